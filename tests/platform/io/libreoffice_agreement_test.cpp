@@ -6,72 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "io_fixture.h"
+#include "support/libreoffice.h"
 #include "platform/chart/chart.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-extern char** environ;
-
 namespace platform::io {
 namespace {
 
 using formula::Value;
 namespace fs = std::filesystem;
-
-std::string findSoffice() {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t colon = dirs.find(':', start);
-    fs::path candidate = fs::path(dirs.substr(start, colon - start)) / "soffice";
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    if (colon == std::string::npos) return {};
-    start = colon + 1;
-  }
-}
-
-// Runs Calc on `input`, writing `outDir`/<same name>. Returns its exit status.
-int convertWithCalc(const std::string& soffice, const io_test::TempDir& dir,
-                    const std::string& input, const std::string& outDir,
-                    const std::string& to = "xlsx") {
-  fs::create_directories(dir.path() / "profile" / "user");
-  // Recalculation on load: 0 is "always" for both OOXML and ODF files.
-  io_test::writeFile(
-      (dir.path() / "profile" / "user" / "registrymodifications.xcu").string(),
-      R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-)");
-  std::vector<std::string> args = {soffice,
-                                   "-env:UserInstallation=file://" + (dir.path() / "profile").string(),
-                                   "--headless", "--norestore", "--convert-to", to,
-                                   "--outdir", outDir, input};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, soffice.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The descriptive statistics report over 24 values, with the standardised block, the house
 // style, validation on the input cells, sheet-level OFFSET names and the box-whisker chart.
@@ -207,7 +160,7 @@ double relDiff(double a, double b) {
 }
 
 TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
-  const std::string soffice = findSoffice();
+  const std::string soffice = test_support::findSoffice();
   if (soffice.empty())
     GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed; scripts/setup.sh installs "
                     "libreoffice-calc-nogui";
@@ -235,7 +188,7 @@ TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
     }
 
   const std::string outDir = dir.file("calc");
-  ASSERT_EQ(convertWithCalc(soffice, dir, input, outDir), 0);
+  ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), input, outDir), 0);
   const std::string output = outDir + "/report.xlsx";
   ASSERT_TRUE(fs::exists(output)) << "Calc wrote no output";
 
@@ -290,7 +243,7 @@ TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
 
   // The same workbook as .ods: its formulas, in OpenDocument syntax, are read and computed by
   // our engine to the same values.
-  ASSERT_EQ(convertWithCalc(soffice, dir, input, outDir, "ods"), 0);
+  ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), input, outDir, "ods"), 0);
   sheet::Workbook& ods = openWorkbook(app, outDir + "/report.ods");
   int odsCompared = 0;
   for (const auto& ws : book.sheetList()) {

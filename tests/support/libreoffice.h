@@ -1,0 +1,62 @@
+#pragma once
+// Headless LibreOffice Calc for tests that check our saved workbooks against a real
+// spreadsheet program. Calc runs with a profile of its own that forces recalculation of every
+// formula on load, so the values it writes back are its own, never our cached ones.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace test_support {
+
+// The soffice executable on PATH, or empty when LibreOffice is not installed.
+inline std::string findSoffice() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t colon = dirs.find(':', start);
+    std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, colon - start)) / "soffice";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    if (colon == std::string::npos) return {};
+    start = colon + 1;
+  }
+}
+
+// Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
+// Returns Calc's exit status, -1 when it could not run.
+inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
+                           const std::string& input, const std::string& outDir,
+                           const std::string& to = "xlsx") {
+  std::filesystem::create_directories(workDir / "profile" / "user");
+  // Recalculation on load: 0 is "always" for both OOXML and ODF files.
+  std::ofstream(workDir / "profile" / "user" / "registrymodifications.xcu") <<
+      R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+</oor:items>
+)";
+  std::vector<std::string> args = {soffice,
+                                   "-env:UserInstallation=file://" + (workDir / "profile").string(),
+                                   "--headless", "--norestore", "--convert-to", to,
+                                   "--outdir", outDir, input};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawn(&pid, soffice.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace test_support
