@@ -4,6 +4,7 @@
 // checks, report and chart style, data arrays, statistics and text helpers.
 
 #include "core/Dorn_Class.h"
+#include "core/dialog_checks.h"
 #include "core/chart_style.h"
 #include "core/data_arrays.h"
 #include "core/dialog_setup.h"

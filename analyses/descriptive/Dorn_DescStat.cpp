@@ -231,10 +231,10 @@ bool RunDescStat(const Range& DataRange, const Range& TargetRange, bool HasLabel
     for (auto [first, rows] : kTableGroups) Dorn_Func::DrawTableGrid(Anchor.offset(first, 0).resize(rows, 2), true, true);
     // Options fill the input cells; a trim or percentile entry is its fraction, kept as a
     // number so that "10/100" is never taken for a date.
-    if (!TrimValue.empty()) Anchor.offset(6, 1).setValue(NumericReading(TrimValue) / 100);
+    if (!TrimValue.empty()) Anchor.offset(6, 1).setValue(Dorn_Func::NumericReading(TrimValue) / 100);
     SetTypedEntry(Anchor.offset(18, 1), KLargest);
     SetTypedEntry(Anchor.offset(20, 1), KSmallest);
-    if (!Percentile.empty()) Anchor.offset(22, 1).setValue(NumericReading(Percentile) / 100);
+    if (!Percentile.empty()) Anchor.offset(22, 1).setValue(Dorn_Func::NumericReading(Percentile) / 100);
     Anchor.offset(37, 1).setValue(CILevel / 100);
     SetTypedEntry(Anchor.offset(43, 1), KnownVar);
     SetTypedEntry(Anchor.offset(50, 1), Moment);

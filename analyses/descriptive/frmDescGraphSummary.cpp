@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analyses/descriptive/Dorn_DescGraphSummary.h"
-#include "analyses/descriptive/dialog_checks.h"
+#include "core/dialog_checks.h"
 #include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
@@ -88,19 +88,19 @@ frmDescGraphSummary::frmDescGraphSummary() : Form("frmDescGraphSummary", &kLayou
   onValidate("txtTargetRange",
              [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtTargetRange")); });
   onValidate("txtLevel", [this](bool& cancel) {
-    double v = NumericReading(get<TextBox>("txtLevel").text());
+    double v = Dorn_Func::NumericReading(get<TextBox>("txtLevel").text());
     if (v > 0 && v < 100) return;
-    RefuseBox(*this, "txtLevel", "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!");
+    Dorn_Func::RefuseBox(*this, "txtLevel", "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!");
     get<TextBox>("txtLevel").setText("95");
     cancel = true;
   });
   onValidate("txtIntervals", [this](bool& cancel) {
-    std::optional<double> v = RegionalValue(get<TextBox>("txtIntervals").text());
+    std::optional<double> v = Dorn_Func::RegionalValue(get<TextBox>("txtIntervals").text());
     if (v && *v >= 4 && *v <= 50) return;
     if (!v)
-      RefuseBox(*this, "txtIntervals", "必须输入数字！", "You must input number!");
+      Dorn_Func::RefuseBox(*this, "txtIntervals", "必须输入数字！", "You must input number!");
     else
-      RefuseBox(*this, "txtIntervals", "数值必须在4-50之间！", "The value must between 4-50!");
+      Dorn_Func::RefuseBox(*this, "txtIntervals", "数值必须在4-50之间！", "The value must between 4-50!");
     txtDataRange_Change();
     cancel = true;
   });
@@ -108,10 +108,10 @@ frmDescGraphSummary::frmDescGraphSummary() : Form("frmDescGraphSummary", &kLayou
 
 void frmDescGraphSummary::Form_Activate() {
   Dorn_Func::SetupDialog(*this);
-  TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  TryStep([&] { get<TextBox>("txtLevel").setText("95"); });
-  TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  FillRangesFromSelection(*this);
+  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
+  Dorn_Func::TryStep([&] { get<TextBox>("txtLevel").setText("95"); });
+  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
+  Dorn_Func::FillRangesFromSelection(*this);
 }
 
 void frmDescGraphSummary::txtDataRange_Change() {
@@ -120,17 +120,17 @@ void frmDescGraphSummary::txtDataRange_Change() {
     auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
     get<TextBox>("txtIntervals").setText(std::to_string(Dorn_Func::GetHistClassCount(count)));
   } catch (...) {
-    RefuseBox(*this, "txtDataRange", "数据范围选择错误！", "Your select range is error!");
+    Dorn_Func::RefuseBox(*this, "txtDataRange", "数据范围选择错误！", "Your select range is error!");
   }
 }
 
 void frmDescGraphSummary::cmdOK_Click() {
   auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
-  if (!RangeBoxesValid(*this)) return;
+  if (!Dorn_Func::RangeBoxesValid(*this)) return;
   platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
   platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
-  double level = NumericReading(text("txtLevel"));
-  auto intervals = static_cast<std::int32_t>(std::nearbyint(NumericReading(text("txtIntervals"))));
+  double level = Dorn_Func::NumericReading(text("txtLevel"));
+  auto intervals = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::NumericReading(text("txtIntervals"))));
   bool ok = DescGraphSummary(data, target, get<CheckBox>("chkLabel").value() != 0,
                              get<CheckBox>("chkOutputToNewSheet").value() != 0,
                              get<OptionButton>("opbGrpByColumn").value(),

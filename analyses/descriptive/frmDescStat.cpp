@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analyses/descriptive/Dorn_DescStat.h"
-#include "analyses/descriptive/dialog_checks.h"
+#include "core/dialog_checks.h"
 #include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
@@ -115,91 +115,91 @@ frmDescStat::frmDescStat() : Form("frmDescStat", &kLayout) {
   onValidate("txtTargetRange",
              [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtTargetRange")); });
   onValidate("txtCILevel", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtCILevel", false, [](double v) { return v < 0 || v >= 100; },
+    Dorn_Func::ValidateOptionBox(*this, "txtCILevel", false, [](double v) { return v < 0 || v >= 100; },
                       "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!", "95", cancel);
   });
   onValidate("txtTrimValue", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtTrimValue", true, [](double v) { return v < 0 || v >= 100; }, "数值必须在1-100之间！",
+    Dorn_Func::ValidateOptionBox(*this, "txtTrimValue", true, [](double v) { return v < 0 || v >= 100; }, "数值必须在1-100之间！",
                       "The value must between 0-100!", "10", cancel);
   });
   onValidate("txtKLargest", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtKLargest", true, [](double v) { return v <= 0; }, "第K大的K值必须大于0！",
+    Dorn_Func::ValidateOptionBox(*this, "txtKLargest", true, [](double v) { return v <= 0; }, "第K大的K值必须大于0！",
                       "Kth largest must greater than 0!", "2", cancel);
   });
   onValidate("txtKSmallest", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtKSmallest", true, [](double v) { return v <= 0; }, "第K小的K值必须大于0！",
+    Dorn_Func::ValidateOptionBox(*this, "txtKSmallest", true, [](double v) { return v <= 0; }, "第K小的K值必须大于0！",
                       "Kth smallest must greater than 0!", "2", cancel);
   });
   onValidate("txtPercentile", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtPercentile", true, [](double v) { return v < 0 || v >= 100; },
+    Dorn_Func::ValidateOptionBox(*this, "txtPercentile", true, [](double v) { return v < 0 || v >= 100; },
                       "数值必须在1-100之间！", "The value must between 0-100!", "15", cancel);
   });
   onValidate("txtKnownVar", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtKnownVar", true, [](double v) { return v <= 0; }, "数值必须大于0！",
+    Dorn_Func::ValidateOptionBox(*this, "txtKnownVar", true, [](double v) { return v <= 0; }, "数值必须大于0！",
                       "The value must greater than 0!", "165", cancel);
   });
   onValidate("txtMoment", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtMoment", true, [](double v) { return v == 0; }, "数值不能等于01！",
+    Dorn_Func::ValidateOptionBox(*this, "txtMoment", true, [](double v) { return v == 0; }, "数值不能等于01！",
                       "The value can't equal to 0!", "2", cancel);
   });
   onValidate("txtOrigine", [this](bool& cancel) {
-    ValidateOptionBox(*this, "txtOrigine", true, [](double) { return false; }, "", "", "2", cancel);
+    Dorn_Func::ValidateOptionBox(*this, "txtOrigine", true, [](double) { return false; }, "", "", "2", cancel);
   });
 }
 
 void frmDescStat::Form_Activate() {
   Dorn_Func::SetupDialog(*this);
-  TryStep([&] { get<TextBox>("txtCILevel").setText("95"); });
-  TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  TryStep([&] { get<CheckBox>("chkStdTran").setValue(1); });
-  TryStep([&] { get<CheckBox>("chkBoxWhisker").setValue(1); });
-  TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  FillRangesFromSelection(*this);
+  Dorn_Func::TryStep([&] { get<TextBox>("txtCILevel").setText("95"); });
+  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
+  Dorn_Func::TryStep([&] { get<CheckBox>("chkStdTran").setValue(1); });
+  Dorn_Func::TryStep([&] { get<CheckBox>("chkBoxWhisker").setValue(1); });
+  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
+  Dorn_Func::FillRangesFromSelection(*this);
 }
 
 void frmDescStat::cmdOK_Click() {
   auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
   auto checked = [this](std::string_view box) { return get<CheckBox>(box).value() != 0; };
-  if (!RangeBoxesValid(*this)) return;
+  if (!Dorn_Func::RangeBoxesValid(*this)) return;
   platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
   platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
 
   auto percentOk = [&](std::string_view box) {
     std::string t = text(box);
-    double v = NumericReading(t);
+    double v = Dorn_Func::NumericReading(t);
     return t.empty() || (v > 0 && v < 100);
   };
   auto wholeOk = [&](std::string_view box, auto test) {
     std::string t = text(box);
     if (t.empty()) return true;
-    std::optional<long long> k = WholeNumberReading(t);
+    std::optional<long long> k = Dorn_Func::WholeNumberReading(t);
     return k.has_value() && test(*k);
   };
   auto positive = [](long long k) { return k > 0; };
   if (!percentOk("txtTrimValue")) {
-    RefuseBox(*this, "txtTrimValue", "修正均值的修整比率必须在0-100之间！",
+    Dorn_Func::RefuseBox(*this, "txtTrimValue", "修正均值的修整比率必须在0-100之间！",
               "Trim value of trim average must between 0 to 100!");
     return;
   }
   if (!wholeOk("txtKLargest", positive)) {
-    RefuseBox(*this, "txtKLargest", "第K大的数的K值必须大于或等于1！", "K value of Kth largest must greater than 1!");
+    Dorn_Func::RefuseBox(*this, "txtKLargest", "第K大的数的K值必须大于或等于1！", "K value of Kth largest must greater than 1!");
     return;
   }
   if (!wholeOk("txtKSmallest", positive)) {
-    RefuseBox(*this, "txtKSmallest", "第K小的数的K值必须大于或等于1！", "K value of Kth smallest must greater than 1!");
+    Dorn_Func::RefuseBox(*this, "txtKSmallest", "第K小的数的K值必须大于或等于1！", "K value of Kth smallest must greater than 1!");
     return;
   }
   if (!percentOk("txtPercentile")) {
-    RefuseBox(*this, "txtPercentile", "百分位数必须在0-100之间！", "Percentile must between 0 to 100!");
+    Dorn_Func::RefuseBox(*this, "txtPercentile", "百分位数必须在0-100之间！", "Percentile must between 0 to 100!");
     return;
   }
-  double ciLevel = NumericReading(text("txtCILevel"));
-  if (std::string t = text("txtKnownVar"); !t.empty() && !(NumericReading(t) > 0)) {
-    RefuseBox(*this, "txtKnownVar", "已知的方差必须大于0！", "Known variance must greater than 0!");
+  double ciLevel = Dorn_Func::NumericReading(text("txtCILevel"));
+  if (std::string t = text("txtKnownVar"); !t.empty() && !(Dorn_Func::NumericReading(t) > 0)) {
+    Dorn_Func::RefuseBox(*this, "txtKnownVar", "已知的方差必须大于0！", "Known variance must greater than 0!");
     return;
   }
   if (!wholeOk("txtMoment", [](long long k) { return k != 0; })) {
-    RefuseBox(*this, "txtMoment", "矩的阶数不能等于0！", "Order of moment can't equal to 0!");
+    Dorn_Func::RefuseBox(*this, "txtMoment", "矩的阶数不能等于0！", "Order of moment can't equal to 0!");
     return;
   }
 

@@ -1,7 +1,7 @@
 #include "analyses/descriptive/frmDescStatDotScale.h"
 
 #include "analyses/descriptive/Dorn_DescStatDotScale.h"
-#include "analyses/descriptive/dialog_checks.h"
+#include "core/dialog_checks.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
@@ -76,14 +76,14 @@ frmDescStatDotScale::frmDescStatDotScale() : Form("frmDescStatDotScale", &kLayou
 
 void frmDescStatDotScale::Form_Activate() {
   Dorn_Func::SetupDialog(*this);
-  TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  FillRangesFromSelection(*this);
+  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
+  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
+  Dorn_Func::FillRangesFromSelection(*this);
 }
 
 void frmDescStatDotScale::cmdOK_Click() {
   auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
-  if (!RangeBoxesValid(*this)) return;
+  if (!Dorn_Func::RangeBoxesValid(*this)) return;
   platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
   platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
   bool ok = DescStatDotScale(data, target, get<CheckBox>("chkLabel").value() != 0,

@@ -82,30 +82,6 @@ void WriteReportCells(std::span<const ReportCell> cells, const Placeholders& ph)
   }
 }
 
-double NumericReading(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string digits;
-  std::size_t j = i;
-  if (j < text.size() && (text[j] == '+' || text[j] == '-')) digits += text[j++];
-  bool any = false;
-  while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;
-  if (j < text.size() && text[j] == '.') {
-    digits += text[j++];
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;
-  }
-  if (!any) return 0.0;
-  if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
-    std::string exp = "e";
-    std::size_t k = j + 1;
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) exp += text[k++];
-    bool expDigits = false;
-    while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) exp += text[k++], expDigits = true;
-    if (expDigits) digits += exp;
-  }
-  return std::strtod(digits.c_str(), nullptr);
-}
-
 void SetTypedEntry(Range cell, std::string_view text) {
   if (text.empty()) {
     cell.clearContents();

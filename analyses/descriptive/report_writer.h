@@ -67,10 +67,6 @@ struct Placeholders {
 // language; input cells get their colour and format but no content.
 void WriteReportCells(std::span<const ReportCell> cells, const Placeholders& ph);
 
-// The numeric reading of a typed text: the longest leading decimal number ("." as the
-// point, leading blanks skipped), 0 when the text does not begin with one.
-double NumericReading(std::string_view text);
-
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas,
 // other text stays text); an empty text clears the cell.
 void SetTypedEntry(Range cell, std::string_view text);

@@ -1,17 +1,43 @@
-#include "analyses/descriptive/dialog_checks.h"
+#include "core/dialog_checks.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-#include "analyses/descriptive/report_writer.h"
-#include "core/Dorn_Func.h"
+#include "core/globals.h"
+#include "core/range_checks.h"
+#include "core/settings.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/range.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
 
-namespace Dorn_DescStat {
+namespace Dorn_Func {
+
+double NumericReading(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string digits;
+  std::size_t j = i;
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) digits += text[j++];
+  bool any = false;
+  while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;
+  if (j < text.size() && text[j] == '.') {
+    digits += text[j++];
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;
+  }
+  if (!any) return 0.0;
+  if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
+    std::string exp = "e";
+    std::size_t k = j + 1;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) exp += text[k++];
+    bool expDigits = false;
+    while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) exp += text[k++], expDigits = true;
+    if (expDigits) digits += exp;
+  }
+  return std::strtod(digits.c_str(), nullptr);
+}
 
 std::optional<double> RegionalValue(std::string_view text) {
   std::string s(text);
@@ -39,7 +65,7 @@ std::optional<long long> WholeNumberReading(std::string_view text) {
 void FillRangesFromSelection(platform::forms::Form& form) {
   using platform::forms::TextBox;
   TryStep([&] {
-    platform::sheet::Range selection = Dorn_Func::ExcelApp->selection();
+    platform::sheet::Range selection = ExcelApp->selection();
     form.get<TextBox>("txtDataRange").setText(selection.address());
     std::int32_t columns = selection.columns().count();
     form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
@@ -48,11 +74,11 @@ void FillRangesFromSelection(platform::forms::Form& form) {
 
 bool RangeBoxesValid(platform::forms::Form& form) {
   using platform::forms::TextBox;
-  if (!Dorn_Func::IsValidRange(form.get<TextBox>("txtDataRange").text())) {
+  if (!IsValidRange(form.get<TextBox>("txtDataRange").text())) {
     RefuseBox(form, "txtDataRange", "数据范围选择错误！", "Data range is error!");
     return false;
   }
-  if (!Dorn_Func::IsValidRange(form.get<TextBox>("txtTargetRange").text())) {
+  if (!IsValidRange(form.get<TextBox>("txtTargetRange").text())) {
     RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }
@@ -60,7 +86,7 @@ bool RangeBoxesValid(platform::forms::Form& form) {
 }
 
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english) {
-  platform::ui::current().msgBox(Dorn_Func::ByLang(chinese, english), platform::ui::vbOKOnly, "^_^");
+  platform::ui::current().msgBox(ByLang(chinese, english), platform::ui::vbOKOnly, "^_^");
   form.control(box).setFocus();
 }
 
@@ -68,4 +94,4 @@ void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_v
   form.get<platform::forms::TextBox>(box).setText(std::string(text));
 }
 
-}  // namespace Dorn_DescStat
+}  // namespace Dorn_Func

@@ -1,6 +1,7 @@
 #pragma once
-// The readings of typed option texts the family's dialogs test, and the refusal of a
-// box's entry (message, focus back, reset text).
+// What every dialog's activation and OK handler share: the readings of typed texts, the
+// data and target boxes filled from the selection, the range boxes checked on OK, and the
+// refusal of a box's entry (message titled "^_^", focus back, reset text).
 
 #include <optional>
 #include <string>
@@ -8,7 +9,12 @@
 
 #include "platform/forms/form.h"
 
-namespace Dorn_DescStat {
+namespace Dorn_Func {
+
+// The numeric reading of a typed text as the host's Val reads it: the longest leading
+// decimal number ("." as the point, leading blanks skipped), 0 when the text does not
+// begin with one.
+double NumericReading(std::string_view text);
 
 // The value of a text that is a number as a whole (blanks around allowed); none for an
 // empty text or one that is not a number.
@@ -18,9 +24,15 @@ std::optional<double> RegionalValue(std::string_view text);
 // the 32-bit range.
 std::optional<long long> WholeNumberReading(std::string_view text);
 
-// Runs one step of a dialog's activation; a step that fails is skipped.
+// Runs one step of a dialog's activation; a step that fails is skipped, as the host's
+// "On Error Resume Next" does.
 template <class F>
-void TryStep(F step);
+void TryStep(F step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
 
 // The data box takes the selection's address and the target box the cell of the selection's
 // first row that leaves one empty column to its right (skipped when there is no selection).
@@ -33,13 +45,27 @@ bool RangeBoxesValid(platform::forms::Form& form);
 // Shows the message titled "^_^" and gives the box the focus back.
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english);
 
+// Puts `text` into the text box `box`.
+void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_view text);
+
 // The leave-check of an option box: a text that is not a number (or an empty one unless
 // `emptyPasses`), or whose value `outOfRange` refuses, shows its message, gets the reset
 // text and keeps the focus (cancel).
 template <class OutOfRange>
 void ValidateOptionBox(platform::forms::Form& form, std::string_view box, bool emptyPasses, OutOfRange outOfRange,
-                       std::string_view chinese, std::string_view english, std::string_view reset, bool& cancel);
+                       std::string_view chinese, std::string_view english, std::string_view reset, bool& cancel) {
+  const std::string text = form.get<platform::forms::TextBox>(box).text();
+  if (text.empty() && emptyPasses) return;
+  std::optional<double> value = RegionalValue(text);
+  if (!value) {
+    RefuseBox(form, box, "必须输入数字！", "You must input number!");
+  } else if (outOfRange(*value)) {
+    RefuseBox(form, box, chinese, english);
+  } else {
+    return;
+  }
+  SetBoxText(form, box, reset);
+  cancel = true;
+}
 
-}  // namespace Dorn_DescStat
-
-#include "analyses/descriptive/dialog_checks_inl.h"
+}  // namespace Dorn_Func
