@@ -138,13 +138,10 @@ void WriteStandardisedBlock(const Range& Anchor, const Range& Sample, std::int32
   }
   Anchor.offset(2, 3).resize(1, m).setHorizontalAlignment(-4108);
   Dorn_Func::DrawTableGrid(Anchor.offset(2, 3).resize(2, m), true, true);
-  // The rows below come from copies of the rows above, formulas and frames together;
-  // each paste doubles the rows done, as the host pastes one copy of the source per call.
-  for (std::int32_t done = 1; done < n;) {
-    std::int32_t rows = std::min(done, n - done);
-    Anchor.offset(3, 3).resize(rows, m).copy();
-    Anchor.offset(3 + done, 3).resize(rows, m).pasteSpecial(-4104);
-    done += rows;
+  // The rows below come from one copy of the first value row, formulas and frames together.
+  if (n > 1) {
+    Anchor.offset(3, 3).resize(1, m).copy();
+    Anchor.offset(4, 3).resize(n - 1, m).pasteSpecial(-4104);
   }
   Dorn_Func::ExcelApp->setCutCopyMode(0);
 }

@@ -86,6 +86,14 @@ bool keepsValue(std::int32_t filter, const Value& v) {
   return false;
 }
 
+// What a paste carries over.
+struct PasteParts {
+  bool contents, valuesOnly, allFormats, numberFormats, validation, comments;
+};
+
+void pasteCopy(Worksheet& from, Worksheet& to, const Area& src, const std::vector<CellCopy>& cells, const Area& dest,
+               const PasteParts& what, bool skipBlanks, bool transpose);
+
 }  // namespace
 
 // ---- SpecialCells ----
@@ -158,9 +166,16 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
   const Area src = source.firstArea();
   const std::int32_t rows = transpose ? src.cols() : src.rows();
   const std::int32_t cols = transpose ? src.rows() : src.cols();
-  const Area dest{sheet_, areas_.front().row1, areas_.front().col1,
-                  areas_.front().row1 + rows - 1, areas_.front().col1 + cols - 1};
-  if (dest.row2 >= kMaxRows || dest.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);
+  // A destination that holds the pasted block a whole number of times in both directions
+  // gets one copy per place, as the host repeats it; any other destination gets one copy at
+  // its top-left cell.
+  const Area& target = areas_.front();
+  const bool repeats = target.rows() % rows == 0 && target.cols() % cols == 0;
+  const std::int32_t copiesDown = repeats ? target.rows() / rows : 1;
+  const std::int32_t copiesAcross = repeats ? target.cols() / cols : 1;
+  const Area whole{sheet_, target.row1, target.col1, target.row1 + rows * copiesDown - 1,
+                   target.col1 + cols * copiesAcross - 1};
+  if (whole.row2 >= kMaxRows || whole.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);
 
   const bool contents = paste == xlPasteAll || paste == xlPasteValues ||
                         paste == xlPasteFormulas || paste == xlPasteAllExceptBorders ||
@@ -176,11 +191,27 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
   const bool comments = paste == xlPasteAll || paste == xlPasteAllExceptBorders ||
                         paste == xlPasteComments;
   if (!contents && !allFormats && !validation && !comments) throw HostError(messages::kPasteFailed);
-  if (contents) to.checkEditable(dest);
+  if (contents) to.checkEditable(whole);
   else if (to.protectContents()) throw HostError(messages::kProtected);
 
   std::vector<CellCopy> cells = snapshot(from.cellStore(), src);
-  if (contents) to.releaseArrays(dest);
+  if (contents) to.releaseArrays(whole);
+  for (std::int32_t down = 0; down < copiesDown; ++down)
+    for (std::int32_t across = 0; across < copiesAcross; ++across)
+      pasteCopy(from, to, src, cells,
+                Area{sheet_, whole.row1 + down * rows, whole.col1 + across * cols,
+                     whole.row1 + (down + 1) * rows - 1, whole.col1 + (across + 1) * cols - 1},
+                PasteParts{contents, valuesOnly, allFormats, numberFormats, validation, comments},
+                skipBlanks, transpose);
+}
+
+namespace {
+
+// Pastes one copy of the snapshot `cells` of `src` at `dest`.
+void pasteCopy(Worksheet& from, Worksheet& to, const Area& src, const std::vector<CellCopy>& cells, const Area& dest,
+               const PasteParts& what, bool skipBlanks, bool transpose) {
+  const formula::SheetId sheet_ = dest.sheet;
+  const auto [contents, valuesOnly, allFormats, numberFormats, validation, comments] = what;
   if (contents) {
     // Array formulas lying wholly inside the source are pasted as array formulas.
     std::vector<std::shared_ptr<ArrayGroup>> groups;
@@ -238,6 +269,8 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
       }
   }
 }
+
+}  // namespace
 
 // ---- AutoFill ----
 

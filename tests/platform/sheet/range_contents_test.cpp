@@ -114,6 +114,32 @@ TEST_F(RangeContentsTest, CopyPasteShiftsRelativeReferences) {
   EXPECT_THROW(at("A10").pasteSpecial(xlPasteValues), HostError);
 }
 
+TEST_F(RangeContentsTest, PasteRepeatsTheSourceOverAWholeMultipleOfItsSize) {
+  put("A1", 1.0);
+  put("A2", 2.0);
+  put("A3", 3.0);
+  put("A4", 4.0);
+  formula("B1", "=A1*10");
+  at("B1").font().setBold(true);
+  at("B1").copy();
+  // Four rows hold the single cell four times, each formula following its row.
+  at("B2:B4").pasteSpecial(xlPasteAll);
+  EXPECT_EQ(at("B4").formula(), "=A4*10");
+  EXPECT_EQ(num("B3"), 30);
+  EXPECT_EQ(at("B4").font().bold(), std::optional<bool>(true));
+  // A 2-by-2 block over 4-by-2: two copies down.
+  at("A1:B2").copy();
+  at("D1:E4").pasteSpecial(xlPasteFormulas);
+  EXPECT_EQ(num("D3"), 1);
+  EXPECT_EQ(at("E4").formula(), "=D4*10");
+  // A destination that is no whole multiple takes one copy at its top-left cell.
+  at("G1:I3").pasteSpecial(xlPasteValues);
+  EXPECT_EQ(num("H2"), 20);
+  EXPECT_TRUE(get("G3").isEmpty());
+  EXPECT_TRUE(get("I1").isEmpty());
+  app.setCutCopyMode(0);
+}
+
 TEST_F(RangeContentsTest, PastingValuesOntoItselfFreezesFormulas) {
   // What the report freezing does: select, calculate, copy, paste values, marquee off.
   app.setCalculation(xlCalculationManual);
