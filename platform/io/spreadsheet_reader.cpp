@@ -22,6 +22,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
 #include "platform/io/readers.h"
+#include "platform/io/zip_check.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/workbook.h"
@@ -966,6 +967,7 @@ void Factory::build() {
 
 void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
                      WorkbookParts* parts, std::vector<FormulaResult>* results) {
+  checkZipDirectory(bytes, format == FileFormat::Xlsx ? ".xlsx workbook" : ".ods workbook");
   Factory factory(book, parts, format, results);
   try {
     if (format == FileFormat::Xlsx) {

@@ -125,6 +125,11 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
     replaceAll(xml, "r=\"A1\"", "r=\"A1048577\"");
     replaceAll(xml, "<row r=\"1\"", "<row r=\"1048577\"");
   });
+  // The same workbook whose directory claims a part stored in more bytes than the file has.
+  std::string claims = bytes;
+  const std::size_t entry = claims.find("PK\x01\x02");
+  EXPECT_NE(entry, std::string::npos);
+  claims.replace(entry + 20, 4, "\xFF\xFF\xFF\x6E");
   std::string wide(formula::kMaxCols, ',');
   wide += "x\n";
   struct Case {
@@ -137,6 +142,7 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
        "legacy .xls"},
       {"wide.csv", wide, "more columns than a worksheet holds"},
       {"below.xlsx", below, "1048576"},
+      {"claims.xlsx", claims, "damaged"},
       {"latin.csv", "a,\xFF\xFE\xFF\n", "encoding"},
       {"empty.xlsx", "", "not valid"},
   };
