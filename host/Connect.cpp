@@ -51,6 +51,9 @@ void Connect::AddinInstance_OnConnection(platform::addin::HostApplication& Appli
   platform::cmdbars::CommandBars* bars = Application.commandBars;
   Dorn_Func::Host().commandBars = [bars] { return bars; };
   Dorn_Func::Host().openHelpTopic = [](int topic) { OpenHelpTopic(static_cast<std::int16_t>(topic)); };
+  if (Application.openWorkbook) Dorn_Func::Host().openWorkbook = Application.openWorkbook;
+  if (Application.addWorkbookFromTemplate) Dorn_Func::Host().addWorkbookFromTemplate = Application.addWorkbookFromTemplate;
+  if (Application.saveWorkbookAs) Dorn_Func::Host().saveWorkbookAs = Application.saveWorkbookAs;
   Dorn_Class::cbBtn_Click = cbBtn_Click;
   Dorn_Class::cHistButton_Click = cHistButton_Click;
 }

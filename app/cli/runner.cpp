@@ -7,6 +7,7 @@
 #include "platform/addin/addin.h"
 #include "platform/addin/loader.h"
 #include "platform/cmdbars/command_bars.h"
+#include "platform/io/workbook_files.h"
 #include "platform/io/workbook_io.h"
 #include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
@@ -110,6 +111,15 @@ class Runner::Session {
     host.commandBars = &bars;
     host.version = app.version();
     host.path = app.path();
+    host.openWorkbook = [this](const fs::path& file, bool readOnly) -> platform::sheet::Workbook& {
+      return platform::io::openWorkbookFile(app, file, readOnly);
+    };
+    host.addWorkbookFromTemplate = [this](const fs::path& file) -> platform::sheet::Workbook& {
+      return platform::io::addWorkbookFromTemplate(app, file);
+    };
+    host.saveWorkbookAs = [](platform::sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
+      platform::io::saveWorkbookAs(book, file, createBackup);
+    };
   }
   ~Session() {
     inProcess.reset();

@@ -6,10 +6,12 @@
 // OnConnection, OnStartupComplete and, when it unloads the add-in, OnDisconnection.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform::sheet {
 class Application;
+class Workbook;
 }
 namespace platform::cmdbars {
 class CommandBars;
@@ -26,6 +28,13 @@ struct HostApplication {
   std::string version = "11.0";
   // Application.Path, the host's program folder.
   std::filesystem::path path;
+  // Workbooks.Open(file, ReadOnly), Workbooks.Add(template) and Workbook.SaveAs as the front
+  // end does them: the workbook opened or added becomes the active one. Empty where the
+  // front end has no files.
+  std::function<sheet::Workbook&(const std::filesystem::path& file, bool readOnly)> openWorkbook;
+  std::function<sheet::Workbook&(const std::filesystem::path& templateFile)> addWorkbookFromTemplate;
+  std::function<void(sheet::Workbook& book, const std::filesystem::path& file, int fileFormat, bool createBackup)>
+      saveWorkbookAs;
 };
 
 // The host's object for one add-in (AddInInst): what the registry says of it and

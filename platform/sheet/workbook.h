@@ -50,6 +50,9 @@ class Workbook {
   std::string fullName() const;
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
+  // Opened read-only: a save must go to another file.
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
   SheetCollection worksheets() { return SheetCollection(*this); }
   SheetCollection sheets() { return SheetCollection(*this); }
@@ -76,6 +79,7 @@ class Workbook {
   std::string name_;
   std::string path_;
   bool saved_ = true;
+  bool readOnly_ = false;
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   Worksheet* active_ = nullptr;
   NameTable names_;

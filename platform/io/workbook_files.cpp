@@ -1,0 +1,48 @@
+#include "platform/io/workbook_files.h"
+
+#include <system_error>
+
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+
+namespace platform::io {
+
+sheet::Workbook& openWorkbookFile(sheet::Application& app, const std::filesystem::path& file, bool readOnly) {
+  sheet::Workbook& book = openWorkbook(app, file.string());
+  book.setReadOnly(readOnly);
+  return book;
+}
+
+sheet::Workbook& addWorkbookFromTemplate(sheet::Application& app, const std::filesystem::path& templateFile) {
+  sheet::Workbook& book = openWorkbook(app, templateFile.string());
+  // The host numbers workbooks made from one template; one per template is enough here
+  // unless that name is taken.
+  const std::string stem = templateFile.stem().string();
+  std::string name;
+  for (int n = 1;; ++n) {
+    name = stem + std::to_string(n);
+    bool taken = false;
+    for (std::size_t i = 1; i <= app.workbooks().count(); ++i)
+      taken = taken || (&app.workbooks().item(i) != &book && app.workbooks().item(i).name() == name);
+    if (!taken) break;
+  }
+  book.setFileName("", name);
+  book.setReadOnly(false);
+  return book;
+}
+
+void saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup) {
+  std::error_code ec;
+  if (createBackup && std::filesystem::is_regular_file(file, ec)) {
+    std::filesystem::path backup = file.parent_path() / ("Backup of " + file.stem().string() + ".xlk");
+    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) throw IoError("The backup copy " + backup.string() + " cannot be written: " + ec.message() + ".");
+  }
+  saveXlsx(book, file.string());
+  book.setFileName(file.parent_path().string(), file.filename().string());
+  book.setReadOnly(false);
+  book.setSaved(true);
+}
+
+}  // namespace platform::io

@@ -1,0 +1,52 @@
+#include "platform/io/workbook_files.h"
+
+#include <gtest/gtest.h>
+
+#include "io_fixture.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace {
+
+using formula::Value;
+
+TEST(WorkbookFiles, OpenAddFromTemplateAndSaveAsWithBackup) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& mine = app.workbooks().add();
+  mine.worksheets().item(1).range("A1").setValue(Value(42));
+  const std::string file = dir.file("Report.xlt");
+  saveWorkbookAs(mine, file, false);
+  EXPECT_EQ(mine.name(), "Report.xlt");
+  EXPECT_EQ(mine.path(), dir.path().string());
+  EXPECT_TRUE(mine.saved());
+
+  sheet::Workbook& example = openWorkbookFile(app, file, true);
+  EXPECT_TRUE(example.readOnly());
+  EXPECT_EQ(app.activeWorkbook(), &example);
+
+  // Two workbooks from one template: numbered, tied to no file, holding its contents.
+  sheet::Workbook& first = addWorkbookFromTemplate(app, file);
+  sheet::Workbook& second = addWorkbookFromTemplate(app, file);
+  EXPECT_EQ(first.name(), "Report1");
+  EXPECT_EQ(second.name(), "Report2");
+  EXPECT_EQ(first.path(), "");
+  EXPECT_FALSE(first.readOnly());
+  EXPECT_EQ(first.worksheets().item(1).range("A1").value(), Value(42));
+
+  // Saving over the template with a backup keeps the previous file as "Backup of".
+  first.worksheets().item(1).range("A1").setValue(Value(7));
+  saveWorkbookAs(first, file, true);
+  sheet::Application check;
+  EXPECT_EQ(openWorkbook(check, dir.file("Backup of Report.xlk")).worksheets().item(1).range("A1").value(), Value(42));
+  EXPECT_EQ(openWorkbook(check, file).worksheets().item(1).range("A1").value(), Value(7));
+  EXPECT_EQ(first.name(), "Report.xlt");
+
+  EXPECT_THROW(openWorkbookFile(app, dir.file("missing.xlsx"), true), IoError);
+}
+
+}  // namespace
+}  // namespace platform::io
