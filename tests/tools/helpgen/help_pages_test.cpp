@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/dialogs.h"
 #include "tools/helpgen/lib/help_pages.h"
@@ -49,6 +51,33 @@ TEST(HelpPages, EveryTopicHasABilingualPageAndTheContentsIsTheIndex) {
   EXPECT_NE(about.find("Microsoft Excel Version"), std::string::npos);
   EXPECT_NE(about.find("Microsoft Excel版本"), std::string::npos);
   fs::remove_all(dir);
+}
+
+// The descriptive dialogs register themselves from their family's library: their pages
+// list the captions of their controls in both languages and name the report's charts.
+TEST(HelpPages, DescriptiveDialogPagesListTheirControlsAndTheirReports) {
+  struct Case {
+    const char* dialog;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"frmDescStat",
+       {"<li>Include formula</li>", "<li>包含公式</li>", "<li>Display Box-Whisker Plots</li>", "<li>显示盒须图</li>",
+        "TavoxStat_BoxWhiskerChart", "<h3>The report</h3>", "报告内容"}},
+      {"frmDescGraphSummary",
+       {"<li>Confidence Level</li>", "<li>置信度</li>", "<li>Intervals</li>", "<li>区间个数</li>", "TavoxStat_Histogram",
+        "TavoxStat_BoxWhisker", "TavoxStat_CIChart"}},
+      {"frmDescStatDotScale",
+       {"<li>Include formula</li>", "<li>包含公式</li>", "<li>Group By</li>", "<li>分组方式</li>",
+        "TavoxStat_DotScaleChart"}},
+  };
+  for (const auto& c : cases) {
+    std::string page = helpgen::DialogPage(c.dialog);
+    for (const auto& text : c.texts) EXPECT_NE(page.find(text), std::string::npos) << c.dialog << ": " << text;
+    // English first, then Chinese, each with its own list.
+    EXPECT_LT(page.find("<h3>Dialog options</h3>"), page.find("<h3 lang=\"zh\">对话框选项</h3>")) << c.dialog;
+    EXPECT_EQ(page.find("<li>%</li>"), std::string::npos) << c.dialog;  // unit labels are left out
+  }
 }
 
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }

@@ -3,17 +3,69 @@
 namespace helpgen {
 namespace {
 
-// What each dialog does, in a sentence, in English and Chinese.
+// What each dialog does, in a sentence, in English and Chinese; for the dialogs
+// whose reports are built, what a report holds.
 constexpr Description kDescriptions[] = {
     {"frmTemplate", "Creates a workbook from a template of the add-in's template folder, saves the active workbook as a template, or deletes a template.",
      "从插件模板文件夹中的模板新建工作簿，把活动工作簿保存为模板，或删除模板。"},
     {"frmOtherAbout", "Shows the add-in's version, the host's version and the links to the supporting site and forum.",
      "显示插件版本、Excel版本以及支持网站和论坛的链接。"},
     {"frmDescStat", "Writes a table of descriptive statistics (location, spread, shape, percentiles) with standardised values and a box-whisker chart.",
-     "输出描述统计表（位置、离散程度、形状、百分位数），以及标准化值和箱线图。"},
+     "输出描述统计表（位置、离散程度、形状、百分位数），以及标准化值和箱线图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet when \"Output to New Sheet\" is ticked. "
+     "Its table \"Descriptive statistics\" treats every cell of the data range, without the label line, as one sample: "
+     "the count, the arithmetic, geometric and harmonic means, the trimmed mean, the mode and the sum; the minimum, "
+     "the quartiles and the median, the maximum, the range, the interquartile range, the k-th largest and k-th "
+     "smallest values, a percentile and the 10th to 90th percentile range; the sample and population standard "
+     "deviations and variances, the standard error, kurtosis, skewness and the coefficient of variation; the "
+     "confidence intervals of the mean with unknown and with known variance; the mean deviation, the root mean "
+     "square and the moment, central moment and origin moment of the chosen order; the Anderson-Darling normality "
+     "test; and the two whisker ends of the box plot. The cyan cells (trim ratio, the two k, the percentage of the "
+     "percentile, the confidence degree, the known variance, the orders and the origin of the moments) are inputs "
+     "that may be changed afterwards. With \"Standard Transpose\" the standardised value of every data value stands "
+     "to the right of the table; with \"Display Box-Whisker Plots\" the chart \"TavoxStat_BoxWhiskerChart\" is drawn "
+     "from the table's quartiles, median and whiskers. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。“描述统计”表把数据范围中去掉标志行后的全部单元格作为一个样本："
+     "数据个数、算术平均值、几何平均值、调和平均值、修正平均值、众数和总和；最小值、四分位数和中位数、最大值、极差、四分位距、"
+     "第k大和第k小的值、百分位数以及第10与第90百分位数间距；样本和总体的标准偏差与方差、标准误差、峰度、偏度和变异系数；"
+     "方差未知和方差已知时的均值置信区间；平均偏差、均方根以及所选阶数的矩、中心矩和原点矩；安德森-达令正态性检验；"
+     "以及箱线图的下须线和上须线。青色单元格（修正比率、两个k值、百分位数的百分数、置信度、已知的方差、矩的阶数和原点）"
+     "是输入单元格，之后可以修改。勾选“标准化变换”时在表的右侧给出每个数据的标准化值；勾选“显示盒须图”时根据表中的"
+     "四分位数、中位数和须线绘制图表“TavoxStat_BoxWhiskerChart”。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDescGraphSummary", "Summarises one sample graphically: confidence intervals for mean, median and sigma, the Anderson-Darling test, a histogram with normal curve and a box plot.",
-     "对单个样本作图形化汇总：均值、中位数和标准差的置信区间，安德森-达令检验，带正态曲线的直方图和箱线图。"},
-    {"frmDescStatDotScale", "Draws a dot scale diagram of the data along one axis.", "沿一根坐标轴绘制数据的点距图。"},
+     "对单个样本作图形化汇总：均值、中位数和标准差的置信区间，安德森-达令检验，带正态曲线的直方图和箱线图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data (\"Original Data\"). "
+     "Beside it stand the \"Parameters\" (the confidence level and the number of histogram classes, cyan cells that "
+     "may be changed afterwards, with the decimals of the data and the class width), the \"Statistics\" (count, "
+     "average, standard deviation, variance, skewness, kurtosis, minimum, quartiles, median and maximum), the "
+     "\"Confidence Interval\" table for the average, the median and the standard deviation, the two whisker ends of "
+     "the \"Box-Whisker Plots\" and the \"Anderson-Darling Normality Test\". Further right come the \"Histogram "
+     "Calculational Table\" (class limits and centres, observed frequencies and normal probabilities) and the "
+     "\"Unqualified Data\" block, which counts and lists the values beyond the whiskers. Three charts stand in a "
+     "column to the right of the report: \"TavoxStat_Histogram\" (the histogram with its normal curve), "
+     "\"TavoxStat_BoxWhisker\" (the box plot, values beyond the whiskers in red) and \"TavoxStat_CIChart\" (the "
+     "confidence intervals of the average and the median). With \"Include formula\" ticked, changing a parameter or "
+     "a data value recomputes the report and reshapes the charts; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是数据的副本（“原始数据”）。旁边依次是“参数”（置信度和直方图的区间个数，"
+     "为青色单元格，之后可以修改，另有数据的小数位数和区间宽度）、“统计量”（数据个数、平均值、标准偏差、方差、偏度、峰度、"
+     "最小值、四分位数、中位数和最大值）、平均值、中位数和标准偏差的“置信区间”、“箱线图”的下须线和上须线以及"
+     "“安德森-达令正态性检验”。再往右是“直方图计算表”（区间界限、组中值、实际频数和正态概率）和“不合格数据”，"
+     "统计并列出位于须线以外的数据。报告右侧纵向排列三个图表：“TavoxStat_Histogram”（带正态曲线的直方图）、"
+     "“TavoxStat_BoxWhisker”（箱线图，须线以外的数据为红点）和“TavoxStat_CIChart”（平均值和中位数的置信区间）。"
+     "勾选“包含公式”时，修改参数或数据会重新计算报告并更新图表；否则报告转换为数值。"},
+    {"frmDescStatDotScale", "Draws a dot scale diagram of the data along one axis.", "沿一根坐标轴绘制数据的点距图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Calculation Table\" holds the data "
+     "sorted in ascending order (\"Ordered Data\") with the height of each dot (\"Rank\"), so that equal values stack "
+     "up, and the \"Statistics\": the mean, the median, the first and third quartiles, the sample standard deviation, "
+     "the ±1, ±2 and ±3 standard deviation spans and the 95% confidence limits of the mean, each beside the height "
+     "at which the chart draws its mark. The chart \"TavoxStat_DotScaleChart\", placed to the right of the report, "
+     "shows every value as a dot along one value scale, with strokes for those statistics. Unless \"Include "
+     "formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。“计算表”中有按升序排列的数据（“排序数据”）和每个点的高度（“秩”），"
+     "相等的数据因此叠放；“统计量”给出平均值、中位数、第一和第三四分位数、样本标准偏差、±1、±2和±3倍标准偏差的范围"
+     "以及均值的95%置信区间上下限，每个统计量旁边是图中标记的高度。报告右侧的图表“TavoxStat_DotScaleChart”沿一根数值轴"
+     "把每个数据画成一个点，并用线段标出这些统计量。未勾选“包含公式”时，报告转换为数值。"},
     {"frmSPCBoxCoxTran", "Finds the Box-Cox power that makes the data closest to normal and writes the transformed values.",
      "寻找使数据最接近正态的Box-Cox幂次，并输出转换后的数据。"},
     {"frmSPCVarXBarR", "Draws the average and range control charts of subgrouped data with the selected special-cause tests.",

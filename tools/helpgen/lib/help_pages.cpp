@@ -59,7 +59,8 @@ const TavoxStat::DialogInfo* dialogOfTag(std::string_view tag) {
   return tag.starts_with("Show") ? TavoxStat::FindDialog(tag.substr(4)) : nullptr;
 }
 
-// The captions of a built dialog's labels, check boxes, option buttons and frames.
+// The captions of a built dialog's labels, check boxes, option buttons and frames;
+// the unit labels ("%") beside the boxes say nothing on their own.
 std::string controlList(std::string_view dialog, bool chinese) {
   std::string items;
   try {
@@ -71,7 +72,7 @@ std::string controlList(std::string_view dialog, bool chinese) {
           k != ControlKind::Frame)
         continue;
       const std::string& text = chinese ? c.tag() : c.caption();
-      if (!text.empty()) items += "<li>" + Escape(text) + "</li>\n";
+      if (!text.empty() && text != "%" && text != "％") items += "<li>" + Escape(text) + "</li>\n";
     }
   } catch (const std::exception&) {
     return {};  // a dialog that needs its host to load shows no control list
@@ -116,9 +117,12 @@ std::string DialogPage(std::string_view dialog) {
   std::string body;
   body += "<h1>" + Escape(info->english) + "</h1>\n";
   if (d) body += "<p>" + Escape(d->english) + "</p>\n";
+  if (d && d->reportEnglish) body += "<h3>The report</h3>\n<p>" + Escape(d->reportEnglish) + "</p>\n";
   body += controlList(dialog, false);
   body += "<h1 lang=\"zh\">" + Escape(info->chinese) + "</h1>\n";
   if (d) body += "<p lang=\"zh\">" + Escape(d->chinese) + "</p>\n";
+  if (d && d->reportChinese)
+    body += "<h3 lang=\"zh\">报告内容</h3>\n<p lang=\"zh\">" + Escape(d->reportChinese) + "</p>\n";
   body += controlList(dialog, true);
   return page(std::string(info->english) + " - " + info->chinese, body);
 }

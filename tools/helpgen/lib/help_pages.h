@@ -2,8 +2,8 @@
 // The add-in's help: one bilingual HTML page per help topic (a page per dialog,
 // the contents 30001 and the frequently asked questions 30002) and index.html,
 // a copy of the contents, in the add-in folder's Help/. Each dialog page is made
-// from the dialog's titles, a short description and, for dialogs already built,
-// the captions of its controls.
+// from the dialog's titles, a short description, what its report holds where that
+// is written down, and, for dialogs already built, the captions of its controls.
 
 #include <filesystem>
 #include <span>
@@ -17,6 +17,9 @@ struct Description {
   const char* dialog;
   const char* english;
   const char* chinese;
+  // What the report holds: its tables and charts, in a few sentences; null when not written.
+  const char* reportEnglish = nullptr;
+  const char* reportChinese = nullptr;
 };
 
 std::span<const Description> Descriptions();

@@ -1,0 +1,81 @@
+#include "tools/samplegen/lib/example_workbooks.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/range.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace samplegen {
+namespace {
+
+using platform::formula::Value;
+using platform::sheet::Worksheet;
+
+constexpr std::int32_t kAlignRight = -4152;  // xlRight
+
+// One sheet: the labelled data block from A1, then, after an empty row, the title and
+// the steps in the sheet's language, each a line of text in column A.
+void fillSheet(Worksheet& sheet, const Example& example, bool chinese) {
+  std::int32_t rows = 0;
+  for (std::size_t c = 0; c < example.columns.size(); ++c) {
+    const ExampleColumn& column = example.columns[c];
+    const auto col = static_cast<std::int32_t>(c) + 1;
+    sheet.cells(1, col).setValue(Value(chinese ? column.chinese : column.english));
+    for (std::size_t r = 0; r < column.values.size(); ++r)
+      sheet.cells(static_cast<std::int32_t>(r) + 2, col).setValue(Value(column.values[r]));
+    rows = std::max(rows, static_cast<std::int32_t>(column.values.size()));
+  }
+  const auto columns = static_cast<std::int32_t>(example.columns.size());
+  platform::sheet::Range labels = sheet.range(sheet.cells(1, 1), sheet.cells(1, columns));
+  labels.font().setBold(true);
+  labels.setHorizontalAlignment(kAlignRight);  // over the numbers they name
+  sheet.range(sheet.cells(2, 1), sheet.cells(rows + 1, columns))
+      .setNumberFormat(example.numberFormat);
+  labels.setColumnWidth(chinese ? 12 : 18);
+
+  std::int32_t row = rows + 3;
+  platform::sheet::Range title = sheet.cells(row, 1);
+  title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
+  title.font().setBold(true);
+  for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
+    sheet.cells(++row, 1).setValue(Value(line));
+}
+
+}  // namespace
+
+std::string FileName(const Example& example) {
+  return std::string(example.dialog).substr(3) + ".xlsx";
+}
+
+void FillExample(platform::sheet::Workbook& book, const Example& example) {
+  while (book.worksheets().count() < 2)
+    book.worksheets().add(nullptr, &book.worksheets().item(book.worksheets().count()));
+  while (book.worksheets().count() > 2) book.worksheets().item(book.worksheets().count()).remove();
+  Worksheet& chinese = book.worksheets().item(1);
+  Worksheet& english = book.worksheets().item(2);
+  chinese.setName("中文");
+  english.setName("English");
+  fillSheet(chinese, example, true);
+  fillSheet(english, example, false);
+  english.activate();
+}
+
+std::vector<std::string> WriteExampleWorkbooks(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> written;
+  for (const Example& example : Examples()) {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = app.workbooks().add();
+    FillExample(book, example);
+    std::string name = FileName(example);
+    platform::io::saveXlsx(book, (folder / name).string());
+    written.push_back(name);
+  }
+  return written;
+}
+
+}  // namespace samplegen

@@ -1,0 +1,49 @@
+#pragma once
+// The add-in's example workbooks: one per dialog in the add-in folder's VBSample/, named
+// after the dialog without its "frm" prefix. Each has exactly two worksheets, "中文" and
+// "English", holding the same measurements: the data block, labels in its first row,
+// starts at A1, so the block around A1 is the data the dialog's Example button selects;
+// below it, after an empty row, a title and the steps that run the dialog on that data
+// in the sheet's language.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform::sheet {
+class Workbook;
+}
+
+namespace samplegen {
+
+// One column of measurements with its label in both languages.
+struct ExampleColumn {
+  const char* english;
+  const char* chinese;
+  std::span<const double> values;
+};
+
+struct Example {
+  const char* dialog;        // "frmDescStat"
+  const char* numberFormat;  // of the data cells, "0.000"
+  std::span<const ExampleColumn> columns;
+  const char* englishTitle;
+  const char* chineseTitle;
+  std::span<const char* const> englishSteps;
+  std::span<const char* const> chineseSteps;
+};
+
+std::span<const Example> Examples();
+
+// "DescStat.xlsx" for frmDescStat.
+std::string FileName(const Example& example);
+
+// Gives `book` exactly the sheets "中文" and "English" and fills both.
+void FillExample(platform::sheet::Workbook& book, const Example& example);
+
+// Writes every example workbook into `folder` (created when missing) and returns the
+// file names written. Throws on a file that cannot be written.
+std::vector<std::string> WriteExampleWorkbooks(const std::filesystem::path& folder);
+
+}  // namespace samplegen

@@ -1,0 +1,130 @@
+#include "tools/samplegen/lib/example_workbooks.h"
+
+namespace samplegen {
+namespace {
+
+// Measurements drawn once from normal distributions (Python's random.gauss, seed
+// 20261216, means and sigmas as the steps describe) and rounded to the gauge's
+// resolution; two values beyond the whiskers were added to the graphical summary's
+// sample. They are fixed here so every build ships the same workbooks.
+
+// Turned shafts, nominal 25 mm, 30 parts from each of three lathes, 0.001 mm.
+constexpr double kLathe1[] = {
+    25.007, 25.004, 24.991, 24.998, 25.010, 24.997, 24.991, 25.004, 25.018, 25.008,
+    25.011, 25.005, 24.992, 25.029, 24.987, 25.011, 25.013, 25.004, 24.994, 25.006,
+    25.009, 25.010, 25.008, 25.008, 25.006, 25.014, 25.011, 24.993, 25.002, 24.999,
+};
+constexpr double kLathe2[] = {
+    25.002, 25.000, 24.999, 25.008, 24.998, 24.992, 24.997, 24.993, 25.006, 24.999,
+    25.005, 25.012, 25.001, 24.993, 25.002, 24.997, 25.007, 24.993, 24.978, 25.002,
+    24.986, 24.998, 24.999, 25.008, 25.006, 24.996, 24.989, 24.982, 24.995, 25.001,
+};
+constexpr double kLathe3[] = {
+    25.011, 25.022, 24.987, 25.005, 25.008, 25.005, 25.000, 25.005, 25.006, 24.999,
+    25.009, 24.998, 24.994, 24.999, 24.997, 25.008, 25.026, 24.991, 24.975, 25.005,
+    25.000, 25.007, 25.010, 25.030, 25.013, 25.004, 25.001, 24.998, 25.007, 24.993,
+};
+// Ground shafts, nominal 20 mm, 100 parts in production order, 0.001 mm.
+constexpr double kGroundShaft[] = {
+    20.001, 20.019, 19.996, 20.001, 19.998, 20.003, 19.999, 20.012, 20.000, 19.999,
+    20.012, 20.003, 20.031, 19.990, 19.997, 20.006, 19.997, 20.007, 20.009, 19.995,
+    19.996, 20.008, 19.997, 20.005, 20.008, 20.010, 19.995, 19.999, 19.999, 19.994,
+    19.999, 20.010, 20.004, 20.007, 20.011, 19.999, 19.991, 20.004, 20.002, 20.004,
+    19.994, 20.002, 19.992, 19.994, 20.007, 20.009, 20.003, 20.015, 20.004, 20.009,
+    19.999, 20.009, 20.007, 20.015, 20.002, 20.001, 20.000, 20.002, 20.002, 20.001,
+    20.000, 20.003, 20.003, 19.999, 20.001, 20.017, 19.996, 19.996, 20.002, 20.007,
+    19.994, 20.006, 20.009, 20.003, 19.996, 20.010, 20.000, 20.003, 19.999, 20.011,
+    19.991, 19.989, 19.995, 20.005, 20.002, 20.016, 20.005, 19.994, 20.006, 20.000,
+    20.014, 20.002, 20.013, 20.001, 19.994, 19.995, 19.975, 19.998, 20.002, 20.008,
+};
+// Ground pins, nominal 12 mm, 40 pins, 0.01 mm: equal values stack up in the diagram.
+constexpr double kPins[] = {
+    12.00, 12.02, 12.03, 12.00, 12.00, 11.98, 11.99, 12.00, 12.00, 12.00,
+    11.99, 11.95, 11.99, 12.06, 12.01, 11.95, 11.96, 11.96, 11.99, 12.01,
+    12.00, 12.02, 11.99, 12.01, 12.02, 11.97, 12.02, 12.00, 12.00, 12.03,
+    11.99, 12.01, 12.02, 11.99, 11.99, 11.96, 12.00, 12.00, 12.01, 12.00,
+};
+
+constexpr ExampleColumn kLathes[] = {
+    {"Lathe 1", "车床1", kLathe1},
+    {"Lathe 2", "车床2", kLathe2},
+    {"Lathe 3", "车床3", kLathe3},
+};
+constexpr const char* kDescStatEnglish[] = {
+    "Diameter of a turned shaft (nominal 25 mm), in mm: 30 parts from each of three lathes, one column per lathe.",
+    "1. Select the data with its labels, A1:C31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Descriptive Statistics > Descriptive Statistics.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\": row 1 holds the labels.",
+    "4. The three columns are described together, as one sample of 90 diameters.",
+    "5. Optionally enter Trim value of trim average 10 (%), Kth largest 3, Kth smallest 3, Percentile 90 (%), "
+    "Known Variance 0.0001 and Order of moment 3.",
+    "6. Press OK: the statistics table, the standardised values and the box-whisker chart are written from the "
+    "target cell E1 on.",
+    "7. Tick \"Include formula\" to keep live formulas: the cyan input cells of the report can then be changed.",
+};
+constexpr const char* kDescStatChinese[] = {
+    "车削轴的直径（公称尺寸25 mm），单位mm：三台车床各30件，每台车床一列。",
+    "1. 选中含标志的数据A1:C31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 描述统计 > 描述统计。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：第1行是标志。",
+    "4. 三列数据合在一起，作为含90个直径的一个样本进行描述。",
+    "5. 可以填写修正均值的修整比率10（％）、第K大的数3、第K小的数3、百分位数90（％）、已知的方差0.0001和矩的阶数3。",
+    "6. 单击“确定”：从目标单元格E1起输出描述统计表、标准化值和箱线图。",
+    "7. 勾选“包含公式”可保留公式：之后可以修改报告中青色的输入单元格。",
+};
+
+constexpr ExampleColumn kGroundShafts[] = {{"Diameter (mm)", "直径(mm)", kGroundShaft}};
+constexpr const char* kGraphSummaryEnglish[] = {
+    "Diameter of a ground shaft (nominal 20 mm), in mm: 100 parts in production order.",
+    "1. Select the data with its label, A1:A101; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Descriptive Statistics > Graphical Summary.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
+    "4. Confidence Level 95 (%) and the number of Intervals the dialog proposes for 100 values suit this data.",
+    "5. Press OK: from the target cell C1 on come the statistics, the confidence intervals of mean, median and "
+    "sigma, the Anderson-Darling test, the histogram table and the values beyond the whiskers, with three charts.",
+    "6. Two diameters, 19.975 and 20.031, lie beyond the whiskers of the box plot and are listed as such.",
+};
+constexpr const char* kGraphSummaryChinese[] = {
+    "磨削轴的直径（公称尺寸20 mm），单位mm：按生产顺序测量的100件。",
+    "1. 选中含标志的数据A1:A101；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 描述统计 > 图形化汇总。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. 置信度95（％）和对话框按100个数据建议的区间个数适合这些数据。",
+    "5. 单击“确定”：从目标单元格C1起输出统计量，均值、中位数和标准差的置信区间，安德森-达令检验，直方图计算表和须线以外的数据，以及三个图表。",
+    "6. 有两个直径19.975和20.031位于箱线图的须线以外，报告中列为不合格数据。",
+};
+
+constexpr ExampleColumn kGroundPins[] = {{"Pin diameter (mm)", "销直径(mm)", kPins}};
+constexpr const char* kDotScaleEnglish[] = {
+    "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Descriptive Statistics > Dot Scale Diagram.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
+    "4. Press OK: the sorted data, the height of each dot and the statistics are written from the target cell C1 "
+    "on, with the dot scale diagram beside them.",
+    "5. Equal diameters stack up as dots; strokes mark the mean, the median, the quartiles, the 1, 2 and 3 sigma "
+    "spans and the 95% confidence interval of the mean.",
+};
+constexpr const char* kDotScaleChinese[] = {
+    "磨削销的直径（公称尺寸12 mm），单位mm，读数到0.01 mm：40件。",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 描述统计 > 点距图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据、各点的高度和统计量，并在旁边绘制点距图。",
+    "5. 相等的直径叠成一列点；图中标出均值、中位数、四分位数、1倍、2倍和3倍标准差的范围以及均值的95%置信区间。",
+};
+
+constexpr Example kExamples[] = {
+    {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
+     kDescStatChinese},
+    {"frmDescGraphSummary", "0.000", kGroundShafts, "Example: Graphical Summary", "范例：图形化汇总",
+     kGraphSummaryEnglish, kGraphSummaryChinese},
+    {"frmDescStatDotScale", "0.00", kGroundPins, "Example: Dot Scale Diagram", "范例：点距图", kDotScaleEnglish,
+     kDotScaleChinese},
+};
+
+}  // namespace
+
+std::span<const Example> Examples() { return kExamples; }
+
+}  // namespace samplegen
