@@ -13,6 +13,17 @@ namespace {
 // The largest unpacked part a workbook we read may hold.
 constexpr zip_uint64_t kMaxPartSize = zip_uint64_t(1) << 30;
 
+bool unpacksWhole(zip_t* zip, zip_uint64_t index, zip_uint64_t size) {
+  zip_file_t* f = zip_fopen_index(zip, index, 0);
+  if (!f) return false;
+  char buffer[1 << 16];
+  zip_uint64_t total = 0;
+  zip_int64_t got = 0;
+  while ((got = zip_fread(f, buffer, sizeof buffer)) > 0) total += static_cast<zip_uint64_t>(got);
+  zip_fclose(f);
+  return got == 0 && total == size;
+}
+
 }  // namespace
 
 void checkZipDirectory(std::string_view bytes, std::string_view what) {
@@ -37,6 +48,9 @@ void checkZipDirectory(std::string_view bytes, std::string_view what) {
       if ((st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
       if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) ok = false;
     }
+    // Every part unpacks whole and matches its checksum: a reader handed a damaged stream
+    // may read past what it got.
+    if (ok) ok = unpacksWhole(zip, static_cast<zip_uint64_t>(i), st.size);
   }
   zip_discard(zip);
   if (!ok) throw damaged();

@@ -1,7 +1,8 @@
 #pragma once
 // A sanity check of a zip package before a reader unpacks it: every entry's stored size must
-// lie inside the file and its unpacked size within what a workbook part can be. Readers that
-// trust the directory would otherwise reserve whatever size a damaged file claims.
+// lie inside the file, its unpacked size within what a workbook part can be, and its data must
+// unpack whole with the right checksum. Readers that trust the directory would otherwise
+// reserve whatever size a damaged file claims, or parse past the end of a damaged part.
 
 #include <string_view>
 
