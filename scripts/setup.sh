@@ -9,6 +9,7 @@ packages=(
   libboost-math-dev libeigen3-dev
   libsqlite3-dev
   liborcus-dev libxlsxwriter-dev libzip-dev
+  libpugixml-dev
   # Headless Calc: the workbook agreement test converts our .xlsx with it.
   libreoffice-calc-nogui
   # The desktop workbench: Qt 6 widgets and charts, a CJK font for dialogs in Chinese and

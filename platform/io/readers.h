@@ -2,6 +2,7 @@
 // The file readers behind openWorkbook. Each fills a workbook that nobody sees yet; on
 // failure it throws IoError and the caller drops the workbook.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,26 @@ void readCsv(sheet::Worksheet& ws, std::string_view bytes);
 void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
                      WorkbookParts* parts, std::vector<FormulaResult>* results = nullptr);
 
-// Data validation and comments of an .xlsx package, which liborcus does not report.
+// What liborcus does not report of an .xlsx package: data validation, comments with their
+// visibility and conditional formats go to `parts`; charts go straight to the worksheets'
+// chart objects, placed through the sizes `parts` holds already.
 void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts);
+
+// One part of a package by its path; empty when the package has no such part.
+using PartReader = std::function<std::string(const std::string& part)>;
+
+// Adds the charts of a drawing part to `charts`, each placed where its anchor says through
+// `geometry`, rows the file gives no height of being `defaultRowHeight` points high, and
+// named as the drawing names it. A chart that cannot be understood is left out; nothing here
+// throws.
+void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
+                       const sheet::SheetGeometry& geometry, double defaultRowHeight,
+                       chart::ChartObjects& charts);
+
+// Our writer keeps the constant values of chart series ("={1,2}") in the cells of a hidden
+// sheet, which the charts refer to: series that refer there get their constants back. The
+// caller removes the sheet afterwards.
+void restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants);
 
 // Formula text of an OpenDocument file ("of:=SUM([.A1:.B2];[$Other.C3])") as A1 text
 // ("=SUM(A1:B2,Other!C3)").

@@ -45,6 +45,17 @@ std::string sheetNameFor(const std::string& path) {
   return out.empty() ? "Sheet1" : out;
 }
 
+// Conditional formats hold their conditions by pointer: a copy adds each condition afresh.
+void copyConditions(const sheet::ConditionalFormatStore& from, sheet::ConditionalFormatStore& to) {
+  to = sheet::ConditionalFormatStore();
+  for (const auto& c : from.all()) {
+    sheet::FormatCondition& copy =
+        to.add(c->areas, c->type, c->op, c->formula1,
+               c->formula2.empty() ? std::nullopt : std::optional<std::string>(c->formula2));
+    copy.format = c->format;
+  }
+}
+
 }  // namespace
 
 FileFormat detectFormat(std::string_view path, std::string_view head) {
@@ -102,21 +113,24 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     if (previous) previous->activate();
     throw IoError("'" + path + "' cannot be opened: " + e.what());
   }
-  // The sheets take what was read; callers that keep parts of their own get a copy.
+  // The sheets take what was read; callers that keep parts of their own get a copy. Charts
+  // were read into the sheets' own chart objects.
   for (const auto& ws : book.sheetList()) {
     if (!collected.find(ws->id())) continue;
     SheetParts& from = collected.of(ws->id());
-    ws->merges() = from.merges;
-    ws->geometry() = from.geometry;
-    ws->validations() = from.validation;
-    ws->comments() = from.comments;
     if (parts) {
       SheetParts& to = parts->of(ws->id());
       to.merges = from.merges;
       to.geometry = from.geometry;
       to.validation = from.validation;
       to.comments = from.comments;
+      copyConditions(from.conditions, to.conditions);
     }
+    ws->merges() = from.merges;
+    ws->geometry() = from.geometry;
+    ws->validations() = from.validation;
+    ws->comments() = from.comments;
+    ws->conditions() = std::move(from.conditions);
   }
   return book;
 }

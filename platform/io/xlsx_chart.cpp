@@ -1,9 +1,11 @@
 // Native charts from the chart model through libxlsxwriter. Series text is resolved at save
 // time: a range is written as itself, and a name (an OFFSET over a count cell, say) is
 // written as the range it resolves to now, since the library writes only ranges into a
-// series. What the library cannot say (the chart object's own name, a gradient behind the
-// chart) is recorded as a fix and written into the package afterwards.
+// series. The chart object's own name is recorded as a fix and written into the package
+// afterwards; a chart that needs more than the library can say is written through our own
+// chart part (xlsx_chart_part.cpp), the library's chart only holding its place.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,32 +80,14 @@ uint8_t legendPosition(int p) {
   }
 }
 
-// A colour of the model as the file's, or nullopt when automatic or none.
+// A colour of the model as the library takes it (black has a value of its own there, since
+// 0 means "not set"), or nullopt when automatic or none.
 std::optional<lxw_color_t> colorOf(const ch::ColorValue& c) {
-  switch (c.kind) {
-    case ch::ColorValue::Kind::Rgb: return fileColor(static_cast<sheet::Rgb>(c.value));
-    case ch::ColorValue::Kind::Index:
-      if (c.value >= 1 && c.value <= sheet::kPaletteSize)
-        return fileColor(sheet::paletteColor(static_cast<std::int32_t>(c.value)));
-      return std::nullopt;
-    case ch::ColorValue::Kind::Scheme:
-      // Scheme colours of the chart fill: the host's scheme numbers index its palette.
-      if (c.value >= 1 && c.value <= sheet::kPaletteSize)
-        return fileColor(sheet::paletteColor(static_cast<std::int32_t>(c.value)));
-      return std::nullopt;
-    default: return std::nullopt;
-  }
+  auto rgb = chartColor(c);
+  if (!rgb) return std::nullopt;
+  return *rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : *rgb;
 }
 
-double weightPoints(const ch::Border& b) {
-  if (auto p = b.weightPoints()) return *p;
-  switch (b.Weight()) {
-    case sheet::xlHairline: return 0.25;
-    case sheet::xlMedium: return 1.5;
-    case sheet::xlThick: return 2.25;
-    default: return 0.75;
-  }
-}
 
 // The line of an element, or false when the model leaves it to the host.
 bool lineOf(const ch::Border& b, lxw_chart_line& line) {
@@ -119,7 +103,7 @@ bool lineOf(const ch::Border& b, lxw_chart_line& line) {
     any = true;
   }
   if (b.weightPoints() || b.Weight() != sheet::xlThin) {
-    line.width = static_cast<float>(weightPoints(b));
+    line.width = static_cast<float>(chartLineWeight(b));
     any = true;
   }
   switch (style) {
@@ -156,62 +140,22 @@ lxw_chart_font fontOf(const ch::Font& f, std::string& nameStore) {
   return font;
 }
 
-// The numbers of an array constant "={1,2;3,4}", row by row; nullopt for anything else.
-std::optional<std::vector<double>> arrayNumbers(std::string_view text) {
-  if (text.starts_with("=")) text.remove_prefix(1);
-  if (!text.starts_with("{") || !text.ends_with("}")) return std::nullopt;
-  text = text.substr(1, text.size() - 2);
-  std::vector<double> out;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t sep = text.find_first_of(",;", start);
-    auto n = formula::parseNumberText(text.substr(start, sep - start));
-    if (!n) return std::nullopt;
-    out.push_back(*n);
-    if (sep == std::string_view::npos) break;
-    start = sep + 1;
-  }
-  return out;
-}
-
 class SeriesText {
  public:
-  explicit SeriesText(const sheet::Worksheet& ws) : ws_(ws), calc_(ws.application().calculator()) {}
+  explicit SeriesText(const sheet::Worksheet& ws) : ws_(ws) {}
 
   // "=Sheet1!$A$1:$A$5" for series text that is or yields one range; the text itself
   // otherwise, `literal` set when it is an array constant the library cannot take.
   std::string range(const std::string& text, bool& viaName, bool& literal) {
-    viaName = false;
-    literal = text.find('{') != std::string::npos;
-    if (literal) return text;
-    formula::CellRef origin{ws_.id(), 0, 0};
-    // The host takes "=A1,A5" in a series as the union "=(A1,A5)".
-    std::string body = text.starts_with("=") ? text.substr(1) : text;
-    std::string source = body.find(',') != std::string::npos && !body.starts_with("(")
-                             ? "=(" + body + ")"
-                             : "=" + body;
-    // Series text is A1 or, as the add-in often writes it, R1C1 ("R63C5" reads as a name in
-    // A1, so a text that yields no reference there is tried as R1C1).
-    for (formula::Dialect dialect : {formula::Dialect::A1, formula::Dialect::R1C1}) {
-      try {
-        auto f = formula::parseFormula(source, calc_, origin, dialect);
-        formula::Operand r = formula::evaluateFormula(*f, calc_, origin, false);
-        if (r.isReference() && !r.reference().areas.empty()) {
-          viaName = !formula::formulaPrecedents(*f, origin).names.empty();
-          formula::AddressOptions o;
-          o.withSheet = true;
-          std::string address = formula::formatAddress(r.reference(), calc_, o);
-          return r.reference().isSingleArea() ? "=" + address : "=(" + address + ")";
-        }
-      } catch (const std::exception&) {
-      }
-    }
-    return text;
+    SeriesSource s = resolveSeriesSource(ws_, text);
+    viaName = s.viaName;
+    literal = s.literal;
+    if (!s.ok || s.literal) return text;
+    return "=" + s.ref;
   }
 
  private:
   const sheet::Worksheet& ws_;
-  sheet::Calculator& calc_;
 };
 
 void applyAxis(lxw_chart_axis* axis, const ch::Axis& a, std::vector<std::string>& keep) {
@@ -248,47 +192,160 @@ void applyCrossing(lxw_chart_axis* other, const ch::Axis& a) {
 
 }  // namespace
 
+std::optional<std::uint32_t> chartColor(const ch::ColorValue& c) {
+  switch (c.kind) {
+    case ch::ColorValue::Kind::Rgb: return fileColor(static_cast<sheet::Rgb>(c.value));
+    case ch::ColorValue::Kind::Index:
+    // Scheme colours of the chart fill: the host's scheme numbers index its palette.
+    case ch::ColorValue::Kind::Scheme:
+      if (c.value >= 1 && c.value <= sheet::kPaletteSize)
+        return fileColor(sheet::paletteColor(static_cast<std::int32_t>(c.value)));
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+double chartLineWeight(const ch::Border& b) {
+  if (auto p = b.weightPoints()) return *p;
+  switch (b.Weight()) {
+    case sheet::xlHairline: return 0.25;
+    case sheet::xlMedium: return 1.5;
+    case sheet::xlThick: return 2.25;
+    default: return 0.75;
+  }
+}
+
+SeriesSource resolveSeriesSource(const sheet::Worksheet& ws, const std::string& text) {
+  SeriesSource out;
+  std::string body = text.starts_with("=") ? text.substr(1) : text;
+  if (body.find_first_not_of(" ") == std::string::npos) return out;
+  sheet::Calculator& calc = ws.application().calculator();
+  formula::CellRef origin{ws.id(), 0, 0};
+  if (body.starts_with("{")) {
+    // An array constant: the formula engine reads it, so texts and numbers come out typed.
+    try {
+      auto f = formula::parseFormula("=" + body, calc, origin, formula::Dialect::A1);
+      formula::Operand r = formula::evaluateFormula(*f, calc, origin, true);
+      if (r.isArray()) {
+        out.values = r.array().values();
+      } else if (!r.isReference()) {
+        out.values = {r.value()};
+      }
+      out.literal = out.ok = !out.values.empty();
+    } catch (const std::exception&) {
+    }
+    return out;
+  }
+  // The host takes "=A1,A5" in a series as the union "=(A1,A5)".
+  std::string source = body.find(',') != std::string::npos && !body.starts_with("(")
+                           ? "=(" + body + ")"
+                           : "=" + body;
+  // Series text is A1 or, as the add-in often writes it, R1C1 ("R63C5" reads as a name in
+  // A1, so a text that yields no reference there is tried as R1C1).
+  for (formula::Dialect dialect : {formula::Dialect::A1, formula::Dialect::R1C1}) {
+    try {
+      auto f = formula::parseFormula(source, calc, origin, dialect);
+      formula::Operand r = formula::evaluateFormula(*f, calc, origin, false);
+      if (!r.isReference() || r.reference().areas.empty()) continue;
+      out.viaName = !formula::formulaPrecedents(*f, origin).names.empty();
+      formula::AddressOptions o;
+      o.withSheet = true;
+      std::string address = formula::formatAddress(r.reference(), calc, o);
+      out.ref = r.reference().isSingleArea() ? address : "(" + address + ")";
+      for (const formula::Area& a : r.reference().areas) {
+        formula::Array v = sheet::Range(ws.application(), a.sheet, {a}).values();
+        out.values.insert(out.values.end(), v.values().begin(), v.values().end());
+      }
+      out.ok = true;
+      return out;
+    } catch (const std::exception&) {
+    }
+  }
+  return out;
+}
+
+std::string ChartConstants::add(const std::vector<formula::Value>& values) {
+  // The same constant in several series shares its row.
+  auto it = std::find(rows_.begin(), rows_.end(), values);
+  if (it == rows_.end()) it = rows_.insert(rows_.end(), values);
+  std::string row = std::to_string(it - rows_.begin() + 1);
+  std::string last =
+      formula::columnLetters(static_cast<std::int32_t>(values.empty() ? 0 : values.size() - 1));
+  return formula::sheetPrefix("", sheet_) + "$A$" + row + ":$" + last + "$" + row;
+}
+
 void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sheet,
                  const chart::ChartObjects& charts, std::vector<ChartFix>& fixes,
-                 std::vector<std::string>& notes) {
+                 ChartConstants& constants, std::vector<std::string>& notes) {
   static thread_local std::size_t counter = 0;
   if (charts.Count() == 0) return;
   SeriesText text(sheet);
   std::size_t number = 0;
   for (const auto& f : fixes) number = std::max(number, f.chartNumber);
+  // Places chart `x` as object `obj`; false when the library refuses it.
+  auto insert = [&](lxw_chart* x, const ch::ChartObject& obj, ChartFix& fix) {
+    // Placement: the cell under the top-left corner and the offset into it, in pixels.
+    std::string marker = "tavo-chart-object-" + std::to_string(++counter);
+    lxw_chart_options o{};
+    o.description = marker.data();
+    o.object_position = obj.Placement() == ch::xlFreeFloating ? LXW_OBJECT_DONT_MOVE_DONT_SIZE
+                        : obj.Placement() == ch::xlMove         ? LXW_OBJECT_MOVE_DONT_SIZE
+                                                                : LXW_OBJECT_MOVE_AND_SIZE;
+    o.x_scale = obj.Width() * 4.0 / 3.0 / 480.0;
+    o.y_scale = obj.Height() * 4.0 / 3.0 / 288.0;
+    o.x_offset = static_cast<int32_t>(std::lround(obj.Left() * 4.0 / 3.0));
+    o.y_offset = static_cast<int32_t>(std::lround(obj.Top() * 4.0 / 3.0));
+    // Offsets from A1: the library walks the columns and rows it was given.
+    lxw_error e = worksheet_insert_chart_opt(ws, 0, 0, x, &o);
+    if (e != LXW_NO_ERROR) {
+      notes.push_back(obj.Name() + ": not saved (" + lxw_strerror(e) + ")");
+      return false;
+    }
+    fix.chartNumber = ++number;
+    fix.objectName = obj.Name();
+    fix.marker = marker;
+    return true;
+  };
+  // The library refuses a series without values and a range it cannot read, and with them
+  // the whole chart: such charts go through our own part, which keeps them.
+  auto libraryTakes = [&](const ch::Chart& c) {
+    for (const auto& sp : c.SeriesCollection()) {
+      if (!sp->Values().isFormula() || !resolveSeriesSource(sheet, sp->Values().formula()).ok)
+        return false;
+      if (sp->XValues().isFormula() && !resolveSeriesSource(sheet, sp->XValues().formula()).ok)
+        return false;
+    }
+    return c.SeriesCollection().Count() > 0;
+  };
   for (ch::ChartObject& obj : charts) {
     ch::Chart& c = obj.Chart();
+    if (needsOwnChartPart(c) || !libraryTakes(c)) {
+      ChartFix fix;
+      fix.part = chartPartXml(obj, sheet, constants, notes);
+      // The library's chart only holds the place: its drawing, anchor and relationships stay,
+      // its part is replaced by ours.
+      lxw_chart* x = workbook_add_chart(wb, LXW_CHART_LINE);
+      lxw_chart_series* placeholder = chart_add_series(x, nullptr, nullptr);
+      chart_series_set_values(placeholder, sheet.name().c_str(), 0, 0, 0, 0);
+      if (insert(x, obj, fix)) fixes.push_back(std::move(fix));
+      continue;
+    }
     bool known;
     lxw_chart* x = workbook_add_chart(wb, chartType(c.ChartType(), known));
     if (!known) notes.push_back(obj.Name() + ": chart type written as clustered columns");
     std::vector<std::string> keep;  // texts the library reads before the chart is written
     keep.reserve(64);
-    std::vector<SeriesLiteral> literalX;
     const bool scatter = ch::chartFamily(c.ChartType()) == ch::ChartFamily::XY;
     for (const auto& sp : c.SeriesCollection()) {
       ch::Series& s = *sp;
-      if (s.AxisGroup() == ch::xlSecondary)
-        notes.push_back(obj.Name() + ": a secondary-axis series is drawn on the primary axis");
       bool viaName = false, literal = false, xName = false, xLiteral = false;
       std::string values = s.Values().isFormula() ? text.range(s.Values().formula(), viaName, literal) : "";
       std::string cats = s.XValues().isFormula() ? text.range(s.XValues().formula(), xName, xLiteral) : "";
       if (viaName || xName)
         notes.push_back(obj.Name() + ": a series bound to a name is written as the range it "
                                      "resolves to");
-      if (xLiteral) {
-        if (auto numbers = arrayNumbers(cats)) {
-          literalX.push_back({static_cast<std::size_t>(c.SeriesCollection().indexOf(s) - 1), *numbers});
-          xLiteral = true;
-        } else {
-          notes.push_back(obj.Name() + ": constant categories that are not numbers are left out");
-        }
-      }
-      if (literal)
-        notes.push_back(obj.Name() + ": a series of constant values is written without them");
-      // A scatter series needs x values: constant ones go in afterwards over the series' own.
-      std::string catsArg = xLiteral ? (scatter ? values : std::string()) : cats;
-      lxw_chart_series* xs = chart_add_series(x, catsArg.empty() ? nullptr : catsArg.c_str(),
-                                              values.empty() || literal ? nullptr : values.c_str());
+      lxw_chart_series* xs = chart_add_series(x, cats.empty() ? nullptr : cats.c_str(),
+                                              values.empty() ? nullptr : values.c_str());
       if (!xs) {
         notes.push_back(obj.Name() + ": a series the library refuses is left out");
         continue;
@@ -445,40 +502,12 @@ void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sh
     lxw_chart_line line;
     lxw_chart_fill fill;
     if (lineOf(c.ChartArea().Border(), line)) chart_chartarea_set_line(x, &line);
-    const ch::FillFormat& areaFill = c.ChartArea().Fill();
-    bool gradient = areaFill.Type() == 3;  // msoFillGradient
-    if (!gradient && fillOf(areaFill, fill)) chart_chartarea_set_fill(x, &fill);
+    if (fillOf(c.ChartArea().Fill(), fill)) chart_chartarea_set_fill(x, &fill);
     if (lineOf(c.PlotArea().Border(), line)) chart_plotarea_set_line(x, &line);
     if (fillOf(c.PlotArea().Fill(), fill)) chart_plotarea_set_fill(x, &fill);
 
-    // Placement: the cell under the top-left corner and the offset into it, in pixels.
-    std::string marker = "tavo-chart-object-" + std::to_string(++counter);
-    lxw_chart_options o{};
-    o.description = marker.data();
-    o.object_position = obj.Placement() == ch::xlFreeFloating ? LXW_OBJECT_DONT_MOVE_DONT_SIZE
-                        : obj.Placement() == ch::xlMove         ? LXW_OBJECT_MOVE_DONT_SIZE
-                                                                : LXW_OBJECT_MOVE_AND_SIZE;
-    o.x_scale = obj.Width() * 4.0 / 3.0 / 480.0;
-    o.y_scale = obj.Height() * 4.0 / 3.0 / 288.0;
-    o.x_offset = static_cast<int32_t>(std::lround(obj.Left() * 4.0 / 3.0));
-    o.y_offset = static_cast<int32_t>(std::lround(obj.Top() * 4.0 / 3.0));
-    // Offsets from A1: the library walks the columns and rows it was given.
-    lxw_error e = worksheet_insert_chart_opt(ws, 0, 0, x, &o);
-    if (e != LXW_NO_ERROR) {
-      notes.push_back(obj.Name() + ": not saved (" + lxw_strerror(e) + ")");
-      continue;
-    }
     ChartFix fix;
-    fix.chartNumber = ++number;
-    fix.objectName = obj.Name();
-    fix.marker = marker;
-    fix.literalX = std::move(literalX);
-    if (gradient) {
-      fix.gradient = true;
-      fix.gradientFore = colorOf(areaFill.colorOf(0)).value_or(0xFFFFFF);
-      fix.gradientBack = colorOf(areaFill.colorOf(1)).value_or(0xC0C0C0);
-    }
-    fixes.push_back(fix);
+    if (insert(x, obj, fix)) fixes.push_back(std::move(fix));
   }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Parts of the .xlsx writer shared by its files.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <xlsxwriter.h>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/formula/value.h"
 #include "platform/sheet/format.h"
 
 namespace platform::sheet {
@@ -21,27 +24,63 @@ inline lxw_color_t fileColor(sheet::Rgb c) {
 }
 
 // Edits made to the package after libxlsxwriter has written it, for what the library cannot
-// say: the chart object's own name and a gradient behind the chart.
-// Constant x values or categories of one series ("={1,3}"), which the library cannot write.
-struct SeriesLiteral {
-  std::size_t series = 0;  // 0-based, in plotting order
-  std::vector<double> numbers;
-};
-
+// say: the chart object's own name and, for a chart the library cannot write whole, our own
+// chart part in place of the library's.
 struct ChartFix {
   std::size_t chartNumber = 0;  // N of xl/charts/chartN.xml, counted as the library counts
   std::string objectName;       // the chart object's name, to stand in the drawing
   std::string marker;           // the placeholder description the name replaces
-  std::vector<SeriesLiteral> literalX;
-  bool gradient = false;
-  lxw_color_t gradientFore = 0, gradientBack = 0;
+  std::string part;  // our own c:chartSpace for the chart, replacing the library's; or empty
 };
 
-// Adds the chart objects of one sheet to the workbook and inserts them into `ws`.
-// `resolveRange` turns series text that names a name into the address it resolves to.
+// The constant values of chart series (array constants such as "={1,1}"), kept in the
+// cells of one hidden sheet added at the end of the workbook: some spreadsheet programs take
+// chart data from cells only and drop a literal in the chart part. One row per distinct
+// constant.
+class ChartConstants {
+ public:
+  explicit ChartConstants(std::string sheetName) : sheet_(std::move(sheetName)) {}
+  // The address ("'Sheet'!$A$1:$C$1") of the row holding `values`.
+  std::string add(const std::vector<formula::Value>& values);
+  const std::string& sheetName() const { return sheet_; }
+  const std::vector<std::vector<formula::Value>>& rows() const { return rows_; }
+
+ private:
+  std::string sheet_;
+  std::vector<std::vector<formula::Value>> rows_;
+};
+
+// Series text resolved for the file.
+struct SeriesSource {
+  std::string ref;                       // reference text without "=", or empty
+  std::vector<formula::Value> values;    // the values behind it (cache), or the constants
+  bool viaName = false;                  // the text went through a name
+  bool literal = false;                  // an array constant
+  bool ok = false;                       // false: the text yields no reference or constant
+};
+SeriesSource resolveSeriesSource(const sheet::Worksheet& ws, const std::string& text);
+
+// The file's 0xRRGGBB of a chart colour, or nullopt when automatic or none.
+std::optional<std::uint32_t> chartColor(const chart::ColorValue& c);
+// A border's width in points.
+double chartLineWeight(const chart::Border& b);
+
+// Whether the chart needs what the library cannot write (secondary axes, combined types,
+// custom error bars, constant values, titles linked to cells, placed trendline labels, a
+// gradient fill), so that it is written through our own chart part.
+bool needsOwnChartPart(const chart::Chart& c);
+
+// The complete chart part (c:chartSpace) of chart object `obj` on `ws`.
+std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
+                         ChartConstants& constants, std::vector<std::string>& notes);
+
+std::string xmlEscape(const std::string& s);
+
+// Adds the chart objects of one sheet to the workbook and inserts them into `ws`. Series text
+// that names a name is written as the address it resolves to.
 void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sheet,
                  const chart::ChartObjects& charts, std::vector<ChartFix>& fixes,
-                 std::vector<std::string>& notes);
+                 ChartConstants& constants, std::vector<std::string>& notes);
 
 // Applies the fixes to the package at `path`. Throws IoError.
 void applyChartFixes(const std::string& path, const std::vector<ChartFix>& fixes);

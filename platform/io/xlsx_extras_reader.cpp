@@ -1,5 +1,6 @@
-// What liborcus does not hand over from an .xlsx package: data validation and comments. They
-// are read here from the sheets' own parts, found through the workbook's relationships.
+// What liborcus does not hand over from an .xlsx package: data validation, comments and their
+// visibility, conditional formats and charts. They are read here from the sheets' own parts,
+// found through the workbook's relationships.
 
 #include <zip.h>
 
@@ -205,24 +206,30 @@ std::string boundOf(std::string text) {
   return "=" + text;
 }
 
+// A comparison operator of validation and conditional formats; nullopt when unknown.
+std::optional<std::int32_t> comparison(std::string_view name) {
+  static const std::map<std::string, std::int32_t, std::less<>> ops = {
+      {"between", sheet::xlBetween},        {"notBetween", sheet::xlNotBetween},
+      {"equal", sheet::xlEqual},            {"notEqual", sheet::xlNotEqual},
+      {"greaterThan", sheet::xlGreater},    {"lessThan", sheet::xlLess},
+      {"greaterThanOrEqual", sheet::xlGreaterEqual}, {"lessThanOrEqual", sheet::xlLessEqual}};
+  auto it = ops.find(name);
+  if (it == ops.end()) return std::nullopt;
+  return it->second;
+}
+
 void readValidation(const std::string& xml, sheet::Worksheet& ws, sheet::ValidationStore& store) {
   static const std::map<std::string, std::int32_t, std::less<>> types = {
       {"whole", sheet::xlValidateWholeNumber}, {"decimal", sheet::xlValidateDecimal},
       {"list", sheet::xlValidateList},         {"date", sheet::xlValidateDate},
       {"time", sheet::xlValidateTime},         {"textLength", sheet::xlValidateTextLength},
       {"custom", sheet::xlValidateCustom}};
-  static const std::map<std::string, std::int32_t, std::less<>> ops = {
-      {"between", sheet::xlBetween},        {"notBetween", sheet::xlNotBetween},
-      {"equal", sheet::xlEqual},            {"notEqual", sheet::xlNotEqual},
-      {"greaterThan", sheet::xlGreater},    {"lessThan", sheet::xlLess},
-      {"greaterThanOrEqual", sheet::xlGreaterEqual}, {"lessThanOrEqual", sheet::xlLessEqual}};
   for (auto e = nextElement(xml, "dataValidation", 0); e; e = nextElement(xml, "dataValidation", e->next)) {
     auto areas = sqrefAreas(e->attr("sqref"), ws.id());
     if (areas.empty()) continue;
     auto t = types.find(e->attr("type"));
     std::int32_t type = t == types.end() ? sheet::xlValidateInputOnly : t->second;
-    auto o = ops.find(e->attr("operator", "between"));
-    std::int32_t op = o == ops.end() ? sheet::xlBetween : o->second;
+    std::int32_t op = comparison(e->attr("operator", "between")).value_or(sheet::xlBetween);
     std::string style = e->attr("errorStyle", "stop");
     std::int32_t alert = style == "warning"       ? sheet::xlValidAlertWarning
                          : style == "information" ? sheet::xlValidAlertInformation
@@ -274,6 +281,160 @@ void readComments(const std::string& xml, sheet::CommentStore& store) {
   }
 }
 
+// A colour of the styles part: ARGB "FF9C0006" or a legacy palette index (8 is the first).
+std::optional<sheet::Color> styleColor(const Element& e) {
+  std::string rgb = e.attr("rgb");
+  if (rgb.size() == 8 || rgb.size() == 6) {
+    char* end = nullptr;
+    unsigned long v = std::strtoul(rgb.c_str(), &end, 16);
+    if (end != rgb.c_str() + rgb.size()) return std::nullopt;
+    auto value = static_cast<sheet::Rgb>(((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16));
+    return sheet::Color::fromRgb(value);
+  }
+  std::string indexed = e.attr("indexed");
+  if (!indexed.empty()) {
+    long i = std::strtol(indexed.c_str(), nullptr, 10) - 7;
+    if (i >= 1 && i <= sheet::kPaletteSize) return sheet::Color::fromIndex(static_cast<std::int32_t>(i));
+  }
+  return std::nullopt;
+}
+
+// The first element `tag` inside `outer`, if any.
+std::optional<Element> inside(const std::string& xml, const Element& outer, std::string_view tag) {
+  auto e = nextElement(xml, tag, outer.bodyStart);
+  if (!e || e->bodyStart > outer.bodyEnd) return std::nullopt;
+  return e;
+}
+
+bool onFlag(const Element& e) {
+  std::string v = e.attr("val", "1");
+  return v == "1" || v == "true";
+}
+
+// The differential formats of the styles part, which conditional formats point into.
+std::vector<sheet::ConditionFormat> readDifferentialFormats(const std::string& xml) {
+  std::vector<sheet::ConditionFormat> out;
+  auto dxfs = nextElement(xml, "dxfs", 0);
+  if (!dxfs) return out;
+  for (auto d = nextElement(xml, "dxf", dxfs->bodyStart); d && d->bodyStart <= dxfs->bodyEnd;
+       d = nextElement(xml, "dxf", d->next)) {
+    sheet::ConditionFormat f;
+    if (auto font = inside(xml, *d, "font")) {
+      if (auto b = inside(xml, *font, "b")) f.bold = onFlag(*b);
+      if (auto i = inside(xml, *font, "i")) f.italic = onFlag(*i);
+      if (auto u = inside(xml, *font, "u")) {
+        std::string v = u->attr("val", "single");
+        f.underline = v == "none" ? sheet::xlUnderlineStyleNone
+                      : v == "double" ? sheet::xlUnderlineStyleDouble
+                                      : sheet::xlUnderlineStyleSingle;
+      }
+      if (auto c = inside(xml, *font, "color")) f.fontColor = styleColor(*c);
+    }
+    if (auto fill = inside(xml, *d, "fill")) {
+      // A solid fill of a differential format keeps its colour as the background colour.
+      auto c = inside(xml, *fill, "bgColor");
+      if (!c) c = inside(xml, *fill, "fgColor");
+      if (c) f.interiorColor = styleColor(*c);
+    }
+    out.push_back(f);
+  }
+  return out;
+}
+
+void readConditions(const std::string& xml, formula::SheetId sheet,
+                    const std::vector<sheet::ConditionFormat>& formats,
+                    sheet::ConditionalFormatStore& store) {
+  struct Rule {
+    long priority;
+    std::vector<formula::Area> areas;
+    std::int32_t type, op;
+    std::string f1, f2;
+    std::optional<sheet::ConditionFormat> format;
+  };
+  std::vector<Rule> rules;
+  for (auto cf = nextElement(xml, "conditionalFormatting", 0); cf;
+       cf = nextElement(xml, "conditionalFormatting", cf->next)) {
+    auto areas = sqrefAreas(cf->attr("sqref"), sheet);
+    if (areas.empty()) continue;
+    for (auto r = nextElement(xml, "cfRule", cf->bodyStart); r && r->bodyStart <= cf->bodyEnd;
+         r = nextElement(xml, "cfRule", r->next)) {
+      std::string type = r->attr("type");
+      if (type != "cellIs" && type != "expression") continue;  // the kinds the host keeps
+      Rule rule{std::strtol(r->attr("priority", "0").c_str(), nullptr, 10), areas,
+                type == "cellIs" ? sheet::xlCellValue : sheet::xlExpression, sheet::xlBetween, {}, {}, {}};
+      if (rule.type == sheet::xlCellValue) {
+        auto op = comparison(r->attr("operator"));
+        if (!op) continue;
+        rule.op = *op;
+      }
+      std::vector<std::string> texts;
+      for (auto f = nextElement(xml, "formula", r->bodyStart); f && f->bodyStart <= r->bodyEnd && texts.size() < 2;
+           f = nextElement(xml, "formula", f->next))
+        texts.push_back(unescape(std::string_view(xml).substr(f->bodyStart, f->bodyEnd - f->bodyStart)));
+      if (texts.empty()) continue;
+      // An expression is a formula; a compared value is a number as written or a formula.
+      rule.f1 = rule.type == sheet::xlExpression ? "=" + texts[0] : boundOf(texts[0]);
+      if (texts.size() > 1) rule.f2 = boundOf(texts[1]);
+      std::string dxf = r->attr("dxfId");
+      if (!dxf.empty()) {
+        std::size_t id = std::strtoul(dxf.c_str(), nullptr, 10);
+        if (id < formats.size()) rule.format = formats[id];
+      }
+      rules.push_back(std::move(rule));
+    }
+  }
+  std::stable_sort(rules.begin(), rules.end(),
+                   [](const Rule& a, const Rule& b) { return a.priority < b.priority; });
+  for (const Rule& r : rules) {
+    try {
+      sheet::FormatCondition& c =
+          store.add(r.areas, r.type, r.op, r.f1,
+                    r.f2.empty() ? std::nullopt : std::optional<std::string>(r.f2));
+      if (r.format) c.format = *r.format;
+    } catch (const std::exception&) {
+      continue;  // a fourth condition on a cell, say: the host would refuse it too
+    }
+  }
+}
+
+// The height of rows the sheet gives none of: its own default, else the spreadsheet
+// programs' 15 points.
+double defaultRowHeight(const std::string& xml) {
+  auto f = nextElement(xml, "sheetFormatPr", 0);
+  auto v = f ? formula::parseNumberText(f->attr("defaultRowHeight")) : std::nullopt;
+  return v && *v > 0 && *v <= sheet::SheetGeometry::kMaxRowHeight ? *v : 15.0;
+}
+
+// The hidden sheet our writer keeps chart constants in: "TavoChartData", or with a number
+// when the workbook had a sheet of that name.
+bool isChartDataSheet(std::string_view name) {
+  constexpr std::string_view base = "TavoChartData";
+  if (!name.starts_with(base)) return false;
+  name.remove_prefix(base.size());
+  return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Comment boxes shown all the time: the legacy drawing of the comments marks them visible, in
+// the note's client data and in the shape's style.
+void readCommentVisibility(const std::string& vml, sheet::CommentStore& store) {
+  for (auto shape = nextElement(vml, "shape", 0); shape; shape = nextElement(vml, "shape", shape->next)) {
+    auto d = inside(vml, *shape, "ClientData");
+    if (!d || d->attr("ObjectType") != "Note") continue;
+    auto row = inside(vml, *d, "Row");
+    auto col = inside(vml, *d, "Column");
+    if (!row || !col) continue;
+    long r = std::strtol(vml.substr(row->bodyStart, row->bodyEnd - row->bodyStart).c_str(), nullptr, 10);
+    long c = std::strtol(vml.substr(col->bodyStart, col->bodyEnd - col->bodyStart).c_str(), nullptr, 10);
+    if (r < 0 || r >= formula::kMaxRows || c < 0 || c >= formula::kMaxCols) continue;
+    std::string style = shape->attr("style");
+    style.erase(std::remove_if(style.begin(), style.end(), [](unsigned char ch) { return std::isspace(ch); }),
+                style.end());
+    if (sheet::Comment* comment = store.find(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)))
+      comment->visible = inside(vml, *d, "Visible").has_value() ||
+                         style.find("visibility:visible") != std::string::npos;
+  }
+}
+
 }  // namespace
 
 void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts) {
@@ -282,17 +443,36 @@ void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts
   const std::string workbookPart = "xl/workbook.xml";
   std::string workbook = zip.read(workbookPart);
   auto rels = relationships(zip, workbookPart);
+  std::vector<sheet::ConditionFormat> formats;
+  for (const auto& [id, r] : rels)
+    if (r.first.ends_with("/styles")) formats = readDifferentialFormats(zip.read(r.second));
+  PartReader read = [&zip](const std::string& part) { return zip.read(part); };
+  sheet::Worksheet* chartData = nullptr;
   for (auto s = nextElement(workbook, "sheet", 0); s; s = nextElement(workbook, "sheet", s->next)) {
     sheet::Worksheet* ws = book.worksheets().find(s->attr("name"));
     std::string rid = s->attr("r:id");
     auto rel = rels.find(rid);
     if (!ws || rel == rels.end()) continue;
+    if (s->attr("state") == "hidden" && isChartDataSheet(ws->name())) chartData = ws;
     const std::string& part = rel->second.second;
     std::string xml = zip.read(part);
     SheetParts& p = parts.of(ws->id());
     readValidation(xml, *ws, p.validation);
-    for (const auto& [id, r] : relationships(zip, part))
+    readConditions(xml, ws->id(), formats, p.conditions);
+    auto sheetRels = relationships(zip, part);
+    for (const auto& [id, r] : sheetRels)
       if (r.first.ends_with("/comments")) readComments(zip.read(r.second), p.comments);
+    for (const auto& [id, r] : sheetRels) {
+      if (r.first.ends_with("/vmlDrawing")) readCommentVisibility(zip.read(r.second), p.comments);
+      if (r.first.ends_with("/drawing"))
+        readDrawingCharts(read, r.second, p.geometry, defaultRowHeight(xml), ws->chartObjects());
+    }
+  }
+  // The sheet of chart constants was the file's, never the workbook's.
+  if (chartData && book.sheetList().size() > 1) {
+    restoreChartConstants(book, *chartData);
+    parts.erase(chartData->id());
+    book.removeSheet(*chartData);
   }
 }
 

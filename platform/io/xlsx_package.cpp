@@ -1,5 +1,5 @@
 // Edits to the package libxlsxwriter wrote, through libzip: the chart object's name in its
-// drawing and a gradient behind a chart.
+// drawing, and our own chart parts in place of the library's.
 
 #include <zip.h>
 
@@ -8,37 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
 #include "platform/io/workbook_io.h"
 #include "platform/io/xlsx_detail.h"
 
 namespace platform::io::detail {
 
-namespace {
-
-std::string hex(lxw_color_t c) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s(6, '0');
-  for (int i = 5; i >= 0; --i, c >>= 4) s[i] = digits[c & 0xF];
-  return s;
-}
-
 std::string xmlEscape(const std::string& s) {
   std::string out;
+  out.reserve(s.size());
   for (char c : s) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      default: out += c;
+      case '\t': case '\n': case '\r': out += c; break;
+      default:
+        // Other control characters cannot stand in XML 1.0 at all.
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
     }
   }
   return out;
 }
-
-}  // namespace
 
 std::string xmlUnescape(std::string s) {
   static const std::pair<const char*, char> entities[] = {
@@ -120,53 +112,6 @@ bool renameFrame(std::string& xml, const std::string& marker, const std::string&
   return true;
 }
 
-void addGradient(std::string& xml, lxw_color_t fore, lxw_color_t back) {
-  std::string grad = "<a:gradFill rotWithShape=\"1\"><a:gsLst><a:gs pos=\"0\"><a:srgbClr val=\"" +
-                     hex(fore) + "\"/></a:gs><a:gs pos=\"100000\"><a:srgbClr val=\"" + hex(back) +
-                     "\"/></a:gs></a:gsLst><a:lin ang=\"5400000\" scaled=\"1\"/></a:gradFill>";
-  // The chart area's shape properties follow the chart element.
-  std::size_t end = xml.find("</c:chart>");
-  if (end == std::string::npos) return;
-  end += 10;
-  if (xml.compare(end, 8, "<c:spPr>") == 0) {
-    xml.insert(end + 8, grad);
-  } else {
-    xml.insert(end, "<c:spPr>" + grad + "</c:spPr>");
-  }
-}
-
-// Puts constant x values (or categories) into series `k` of a chart part, as a literal.
-void addLiteralX(std::string& xml, const SeriesLiteral& lit) {
-  std::size_t at = 0;
-  for (std::size_t k = 0; k <= lit.series; ++k) {
-    at = xml.find("<c:ser>", at);
-    if (at == std::string::npos) return;
-    at += 7;
-  }
-  std::size_t end = xml.find("</c:ser>", at);
-  bool scatter = true;
-  std::size_t values = xml.find("<c:yVal>", at);
-  if (values == std::string::npos || values > end) {
-    scatter = false;
-    values = xml.find("<c:val>", at);
-  }
-  if (values == std::string::npos || values > end) return;
-  std::string tag = scatter ? "c:xVal" : "c:cat";
-  std::string lit_xml = "<" + tag + "><c:numLit><c:formatCode>General</c:formatCode><c:ptCount val=\"" +
-                        std::to_string(lit.numbers.size()) + "\"/>";
-  for (std::size_t i = 0; i < lit.numbers.size(); ++i)
-    lit_xml += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" +
-               formula::formatGeneral(lit.numbers[i]) + "</c:v></c:pt>";
-  lit_xml += "</c:numLit></" + tag + ">";
-  std::size_t own = xml.find("<" + tag + ">", at);
-  if (own != std::string::npos && own < values) {
-    std::size_t ownEnd = xml.find("</" + tag + ">", own) + tag.size() + 3;
-    xml.replace(own, ownEnd - own, lit_xml);
-  } else {
-    xml.insert(values, lit_xml);
-  }
-}
-
 }  // namespace
 
 void applyChartFixes(const std::string& path, const std::vector<ChartFix>& fixes) {
@@ -177,15 +122,8 @@ void applyChartFixes(const std::string& path, const std::vector<ChartFix>& fixes
   for (const ChartFix& f : fixes) {
     for (auto& [name, xml] : drawingXml)
       if (renameFrame(xml, f.marker, f.objectName)) break;
-    if (f.gradient || !f.literalX.empty()) {
-      std::string part = "xl/charts/chart" + std::to_string(f.chartNumber) + ".xml";
-      std::string xml = pkg.read(part);
-      if (!xml.empty()) {
-        if (f.gradient) addGradient(xml, f.gradientFore, f.gradientBack);
-        for (const SeriesLiteral& lit : f.literalX) addLiteralX(xml, lit);
-        pkg.write(part, std::move(xml));
-      }
-    }
+    if (!f.part.empty())
+      pkg.write("xl/charts/chart" + std::to_string(f.chartNumber) + ".xml", f.part);
   }
   for (auto& [name, xml] : drawingXml) pkg.write(name, std::move(xml));
   pkg.commit();

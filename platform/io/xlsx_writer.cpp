@@ -350,8 +350,8 @@ void writeConditions(lxw_workbook* wb, lxw_worksheet* ws,
 }
 
 void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
-                const SheetParts* parts, FormatCache& formats,
-                std::vector<detail::ChartFix>& fixes, std::vector<std::string>& notes) {
+                const SheetParts* parts, FormatCache& formats, std::vector<detail::ChartFix>& fixes,
+                detail::ChartConstants& constants, std::vector<std::string>& notes) {
   auto& calc = sheet.application().calculator();
   const sheet::FormatGrid& grid = sheet.formats();
   const formula::SheetId id = sheet.id();
@@ -457,8 +457,33 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
           "The comment of " + cellName(key.first, key.second) + " cannot be saved");
   }
   writeConditions(wb, ws, conditions);
-  detail::writeCharts(wb, ws, sheet, sheet.chartObjects(), fixes, notes);
-  if (parts) detail::writeCharts(wb, ws, sheet, parts->charts, fixes, notes);
+  detail::writeCharts(wb, ws, sheet, sheet.chartObjects(), fixes, constants, notes);
+  if (parts) detail::writeCharts(wb, ws, sheet, parts->charts, fixes, constants, notes);
+}
+
+// A sheet name for the chart constants that no sheet of the book has.
+std::string constantsSheetName(const sheet::Workbook& book) {
+  auto taken = [&](const std::string& name) {
+    for (const auto& ws : book.sheetList())
+      if (chart::sameName(ws->name(), name)) return true;
+    return false;
+  };
+  std::string name = "TavoChartData";
+  for (int i = 2; taken(name); ++i) name = "TavoChartData" + std::to_string(i);
+  return name;
+}
+
+// The hidden sheet holding the chart constants, one constant per row.
+void writeConstants(lxw_workbook* wb, const detail::ChartConstants& constants) {
+  if (constants.rows().empty()) return;
+  lxw_worksheet* ws = workbook_add_worksheet(wb, constants.sheetName().c_str());
+  if (!ws) throw IoError("The constants of the charts cannot be saved.");
+  worksheet_hide(ws);
+  for (std::size_t r = 0; r < constants.rows().size(); ++r) {
+    const auto& row = constants.rows()[r];
+    for (std::size_t c = 0; c < row.size(); ++c)
+      writeValue(ws, static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), row[c], nullptr);
+  }
 }
 
 void writeNames(lxw_workbook* wb, sheet::Workbook& book) {
@@ -493,6 +518,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   fchmod(fd, 0666 & ~mask);
   close(fd);
   std::vector<detail::ChartFix> fixes;
+  detail::ChartConstants constants(constantsSheetName(book));
   std::vector<std::string> notes;
   try {
     lxw_workbook_options options{};
@@ -505,8 +531,10 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
         lxw_worksheet* out = workbook_add_worksheet(wb, ws->name().c_str());
         if (!out) throw IoError("The sheet \"" + ws->name() + "\" cannot be saved.");
         if (ws.get() == book.activeSheet()) worksheet_activate(out);
-        writeSheet(wb, out, *ws, parts ? parts->find(ws->id()) : nullptr, formats, fixes, notes);
+        writeSheet(wb, out, *ws, parts ? parts->find(ws->id()) : nullptr, formats, fixes, constants,
+                   notes);
       }
+      writeConstants(wb, constants);
       writeNames(wb, book);
     } catch (...) {
       workbook_close(wb);

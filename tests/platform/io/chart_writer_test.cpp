@@ -1,9 +1,15 @@
 // Charts in the saved package: native chart parts, the chart objects' own names, series bound
-// to names written as the ranges they resolve to, and the gradient behind the chart.
+// to names written as the ranges they resolve to, and our own chart parts for what the
+// library cannot write (gradients, secondary axes, combined types, custom error bars,
+// constants kept in a hidden sheet, titles linked to cells).
 
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
@@ -16,6 +22,48 @@ namespace platform::io {
 namespace {
 
 using formula::Value;
+
+// Whether `xml` is well-formed as far as elements go: every tag closed in order, attributes
+// quoted, no stray '<' or '&'. Enough to catch what string building gets wrong.
+bool wellFormed(const std::string& xml) {
+  std::vector<std::string> open;
+  std::size_t i = 0;
+  if (xml.starts_with("<?xml")) i = xml.find("?>") + 2;
+  while (i < xml.size()) {
+    std::size_t lt = xml.find('<', i);
+    std::string text = xml.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
+    for (std::size_t a = text.find('&'); a != std::string::npos; a = text.find('&', a + 1))
+      if (text.find(';', a) == std::string::npos || text.find(';', a) > a + 6) return false;
+    if (lt == std::string::npos) break;
+    std::size_t gt = lt + 1;
+    for (char quote = 0; gt < xml.size() && (quote || xml[gt] != '>'); ++gt) {
+      if (xml[gt] == '"' || xml[gt] == '\'')
+        quote = quote == xml[gt] ? 0 : (quote ? quote : xml[gt]);
+      if (!quote && xml[gt] == '<') return false;
+    }
+    if (gt >= xml.size()) return false;
+    std::string tag = xml.substr(lt + 1, gt - lt - 1);
+    std::string name = tag.substr(tag[0] == '/', tag.find_first_of(" /", 1) - (tag[0] == '/'));
+    if (tag[0] == '/') {
+      if (open.empty() || open.back() != name) return false;
+      open.pop_back();
+    } else if (tag.back() != '/') {
+      open.push_back(name);
+    }
+    i = gt + 1;
+  }
+  return open.empty();
+}
+
+// The text of element `tag` of the series with index `n`, or "" when missing.
+std::string inSeries(const std::string& xml, int n, const std::string& tag) {
+  std::size_t at = xml.find("<c:ser><c:idx val=\"" + std::to_string(n) + "\"/>");
+  if (at == std::string::npos) return {};
+  std::size_t end = xml.find("</c:ser>", at);
+  std::size_t from = xml.find("<" + tag + ">", at);
+  if (from == std::string::npos || from > end) return {};
+  return xml.substr(from, xml.find("</" + tag + ">", from) - from);
+}
 
 std::string readPart(const std::string& path, const std::string& part) {
   int err = 0;
@@ -88,12 +136,16 @@ TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
   EXPECT_NE(first.find("<a:srgbClr val=\"FFFFFF\"/>"), std::string::npos);
   EXPECT_NE(first.find("<a:srgbClr val=\"C0C0C0\"/>"), std::string::npos);
   EXPECT_NE(first.find("<c:f>(Sheet1!$B$2,Sheet1!$B$7)</c:f>"), std::string::npos);
-  // Constant x values stand in the second series as a literal.
+  // Constant x values stand in cells of the hidden constants sheet, with their cache.
   std::size_t secondSeries = first.find("<c:ser>", first.find("<c:ser>") + 1);
   ASSERT_NE(secondSeries, std::string::npos);
-  EXPECT_NE(first.find("<c:xVal><c:numLit><c:formatCode>General</c:formatCode><c:ptCount val=\"2\"/>"
+  EXPECT_NE(first.find("<c:xVal><c:numRef><c:f>TavoChartData!$A$1:$B$1</c:f><c:numCache>"
+                       "<c:formatCode>General</c:formatCode><c:ptCount val=\"2\"/>"
                        "<c:pt idx=\"0\"><c:v>2</c:v></c:pt><c:pt idx=\"1\"><c:v>2</c:v></c:pt>",
                        secondSeries),
+            std::string::npos);
+  EXPECT_NE(readPart(path, "xl/workbook.xml")
+                .find("name=\"TavoChartData\" sheetId=\"4\" state=\"hidden\""),
             std::string::npos);
   const std::string second = readPart(path, "xl/charts/chart2.xml");
   EXPECT_NE(second.find("<c:grouping val=\"stacked\"/>"), std::string::npos);
@@ -103,6 +155,160 @@ TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
   sheet::Workbook& back = openWorkbook(app, path);
   EXPECT_EQ(back.worksheets().item(1).names().item("DataY").refersTo(),
             "=OFFSET(Sheet1!$B$1,0,0,Sheet1!$D$1,1)");
+}
+
+// A chart of what the library cannot write: columns with a line on the secondary axis, custom
+// error bars from a range and from constants, constant values, a title linked to a cell on a
+// sheet whose name needs quoting and escaping, and a trendline label placed by hand.
+TEST(ChartWriter, OwnChartPartSaysWhatTheModelHolds) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("R&D 数据's");
+  for (int i = 1; i <= 4; ++i) {
+    ws.cells(i, 1).setValue(Value(i * 10));
+    ws.cells(i, 2).setValue(Value(i * 0.5));
+    ws.cells(i, 3).setValue(Value(i));
+  }
+  ws.range("E1").setValue(Value("Yield <by> batch & \"lot\""));
+
+  WorkbookParts parts;
+  chart::ChartObject& obj = parts.of(ws.id()).charts.Add(10, 10, 400, 250);
+  obj.Name("TavoxStat_Combined");
+  chart::Chart& c = obj.Chart();
+  chart::Series& bars = c.SeriesCollection().NewSeries();
+  bars.Name("Counts");
+  bars.Values("='R&D 数据''s'!$A$1:$A$4");
+  bars.ErrorBar(chart::xlY, chart::xlErrorBarIncludeBoth, chart::xlErrorBarTypeCustom,
+                chart::SeriesData("='R&D 数据''s'!$C$1:$C$4"), chart::SeriesData("={1,2,3,4}"));
+  chart::Series& line = c.SeriesCollection().NewSeries();
+  line.Name("=\"Rate\"");
+  line.Values("='R&D 数据''s'!$B$1:$B$4");
+  line.ChartType(chart::xlLineMarkers);
+  line.AxisGroup(chart::xlSecondary);
+  line.Trendlines().Add(chart::TrendlineOptions().DisplayEquation(true));
+  line.Trendlines(1).DataLabel().Left(25);
+  line.Trendlines(1).DataLabel().Top(50);
+  chart::Series& fixed = c.SeriesCollection().NewSeries();
+  fixed.Values("={7,8.5,9,10}");
+  fixed.Border().ColorIndex(1);
+  c.HasTitle(true);
+  c.ChartTitle().Text("='R&D 数据''s'!$E$1");
+  c.Axes(chart::xlValue, chart::xlSecondary).MaximumScale(3);
+
+  const std::string path = dir.file("own.xlsx");
+  std::vector<std::string> notes = saveXlsx(book, path, &parts);
+  const std::string xml = readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(xml)) << xml;
+  EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Combined"});
+
+  // Two chart groups, each on its own pair of axes; the secondary value axis stands right.
+  ASSERT_NE(xml.find("<c:barChart>"), std::string::npos);
+  ASSERT_NE(xml.find("<c:lineChart>"), std::string::npos);
+  EXPECT_LT(xml.find("<c:barChart>"), xml.find("<c:lineChart>"));
+  EXPECT_NE(xml.find("<c:valAx><c:axId val=\"50000022\"/><c:scaling><c:orientation val=\"minMax\"/>"
+                     "<c:max val=\"3\"/></c:scaling><c:delete val=\"0\"/><c:axPos val=\"r\"/>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<c:catAx><c:axId val=\"50000021\"/><c:scaling><c:orientation val=\"minMax\"/>"
+                     "</c:scaling><c:delete val=\"1\"/>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<c:crosses val=\"max\"/>"), std::string::npos);
+
+  // Sheet names are quoted as formulas want them and escaped as XML wants them.
+  const std::string sheetRef = "'R&amp;D 数据''s'!";
+  EXPECT_TRUE(
+      inSeries(xml, 0, "c:val")
+          .starts_with("<c:val><c:numRef><c:f>" + sheetRef + "$A$1:$A$4</c:f><c:numCache>"));
+  EXPECT_NE(inSeries(xml, 0, "c:val").find("<c:pt idx=\"3\"><c:v>40</c:v></c:pt>"),
+            std::string::npos);
+  // Custom error bars: plus from the range, minus from the constants, each with its numbers.
+  const std::string bars0 = inSeries(xml, 0, "c:errBars");
+  EXPECT_NE(bars0.find("<c:errBarType val=\"both\"/><c:errValType val=\"cust\"/>"),
+            std::string::npos);
+  EXPECT_NE(bars0.find("<c:plus><c:numRef><c:f>" + sheetRef + "$C$1:$C$4</c:f>"),
+            std::string::npos);
+  EXPECT_NE(bars0.find("<c:minus><c:numRef><c:f>TavoChartData!$A$1:$D$1</c:f>"), std::string::npos);
+  EXPECT_NE(bars0.find("<c:pt idx=\"3\"><c:v>4</c:v></c:pt>"), std::string::npos);
+  // A literal name, and constant values referred to in the constants sheet.
+  EXPECT_NE(inSeries(xml, 1, "c:tx").find("<c:v>Rate</c:v>"), std::string::npos);
+  EXPECT_NE(inSeries(xml, 2, "c:val").find("<c:f>TavoChartData!$A$2:$D$2</c:f>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(xml, 2, "c:val").find("<c:pt idx=\"1\"><c:v>8.5</c:v></c:pt>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(xml, 2, "c:spPr").find("<a:srgbClr val=\"000000\"/>"), std::string::npos);
+  // The trendline label at 25, 50 points of a 400 by 250 chart.
+  EXPECT_NE(inSeries(xml, 1, "c:trendline").find("<c:x val=\"0.0625\"/><c:y val=\"0.2\"/>"),
+            std::string::npos);
+  // The title follows its cell and carries the cell's text.
+  EXPECT_NE(xml.find("<c:title><c:tx><c:strRef><c:f>" + sheetRef +
+                     "$E$1</c:f><c:strCache>"
+                     "<c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>Yield &lt;by&gt; batch &amp; "
+                     "&quot;lot&quot;</c:v></c:pt></c:strCache></c:strRef></c:tx>"),
+            std::string::npos);
+
+  // The constants stand in the hidden sheet, one constant per row.
+  const std::string constants = readPart(path, "xl/worksheets/sheet4.xml");
+  EXPECT_NE(constants.find("<c r=\"D1\"><v>4</v></c>"), std::string::npos);
+  EXPECT_NE(constants.find("<c r=\"B2\"><v>8.5</v></c>"), std::string::npos);
+}
+
+// Every chart the library cannot take whole still lands in the file: a chart whose series are
+// all constants, and series whose text is a union, an R1C1 reference or a name.
+TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 5; ++i) ws.cells(i, 1).setValue(Value(i * 2));
+  ws.names().add("Five", "=Sheet1!$A$1:$A$5");
+  WorkbookParts parts;
+  auto& charts = parts.of(ws.id()).charts;
+  chart::Chart& constants = charts.Add(0, 0, 200, 150).Chart();
+  constants.ChartType(chart::xlXYScatterLines);
+  for (const char* y : {"={2,2,2}", "={1,1,1}"}) {
+    chart::Series& s = constants.SeriesCollection().NewSeries();
+    s.XValues("=Sheet1!$A$1,Sheet1!$A$3,Sheet1!$A$5");
+    s.Values(y);
+  }
+  chart::Chart& mixed = charts.Add(0, 200, 200, 150).Chart();
+  mixed.ChartType(chart::xlXYScatterLinesNoMarkers);
+  chart::Series& s1 = mixed.SeriesCollection().NewSeries();
+  s1.Name("=(Sheet1!$A$1,Sheet1!$A$2)");
+  s1.XValues("={1,1}");
+  s1.Values("=R1C1,R5C1");
+  chart::Series& s2 = mixed.SeriesCollection().NewSeries();
+  s2.Values("=Sheet1!Five");
+  // A series that refers to nothing: the library would drop the whole chart.
+  charts.Add(0, 400, 200, 150).Chart().SeriesCollection().NewSeries().Values("=Sheet1!Nowhere");
+
+  const std::string path = dir.file("land.xlsx");
+  std::vector<std::string> notes = saveXlsx(book, path, &parts);
+  EXPECT_EQ(chartObjectNames(path).size(), 3u);
+  const std::string first = readPart(path, "xl/charts/chart1.xml");
+  const std::string second = readPart(path, "xl/charts/chart2.xml");
+  EXPECT_TRUE(wellFormed(first));
+  EXPECT_TRUE(wellFormed(second));
+  EXPECT_NE(inSeries(first, 0, "c:xVal").find("<c:f>(Sheet1!$A$1,Sheet1!$A$3,Sheet1!$A$5)</c:f>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(first, 1, "c:yVal").find("<c:f>TavoChartData!$A$2:$C$2</c:f>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(second, 0, "c:tx")
+                .find("<c:f>(Sheet1!$A$1,Sheet1!$A$2)</c:f><c:strCache>"
+                      "<c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>2 4</c:v>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(second, 0, "c:yVal").find("<c:f>(Sheet1!$A$1,Sheet1!$A$5)</c:f>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(second, 0, "c:yVal").find("<c:pt idx=\"1\"><c:v>10</c:v></c:pt>"),
+            std::string::npos);
+  EXPECT_NE(inSeries(second, 1, "c:yVal").find("<c:f>Sheet1!$A$1:$A$5</c:f>"), std::string::npos);
+  EXPECT_EQ(inSeries(readPart(path, "xl/charts/chart3.xml"), 0, "c:val"),
+            "<c:val><c:numLit><c:ptCount val=\"0\"/></c:numLit>");
+  for (const char* note : {"resolves to", "refers to nothing"})
+    EXPECT_NE(std::find_if(notes.begin(), notes.end(),
+                           [&](const std::string& n) { return n.find(note) != std::string::npos; }),
+              notes.end())
+        << note;
 }
 
 }  // namespace

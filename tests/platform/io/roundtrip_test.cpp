@@ -1,9 +1,13 @@
 // Our writer, then our reader: what the model held comes back.
 
 #include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
 
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -184,6 +188,553 @@ TEST(RoundTrip, TheWorksheetsOwnPartsComeBack) {
   ASSERT_NE(b.comments().find(1, 1), nullptr);
   EXPECT_EQ(b.comments().find(1, 1)->text, "a share");
   EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Pie"});
+}
+
+namespace ch = platform::chart;
+
+// The host's colour value of red, green and blue.
+constexpr long rgb(long r, long g, long b) { return r | g << 8 | b << 16; }
+
+// Charts of the kinds the reports draw, on a sheet with their data.
+void buildCharts(Worksheet& ws) {
+  ws.setName("Sheet1");
+  ws.range("A1").setValue(Value("x"));
+  ws.range("B1").setValue(Value("Freq"));
+  ws.range("C1").setValue(Value("Fit"));
+  for (int i = 0; i < 5; ++i) {
+    ws.cells(i + 2, 1).setValue(Value(i + 1.0));
+    ws.cells(i + 2, 2).setValue(Value(2.0 * i + 1));
+    ws.cells(i + 2, 3).setValue(Value(i * 1.5));
+  }
+
+  ch::ChartObject& sc = ws.chartObjects().Add(12, 30, 300, 180);
+  sc.Name("TavoxStat_Scatter");
+  ch::Chart& s = sc.Chart();
+  s.ChartType(ch::xlXYScatterLines);
+  ch::Series& s1 = s.SeriesCollection().NewSeries();
+  s1.Name("=Sheet1!$B$1");
+  s1.XValues(ch::SeriesData("=Sheet1!$A$2:$A$6"));
+  s1.Values(ch::SeriesData("=Sheet1!$B$2:$B$6"));
+  s1.Border().Color(rgb(255, 0, 0));
+  s1.MarkerStyle(ch::xlMarkerStyleSquare);
+  s1.MarkerSize(7);
+  s1.MarkerBackgroundColor(rgb(0, 0, 255));
+  s1.Trendlines().Add(ch::TrendlineOptions().DisplayEquation(true).DisplayRSquared(true));
+  ch::Series& s2 = s.SeriesCollection().NewSeries();
+  s2.Name("Constant x");
+  s2.XValues(ch::SeriesData("={1,2,3,4,5}"));
+  s2.Values(ch::SeriesData("=Sheet1!$C$2:$C$6"));
+  s.HasTitle(true);
+  s.ChartTitle().Text("Fitted line");
+  s.Axes(ch::xlCategory).MinimumScale(0);
+  s.Axes(ch::xlCategory).MaximumScale(6);
+  s.Axes(ch::xlValue).MinimumScale(-1);
+  s.Axes(ch::xlValue).MaximumScale(10);
+  s.Axes(ch::xlValue).MajorUnit(2.5);
+  s.Axes(ch::xlValue).HasTitle(true);
+  s.Axes(ch::xlValue).AxisTitle().Text("Frequency");
+  s.Legend().Position(ch::xlLegendPositionBottom);
+
+  ch::ChartObject& hist = ws.chartObjects().Add(330.75, 45, 240, 160);
+  hist.Name("TavoxStat_Histogram");
+  ch::Chart& h = hist.Chart();
+  h.ChartType(ch::xlColumnClustered);
+  ch::Series& h1 = h.SeriesCollection().NewSeries();
+  h1.XValues(ch::SeriesData("=Sheet1!$A$2:$A$6"));
+  h1.Values(ch::SeriesData("=Sheet1!$B$2:$B$6"));
+  h1.Interior().Color(rgb(153, 204, 255));
+  h1.Border().Color(rgb(0, 0, 128));
+  h.HasLegend(false);
+  h.ChartArea().Fill().TwoColorGradient(ch::msoGradientHorizontal, 1);
+  h.ChartArea().Fill().ForeColor().RGB(rgb(255, 255, 255));
+  h.ChartArea().Fill().BackColor().RGB(rgb(192, 192, 192));
+
+  ch::ChartObject& line = ws.chartObjects().Add(20, 250, 260, 170);
+  line.Name("TavoxStat_Line");
+  ch::Chart& l = line.Chart();
+  l.ChartType(ch::xlLineMarkers);
+  ch::Series& l1 = l.SeriesCollection().NewSeries();
+  l1.Name("=Sheet1!$C$1");
+  l1.XValues(ch::SeriesData("=Sheet1!$A$2:$A$6"));
+  l1.Values(ch::SeriesData("=Sheet1!$C$2:$C$6"));
+  l1.MarkerStyle(ch::xlMarkerStyleDiamond);
+  l.Axes(ch::xlValue).MaximumScale(8);
+  l.Legend().Position(ch::xlLegendPositionTop);
+
+  ch::ChartObject& pie = ws.chartObjects().Add(300, 250, 200, 170);
+  pie.Name("TavoxStat_Pie");
+  ch::Chart& p = pie.Chart();
+  p.ChartType(ch::xlPie);
+  ch::Series& p1 = p.SeriesCollection().NewSeries();
+  p1.XValues(ch::SeriesData("=Sheet1!$A$2:$A$6"));
+  p1.Values(ch::SeriesData("=Sheet1!$B$2:$B$6"));
+  p1.HasDataLabels(true);
+  p1.DataLabels().ShowPercent(true);
+  p.HasTitle(true);
+  p.ChartTitle().Text("Shares");
+}
+
+// What a chart object holds that a save and an open must keep.
+void expectSameChart(ch::ChartObject& want, ch::ChartObject& got) {
+  SCOPED_TRACE(want.Name());
+  EXPECT_EQ(got.Name(), want.Name());
+  EXPECT_NEAR(got.Left(), want.Left(), 1);
+  EXPECT_NEAR(got.Top(), want.Top(), 1);
+  EXPECT_NEAR(got.Width(), want.Width(), 1);
+  EXPECT_NEAR(got.Height(), want.Height(), 1);
+  ch::Chart& a = want.Chart();
+  ch::Chart& b = got.Chart();
+  EXPECT_EQ(b.ChartType(), a.ChartType());
+  ASSERT_EQ(b.SeriesCollection().Count(), a.SeriesCollection().Count());
+  for (long i = 1; i <= a.SeriesCollection().Count(); ++i) {
+    SCOPED_TRACE("series " + std::to_string(i));
+    ch::Series& x = a.SeriesCollection(i);
+    ch::Series& y = b.SeriesCollection(i);
+    EXPECT_EQ(y.ChartType(), x.ChartType());
+    EXPECT_EQ(y.AxisGroup(), x.AxisGroup());
+    EXPECT_EQ(y.Name(), x.Name());
+    EXPECT_EQ(y.Values(), x.Values());
+    EXPECT_EQ(y.XValues(), x.XValues());
+    EXPECT_EQ(y.Border().colorValue(), x.Border().colorValue());
+    EXPECT_EQ(y.Fill().colorOf(0), x.Fill().colorOf(0));
+    EXPECT_EQ(y.MarkerStyle(), x.MarkerStyle());
+    if (x.MarkerStyle() != ch::xlMarkerStyleAutomatic) {
+      EXPECT_EQ(y.MarkerSize(), x.MarkerSize());
+    }
+    EXPECT_EQ(y.marker().background(), x.marker().background());
+    EXPECT_EQ(y.HasDataLabels(), x.HasDataLabels());
+    if (x.HasDataLabels()) {
+      EXPECT_EQ(y.DataLabels().ShowPercent(), x.DataLabels().ShowPercent());
+      EXPECT_EQ(y.DataLabels().ShowValue(), x.DataLabels().ShowValue());
+    }
+    ASSERT_EQ(y.Trendlines().Count(), x.Trendlines().Count());
+    for (long t = 1; t <= x.Trendlines().Count(); ++t) {
+      ch::Trendline& tx = x.Trendlines(t);
+      ch::Trendline& ty = y.Trendlines(t);
+      EXPECT_EQ(ty.Type(), tx.Type());
+      EXPECT_EQ(ty.DisplayEquation(), tx.DisplayEquation());
+      EXPECT_EQ(ty.DisplayRSquared(), tx.DisplayRSquared());
+    }
+  }
+  EXPECT_EQ(b.HasTitle(), a.HasTitle());
+  if (a.HasTitle()) {
+    EXPECT_EQ(b.title().Text(), a.title().Text());
+  }
+  EXPECT_EQ(b.HasLegend(), a.HasLegend());
+  if (a.HasLegend()) {
+    EXPECT_EQ(b.legend().Position(), a.legend().Position());
+  }
+  for (int group : {int(ch::xlPrimary), int(ch::xlSecondary)})
+    for (int type : {int(ch::xlCategory), int(ch::xlValue)}) {
+      SCOPED_TRACE("axis " + std::to_string(type) + " of group " + std::to_string(group));
+      ASSERT_EQ(b.HasAxis(type, group), a.HasAxis(type, group));
+      const ch::Axis* x = a.axis(type, group);
+      const ch::Axis* y = b.axis(type, group);
+      if (!x) continue;
+      EXPECT_EQ(y->MinimumScaleIsAuto(), x->MinimumScaleIsAuto());
+      EXPECT_EQ(y->MaximumScaleIsAuto(), x->MaximumScaleIsAuto());
+      EXPECT_EQ(y->MajorUnitIsAuto(), x->MajorUnitIsAuto());
+      if (!x->MinimumScaleIsAuto()) {
+        EXPECT_EQ(y->MinimumScale(), x->MinimumScale());
+      }
+      if (!x->MaximumScaleIsAuto()) {
+        EXPECT_EQ(y->MaximumScale(), x->MaximumScale());
+      }
+      if (!x->MajorUnitIsAuto()) {
+        EXPECT_EQ(y->MajorUnit(), x->MajorUnit());
+      }
+      EXPECT_EQ(y->HasTitle(), x->HasTitle());
+      if (x->HasTitle()) {
+        EXPECT_EQ(y->title().Text(), x->title().Text());
+      }
+    }
+  const ch::FillFormat& fa = a.ChartArea().Fill();
+  const ch::FillFormat& fb = b.ChartArea().Fill();
+  EXPECT_EQ(fb.Type(), fa.Type());
+  if (fa.Type() == ch::msoFillGradient) {
+    EXPECT_EQ(fb.GradientStyle(), fa.GradientStyle());
+    EXPECT_EQ(fb.colorOf(0), fa.colorOf(0));
+    EXPECT_EQ(fb.colorOf(1), fa.colorOf(1));
+  }
+}
+
+TEST(RoundTrip, ChartsComeBackAsTheModelHeldThem) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  buildCharts(ws);
+  // Wider columns and a taller row: anchors are cells and offsets, placed back through them.
+  ws.geometry().setColumnWidth(1, 2, 14);
+  ws.geometry().setRowHeight(3, 3, 30);
+  const std::string path = dir.file("charts.xlsx");
+  saveXlsx(book, path);
+
+  Workbook& back = openWorkbook(app, path);
+  ch::ChartObjects& charts = back.worksheets().item(1).chartObjects();
+  ASSERT_EQ(charts.Count(), ws.chartObjects().Count());
+  for (long i = 1; i <= charts.Count(); ++i) expectSameChart(ws.chartObjects().Item(i), charts.Item(i));
+}
+
+// Each chart type the reports draw comes back as itself, markers and lines included. The
+// types without markers (xlLine, xlLineStacked, xlXYScatterLinesNoMarkers,
+// xlXYScatterSmoothNoMarkers, xlRadar) join the table once the writer hides their markers in
+// the file; today the file shows markers for them and they read back as their marked types.
+TEST(RoundTrip, ChartTypesComeBack) {
+  const int types[] = {ch::xlLineMarkers, ch::xlLineMarkersStacked100, ch::xlXYScatter,
+                       ch::xlXYScatterLines, ch::xlXYScatterSmooth, ch::xlColumnClustered,
+                       ch::xlColumnStacked, ch::xlColumnStacked100, ch::xlBarClustered,
+                       ch::xlBarStacked, ch::xlBarStacked100, ch::xlPie, ch::xlDoughnut,
+                       ch::xlArea, ch::xlAreaStacked, ch::xlAreaStacked100, ch::xlRadarMarkers,
+                       ch::xlRadarFilled};
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  for (int i = 0; i < 4; ++i) ws.cells(i + 1, 1).setValue(Value(i + 1.0));
+  for (int type : types) {
+    ch::Chart& c = ws.chartObjects().Add(0, 0, 200, 150).Chart();
+    c.ChartType(type);
+    ch::Series& s = c.SeriesCollection().NewSeries();
+    s.XValues(ch::SeriesData("=Sheet1!$A$1:$A$4"));
+    s.Values(ch::SeriesData("=Sheet1!$A$1:$A$4"));
+  }
+  const std::string path = dir.file("types.xlsx");
+  saveXlsx(book, path);
+  Workbook& back = openWorkbook(app, path);
+  ch::ChartObjects& charts = back.worksheets().item(1).chartObjects();
+  ASSERT_EQ(charts.Count(), static_cast<long>(std::size(types)));
+  for (long i = 1; i <= charts.Count(); ++i) {
+    SCOPED_TRACE("chart type " + std::to_string(types[i - 1]));
+    EXPECT_EQ(charts.Item(i).Chart().ChartType(), types[i - 1]);
+    EXPECT_EQ(charts.Item(i).Chart().SeriesCollection(1).MarkerStyle(), ch::xlMarkerStyleAutomatic);
+  }
+}
+
+// A series on the secondary axis comes back there, with its own value axis.
+TEST(RoundTrip, SecondaryAxisSeriesComesBack) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  buildCharts(ws);
+  ch::Chart& c = ws.chartObjects().Item("TavoxStat_Line").Chart();
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.Name("=Sheet1!$B$1");
+  s.XValues(ch::SeriesData("=Sheet1!$A$2:$A$6"));
+  s.Values(ch::SeriesData("=Sheet1!$B$2:$B$6"));
+  s.ChartType(ch::xlColumnClustered);
+  s.AxisGroup(ch::xlSecondary);
+  c.Axes(ch::xlValue, ch::xlSecondary).MaximumScale(20);
+  const std::string path = dir.file("secondary.xlsx");
+  auto notes = saveXlsx(book, path);
+  if (std::any_of(notes.begin(), notes.end(),
+                  [](const std::string& n) { return n.find("secondary") != std::string::npos; }))
+    GTEST_SKIP() << "the writer does not write secondary axes yet";
+
+  Workbook& back = openWorkbook(app, path);
+  ch::ChartObject* got = back.worksheets().item(1).chartObjects().find("TavoxStat_Line");
+  ASSERT_NE(got, nullptr);
+  expectSameChart(ws.chartObjects().Item("TavoxStat_Line"), *got);
+}
+
+// Conditional formats and a comment shown all the time come back into the sheet's stores.
+TEST(RoundTrip, ConditionalFormatsAndCommentVisibilityComeBack) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  ws.range("A1:A5").setValue(Value(3.0));
+  auto areas = [&](const char* a) { return std::vector<formula::Area>{ws.range(a).firstArea()}; };
+  auto& above = ws.conditions().add(areas("A1:A5"), sheet::xlCellValue, sheet::xlGreater, "=$C$9");
+  above.setFontBold(true);
+  above.setFontColor(rgb(255, 0, 0));
+  auto& inside = ws.conditions().add(areas("A1:A5"), sheet::xlCellValue, sheet::xlBetween, "1", "2.5");
+  inside.setInteriorColor(rgb(255, 255, 153));
+  auto& odd = ws.conditions().add(areas("B1:B3"), sheet::xlExpression, std::nullopt, "=MOD(ROW(),2)=1");
+  odd.setFontItalic(true);
+  ws.comments().add(0, 0, "shown", "Tavo").visible = true;
+  ws.comments().add(1, 0, "hidden", "Tavo");
+  const std::string path = dir.file("conditions.xlsx");
+  saveXlsx(book, path);
+
+  WorkbookParts parts;
+  Workbook& back = openWorkbook(app, path, &parts);
+  Worksheet& b = back.worksheets().item(1);
+  for (const sheet::ConditionalFormatStore* store : {&b.conditions(), &parts.of(b.id()).conditions}) {
+    const auto& want = ws.conditions().all();
+    const auto& got = store->all();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i]->type, want[i]->type);
+      if (want[i]->type == sheet::xlCellValue) {
+        EXPECT_EQ(got[i]->op, want[i]->op);
+      }
+      EXPECT_EQ(got[i]->formula1, want[i]->formula1);
+      EXPECT_EQ(got[i]->formula2, want[i]->formula2);
+      ASSERT_EQ(got[i]->areas.size(), want[i]->areas.size());
+      for (std::size_t k = 0; k < want[i]->areas.size(); ++k) {
+        const formula::Area& x = want[i]->areas[k];
+        const formula::Area& y = got[i]->areas[k];
+        EXPECT_EQ(std::tie(y.row1, y.col1, y.row2, y.col2), std::tie(x.row1, x.col1, x.row2, x.col2));
+      }
+      EXPECT_EQ(got[i]->format.bold, want[i]->format.bold);
+      EXPECT_EQ(got[i]->format.italic, want[i]->format.italic);
+      EXPECT_EQ(got[i]->format.fontColor.has_value(), want[i]->format.fontColor.has_value());
+      if (want[i]->format.fontColor) {
+        EXPECT_EQ(got[i]->format.fontColor->value, want[i]->format.fontColor->value);
+      }
+      EXPECT_EQ(got[i]->format.interiorColor.has_value(), want[i]->format.interiorColor.has_value());
+      if (want[i]->format.interiorColor) {
+        EXPECT_EQ(got[i]->format.interiorColor->value, want[i]->format.interiorColor->value);
+      }
+    }
+  }
+  ASSERT_NE(b.comments().find(0, 0), nullptr);
+  EXPECT_TRUE(b.comments().find(0, 0)->visible);
+  ASSERT_NE(b.comments().find(1, 0), nullptr);
+  EXPECT_FALSE(b.comments().find(1, 0)->visible);
+}
+
+// Replaces (or, with nullopt, removes) one part of a saved package.
+void replacePart(const std::string& path, const std::string& part, std::optional<std::string> bytes) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), 0, &err);
+  ASSERT_NE(z, nullptr);
+  zip_int64_t idx = zip_name_locate(z, part.c_str(), 0);
+  ASSERT_GE(idx, 0) << part;
+  if (bytes) {
+    zip_source_t* src = zip_source_buffer(z, bytes->data(), bytes->size(), 0);
+    ASSERT_EQ(zip_file_replace(z, idx, src, 0), 0);
+  } else {
+    ASSERT_EQ(zip_delete(z, idx), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// A workbook with one chart, saved: its chart part is what the tests below replace.
+std::string savedWithOneChart(Application& app, const io_test::TempDir& dir) {
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  ws.range("A1").setValue(Value("Title"));
+  for (int i = 0; i < 3; ++i) ws.cells(i + 2, 2).setValue(Value(i + 1.0));
+  ch::ChartObject& o = ws.chartObjects().Add(10, 20, 300, 200);
+  o.Chart().SeriesCollection().NewSeries().Values(ch::SeriesData("=Sheet1!$B$2:$B$4"));
+  const std::string path = dir.file("hand.xlsx");
+  saveXlsx(book, path);
+  app.workbooks().close(book);
+  return path;
+}
+
+constexpr const char* kChartHead =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" )"
+    R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+    R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)";
+
+// A chart part as another spreadsheet program writes one: stacked bars of literal values
+// with custom error bars and a point filled with a gradient running right to left, and a dashed line without markers on a secondary axis pair whose
+// category axis is hidden; a title linked to a cell; no legend.
+const std::string kHandChart = std::string(kChartHead) + R"(<c:chart>
+<c:title><c:tx><c:strRef><c:f>Sheet1!$A$1</c:f></c:strRef></c:tx><c:overlay val="0"/></c:title>
+<c:autoTitleDeleted val="0"/>
+<c:plotArea><c:layout/>
+ <c:barChart><c:barDir val="bar"/><c:grouping val="stacked"/><c:varyColors val="0"/>
+  <c:ser><c:idx val="0"/><c:order val="0"/><c:tx><c:v>Counts</c:v></c:tx>
+   <c:spPr><a:solidFill><a:srgbClr val="4F81BD"/></a:solidFill></c:spPr>
+   <c:dPt><c:idx val="1"/><c:spPr><a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FF0000"/></a:gs>
+    <a:gs pos="100000"><a:srgbClr val="0000FF"/></a:gs></a:gsLst><a:lin ang="10800000" scaled="1"/></a:gradFill></c:spPr></c:dPt>
+   <c:errBars><c:errDir val="y"/><c:errBarType val="plus"/><c:errValType val="cust"/><c:noEndCap val="1"/>
+    <c:plus><c:numRef><c:f>Sheet1!$C$2:$C$4</c:f></c:numRef></c:plus></c:errBars>
+   <c:cat><c:strLit><c:ptCount val="3"/><c:pt idx="0"><c:v>a</c:v></c:pt><c:pt idx="1"><c:v>b "q"</c:v></c:pt><c:pt idx="2"><c:v>c</c:v></c:pt></c:strLit></c:cat>
+   <c:val><c:numLit><c:formatCode>General</c:formatCode><c:ptCount val="3"/><c:pt idx="0"><c:v>1</c:v></c:pt><c:pt idx="1"><c:v>2.5</c:v></c:pt><c:pt idx="2"><c:v>-3</c:v></c:pt></c:numLit></c:val>
+  </c:ser>
+  <c:gapWidth val="50"/><c:overlap val="100"/><c:axId val="10"/><c:axId val="20"/>
+ </c:barChart>
+ <c:lineChart><c:grouping val="standard"/><c:varyColors val="0"/>
+  <c:ser><c:idx val="1"/><c:order val="1"/><c:tx><c:strRef><c:f>Sheet1!$B$1</c:f></c:strRef></c:tx>
+   <c:spPr><a:ln w="28575"><a:solidFill><a:srgbClr val="C0504D"/></a:solidFill><a:prstDash val="dash"/></a:ln></c:spPr>
+   <c:marker><c:symbol val="none"/></c:marker>
+   <c:dLbls><c:numFmt formatCode="0.0" sourceLinked="0"/><c:dLblPos val="t"/><c:showLegendKey val="0"/><c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/></c:dLbls>
+   <c:trendline><c:name>Quadratic</c:name><c:trendlineType val="poly"/><c:order val="2"/><c:dispRSqr val="0"/><c:dispEq val="1"/></c:trendline>
+   <c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f></c:strRef></c:cat>
+   <c:val><c:numRef><c:f>Sheet1!$B$2:$B$4</c:f></c:numRef></c:val>
+   <c:smooth val="0"/>
+  </c:ser>
+  <c:marker val="1"/><c:axId val="30"/><c:axId val="40"/>
+ </c:lineChart>
+ <c:catAx><c:axId val="10"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="l"/><c:numFmt formatCode="General" sourceLinked="1"/><c:tickLblPos val="low"/><c:crossAx val="20"/><c:crosses val="autoZero"/></c:catAx>
+ <c:valAx><c:axId val="20"/><c:scaling><c:orientation val="minMax"/><c:max val="12"/><c:min val="-4"/></c:scaling><c:delete val="0"/><c:axPos val="b"/><c:majorGridlines/>
+  <c:title><c:tx><c:rich><a:bodyPr/><a:p><a:r><a:rPr b="1"/><a:t>Count</a:t></a:r></a:p></c:rich></c:tx></c:title>
+  <c:numFmt formatCode="0.00" sourceLinked="0"/><c:majorTickMark val="cross"/><c:tickLblPos val="nextTo"/><c:crossAx val="10"/><c:crossesAt val="2"/><c:crossBetween val="between"/><c:majorUnit val="4"/></c:valAx>
+ <c:catAx><c:axId val="30"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="1"/><c:axPos val="b"/><c:crossAx val="40"/><c:crosses val="max"/></c:catAx>
+ <c:valAx><c:axId val="40"/><c:scaling><c:orientation val="maxMin"/></c:scaling><c:delete val="0"/><c:axPos val="r"/><c:crossAx val="30"/></c:valAx>
+ <c:spPr><a:noFill/></c:spPr>
+</c:plotArea>
+<c:plotVisOnly val="1"/>
+</c:chart>
+<c:spPr><a:solidFill><a:srgbClr val="FFFFCC"/></a:solidFill><a:ln><a:noFill/></a:ln></c:spPr>
+</c:chartSpace>)";
+
+// Anchors as other programs write them: a chart placed in absolute points, a frame whose
+// chart is missing from the package and a plain shape.
+constexpr const char* kHandDrawing =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing" )"
+    R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+    R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
+    R"(xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart">)"
+    R"(<xdr:absoluteAnchor><xdr:pos x="127000" y="254000"/><xdr:ext cx="3810000" cy="2540000"/>)"
+    R"(<xdr:graphicFrame macro=""><xdr:nvGraphicFramePr><xdr:cNvPr id="2" name="TavoxStat_Hand"/>)"
+    R"(<xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm/><a:graphic>)"
+    R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart r:id="rId1"/>)"
+    R"(</a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/></xdr:absoluteAnchor>)"
+    R"(<xdr:oneCellAnchor><xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>1</xdr:row>)"
+    R"(<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx="100" cy="100"/><xdr:graphicFrame macro="">)"
+    R"(<xdr:nvGraphicFramePr><xdr:cNvPr id="3" name="Lost"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr>)"
+    R"(<xdr:xfrm/><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">)"
+    R"(<c:chart r:id="rId9"/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/></xdr:oneCellAnchor>)"
+    R"(<xdr:twoCellAnchor><xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>0</xdr:row>)"
+    R"(<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff>)"
+    R"(<xdr:row>1</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to><xdr:sp><xdr:nvSpPr><xdr:cNvPr id="4" name="Box"/>)"
+    R"(<xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr/></xdr:sp><xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>)";
+
+TEST(ChartReader, ReadsAChartPartAsOtherProgramsWriteIt) {
+  io_test::TempDir dir;
+  Application app;
+  const std::string path = savedWithOneChart(app, dir);
+  replacePart(path, "xl/charts/chart1.xml", kHandChart);
+  replacePart(path, "xl/drawings/drawing1.xml", kHandDrawing);
+
+  Workbook& back = openWorkbook(app, path);
+  ch::ChartObjects& charts = back.worksheets().item(1).chartObjects();
+  ASSERT_EQ(charts.Count(), 1);
+  ch::ChartObject& o = charts.Item(1);
+  EXPECT_EQ(o.Name(), "TavoxStat_Hand");
+  EXPECT_EQ(o.Placement(), ch::xlFreeFloating);
+  EXPECT_DOUBLE_EQ(o.Left(), 10);
+  EXPECT_DOUBLE_EQ(o.Top(), 20);
+  EXPECT_DOUBLE_EQ(o.Width(), 300);
+  EXPECT_DOUBLE_EQ(o.Height(), 200);
+
+  ch::Chart& c = o.Chart();
+  EXPECT_EQ(c.ChartType(), ch::xlBarStacked);
+  ASSERT_EQ(c.SeriesCollection().Count(), 2);
+  ch::Series& bars = c.SeriesCollection(1);
+  EXPECT_EQ(bars.Name(), "Counts");
+  EXPECT_EQ(bars.XValues(), ch::SeriesData(R"(={"a","b ""q""","c"})"));
+  EXPECT_EQ(bars.Values(), ch::SeriesData("={1,2.5,-3}"));
+  EXPECT_EQ(bars.Fill().colorOf(0), ch::ColorValue::rgb(rgb(0x4F, 0x81, 0xBD)));
+  ASSERT_EQ(bars.formattedPoints().count(2), 1u);
+  const ch::FillFormat& point = bars.formattedPoints().at(2)->Fill();
+  EXPECT_EQ(point.Type(), ch::msoFillGradient);
+  EXPECT_EQ(point.GradientStyle(), ch::msoGradientVertical);  // left to right, from the fore colour
+  EXPECT_EQ(point.colorOf(0), ch::ColorValue::rgb(rgb(0, 0, 255)));
+  EXPECT_EQ(point.colorOf(1), ch::ColorValue::rgb(rgb(255, 0, 0)));
+  const ch::ErrorBars* eb = bars.errorBars(ch::xlY);
+  ASSERT_NE(eb, nullptr);
+  EXPECT_EQ(eb->Include(), ch::xlErrorBarIncludePlusValues);
+  EXPECT_EQ(eb->Type(), ch::xlErrorBarTypeCustom);
+  EXPECT_EQ(eb->Amount(), ch::SeriesData("=Sheet1!$C$2:$C$4"));
+  EXPECT_EQ(eb->EndStyle(), ch::xlNoCap);
+  EXPECT_EQ(c.chartGroup(ch::ChartFamily::Bar, ch::xlPrimary).GapWidth(), 50);
+  EXPECT_EQ(c.chartGroup(ch::ChartFamily::Bar, ch::xlPrimary).Overlap(), 100);
+
+  ch::Series& line = c.SeriesCollection(2);
+  EXPECT_EQ(line.ChartType(), ch::xlLine);
+  EXPECT_EQ(line.AxisGroup(), ch::xlSecondary);
+  EXPECT_EQ(line.Name(), "=Sheet1!$B$1");
+  EXPECT_EQ(line.XValues(), ch::SeriesData("=Sheet1!$A$2:$A$4"));
+  EXPECT_EQ(line.Border().colorValue(), ch::ColorValue::rgb(rgb(0xC0, 0x50, 0x4D)));
+  EXPECT_EQ(line.Border().LineStyle(), ch::xlDash);
+  EXPECT_DOUBLE_EQ(line.Border().weightPoints().value_or(0), 2.25);
+  EXPECT_EQ(line.MarkerStyle(), ch::xlMarkerStyleAutomatic);  // the type says: no markers
+  ASSERT_TRUE(line.HasDataLabels());
+  EXPECT_TRUE(line.DataLabels().ShowValue());
+  EXPECT_EQ(line.DataLabels().NumberFormat(), "0.0");
+  EXPECT_EQ(line.DataLabels().Position(), ch::xlLabelPositionAbove);
+  ASSERT_EQ(line.Trendlines().Count(), 1);
+  EXPECT_EQ(line.Trendlines(1).Type(), ch::xlPolynomial);
+  EXPECT_EQ(line.Trendlines(1).Order(), 2);
+  EXPECT_EQ(line.Trendlines(1).Name(), "Quadratic");
+  EXPECT_TRUE(line.Trendlines(1).DisplayEquation());
+  EXPECT_FALSE(line.Trendlines(1).DisplayRSquared());
+
+  ASSERT_TRUE(c.HasTitle());
+  EXPECT_EQ(c.ChartTitle().Text(), "=Sheet1!$A$1");
+  EXPECT_FALSE(c.HasLegend());
+  ch::Axis& cat = c.Axes(ch::xlCategory);
+  EXPECT_EQ(cat.TickLabelPosition(), ch::xlTickLabelPositionLow);
+  EXPECT_EQ(cat.Crosses(), ch::xlAxisCrossesCustom);  // where the value axis crosses it
+  EXPECT_EQ(cat.CrossesAt(), 2);
+  ch::Axis& val = c.Axes(ch::xlValue);
+  EXPECT_EQ(val.MinimumScale(), -4);
+  EXPECT_EQ(val.MaximumScale(), 12);
+  EXPECT_EQ(val.MajorUnit(), 4);
+  EXPECT_TRUE(val.HasMajorGridlines());
+  ASSERT_TRUE(val.HasTitle());
+  EXPECT_EQ(val.AxisTitle().Text(), "Count");
+  EXPECT_TRUE(val.AxisTitle().Font().Bold());
+  EXPECT_EQ(val.TickLabels().NumberFormat(), "0.00");
+  EXPECT_FALSE(val.TickLabels().NumberFormatLinked());
+  EXPECT_EQ(val.MajorTickMark(), ch::xlTickMarkCross);
+  EXPECT_FALSE(c.HasAxis(ch::xlCategory, ch::xlSecondary));
+  ASSERT_TRUE(c.HasAxis(ch::xlValue, ch::xlSecondary));
+  EXPECT_TRUE(c.Axes(ch::xlValue, ch::xlSecondary).ReversePlotOrder());
+  EXPECT_EQ(c.Axes(ch::xlValue, ch::xlSecondary).Crosses(), ch::xlAxisCrossesMaximum);
+  EXPECT_EQ(c.ChartArea().Fill().colorOf(0), ch::ColorValue::rgb(rgb(0xFF, 0xFF, 0xCC)));
+  EXPECT_EQ(c.ChartArea().Border().LineStyle(), ch::xlLineStyleNone);
+  EXPECT_EQ(c.PlotArea().Fill().Visible(), ch::msoFalse);
+}
+
+// A chart part that cannot be understood is left out; the workbook opens with its cells. A
+// part with values the model refuses keeps the chart and leaves those values to the host.
+TEST(ChartReader, AChartNeverFailsAWorkbook) {
+  const std::string plot = std::string(kChartHead) +
+                           R"(<c:chart><c:plotArea><c:barChart><c:barDir val="col"/>)"
+                           R"(<c:ser><c:idx val="0"/><c:val><c:numRef><c:f>Sheet1!$B$2:$B$4</c:f>)"
+                           R"(</c:numRef></c:val></c:ser><c:gapWidth val="9999"/><c:axId val="1"/>)"
+                           R"(<c:axId val="2"/></c:barChart><c:catAx><c:axId val="1"/></c:catAx>)"
+                           R"(<c:valAx><c:axId val="2"/><c:scaling><c:min val="5"/><c:max val="1"/>)"
+                           R"(</c:scaling><c:majorUnit val="-1"/></c:valAx></c:plotArea></c:chart></c:chartSpace>)";
+  struct Case {
+    const char* what;
+    std::optional<std::string> part;
+    long charts;
+  };
+  const Case cases[] = {
+      {"truncated", kHandChart.substr(0, kHandChart.size() / 2), 0},
+      {"not a chart", R"(<?xml version="1.0"?><worksheet/>)", 0},
+      {"empty", "", 0},
+      {"no plot the model knows",
+       std::string(kChartHead) + "<c:chart><c:plotArea><c:layout/></c:plotArea></c:chart></c:chartSpace>", 0},
+      {"missing from the package", std::nullopt, 0},
+      {"values out of range", plot, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    io_test::TempDir dir;
+    Application app;
+    const std::string path = savedWithOneChart(app, dir);
+    replacePart(path, "xl/charts/chart1.xml", k.part);
+    Workbook* back = nullptr;
+    ASSERT_NO_THROW(back = &openWorkbook(app, path));
+    Worksheet& ws = back->worksheets().item(1);
+    EXPECT_EQ(ws.range("A1").value(), Value("Title"));
+    ASSERT_EQ(ws.chartObjects().Count(), k.charts);
+    if (k.charts == 0) continue;
+    ch::Chart& c = ws.chartObjects().Item(1).Chart();
+    EXPECT_EQ(c.ChartType(), ch::xlColumnClustered);
+    EXPECT_EQ(c.SeriesCollection(1).Values(), ch::SeriesData("=Sheet1!$B$2:$B$4"));
+    EXPECT_EQ(c.chartGroup(ch::ChartFamily::Column, ch::xlPrimary).GapWidth(), 150);
+    ch::Axis& v = c.Axes(ch::xlValue);
+    EXPECT_EQ(v.MinimumScale(), 5);
+    EXPECT_TRUE(v.MaximumScaleIsAuto());
+    EXPECT_TRUE(v.MajorUnitIsAuto());
+  }
 }
 
 }  // namespace

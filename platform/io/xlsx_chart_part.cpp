@@ -1,0 +1,919 @@
+// Our own DrawingML chart part, for the charts that need what libxlsxwriter cannot write:
+// series on the secondary axis group, chart groups of several types, custom error bars,
+// constant values, titles linked to cells, trendline labels placed by hand and gradient fills.
+// It says everything the library path says as well, so a chart written here loses nothing.
+// Every data reference carries the values our engine computed, for viewers that do not
+// recalculate; constant values stand in cells of a hidden sheet (see ChartConstants).
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/chart/chart.h"
+#include "platform/formula/number_text.h"
+#include "platform/io/xlsx_detail.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io::detail {
+
+namespace {
+
+namespace ch = platform::chart;
+
+std::string hex(std::uint32_t c) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string s(6, '0');
+  for (int i = 5; i >= 0; --i, c >>= 4) s[i] = digits[c & 0xF];
+  return s;
+}
+
+// Shortest text that reads back as the same double.
+std::string num(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  return std::string(buf, end);
+}
+
+std::string val(const char* tag, const std::string& v) {
+  return std::string("<c:") + tag + " val=\"" + xmlEscape(v) + "\"/>";
+}
+std::string val(const char* tag, long v) { return val(tag, std::to_string(v)); }
+std::string flag(const char* tag, bool v) { return val(tag, v ? "1" : "0"); }
+
+bool isFormulaText(const std::string& s) { return s.starts_with("="); }
+
+// A series or title text that is an array constant.
+bool isArrayText(const std::string& s) {
+  std::size_t at = s.find_first_not_of("= ");
+  return at != std::string::npos && s[at] == '{';
+}
+
+std::string valueText(const formula::Value& v) {
+  if (v.isNumber()) return formula::formatGeneral(v.asNumber());
+  if (v.isText()) return v.asText();
+  if (v.isBoolean()) return v.asBoolean() ? "TRUE" : "FALSE";
+  if (v.isError()) return std::string(formula::errorText(v.asError()));
+  return {};
+}
+
+// --- Shape properties -------------------------------------------------------------------
+
+std::string solid(std::uint32_t rgb) {
+  return "<a:solidFill><a:srgbClr val=\"" + hex(rgb) + "\"/></a:solidFill>";
+}
+
+// The line of an element; empty when the model leaves it to the host.
+std::string lineXml(const ch::Border& b, bool forceNone = false) {
+  int style = b.LineStyle();
+  if (forceNone || style == sheet::xlLineStyleNone) return "<a:ln><a:noFill/></a:ln>";
+  std::string attrs, inner;
+  if (b.weightPoints() || b.Weight() != sheet::xlThin)
+    attrs = " w=\"" + std::to_string(std::lround(chartLineWeight(b) * 12700)) + "\"";
+  if (auto c = chartColor(b.colorValue())) inner += solid(*c);
+  switch (style) {
+    case sheet::xlDash:
+      inner += "<a:prstDash val=\"dash\"/>";
+      break;
+    case sheet::xlDot:
+      inner += "<a:prstDash val=\"sysDot\"/>";
+      break;
+    case sheet::xlDashDot:
+      inner += "<a:prstDash val=\"dashDot\"/>";
+      break;
+    case sheet::xlDashDotDot:
+      inner += "<a:prstDash val=\"lgDashDotDot\"/>";
+      break;
+    default:
+      break;
+  }
+  if (attrs.empty() && inner.empty()) return {};
+  return "<a:ln" + attrs + ">" + inner + "</a:ln>";
+}
+
+// The fill of an area; empty when the model leaves it to the host.
+std::string fillXml(const ch::FillFormat& f) {
+  if (f.Visible() == ch::msoFalse) return "<a:noFill/>";
+  if (f.Type() == ch::msoFillGradient) {
+    std::uint32_t fore = chartColor(f.colorOf(0)).value_or(0xFFFFFF);
+    std::uint32_t back = chartColor(f.colorOf(1)).value_or(0xC0C0C0);
+    // Variants 1 and 3 run from the fore colour, 2 and 4 from the back colour.
+    if (f.GradientVariant() == 2 || f.GradientVariant() == 4) std::swap(fore, back);
+    long angle = 5400000;  // horizontal bands: top to bottom
+    switch (f.GradientStyle()) {
+      case ch::msoGradientVertical:
+        angle = 0;
+        break;
+      case ch::msoGradientDiagonalUp:
+        angle = 18900000;
+        break;
+      case ch::msoGradientDiagonalDown:
+        angle = 2700000;
+        break;
+      default:
+        break;
+    }
+    return "<a:gradFill rotWithShape=\"1\"><a:gsLst><a:gs pos=\"0\"><a:srgbClr val=\"" + hex(fore) +
+           "\"/></a:gs><a:gs pos=\"100000\"><a:srgbClr val=\"" + hex(back) +
+           "\"/></a:gs></a:gsLst><a:lin ang=\"" + std::to_string(angle) +
+           "\" scaled=\"1\"/></a:gradFill>";
+  }
+  if (auto c = chartColor(f.colorOf(0))) return solid(*c);
+  return {};
+}
+
+std::string spPr(const std::string& fill, const std::string& line) {
+  if (fill.empty() && line.empty()) return {};
+  return "<c:spPr>" + fill + line + "</c:spPr>";
+}
+
+// --- Text -------------------------------------------------------------------------------
+
+// Rotation of a text in DrawingML units, from the host's orientation.
+long rotation(int orientation) {
+  switch (orientation) {
+    case ch::xlTickLabelOrientationUpward:
+      return -5400000;
+    case ch::xlTickLabelOrientationDownward:
+      return 5400000;
+    case ch::xlTickLabelOrientationHorizontal:
+    case ch::xlTickLabelOrientationAutomatic:
+    case ch::xlTickLabelOrientationVertical:
+      return 0;
+    default:
+      if (orientation >= -90 && orientation <= 90) return -static_cast<long>(orientation) * 60000;
+      return 0;
+  }
+}
+
+// Character properties: size, weight, slant, colour and typeface (latin and East Asian, so a
+// Chinese font name reaches Chinese text).
+std::string runProps(const char* tag, const ch::Font& f, bool withLang) {
+  std::string s = std::string("<a:") + tag + (withLang ? " lang=\"en-US\"" : "") + " sz=\"" +
+                  std::to_string(std::lround(f.Size() * 100)) + "\" b=\"" + (f.Bold() ? "1" : "0") +
+                  "\" i=\"" + (f.Italic() ? "1" : "0") + "\" baseline=\"0\">";
+  if (auto c = chartColor(f.colorValue())) s += solid(*c);
+  std::string face = xmlEscape(f.Name());
+  s += "<a:latin typeface=\"" + face + "\"/><a:ea typeface=\"" + face + "\"/><a:cs typeface=\"" +
+       face + "\"/>";
+  return s + "</a:" + tag + ">";
+}
+
+std::string bodyPr(long rot) {
+  return rot == 0 ? "<a:bodyPr/>" : "<a:bodyPr rot=\"" + std::to_string(rot) + "\" vert=\"horz\"/>";
+}
+
+std::string txPr(const ch::Font& f, long rot = 0, const char* align = nullptr) {
+  std::string pPr = align ? std::string("<a:pPr algn=\"") + align + "\">" : "<a:pPr>";
+  return "<c:txPr>" + bodyPr(rot) + "<a:lstStyle/><a:p>" + pPr + runProps("defRPr", f, false) +
+         "</a:pPr><a:endParaRPr lang=\"en-US\"/></a:p></c:txPr>";
+}
+
+std::string richText(const std::string& text, const ch::Font& f, long rot) {
+  std::string out = "<c:tx><c:rich>" + bodyPr(rot) + "<a:lstStyle/>";
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t nl = text.find('\n', start);
+    std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out += "<a:p><a:pPr>" + runProps("defRPr", f, false) + "</a:pPr><a:r>" +
+           runProps("rPr", f, true) + "<a:t>" + xmlEscape(line) + "</a:t></a:r></a:p>";
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return out + "</c:rich></c:tx>";
+}
+
+std::string strCache(const std::vector<std::string>& texts) {
+  std::string s = "<c:strCache>" + val("ptCount", static_cast<long>(texts.size()));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    s += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + xmlEscape(texts[i]) + "</c:v></c:pt>";
+  return s + "</c:strCache>";
+}
+
+// --- The writer -------------------------------------------------------------------------
+
+// The XML element family of a chart type, and its grouping.
+struct GroupKind {
+  enum Kind { Bar, Line, Area, Scatter, Pie, Doughnut, Radar } kind = Bar;
+  std::string grouping;  // clustered/standard, stacked, percentStacked
+  bool horizontal = false;
+  bool operator<(const GroupKind& o) const {
+    return std::tie(kind, grouping, horizontal) < std::tie(o.kind, o.grouping, o.horizontal);
+  }
+};
+
+GroupKind groupKind(int type, bool& known) {
+  known = true;
+  switch (type) {
+    case ch::xlColumnClustered:
+      return {GroupKind::Bar, "clustered"};
+    case ch::xlColumnStacked:
+      return {GroupKind::Bar, "stacked"};
+    case ch::xlColumnStacked100:
+      return {GroupKind::Bar, "percentStacked"};
+    case ch::xlBarClustered:
+      return {GroupKind::Bar, "clustered", true};
+    case ch::xlBarStacked:
+      return {GroupKind::Bar, "stacked", true};
+    case ch::xlBarStacked100:
+      return {GroupKind::Bar, "percentStacked", true};
+    case ch::xlLine:
+    case ch::xlLineMarkers:
+      return {GroupKind::Line, "standard"};
+    case ch::xlLineStacked:
+    case ch::xlLineMarkersStacked:
+      return {GroupKind::Line, "stacked"};
+    case ch::xlLineStacked100:
+    case ch::xlLineMarkersStacked100:
+      return {GroupKind::Line, "percentStacked"};
+    case ch::xlArea:
+      return {GroupKind::Area, "standard"};
+    case ch::xlAreaStacked:
+      return {GroupKind::Area, "stacked"};
+    case ch::xlAreaStacked100:
+      return {GroupKind::Area, "percentStacked"};
+    case ch::xlXYScatter:
+    case ch::xlXYScatterLines:
+    case ch::xlXYScatterLinesNoMarkers:
+    case ch::xlXYScatterSmooth:
+    case ch::xlXYScatterSmoothNoMarkers:
+      return {GroupKind::Scatter, ""};
+    case ch::xlPie:
+    case ch::xlPieExploded:
+      return {GroupKind::Pie, ""};
+    case ch::xlDoughnut:
+    case ch::xlDoughnutExploded:
+      return {GroupKind::Doughnut, ""};
+    case ch::xlRadar:
+    case ch::xlRadarMarkers:
+      return {GroupKind::Radar, "marker"};
+    case ch::xlRadarFilled:
+      return {GroupKind::Radar, "filled"};
+    default:
+      known = false;
+      return {GroupKind::Bar, "clustered"};
+  }
+}
+
+bool typeHasNoMarkers(int type) {
+  return type == ch::xlLine || type == ch::xlLineStacked || type == ch::xlLineStacked100 ||
+         type == ch::xlXYScatterLinesNoMarkers || type == ch::xlXYScatterSmoothNoMarkers ||
+         type == ch::xlRadar;
+}
+
+const char* markerSymbol(int style) {
+  switch (style) {
+    case ch::xlMarkerStyleNone:
+      return "none";
+    case ch::xlMarkerStyleSquare:
+      return "square";
+    case ch::xlMarkerStyleDiamond:
+      return "diamond";
+    case ch::xlMarkerStyleTriangle:
+      return "triangle";
+    case ch::xlMarkerStyleX:
+      return "x";
+    case ch::xlMarkerStyleStar:
+      return "star";
+    case ch::xlMarkerStyleDash:
+      return "dash";
+    case ch::xlMarkerStyleDot:
+      return "dot";
+    case ch::xlMarkerStyleCircle:
+      return "circle";
+    case ch::xlMarkerStylePlus:
+      return "plus";
+    default:
+      return nullptr;
+  }
+}
+
+std::string markerXml(const ch::MarkerSettings& m, int chartType) {
+  int style = m.style();
+  const char* symbol = markerSymbol(style);
+  if (!symbol && typeHasNoMarkers(chartType)) symbol = "none";
+  std::string props;
+  if (auto c = chartColor(m.background())) props += solid(*c);
+  if (auto c = chartColor(m.foreground())) props += "<a:ln>" + solid(*c) + "</a:ln>";
+  if (!symbol && props.empty()) return {};
+  std::string s = "<c:marker>";
+  if (symbol) s += val("symbol", symbol);
+  if (symbol && std::string(symbol) != "none") s += val("size", static_cast<long>(m.size()));
+  if (!props.empty()) s += "<c:spPr>" + props + "</c:spPr>";
+  return s + "</c:marker>";
+}
+
+const char* labelPosition(int position, GroupKind::Kind kind) {
+  switch (kind) {
+    case GroupKind::Bar:
+      switch (position) {
+        case ch::xlLabelPositionCenter:
+          return "ctr";
+        case ch::xlLabelPositionInsideBase:
+          return "inBase";
+        case ch::xlLabelPositionInsideEnd:
+          return "inEnd";
+        case ch::xlLabelPositionOutsideEnd:
+          return "outEnd";
+        default:
+          return nullptr;
+      }
+    case GroupKind::Line:
+    case GroupKind::Scatter:
+      switch (position) {
+        case ch::xlLabelPositionAbove:
+          return "t";
+        case ch::xlLabelPositionBelow:
+          return "b";
+        case ch::xlLabelPositionLeft:
+          return "l";
+        case ch::xlLabelPositionRight:
+          return "r";
+        case ch::xlLabelPositionCenter:
+          return "ctr";
+        default:
+          return nullptr;
+      }
+    case GroupKind::Pie:
+      switch (position) {
+        case ch::xlLabelPositionBestFit:
+          return "bestFit";
+        case ch::xlLabelPositionCenter:
+          return "ctr";
+        case ch::xlLabelPositionInsideEnd:
+          return "inEnd";
+        case ch::xlLabelPositionOutsideEnd:
+          return "outEnd";
+        default:
+          return nullptr;
+      }
+    default:
+      return nullptr;
+  }
+}
+
+class PartWriter {
+ public:
+  PartWriter(const ch::ChartObject& obj, const sheet::Worksheet& ws, ChartConstants& constants,
+             std::vector<std::string>& notes)
+      : obj_(obj), c_(obj.Chart()), ws_(ws), constants_(constants), notes_(notes) {}
+
+  std::string write() {
+    collectGroups();
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<c:lang val=\"en-US\"/><c:roundedCorners val=\"0\"/><c:chart>";
+    if (c_.HasTitle()) s += title(c_.title(), 0);
+    s += flag("autoTitleDeleted", !c_.HasTitle());
+    s += "<c:plotArea><c:layout/>";
+    for (const Group& g : groups_) s += group(g);
+    s += axes();
+    s += spPr(fillXml(c_.PlotArea().Fill()), lineXml(c_.PlotArea().Border()));
+    s += "</c:plotArea>";
+    if (c_.HasLegend()) s += legend();
+    s += flag("plotVisOnly", true) + val("dispBlanksAs", "gap") + "</c:chart>";
+    s += spPr(fillXml(c_.ChartArea().Fill()), lineXml(c_.ChartArea().Border()));
+    s += txPr(c_.ChartArea().Font());
+    s += "</c:chartSpace>";
+    return s;
+  }
+
+ private:
+  struct Group {
+    GroupKind kind;
+    int axisGroup;
+    ch::ChartFamily family;
+    std::vector<const ch::Series*> series;
+  };
+
+  void collectGroups() {
+    // Primary before secondary; within each, in the order the first series of a group comes.
+    for (int axisGroup : {1, 2}) {
+      for (const auto& sp : c_.SeriesCollection()) {
+        const ch::Series& s = *sp;
+        int group = ch::chartTypeHasAxes(s.ChartType()) ? s.AxisGroup() : 1;
+        if (group != axisGroup) continue;
+        bool known;
+        GroupKind kind = groupKind(s.ChartType(), known);
+        if (!known) notes_.push_back(obj_.Name() + ": chart type written as clustered columns");
+        auto it = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
+          return g.axisGroup == axisGroup && !(g.kind < kind) && !(kind < g.kind);
+        });
+        if (it == groups_.end()) {
+          groups_.push_back({kind, axisGroup, ch::chartFamily(s.ChartType()), {}});
+          it = groups_.end() - 1;
+        }
+        it->series.push_back(&s);
+      }
+    }
+    for (const Group& g : groups_) {
+      if (g.kind.kind == GroupKind::Pie || g.kind.kind == GroupKind::Doughnut) continue;
+      usesAxes_[g.axisGroup - 1] = true;
+      if (g.kind.kind != GroupKind::Scatter) categoryX_[g.axisGroup - 1] = true;
+      if (g.kind.kind == GroupKind::Bar && g.kind.horizontal) horizontal_[g.axisGroup - 1] = true;
+    }
+    if (groups_.empty()) {
+      // A chart without series still needs a chart group to be a chart.
+      bool known;
+      groups_.push_back({groupKind(c_.ChartType(), known), 1, ch::chartFamily(c_.ChartType()), {}});
+      usesAxes_[0] = ch::chartTypeHasAxes(c_.ChartType());
+      categoryX_[0] = groups_[0].kind.kind != GroupKind::Scatter;
+      horizontal_[0] = groups_[0].kind.horizontal;
+    }
+  }
+
+  static long axisId(int axisGroup, int type) { return 50000000 + axisGroup * 10 + type; }
+
+  // A title with its text, or the text of the cell its formula refers to.
+  std::string title(const ch::ChartText& t, long rot) {
+    std::string s = "<c:title>";
+    const std::string& text = t.Text();
+    SeriesSource src;
+    if (isFormulaText(text) && !isArrayText(text)) src = resolveSeriesSource(ws_, text);
+    if (src.ok && !src.literal) {
+      std::string cached;
+      for (const auto& v : src.values) cached += (cached.empty() ? "" : " ") + valueText(v);
+      s += "<c:tx><c:strRef><c:f>" + xmlEscape(src.ref) + "</c:f>" + strCache({cached}) +
+           "</c:strRef></c:tx><c:layout/>" + flag("overlay", false) + txPr(t.Font(), rot);
+    } else {
+      s += richText(text, t.Font(), rot) + "<c:layout/>" + flag("overlay", false);
+    }
+    return s + "</c:title>";
+  }
+
+  // The series' name: a text, or a reference with the text it shows.
+  std::string seriesName(const ch::Series& s) {
+    if (!s.nameSet()) return {};
+    std::string name = s.Name();
+    if (name.size() >= 3 && name.starts_with("=\"") && name.ends_with("\"")) {
+      std::string inner;
+      for (std::size_t i = 2; i + 1 < name.size(); ++i) {
+        inner += name[i];
+        if (name[i] == '"' && name[i + 1] == '"') ++i;
+      }
+      return "<c:tx><c:v>" + xmlEscape(inner) + "</c:v></c:tx>";
+    }
+    if (!isFormulaText(name)) return "<c:tx><c:v>" + xmlEscape(name) + "</c:v></c:tx>";
+    SeriesSource src = resolveSeriesSource(ws_, name);
+    if (!src.ok) {
+      notes_.push_back(obj_.Name() + ": a series name that refers to nothing is left out");
+      return {};
+    }
+    if (src.viaName)
+      notes_.push_back(obj_.Name() +
+                       ": a series name bound to a name is written as the range it resolves to");
+    std::string cached;
+    for (const auto& v : src.values) cached += (cached.empty() ? "" : " ") + valueText(v);
+    std::string ref = src.literal ? constants_.add({formula::Value(cached)}) : src.ref;
+    return "<c:tx><c:strRef><c:f>" + xmlEscape(ref) + "</c:f>" + strCache({cached}) +
+           "</c:strRef></c:tx>";
+  }
+
+  // A data source element (<c:val>, <c:cat>, <c:xVal>, <c:yVal>, <c:plus>, <c:minus>):
+  // a reference with its cached values; constants are written into the constants sheet and
+  // referred to there. `numbersOnly` for values (texts are blanks there).
+  std::string data(const char* tag, const ch::SeriesData& d, bool numbersOnly) {
+    std::string ref;
+    std::vector<formula::Value> values;
+    if (d.isFormula()) {
+      SeriesSource src = resolveSeriesSource(ws_, d.formula());
+      if (!src.ok) {
+        notes_.push_back(obj_.Name() + ": series text that refers to nothing is written empty (" +
+                         d.formula() + ")");
+      } else {
+        if (src.viaName)
+          notes_.push_back(obj_.Name() +
+                           ": a series bound to a name is written as the range it "
+                           "resolves to");
+        values = std::move(src.values);
+        ref = src.literal ? constants_.add(values) : src.ref;
+      }
+    } else if (!d.isEmpty()) {
+      values = d.values();
+      ref = constants_.add(values);
+    }
+    bool texts = false;
+    if (!numbersOnly)
+      for (const auto& v : values) texts = texts || v.isText();
+    std::string s = std::string("<c:") + tag + ">";
+    if (ref.empty()) {
+      s += "<c:numLit>" + val("ptCount", 0L) + "</c:numLit>";
+    } else if (texts) {
+      std::vector<std::string> cached;
+      for (const auto& v : values) cached.push_back(valueText(v));
+      s += "<c:strRef><c:f>" + xmlEscape(ref) + "</c:f>" + strCache(cached) + "</c:strRef>";
+    } else {
+      s += "<c:numRef><c:f>" + xmlEscape(ref) +
+           "</c:f><c:numCache><c:formatCode>General</c:formatCode>" +
+           val("ptCount", static_cast<long>(values.size()));
+      for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i].isNumber())
+          s += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + num(values[i].asNumber()) +
+               "</c:v></c:pt>";
+      s += "</c:numCache></c:numRef>";
+    }
+    return s + "</c:" + tag + ">";
+  }
+
+  std::string dataLabels(const ch::DataLabels& dl, const GroupKind& group) {
+    const GroupKind::Kind kind = group.kind;
+    std::string s = "<c:dLbls>";
+    std::string format = dl.NumberFormat();
+    if (!format.empty() && format != "General")
+      s += "<c:numFmt formatCode=\"" + xmlEscape(format) + "\" sourceLinked=\"0\"/>";
+    s += txPr(dl.Font(), rotation(dl.Orientation()));
+    if (dl.positionSet()) {
+      const char* pos = labelPosition(dl.Position(), kind);
+      // Stacked bars have no room outside their ends.
+      if (pos && !(kind == GroupKind::Bar && group.grouping != "clustered" &&
+                   std::string(pos) == "outEnd"))
+        s += val("dLblPos", pos);
+    }
+    s += flag("showLegendKey", dl.ShowLegendKey()) + flag("showVal", dl.ShowValue()) +
+         flag("showCatName", dl.ShowCategoryName()) + flag("showSerName", dl.ShowSeriesName()) +
+         flag("showPercent", dl.ShowPercent()) + flag("showBubbleSize", false);
+    return s + "</c:dLbls>";
+  }
+
+  std::string trendline(const ch::Trendline& t) {
+    std::string s = "<c:trendline>";
+    if (!t.NameIsAuto()) s += "<c:name>" + xmlEscape(t.Name()) + "</c:name>";
+    s += spPr({}, lineXml(t.Border()));
+    switch (t.Type()) {
+      case ch::xlLogarithmic:
+        s += val("trendlineType", "log");
+        break;
+      case ch::xlPolynomial:
+        s += val("trendlineType", "poly") + val("order", static_cast<long>(t.Order()));
+        break;
+      case ch::xlPower:
+        s += val("trendlineType", "power");
+        break;
+      case ch::xlExponential:
+        s += val("trendlineType", "exp");
+        break;
+      case ch::xlMovingAvg:
+        s += val("trendlineType", "movingAvg") + val("period", static_cast<long>(t.Period()));
+        break;
+      default:
+        s += val("trendlineType", "linear");
+        break;
+    }
+    if (t.Forward() != 0) s += val("forward", num(t.Forward()));
+    if (t.Backward() != 0) s += val("backward", num(t.Backward()));
+    if (!t.InterceptIsAuto()) s += val("intercept", num(t.Intercept()));
+    s += flag("dispRSqr", t.DisplayRSquared()) + flag("dispEq", t.DisplayEquation());
+    if (t.DisplayRSquared() || t.DisplayEquation()) {
+      const ch::DataLabel& l = t.label();
+      s += "<c:trendlineLbl>";
+      auto left = l.leftSet();
+      auto top = l.topSet();
+      if ((left || top) && obj_.Width() > 0 && obj_.Height() > 0) {
+        // Placed by hand: the label's top-left corner as a fraction of the chart area.
+        s += "<c:layout><c:manualLayout>" + val("xMode", "edge") + val("yMode", "edge") +
+             val("x", num(left.value_or(0) / obj_.Width())) +
+             val("y", num(top.value_or(0) / obj_.Height())) + "</c:manualLayout></c:layout>";
+      }
+      s += "<c:numFmt formatCode=\"General\" sourceLinked=\"0\"/>";
+      const char* align = l.HorizontalAlignment() == sheet::xlLeft    ? "l"
+                          : l.HorizontalAlignment() == sheet::xlRight ? "r"
+                                                                      : nullptr;
+      s += txPr(l.Font(), 0, align);
+      s += "</c:trendlineLbl>";
+    }
+    return s + "</c:trendline>";
+  }
+
+  std::string errorBars(const ch::ErrorBars& eb, bool scatter) {
+    std::string s = "<c:errBars>";
+    if (scatter) s += val("errDir", eb.Direction() == ch::xlX ? "x" : "y");
+    int include = eb.Include();
+    s += val("errBarType", include == ch::xlErrorBarIncludePlusValues    ? "plus"
+                           : include == ch::xlErrorBarIncludeMinusValues ? "minus"
+                                                                         : "both");
+    const char* type = "fixedVal";
+    switch (eb.Type()) {
+      case ch::xlErrorBarTypeCustom:
+        type = "cust";
+        break;
+      case ch::xlErrorBarTypePercent:
+        type = "percentage";
+        break;
+      case ch::xlErrorBarTypeStDev:
+        type = "stdDev";
+        break;
+      case ch::xlErrorBarTypeStError:
+        type = "stdErr";
+        break;
+      default:
+        break;
+    }
+    s += val("errValType", type) + flag("noEndCap", eb.EndStyle() == ch::xlNoCap);
+    if (eb.Type() == ch::xlErrorBarTypeCustom) {
+      // The minus amounts are the plus amounts where none were given.
+      const ch::SeriesData& minus = eb.MinusValues().isEmpty() ? eb.Amount() : eb.MinusValues();
+      if (include != ch::xlErrorBarIncludeMinusValues) s += data("plus", eb.Amount(), true);
+      if (include != ch::xlErrorBarIncludePlusValues) s += data("minus", minus, true);
+    } else if (eb.Type() != ch::xlErrorBarTypeStError) {
+      double amount = eb.Type() == ch::xlErrorBarTypePercent ? 5 : 1;
+      if (!eb.Amount().isFormula() && !eb.Amount().values().empty() &&
+          eb.Amount().values().front().isNumber())
+        amount = eb.Amount().values().front().asNumber();
+      s += val("val", num(amount));
+    }
+    s += spPr({}, lineXml(eb.Border()));
+    return s + "</c:errBars>";
+  }
+
+  std::string series(const ch::Series& s, const Group& g) {
+    const GroupKind::Kind kind = g.kind.kind;
+    const bool scatter = kind == GroupKind::Scatter;
+    const bool marked = kind == GroupKind::Line || scatter || kind == GroupKind::Radar;
+    const long index = c_.SeriesCollection().indexOf(s) - 1;
+    std::string x = "<c:ser>" + val("idx", index) + val("order", index) + seriesName(s);
+    // Markers only: a scatter series without lines unless it was given one of its own.
+    bool noLine = s.ChartType() == ch::xlXYScatter && s.Border().LineStyle() == ch::xlAutomatic;
+    std::string fill = marked ? std::string() : fillXml(s.Fill());
+    x += spPr(fill, lineXml(s.Border(), noLine));
+    if (kind == GroupKind::Bar) x += flag("invertIfNegative", false);
+    if (marked) x += markerXml(s.marker(), s.ChartType());
+    for (const auto& [i, p] : s.formattedPoints()) {
+      std::string px = "<c:dPt>" + val("idx", i - 1);
+      if (kind == GroupKind::Bar) px += flag("invertIfNegative", false);
+      if (marked) px += markerXml(p->marker(), s.ChartType());
+      px += spPr(marked ? std::string() : fillXml(p->Fill()), lineXml(p->Border()));
+      x += px + "</c:dPt>";
+    }
+    if (s.HasDataLabels()) x += dataLabels(s.DataLabels(), g.kind);
+    if (kind != GroupKind::Pie && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
+      for (long t = 1; t <= s.Trendlines().Count(); ++t)
+        x += trendline(const_cast<ch::Series&>(s).Trendlines(t));
+      for (int dir : {static_cast<int>(ch::xlY), static_cast<int>(ch::xlX)}) {
+        const ch::ErrorBars* eb = s.errorBars(dir);
+        if (!eb || eb->Include() == ch::xlErrorBarIncludeNone) continue;
+        if (dir == ch::xlX && !scatter) continue;  // x bars belong to scatter charts only
+        x += errorBars(*eb, scatter);
+      }
+    }
+    bool hasX = !s.XValues().isEmpty();
+    if (scatter) {
+      if (hasX) x += data("xVal", s.XValues(), false);
+      x += data("yVal", s.Values(), true);
+    } else {
+      if (hasX) x += data("cat", s.XValues(), false);
+      x += data("val", s.Values(), true);
+    }
+    if (kind == GroupKind::Line || scatter) {
+      int t = s.ChartType();
+      bool smooth = s.Smooth() || t == ch::xlXYScatterSmooth || t == ch::xlXYScatterSmoothNoMarkers;
+      x += flag("smooth", smooth);
+    }
+    return x + "</c:ser>";
+  }
+
+  std::string group(const Group& g) {
+    ch::ChartGroup& cg = const_cast<ch::Chart&>(c_).chartGroup(g.family, g.axisGroup);
+    bool vary = cg.VaryByCategories();
+    std::string ids = val("axId", axisId(g.axisGroup, 1)) + val("axId", axisId(g.axisGroup, 2));
+    std::string sers;
+    for (const ch::Series* s : g.series) sers += series(*s, g);
+    switch (g.kind.kind) {
+      case GroupKind::Bar: {
+        std::string s = "<c:barChart>" + val("barDir", g.kind.horizontal ? "bar" : "col") +
+                        val("grouping", g.kind.grouping) + flag("varyColors", vary) + sers +
+                        val("gapWidth", static_cast<long>(cg.GapWidth()));
+        int overlap = g.kind.grouping == "clustered" ? cg.Overlap() : 100;
+        if (overlap != 0) s += val("overlap", static_cast<long>(overlap));
+        return s + ids + "</c:barChart>";
+      }
+      case GroupKind::Line: {
+        std::string s =
+            "<c:lineChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary) + sers;
+        if (cg.HasDropLines()) s += "<c:dropLines/>";
+        if (cg.HasHiLoLines()) s += "<c:hiLowLines/>";
+        return s + flag("marker", true) + ids + "</c:lineChart>";
+      }
+      case GroupKind::Area:
+        return "<c:areaChart>" + val("grouping", g.kind.grouping) + flag("varyColors", vary) +
+               sers + (cg.HasDropLines() ? "<c:dropLines/>" : "") + ids + "</c:areaChart>";
+      case GroupKind::Scatter:
+        return "<c:scatterChart>" + val("scatterStyle", "lineMarker") + flag("varyColors", vary) +
+               sers + ids + "</c:scatterChart>";
+      case GroupKind::Pie:
+        return "<c:pieChart>" + flag("varyColors", vary) + sers +
+               val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) + "</c:pieChart>";
+      case GroupKind::Doughnut:
+        return "<c:doughnutChart>" + flag("varyColors", vary) + sers +
+               val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) +
+               val("holeSize", static_cast<long>(cg.DoughnutHoleSize())) + "</c:doughnutChart>";
+      case GroupKind::Radar:
+        return "<c:radarChart>" + val("radarStyle", g.kind.grouping) + flag("varyColors", vary) +
+               sers + ids + "</c:radarChart>";
+    }
+    return {};
+  }
+
+  static std::string crossing(const ch::Axis* other, const char* fallback) {
+    if (!other) return val("crosses", fallback);
+    switch (other->Crosses()) {
+      case ch::xlAxisCrossesCustom:
+        return val("crossesAt", num(other->CrossesAt()));
+      case ch::xlAxisCrossesMaximum:
+        return val("crosses", "max");
+      case ch::xlAxisCrossesMinimum:
+        return val("crosses", "min");
+      default:
+        return val("crosses", fallback);
+    }
+  }
+
+  // One axis of axis group `group`: `type` 1 (x: categories or scatter x values) or 2 (values).
+  std::string axis(int group, int type) {
+    const int g = group - 1;
+    const ch::Axis* a = c_.HasAxis(type, group) ? c_.axis(type, group) : nullptr;
+    const ch::Axis* other = c_.HasAxis(3 - type, group) ? c_.axis(3 - type, group) : nullptr;
+    const bool category = type == ch::xlCategory && categoryX_[g];
+    const char* element = category ? "c:catAx" : "c:valAx";
+    std::string s = std::string("<") + element + ">" + val("axId", axisId(group, type));
+    s += "<c:scaling>";
+    if (a && a->ScaleType() == ch::xlScaleLogarithmic && !category)
+      s += val("logBase", num(a->LogBase()));
+    s += val("orientation", a && a->ReversePlotOrder() ? "maxMin" : "minMax");
+    if (a && !category && !a->MaximumScaleIsAuto()) s += val("max", num(a->MaximumScale()));
+    if (a && !category && !a->MinimumScaleIsAuto()) s += val("min", num(a->MinimumScale()));
+    s += "</c:scaling>" + flag("delete", a == nullptr);
+    // Positions: x below and values left; bars turn that round; the secondary group faces it.
+    bool vertical = (type == ch::xlCategory) == horizontal_[g];
+    const char* pos = vertical ? (group == 1 ? "l" : "r") : (group == 1 ? "b" : "t");
+    if (group == 2 && type == ch::xlCategory) pos = vertical ? "l" : "b";
+    s += val("axPos", pos);
+    if (a && a->HasMajorGridlines())
+      s += "<c:majorGridlines>" + spPr({}, lineXml(a->majorGridlines().Border())) +
+           "</c:majorGridlines>";
+    if (a && a->HasMinorGridlines())
+      s += "<c:minorGridlines>" + spPr({}, lineXml(a->minorGridlines().Border())) +
+           "</c:minorGridlines>";
+    if (a && a->HasTitle() && !a->title().Text().empty())
+      s += title(a->title(), rotation(a->title().Orientation()));
+    if (a && !a->TickLabels().NumberFormatLinked())
+      s += "<c:numFmt formatCode=\"" + xmlEscape(a->TickLabels().NumberFormat()) +
+           "\" sourceLinked=\"0\"/>";
+    else
+      s += "<c:numFmt formatCode=\"General\" sourceLinked=\"1\"/>";
+    auto tick = [](int mark) {
+      switch (mark) {
+        case ch::xlTickMarkCross:
+          return "cross";
+        case ch::xlTickMarkInside:
+          return "in";
+        case ch::xlTickMarkNone:
+          return "none";
+        default:
+          return "out";
+      }
+    };
+    s += val("majorTickMark", a ? tick(a->MajorTickMark()) : "out");
+    s += val("minorTickMark", a ? tick(a->MinorTickMark()) : "none");
+    const char* labels = "nextTo";
+    if (a) {
+      switch (a->TickLabelPosition()) {
+        case ch::xlTickLabelPositionHigh:
+          labels = "high";
+          break;
+        case ch::xlTickLabelPositionLow:
+          labels = "low";
+          break;
+        case ch::xlTickLabelPositionNone:
+          labels = "none";
+          break;
+        default:
+          break;
+      }
+    }
+    s += val("tickLblPos", labels);
+    if (a) {
+      s += spPr({}, lineXml(a->Border()));
+      s += txPr(a->TickLabels().Font(), rotation(a->TickLabels().Orientation()));
+    }
+    s += val("crossAx", axisId(group, 3 - type));
+    // Where this axis crosses the other is set on the other axis in the model. The secondary
+    // value axis stands at the far end of its category axis unless told otherwise.
+    s += crossing(other, group == 2 && type == ch::xlValue ? "max" : "autoZero");
+    if (category) {
+      s += flag("auto", true) + val("lblAlgn", "ctr") +
+           val("lblOffset", static_cast<long>(a ? a->TickLabels().Offset() : 100));
+      if (a && a->TickLabelSpacing() > 1)
+        s += val("tickLblSkip", static_cast<long>(a->TickLabelSpacing()));
+      if (a && a->TickMarkSpacing() > 1)
+        s += val("tickMarkSkip", static_cast<long>(a->TickMarkSpacing()));
+      s += flag("noMultiLvlLbl", false);
+    } else {
+      bool between = categoryX_[g] && (!other || other->AxisBetweenCategories());
+      s += val("crossBetween", between ? "between" : "midCat");
+      if (a && !a->MajorUnitIsAuto()) s += val("majorUnit", num(a->MajorUnit()));
+      if (a && !a->MinorUnitIsAuto()) s += val("minorUnit", num(a->MinorUnit()));
+    }
+    return s + "</" + element + ">";
+  }
+
+  std::string axes() {
+    std::string s;
+    for (int group : {1, 2}) {
+      if (!usesAxes_[group - 1]) continue;
+      s += axis(group, ch::xlCategory) + axis(group, ch::xlValue);
+    }
+    return s;
+  }
+
+  std::string legend() {
+    const ch::Legend& l = c_.legend();
+    const char* pos = "r";
+    switch (l.Position()) {
+      case ch::xlLegendPositionTop:
+        pos = "t";
+        break;
+      case ch::xlLegendPositionBottom:
+        pos = "b";
+        break;
+      case ch::xlLegendPositionLeft:
+        pos = "l";
+        break;
+      case ch::xlLegendPositionCorner:
+        pos = "tr";
+        break;
+      default:
+        break;
+    }
+    std::string s = "<c:legend>" + val("legendPos", pos);
+    for (long i : l.deletedEntries())
+      s += "<c:legendEntry>" + val("idx", i - 1) + flag("delete", true) + "</c:legendEntry>";
+    s += flag("overlay", false);
+    s += txPr(l.Font());
+    return s + "</c:legend>";
+  }
+
+  const ch::ChartObject& obj_;
+  const ch::Chart& c_;
+  const sheet::Worksheet& ws_;
+  ChartConstants& constants_;
+  std::vector<std::string>& notes_;
+  std::vector<Group> groups_;
+  bool usesAxes_[2] = {false, false};
+  bool categoryX_[2] = {false, false};
+  bool horizontal_[2] = {false, false};
+};
+
+bool formulaNeedsOwnPart(const ch::SeriesData& d) {
+  if (d.isEmpty()) return false;
+  return !d.isFormula() || isArrayText(d.formula());
+}
+
+}  // namespace
+
+bool needsOwnChartPart(const ch::Chart& c) {
+  if (c.ChartArea().Fill().Type() == ch::msoFillGradient) return true;
+  if (c.PlotArea().Fill().Type() == ch::msoFillGradient) return true;
+  if (c.HasTitle() && isFormulaText(c.title().Text())) return true;
+  for (int type : {ch::xlCategory, ch::xlValue})
+    for (int group : {1, 2}) {
+      const ch::Axis* a = c.HasAxis(type, group) ? c.axis(type, group) : nullptr;
+      if (a && group == 2) return true;
+      if (a && a->HasTitle() && isFormulaText(a->title().Text())) return true;
+    }
+  for (const auto& sp : c.SeriesCollection()) {
+    const ch::Series& s = *sp;
+    if (s.AxisGroup() == ch::xlSecondary || s.ChartType() != c.ChartType()) return true;
+    if (formulaNeedsOwnPart(s.Values()) || formulaNeedsOwnPart(s.XValues())) return true;
+    // The library refuses a scatter series without x values; the host counts 1, 2, 3 ...
+    if (ch::chartFamily(s.ChartType()) == ch::ChartFamily::XY && s.XValues().isEmpty()) return true;
+    // A name that is a union or a constant: the library takes a single range only.
+    if (s.nameSet() && isFormulaText(s.Name()) && !s.Name().starts_with("=\"") &&
+        (s.Name().find_first_of(",{") != std::string::npos))
+      return true;
+    for (int dir : {static_cast<int>(ch::xlY), static_cast<int>(ch::xlX)})
+      if (const ch::ErrorBars* eb = s.errorBars(dir); eb && eb->Type() == ch::xlErrorBarTypeCustom)
+        return true;
+    for (long t = 1; t <= s.Trendlines().Count(); ++t) {
+      const ch::DataLabel& l = const_cast<ch::Series&>(s).Trendlines(t).label();
+      if (l.leftSet() || l.topSet()) return true;
+    }
+    if (s.Trendlines().Count() > 1) return true;
+  }
+  return false;
+}
+
+std::string chartPartXml(const ch::ChartObject& obj, const sheet::Worksheet& ws,
+                         ChartConstants& constants, std::vector<std::string>& notes) {
+  return PartWriter(obj, ws, constants, notes).write();
+}
+
+}  // namespace platform::io::detail

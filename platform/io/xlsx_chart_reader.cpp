@@ -1,0 +1,1012 @@
+// Charts of an .xlsx package, read back into chart objects: the drawing's anchors give each
+// chart's rectangle and name, its chart part the types, series, axes, titles, legend and
+// formats. Only what the chart model can hold is read. A chart part that cannot be understood
+// is left out and the workbook still opens: a chart never fails a file.
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/formula/address.h"
+#include "platform/formula/number_text.h"
+#include "platform/formula/reference.h"
+#include "platform/io/readers.h"
+#include "platform/sheet/geometry.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io::detail {
+
+namespace {
+
+namespace ch = platform::chart;
+using pugi::xml_node;
+
+constexpr double kEmuPerPoint = 12700;
+// Points and legend entries past this index are not the host's.
+constexpr int kMaxPoints = 1 << 20;
+
+// Runs one reading step; a value the model refuses leaves that setting as it was.
+template <class F>
+void tolerant(F&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// --- XML helpers: elements and attributes are matched by local name, whatever the prefix.
+
+std::string_view localName(const char* qualified) {
+  std::string_view n(qualified);
+  if (auto colon = n.find(':'); colon != std::string_view::npos) n.remove_prefix(colon + 1);
+  return n;
+}
+
+xml_node child(xml_node n, std::string_view name) {
+  for (xml_node c = n.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && localName(c.name()) == name) return c;
+  return {};
+}
+
+std::vector<xml_node> children(xml_node n, std::string_view name) {
+  std::vector<xml_node> out;
+  for (xml_node c = n.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && localName(c.name()) == name) out.push_back(c);
+  return out;
+}
+
+// The first element named `name` anywhere below `n`, in document order. Walked without
+// recursion: a file may nest elements deeply.
+xml_node descendant(xml_node n, std::string_view name) {
+  xml_node at = n.first_child();
+  while (at && at != n) {
+    if (at.type() == pugi::node_element && localName(at.name()) == name) return at;
+    if (at.first_child()) {
+      at = at.first_child();
+      continue;
+    }
+    while (at != n && !at.next_sibling()) at = at.parent();
+    if (at != n) at = at.next_sibling();
+  }
+  return {};
+}
+
+std::optional<std::string> attr(xml_node n, std::string_view name) {
+  if (!n) return std::nullopt;
+  for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+    if (localName(a.name()) == name) return std::string(a.value());
+  return std::nullopt;
+}
+
+// The "val" of child `name`: <c:name val="..."/>.
+std::optional<std::string> valOf(xml_node n, std::string_view name) { return attr(child(n, name), "val"); }
+
+std::optional<double> number(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  auto v = formula::parseNumberText(text);
+  if (v && !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> numberOf(xml_node n, std::string_view name) {
+  auto v = valOf(n, name);
+  return v ? number(*v) : std::nullopt;
+}
+
+// A whole number from lo to hi; nullopt for anything else.
+std::optional<int> intOf(xml_node n, std::string_view name, int lo, int hi) {
+  auto v = numberOf(n, name);
+  if (!v || *v < lo || *v > hi) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+// A boolean element: present without "val" means true.
+std::optional<bool> flagOf(xml_node n, std::string_view name) {
+  xml_node c = child(n, name);
+  if (!c) return std::nullopt;
+  auto v = attr(c, "val");
+  return !v || *v == "1" || *v == "true";
+}
+
+std::string textOf(xml_node n) { return n ? std::string(n.text().get()) : std::string(); }
+
+// --- colours, lines and fills
+
+// An sRGB or system colour as the host's colour value (red in the low byte). Scheme
+// colours need the theme and are left to the host.
+std::optional<long> colorIn(xml_node holder) {
+  std::optional<std::string> hex;
+  if (xml_node c = child(holder, "srgbClr")) hex = attr(c, "val");
+  else if (xml_node s = child(holder, "sysClr")) hex = attr(s, "lastClr");
+  if (!hex || hex->size() != 6) return std::nullopt;
+  char* end = nullptr;
+  unsigned long v = std::strtoul(hex->c_str(), &end, 16);
+  if (end != hex->c_str() + 6) return std::nullopt;
+  long r = static_cast<long>((v >> 16) & 0xFF), g = static_cast<long>((v >> 8) & 0xFF),
+       b = static_cast<long>(v & 0xFF);
+  return r | g << 8 | b << 16;
+}
+
+// The line of an element from its shape properties. `noLineShown` false: a missing line is
+// said by the chart type (markers-only scatter), not by the line.
+void readLine(xml_node spPr, ch::Border& b, bool noLineShown = true) {
+  xml_node ln = child(spPr, "ln");
+  if (!ln) return;
+  if (child(ln, "noFill")) {
+    if (noLineShown) b.LineStyle(ch::xlLineStyleNone);
+    return;
+  }
+  if (xml_node fill = child(ln, "solidFill"))
+    if (auto c = colorIn(fill)) b.Color(*c);
+  if (auto w = attr(ln, "w"))
+    if (auto emu = number(*w); emu && *emu > 0) b.weightPoints(*emu / kEmuPerPoint);
+  if (auto dash = valOf(ln, "prstDash")) {
+    static const std::map<std::string, int, std::less<>> styles = {
+        {"dash", ch::xlDash},        {"sysDash", ch::xlDash},         {"lgDash", ch::xlDash},
+        {"dot", ch::xlDot},          {"sysDot", ch::xlDot},           {"dashDot", ch::xlDashDot},
+        {"lgDashDot", ch::xlDashDot}, {"sysDashDot", ch::xlDashDot},  {"lgDashDotDot", ch::xlDashDotDot},
+        {"sysDashDotDot", ch::xlDashDotDot}};
+    if (auto it = styles.find(*dash); it != styles.end()) b.LineStyle(it->second);
+  }
+}
+
+// The gradient style of a linear gradient from its angle: colour changing top to bottom is
+// the host's horizontal gradient, left to right its vertical one, towards the bottom right
+// its diagonal-down one and towards the top right its diagonal-up one. A gradient running
+// the opposite way is the same style from the other colour.
+void readGradient(xml_node grad, ch::FillFormat& f) {
+  std::vector<std::pair<double, long>> stops;
+  for (xml_node gs : children(child(grad, "gsLst"), "gs")) {
+    auto pos = attr(gs, "pos");
+    auto c = colorIn(gs);
+    if (c) stops.emplace_back(pos ? number(*pos).value_or(0) : 0, *c);
+  }
+  if (stops.empty()) return;
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  long fore = stops.front().second, back = stops.back().second;
+  int style = ch::msoGradientHorizontal;
+  if (xml_node path = child(grad, "path")) {
+    style = attr(path, "path").value_or("") == "rect" ? ch::msoGradientFromCorner : ch::msoGradientFromCenter;
+  } else if (xml_node lin = child(grad, "lin")) {
+    double angle = std::fmod(number(attr(lin, "ang").value_or("0")).value_or(0) / 60000.0, 360.0);
+    if (angle < 0) angle += 360;
+    int eighth = static_cast<int>(std::lround(angle / 45.0)) % 8;
+    static const int styles[8] = {ch::msoGradientVertical,   ch::msoGradientDiagonalDown,
+                                  ch::msoGradientHorizontal, ch::msoGradientDiagonalUp,
+                                  ch::msoGradientVertical,   ch::msoGradientDiagonalDown,
+                                  ch::msoGradientHorizontal, ch::msoGradientDiagonalUp};
+    style = styles[eighth];
+    if (eighth >= 3 && eighth <= 6) std::swap(fore, back);
+  }
+  f.TwoColorGradient(style, 1);
+  f.setColor(0, ch::ColorValue::rgb(fore));
+  f.setColor(1, ch::ColorValue::rgb(back));
+}
+
+void readFill(xml_node spPr, ch::FillFormat& f) {
+  if (!spPr) return;
+  if (child(spPr, "noFill")) {
+    f.Visible(ch::msoFalse);
+  } else if (xml_node solid = child(spPr, "solidFill")) {
+    if (auto c = colorIn(solid)) ch::Interior(f).Color(*c);
+  } else if (xml_node grad = child(spPr, "gradFill")) {
+    readGradient(grad, f);
+  }
+}
+
+// Character properties (a:rPr, a:defRPr) onto a font.
+void readRunProperties(xml_node rPr, ch::Font& font) {
+  if (!rPr) return;
+  if (auto sz = attr(rPr, "sz"))
+    if (auto v = number(*sz); v && *v >= 100 && *v <= 40900) font.Size(*v / 100);
+  if (auto b = attr(rPr, "b")) font.Bold(*b == "1" || *b == "true");
+  if (auto i = attr(rPr, "i")) font.Italic(*i == "1" || *i == "true");
+  if (xml_node fill = child(rPr, "solidFill"))
+    if (auto c = colorIn(fill)) font.Color(*c);
+  if (auto face = attr(child(rPr, "latin"), "typeface"); face && !face->empty()) font.Name(*face);
+}
+
+// The font a text body (c:rich or c:txPr) gives its first paragraph.
+void readTextFont(xml_node body, ch::Font& font) {
+  xml_node p = child(body, "p");
+  readRunProperties(child(child(p, "pPr"), "defRPr"), font);
+  readRunProperties(child(child(p, "r"), "rPr"), font);
+}
+
+std::string richText(xml_node rich) {
+  std::string out;
+  bool first = true;
+  for (xml_node p : children(rich, "p")) {
+    if (!first) out += '\n';
+    first = false;
+    for (xml_node run = p.first_child(); run; run = run.next_sibling()) {
+      std::string_view kind = localName(run.name());
+      if (kind == "r" || kind == "fld") out += textOf(child(run, "t"));
+      else if (kind == "br") out += '\n';
+    }
+  }
+  return out;
+}
+
+// --- series data
+
+// "Sheet1!$A$1:$A$5" as formula text.
+std::string formulaText(std::string f) {
+  while (!f.empty() && std::isspace(static_cast<unsigned char>(f.front()))) f.erase(f.begin());
+  if (f.empty() || f.starts_with("=")) return f;
+  return "=" + f;
+}
+
+// The points of a literal or cache, in index order.
+std::vector<std::string> points(xml_node holder) {
+  std::map<long, std::string> byIndex;
+  long next = 0;
+  for (xml_node pt : children(holder, "pt")) {
+    long idx = next;
+    if (auto i = attr(pt, "idx")) idx = std::strtol(i->c_str(), nullptr, 10);
+    byIndex[idx] = textOf(child(pt, "v"));
+    next = idx + 1;
+  }
+  std::vector<std::string> out;
+  for (auto& [i, v] : byIndex) out.push_back(std::move(v));
+  return out;
+}
+
+// An array constant "={1,2}" or "={"a","b"}" from literal points.
+std::string arrayConstant(const std::vector<std::string>& values, bool numeric) {
+  std::string out = "={";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ',';
+    if (numeric) {
+      auto v = number(values[i]);
+      out += v ? formula::formatGeneral(*v) : "0";
+    } else {
+      out += '"';
+      for (char c : values[i]) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+      out += '"';
+    }
+  }
+  return out + "}";
+}
+
+// What a c:cat, c:val, c:xVal, c:yVal, c:plus or c:minus element says: the reference as
+// formula text, else its literal values (or, without a reference, the values cached).
+std::optional<ch::SeriesData> seriesData(xml_node n) {
+  if (!n) return std::nullopt;
+  for (std::string_view kind : {"numRef", "strRef", "multiLvlStrRef"}) {
+    xml_node ref = child(n, kind);
+    if (!ref) continue;
+    std::string f = formulaText(textOf(child(ref, "f")));
+    if (!f.empty()) return ch::SeriesData(f);
+    if (xml_node cache = child(ref, kind == "numRef" ? "numCache" : "strCache"))
+      return ch::SeriesData(arrayConstant(points(cache), kind == "numRef"));
+  }
+  if (xml_node lit = child(n, "numLit")) return ch::SeriesData(arrayConstant(points(lit), true));
+  if (xml_node lit = child(n, "strLit")) return ch::SeriesData(arrayConstant(points(lit), false));
+  return std::nullopt;
+}
+
+// --- chart types
+
+int markerStyle(std::string_view symbol) {
+  static const std::map<std::string, int, std::less<>> styles = {
+      {"none", ch::xlMarkerStyleNone},       {"circle", ch::xlMarkerStyleCircle},
+      {"dash", ch::xlMarkerStyleDash},       {"diamond", ch::xlMarkerStyleDiamond},
+      {"dot", ch::xlMarkerStyleDot},         {"picture", ch::xlMarkerStylePicture},
+      {"plus", ch::xlMarkerStylePlus},       {"square", ch::xlMarkerStyleSquare},
+      {"star", ch::xlMarkerStyleStar},       {"triangle", ch::xlMarkerStyleTriangle},
+      {"x", ch::xlMarkerStyleX},             {"auto", ch::xlMarkerStyleAutomatic}};
+  auto it = styles.find(symbol);
+  return it == styles.end() ? ch::xlMarkerStyleAutomatic : it->second;
+}
+
+bool markerHidden(xml_node ser) { return valOf(child(ser, "marker"), "symbol").value_or("") == "none"; }
+
+std::string grouping(xml_node plot) { return valOf(plot, "grouping").value_or("standard"); }
+
+// One of three types by the plot's grouping: side by side, stacked, stacked to 100%.
+int byGrouping(xml_node plot, int standard, int stacked, int percent) {
+  std::string g = grouping(plot);
+  return g == "stacked" ? stacked : g == "percentStacked" ? percent : standard;
+}
+
+// The type of a scatter series: lines and markers as the series shows them, else as the
+// plot's style says.
+int scatterType(xml_node plot, xml_node ser) {
+  std::string style = valOf(plot, "scatterStyle").value_or("marker");
+  bool lines = style != "marker";
+  bool markers = style != "line" && style != "smooth";
+  bool smooth = style == "smooth" || style == "smoothMarker";
+  if (xml_node ln = child(child(ser, "spPr"), "ln")) lines = !child(ln, "noFill");
+  if (xml_node m = child(ser, "marker"))
+    if (auto symbol = valOf(m, "symbol")) markers = *symbol != "none";
+  if (auto s = flagOf(ser, "smooth")) smooth = *s;
+  if (!lines) return ch::xlXYScatter;
+  if (smooth) return markers ? ch::xlXYScatterSmooth : ch::xlXYScatterSmoothNoMarkers;
+  return markers ? ch::xlXYScatterLines : ch::xlXYScatterLinesNoMarkers;
+}
+
+// The type of series `ser` of a plot element (c:barChart, c:lineChart, ...); 0 when the
+// model has no such chart.
+int seriesType(xml_node plot, xml_node ser, const std::vector<xml_node>& all) {
+  std::string_view kind = localName(plot.name());
+  bool exploded = std::any_of(all.begin(), all.end(),
+                              [](xml_node s) { return numberOf(s, "explosion").value_or(0) > 0; });
+  if (kind == "barChart" || kind == "bar3DChart") {
+    bool bars = valOf(plot, "barDir").value_or("col") == "bar";
+    if (kind == "bar3DChart")
+      return bars ? byGrouping(plot, ch::xl3DBarClustered, ch::xl3DBarStacked, ch::xl3DBarStacked100)
+                  : byGrouping(plot, ch::xl3DColumnClustered, ch::xl3DColumnStacked,
+                               ch::xl3DColumnStacked100);
+    return bars ? byGrouping(plot, ch::xlBarClustered, ch::xlBarStacked, ch::xlBarStacked100)
+                : byGrouping(plot, ch::xlColumnClustered, ch::xlColumnStacked, ch::xlColumnStacked100);
+  }
+  if (kind == "lineChart") {
+    // Markers show unless the plot turns them off or every series hides its own.
+    bool markers = flagOf(plot, "marker").value_or(true) &&
+                   !std::all_of(all.begin(), all.end(), markerHidden);
+    return markers ? byGrouping(plot, ch::xlLineMarkers, ch::xlLineMarkersStacked, ch::xlLineMarkersStacked100)
+                   : byGrouping(plot, ch::xlLine, ch::xlLineStacked, ch::xlLineStacked100);
+  }
+  if (kind == "line3DChart") return ch::xl3DLine;
+  if (kind == "scatterChart") return scatterType(plot, ser);
+  if (kind == "pieChart") return exploded ? ch::xlPieExploded : ch::xlPie;
+  if (kind == "pie3DChart") return exploded ? ch::xl3DPieExploded : ch::xl3DPie;
+  if (kind == "ofPieChart") return valOf(plot, "ofPieType").value_or("pie") == "bar" ? ch::xlBarOfPie : ch::xlPieOfPie;
+  if (kind == "doughnutChart") return exploded ? ch::xlDoughnutExploded : ch::xlDoughnut;
+  if (kind == "areaChart") return byGrouping(plot, ch::xlArea, ch::xlAreaStacked, ch::xlAreaStacked100);
+  if (kind == "area3DChart") return byGrouping(plot, ch::xl3DArea, ch::xl3DAreaStacked, ch::xl3DAreaStacked100);
+  if (kind == "radarChart") {
+    std::string style = valOf(plot, "radarStyle").value_or("standard");
+    if (style == "filled") return ch::xlRadarFilled;
+    bool markers = style == "marker" && !std::all_of(all.begin(), all.end(), markerHidden);
+    return markers ? ch::xlRadarMarkers : ch::xlRadar;
+  }
+  if (kind == "bubbleChart") return ch::xlBubble;
+  if (kind == "stockChart") return ch::xlStockHLC;
+  if (kind == "surfaceChart") return flagOf(plot, "wireframe").value_or(false) ? ch::xlSurfaceWireframe : ch::xlSurface;
+  return 0;
+}
+
+// Types whose markers show: a series of one that hides its markers says so by marker style.
+bool typeShowsMarkers(int type) {
+  switch (type) {
+    case ch::xlLineMarkers: case ch::xlLineMarkersStacked: case ch::xlLineMarkersStacked100:
+    case ch::xlXYScatter: case ch::xlXYScatterLines: case ch::xlXYScatterSmooth:
+    case ch::xlRadarMarkers:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Types whose series draw no line of their own: a line-less scatter says it by its type.
+bool typeHidesLine(int type) { return type == ch::xlXYScatter; }
+
+// --- series parts
+
+std::optional<int> labelPosition(std::string_view pos) {
+  static const std::map<std::string, int, std::less<>> positions = {
+      {"ctr", ch::xlLabelPositionCenter},        {"inEnd", ch::xlLabelPositionInsideEnd},
+      {"inBase", ch::xlLabelPositionInsideBase}, {"outEnd", ch::xlLabelPositionOutsideEnd},
+      {"l", ch::xlLabelPositionLeft},            {"r", ch::xlLabelPositionRight},
+      {"t", ch::xlLabelPositionAbove},           {"b", ch::xlLabelPositionBelow},
+      {"bestFit", ch::xlLabelPositionBestFit}};
+  auto it = positions.find(pos);
+  if (it == positions.end()) return std::nullopt;
+  return it->second;
+}
+
+// The flags and formats of c:dLbls or c:dLbl; true when the labels show anything.
+bool readLabel(xml_node n, ch::DataLabel& label) {
+  if (flagOf(n, "delete").value_or(false)) return false;
+  bool any = false;
+  auto show = [&](std::string_view name, void (ch::DataLabel::*set)(bool)) {
+    if (auto v = flagOf(n, name)) {
+      (label.*set)(*v);
+      any = any || *v;
+    }
+  };
+  show("showVal", &ch::DataLabel::ShowValue);
+  show("showCatName", &ch::DataLabel::ShowCategoryName);
+  show("showSerName", &ch::DataLabel::ShowSeriesName);
+  show("showPercent", &ch::DataLabel::ShowPercent);
+  if (auto v = flagOf(n, "showLegendKey")) label.ShowLegendKey(*v);
+  if (auto pos = valOf(n, "dLblPos"))
+    if (auto p = labelPosition(*pos)) label.Position(*p);
+  if (xml_node fmt = child(n, "numFmt"); fmt && attr(fmt, "sourceLinked").value_or("0") != "1")
+    if (auto code = attr(fmt, "formatCode")) label.NumberFormat(*code);
+  if (xml_node rich = child(child(n, "tx"), "rich")) {
+    label.Caption(richText(rich));
+    any = true;
+  }
+  readTextFont(child(n, "txPr"), label.Font());
+  return any;
+}
+
+// Marker of a series or a point. A series of a type that shows markers says it hides them by
+// its marker style; of a type without markers the type says it already.
+template <class Target>
+void readMarker(xml_node marker, Target& m, int type) {
+  if (!marker) return;
+  if (auto symbol = valOf(marker, "symbol")) {
+    int style = markerStyle(*symbol);
+    if (style != ch::xlMarkerStyleNone || typeShowsMarkers(type)) m.MarkerStyle(style);
+  }
+  if (auto size = intOf(marker, "size", 2, 72)) m.MarkerSize(*size);
+  xml_node spPr = child(marker, "spPr");
+  if (xml_node fill = child(spPr, "solidFill"))
+    if (auto c = colorIn(fill)) m.MarkerBackgroundColor(*c);
+  if (child(spPr, "noFill")) m.MarkerBackgroundColorIndex(ch::xlColorIndexNone);
+  if (xml_node fill = child(child(spPr, "ln"), "solidFill"))
+    if (auto c = colorIn(fill)) m.MarkerForegroundColor(*c);
+}
+
+void readTrendline(xml_node t, ch::Series& s) {
+  static const std::map<std::string, int, std::less<>> types = {
+      {"linear", ch::xlLinear}, {"log", ch::xlLogarithmic},  {"poly", ch::xlPolynomial},
+      {"power", ch::xlPower},   {"exp", ch::xlExponential}, {"movingAvg", ch::xlMovingAvg}};
+  auto type = types.find(valOf(t, "trendlineType").value_or("linear"));
+  if (type == types.end()) return;
+  ch::TrendlineOptions o;
+  o.type = type->second;
+  if (type->second == ch::xlPolynomial)
+    o.order = intOf(t, "order", 2, 6);
+  if (type->second == ch::xlMovingAvg)
+    o.period = intOf(t, "period", 2, 255);
+  o.forward = numberOf(t, "forward").value_or(0);
+  o.backward = numberOf(t, "backward").value_or(0);
+  o.intercept = numberOf(t, "intercept");
+  o.displayEquation = flagOf(t, "dispEq").value_or(false);
+  o.displayRSquared = flagOf(t, "dispRSqr").value_or(false);
+  o.name = textOf(child(t, "name"));
+  ch::Trendline& line = s.Trendlines().Add(o);
+  readLine(child(t, "spPr"), line.Border());
+}
+
+void readErrorBars(xml_node e, ch::Series& s) {
+  std::string dir = valOf(e, "errDir").value_or("y");
+  std::string barType = valOf(e, "errBarType").value_or("both");
+  int include = barType == "plus"    ? ch::xlErrorBarIncludePlusValues
+                : barType == "minus" ? ch::xlErrorBarIncludeMinusValues
+                                     : ch::xlErrorBarIncludeBoth;
+  std::string valType = valOf(e, "errValType").value_or("fixedVal");
+  ch::SeriesData amount, minus;
+  int type = ch::xlErrorBarTypeFixedValue;
+  if (valType == "cust") {
+    type = ch::xlErrorBarTypeCustom;
+    amount = seriesData(child(e, "plus")).value_or(ch::SeriesData());
+    minus = seriesData(child(e, "minus")).value_or(ch::SeriesData());
+  } else {
+    type = valType == "percentage" ? ch::xlErrorBarTypePercent
+           : valType == "stdDev"   ? ch::xlErrorBarTypeStDev
+           : valType == "stdErr"   ? ch::xlErrorBarTypeStError
+                                   : ch::xlErrorBarTypeFixedValue;
+    if (auto v = numberOf(e, "val"); v && type != ch::xlErrorBarTypeStError) amount = ch::SeriesData(*v);
+  }
+  ch::ErrorBars& bars = s.ErrorBar(dir == "x" ? ch::xlX : ch::xlY, include, type, amount, minus);
+  if (flagOf(e, "noEndCap").value_or(false)) bars.EndStyle(ch::xlNoCap);
+  readLine(child(e, "spPr"), bars.Border());
+}
+
+void readSeries(xml_node ser, ch::Series& s, int type) {
+  const bool scatter = ch::chartFamily(type) == ch::ChartFamily::XY;
+  const bool lines = ch::chartFamily(type) == ch::ChartFamily::Line || scatter ||
+                     ch::chartFamily(type) == ch::ChartFamily::Radar;
+  if (xml_node tx = child(ser, "tx")) {
+    if (xml_node ref = child(tx, "strRef")) {
+      std::string f = formulaText(textOf(child(ref, "f")));
+      if (!f.empty()) s.Name(f);
+    } else if (xml_node v = child(tx, "v")) {
+      s.Name(textOf(v));
+    }
+  }
+  if (auto x = seriesData(child(ser, scatter ? "xVal" : "cat"))) s.XValues(*x);
+  else if (auto c = seriesData(child(ser, scatter ? "cat" : "xVal"))) s.XValues(*c);
+  if (auto v = seriesData(child(ser, scatter ? "yVal" : "val"))) s.Values(*v);
+  else if (auto y = seriesData(child(ser, scatter ? "val" : "yVal"))) s.Values(*y);
+
+  xml_node spPr = child(ser, "spPr");
+  readLine(spPr, s.Border(), !typeHidesLine(type));
+  if (!lines) readFill(spPr, s.Fill());
+  tolerant([&] { readMarker(child(ser, "marker"), s, type); });
+  if (auto smooth = flagOf(ser, "smooth"); smooth && !scatter) s.Smooth(*smooth);
+  if (scatter) s.Smooth(type == ch::xlXYScatterSmooth || type == ch::xlXYScatterSmoothNoMarkers);
+
+  for (xml_node dPt : children(ser, "dPt")) {
+    auto idx = intOf(dPt, "idx", 0, kMaxPoints);
+    if (!idx) continue;
+    ch::Point& p = s.Points(*idx + 1);
+    readLine(child(dPt, "spPr"), p.Border());
+    readFill(child(dPt, "spPr"), p.Fill());
+    readMarker(child(dPt, "marker"), p, type);
+  }
+  if (xml_node labels = child(ser, "dLbls")) {
+    if (readLabel(labels, s.DataLabels())) s.HasDataLabels(true);
+    for (xml_node one : children(labels, "dLbl")) {
+      auto idx = intOf(one, "idx", 0, kMaxPoints);
+      if (!idx) continue;
+      ch::Point& p = s.Points(*idx + 1);
+      p.HasDataLabel(true);
+      if (!readLabel(one, p.DataLabel())) p.HasDataLabel(false);
+    }
+  }
+  for (xml_node t : children(ser, "trendline")) tolerant([&] { readTrendline(t, s); });
+  for (xml_node e : children(ser, "errBars")) tolerant([&] { readErrorBars(e, s); });
+}
+
+// --- axes
+
+void readTitle(xml_node title, ch::ChartText& t) {
+  xml_node tx = child(title, "tx");
+  if (xml_node rich = child(tx, "rich")) {
+    t.Text(richText(rich));
+    readTextFont(rich, t.Font());
+  } else if (xml_node ref = child(tx, "strRef")) {
+    t.Text(formulaText(textOf(child(ref, "f"))));
+  }
+  readTextFont(child(title, "txPr"), t.Font());
+}
+
+int tickMark(std::string_view v) {
+  return v == "none" ? ch::xlTickMarkNone
+         : v == "in" ? ch::xlTickMarkInside
+         : v == "cross" ? ch::xlTickMarkCross
+                        : ch::xlTickMarkOutside;
+}
+
+void readAxis(xml_node n, ch::Axis& a) {
+  xml_node scaling = child(n, "scaling");
+  if (valOf(scaling, "orientation").value_or("minMax") == "maxMin") a.ReversePlotOrder(true);
+  if (auto base = numberOf(scaling, "logBase"); base && *base >= 2 && *base <= 1000) {
+    a.ScaleType(ch::xlScaleLogarithmic);
+    a.LogBase(*base);
+  }
+  // Bounds the model refuses (a minimum over the maximum) stay automatic.
+  if (auto v = numberOf(scaling, "min")) tolerant([&] { a.MinimumScale(*v); });
+  if (auto v = numberOf(scaling, "max")) tolerant([&] { a.MaximumScale(*v); });
+  if (auto v = numberOf(n, "majorUnit"); v && *v > 0) a.MajorUnit(*v);
+  if (auto v = numberOf(n, "minorUnit"); v && *v > 0) a.MinorUnit(*v);
+  xml_node major = child(n, "majorGridlines"), minor = child(n, "minorGridlines");
+  a.HasMajorGridlines(bool(major));
+  a.HasMinorGridlines(bool(minor));
+  if (major) readLine(child(major, "spPr"), a.MajorGridlines().Border());
+  if (minor) readLine(child(minor, "spPr"), a.MinorGridlines().Border());
+  if (xml_node title = child(n, "title")) {
+    a.HasTitle(true);
+    readTitle(title, a.AxisTitle());
+  }
+  if (xml_node fmt = child(n, "numFmt")) {
+    if (attr(fmt, "sourceLinked").value_or("0") == "1") {
+      a.TickLabels().NumberFormatLinked(true);
+    } else if (auto code = attr(fmt, "formatCode")) {
+      a.TickLabels().NumberFormat(*code);
+    }
+  }
+  if (auto v = valOf(n, "majorTickMark")) a.MajorTickMark(tickMark(*v));
+  if (auto v = valOf(n, "minorTickMark")) a.MinorTickMark(tickMark(*v));
+  if (auto v = valOf(n, "tickLblPos")) {
+    a.TickLabelPosition(*v == "high"  ? ch::xlTickLabelPositionHigh
+                        : *v == "low" ? ch::xlTickLabelPositionLow
+                        : *v == "none" ? ch::xlTickLabelPositionNone
+                                       : ch::xlTickLabelPositionNextToAxis);
+  }
+  if (auto v = intOf(n, "tickLblSkip", 1, 31999)) a.TickLabelSpacing(*v);
+  if (auto v = intOf(n, "tickMarkSkip", 1, 31999)) a.TickMarkSpacing(*v);
+  if (localName(n.name()) == "dateAx") a.CategoryType(ch::xlTimeScale);
+  readTextFont(child(n, "txPr"), a.TickLabels().Font());
+  readLine(child(n, "spPr"), a.Border());
+}
+
+// Where axis element `n` crosses the other axis of its pair, set on that other axis as the
+// model keeps it (Crosses is where the other axis crosses this one).
+void readCrossing(xml_node n, ch::Axis& other) {
+  if (auto at = numberOf(n, "crossesAt")) {
+    other.CrossesAt(*at);
+  } else if (auto c = valOf(n, "crosses")) {
+    if (*c == "min") other.Crosses(ch::xlAxisCrossesMinimum);
+    else if (*c == "max") other.Crosses(ch::xlAxisCrossesMaximum);
+  }
+}
+
+// --- the chart part
+
+int legendPosition(std::string_view pos) {
+  return pos == "b"    ? ch::xlLegendPositionBottom
+         : pos == "t"  ? ch::xlLegendPositionTop
+         : pos == "l"  ? ch::xlLegendPositionLeft
+         : pos == "tr" ? ch::xlLegendPositionCorner
+                       : ch::xlLegendPositionRight;
+}
+
+struct Plot {
+  xml_node node;
+  std::vector<std::string> axisIds;
+  int group = ch::xlPrimary;
+};
+
+// The chart a chart part describes, or nullptr when it holds no plot the model knows.
+std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
+  xml_node space = doc.document_element();
+  if (localName(space.name()) != "chartSpace") return nullptr;
+  xml_node chartNode = child(space, "chart");
+  xml_node plotArea = child(chartNode, "plotArea");
+  if (!plotArea) return nullptr;
+
+  std::map<std::string, xml_node> axes;
+  std::vector<Plot> plots;
+  for (xml_node n = plotArea.first_child(); n; n = n.next_sibling()) {
+    std::string_view name = localName(n.name());
+    if (name == "catAx" || name == "valAx" || name == "dateAx" || name == "serAx") {
+      if (auto id = valOf(n, "axId")) axes[*id] = n;
+    } else if (name.ends_with("Chart")) {
+      Plot p{n, {}, ch::xlPrimary};
+      for (xml_node id : children(n, "axId"))
+        if (auto v = attr(id, "val")) p.axisIds.push_back(*v);
+      plots.push_back(std::move(p));
+    }
+  }
+  // The first plot with axes is on the primary pair; a plot on another pair is secondary.
+  std::vector<std::string> primaryIds, secondaryIds;
+  for (Plot& p : plots) {
+    if (p.axisIds.size() < 2) continue;
+    if (primaryIds.empty()) primaryIds = p.axisIds;
+    if (p.axisIds != primaryIds) {
+      p.group = ch::xlSecondary;
+      if (secondaryIds.empty()) secondaryIds = p.axisIds;
+    }
+  }
+
+  // Series of every plot with their types, in the file's series order.
+  struct Entry {
+    long idx;
+    xml_node ser;
+    const Plot* plot;
+    int type;
+  };
+  std::vector<Entry> entries;
+  int plotlessType = 0;
+  for (const Plot& p : plots) {
+    std::vector<xml_node> sers = children(p.node, "ser");
+    if (sers.empty() && !plotlessType) plotlessType = seriesType(p.node, {}, sers);
+    for (xml_node ser : sers) {
+      int type = seriesType(p.node, ser, sers);
+      if (!type) continue;
+      long idx = intOf(ser, "idx", 0, std::numeric_limits<int>::max()).value_or(static_cast<int>(entries.size()));
+      entries.push_back({idx, ser, &p, type});
+    }
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.idx < b.idx; });
+  int chartType = entries.empty() ? plotlessType : entries.front().type;
+  if (!chartType) return nullptr;
+
+  auto c = std::make_unique<ch::Chart>();
+  c->ChartType(chartType);
+  for (const Entry& e : entries) {
+    ch::Series& s = c->SeriesCollection().NewSeries();
+    if (e.type != chartType) s.ChartType(e.type);
+    if (e.plot->group == ch::xlSecondary) s.AxisGroup(ch::xlSecondary);
+    tolerant([&] { readSeries(e.ser, s, e.type); });
+  }
+
+  // Chart groups: gaps, overlap, colours by point, slices.
+  for (const Plot& p : plots) {
+    std::vector<xml_node> sers = children(p.node, "ser");
+    int type = seriesType(p.node, sers.empty() ? xml_node() : sers.front(), sers);
+    if (!type) continue;
+    tolerant([&] {
+      ch::ChartGroup& g = c->chartGroup(ch::chartFamily(type), p.group);
+      if (auto v = intOf(p.node, "gapWidth", 0, 500)) g.GapWidth(*v);
+      if (auto v = intOf(p.node, "overlap", -100, 100)) g.Overlap(*v);
+      if (auto v = flagOf(p.node, "varyColors")) g.VaryByCategories(*v);
+      if (auto v = intOf(p.node, "firstSliceAng", 0, 360)) g.FirstSliceAngle(*v);
+      if (auto v = intOf(p.node, "holeSize", 10, 90)) g.DoughnutHoleSize(*v);
+      g.HasDropLines(bool(child(p.node, "dropLines")));
+      g.HasHiLoLines(bool(child(p.node, "hiLowLines")));
+      g.HasSeriesLines(bool(child(p.node, "serLines")));
+      g.HasUpDownBars(bool(child(p.node, "upDownBars")));
+    });
+  }
+
+  // Axes: the first of a plot's pair is the category (x) axis, the second the value axis.
+  if (ch::chartTypeHasAxes(chartType)) {
+    for (int group : {int(ch::xlPrimary), int(ch::xlSecondary)}) {
+      const std::vector<std::string>& ids = group == ch::xlPrimary ? primaryIds : secondaryIds;
+      if (ids.size() < 2) {
+        if (group == ch::xlSecondary) continue;
+        c->HasAxis(ch::xlCategory, group, false);
+        c->HasAxis(ch::xlValue, group, false);
+        continue;
+      }
+      xml_node nodes[2] = {axes.count(ids[0]) ? axes[ids[0]] : xml_node(),
+                           axes.count(ids[1]) ? axes[ids[1]] : xml_node()};
+      for (int k = 0; k < 2; ++k) {
+        int type = k == 0 ? ch::xlCategory : ch::xlValue;
+        bool shown = nodes[k] && !flagOf(nodes[k], "delete").value_or(false);
+        c->HasAxis(type, group, shown);
+        if (shown) tolerant([&] { readAxis(nodes[k], c->Axes(type, group)); });
+      }
+      for (int k = 0; k < 2; ++k) {
+        int otherType = k == 0 ? ch::xlValue : ch::xlCategory;
+        if (nodes[k] && c->HasAxis(otherType, group))
+          tolerant([&] { readCrossing(nodes[k], c->Axes(otherType, group)); });
+      }
+      // Plotting between categories is a category axis's; scatter x axes hold values.
+      if (nodes[1] && c->HasAxis(ch::xlCategory, group) && ch::chartFamily(chartType) != ch::ChartFamily::XY)
+        if (auto between = valOf(nodes[1], "crossBetween"))
+          c->Axes(ch::xlCategory, group).AxisBetweenCategories(*between != "midCat");
+    }
+  }
+
+  // Titles, legend and areas.
+  tolerant([&] { readTextFont(child(space, "txPr"), c->ChartArea().Font()); });
+  if (xml_node title = child(chartNode, "title")) {
+    c->HasTitle(true);
+    tolerant([&] { readTitle(title, c->ChartTitle()); });
+  } else {
+    c->HasTitle(false);
+  }
+  if (xml_node legend = child(chartNode, "legend")) {
+    c->HasLegend(true);
+    tolerant([&] { c->Legend().Position(legendPosition(valOf(legend, "legendPos").value_or("r"))); });
+    for (xml_node entry : children(legend, "legendEntry")) {
+      auto idx = intOf(entry, "idx", 0, kMaxPoints);
+      if (idx && flagOf(entry, "delete").value_or(false)) c->Legend().deleteEntry(*idx + 1);
+    }
+    tolerant([&] { readTextFont(child(legend, "txPr"), c->Legend().Font()); });
+  } else {
+    c->HasLegend(false);
+  }
+  tolerant([&] {
+    readFill(child(space, "spPr"), c->ChartArea().Fill());
+    readLine(child(space, "spPr"), c->ChartArea().Border());
+  });
+  tolerant([&] {
+    readFill(child(plotArea, "spPr"), c->PlotArea().Fill());
+    readLine(child(plotArea, "spPr"), c->PlotArea().Border());
+  });
+  return c;
+}
+
+// --- the drawing
+
+struct Relationship {
+  std::string type, target;
+};
+
+std::string resolvePart(const std::string& base, const std::string& target) {
+  if (target.starts_with("/")) return target.substr(1);
+  std::vector<std::string> parts;
+  std::string path = base.substr(0, base.rfind('/') + 1) + target;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (seg == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!seg.empty() && seg != ".") {
+      parts.push_back(seg);
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  std::string out;
+  for (const auto& s : parts) out += (out.empty() ? "" : "/") + s;
+  return out;
+}
+
+std::map<std::string, Relationship> relationshipsOf(const PartReader& read, const std::string& part) {
+  std::map<std::string, Relationship> out;
+  std::size_t slash = part.rfind('/');
+  std::string rels = part.substr(0, slash + 1) + "_rels/" + part.substr(slash + 1) + ".rels";
+  std::string xml = read(rels);
+  pugi::xml_document doc;
+  if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return out;
+  for (xml_node r : children(doc.document_element(), "Relationship")) {
+    if (attr(r, "TargetMode").value_or("") == "External") continue;
+    out[attr(r, "Id").value_or("")] = {attr(r, "Type").value_or(""),
+                                       resolvePart(part, attr(r, "Target").value_or(""))};
+  }
+  return out;
+}
+
+struct Rect {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The sheet's cells as the file lays them out: its own column widths and row heights, and
+// its default height for the rows it says nothing of.
+class CellGrid {
+ public:
+  CellGrid(const sheet::SheetGeometry& geometry, double defaultRowHeight)
+      : geometry_(geometry), defaultRow_(defaultRowHeight), rowSpans_(geometry.rowSpans()) {}
+
+  double left(std::int32_t col) const { return geometry_.left(col); }
+  double top(std::int32_t row) const {
+    double t = row * defaultRow_;
+    for (const auto& s : rowSpans_) {
+      std::int32_t n = std::min(s.last, row - 1) - s.first + 1;
+      if (n > 0) t += n * ((s.hidden ? 0 : s.size) - defaultRow_);
+    }
+    return t;
+  }
+
+ private:
+  const sheet::SheetGeometry& geometry_;
+  double defaultRow_;
+  std::vector<sheet::SheetGeometry::Span> rowSpans_;
+};
+
+// A cell marker (xdr:from, xdr:to) as points from the sheet's top-left corner.
+std::pair<double, double> markerPoint(xml_node m, const CellGrid& grid) {
+  auto index = [&](std::string_view name, std::int32_t limit) {
+    double v = number(textOf(child(m, name))).value_or(0);
+    return static_cast<std::int32_t>(std::clamp(v, 0.0, static_cast<double>(limit - 1)));
+  };
+  double colOff = number(textOf(child(m, "colOff"))).value_or(0) / kEmuPerPoint;
+  double rowOff = number(textOf(child(m, "rowOff"))).value_or(0) / kEmuPerPoint;
+  return {grid.left(index("col", formula::kMaxCols)) + colOff,
+          grid.top(index("row", formula::kMaxRows)) + rowOff};
+}
+
+std::pair<double, double> extent(xml_node ext) {
+  return {number(attr(ext, "cx").value_or("0")).value_or(0) / kEmuPerPoint,
+          number(attr(ext, "cy").value_or("0")).value_or(0) / kEmuPerPoint};
+}
+
+std::optional<Rect> anchorRect(xml_node anchor, const CellGrid& grid) {
+  std::string_view kind = localName(anchor.name());
+  Rect r;
+  if (kind == "twoCellAnchor") {
+    auto [l, t] = markerPoint(child(anchor, "from"), grid);
+    auto [rr, b] = markerPoint(child(anchor, "to"), grid);
+    r = {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+  } else if (kind == "oneCellAnchor") {
+    auto [l, t] = markerPoint(child(anchor, "from"), grid);
+    auto [w, h] = extent(child(anchor, "ext"));
+    r = {l, t, w, h};
+  } else if (kind == "absoluteAnchor") {
+    xml_node pos = child(anchor, "pos");
+    auto [w, h] = extent(child(anchor, "ext"));
+    r = {number(attr(pos, "x").value_or("0")).value_or(0) / kEmuPerPoint,
+         number(attr(pos, "y").value_or("0")).value_or(0) / kEmuPerPoint, w, h};
+  } else {
+    return std::nullopt;
+  }
+  return r;
+}
+
+int placementOf(xml_node anchor) {
+  std::string_view kind = localName(anchor.name());
+  if (kind == "absoluteAnchor") return ch::xlFreeFloating;
+  if (kind == "oneCellAnchor") return ch::xlMove;
+  std::string editAs = attr(anchor, "editAs").value_or("twoCell");
+  return editAs == "absolute" ? ch::xlFreeFloating : editAs == "oneCell" ? ch::xlMove : ch::xlMoveAndSize;
+}
+
+
+// --- constants of our own writer
+
+// The cells `text` ("='Sheet'!$A$1:$C$1") refers to when they are on sheet `name`.
+std::optional<formula::Area> constantCells(const std::string& text, const std::string& name) {
+  if (!text.starts_with("=")) return std::nullopt;
+  std::string_view body = std::string_view(text).substr(1);
+  std::string workbook, sheetName;
+  std::size_t n = formula::scanSheetPrefix(body, 0, workbook, sheetName);
+  if (n == 0 || !workbook.empty() || !ch::sameName(sheetName, name)) return std::nullopt;
+  formula::RefSpec spec;
+  if (formula::scanRefBody(body, n, formula::Dialect::A1, {0, 0, 0}, spec) != body.size() - n)
+    return std::nullopt;
+  return spec.resolve({0, 0, 0});
+}
+
+// The cells of `area` as an array constant: "={1,2,3}", rows apart by ";".
+std::string arrayOfCells(const sheet::Worksheet& ws, const formula::Area& area) {
+  std::string out = "={";
+  for (std::int32_t r = area.row1; r <= area.row2; ++r) {
+    if (r > area.row1) out += ';';
+    for (std::int32_t c = area.col1; c <= area.col2; ++c) {
+      if (c > area.col1) out += ',';
+      formula::Value v = ws.cellStore().get(r, c).value();
+      if (v.isNumber()) {
+        out += formula::formatGeneral(v.asNumber());
+      } else if (v.isBoolean()) {
+        out += v.asBoolean() ? "TRUE" : "FALSE";
+      } else {
+        std::string t = v.isText() ? v.asText() : std::string();
+        out += '"';
+        for (char k : t) out += k == '"' ? std::string("\"\"") : std::string(1, k);
+        out += '"';
+      }
+    }
+  }
+  return out + "}";
+}
+
+}  // namespace
+
+void restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants) {
+  const std::string& name = constants.name();
+  auto restored = [&](const ch::SeriesData& d) -> std::optional<ch::SeriesData> {
+    if (!d.isFormula()) return std::nullopt;
+    auto area = constantCells(d.formula(), name);
+    if (!area) return std::nullopt;
+    return ch::SeriesData(arrayOfCells(constants, *area));
+  };
+  for (const auto& ws : book.sheetList()) {
+    for (ch::ChartObject& obj : ws->chartObjects()) {
+      for (const auto& sp : obj.Chart().SeriesCollection()) {
+        ch::Series& s = *sp;
+        if (auto v = restored(s.Values())) s.Values(*v);
+        if (auto x = restored(s.XValues())) s.XValues(*x);
+        // A name given as a constant stands as one text.
+        if (auto area = s.nameSet() ? constantCells(s.Name(), name) : std::nullopt) {
+          formula::Value v = constants.cellStore().get(area->row1, area->col1).value();
+          s.Name(v.isText() ? v.asText() : v.isNumber() ? formula::formatGeneral(v.asNumber()) : "");
+        }
+        for (int dir : {int(ch::xlX), int(ch::xlY)}) {
+          const ch::ErrorBars* bars = s.errorBars(dir);
+          if (!bars) continue;
+          auto plus = restored(bars->Amount()), minus = restored(bars->MinusValues());
+          if (plus || minus)
+            s.ErrorBar(dir, bars->Include(), bars->Type(), plus.value_or(bars->Amount()),
+                       minus.value_or(bars->MinusValues()));
+        }
+      }
+    }
+  }
+}
+
+void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
+                       const sheet::SheetGeometry& geometry, double defaultRowHeight,
+                       chart::ChartObjects& charts) {
+  std::string xml = read(drawingPart);
+  pugi::xml_document doc;
+  if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return;
+  auto rels = relationshipsOf(read, drawingPart);
+  CellGrid grid(geometry, defaultRowHeight);
+  for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
+    try {
+      xml_node frame = child(anchor, "graphicFrame");
+      auto rect = anchorRect(anchor, grid);
+      if (!frame || !rect) continue;
+      auto id = attr(descendant(child(frame, "graphic"), "chart"), "id");
+      auto rel = id ? rels.find(*id) : rels.end();
+      if (rel == rels.end() || !rel->second.type.ends_with("/chart")) continue;
+      std::unique_ptr<ch::Chart> c = readChartPart(read(rel->second.target));
+      if (!c) continue;
+      ch::ChartObject& obj = charts.adopt(std::move(c), rect->left, rect->top, rect->width, rect->height);
+      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
+      try {
+        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
+      } catch (const std::exception&) {
+        // A name another chart of the sheet has already: the chart keeps the one it was given.
+      }
+      obj.Placement(placementOf(anchor));
+      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
+    } catch (const std::exception&) {
+      // A chart the model cannot hold as written is left out; the workbook still opens.
+    }
+  }
+}
+
+}  // namespace platform::io::detail

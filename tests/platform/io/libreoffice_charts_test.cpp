@@ -1,0 +1,116 @@
+// Charts written through our own chart part, as LibreOffice Calc reads them: the workbook is
+// saved, Calc loads it and writes it out again, and the chart Calc wrote keeps the series,
+// the secondary axis, the constant x values, the custom error bars and the linked title.
+// Skipped when LibreOffice is not installed.
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <string>
+
+#include "io_fixture.h"
+#include "platform/chart/chart.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/libreoffice.h"
+
+namespace platform::io {
+namespace {
+
+using formula::Value;
+
+std::string readPart(const std::string& path, const std::string& part) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  std::string data;
+  zip_stat_t st;
+  if (zip_stat(z, part.c_str(), 0, &st) == 0) {
+    zip_file_t* f = zip_fopen(z, part.c_str(), 0);
+    data.resize(st.size);
+    zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return data;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles) {
+  const std::string soffice = test_support::findSoffice();
+  if (soffice.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Data & 数据");
+  for (int i = 1; i <= 4; ++i) {
+    ws.cells(i, 1).setValue(Value(i * 10));
+    ws.cells(i, 2).setValue(Value(i * 0.5));
+    ws.cells(i, 3).setValue(Value(i));
+  }
+  ws.range("E1").setValue(Value("Yield by batch"));
+
+  WorkbookParts parts;
+  auto& charts = parts.of(ws.id()).charts;
+  chart::Chart& combined = charts.Add(10, 10, 400, 250).Chart();
+  chart::Series& bars = combined.SeriesCollection().NewSeries();
+  bars.Values("='Data & 数据'!$A$1:$A$4");
+  bars.ErrorBar(chart::xlY, chart::xlErrorBarIncludeBoth, chart::xlErrorBarTypeCustom,
+                chart::SeriesData("='Data & 数据'!$C$1:$C$4"), chart::SeriesData("={1,2,3,4}"));
+  chart::Series& line = combined.SeriesCollection().NewSeries();
+  line.Values("='Data & 数据'!$B$1:$B$4");
+  line.ChartType(chart::xlLine);
+  line.AxisGroup(chart::xlSecondary);
+  combined.HasTitle(true);
+  combined.ChartTitle().Text("='Data & 数据'!$E$1");
+
+  // A box of a box-whisker chart: vertical lines at constant x, horizontal lines between.
+  chart::Chart& box = charts.Add(10, 280, 300, 200).Chart();
+  box.ChartType(chart::xlXYScatterLinesNoMarkers);
+  const char* xs[] = {"={1,1}", "={3,3}", "={1,3}", "={1,3}"};
+  const char* ys[] = {
+      "='Data & 数据'!$A$1,'Data & 数据'!$A$3", "='Data & 数据'!$A$1,'Data & 数据'!$A$3",
+      "='Data & 数据'!$A$1,'Data & 数据'!$A$1", "='Data & 数据'!$A$3,'Data & 数据'!$A$3"};
+  for (int k = 0; k < 4; ++k) {
+    chart::Series& s = box.SeriesCollection().NewSeries();
+    s.XValues(xs[k]);
+    s.Values(ys[k]);
+  }
+
+  const std::string path = dir.file("charts.xlsx");
+  saveXlsx(book, path, &parts);
+  const std::string out = (dir.path() / "calc").string();
+  ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), path, out), 0);
+  const std::string back = out + "/charts.xlsx";
+
+  const std::string first = readPart(back, "xl/charts/chart1.xml");
+  const std::string second = readPart(back, "xl/charts/chart2.xml");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  // Columns and a line, the line on a value axis of its own.
+  EXPECT_EQ(count(first, "<c:ser>"), 2u);
+  EXPECT_NE(first.find("<c:barChart>"), std::string::npos);
+  EXPECT_NE(first.find("<c:lineChart>"), std::string::npos);
+  EXPECT_EQ(count(first, "<c:valAx>"), 2u) << first;
+  // Error bars with amounts from cells, both ways; the title still follows its cell.
+  EXPECT_NE(first.find("<c:errValType val=\"cust\"/>"), std::string::npos) << first;
+  EXPECT_NE(first.find("<c:plus>"), std::string::npos);
+  EXPECT_NE(first.find("<c:minus>"), std::string::npos);
+  EXPECT_NE(first.find("Yield by batch"), std::string::npos);
+  // Every line of the box keeps its constant x values: Calc took them from the cells.
+  EXPECT_EQ(count(second, "<c:ser>"), 4u);
+  EXPECT_EQ(count(second, "<c:xVal>"), 4u) << second;
+  EXPECT_NE(second.find("<c:pt idx=\"1\"><c:v>3</c:v></c:pt>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::io
