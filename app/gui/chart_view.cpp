@@ -18,10 +18,13 @@
 #include <QSplineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QResizeEvent>
 #include <QBarSeries>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "app/gui/qt_convert.h"
@@ -132,6 +135,11 @@ QString textOf(const formula::Value& v) {
 
 QString seriesName(const chart::Series& s, const chart::SeriesDataSource* source) {
   std::string name = s.Name();
+  // A text constant (="Mean") is its text, with doubled quotes made single.
+  if (name.size() >= 3 && name.starts_with("=\"") && name.back() == '"') {
+    QString text = qs(name.substr(2, name.size() - 3));
+    return text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  }
   if (!name.empty() && name.front() == '=' && source) {
     chart::ResolvedData r = source->resolve(name);
     if (r.ok() && !r.values.empty()) return textOf(r.values.front());
@@ -151,6 +159,27 @@ QString labelFormat(const chart::Axis& axis) {
   if (f.find("E+") != std::string::npos || f.find("e+") != std::string::npos)
     return QStringLiteral("%.%1E").arg(places);
   return QStringLiteral("%.%1f").arg(places) + (percent ? QStringLiteral("%%") : QString());
+}
+
+// The angle Qt turns text by for the host's orientation (its degrees turn the other way).
+int textAngle(int orientation) {
+  switch (orientation) {
+    case chart::xlTickLabelOrientationUpward:
+    case chart::xlTickLabelOrientationVertical: return -90;
+    case chart::xlTickLabelOrientationDownward: return 90;
+    case chart::xlTickLabelOrientationHorizontal:
+    case chart::xlTickLabelOrientationAutomatic: return 0;
+    default: return orientation >= -90 && orientation <= 90 ? -orientation : 0;
+  }
+}
+
+QAbstractBarSeries::LabelsPosition barLabelPosition(int position) {
+  switch (position) {
+    case chart::xlLabelPositionInsideEnd: return QAbstractBarSeries::LabelsInsideEnd;
+    case chart::xlLabelPositionCenter: return QAbstractBarSeries::LabelsCenter;
+    case chart::xlLabelPositionInsideBase: return QAbstractBarSeries::LabelsInsideBase;
+    default: return QAbstractBarSeries::LabelsOutsideEnd;
+  }
 }
 
 // ---- trendlines ----
@@ -196,20 +225,50 @@ double niceStep(double raw) {
   return (r <= 1 ? 1 : r <= 2 ? 2 : r <= 5 ? 5 : 10) * mag;
 }
 
-// An automatic scale in the host's manner over the data range the axis holds: zero is taken
-// in for bars and areas, and for other charts when the data spread over more than a sixth
-// of the value farthest from zero; about ten steps of 1, 2 or 5; a twentieth of headroom.
-void scaleAxis(QValueAxis& v, const chart::Axis& a, bool zeroBased) {
-  double lo = v.min(), hi = v.max();
-  if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
-  bool autoMin = a.MinimumScaleIsAuto(), autoMax = a.MaximumScaleIsAuto();
-  if (!autoMin) lo = a.MinimumScale();
-  if (!autoMax) hi = a.MaximumScale();
+// The values an axis spans over every series attached to it.
+struct Extent {
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -std::numeric_limits<double>::infinity();
+  void add(double v) {
+    if (!std::isfinite(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  bool empty() const { return lo > hi; }
+};
+
+// What an axis's scale is made from: the ends and step the model fixes, and the data.
+struct ScaleSpec {
+  std::optional<double> min, max, major;
+  bool zeroBased = false;
+  Extent data;
+};
+
+ScaleSpec scaleSpecOf(const chart::Axis* a, bool zeroBased, const Extent& data) {
+  ScaleSpec spec{{}, {}, {}, zeroBased, data};
+  if (!a) return spec;
+  if (!a->MinimumScaleIsAuto()) spec.min = a->MinimumScale();
+  if (!a->MaximumScaleIsAuto()) spec.max = a->MaximumScale();
+  if (!a->MajorUnitIsAuto() && a->MajorUnit() > 0) spec.major = a->MajorUnit();
+  return spec;
+}
+
+// An automatic scale in the host's manner over the data the axis holds: zero is taken in
+// for bars and areas, and for other charts when the data spread over more than a sixth of
+// the value farthest from zero; at most `maxSteps` steps of 1, 2 or 5 (about ten where
+// there is room); a twentieth of headroom.
+void scaleAxis(QValueAxis& v, const ScaleSpec& spec, int maxSteps = 10) {
+  const Extent& data = spec.data;
+  double lo = data.empty() ? 0 : data.lo, hi = data.empty() ? 1 : data.hi;
+  bool autoMin = !spec.min, autoMax = !spec.max;
+  bool zeroBased = spec.zeroBased;
+  if (!autoMin) lo = *spec.min;
+  if (!autoMax) hi = *spec.max;
   if (autoMin && lo > 0 && (zeroBased || (hi - lo) / hi > 1.0 / 6)) lo = 0;
   if (autoMax && hi < 0 && (zeroBased || (hi - lo) / -lo > 1.0 / 6)) hi = 0;
   double span = hi - lo;
   if (span <= 0) span = std::fabs(hi) > 0 ? std::fabs(hi) : 1;
-  double major = !a.MajorUnitIsAuto() && a.MajorUnit() > 0 ? a.MajorUnit() : niceStep(span / 10);
+  double major = spec.major ? *spec.major : niceStep(span / std::max(1, maxSteps));
   if (autoMax && hi != 0) hi = std::ceil((hi + 0.05 * span) / major) * major;
   if (autoMin && lo != 0) lo = std::floor((lo - 0.05 * span) / major) * major;
   if (hi <= lo) hi = lo + major;
@@ -217,6 +276,34 @@ void scaleAxis(QValueAxis& v, const chart::Axis& a, bool zeroBased) {
   v.setTickType(QValueAxis::TicksDynamic);
   v.setTickAnchor(lo);
   v.setTickInterval(major);
+}
+
+// How many steps an axis of `length` pixels has room for: a label's height and a half
+// each along a vertical axis or under turned text, its width and a bit across.
+int stepsWithRoom(const QValueAxis& v, double length) {
+  QFontMetricsF fm(v.labelsFont());
+  double room = fm.height() * 1.5;
+  bool across = v.orientation() == Qt::Horizontal && std::abs(v.labelsAngle()) < 45;
+  if (across) {
+    double widest = 0;
+    for (double end : {v.min(), v.max(), (v.min() + v.max()) / 2})
+      widest = std::max(widest, fm.horizontalAdvance(QString::number(end, 'g', 4)));
+    room = widest + fm.height();
+  }
+  return std::clamp(static_cast<int>(length / room), 2, 10);
+}
+
+// A logarithmic scale from the power of the base below the smallest positive value to the
+// one above the largest, where the model leaves the ends automatic.
+void scaleAxis(QLogValueAxis& l, const chart::Axis* a, const Extent& data) {
+  double base = l.base() > 1 ? l.base() : 10;
+  double lo = data.empty() || data.lo <= 0 ? 1 : data.lo, hi = data.empty() || data.hi <= 0 ? base : data.hi;
+  lo = std::pow(base, std::floor(std::log(lo) / std::log(base)));
+  hi = std::pow(base, std::ceil(std::log(hi) / std::log(base)));
+  if (a && !a->MinimumScaleIsAuto() && a->MinimumScale() > 0) lo = a->MinimumScale();
+  if (a && !a->MaximumScaleIsAuto() && a->MaximumScale() > 0) hi = a->MaximumScale();
+  if (hi <= lo) hi = lo * base;
+  l.setRange(lo, hi);
 }
 
 struct TrendCurve {
@@ -393,7 +480,9 @@ class Builder {
   void addXY(const Plotted& p);
   void addPie(const Plotted& p);
   void addExtras(const Plotted& p, QAbstractSeries* target, const std::vector<QPointF>& pts, bool xy);
+  void addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy);
   void styleAxes();
+  void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
   std::vector<QPointF> pointsOf(const Plotted& p, bool xy) const;
 
@@ -404,6 +493,11 @@ class Builder {
   std::vector<Plotted> plotted_;
   QStringList categories_;
   std::map<int, GroupAxes> axes_;
+  // Qt ranges an axis over the first series attached to it only: the span of all of them
+  // is gathered here and the axes scaled over it at the end.
+  std::map<QAbstractAxis*, Extent> extents_;
+  // Series drawn for the chart's sake that the legend does not list.
+  std::vector<QAbstractSeries*> unlisted_;
   bool anyXY_ = false;
   int trendLabels_ = 0;
 };
@@ -452,7 +546,7 @@ std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
 }
 
 QAbstractAxis* Builder::makeValueAxis(int type, int group, Qt::Alignment align) {
-  const chart::Axis* a = m_.axis(type, group);
+  const chart::Axis* a = m_.axisIncludingHidden(type, group);
   QAbstractAxis* axis = nullptr;
   if (a && a->ScaleType() == chart::xlScaleLogarithmic) {
     auto* log = new QLogValueAxis;
@@ -497,6 +591,35 @@ void Builder::attach(QAbstractSeries* s, int group, bool xy) {
   GroupAxes& g = axesFor(group, xy);
   s->attachAxis(g.category);
   s->attachAxis(g.value);
+  Extent& across = extents_[g.category];
+  Extent& along = extents_[g.value];
+  auto addPoints = [&](const QList<QPointF>& points) {
+    for (const QPointF& q : points) across.add(q.x()), along.add(q.y());
+  };
+  if (auto* area = qobject_cast<QAreaSeries*>(s)) {
+    addPoints(area->upperSeries()->points());
+  } else if (auto* line = qobject_cast<QXYSeries*>(s)) {
+    addPoints(line->points());
+  } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
+    auto type = bars->type();
+    if (type == QAbstractSeries::SeriesTypePercentBar || type == QAbstractSeries::SeriesTypeHorizontalPercentBar) {
+      along.add(0), along.add(100);
+      return;
+    }
+    bool stacked = type == QAbstractSeries::SeriesTypeStackedBar || type == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+    int count = 0;
+    for (QBarSet* set : bars->barSets()) count = std::max(count, int(set->count()));
+    for (int i = 0; i < count; ++i) {
+      double up = 0, down = 0;
+      for (QBarSet* set : bars->barSets()) {
+        if (i >= set->count()) continue;
+        double v = set->at(i);
+        if (!stacked) along.add(v);
+        else (v >= 0 ? up : down) += v;
+      }
+      if (stacked) along.add(up), along.add(down);
+    }
+  }
 }
 
 void Builder::addBars(ChartFamily family, int type, int group, const std::vector<const Plotted*>& series) {
@@ -516,6 +639,7 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   double n = (stacked || percent) ? 1 : double(series.size());
   bars->setBarWidth(n / (n + cg.GapWidth() / 100.0));
   bool labels = false;
+  const chart::DataLabel* labelModel = nullptr;
   for (const Plotted* p : series) {
     auto* set = new QBarSet(p->name);
     for (std::size_t i = 0; i < std::size_t(categories_.size()); ++i)
@@ -525,6 +649,7 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
     set->setPen(edge);
     if (p->model->HasDataLabels()) {
       labels = true;
+      if (!labelModel) labelModel = &p->model->DataLabels();
       set->setLabelFont(fontOf(p->model->DataLabels().Font()));
       set->setLabelColor(fontColour(p->model->DataLabels().Font()));
     }
@@ -534,7 +659,8 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   if (series.size() == 1) bars->setName(series.front()->name);
   if (labels) {
     bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    bars->setLabelsPosition(barLabelPosition(labelModel->Position()));
+    bars->setLabelsAngle(textAngle(labelModel->Orientation()));
   }
   axes_[group].zeroBased = true;
   attach(bars, group, false);
@@ -546,8 +672,13 @@ void Builder::addXY(const Plotted& p) {
   std::vector<QPointF> pts = pointsOf(p, xy);
   bool noLine = p.type == chart::xlXYScatter || p.type == chart::xlBubble || p.type == chart::xlBubble3DEffect;
   QColor lineColour = automaticLine(p.number);
-  QPen pen = penOf(p.model->Border(), lineColour, 2);
-  if (noLine && p.model->Border().LineStyle() == chart::xlAutomatic) pen = QPen(Qt::NoPen);
+  const chart::Border& border = p.model->Border();
+  QPen pen = penOf(border, lineColour, 2);
+  // A chart type without lines draws one for a series whose line was given a style, a
+  // colour or a weight.
+  bool lineGiven = border.LineStyle() != chart::xlAutomatic || border.colorValue().kind != chart::ColorValue::Kind::Automatic ||
+                   border.Weight() != chart::xlThin || border.weightPoints();
+  if (noLine && !lineGiven) pen = QPen(Qt::NoPen);
   bool smooth = p.model->Smooth() || p.type == chart::xlXYScatterSmooth || p.type == chart::xlXYScatterSmoothNoMarkers;
 
   QXYSeries* s = nullptr;
@@ -596,6 +727,35 @@ void Builder::addXY(const Plotted& p) {
   }
   attach(s, p.group, xy);
   addExtras(p, s, pts, xy);
+  addPointMarkers(p, style, lineColour, xy);
+}
+
+// Points with a marker of their own are drawn over their series, each as a dot series of
+// one point that the legend leaves out.
+void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy) {
+  for (const auto& [index, point] : p.model->formattedPoints()) {
+    int style = point->MarkerStyle();
+    if (style == chart::xlMarkerStyleNone || style == chart::xlMarkerStyleAutomatic || style == seriesStyle) continue;
+    auto i = static_cast<std::size_t>(index - 1);
+    if (index < 1 || i >= p.y.size() || !p.y[i]) continue;
+    double x = xy ? static_cast<double>(i + 1) : static_cast<double>(i);
+    if (xy && i < p.x.size()) {
+      if (auto v = numberOf(p.x[i])) x = *v;
+      else continue;
+    }
+    QColor fill = colourOf(point->marker().background()).value_or(automatic);
+    QColor edge = colourOf(point->marker().foreground()).value_or(automatic);
+    QImage img = markerImage(style, point->MarkerSize(), fill, edge);
+    auto* dot = new QScatterSeries;
+    dot->append(x, *p.y[i]);
+    dot->setPen(QPen(Qt::NoPen));
+    dot->setBorderColor(Qt::transparent);
+    dot->setColor(fill);
+    dot->setLightMarker(img);
+    dot->setMarkerSize(img.width());
+    attach(dot, p.group, xy);
+    unlisted_.push_back(dot);
+  }
 }
 
 void Builder::addPie(const Plotted& p) {
@@ -707,6 +867,10 @@ void Builder::addExtras(const Plotted& p, QAbstractSeries* target, const std::ve
       QPointF from = vertical ? QPointF(c.x(), base - lo) : QPointF(base - lo, c.y());
       QPointF to = vertical ? QPointF(c.x(), base + hi) : QPointF(base + hi, c.y());
       overlay_.bars.push_back({target, from, to, bars->EndStyle() == chart::xlCap, vertical, pen});
+      // The scale takes the bars' ends in, as the host's does.
+      GroupAxes& g = axesFor(p.group, xy);
+      if (vertical) extents_[g.value].add(from.y()), extents_[g.value].add(to.y());
+      else if (xy) extents_[g.category].add(from.x()), extents_[g.category].add(to.x());
     }
   }
 }
@@ -718,6 +882,15 @@ void Builder::styleAxes() {
       if (!axis) continue;
       if (type == chart::xlCategory && group == chart::xlSecondary && axis == axes_[chart::xlPrimary].category) continue;
       const chart::Axis* a = m_.axis(type, group);
+      // A hidden axis still sets the scale its series are drawn on.
+      const chart::Axis* scale = m_.axisIncludingHidden(type, group);
+      if (auto* v = qobject_cast<QValueAxis*>(axis)) {
+        ScaleSpec spec = scaleSpecOf(scale, g.zeroBased, extents_[axis]);
+        scaleAxis(*v, spec);
+        if (!spec.major) overlay_.scales.push_back({v->orientation(), [v, spec](double length) {
+                                                      scaleAxis(*v, spec, stepsWithRoom(*v, length));
+                                                    }});
+      } else if (auto* l = qobject_cast<QLogValueAxis*>(axis)) scaleAxis(*l, scale, extents_[axis]);
       if (!a || !m_.HasAxis(type, group)) {
         axis->setVisible(false);
         continue;
@@ -727,25 +900,39 @@ void Builder::styleAxes() {
       axis->setMinorGridLineVisible(a->HasMinorGridlines());
       axis->setReverse(a->ReversePlotOrder());
       axis->setLabelsFont(fontOf(a->TickLabels().Font()));
+      axis->setLabelsAngle(textAngle(a->TickLabels().Orientation()));
       axis->setLabelsColor(fontColour(a->TickLabels().Font()));
       axis->setLabelsVisible(a->TickLabelPosition() != chart::xlTickLabelPositionNone);
       QPen line = penOf(a->Border(), Qt::black, 1);
       axis->setLineVisible(line.style() != Qt::NoPen);
       if (line.style() != Qt::NoPen) axis->setLinePen(line);
+      if (type == chart::xlCategory) crossAt(axis, group, line);
       if (a->HasTitle()) {
         axis->setTitleText(qs(a->title().Text()));
         axis->setTitleFont(fontOf(a->title().Font()));
         axis->setTitleBrush(fontColour(a->title().Font()));
       }
-      if (auto* v = qobject_cast<QValueAxis*>(axis)) {
-        // Qt has ranged the axis over the data; the scale is then chosen as the host does.
-        scaleAxis(*v, *a, g.zeroBased);
-      } else if (auto* l = qobject_cast<QLogValueAxis*>(axis)) {
-        if (!a->MinimumScaleIsAuto() && a->MinimumScale() > 0) l->setMin(a->MinimumScale());
-        if (!a->MaximumScaleIsAuto() && a->MaximumScale() > 0) l->setMax(a->MaximumScale());
-      }
     }
   }
+}
+
+// A category axis of numbers (XY charts) that the value axis has cross at a value of its own
+// is drawn there, over the chart; Qt keeps only the room it took at the edge.
+void Builder::crossAt(QAbstractAxis* axis, int group, const QPen& line) {
+  const chart::Axis* value = m_.axisIncludingHidden(chart::xlValue, group);
+  auto* across = qobject_cast<QValueAxis*>(axis);
+  auto* along = qobject_cast<QValueAxis*>(axes_[group].value);
+  if (!value || value->Crosses() != chart::xlAxisCrossesCustom || !across || !along ||
+      across->orientation() != Qt::Horizontal)
+    return;
+  QAbstractSeries* series = nullptr;
+  for (QAbstractSeries* s : chart_->series())
+    if (s->attachedAxes().contains(axis) && s->attachedAxes().contains(along)) series = s;
+  if (!series) return;
+  overlay_.crossings.push_back({series, axis, value->CrossesAt(), line, across->labelsFont(), across->labelsColor(),
+                                across->labelFormat()});
+  across->setLineVisible(false);
+  across->setLabelsVisible(false);
 }
 
 void Builder::styleChart() {
@@ -772,6 +959,9 @@ void Builder::styleChart() {
   }
   QLegend* legend = chart_->legend();
   legend->setVisible(m_.HasLegend());
+  // A line's entry shows the line with its marker; bars and areas keep the filled box.
+  for (QLegendMarker* marker : legend->markers())
+    if (marker->type() == QLegendMarker::LegendMarkerTypeXY) marker->setShape(QLegend::MarkerShapeFromSeries);
   if (m_.HasLegend()) {
     const chart::Legend& l = m_.legend();
     switch (l.Position()) {
@@ -782,7 +972,11 @@ void Builder::styleChart() {
     }
     legend->setFont(fontOf(l.Font()));
     legend->setLabelColor(fontColour(l.Font()));
-    const auto markers = legend->markers();
+    QList<QLegendMarker*> markers;
+    for (QLegendMarker* marker : legend->markers()) {
+      if (std::find(unlisted_.begin(), unlisted_.end(), marker->series()) != unlisted_.end()) marker->setVisible(false);
+      else markers.push_back(marker);
+    }
     for (long index : l.deletedEntries())
       if (index >= 1 && index <= markers.size()) markers[int(index - 1)]->setVisible(false);
   }
@@ -831,6 +1025,26 @@ ChartView::ChartView(const chart::Chart& model, const chart::SeriesDataSource* s
   setToolTip(name);
 }
 
+namespace {
+
+// The range of the vertical value axis a series is drawn on.
+QValueAxis* verticalValueAxis(QAbstractSeries* series) {
+  for (QAbstractAxis* a : series->attachedAxes())
+    if (a->orientation() == Qt::Vertical)
+      if (auto* v = qobject_cast<QValueAxis*>(a)) return v;
+  return nullptr;
+}
+double minOfValues(QAbstractSeries* series) {
+  QValueAxis* v = verticalValueAxis(series);
+  return v ? v->min() : 0;
+}
+double maxOfValues(QAbstractSeries* series) {
+  QValueAxis* v = verticalValueAxis(series);
+  return v ? v->max() : 0;
+}
+
+}  // namespace
+
 void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
   QChart* c = chart();
@@ -849,6 +1063,26 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->drawLine(to - d, to + d);
     }
   }
+  for (const ChartOverlay::Crossing& x : overlay_.crossings) {
+    auto* axis = qobject_cast<QValueAxis*>(x.axis);
+    if (!axis || !x.series || x.at < minOfValues(x.series) || x.at > maxOfValues(x.series)) continue;
+    auto place = [&](double v) { return c->mapToScene(c->mapToPosition(QPointF(v, x.at), x.series)); };
+    painter->setPen(x.pen.style() == Qt::NoPen ? QPen(Qt::black) : x.pen);
+    painter->drawLine(place(axis->min()), place(axis->max()));
+    painter->setFont(x.font);
+    QFontMetricsF fm(x.font);
+    double step = axis->tickInterval() > 0 ? axis->tickInterval() : (axis->max() - axis->min()) / 5;
+    int steps = static_cast<int>(std::floor((axis->max() - axis->min()) / step + 1e-9));
+    for (int i = 0; i <= steps && i <= 100; ++i) {
+      double v = axis->min() + i * step;
+      QPointF at = place(v);
+      painter->setPen(x.pen.style() == Qt::NoPen ? QPen(Qt::black) : x.pen);
+      painter->drawLine(at, at + QPointF(0, 4));
+      QString text = QString::asprintf(x.format.toUtf8().constData(), std::fabs(v) < step * 1e-9 ? 0.0 : v);
+      painter->setPen(x.colour);
+      painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+  }
   QPointF origin = c->mapToScene(QPointF(0, 0));
   for (const ChartOverlay::Label& l : overlay_.labels) {
     painter->setFont(l.font);
@@ -859,11 +1093,23 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   painter->restore();
 }
 
+void ChartView::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  fitScales(size());
+}
+
+void ChartView::fitScales(QSizeF size) {
+  // The plot takes about seven tenths of the chart; titles, legend and labels the rest.
+  for (const ChartOverlay::Scale& s : overlay_.scales)
+    s.fit(0.7 * (s.orientation == Qt::Vertical ? size.height() : size.width()));
+}
+
 QImage ChartView::picture(QSize size) {
   resize(size);
   setAttribute(Qt::WA_DontShowOnScreen, !isVisible());
   if (!isVisible()) show();
   if (chart()) chart()->resize(size);
+  fitScales(size);
   return grab().toImage();
 }
 

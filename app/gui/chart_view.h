@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QPen>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,8 +19,9 @@ class SeriesDataSource;
 
 namespace app::gui {
 
-// What Qt Charts cannot draw by itself, drawn over the chart: error bars and the labels
-// of trendlines (equation, R²).
+// What Qt Charts cannot do by itself: error bars and the labels of trendlines (equation,
+// R²) drawn over the chart, and the value axes whose step the host chooses for the room
+// the chart has.
 struct ChartOverlay {
   struct Bar {
     QAbstractSeries* series = nullptr;
@@ -34,8 +36,26 @@ struct ChartOverlay {
     QColor color;
     std::optional<QPointF> position;  // pixels from the chart's top-left; else stacked top left
   };
+  // A category axis drawn where the value axis says it crosses instead of at the plot's
+  // edge: its line, tick marks and labels.
+  struct Crossing {
+    QAbstractSeries* series = nullptr;  // a series on the axes, to place values
+    QAbstractAxis* axis = nullptr;      // the category axis, a value axis of Qt's
+    double at = 0;                      // the value where it crosses
+    QPen pen;
+    QFont font;
+    QColor colour;
+    QString format;
+  };
+  struct Scale {
+    Qt::Orientation orientation;
+    // Scales the axis again for `length` pixels of it.
+    std::function<void(double length)> fit;
+  };
   std::vector<Bar> bars;
   std::vector<Label> labels;
+  std::vector<Scale> scales;
+  std::vector<Crossing> crossings;
 };
 
 // Builds the Qt chart of a model chart. The caller owns the result.
@@ -54,8 +74,12 @@ class ChartView : public QChartView {
 
  protected:
   void drawForeground(QPainter* painter, const QRectF& rect) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Fewer, wider steps on a small chart, so that every label has room.
+  void fitScales(QSizeF size);
+
   ChartOverlay overlay_;
   QString name_;
 };

@@ -174,8 +174,11 @@ void CommandBarView::rebuild() {
   pending_ = false;
   actions_.clear();
   // The old menus go once the event loop turns: a click may still be on its way out.
-  for (QAction* a : menuBar_->actions())
+  for (QAction* a : menuBar_->actions()) {
     if (QMenu* m = a->menu()) m->deleteLater();
+    // A button straight on the menu bar is an action of the bar's own.
+    else if (a->parent() == menuBar_) a->deleteLater();
+  }
   menuBar_->clear();
   for (QAction* a : toolBar_->actions()) {
     toolBar_->removeAction(a);

@@ -25,6 +25,7 @@
 #include "app/gui/workbook_files.h"
 #include "platform/addin/loader.h"
 #include "platform/cmdbars/command_bars.h"
+#include "platform/io/workbook_files.h"
 #include "platform/sheet/application.h"
 
 namespace app::gui {
@@ -353,7 +354,7 @@ bool Workbench::openFile(const QString& path) {
   bool ok = false;
   runBusy([&] {
     try {
-      openWorkbookFile(*app_, us(path), parts_);
+      openWorkbookFile(*app_, us(path));
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
@@ -386,9 +387,10 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   }
   if (!target.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) target += QStringLiteral(".xlsx");
   bool ok = false;
+  std::vector<std::string> notes;
   runBusy([&] {
     try {
-      saveWorkbookFile(book, us(target), parts_);
+      notes = saveWorkbookFile(book, us(target));
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
@@ -403,6 +405,11 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
     addRecent(info.absoluteFilePath());
     refreshFromModel();
     barView_->rebuild();
+    // What the file could not say as the workbook has it is told, not asked about.
+    if (!notes.empty())
+      statusBar()->showMessage(QStringLiteral("Saved; ") + qs(notes.front()) +
+                                   (notes.size() > 1 ? QStringLiteral(" (and %1 more)").arg(notes.size() - 1) : QString()),
+                               10000);
   }
   return ok;
 }
@@ -418,7 +425,6 @@ bool Workbench::closeWorkbook(sheet::Workbook& book) {
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Yes && !save(book)) return false;
   }
-  for (const auto& ws : book.sheetList()) parts_.erase(ws->id());
   app_->workbooks().close(book);
   refreshFromModel();
   barView_->rebuild();
@@ -455,6 +461,94 @@ void Workbench::closeEvent(QCloseEvent* event) {
 
 // ---- the program ----
 
+namespace {
+
+// The host as the add-in reaches it through this window. Workbooks the add-in opens, adds
+// or saves show in the window at once.
+platform::addin::HostApplication hostOf(Workbench& window) {
+  sheet::Application& app = window.application();
+  platform::addin::HostApplication host;
+  host.application = &app;
+  host.commandBars = &window.commandBars();
+  host.version = app.version();
+  host.path = app.path();
+  host.openWorkbook = [&window](const fs::path& file, bool readOnly) -> sheet::Workbook& {
+    sheet::Workbook& book = platform::io::openWorkbookFile(window.application(), file, readOnly);
+    window.refreshFromModel();
+    return book;
+  };
+  host.addWorkbookFromTemplate = [&window](const fs::path& file) -> sheet::Workbook& {
+    sheet::Workbook& book = platform::io::addWorkbookFromTemplate(window.application(), file);
+    window.refreshFromModel();
+    return book;
+  };
+  host.saveWorkbookAs = [&window](sheet::Workbook& book, const fs::path& file, int, bool createBackup) {
+    platform::io::saveWorkbookAs(book, file, createBackup);
+    window.refreshFromModel();
+  };
+  return host;
+}
+
+}  // namespace
+
+WorkbenchAddIn::WorkbenchAddIn(Workbench& window, const fs::path& folder)
+    : host_(hostOf(window)),
+      info_{"TavoxStat.Connect", "Tavo Statistics Add-in", "TavoxStat", folder / kLibraryName, folder} {
+  std::error_code ec;
+  if (!fs::is_regular_file(info_.library, ec)) return;
+  manager_ = std::make_unique<platform::addin::AddInManager>(host_);
+  try {
+    object_ = &manager_->load({info_.progId, info_.friendlyName, info_.description,
+                               platform::addin::kLoadConnected | platform::addin::kLoadAtStartup, info_.library},
+                              platform::addin::ConnectMode::Startup);
+  } catch (const std::exception& e) {
+    problems_.push_back(std::string("The add-in could not be loaded: ") + e.what());
+    return;
+  }
+  startUp(window);
+}
+
+WorkbenchAddIn::WorkbenchAddIn(Workbench& window, const fs::path& folder, platform::addin::AddIn& object)
+    : host_(hostOf(window)),
+      info_{"TavoxStat.Connect", "Tavo Statistics Add-in", "TavoxStat", folder / kLibraryName, folder},
+      inProcess_(true) {
+  try {
+    object.OnConnection(host_, platform::addin::ConnectMode::Startup, info_);
+    object_ = &object;
+  } catch (const std::exception& e) {
+    problems_.push_back(std::string("The add-in could not be loaded: ") + e.what());
+    return;
+  }
+  startUp(window);
+}
+
+void WorkbenchAddIn::startUp(Workbench& window) {
+  try {
+    if (manager_) manager_->startupComplete();
+    else object_->OnStartupComplete();
+  } catch (const std::exception& e) {
+    problems_.push_back(std::string("The add-in did not start: ") + e.what());
+  }
+  if (manager_)
+    for (const auto& p : manager_->problems()) problems_.push_back("The add-in did not start: " + p);
+  // Its menu and history button are drawn now, not when the event loop first turns.
+  window.commandBarView().rebuild();
+}
+
+WorkbenchAddIn::~WorkbenchAddIn() {
+  if (manager_) {
+    manager_->shutDown();
+    return;
+  }
+  if (!inProcess_ || !object_) return;
+  try {
+    object_->OnBeginShutdown();
+    object_->OnDisconnection(platform::addin::DisconnectMode::HostShutdown);
+  } catch (const std::exception&) {
+    // The host is closing; a failed disconnection changes nothing it did.
+  }
+}
+
 fs::path addinFolderOf(const fs::path& program) {
   if (const char* dir = std::getenv("TAVOSTAT_ADDIN_DIR"); dir && *dir) return fs::path(dir);
   return program.parent_path().parent_path() / "addin";
@@ -468,12 +562,6 @@ int runWorkbench(int argc, char** argv) {
 
   sheet::Application app;
   cmdbars::CommandBars bars;
-  platform::addin::HostApplication host;
-  host.application = &app;
-  host.commandBars = &bars;
-  host.version = app.version();
-  host.path = app.path();
-
   Workbench window(app, bars);
   QtUi ui(&window);
   platform::ui::ScopedUi scopedUi(ui);
@@ -491,29 +579,14 @@ int runWorkbench(int argc, char** argv) {
   fs::path program = fs::read_symlink("/proc/self/exe", ec);
   if (ec) program = fs::absolute(argv[0]);
   fs::path folder = addinFolderOf(program);
-  fs::path library = folder / "TavoxStat.so";
-  std::unique_ptr<platform::addin::AddInManager> manager;
-  if (fs::is_regular_file(library, ec)) {
-    manager = std::make_unique<platform::addin::AddInManager>(host);
-    try {
-      manager->load({"TavoxStat.Connect", "TavoxStat", "Tavo Statistics Add-in",
-                     platform::addin::kLoadConnected | platform::addin::kLoadAtStartup, library},
-                    platform::addin::ConnectMode::Startup);
-      manager->startupComplete();
-    } catch (const std::exception& e) {
-      QMessageBox::warning(&window, qs(kAppTitle), QStringLiteral("The add-in could not be loaded: ") + qs(e.what()));
-    }
-    for (const auto& p : manager->problems())
-      QMessageBox::warning(&window, qs(kAppTitle), QStringLiteral("The add-in did not start: ") + qs(p));
-    window.commandBarView().rebuild();
-  } else {
+  // The add-in leaves before the window and the models it holds.
+  auto addIn = std::make_unique<WorkbenchAddIn>(window, folder);
+  if (!addIn->connected() && addIn->problems().empty())
     window.statusBar()->showMessage(QStringLiteral("No add-in found in ") + qs(folder.string()), 5000);
-  }
+  for (const auto& p : addIn->problems()) QMessageBox::warning(&window, qs(kAppTitle), qs(p));
 
   int rc = qapp.exec();
-  // The add-in leaves before the window and the models it holds.
-  if (manager) manager->shutDown();
-  manager.reset();
+  addIn.reset();
   return rc;
 }
 

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/gui/qt_ui.h"
-#include "platform/io/sheet_parts.h"
+#include "platform/addin/addin.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,9 @@ class CommandBarControl;
 }  // namespace platform::cmdbars
 namespace platform::sheet {
 class Workbook;
+}
+namespace platform::addin {
+class AddInManager;
 }
 
 namespace app::gui {
@@ -55,6 +60,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   bool closeWorkbook(platform::sheet::Workbook& book);
   const QStringList& recentFiles() const { return recent_; }
 
+  platform::cmdbars::CommandBars& commandBars() { return *bars_; }
   CommandBarView& commandBarView() { return *barView_; }
   QLineEdit* nameBox() const { return nameBox_; }
   QLineEdit* formulaBar() const { return formulaEdit_; }
@@ -79,7 +85,6 @@ class Workbench : public QMainWindow, public WorkbenchHost {
 
   platform::sheet::Application* app_;
   platform::cmdbars::CommandBars* bars_;
-  platform::io::WorkbookParts parts_;
   SheetView* view_;
   QToolBar* toolBar_;
   std::unique_ptr<CommandBarView> barView_;
@@ -89,6 +94,38 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   QTabBar* sheetTabs_;
   QStringList recent_;
   int syncing_ = 0;
+};
+
+// The add-in of a workbench, connected as the host connects it at start-up: loaded from
+// its library in its folder, or an add-in object of the caller's (tests link the add-in
+// in). Its menu and history button appear as it builds them. It is disconnected when this
+// goes, before the window and the models it holds.
+class WorkbenchAddIn {
+ public:
+  // The file name of the add-in library in its folder.
+  static constexpr const char* kLibraryName = "TavoxStat.so";
+
+  // Loads `folder`/TavoxStat.so; without that file nothing is connected.
+  WorkbenchAddIn(Workbench& window, const std::filesystem::path& folder);
+  // Connects `object` as the add-in whose folder is `folder`; the caller keeps it.
+  WorkbenchAddIn(Workbench& window, const std::filesystem::path& folder, platform::addin::AddIn& object);
+  ~WorkbenchAddIn();
+  WorkbenchAddIn(const WorkbenchAddIn&) = delete;
+  WorkbenchAddIn& operator=(const WorkbenchAddIn&) = delete;
+
+  bool connected() const { return object_ != nullptr; }
+  // Why the add-in did not load or start, one line each, for the person to read.
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  void startUp(Workbench& window);
+
+  platform::addin::HostApplication host_;
+  platform::addin::AddInInfo info_;
+  std::unique_ptr<platform::addin::AddInManager> manager_;
+  platform::addin::AddIn* object_ = nullptr;
+  bool inProcess_ = false;
+  std::vector<std::string> problems_;
 };
 
 // The add-in folder of the program: TAVOSTAT_ADDIN_DIR when set, else "addin" beside the

@@ -5,28 +5,13 @@
 
 namespace app::gui {
 
-platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, const std::string& path,
-                                            platform::io::WorkbookParts& parts) {
-  platform::sheet::Workbook& book = platform::io::openWorkbook(app, path, &parts);
-  for (const auto& ws : book.sheetList()) {
-    const platform::io::SheetParts* read = parts.find(ws->id());
-    if (!read) continue;
-    // A reader that fills the worksheet itself leaves the parts empty; those stay out.
-    if (!read->merges.all().empty() && ws->merges().all().empty()) ws->merges() = read->merges;
-    if (read->geometry.runCount() > 0 && ws->geometry().runCount() == 0) ws->geometry() = read->geometry;
-  }
-  return book;
+platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, const std::string& path) {
+  return platform::io::openWorkbook(app, path);
 }
 
-void saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path, platform::io::WorkbookParts& parts) {
-  for (const auto& ws : book.sheetList()) {
-    platform::io::SheetParts& p = parts.of(ws->id());
-    p.merges = ws->merges();
-    p.geometry = ws->geometry();
-    p.comments = ws->comments();
-    p.validation = ws->validations();
-  }
-  platform::io::saveXlsx(book, path, &parts);
+std::vector<std::string> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path) {
+  // No parts of our own: each sheet's stores and chart objects are written once, from the sheet.
+  return platform::io::saveXlsx(book, path);
 }
 
 }  // namespace app::gui

@@ -1,14 +1,11 @@
 #pragma once
-// Opening and saving workbooks for the workbench. The file readers and the writer keep
-// merged cells, sizes, comments, validation and conditional formats of each sheet in
-// WorkbookParts; the worksheet model owns them too. These two calls keep both sides
-// alike: what a file brought goes into the worksheets the grid draws, and what the
-// worksheets hold when saving goes into the parts the writer reads (conditional formats
-// and charts, which cannot be copied, only where the writer takes them from the sheet).
+// Opening and saving workbooks for the workbench. The readers put everything a file
+// holds into the worksheets (merged cells, sizes, comments, validation, conditional
+// formats, charts) and the writer takes it from there, so the workbench keeps nothing
+// of its own beside them.
 
 #include <string>
-
-#include "platform/io/sheet_parts.h"
+#include <vector>
 
 namespace platform::sheet {
 class Application;
@@ -18,9 +15,9 @@ class Workbook;
 namespace app::gui {
 
 // Opens a file as a new, active workbook. Throws io::IoError.
-platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, const std::string& path,
-                                            platform::io::WorkbookParts& parts);
-// Saves a workbook as .xlsx at `path`. Throws io::IoError.
-void saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path, platform::io::WorkbookParts& parts);
+platform::sheet::Workbook& openWorkbookFile(platform::sheet::Application& app, const std::string& path);
+// Saves a workbook as .xlsx at `path`; returns what the file could not say as the model
+// has it, one line each. Throws io::IoError.
+std::vector<std::string> saveWorkbookFile(platform::sheet::Workbook& book, const std::string& path);
 
 }  // namespace app::gui

@@ -309,6 +309,12 @@ const Axis* Chart::axis(int type, int group) const {
   return axes_[group - 1][type - 1].get();
 }
 
+const Axis* Chart::axisIncludingHidden(int type, int group) const {
+  if ((type != xlCategory && type != xlValue) || (group != xlPrimary && group != xlSecondary)) return nullptr;
+  if (!chartTypeHasAxes(chartType_)) return nullptr;
+  return axes_[group - 1][type - 1].get();
+}
+
 void Chart::seriesAxisGroupChanged() {
   bool anySecondary = std::any_of(series_.begin(), series_.end(),
                                   [](const auto& s) { return s->AxisGroup() == xlSecondary; });

@@ -273,6 +273,9 @@ class Chart {
   // flat: there is no series axis (xlSeriesAxis) of 3-D charts.
   Axis& Axes(int type, int group = xlPrimary);
   const Axis* axis(int type, int group) const;
+  // The axis whether the chart shows it or not (null for a type or group it has none of):
+  // a hidden axis keeps its scale and crossing, and its series are drawn on them.
+  const Axis* axisIncludingHidden(int type, int group) const;
   bool HasAxis(int type, int group = xlPrimary) const;
   void HasAxis(int type, int group, bool v);
 

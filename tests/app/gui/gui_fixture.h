@@ -1,7 +1,8 @@
 #pragma once
 // What the workbench tests share: one Qt application on the offscreen platform, a script
-// that acts on the windows while a modal dialog runs, screenshots, and a small dialog
-// with a menu command that behaves like one of the add-in's commands.
+// that acts on the windows while a modal dialog runs, screenshots, a workbench set up as
+// the program sets it up with helpers to find its menus, dialogs and cells, and a small
+// dialog with a menu command that behaves like one of the add-in's commands.
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +18,18 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <unistd.h>
+
+#include "app/gui/command_bar_view.h"
+#include "app/gui/form_view.h"
+#include "app/gui/qt_ui.h"
+#include "app/gui/sheet_view.h"
+#include "app/gui/workbench.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/forms/form.h"
@@ -127,6 +140,72 @@ inline QMessageBox* visibleMessageBox(const QString& containing) {
   auto* box = visibleTopLevel<QMessageBox>();
   return box && box->text().contains(containing) ? box : nullptr;
 }
+
+// ---- the workbench as the program sets it up ----
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = std::filesystem::temp_directory_path() / ("tavo_gui_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+inline QAction* findAction(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions) {
+    if (a->text() == text) return a;
+    if (QMenu* m = a->menu())
+      if (QAction* found = findAction(m->actions(), text)) return found;
+  }
+  return nullptr;
+}
+
+inline QMenu* findMenu(QMenuBar* bar, const QString& title) {
+  for (QAction* a : bar->actions())
+    if (a->menu() && a->menu()->title() == title) return a->menu();
+  return nullptr;
+}
+
+// The toolbar button drawing a model control now.
+inline QToolButton* toolButton(app::gui::Workbench& w, const platform::cmdbars::ControlPtr& control) {
+  QAction* action = w.commandBarView().actionFor(control.get());
+  return action ? qobject_cast<QToolButton*>(w.standardToolBar()->widgetForAction(action)) : nullptr;
+}
+
+inline app::gui::FormDialog* shownDialog() { return visibleTopLevel<app::gui::FormDialog>(); }
+
+template <class T>
+T* dialogWidget(const char* control) {
+  auto* d = shownDialog();
+  return d ? qobject_cast<T*>(d->widgetFor(control)) : nullptr;
+}
+
+inline QPoint cellCentre(app::gui::SheetView* view, int row, int col) { return view->cellRect(row, col).center(); }
+
+// A workbench with its services, as the program sets it up.
+struct Bench {
+  QApplication& qt = qtApp();
+  sheet::Application app;
+  platform::cmdbars::CommandBars bars;
+  app::gui::Workbench window{app, bars};
+  app::gui::QtUi services{&window};
+  ui::ScopedUi scoped{services};
+
+  Bench() {
+    window.resize(1000, 680);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+};
 
 // ---- a dialog like the add-in's ----
 

@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QXYSeries>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QValueAxis>
 #include <fstream>
 
 #include "app/gui/chart_view.h"
@@ -31,6 +34,7 @@
 #include "app/gui/workbench.h"
 #include "gui_fixture.h"
 #include "platform/cmdbars/command_bars.h"
+#include "platform/io/workbook_io.h"
 
 namespace {
 
@@ -38,70 +42,6 @@ using namespace gui_test;
 namespace fs = std::filesystem;
 namespace chart = platform::chart;
 using app::gui::Workbench;
-
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() / ("tavo_gui_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
-
-QAction* findAction(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* a : actions) {
-    if (a->text() == text) return a;
-    if (QMenu* m = a->menu())
-      if (QAction* found = findAction(m->actions(), text)) return found;
-  }
-  return nullptr;
-}
-
-QMenu* findMenu(QMenuBar* bar, const QString& title) {
-  for (QAction* a : bar->actions())
-    if (a->menu() && a->menu()->title() == title) return a->menu();
-  return nullptr;
-}
-
-// The toolbar button drawing a model control now.
-QToolButton* toolButton(Workbench& w, const platform::cmdbars::ControlPtr& control) {
-  QAction* action = w.commandBarView().actionFor(control.get());
-  return action ? qobject_cast<QToolButton*>(w.standardToolBar()->widgetForAction(action)) : nullptr;
-}
-
-app::gui::FormDialog* shownDialog() { return visibleTopLevel<app::gui::FormDialog>(); }
-
-template <class T>
-T* dialogWidget(const char* control) {
-  auto* d = shownDialog();
-  return d ? qobject_cast<T*>(d->widgetFor(control)) : nullptr;
-}
-
-QPoint cellCentre(app::gui::SheetView* view, int row, int col) { return view->cellRect(row, col).center(); }
-
-// A workbench with its services, as the program sets it up.
-struct Bench {
-  QApplication& qt = qtApp();
-  sheet::Application app;
-  platform::cmdbars::CommandBars bars;
-  Workbench window{app, bars};
-  app::gui::QtUi services{&window};
-  ui::ScopedUi scoped{services};
-
-  Bench() {
-    window.resize(1000, 680);
-    window.show();
-    QCoreApplication::processEvents();
-  }
-};
 
 TEST(Workbench, CommandFromMenuThroughDialogAndPickerToReportChartAndFile) {
   qtApp();
@@ -392,6 +332,28 @@ TEST(Workbench, EditingShowsArraysAndClosingUnsavedAsks) {
   EXPECT_EQ(bench.app.workbooks().count(), before - 1);
 }
 
+TEST(Workbench, SavingWritesWhatTheSheetsHoldOnce) {
+  Bench bench;
+  TempFolder temp;
+  sheet::Workbook& book = bench.window.newWorkbook();
+  sheet::Worksheet& ws = *book.activeSheet();
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(platform::formula::Value(double(10 * i)));
+  ws.range("A1:A4").formatConditions().add(sheet::xlCellValue, sheet::xlGreater, "=25").setFontBold(true);
+  ws.range("C1:D1").merge();
+  auto& object = ws.chartObjects().Add(100, 10, 200, 120);
+  object.Name("TavoxStat_Data");
+  object.Chart().ChartType(chart::xlColumnClustered);
+  object.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$4");
+  fs::path saved = temp.path() / "kept.xlsx";
+  ASSERT_TRUE(bench.window.saveAs(book, QString::fromStdString(saved.string())));
+  EXPECT_EQ(platform::io::chartObjectNames(saved.string()), std::vector<std::string>{"TavoxStat_Data"});
+  sheet::Application reread;
+  sheet::Worksheet& back = *platform::io::openWorkbook(reread, saved.string()).activeSheet();
+  EXPECT_EQ(back.conditions().count(0, 0), 1u);
+  EXPECT_EQ(back.merges().all().size(), 1u);
+  EXPECT_EQ(back.chartObjects().Count(), 1L);
+}
+
 TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   qtApp();
   sheet::Application app;
@@ -464,6 +426,108 @@ TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   QImage piePicture(QString::fromStdString(files[1].string()));
   EXPECT_EQ(piePicture.size(), QSize(320, 320));
   EXPECT_TRUE(piePicture.save(QString::fromStdString((screenshotFolder() / "chart_pie.png").string())));
+}
+
+TEST(ChartRenderer, AxesSpanEverySeriesAndHiddenAxesStillScale) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+
+  // A box-whisker plot drawn with lines: each of the first series is one vertical line, so
+  // none alone spans the data; the value axis is hidden.
+  auto& boxObject = ws.chartObjects().Add(0, 0, 280, 160);
+  auto& box = boxObject.Chart();
+  box.ChartType(chart::xlXYScatterLinesNoMarkers);
+  for (const char* x : {"1.9", "3.35", "5.6"}) {
+    auto& line = box.SeriesCollection().NewSeries();
+    line.XValues(std::string("={") + x + "," + x + "," + x + "}");
+    line.Values("={0.5,1,1.5}");
+  }
+  auto& edge = box.SeriesCollection().NewSeries();
+  edge.XValues("={2.925,4.075}");
+  edge.Values("={1.5,1.5}");
+  box.HasAxis(chart::xlValue, chart::xlPrimary, false);
+  app::gui::ChartView boxView(box, &source, "box");
+  auto* x = qobject_cast<QValueAxis*>(boxView.chart()->axes(Qt::Horizontal).front());
+  auto* y = qobject_cast<QValueAxis*>(boxView.chart()->axes(Qt::Vertical).front());
+  ASSERT_TRUE(x && y);
+  EXPECT_LE(x->min(), 1.9);
+  EXPECT_GE(x->max(), 5.6);
+  EXPECT_FALSE(y->isVisible());
+  // Zero taken in and headroom above, so the box does not fill the plot's height.
+  EXPECT_EQ(y->min(), 0.0);
+  EXPECT_GT(y->max(), 1.5);
+
+  // Stacked columns reach their sums; error bars their ends.
+  auto& stackObject = ws.chartObjects().Add(0, 200, 280, 160);
+  auto& stack = stackObject.Chart();
+  stack.ChartType(chart::xlColumnStacked);
+  stack.SeriesCollection().NewSeries().Values("={3,4}");
+  stack.SeriesCollection().NewSeries().Values("={5,6}");
+  app::gui::ChartView stackView(stack, &source, "stack");
+  EXPECT_GE(qobject_cast<QValueAxis*>(stackView.chart()->axes(Qt::Vertical).front())->max(), 10.0);
+  auto& errorObject = ws.chartObjects().Add(0, 400, 280, 160);
+  auto& withErrors = errorObject.Chart();
+  withErrors.ChartType(chart::xlColumnClustered);
+  auto& column = withErrors.SeriesCollection().NewSeries();
+  column.Values("={10,2}");
+  column.ErrorBar(chart::xlY, chart::xlErrorBarIncludeBoth, chart::xlErrorBarTypeFixedValue, 5.0);
+  app::gui::ChartView errorView(withErrors, &source, "errors");
+  auto* values = qobject_cast<QValueAxis*>(errorView.chart()->axes(Qt::Vertical).front());
+  EXPECT_GE(values->max(), 15.0);
+  EXPECT_LE(values->min(), -3.0);
+}
+
+TEST(ChartRenderer, ScatterMarksNamesPointsAndACrossingAxis) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  // A dot scale: dots above a scale line at 0.95, a mark hanging from it, drawn as lines
+  // because the marks were given a weight; the mark's top point has a marker of its own.
+  auto& object = ws.chartObjects().Add(0, 0, 450, 280);
+  auto& c = object.Chart();
+  c.ChartType(chart::xlXYScatter);
+  auto& dots = c.SeriesCollection().NewSeries();
+  dots.Name("=\"Data\"");
+  dots.XValues("={1.9,2.1,3.3}");
+  dots.Values("={1,1,1}");
+  auto& mark = c.SeriesCollection().NewSeries();
+  mark.Name("=\"Say \"\"Mean\"\"\"");
+  mark.XValues("={2.4,2.4}");
+  mark.Values("={0.95,0.7}");
+  mark.Border().Weight(chart::xlThick);
+  mark.MarkerStyle(chart::xlMarkerStyleNone);
+  mark.Points(1).MarkerStyle(chart::xlMarkerStyleTriangle);
+  c.HasLegend(true);
+  auto& value = c.Axes(chart::xlValue, chart::xlPrimary);
+  value.CrossesAt(0.95);
+  value.MinimumScale(0.4);
+  value.Delete();
+
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  QList<QAbstractSeries*> series = q->series();
+  ASSERT_EQ(series.size(), 3);  // the two series and the marked point
+  EXPECT_EQ(series[0]->name(), "Data");
+  EXPECT_EQ(series[1]->name(), "Say \"Mean\"");
+  EXPECT_EQ(qobject_cast<QXYSeries*>(series[0])->pen().style(), Qt::NoPen);
+  EXPECT_NE(qobject_cast<QXYSeries*>(series[1])->pen().style(), Qt::NoPen);
+  EXPECT_EQ(qobject_cast<QXYSeries*>(series[2])->points(), QList<QPointF>{QPointF(2.4, 0.95)});
+  // The legend lists the two series, not the marked point.
+  app::gui::ChartView view(c, &source, "dots");
+  QStringList listed;
+  for (QLegendMarker* m : view.chart()->legend()->markers())
+    if (m->isVisible()) listed << m->label();
+  EXPECT_EQ(listed, (QStringList{"Data", "Say \"Mean\""}));
+  // The hidden value axis keeps its minimum; the category axis is drawn at the crossing.
+  auto* y = qobject_cast<QValueAxis*>(q->axes(Qt::Vertical).front());
+  EXPECT_FALSE(y->isVisible());
+  EXPECT_EQ(y->min(), 0.4);
+  ASSERT_EQ(overlay.crossings.size(), 1u);
+  EXPECT_EQ(overlay.crossings[0].at, 0.95);
+  EXPECT_FALSE(q->axes(Qt::Horizontal).front()->isLineVisible());
 }
 
 }  // namespace
