@@ -105,7 +105,9 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     }
     fs::path p = fs::absolute(path);
     book.setFileName(p.parent_path().string(), p.filename().string());
-    book.worksheets().item(1).activate();
+    // The sheet the file was saved on, else the first.
+    sheet::Worksheet* active = book.activeSheet();
+    (active ? *active : book.worksheets().item(1)).activate();
     app.calculate();
     book.setSaved(true);
   } catch (const std::exception& e) {

@@ -448,8 +448,13 @@ void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts
     if (r.first.ends_with("/styles")) formats = readDifferentialFormats(zip.read(r.second));
   PartReader read = [&zip](const std::string& part) { return zip.read(part); };
   sheet::Worksheet* chartData = nullptr;
-  for (auto s = nextElement(workbook, "sheet", 0); s; s = nextElement(workbook, "sheet", s->next)) {
+  // The sheet the workbook was saved on is the one it opens on.
+  auto view = nextElement(workbook, "workbookView", 0);
+  auto activeTab = view ? formula::parseNumberText(view->attr("activeTab")) : std::nullopt;
+  std::size_t index = 0;
+  for (auto s = nextElement(workbook, "sheet", 0); s; s = nextElement(workbook, "sheet", s->next), ++index) {
     sheet::Worksheet* ws = book.worksheets().find(s->attr("name"));
+    if (ws && activeTab && *activeTab == static_cast<double>(index)) book.setActiveSheet(ws);
     std::string rid = s->attr("r:id");
     auto rel = rels.find(rid);
     if (!ws || rel == rels.end()) continue;

@@ -77,3 +77,28 @@ TEST_F(DescRunnerTest, EachCommandWritesItsReportIntoTheSavedWorkbook) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Example button opens the dialog's example workbook from the add-in folder through the
+// host's file commands, read-only, on the sheet of the run's language.
+TEST_F(DescRunnerTest, ExampleButtonOpensTheExampleWorkbook) {
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = app.workbooks().add();
+    book.worksheets().item(1).setName("中文");
+    book.worksheets().item(2).setName("English");
+    book.worksheets().item(2).range("A1").setValue(platform::formula::Value("Diameter"));
+    fs::create_directories(dir_ / "addin" / "VBSample");
+    platform::io::saveXlsx(book, (dir_ / "addin" / "VBSample" / "DescStat.xlsx").string());
+  }
+  std::string printed;
+  ASSERT_EQ(run("ShowfrmDescStat", {"--lang", "1033", "--click", "cmdSample"}, printed), 0) << printed;
+  EXPECT_EQ(printed.find("[message]"), std::string::npos) << printed;
+  platform::sheet::Application app;
+  platform::io::openWorkbook(app, (dir_ / "out.xlsx").string());
+  EXPECT_EQ(app.activeSheet()->name(), "English");
+  EXPECT_EQ(app.activeSheet()->range("A1").value(), platform::formula::Value("Diameter"));
+}
+
+}  // namespace
