@@ -70,6 +70,16 @@ uint8_t markerType(int style) {
   }
 }
 
+// Line, scatter and radar types the host draws without markers.
+bool withoutMarkers(int type) {
+  switch (type) {
+    case ch::xlLine: case ch::xlLineStacked: case ch::xlLineStacked100:
+    case ch::xlXYScatterLinesNoMarkers: case ch::xlXYScatterSmoothNoMarkers: case ch::xlRadar:
+      return true;
+    default: return false;
+  }
+}
+
 uint8_t legendPosition(int p) {
   switch (p) {
     case ch::xlLegendPositionTop: return LXW_CHART_LEGEND_TOP;
@@ -367,6 +377,8 @@ void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sh
       if (!scatter && fillOf(s.Fill(), fill)) chart_series_set_fill(xs, &fill);
       int ms = s.MarkerStyle();
       if (ms != ch::xlMarkerStyleAutomatic) chart_series_set_marker_type(xs, markerType(ms));
+      // The library leaves markers to the reader's default; types without them must say so.
+      else if (withoutMarkers(s.ChartType())) chart_series_set_marker_type(xs, LXW_CHART_MARKER_NONE);
       if (ms != ch::xlMarkerStyleNone) {
         chart_series_set_marker_size(xs, static_cast<uint8_t>(s.MarkerSize()));
         lxw_chart_fill mf{};

@@ -376,12 +376,11 @@ TEST(RoundTrip, ChartsComeBackAsTheModelHeldThem) {
   for (long i = 1; i <= charts.Count(); ++i) expectSameChart(ws.chartObjects().Item(i), charts.Item(i));
 }
 
-// Each chart type the reports draw comes back as itself, markers and lines included. The
-// types without markers (xlLine, xlLineStacked, xlXYScatterLinesNoMarkers,
-// xlXYScatterSmoothNoMarkers, xlRadar) join the table once the writer hides their markers in
-// the file; today the file shows markers for them and they read back as their marked types.
+// Each chart type the reports draw comes back as itself, markers and lines included.
 TEST(RoundTrip, ChartTypesComeBack) {
-  const int types[] = {ch::xlLineMarkers, ch::xlLineMarkersStacked100, ch::xlXYScatter,
+  const int types[] = {ch::xlLine, ch::xlLineStacked, ch::xlXYScatterLinesNoMarkers,
+                       ch::xlXYScatterSmoothNoMarkers, ch::xlRadar,
+                       ch::xlLineMarkers, ch::xlLineMarkersStacked100, ch::xlXYScatter,
                        ch::xlXYScatterLines, ch::xlXYScatterSmooth, ch::xlColumnClustered,
                        ch::xlColumnStacked, ch::xlColumnStacked100, ch::xlBarClustered,
                        ch::xlBarStacked, ch::xlBarStacked100, ch::xlPie, ch::xlDoughnut,
