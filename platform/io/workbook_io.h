@@ -31,9 +31,10 @@ enum class FileFormat : std::uint8_t { Xlsx, Ods, Csv, Xls, Unknown };
 // anything else named .csv or .txt is csv.
 FileFormat detectFormat(std::string_view path, std::string_view head);
 
-// Opens `path` as a new workbook of `app`, which becomes active. Merged cells, column widths
-// and row heights, validation and comments go to the new worksheets; `parts`, when given,
-// receives a copy of them too, keyed by the new sheets' ids.
+// Opens `path` as a new workbook of `app`, which becomes active on the sheet it was saved on.
+// Merged cells, column widths and row heights, validation, comments and conditional formats
+// go to the new worksheets, and charts to their chart objects; `parts`, when given, receives a
+// copy of the stores too, keyed by the new sheets' ids.
 // Throws IoError with a clear message; nothing is added to `app` then.
 sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
                               WorkbookParts* parts = nullptr);
