@@ -65,22 +65,6 @@ std::string inSeries(const std::string& xml, int n, const std::string& tag) {
   return xml.substr(from, xml.find("</" + tag + ">", from) - from);
 }
 
-std::string readPart(const std::string& path, const std::string& part) {
-  int err = 0;
-  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-  if (!z) return {};
-  std::string data;
-  zip_stat_t st;
-  if (zip_stat(z, part.c_str(), 0, &st) == 0) {
-    zip_file_t* f = zip_fopen(z, part.c_str(), 0);
-    data.resize(st.size);
-    zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-  }
-  zip_close(z);
-  return data;
-}
-
 TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
   io_test::TempDir dir;
   sheet::Application app;
@@ -123,7 +107,7 @@ TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
 
   EXPECT_EQ(chartObjectNames(path),
             (std::vector<std::string>{"TavoxStat_Histogram", "User chart"}));
-  const std::string first = readPart(path, "xl/charts/chart1.xml");
+  const std::string first = io_test::readPart(path, "xl/charts/chart1.xml");
   // The names resolve to the first five rows now; the series text is that range.
   EXPECT_NE(first.find("<c:f>Sheet1!$A$1:$A$5</c:f>"), std::string::npos);
   EXPECT_NE(first.find("<c:f>Sheet1!$B$1:$B$5</c:f>"), std::string::npos);
@@ -144,10 +128,10 @@ TEST(ChartWriter, NativeChartsKeepTheirNamesRangesAndGradient) {
                        "<c:pt idx=\"0\"><c:v>2</c:v></c:pt><c:pt idx=\"1\"><c:v>2</c:v></c:pt>",
                        secondSeries),
             std::string::npos);
-  EXPECT_NE(readPart(path, "xl/workbook.xml")
+  EXPECT_NE(io_test::readPart(path, "xl/workbook.xml")
                 .find("name=\"TavoChartData\" sheetId=\"4\" state=\"hidden\""),
             std::string::npos);
-  const std::string second = readPart(path, "xl/charts/chart2.xml");
+  const std::string second = io_test::readPart(path, "xl/charts/chart2.xml");
   EXPECT_NE(second.find("<c:grouping val=\"stacked\"/>"), std::string::npos);
   EXPECT_EQ(second.find("<a:gradFill"), std::string::npos);
 
@@ -199,7 +183,7 @@ TEST(ChartWriter, OwnChartPartSaysWhatTheModelHolds) {
 
   const std::string path = dir.file("own.xlsx");
   std::vector<std::string> notes = saveXlsx(book, path, &parts);
-  const std::string xml = readPart(path, "xl/charts/chart1.xml");
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
   ASSERT_TRUE(wellFormed(xml)) << xml;
   EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Combined"});
 
@@ -248,7 +232,7 @@ TEST(ChartWriter, OwnChartPartSaysWhatTheModelHolds) {
             std::string::npos);
 
   // The constants stand in the hidden sheet, one constant per row.
-  const std::string constants = readPart(path, "xl/worksheets/sheet4.xml");
+  const std::string constants = io_test::readPart(path, "xl/worksheets/sheet4.xml");
   EXPECT_NE(constants.find("<c r=\"D1\"><v>4</v></c>"), std::string::npos);
   EXPECT_NE(constants.find("<c r=\"B2\"><v>8.5</v></c>"), std::string::npos);
 }
@@ -285,8 +269,8 @@ TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
   const std::string path = dir.file("land.xlsx");
   std::vector<std::string> notes = saveXlsx(book, path, &parts);
   EXPECT_EQ(chartObjectNames(path).size(), 3u);
-  const std::string first = readPart(path, "xl/charts/chart1.xml");
-  const std::string second = readPart(path, "xl/charts/chart2.xml");
+  const std::string first = io_test::readPart(path, "xl/charts/chart1.xml");
+  const std::string second = io_test::readPart(path, "xl/charts/chart2.xml");
   EXPECT_TRUE(wellFormed(first));
   EXPECT_TRUE(wellFormed(second));
   EXPECT_NE(inSeries(first, 0, "c:xVal").find("<c:f>(Sheet1!$A$1,Sheet1!$A$3,Sheet1!$A$5)</c:f>"),
@@ -302,7 +286,7 @@ TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
   EXPECT_NE(inSeries(second, 0, "c:yVal").find("<c:pt idx=\"1\"><c:v>10</c:v></c:pt>"),
             std::string::npos);
   EXPECT_NE(inSeries(second, 1, "c:yVal").find("<c:f>Sheet1!$A$1:$A$5</c:f>"), std::string::npos);
-  EXPECT_EQ(inSeries(readPart(path, "xl/charts/chart3.xml"), 0, "c:val"),
+  EXPECT_EQ(inSeries(io_test::readPart(path, "xl/charts/chart3.xml"), 0, "c:val"),
             "<c:val><c:numLit><c:ptCount val=\"0\"/></c:numLit>");
   for (const char* note : {"resolves to", "refers to nothing"})
     EXPECT_NE(std::find_if(notes.begin(), notes.end(),

@@ -2,6 +2,7 @@
 // A temporary folder per test and helpers to compare what the files held.
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,23 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One part of the package at `path`, empty when it has none.
+inline std::string readPart(const std::string& path, const std::string& part) {
+  int err = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  std::string data;
+  zip_stat_t st;
+  if (zip_stat(z, part.c_str(), 0, &st) == 0) {
+    zip_file_t* f = zip_fopen(z, part.c_str(), 0);
+    data.resize(st.size);
+    zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return data;
 }
 
 }  // namespace io_test

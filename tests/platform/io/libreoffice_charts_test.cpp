@@ -22,22 +22,6 @@ namespace {
 
 using formula::Value;
 
-std::string readPart(const std::string& path, const std::string& part) {
-  int err = 0;
-  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
-  if (!z) return {};
-  std::string data;
-  zip_stat_t st;
-  if (zip_stat(z, part.c_str(), 0, &st) == 0) {
-    zip_file_t* f = zip_fopen(z, part.c_str(), 0);
-    data.resize(st.size);
-    zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-  }
-  zip_close(z);
-  return data;
-}
-
 std::size_t count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -92,8 +76,8 @@ TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles)
   ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), path, out), 0);
   const std::string back = out + "/charts.xlsx";
 
-  const std::string first = readPart(back, "xl/charts/chart1.xml");
-  const std::string second = readPart(back, "xl/charts/chart2.xml");
+  const std::string first = io_test::readPart(back, "xl/charts/chart1.xml");
+  const std::string second = io_test::readPart(back, "xl/charts/chart2.xml");
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   // Columns and a line, the line on a value axis of its own.
