@@ -368,7 +368,8 @@ bool Workbench::openFile(const QString& path) {
 }
 
 bool Workbench::save(sheet::Workbook& book) {
-  if (book.path().empty()) return saveAs(book);
+  // A workbook opened read-only (an example workbook) is saved under another name.
+  if (book.path().empty() || book.readOnly()) return saveAs(book);
   std::string name = book.name();
   fs::path file = fs::path(book.path()) / name;
   // Files read from other formats are saved as .xlsx beside them.
@@ -401,6 +402,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   if (ok) {
     QFileInfo info(target);
     book.setFileName(us(info.absolutePath()), us(info.fileName()));
+    book.setReadOnly(false);
     book.setSaved(true);
     addRecent(info.absoluteFilePath());
     refreshFromModel();
