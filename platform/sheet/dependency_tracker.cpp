@@ -24,7 +24,8 @@ void DependencyTracker::listen(CellKey cell, const Area& area) {
   if (inserted) {
     entry.area = area;
     if (area.cols() > kWideColumns) {
-      index.wide.insert(&entry);
+      if (area.rows() > kShortRows) index.wide.insert(&entry);
+      else index.wideByRow.emplace(area.row1, &entry);
     } else {
       for (std::int32_t c = area.col1; c <= area.col2; ++c) {
         ColumnIndex& column = index.byColumn[c];
@@ -36,6 +37,19 @@ void DependencyTracker::listen(CellKey cell, const Area& area) {
   entry.listeners.insert(cell);
 }
 
+namespace {
+// Drops `entry` from an index by first row.
+template <class Entry>
+void eraseEntry(std::multimap<std::int32_t, Entry*>& byRow, std::int32_t row, const Entry* entry) {
+  auto [from, to] = byRow.equal_range(row);
+  for (auto it = from; it != to; ++it)
+    if (it->second == entry) {
+      byRow.erase(it);
+      return;
+    }
+}
+}  // namespace
+
 void DependencyTracker::unlisten(CellKey cell, const Area& area) {
   auto sit = sheets_.find(area.sheet);
   if (sit == sheets_.end()) return;
@@ -46,7 +60,8 @@ void DependencyTracker::unlisten(CellKey cell, const Area& area) {
   entry.listeners.erase(cell);
   if (!entry.listeners.empty()) return;
   if (area.cols() > kWideColumns) {
-    index.wide.erase(&entry);
+    if (area.rows() > kShortRows) index.wide.erase(&entry);
+    else eraseEntry(index.wideByRow, area.row1, &entry);
   } else {
     for (std::int32_t c = area.col1; c <= area.col2; ++c) {
       auto b = index.byColumn.find(c);
@@ -55,12 +70,7 @@ void DependencyTracker::unlisten(CellKey cell, const Area& area) {
       if (area.rows() > kShortRows) {
         column.tall.erase(&entry);
       } else {
-        auto [from, to] = column.shortByRow.equal_range(area.row1);
-        for (auto it = from; it != to; ++it)
-          if (it->second == &entry) {
-            column.shortByRow.erase(it);
-            break;
-          }
+        eraseEntry(column.shortByRow, area.row1, &entry);
       }
       if (column.empty()) index.byColumn.erase(b);
     }
@@ -123,6 +133,9 @@ void DependencyTracker::dependentsOf(const Area& area, std::vector<CellKey>& out
         visit(it->second);
       for (const AreaEntry* e : column.tall) visit(e);
     }
+    for (auto it = index.wideByRow.lower_bound(area.row1 - kShortRows + 1);
+         it != index.wideByRow.end() && it->first <= area.row2; ++it)
+      collect(it->second);
     for (const AreaEntry* e : index.wide) collect(e);
   } else {
     for (const auto& [a, e] : index.areas) collect(&e);

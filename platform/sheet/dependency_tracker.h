@@ -59,10 +59,14 @@ class DependencyTracker {
     std::unordered_set<AreaEntry*> tall;
     bool empty() const { return shortByRow.empty() && tall.empty(); }
   };
-  // The distinct precedent areas on one sheet, with narrow ones indexed by column.
+  // The distinct precedent areas on one sheet, with narrow ones indexed by column. Wide
+  // areas of a few rows (whole rows such as ROW(5:5) in a formula copied down) are indexed
+  // by first row, as short ones are within a column; only areas both wide and tall stay
+  // apart, so a query never walks every whole-row reference of the sheet.
   struct SheetIndex {
     std::unordered_map<formula::Area, AreaEntry, AreaHash> areas;
     std::unordered_map<std::int32_t, ColumnIndex> byColumn;
+    std::multimap<std::int32_t, AreaEntry*> wideByRow;
     std::unordered_set<AreaEntry*> wide;
   };
   static constexpr std::int32_t kWideColumns = 16;

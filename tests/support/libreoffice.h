@@ -31,11 +31,13 @@ inline std::string findSoffice() {
   }
 }
 
-// Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
-// Returns Calc's exit status, -1 when it could not run.
-inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
-                           const std::string& input, const std::string& outDir,
-                           const std::string& to = "xlsx") {
+// The command line that has Calc convert `input` to `outDir`/<same stem>.<to>, with a
+// profile of its own under `workDir` (written here) that forces recalculation on load.
+inline std::vector<std::string> calcConvertCommand(const std::string& soffice,
+                                                   const std::filesystem::path& workDir,
+                                                   const std::string& input,
+                                                   const std::string& outDir,
+                                                   const std::string& to = "xlsx") {
   std::filesystem::create_directories(workDir / "profile" / "user");
   // Recalculation on load: 0 is "always" for both OOXML and ODF files.
   std::ofstream(workDir / "profile" / "user" / "registrymodifications.xcu") <<
@@ -45,10 +47,16 @@ inline int convertWithCalc(const std::string& soffice, const std::filesystem::pa
 <item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
 </oor:items>
 )";
-  std::vector<std::string> args = {soffice,
-                                   "-env:UserInstallation=file://" + (workDir / "profile").string(),
-                                   "--headless", "--norestore", "--convert-to", to,
-                                   "--outdir", outDir, input};
+  return {soffice, "-env:UserInstallation=file://" + (workDir / "profile").string(),
+          "--headless", "--norestore", "--convert-to", to, "--outdir", outDir, input};
+}
+
+// Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
+// Returns Calc's exit status, -1 when it could not run.
+inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
+                           const std::string& input, const std::string& outDir,
+                           const std::string& to = "xlsx") {
+  std::vector<std::string> args = calcConvertCommand(soffice, workDir, input, outDir, to);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -144,6 +144,32 @@ TEST_F(CalcTest, WholeColumnReferencesFollowChanges) {
   EXPECT_LE(app.calculator().dependencies().areaCount(), 2u);
 }
 
+TEST_F(CalcTest, WholeRowReferencesFollowChanges) {
+  // Short whole-row areas are indexed by row, tall ones apart: each must still hear an edit
+  // anywhere in its rows, and only there.
+  formula("A1", "=SUM(3:3)");
+  formula("B1", "=SUM(4:6)");
+  formula("C1", "=SUM(10:200)");
+  for (int r = 8; r <= 300; ++r) sheet.cells(r, 1).setFormula("=ROW(" + std::to_string(r) + ":" +
+                                                               std::to_string(r) + ")*0");
+  sheet.range("XFD3").setValue(2.0);
+  sheet.range("D6").setValue(3.0);
+  sheet.range("Z150").setValue(5.0);
+  sheet.range("E7").setValue(100.0);
+  EXPECT_EQ(num("A1"), 2);
+  EXPECT_EQ(num("B1"), 3);
+  EXPECT_EQ(num("C1"), 5);
+  sheet.range("Z150").setValue(6.0);
+  sheet.range("B4").setValue(1.0);
+  EXPECT_EQ(num("B1"), 4);
+  EXPECT_EQ(num("C1"), 6);
+  // A formula replaced by a value stops listening; the others keep their entries.
+  sheet.range("A1").setValue(0.0);
+  sheet.range("XFD3").setValue(7.0);
+  EXPECT_EQ(num("A1"), 0);
+  EXPECT_EQ(num("A9"), 0);
+}
+
 TEST_F(CalcTest, ArrayFormulasFillTheirAreaAndShowNaBeyondTheResult) {
   put("A1", 1.0);
   put("A2", 2.0);
