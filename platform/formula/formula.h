@@ -41,9 +41,10 @@ FormulaPtr parseFormula(std::string_view text, const SheetResolver& sheets, Cell
 FormulaPtr parseNameFormula(std::string_view text, const SheetResolver& sheets, CellRef origin,
                             Dialect dialect = Dialect::A1);
 
-// The formula's text as the host shows it in cell `origin`, with the leading "=".
+// The formula's text as the host shows it in cell `origin`, with the leading "=". References
+// to the sheet of the cell using a name show no sheet, unless `callerSheet` names one.
 std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
-                          Dialect dialect = Dialect::A1);
+                          Dialect dialect = Dialect::A1, SheetId callerSheet = kCallerSheet);
 
 // Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
 // is not dereferenced: a formula such as =A1:B2 yields the reference.

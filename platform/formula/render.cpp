@@ -76,8 +76,8 @@ std::string upperText(std::string_view s) {
 
 class Renderer {
  public:
-  Renderer(const Formula& f, const SheetResolver& sheets, const CellRef& origin, Dialect d)
-      : f_(f), sheets_(sheets), origin_(origin), d_(d) {}
+  Renderer(const Formula& f, const SheetResolver& sheets, const CellRef& origin, Dialect d, SheetId callerSheet)
+      : f_(f), sheets_(sheets), origin_(origin), d_(d), callerSheet_(callerSheet) {}
 
   // `rangeOperand`: the node is an operand of ":" and must not merge with it when read back.
   void render(std::int32_t i, bool rangeOperand = false) {
@@ -150,7 +150,8 @@ class Renderer {
 
  private:
   std::string prefix(SheetId sheet) {
-    if (sheet == kCallerSheet) return "";
+    if (sheet == kCallerSheet && callerSheet_ == kCallerSheet) return "";
+    if (sheet == kCallerSheet) return sheetPrefix(std::string(), sheets_.sheetName(callerSheet_));
     std::string workbook = sheets_.workbookName(sheet);
     bool foreign = origin_.sheet == kCallerSheet || origin_.sheet == kNoSheet ||
                    sheets_.workbookName(origin_.sheet) != workbook;
@@ -161,14 +162,15 @@ class Renderer {
   const SheetResolver& sheets_;
   CellRef origin_;
   Dialect d_;
+  SheetId callerSheet_;
   std::string out_;
 };
 
 }  // namespace
 
 std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
-                          Dialect dialect) {
-  Renderer r(f, sheets, origin, dialect);
+                          Dialect dialect, SheetId callerSheet) {
+  Renderer r(f, sheets, origin, dialect, callerSheet);
   r.render(f.root);
   return "=" + r.take();
 }

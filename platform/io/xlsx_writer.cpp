@@ -493,7 +493,10 @@ void writeNames(lxw_workbook* wb, sheet::Workbook& book) {
     std::string name = d.name;
     if (d.scope != formula::kNoSheet)
       name = formula::sheetPrefix("", calc.sheetName(d.scope)) + d.name;
-    std::string text = formula::renderFormula(*d.formula, calc, d.origin);
+    // A sheet's own name refers to that sheet where its text names none: the file keeps
+    // no sheet of its own for a definition.
+    const formula::SheetId caller = d.scope != formula::kNoSheet ? d.scope : formula::kCallerSheet;
+    std::string text = formula::renderFormula(*d.formula, calc, d.origin, formula::Dialect::A1, caller);
     check(workbook_define_name(wb, name.c_str(), text.c_str()),
           "The name \"" + d.name + "\" cannot be saved");
   }

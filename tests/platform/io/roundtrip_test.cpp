@@ -738,3 +738,31 @@ TEST(ChartReader, AChartNeverFailsAWorkbook) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// A sheet's name whose text names no sheet is saved with its sheet's references, as the file
+// format wants them, and comes back meaning the same cells.
+TEST(RoundTrip, SheetLevelNamesKeepTheirSheetInTheFile) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(2);
+  ws.setName("Report");
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(formula::Value(i * 1.5));
+  ws.range("B1").setValue(formula::Value(3));
+  ws.names().add("Head", "=OFFSET($A$1,,,$B$1)");
+  ws.range("C1").setFormula("=SUM(Head)");
+  const std::string path = dir.file("names.xlsx");
+  saveXlsx(book, path);
+  EXPECT_NE(io_test::readPart(path, "xl/workbook.xml").find("OFFSET(Report!$A$1,,,Report!$B$1)"), std::string::npos);
+  sheet::Workbook& back = openWorkbook(app, path);
+  sheet::Worksheet& rep = back.worksheets().item("Report");
+  EXPECT_EQ(rep.range("C1").value(), formula::Value(9.0));
+  rep.range("B1").setValue(formula::Value(4));
+  EXPECT_EQ(rep.range("C1").value(), formula::Value(15.0));
+}
+
+}  // namespace
+}  // namespace platform::io
