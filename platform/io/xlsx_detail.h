@@ -74,6 +74,19 @@ bool needsOwnChartPart(const chart::Chart& c);
 std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
                          ChartConstants& constants, std::vector<std::string>& notes);
 
+// A formula cell whose shown value the library writes only as a number (an array formula's
+// text, a logical, an error): its type and text are put into the sheet's part afterwards.
+struct CachedValueFix {
+  std::int32_t row = 0, col = 0;
+  const char* type = "str";  // the cell's t attribute: "str", "b" or "e"
+  std::string text;
+};
+
+// Applies the fixes of each sheet, keyed by the sheet's position (the N of sheetN.xml), to
+// the package at `path`. Throws IoError.
+void applyCachedValueFixes(const std::string& path,
+                           const std::vector<std::pair<std::size_t, std::vector<CachedValueFix>>>& fixes);
+
 std::string xmlEscape(const std::string& s);
 
 // Adds the chart objects of one sheet to the workbook and inserts them into `ws`. Series text

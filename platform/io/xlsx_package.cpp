@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formula/address.h"
 #include "platform/io/io_error.h"
 #include "platform/io/workbook_io.h"
 #include "platform/io/xlsx_detail.h"
@@ -126,6 +127,52 @@ void applyChartFixes(const std::string& path, const std::vector<ChartFix>& fixes
       pkg.write("xl/charts/chart" + std::to_string(f.chartNumber) + ".xml", f.part);
   }
   for (auto& [name, xml] : drawingXml) pkg.write(name, std::move(xml));
+  pkg.commit();
+}
+
+namespace {
+
+// Sets the type and shown value of the cells of `fixes` (in row, then column order, as the
+// library writes cells) in one sheet part.
+std::string fixCachedValues(const std::string& xml, const std::vector<CachedValueFix>& fixes) {
+  std::string out;
+  out.reserve(xml.size() + fixes.size() * 16);
+  std::size_t at = 0;
+  for (const CachedValueFix& f : fixes) {
+    const std::string open = "<c r=\"" + formula::columnLetters(f.col) + std::to_string(f.row + 1) + "\"";
+    std::size_t cell = xml.find(open, at);
+    if (cell == std::string::npos) continue;
+    std::size_t tagEnd = xml.find('>', cell);
+    std::size_t valueStart = xml.find("<v>", tagEnd);
+    std::size_t cellEnd = xml.find("</c>", tagEnd);
+    if (tagEnd == std::string::npos || valueStart == std::string::npos || cellEnd == std::string::npos ||
+        valueStart > cellEnd)
+      continue;
+    std::size_t valueEnd = xml.find("</v>", valueStart);
+    std::string tag = xml.substr(cell, tagEnd - cell);
+    std::size_t type = tag.find(" t=\"");
+    if (type != std::string::npos) tag.erase(type, tag.find('"', type + 4) + 1 - type);
+    tag += std::string(" t=\"") + f.type + "\"";
+    out.append(xml, at, cell - at);
+    out += tag;
+    out.append(xml, tagEnd, valueStart + 3 - tagEnd);
+    out += xmlEscape(f.text);
+    at = valueEnd;
+  }
+  out.append(xml, at, std::string::npos);
+  return out;
+}
+
+}  // namespace
+
+void applyCachedValueFixes(const std::string& path,
+                           const std::vector<std::pair<std::size_t, std::vector<CachedValueFix>>>& fixes) {
+  Package pkg(path);
+  for (const auto& [sheet, cells] : fixes) {
+    if (cells.empty()) continue;
+    const std::string part = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
+    pkg.write(part, fixCachedValues(pkg.read(part), cells));
+  }
   pkg.commit();
 }
 

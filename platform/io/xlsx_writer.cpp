@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -196,10 +197,30 @@ void writeValue(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const formula
   }
 }
 
+// How the file types a formula's shown value the library writes only as a number; null for
+// a number.
+const char* cachedType(const formula::Value& v) {
+  switch (v.type()) {
+    case formula::ValueType::Text: return "str";
+    case formula::ValueType::Boolean: return "b";
+    case formula::ValueType::Error: return "e";
+    default: return nullptr;
+  }
+}
+
+std::string cachedText(const formula::Value& v) {
+  switch (v.type()) {
+    case formula::ValueType::Text: return v.asText();
+    case formula::ValueType::Boolean: return v.asBoolean() ? "1" : "0";
+    case formula::ValueType::Error: return std::string(formula::errorText(v.asError()));
+    default: return {};
+  }
+}
+
 // A formula with the value it shows, so that a viewer that does not recalculate still shows
-// our numbers.
+// our values; a logical or an error is typed afterwards through `values`.
 void writeFormula(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const std::string& text,
-                  const formula::Value& v, lxw_format* fmt) {
+                  const formula::Value& v, lxw_format* fmt, std::vector<detail::CachedValueFix>& values) {
   switch (v.type()) {
     case formula::ValueType::Number:
       worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, v.asNumber());
@@ -208,11 +229,9 @@ void writeFormula(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const std::
       worksheet_write_formula_str(ws, r, c, text.c_str(), fmt, v.asText().c_str());
       break;
     case formula::ValueType::Boolean:
-      worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, v.asBoolean() ? 1 : 0);
-      break;
     case formula::ValueType::Error:
-      worksheet_write_formula_str(ws, r, c, text.c_str(), fmt,
-                                  std::string(formula::errorText(v.asError())).c_str());
+      worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, 0);
+      values.push_back({r, c, cachedType(v), cachedText(v)});
       break;
     case formula::ValueType::Empty:
       worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, 0);
@@ -351,7 +370,8 @@ void writeConditions(lxw_workbook* wb, lxw_worksheet* ws,
 
 void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
                 const SheetParts* parts, FormatCache& formats, std::vector<detail::ChartFix>& fixes,
-                detail::ChartConstants& constants, std::vector<std::string>& notes) {
+                detail::ChartConstants& constants, std::vector<detail::CachedValueFix>& values,
+                std::vector<std::string>& notes) {
   auto& calc = sheet.application().calculator();
   const sheet::FormatGrid& grid = sheet.formats();
   const formula::SheetId id = sheet.id();
@@ -397,6 +417,8 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
               double first = fc.cached.isNumber() ? fc.cached.asNumber() : 0;
               worksheet_write_array_formula_num(ws, area.row1, area.col1, area.row2, area.col2,
                                                 text.c_str(), fmt, first);
+              if (const char* type = cachedType(fc.cached))
+                values.push_back({area.row1, area.col1, type, cachedText(fc.cached)});
               // The other cells of the array keep the values it spread over them.
               for (std::int32_t rr = area.row1; rr <= area.row2; ++rr)
                 for (std::int32_t cc = area.col1; cc <= area.col2; ++cc) {
@@ -409,7 +431,7 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
               continue;
             }
             writeFormula(ws, row, col, formula::renderFormula(*fc.formula, calc, {id, row, col}),
-                         fc.cached, fmt);
+                         fc.cached, fmt, values);
           }
           return true;
         });
@@ -442,7 +464,7 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
     if (v.kind == sheet::CellKind::Formula) {
       writeFormula(ws, m.row1, m.col1, formula::renderFormula(*v.formula->formula, calc,
                                                               {id, m.row1, m.col1}),
-                   v.formula->cached, fmt);
+                   v.formula->cached, fmt, values);
     } else if (v.kind != sheet::CellKind::Text && !v.empty()) {
       writeValue(ws, m.row1, m.col1, v.value(), fmt);
     }
@@ -522,6 +544,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   close(fd);
   std::vector<detail::ChartFix> fixes;
   detail::ChartConstants constants(constantsSheetName(book));
+  std::vector<std::pair<std::size_t, std::vector<detail::CachedValueFix>>> values;
   std::vector<std::string> notes;
   try {
     lxw_workbook_options options{};
@@ -530,12 +553,21 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
     if (!wb) throw IoError("'" + path + "' cannot be saved: the file cannot be created.");
     try {
       FormatCache formats(wb);
+      std::size_t number = 0;  // the N of the library's sheetN.xml
       for (const auto& ws : book.sheetList()) {
+        ++number;
         lxw_worksheet* out = workbook_add_worksheet(wb, ws->name().c_str());
         if (!out) throw IoError("The sheet \"" + ws->name() + "\" cannot be saved.");
         if (ws.get() == book.activeSheet()) worksheet_activate(out);
-        writeSheet(wb, out, *ws, parts ? parts->find(ws->id()) : nullptr, formats, fixes, constants,
+        std::vector<detail::CachedValueFix> typed;
+        writeSheet(wb, out, *ws, parts ? parts->find(ws->id()) : nullptr, formats, fixes, constants, typed,
                    notes);
+        // In the order the library writes cells; a merged area's first cell may come twice.
+        auto key = [](const detail::CachedValueFix& f) { return std::pair(f.row, f.col); };
+        std::stable_sort(typed.begin(), typed.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+        typed.erase(std::unique(typed.begin(), typed.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+                    typed.end());
+        if (!typed.empty()) values.emplace_back(number, std::move(typed));
       }
       writeConstants(wb, constants);
       writeNames(wb, book);
@@ -545,6 +577,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
     }
     check(workbook_close(wb), "'" + path + "' cannot be saved");
     if (!fixes.empty()) detail::applyChartFixes(temp, fixes);
+    if (!values.empty()) detail::applyCachedValueFixes(temp, values);
     fs::rename(temp, target, ec);
     if (ec) throw IoError("'" + path + "' cannot be saved: " + ec.message() + ".");
   } catch (...) {

@@ -766,3 +766,40 @@ TEST(RoundTrip, SheetLevelNamesKeepTheirSheetInTheFile) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// What a formula shows is stored with its own type, array formulas included, so a program
+// that reads the file without recalculating sees text, logicals and errors, never 0.
+TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  ws.range("A1").setValue(formula::Value(2));
+  ws.range("B1").setFormulaArray("=IF(SUM(A1:A1*2)>3,\"big\",\"small\")");
+  ws.range("B2").setFormula("=A1>1");
+  ws.range("B3").setFormulaArray("=A1:A1>5");
+  ws.range("B4").setFormula("=NA()");
+  ws.range("B5").setFormula("=A1*3");
+  const std::string path = dir.file("typed.xlsx");
+  saveXlsx(book, path);
+  // The cells as the file holds them (liborcus reports stored logicals and errors of no kind).
+  const std::string xml = io_test::readPart(path, "xl/worksheets/sheet1.xml");
+  for (const char* cell : {"<c r=\"B1\" t=\"str\"><f t=\"array\" ref=\"B1\">",
+                           "<v>big</v>",
+                           "<c r=\"B2\" t=\"b\"><f>A1&gt;1</f><v>1</v>",
+                           "<c r=\"B3\" t=\"b\"><f t=\"array\" ref=\"B3\">A1:A1&gt;5</f><v>0</v>",
+                           "<c r=\"B4\" t=\"e\"><f>NA()</f><v>#N/A</v>",
+                           "<c r=\"B5\"><f>A1*3</f><v>6</v>"})
+    EXPECT_NE(xml.find(cell), std::string::npos) << cell << "\n" << xml;
+  // And the workbook still opens as it was.
+  sheet::Workbook& back = openWorkbook(app, path);
+  EXPECT_EQ(back.worksheets().item(1).range("B1").value(), formula::Value("big"));
+  EXPECT_TRUE(back.worksheets().item(1).range("B1").hasArray());
+}
+
+}  // namespace
+}  // namespace platform::io
