@@ -672,7 +672,7 @@ std::string renderNumber(const Section& sec, double x) {
           out.push_back('+');
         break;
       case Tok::General:
-        out.append(formatGeneral(x));
+        out.append(formatGeneralCell(x));
         break;
       case Tok::Comma:
         if (i >= expAt) out.push_back(',');
@@ -919,7 +919,7 @@ std::optional<std::string> renderDate(const Section& sec, double v) {
         out += '0';
         break;
       case Tok::General:
-        out += formatGeneral(v);
+        out += formatGeneralCell(v);
         break;
       default:
         break;
@@ -976,7 +976,7 @@ std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode
   }
   bool hasDigits = sec->hasNumber;
   if (!hasDigits) {
-    if (sec->isText || (sec->tokens.empty() && formatCode.empty())) return formatGeneral(v);
+    if (sec->isText || (sec->tokens.empty() && formatCode.empty())) return formatGeneralCell(v);
     // A section of literal text alone shows that text, with the sign of a one-section format.
     std::string out;
     if (v < 0 && !absolute) out = "-";

@@ -1,6 +1,7 @@
 #include "platform/formula/number_text.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,43 @@ std::string formatGeneral(double x) {
     out += digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
   }
   return out;
+}
+
+std::string formatGeneralCell(double x) {
+  constexpr int kWidth = 11;
+  std::string full = formatGeneral(x);
+  if (full.size() <= kWidth || !std::isfinite(x)) return full;
+  const int sign = x < 0 ? 1 : 0;
+  const double a = std::fabs(x);
+  const int intDigits = a >= 1 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 1;
+  auto trimmed = [](std::string t) {
+    if (t.find('.') != std::string::npos) {
+      while (t.back() == '0') t.pop_back();
+      if (t.back() == '.') t.pop_back();
+    }
+    return t;
+  };
+  char buf[64];
+  if (sign + intDigits <= kWidth) {
+    const int decimals = std::max(0, kWidth - sign - intDigits - 1);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    std::string fixed = trimmed(buf);
+    // Significant digits left after the zeros behind the point: a small number cut to a few
+    // digits reads better in E notation.
+    const int zeros = a < 1 ? -static_cast<int>(std::floor(std::log10(a))) - 1 : 0;
+    if (fixed.size() <= kWidth && (a >= 1 || decimals - zeros >= 6)) return fixed;
+  }
+  const int exponent = static_cast<int>(std::floor(std::log10(a)));
+  const int expWidth = std::abs(exponent) >= 100 ? 5 : 4;  // "E+13", "E+100"
+  const int decimals = std::max(0, kWidth - sign - 2 - expWidth);
+  std::snprintf(buf, sizeof buf, "%.*E", decimals, x);
+  std::string sci(buf);
+  std::size_t e = sci.find('E');
+  std::string mantissa = trimmed(sci.substr(0, e));
+  int exp = std::atoi(sci.c_str() + e + 1);
+  std::string out = mantissa + (exp < 0 ? "E-" : "E+");
+  if (std::abs(exp) < 10) out += '0';
+  return out + std::to_string(std::abs(exp));
 }
 
 std::optional<double> parseNumberText(std::string_view t) {

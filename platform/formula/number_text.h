@@ -13,6 +13,11 @@ namespace platform::formula {
 // "1.23456789012346E+15").
 std::string formatGeneral(double x);
 
+// The General format as a cell shows it: at most 11 characters, rounded to the decimals that
+// fit ("0.333333333", "-0.33333333", "3.141592654"), in scientific notation when the whole
+// number does not fit or too few digits would be left ("1.23457E+13", "1.23457E-05").
+std::string formatGeneralCell(double x);
+
 // A number typed as text: "12", "-1.5e3", ".5", "95%", "1,234.5" (thousands groups of three),
 // surrounding spaces allowed. Nullopt for anything else, the empty text included. Dates and
 // times are not read here.

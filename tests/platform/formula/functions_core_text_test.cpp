@@ -78,7 +78,7 @@ TEST(CoreText, Functions) {
                {"=TEXT(46372,\"dddd\")", "Wednesday"},
                {"=TEXT(-1,\"yyyy-mm-dd\")", kValue},
                {"=TEXT(0.1+0.2,\"General\")", "0.3"},
-               {"=TEXT(1/3,\"General\")", "0.333333333333333"},
+               {"=TEXT(1/3,\"General\")", "0.333333333"},  // as a cell shows it, unlike 1/3&""
                {"=TEXT(A3,\"0.0\")", "0.0"},
                {"=TEXT(NA(),\"0\")", kNA},
            });

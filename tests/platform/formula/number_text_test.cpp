@@ -29,6 +29,28 @@ TEST(FormatGeneral, ShowsFifteenSignificantDigits) {
   for (auto [x, text] : cases) EXPECT_EQ(formatGeneral(x), text) << text;
 }
 
+// A General cell shows at most 11 characters (the host's cells: =1/3 shows 0.333333333,
+// =PI() 3.141592654, =12345678901234 1.23457E+13).
+TEST(FormatGeneral, CellsShowElevenCharactersAtMost) {
+  const std::pair<double, const char*> cases[] = {
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333"},
+      {-1.0 / 3, "-0.33333333"},
+      {3.14159265358979, "3.141592654"},
+      {3.34693504946956, "3.346935049"},
+      {12345678901.25, "12345678901"},
+      {12345678901234, "1.23457E+13"},
+      {-12345678901234, "-1.2346E+13"},
+      {0.0001234, "0.0001234"},
+      {0.000012345678, "1.23457E-05"},
+      {0.99999999999, "1"},
+      {1e100 / 3, "3.33333E+99"},
+      {1e101 / 3, "3.3333E+100"},
+      {1e15, "1E+15"},
+  };
+  for (auto [x, text] : cases) EXPECT_EQ(formatGeneralCell(x), text) << text;
+}
+
 TEST(ParseNumberText, AcceptsWhatTypingAccepts) {
   const std::pair<const char*, double> good[] = {
       {"12", 12},       {"-1.5e3", -1500}, {"+7", 7},       {".5", 0.5},     {"5.", 5},
