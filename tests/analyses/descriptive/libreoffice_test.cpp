@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,6 +48,9 @@ struct Case {
   std::vector<std::string> sets;
   std::vector<std::string> charts;  // the report's chart objects, in drawing order
 };
+
+// How a failing case names itself.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.command << " " << c.lang; }
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason. Calc
 // agrees on every formula cell of the three reports, so the list is empty; a difference
