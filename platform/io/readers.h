@@ -43,9 +43,10 @@ void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
                        chart::ChartObjects& charts);
 
 // Our writer keeps the constant values of chart series ("={1,2}") in the cells of a hidden
-// sheet, which the charts refer to: series that refer there get their constants back. The
-// caller removes the sheet afterwards.
-void restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants);
+// sheet, which the charts refer to: series that refer there get their constants back. Only a
+// sheet that holds nothing but what the charts refer to is taken as ours; returns whether it
+// was (the caller then removes it), else changes nothing.
+bool restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants);
 
 // Formula text of an OpenDocument file ("of:=SUM([.A1:.B2];[$Other.C3])") as A1 text
 // ("=SUM(A1:B2,Other!C3)").

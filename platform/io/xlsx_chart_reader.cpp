@@ -24,6 +24,7 @@
 #include "platform/formula/reference.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/geometry.h"
+#include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
@@ -944,36 +945,65 @@ std::string arrayOfCells(const sheet::Worksheet& ws, const formula::Area& area) 
 
 }  // namespace
 
-void restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants) {
+bool restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& constants) {
   const std::string& name = constants.name();
+  // First pass: the cells the charts refer to; second pass: the constants put back.
+  bool apply = false;
+  std::vector<formula::Area> referred;
   auto restored = [&](const ch::SeriesData& d) -> std::optional<ch::SeriesData> {
     if (!d.isFormula()) return std::nullopt;
     auto area = constantCells(d.formula(), name);
     if (!area) return std::nullopt;
+    if (!apply) {
+      referred.push_back(*area);
+      return std::nullopt;
+    }
     return ch::SeriesData(arrayOfCells(constants, *area));
   };
-  for (const auto& ws : book.sheetList()) {
-    for (ch::ChartObject& obj : ws->chartObjects()) {
-      for (const auto& sp : obj.Chart().SeriesCollection()) {
-        ch::Series& s = *sp;
-        if (auto v = restored(s.Values())) s.Values(*v);
-        if (auto x = restored(s.XValues())) s.XValues(*x);
-        // A name given as a constant stands as one text.
-        if (auto area = s.nameSet() ? constantCells(s.Name(), name) : std::nullopt) {
-          formula::Value v = constants.cellStore().get(area->row1, area->col1).value();
-          s.Name(v.isText() ? v.asText() : v.isNumber() ? formula::formatGeneral(v.asNumber()) : "");
-        }
-        for (int dir : {int(ch::xlX), int(ch::xlY)}) {
-          const ch::ErrorBars* bars = s.errorBars(dir);
-          if (!bars) continue;
-          auto plus = restored(bars->Amount()), minus = restored(bars->MinusValues());
-          if (plus || minus)
-            s.ErrorBar(dir, bars->Include(), bars->Type(), plus.value_or(bars->Amount()),
-                       minus.value_or(bars->MinusValues()));
+  auto visitSeries = [&] {
+    for (const auto& ws : book.sheetList()) {
+      for (ch::ChartObject& obj : ws->chartObjects()) {
+        for (const auto& sp : obj.Chart().SeriesCollection()) {
+          ch::Series& s = *sp;
+          if (auto v = restored(s.Values())) s.Values(*v);
+          if (auto x = restored(s.XValues())) s.XValues(*x);
+          // A name given as a constant stands as one text.
+          if (auto area = s.nameSet() ? constantCells(s.Name(), name) : std::nullopt) {
+            if (!apply) {
+              referred.push_back(*area);
+            } else {
+              formula::Value v = constants.cellStore().get(area->row1, area->col1).value();
+              s.Name(v.isText() ? v.asText() : v.isNumber() ? formula::formatGeneral(v.asNumber()) : "");
+            }
+          }
+          for (int dir : {int(ch::xlX), int(ch::xlY)}) {
+            const ch::ErrorBars* bars = s.errorBars(dir);
+            if (!bars) continue;
+            auto plus = restored(bars->Amount()), minus = restored(bars->MinusValues());
+            if (plus || minus)
+              s.ErrorBar(dir, bars->Include(), bars->Type(), plus.value_or(bars->Amount()),
+                         minus.value_or(bars->MinusValues()));
+          }
         }
       }
     }
-  }
+  };
+  visitSeries();
+  // A sheet of that name holding anything the charts do not refer to is someone's own.
+  if (referred.empty()) return false;
+  const sheet::Range used = constants.usedRange();
+  const formula::Area all = used.firstArea();
+  for (std::int32_t r = all.row1; r <= all.row2; ++r)
+    for (std::int32_t c = all.col1; c <= all.col2; ++c) {
+      if (constants.cellStore().get(r, c).empty()) continue;
+      bool covered = std::any_of(referred.begin(), referred.end(), [&](const formula::Area& a) {
+        return r >= a.row1 && r <= a.row2 && c >= a.col1 && c <= a.col2;
+      });
+      if (!covered) return false;
+    }
+  apply = true;
+  visitSeries();
+  return true;
 }
 
 void readDrawingCharts(const PartReader& read, const std::string& drawingPart,

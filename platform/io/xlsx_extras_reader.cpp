@@ -474,8 +474,7 @@ void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts
     }
   }
   // The sheet of chart constants was the file's, never the workbook's.
-  if (chartData && book.sheetList().size() > 1) {
-    restoreChartConstants(book, *chartData);
+  if (chartData && book.sheetList().size() > 1 && restoreChartConstants(book, *chartData)) {
     parts.erase(chartData->id());
     book.removeSheet(*chartData);
   }

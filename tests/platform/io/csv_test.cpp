@@ -82,27 +82,6 @@ TEST(CsvReader, TypesEveryFieldAsTheHostTypesAnEntry) {
   EXPECT_EQ(ws.range("C4").value(), Value(formula::ErrorCode::NA));
 }
 
-// A copy of the package at `from` with `part` edited by `edit`.
-template <typename F>
-std::string editPart(const std::string& from, const std::string& part, F edit) {
-  std::string bytes = io_test::readFile(from);
-  std::string copy = from + ".edited.xlsx";
-  io_test::writeFile(copy, bytes);
-  int err = 0;
-  zip_t* z = zip_open(copy.c_str(), 0, &err);
-  zip_stat_t st;
-  zip_stat(z, part.c_str(), 0, &st);
-  std::string xml(st.size, '\0');
-  zip_file_t* f = zip_fopen(z, part.c_str(), 0);
-  zip_fread(f, xml.data(), st.size);
-  zip_fclose(f);
-  edit(xml);
-  zip_source_t* src = zip_source_buffer(z, xml.data(), xml.size(), 0);
-  zip_file_replace(z, zip_name_locate(z, part.c_str(), 0), src, 0);
-  zip_close(z);
-  return io_test::readFile(copy);
-}
-
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
@@ -121,7 +100,7 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
   std::string bytes = io_test::readFile(good);
 
   // The same workbook with its one cell moved below the grid's last row.
-  std::string below = editPart(good, "xl/worksheets/sheet1.xml", [](std::string& xml) {
+  std::string below = io_test::editPart(good, "xl/worksheets/sheet1.xml", [](std::string& xml) {
     replaceAll(xml, "r=\"A1\"", "r=\"A1048577\"");
     replaceAll(xml, "<row r=\"1\"", "<row r=\"1048577\"");
   });

@@ -56,4 +56,25 @@ inline std::string readPart(const std::string& path, const std::string& part) {
   return data;
 }
 
+// A copy of the package at `from` with `part` edited by `edit`.
+template <typename F>
+inline std::string editPart(const std::string& from, const std::string& part, F edit) {
+  std::string bytes = readFile(from);
+  std::string copy = from + ".edited.xlsx";
+  writeFile(copy, bytes);
+  int err = 0;
+  zip_t* z = zip_open(copy.c_str(), 0, &err);
+  zip_stat_t st;
+  zip_stat(z, part.c_str(), 0, &st);
+  std::string xml(st.size, '\0');
+  zip_file_t* f = zip_fopen(z, part.c_str(), 0);
+  zip_fread(f, xml.data(), st.size);
+  zip_fclose(f);
+  edit(xml);
+  zip_source_t* src = zip_source_buffer(z, xml.data(), xml.size(), 0);
+  zip_file_replace(z, zip_name_locate(z, part.c_str(), 0), src, 0);
+  zip_close(z);
+  return readFile(copy);
+}
+
 }  // namespace io_test

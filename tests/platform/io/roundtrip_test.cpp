@@ -803,3 +803,44 @@ TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// The hidden sheet of chart constants is dropped on opening only when it holds nothing but
+// what the charts refer to; a sheet of that name with anything else in it is kept as it is.
+TEST(RoundTrip, OnlyOurOwnChartConstantsSheetIsDropped) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  ws.range("A1").setValue(formula::Value(2));
+  ws.range("A2").setValue(formula::Value(5));
+  ch::Chart& c = ws.chartObjects().Add(10, 10, 200, 150).Chart();
+  c.ChartType(ch::xlXYScatterLinesNoMarkers);
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.XValues(ch::SeriesData("={1,1}"));
+  s.Values(ch::SeriesData("=Sheet1!$A$1:$A$2"));
+  const std::string path = dir.file("constants.xlsx");
+  saveXlsx(book, path);
+  const std::size_t sheets = book.sheetList().size();
+  const std::string part = "xl/worksheets/sheet" + std::to_string(sheets + 1) + ".xml";
+  ASSERT_NE(io_test::readPart(path, part).find("<sheetData>"), std::string::npos);
+
+  sheet::Workbook& ours = openWorkbook(app, path);
+  EXPECT_EQ(ours.sheetList().size(), sheets);
+  EXPECT_EQ(ours.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection(1).XValues().formula(),
+            "={1,1}");
+
+  const std::string edited = dir.file("someones.xlsx");
+  io_test::writeFile(edited, io_test::editPart(path, part, [](std::string& xml) {
+    xml.replace(xml.find("</sheetData>"), 0, "<row r=\"50\"><c r=\"Z50\"><v>7</v></c></row>");
+  }));
+  sheet::Workbook& theirs = openWorkbook(app, edited);
+  ASSERT_EQ(theirs.sheetList().size(), sheets + 1);
+  EXPECT_EQ(theirs.sheetList().back()->range("Z50").value(), formula::Value(7.0));
+}
+
+}  // namespace
+}  // namespace platform::io
