@@ -281,6 +281,27 @@ void readComments(const std::string& xml, sheet::CommentStore& store) {
   }
 }
 
+// Cells holding their text inline (t="inlineStr"), as streaming writers store text: liborcus
+// hands these over as nothing, so their text is put into the cells here.
+void readInlineStrings(const std::string& xml, sheet::Worksheet& ws) {
+  for (std::size_t at = xml.find("inlineStr"); at != std::string::npos; at = xml.find("inlineStr", at + 9)) {
+    std::size_t start = xml.rfind("<c", at);
+    if (start == std::string::npos) continue;
+    auto c = nextElement(xml, "c", start);
+    if (!c || c->attr("t") != "inlineStr" || at > c->bodyStart) continue;
+    formula::RefSpec spec;
+    std::string ref = c->attr("r");
+    if (formula::scanRefBody(ref, 0, formula::Dialect::A1, {0, 0, 0}, spec) != ref.size()) continue;
+    auto area = spec.resolve({0, 0, 0});
+    if (!area || !ws.cellStore().get(area->row1, area->col1).empty()) continue;
+    std::string text;
+    for (auto t = nextElement(xml, "t", c->bodyStart); t && t->bodyStart < c->bodyEnd;
+         t = nextElement(xml, "t", t->next))
+      text += unescape(std::string_view(xml).substr(t->bodyStart, t->bodyEnd - t->bodyStart));
+    ws.setCellValue(area->row1, area->col1, formula::Value(std::move(text)));
+  }
+}
+
 // A colour of the styles part: ARGB "FF9C0006" or a legacy palette index (8 is the first).
 std::optional<sheet::Color> styleColor(const Element& e) {
   std::string rgb = e.attr("rgb");
@@ -462,6 +483,7 @@ void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts
     const std::string& part = rel->second.second;
     std::string xml = zip.read(part);
     SheetParts& p = parts.of(ws->id());
+    readInlineStrings(xml, *ws);
     readValidation(xml, *ws, p.validation);
     readConditions(xml, ws->id(), formats, p.conditions);
     auto sheetRels = relationships(zip, part);

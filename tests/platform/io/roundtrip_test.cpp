@@ -844,3 +844,28 @@ TEST(RoundTrip, OnlyOurOwnChartConstantsSheetIsDropped) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// Text stored inline in its cell, as streaming writers store it, is read like shared text.
+TEST(RoundTrip, InlineTextIsRead) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  book.worksheets().item(1).range("A1").setValue(formula::Value(1));
+  const std::string path = dir.file("plain.xlsx");
+  saveXlsx(book, path);
+  const std::string edited = dir.file("inline.xlsx");
+  io_test::writeFile(edited, io_test::editPart(path, "xl/worksheets/sheet1.xml", [](std::string& xml) {
+    xml.replace(xml.find("</sheetData>"), 0,
+                "<row r=\"3\"><c r=\"B3\" s=\"0\" t=\"inlineStr\"><is><r><t>Shaft </t></r><r><t>&amp; 轴</t></r></is></c>"
+                "<c r=\"C3\" t=\"inlineStr\"><is><t/></is></c></row>");
+  }));
+  sheet::Workbook& back = openWorkbook(app, edited);
+  EXPECT_EQ(back.worksheets().item(1).range("B3").value(), formula::Value("Shaft & 轴"));
+  EXPECT_EQ(back.worksheets().item(1).range("A1").value(), formula::Value(1.0));
+}
+
+}  // namespace
+}  // namespace platform::io
