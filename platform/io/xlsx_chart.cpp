@@ -18,6 +18,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/geometry.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {
@@ -303,10 +304,23 @@ void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sh
                                                                 : LXW_OBJECT_MOVE_AND_SIZE;
     o.x_scale = obj.Width() * 4.0 / 3.0 / 480.0;
     o.y_scale = obj.Height() * 4.0 / 3.0 / 288.0;
-    o.x_offset = static_cast<int32_t>(std::lround(obj.Left() * 4.0 / 3.0));
-    o.y_offset = static_cast<int32_t>(std::lround(obj.Top() * 4.0 / 3.0));
-    // Offsets from A1: the library walks the columns and rows it was given.
-    lxw_error e = worksheet_insert_chart_opt(ws, 0, 0, x, &o);
+    // The cell under the corner in the sheet's own rows and columns, so the chart sits on
+    // the same cells in every program, whatever height it gives rows of no set height.
+    const sheet::SheetGeometry& g = sheet.geometry();
+    auto lastAtOrBefore = [](double at, std::int32_t count, auto start) {
+      std::int32_t lo = 0, hi = count - 1;
+      while (lo < hi) {
+        std::int32_t mid = lo + (hi - lo + 1) / 2;
+        if (start(mid) <= at) lo = mid;
+        else hi = mid - 1;
+      }
+      return lo;
+    };
+    const std::int32_t row = lastAtOrBefore(obj.Top(), formula::kMaxRows, [&](std::int32_t r) { return g.top(r); });
+    const std::int32_t col = lastAtOrBefore(obj.Left(), formula::kMaxCols, [&](std::int32_t c) { return g.left(c); });
+    o.x_offset = static_cast<int32_t>(std::lround((obj.Left() - g.left(col)) * 4.0 / 3.0));
+    o.y_offset = static_cast<int32_t>(std::lround((obj.Top() - g.top(row)) * 4.0 / 3.0));
+    lxw_error e = worksheet_insert_chart_opt(ws, row, col, x, &o);
     if (e != LXW_NO_ERROR) {
       notes.push_back(obj.Name() + ": not saved (" + lxw_strerror(e) + ")");
       return false;

@@ -874,13 +874,16 @@ std::pair<double, double> extent(xml_node ext) {
           number(attr(ext, "cy").value_or("0")).value_or(0) / kEmuPerPoint};
 }
 
-std::optional<Rect> anchorRect(xml_node anchor, const CellGrid& grid) {
+// `grid` places the corner on the sheet's own rows; `fileGrid` measures the size as the file's
+// writer did, on rows of the file's default height.
+std::optional<Rect> anchorRect(xml_node anchor, const CellGrid& grid, const CellGrid& fileGrid) {
   std::string_view kind = localName(anchor.name());
   Rect r;
   if (kind == "twoCellAnchor") {
     auto [l, t] = markerPoint(child(anchor, "from"), grid);
-    auto [rr, b] = markerPoint(child(anchor, "to"), grid);
-    r = {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+    auto [fl, ft] = markerPoint(child(anchor, "from"), fileGrid);
+    auto [rr, b] = markerPoint(child(anchor, "to"), fileGrid);
+    r = {l, t, std::max(0.0, rr - fl), std::max(0.0, b - ft)};
   } else if (kind == "oneCellAnchor") {
     auto [l, t] = markerPoint(child(anchor, "from"), grid);
     auto [w, h] = extent(child(anchor, "ext"));
@@ -1013,11 +1016,12 @@ void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
   pugi::xml_document doc;
   if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return;
   auto rels = relationshipsOf(read, drawingPart);
-  CellGrid grid(geometry, defaultRowHeight);
+  CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
+  CellGrid fileGrid(geometry, defaultRowHeight);
   for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
     try {
       xml_node frame = child(anchor, "graphicFrame");
-      auto rect = anchorRect(anchor, grid);
+      auto rect = anchorRect(anchor, grid, fileGrid);
       if (!frame || !rect) continue;
       auto id = attr(descendant(child(frame, "graphic"), "chart"), "id");
       auto rel = id ? rels.find(*id) : rels.end();

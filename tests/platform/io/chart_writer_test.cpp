@@ -295,5 +295,28 @@ TEST(ChartWriter, ChartsOfConstantsUnionsAndNamesAllLand) {
         << note;
 }
 
+// A chart is anchored to the cell under its corner in the sheet's own rows and columns, so it
+// covers the same cells in a program that gives unset rows another height.
+TEST(ChartWriter, ChartsAnchorToTheCellsUnderThem) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.range("A1:A2").setValue(formula::Array(2, 1, Value(1)));
+  ws.geometry().setRowHeight(5, 5, 30);
+  const double top = ws.geometry().top(40);  // 39 rows of 12.75 pt and one of 30
+  chart::Chart& c = ws.chartObjects().Add(ws.geometry().left(3) + 6, top + 3, 200, 120).Chart();
+  c.ChartType(chart::xlLine);
+  c.SeriesCollection().NewSeries().Values(chart::SeriesData("=Sheet1!$A$1:$A$2"));
+  const std::string path = dir.file("anchor.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/drawings/drawing1.xml");
+  // 6 pt and 3 pt are 8 and 4 pixels, 76200 and 38100 EMU.
+  EXPECT_NE(xml.find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>76200</xdr:colOff><xdr:row>40</xdr:row>"
+                     "<xdr:rowOff>38100</xdr:rowOff></xdr:from>"),
+            std::string::npos)
+      << xml;
+}
+
 }  // namespace
 }  // namespace platform::io
