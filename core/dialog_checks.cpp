@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/form_setting.h"
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/settings.h"
@@ -83,6 +84,18 @@ bool RangeBoxesValid(platform::forms::Form& form) {
     return false;
   }
   return true;
+}
+
+std::function<void(bool& cancel)> RangeBoxCheck(platform::forms::Form& form, std::string box) {
+  return [&form, box = std::move(box)](bool& cancel) {
+    cancel = cancel || ValidateRangeBox(form.get<platform::forms::TextBox>(box));
+  };
+}
+
+void CloseAfterRun(platform::forms::Form& form) {
+  WriteFormSetting(form);
+  form.unload();
+  CurrentForm = nullptr;
 }
 
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english) {

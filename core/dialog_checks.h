@@ -3,6 +3,7 @@
 // data and target boxes filled from the selection, the range boxes checked on OK, and the
 // refusal of a box's entry (message titled "^_^", focus back, reset text).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ void FillRangesFromSelection(platform::forms::Form& form);
 // The OK handler's first checks: the data box, then the target box, must resolve to a range;
 // otherwise that box's message is shown and the box gets the focus back.
 bool RangeBoxesValid(platform::forms::Form& form);
+
+// The leave-check of a range box (txtDataRange, txtTargetRange): text that names no range is
+// refused with the box's message and the focus stays.
+std::function<void(bool& cancel)> RangeBoxCheck(platform::forms::Form& form, std::string box);
+
+// The end of a successful OK: the dialog's entries are saved and the dialog closes.
+void CloseAfterRun(platform::forms::Form& form);
 
 // Shows the message titled "^_^" and gives the box the focus back.
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english);

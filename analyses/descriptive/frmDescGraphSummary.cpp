@@ -83,10 +83,8 @@ frmDescGraphSummary::frmDescGraphSummary() : Form("frmDescGraphSummary", &kLayou
   onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onClick("cmdOK", [this] { cmdOK_Click(); });
   onChange("txtDataRange", [this] { txtDataRange_Change(); });
-  onValidate("txtDataRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtDataRange")); });
-  onValidate("txtTargetRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtTargetRange")); });
+  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
+  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
   onValidate("txtLevel", [this](bool& cancel) {
     double v = Dorn_Func::NumericReading(get<TextBox>("txtLevel").text());
     if (v > 0 && v < 100) return;
@@ -136,9 +134,7 @@ void frmDescGraphSummary::cmdOK_Click() {
                              get<OptionButton>("opbGrpByColumn").value(),
                              get<CheckBox>("chkIncludeFormula").value() != 0, level, intervals);
   if (!ok) return;
-  Dorn_Func::WriteFormSetting(*this);
-  unload();
-  Dorn_Func::CurrentForm = nullptr;
+  Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_DescStat

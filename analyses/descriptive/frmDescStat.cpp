@@ -110,10 +110,8 @@ frmDescStat::frmDescStat() : Form("frmDescStat", &kLayout) {
   onActivate([this] { Form_Activate(); });
   onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onClick("cmdOK", [this] { cmdOK_Click(); });
-  onValidate("txtDataRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtDataRange")); });
-  onValidate("txtTargetRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtTargetRange")); });
+  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
+  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
   onValidate("txtCILevel", [this](bool& cancel) {
     Dorn_Func::ValidateOptionBox(*this, "txtCILevel", false, [](double v) { return v < 0 || v >= 100; },
                       "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!", "95", cancel);
@@ -209,9 +207,7 @@ void frmDescStat::cmdOK_Click() {
                         ciLevel, text("txtKnownVar"), text("txtMoment"), text("txtOrigine"), checked("chkStdTran"),
                         checked("chkBoxWhisker"));
   if (!ok) return;
-  Dorn_Func::WriteFormSetting(*this);
-  unload();
-  Dorn_Func::CurrentForm = nullptr;
+  Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_DescStat

@@ -68,10 +68,8 @@ frmDescStatDotScale::frmDescStatDotScale() : Form("frmDescStatDotScale", &kLayou
   onActivate([this] { Form_Activate(); });
   onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onClick("cmdOK", [this] { cmdOK_Click(); });
-  onValidate("txtDataRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtDataRange")); });
-  onValidate("txtTargetRange",
-             [this](bool& cancel) { cancel = cancel || Dorn_Func::ValidateRangeBox(get<TextBox>("txtTargetRange")); });
+  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
+  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
 }
 
 void frmDescStatDotScale::Form_Activate() {
@@ -91,9 +89,7 @@ void frmDescStatDotScale::cmdOK_Click() {
                              get<OptionButton>("opbGrpByColumn").value(),
                              get<CheckBox>("chkIncludeFormula").value() != 0);
   if (!ok) return;
-  Dorn_Func::WriteFormSetting(*this);
-  unload();
-  Dorn_Func::CurrentForm = nullptr;
+  Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_DescStat
