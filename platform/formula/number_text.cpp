@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace platform::formula {
 namespace {
@@ -140,11 +141,68 @@ std::optional<double> parseNumberText(std::string_view t) {
     if (p == expStart) return std::nullopt;
   }
   if (p != t.size()) return std::nullopt;
+  auto v = parseDecimal(clean);
+  if (!v) return std::nullopt;
+  return percent ? *v / 100 : *v;
+}
+
+std::optional<double> parseDecimal(std::string_view t, BeyondRange beyond) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+  bool negative = false;
+  if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  // Only the plain decimal form: from_chars would also take "inf", "nan" and hex digits.
+  // `magnitude` is the decimal exponent of the first significant digit before the exponent
+  // part, for telling a value too large from one too small.
+  std::size_t p = 0, digits = 0;
+  long magnitude = 0;
+  bool significant = false;
+  for (; p < t.size() && isDigit(t[p]); ++p, ++digits) {
+    if (significant) ++magnitude;
+    else if (t[p] != '0') significant = true;
+  }
+  if (p < t.size() && t[p] == '.') {
+    for (++p; p < t.size() && isDigit(t[p]); ++p, ++digits) {
+      if (significant) continue;
+      --magnitude;
+      significant = t[p] != '0';
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  long exponent = 0;
+  if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+    ++p;
+    bool minus = p < t.size() && t[p] == '-';
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+    if (p == t.size() || !isDigit(t[p])) return std::nullopt;
+    for (; p < t.size() && isDigit(t[p]); ++p) exponent = std::min(exponent * 10 + (t[p] - '0'), 1L << 20);
+    if (minus) exponent = -exponent;
+  }
+  if (p != t.size()) return std::nullopt;
   double v = 0;
-  auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
-  if (res.ec != std::errc() || res.ptr != clean.data() + clean.size() || !std::isfinite(v))
-    return std::nullopt;
-  return percent ? v / 100 : v;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Beyond the range: too small is zero, too large as asked.
+    if (significant && magnitude + exponent > 0) {
+      if (beyond == BeyondRange::Refuse) return std::nullopt;
+      v = std::numeric_limits<double>::max();
+      return negative ? -v : v;
+    }
+    return negative ? -0.0 : 0.0;
+  }
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return negative ? -v : v;
+}
+
+std::string shortestNumberText(double x) {
+  if (!std::isfinite(x)) return "0";
+  char buf[32];
+  char* end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+  return std::string(buf, end);
 }
 
 }  // namespace platform::formula

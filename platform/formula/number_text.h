@@ -2,6 +2,7 @@
 // Numbers as text, the way the host's General format shows them and the way it reads typed
 // numbers. Used by "&", by text coercion of numbers and by the sheet model's input parsing.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,22 @@ std::string formatGeneral(double x);
 // fit ("0.333333333", "-0.33333333", "3.141592654"), in scientific notation when the whole
 // number does not fit or too few digits would be left ("1.23457E+13", "1.23457E-05").
 std::string formatGeneralCell(double x);
+
+// What parseDecimal makes of a value beyond the double range: nothing (a typed entry), or
+// the largest double of its sign (a file's number, which its writer most likely rounded up
+// from there: "1.797693134862316e+308" is the largest double written with 16 digits).
+enum class BeyondRange : std::uint8_t { Refuse, Largest };
+
+// A number as files store it: optional sign, digits with an optional point, an optional
+// exponent ("42", "-1.5E-3", ".5", "1e+308"), surrounded by nothing or blanks. Correctly
+// rounded to the nearest double, so any double's 17 significant digits read back bit for bit.
+// A value too small for a double reads as zero; nullopt for anything else (infinities and
+// NaN too). Every reader of numbers in files and typed entries goes through it.
+std::optional<double> parseDecimal(std::string_view text, BeyondRange beyond = BeyondRange::Refuse);
+
+// The shortest text that reads back as exactly `x` ("0.1", "1e+300", "5e-324",
+// "123456789012345680"): how every writer stores a number in a file. Not finite: "0".
+std::string shortestNumberText(double x);
 
 // A number typed as text: "12", "-1.5e3", ".5", "95%", "1,234.5" (thousands groups of three),
 // surrounding spaces allowed. Nullopt for anything else, the empty text included. Dates and

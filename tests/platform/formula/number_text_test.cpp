@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 
 namespace platform::formula {
 namespace {
@@ -65,6 +69,61 @@ TEST(ParseNumberText, AcceptsWhatTypingAccepts) {
   const char* bad[] = {"", " ", "abc", "1e", "1,23", "12,3456", ",123", "1.2.3", "--1",
                        "1e400", "TRUE", "1 2", "%", ".", "0x10", "1e+"};
   for (const char* text : bad) EXPECT_FALSE(parseNumberText(text)) << text;
+}
+
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// Expected doubles are the compiler's own conversion of the same literal, which is correctly
+// rounded (GCC converts with MPFR).
+TEST(ParseDecimal, ReadsFileNumbersCorrectlyRounded) {
+  const std::pair<const char*, double> good[] = {
+      {"9.300096996692219e-06", 9.300096996692219e-06},  // 1 ulp off through naive parsing
+      {"95265209253.36147", 95265209253.36147},
+      {"0.1234567890123456", 0.1234567890123456},        // 16 digits: the nearest double
+      {"1.23456789012345E-7", 1.23456789012345E-7},      // 15 digits
+      {"4.9406564584124654E-324", 4.9406564584124654E-324},
+      {"2.2250738585072009e-308", 2.2250738585072009e-308},
+      {"1.7976931348623157E+308", 1.7976931348623157E+308},
+      {"-1E+308", -1E+308},
+      {"123456789012345678901", 123456789012345678901.0},
+      {"  42 ", 42},
+      {"+1.5", 1.5},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1e-400", 0},  // below the smallest subnormal: zero
+      {"-0", -0.0},
+  };
+  for (auto [text, x] : good) {
+    auto v = parseDecimal(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_EQ(bits(*v), bits(x)) << text;
+  }
+  const char* bad[] = {"", "abc", "1e", "1e400", "-1.8e308", "inf", "nan", "0x10", "1,5", "1.2.3",
+                       "--1", "1 2", ".", "e5", "95%"};
+  for (const char* text : bad) EXPECT_FALSE(parseDecimal(text)) << text;
+}
+
+// Every double of every magnitude comes back bit for bit from its 17 significant digits
+// and from the shortest text, which never needs more.
+TEST(ParseDecimal, SeventeenDigitsAndTheShortestTextRoundTrip) {
+  std::mt19937_64 random(44);
+  for (int i = 0; i < 20000; ++i) {
+    double x = std::bit_cast<double>(random());
+    if (!std::isfinite(x)) continue;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    auto v = parseDecimal(buf);
+    ASSERT_TRUE(v) << buf;
+    ASSERT_EQ(bits(*v), bits(x)) << buf;
+    std::string shortest = shortestNumberText(x);
+    v = parseDecimal(shortest);
+    ASSERT_TRUE(v) << shortest;
+    ASSERT_EQ(bits(*v), bits(x)) << shortest;
+  }
+  EXPECT_EQ(shortestNumberText(0.1), "0.1");
+  EXPECT_EQ(shortestNumberText(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(shortestNumberText(5e-324), "5e-324");
+  EXPECT_EQ(shortestNumberText(-2.5), "-2.5");
 }
 
 }  // namespace
