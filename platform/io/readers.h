@@ -2,7 +2,6 @@
 // The file readers behind openWorkbook. Each fills a workbook that nobody sees yet; on
 // failure it throws IoError and the caller drops the workbook.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +30,13 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
 // chart objects, placed through the sizes `parts` holds already.
 void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts);
 
-// One part of a package by its path; empty when the package has no such part.
-using PartReader = std::function<std::string(const std::string& part)>;
+class Package;
 
 // Adds the charts of a drawing part to `charts`, each placed where its anchor says through
 // `geometry`, rows the file gives no height of being `defaultRowHeight` points high, and
 // named as the drawing names it. A chart that cannot be understood is left out; nothing here
 // throws.
-void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
+void readDrawingCharts(const Package& package, const std::string& drawingPart,
                        const sheet::SheetGeometry& geometry, double defaultRowHeight,
                        chart::ChartObjects& charts);
 

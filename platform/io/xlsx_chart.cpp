@@ -332,11 +332,35 @@ void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sh
   };
   // The library refuses a series without values and a range it cannot read, and with them
   // the whole chart: such charts go through our own part, which keeps them.
+  // The library writes a chart's numbers (cached values too) with 16 significant digits: a
+  // chart holding one that needs more is written through our own part, which is exact.
+  auto exact = [](double x) { return libraryWritesExactly(x); };
+  auto exactValues = [&](const SeriesSource& src) {
+    return std::all_of(src.values.begin(), src.values.end(),
+                       [&](const formula::Value& v) { return !v.isNumber() || exact(v.asNumber()); });
+  };
   auto libraryTakes = [&](const ch::Chart& c) {
     for (const auto& sp : c.SeriesCollection()) {
-      if (!sp->Values().isFormula() || !resolveSeriesSource(sheet, sp->Values().formula()).ok)
-        return false;
-      if (sp->XValues().isFormula() && !resolveSeriesSource(sheet, sp->XValues().formula()).ok)
+      if (!sp->Values().isFormula()) return false;
+      SeriesSource values = resolveSeriesSource(sheet, sp->Values().formula());
+      if (!values.ok || !exactValues(values)) return false;
+      if (sp->XValues().isFormula()) {
+        SeriesSource x = resolveSeriesSource(sheet, sp->XValues().formula());
+        if (!x.ok || !exactValues(x)) return false;
+      }
+      for (long t = 1; t <= sp->Trendlines().Count(); ++t) {
+        const ch::Trendline& tl = sp->Trendlines(t);
+        if (!exact(tl.Forward()) || !exact(tl.Backward()) || (!tl.InterceptIsAuto() && !exact(tl.Intercept())))
+          return false;
+      }
+    }
+    for (int type : {ch::xlCategory, ch::xlValue}) {
+      const ch::Axis* a = c.HasAxis(type, 1) ? c.axis(type, 1) : nullptr;
+      if (!a) continue;
+      if ((!a->MinimumScaleIsAuto() && !exact(a->MinimumScale())) ||
+          (!a->MaximumScaleIsAuto() && !exact(a->MaximumScale())) ||
+          (!a->MajorUnitIsAuto() && !exact(a->MajorUnit())) ||
+          (!a->MinorUnitIsAuto() && !exact(a->MinorUnit())) || !exact(a->CrossesAt()))
         return false;
     }
     return c.SeriesCollection().Count() > 0;

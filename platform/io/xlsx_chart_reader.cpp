@@ -22,6 +22,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
+#include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/range.h"
@@ -95,14 +96,7 @@ std::optional<std::string> attr(xml_node n, std::string_view name) {
 // The "val" of child `name`: <c:name val="..."/>.
 std::optional<std::string> valOf(xml_node n, std::string_view name) { return attr(child(n, name), "val"); }
 
-std::optional<double> number(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
-  auto v = formula::parseNumberText(text);
-  if (v && !std::isfinite(*v)) return std::nullopt;
-  return v;
-}
+std::optional<double> number(std::string_view text) { return formula::parseDecimal(text); }
 
 std::optional<double> numberOf(xml_node n, std::string_view name) {
   auto v = valOf(n, name);
@@ -276,7 +270,7 @@ std::string arrayConstant(const std::vector<std::string>& values, bool numeric) 
     if (i) out += ',';
     if (numeric) {
       auto v = number(values[i]);
-      out += v ? formula::formatGeneral(*v) : "0";
+      out += v ? formula::shortestNumberText(*v) : "0";
     } else {
       out += '"';
       for (char c : values[i]) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -790,46 +784,6 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
 
 // --- the drawing
 
-struct Relationship {
-  std::string type, target;
-};
-
-std::string resolvePart(const std::string& base, const std::string& target) {
-  if (target.starts_with("/")) return target.substr(1);
-  std::vector<std::string> parts;
-  std::string path = base.substr(0, base.rfind('/') + 1) + target;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (seg == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!seg.empty() && seg != ".") {
-      parts.push_back(seg);
-    }
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  std::string out;
-  for (const auto& s : parts) out += (out.empty() ? "" : "/") + s;
-  return out;
-}
-
-std::map<std::string, Relationship> relationshipsOf(const PartReader& read, const std::string& part) {
-  std::map<std::string, Relationship> out;
-  std::size_t slash = part.rfind('/');
-  std::string rels = part.substr(0, slash + 1) + "_rels/" + part.substr(slash + 1) + ".rels";
-  std::string xml = read(rels);
-  pugi::xml_document doc;
-  if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return out;
-  for (xml_node r : children(doc.document_element(), "Relationship")) {
-    if (attr(r, "TargetMode").value_or("") == "External") continue;
-    out[attr(r, "Id").value_or("")] = {attr(r, "Type").value_or(""),
-                                       resolvePart(part, attr(r, "Target").value_or(""))};
-  }
-  return out;
-}
-
 struct Rect {
   double left = 0, top = 0, width = 0, height = 0;
 };
@@ -932,7 +886,7 @@ std::string arrayOfCells(const sheet::Worksheet& ws, const formula::Area& area) 
       if (c > area.col1) out += ',';
       formula::Value v = ws.cellStore().get(r, c).value();
       if (v.isNumber()) {
-        out += formula::formatGeneral(v.asNumber());
+        out += formula::shortestNumberText(v.asNumber());
       } else if (v.isBoolean()) {
         out += v.asBoolean() ? "TRUE" : "FALSE";
       } else {
@@ -1009,13 +963,19 @@ bool restoreChartConstants(sheet::Workbook& book, const sheet::Worksheet& consta
   return true;
 }
 
-void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
+void readDrawingCharts(const Package& package, const std::string& drawingPart,
                        const sheet::SheetGeometry& geometry, double defaultRowHeight,
                        chart::ChartObjects& charts) {
-  std::string xml = read(drawingPart);
+  std::string xml;
+  std::vector<Relationship> rels;
+  try {
+    xml = package.read(drawingPart).value_or("");
+    rels = readRelationships(package, drawingPart);
+  } catch (const std::exception&) {
+    return;  // a drawing that cannot be read leaves the sheet without its charts
+  }
   pugi::xml_document doc;
   if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return;
-  auto rels = relationshipsOf(read, drawingPart);
   CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
   CellGrid fileGrid(geometry, defaultRowHeight);
   for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
@@ -1024,9 +984,9 @@ void readDrawingCharts(const PartReader& read, const std::string& drawingPart,
       auto rect = anchorRect(anchor, grid, fileGrid);
       if (!frame || !rect) continue;
       auto id = attr(descendant(child(frame, "graphic"), "chart"), "id");
-      auto rel = id ? rels.find(*id) : rels.end();
-      if (rel == rels.end() || !rel->second.type.ends_with("/chart")) continue;
-      std::unique_ptr<ch::Chart> c = readChartPart(read(rel->second.target));
+      auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return id && r.id == *id; });
+      if (rel == rels.end() || rel->external || !rel->is("chart")) continue;
+      std::unique_ptr<ch::Chart> c = readChartPart(package.read(rel->target).value_or(""));
       if (!c) continue;
       ch::ChartObject& obj = charts.adopt(std::move(c), rect->left, rect->top, rect->width, rect->height);
       xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");

@@ -74,12 +74,17 @@ bool needsOwnChartPart(const chart::Chart& c);
 std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
                          ChartConstants& constants, std::vector<std::string>& notes);
 
-// A formula cell whose shown value the library writes only as a number (an array formula's
-// text, a logical, an error): its type and text are put into the sheet's part afterwards.
+// Whether the library's own text of `x` (16 significant digits) reads back as exactly `x`.
+bool libraryWritesExactly(double x);
+
+// A cell whose value the library cannot write as it is: a formula's text, logical or error
+// result (the library writes them as numbers), an error constant, a number that needs 17
+// digits. Its type and text are put into the sheet's part afterwards.
 struct CachedValueFix {
   std::int32_t row = 0, col = 0;
-  const char* type = "str";  // the cell's t attribute: "str", "b" or "e"
-  std::string text;
+  const char* type = "str";  // the cell's t attribute: "str", "b" or "e"; null for a number
+  std::string text;          // the value's text; for a number, made from `number`
+  double number = 0;
 };
 
 // Applies the fixes of each sheet, keyed by the sheet's position (the N of sheetN.xml), to

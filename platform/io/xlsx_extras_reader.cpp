@@ -1,8 +1,6 @@
-// What liborcus does not hand over from an .xlsx package: data validation, comments and their
-// visibility, conditional formats and charts. They are read here from the sheets' own parts,
-// found through the workbook's relationships.
-
-#include <zip.h>
+// What the cell reader does not take from an .xlsx package: data validation, comments and
+// their visibility, conditional formats and charts. They are read here from the sheets' own
+// parts, found through the workbook's relationships.
 
 #include <algorithm>
 #include <map>
@@ -13,6 +11,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -20,39 +19,6 @@
 namespace platform::io::detail {
 
 namespace {
-
-class ZipReader {
- public:
-  explicit ZipReader(std::string_view bytes) {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
-    if (src) {
-      zip_ = zip_open_from_source(src, ZIP_RDONLY, &err);
-      if (!zip_) zip_source_free(src);
-    }
-    zip_error_fini(&err);
-  }
-  ~ZipReader() {
-    if (zip_) zip_discard(zip_);
-  }
-  bool ok() const { return zip_ != nullptr; }
-
-  std::string read(const std::string& name) const {
-    zip_stat_t st;
-    if (!zip_ || zip_stat(zip_, name.c_str(), 0, &st) != 0 || st.size > (1u << 30)) return {};
-    zip_file_t* f = zip_fopen(zip_, name.c_str(), 0);
-    if (!f) return {};
-    std::string data(st.size, '\0');
-    zip_int64_t got = zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-    data.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-    return data;
-  }
-
- private:
-  zip_t* zip_ = nullptr;
-};
 
 std::string unescape(std::string_view s) {
   std::string out;
@@ -160,29 +126,6 @@ std::string bodyText(const std::string& xml, const Element& e, std::string_view 
   return unescape(std::string_view(xml).substr(inner->bodyStart, inner->bodyEnd - inner->bodyStart));
 }
 
-std::string resolveTarget(const std::string& base, const std::string& target) {
-  if (target.starts_with("/")) return target.substr(1);
-  std::string dir = base.substr(0, base.rfind('/') + 1);
-  std::string path = dir + target;
-  // Fold "dir/../" pairs.
-  for (std::size_t at = path.find("/../"); at != std::string::npos; at = path.find("/../")) {
-    std::size_t prev = path.rfind('/', at - 1);
-    path.erase(prev == std::string::npos ? 0 : prev + 1, at + 4 - (prev == std::string::npos ? 0 : prev + 1));
-  }
-  return path;
-}
-
-std::map<std::string, std::pair<std::string, std::string>> relationships(const ZipReader& zip,
-                                                                         const std::string& part) {
-  std::string relsPath = part.substr(0, part.rfind('/') + 1) + "_rels/" +
-                         part.substr(part.rfind('/') + 1) + ".rels";
-  std::string xml = zip.read(relsPath);
-  std::map<std::string, std::pair<std::string, std::string>> out;
-  for (auto e = nextElement(xml, "Relationship", 0); e; e = nextElement(xml, "Relationship", e->next))
-    out[e->attr("Id")] = {e->attr("Type"), resolveTarget(part, e->attr("Target"))};
-  return out;
-}
-
 std::vector<formula::Area> sqrefAreas(const std::string& sqref, formula::SheetId sheet) {
   std::vector<formula::Area> out;
   std::size_t start = 0;
@@ -202,7 +145,7 @@ std::vector<formula::Area> sqrefAreas(const std::string& sqref, formula::SheetId
 
 // A bound as the model keeps it: a number as written, anything else as a formula.
 std::string boundOf(std::string text) {
-  if (text.empty() || formula::parseNumberText(text)) return text;
+  if (text.empty() || formula::parseDecimal(text)) return text;
   return "=" + text;
 }
 
@@ -278,27 +221,6 @@ void readComments(const std::string& xml, sheet::CommentStore& store) {
     std::size_t id = std::strtoul(c->attr("authorId", "0").c_str(), nullptr, 10);
     if (store.find(area->row1, area->col1)) continue;
     store.add(area->row1, area->col1, text, id < authors.size() ? authors[id] : std::string());
-  }
-}
-
-// Cells holding their text inline (t="inlineStr"), as streaming writers store text: liborcus
-// hands these over as nothing, so their text is put into the cells here.
-void readInlineStrings(const std::string& xml, sheet::Worksheet& ws) {
-  for (std::size_t at = xml.find("inlineStr"); at != std::string::npos; at = xml.find("inlineStr", at + 9)) {
-    std::size_t start = xml.rfind("<c", at);
-    if (start == std::string::npos) continue;
-    auto c = nextElement(xml, "c", start);
-    if (!c || c->attr("t") != "inlineStr" || at > c->bodyStart) continue;
-    formula::RefSpec spec;
-    std::string ref = c->attr("r");
-    if (formula::scanRefBody(ref, 0, formula::Dialect::A1, {0, 0, 0}, spec) != ref.size()) continue;
-    auto area = spec.resolve({0, 0, 0});
-    if (!area || !ws.cellStore().get(area->row1, area->col1).empty()) continue;
-    std::string text;
-    for (auto t = nextElement(xml, "t", c->bodyStart); t && t->bodyStart < c->bodyEnd;
-         t = nextElement(xml, "t", t->next))
-      text += unescape(std::string_view(xml).substr(t->bodyStart, t->bodyEnd - t->bodyStart));
-    ws.setCellValue(area->row1, area->col1, formula::Value(std::move(text)));
   }
 }
 
@@ -422,7 +344,7 @@ void readConditions(const std::string& xml, formula::SheetId sheet,
 // programs' 15 points.
 double defaultRowHeight(const std::string& xml) {
   auto f = nextElement(xml, "sheetFormatPr", 0);
-  auto v = f ? formula::parseNumberText(f->attr("defaultRowHeight")) : std::nullopt;
+  auto v = f ? formula::parseDecimal(f->attr("defaultRowHeight")) : std::nullopt;
   return v && *v > 0 && *v <= sheet::SheetGeometry::kMaxRowHeight ? *v : 15.0;
 }
 
@@ -459,40 +381,43 @@ void readCommentVisibility(const std::string& vml, sheet::CommentStore& store) {
 }  // namespace
 
 void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts) {
-  ZipReader zip(bytes);
-  if (!zip.ok()) return;
-  const std::string workbookPart = "xl/workbook.xml";
-  std::string workbook = zip.read(workbookPart);
-  auto rels = relationships(zip, workbookPart);
+  Package package(bytes, ".xlsx workbook");
+  auto read = [&](const std::string& part) { return package.read(part).value_or(""); };
+  auto root = findRelationship(readRelationships(package, ""), "officeDocument");
+  if (!root) return;
+  const std::string workbookPart = root->target;
+  std::string workbook = read(workbookPart);
+  const std::vector<Relationship> rels = readRelationships(package, workbookPart);
   std::vector<sheet::ConditionFormat> formats;
-  for (const auto& [id, r] : rels)
-    if (r.first.ends_with("/styles")) formats = readDifferentialFormats(zip.read(r.second));
-  PartReader read = [&zip](const std::string& part) { return zip.read(part); };
+  if (auto styles = findRelationship(rels, "styles")) formats = readDifferentialFormats(read(styles->target));
   sheet::Worksheet* chartData = nullptr;
   // The sheet the workbook was saved on is the one it opens on.
   auto view = nextElement(workbook, "workbookView", 0);
-  auto activeTab = view ? formula::parseNumberText(view->attr("activeTab")) : std::nullopt;
+  auto activeTab = view ? formula::parseDecimal(view->attr("activeTab")) : std::nullopt;
   std::size_t index = 0;
   for (auto s = nextElement(workbook, "sheet", 0); s; s = nextElement(workbook, "sheet", s->next), ++index) {
     sheet::Worksheet* ws = book.worksheets().find(s->attr("name"));
     if (ws && activeTab && *activeTab == static_cast<double>(index)) book.setActiveSheet(ws);
-    std::string rid = s->attr("r:id");
-    auto rel = rels.find(rid);
-    if (!ws || rel == rels.end()) continue;
+    // The relationship's id, whatever prefix the file gives its namespace.
+    std::string rid;
+    for (const auto& [key, value] : s->attrs)
+      if (key.ends_with(":id")) rid = value;
+    auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return r.id == rid; });
+    if (!ws || rel == rels.end() || rel->external) continue;
     if (s->attr("state") == "hidden" && isChartDataSheet(ws->name())) chartData = ws;
-    const std::string& part = rel->second.second;
-    std::string xml = zip.read(part);
+    const std::string& part = rel->target;
+    std::string xml = read(part);
     SheetParts& p = parts.of(ws->id());
-    readInlineStrings(xml, *ws);
     readValidation(xml, *ws, p.validation);
     readConditions(xml, ws->id(), formats, p.conditions);
-    auto sheetRels = relationships(zip, part);
-    for (const auto& [id, r] : sheetRels)
-      if (r.first.ends_with("/comments")) readComments(zip.read(r.second), p.comments);
-    for (const auto& [id, r] : sheetRels) {
-      if (r.first.ends_with("/vmlDrawing")) readCommentVisibility(zip.read(r.second), p.comments);
-      if (r.first.ends_with("/drawing"))
-        readDrawingCharts(read, r.second, p.geometry, defaultRowHeight(xml), ws->chartObjects());
+    const std::vector<Relationship> sheetRels = readRelationships(package, part);
+    for (const Relationship& r : sheetRels)
+      if (r.is("comments") && !r.external) readComments(read(r.target), p.comments);
+    for (const Relationship& r : sheetRels) {
+      if (r.external) continue;
+      if (r.is("vmlDrawing")) readCommentVisibility(read(r.target), p.comments);
+      if (r.is("drawing"))
+        readDrawingCharts(package, r.target, p.geometry, defaultRowHeight(xml), ws->chartObjects());
     }
   }
   // The sheet of chart constants was the file's, never the workbook's.

@@ -1,15 +1,18 @@
-// Edits to the package libxlsxwriter wrote, through libzip: the chart object's name in its
-// drawing, and our own chart parts in place of the library's.
+// Edits to the package libxlsxwriter wrote: the chart object's name in its drawing, our own
+// chart parts in place of the library's, and the cell values the library cannot write as
+// they are.
 
-#include <zip.h>
-
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/formula/address.h"
+#include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/package.h"
 #include "platform/io/workbook_io.h"
 #include "platform/io/xlsx_detail.h"
 
@@ -42,60 +45,6 @@ std::string xmlUnescape(std::string s) {
   return s;
 }
 
-class Package {
- public:
-  explicit Package(const std::string& path) {
-    int err = 0;
-    zip_ = zip_open(path.c_str(), 0, &err);
-    if (!zip_) throw IoError("The saved workbook cannot be reopened to finish its charts.");
-  }
-  ~Package() {
-    if (zip_) zip_discard(zip_);
-  }
-
-  std::vector<std::string> names(const std::string& prefix) const {
-    std::vector<std::string> out;
-    zip_int64_t n = zip_get_num_entries(zip_, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-      const char* name = zip_get_name(zip_, i, 0);
-      if (name && std::string_view(name).starts_with(prefix)) out.emplace_back(name);
-    }
-    return out;
-  }
-
-  std::string read(const std::string& name) const {
-    zip_stat_t st;
-    if (zip_stat(zip_, name.c_str(), 0, &st) != 0) return {};
-    zip_file_t* f = zip_fopen(zip_, name.c_str(), 0);
-    if (!f) return {};
-    std::string data(st.size, '\0');
-    zip_int64_t got = zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-    data.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-    return data;
-  }
-
-  void write(const std::string& name, std::string data) {
-    buffers_.push_back(std::make_unique<std::string>(std::move(data)));
-    const std::string& b = *buffers_.back();
-    zip_source_t* src = zip_source_buffer(zip_, b.data(), b.size(), 0);
-    zip_int64_t idx = zip_name_locate(zip_, name.c_str(), 0);
-    if (!src || idx < 0 || zip_file_replace(zip_, idx, src, 0) != 0) {
-      if (src) zip_source_free(src);
-      throw IoError("The saved workbook's charts cannot be finished.");
-    }
-  }
-
-  void commit() {
-    if (zip_close(zip_) != 0) throw IoError("The saved workbook's charts cannot be finished.");
-    zip_ = nullptr;
-  }
-
- private:
-  zip_t* zip_ = nullptr;
-  std::vector<std::unique_ptr<std::string>> buffers_;
-};
-
 namespace {
 
 // Gives the drawing's frame with description `marker` the name `name`.
@@ -117,16 +66,16 @@ bool renameFrame(std::string& xml, const std::string& marker, const std::string&
 
 void applyChartFixes(const std::string& path, const std::vector<ChartFix>& fixes) {
   Package pkg(path);
-  std::vector<std::string> drawings = pkg.names("xl/drawings/drawing");
+  std::vector<std::string> drawings = pkg.partNames("xl/drawings/drawing");
   std::vector<std::pair<std::string, std::string>> drawingXml;
-  for (const auto& d : drawings) drawingXml.emplace_back(d, pkg.read(d));
+  for (const auto& d : drawings) drawingXml.emplace_back(d, pkg.read(d).value_or(""));
   for (const ChartFix& f : fixes) {
     for (auto& [name, xml] : drawingXml)
       if (renameFrame(xml, f.marker, f.objectName)) break;
     if (!f.part.empty())
-      pkg.write("xl/charts/chart" + std::to_string(f.chartNumber) + ".xml", f.part);
+      pkg.replace("xl/charts/chart" + std::to_string(f.chartNumber) + ".xml", f.part);
   }
-  for (auto& [name, xml] : drawingXml) pkg.write(name, std::move(xml));
+  for (auto& [name, xml] : drawingXml) pkg.replace(name, std::move(xml));
   pkg.commit();
 }
 
@@ -152,11 +101,11 @@ std::string fixCachedValues(const std::string& xml, const std::vector<CachedValu
     std::string tag = xml.substr(cell, tagEnd - cell);
     std::size_t type = tag.find(" t=\"");
     if (type != std::string::npos) tag.erase(type, tag.find('"', type + 4) + 1 - type);
-    tag += std::string(" t=\"") + f.type + "\"";
+    if (f.type) tag += std::string(" t=\"") + f.type + "\"";
     out.append(xml, at, cell - at);
     out += tag;
     out.append(xml, tagEnd, valueStart + 3 - tagEnd);
-    out += xmlEscape(f.text);
+    out += f.type ? xmlEscape(f.text) : formula::shortestNumberText(f.number);
     at = valueEnd;
   }
   out.append(xml, at, std::string::npos);
@@ -171,9 +120,16 @@ void applyCachedValueFixes(const std::string& path,
   for (const auto& [sheet, cells] : fixes) {
     if (cells.empty()) continue;
     const std::string part = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
-    pkg.write(part, fixCachedValues(pkg.read(part), cells));
+    pkg.replace(part, fixCachedValues(pkg.read(part).value_or(""), cells));
   }
   pkg.commit();
+}
+
+bool libraryWritesExactly(double x) {
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 16).ptr;
+  auto back = formula::parseDecimal(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+  return back && std::memcmp(&*back, &x, sizeof x) == 0;
 }
 
 }  // namespace platform::io::detail
@@ -183,9 +139,9 @@ namespace platform::io {
 std::vector<std::string> chartObjectNames(const std::string& path) {
   detail::Package pkg(path);
   std::vector<std::string> out;
-  for (const auto& part : pkg.names("xl/drawings/drawing")) {
+  for (const auto& part : pkg.partNames("xl/drawings/drawing")) {
     if (!part.ends_with(".xml")) continue;
-    std::string xml = pkg.read(part);
+    std::string xml = pkg.read(part).value_or("");
     // Each chart is a graphic frame; its non-visual properties carry the object's name.
     for (std::size_t at = xml.find("graphicFrame"); at != std::string::npos;
          at = xml.find("graphicFrame", at + 1)) {

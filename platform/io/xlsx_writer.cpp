@@ -2,6 +2,7 @@
 // engine computed), formats, names, merged cells, sizes, validation, comments, conditional
 // formats and charts. The file is written beside the target and renamed over it at the end.
 
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,34 +172,17 @@ std::string cellName(std::int32_t row, std::int32_t col) {
   return formula::columnLetters(col) + std::to_string(row + 1);
 }
 
-void writeValue(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const formula::Value& v,
-                lxw_format* fmt) {
-  switch (v.type()) {
-    case formula::ValueType::Number: worksheet_write_number(ws, r, c, v.asNumber(), fmt); break;
-    case formula::ValueType::Text:
-      if (v.asText().empty()) {
-        // The library keeps no empty text; ="" shows the same and reads back as text.
-        worksheet_write_formula_str(ws, r, c, "=\"\"", fmt, "");
-      } else {
-        worksheet_write_string(ws, r, c, v.asText().c_str(), fmt);
-      }
-      break;
-    case formula::ValueType::Boolean: worksheet_write_boolean(ws, r, c, v.asBoolean(), fmt); break;
-    case formula::ValueType::Error: {
-      // An error constant is kept as the formula that yields it.
-      std::string text = "=" + std::string(formula::errorText(v.asError()));
-      worksheet_write_formula_str(ws, r, c, text.c_str(), fmt,
-                                  std::string(formula::errorText(v.asError())).c_str());
-      break;
-    }
-    case formula::ValueType::Empty:
-      if (fmt) worksheet_write_blank(ws, r, c, fmt);
-      break;
-  }
+using Fixes = std::vector<detail::CachedValueFix>;
+
+// A number the library writes with 16 significant digits; one that needs more gets its
+// shortest exact text afterwards.
+void writeNumber(lxw_worksheet* ws, std::int32_t r, std::int32_t c, double x, lxw_format* fmt,
+                 Fixes& fixes) {
+  worksheet_write_number(ws, r, c, x, fmt);
+  if (!detail::libraryWritesExactly(x)) fixes.push_back({r, c, nullptr, {}, x});
 }
 
-// How the file types a formula's shown value the library writes only as a number; null for
-// a number.
+// How the file types a value the library writes only as a number; null for a number.
 const char* cachedType(const formula::Value& v) {
   switch (v.type()) {
     case formula::ValueType::Text: return "str";
@@ -217,26 +201,49 @@ std::string cachedText(const formula::Value& v) {
   }
 }
 
-// A formula with the value it shows, so that a viewer that does not recalculate still shows
-// our values; a logical or an error is typed afterwards through `values`.
-void writeFormula(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const std::string& text,
-                  const formula::Value& v, lxw_format* fmt, std::vector<detail::CachedValueFix>& values) {
+void writeValue(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const formula::Value& v,
+                lxw_format* fmt, Fixes& fixes) {
   switch (v.type()) {
-    case formula::ValueType::Number:
-      worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, v.asNumber());
-      break;
+    case formula::ValueType::Number: writeNumber(ws, r, c, v.asNumber(), fmt, fixes); break;
     case formula::ValueType::Text:
-      worksheet_write_formula_str(ws, r, c, text.c_str(), fmt, v.asText().c_str());
+      if (v.asText().empty()) {
+        // The library keeps no empty text; ="" shows the same and reads back as text.
+        worksheet_write_formula_str(ws, r, c, "=\"\"", fmt, "");
+      } else {
+        worksheet_write_string(ws, r, c, v.asText().c_str(), fmt);
+      }
       break;
-    case formula::ValueType::Boolean:
+    case formula::ValueType::Boolean: worksheet_write_boolean(ws, r, c, v.asBoolean(), fmt); break;
     case formula::ValueType::Error:
-      worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, 0);
-      values.push_back({r, c, cachedType(v), cachedText(v)});
+      // The library writes no error constant: a number in its place, typed afterwards.
+      worksheet_write_number(ws, r, c, 0, fmt);
+      fixes.push_back({r, c, "e", cachedText(v)});
       break;
     case formula::ValueType::Empty:
-      worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, 0);
+      if (fmt) worksheet_write_blank(ws, r, c, fmt);
       break;
   }
+}
+
+// The value a formula cell shows, for a viewer that does not recalculate: a number exact,
+// anything else typed afterwards through `fixes`.
+void fixResult(std::int32_t r, std::int32_t c, const formula::Value& v, Fixes& fixes) {
+  if (v.isNumber()) {
+    if (!detail::libraryWritesExactly(v.asNumber())) fixes.push_back({r, c, nullptr, {}, v.asNumber()});
+  } else if (const char* type = cachedType(v)) {
+    fixes.push_back({r, c, type, cachedText(v)});
+  }
+}
+
+// A formula with the value it shows.
+void writeFormula(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const std::string& text,
+                  const formula::Value& v, lxw_format* fmt, Fixes& fixes) {
+  if (v.isText()) {
+    worksheet_write_formula_str(ws, r, c, text.c_str(), fmt, v.asText().c_str());
+    return;
+  }
+  worksheet_write_formula_num(ws, r, c, text.c_str(), fmt, v.isNumber() ? v.asNumber() : 0);
+  fixResult(r, c, v, fixes);
 }
 
 uint8_t validationCriteria(std::int32_t op) {
@@ -400,12 +407,12 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
             const std::int32_t row = run.row + i;
             lxw_format* fmt = formats.get(grid, grid.styleIdAt(row, col));
             if (run.kind == sheet::CellKind::Number) {
-              worksheet_write_number(ws, row, col, run.numbers[i], fmt);
+              writeNumber(ws, row, col, run.numbers[i], fmt, values);
               continue;
             }
             sheet::CellView v = run.at(i);
             if (v.kind != sheet::CellKind::Formula) {
-              writeValue(ws, row, col, v.value(), fmt);
+              writeValue(ws, row, col, v.value(), fmt, values);
               continue;
             }
             const sheet::FormulaCell& fc = *v.formula;
@@ -417,16 +424,18 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
               double first = fc.cached.isNumber() ? fc.cached.asNumber() : 0;
               worksheet_write_array_formula_num(ws, area.row1, area.col1, area.row2, area.col2,
                                                 text.c_str(), fmt, first);
-              if (const char* type = cachedType(fc.cached))
-                values.push_back({area.row1, area.col1, type, cachedText(fc.cached)});
-              // The other cells of the array keep the values it spread over them.
+              fixResult(area.row1, area.col1, fc.cached, values);
+              // The other cells of the array keep the values it spread over them, each with
+              // its own type.
               for (std::int32_t rr = area.row1; rr <= area.row2; ++rr)
                 for (std::int32_t cc = area.col1; cc <= area.col2; ++cc) {
                   if (rr == area.row1 && cc == area.col1) continue;
                   sheet::CellView o = sheet.cellStore().get(rr, cc);
-                  if (o.kind == sheet::CellKind::Formula && o.formula->cached.isNumber())
-                    worksheet_write_number(ws, rr, cc, o.formula->cached.asNumber(),
-                                           formats.get(grid, grid.styleIdAt(rr, cc)));
+                  if (o.kind != sheet::CellKind::Formula || o.formula->cached.isEmpty()) continue;
+                  const formula::Value& cached = o.formula->cached;
+                  worksheet_write_number(ws, rr, cc, cached.isNumber() ? cached.asNumber() : 0,
+                                         formats.get(grid, grid.styleIdAt(rr, cc)));
+                  fixResult(rr, cc, cached, values);
                 }
               continue;
             }
@@ -466,7 +475,7 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
                                                               {id, m.row1, m.col1}),
                    v.formula->cached, fmt, values);
     } else if (v.kind != sheet::CellKind::Text && !v.empty()) {
-      writeValue(ws, m.row1, m.col1, v.value(), fmt);
+      writeValue(ws, m.row1, m.col1, v.value(), fmt, values);
     }
   }
   writeValidation(ws, validation);
@@ -496,7 +505,7 @@ std::string constantsSheetName(const sheet::Workbook& book) {
 }
 
 // The hidden sheet holding the chart constants, one constant per row.
-void writeConstants(lxw_workbook* wb, const detail::ChartConstants& constants) {
+void writeConstants(lxw_workbook* wb, const detail::ChartConstants& constants, Fixes& fixes) {
   if (constants.rows().empty()) return;
   lxw_worksheet* ws = workbook_add_worksheet(wb, constants.sheetName().c_str());
   if (!ws) throw IoError("The constants of the charts cannot be saved.");
@@ -504,7 +513,7 @@ void writeConstants(lxw_workbook* wb, const detail::ChartConstants& constants) {
   for (std::size_t r = 0; r < constants.rows().size(); ++r) {
     const auto& row = constants.rows()[r];
     for (std::size_t c = 0; c < row.size(); ++c)
-      writeValue(ws, static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), row[c], nullptr);
+      writeValue(ws, static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), row[c], nullptr, fixes);
   }
 }
 
@@ -524,11 +533,40 @@ void writeNames(lxw_workbook* wb, sheet::Workbook& book) {
   }
 }
 
+// The library prints numbers through the C library, which follows the locale: where the
+// desktop's locale writes a decimal comma, the file would say "1,5". While it lives, this
+// thread prints numbers as the file format wants them.
+class FileNumberLocale {
+ public:
+  FileNumberLocale() {
+    locale_t base = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (!base) return;
+    c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (!c_) {
+      freelocale(base);
+      return;
+    }
+    previous_ = uselocale(c_);
+  }
+  ~FileNumberLocale() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  FileNumberLocale(const FileNumberLocale&) = delete;
+  FileNumberLocale& operator=(const FileNumberLocale&) = delete;
+
+ private:
+  locale_t c_ = nullptr;
+  locale_t previous_ = nullptr;
+};
+
 }  // namespace
 
 std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
                                   const WorkbookParts* parts) {
   book.application().ensureCalculated();
+  FileNumberLocale numbers;
   fs::path target = fs::absolute(path);
   std::error_code ec;
   if (!fs::is_directory(target.parent_path(), ec))
@@ -569,7 +607,9 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
                     typed.end());
         if (!typed.empty()) values.emplace_back(number, std::move(typed));
       }
-      writeConstants(wb, constants);
+      Fixes constantFixes;
+      writeConstants(wb, constants, constantFixes);
+      if (!constantFixes.empty()) values.emplace_back(number + 1, std::move(constantFixes));
       writeNames(wb, book);
     } catch (...) {
       workbook_close(wb);

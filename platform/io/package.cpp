@@ -1,0 +1,229 @@
+#include "platform/io/package.h"
+
+#include <zip.h>
+
+#include <pugixml.hpp>
+
+#include "platform/io/io_error.h"
+
+namespace platform::io::detail {
+
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The key two names of one part share: no leading "/", "%XX" decoded, ASCII letters in
+// lower case.
+std::string matchingKey(std::string_view name) {
+  if (name.starts_with("/")) name.remove_prefix(1);
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '%' && i + 2 < name.size()) {
+      int hi = hexDigit(name[i + 1]), lo = hexDigit(name[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        c = static_cast<char>(hi * 16 + lo);
+        i += 2;
+      }
+    }
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    out += c;
+  }
+  return out;
+}
+
+std::string_view localName(std::string_view name) {
+  std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+}  // namespace
+
+Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
+  auto damaged = [&] { return IoError("the file is damaged or is not a valid " + what_ + "."); };
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+  zip_ = src ? zip_open_from_source(src, ZIP_RDONLY, &err) : nullptr;
+  zip_error_fini(&err);
+  if (!zip_) {
+    if (src) zip_source_free(src);
+    throw damaged();
+  }
+  const zip_int64_t entries = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < entries; ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    bool ok = zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_NAME);
+    // A directory that claims more than the file holds, or a part beyond what a workbook
+    // part can be, is not read at all.
+    if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
+    if (ok && (st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) ok = false;
+    if (!ok) {
+      zip_discard(zip_);
+      zip_ = nullptr;
+      throw damaged();
+    }
+    index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i));
+  }
+}
+
+Package::Package(const std::string& path) : what_(".xlsx workbook") {
+  int err = 0;
+  zip_ = zip_open(path.c_str(), 0, &err);
+  if (!zip_) throw IoError("'" + path + "' cannot be opened: the file is damaged or is not a valid .xlsx workbook.");
+  const zip_int64_t entries = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < entries; ++i)
+    if (const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0))
+      index_.emplace(matchingKey(name), static_cast<std::uint64_t>(i));
+}
+
+Package::~Package() {
+  if (zip_) zip_discard(zip_);
+}
+
+std::optional<std::string> Package::find(std::string_view part) const {
+  auto it = index_.find(matchingKey(part));
+  if (it == index_.end()) return std::nullopt;
+  const char* name = zip_get_name(zip_, it->second, 0);
+  return name ? std::optional<std::string>(name) : std::nullopt;
+}
+
+std::optional<std::string> Package::read(std::string_view part) const {
+  auto it = index_.find(matchingKey(part));
+  if (it == index_.end()) return std::nullopt;
+  return readEntry(it->second, std::string(part));
+}
+
+std::string Package::readEntry(std::uint64_t index, const std::string& name) const {
+  auto damaged = [&] {
+    return IoError("the file is damaged: its part \"" + name + "\" cannot be unpacked.");
+  };
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(zip_, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartSize)
+    throw damaged();
+  zip_file_t* f = zip_fopen_index(zip_, index, 0);
+  if (!f) throw damaged();
+  std::string data(st.size, '\0');
+  zip_uint64_t total = 0;
+  zip_int64_t got = 0;
+  // Read to the end: the checksum is checked there, and a part that unpacks to more than
+  // its directory said is damaged.
+  char extra[1];
+  while (total < st.size &&
+         (got = zip_fread(f, data.data() + total, st.size - total)) > 0)
+    total += static_cast<zip_uint64_t>(got);
+  if (got >= 0 && total == st.size) got = zip_fread(f, extra, sizeof extra);
+  zip_fclose(f);
+  if (got != 0 || total != st.size) throw damaged();
+  return data;
+}
+
+std::vector<std::string> Package::partNames(std::string_view prefix) const {
+  std::vector<std::string> out;
+  const zip_int64_t n = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+    if (name && std::string_view(name).starts_with(prefix)) out.emplace_back(name);
+  }
+  return out;
+}
+
+void Package::checkEveryPart() const {
+  const zip_int64_t n = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+    readEntry(static_cast<std::uint64_t>(i), name ? name : "");
+  }
+}
+
+void Package::replace(const std::string& name, std::string data) {
+  buffers_.push_back(std::make_unique<std::string>(std::move(data)));
+  const std::string& b = *buffers_.back();
+  zip_source_t* src = zip_source_buffer(zip_, b.data(), b.size(), 0);
+  zip_int64_t idx = zip_name_locate(zip_, name.c_str(), 0);
+  if (!src || idx < 0 || zip_file_replace(zip_, static_cast<zip_uint64_t>(idx), src, 0) != 0) {
+    if (src) zip_source_free(src);
+    throw IoError("The saved workbook cannot be finished.");
+  }
+}
+
+void Package::commit() {
+  if (zip_close(zip_) != 0) throw IoError("The saved workbook cannot be finished.");
+  zip_ = nullptr;
+}
+
+bool Relationship::is(std::string_view kind) const {
+  std::size_t slash = type.rfind('/');
+  return std::string_view(type).substr(slash == std::string::npos ? 0 : slash + 1) == kind;
+}
+
+std::string resolvePartName(std::string_view source, std::string_view target) {
+  if (std::size_t hash = target.find('#'); hash != std::string_view::npos) target = target.substr(0, hash);
+  std::string path;
+  if (target.starts_with("/")) {
+    path = target;
+  } else {
+    std::size_t slash = source.rfind('/');
+    path = std::string(slash == std::string_view::npos ? std::string_view() : source.substr(0, slash + 1));
+    path += target;
+  }
+  std::vector<std::string_view> segments;
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    std::size_t slash = rest.find('/');
+    std::string_view seg = rest.substr(0, slash);
+    if (seg == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (!seg.empty() && seg != ".") {
+      segments.push_back(seg);
+    }
+    if (slash == std::string_view::npos) break;
+    rest.remove_prefix(slash + 1);
+  }
+  std::string out;
+  for (std::string_view s : segments) {
+    if (!out.empty()) out += '/';
+    out += s;
+  }
+  return out;
+}
+
+std::vector<Relationship> readRelationships(const Package& package, std::string_view source) {
+  std::size_t slash = source.rfind('/');
+  std::string folder(slash == std::string_view::npos ? std::string_view() : source.substr(0, slash + 1));
+  std::string name(slash == std::string_view::npos ? source : source.substr(slash + 1));
+  const std::string relsPart = folder + "_rels/" + name + ".rels";
+  std::optional<std::string> xml = package.read(relsPart);
+  std::vector<Relationship> out;
+  if (!xml) return out;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml->data(), xml->size()))
+    throw IoError("the file is damaged: its part \"" + relsPart + "\" is not well-formed.");
+  for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling()) {
+    if (localName(r.name()) != "Relationship") continue;
+    Relationship rel;
+    rel.id = r.attribute("Id").value();
+    rel.type = r.attribute("Type").value();
+    rel.external = std::string_view(r.attribute("TargetMode").value()) == "External";
+    rel.target = rel.external ? r.attribute("Target").value()
+                              : resolvePartName(source, r.attribute("Target").value());
+    out.push_back(std::move(rel));
+  }
+  return out;
+}
+
+std::optional<Relationship> findRelationship(const std::vector<Relationship>& rels, std::string_view kind) {
+  for (const Relationship& r : rels)
+    if (r.is(kind) && !r.external) return r;
+  return std::nullopt;
+}
+
+}  // namespace platform::io::detail

@@ -1,0 +1,90 @@
+#pragma once
+// Zip packages (.xlsx, .ods) part by part: every reader of a package and the writer's
+// finishing pass reach the parts through this one class and, for .xlsx, through one
+// relationships reader.
+//
+// Part names are matched as the package standard says: without regard to case, with
+// percent-encoded characters decoded and with or without the leading "/". Every part is
+// unpacked within a size cap and checked against its checksum, so a damaged or hostile file
+// is refused by name instead of being read past its end or unpacked without bound.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct zip;
+
+namespace platform::io::detail {
+
+// The largest unpacked part a workbook we read may hold.
+inline constexpr std::uint64_t kMaxPartSize = std::uint64_t(1) << 30;
+
+class Package {
+ public:
+  // The package held in `bytes`, for reading; `what` names the file's kind in messages
+  // (".xlsx workbook"). Throws IoError("the file is damaged or is not a valid <what>.") when
+  // `bytes` is no zip package or its directory cannot be true: an entry stored beyond the
+  // end of the file, or one that would unpack beyond kMaxPartSize.
+  Package(std::string_view bytes, std::string_view what);
+  // The package at `path`, for reading and replacing parts. Throws IoError.
+  explicit Package(const std::string& path);
+  ~Package();
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+
+  // The name the package stores `part` under; nullopt when it holds no such part.
+  std::optional<std::string> find(std::string_view part) const;
+  bool has(std::string_view part) const { return find(part).has_value(); }
+  // The bytes of `part`; nullopt when the package holds no such part. Throws IoError naming
+  // the part when it does not unpack whole with the right checksum.
+  std::optional<std::string> read(std::string_view part) const;
+  // The stored names of the parts whose names begin with `prefix`, in the package's order.
+  std::vector<std::string> partNames(std::string_view prefix = {}) const;
+  // Unpacks every part once, for a reader that then unpacks the package on its own.
+  // Throws as read does.
+  void checkEveryPart() const;
+
+  // Replaces the part stored as `name` with `data` when the package is committed. Throws
+  // IoError when the package has no such part.
+  void replace(const std::string& name, std::string data);
+  // Writes the replaced parts to the file the package was opened from. Throws IoError.
+  void commit();
+
+ private:
+  std::string readEntry(std::uint64_t index, const std::string& name) const;
+
+  struct zip* zip_ = nullptr;
+  std::string what_;
+  std::unordered_map<std::string, std::uint64_t> index_;  // by the part name's matching key
+  std::vector<std::unique_ptr<std::string>> buffers_;     // data of replaced parts
+};
+
+// A relationship of a package part. `target` is the part name it points to (without the
+// leading "/"), or for an external relationship its address as written.
+struct Relationship {
+  std::string id;
+  std::string type;
+  std::string target;
+  bool external = false;
+  // Whether the type is `kind` ("worksheet", "officeDocument") in either schema family.
+  bool is(std::string_view kind) const;
+};
+
+// The part name `target` (a relationship's target, as written) points to from `source` (a
+// part name; empty for the package itself): relative to the source's folder, or absolute
+// when it begins with "/"; "." and ".." segments folded.
+std::string resolvePartName(std::string_view source, std::string_view target);
+
+// The relationships of `source` (empty for the package's own), in the file's order; none
+// when the package holds no relationships part for it. Throws IoError when that part is not
+// well-formed XML.
+std::vector<Relationship> readRelationships(const Package& package, std::string_view source);
+
+// The first relationship of `rels` to a part of the package of type `kind`, if any.
+std::optional<Relationship> findRelationship(const std::vector<Relationship>& rels, std::string_view kind);
+
+}  // namespace platform::io::detail

@@ -1,0 +1,380 @@
+#include "platform/io/workbook_import.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/formula/address.h"
+#include "platform/formula/formula.h"
+#include "platform/formula/number_format.h"
+#include "platform/formula/number_text.h"
+#include "platform/io/io_error.h"
+#include "platform/io/readers.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io::detail {
+
+using formula::Area;
+using sheet::CellFormat;
+
+void applyBorderStyle(BorderSide& side, ss::border_style_t s) {
+  using B = ss::border_style_t;
+  switch (s) {
+    case B::none: case B::unknown: side.lineStyle = sheet::xlLineStyleNone; return;
+    case B::hair: side.lineStyle = sheet::xlContinuous; side.weight = sheet::xlHairline; return;
+    case B::thin: case B::solid: side.lineStyle = sheet::xlContinuous; side.weight = sheet::xlThin; return;
+    case B::medium: side.lineStyle = sheet::xlContinuous; side.weight = sheet::xlMedium; return;
+    case B::thick: side.lineStyle = sheet::xlContinuous; side.weight = sheet::xlThick; return;
+    case B::dashed: case B::fine_dashed: side.lineStyle = sheet::xlDash; side.weight = sheet::xlThin; return;
+    case B::medium_dashed: side.lineStyle = sheet::xlDash; side.weight = sheet::xlMedium; return;
+    case B::dotted: side.lineStyle = sheet::xlDot; side.weight = sheet::xlThin; return;
+    case B::dash_dot: side.lineStyle = sheet::xlDashDot; side.weight = sheet::xlThin; return;
+    case B::medium_dash_dot: side.lineStyle = sheet::xlDashDot; side.weight = sheet::xlMedium; return;
+    case B::dash_dot_dot: side.lineStyle = sheet::xlDashDotDot; side.weight = sheet::xlThin; return;
+    case B::medium_dash_dot_dot: side.lineStyle = sheet::xlDashDotDot; side.weight = sheet::xlMedium; return;
+    case B::slant_dash_dot: side.lineStyle = sheet::xlSlantDashDot; side.weight = sheet::xlMedium; return;
+    case B::double_border: case B::double_thin: side.lineStyle = sheet::xlDouble; side.weight = sheet::xlThick; return;
+  }
+}
+
+// The codes of the built-in number formats an xlsx file names only by id.
+std::string builtinNumberFormat(std::size_t id) {
+  switch (id) {
+    case 0: return "General";
+    case 1: return "0";
+    case 2: return "0.00";
+    case 3: return "#,##0";
+    case 4: return "#,##0.00";
+    case 9: return "0%";
+    case 10: return "0.00%";
+    case 11: return "0.00E+00";
+    case 12: return "# ?/?";
+    case 13: return "# ?\?/??";
+    case 14: return "m/d/yyyy";
+    case 15: return "d-mmm-yy";
+    case 16: return "d-mmm";
+    case 17: return "mmm-yy";
+    case 18: return "h:mm AM/PM";
+    case 19: return "h:mm:ss AM/PM";
+    case 20: return "h:mm";
+    case 21: return "h:mm:ss";
+    case 22: return "m/d/yyyy h:mm";
+    case 37: return "#,##0 ;(#,##0)";
+    case 38: return "#,##0 ;[Red](#,##0)";
+    case 39: return "#,##0.00;(#,##0.00)";
+    case 40: return "#,##0.00;[Red](#,##0.00)";
+    case 45: return "mm:ss";
+    case 46: return "[h]:mm:ss";
+    case 47: return "mmss.0";
+    case 48: return "##0.0E+0";
+    case 49: return "@";
+    default: return "General";
+  }
+}
+
+std::optional<formula::Value> fileNumber(std::string_view text) {
+  if (auto v = formula::parseDecimal(text, formula::BeyondRange::Largest)) return formula::Value(*v);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  if (text.starts_with("-") || text.starts_with("+")) text.remove_prefix(1);
+  auto is = [&](std::string_view word) {
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(),
+                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+  };
+  if (is("INF") || is("NAN")) return formula::Value(formula::ErrorCode::Num);
+  return std::nullopt;
+}
+
+void FileValues::add(std::size_t sheet, std::int32_t row1, std::int32_t row2, std::int32_t col1,
+                     std::int32_t col2, formula::Value value) {
+  if (sheets_.size() <= sheet) sheets_.resize(sheet + 1);
+  auto& bands = sheets_[sheet].bands;
+  auto band = bands.find(row1);
+  if (band == bands.end()) band = bands.emplace(row1, Band{row2, {}}).first;
+  band->second.cols[col1] = {col2, std::move(value)};
+}
+
+void FileValues::countValueCells(std::size_t sheet, std::size_t n) {
+  if (sheets_.size() <= sheet) sheets_.resize(sheet + 1);
+  sheets_[sheet].cells += n;
+}
+
+const formula::Value* FileValues::at(std::size_t sheet, std::int32_t row, std::int32_t col) const {
+  if (sheet >= sheets_.size()) return nullptr;
+  const auto& bands = sheets_[sheet].bands;
+  auto band = bands.upper_bound(row);
+  if (band == bands.begin() || row > std::prev(band)->second.row2) return nullptr;
+  const auto& cols = std::prev(band)->second.cols;
+  auto cell = cols.upper_bound(col);
+  if (cell == cols.begin() || col > std::prev(cell)->second.first) return nullptr;
+  return &std::prev(cell)->second.second;
+}
+
+double FileValues::number(std::size_t sheet, std::int32_t row, std::int32_t col, double approx) const {
+  const formula::Value* v = at(sheet, row, col);
+  // The file says INF or NaN: not a number, whatever was made of it.
+  if (v && v->isError() && v->asError() == formula::ErrorCode::Num) return std::numeric_limits<double>::quiet_NaN();
+  if (!v || !v->isNumber()) return approx;
+  // The same text read two ways differs in the last digits at most; anything else means
+  // the positions disagree, and the reader's own value stands.
+  double exact = v->asNumber();
+  return std::fabs(exact - approx) <= 1e-12 * std::fabs(exact) ? exact : approx;
+}
+
+ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
+  ss::src_address_t out{0, 0, 0};
+  std::size_t sep = address.find_last_of("!.");
+  if (sep != std::string_view::npos) {
+    std::string_view sheetPart = address.substr(0, sep);
+    address.remove_prefix(sep + 1);
+    if (sheetPart.starts_with("$")) sheetPart.remove_prefix(1);
+    if (sheetPart.size() >= 2 && sheetPart.front() == '\'' && sheetPart.back() == '\'')
+      sheetPart = sheetPart.substr(1, sheetPart.size() - 2);
+    if (!sheetPart.empty()) out.sheet = f_.sheetIndex(sheetPart);
+  }
+  std::size_t i = 0;
+  if (i < address.size() && address[i] == '$') ++i;
+  std::size_t letters = i;
+  while (i < address.size() && std::isalpha(static_cast<unsigned char>(address[i]))) ++i;
+  auto col = formula::columnFromLetters(address.substr(letters, i - letters));
+  if (i < address.size() && address[i] == '$') ++i;
+  std::size_t digits = i;
+  while (i < address.size() && std::isdigit(static_cast<unsigned char>(address[i]))) ++i;
+  if (!col || digits == i || i != address.size() || i - digits > 7)
+    throw IoError("The file holds the address \"" + std::string(address) +
+                  "\", which is not a cell address.");
+  long row = std::stol(std::string(address.substr(digits, i - digits)));
+  if (row < 1 || row > formula::kMaxRows)
+    throw IoError("The file refers to row " + std::to_string(row) +
+                  ", outside the worksheet's 1048576 rows.");
+  out.row = static_cast<ss::row_t>(row - 1);
+  out.column = *col;
+  return out;
+}
+
+void NamedExpressions::commit() {
+  if (!current_.name.empty()) f_.addName(std::move(current_));
+  current_ = {};
+}
+
+void FormulaImport::commit() {
+  // A result liborcus does not hand over (a text, logical value or error) as the file says it.
+  if (const formula::Value* v = s_.f_.fileValue(s_.index_, f_.row, f_.col); v && !v->isNumber())
+    result_ = *v;
+  s_.check(f_.row, f_.col);
+  s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
+  result_ = formula::Value();
+  s_.formulas_.push_back(std::move(f_));
+  f_ = {};
+}
+
+namespace {
+
+formula::Value numberOrNum(double v) {
+  return std::isfinite(v) ? formula::Value(v) : formula::Value(formula::ErrorCode::Num);
+}
+
+}  // namespace
+
+void FormulaImport::set_result_value(double v) {
+  result_ = numberOrNum(s_.f_.number(s_.index_, f_.row, f_.col, v));
+}
+
+void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
+  result(r, c, numberOrNum(s_.f_.number(s_.index_, a_.area.row1 + r, a_.area.col1 + c, v)));
+}
+
+// Results arrive by their offset inside the array's range.
+void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
+  s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
+}
+
+void ArrayImport::commit() {
+  s_.check(a_.area.row2, a_.area.col2);
+  s_.arrays_.push_back(std::move(a_));
+  a_ = {};
+}
+
+namespace {
+
+// A length in points; nullopt for a unit the files do not use for sizes.
+std::optional<double> toPoints(double v, orcus::length_unit_t unit) {
+  using U = orcus::length_unit_t;
+  switch (unit) {
+    case U::point: return v;
+    case U::inch: return v * 72;
+    case U::centimeter: return v * 72 / 2.54;
+    case U::millimeter: return v * 72 / 25.4;
+    case U::twip: return v / 20;
+    case U::pixel: return v * 0.75;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SheetProperties::set_column_width(ss::col_t col, double width, orcus::length_unit_t unit) {
+  setColumnWidths(col, col, width, unit);
+}
+
+// Column widths arrive in the file's unit; the model keeps characters of the standard font,
+// whose digits are 7 pixels wide with 5 pixels of margin.
+void SheetProperties::setColumnWidths(ss::col_t first, ss::col_t last, double width,
+                                      orcus::length_unit_t unit) {
+  if (!s_.f_.parts() || first < 0 || last < first || last >= formula::kMaxCols) return;
+  std::optional<double> points = toPoints(width, unit);
+  if (unit != orcus::length_unit_t::xlsx_column_digit && !points) return;
+  double pixels = unit == orcus::length_unit_t::xlsx_column_digit ? std::round(width * 7)
+                                                                  : *points * 4.0 / 3.0;
+  double chars = std::clamp((pixels - 5) / 7, 0.0, sheet::SheetGeometry::kMaxColumnWidth);
+  s_.f_.parts()->of(s_.ws_.id()).geometry.setColumnWidth(first, last, chars);
+}
+
+void SheetProperties::set_column_hidden(ss::col_t col, bool hidden) {
+  if (hidden) setColumnsHidden(col, col);
+}
+
+void SheetProperties::setColumnsHidden(ss::col_t first, ss::col_t last) {
+  if (!s_.f_.parts() || first < 0 || last < first || last >= formula::kMaxCols) return;
+  s_.f_.parts()->of(s_.ws_.id()).geometry.setColumnHidden(first, last, true);
+}
+
+void SheetProperties::set_row_height(ss::row_t row, double height, orcus::length_unit_t unit) {
+  if (!s_.f_.parts() || row < 0 || row >= formula::kMaxRows) return;
+  std::optional<double> points = toPoints(height, unit);
+  if (!points) return;
+  s_.f_.parts()->of(s_.ws_.id()).geometry.setRowHeight(
+      row, row, std::clamp(*points, 0.0, sheet::SheetGeometry::kMaxRowHeight));
+}
+
+void SheetProperties::set_row_hidden(ss::row_t row, bool hidden) {
+  if (!s_.f_.parts() || !hidden || row < 0 || row >= formula::kMaxRows) return;
+  s_.f_.parts()->of(s_.ws_.id()).geometry.setRowHidden(row, row, true);
+}
+
+void SheetProperties::set_merge_cell_range(const ss::range_t& r) {
+  s_.check(r.last.row, r.last.column);
+  if (!s_.f_.parts()) return;
+  s_.f_.parts()->of(s_.ws_.id()).merges.merge(
+      {s_.ws_.id(), r.first.row, r.first.column, r.last.row, r.last.column});
+}
+
+void SheetImport::set_value(ss::row_t row, ss::col_t col, double value) {
+  check(row, col);
+  value = f_.number(index_, row, col, value);
+  // An overflow some writers store as "INF": the host's error for a number out of range.
+  if (std::isfinite(value))
+    ws_.cellStore().setNumber(row, col, value);
+  else
+    ws_.cellStore().setError(row, col, formula::ErrorCode::Num);
+}
+
+void SheetImport::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
+  check(row, col);
+  if (auto n = formula::parseNumberText(s)) {
+    ws_.cellStore().setNumber(row, col, *n);
+  } else if (!s.empty()) {
+    ws_.cellStore().setText(row, col, std::string(s));
+  }
+}
+
+void SheetImport::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
+  check(row, col);
+  if (const formula::Value* v = f_.fileValue(index_, row, col); v && v->isText()) {
+    ws_.cellStore().setText(row, col, v->asText());
+    return;
+  }
+  const std::string* s = f_.strings().at(sindex);
+  if (s == nullptr) throw IoError("The file refers to a text that it does not hold.");
+  ws_.cellStore().setText(row, col, *s);
+}
+
+void WorkbookImport::build() {
+  auto& calc = book_.application().calculator();
+  // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
+  for (auto& s : sheets_) {
+    auto& spans = s->formats_;
+    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.col1, a.col2, a.row1) < std::tie(b.col1, b.col2, b.row1);
+    });
+    std::vector<SheetImport::FormatSpan> merged;
+    for (const auto& sp : spans) {
+      if (!merged.empty()) {
+        auto& m = merged.back();
+        if (m.xf == sp.xf && m.col1 == sp.col1 && m.col2 == sp.col2 && m.row2 + 1 == sp.row1) {
+          m.row2 = sp.row2;
+          continue;
+        }
+      }
+      merged.push_back(sp);
+    }
+    std::map<std::size_t, std::optional<CellFormat>> cache;
+    for (const auto& m : merged) {
+      auto it = cache.find(m.xf);
+      if (it == cache.end()) it = cache.emplace(m.xf, styles_.format(m.xf)).first;
+      if (!it->second) continue;
+      const CellFormat& f = *it->second;
+      s->ws_.formats().modify(Area{s->ws_.id(), m.row1, m.col1, m.row2, m.col2},
+                              [&](CellFormat& c) { c = f; });
+    }
+  }
+  // Names before formulas, so that formulas find them.
+  formula::SheetId first = sheets_.front()->ws_.id();
+  for (const PendingName& n : pendingNames_) {
+    if (n.name.starts_with("_xlnm.")) continue;  // print areas and the like
+    formula::SheetId scope = formula::kNoSheet;
+    if (n.scope) {
+      if (*n.scope >= sheets_.size()) continue;
+      scope = sheets_[*n.scope]->ws_.id();
+    }
+    sheet::NameDef def;
+    def.name = n.name;
+    def.scope = scope;
+    def.origin = {scope == formula::kNoSheet ? first : scope, 0, 0};
+    try {
+      def.formula = formula::parseNameFormula(nameText(n), calc, def.origin);
+    } catch (const formula::FormulaError& e) {
+      throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
+                    e.what() + ").");
+    }
+    book_.nameTable().define(std::move(def));
+  }
+  for (auto& s : sheets_) {
+    sheet::Worksheet& ws = s->ws_;
+    auto parse = [&](const std::string& text, ss::formula_grammar_t grammar, std::int32_t row,
+                     std::int32_t col) {
+      try {
+        return formula::parseFormula(formulaText(text, grammar), calc, {ws.id(), row, col});
+      } catch (const formula::FormulaError& e) {
+        throw IoError("The formula in cell " + ws.name() + "!" + formula::columnLetters(col) +
+                      std::to_string(row + 1) + " cannot be read: " + e.what());
+      }
+    };
+    std::map<std::size_t, formula::FormulaPtr> shared;
+    for (const PendingFormula& f : s->formulas_)
+      if (f.shared && !f.text.empty()) shared[*f.shared] = parse(f.text, f.grammar, f.row, f.col);
+    for (const PendingFormula& f : s->formulas_) {
+      formula::FormulaPtr p;
+      if (f.shared) {
+        auto it = shared.find(*f.shared);
+        if (it != shared.end()) p = it->second;
+      } else if (!f.text.empty()) {
+        p = parse(f.text, f.grammar, f.row, f.col);
+      }
+      if (!p) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
+      ws.setCellFormula(f.row, f.col, std::move(p));
+    }
+    for (const PendingArray& a : s->arrays_) {
+      Area area = a.area;
+      area.sheet = ws.id();
+      ws.setArrayFormula(area, parse(a.text, a.grammar, area.row1, area.col1));
+    }
+  }
+}
+
+}  // namespace platform::io::detail

@@ -1,0 +1,669 @@
+#pragma once
+// What a workbook file tells the reader, collected and built into the model at the end, when
+// every sheet exists, so that formulas and names can refer to any sheet. liborcus calls these
+// classes through its import interfaces while it reads an .ods file; our own .xlsx reader
+// calls them directly, and also hands over what those interfaces cannot carry (error values,
+// text held in the cell).
+
+#include <orcus/spreadsheet/import_interface.hpp>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/formula/number_format.h"
+#include "platform/formula/reference.h"
+#include "platform/formula/value.h"
+#include "platform/io/io_error.h"
+#include "platform/io/readers.h"
+#include "platform/io/sheet_parts.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io::detail {
+
+namespace ss = orcus::spreadsheet;
+namespace iface = orcus::spreadsheet::iface;
+using formula::Area;
+using sheet::CellFormat;
+
+// A number as a file stores it: the double its text says, beyond the double range the
+// largest of its sign; #NUM! for the infinities and NaN some writers store after an overflow;
+// nullopt when the text is no number.
+std::optional<formula::Value> fileNumber(std::string_view text);
+
+// Values of a file as its own text says them, by sheet (in file order) and cell, for a
+// reader that hands over only an approximation: liborcus parses numbers of .ods files itself,
+// up to a unit in the last place off, keeps only the last paragraph of a text and no result
+// of a formula but a number.
+class FileValues {
+ public:
+  // Cells row1..row2 by col1..col2 of `sheet` hold `value`. Rows come in file order.
+  void add(std::size_t sheet, std::int32_t row1, std::int32_t row2, std::int32_t col1,
+           std::int32_t col2, formula::Value value);
+  // The value of the cell, if the file's text gave one.
+  const formula::Value* at(std::size_t sheet, std::int32_t row, std::int32_t col) const;
+  // The number of the cell, when read here and `approx` but for rounding; else `approx`.
+  double number(std::size_t sheet, std::int32_t row, std::int32_t col, double approx) const;
+  // How many cells of `sheet` hold a value or a formula in the file.
+  std::size_t valueCells(std::size_t sheet) const {
+    return sheet < sheets_.size() ? sheets_[sheet].cells : 0;
+  }
+  void countValueCells(std::size_t sheet, std::size_t n);
+
+ private:
+  struct Band {
+    std::int32_t row2;
+    std::map<std::int32_t, std::pair<std::int32_t, formula::Value>> cols;  // col1 -> col2, value
+  };
+  struct Sheet {
+    std::map<std::int32_t, Band> bands;  // by row1
+    std::size_t cells = 0;
+  };
+  std::vector<Sheet> sheets_;
+};
+
+// ---------------------------------------------------------------- styles
+
+inline std::int32_t toRgb(ss::color_elem_t r, ss::color_elem_t g, ss::color_elem_t b) {
+  return sheet::rgb(r, g, b);
+}
+
+struct BorderSide {
+  std::int32_t lineStyle = sheet::xlLineStyleNone;
+  std::int32_t weight = sheet::xlThin;
+  std::optional<sheet::Rgb> color;
+};
+
+void applyBorderStyle(BorderSide& side, ss::border_style_t s);
+
+// The codes of the built-in number formats an xlsx file names only by id.
+std::string builtinNumberFormat(std::size_t id);
+
+class Styles final : public iface::import_styles {
+ public:
+  struct Xf {
+    std::size_t font = 0, fill = 0, border = 0, protection = 0, numberFormat = 0;
+    std::int32_t horizontal = sheet::xlGeneral, vertical = sheet::xlBottom;
+  };
+
+  // The model format of cell xf `index`; nullopt when the file has no such xf.
+  std::optional<CellFormat> format(std::size_t index) const {
+    if (index >= xfs_.size()) return std::nullopt;
+    const Xf& x = xfs_[index];
+    CellFormat f;
+    auto nf = numberFormats_.find(x.numberFormat);
+    f.numberFormat = nf != numberFormats_.end() ? nf->second : builtinNumberFormat(x.numberFormat);
+    if (x.font < fonts_.size()) f.font = fonts_[x.font];
+    if (x.fill < fills_.size()) f.interior = fills_[x.fill];
+    if (x.border < borders_.size()) {
+      const auto& b = borders_[x.border];
+      for (std::size_t s = 0; s < sheet::kSideCount; ++s) {
+        f.borders[s].lineStyle = b[s].lineStyle;
+        f.borders[s].weight = b[s].weight;
+        if (b[s].color) f.borders[s].color = sheet::Color::fromRgb(*b[s].color);
+      }
+    }
+    if (x.protection < protections_.size()) {
+      f.locked = protections_[x.protection].first;
+      f.formulaHidden = protections_[x.protection].second;
+    }
+    f.alignment.horizontal = x.horizontal;
+    f.alignment.vertical = x.vertical;
+    return f;
+  }
+  std::size_t xfCount() const { return xfs_.size(); }
+
+  void set_font_count(size_t) override {}
+  void set_font_bold(bool b) override { font_.bold = b; }
+  void set_font_italic(bool b) override { font_.italic = b; }
+  void set_font_name(std::string_view s) override { font_.name = std::string(s); }
+  void set_font_size(double point) override { font_.size = point; }
+  void set_font_underline(ss::underline_t e) override {
+    using U = ss::underline_t;
+    switch (e) {
+      case U::none: font_.underline = sheet::xlUnderlineStyleNone; break;
+      case U::double_line: font_.underline = sheet::xlUnderlineStyleDouble; break;
+      case U::single_accounting: font_.underline = sheet::xlUnderlineStyleSingleAccounting; break;
+      case U::double_accounting: font_.underline = sheet::xlUnderlineStyleDoubleAccounting; break;
+      default: font_.underline = sheet::xlUnderlineStyleSingle; break;
+    }
+  }
+  void set_font_underline_width(ss::underline_width_t) override {}
+  void set_font_underline_mode(ss::underline_mode_t) override {}
+  void set_font_underline_type(ss::underline_type_t) override {}
+  void set_font_underline_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
+                                ss::color_elem_t) override {}
+  void set_font_color(ss::color_elem_t, ss::color_elem_t r, ss::color_elem_t g,
+                      ss::color_elem_t b) override {
+    font_.color = sheet::Color::fromRgb(toRgb(r, g, b));
+  }
+  void set_strikethrough_style(ss::strikethrough_style_t s) override {
+    font_.strikethrough = s != ss::strikethrough_style_t::none;
+  }
+  void set_strikethrough_type(ss::strikethrough_type_t) override {}
+  void set_strikethrough_width(ss::strikethrough_width_t) override {}
+  void set_strikethrough_text(ss::strikethrough_text_t) override {}
+  size_t commit_font() override {
+    fonts_.push_back(font_);
+    font_ = sheet::Font();
+    return fonts_.size() - 1;
+  }
+
+  void set_fill_count(size_t) override {}
+  void set_fill_pattern_type(ss::fill_pattern_t fp) override {
+    fillPattern_ = fp;
+  }
+  void set_fill_fg_color(ss::color_elem_t, ss::color_elem_t r, ss::color_elem_t g,
+                         ss::color_elem_t b) override {
+    fillFg_ = toRgb(r, g, b);
+  }
+  void set_fill_bg_color(ss::color_elem_t, ss::color_elem_t r, ss::color_elem_t g,
+                         ss::color_elem_t b) override {
+    fillBg_ = toRgb(r, g, b);
+  }
+  size_t commit_fill() override {
+    sheet::Interior in;
+    if (fillPattern_ != ss::fill_pattern_t::none) {
+      in.pattern = sheet::xlPatternSolid;
+      if (auto c = fillFg_ ? fillFg_ : fillBg_) in.color = sheet::Color::fromRgb(*c);
+    }
+    fills_.push_back(in);
+    fillPattern_ = ss::fill_pattern_t::none;
+    fillFg_.reset();
+    fillBg_.reset();
+    return fills_.size() - 1;
+  }
+
+  void set_border_count(size_t) override {}
+  void set_border_style(ss::border_direction_t dir, ss::border_style_t style) override {
+    if (auto* s = side(dir)) applyBorderStyle(*s, style);
+  }
+  void set_border_color(ss::border_direction_t dir, ss::color_elem_t, ss::color_elem_t r,
+                        ss::color_elem_t g, ss::color_elem_t b) override {
+    if (auto* s = side(dir)) s->color = toRgb(r, g, b);
+  }
+  void set_border_width(ss::border_direction_t, double, orcus::length_unit_t) override {}
+  size_t commit_border() override {
+    borders_.push_back(border_);
+    border_ = {};
+    return borders_.size() - 1;
+  }
+
+  void set_cell_hidden(bool) override {}
+  void set_cell_locked(bool b) override { protection_.first = b; }
+  void set_cell_print_content(bool) override {}
+  void set_cell_formula_hidden(bool b) override { protection_.second = b; }
+  size_t commit_cell_protection() override {
+    protections_.push_back(protection_);
+    protection_ = {true, false};
+    return protections_.size() - 1;
+  }
+
+  void set_number_format_count(size_t) override {}
+  void set_number_format_identifier(size_t id) override { numberFormatId_ = id; }
+  void set_number_format_code(std::string_view s) override { numberFormatCode_ = std::string(s); }
+  size_t commit_number_format() override {
+    std::size_t key = numberFormatId_.value_or(nextNumberFormat_);
+    ++nextNumberFormat_;
+    numberFormats_[key] = numberFormatCode_;
+    numberFormatId_.reset();
+    numberFormatCode_.clear();
+    return key;
+  }
+
+  void set_cell_xf_count(size_t) override {}
+  void set_cell_style_xf_count(size_t) override {}
+  void set_dxf_count(size_t) override {}
+  void set_xf_font(size_t index) override { xf_.font = index; }
+  void set_xf_fill(size_t index) override { xf_.fill = index; }
+  void set_xf_border(size_t index) override { xf_.border = index; }
+  void set_xf_protection(size_t index) override { xf_.protection = index; }
+  void set_xf_number_format(size_t index) override { xf_.numberFormat = index; }
+  void set_xf_style_xf(size_t) override {}
+  void set_xf_apply_alignment(bool) override {}
+  void set_xf_horizontal_alignment(ss::hor_alignment_t align) override {
+    using H = ss::hor_alignment_t;
+    switch (align) {
+      case H::left: xf_.horizontal = sheet::xlLeft; break;
+      case H::center: xf_.horizontal = sheet::xlCenter; break;
+      case H::right: xf_.horizontal = sheet::xlRight; break;
+      case H::justified: xf_.horizontal = sheet::xlJustify; break;
+      case H::distributed: xf_.horizontal = sheet::xlDistributed; break;
+      case H::filled: xf_.horizontal = sheet::xlFill; break;
+      default: xf_.horizontal = sheet::xlGeneral; break;
+    }
+  }
+  void set_xf_vertical_alignment(ss::ver_alignment_t align) override {
+    using V = ss::ver_alignment_t;
+    switch (align) {
+      case V::top: xf_.vertical = sheet::xlTop; break;
+      case V::middle: xf_.vertical = sheet::xlCenter; break;
+      case V::justified: xf_.vertical = sheet::xlJustify; break;
+      case V::distributed: xf_.vertical = sheet::xlDistributed; break;
+      default: xf_.vertical = sheet::xlBottom; break;
+    }
+  }
+  size_t commit_cell_xf() override {
+    xfs_.push_back(xf_);
+    xf_ = {};
+    return xfs_.size() - 1;
+  }
+  size_t commit_cell_style_xf() override {
+    xf_ = {};
+    return styleXfs_++;
+  }
+  size_t commit_dxf() override {
+    xf_ = {};
+    return dxfs_++;
+  }
+
+  void set_cell_style_count(size_t) override {}
+  void set_cell_style_name(std::string_view) override {}
+  void set_cell_style_xf(size_t) override {}
+  void set_cell_style_builtin(size_t) override {}
+  void set_cell_style_parent_name(std::string_view) override {}
+  size_t commit_cell_style() override { return cellStyles_++; }
+
+ private:
+  BorderSide* side(ss::border_direction_t dir) {
+    using D = ss::border_direction_t;
+    using S = sheet::Side;
+    switch (dir) {
+      case D::left: return &border_[std::size_t(S::Left)];
+      case D::top: return &border_[std::size_t(S::Top)];
+      case D::bottom: return &border_[std::size_t(S::Bottom)];
+      case D::right: return &border_[std::size_t(S::Right)];
+      case D::diagonal_tl_br: return &border_[std::size_t(S::DiagonalDown)];
+      case D::diagonal_bl_tr: return &border_[std::size_t(S::DiagonalUp)];
+      default: return nullptr;
+    }
+  }
+
+  sheet::Font font_;
+  std::vector<sheet::Font> fonts_;
+  ss::fill_pattern_t fillPattern_ = ss::fill_pattern_t::none;
+  std::optional<sheet::Rgb> fillFg_, fillBg_;
+  std::vector<sheet::Interior> fills_;
+  std::array<BorderSide, sheet::kSideCount> border_{};
+  std::vector<std::array<BorderSide, sheet::kSideCount>> borders_;
+  std::pair<bool, bool> protection_{true, false};
+  std::vector<std::pair<bool, bool>> protections_;
+  std::optional<std::size_t> numberFormatId_;
+  std::string numberFormatCode_;
+  std::size_t nextNumberFormat_ = 0;
+  std::map<std::size_t, std::string> numberFormats_;
+  Xf xf_;
+  std::vector<Xf> xfs_;
+  std::size_t styleXfs_ = 0, dxfs_ = 0, cellStyles_ = 0;
+};
+
+// ---------------------------------------------------------------- shared strings
+
+class SharedStrings final : public iface::import_shared_strings {
+ public:
+  const std::string* at(std::size_t i) const { return i < strings_.size() ? &strings_[i] : nullptr; }
+
+  size_t append(std::string_view s) override {
+    strings_.emplace_back(s);
+    return strings_.size() - 1;
+  }
+  size_t add(std::string_view s) override {
+    auto it = index_.find(std::string(s));
+    if (it != index_.end()) return it->second;
+    std::size_t i = append(s);
+    index_.emplace(std::string(s), i);
+    return i;
+  }
+  void set_segment_font(size_t) override {}
+  void set_segment_bold(bool) override {}
+  void set_segment_italic(bool) override {}
+  void set_segment_font_name(std::string_view) override {}
+  void set_segment_font_size(double) override {}
+  void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
+                              ss::color_elem_t) override {}
+  void append_segment(std::string_view s) override { segments_.append(s); }
+  size_t commit_segments() override {
+    std::size_t i = append(segments_);
+    segments_.clear();
+    return i;
+  }
+
+ private:
+  std::vector<std::string> strings_;
+  std::map<std::string, std::size_t> index_;
+  std::string segments_;
+};
+
+// ---------------------------------------------------------------- what a sheet collects
+
+struct PendingFormula {
+  std::int32_t row = 0, col = 0;
+  std::string text;
+  std::optional<std::size_t> shared;
+  ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+};
+
+struct PendingArray {
+  Area area;
+  std::string text;
+  ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+};
+
+struct PendingName {
+  std::string name;
+  std::string text;
+  std::optional<std::size_t> scope;  // sheet index, or the workbook
+  ss::formula_grammar_t grammar = ss::formula_grammar_t::xlsx;
+  bool isRange = false;
+};
+
+class WorkbookImport;
+
+class NamedExpressions final : public iface::import_named_expression {
+ public:
+  NamedExpressions(WorkbookImport& f, std::optional<std::size_t> scope) : f_(f), scope_(scope) {}
+  void set_base_position(const ss::src_address_t&) override {}
+  void set_named_expression(std::string_view name, std::string_view expression) override {
+    current_ = {std::string(name), std::string(expression), scope_, {}, false};
+  }
+  void set_named_range(std::string_view name, std::string_view range) override {
+    current_ = {std::string(name), std::string(range), scope_, {}, true};
+  }
+  void commit() override;
+
+ private:
+  WorkbookImport& f_;
+  std::optional<std::size_t> scope_;
+  PendingName current_;
+};
+
+class SheetImport;
+
+class FormulaImport final : public iface::import_formula {
+ public:
+  explicit FormulaImport(SheetImport& s) : s_(s) {}
+  void set_position(ss::row_t row, ss::col_t col) override {
+    f_ = {};
+    f_.row = row;
+    f_.col = col;
+  }
+  void set_formula(ss::formula_grammar_t grammar, std::string_view formula) override {
+    f_.grammar = grammar;
+    f_.text = std::string(formula);
+  }
+  void set_shared_formula_index(size_t index) override { f_.shared = index; }
+  void set_result_string(std::string_view v) override { result_ = formula::Value(std::string(v)); }
+  void set_result_value(double v) override;
+  void set_result_bool(bool v) override { result_ = formula::Value::boolean(v); }
+  void set_result_empty() override { result_ = formula::Value(); }
+  void set_result_error(formula::ErrorCode e) { result_ = formula::Value(e); }
+  void commit() override;
+
+ private:
+  SheetImport& s_;
+  PendingFormula f_;
+  formula::Value result_;
+};
+
+class ArrayImport final : public iface::import_array_formula {
+ public:
+  explicit ArrayImport(SheetImport& s) : s_(s) {}
+  void set_range(const ss::range_t& range) override {
+    a_ = {};
+    a_.area = {0, range.first.row, range.first.column, range.last.row, range.last.column};
+  }
+  void set_formula(ss::formula_grammar_t grammar, std::string_view formula) override {
+    a_.grammar = grammar;
+    a_.text = std::string(formula);
+  }
+  void set_result_string(ss::row_t r, ss::col_t c, std::string_view v) override {
+    result(r, c, formula::Value(std::string(v)));
+  }
+  void set_result_value(ss::row_t r, ss::col_t c, double v) override;
+  void set_result_bool(ss::row_t r, ss::col_t c, bool v) override {
+    result(r, c, formula::Value::boolean(v));
+  }
+  void set_result_empty(ss::row_t r, ss::col_t c) override { result(r, c, formula::Value()); }
+  void set_result_error(ss::row_t r, ss::col_t c, formula::ErrorCode e) {
+    result(r, c, formula::Value(e));
+  }
+  void result(ss::row_t r, ss::col_t c, formula::Value v);
+  void commit() override;
+
+ private:
+  SheetImport& s_;
+  PendingArray a_;
+};
+
+class SheetProperties final : public iface::import_sheet_properties {
+ public:
+  explicit SheetProperties(SheetImport& s) : s_(s) {}
+  void set_column_width(ss::col_t col, double width, orcus::length_unit_t unit) override;
+  void set_column_hidden(ss::col_t col, bool hidden) override;
+  void set_row_height(ss::row_t row, double height, orcus::length_unit_t unit) override;
+  void set_row_hidden(ss::row_t row, bool hidden) override;
+  void set_merge_cell_range(const ss::range_t& range) override;
+  // Columns first..last at once, as .xlsx files give them.
+  void setColumnWidths(ss::col_t first, ss::col_t last, double width, orcus::length_unit_t unit);
+  void setColumnsHidden(ss::col_t first, ss::col_t last);
+
+ private:
+  SheetImport& s_;
+};
+
+class SheetImport final : public iface::import_sheet {
+ public:
+  SheetImport(WorkbookImport& f, sheet::Worksheet& ws, std::size_t index)
+      : f_(f), ws_(ws), index_(index), names_(f, index) {}
+
+  iface::import_sheet_properties* get_sheet_properties() override { return &properties_; }
+  iface::import_named_expression* get_named_expression() override { return &names_; }
+  iface::import_array_formula* get_array_formula() override { return &array_; }
+  iface::import_formula* get_formula() override { return &formula_; }
+
+  void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override;
+  void set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) override;
+  void set_value(ss::row_t row, ss::col_t col, double value) override;
+  // What liborcus's interfaces cannot say: text held in the cell itself, and error values.
+  void set_text(ss::row_t row, ss::col_t col, std::string text) {
+    check(row, col);
+    ws_.cellStore().setText(row, col, std::move(text));
+  }
+  void set_error(ss::row_t row, ss::col_t col, formula::ErrorCode e) {
+    check(row, col);
+    ws_.cellStore().setError(row, col, e);
+  }
+  void set_bool(ss::row_t row, ss::col_t col, bool value) override {
+    check(row, col);
+    ws_.cellStore().setBoolean(row, col, value);
+  }
+  void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour,
+                     int minute, double second) override {
+    check(row, col);
+    double serial = formula::dateSerial(year, month, day).value_or(0);
+    serial += (hour * 3600 + minute * 60 + second) / 86400.0;
+    ws_.cellStore().setNumber(row, col, serial);
+  }
+  void set_format(ss::row_t row, ss::col_t col, size_t xf) override {
+    check(row, col);
+    if (xf != 0) formats_.push_back({row, col, row, col, xf});
+  }
+  void set_format(ss::row_t row1, ss::col_t col1, ss::row_t row2, ss::col_t col2,
+                  size_t xf) override {
+    check(row2, col2);
+    if (xf != 0) formats_.push_back({row1, col1, row2, col2, xf});
+  }
+  void fill_down_cells(ss::row_t, ss::col_t, ss::row_t) override {}
+  ss::range_size_t get_sheet_size() const override {
+    return {formula::kMaxRows, formula::kMaxCols};
+  }
+
+  void check(ss::row_t row, ss::col_t col) const {
+    if (row < 0 || row >= formula::kMaxRows || col < 0 || col >= formula::kMaxCols)
+      throw IoError("The sheet \"" + ws_.name() + "\" has cells outside the worksheet's " +
+                    "1048576 rows and 16384 columns.");
+  }
+
+  struct FormatSpan {
+    std::int32_t row1, col1, row2, col2;
+    std::size_t xf;
+  };
+
+  WorkbookImport& f_;
+  sheet::Worksheet& ws_;
+  std::size_t index_;
+  // Where the file keeps the sheet ("the part \"xl/worksheets/sheet1.xml\""), and how many
+  // of its cells hold a value or a formula there: a sheet that comes out empty although its
+  // file holds cells is refused, never opened blank.
+  std::string source;
+  std::size_t fileCells = 0;
+  NamedExpressions names_;
+  FormulaImport formula_{*this};
+  ArrayImport array_{*this};
+  SheetProperties properties_{*this};
+  std::vector<PendingFormula> formulas_;
+  std::vector<PendingArray> arrays_;
+  std::vector<FormatSpan> formats_;
+};
+
+class GlobalSettings final : public iface::import_global_settings {
+ public:
+  void set_origin_date(int, int, int) override {}
+  void set_default_formula_grammar(ss::formula_grammar_t g) override { grammar_ = g; }
+  ss::formula_grammar_t get_default_formula_grammar() const override { return grammar_; }
+  void set_character_set(orcus::character_set_t) override {}
+
+ private:
+  ss::formula_grammar_t grammar_ = ss::formula_grammar_t::xlsx;
+};
+
+// Cell and range addresses inside the package ("A1", "$B$2:C9", ".A1", "$Sheet1.A1:.B2").
+class ReferenceResolver final : public iface::import_reference_resolver {
+ public:
+  explicit ReferenceResolver(WorkbookImport& f) : f_(f) {}
+  ss::src_address_t resolve_address(std::string_view address) override;
+  ss::src_range_t resolve_range(std::string_view range) override {
+    std::size_t colon = range.find(':');
+    ss::src_range_t r;
+    r.first = resolve_address(range.substr(0, colon));
+    r.last = colon == std::string_view::npos ? r.first : resolve_address(range.substr(colon + 1));
+    if (r.last.sheet < 0) r.last.sheet = r.first.sheet;
+    return r;
+  }
+
+ private:
+  WorkbookImport& f_;
+};
+
+class WorkbookImport final : public iface::import_factory {
+ public:
+  WorkbookImport(sheet::Workbook& book, WorkbookParts* parts, FileFormat format,
+                 std::vector<FormulaResult>* results)
+      : book_(book), parts_(parts), format_(format), results_(results),
+        names_(*this, std::nullopt) {}
+
+  void addResult(const sheet::Worksheet& ws, std::int32_t row, std::int32_t col,
+                 formula::Value v) {
+    if (results_) results_->push_back({ws.name(), row, col, std::move(v)});
+  }
+  // Values handed over by position take what the file's text says from `values`.
+  void useFileValues(const FileValues* values) { file_ = values; }
+  double number(std::size_t sheet, std::int32_t row, std::int32_t col, double v) const {
+    return file_ ? file_->number(sheet, row, col, v) : v;
+  }
+  const formula::Value* fileValue(std::size_t sheet, std::int32_t row, std::int32_t col) const {
+    return file_ ? file_->at(sheet, row, col) : nullptr;
+  }
+  // The sheets in the order they were appended.
+  const std::vector<std::unique_ptr<SheetImport>>& sheets() const { return sheets_; }
+
+  iface::import_global_settings* get_global_settings() override { return &settings_; }
+  iface::import_shared_strings* get_shared_strings() override { return &strings_; }
+  iface::import_named_expression* get_named_expression() override { return &names_; }
+  iface::import_styles* get_styles() override { return &styles_; }
+  iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override {
+    return &resolver_;
+  }
+  // The index of the sheet named `name`, or -1.
+  ss::sheet_t sheetIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < sheets_.size(); ++i)
+      if (sheet::sameName(sheets_[i]->ws_.name(), name)) return static_cast<ss::sheet_t>(i);
+    return -1;
+  }
+
+  iface::import_sheet* append_sheet(ss::sheet_t index, std::string_view name) override {
+    std::string n(name);
+    if (!sheet::isValidSheetName(n))
+      throw IoError("The file has a sheet named \"" + n + "\", which is not a valid sheet name.");
+    for (const auto& s : sheets_)
+      if (sheet::sameName(s->ws_.name(), n))
+        throw IoError("The file has two sheets named \"" + n + "\".");
+    sheet::Worksheet* ws;
+    if (sheets_.empty()) {
+      // The new workbook's first sheet takes the first name; its other sheets go at the end.
+      ws = book_.sheetList().front().get();
+      ws->setName(n);
+    } else {
+      ws = &book_.insertSheet(sheets_.size(), n);
+    }
+    sheets_.push_back(std::make_unique<SheetImport>(*this, *ws, std::size_t(index)));
+    return sheets_.back().get();
+  }
+  iface::import_sheet* get_sheet(std::string_view name) override {
+    for (auto& s : sheets_)
+      if (sheet::sameName(s->ws_.name(), name)) return s.get();
+    return nullptr;
+  }
+  iface::import_sheet* get_sheet(ss::sheet_t index) override {
+    return index >= 0 && std::size_t(index) < sheets_.size() ? sheets_[index].get() : nullptr;
+  }
+  void finalize() override {}
+
+  // Builds what was collected into the model, once every sheet exists.
+  void build();
+
+  const SharedStrings& strings() const { return strings_; }
+  WorkbookParts* parts() const { return parts_; }
+  void addName(PendingName n) { pendingNames_.push_back(std::move(n)); }
+
+ private:
+  std::string formulaText(const std::string& text, ss::formula_grammar_t grammar) const {
+    if (grammar == ss::formula_grammar_t::ods || format_ == FileFormat::Ods)
+      return odsFormulaToA1(text);
+    return text;
+  }
+  std::string nameText(const PendingName& n) const {
+    if (format_ != FileFormat::Ods) return n.text;
+    if (n.isRange) return odsFormulaToA1("[" + n.text + "]");
+    return odsFormulaToA1(n.text);
+  }
+
+  sheet::Workbook& book_;
+  WorkbookParts* parts_;
+  FileFormat format_;
+  std::vector<FormulaResult>* results_;
+  GlobalSettings settings_;
+  SharedStrings strings_;
+  Styles styles_;
+  NamedExpressions names_;
+  ReferenceResolver resolver_{*this};
+  std::vector<std::unique_ptr<SheetImport>> sheets_;
+  std::vector<PendingName> pendingNames_;
+  const FileValues* file_ = nullptr;
+};
+
+class Package;
+
+// Reads the workbook, shared texts, styles and sheets of an .xlsx package into `book`.
+// Throws IoError naming the part at fault.
+void readXlsx(const Package& package, WorkbookImport& book);
+
+}  // namespace platform::io::detail

@@ -1,0 +1,668 @@
+// The cells, formulas, styles, names and sheet properties of an .xlsx package, read by our
+// own hand: parts found through their relationships as the package standard resolves them,
+// every number converted correctly rounded, every cell of every sheet taken or refused by
+// name. What is read goes to the same import model liborcus fills for .ods files.
+
+#include <orcus/sax_parser.hpp>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/formula/address.h"
+#include "platform/formula/number_format.h"
+#include "platform/formula/number_text.h"
+#include "platform/io/io_error.h"
+#include "platform/io/package.h"
+#include "platform/io/workbook_import.h"
+
+namespace platform::io::detail {
+
+namespace {
+
+using pugi::xml_node;
+
+std::string_view localName(std::string_view name) {
+  std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+xml_node child(xml_node n, std::string_view name) {
+  for (xml_node c = n.first_child(); c; c = c.next_sibling())
+    if (localName(c.name()) == name) return c;
+  return {};
+}
+
+template <typename F>
+void eachChild(xml_node n, std::string_view name, F f) {
+  for (xml_node c = n.first_child(); c; c = c.next_sibling())
+    if (localName(c.name()) == name) f(c);
+}
+
+std::string_view attr(xml_node n, std::string_view name) {
+  for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+    if (localName(a.name()) == name) return a.value();
+  return {};
+}
+
+bool isTrue(std::string_view v) { return v == "1" || v == "true"; }
+
+// A whole number attribute; `fallback` when absent or not a whole number.
+long wholeNumber(std::string_view v, long fallback) {
+  auto n = formula::parseDecimal(v);
+  if (!n || *n != std::floor(*n) || std::fabs(*n) > 2e9) return fallback;
+  return static_cast<long>(*n);
+}
+
+std::string partMessage(const std::string& part, const std::string& what) {
+  return "the part \"" + part + "\" " + what;
+}
+
+// Text as the file format escapes characters XML cannot hold: "_x000D_" for a carriage
+// return, "_x005F_" for the underscore that begins such a text.
+std::string unescapeText(std::string s) {
+  std::size_t at = s.find("_x");
+  if (at == std::string::npos) return s;
+  std::string out;
+  out.reserve(s.size());
+  std::size_t from = 0;
+  for (; at != std::string::npos; at = s.find("_x", at + 1)) {
+    if (at < from || at + 7 > s.size() || s[at + 6] != '_') continue;
+    char* end = nullptr;
+    std::string hex = s.substr(at + 2, 4);
+    unsigned long cp = std::strtoul(hex.c_str(), &end, 16);
+    if (end != hex.c_str() + 4) continue;
+    out.append(s, from, at - from);
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | cp >> 6);
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | cp >> 12);
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    from = at + 7;
+    at += 6;
+  }
+  out.append(s, from, std::string::npos);
+  return out;
+}
+
+// "B12" as a zero-based row and column; false when it is no cell address of a worksheet.
+bool parseCell(std::string_view ref, std::int32_t& row, std::int32_t& col) {
+  std::size_t letters = 0;
+  while (letters < ref.size() && std::isalpha(static_cast<unsigned char>(ref[letters]))) ++letters;
+  if (letters == 0 || letters > 3 || letters == ref.size() || ref.size() - letters > 7) return false;
+  auto c = formula::columnFromLetters(ref.substr(0, letters));
+  long r = 0;
+  for (std::size_t i = letters; i < ref.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(ref[i]))) return false;
+    r = r * 10 + (ref[i] - '0');
+  }
+  if (!c || r < 1 || r > formula::kMaxRows) return false;
+  row = static_cast<std::int32_t>(r - 1);
+  col = *c;
+  return true;
+}
+
+// "A1:C3" (or one cell) as a range of the import interfaces.
+bool parseRange(std::string_view ref, ss::range_t& range) {
+  std::size_t colon = ref.find(':');
+  std::int32_t r1, c1, r2, c2;
+  if (!parseCell(ref.substr(0, colon), r1, c1)) return false;
+  if (colon == std::string_view::npos) {
+    r2 = r1;
+    c2 = c1;
+  } else if (!parseCell(ref.substr(colon + 1), r2, c2)) {
+    return false;
+  }
+  range.first = {std::min(r1, r2), std::min(c1, c2)};
+  range.last = {std::max(r1, r2), std::max(c1, c2)};
+  return true;
+}
+
+// An ISO 8601 date and time ("2024-02-29T12:00:00", "2024-02-29", "12:30:00") as the serial
+// number of the 1900 date system.
+std::optional<double> isoSerial(std::string_view text) {
+  double serial = 0;
+  std::string_view time = text;
+  if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
+    auto number = [&](std::size_t at, std::size_t n) { return wholeNumber(text.substr(at, n), -1); };
+    long y = number(0, 4), m = number(5, 2), d = number(8, 2);
+    auto date = y < 0 || m < 0 || d < 0 ? std::nullopt
+                                         : formula::dateSerial(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+    if (!date) return std::nullopt;
+    serial = *date;
+    time = text.substr(10);
+    if (time.empty()) return serial;
+    if (time.front() != 'T') return std::nullopt;
+    time.remove_prefix(1);
+  }
+  while (!time.empty() && (time.back() == 'Z')) time.remove_suffix(1);
+  if (time.size() < 5 || time[2] != ':') return std::nullopt;
+  long h = wholeNumber(time.substr(0, 2), -1), mi = wholeNumber(time.substr(3, 2), -1);
+  double s = 0;
+  if (time.size() > 5) {
+    if (time[5] != ':') return std::nullopt;
+    auto sec = formula::parseDecimal(time.substr(6));
+    if (!sec) return std::nullopt;
+    s = *sec;
+  }
+  if (h < 0 || h > 24 || mi < 0 || mi > 59 || s < 0 || s >= 61) return std::nullopt;
+  return serial + (h * 3600 + mi * 60 + s) / 86400.0;
+}
+
+// Parses `xml` with handler `h`; a part that is not well-formed is refused by name.
+template <typename Handler>
+void parseXml(const std::string& xml, const std::string& part, Handler& h) {
+  try {
+    orcus::sax_parser<Handler> parser(xml.data(), xml.size(), h);
+    parser.parse();
+  } catch (const IoError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw IoError(partMessage(part, std::string("is not well-formed XML (") + e.what() + ")."));
+  }
+}
+
+// The attributes of the element being opened, kept until its start: the parser reports them
+// before the element itself. The slots are reused, so reading a cell allocates nothing.
+class Attributes {
+ public:
+  void add(std::string_view name, std::string_view value) {
+    if (count_ == slots_.size()) slots_.emplace_back();
+    slots_[count_].first.assign(name);
+    slots_[count_].second.assign(value);
+    ++count_;
+  }
+  void clear() { count_ = 0; }
+  std::string_view get(std::string_view name) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (slots_[i].first == name) return slots_[i].second;
+    return {};
+  }
+  bool has(std::string_view name) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (slots_[i].first == name) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> slots_;
+  std::size_t count_ = 0;
+};
+
+class SaxHandler {
+ public:
+  void doctype(const orcus::sax::doctype_declaration&) {}
+  void start_declaration(std::string_view) {}
+  void end_declaration(std::string_view) {}
+  void attribute(const orcus::sax::parser_attribute& a) { attrs_.add(a.name, a.value); }
+
+ protected:
+  Attributes attrs_;
+};
+
+// ---------------------------------------------------------------- shared strings
+
+class SharedStringsReader : public SaxHandler {
+ public:
+  explicit SharedStringsReader(iface::import_shared_strings& strings) : strings_(strings) {}
+
+  void start_element(const orcus::sax::parser_element& e) {
+    attrs_.clear();
+    if (e.name == "si") {
+      text_.clear();
+      inItem_ = true;
+    } else if (e.name == "rPh") {
+      ++phonetic_;  // the reading of East Asian text, not the text itself
+    } else if (e.name == "t") {
+      inText_ = inItem_ && phonetic_ == 0;
+    }
+  }
+  void end_element(const orcus::sax::parser_element& e) {
+    if (e.name == "si") {
+      strings_.append(unescapeText(std::move(text_)));
+      text_ = std::string();
+      inItem_ = false;
+    } else if (e.name == "rPh") {
+      --phonetic_;
+    } else if (e.name == "t") {
+      inText_ = false;
+    }
+  }
+  void characters(std::string_view s, bool) {
+    if (inText_) text_.append(s);
+  }
+
+ private:
+  iface::import_shared_strings& strings_;
+  std::string text_;
+  bool inItem_ = false, inText_ = false;
+  int phonetic_ = 0;
+};
+
+// ---------------------------------------------------------------- styles
+
+std::optional<std::array<ss::color_elem_t, 4>> argb(xml_node color) {
+  std::string_view rgb = attr(color, "rgb");
+  if (rgb.size() != 8 && rgb.size() != 6) return std::nullopt;
+  unsigned long v = 0;
+  for (char c : rgb) {
+    int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+            : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+            : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                        : -1;
+    if (d < 0) return std::nullopt;
+    v = v * 16 + static_cast<unsigned long>(d);
+  }
+  auto byte = [&](int shift) { return static_cast<ss::color_elem_t>((v >> shift) & 0xFF); };
+  return std::array<ss::color_elem_t, 4>{rgb.size() == 8 ? byte(24) : ss::color_elem_t(255), byte(16),
+                                         byte(8), byte(0)};
+}
+
+ss::border_style_t borderStyle(std::string_view s) {
+  using B = ss::border_style_t;
+  static const std::pair<std::string_view, B> styles[] = {
+      {"thin", B::thin},         {"medium", B::medium},
+      {"thick", B::thick},       {"hair", B::hair},
+      {"dashed", B::dashed},     {"mediumDashed", B::medium_dashed},
+      {"dotted", B::dotted},     {"dashDot", B::dash_dot},
+      {"mediumDashDot", B::medium_dash_dot},   {"dashDotDot", B::dash_dot_dot},
+      {"mediumDashDotDot", B::medium_dash_dot_dot}, {"slantDashDot", B::slant_dash_dot},
+      {"double", B::double_border}};
+  for (auto [name, style] : styles)
+    if (name == s) return style;
+  return B::none;
+}
+
+void readStyles(const std::string& xml, const std::string& part, iface::import_styles& styles) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml.data(), xml.size()))
+    throw IoError(partMessage(part, "is not well-formed XML."));
+  xml_node root = doc.document_element();
+  eachChild(child(root, "numFmts"), "numFmt", [&](xml_node n) {
+    styles.set_number_format_identifier(static_cast<std::size_t>(std::max(0L, wholeNumber(attr(n, "numFmtId"), 0))));
+    styles.set_number_format_code(attr(n, "formatCode"));
+    styles.commit_number_format();
+  });
+  eachChild(child(root, "fonts"), "font", [&](xml_node f) {
+    auto flag = [&](std::string_view name) {
+      xml_node e = child(f, name);
+      return e && (attr(e, "val").empty() || isTrue(attr(e, "val")));
+    };
+    styles.set_font_bold(flag("b"));
+    styles.set_font_italic(flag("i"));
+    if (flag("strike")) styles.set_strikethrough_style(ss::strikethrough_style_t::solid);
+    if (xml_node u = child(f, "u")) {
+      std::string_view v = attr(u, "val");
+      using U = ss::underline_t;
+      styles.set_font_underline(v == "none"                ? U::none
+                                : v == "double"            ? U::double_line
+                                : v == "singleAccounting"  ? U::single_accounting
+                                : v == "doubleAccounting"  ? U::double_accounting
+                                                           : U::single_line);
+    }
+    if (auto size = formula::parseDecimal(attr(child(f, "sz"), "val")); size && *size > 0 && *size < 410)
+      styles.set_font_size(*size);
+    if (xml_node name = child(f, "name")) styles.set_font_name(attr(name, "val"));
+    if (auto c = argb(child(f, "color"))) styles.set_font_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+    styles.commit_font();
+  });
+  eachChild(child(root, "fills"), "fill", [&](xml_node f) {
+    if (xml_node p = child(f, "patternFill")) {
+      std::string_view type = attr(p, "patternType");
+      using P = ss::fill_pattern_t;
+      styles.set_fill_pattern_type(type.empty() || type == "none" ? P::none
+                                   : type == "solid"              ? P::solid
+                                                                  : P::gray_125);
+      if (auto c = argb(child(p, "fgColor"))) styles.set_fill_fg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+      if (auto c = argb(child(p, "bgColor"))) styles.set_fill_bg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+    }
+    styles.commit_fill();
+  });
+  eachChild(child(root, "borders"), "border", [&](xml_node b) {
+    using D = ss::border_direction_t;
+    auto side = [&](xml_node e, D dir) {
+      if (!e) return;
+      styles.set_border_style(dir, borderStyle(attr(e, "style")));
+      if (auto c = argb(child(e, "color"))) styles.set_border_color(dir, (*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+    };
+    side(child(b, "left") ? child(b, "left") : child(b, "start"), D::left);
+    side(child(b, "right") ? child(b, "right") : child(b, "end"), D::right);
+    side(child(b, "top"), D::top);
+    side(child(b, "bottom"), D::bottom);
+    if (isTrue(attr(b, "diagonalDown"))) side(child(b, "diagonal"), D::diagonal_tl_br);
+    if (isTrue(attr(b, "diagonalUp"))) side(child(b, "diagonal"), D::diagonal_bl_tr);
+    styles.commit_border();
+  });
+  eachChild(child(root, "cellXfs"), "xf", [&](xml_node x) {
+    auto index = [&](std::string_view name) {
+      return static_cast<std::size_t>(std::max(0L, wholeNumber(attr(x, name), 0)));
+    };
+    styles.set_xf_number_format(index("numFmtId"));
+    styles.set_xf_font(index("fontId"));
+    styles.set_xf_fill(index("fillId"));
+    styles.set_xf_border(index("borderId"));
+    if (xml_node a = child(x, "alignment")) {
+      using H = ss::hor_alignment_t;
+      using V = ss::ver_alignment_t;
+      std::string_view h = attr(a, "horizontal"), v = attr(a, "vertical");
+      styles.set_xf_horizontal_alignment(h == "left"          ? H::left
+                                         : h == "center"      ? H::center
+                                         : h == "right"       ? H::right
+                                         : h == "justify"     ? H::justified
+                                         : h == "distributed" ? H::distributed
+                                         : h == "fill"        ? H::filled
+                                                              : H::unknown);
+      styles.set_xf_vertical_alignment(v == "top"           ? V::top
+                                       : v == "center"      ? V::middle
+                                       : v == "justify"     ? V::justified
+                                       : v == "distributed" ? V::distributed
+                                                            : V::bottom);
+    }
+    xml_node p = child(x, "protection");
+    styles.set_cell_locked(!p || attr(p, "locked").empty() || isTrue(attr(p, "locked")));
+    styles.set_cell_formula_hidden(p && isTrue(attr(p, "hidden")));
+    styles.set_xf_protection(styles.commit_cell_protection());
+    styles.commit_cell_xf();
+  });
+}
+
+// ---------------------------------------------------------------- a worksheet
+
+class SheetReader : public SaxHandler {
+ public:
+  SheetReader(WorkbookImport& book, SheetImport& sheet, std::string part)
+      : book_(book), sheet_(sheet), part_(std::move(part)) {}
+
+  void start_element(const orcus::sax::parser_element& e) {
+    std::string_view name = e.name;
+    if (!inData_) {
+      // Outside the cells: column properties and merged cells; extensions may use the same
+      // element names for their own things.
+      if (name == "sheetData") inData_ = true;
+      else if (name == "col") column();
+      else if (name == "mergeCell") mergeCell();
+      attrs_.clear();
+      return;
+    }
+    if (name == "c") {
+      startCell();
+    } else if (name == "v") {
+      collect_ = &value_;
+      hasValue_ = true;
+    } else if (name == "f") {
+      collect_ = &formula_;
+      hasFormula_ = true;
+      formulaType_.assign(attrs_.get("t"));
+      formulaRef_.assign(attrs_.get("ref"));
+      sharedIndex_.assign(attrs_.get("si"));
+    } else if (name == "is") {
+      inInline_ = true;
+      hasInline_ = true;
+    } else if (name == "rPh") {
+      ++phonetic_;
+    } else if (name == "t") {
+      if (inInline_ && phonetic_ == 0) collect_ = &inline_;
+    } else if (name == "row") {
+      startRow();
+    }
+    attrs_.clear();
+  }
+
+  void end_element(const orcus::sax::parser_element& e) {
+    std::string_view name = e.name;
+    if (!inData_) return;
+    if (name == "sheetData") {
+      inData_ = false;
+    } else if (name == "c") {
+      endCell();
+    } else if (name == "v" || name == "f" || name == "t") {
+      collect_ = nullptr;
+    } else if (name == "is") {
+      inInline_ = false;
+    } else if (name == "rPh") {
+      --phonetic_;
+    }
+  }
+
+  void characters(std::string_view s, bool) {
+    if (collect_) collect_->append(s);
+  }
+
+ private:
+  [[noreturn]] void badAddress(std::string_view ref, const char* what = "cell") const {
+    throw IoError(partMessage(part_, std::string("names the ") + what + " \"" + std::string(ref) +
+                                         "\", which is not one of a worksheet's 1048576 rows "
+                                         "and 16384 columns."));
+  }
+  std::string cellName() const { return formula::columnLetters(col_) + std::to_string(row_ + 1); }
+  [[noreturn]] void badCell(const std::string& what) const {
+    throw IoError("cell " + cellName() + " of " + partMessage(part_, what));
+  }
+
+  void startRow() {
+    std::string_view r = attrs_.get("r");
+    long n = r.empty() ? row_ + 2 : wholeNumber(r, -1);
+    if (n < 1 || n > formula::kMaxRows) badAddress(r, "row");
+    row_ = static_cast<std::int32_t>(n - 1);
+    col_ = -1;
+    auto* props = sheet_.get_sheet_properties();
+    std::string_view custom = attrs_.get("customHeight");
+    // A height the writer worked out itself (customHeight false) is not the row's own.
+    if (auto ht = formula::parseDecimal(attrs_.get("ht")); ht && (custom.empty() || isTrue(custom)))
+      props->set_row_height(row_, *ht, orcus::length_unit_t::point);
+    if (isTrue(attrs_.get("hidden"))) props->set_row_hidden(row_, true);
+  }
+
+  void column() {
+    long first = wholeNumber(attrs_.get("min"), 0), last = wholeNumber(attrs_.get("max"), 0);
+    if (first < 1 || last < first || last > formula::kMaxCols) return;  // says nothing of a column
+    auto* props = static_cast<SheetProperties*>(sheet_.get_sheet_properties());
+    auto c1 = static_cast<ss::col_t>(first - 1), c2 = static_cast<ss::col_t>(last - 1);
+    if (auto width = formula::parseDecimal(attrs_.get("width")); width && *width >= 0)
+      props->setColumnWidths(c1, c2, *width, orcus::length_unit_t::xlsx_column_digit);
+    if (isTrue(attrs_.get("hidden"))) props->setColumnsHidden(c1, c2);
+  }
+
+  void mergeCell() {
+    ss::range_t range;
+    if (!parseRange(attrs_.get("ref"), range)) badAddress(attrs_.get("ref"), "range");
+    sheet_.get_sheet_properties()->set_merge_cell_range(range);
+  }
+
+  void startCell() {
+    std::string_view r = attrs_.get("r");
+    if (r.empty()) {
+      ++col_;
+    } else {
+      std::int32_t row = 0;
+      if (!parseCell(r, row, col_)) badAddress(r);
+      if (row != row_) row_ = row;  // a cell outside its row element: its own address holds
+    }
+    if (col_ >= formula::kMaxCols || row_ < 0) badAddress(r);
+    type_.assign(attrs_.get("t"));
+    style_ = static_cast<std::size_t>(std::max(0L, wholeNumber(attrs_.get("s"), 0)));
+    value_.clear();
+    formula_.clear();
+    inline_.clear();
+    hasValue_ = hasFormula_ = hasInline_ = false;
+  }
+
+  // The value the cell element holds, typed by its t attribute; empty when it holds none.
+  formula::Value cellValue() {
+    if (type_ == "inlineStr") return hasInline_ ? formula::Value(unescapeText(inline_)) : formula::Value();
+    // An empty value element says nothing, but for a text result: the empty text.
+    if (!hasValue_ || (value_.empty() && type_ != "str")) return {};
+    if (type_.empty() || type_ == "n") {
+      if (auto n = fileNumber(value_)) return *n;
+      badCell("holds \"" + value_ + "\", which is not a number.");
+    }
+    if (type_ == "s") {
+      long i = wholeNumber(value_, -1);
+      const std::string* s = i < 0 ? nullptr : book_.strings().at(static_cast<std::size_t>(i));
+      if (!s) badCell("refers to a text that the file does not hold.");
+      return *s;
+    }
+    if (type_ == "str") return unescapeText(value_);
+    if (type_ == "b") {
+      if (value_ == "1" || value_ == "true") return formula::Value::boolean(true);
+      if (value_ == "0" || value_ == "false") return formula::Value::boolean(false);
+      badCell("holds \"" + value_ + "\", which is not a logical value.");
+    }
+    if (type_ == "e") {
+      if (auto e = formula::errorFromText(value_)) return *e;
+      return value_;  // an error value of a later program: kept as the text it shows
+    }
+    if (type_ == "d") {
+      if (auto serial = isoSerial(value_)) return *serial;
+      badCell("holds \"" + value_ + "\", which is not a date.");
+    }
+    badCell("has the type \"" + type_ + "\", which the program does not read.");
+  }
+
+  bool inArray() {
+    while (!arrays_.empty() && arrays_.front().last.row < row_) arrays_.erase(arrays_.begin());
+    return std::any_of(arrays_.begin(), arrays_.end(), [&](const ss::range_t& a) {
+      return row_ >= a.first.row && row_ <= a.last.row && col_ >= a.first.column && col_ <= a.last.column;
+    });
+  }
+
+  void endCell() {
+    collect_ = nullptr;
+    formula::Value v = cellValue();
+    if (!v.isEmpty() || hasFormula_) ++sheet_.fileCells;
+    sheet_.set_format(row_, col_, style_);
+    const bool formula = hasFormula_ && formulaType_ != "dataTable" &&
+                         (!formula_.empty() || formulaType_ == "shared");
+    if (formula && formulaType_ == "array") {
+      ss::range_t range;
+      if (!parseRange(formulaRef_, range)) badAddress(formulaRef_, "range");
+      auto* array = static_cast<ArrayImport*>(sheet_.get_array_formula());
+      array->set_range(range);
+      array->set_formula(ss::formula_grammar_t::xlsx, formula_);
+      array->result(row_ - range.first.row, col_ - range.first.column, v);
+      array->commit();
+      // The other cells of the range hold the array's results, not constants of their own.
+      if (range.last.row > range.first.row || range.last.column > range.first.column) arrays_.push_back(range);
+      return;
+    }
+    if (formula) {
+      auto* f = static_cast<FormulaImport*>(sheet_.get_formula());
+      f->set_position(row_, col_);
+      f->set_formula(ss::formula_grammar_t::xlsx, formula_);
+      if (formulaType_ == "shared") {
+        long si = wholeNumber(sharedIndex_, -1);
+        if (si < 0) badCell("has a shared formula without its index.");
+        f->set_shared_formula_index(static_cast<std::size_t>(si));
+      }
+      switch (v.type()) {
+        case formula::ValueType::Number: f->set_result_value(v.asNumber()); break;
+        case formula::ValueType::Text: f->set_result_string(v.asText()); break;
+        case formula::ValueType::Boolean: f->set_result_bool(v.asBoolean()); break;
+        case formula::ValueType::Error: f->set_result_error(v.asError()); break;
+        case formula::ValueType::Empty: break;
+      }
+      f->commit();
+      return;
+    }
+    if (inArray()) {
+      if (!v.isEmpty()) book_.addResult(sheet_.ws_, row_, col_, std::move(v));
+      return;
+    }
+    switch (v.type()) {
+      case formula::ValueType::Number: sheet_.set_value(row_, col_, v.asNumber()); break;
+      case formula::ValueType::Text: sheet_.set_text(row_, col_, v.asText()); break;
+      case formula::ValueType::Boolean: sheet_.set_bool(row_, col_, v.asBoolean()); break;
+      case formula::ValueType::Error: sheet_.set_error(row_, col_, v.asError()); break;
+      case formula::ValueType::Empty: break;
+    }
+  }
+
+  WorkbookImport& book_;
+  SheetImport& sheet_;
+  std::string part_;
+  std::int32_t row_ = -1, col_ = -1;
+  std::string type_, value_, formula_, inline_, formulaType_, formulaRef_, sharedIndex_;
+  std::string* collect_ = nullptr;
+  std::size_t style_ = 0;
+  bool inData_ = false, hasValue_ = false, hasFormula_ = false, hasInline_ = false, inInline_ = false;
+  int phonetic_ = 0;
+  std::vector<ss::range_t> arrays_;  // multi-cell array formulas whose later cells are to come
+};
+
+std::string requirePart(const Package& package, const std::string& part, const std::string& what) {
+  std::optional<std::string> data = package.read(part);
+  if (!data) throw IoError(what + " should be in the part \"" + part + "\", which the file does not hold.");
+  return std::move(*data);
+}
+
+}  // namespace
+
+void readXlsx(const Package& package, WorkbookImport& book) {
+  auto root = findRelationship(readRelationships(package, ""), "officeDocument");
+  if (!root) throw IoError("the file is damaged or is not a valid .xlsx workbook: it names no workbook part.");
+  const std::string workbookPart = root->target;
+  const std::string workbookXml = requirePart(package, workbookPart, "The workbook");
+  pugi::xml_document workbook;
+  if (!workbook.load_buffer(workbookXml.data(), workbookXml.size()))
+    throw IoError(partMessage(workbookPart, "is not well-formed XML."));
+  const std::vector<Relationship> rels = readRelationships(package, workbookPart);
+  auto byId = [&](std::string_view id) -> const Relationship* {
+    for (const Relationship& r : rels)
+      if (r.id == id) return &r;
+    return nullptr;
+  };
+
+  if (auto strings = findRelationship(rels, "sharedStrings")) {
+    SharedStringsReader reader(*book.get_shared_strings());
+    parseXml(requirePart(package, strings->target, "The shared texts"), strings->target, reader);
+  }
+  if (auto styles = findRelationship(rels, "styles"))
+    readStyles(requirePart(package, styles->target, "The styles"), styles->target, *book.get_styles());
+
+  // Sheets in the workbook's order; sheet-level names refer to them by that position.
+  xml_node top = workbook.document_element();
+  std::vector<SheetImport*> byPosition;
+  eachChild(child(top, "sheets"), "sheet", [&](xml_node s) {
+    std::string name(attr(s, "name"));
+    std::string_view id;
+    for (pugi::xml_attribute a = s.first_attribute(); a; a = a.next_attribute())
+      if (std::string_view(a.name()).find(':') != std::string_view::npos && localName(a.name()) == "id")
+        id = a.value();
+    const Relationship* rel = byId(id);
+    if (!rel || rel->external)
+      throw IoError("the sheet \"" + name + "\" names no part of the file that holds it.");
+    // Chart sheets and the like hold no cells: they are not worksheets of the workbook.
+    if (!rel->is("worksheet")) {
+      byPosition.push_back(nullptr);
+      return;
+    }
+    auto* sheet = static_cast<SheetImport*>(
+        book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), name));
+    byPosition.push_back(sheet);
+    sheet->source = "the part \"" + rel->target + "\"";
+    SheetReader reader(book, *sheet, rel->target);
+    parseXml(requirePart(package, rel->target, "The sheet \"" + name + "\""), rel->target, reader);
+  });
+
+  eachChild(child(top, "definedNames"), "definedName", [&](xml_node n) {
+    iface::import_named_expression* names = book.get_named_expression();
+    if (std::string_view local = attr(n, "localSheetId"); !local.empty()) {
+      long i = wholeNumber(local, -1);
+      if (i < 0 || static_cast<std::size_t>(i) >= byPosition.size() || !byPosition[i]) return;
+      names = byPosition[i]->get_named_expression();
+    }
+    names->set_named_expression(attr(n, "name"), n.text().get());
+    names->commit();
+  });
+}
+
+}  // namespace platform::io::detail
