@@ -134,11 +134,13 @@ std::string odsFormulaToA1(std::string_view text) {
 namespace {
 
 // The cells of an .ods file's tables as its content part lays them out, rows and cells
-// repeated as the file says: how many hold a value, their numbers read from the text, the
-// texts of more than one paragraph, and the results of formulas.
+// repeated as the file says. liborcus reads numbers only approximately, keeps the last
+// paragraph of a text alone, and leaves out percentages, times and every formula result but
+// numbers: each cell's value is put right here, from the file's own text, once liborcus has
+// read the rest (formulas, styles, names, sizes).
 class OdsCells {
  public:
-  explicit OdsCells(FileValues& values) : values_(values) {}
+  explicit OdsCells(WorkbookImport& book) : book_(book) {}
 
   void doctype(const orcus::sax::doctype_declaration&) {}
   void start_declaration(std::string_view) {}
@@ -148,7 +150,8 @@ class OdsCells {
       repeat_ = static_cast<long>(std::clamp(formula::parseDecimal(a.value).value_or(1), 1.0, double(formula::kMaxRows)));
     else if (a.name == "value-type")
       (a.ns == "office" ? next_.type : next_.calcType).assign(a.value);
-    else if (a.ns == "office" && (a.name == "value" || a.name == "boolean-value"))
+    else if (a.ns == "office" && (a.name == "value" || a.name == "boolean-value" || a.name == "date-value" ||
+                                  a.name == "time-value"))
       next_.value.assign(a.value);
     else if (a.ns == "office" && a.name == "string-value")
       next_.stringValue.assign(a.value);
@@ -161,6 +164,7 @@ class OdsCells {
     Cell attrs = std::move(next_);
     next_ = Cell();
     if (inCell_) {
+      // A paragraph of the cell's text; a note's paragraphs lie deeper and are not its text.
       ++cellDepth_;
       if (cellDepth_ == 1 && e.name == "p") {
         if (paragraphs_++) text_ += '\n';
@@ -212,29 +216,55 @@ class OdsCells {
     bool formula = false;
   };
 
-  void endCell() {
-    const long row2 = row_ + rows_ - 1, col2 = col_ + cols_ - 1;
+  // The cell's value as the file's text says it; nullopt for none.
+  std::optional<formula::Value> value() const {
     const Cell& c = cell_;
-    if (!c.type.empty() || c.formula)
-      values_.countValueCells(sheet_, static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
-    std::optional<formula::Value> v;
     if (c.calcType == "error") {
       auto e = formula::errorFromText(text_);
-      v = e ? formula::Value(*e) : formula::Value(text_);
-    } else if (c.type == "float" || c.type == "percentage" || c.type == "currency") {
-      v = fileNumber(c.value);
-    } else if (c.type == "boolean" && c.formula) {
-      v = formula::Value::boolean(c.value == "true");
-    } else if (c.type == "string" && (c.formula || paragraphs_ > 1)) {
-      v = formula::Value(c.stringValue.empty() ? text_ : c.stringValue);
+      return e ? formula::Value(*e) : formula::Value(text_);
     }
-    if (v && row2 < formula::kMaxRows && col2 < formula::kMaxCols)
-      values_.add(sheet_, static_cast<std::int32_t>(row_), static_cast<std::int32_t>(row2),
-                  static_cast<std::int32_t>(col_), static_cast<std::int32_t>(col2), std::move(*v));
-    col_ += cols_;
+    if (c.type == "float" || c.type == "percentage" || c.type == "currency") return fileNumber(c.value);
+    if (c.type == "date")
+      if (auto d = fileDate(c.value)) return formula::Value(*d);
+    if (c.type == "time")
+      if (auto t = fileDuration(c.value)) return formula::Value(*t);
+    if (c.type == "boolean") return formula::Value::boolean(c.value == "true");
+    if (c.type == "string") return formula::Value(c.stringValue.empty() ? text_ : c.stringValue);
+    return std::nullopt;
   }
 
-  FileValues& values_;
+  void endCell() {
+    const long rows = rows_, cols = cols_;
+    const long row = row_, col = col_;
+    col_ += cols;
+    if (sheet_ >= book_.sheets().size() || (cell_.type.empty() && !cell_.formula)) return;
+    SheetImport& sheet = *book_.sheets()[sheet_];
+    sheet.fileCells += static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    std::optional<formula::Value> v = value();
+    if (!v || row + rows > formula::kMaxRows || col + cols > formula::kMaxCols) return;
+    if (cell_.formula) {
+      book_.setResult(sheet.ws_, static_cast<std::int32_t>(row), static_cast<std::int32_t>(col), std::move(*v));
+      return;
+    }
+    if (rows * cols > kMaxRepeatedCells)
+      throw IoError("the table \"" + sheet.ws_.name() + "\" repeats a value over more than " +
+                    std::to_string(kMaxRepeatedCells) + " cells.");
+    for (long r = row; r < row + rows; ++r)
+      for (long c = col; c < col + cols; ++c) {
+        const auto rr = static_cast<std::int32_t>(r), cc = static_cast<std::int32_t>(c);
+        switch (v->type()) {
+          case formula::ValueType::Number: sheet.set_value(rr, cc, v->asNumber()); break;
+          case formula::ValueType::Text: sheet.set_text(rr, cc, v->asText()); break;
+          case formula::ValueType::Boolean: sheet.set_bool(rr, cc, v->asBoolean()); break;
+          case formula::ValueType::Error: sheet.set_error(rr, cc, v->asError()); break;
+          case formula::ValueType::Empty: break;
+        }
+      }
+  }
+
+  static constexpr long kMaxRepeatedCells = 1L << 24;
+
+  WorkbookImport& book_;
   std::size_t sheet_ = 0;
   int depth_ = 0, cellDepth_ = 0;
   long row_ = 0, rows_ = 1, col_ = 0, cols_ = 1, repeat_ = 1;
@@ -244,22 +274,18 @@ class OdsCells {
   std::string text_;
 };
 
-void readOds(const Package& package, std::string_view bytes, WorkbookImport& book, FileValues& values) {
+void readOds(const Package& package, std::string_view bytes, WorkbookImport& book) {
   // liborcus unpacks the package itself: every part is checked here first.
   package.checkEveryPart();
   std::optional<std::string> content = package.read("content.xml");
   if (!content) throw IoError("the file is damaged or is not a valid .ods workbook: it has no part \"content.xml\".");
-  OdsCells cells(values);
-  orcus::sax_parser<OdsCells> parser(content->data(), content->size(), cells);
-  parser.parse();
-  book.useFileValues(&values);
   orcus::orcus_ods filter(&book);
   filter.read_stream(bytes);
-  for (std::size_t i = 0; i < book.sheets().size(); ++i) {
-    SheetImport& sheet = *book.sheets()[i];
-    sheet.source = "the table \"" + sheet.ws_.name() + "\" of the part \"content.xml\"";
-    sheet.fileCells = values.valueCells(i);
-  }
+  for (const auto& sheet : book.sheets())
+    sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
+  OdsCells cells(book);
+  orcus::sax_parser<OdsCells> parser(content->data(), content->size(), cells);
+  parser.parse();
 }
 
 }  // namespace
@@ -269,12 +295,11 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
   const char* what = format == FileFormat::Xlsx ? ".xlsx workbook" : ".ods workbook";
   Package package(bytes, what);
   WorkbookImport import(book, parts, format, results);
-  FileValues values;
   try {
     if (format == FileFormat::Xlsx)
       readXlsx(package, import);
     else
-      readOds(package, bytes, import, values);
+      readOds(package, bytes, import);
   } catch (const IoError&) {
     throw;
   } catch (const sheet::HostError& e) {

@@ -90,40 +90,71 @@ std::optional<formula::Value> fileNumber(std::string_view text) {
   return std::nullopt;
 }
 
-void FileValues::add(std::size_t sheet, std::int32_t row1, std::int32_t row2, std::int32_t col1,
-                     std::int32_t col2, formula::Value value) {
-  if (sheets_.size() <= sheet) sheets_.resize(sheet + 1);
-  auto& bands = sheets_[sheet].bands;
-  auto band = bands.find(row1);
-  if (band == bands.end()) band = bands.emplace(row1, Band{row2, {}}).first;
-  band->second.cols[col1] = {col2, std::move(value)};
+std::optional<double> fileDate(std::string_view text) {
+  auto whole = [](std::string_view digits) -> long {
+    long n = 0;
+    if (digits.empty()) return -1;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  };
+  double serial = 0;
+  std::string_view time = text;
+  if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
+    long y = whole(text.substr(0, 4)), m = whole(text.substr(5, 2)), d = whole(text.substr(8, 2));
+    auto date = y < 0 || m < 0 || d < 0 ? std::nullopt
+                                         : formula::dateSerial(static_cast<int>(y), static_cast<int>(m),
+                                                               static_cast<int>(d));
+    if (!date) return std::nullopt;
+    serial = *date;
+    time = text.substr(10);
+    if (time.empty()) return serial;
+    if (time.front() != 'T') return std::nullopt;
+    time.remove_prefix(1);
+  }
+  if (time.ends_with("Z")) time.remove_suffix(1);
+  if (time.size() < 5 || time[2] != ':') return std::nullopt;
+  long h = whole(time.substr(0, 2)), mi = whole(time.substr(3, 2));
+  double sec = 0;
+  if (time.size() > 5) {
+    if (time[5] != ':') return std::nullopt;
+    auto s = formula::parseDecimal(time.substr(6));
+    if (!s) return std::nullopt;
+    sec = *s;
+  }
+  if (h < 0 || h > 24 || mi < 0 || mi > 59 || sec < 0 || sec >= 61) return std::nullopt;
+  return serial + (h * 3600 + mi * 60 + sec) / 86400.0;
 }
 
-void FileValues::countValueCells(std::size_t sheet, std::size_t n) {
-  if (sheets_.size() <= sheet) sheets_.resize(sheet + 1);
-  sheets_[sheet].cells += n;
-}
-
-const formula::Value* FileValues::at(std::size_t sheet, std::int32_t row, std::int32_t col) const {
-  if (sheet >= sheets_.size()) return nullptr;
-  const auto& bands = sheets_[sheet].bands;
-  auto band = bands.upper_bound(row);
-  if (band == bands.begin() || row > std::prev(band)->second.row2) return nullptr;
-  const auto& cols = std::prev(band)->second.cols;
-  auto cell = cols.upper_bound(col);
-  if (cell == cols.begin() || col > std::prev(cell)->second.first) return nullptr;
-  return &std::prev(cell)->second.second;
-}
-
-double FileValues::number(std::size_t sheet, std::int32_t row, std::int32_t col, double approx) const {
-  const formula::Value* v = at(sheet, row, col);
-  // The file says INF or NaN: not a number, whatever was made of it.
-  if (v && v->isError() && v->asError() == formula::ErrorCode::Num) return std::numeric_limits<double>::quiet_NaN();
-  if (!v || !v->isNumber()) return approx;
-  // The same text read two ways differs in the last digits at most; anything else means
-  // the positions disagree, and the reader's own value stands.
-  double exact = v->asNumber();
-  return std::fabs(exact - approx) <= 1e-12 * std::fabs(exact) ? exact : approx;
+std::optional<double> fileDuration(std::string_view text) {
+  bool negative = text.starts_with("-");
+  if (negative) text.remove_prefix(1);
+  if (!text.starts_with("P")) return std::nullopt;
+  text.remove_prefix(1);
+  double seconds = 0;
+  bool inTime = false, any = false;
+  while (!text.empty()) {
+    if (text.front() == 'T') {
+      inTime = true;
+      text.remove_prefix(1);
+      continue;
+    }
+    std::size_t unit = text.find_first_not_of("0123456789.");
+    if (unit == 0 || unit == std::string_view::npos) return std::nullopt;
+    auto n = formula::parseDecimal(text.substr(0, unit));
+    if (!n) return std::nullopt;
+    const char u = text[unit];
+    const double scale = !inTime && u == 'D' ? 86400 : inTime && u == 'H' ? 3600
+                         : inTime && u == 'M' ? 60 : inTime && u == 'S' ? 1 : 0;
+    if (scale == 0) return std::nullopt;  // years and months have no fixed length
+    seconds += *n * scale;
+    any = true;
+    text.remove_prefix(unit + 1);
+  }
+  if (!any) return std::nullopt;
+  return (negative ? -seconds : seconds) / 86400.0;
 }
 
 ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
@@ -163,9 +194,6 @@ void NamedExpressions::commit() {
 }
 
 void FormulaImport::commit() {
-  // A result liborcus does not hand over (a text, logical value or error) as the file says it.
-  if (const formula::Value* v = s_.f_.fileValue(s_.index_, f_.row, f_.col); v && !v->isNumber())
-    result_ = *v;
   s_.check(f_.row, f_.col);
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
@@ -182,11 +210,11 @@ formula::Value numberOrNum(double v) {
 }  // namespace
 
 void FormulaImport::set_result_value(double v) {
-  result_ = numberOrNum(s_.f_.number(s_.index_, f_.row, f_.col, v));
+  result_ = numberOrNum(v);
 }
 
 void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
-  result(r, c, numberOrNum(s_.f_.number(s_.index_, a_.area.row1 + r, a_.area.col1 + c, v)));
+  result(r, c, numberOrNum(v));
 }
 
 // Results arrive by their offset inside the array's range.
@@ -266,7 +294,6 @@ void SheetProperties::set_merge_cell_range(const ss::range_t& r) {
 
 void SheetImport::set_value(ss::row_t row, ss::col_t col, double value) {
   check(row, col);
-  value = f_.number(index_, row, col, value);
   // An overflow some writers store as "INF": the host's error for a number out of range.
   if (std::isfinite(value))
     ws_.cellStore().setNumber(row, col, value);
@@ -285,13 +312,26 @@ void SheetImport::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
 
 void SheetImport::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
   check(row, col);
-  if (const formula::Value* v = f_.fileValue(index_, row, col); v && v->isText()) {
-    ws_.cellStore().setText(row, col, v->asText());
-    return;
-  }
   const std::string* s = f_.strings().at(sindex);
   if (s == nullptr) throw IoError("The file refers to a text that it does not hold.");
   ws_.cellStore().setText(row, col, *s);
+}
+
+void WorkbookImport::setResult(const sheet::Worksheet& ws, std::int32_t row, std::int32_t col,
+                               formula::Value v) {
+  if (!results_) return;
+  if (resultIndex_.empty())
+    for (std::size_t i = 0; i < results_->size(); ++i) {
+      const FormulaResult& r = (*results_)[i];
+      resultIndex_.emplace(std::tuple(r.sheet, r.row, r.col), i);
+    }
+  auto it = resultIndex_.find({ws.name(), row, col});
+  if (it != resultIndex_.end()) {
+    (*results_)[it->second].value = std::move(v);
+  } else {
+    resultIndex_.emplace(std::tuple(ws.name(), row, col), results_->size());
+    results_->push_back({ws.name(), row, col, std::move(v)});
+  }
 }
 
 void WorkbookImport::build() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/formula/number_format.h"
@@ -39,36 +40,12 @@ using sheet::CellFormat;
 // nullopt when the text is no number.
 std::optional<formula::Value> fileNumber(std::string_view text);
 
-// Values of a file as its own text says them, by sheet (in file order) and cell, for a
-// reader that hands over only an approximation: liborcus parses numbers of .ods files itself,
-// up to a unit in the last place off, keeps only the last paragraph of a text and no result
-// of a formula but a number.
-class FileValues {
- public:
-  // Cells row1..row2 by col1..col2 of `sheet` hold `value`. Rows come in file order.
-  void add(std::size_t sheet, std::int32_t row1, std::int32_t row2, std::int32_t col1,
-           std::int32_t col2, formula::Value value);
-  // The value of the cell, if the file's text gave one.
-  const formula::Value* at(std::size_t sheet, std::int32_t row, std::int32_t col) const;
-  // The number of the cell, when read here and `approx` but for rounding; else `approx`.
-  double number(std::size_t sheet, std::int32_t row, std::int32_t col, double approx) const;
-  // How many cells of `sheet` hold a value or a formula in the file.
-  std::size_t valueCells(std::size_t sheet) const {
-    return sheet < sheets_.size() ? sheets_[sheet].cells : 0;
-  }
-  void countValueCells(std::size_t sheet, std::size_t n);
+// An ISO 8601 date and time ("2024-02-29T12:00:00", "2024-02-29", "12:30:00") as the serial
+// number of the 1900 date system; nullopt for anything else.
+std::optional<double> fileDate(std::string_view text);
 
- private:
-  struct Band {
-    std::int32_t row2;
-    std::map<std::int32_t, std::pair<std::int32_t, formula::Value>> cols;  // col1 -> col2, value
-  };
-  struct Sheet {
-    std::map<std::int32_t, Band> bands;  // by row1
-    std::size_t cells = 0;
-  };
-  std::vector<Sheet> sheets_;
-};
+// An ISO 8601 duration ("PT12H30M00S", "-P1DT2H") in days; nullopt for anything else.
+std::optional<double> fileDuration(std::string_view text);
 
 // ---------------------------------------------------------------- styles
 
@@ -574,14 +551,8 @@ class WorkbookImport final : public iface::import_factory {
                  formula::Value v) {
     if (results_) results_->push_back({ws.name(), row, col, std::move(v)});
   }
-  // Values handed over by position take what the file's text says from `values`.
-  void useFileValues(const FileValues* values) { file_ = values; }
-  double number(std::size_t sheet, std::int32_t row, std::int32_t col, double v) const {
-    return file_ ? file_->number(sheet, row, col, v) : v;
-  }
-  const formula::Value* fileValue(std::size_t sheet, std::int32_t row, std::int32_t col) const {
-    return file_ ? file_->at(sheet, row, col) : nullptr;
-  }
+  // Replaces the stored result of the formula at the cell, or adds it.
+  void setResult(const sheet::Worksheet& ws, std::int32_t row, std::int32_t col, formula::Value v);
   // The sheets in the order they were appended.
   const std::vector<std::unique_ptr<SheetImport>>& sheets() const { return sheets_; }
 
@@ -657,7 +628,7 @@ class WorkbookImport final : public iface::import_factory {
   ReferenceResolver resolver_{*this};
   std::vector<std::unique_ptr<SheetImport>> sheets_;
   std::vector<PendingName> pendingNames_;
-  const FileValues* file_ = nullptr;
+  std::map<std::tuple<std::string, std::int32_t, std::int32_t>, std::size_t> resultIndex_;
 };
 
 class Package;

@@ -127,37 +127,6 @@ bool parseRange(std::string_view ref, ss::range_t& range) {
   return true;
 }
 
-// An ISO 8601 date and time ("2024-02-29T12:00:00", "2024-02-29", "12:30:00") as the serial
-// number of the 1900 date system.
-std::optional<double> isoSerial(std::string_view text) {
-  double serial = 0;
-  std::string_view time = text;
-  if (text.size() >= 10 && text[4] == '-' && text[7] == '-') {
-    auto number = [&](std::size_t at, std::size_t n) { return wholeNumber(text.substr(at, n), -1); };
-    long y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    auto date = y < 0 || m < 0 || d < 0 ? std::nullopt
-                                         : formula::dateSerial(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
-    if (!date) return std::nullopt;
-    serial = *date;
-    time = text.substr(10);
-    if (time.empty()) return serial;
-    if (time.front() != 'T') return std::nullopt;
-    time.remove_prefix(1);
-  }
-  while (!time.empty() && (time.back() == 'Z')) time.remove_suffix(1);
-  if (time.size() < 5 || time[2] != ':') return std::nullopt;
-  long h = wholeNumber(time.substr(0, 2), -1), mi = wholeNumber(time.substr(3, 2), -1);
-  double s = 0;
-  if (time.size() > 5) {
-    if (time[5] != ':') return std::nullopt;
-    auto sec = formula::parseDecimal(time.substr(6));
-    if (!sec) return std::nullopt;
-    s = *sec;
-  }
-  if (h < 0 || h > 24 || mi < 0 || mi > 59 || s < 0 || s >= 61) return std::nullopt;
-  return serial + (h * 3600 + mi * 60 + s) / 86400.0;
-}
-
 // Parses `xml` with handler `h`; a part that is not well-formed is refused by name.
 template <typename Handler>
 void parseXml(const std::string& xml, const std::string& part, Handler& h) {
@@ -498,6 +467,9 @@ class SheetReader : public SaxHandler {
 
   // The value the cell element holds, typed by its t attribute; empty when it holds none.
   formula::Value cellValue() {
+    static constexpr std::string_view known[] = {"", "n", "s", "str", "b", "e", "d", "inlineStr"};
+    if ((hasValue_ || hasInline_) && std::find(std::begin(known), std::end(known), type_) == std::end(known))
+      badCell("has the type \"" + type_ + "\", which the program does not read.");
     if (type_ == "inlineStr") return hasInline_ ? formula::Value(unescapeText(inline_)) : formula::Value();
     // An empty value element says nothing, but for a text result: the empty text.
     if (!hasValue_ || (value_.empty() && type_ != "str")) return {};
@@ -521,11 +493,8 @@ class SheetReader : public SaxHandler {
       if (auto e = formula::errorFromText(value_)) return *e;
       return value_;  // an error value of a later program: kept as the text it shows
     }
-    if (type_ == "d") {
-      if (auto serial = isoSerial(value_)) return *serial;
-      badCell("holds \"" + value_ + "\", which is not a date.");
-    }
-    badCell("has the type \"" + type_ + "\", which the program does not read.");
+    if (auto serial = fileDate(value_)) return *serial;  // type "d"
+    badCell("holds \"" + value_ + "\", which is not a date.");
   }
 
   bool inArray() {
@@ -610,7 +579,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
   auto root = findRelationship(readRelationships(package, ""), "officeDocument");
   if (!root) throw IoError("the file is damaged or is not a valid .xlsx workbook: it names no workbook part.");
   const std::string workbookPart = root->target;
-  const std::string workbookXml = requirePart(package, workbookPart, "The workbook");
+  const std::string workbookXml = requirePart(package, workbookPart, "the workbook");
   pugi::xml_document workbook;
   if (!workbook.load_buffer(workbookXml.data(), workbookXml.size()))
     throw IoError(partMessage(workbookPart, "is not well-formed XML."));
@@ -623,10 +592,10 @@ void readXlsx(const Package& package, WorkbookImport& book) {
 
   if (auto strings = findRelationship(rels, "sharedStrings")) {
     SharedStringsReader reader(*book.get_shared_strings());
-    parseXml(requirePart(package, strings->target, "The shared texts"), strings->target, reader);
+    parseXml(requirePart(package, strings->target, "the shared texts"), strings->target, reader);
   }
   if (auto styles = findRelationship(rels, "styles"))
-    readStyles(requirePart(package, styles->target, "The styles"), styles->target, *book.get_styles());
+    readStyles(requirePart(package, styles->target, "the styles"), styles->target, *book.get_styles());
 
   // Sheets in the workbook's order; sheet-level names refer to them by that position.
   xml_node top = workbook.document_element();
@@ -650,7 +619,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     byPosition.push_back(sheet);
     sheet->source = "the part \"" + rel->target + "\"";
     SheetReader reader(book, *sheet, rel->target);
-    parseXml(requirePart(package, rel->target, "The sheet \"" + name + "\""), rel->target, reader);
+    parseXml(requirePart(package, rel->target, "the sheet \"" + name + "\""), rel->target, reader);
   });
 
   eachChild(child(top, "definedNames"), "definedName", [&](xml_node n) {
