@@ -12,6 +12,10 @@ packages=(
   libpugixml-dev
   # Headless Calc: the workbook agreement test converts our .xlsx with it.
   libreoffice-calc-nogui
+  # The writers of the test workbooks from other programs
+  # (tests/platform/io/other_writers/make_workbooks.py), and the locale definitions the
+  # decimal-comma test compiles.
+  python3-openpyxl python3-xlsxwriter python3-pandas locales
   # The desktop workbench: Qt 6 widgets and charts, a CJK font for dialogs in Chinese and
   # the metric-compatible stand-ins of Arial and Tahoma.
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-wqy-zenhei fonts-liberation2

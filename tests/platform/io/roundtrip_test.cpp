@@ -786,7 +786,7 @@ TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
   ws.range("B5").setFormula("=A1*3");
   const std::string path = dir.file("typed.xlsx");
   saveXlsx(book, path);
-  // The cells as the file holds them (liborcus reports stored logicals and errors of no kind).
+  // The cells as the file holds them.
   const std::string xml = io_test::readPart(path, "xl/worksheets/sheet1.xml");
   for (const char* cell : {"<c r=\"B1\" t=\"str\"><f t=\"array\" ref=\"B1\">",
                            "<v>big</v>",

@@ -1,0 +1,203 @@
+// Workbooks written by the programs engineers use beside ours (other_writers/, made once by
+// make_workbooks.py with the Debian packages versions.txt names): every sheet, cell and value
+// opens as the file holds it, numbers bit for bit, and an open and save changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "io_fixture.h"
+#include "platform/formula/address.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace {
+
+using formula::Value;
+
+std::string folder() {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/tests/platform/io/other_writers/";
+}
+
+// One line of expected.tsv: what make_workbooks.py read back from the file's own XML.
+struct Cell {
+  std::string sheet, cell, formula;
+  Value value;                  // what the cell holds; for a formula, what it computes
+  std::optional<Value> cached;  // the result the file stores with a formula
+  std::int32_t row = 0, col = 0;
+};
+
+std::string unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      char c = s[++i];
+      out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// Python's float.hex(): "-0x1.8p+0".
+double fromHex(std::string_view s) {
+  bool negative = s.starts_with("-");
+  if (negative) s.remove_prefix(1);
+  s.remove_prefix(2);  // "0x"
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::hex);
+  return negative ? -v : v;
+}
+
+std::map<std::string, std::vector<Cell>> expected() {
+  std::map<std::string, std::vector<Cell>> out;
+  std::ifstream in(folder() + "expected.tsv");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    for (std::size_t start = 0;;) {
+      std::size_t tab = line.find('\t', start);
+      f.push_back(unescape(line.substr(start, tab - start)));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    if (f.size() != 8) continue;
+    auto value = [](const std::string& kind, const std::string& text) -> std::optional<Value> {
+      if (kind == "n") return fromHex(text);
+      if (kind == "s") return text;
+      if (kind == "b") return Value::boolean(text == "TRUE");
+      if (kind == "e") return *formula::errorFromText(text);
+      return std::nullopt;
+    };
+    Cell c{f[1], f[2], f[3], value(f[4], f[5]).value_or(Value()), value(f[6], f[7])};
+    formula::RefSpec spec;
+    formula::scanRefBody(c.cell, 0, formula::Dialect::A1, {0, 0, 0}, spec);
+    auto area = spec.resolve({0, 0, 0});
+    c.row = area->row1;
+    c.col = area->col1;
+    out[f[0]].push_back(std::move(c));
+  }
+  return out;
+}
+
+const std::map<std::string, std::vector<Cell>>& table() {
+  static const auto t = expected();
+  return t;
+}
+
+// Equal, numbers to the bit.
+::testing::AssertionResult same(const Value& got, const Value& want) {
+  bool equal = got.isNumber() && want.isNumber()
+                   ? std::bit_cast<std::uint64_t>(got.asNumber()) == std::bit_cast<std::uint64_t>(want.asNumber())
+                   : got == want;
+  if (equal) return ::testing::AssertionSuccess();
+  auto show = [](const Value& v) {
+    char buf[64];
+    if (v.isNumber()) return (std::snprintf(buf, sizeof buf, "%a (%.17g)", v.asNumber(), v.asNumber()), std::string(buf));
+    if (v.isText()) return "\"" + v.asText() + "\"";
+    if (v.isBoolean()) return std::string(v.asBoolean() ? "TRUE" : "FALSE");
+    if (v.isError()) return std::string(formula::errorText(v.asError()));
+    return std::string("(empty)");
+  };
+  return ::testing::AssertionFailure() << "got " << show(got) << ", want " << show(want);
+}
+
+// The file's sheets in its own order.
+std::vector<std::string> sheetOrder(const std::vector<Cell>& cells) {
+  std::vector<std::string> out;
+  for (const Cell& c : cells)
+    if (std::find(out.begin(), out.end(), c.sheet) == out.end()) out.push_back(c.sheet);
+  return out;
+}
+
+void expectCells(sheet::Workbook& book, const std::string& file, const std::vector<Cell>& cells) {
+  const bool ods = file.ends_with(".ods");
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(file + " " + c.sheet + "!" + c.cell);
+    sheet::Worksheet* ws = book.worksheets().find(c.sheet);
+    ASSERT_NE(ws, nullptr);
+    sheet::Range r = ws->cells(c.row + 1, c.col + 1);
+    EXPECT_TRUE(same(r.value(), c.value));
+    if (!c.formula.empty()) {
+      EXPECT_TRUE(r.hasFormula());
+      if (!ods) EXPECT_EQ(r.formula(), "=" + c.formula);
+    }
+  }
+}
+
+class OtherWriters : public ::testing::TestWithParam<std::string> {};
+
+// Every sheet in its order, every cell with its value, formulas with theirs; then saved and
+// opened again, every value the same to the bit.
+TEST_P(OtherWriters, OpenWholeAndExactAndSaveUnchanged) {
+  const std::string file = GetParam();
+  ASSERT_TRUE(table().count(file)) << "expected.tsv lists nothing of " << file;
+  const std::vector<Cell>& cells = table().at(file);
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, folder() + file);
+  std::vector<std::string> names;
+  for (const auto& ws : book.sheetList()) names.push_back(ws->name());
+  EXPECT_EQ(names, sheetOrder(cells));
+  expectCells(book, file, cells);
+
+  io_test::TempDir dir;
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  sheet::Workbook& again = openWorkbook(app, saved);
+  expectCells(again, file, cells);
+  // Nothing else changed either: every cell of every sheet as the first opening had it.
+  for (const auto& ws : book.sheetList()) {
+    sheet::Worksheet& other = again.worksheets().item(ws->name());
+    auto used = ws->usedRange();
+    for (std::int64_t i = 1; i <= used.count(); ++i) {
+      auto a = used.item(i);
+      auto b = other.range(a.address(false, false));
+      SCOPED_TRACE(ws->name() + "!" + a.address(false, false));
+      EXPECT_TRUE(same(b.value(), a.value()));
+      EXPECT_EQ(b.formula(), a.formula());
+    }
+  }
+}
+
+// The results the writing program stored with its formulas, as it stored them.
+TEST_P(OtherWriters, StoredFormulaResultsReadAsWritten) {
+  const std::string file = GetParam();
+  std::map<std::tuple<std::string, std::int32_t, std::int32_t>, Value> results;
+  for (FormulaResult& r : readFormulaResults(folder() + file))
+    results[{r.sheet, r.row, r.col}] = std::move(r.value);
+  for (const Cell& c : table().at(file)) {
+    if (!c.cached) continue;
+    SCOPED_TRACE(file + " " + c.sheet + "!" + c.cell);
+    auto it = results.find({c.sheet, c.row, c.col});
+    ASSERT_NE(it, results.end());
+    EXPECT_TRUE(same(it->second, *c.cached));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OtherWriters,
+                         ::testing::Values("openpyxl.xlsx", "pandas.xlsx", "xlsxwriter.xlsx",
+                                           "libreoffice.xlsx", "libreoffice.ods", "handmade.xlsx"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '.') c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace platform::io
