@@ -3,11 +3,11 @@
 // to the import model (workbook_import.h), which builds the workbook at the end.
 
 #include <orcus/orcus_ods.hpp>
-#include <orcus/sax_parser.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/xml_scanner.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
@@ -138,53 +139,50 @@ namespace {
 // paragraph of a text alone, and leaves out percentages, times and every formula result but
 // numbers: each cell's value is put right here, from the file's own text, once liborcus has
 // read the rest (formulas, styles, names, sizes).
-class OdsCells {
+class OdsCells : public XmlHandler {
  public:
   explicit OdsCells(WorkbookImport& book) : book_(book) {}
 
-  void doctype(const orcus::sax::doctype_declaration&) {}
-  void start_declaration(std::string_view) {}
-  void end_declaration(std::string_view) {}
-  void attribute(const orcus::sax::parser_attribute& a) {
-    if (a.name == "number-rows-repeated" || a.name == "number-columns-repeated" || (a.name == "c" && a.ns == "text"))
-      repeat_ = static_cast<long>(std::clamp(formula::parseDecimal(a.value).value_or(1), 1.0, double(formula::kMaxRows)));
-    else if (a.name == "value-type")
-      (a.ns == "office" ? next_.type : next_.calcType).assign(a.value);
-    else if (a.ns == "office" && (a.name == "value" || a.name == "boolean-value" || a.name == "date-value" ||
-                                  a.name == "time-value"))
-      next_.value.assign(a.value);
-    else if (a.ns == "office" && a.name == "string-value")
-      next_.stringValue.assign(a.value);
-    else if (a.name == "formula")
-      next_.formula = true;
-  }
-  void start_element(const orcus::sax::parser_element& e) {
-    const long repeat = repeat_;
-    repeat_ = 1;
-    Cell attrs = std::move(next_);
-    next_ = Cell();
+  void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    long repeat = 1;
+    for (const XmlAttribute& a : attributes)
+      if (a.name.local == "number-rows-repeated" || a.name.local == "number-columns-repeated" ||
+          (a.name.local == "c" && a.name.prefix == "text"))
+        repeat = static_cast<long>(std::clamp(formula::parseDecimal(a.value).value_or(1), 1.0, double(formula::kMaxRows)));
     if (inCell_) {
       // A paragraph of the cell's text; a note's paragraphs lie deeper and are not its text.
       ++cellDepth_;
-      if (cellDepth_ == 1 && e.name == "p") {
+      if (cellDepth_ == 1 && e.local == "p") {
         if (paragraphs_++) text_ += '\n';
         inParagraph_ = true;
-      } else if (inParagraph_ && e.name == "s") {
+      } else if (inParagraph_ && e.local == "s") {
         text_.append(static_cast<std::size_t>(repeat), ' ');
-      } else if (inParagraph_ && e.name == "tab") {
+      } else if (inParagraph_ && e.local == "tab") {
         text_ += '\t';
-      } else if (inParagraph_ && e.name == "line-break") {
+      } else if (inParagraph_ && e.local == "line-break") {
         text_ += '\n';
       }
       return;
     }
-    if (e.name == "table" && e.ns == "table") {
+    if (e.local == "table" && e.prefix == "table") {
       if (++depth_ == 1) row_ = 0;
-    } else if (depth_ == 1 && e.name == "table-row") {
+    } else if (depth_ == 1 && e.local == "table-row") {
       rows_ = repeat;
       col_ = 0;
-    } else if (depth_ == 1 && (e.name == "table-cell" || e.name == "covered-table-cell")) {
-      cell_ = std::move(attrs);
+    } else if (depth_ == 1 && (e.local == "table-cell" || e.local == "covered-table-cell")) {
+      cell_ = Cell();
+      for (const XmlAttribute& a : attributes) {
+        std::string_view n = a.name.local;
+        if (n == "value-type")
+          (a.name.prefix == "office" ? cell_.type : cell_.calcType).assign(a.value);
+        else if (a.name.prefix == "office" &&
+                 (n == "value" || n == "boolean-value" || n == "date-value" || n == "time-value"))
+          cell_.value.assign(a.value);
+        else if (a.name.prefix == "office" && n == "string-value")
+          cell_.stringValue.assign(a.value);
+        else if (n == "formula")
+          cell_.formula = true;
+      }
       cols_ = repeat;
       inCell_ = true;
       cellDepth_ = 0;
@@ -192,21 +190,21 @@ class OdsCells {
       text_.clear();
     }
   }
-  void end_element(const orcus::sax::parser_element& e) {
+  void endElement(XmlName e) override {
     if (inCell_ && cellDepth_ > 0) {
-      if (cellDepth_-- == 1 && e.name == "p") inParagraph_ = false;
+      if (cellDepth_-- == 1 && e.local == "p") inParagraph_ = false;
       return;
     }
     if (inCell_) {
       inCell_ = false;
       endCell();
-    } else if (e.name == "table" && e.ns == "table") {
+    } else if (e.local == "table" && e.prefix == "table") {
       if (--depth_ == 0) ++sheet_;
-    } else if (depth_ == 1 && e.name == "table-row") {
+    } else if (depth_ == 1 && e.local == "table-row") {
       row_ += rows_;
     }
   }
-  void characters(std::string_view s, bool) {
+  void text(std::string_view s) override {
     if (inParagraph_) text_.append(s);
   }
 
@@ -267,25 +265,43 @@ class OdsCells {
   WorkbookImport& book_;
   std::size_t sheet_ = 0;
   int depth_ = 0, cellDepth_ = 0;
-  long row_ = 0, rows_ = 1, col_ = 0, cols_ = 1, repeat_ = 1;
-  Cell next_, cell_;
+  long row_ = 0, rows_ = 1, col_ = 0, cols_ = 1;
+  Cell cell_;
   bool inCell_ = false, inParagraph_ = false;
   int paragraphs_ = 0;
   std::string text_;
 };
 
+// Reads nothing: a check that a part is well-formed XML.
+class Nothing : public XmlHandler {
+ public:
+  void startElement(XmlName, std::span<const XmlAttribute>) override {}
+  void endElement(XmlName) override {}
+};
+
 void readOds(const Package& package, std::string_view bytes, WorkbookImport& book) {
-  // liborcus unpacks the package itself: every part is checked here first.
+  // liborcus unpacks the package itself: every part is checked here first, and its XML parts
+  // are well-formed, for liborcus's parser reads past the end of an unclosed quote.
   package.checkEveryPart();
   std::optional<std::string> content = package.read("content.xml");
   if (!content) throw IoError("the file is damaged or is not a valid .ods workbook: it has no part \"content.xml\".");
+  for (const std::string& name : package.partNames()) {
+    if (!name.ends_with(".xml") && !name.ends_with(".rdf")) continue;
+    const std::string xml = name == "content.xml" ? *content : package.read(name).value_or("");
+    if (xml.empty()) continue;
+    Nothing nothing;
+    try {
+      scanXml(xml, nothing);
+    } catch (const XmlError& e) {
+      throw IoError("the part \"" + name + "\" is not well-formed XML (" + e.what() + ").");
+    }
+  }
   orcus::orcus_ods filter(&book);
   filter.read_stream(bytes);
   for (const auto& sheet : book.sheets())
     sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
   OdsCells cells(book);
-  orcus::sax_parser<OdsCells> parser(content->data(), content->size(), cells);
-  parser.parse();
+  scanXml(*content, cells);
 }
 
 }  // namespace

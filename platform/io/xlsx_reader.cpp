@@ -3,13 +3,12 @@
 // every number converted correctly rounded, every cell of every sheet taken or refused by
 // name. What is read goes to the same import model liborcus fills for .ods files.
 
-#include <orcus/sax_parser.hpp>
-
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/io/io_error.h"
 #include "platform/io/package.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
 
@@ -127,86 +127,57 @@ bool parseRange(std::string_view ref, ss::range_t& range) {
   return true;
 }
 
-// Parses `xml` with handler `h`; a part that is not well-formed is refused by name.
-template <typename Handler>
-void parseXml(const std::string& xml, const std::string& part, Handler& h) {
+// Reads `xml` through `h`; a part that is not well-formed is refused by name.
+void parseXml(const std::string& xml, const std::string& part, XmlHandler& h) {
   try {
-    orcus::sax_parser<Handler> parser(xml.data(), xml.size(), h);
-    parser.parse();
-  } catch (const IoError&) {
-    throw;
-  } catch (const std::exception& e) {
+    scanXml(xml, h);
+  } catch (const XmlError& e) {
     throw IoError(partMessage(part, std::string("is not well-formed XML (") + e.what() + ")."));
   }
 }
 
-// The attributes of the element being opened, kept until its start: the parser reports them
-// before the element itself. The slots are reused, so reading a cell allocates nothing.
+// The attributes of the element being opened, by their names without prefix.
 class Attributes {
  public:
-  void add(std::string_view name, std::string_view value) {
-    if (count_ == slots_.size()) slots_.emplace_back();
-    slots_[count_].first.assign(name);
-    slots_[count_].second.assign(value);
-    ++count_;
-  }
-  void clear() { count_ = 0; }
+  void set(std::span<const XmlAttribute> attributes) { attributes_ = attributes; }
   std::string_view get(std::string_view name) const {
-    for (std::size_t i = 0; i < count_; ++i)
-      if (slots_[i].first == name) return slots_[i].second;
+    for (const XmlAttribute& a : attributes_)
+      if (a.name.local == name && a.name.prefix.empty()) return a.value;
     return {};
-  }
-  bool has(std::string_view name) const {
-    for (std::size_t i = 0; i < count_; ++i)
-      if (slots_[i].first == name) return true;
-    return false;
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> slots_;
-  std::size_t count_ = 0;
-};
-
-class SaxHandler {
- public:
-  void doctype(const orcus::sax::doctype_declaration&) {}
-  void start_declaration(std::string_view) {}
-  void end_declaration(std::string_view) {}
-  void attribute(const orcus::sax::parser_attribute& a) { attrs_.add(a.name, a.value); }
-
- protected:
-  Attributes attrs_;
+  std::span<const XmlAttribute> attributes_;
 };
 
 // ---------------------------------------------------------------- shared strings
 
-class SharedStringsReader : public SaxHandler {
+class SharedStringsReader : public XmlHandler {
  public:
   explicit SharedStringsReader(iface::import_shared_strings& strings) : strings_(strings) {}
 
-  void start_element(const orcus::sax::parser_element& e) {
-    attrs_.clear();
-    if (e.name == "si") {
+  void startElement(XmlName e, std::span<const XmlAttribute>) override {
+    if (e.local == "si") {
       text_.clear();
       inItem_ = true;
-    } else if (e.name == "rPh") {
+    } else if (e.local == "rPh") {
       ++phonetic_;  // the reading of East Asian text, not the text itself
-    } else if (e.name == "t") {
+    } else if (e.local == "t") {
       inText_ = inItem_ && phonetic_ == 0;
     }
   }
-  void end_element(const orcus::sax::parser_element& e) {
-    if (e.name == "si") {
+  void endElement(XmlName e) override {
+    if (e.local == "si") {
       strings_.append(unescapeText(std::move(text_)));
       text_ = std::string();
       inItem_ = false;
-    } else if (e.name == "rPh") {
+    } else if (e.local == "rPh") {
       --phonetic_;
-    } else if (e.name == "t") {
+    } else if (e.local == "t") {
       inText_ = false;
     }
   }
-  void characters(std::string_view s, bool) {
+  void text(std::string_view s) override {
     if (inText_) text_.append(s);
   }
 
@@ -346,20 +317,20 @@ void readStyles(const std::string& xml, const std::string& part, iface::import_s
 
 // ---------------------------------------------------------------- a worksheet
 
-class SheetReader : public SaxHandler {
+class SheetReader : public XmlHandler {
  public:
   SheetReader(WorkbookImport& book, SheetImport& sheet, std::string part)
       : book_(book), sheet_(sheet), part_(std::move(part)) {}
 
-  void start_element(const orcus::sax::parser_element& e) {
-    std::string_view name = e.name;
+  void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    std::string_view name = e.local;
+    attrs_.set(attributes);
     if (!inData_) {
       // Outside the cells: column properties and merged cells; extensions may use the same
       // element names for their own things.
       if (name == "sheetData") inData_ = true;
       else if (name == "col") column();
       else if (name == "mergeCell") mergeCell();
-      attrs_.clear();
       return;
     }
     if (name == "c") {
@@ -383,11 +354,10 @@ class SheetReader : public SaxHandler {
     } else if (name == "row") {
       startRow();
     }
-    attrs_.clear();
   }
 
-  void end_element(const orcus::sax::parser_element& e) {
-    std::string_view name = e.name;
+  void endElement(XmlName e) override {
+    std::string_view name = e.local;
     if (!inData_) return;
     if (name == "sheetData") {
       inData_ = false;
@@ -402,7 +372,7 @@ class SheetReader : public SaxHandler {
     }
   }
 
-  void characters(std::string_view s, bool) {
+  void text(std::string_view s) override {
     if (collect_) collect_->append(s);
   }
 
@@ -558,6 +528,7 @@ class SheetReader : public SaxHandler {
   WorkbookImport& book_;
   SheetImport& sheet_;
   std::string part_;
+  Attributes attrs_;
   std::int32_t row_ = -1, col_ = -1;
   std::string type_, value_, formula_, inline_, formulaType_, formulaRef_, sharedIndex_;
   std::string* collect_ = nullptr;

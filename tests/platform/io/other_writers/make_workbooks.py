@@ -4,7 +4,8 @@
 Run once with Debian's packages (python3-openpyxl, python3-xlsxwriter, python3-pandas,
 libreoffice-calc-nogui); the files and the versions that made them (versions.txt) are
 committed, so the tests never run these programs. The files also go, a byte in front, to
-fuzz/seeds/workbook_readers/ as seeds of the readers' fuzz target.
+fuzz/seeds/workbook_readers/ as seeds of the readers' fuzz target, and some of their parts
+to fuzz/seeds/xlsx_parts/.
 
     /usr/bin/python3 tests/platform/io/other_writers/make_workbooks.py
 
@@ -515,6 +516,23 @@ def main():
             data = f.read()
         with open(os.path.join(seeds, name), "wb") as f:
             f.write(bytes([2 if name.endswith(".ods") else 1]) + data)
+
+    # The part reader's fuzz target takes one part, a byte in front picking which.
+    parts = os.path.join(HERE, "..", "..", "..", "..", "fuzz", "seeds", "xlsx_parts")
+    os.makedirs(parts, exist_ok=True)
+    for i, (name, part) in enumerate([
+            ("handmade.xlsx", "xl/worksheets/" + urllib.parse.quote("数据 one.xml")),
+            ("openpyxl.xlsx", "xl/worksheets/sheet5.xml"),
+            ("libreoffice.xlsx", "xl/worksheets/sheet1.xml"),
+            ("xlsxwriter.xlsx", "xl/sharedStrings.xml"),
+            ("libreoffice.xlsx", "xl/styles.xml"),
+            ("openpyxl.xlsx", "xl/workbook.xml")]):
+        selector = {"worksheets": 0, "sharedStrings.xml": 1, "styles.xml": 2, "workbook.xml": 3}
+        kind = next(v for k, v in selector.items() if k in part)
+        with zipfile.ZipFile(os.path.join(out, name)) as z:
+            data = z.read(part)
+        with open(os.path.join(parts, f"{i}-{name}-{posixpath.basename(part)}"), "wb") as f:
+            f.write(bytes([kind]) + data)
 
     versions = subprocess.run(
         ["dpkg-query", "-W", "-f", "${Package} ${Version}\\n", "python3-openpyxl", "python3-xlsxwriter",

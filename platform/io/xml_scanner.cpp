@@ -1,0 +1,243 @@
+#include "platform/io/xml_scanner.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform::io::detail {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+XmlName split(std::string_view qualified) {
+  std::size_t colon = qualified.find(':');
+  if (colon == std::string_view::npos) return {{}, qualified};
+  return {qualified.substr(0, colon), qualified.substr(colon + 1)};
+}
+
+void appendUtf8(std::string& out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | cp >> 18);
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+class Scanner {
+ public:
+  Scanner(std::string_view xml, XmlHandler& handler) : x_(xml), h_(handler) {}
+
+  void run() {
+    if (x_.starts_with("\xEF\xBB\xBF")) p_ = 3;
+    bool root = false;
+    while (p_ < x_.size()) {
+      std::size_t lt = x_.find('<', p_);
+      if (lt != p_) {
+        text(x_.substr(p_, lt == std::string_view::npos ? std::string_view::npos : lt - p_));
+        if (lt == std::string_view::npos) break;
+        p_ = lt;
+      }
+      std::string_view rest = x_.substr(p_);
+      if (rest.starts_with("<?")) {
+        skipPast("?>", "an unclosed processing instruction");
+      } else if (rest.starts_with("<!--")) {
+        skipPast("-->", "an unclosed comment");
+      } else if (rest.starts_with("<![CDATA[")) {
+        if (open_.empty()) fail("text outside the root element");
+        std::size_t end = x_.find("]]>", p_ + 9);
+        if (end == std::string_view::npos) fail("an unclosed CDATA section");
+        h_.text(x_.substr(p_ + 9, end - p_ - 9));
+        p_ = end + 3;
+      } else if (rest.starts_with("<!")) {
+        if (root) fail("a declaration inside the document");
+        skipDeclaration();
+      } else if (rest.starts_with("</")) {
+        endTag();
+      } else {
+        if (root && open_.empty()) fail("a second root element");
+        root = true;
+        startTag();
+      }
+    }
+    if (!open_.empty()) fail("an element left open");
+    if (!root) fail("no element");
+  }
+
+ private:
+  [[noreturn]] void fail(const char* what) const {
+    throw XmlError(std::string(what) + " at byte " + std::to_string(p_));
+  }
+
+  void skipPast(std::string_view end, const char* what) {
+    std::size_t at = x_.find(end, p_);
+    if (at == std::string_view::npos) fail(what);
+    p_ = at + end.size();
+  }
+
+  // A DOCTYPE and its internal subset: skipped whole, never expanded.
+  void skipDeclaration() {
+    int brackets = 0;
+    for (++p_; p_ < x_.size(); ++p_) {
+      char c = x_[p_];
+      if (c == '"' || c == '\'') {
+        std::size_t close = x_.find(c, p_ + 1);
+        if (close == std::string_view::npos) fail("an unclosed quote");
+        p_ = close;
+      } else if (c == '[') {
+        ++brackets;
+      } else if (c == ']') {
+        --brackets;
+      } else if (c == '>' && brackets <= 0) {
+        ++p_;
+        return;
+      }
+    }
+    fail("an unclosed declaration");
+  }
+
+  std::string_view name() {
+    std::size_t start = p_;
+    while (p_ < x_.size()) {
+      char c = x_[p_];
+      if (isSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'') break;
+      ++p_;
+    }
+    if (p_ == start) fail("a tag without a name");
+    return x_.substr(start, p_ - start);
+  }
+
+  void skipSpace() {
+    while (p_ < x_.size() && isSpace(x_[p_])) ++p_;
+  }
+
+  // `raw` with its entities decoded into `out`.
+  void decode(std::string_view raw, std::string& out) const {
+    out.clear();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] != '&') {
+        out += raw[i];
+        continue;
+      }
+      std::size_t semi = raw.find(';', i);
+      if (semi == std::string_view::npos || semi - i > 12) fail("an unfinished entity");
+      std::string_view e = raw.substr(i + 1, semi - i - 1);
+      if (e == "lt") out += '<';
+      else if (e == "gt") out += '>';
+      else if (e == "amp") out += '&';
+      else if (e == "quot") out += '"';
+      else if (e == "apos") out += '\'';
+      else if (e.size() > 1 && e[0] == '#') {
+        const bool hex = e[1] == 'x';
+        std::string_view digits = e.substr(hex ? 2 : 1);
+        unsigned long cp = 0;
+        if (digits.empty()) fail("an empty character reference");
+        for (char d : digits) {
+          int v = d >= '0' && d <= '9'                ? d - '0'
+                  : hex && d >= 'a' && d <= 'f'       ? d - 'a' + 10
+                  : hex && d >= 'A' && d <= 'F'       ? d - 'A' + 10
+                                                      : -1;
+          if (v < 0) fail("a character reference that is no number");
+          cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+          if (cp > 0x10FFFF) fail("a character reference beyond Unicode");
+        }
+        if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) fail("a character reference to no character");
+        appendUtf8(out, cp);
+      } else {
+        fail("an entity the file does not define");
+      }
+      i = semi;
+    }
+  }
+
+  void text(std::string_view raw) {
+    if (open_.empty()) {
+      for (char c : raw)
+        if (!isSpace(c)) fail("text outside the root element");
+      return;
+    }
+    if (raw.find('&') == std::string_view::npos) {
+      h_.text(raw);
+      return;
+    }
+    decode(raw, text_);
+    h_.text(text_);
+  }
+
+  void startTag() {
+    ++p_;  // '<'
+    std::string_view qualified = name();
+    attributes_.clear();
+    std::size_t used = 0;
+    for (;;) {
+      const std::size_t before = p_;
+      skipSpace();
+      if (p_ >= x_.size()) fail("an unclosed tag");
+      char c = x_[p_];
+      if (c == '>' || c == '/') {
+        const bool empty = c == '/';
+        if (empty && (p_ + 1 >= x_.size() || x_[p_ + 1] != '>')) fail("a broken empty tag");
+        p_ += empty ? 2 : 1;
+        const XmlName n = split(qualified);
+        if (!empty) open_.push_back(qualified);
+        h_.startElement(n, attributes_);
+        if (empty) h_.endElement(n);
+        return;
+      }
+      if (p_ == before) fail("attributes not apart");
+      std::string_view attr = name();
+      skipSpace();
+      if (p_ >= x_.size() || x_[p_] != '=') fail("an attribute without a value");
+      ++p_;
+      skipSpace();
+      if (p_ >= x_.size() || (x_[p_] != '"' && x_[p_] != '\'')) fail("an attribute value without quotes");
+      std::size_t close = x_.find(x_[p_], p_ + 1);
+      if (close == std::string_view::npos) fail("an unclosed quote");
+      std::string_view raw = x_.substr(p_ + 1, close - p_ - 1);
+      if (raw.find('<') != std::string_view::npos) fail("a '<' inside an attribute value");
+      p_ = close + 1;
+      std::string_view value = raw;
+      if (raw.find('&') != std::string_view::npos) {
+        if (used == buffers_.size()) buffers_.emplace_back();
+        decode(raw, buffers_[used]);
+        value = buffers_[used++];
+      }
+      attributes_.push_back({split(attr), value});
+    }
+  }
+
+  void endTag() {
+    p_ += 2;  // "</"
+    std::string_view qualified = name();
+    skipSpace();
+    if (p_ >= x_.size() || x_[p_] != '>') fail("an unclosed end tag");
+    ++p_;
+    if (open_.empty() || open_.back() != qualified) fail("an end tag that matches no open element");
+    open_.pop_back();
+    h_.endElement(split(qualified));
+  }
+
+  std::string_view x_;
+  XmlHandler& h_;
+  std::size_t p_ = 0;
+  std::vector<std::string_view> open_;
+  std::vector<XmlAttribute> attributes_;
+  std::deque<std::string> buffers_;  // decoded attribute values; a deque keeps them in place
+  std::string text_;
+};
+
+}  // namespace
+
+void scanXml(std::string_view xml, XmlHandler& handler) { Scanner(xml, handler).run(); }
+
+}  // namespace platform::io::detail

@@ -1,0 +1,64 @@
+// The streaming XML reader of workbook parts: what it hands over, and what it refuses without
+// reading past the part's end.
+
+#include "platform/io/xml_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace platform::io::detail {
+namespace {
+
+// Writes what it hears as "<p:name a=v>text</name>".
+class Echo : public XmlHandler {
+ public:
+  void startElement(XmlName n, std::span<const XmlAttribute> attributes) override {
+    out += "<" + std::string(n.prefix) + (n.prefix.empty() ? "" : ":") + std::string(n.local);
+    for (const XmlAttribute& a : attributes) out += " " + std::string(a.name.local) + "=" + std::string(a.value);
+    out += ">";
+  }
+  void endElement(XmlName n) override { out += "</" + std::string(n.local) + ">"; }
+  void text(std::string_view s) override { out += s; }
+  std::string out;
+};
+
+TEST(XmlScanner, HandsOverElementsAttributesAndDecodedText) {
+  Echo e;
+  scanXml("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"b\">]><!-- note -->"
+          "<x:c r='A1' t=\"s&amp;&#x4E2D;\"><v>1 &lt; 2</v><is/><![CDATA[<raw>]]></x:c>\n",
+          e);
+  EXPECT_EQ(e.out, "<x:c r=A1 t=s&中><v>1 < 2</v><is></is><raw></c>");
+}
+
+// Each of these ends a parser that trusts its input beyond the part's end, or hands over
+// something the file does not say.
+TEST(XmlScanner, RefusesWhatIsNotWellFormed) {
+  const char* bad[] = {
+      "",
+      "<a b='1:C6\"/></a>",  // an unclosed quote (liborcus's parser reads past the end here)
+      "<a",
+      "<a b=\"1\"",
+      "<a b=\"1\"/",
+      "<a><b></a></b>",
+      "<a></a><b/>",
+      "<a>",
+      "text<a/>",
+      "<a>&unknown;</a>",
+      "<a>&#0;</a>",
+      "<a>&#xD800;</a>",
+      "<a>&amp</a>",
+      "<a b=\"x<y\"/>",
+      "<a b=\"1\"c=\"2\"/>",
+      "<a><!-- unclosed </a>",
+      "<a><![CDATA[ unclosed </a>",
+      "<!DOCTYPE a [ <a/>",
+  };
+  for (const char* xml : bad) {
+    Echo e;
+    EXPECT_THROW(scanXml(xml, e), XmlError) << xml;
+  }
+}
+
+}  // namespace
+}  // namespace platform::io::detail
