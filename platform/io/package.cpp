@@ -1,6 +1,12 @@
 #include "platform/io/package.h"
 
 #include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 #include <pugixml.hpp>
 
@@ -144,13 +150,77 @@ void Package::checkEveryPart() const {
   }
 }
 
+namespace {
+
+// A part packed here at zlib's fastest level, handed to libzip as data already packed:
+// libzip would pack it at its slowest, and a sheet's part is large.
+struct Packed {
+  std::string data;  // raw deflate stream
+  zip_uint64_t size = 0;
+  zip_uint32_t crc = 0;
+  zip_uint64_t at = 0;
+};
+
+std::unique_ptr<Packed> pack(const std::string& in) {
+  if (in.size() > std::numeric_limits<uInt>::max()) return nullptr;  // more than one call packs
+  auto out = std::make_unique<Packed>();
+  out->size = in.size();
+  out->crc = static_cast<zip_uint32_t>(crc32_z(crc32_z(0, nullptr, 0),
+                                               reinterpret_cast<const Bytef*>(in.data()), in.size()));
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+  out->data.resize(deflateBound(&z, in.size()));
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  z.avail_in = static_cast<uInt>(in.size());
+  z.next_out = reinterpret_cast<Bytef*>(out->data.data());
+  z.avail_out = static_cast<uInt>(out->data.size());
+  const int rc = deflate(&z, Z_FINISH);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) return nullptr;
+  out->data.resize(z.total_out);
+  return out;
+}
+
+zip_int64_t packedSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
+  auto* p = static_cast<Packed*>(state);
+  switch (cmd) {
+    case ZIP_SOURCE_OPEN: p->at = 0; return 0;
+    case ZIP_SOURCE_READ: {
+      zip_uint64_t n = std::min<zip_uint64_t>(length, p->data.size() - p->at);
+      std::memcpy(data, p->data.data() + p->at, n);
+      p->at += n;
+      return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+      auto* st = static_cast<zip_stat_t*>(data);
+      zip_stat_init(st);
+      st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+      st->size = p->size;
+      st->comp_size = p->data.size();
+      st->comp_method = ZIP_CM_DEFLATE;
+      st->crc = p->crc;
+      return sizeof(*st);
+    }
+    case ZIP_SOURCE_ERROR: return 0;
+    case ZIP_SOURCE_FREE: delete p; return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+  }
+}
+
+}  // namespace
+
 void Package::replace(const std::string& name, std::string data) {
-  buffers_.push_back(std::make_unique<std::string>(std::move(data)));
-  const std::string& b = *buffers_.back();
-  zip_source_t* src = zip_source_buffer(zip_, b.data(), b.size(), 0);
   zip_int64_t idx = zip_name_locate(zip_, name.c_str(), 0);
-  if (!src || idx < 0 || zip_file_replace(zip_, static_cast<zip_uint64_t>(idx), src, 0) != 0) {
-    if (src) zip_source_free(src);
+  std::unique_ptr<Packed> packed = idx < 0 ? nullptr : pack(data);
+  zip_source_t* src = packed ? zip_source_function(zip_, packedSource, packed.get()) : nullptr;
+  if (!src) throw IoError("The saved workbook cannot be finished.");
+  packed.release();  // the source owns it now
+  if (zip_file_replace(zip_, static_cast<zip_uint64_t>(idx), src, 0) != 0) {
+    zip_source_free(src);
     throw IoError("The saved workbook cannot be finished.");
   }
 }

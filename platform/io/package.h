@@ -9,7 +9,6 @@
 // is refused by name instead of being read past its end or unpacked without bound.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +59,6 @@ class Package {
   struct zip* zip_ = nullptr;
   std::string what_;
   std::unordered_map<std::string, std::uint64_t> index_;  // by the part name's matching key
-  std::vector<std::unique_ptr<std::string>> buffers_;     // data of replaced parts
 };
 
 // A relationship of a package part. `target` is the part name it points to (without the
