@@ -13,57 +13,13 @@
 #include "platform/io/io_error.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
+#include "platform/io/xml_scanner.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {
 
 namespace {
-
-std::string unescape(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '&') {
-      out += s[i];
-      continue;
-    }
-    std::size_t semi = s.find(';', i);
-    if (semi == std::string_view::npos) {
-      out += s[i];
-      continue;
-    }
-    std::string_view e = s.substr(i + 1, semi - i - 1);
-    if (e == "lt") out += '<';
-    else if (e == "gt") out += '>';
-    else if (e == "amp") out += '&';
-    else if (e == "quot") out += '"';
-    else if (e == "apos") out += '\'';
-    else if (e.starts_with("#")) {
-      unsigned long cp = e.starts_with("#x") ? std::strtoul(std::string(e.substr(2)).c_str(), nullptr, 16)
-                                             : std::strtoul(std::string(e.substr(1)).c_str(), nullptr, 10);
-      if (cp < 0x80) {
-        out += static_cast<char>(cp);
-      } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-      } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-      } else if (cp <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-      }
-    } else {
-      out.append(s.substr(i, semi - i + 1));
-    }
-    i = semi;
-  }
-  return out;
-}
 
 // One element's start tag: its attributes, and where its body starts and ends.
 struct Element {
@@ -100,7 +56,7 @@ std::optional<Element> nextElement(const std::string& xml, std::string_view tag,
       if (q == std::string::npos || q > close) break;
       std::size_t qe = xml.find(xml[q], q + 1);
       if (qe == std::string::npos) break;
-      e.attrs[key] = unescape(std::string_view(xml).substr(q + 1, qe - q - 1));
+      e.attrs[key] = xmlUnescape(std::string_view(xml).substr(q + 1, qe - q - 1));
       p = qe + 1;
       if (p > close) close = xml.find('>', p);
       if (close == std::string::npos) return std::nullopt;
@@ -123,7 +79,7 @@ std::optional<Element> nextElement(const std::string& xml, std::string_view tag,
 std::string bodyText(const std::string& xml, const Element& e, std::string_view tag) {
   auto inner = nextElement(xml, tag, e.bodyStart);
   if (!inner || inner->bodyStart > e.bodyEnd) return {};
-  return unescape(std::string_view(xml).substr(inner->bodyStart, inner->bodyEnd - inner->bodyStart));
+  return xmlUnescape(std::string_view(xml).substr(inner->bodyStart, inner->bodyEnd - inner->bodyStart));
 }
 
 std::vector<formula::Area> sqrefAreas(const std::string& sqref, formula::SheetId sheet) {
@@ -207,7 +163,7 @@ void readValidation(const std::string& xml, sheet::Worksheet& ws, sheet::Validat
 void readComments(const std::string& xml, sheet::CommentStore& store) {
   std::vector<std::string> authors;
   for (auto a = nextElement(xml, "author", 0); a; a = nextElement(xml, "author", a->next))
-    authors.push_back(unescape(std::string_view(xml).substr(a->bodyStart, a->bodyEnd - a->bodyStart)));
+    authors.push_back(xmlUnescape(std::string_view(xml).substr(a->bodyStart, a->bodyEnd - a->bodyStart)));
   for (auto c = nextElement(xml, "comment", 0); c; c = nextElement(xml, "comment", c->next)) {
     formula::RefSpec spec;
     std::string ref = c->attr("ref");
@@ -217,7 +173,7 @@ void readComments(const std::string& xml, sheet::CommentStore& store) {
     std::string text;
     for (auto t = nextElement(xml, "t", c->bodyStart); t && t->bodyStart < c->bodyEnd;
          t = nextElement(xml, "t", t->next))
-      text += unescape(std::string_view(xml).substr(t->bodyStart, t->bodyEnd - t->bodyStart));
+      text += xmlUnescape(std::string_view(xml).substr(t->bodyStart, t->bodyEnd - t->bodyStart));
     std::size_t id = std::strtoul(c->attr("authorId", "0").c_str(), nullptr, 10);
     if (store.find(area->row1, area->col1)) continue;
     store.add(area->row1, area->col1, text, id < authors.size() ? authors[id] : std::string());
@@ -313,7 +269,7 @@ void readConditions(const std::string& xml, formula::SheetId sheet,
       std::vector<std::string> texts;
       for (auto f = nextElement(xml, "formula", r->bodyStart); f && f->bodyStart <= r->bodyEnd && texts.size() < 2;
            f = nextElement(xml, "formula", f->next))
-        texts.push_back(unescape(std::string_view(xml).substr(f->bodyStart, f->bodyEnd - f->bodyStart)));
+        texts.push_back(xmlUnescape(std::string_view(xml).substr(f->bodyStart, f->bodyEnd - f->bodyStart)));
       if (texts.empty()) continue;
       // An expression is a formula; a compared value is a number as written or a formula.
       rule.f1 = rule.type == sheet::xlExpression ? "=" + texts[0] : boundOf(texts[0]);

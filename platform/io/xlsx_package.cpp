@@ -15,6 +15,7 @@
 #include "platform/io/package.h"
 #include "platform/io/workbook_io.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
 
@@ -34,15 +35,6 @@ std::string xmlEscape(const std::string& s) {
     }
   }
   return out;
-}
-
-std::string xmlUnescape(std::string s) {
-  static const std::pair<const char*, char> entities[] = {
-      {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
-  for (const auto& [from, to] : entities)
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
-      s.replace(at, std::strlen(from), 1, to);
-  return s;
 }
 
 namespace {

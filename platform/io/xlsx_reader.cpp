@@ -77,16 +77,7 @@ std::string unescapeText(std::string s) {
     unsigned long cp = std::strtoul(hex.c_str(), &end, 16);
     if (end != hex.c_str() + 4) continue;
     out.append(s, from, at - from);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | cp >> 6);
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | cp >> 12);
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    appendUtf8(out, static_cast<char32_t>(cp));
     from = at + 7;
     at += 6;
   }

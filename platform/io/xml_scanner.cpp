@@ -16,22 +16,56 @@ XmlName split(std::string_view qualified) {
   return {qualified.substr(0, colon), qualified.substr(colon + 1)};
 }
 
-void appendUtf8(std::string& out, unsigned long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | cp >> 6);
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | cp >> 12);
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | cp >> 18);
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+// Decodes the entities of `raw` into `out`; returns what is wrong with it, or null. With
+// `keepUnknown`, an entity that cannot be decoded stays as written instead.
+const char* decodeInto(std::string_view raw, std::string& out, bool keepUnknown) {
+  out.clear();
+  out.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '&') {
+      out += raw[i];
+      continue;
+    }
+    std::size_t semi = raw.find(';', i);
+    const char* wrong = nullptr;
+    if (semi == std::string_view::npos || semi - i > 12) {
+      wrong = "an unfinished entity";
+      semi = i;
+    } else {
+      std::string_view e = raw.substr(i + 1, semi - i - 1);
+      if (e == "lt") out += '<';
+      else if (e == "gt") out += '>';
+      else if (e == "amp") out += '&';
+      else if (e == "quot") out += '"';
+      else if (e == "apos") out += '\'';
+      else if (e.size() > 1 && e[0] == '#') {
+        const bool hex = e[1] == 'x';
+        std::string_view digits = e.substr(hex ? 2 : 1);
+        char32_t cp = 0;
+        if (digits.empty()) wrong = "an empty character reference";
+        for (char d : digits) {
+          int v = d >= '0' && d <= '9'          ? d - '0'
+                  : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                  : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                : -1;
+          if (v < 0) wrong = "a character reference that is no number";
+          if (wrong) break;
+          cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(v);
+          if (cp > 0x10FFFF) wrong = "a character reference beyond Unicode";
+        }
+        if (!wrong && (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF))) wrong = "a character reference to no character";
+        if (!wrong) appendUtf8(out, cp);
+      } else {
+        wrong = "an entity the file does not define";
+      }
+    }
+    if (wrong) {
+      if (!keepUnknown) return wrong;
+      out.append(raw.substr(i, semi - i + 1));
+    }
+    i = semi;
   }
+  return nullptr;
 }
 
 class Scanner {
@@ -121,43 +155,8 @@ class Scanner {
     while (p_ < x_.size() && isSpace(x_[p_])) ++p_;
   }
 
-  // `raw` with its entities decoded into `out`.
   void decode(std::string_view raw, std::string& out) const {
-    out.clear();
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-      if (raw[i] != '&') {
-        out += raw[i];
-        continue;
-      }
-      std::size_t semi = raw.find(';', i);
-      if (semi == std::string_view::npos || semi - i > 12) fail("an unfinished entity");
-      std::string_view e = raw.substr(i + 1, semi - i - 1);
-      if (e == "lt") out += '<';
-      else if (e == "gt") out += '>';
-      else if (e == "amp") out += '&';
-      else if (e == "quot") out += '"';
-      else if (e == "apos") out += '\'';
-      else if (e.size() > 1 && e[0] == '#') {
-        const bool hex = e[1] == 'x';
-        std::string_view digits = e.substr(hex ? 2 : 1);
-        unsigned long cp = 0;
-        if (digits.empty()) fail("an empty character reference");
-        for (char d : digits) {
-          int v = d >= '0' && d <= '9'                ? d - '0'
-                  : hex && d >= 'a' && d <= 'f'       ? d - 'a' + 10
-                  : hex && d >= 'A' && d <= 'F'       ? d - 'A' + 10
-                                                      : -1;
-          if (v < 0) fail("a character reference that is no number");
-          cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(v);
-          if (cp > 0x10FFFF) fail("a character reference beyond Unicode");
-        }
-        if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) fail("a character reference to no character");
-        appendUtf8(out, cp);
-      } else {
-        fail("an entity the file does not define");
-      }
-      i = semi;
-    }
+    if (const char* wrong = decodeInto(raw, out, false)) fail(wrong);
   }
 
   void text(std::string_view raw) {
@@ -237,6 +236,30 @@ class Scanner {
 };
 
 }  // namespace
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | cp >> 18);
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string xmlUnescape(std::string_view text) {
+  std::string out;
+  decodeInto(text, out, true);
+  return out;
+}
 
 void scanXml(std::string_view xml, XmlHandler& handler) { Scanner(xml, handler).run(); }
 

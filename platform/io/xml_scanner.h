@@ -6,6 +6,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace platform::io::detail {
@@ -36,5 +37,11 @@ class XmlError : public std::runtime_error {
 
 // Reads `xml` through `handler`. Throws XmlError, saying where, when it is not well-formed.
 void scanXml(std::string_view xml, XmlHandler& handler);
+
+// XML text with its entities decoded; one that cannot be decoded stays as written.
+std::string xmlUnescape(std::string_view text);
+
+// Code point `cp` appended as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
 
 }  // namespace platform::io::detail
