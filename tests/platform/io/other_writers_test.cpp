@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -133,6 +134,13 @@ void expectCells(sheet::Workbook& book, const std::string& file, const std::vect
     ASSERT_NE(ws, nullptr);
     sheet::Range r = ws->cells(c.row + 1, c.col + 1);
     EXPECT_TRUE(same(r.value(), c.value));
+    // Dates are numbers shown through a date format (liborcus reads no number formats of
+    // .ods files).
+    if (c.sheet == "Dates" && !ods) {
+      std::string format = r.numberFormat().value_or("");
+      for (char& ch : format) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      EXPECT_NE(format.find("yy"), std::string::npos) << format;
+    }
     if (!c.formula.empty()) {
       EXPECT_TRUE(r.hasFormula());
       if (!ods) EXPECT_EQ(r.formula(), "=" + c.formula);
