@@ -367,8 +367,16 @@ void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts
     readValidation(xml, *ws, p.validation);
     readConditions(xml, ws->id(), formats, p.conditions);
     const std::vector<Relationship> sheetRels = readRelationships(package, part);
-    for (const Relationship& r : sheetRels)
-      if (r.is("comments") && !r.external) readComments(read(r.target), p.comments);
+    for (const Relationship& r : sheetRels) {
+      if (!r.is("comments") || r.external) continue;
+      // Comments are the user's text: a comments part the sheet names but the file lacks is
+      // refused by name, as a sheet's part is.
+      std::optional<std::string> comments = package.read(r.target);
+      if (!comments)
+        throw IoError("the comments of the sheet \"" + ws->name() + "\" should be in the part \"" +
+                      r.target + "\", which the file does not hold.");
+      readComments(*comments, p.comments);
+    }
     for (const Relationship& r : sheetRels) {
       if (r.external) continue;
       if (r.is("vmlDrawing")) readCommentVisibility(read(r.target), p.comments);

@@ -107,6 +107,23 @@ TEST(Package, SheetsThatCannotBeReadWholeAreRefusedByName) {
        "cell A1 of the part \"xl/worksheets/sheet1.xml\" holds \"x"},
   };
   sheet::Application app;
+  // A comment's part, for the case of a sheet naming comments the file lacks.
+  sheet::Workbook& commented = app.workbooks().add();
+  commented.worksheets().item(1).comments().add(0, 0, "注释", "Tavo");
+  const std::string withComment = dir.file("comment.xlsx");
+  saveXlsx(commented, withComment);
+  app.workbooks().close(commented);
+  io_test::writeFile(dir.file("nocomments.xlsx"),
+                     io_test::editPart(withComment, "xl/worksheets/_rels/sheet1.xml.rels", [](std::string& xml) {
+                       xml.replace(xml.find("comments1.xml"), 13, "comments7.xml");
+                     }));
+  try {
+    openWorkbook(app, dir.file("nocomments.xlsx"));
+    ADD_FAILURE() << "opened";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"xl/comments7.xml\", which the file does not hold"), std::string::npos)
+        << e.what();
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.file(c.name);
