@@ -6,6 +6,7 @@
 
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/cell_copy.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {
@@ -16,27 +17,6 @@ using formula::kMaxCols;
 using formula::kMaxRows;
 using formula::Value;
 
-namespace {
-
-// A cell's contents lifted out of the store, so they can be written elsewhere.
-struct CellCopy {
-  CellKind kind = CellKind::Empty;
-  Value value;
-  formula::FormulaPtr formula;
-  std::shared_ptr<ArrayGroup> group;
-};
-
-CellCopy copyOf(const CellView& v) {
-  CellCopy c;
-  c.kind = v.kind;
-  c.value = v.value();
-  if (v.kind == CellKind::Formula) {
-    c.formula = v.formula->formula;
-    c.group = v.formula->array;
-  }
-  return c;
-}
-
 // Cells of `area`, row by row.
 std::vector<CellCopy> snapshot(const CellStore& store, const Area& area) {
   std::vector<CellCopy> out(static_cast<std::size_t>(area.count()));
@@ -46,6 +26,8 @@ std::vector<CellCopy> snapshot(const CellStore& store, const Area& area) {
   });
   return out;
 }
+
+namespace {
 
 // Groups cells into rectangles: runs down each column, then equal runs of neighbouring
 // columns side by side.
@@ -158,11 +140,7 @@ void Range::pasteSpecial(std::int32_t paste, std::int32_t operation, bool skipBl
   pasteFrom(*source, paste, skipBlanks, transpose);
 }
 
-void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
-                      bool transpose) const {
-  app_->ensureCalculated();
-  Worksheet& from = source.worksheet();
-  Worksheet& to = worksheet();
+Area Range::pasteArea(const Range& source, bool transpose) const {
   const Area src = source.firstArea();
   const std::int32_t rows = transpose ? src.cols() : src.rows();
   const std::int32_t cols = transpose ? src.rows() : src.cols();
@@ -176,6 +154,20 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
   const Area whole{sheet_, target.row1, target.col1, target.row1 + rows * copiesDown - 1,
                    target.col1 + cols * copiesAcross - 1};
   if (whole.row2 >= kMaxRows || whole.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);
+  return whole;
+}
+
+void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
+                      bool transpose) const {
+  app_->ensureCalculated();
+  Worksheet& from = source.worksheet();
+  Worksheet& to = worksheet();
+  const Area src = source.firstArea();
+  const std::int32_t rows = transpose ? src.cols() : src.rows();
+  const std::int32_t cols = transpose ? src.rows() : src.cols();
+  const Area whole = pasteArea(source, transpose);
+  const std::int32_t copiesDown = whole.rows() / rows;
+  const std::int32_t copiesAcross = whole.cols() / cols;
 
   const bool contents = paste == xlPasteAll || paste == xlPasteValues ||
                         paste == xlPasteFormulas || paste == xlPasteAllExceptBorders ||
@@ -271,6 +263,71 @@ void pasteCopy(Worksheet& from, Worksheet& to, const Area& src, const std::vecto
 }
 
 }  // namespace
+
+// ---- Cut ----
+
+void Range::cut(const Range& destination) const {
+  if (areas_.size() != 1)
+    throw HostError("That command cannot be used on multiple selections.");
+  app_->ensureCalculated();
+  Worksheet& from = worksheet();
+  Worksheet& to = destination.worksheet();
+  const Area src = firstArea();
+  const Area& target = destination.firstArea();
+  const Area dest{destination.sheetId(), target.row1, target.col1, target.row1 + src.rows() - 1,
+                  target.col1 + src.cols() - 1};
+  if (dest.row2 >= kMaxRows || dest.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);
+  from.checkEditable(src);
+  to.checkEditable(dest);
+
+  // Everything is lifted out before anything is written: the two blocks may overlap.
+  std::vector<CellCopy> cells = snapshot(from.cellStore(), src);
+  FormatGrid formats;
+  formats.copyFrom(from.formats(), src, src.row1, src.col1, false);
+  ValidationStore validations;
+  validations.copyFrom(from.validations(), src, src.row1, src.col1, false);
+  CommentStore comments;
+  comments.copyFrom(from.comments(), src, src.row1, src.col1, false);
+
+  // A moved formula reads the cells it read: its text at the old cell, read at the new one
+  // (naming its old sheet when it moves to another).
+  Calculator& calc = app_->calculator();
+  const formula::SheetId ownSheet = to.id() == from.id() ? formula::kCallerSheet : from.id();
+  auto moved = [&](const formula::FormulaPtr& f, std::int32_t row, std::int32_t col) {
+    std::string text = formula::renderFormula(*f, calc, CellRef{from.id(), row, col}, formula::Dialect::A1, ownSheet);
+    return formula::parseFormula(text, calc,
+                                 CellRef{to.id(), row - src.row1 + dest.row1, col - src.col1 + dest.col1});
+  };
+
+  from.releaseArrays(src);
+  from.clearContents(src);
+  from.formats().clear(src);
+  from.validations().remove({src});
+  from.comments().clear(src);
+  to.releaseArrays(dest);
+  std::vector<std::shared_ptr<ArrayGroup>> groups;
+  for (std::int32_t i = 0; i < src.rows(); ++i)
+    for (std::int32_t j = 0; j < src.cols(); ++j) {
+      const CellCopy& c = cells[static_cast<std::size_t>(i) * src.cols() + j];
+      const std::int32_t r = dest.row1 + i, k = dest.col1 + j;
+      if (c.kind == CellKind::Empty) to.setCellValue(r, k, Value());
+      else if (c.group) {
+        if (std::find(groups.begin(), groups.end(), c.group) == groups.end()) groups.push_back(c.group);
+      } else if (c.kind == CellKind::Formula) {
+        to.setCellFormula(r, k, moved(c.formula, src.row1 + i, src.col1 + j));
+      } else {
+        to.setCellValue(r, k, c.value);
+      }
+    }
+  for (const auto& g : groups) {
+    Area a{to.id(), g->area.row1 - src.row1 + dest.row1, g->area.col1 - src.col1 + dest.col1,
+           g->area.row2 - src.row1 + dest.row1, g->area.col2 - src.col1 + dest.col1};
+    to.setArrayFormula(a, moved(g->formula, g->area.row1, g->area.col1));
+  }
+  to.formats().copyFrom(formats, src, dest.row1, dest.col1, false);
+  to.validations().copyFrom(validations, src, dest.row1, dest.col1, false);
+  to.comments().copyFrom(comments, src, dest.row1, dest.col1, false);
+}
 
 // ---- AutoFill ----
 

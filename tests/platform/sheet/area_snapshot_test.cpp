@@ -1,0 +1,97 @@
+// Taking cells out and putting them back (what undo needs), pasting extents and moving cells.
+
+#include <gtest/gtest.h>
+
+#include "platform/sheet/area_snapshot.h"
+#include "workbook_fixture.h"
+
+namespace platform::sheet {
+namespace {
+
+using formula::Value;
+
+class AreaSnapshotTest : public testing::WorkbookTest {
+ protected:
+  formula::Area area(const std::string& address) { return at(address).firstArea(); }
+};
+
+TEST_F(AreaSnapshotTest, RestoresContentsFormatsValidationAndArrays) {
+  put("A1", Value(2.0));
+  put("A2", Value("text"));
+  formula("B1", "=A1*10");
+  at("C1:C2").setFormulaArray("=A1:A2");
+  at("A1").setNumberFormat("0.00");
+  at("A2").validation().add(xlValidateList, std::nullopt, std::nullopt, "a,b");
+  at("A2").addComment("note");
+  // Taken over B1:C1 only, the snapshot grows to the whole array C1:C2.
+  AreaSnapshot before(sheet, area("A1:C1"));
+  EXPECT_EQ(before.area().row2, 1);
+
+  put("A1", Value(7.0));
+  at("A2").clear();
+  at("A1:C2").clearContents();
+  put("D1", Value(1.0));  // outside: left alone by the restore
+  before.restore(app);
+
+  EXPECT_EQ(get("A1"), Value(2.0));
+  EXPECT_EQ(at("A1").text(), "2.00");
+  EXPECT_EQ(at("B1").formula(), "=A1*10");
+  EXPECT_EQ(get("B1"), Value(20.0));
+  EXPECT_EQ(at("C2").formulaArray(), "=A1:A2");
+  EXPECT_EQ(get("C2"), Value("text"));
+  EXPECT_EQ(get("A2"), Value("text"));
+  EXPECT_EQ(at("A2").validation().formula1(), "a,b");
+  ASSERT_NE(at("A2").comment(), nullptr);
+  EXPECT_EQ(at("A2").comment()->text, "note");
+  EXPECT_EQ(get("D1"), Value(1.0));
+
+  // Taken of an emptied area, it empties the area again (redo of a clear).
+  at("A1:C2").clearContents();
+  AreaSnapshot cleared(sheet, area("A1:C2"));
+  before.restore(app);
+  cleared.restore(app);
+  EXPECT_TRUE(get("B1").isEmpty());
+  EXPECT_TRUE(get("C1").isEmpty());
+
+  // A sheet that is gone cannot be written.
+  Worksheet& other = book.worksheets().item(2);
+  AreaSnapshot lost(other, area("A1"));
+  other.remove();
+  EXPECT_THROW(lost.restore(app), HostError);
+}
+
+TEST_F(AreaSnapshotTest, PasteExtentsAndCutMovesCellsWithTheirReferences) {
+  Range two = at("A1:A2");
+  EXPECT_EQ(at("C1").pasteArea(two).count(), 2);
+  EXPECT_EQ(Range(app, sheet.id(), {at("C1:D4").pasteArea(two)}).address(), "$C$1:$D$4");  // repeated
+  EXPECT_EQ(Range(app, sheet.id(), {at("C1:C3").pasteArea(two)}).address(), "$C$1:$C$2");  // one copy
+  EXPECT_EQ(Range(app, sheet.id(), {at("C1").pasteArea(two, true)}).address(), "$C$1:$D$1");
+
+  put("A1", Value(3.0));
+  put("A2", Value(4.0));
+  formula("B1", "=A1+A2");
+  formula("B2", "=$A$1*2");
+  at("B1").interior().setColorIndex(6);
+  at("B1:B2").cut(at("D5"));
+  // The moved formulas still read A1 and A2; the old cells are empty and plain.
+  EXPECT_EQ(at("D5").formula(), "=A1+A2");
+  EXPECT_EQ(at("D6").formula(), "=$A$1*2");
+  EXPECT_EQ(get("D5"), Value(7.0));
+  EXPECT_EQ(at("D5").interior().colorIndex(), 6);
+  EXPECT_TRUE(get("B1").isEmpty());
+  EXPECT_EQ(at("B1").interior().colorIndex(), xlColorIndexNone);
+
+  // Overlapping blocks move whole; to another sheet the formulas name their old sheet.
+  at("D5:D6").cut(at("D6"));
+  EXPECT_EQ(at("D7").formula(), "=$A$1*2");
+  EXPECT_TRUE(get("D5").isEmpty());
+  Worksheet& other = book.worksheets().item(2);
+  at("D6").cut(other.range("A1"));
+  EXPECT_EQ(other.range("A1").formula(), "=" + sheet.name() + "!A1+" + sheet.name() + "!A2");
+  EXPECT_EQ(other.range("A1").value(), Value(7.0));
+  at("C1:C2").setFormulaArray("=A1:A2");
+  EXPECT_THROW(at("C2").cut(at("F1")), HostError);
+}
+
+}  // namespace
+}  // namespace platform::sheet
