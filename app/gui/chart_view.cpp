@@ -1113,4 +1113,13 @@ QImage ChartView::picture(QSize size) {
   return grab().toImage();
 }
 
+void ChartView::drawOn(QPainter& painter, const QRect& place) {
+  resize(place.size());
+  setAttribute(Qt::WA_DontShowOnScreen, !isVisible());
+  if (!isVisible()) show();
+  if (chart()) chart()->resize(place.size());
+  fitScales(place.size());
+  QWidget::render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+}
+
 }  // namespace app::gui

@@ -1,7 +1,6 @@
 #include "app/gui/qt_ui.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -10,10 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/gui/form_view.h"
+#include "app/gui/help_window.h"
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_view.h"
 #include "platform/os/system.h"
@@ -182,6 +182,7 @@ int QtUi::msgBox(std::string_view prompt, int style, std::string_view title) {
   std::vector<std::pair<QAbstractButton*, int>> made;
   for (int answer : answers) made.push_back({box.addButton(buttonFor(answer)), answer});
   int preferred = ui::defaultAnswer(style);
+  nameButtons(box);
   for (auto& [button, answer] : made) {
     if (answer == preferred) box.setDefaultButton(static_cast<QPushButton*>(button));
     // Esc answers Cancel where there is one, and the only button of a one-button box.
@@ -257,7 +258,10 @@ std::optional<std::filesystem::path> QtUi::browseForFolder(std::string_view titl
 }
 
 void QtUi::showHelp(const std::filesystem::path& helpFile, int) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(qs(helpFile.string())));
+  // Help pages open in the workbench's own viewer; no browser is needed.
+  if (host_) return host_->showHelp(helpFile);
+  QWidget* owner = QApplication::activeModalWidget();
+  HelpWindow::showPage(qs(helpFile.string()), owner ? owner : QApplication::activeWindow());
 }
 
 void QtUi::openLink(std::string_view address) { platform::os::current().openWithDefaultHandler(address); }

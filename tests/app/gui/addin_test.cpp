@@ -101,7 +101,8 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
     EXPECT_EQ(d->windowTitle(), "Descriptive Statistics");
     EXPECT_EQ(dialogWidget<QLineEdit>("txtDataRange")->text(), "$A$1");
     EXPECT_EQ(dialogWidget<QLineEdit>("txtTargetRange")->text(), "$C$1");
-    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), "'''");
+    // The picker's caption of three apostrophes is drawn as the dots it stands for.
+    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), QString(QChar(0x2026)));
     EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->toolTip(), "Select Data Range");
     EXPECT_EQ(dialogWidget<QLabel>("lblReadSettings")->text(), "Read previous enter");
     EXPECT_EQ(dialogWidget<QPushButton>("cmdOK")->font().family(), app::gui::familyFor("Tahoma"));
