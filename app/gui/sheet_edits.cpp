@@ -57,6 +57,14 @@ Area usedPart(const sheet::Worksheet& ws, Area area) {
 
 // ---- edits and their history ----
 
+void SheetView::endCopyMode() {
+  // An edit other than a paste ends the marquee, as in the host.
+  if (!app_->clipboard()) return;
+  app_->setCutCopyMode(0);
+  cutPending_ = false;
+  viewport()->update();
+}
+
 bool SheetView::applyEdit(const std::function<void()>& edit) {
   try {
     edit();
@@ -125,7 +133,8 @@ bool SheetView::recordEdit(const QString& caption, const std::vector<Area>& touc
 void SheetView::clearSelection() {
   if (!sheet_) return;
   std::vector<Area> areas = selection();
-  recordEdit(hostText("清除", "Clear"), areas, [&] { sheet::Range(*app_, sheet_->id(), areas).clearContents(); });
+  if (recordEdit(hostText("清除", "Clear"), areas, [&] { sheet::Range(*app_, sheet_->id(), areas).clearContents(); }))
+    endCopyMode();
 }
 
 // ---- typing ----
@@ -151,6 +160,7 @@ bool SheetView::enterText(std::int32_t row, std::int32_t col, const std::string&
     select(cell, row, col);
     editActiveCell(qs(text), true);
   }
+  if (kept) endCopyMode();
   return kept;
 }
 
@@ -414,9 +424,11 @@ bool SheetView::sortSelection(bool ascending) {
     return false;
   }
   sheet::Range key = sheet_->cells(a.row + 1, a.col + 1);
-  return recordEdit(hostText("排序", "Sort"), {block}, [&] {
+  bool sorted = recordEdit(hostText("排序", "Sort"), {block}, [&] {
     region.sort(&key, ascending ? sheet::xlAscending : sheet::xlDescending, nullptr, sheet::xlAscending, sheet::xlGuess);
   });
+  if (sorted) endCopyMode();
+  return sorted;
 }
 
 // ---- the in-cell list and the input message ----

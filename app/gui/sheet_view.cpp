@@ -570,6 +570,7 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backtab: return moveActive(0, -1, false);
     case Qt::Key_F2: return editActiveCell();
     case Qt::Key_Delete: return clearSelection();
+    case Qt::Key_Escape: return endCopyMode();
     default: break;
   }
   QString text = event->text();

@@ -141,6 +141,7 @@ class SheetView : public QAbstractScrollArea {
   void commitEditor(bool array);
   void closeEditor();
   bool putOnClipboard(bool cut);
+  void endCopyMode();
   bool pasteText(const QString& text);
   // What the person says to an entry the cell's validation refuses.
   Verdict judgeEntry(std::int32_t row, std::int32_t col);

@@ -134,8 +134,9 @@ class Range {
   // as many copies as fit when it holds the block a whole number of times both ways.
   formula::Area pasteArea(const Range& source, bool transpose = false) const;
   // Moves this range's cells (contents, formats, validation, comments) so that its top-left
-  // cell lands on `destination`'s; the cells left behind are cleared. Moved formulas keep
-  // reading the cells they read.
+  // cell lands on `destination`'s; the cells left behind are cleared. References that lie
+  // wholly inside the block follow it, in the moved formulas and in every other formula and
+  // name; the others keep reading the cells they read.
   void cut(const Range& destination) const;
   // Fills `destination` (which starts with this range) from this range's cells.
   void autoFill(const Range& destination, std::int32_t type = 0) const;

@@ -91,6 +91,21 @@ TEST_F(AreaSnapshotTest, PasteExtentsAndCutMovesCellsWithTheirReferences) {
   EXPECT_EQ(other.range("A1").value(), Value(7.0));
   at("C1:C2").setFormulaArray("=A1:A2");
   EXPECT_THROW(at("C2").cut(at("F1")), HostError);
+
+  // References into the block follow it: inside it, elsewhere and in names.
+  put("H1", Value(1.0));
+  formula("H2", "=H1*2");
+  formula("K1", "=SUM(H1:H2)");
+  formula("K2", "=SUM(H1:H3)");  // reaches outside the block: stays
+  book.names().add("Data", "=Sheet1!$H$1:$H$2");
+  formula("K3", "=SUM(Data)");
+  at("H1:H2").cut(at("J5"));
+  EXPECT_EQ(at("J6").formula(), "=J5*2");
+  EXPECT_EQ(at("K1").formula(), "=SUM(J5:J6)");
+  EXPECT_EQ(at("K2").formula(), "=SUM(H1:H3)");
+  EXPECT_EQ(get("K1"), Value(3.0));
+  EXPECT_EQ(get("K3"), Value(3.0));
+  EXPECT_EQ(book.names().item("Data").refersTo(), "=Sheet1!$J$5:$J$6");
 }
 
 }  // namespace
