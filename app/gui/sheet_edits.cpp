@@ -358,7 +358,10 @@ bool SheetView::paste() {
     const Area dest{sheet_->id(), areas.front().row1, areas.front().col1,
                     std::min(areas.front().row1 + src.rows() - 1, formula::kMaxRows - 1),
                     std::min(areas.front().col1 + src.cols() - 1, formula::kMaxCols - 1)};
-    if (!recordEdit(hostText("粘贴", "Paste"), {src, dest}, [&] { source->cut(target); })) return false;
+    // The formulas that follow the moved cells are put back by an undo too.
+    std::vector<Area> touched{src, dest};
+    for (const Area& a : source->cutReaders(target)) touched.push_back(a);
+    if (!recordEdit(hostText("粘贴", "Paste"), touched, [&] { source->cut(target); })) return false;
     // Cut cells are pasted once.
     cutPending_ = false;
     app_->setCutCopyMode(0);

@@ -138,6 +138,9 @@ class Range {
   // wholly inside the block follow it, in the moved formulas and in every other formula and
   // name; the others keep reading the cells they read.
   void cut(const Range& destination) const;
+  // The cells outside the block (single cells, or whole array formulas) whose formulas a cut
+  // onto `destination` would change: what an undo of the cut must put back too.
+  std::vector<formula::Area> cutReaders(const Range& destination) const;
   // Fills `destination` (which starts with this range) from this range's cells.
   void autoFill(const Range& destination, std::int32_t type = 0) const;
   void sort(const Range* key1, std::int32_t order1 = 1, const Range* key2 = nullptr,

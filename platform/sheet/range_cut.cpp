@@ -83,7 +83,57 @@ formula::FormulaPtr followed(const formula::Formula& f, const CellRef& before, c
   return copy;
 }
 
+
+// A formula elsewhere that reads the block: one cell, or an array formula's area, and what
+// its formula becomes.
+struct Change {
+  Worksheet* sheet;
+  Area cells;
+  formula::FormulaPtr formula;
+  bool array;
+};
+
+// Every formula outside the block and outside where it lands whose references follow it;
+// an array formula changes as a whole.
+std::vector<Change> readersOf(Application& app, const Area& src, const Area& dest, const Move& move) {
+  std::vector<Change> changes;
+  for (const auto& book : app.workbookList())
+    for (const auto& ws : book->sheetList())
+      ws->cellStore().visitRuns(Area{ws->id(), 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1},
+                                [&](std::int32_t col, const CellRun& run) {
+                                  if (run.kind != CellKind::Formula) return true;
+                                  for (std::int32_t i = 0; i < run.count; ++i) {
+                                    const FormulaCell& fc = run.formulas[i];
+                                    CellRef cell{ws->id(), run.row + i, col};
+                                    Area self{cell.sheet, cell.row, cell.col, cell.row, cell.col};
+                                    if (inside(self, src) || inside(self, dest)) continue;
+                                    if (fc.array && (fc.array->area.row1 != cell.row || fc.array->area.col1 != cell.col))
+                                      continue;
+                                    if (auto f = followed(*fc.formula, cell, cell, move))
+                                      changes.push_back({ws.get(), fc.array ? fc.array->area : self, f, bool(fc.array)});
+                                  }
+                                  return true;
+                                });
+  return changes;
+}
+
+// Where the block lands: its size at the destination's top-left cell.
+Area landing(const Area& src, const Range& destination) {
+  const Area& target = destination.firstArea();
+  return Area{destination.sheetId(), target.row1, target.col1, target.row1 + src.rows() - 1, target.col1 + src.cols() - 1};
+}
+
 }  // namespace
+
+std::vector<Area> Range::cutReaders(const Range& destination) const {
+  const Area src = firstArea();
+  const Area dest = landing(src, destination);
+  if (dest.row2 >= formula::kMaxRows || dest.col2 >= formula::kMaxCols) return {};
+  std::vector<Area> out;
+  for (const Change& c : readersOf(*app_, src, dest, Move{src, CellRef{dest.sheet, dest.row1, dest.col1}}))
+    out.push_back(c.cells);
+  return out;
+}
 
 void Range::cut(const Range& destination) const {
   if (areas_.size() != 1) throw HostError("That command cannot be used on multiple selections.");
@@ -91,9 +141,7 @@ void Range::cut(const Range& destination) const {
   Worksheet& from = worksheet();
   Worksheet& to = destination.worksheet();
   const Area src = firstArea();
-  const Area& target = destination.firstArea();
-  const Area dest{destination.sheetId(), target.row1, target.col1, target.row1 + src.rows() - 1,
-                  target.col1 + src.cols() - 1};
+  const Area dest = landing(src, destination);
   if (dest.row2 >= formula::kMaxRows || dest.col2 >= formula::kMaxCols) throw HostError(messages::kPasteFailed);
   from.checkEditable(src);
   to.checkEditable(dest);
@@ -111,31 +159,7 @@ void Range::cut(const Range& destination) const {
   CommentStore comments;
   comments.copyFrom(from.comments(), src, src.row1, src.col1, false);
 
-  // Formulas elsewhere that read the block follow it; an array formula changes as a whole.
-  struct Change {
-    Worksheet* sheet;
-    Area cells;  // one cell, or an array formula's area
-    formula::FormulaPtr formula;
-    bool array;
-  };
-  std::vector<Change> changes;
-  for (const auto& book : app_->workbookList())
-    for (const auto& ws : book->sheetList())
-      ws->cellStore().visitRuns(Area{ws->id(), 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1},
-                                [&](std::int32_t col, const CellRun& run) {
-                                  if (run.kind != CellKind::Formula) return true;
-                                  for (std::int32_t i = 0; i < run.count; ++i) {
-                                    const FormulaCell& fc = run.formulas[i];
-                                    CellRef cell{ws->id(), run.row + i, col};
-                                    Area self{cell.sheet, cell.row, cell.col, cell.row, cell.col};
-                                    if (inside(self, src) || inside(self, dest)) continue;
-                                    if (fc.array && (fc.array->area.row1 != cell.row || fc.array->area.col1 != cell.col))
-                                      continue;
-                                    if (auto f = followed(*fc.formula, cell, cell, move))
-                                      changes.push_back({ws.get(), fc.array ? fc.array->area : self, f, bool(fc.array)});
-                                  }
-                                  return true;
-                                });
+  std::vector<Change> changes = readersOf(*app_, src, dest, move);
 
   from.releaseArrays(src);
   from.clearContents(src);

@@ -378,10 +378,16 @@ void Range::sort(const Range* key1, std::int32_t order1, const Range* key2, std:
   const CellStore& store = ws.cellStore();
   bool hasHeader = header == xlYes;
   if (header == xlGuess && area.rows() > 1) {
-    // A first row of text over a second row that is not all text reads as a header.
-    const Value top = store.get(area.row1, area.col1 + k1).value();
-    const Value next = store.get(area.row1 + 1, area.col1 + k1).value();
-    hasHeader = top.isText() && !next.isText();
+    // A first row of text reads as a header when some column has text over something that
+    // is not text below it ("Name" over "b" stays ambiguous, "Weight" over 3 does not).
+    bool allText = true, over = false;
+    for (std::int32_t c = area.col1; c <= area.col2; ++c) {
+      const Value top = store.get(area.row1, c).value();
+      const Value next = store.get(area.row1 + 1, c).value();
+      if (!top.isText() && !top.isEmpty()) allText = false;
+      if (top.isText() && !next.isText() && !next.isEmpty()) over = true;
+    }
+    hasHeader = allText && over;
   }
   if (hasHeader) ++area.row1;
   if (area.row1 > area.row2) return;

@@ -1,4 +1,5 @@
-// Taking cells out and putting them back (what undo needs), pasting extents and moving cells.
+// What the person's edits need of the sheet: taking cells out and putting them back (undo),
+// pasting extents, moving cells and guessing a sort's label line.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,9 @@ TEST_F(AreaSnapshotTest, PasteExtentsAndCutMovesCellsWithTheirReferences) {
   formula("K2", "=SUM(H1:H3)");  // reaches outside the block: stays
   book.names().add("Data", "=Sheet1!$H$1:$H$2");
   formula("K3", "=SUM(Data)");
+  std::vector<formula::Area> readers = at("H1:H2").cutReaders(at("J5"));
+  ASSERT_EQ(readers.size(), 1u);  // K1: K2 reaches outside, K3 reads a name
+  EXPECT_EQ(Range(app, sheet.id(), readers).address(), "$K$1");
   at("H1:H2").cut(at("J5"));
   EXPECT_EQ(at("J6").formula(), "=J5*2");
   EXPECT_EQ(at("K1").formula(), "=SUM(J5:J6)");
@@ -106,6 +110,27 @@ TEST_F(AreaSnapshotTest, PasteExtentsAndCutMovesCellsWithTheirReferences) {
   EXPECT_EQ(get("K1"), Value(3.0));
   EXPECT_EQ(get("K3"), Value(3.0));
   EXPECT_EQ(book.names().item("Data").refersTo(), "=Sheet1!$J$5:$J$6");
+}
+
+TEST_F(AreaSnapshotTest, SortGuessesALabelLineFromAnyColumn) {
+  const char* names[] = {"Name", "b", "a", "c"};
+  const char* weights[] = {"Weight", "3", "1", "2"};
+  for (int i = 0; i < 4; ++i) {
+    put("A" + std::to_string(i + 1), Value(names[i]));
+    at("B" + std::to_string(i + 1)).setValue(Value(weights[i]));  // typed: numbers below the label
+  }
+  Range key = at("A2");
+  at("A1:B4").sort(&key, xlAscending, nullptr, xlAscending, xlGuess);
+  EXPECT_EQ(get("A1"), Value("Name"));
+  EXPECT_EQ(get("A2"), Value("a"));
+  EXPECT_EQ(get("B2"), Value(1.0));
+  // Text over text everywhere: no label line.
+  put("D1", Value("x"));
+  put("D2", Value("b"));
+  put("D3", Value("a"));
+  Range d = at("D1");
+  at("D1:D3").sort(&d, xlAscending, nullptr, xlAscending, xlGuess);
+  EXPECT_EQ(get("D1"), Value("a"));
 }
 
 }  // namespace
