@@ -477,7 +477,9 @@ void SheetView::showList() {
   menu.setObjectName(QStringLiteral("cellList"));
   for (std::size_t i = 0; i < items.size(); ++i)
     menu.addAction(shownValue(items[i], "General").text)->setData(int(i));
-  QAction* chosen = menu.exec(viewport()->mapToGlobal(cellRect(a.row, a.col).bottomLeft()));
+  QAction* chosen = nullptr;
+  connect(&menu, &QMenu::triggered, this, [&chosen](QAction* action) { chosen = action; });
+  if (QAction* picked = menu.exec(viewport()->mapToGlobal(cellRect(a.row, a.col).bottomLeft()))) chosen = picked;
   if (!chosen) return;
   const formula::Value item = items[std::size_t(chosen->data().toInt())];
   const Area cell{sheet_->id(), a.row, a.col, a.row, a.col};

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
@@ -370,6 +371,82 @@ TEST_F(HostCommands, MessageBoxesNameTheirButtonsInTheLanguageOfTheirText) {
   chinese.sort();
   EXPECT_EQ(chinese, (QStringList{"取消", "否", "是"}));
   EXPECT_TRUE(english.front().contains("OK"));
+}
+
+TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle) {
+  sheet::Range pick = ws().range("B2");
+  pick.validation().add(sheet::xlValidateList, std::nullopt, std::nullopt, "Column,Row");
+  pick.validation().setInputTitle("Group by");
+  pick.validation().setInputMessage("Choose how the data are grouped.");
+  ws().range("B3").validation().add(sheet::xlValidateWholeNumber, sheet::xlValidAlertWarning, sheet::xlGreater, "0");
+  ws().range("B4").validation().add(sheet::xlValidateWholeNumber, sheet::xlValidAlertInformation, sheet::xlGreater, "0");
+  ws().range("B4").validation().setErrorTitle("Count");
+  ws().range("B4").validation().setErrorMessage("Counts are usually positive.");
+  view->refresh();
+
+  // Selecting the cell shows its input message and the button of its list.
+  select(1, 1, 1, 1);
+  ASSERT_TRUE(view->inputMessage()->isVisible());
+  EXPECT_TRUE(view->inputMessage()->text().contains("Choose how the data are grouped."));
+  ASSERT_TRUE(view->listButton()->isVisible());
+  EXPECT_TRUE(saveScreenshot(view, "cell_list_and_message.png"));
+  Script script;
+  script.add("list", [] { return visibleTopLevel<QMenu>("cellList") != nullptr; }, [] {
+    auto* list = visibleTopLevel<QMenu>("cellList");
+    ASSERT_EQ(list->actions().size(), 2);
+    list->actions()[1]->trigger();
+    list->close();
+  });
+  script.start();
+  QTest::mouseClick(view->listButton(), Qt::LeftButton);
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(ws().range("B2").value(), Value("Row"));
+  select(2, 1, 2, 1);
+  EXPECT_FALSE(view->listButton()->isVisible());
+  EXPECT_FALSE(view->inputMessage()->isVisible());
+
+  // A warning asks: No sends the entry back, Yes keeps it.
+  Script warn;
+  warn.add("No", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_TRUE(box->text().endsWith("Continue?"));
+    box->button(QMessageBox::No)->click();
+  });
+  warn.add("Yes", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; },
+           [] { visibleTopLevel<QMessageBox>("validationAlert")->button(QMessageBox::Yes)->click(); });
+  warn.start();
+  EXPECT_FALSE(view->enterText(2, 1, "-4"));
+  EXPECT_TRUE(ws().range("B3").value().isEmpty());
+  EXPECT_TRUE(view->enterText(2, 1, "-4"));
+  ASSERT_TRUE(warn.done()) << warn.failure();
+  EXPECT_EQ(ws().range("B3").value(), Value(-4.0));
+  // Information tells, in the rule's own words, and keeps the entry.
+  Script inform;
+  inform.add("OK", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_EQ(box->windowTitle(), "Count");
+    EXPECT_EQ(box->text(), "Counts are usually positive.");
+    box->button(QMessageBox::Ok)->click();
+  });
+  inform.start();
+  EXPECT_TRUE(view->enterText(3, 1, "-1"));
+  ASSERT_TRUE(inform.done()) << inform.failure();
+  EXPECT_EQ(ws().range("B4").value(), Value(-1.0));
+  // In Chinese the host's own alert speaks Chinese, with Chinese buttons.
+  app::gui::setChineseUi(true);
+  ws().range("B5").validation().add(sheet::xlValidateDecimal, std::nullopt, sheet::xlBetween, "0", "1");
+  Script chinese;
+  chinese.add("stop", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_TRUE(box->text().startsWith("输入值非法。"));
+    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), "重试");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "取消");
+    box->button(QMessageBox::Cancel)->click();
+  });
+  chinese.start();
+  EXPECT_FALSE(view->enterText(4, 1, "5"));
+  app::gui::setChineseUi(false);
+  ASSERT_TRUE(chinese.done()) << chinese.failure();
 }
 
 }  // namespace
