@@ -136,10 +136,7 @@ ChartWizard::ChartWizard(sheet::Application& app, sheet::Worksheet& ws, const Ar
   title_->setObjectName(QStringLiteral("chartTitle"));
   form->addRow(hostText("图表标题：", "Chart title:"), title_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  if (chineseUi()) {
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-  }
+  nameButtons(*buttons, QString());
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &ChartWizard::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &ChartWizard::reject);
@@ -154,9 +151,7 @@ void ChartWizard::accept() {
     int type = kChartChoices[std::max(0, types_->currentRow())].type;
     made_ = insertChart(*app_, *ws_, data.firstArea(), type, seriesIn_->checkedId() == 1, us(title_->text().trimmed()));
   } catch (const std::exception& e) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TavoStat"), qs(e.what()), QMessageBox::Ok, this);
-    nameButtons(box);
-    box.exec();
+    showMessage(this, QMessageBox::Warning, qs(e.what()));
     return;
   }
   QDialog::accept();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 
 namespace app::gui {
@@ -626,7 +627,7 @@ void FormDialog::act(const std::function<void()>& action) {
     } catch (const std::exception& e) {
       // Nothing the dialog's handlers throw may end the host; it is shown as the
       // toolkit shows an untrapped error.
-      QMessageBox::critical(this, QStringLiteral("TavoStat"), qs(e.what()));
+      showMessage(this, QMessageBox::Critical, qs(e.what()));
     }
   };
   if (around_)

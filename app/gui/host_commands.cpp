@@ -282,11 +282,7 @@ void Workbench::undoOrRedo(bool undo) {
     if (undo) history_->undo();
     else history_->redo();
   } catch (const std::exception& e) {
-    QMessageBox box(QMessageBox::Warning, qs(kAppTitle),
-                    hostText("无法撤消或恢复：", "This cannot be undone or redone: ") + qs(e.what()), QMessageBox::Ok,
-                    this);
-    nameButtons(box);
-    box.exec();
+    showMessage(this, QMessageBox::Warning, hostText("无法撤消或恢复：", "This cannot be undone or redone: ") + qs(e.what()));
   }
   refreshFromModel();
   std::vector<Area> areas = view_->selection();

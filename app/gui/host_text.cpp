@@ -1,7 +1,9 @@
 #include "app/gui/host_text.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace app::gui {
 namespace {
@@ -31,6 +33,19 @@ void nameButtons(QMessageBox& box) {
   };
   for (const auto& [which, name] : kNames)
     if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(name));
+}
+
+void nameButtons(QDialogButtonBox& buttons, const QString& text) {
+  if (!chinese && !isChineseText(text)) return;
+  if (QPushButton* ok = buttons.button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("确定"));
+  if (QPushButton* cancel = buttons.button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("取消"));
+}
+
+int showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, QStringLiteral("TavoStat"), text, buttons, parent);
+  box.setObjectName(QStringLiteral("messageBox"));
+  nameButtons(box);
+  return box.exec();
 }
 
 }  // namespace app::gui

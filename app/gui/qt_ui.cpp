@@ -94,6 +94,7 @@ class RangePicker : public QDialog {
     layout->addWidget(prompt);
     layout->addWidget(edit_);
     layout->addWidget(buttons);
+    nameButtons(*buttons, qs(request.title) + qs(request.prompt));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     start_ = host.application().activeSheet();
@@ -121,7 +122,7 @@ class RangePicker : public QDialog {
       if (text.empty()) throw std::runtime_error("empty");
       host_->application().range(text);
     } catch (const std::exception&) {
-      QMessageBox::warning(this, qs(kAppTitle), QStringLiteral("Reference is not valid."));
+      showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
       edit_->setFocus();
       return;
     }
@@ -202,6 +203,10 @@ std::optional<std::string> QtUi::inputBox(const ui::InputRequest& request) {
   dialog.setWindowTitle(request.title.empty() ? qs(kAppTitle) : qs(request.title));
   dialog.setLabelText(qs(request.prompt));
   dialog.setTextValue(qs(request.defaultText));
+  if (chineseUi() || isChineseText(qs(request.prompt) + qs(request.title))) {
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return us(dialog.textValue());
 }

@@ -33,12 +33,7 @@ using formula::Area;
 // The mark this program puts beside the text it copies, so that a paste knows its own cells.
 constexpr const char* kCellsFormat = "application/x-tavostat-cells";
 
-void warn(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("TavoStat"), text, QMessageBox::Ok, parent);
-  box.setObjectName(QStringLiteral("messageBox"));
-  nameButtons(box);
-  box.exec();
-}
+void warn(QWidget* parent, const QString& text) { showMessage(parent, QMessageBox::Warning, text); }
 
 QString multipleSelections() {
   return hostText("不能对多重选定区域使用此命令。", "That command cannot be used on multiple selections.");

@@ -163,7 +163,7 @@ void Workbench::busy(const std::function<void()>& work) {
     work();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    QMessageBox::critical(this, qs(kAppTitle), qs(e.what()));
+    showMessage(this, QMessageBox::Critical, qs(e.what()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   QApplication::restoreOverrideCursor();
@@ -249,7 +249,7 @@ void Workbench::goToNameBox() {
     view_->scrollTo(area.row1, area.col1);
     view_->setFocus();
   } catch (const std::exception&) {
-    QMessageBox::warning(this, qs(kAppTitle), QStringLiteral("Reference is not valid."));
+    showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
     syncFormulaBar();
   }
 }
@@ -298,7 +298,7 @@ bool Workbench::openFile(const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      QMessageBox::warning(this, qs(kAppTitle), qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(e.what()));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -335,7 +335,7 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      QMessageBox::warning(this, qs(kAppTitle), qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(e.what()));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -363,6 +363,7 @@ bool Workbench::closeWorkbook(sheet::Workbook& book) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(QMessageBox::Yes);
+    nameButtons(box);
     int answer = box.exec();
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Yes && !save(book)) return false;
@@ -535,7 +536,7 @@ int runWorkbench(int argc, char** argv) {
   auto addIn = std::make_unique<WorkbenchAddIn>(window, folder);
   if (!addIn->connected() && addIn->problems().empty())
     window.statusBar()->showMessage(QStringLiteral("No add-in found in ") + qs(folder.string()), 5000);
-  for (const auto& p : addIn->problems()) QMessageBox::warning(&window, qs(kAppTitle), qs(p));
+  for (const auto& p : addIn->problems()) showMessage(&window, QMessageBox::Warning, qs(p));
 
   int rc = qapp.exec();
   addIn.reset();

@@ -83,7 +83,9 @@ TEST_F(HostCommands, EveryToolbarButtonHasAFaceAndWorksOrSaysWhyNot) {
     EXPECT_FALSE(b->icon().isNull()) << c->caption();
     EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << c->caption();
     EXPECT_FALSE(b->toolTip().contains("Excel") || b->toolTip().contains("Microsoft")) << b->toolTip().toStdString();
-    if (!b->isEnabled()) EXPECT_FALSE(b->toolTip().isEmpty()) << c->caption();
+    if (!b->isEnabled()) {
+      EXPECT_FALSE(b->toolTip().isEmpty()) << c->caption();
+    }
   }
   EXPECT_EQ(buttons, 14);
   // What cannot run yet says why.
