@@ -147,12 +147,15 @@ void Workbench::setPicking(bool picking) {
 
 void Workbench::runBusy(const std::function<void()>& work) {
   history_->clear();
+  sheet::Worksheet* sheetBefore = app_->activeSheet();
+  std::vector<platform::formula::Area> before = view_->selection();
   busy(work);
-  // What the work selected last (a report's anchor) comes into view at the top left, as the
-  // host shows the selection it leaves.
+  // A selection the work left (a report's anchor) comes into view at the top left, as the
+  // host shows it.
   if (app_->activeSheet()) {
     std::vector<platform::formula::Area> areas = view_->selection();
-    view_->scrollToTopLeft(areas.back().row1, areas.back().col1);
+    if (app_->activeSheet() != sheetBefore || areas != before)
+      view_->scrollToTopLeft(areas.back().row1, areas.back().col1);
   }
 }
 

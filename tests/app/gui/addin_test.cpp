@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -411,6 +412,19 @@ TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) 
   // The percentile (R's quantile(x, 0.9, type = 7) of the sample gives 4.97) shows again.
   ASSERT_TRUE(ws.cells(row + 1, 4).value().isNumber()) << ws.cells(row + 1, 4).text();
   EXPECT_NEAR(ws.cells(row + 1, 4).value().asNumber(), 4.97, 1e-12);
+  // The report prints with its labels and its chart.
+  if (havePdfText()) {
+    fs::path pdf = temp.path() / "report.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    bench.window.printActiveSheet(printer);
+    std::string text = pdfText(pdf);
+    for (const char* label : {"Arithmetic Mean", "Percentage of Percentile", "Coefficient of Variation"})
+      EXPECT_NE(text.find(label), std::string::npos) << label;
+  } else if (std::getenv("CI")) {
+    ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the printed report";
+  }
   // Cancel takes the entry back.
   Script cancel;
   cancel.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; },

@@ -219,20 +219,8 @@ TEST_F(HostCommands, SortsTheRegionByTheActiveColumnAndUndoes) {
   ASSERT_TRUE(script.done()) << script.failure();
 }
 
-// The text of a PDF file, through poppler's pdftotext; empty when it is not installed.
-std::string pdfText(const fs::path& pdf) {
-  std::string out;
-  std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
 TEST_F(HostCommands, PrintsTheSheetAndItsChartsPageByPage) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+  if (!havePdfText()) {
     if (std::getenv("CI")) FAIL() << "pdftotext (poppler-utils) is needed to read the printed pages";
     GTEST_SKIP() << "pdftotext is not installed";
   }
