@@ -2,16 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QClipboard>
-#include <QTranslator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "app/gui/command_bar_view.h"
@@ -233,7 +233,7 @@ void Workbench::commitFormulaBar(bool array) {
   std::vector<platform::formula::Area> areas = view_->selection();
   if (array) {
     if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
-    view_->recordEdit(QStringLiteral("Typing"), {areas.back()},
+    view_->recordEdit(hostText("键入", "Typing"), {areas.back()},
                       [&] { sheet::Range(*app_, ws->id(), {areas.back()}).setFormulaArray(text); });
   } else {
     view_->enterText(a.row, a.col, text);
