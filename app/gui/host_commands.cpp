@@ -84,6 +84,24 @@ CommandState needsSheet(const sheet::Application& app) {
 
 // ---- the menus ----
 
+void nameBuiltInControlsInChinese(cmdbars::CommandBars& bars) {
+  static const std::pair<int, const char*> kCaptions[] = {
+      {kFileMenu, "文件(&F)"},       {kEditMenu, "编辑(&E)"},         {kViewMenu, "视图(&V)"},
+      {kInsertMenu, "插入(&I)"},     {kFormatMenu, "格式(&O)"},       {30007, "工具(&T)"},
+      {kDataMenu, "数据(&D)"},       {kWindowMenu, "窗口(&W)"},       {kHelpMenu, "帮助(&H)"},
+      {kNewButton, "新建(&N)"},      {kOpenButton, "打开(&O)..."},    {kSaveButton, "保存(&S)"},
+      {kPrintButton, "打印(&P)"},    {kPreviewButton, "打印预览(&V)"}, {kCutButton, "剪切(&T)"},
+      {kCopyButton, "复制(&C)"},     {kPasteButton, "粘贴(&P)"},      {kUndoButton, "撤消(&U)"},
+      {kRedoButton, "恢复(&R)"},     {kSortUpButton, "升序排序(&A)"}, {kSortDownButton, "降序排序(&D)"},
+      {kChartButton, "图表向导(&C)..."}, {kHelpButton, "TavoStat 帮助(&H)"},
+  };
+  for (const auto& [id, caption] : kCaptions)
+    for (const cmdbars::ControlPtr& c : bars.findControls({.id = id})) {
+      c->setCaption(caption);
+      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(cmdbars::captionWithoutAccessKeys(caption));
+    }
+}
+
 QAction* Workbench::addCommand(QMenu* menu, const QString& text, int id, const QKeySequence& keys) {
   QAction* action = menu->addAction(text, this, [this, id] { runCommand(id); });
   if (!keys.isEmpty()) action->setShortcut(keys);

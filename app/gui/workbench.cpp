@@ -90,7 +90,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   sheetTabs_->setExpanding(false);
   layout->addWidget(sheetTabs_);
   setCentralWidget(central);
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(hostText("就绪", "Ready"));
 
   QSettings settings;
   recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
@@ -142,7 +142,7 @@ Workbench::~Workbench() {
 
 void Workbench::setPicking(bool picking) {
   barView_->setEnabled(!picking);
-  statusBar()->showMessage(picking ? QStringLiteral("Select a range, or type its address") : QStringLiteral("Ready"));
+  statusBar()->showMessage(picking ? hostText("请选定区域，或键入其地址", "Select a range, or type its address") : hostText("就绪", "Ready"));
 }
 
 void Workbench::runBusy(const std::function<void()>& work) {
@@ -161,7 +161,7 @@ void Workbench::runBusy(const std::function<void()>& work) {
 
 void Workbench::busy(const std::function<void()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  statusBar()->showMessage(QStringLiteral("Working..."));
+  statusBar()->showMessage(hostText("正在运行...", "Working..."));
   try {
     work();
   } catch (const std::exception& e) {
@@ -170,7 +170,7 @@ void Workbench::busy(const std::function<void()>& work) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   QApplication::restoreOverrideCursor();
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(hostText("就绪", "Ready"));
   refreshFromModel();
 }
 
@@ -518,6 +518,7 @@ int runWorkbench(int argc, char** argv) {
 
   sheet::Application app;
   cmdbars::CommandBars bars;
+  if (chineseUi()) nameBuiltInControlsInChinese(bars);
   Workbench window(app, bars);
   QtUi ui(&window);
   platform::ui::ScopedUi scopedUi(ui);

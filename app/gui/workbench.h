@@ -168,6 +168,9 @@ class WorkbenchAddIn {
   std::vector<std::string> problems_;
 };
 
+// The host's own menus and buttons captioned in Chinese, for a Chinese desktop.
+void nameBuiltInControlsInChinese(platform::cmdbars::CommandBars& bars);
+
 // The add-in folder of the program: TAVOSTAT_ADDIN_DIR when set, else "addin" beside the
 // program's folder.
 std::filesystem::path addinFolderOf(const std::filesystem::path& program);
