@@ -114,6 +114,11 @@ TEST_F(HostCommands, EveryToolbarButtonHasAFaceAndWorksOrSaysWhyNot) {
   EXPECT_FALSE(bench.window.standardToolBar()->isEnabled());
   bench.window.setPicking(false);
   EXPECT_TRUE(bench.window.menuBar()->isEnabled());
+  // On a Chinese desktop the host's own controls speak Chinese.
+  app::gui::nameBuiltInControlsInChinese(bench.bars);
+  QCoreApplication::processEvents();
+  EXPECT_NE(findMenu(bench.window.menuBar(), "编辑(&E)"), nullptr);
+  EXPECT_EQ(button(19)->toolTip(), "复制");
 }
 
 TEST_F(HostCommands, CopyCutPasteUndoAndRedoRestoreTheSheetCellForCell) {
