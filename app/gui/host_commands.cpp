@@ -95,11 +95,16 @@ void nameBuiltInControlsInChinese(cmdbars::CommandBars& bars) {
       {kRedoButton, "恢复(&R)"},     {kSortUpButton, "升序排序(&A)"}, {kSortDownButton, "降序排序(&D)"},
       {kChartButton, "图表向导(&C)..."}, {kHelpButton, "TavoStat 帮助(&H)"},
   };
-  for (const auto& [id, caption] : kCaptions)
+  for (const auto& [id, caption] : kCaptions) {
+    // The tooltip is the caption without its access key "(&X)" and its dots.
+    std::string tip = caption;
+    if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
+    if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
     for (const cmdbars::ControlPtr& c : bars.findControls({.id = id})) {
       c->setCaption(caption);
-      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(cmdbars::captionWithoutAccessKeys(caption));
+      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(tip);
     }
+  }
 }
 
 QAction* Workbench::addCommand(QMenu* menu, const QString& text, int id, const QKeySequence& keys) {
