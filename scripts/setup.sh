@@ -17,8 +17,12 @@ packages=(
   # decimal-comma test compiles.
   python3-openpyxl python3-xlsxwriter python3-pandas locales
   # The desktop workbench: Qt 6 widgets and charts, a CJK font for dialogs in Chinese and
-  # the metric-compatible stand-ins of Arial and Tahoma.
+  # the metric-compatible stand-ins of Arial and Tahoma, the icon theme of its toolbar and
+  # Qt's own translations (standard buttons, file and print dialogs in Chinese).
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-wqy-zenhei fonts-liberation2
+  adwaita-icon-theme qt6-translations-l10n
+  # pdftotext: the workbench test reads the pages it printed to PDF.
+  poppler-utils
 )
 
 missing=()

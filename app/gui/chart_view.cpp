@@ -3,6 +3,8 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -1111,6 +1113,19 @@ QImage ChartView::picture(QSize size) {
   if (chart()) chart()->resize(size);
   fitScales(size);
   return grab().toImage();
+}
+
+void ChartView::drawOn(QPainter& painter, const QRect& place) {
+  resize(place.size());
+  setAttribute(Qt::WA_DontShowOnScreen, !isVisible());
+  if (!isVisible()) show();
+  if (chart()) chart()->resize(place.size());
+  fitScales(place.size());
+  // Axis labels are measured when the chart lays itself out, which waits for the event loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (chart() && chart()->layout()) chart()->layout()->activate();
+  // The scene drawn straight onto the painter keeps lines and text as such.
+  QGraphicsView::render(&painter, QRectF(place), QRect(QPoint(0, 0), place.size()), Qt::IgnoreAspectRatio);
 }
 
 }  // namespace app::gui

@@ -71,6 +71,8 @@ class ChartView : public QChartView {
   const QString& objectNameInModel() const { return name_; }
   // The chart as a picture of `size` pixels.
   QImage picture(QSize size);
+  // The chart drawn at `place` of a painter (a printed page), as lines and text.
+  void drawOn(QPainter& painter, const QRect& place);
 
  protected:
   void drawForeground(QPainter* painter, const QRectF& rect) override;

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/gui/icons.h"
 #include "app/gui/qt_convert.h"
 
 namespace app::gui {
@@ -21,84 +22,18 @@ namespace cmdbars = platform::cmdbars;
 constexpr const char* kMenuBarName = "Worksheet Menu Bar";
 constexpr const char* kStandardBarName = "Standard";
 
-QIcon iconFor(int faceId) {
-  if (faceId <= 0) return {};
-  QIcon icon = QIcon::fromTheme(QLatin1String(iconNameForFaceId(faceId)));
-  if (!icon.isNull()) return icon;
-  // Without an icon theme the style's own pictures serve the common commands.
-  QStyle* style = QApplication::style();
-  switch (faceId) {
-    case 2520: return style->standardIcon(QStyle::SP_FileIcon);
-    case 23: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 3: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 49: case 984: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    case 32: return style->standardIcon(QStyle::SP_DirIcon);
-    case 69: return style->standardIcon(QStyle::SP_ComputerIcon);
-    case 128: return style->standardIcon(QStyle::SP_ArrowBack);
-    case 129: return style->standardIcon(QStyle::SP_ArrowForward);
-    case 351: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    default: return {};
-  }
-}
-
-// A small picture for a host button the desktop has no icon for: the first letter of its
-// caption, so that the toolbar stays as compact as the host's.
-QIcon glyphIcon(const std::string& caption) {
-  QString text = qs(cmdbars::captionWithoutAccessKeys(caption)).trimmed();
-  QPixmap pm(16, 16);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(70, 90, 130));
-  p.setBrush(QColor(225, 232, 245));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-  QFont f = p.font();
-  f.setPixelSize(10);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text.left(1));
-  return QIcon(pm);
-}
-
 }  // namespace
-
-const char* iconNameForFaceId(int faceId) {
-  switch (faceId) {
-    case 2520: return "document-new";
-    case 23: return "document-open";
-    case 3: return "document-save";
-    case 2521: return "document-print";
-    case 109: return "document-print-preview";
-    case 21: return "edit-cut";
-    case 19: return "edit-copy";
-    case 22: return "edit-paste";
-    case 128: return "edit-undo";
-    case 129: return "edit-redo";
-    case 210: case 97: return "view-sort-ascending";
-    case 211: return "view-sort-descending";
-    case 49: case 984: return "help-contents";
-    case 351: return "help-about";
-    case 1445: return "internet-web-browser";
-    case 1611: return "preferences-desktop-locale";
-    case 283: return "accessories-calculator";
-    case 565: return "accessories-text-editor";
-    case 417: return "applications-graphics";
-    case 69: return "computer";
-    case 32: return "folder";
-    case 110: return "edit-delete";
-    case 426: return "x-office-spreadsheet";
-    default: return "";
-  }
-}
 
 CommandBarView::CommandBarView(cmdbars::CommandBars& bars, QMenuBar* menuBar, QToolBar* toolBar,
                                std::function<void(int, QMenu*)> fillBuiltIn,
-                               std::function<void(const std::function<void()>&)> runClick)
+                               std::function<void(bool, const std::function<void()>&)> runClick,
+                               std::function<CommandState(int)> stateOf)
     : bars_(&bars),
       menuBar_(menuBar),
       toolBar_(toolBar),
       fillBuiltIn_(std::move(fillBuiltIn)),
-      runClick_(std::move(runClick)) {
+      runClick_(std::move(runClick)),
+      stateOf_(std::move(stateOf)) {
   subscription_ = bars.subscribeChanges([this](const cmdbars::ModelChange&) { scheduleRebuild(); });
   rebuild();
 }
@@ -122,16 +57,26 @@ void CommandBarView::setEnabled(bool enabled) {
   toolBar_->setEnabled(enabled);
 }
 
+void CommandBarView::refreshStates() {
+  for (const auto& [c, a] : actions_)
+    if (!c->deleted() && c->builtIn() && c->type() == cmdbars::ControlType::Button) applyState(*c, a);
+}
+
+void CommandBarView::applyState(const cmdbars::CommandBarControl& control, QAction* action) const {
+  CommandState state = control.builtIn() && stateOf_ ? stateOf_(control.id()) : CommandState{};
+  action->setEnabled(control.enabled() && state.enabled);
+  QString tip = state.toolTip.isEmpty() ? qs(control.tooltipText().empty()
+                                                 ? cmdbars::captionWithoutAccessKeys(control.caption())
+                                                 : control.tooltipText())
+                                        : state.toolTip;
+  action->setToolTip(tip);
+}
+
 QAction* CommandBarView::makeAction(const cmdbars::ControlPtr& control, QObject* parent) {
   auto* action = new QAction(qs(control->caption()), parent);
-  action->setEnabled(control->enabled());
-  QIcon icon = iconFor(control->faceId());
-  if (icon.isNull() && control->builtIn() && control->type() == cmdbars::ControlType::Button && !control->parent() &&
-      control->bar().name() == kStandardBarName)
-    icon = glyphIcon(control->caption());
-  action->setIcon(icon);
+  action->setIcon(iconForFaceId(control->faceId(), control->builtIn() && control->type() == cmdbars::ControlType::Button));
   action->setIconVisibleInMenu(true);
-  if (!control->tooltipText().empty()) action->setToolTip(qs(control->tooltipText()));
+  applyState(*control, action);
   action->setData(qs(control->tag()));
   std::weak_ptr<cmdbars::CommandBarControl> weak = control;
   connect(action, &QAction::triggered, this, [this, weak] {
@@ -139,7 +84,7 @@ QAction* CommandBarView::makeAction(const cmdbars::ControlPtr& control, QObject*
     if (!c || c->deleted()) return;
     ++clicking_;
     try {
-      runClick_([c] { c->execute(); });
+      runClick_(c->builtIn(), [c] { c->execute(); });
     } catch (...) {
       --clicking_;
       throw;
@@ -193,8 +138,10 @@ void CommandBarView::rebuild() {
         menu->setToolTipsVisible(true);
         if (c->builtIn() && fillBuiltIn_) fillBuiltIn_(c->id(), menu);
         addControls(menu, c->controls());
-        menu->setEnabled(c->enabled() && !menu->actions().isEmpty());
-        menuBar_->addMenu(menu);
+        menu->setEnabled(c->enabled());
+        QAction* shown = menuBar_->addMenu(menu);
+        // A built-in menu with nothing in it is not offered.
+        shown->setVisible(!menu->actions().isEmpty());
         actions_.push_back({c.get(), menu->menuAction()});
       } else {
         menuBar_->addAction(makeAction(c, menuBar_));
@@ -215,7 +162,6 @@ void CommandBarView::rebuild() {
       } else {
         action = makeAction(c, toolBar_);
       }
-      if (c->tooltipText().empty()) action->setToolTip(qs(cmdbars::captionWithoutAccessKeys(c->caption())));
       toolBar_->addAction(action);
       if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action))) {
         bool captionOnly = c->style() == cmdbars::ButtonStyle::Caption || c->style() == cmdbars::ButtonStyle::WrapCaption;

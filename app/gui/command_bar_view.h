@@ -4,6 +4,7 @@
 // menu). A click on an item is a click on its model control.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "platform/cmdbars/command_bars.h"
@@ -15,14 +16,23 @@ class QAction;
 
 namespace app::gui {
 
+// Whether a built-in command can run now, and the tooltip that says why not.
+struct CommandState {
+  bool enabled = true;
+  QString toolTip;  // empty: the control's own
+};
+
 class CommandBarView : public QObject {
   Q_OBJECT
  public:
-  // `fillBuiltIn(id, menu)` puts the host's own items into a built-in menu (File, Edit,
-  // Window, Help) before the model's controls; `runClick(work)` runs a click.
+  // `fillBuiltIn(id, menu)` puts the host's own items into a built-in menu (File, Edit, View,
+  // ...) before the model's controls; a built-in menu left empty is not shown.
+  // `runClick(builtIn, work)` runs a click of a built-in or an add-in's control;
+  // `stateOf(id)` says whether a built-in button's command can run now.
   CommandBarView(platform::cmdbars::CommandBars& bars, QMenuBar* menuBar, QToolBar* toolBar,
                  std::function<void(int id, QMenu* menu)> fillBuiltIn,
-                 std::function<void(const std::function<void()>&)> runClick);
+                 std::function<void(bool builtIn, const std::function<void()>&)> runClick,
+                 std::function<CommandState(int id)> stateOf = {});
   ~CommandBarView() override;
 
   // Draws both bars from the model now (changes are otherwise drawn once the event
@@ -31,17 +41,21 @@ class CommandBarView : public QObject {
   // The menu or toolbar action of a model control, for tests and the history button.
   QAction* actionFor(const platform::cmdbars::CommandBarControl* control) const;
   void setEnabled(bool enabled);
+  // Enables the built-in buttons again as their commands can run now.
+  void refreshStates();
 
  private:
   void scheduleRebuild();
   void addControls(QMenu* menu, const platform::cmdbars::CommandBarControls& controls);
   QAction* makeAction(const platform::cmdbars::ControlPtr& control, QObject* parent);
+  void applyState(const platform::cmdbars::CommandBarControl& control, QAction* action) const;
 
   platform::cmdbars::CommandBars* bars_;
   QMenuBar* menuBar_;
   QToolBar* toolBar_;
   std::function<void(int, QMenu*)> fillBuiltIn_;
-  std::function<void(const std::function<void()>&)> runClick_;
+  std::function<void(bool, const std::function<void()>&)> runClick_;
+  std::function<CommandState(int)> stateOf_;
   platform::cmdbars::Subscription subscription_;
   bool pending_ = false;
   int clicking_ = 0;
@@ -49,7 +63,5 @@ class CommandBarView : public QObject {
   std::vector<std::pair<const platform::cmdbars::CommandBarControl*, QAction*>> actions_;
 };
 
-// The theme icon name of a FaceId, where the desktop has a sensible one ("" otherwise).
-const char* iconNameForFaceId(int faceId);
 
 }  // namespace app::gui

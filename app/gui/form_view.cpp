@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 
 namespace app::gui {
@@ -142,8 +143,8 @@ QWidget* FormDialog::parentFor(const Control& control) {
 void FormDialog::applyForm() {
   ++syncing_;
   setWindowTitle(qs(form_->caption()));
-  QSize client(std::max(40, twipsToPixels(form_->width()) - kFrameWidth),
-               std::max(30, twipsToPixels(form_->height()) - kFrameHeight));
+  const int modelWidth = std::max(40, twipsToPixels(form_->width()) - kFrameWidth);
+  QSize client(widened(modelWidth), std::max(30, twipsToPixels(form_->height()) - kFrameHeight));
   setFixedSize(client);
   surface_->setGeometry(0, 0, client.width(), client.height());
   QPalette pal = surface_->palette();
@@ -175,8 +176,11 @@ void FormDialog::syncControls() {
       QWidget* w = makeWidget(*c);
       widgets_[c] = w;
       apply(*c);
+      // Lines lie under the labels that caption them, as the toolkit draws them.
+      if (c->kind() == ControlKind::Line) w->lower();
     }
   applyTabOrder();
+  fitTexts();
 }
 
 QWidget* FormDialog::makeWidget(Control& c) {
@@ -414,7 +418,9 @@ void FormDialog::apply(Control& c) {
     }
     case ControlKind::CommandButton: {
       auto* button = static_cast<QPushButton*>(w);
-      button->setText(qs(c.caption()));
+      // The range pickers' caption of three apostrophes stands for the picker's dots: it is
+      // drawn as the one glyph it means, which a small button shows whole.
+      button->setText(c.caption() == "'''" ? QString(QChar(0x2026)) : qs(c.caption()));
       if (!forms::isSystemColour(c.backColor())) pal.setColor(QPalette::Button, back);
       pal.setColor(QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
       break;
@@ -438,8 +444,11 @@ void FormDialog::apply(Control& c) {
     case ControlKind::Line: {
       auto* line = static_cast<LineWidget*>(w);
       auto* model = c.as<forms::Line>();
-      QPoint a(twipsToPixels(model->x1()), twipsToPixels(model->y1()));
-      QPoint b(twipsToPixels(model->x2()), twipsToPixels(model->y2()));
+      // Lines stretch with the dialog where it is widened.
+      const Control* frame = c.container().empty() ? nullptr : form_->findControl(c.container());
+      const int base = frame ? absoluteLeft(*frame) : 0;
+      QPoint a(widened(base + twipsToPixels(model->x1())) - widened(base), twipsToPixels(model->y1()));
+      QPoint b(widened(base + twipsToPixels(model->x2())) - widened(base), twipsToPixels(model->y2()));
       geometry = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
       line->from = a - geometry.topLeft();
       line->to = b - geometry.topLeft();
@@ -449,7 +458,8 @@ void FormDialog::apply(Control& c) {
     }
   }
   w->setPalette(pal);
-  w->setGeometry(geometry);
+  if (c.kind() == ControlKind::Line) w->setGeometry(geometry);
+  else place(c, w);
   w->setVisible(c.visible());
   w->setFocusPolicy(c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Image || c.kind() == ControlKind::Frame ||
@@ -497,6 +507,117 @@ void FormDialog::onChange(const forms::FormChange& change) {
     return applyForm();
   }
   apply(*change.control);
+  if (change.property != "Value" && change.property != "Text" && change.property != "ListIndex") fitTexts();
+}
+
+// ---- texts that fit ----
+
+int FormDialog::widened(int x) const {
+  int out = x;
+  for (const auto& [at, extra] : widen_)
+    if (at <= x) out += extra;
+  return out;
+}
+
+int FormDialog::absoluteLeft(const Control& c) const {
+  int left = twipsToPixels(c.left());
+  if (!c.container().empty())
+    if (const Control* frame = form_->findControl(c.container()); frame && frame != &c) left += absoluteLeft(*frame);
+  return left;
+}
+
+QRect FormDialog::placeOf(const Control& c) const {
+  const int left = absoluteLeft(c);
+  const int right = left + std::max(1, twipsToPixels(c.width()));
+  const Control* frame = c.container().empty() ? nullptr : form_->findControl(c.container());
+  const int base = frame ? widened(absoluteLeft(*frame)) : 0;
+  return QRect(widened(left) - base, twipsToPixels(c.top()), widened(right) - widened(left),
+               std::max(1, twipsToPixels(c.height())));
+}
+
+void FormDialog::place(Control& c, QWidget* w) {
+  QRect r = placeOf(c);
+  // A one-line label a little short for its font keeps its descenders where nothing lies
+  // below it.
+  if (c.kind() == ControlKind::Label && !c.as<forms::Label>()->wordWrap()) {
+    const int line = QFontMetrics(w->font()).height();
+    if (r.height() < line) {
+      QRect taller(r.topLeft(), QSize(r.width(), line));
+      bool free = true;
+      for (const auto& [other, ow] : widgets_) {
+        if (other == &c || ow->parentWidget() != w->parentWidget() || !other->visible()) continue;
+        if (other->kind() == ControlKind::Line || other->kind() == ControlKind::Frame) continue;
+        QRect o = placeOf(*other);
+        if (o.intersects(taller) && !o.intersects(r)) free = false;
+      }
+      if (free) r = taller;
+    }
+  }
+  w->setGeometry(r);
+}
+
+int FormDialog::textNeed(const Control& c, const QWidget* w) const {
+  const QString text = qs(c.caption());
+  if (text.isEmpty()) return 0;
+  const QFontMetrics fm(w->font());
+  switch (c.kind()) {
+    case ControlKind::Label: {
+      const int single = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text).width() + 1;
+      if (!c.as<forms::Label>()->wordWrap()) return single;
+      // A wrapped label needs the narrowest width at which its lines fit its height.
+      const int height = std::max(1, twipsToPixels(c.height()));
+      auto fits = [&](int width) {
+        return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height() <= height;
+      };
+      if (!fits(single)) return single;
+      int lo = 1, hi = single;
+      while (lo < hi) {
+        int mid = (lo + hi) / 2;
+        if (fits(mid)) hi = mid;
+        else lo = mid + 1;
+      }
+      return lo;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: return w->sizeHint().width();
+    case ControlKind::CommandButton: return fm.horizontalAdvance(static_cast<const QPushButton*>(w)->text()) + 6;
+    case ControlKind::Frame: return fm.horizontalAdvance(text) + 16;
+    default: return 0;
+  }
+}
+
+void FormDialog::fitTexts() {
+  if (fitting_ || ended_ || !form_->isLoaded()) return;
+  ++fitting_;
+  std::vector<std::pair<int, int>> before = widen_;
+  widen_.clear();
+  // Each round widens at the right edges of the controls still too narrow; a control that
+  // spans a widening grows with it, so a few rounds settle every text.
+  for (int round = 0; round < 8; ++round) {
+    std::map<int, int> more;
+    for (const auto& [c, w] : widgets_) {
+      if (!c->visible()) continue;
+      const int need = textNeed(*c, w);
+      const int have = placeOf(*c).width();
+      if (need <= have) continue;
+      const int at = absoluteLeft(*c) + std::max(1, twipsToPixels(c->width()));
+      more[at] = std::max(more[at], need - have);
+    }
+    if (more.empty()) break;
+    for (const auto& [at, extra] : more) {
+      auto it = std::find_if(widen_.begin(), widen_.end(), [at = at](const auto& e) { return e.first == at; });
+      if (it != widen_.end()) it->second += extra;
+      else widen_.push_back({at, extra});
+    }
+  }
+  if (widen_ != before) {
+    applyForm();
+    for (const auto& [c, w] : widgets_) {
+      if (c->kind() == ControlKind::Line) apply(*c);
+      else place(*c, w);
+    }
+  }
+  --fitting_;
 }
 
 void FormDialog::act(const std::function<void()>& action) {
@@ -506,7 +627,7 @@ void FormDialog::act(const std::function<void()>& action) {
     } catch (const std::exception& e) {
       // Nothing the dialog's handlers throw may end the host; it is shown as the
       // toolkit shows an untrapped error.
-      QMessageBox::critical(this, QStringLiteral("TavoStat"), qs(e.what()));
+      showMessage(this, QMessageBox::Critical, qs(e.what()));
     }
   };
   if (around_)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <vector>
 #include <string_view>
 
 #include "platform/forms/form.h"
@@ -46,6 +47,16 @@ class FormDialog : public QDialog {
   void act(const std::function<void()>& action);
   platform::forms::Control* controlOf(QObject* widget) const;
   QWidget* parentFor(const platform::forms::Control& control);
+  // Texts that do not fit their controls at the fonts drawn: the dialog is widened at the
+  // right edge of each such control (everything right of it moves, what spans it grows),
+  // wrapped labels taking the width they need for their height.
+  void fitTexts();
+  int textNeed(const platform::forms::Control& control, const QWidget* widget) const;
+  // A control's place from the model, in dialog pixels and with the widening.
+  int widened(int x) const;
+  int absoluteLeft(const platform::forms::Control& control) const;
+  QRect placeOf(const platform::forms::Control& control) const;
+  void place(platform::forms::Control& control, QWidget* widget);
 
   platform::forms::Form* form_;
   std::function<void(const std::function<void()>&)> around_;
@@ -53,7 +64,10 @@ class FormDialog : public QDialog {
   std::map<platform::forms::Control*, QWidget*> widgets_;
   QWidget* surface_;
   int syncing_ = 0;
+  int fitting_ = 0;
   bool ended_ = false;
+  // Pixels inserted at model x positions (dialog pixels) so that texts fit.
+  std::vector<std::pair<int, int>> widen_;
   // A control whose focus was refused by validation: its click does not count.
   platform::forms::Control* refused_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "app/gui/qt_ui.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -10,10 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/gui/form_view.h"
+#include "app/gui/help_window.h"
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_view.h"
 #include "platform/os/system.h"
@@ -94,6 +94,7 @@ class RangePicker : public QDialog {
     layout->addWidget(prompt);
     layout->addWidget(edit_);
     layout->addWidget(buttons);
+    nameButtons(*buttons, qs(request.title) + qs(request.prompt));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     start_ = host.application().activeSheet();
@@ -121,7 +122,7 @@ class RangePicker : public QDialog {
       if (text.empty()) throw std::runtime_error("empty");
       host_->application().range(text);
     } catch (const std::exception&) {
-      QMessageBox::warning(this, qs(kAppTitle), QStringLiteral("Reference is not valid."));
+      showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
       edit_->setFocus();
       return;
     }
@@ -182,6 +183,7 @@ int QtUi::msgBox(std::string_view prompt, int style, std::string_view title) {
   std::vector<std::pair<QAbstractButton*, int>> made;
   for (int answer : answers) made.push_back({box.addButton(buttonFor(answer)), answer});
   int preferred = ui::defaultAnswer(style);
+  nameButtons(box);
   for (auto& [button, answer] : made) {
     if (answer == preferred) box.setDefaultButton(static_cast<QPushButton*>(button));
     // Esc answers Cancel where there is one, and the only button of a one-button box.
@@ -201,6 +203,10 @@ std::optional<std::string> QtUi::inputBox(const ui::InputRequest& request) {
   dialog.setWindowTitle(request.title.empty() ? qs(kAppTitle) : qs(request.title));
   dialog.setLabelText(qs(request.prompt));
   dialog.setTextValue(qs(request.defaultText));
+  if (chineseUi() || isChineseText(qs(request.prompt) + qs(request.title))) {
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return us(dialog.textValue());
 }
@@ -257,7 +263,10 @@ std::optional<std::filesystem::path> QtUi::browseForFolder(std::string_view titl
 }
 
 void QtUi::showHelp(const std::filesystem::path& helpFile, int) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(qs(helpFile.string())));
+  // Help pages open in the workbench's own viewer; no browser is needed.
+  if (host_) return host_->showHelp(helpFile);
+  QWidget* owner = QApplication::activeModalWidget();
+  HelpWindow::showPage(qs(helpFile.string()), owner ? owner : QApplication::activeWindow());
 }
 
 void QtUi::openLink(std::string_view address) { platform::os::current().openWithDefaultHandler(address); }

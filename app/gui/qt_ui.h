@@ -4,6 +4,7 @@
 // choosers, help pages, links and program start.
 
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 
 #include "platform/ui/ui.h"
@@ -31,6 +32,8 @@ class WorkbenchHost {
   virtual void runBusy(const std::function<void()>& work) = 0;
   // The model may have changed: tabs, grid and charts are drawn again.
   virtual void refreshFromModel() = 0;
+  // Opens a help page in the window's help viewer.
+  virtual void showHelp(const std::filesystem::path& page) = 0;
 };
 
 class QtUi : public platform::ui::Ui {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include "app/gui/chart_view.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/series_source.h"
+#include "app/gui/sheet_painter.h"
 #include "platform/formula/number_format.h"
 #include "platform/sheet/application.h"
 
@@ -23,112 +26,13 @@ namespace sheet = platform::sheet;
 namespace formula = platform::formula;
 using formula::Area;
 
-constexpr int kIndentPixels = 9;
-const QColor kGridColour(208, 215, 229);
 const QColor kHeaderColour(240, 240, 240);
 const QColor kHeaderSelectedColour(255, 213, 141);
-
-QColor colourOf(const sheet::Color& c, QColor automatic) {
-  return c.isAutomatic() ? automatic : fromBgr(static_cast<std::uint32_t>(c.value));
-}
 
 QString columnName(std::int32_t col) {
   QString name;
   for (std::int32_t c = col + 1; c > 0; c = (c - 1) / 26) name.prepend(QChar('A' + (c - 1) % 26));
   return name;
-}
-
-QBrush fillBrush(const sheet::Interior& in) {
-  QColor c = colourOf(in.color, Qt::white);
-  switch (in.pattern) {
-    case sheet::xlPatternSolid: return QBrush(c);
-    case sheet::xlPatternGray50: case sheet::xlPatternChecker: return QBrush(c, Qt::Dense4Pattern);
-    case sheet::xlPatternGray75: case sheet::xlPatternSemiGray75: return QBrush(c, Qt::Dense2Pattern);
-    case sheet::xlPatternGray25: return QBrush(c, Qt::Dense6Pattern);
-    case sheet::xlPatternGray16: case sheet::xlPatternGray8: return QBrush(c, Qt::Dense7Pattern);
-    case sheet::xlPatternHorizontal: case sheet::xlPatternLightHorizontal: return QBrush(c, Qt::HorPattern);
-    case sheet::xlPatternVertical: case sheet::xlPatternLightVertical: return QBrush(c, Qt::VerPattern);
-    case sheet::xlPatternDown: case sheet::xlPatternLightDown: return QBrush(c, Qt::FDiagPattern);
-    case sheet::xlPatternUp: case sheet::xlPatternLightUp: return QBrush(c, Qt::BDiagPattern);
-    case sheet::xlPatternGrid: return QBrush(c, Qt::CrossPattern);
-    case sheet::xlPatternCrissCross: return QBrush(c, Qt::DiagCrossPattern);
-    default: return QBrush(c);
-  }
-}
-
-// One edge line as the host draws it: weight and style give width and dashes; a double
-// line is two thin lines.
-void drawEdge(QPainter& p, const sheet::Border& b, QPoint from, QPoint to, bool vertical) {
-  QPen pen(colourOf(b.color, Qt::black));
-  pen.setCapStyle(Qt::FlatCap);
-  int width = b.weight == sheet::xlMedium ? 2 : b.weight == sheet::xlThick ? 3 : 1;
-  switch (b.lineStyle) {
-    case sheet::xlDash: pen.setStyle(Qt::DashLine); break;
-    case sheet::xlDot: pen.setStyle(Qt::DotLine); break;
-    case sheet::xlDashDot: case sheet::xlSlantDashDot: pen.setStyle(Qt::DashDotLine); break;
-    case sheet::xlDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    default: break;
-  }
-  if (b.weight == sheet::xlHairline && b.lineStyle == sheet::xlContinuous) pen.setStyle(Qt::DotLine);
-  if (b.lineStyle == sheet::xlSlantDashDot) width = 2;
-  if (b.lineStyle == sheet::xlDouble) {
-    pen.setWidth(1);
-    p.setPen(pen);
-    QPoint d = vertical ? QPoint(1, 0) : QPoint(0, 1);
-    p.drawLine(from - d, to - d);
-    p.drawLine(from + d, to + d);
-    return;
-  }
-  pen.setWidth(width);
-  p.setPen(pen);
-  p.drawLine(from, to);
-}
-
-// The text a value shows under a number format, and where it goes by default.
-struct Shown {
-  QString text;
-  bool number = false;
-  bool centred = false;
-};
-
-Shown shownValue(const formula::Value& v, const std::string& numberFormat) {
-  Shown s;
-  switch (v.type()) {
-    case formula::ValueType::Number:
-      s.text = qs(formula::formatNumber(v.asNumber(), numberFormat));
-      s.number = true;
-      break;
-    case formula::ValueType::Text: s.text = qs(formula::formatText(v.asText(), numberFormat)); break;
-    case formula::ValueType::Boolean:
-      s.text = v.asBoolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-      s.centred = true;
-      break;
-    case formula::ValueType::Error:
-      s.text = qs(formula::errorText(v.asError()));
-      s.centred = true;
-      break;
-    default: break;
-  }
-  return s;
-}
-
-// A number too wide for its column: General shows fewer digits, other formats "#".
-QString fitNumber(const QString& text, double v, const std::string& numberFormat, const QFontMetrics& fm, int width) {
-  if (fm.horizontalAdvance(text) <= width) return text;
-  if (numberFormat == "General") {
-    for (int digits = 10; digits >= 1; --digits) {
-      QString t = QString::number(v, 'g', digits);
-      if (fm.horizontalAdvance(t) <= width) return t;
-    }
-  }
-  int hashes = std::max(1, width / std::max(1, fm.horizontalAdvance('#')));
-  return QString(hashes, '#');
-}
-
-const sheet::Area* mergedAt(const std::vector<Area>& merges, std::int32_t r, std::int32_t c) {
-  for (const Area& a : merges)
-    if (a.contains(r, c)) return &a;
-  return nullptr;
 }
 
 }  // namespace
@@ -142,6 +46,19 @@ SheetView::SheetView(sheet::Application& app, QWidget* parent) : QAbstractScroll
   chartLayer_->setObjectName(QStringLiteral("chartLayer"));
   horizontalScrollBar()->setSingleStep(64);
   verticalScrollBar()->setSingleStep(17);
+  listButton_ = new QToolButton(viewport());
+  listButton_->setObjectName(QStringLiteral("cellListButton"));
+  listButton_->setArrowType(Qt::DownArrow);
+  listButton_->setFocusPolicy(Qt::NoFocus);
+  listButton_->hide();
+  connect(listButton_, &QToolButton::clicked, this, [this] { showList(); });
+  inputMessage_ = new QLabel(viewport());
+  inputMessage_->setObjectName(QStringLiteral("cellInputMessage"));
+  inputMessage_->setWordWrap(true);
+  inputMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  inputMessage_->setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #767676; padding: 3px; }"));
+  inputMessage_->hide();
+  connect(this, &SheetView::selectionChanged, this, [this] { showCellAids(); });
 }
 
 SheetView::~SheetView() = default;
@@ -170,36 +87,23 @@ void SheetView::refresh() {
   }
   updateScrollRanges();
   rebuildCharts();
+  showCellAids();
   viewport()->update();
 }
 
 // ---- geometry ----
 
 int SheetView::columnX(std::int32_t col) const {
-  return sheet_ ? pointsToPixels(sheet_->geometry().left(col)) : col * 64;
+  return sheet_ ? SheetPainter(*sheet_, zoomPercent_ / 100.0).columnX(col) : col * 64 * zoomPercent_ / 100;
 }
 int SheetView::rowY(std::int32_t row) const {
-  return sheet_ ? pointsToPixels(sheet_->geometry().top(row)) : row * 17;
+  return sheet_ ? SheetPainter(*sheet_, zoomPercent_ / 100.0).rowY(row) : row * 17 * zoomPercent_ / 100;
 }
-
 std::int32_t SheetView::columnAt(int x) const {
-  std::int32_t lo = 0, hi = formula::kMaxCols - 1;
-  while (lo < hi) {
-    std::int32_t mid = lo + (hi - lo + 1) / 2;
-    if (columnX(mid) <= x) lo = mid;
-    else hi = mid - 1;
-  }
-  return lo;
+  return sheet_ ? SheetPainter(*sheet_, zoomPercent_ / 100.0).columnAt(x) : std::max(0, x / 64);
 }
-
 std::int32_t SheetView::rowAt(int y) const {
-  std::int32_t lo = 0, hi = formula::kMaxRows - 1;
-  while (lo < hi) {
-    std::int32_t mid = lo + (hi - lo + 1) / 2;
-    if (rowY(mid) <= y) lo = mid;
-    else hi = mid - 1;
-  }
-  return lo;
+  return sheet_ ? SheetPainter(*sheet_, zoomPercent_ / 100.0).rowAt(y) : std::max(0, y / 17);
 }
 
 QRect SheetView::cellRect(std::int32_t row, std::int32_t col) const {
@@ -231,8 +135,9 @@ void SheetView::updateScrollRanges() {
     std::int32_t r1, c1, r2, c2;
     if (sheet_->cellStore().usedBounds(r1, c1, r2, c2)) lastRow = std::max(lastRow, r2 + 50), lastCol = std::max(lastCol, c2 + 10);
     for (const auto& obj : sheet_->chartObjects()) {
-      lastRow = std::max(lastRow, rowAt(pointsToPixels(obj.Top() + obj.Height())) + 20);
-      lastCol = std::max(lastCol, columnAt(pointsToPixels(obj.Left() + obj.Width())) + 5);
+      SheetPainter px(*sheet_, zoomPercent_ / 100.0);
+      lastRow = std::max(lastRow, rowAt(px.pixels(obj.Top() + obj.Height())) + 20);
+      lastCol = std::max(lastCol, columnAt(px.pixels(obj.Left() + obj.Width())) + 5);
     }
     lastRow = std::max(lastRow, cursorRow_ + 50);
     lastCol = std::max(lastCol, cursorCol_ + 10);
@@ -240,9 +145,10 @@ void SheetView::updateScrollRanges() {
   lastRow = std::min(lastRow, formula::kMaxRows - 1);
   lastCol = std::min(lastCol, formula::kMaxCols - 1);
   int w = viewport()->width() - kRowHeaderWidth, h = viewport()->height() - kColumnHeaderHeight;
-  horizontalScrollBar()->setRange(0, std::max(0, columnX(lastCol + 1) - w));
+  // The place scrolled to stays within reach.
+  horizontalScrollBar()->setRange(0, std::max({0, columnX(lastCol + 1) - w, horizontalScrollBar()->value()}));
   horizontalScrollBar()->setPageStep(std::max(1, w));
-  verticalScrollBar()->setRange(0, std::max(0, rowY(lastRow + 1) - h));
+  verticalScrollBar()->setRange(0, std::max({0, rowY(lastRow + 1) - h, verticalScrollBar()->value()}));
   verticalScrollBar()->setPageStep(std::max(1, h));
 }
 
@@ -260,14 +166,56 @@ void SheetView::scrollTo(std::int32_t row, std::int32_t col) {
   else if (y2 > vs->value() + h) vs->setValue(std::min(y1, y2 - h));
 }
 
+void SheetView::scrollToTopLeft(std::int32_t row, std::int32_t col) {
+  int w = viewport()->width() - kRowHeaderWidth, h = viewport()->height() - kColumnHeaderHeight;
+  auto* hs = horizontalScrollBar();
+  auto* vs = verticalScrollBar();
+  int x = columnX(col), y = rowY(row);
+  // A cell already in the upper left part of the view stays where it is.
+  bool near = x >= hs->value() && x - hs->value() < w / 2 && y >= vs->value() && y - vs->value() < h / 2;
+  if (near) return;
+  hs->setMaximum(std::max(hs->maximum(), x));
+  vs->setMaximum(std::max(vs->maximum(), y));
+  hs->setValue(x);
+  vs->setValue(y);
+  updateScrollRanges();
+}
+
+void SheetView::setZoom(int percent) {
+  percent = std::clamp(percent, 10, 400);
+  if (percent == zoomPercent_) return;
+  formula::CellRef a = activeCell();
+  zoomPercent_ = percent;
+  closeEditor();
+  updateScrollRanges();
+  layoutCharts();
+  showCellAids();
+  if (sheet_) scrollTo(a.row, a.col);
+  viewport()->update();
+}
+
+void SheetView::setGridlines(bool shown) {
+  if (!sheet_) return;
+  gridlines_[sheet_->id()] = shown;
+  viewport()->update();
+}
+
+bool SheetView::gridlines() const {
+  if (!sheet_) return true;
+  auto it = gridlines_.find(sheet_->id());
+  return it == gridlines_.end() || it->second;
+}
+
 void SheetView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   updateScrollRanges();
   layoutCharts();
+  showCellAids();
 }
 
 void SheetView::scrollContentsBy(int, int) {
   closeEditor();
+  showCellAids();
   layoutCharts();
   viewport()->update();
 }
@@ -300,10 +248,11 @@ void SheetView::layoutCharts() {
   for (const auto& obj : sheet_->chartObjects()) {
     if (!obj.Visible()) continue;
     if (i >= charts_.size()) break;
+    SheetPainter px(*sheet_, zoomPercent_ / 100.0);
     if (ChartView* v = charts_[i++])
-      v->setGeometry(pointsToPixels(obj.Left()) - horizontalScrollBar()->value(),
-                     pointsToPixels(obj.Top()) - verticalScrollBar()->value(), pointsToPixels(obj.Width()),
-                     pointsToPixels(obj.Height()));
+      v->setGeometry(px.pixels(obj.Left()) - horizontalScrollBar()->value(),
+                     px.pixels(obj.Top()) - verticalScrollBar()->value(), px.pixels(obj.Width()),
+                     px.pixels(obj.Height()));
   }
 }
 
@@ -324,144 +273,14 @@ void SheetView::paintEvent(QPaintEvent*) {
               viewport()->height() - kColumnHeaderHeight);
   p.save();
   p.setClipRect(cells);
-  paintCells(p, cells);
+  const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+  Area shown{sheet_->id(), rowAt(scrollY), columnAt(scrollX), rowAt(scrollY + cells.height()),
+             columnAt(scrollX + cells.width())};
+  SheetPainter(*sheet_, zoomPercent_ / 100.0)
+      .paint(p, shown, QPoint(kRowHeaderWidth - scrollX, kColumnHeaderHeight - scrollY), cells, gridlines());
   paintSelection(p);
   p.restore();
   paintHeaders(p);
-}
-
-void SheetView::paintCells(QPainter& p, const QRect& clip) {
-  const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
-  const std::int32_t c1 = columnAt(scrollX), c2 = columnAt(scrollX + clip.width());
-  const std::int32_t r1 = rowAt(scrollY), r2 = rowAt(scrollY + clip.height());
-  const auto& merges = sheet_->merges().all();
-  const auto& formats = sheet_->formats();
-  const int ox = kRowHeaderWidth - scrollX, oy = kColumnHeaderHeight - scrollY;
-  auto xOf = [&](std::int32_t c) { return ox + columnX(c); };
-  auto yOf = [&](std::int32_t r) { return oy + rowY(r); };
-
-  // Grid lines, then fills over them, then merged areas as one cell.
-  p.setPen(kGridColour);
-  for (std::int32_t c = c1; c <= c2 + 1; ++c) p.drawLine(xOf(c) - 1, clip.top(), xOf(c) - 1, clip.bottom());
-  for (std::int32_t r = r1; r <= r2 + 1; ++r) p.drawLine(clip.left(), yOf(r) - 1, clip.right(), yOf(r) - 1);
-  Area visible{sheet_->id(), r1, c1, r2, c2};
-  formats.forEachRun(visible, [&](const Area& a, const sheet::CellFormat& f) {
-    if (!f.interior.hasFill()) return;
-    QRect r(QPoint(xOf(a.col1), yOf(a.row1)), QPoint(xOf(a.col2 + 1) - 2, yOf(a.row2 + 1) - 2));
-    p.fillRect(r.adjusted(-1, -1, 1, 1), fillBrush(f.interior));
-  });
-  for (const Area& m : merges) {
-    if (m.row2 < r1 || m.row1 > r2 || m.col2 < c1 || m.col1 > c2) continue;
-    const sheet::CellFormat& f = formats.at(m.row1, m.col1);
-    QRect r(QPoint(xOf(m.col1), yOf(m.row1)), QPoint(xOf(m.col2 + 1) - 2, yOf(m.row2 + 1) - 2));
-    p.fillRect(r, f.interior.hasFill() ? fillBrush(f.interior) : QBrush(Qt::white));
-  }
-
-  // Texts: cells left of the view are read too, since their text may run into it.
-  const std::int32_t from = std::max(0, c1 - 20);
-  Area textArea{sheet_->id(), r1, from, r2, c2};
-  const auto& store = sheet_->cellStore();
-  store.visit(textArea, [&](std::int32_t row, std::int32_t col, const sheet::CellView& cell) {
-    const Area* m = mergedAt(merges, row, col);
-    if (m && (m->row1 != row || m->col1 != col)) return true;
-    formula::Value v = cell.value();
-    if (v.isEmpty()) return true;
-    const sheet::CellFormat& f = formats.at(row, col);
-    Shown shown = shownValue(v, f.numberFormat);
-    if (shown.text.isEmpty()) return true;
-    QRect rect = m ? QRect(QPoint(xOf(m->col1), yOf(m->row1)), QPoint(xOf(m->col2 + 1) - 2, yOf(m->row2 + 1) - 2))
-                   : QRect(QPoint(xOf(col), yOf(row)), QPoint(xOf(col + 1) - 2, yOf(row + 1) - 2));
-    if (rect.width() <= 0 || rect.height() <= 0) return true;
-    QFont font = makeFont(f.font.name, f.font.size, f.font.bold, f.font.italic,
-                          f.font.underline != sheet::xlUnderlineStyleNone, f.font.strikethrough);
-    QFontMetrics fm(font);
-    const auto& al = f.alignment;
-    int h = al.horizontal;
-    if (h == sheet::xlGeneral) h = shown.number ? sheet::xlRight : shown.centred ? sheet::xlCenter : sheet::xlLeft;
-    Qt::Alignment flags;
-    switch (h) {
-      case sheet::xlRight: flags |= Qt::AlignRight; break;
-      case sheet::xlCenter: case sheet::xlCenterAcrossSelection: flags |= Qt::AlignHCenter; break;
-      default: flags |= Qt::AlignLeft;
-    }
-    switch (al.vertical) {
-      case sheet::xlTop: flags |= Qt::AlignTop; break;
-      case sheet::xlCenter: case sheet::xlJustify: case sheet::xlDistributed: flags |= Qt::AlignVCenter; break;
-      default: flags |= Qt::AlignBottom;
-    }
-    QRect textRect = rect.adjusted(2, 0, -2, 0);
-    if (al.indentLevel > 0) {
-      if (flags & Qt::AlignRight) textRect.adjust(0, 0, -al.indentLevel * kIndentPixels, 0);
-      else textRect.adjust(al.indentLevel * kIndentPixels, 0, 0, 0);
-    }
-    QString text = shown.text;
-    if (shown.number) text = fitNumber(text, v.asNumber(), f.numberFormat, fm, textRect.width());
-    QRect clipRect = rect;
-    int textFlags = int(flags);
-    if (al.wrapText) {
-      textFlags |= Qt::TextWordWrap;
-    } else if (!shown.number && !m) {
-      // Text runs on over empty neighbours: to the right when left-aligned, to the left
-      // when right-aligned.
-      int need = fm.horizontalAdvance(text) - textRect.width();
-      if (need > 0 && (flags & Qt::AlignLeft)) {
-        for (std::int32_t c = col + 1; need > 0 && c < formula::kMaxCols && c <= c2 + 1; ++c) {
-          if (!store.get(row, c).empty() || mergedAt(merges, row, c)) break;
-          int w = columnX(c + 1) - columnX(c);
-          clipRect.setRight(clipRect.right() + w);
-          textRect.setRight(textRect.right() + w);
-          need -= w;
-        }
-      } else if (need > 0 && (flags & Qt::AlignRight)) {
-        for (std::int32_t c = col - 1; need > 0 && c >= 0; --c) {
-          if (!store.get(row, c).empty() || mergedAt(merges, row, c)) break;
-          int w = columnX(c + 1) - columnX(c);
-          clipRect.setLeft(clipRect.left() - w);
-          textRect.setLeft(textRect.left() - w);
-          need -= w;
-        }
-      }
-    }
-    p.save();
-    p.setClipRect(clipRect.intersected(clip));
-    p.setFont(font);
-    p.setPen(colourOf(f.font.color, Qt::black));
-    int degrees = al.orientation == sheet::xlUpward ? 90 : al.orientation == sheet::xlDownward ? -90
-                  : (al.orientation >= -90 && al.orientation <= 90) ? al.orientation : 0;
-    if (al.orientation == sheet::xlVertical) {
-      QString stacked;
-      for (QChar ch : text) stacked += QString(ch) + '\n';
-      p.drawText(textRect, Qt::AlignHCenter | (flags & Qt::AlignVertical_Mask), stacked.trimmed());
-    } else if (degrees != 0) {
-      p.translate(textRect.center());
-      p.rotate(-degrees);
-      QRect r(-textRect.height() / 2, -textRect.width() / 2, textRect.height(), textRect.width());
-      if (std::abs(degrees) != 90) r = QRect(-textRect.width() / 2, -textRect.height() / 2, textRect.width(), textRect.height());
-      p.drawText(r, Qt::AlignCenter, text);
-    } else {
-      p.drawText(textRect, textFlags, text);
-    }
-    p.restore();
-    return true;
-  });
-
-  // Borders, each edge of each cell that has one.
-  formats.forEachRun(visible, [&](const Area& a, const sheet::CellFormat& f) {
-    bool any = false;
-    for (const auto& b : f.borders) any = any || b.hasLine();
-    if (!any) return;
-    for (std::int32_t r = a.row1; r <= a.row2; ++r)
-      for (std::int32_t c = a.col1; c <= a.col2; ++c) {
-        int x1 = xOf(c) - 1, x2 = xOf(c + 1) - 1, y1 = yOf(r) - 1, y2 = yOf(r + 1) - 1;
-        if (x2 <= x1 || y2 <= y1) continue;
-        if (const auto& b = f.border(sheet::Side::Left); b.hasLine()) drawEdge(p, b, {x1, y1}, {x1, y2}, true);
-        if (const auto& b = f.border(sheet::Side::Right); b.hasLine()) drawEdge(p, b, {x2, y1}, {x2, y2}, true);
-        if (const auto& b = f.border(sheet::Side::Top); b.hasLine()) drawEdge(p, b, {x1, y1}, {x2, y1}, false);
-        if (const auto& b = f.border(sheet::Side::Bottom); b.hasLine()) drawEdge(p, b, {x1, y2}, {x2, y2}, false);
-        if (const auto& b = f.border(sheet::Side::DiagonalDown); b.hasLine()) drawEdge(p, b, {x1, y1}, {x2, y2}, false);
-        if (const auto& b = f.border(sheet::Side::DiagonalUp); b.hasLine()) drawEdge(p, b, {x1, y2}, {x2, y1}, false);
-      }
-  });
 }
 
 void SheetView::paintSelection(QPainter& p) {
@@ -720,8 +539,11 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   int page = std::max(1, (viewport()->height() - kColumnHeaderHeight) / 17);
-  if (event->matches(QKeySequence::Copy)) return copySelection();
-  if (event->matches(QKeySequence::Paste)) return pasteValues();
+  // Where the window's menus hold these commands their shortcuts come first.
+  if (event->matches(QKeySequence::Copy)) return void(copySelection());
+  if (event->matches(QKeySequence::Cut)) return void(cutSelection());
+  if (event->matches(QKeySequence::Paste)) return void(paste());
+  if ((event->modifiers() & Qt::AltModifier) && event->key() == Qt::Key_Down) return showList();
   if (event->matches(QKeySequence::SelectAll)) return setSelectionFrom(0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1, false);
   switch (event->key()) {
     case Qt::Key_Up: return ctrl ? jumpActive(sheet::xlUp, shift) : moveActive(-1, 0, shift);
@@ -747,11 +569,8 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Tab: return moveActive(0, 1, false);
     case Qt::Key_Backtab: return moveActive(0, -1, false);
     case Qt::Key_F2: return editActiveCell();
-    case Qt::Key_Delete: {
-      std::vector<Area> areas = selection();
-      applyEdit([&] { sheet::Range(*app_, sheet_->id(), areas).clearContents(); });
-      return;
-    }
+    case Qt::Key_Delete: return clearSelection();
+    case Qt::Key_Escape: return endCopyMode();
     default: break;
   }
   QString text = event->text();
@@ -760,145 +579,5 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SheetView::focusNextPrevChild(bool) { return false; }
-
-// ---- editing ----
-
-bool SheetView::applyEdit(const std::function<void()>& edit) {
-  try {
-    edit();
-  } catch (const std::exception& e) {
-    QMessageBox::warning(this, QStringLiteral("TavoStat"), qs(e.what()));
-    return false;
-  }
-  refresh();
-  Q_EMIT contentsChanged();
-  return true;
-}
-
-void SheetView::editActiveCell(const QString& initial, bool replace) {
-  if (!sheet_) return;
-  formula::CellRef a = activeCell();
-  scrollTo(a.row, a.col);
-  closeEditor();
-  editRow_ = a.row, editCol_ = a.col;
-  editor_ = new QLineEdit(viewport());
-  editor_->setObjectName(QStringLiteral("cellEditor"));
-  editor_->setFrame(false);
-  const sheet::CellFormat& f = sheet_->formats().at(a.row, a.col);
-  editor_->setFont(makeFont(f.font.name, f.font.size, f.font.bold, f.font.italic));
-  QString current;
-  try {
-    sheet::Range cell = sheet_->cells(a.row + 1, a.col + 1);
-    current = qs(cell.hasArray() ? "{" + cell.formulaArray() + "}" : cell.formula());
-  } catch (const std::exception&) {
-  }
-  editor_->setText(replace ? initial : current);
-  QRect r = cellRect(a.row, a.col);
-  editor_->setGeometry(r.adjusted(0, 0, std::max(0, 120 - r.width()), 0));
-  editor_->installEventFilter(this);
-  editor_->show();
-  editor_->setFocus();
-}
-
-bool SheetView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editor_ && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool shift = key->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    switch (key->key()) {
-      case Qt::Key_Escape: closeEditor(); setFocus(); return true;
-      case Qt::Key_Return: case Qt::Key_Enter:
-        commitEditor(ctrl && shift);
-        setFocus();
-        if (!(ctrl && shift)) moveActive(shift ? -1 : 1, 0, false);
-        return true;
-      case Qt::Key_Tab: commitEditor(false); setFocus(); moveActive(0, 1, false); return true;
-      default: break;
-    }
-  }
-  if (watched == editor_ && event->type() == QEvent::FocusOut) {
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (focus->reason() != Qt::PopupFocusReason) commitEditor(false);
-  }
-  return QAbstractScrollArea::eventFilter(watched, event);
-}
-
-void SheetView::commitEditor(bool array) {
-  if (!editor_ || !sheet_) return;
-  QLineEdit* editor = editor_;
-  editor_ = nullptr;
-  std::string text = us(editor->text());
-  editor->hide();
-  editor->deleteLater();
-  std::vector<Area> areas = selection();
-  std::int32_t row = editRow_, col = editCol_;
-  applyEdit([&] {
-    if (array) {
-      // Braces typed around an array formula are the display form, not the formula.
-      if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
-      sheet::Range(*app_, sheet_->id(), {areas.back()}).setFormulaArray(text);
-    } else {
-      sheet::Range cell = sheet_->cells(row + 1, col + 1);
-      if (text.empty()) cell.clearContents();
-      else cell.setFormula(text);
-    }
-  });
-}
-
-void SheetView::closeEditor() {
-  if (!editor_) return;
-  QLineEdit* editor = editor_;
-  editor_ = nullptr;
-  editor->hide();
-  editor->deleteLater();
-}
-
-// ---- copy and paste ----
-
-void SheetView::copySelection() {
-  if (!sheet_) return;
-  Area a = selection().back();
-  a.row2 = std::min(a.row2, a.row1 + 10000);
-  a.col2 = std::min(a.col2, a.col1 + 500);
-  QStringList lines;
-  for (std::int32_t r = a.row1; r <= a.row2; ++r) {
-    QStringList cells;
-    for (std::int32_t c = a.col1; c <= a.col2; ++c) {
-      formula::Value v = sheet_->cellStore().get(r, c).value();
-      cells << shownValue(v, sheet_->formats().at(r, c).numberFormat).text;
-    }
-    lines << cells.join('\t');
-  }
-  QApplication::clipboard()->setText(lines.join('\n') + '\n');
-  try {
-    sheet::Range(*app_, sheet_->id(), {a}).copy();
-  } catch (const std::exception&) {
-  }
-  viewport()->update();
-}
-
-void SheetView::pasteValues() {
-  if (!sheet_) return;
-  QString text = QApplication::clipboard()->text();
-  if (text.isEmpty()) return;
-  if (text.endsWith('\n')) text.chop(1);
-  QStringList lines = text.split('\n');
-  formula::CellRef a = activeCell();
-  applyEdit([&] {
-    for (int i = 0; i < lines.size(); ++i) {
-      QStringList cells = lines[i].split('\t');
-      for (int j = 0; j < cells.size(); ++j) {
-        QString cell = cells[j];
-        if (cell.endsWith('\r')) cell.chop(1);
-        sheet::Range target = sheet_->cells(a.row + i + 1, a.col + j + 1);
-        // Pasted text is a value: a leading "=" stays text.
-        if (cell.startsWith('=')) target.setValue(formula::Value(us("'" + cell)));
-        else if (cell.isEmpty()) target.clearContents();
-        else target.setValue(formula::Value(us(cell)));
-      }
-    }
-    app_->setCutCopyMode(0);
-  });
-}
 
 }  // namespace app::gui

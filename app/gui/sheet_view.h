@@ -2,17 +2,21 @@
 // The grid of one worksheet, drawn from the model: values through their number formats,
 // fonts, fills, borders, alignment, merged cells, column widths and row heights, the
 // selection and the copy marquee, and the sheet's charts at their place. The selection a
-// person makes here is the sheet's selection in the model.
+// person makes here is the sheet's selection in the model; what the person types, clears,
+// pastes, moves and sorts here is recorded so that it can be undone.
 
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/formula/reference.h"
 
+class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace platform::sheet {
 class Application;
@@ -22,6 +26,7 @@ class Worksheet;
 namespace app::gui {
 
 class ChartView;
+class EditHistory;
 class WorkbookSeriesSource;
 
 class SheetView : public QAbstractScrollArea {
@@ -36,6 +41,8 @@ class SheetView : public QAbstractScrollArea {
   // The sheet shown, or none.
   void setSheet(platform::sheet::Worksheet* sheet);
   platform::sheet::Worksheet* sheet() const { return sheet_; }
+  // Where the person's edits are recorded (none: they are not).
+  void setHistory(EditHistory* history) { history_ = history; }
 
   // Reads the model again: cells, sizes and selection are repainted and the charts are
   // drawn anew from the chart model.
@@ -46,23 +53,55 @@ class SheetView : public QAbstractScrollArea {
   QRect cellRect(std::int32_t row, std::int32_t col) const;
   // Brings a cell into view.
   void scrollTo(std::int32_t row, std::int32_t col);
+  // Shows a cell at the top left of the view, unless it is in view near there already.
+  void scrollToTopLeft(std::int32_t row, std::int32_t col);
 
   // The selection, as the model holds it; setting it updates the model.
   std::vector<platform::formula::Area> selection() const;
   platform::formula::CellRef activeCell() const;
   void select(const platform::formula::Area& area, std::int32_t activeRow, std::int32_t activeCol);
 
-  // Copies the selection's shown values as tab-separated text, and pastes such text as
-  // typed values from the active cell.
-  void copySelection();
-  void pasteValues();
+  // ---- The person's edits (each one step of the history) ----
+  // Copy and Cut: the selection goes to the clipboard, its shown values also to the
+  // system's clipboard as tab-separated text. Paste: cells copied here come with their
+  // formulas and formats (cut cells move); text from elsewhere is typed in from the active
+  // cell. False, with the host's message shown, when it cannot be done.
+  bool copySelection();
+  bool cutSelection();
+  bool paste();
+  // Whether Paste has something to paste.
+  bool canPaste() const;
+  // Delete: the contents of the selection.
+  void clearSelection();
+  // The current region of the active cell (or the selection when it is a block), sorted by
+  // the active cell's column; a first line of labels stays on top.
+  bool sortSelection(bool ascending);
+  // Typed text committed to a cell, checked against the cell's validation first. False when
+  // it was refused (the cell keeps what it held).
+  bool enterText(std::int32_t row, std::int32_t col, const std::string& text);
   // Starts editing the active cell in place.
   void editActiveCell(const QString& initial = {}, bool replace = false);
+  // Runs an edit of `touched` (areas of any sheet) as one step of the history named
+  // `caption`. A refusal is shown as the host's message and leaves the cells as they were;
+  // so does an edit that `accept`, asked once it is written, turns down.
+  bool recordEdit(const QString& caption, const std::vector<platform::formula::Area>& touched,
+                  const std::function<void()>& edit, const std::function<bool()>& accept = {});
+  // Runs an edit of the model that is not recorded; a refusal is shown as the host's message.
+  bool applyEdit(const std::function<void()>& edit);
+
+  // ---- What the view shows ----
+  void setZoom(int percent);
+  int zoom() const { return zoomPercent_; }
+  // Grid lines of the sheet shown (each sheet keeps its own choice).
+  void setGridlines(bool shown);
+  bool gridlines() const;
 
   std::vector<ChartView*> chartViews() const;
-
-  // Runs an edit of the model; a refusal is shown as the host's message.
-  bool applyEdit(const std::function<void()>& edit);
+  // The in-cell list of the active cell and its input message, where it has them.
+  QToolButton* listButton() const { return listButton_; }
+  QLabel* inputMessage() const { return inputMessage_; }
+  // Opens the in-cell list of the active cell.
+  void showList();
 
  Q_SIGNALS:
   void selectionChanged();
@@ -85,6 +124,7 @@ class SheetView : public QAbstractScrollArea {
     enum class Kind { None, Corner, ColumnHeader, RowHeader, Cell } kind = Kind::None;
     std::int32_t row = 0, col = 0;
   };
+  enum class Verdict { Keep, Retry, Undo };
 
   int columnX(std::int32_t col) const;  // sheet pixels
   int rowY(std::int32_t row) const;
@@ -100,24 +140,38 @@ class SheetView : public QAbstractScrollArea {
                         bool addArea);
   void commitEditor(bool array);
   void closeEditor();
+  bool putOnClipboard(bool cut);
+  void endCopyMode();
+  bool pasteText(const QString& text);
+  // What the person says to an entry the cell's validation refuses.
+  Verdict judgeEntry(std::int32_t row, std::int32_t col);
+  // The input message and the list button of the active cell, placed or hidden.
+  void showCellAids();
 
-  void paintCells(QPainter& p, const QRect& clip);
   void paintHeaders(QPainter& p);
   void paintSelection(QPainter& p);
 
   platform::sheet::Application* app_;
   platform::sheet::Worksheet* sheet_ = nullptr;
+  EditHistory* history_ = nullptr;
   QWidget* chartLayer_;
   std::vector<QPointer<ChartView>> charts_;
   std::vector<std::unique_ptr<WorkbookSeriesSource>> sources_;
   QLineEdit* editor_ = nullptr;
   std::int32_t editRow_ = 0, editCol_ = 0;
+  QToolButton* listButton_;
+  QLabel* inputMessage_;
   // Dragging a selection: its fixed corner.
   bool dragging_ = false;
   Hit::Kind dragKind_ = Hit::Kind::None;
   std::int32_t anchorRow_ = 0, anchorCol_ = 0;
   // The far corner of the last area, moved by Shift+arrows.
   std::int32_t cursorRow_ = 0, cursorCol_ = 0;
+  // What this view last put on the system's clipboard, and whether it was cut.
+  qint64 clipboardSerial_ = 0;
+  bool cutPending_ = false;
+  int zoomPercent_ = 100;
+  std::map<platform::formula::SheetId, bool> gridlines_;
 };
 
 }  // namespace app::gui

@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,10 +19,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "app/gui/command_bar_view.h"
+#include "app/gui/edit_history.h"
 #include "app/gui/entry.h"
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_view.h"
 #include "app/gui/workbook_files.h"
@@ -39,20 +45,6 @@ constexpr const char* kAppTitle = "TavoStat";
 constexpr int kRecentCount = 4;
 constexpr const char* kFileFilter = "Workbooks (*.xlsx *.ods *.csv *.txt);;All Files (*)";
 
-// Built-in command-bar ids the workbench answers itself.
-enum BuiltIn : int {
-  kFileMenu = 30002,
-  kEditMenu = 30003,
-  kWindowMenu = 30009,
-  kHelpMenu = 30010,
-  kNewButton = 2520,
-  kOpenButton = 23,
-  kSaveButton = 3,
-  kCopyButton = 19,
-  kPasteButton = 22,
-  kHelpButton = 984,
-};
-
 }  // namespace
 
 Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidget* parent)
@@ -67,7 +59,9 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* formulaRow = new QHBoxLayout;
+  formulaRow_ = new QWidget(central);
+  formulaRow_->setObjectName(QStringLiteral("formulaRow"));
+  auto* formulaRow = new QHBoxLayout(formulaRow_);
   formulaRow->setContentsMargins(2, 2, 2, 2);
   nameBox_ = new QLineEdit(central);
   nameBox_->setObjectName(QStringLiteral("nameBox"));
@@ -78,7 +72,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   formulaRow->addWidget(nameBox_);
   formulaRow->addWidget(fx);
   formulaRow->addWidget(formulaEdit_, 1);
-  layout->addLayout(formulaRow);
+  layout->addWidget(formulaRow_);
   bookTabs_ = new QTabBar(central);
   bookTabs_->setObjectName(QStringLiteral("workbookTabs"));
   bookTabs_->setDocumentMode(true);
@@ -86,6 +80,9 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   layout->addWidget(bookTabs_);
   view_ = new SheetView(app, central);
   view_->setObjectName(QStringLiteral("sheetView"));
+  history_ = new EditHistory;
+  history_->setParent(this);
+  view_->setHistory(history_);
   layout->addWidget(view_, 1);
   sheetTabs_ = new QTabBar(central);
   sheetTabs_->setObjectName(QStringLiteral("sheetTabs"));
@@ -93,16 +90,22 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   sheetTabs_->setExpanding(false);
   layout->addWidget(sheetTabs_);
   setCentralWidget(central);
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(hostText("就绪", "Ready"));
 
   QSettings settings;
   recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
 
-  connect(view_, &SheetView::selectionChanged, this, [this] { syncFormulaBar(); });
+  connect(view_, &SheetView::selectionChanged, this, [this] {
+    syncFormulaBar();
+    updateStates();
+  });
   connect(view_, &SheetView::contentsChanged, this, [this] {
     syncFormulaBar();
     updateTitle();
+    updateStates();
   });
+  connect(history_, &EditHistory::changed, this, [this] { updateStates(); });
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateStates(); });
   connect(bookTabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_ || index < 0 || index >= int(app_->workbookList().size())) return;
     app_->workbookList()[index]->activate();
@@ -121,7 +124,12 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   bars.setActionRunner([this](cmdbars::CommandBarControl& control) { runBuiltIn(control); });
   barView_ = std::make_unique<CommandBarView>(
       bars, menuBar(), toolBar_, [this](int id, QMenu* menu) { fillBuiltInMenu(id, menu); },
-      [this](const std::function<void()>& work) { runBusy(work); });
+      [this](bool builtIn, const std::function<void()>& work) {
+        // The host's own buttons are the person's commands; the add-in's run as its work.
+        if (builtIn) busy(work);
+        else runBusy(work);
+      },
+      [this](int id) { return commandState(id); });
   refreshFromModel();
 }
 
@@ -130,101 +138,40 @@ Workbench::~Workbench() {
   barView_.reset();
 }
 
-// ---- the host's own menus ----
-
-void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
-  switch (id) {
-    case kFileMenu: {
-      menu->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { newWorkbook(); });
-      menu->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] { openWithChooser(); });
-      menu->addAction(QStringLiteral("&Close"), this, [this] {
-        if (sheet::Workbook* book = app_->activeWorkbook()) closeWorkbook(*book);
-      });
-      menu->addSeparator();
-      menu->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] {
-        if (sheet::Workbook* book = app_->activeWorkbook()) save(*book);
-      });
-      menu->addAction(QStringLiteral("Save &As..."), this, [this] {
-        if (sheet::Workbook* book = app_->activeWorkbook()) saveAs(*book);
-      });
-      if (!recent_.isEmpty()) {
-        menu->addSeparator();
-        for (int i = 0; i < recent_.size(); ++i) {
-          QString file = recent_[i];
-          menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), this,
-                          [this, file] { openFile(file); })
-              ->setToolTip(file);
-        }
-      }
-      menu->addSeparator();
-      menu->addAction(QStringLiteral("E&xit"), this, [this] { close(); });
-      break;
-    }
-    case kEditMenu:
-      menu->addAction(QStringLiteral("&Copy\tCtrl+C"), this, [this] { view_->copySelection(); });
-      menu->addAction(QStringLiteral("Paste &Values\tCtrl+V"), this, [this] { view_->pasteValues(); });
-      break;
-    case kWindowMenu:
-      for (const auto& book : app_->workbookList()) {
-        sheet::Workbook* b = book.get();
-        QAction* a = menu->addAction(qs(b->name()), this, [this, b] {
-          b->activate();
-          refreshFromModel();
-        });
-        a->setCheckable(true);
-        a->setChecked(b == app_->activeWorkbook());
-      }
-      break;
-    case kHelpMenu:
-      menu->addAction(QStringLiteral("&About TavoStat"), this, [this] {
-        QMessageBox::about(this, qs(kAppTitle), QStringLiteral("TavoStat: a spreadsheet host for the Tavo statistics add-in."));
-      });
-      break;
-    default: break;
-  }
-}
-
-void Workbench::runBuiltIn(cmdbars::CommandBarControl& control) {
-  if (!control.builtIn()) return;
-  switch (control.id()) {
-    case kNewButton: newWorkbook(); break;
-    case kOpenButton: openWithChooser(); break;
-    case kSaveButton:
-      if (sheet::Workbook* book = app_->activeWorkbook()) save(*book);
-      break;
-    case kCopyButton: view_->copySelection(); break;
-    case kPasteButton: view_->pasteValues(); break;
-    default:
-      statusBar()->showMessage(qs(cmdbars::captionWithoutAccessKeys(control.caption())) + QStringLiteral(" is not available"),
-                               3000);
-  }
-}
-
 // ---- the window follows the model ----
 
 void Workbench::setPicking(bool picking) {
   barView_->setEnabled(!picking);
-  statusBar()->showMessage(picking ? QStringLiteral("Select a range, or type its address") : QStringLiteral("Ready"));
+  statusBar()->showMessage(picking ? hostText("请选定区域，或键入其地址", "Select a range, or type its address") : hostText("就绪", "Ready"));
 }
 
 void Workbench::runBusy(const std::function<void()>& work) {
+  history_->clear();
+  sheet::Worksheet* sheetBefore = app_->activeSheet();
+  std::vector<platform::formula::Area> before = view_->selection();
+  busy(work);
+  // A selection the work left (a report's anchor) comes into view at the top left, as the
+  // host shows it.
+  if (app_->activeSheet()) {
+    std::vector<platform::formula::Area> areas = view_->selection();
+    if (app_->activeSheet() != sheetBefore || areas != before)
+      view_->scrollToTopLeft(areas.back().row1, areas.back().col1);
+  }
+}
+
+void Workbench::busy(const std::function<void()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  statusBar()->showMessage(QStringLiteral("Working..."));
+  statusBar()->showMessage(hostText("正在运行...", "Working..."));
   try {
     work();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
-    QMessageBox::critical(this, qs(kAppTitle), qs(e.what()));
+    showMessage(this, QMessageBox::Critical, qs(e.what()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   QApplication::restoreOverrideCursor();
-  statusBar()->showMessage(QStringLiteral("Ready"));
+  statusBar()->showMessage(hostText("就绪", "Ready"));
   refreshFromModel();
-  // What the work selected last (a report's anchor) comes into view.
-  if (app_->activeSheet()) {
-    platform::formula::CellRef a = view_->activeCell();
-    view_->scrollTo(a.row, a.col);
-  }
 }
 
 void Workbench::refreshFromModel() {
@@ -232,6 +179,7 @@ void Workbench::refreshFromModel() {
   view_->setSheet(app_->activeSheet());
   syncFormulaBar();
   updateTitle();
+  updateStates();
 }
 
 void Workbench::syncTabs() {
@@ -283,18 +231,13 @@ void Workbench::commitFormulaBar(bool array) {
   std::string text = us(formulaEdit_->text());
   platform::formula::CellRef a = view_->activeCell();
   std::vector<platform::formula::Area> areas = view_->selection();
-  view_->applyEdit([&] {
-    if (array) {
-      if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
-      sheet::Range(*app_, ws->id(), {areas.back()}).setFormulaArray(text);
-    } else {
-      sheet::Range cell = ws->cells(a.row + 1, a.col + 1);
-      // An array formula is edited as a whole; a plain edit of one of its cells is refused
-      // by the model with the host's message.
-      if (text.empty()) cell.clearContents();
-      else cell.setFormula(text);
-    }
-  });
+  if (array) {
+    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
+    view_->recordEdit(hostText("键入", "Typing"), {areas.back()},
+                      [&] { sheet::Range(*app_, ws->id(), {areas.back()}).setFormulaArray(text); });
+  } else {
+    view_->enterText(a.row, a.col, text);
+  }
   syncFormulaBar();
   view_->setFocus();
 }
@@ -309,7 +252,7 @@ void Workbench::goToNameBox() {
     view_->scrollTo(area.row1, area.col1);
     view_->setFocus();
   } catch (const std::exception&) {
-    QMessageBox::warning(this, qs(kAppTitle), QStringLiteral("Reference is not valid."));
+    showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
     syncFormulaBar();
   }
 }
@@ -352,13 +295,13 @@ void Workbench::openWithChooser() {
 
 bool Workbench::openFile(const QString& path) {
   bool ok = false;
-  runBusy([&] {
+  busy([&] {
     try {
       openWorkbookFile(*app_, us(path));
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      QMessageBox::warning(this, qs(kAppTitle), qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(e.what()));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -389,13 +332,13 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   if (!target.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) target += QStringLiteral(".xlsx");
   bool ok = false;
   std::vector<std::string> notes;
-  runBusy([&] {
+  busy([&] {
     try {
       notes = saveWorkbookFile(book, us(target));
       ok = true;
     } catch (const std::exception& e) {
       QApplication::restoreOverrideCursor();
-      QMessageBox::warning(this, qs(kAppTitle), qs(e.what()));
+      showMessage(this, QMessageBox::Warning, qs(e.what()));
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
@@ -423,10 +366,13 @@ bool Workbench::closeWorkbook(sheet::Workbook& book) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(QMessageBox::Yes);
+    nameButtons(box);
     int answer = box.exec();
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Yes && !save(book)) return false;
   }
+  // Steps of the history may put cells back into the closed workbook's sheets.
+  history_->clear();
   app_->workbooks().close(book);
   refreshFromModel();
   barView_->rebuild();
@@ -496,6 +442,7 @@ platform::addin::HostApplication hostOf(Workbench& window) {
 WorkbenchAddIn::WorkbenchAddIn(Workbench& window, const fs::path& folder)
     : host_(hostOf(window)),
       info_{"TavoxStat.Connect", "Tavo Statistics Add-in", "TavoxStat", folder / kLibraryName, folder} {
+  window.setAddinFolder(folder);
   std::error_code ec;
   if (!fs::is_regular_file(info_.library, ec)) return;
   manager_ = std::make_unique<platform::addin::AddInManager>(host_);
@@ -514,6 +461,7 @@ WorkbenchAddIn::WorkbenchAddIn(Workbench& window, const fs::path& folder, platfo
     : host_(hostOf(window)),
       info_{"TavoxStat.Connect", "Tavo Statistics Add-in", "TavoxStat", folder / kLibraryName, folder},
       inProcess_(true) {
+  window.setAddinFolder(folder);
   try {
     object.OnConnection(host_, platform::addin::ConnectMode::Startup, info_);
     object_ = &object;
@@ -561,9 +509,16 @@ int runWorkbench(int argc, char** argv) {
   QApplication::setApplicationName(qs(kAppTitle));
   QApplication::setOrganizationName(qs(kAppTitle));
   QApplication::setStyle(QStringLiteral("Fusion"));
+  // Qt's own texts (file choosers, print dialogs, standard buttons) in the desktop's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+  setChineseUi(QLocale::system().language() == QLocale::Chinese);
 
   sheet::Application app;
   cmdbars::CommandBars bars;
+  if (chineseUi()) nameBuiltInControlsInChinese(bars);
   Workbench window(app, bars);
   QtUi ui(&window);
   platform::ui::ScopedUi scopedUi(ui);
@@ -585,7 +540,7 @@ int runWorkbench(int argc, char** argv) {
   auto addIn = std::make_unique<WorkbenchAddIn>(window, folder);
   if (!addIn->connected() && addIn->problems().empty())
     window.statusBar()->showMessage(QStringLiteral("No add-in found in ") + qs(folder.string()), 5000);
-  for (const auto& p : addIn->problems()) QMessageBox::warning(&window, qs(kAppTitle), qs(p));
+  for (const auto& p : addIn->problems()) showMessage(&window, QMessageBox::Warning, qs(p));
 
   int rc = qapp.exec();
   addIn.reset();

@@ -4,6 +4,7 @@
 // and the status bar. It renders the models and hands a person's actions to them.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,10 @@
 #include "app/gui/qt_ui.h"
 #include "platform/addin/addin.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QTabBar;
 class QToolBar;
 
@@ -32,7 +35,9 @@ class AddInManager;
 namespace app::gui {
 
 class CommandBarView;
+class EditHistory;
 class SheetView;
+struct CommandState;
 
 class Workbench : public QMainWindow, public WorkbenchHost {
   Q_OBJECT
@@ -45,8 +50,11 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   platform::sheet::Application& application() override { return *app_; }
   SheetView* sheetView() override { return view_; }
   void setPicking(bool picking) override;
+  // Work of the add-in: the edit history is cleared, as the host clears it, and the
+  // report the work selected last comes into view at the top left.
   void runBusy(const std::function<void()>& work) override;
   void refreshFromModel() override;
+  void showHelp(const std::filesystem::path& page) override;
 
   // ---- Files ----
   platform::sheet::Workbook& newWorkbook();
@@ -59,6 +67,19 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // Closes a workbook, asking first to save changes; false when the person cancelled.
   bool closeWorkbook(platform::sheet::Workbook& book);
   const QStringList& recentFiles() const { return recent_; }
+
+  // ---- The host's own commands, by their command-bar ids ----
+  // Runs a built-in command (New 2520, Open 23, Save 3, Print 2521, Print Preview 109,
+  // Cut 21, Copy 19, Paste 22, Undo 128, Redo 129, Sort Ascending 210, Sort Descending 211,
+  // Chart Wizard 436, Help 984).
+  void runCommand(int id);
+  // Whether a built-in command can run now, and why not.
+  CommandState commandState(int id) const;
+  // Prints the active sheet's used cells and charts, page after page.
+  void printActiveSheet(QPrinter& printer);
+  // The folder of the add-in, whose help pages the Help button opens.
+  void setAddinFolder(const std::filesystem::path& folder) { addinFolder_ = folder; }
+  EditHistory& history() { return *history_; }
 
   platform::cmdbars::CommandBars& commandBars() { return *bars_; }
   CommandBarView& commandBarView() { return *barView_; }
@@ -75,6 +96,20 @@ class Workbench : public QMainWindow, public WorkbenchHost {
  private:
   void fillBuiltInMenu(int id, class QMenu* menu);
   void runBuiltIn(platform::cmdbars::CommandBarControl& control);
+  // A host item of a built-in menu that runs a command and follows its state.
+  QAction* addCommand(class QMenu* menu, const QString& text, int id, const QKeySequence& keys = {});
+  void updateStates();
+  void busy(const std::function<void()>& work);
+  void undoOrRedo(bool undo);
+  void printPreview();
+  void printWithDialog();
+  void showChartWizard();
+  void formatCells();
+  void setColumnWidth();
+  void autoFitSelection();
+  void insertRows();
+  void insertWorksheet();
+  std::filesystem::path helpIndex() const;
   void syncTabs();
   void syncFormulaBar();
   void commitFormulaBar(bool array);
@@ -94,6 +129,11 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   QTabBar* sheetTabs_;
   QStringList recent_;
   int syncing_ = 0;
+  EditHistory* history_;
+  QWidget* formulaRow_ = nullptr;
+  std::filesystem::path addinFolder_;
+  // The host's items in the built-in menus, with the command whose state they follow.
+  std::vector<std::pair<QPointer<QAction>, int>> hostItems_;
 };
 
 // The add-in of a workbench, connected as the host connects it at start-up: loaded from
@@ -127,6 +167,9 @@ class WorkbenchAddIn {
   bool inProcess_ = false;
   std::vector<std::string> problems_;
 };
+
+// The host's own menus and buttons captioned in Chinese, for a Chinese desktop.
+void nameBuiltInControlsInChinese(platform::cmdbars::CommandBars& bars);
 
 // The add-in folder of the program: TAVOSTAT_ADDIN_DIR when set, else "addin" beside the
 // program's folder.

@@ -170,7 +170,8 @@ bool CommandBarControl::execute() {
   ControlPtr self = shared_from_this();  // a handler may delete the button it serves
   bool cancelDefault = false;
   click_.emit(*this, cancelDefault);
-  if (!cancelDefault && !deleted_ && bar_ && !onAction_.empty()) {
+  // A built-in control without an OnAction of its own runs the host's command.
+  if (!cancelDefault && !deleted_ && bar_ && (!onAction_.empty() || builtIn())) {
     auto& runner = bar_->commandBars().actionRunner_;
     if (runner) runner(*this);
   }
@@ -220,7 +221,7 @@ CommandBars::CommandBars() {
       {2520, "&New"},          {23, "&Open..."},         {3, "&Save"},  {2521, "&Print"},
       {109, "Print Pre&view"}, {21, "Cu&t"},             {19, "&Copy"}, {22, "&Paste"},
       {128, "&Undo"},          {129, "&Redo"},           {210, "Sort &Ascending"},
-      {211, "Sort &Descending"}, {436, "&Chart Wizard..."}, {984, "Microsoft Excel &Help"},
+      {211, "Sort &Descending"}, {436, "&Chart Wizard..."}, {984, "TavoStat &Help"},
   };
   auto& menuBar = add("Worksheet Menu Bar");
   for (const auto& m : menus) {

@@ -130,8 +130,9 @@ class CommandBarControl : public std::enable_shared_from_this<CommandBarControl>
 
   // A click on a button, as a person makes it: the subscribers get (button,
   // cancelDefault) in subscription order; unless one of them sets cancelDefault,
-  // the host runs the button's OnAction. Returns false, and does nothing, for a
-  // popup or a disabled, hidden or removed control.
+  // the host runs the button's OnAction, or its own command for a built-in button
+  // without one. Returns false, and does nothing, for a popup or a disabled, hidden or
+  // removed control.
   bool execute();
   Subscription subscribeClick(std::function<void(CommandBarControl&, bool& cancelDefault)> handler);
 
@@ -213,7 +214,8 @@ class CommandBars {
   ControlPtr findControl(FindCriteria criteria) const;
   std::vector<ControlPtr> findControls(FindCriteria criteria) const;
 
-  // Runs the OnAction of a clicked button that no subscriber cancelled.
+  // Runs the OnAction of a clicked button that no subscriber cancelled, or the host's
+  // command of a built-in button that has no OnAction.
   void setActionRunner(std::function<void(CommandBarControl&)> runner) { actionRunner_ = std::move(runner); }
   Subscription subscribeChanges(std::function<void(const ModelChange&)> observer);
 

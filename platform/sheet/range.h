@@ -130,6 +130,17 @@ class Range {
   void copy(const Range& destination) const;
   void pasteSpecial(std::int32_t paste = -4104, std::int32_t operation = -4142,
                     bool skipBlanks = false, bool transpose = false) const;
+  // The cells a paste of `source` onto this range covers: one copy at its top-left cell, or
+  // as many copies as fit when it holds the block a whole number of times both ways.
+  formula::Area pasteArea(const Range& source, bool transpose = false) const;
+  // Moves this range's cells (contents, formats, validation, comments) so that its top-left
+  // cell lands on `destination`'s; the cells left behind are cleared. References that lie
+  // wholly inside the block follow it, in the moved formulas and in every other formula and
+  // name; the others keep reading the cells they read.
+  void cut(const Range& destination) const;
+  // The cells outside the block (single cells, or whole array formulas) whose formulas a cut
+  // onto `destination` would change: what an undo of the cut must put back too.
+  std::vector<formula::Area> cutReaders(const Range& destination) const;
   // Fills `destination` (which starts with this range) from this range's cells.
   void autoFill(const Range& destination, std::int32_t type = 0) const;
   void sort(const Range* key1, std::int32_t order1 = 1, const Range* key2 = nullptr,

@@ -6,6 +6,7 @@
 
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/cell_copy.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {
@@ -16,27 +17,6 @@ using formula::kMaxCols;
 using formula::kMaxRows;
 using formula::Value;
 
-namespace {
-
-// A cell's contents lifted out of the store, so they can be written elsewhere.
-struct CellCopy {
-  CellKind kind = CellKind::Empty;
-  Value value;
-  formula::FormulaPtr formula;
-  std::shared_ptr<ArrayGroup> group;
-};
-
-CellCopy copyOf(const CellView& v) {
-  CellCopy c;
-  c.kind = v.kind;
-  c.value = v.value();
-  if (v.kind == CellKind::Formula) {
-    c.formula = v.formula->formula;
-    c.group = v.formula->array;
-  }
-  return c;
-}
-
 // Cells of `area`, row by row.
 std::vector<CellCopy> snapshot(const CellStore& store, const Area& area) {
   std::vector<CellCopy> out(static_cast<std::size_t>(area.count()));
@@ -46,6 +26,8 @@ std::vector<CellCopy> snapshot(const CellStore& store, const Area& area) {
   });
   return out;
 }
+
+namespace {
 
 // Groups cells into rectangles: runs down each column, then equal runs of neighbouring
 // columns side by side.
@@ -158,11 +140,7 @@ void Range::pasteSpecial(std::int32_t paste, std::int32_t operation, bool skipBl
   pasteFrom(*source, paste, skipBlanks, transpose);
 }
 
-void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
-                      bool transpose) const {
-  app_->ensureCalculated();
-  Worksheet& from = source.worksheet();
-  Worksheet& to = worksheet();
+Area Range::pasteArea(const Range& source, bool transpose) const {
   const Area src = source.firstArea();
   const std::int32_t rows = transpose ? src.cols() : src.rows();
   const std::int32_t cols = transpose ? src.rows() : src.cols();
@@ -176,6 +154,20 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
   const Area whole{sheet_, target.row1, target.col1, target.row1 + rows * copiesDown - 1,
                    target.col1 + cols * copiesAcross - 1};
   if (whole.row2 >= kMaxRows || whole.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);
+  return whole;
+}
+
+void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
+                      bool transpose) const {
+  app_->ensureCalculated();
+  Worksheet& from = source.worksheet();
+  Worksheet& to = worksheet();
+  const Area src = source.firstArea();
+  const std::int32_t rows = transpose ? src.cols() : src.rows();
+  const std::int32_t cols = transpose ? src.rows() : src.cols();
+  const Area whole = pasteArea(source, transpose);
+  const std::int32_t copiesDown = whole.rows() / rows;
+  const std::int32_t copiesAcross = whole.cols() / cols;
 
   const bool contents = paste == xlPasteAll || paste == xlPasteValues ||
                         paste == xlPasteFormulas || paste == xlPasteAllExceptBorders ||
@@ -386,10 +378,16 @@ void Range::sort(const Range* key1, std::int32_t order1, const Range* key2, std:
   const CellStore& store = ws.cellStore();
   bool hasHeader = header == xlYes;
   if (header == xlGuess && area.rows() > 1) {
-    // A first row of text over a second row that is not all text reads as a header.
-    const Value top = store.get(area.row1, area.col1 + k1).value();
-    const Value next = store.get(area.row1 + 1, area.col1 + k1).value();
-    hasHeader = top.isText() && !next.isText();
+    // A first row of text reads as a header when some column has text over something that
+    // is not text below it ("Name" over "b" stays ambiguous, "Weight" over 3 does not).
+    bool allText = true, over = false;
+    for (std::int32_t c = area.col1; c <= area.col2; ++c) {
+      const Value top = store.get(area.row1, c).value();
+      const Value next = store.get(area.row1 + 1, c).value();
+      if (!top.isText() && !top.isEmpty()) allText = false;
+      if (top.isText() && !next.isText() && !next.isEmpty()) over = true;
+    }
+    hasHeader = allText && over;
   }
   if (hasHeader) ++area.row1;
   if (area.row1 > area.row2) return;

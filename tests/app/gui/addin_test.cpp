@@ -15,10 +15,20 @@
 #include <algorithm>
 #include <fstream>
 
+#include <QCheckBox>
+#include <QPrinter>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
 #include "app/gui/chart_view.h"
+#include "app/gui/help_window.h"
 #include "app/gui/qt_convert.h"
+#include "core/globals.h"
 #include "gui_fixture.h"
 #include "host/Connect.h"
+#include "host/dialogs.h"
 #include "platform/io/workbook_io.h"
 
 namespace {
@@ -101,7 +111,8 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
     EXPECT_EQ(d->windowTitle(), "Descriptive Statistics");
     EXPECT_EQ(dialogWidget<QLineEdit>("txtDataRange")->text(), "$A$1");
     EXPECT_EQ(dialogWidget<QLineEdit>("txtTargetRange")->text(), "$C$1");
-    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), "'''");
+    // The picker's caption of three apostrophes is drawn as the dots it stands for.
+    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), QString(QChar(0x2026)));
     EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->toolTip(), "Select Data Range");
     EXPECT_EQ(dialogWidget<QLabel>("lblReadSettings")->text(), "Read previous enter");
     EXPECT_EQ(dialogWidget<QPushButton>("cmdOK")->font().family(), app::gui::familyFor("Tahoma"));
@@ -325,6 +336,225 @@ TEST_F(AddinBench, ExampleButtonOpensTheExampleWorkbookInTheWindow) {
   EXPECT_EQ(bench.window.workbookTabs()->count(), 2);
   EXPECT_EQ(bench.window.workbookTabs()->tabText(bench.window.workbookTabs()->currentIndex()), "DescStat.xlsx");
   EXPECT_EQ(bench.window.sheetTabs()->tabText(bench.window.sheetTabs()->currentIndex()), "English");
+}
+
+// Runs Descriptive Statistics over A1:A11 of the open .csv with its dialog's defaults.
+void runDescriptiveStatistics(QMenu* menu) {
+  Script script;
+  script.add("frmDescStat shows", [] { return shownDialog() != nullptr; },
+             [] { QTest::mouseClick(dialogWidget<QPushButton>("cmdOK"), Qt::LeftButton); });
+  script.onFailure = [] {
+    if (auto* d = shownDialog()) d->done(0);
+  };
+  script.start();
+  commandAction(menu->actions(), "ShowfrmDescStat")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+}
+
+TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) {
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  // The person's own edit can be undone until the add-in runs.
+  view->enterText(30, 0, "note");
+  QToolButton* undo = toolButton(bench.window, bench.bars.item("Standard").findControl({.id = 128}));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->isEnabled());
+  // The view stands far to the right when the command runs.
+  selectColumn(0, 10);
+  view->horizontalScrollBar()->setValue(3000);
+  runDescriptiveStatistics(tavoMenu());
+  EXPECT_FALSE(undo->isEnabled());
+  // The report's top-left cell C1 comes to the view's top left.
+  EXPECT_EQ(bench.app.selection().address(), "$C$1");
+  EXPECT_EQ(view->cellRect(0, 2).topLeft(),
+            QPoint(app::gui::SheetView::kRowHeaderWidth, app::gui::SheetView::kColumnHeaderHeight));
+
+  // The share of the percentile takes decimals between 0 and 1.
+  int row = 0;
+  for (int r = 1; r <= 60 && !row; ++r)
+    if (ws.cells(r, 3).value() == Value("Percentage of Percentile")) row = r;
+  ASSERT_GT(row, 0);
+  const Value before = ws.cells(row, 4).value();
+  // The cell's editor, open while the person types.
+  auto editor = [&]() -> QLineEdit* {
+    for (auto* e : view->viewport()->findChildren<QLineEdit*>("cellEditor"))
+      if (e->isVisible()) return e;
+    return nullptr;
+  };
+  auto typeInto = [&](const char* text) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row - 1, 3));
+    QTest::keyClick(view, text[0]);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), text + 1);
+    QTest::keyClick(editor(), Qt::Key_Return);
+  };
+  Script refuse;
+  refuse.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_TRUE(box->text().startsWith("The value you entered is not valid."));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(saveScreenshot(box, "validation_alert.png"));
+    box->button(QMessageBox::Retry)->click();
+  });
+  refuse.start();
+  typeInto("5");
+  ASSERT_TRUE(refuse.done()) << refuse.failure();
+  // Retry gives the entry back to edit; the cell still holds what it held.
+  QLineEdit* again = editor();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->text(), "5");
+  EXPECT_EQ(ws.cells(row, 4).value(), before);
+  again->selectAll();
+  QTest::keyClicks(again, "0.9");
+  QTest::keyClick(again, Qt::Key_Return);
+  EXPECT_EQ(ws.cells(row, 4).value(), Value(0.9));
+  // The percentile (R's quantile(x, 0.9, type = 7) of the sample gives 4.97) shows again.
+  ASSERT_TRUE(ws.cells(row + 1, 4).value().isNumber()) << ws.cells(row + 1, 4).text();
+  EXPECT_NEAR(ws.cells(row + 1, 4).value().asNumber(), 4.97, 1e-12);
+  // The report prints with its labels and its chart.
+  if (havePdfText()) {
+    fs::path pdf = temp.path() / "report.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    bench.window.printActiveSheet(printer);
+    std::string text = pdfText(pdf);
+    for (const char* label : {"Arithmetic Mean", "Percentage of Percentile", "Coefficient of Variation"})
+      EXPECT_NE(text.find(label), std::string::npos) << label;
+  } else if (std::getenv("CI")) {
+    ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the printed report";
+  }
+  // Cancel takes the entry back.
+  Script cancel;
+  cancel.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; },
+             [] { visibleTopLevel<QMessageBox>("validationAlert")->button(QMessageBox::Cancel)->click(); });
+  cancel.start();
+  typeInto("-2");
+  ASSERT_TRUE(cancel.done()) << cancel.failure();
+  EXPECT_EQ(ws.cells(row, 4).value(), Value(0.9));
+}
+
+TEST_F(AddinBench, HelpOpensItsPagesInTheWorkbenchsOwnViewer) {
+  // Help pages as the help generator lays them out: one page per topic and the contents.
+  fs::create_directories(folder() / "Help");
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder() / "Help" / "dot.png").string())));
+  std::ofstream(folder() / "Help" / "index.html")
+      << "<html><head><meta charset=\"utf-8\"><title>Contents</title></head><body><h1>TavoStat contents</h1>"
+         "<a href=\"1001.html\">描述统计 Descriptive Statistics</a></body></html>";
+  std::ofstream(folder() / "Help" / "1001.html")
+      << "<html><head><meta charset=\"utf-8\"><title>Descriptive Statistics</title></head><body>"
+         "<h1>描述统计 Descriptive Statistics</h1><img src=\"dot.png\"><a href=\"index.html\">Contents</a></body></html>";
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  selectColumn(0, 10);
+  Script script;
+  script.add("frmDescStat shows", [] { return shownDialog() != nullptr; }, [] {
+    auto* help = dialogWidget<QPushButton>("cmdHelp");
+    ASSERT_TRUE(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+  });
+  script.add("the dialog's page", [] { return visibleTopLevel<QWidget>("helpWindow") || shownDialog()->findChild<app::gui::HelpWindow*>(); },
+             [] {
+               auto* window = shownDialog()->findChild<app::gui::HelpWindow*>();
+               ASSERT_NE(window, nullptr);
+               EXPECT_TRUE(window->isVisible());
+               QTextBrowser* browser = window->browser();
+               EXPECT_TRUE(browser->source().toLocalFile().endsWith("1001.html"));
+               EXPECT_TRUE(browser->toPlainText().contains("描述统计 Descriptive Statistics"));
+               EXPECT_FALSE(browser->document()->resource(QTextDocument::ImageResource, browser->source().resolved(QUrl("dot.png"))).isNull());
+               EXPECT_TRUE(saveScreenshot(window, "help_window.png"));
+               // A link between pages stays in the viewer.
+               Q_EMIT browser->anchorClicked(QUrl("index.html"));
+               EXPECT_TRUE(browser->source().toLocalFile().endsWith("index.html"));
+               window->close();
+               shownDialog()->form().unload();
+             });
+  script.onFailure = [] {
+    if (auto* d = shownDialog()) d->done(0);
+  };
+  script.start();
+  commandAction(tavoMenu()->actions(), "ShowfrmDescStat")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+
+  // The toolbar's Help button opens the contents.
+  QToolButton* help = toolButton(bench.window, bench.bars.item("Standard").findControl({.id = 984}));
+  ASSERT_TRUE(help->isEnabled());
+  EXPECT_EQ(help->toolTip(), "TavoStat Help");
+  QTest::mouseClick(help, Qt::LeftButton);
+  auto* window = bench.window.findChild<app::gui::HelpWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->browser()->toPlainText().contains("TavoStat contents"));
+  window->close();
+}
+
+// Texts a person cannot read whole: a caption wider than its control (a wrapped label
+// taller than its box), or a caption under the line that separates its section.
+std::vector<std::string> cutTexts(app::gui::FormDialog& d) {
+  std::vector<std::string> cut;
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QFontMetrics fm(w->font());
+    std::string name = w->objectName().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+      const int need = label->wordWrap()
+                           ? fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text()).height()
+                           : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).width();
+      if (need > (label->wordWrap() ? label->height() : label->width())) cut.push_back(name + ": " + label->text().toStdString());
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+      if (box->sizeHint().width() > box->width()) cut.push_back(name + ": " + box->text().toStdString());
+    } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
+      if (fm.horizontalAdvance(button->text()) + 4 > button->width()) cut.push_back(name + ": " + button->text().toStdString());
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().isEmpty()) {
+      if (fm.horizontalAdvance(frame->title()) > frame->width()) cut.push_back(name + ": " + frame->title().toStdString());
+    }
+  }
+  // Section captions lie over their lines.
+  for (const forms::Control& line : d.form().controls()) {
+    if (line.kind() != forms::ControlKind::Line) continue;
+    QWidget* lw = d.widgetFor(line.name());
+    for (const forms::Control& c : d.form().controls()) {
+      if (c.kind() != forms::ControlKind::Label || !c.visible()) continue;
+      QWidget* cw = d.widgetFor(c.name());
+      if (!cw || !lw || cw->parentWidget() != lw->parentWidget() || !cw->geometry().intersects(lw->geometry())) continue;
+      const auto& order = cw->parentWidget()->children();
+      if (order.indexOf(cw) < order.indexOf(lw)) cut.push_back(c.name() + " under " + line.name());
+    }
+  }
+  return cut;
+}
+
+TEST_F(AddinBench, EveryDialogShowsItsTextsWholeInBothLanguages) {
+  // The template dialog lists the add-in folder's templates.
+  fs::create_directories(folder() / "Template");
+  std::ofstream(folder() / "Template" / "Inspection Record.xlt") << "x";
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  selectColumn(0, 10);
+  std::vector<std::string> dialogs;
+  for (const TavoxStat::DialogInfo& info : TavoxStat::DialogTable())
+    if (TavoxStat::HasDialogFactory(info.name)) dialogs.push_back(info.name);
+  ASSERT_GE(dialogs.size(), 3u);
+  for (std::int32_t lang : {Dorn_Func::kLangEnglish, Dorn_Func::kLangChinese}) {
+    Dorn_Func::UILanguage = lang;
+    for (const std::string& name : dialogs) {
+      Script script;
+      script.add(name, [] { return shownDialog() != nullptr; }, [&] {
+        auto* d = shownDialog();
+        for (const std::string& text : cutTexts(*d)) ADD_FAILURE() << name << " (" << lang << "): " << text;
+        EXPECT_TRUE(saveScreenshot(d, "dialog_" + name + "_" + std::to_string(lang) + ".png"));
+        d->form().unload();
+      });
+      script.onFailure = [] {
+        if (auto* box = visibleTopLevel<QMessageBox>()) ADD_FAILURE() << "message: " << box->text().toStdString();
+        if (auto* d = shownDialog()) d->form().unload();
+      };
+      script.start();
+      TavoxStat::ShowDialog(name);
+      ASSERT_TRUE(script.done()) << name << ": " << script.failure();
+    }
+  }
+  Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -65,16 +66,33 @@ inline QApplication& qtApp() {
   return *app;
 }
 
-// Where screenshots go: build/screenshots of the build tree the test runs from.
+// Where screenshots go: build/screenshots of the build tree the test runs from (the test
+// program lives in build/tests).
 inline std::filesystem::path screenshotFolder() {
   const char* bin = std::getenv("TAVO_BINARY_DIR");
-  std::filesystem::path folder = bin ? std::filesystem::path(bin) / "screenshots" : std::filesystem::path("screenshots");
+  std::filesystem::path folder =
+      bin ? std::filesystem::path(bin) / "screenshots"
+          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "screenshots";
   std::filesystem::create_directories(folder);
   return folder;
 }
 
 inline bool saveScreenshot(QWidget* w, const std::string& name) {
   return w->grab().save(QString::fromStdString((screenshotFolder() / name).string()), "PNG");
+}
+
+// The text of a PDF file through poppler's pdftotext, pages parted by form feeds; empty
+// when it is not installed.
+inline bool havePdfText() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+inline std::string pdfText(const std::filesystem::path& pdf) {
+  std::string out;
+  std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
 }
 
 // Steps run one after another as the event loop turns, each once its condition holds;

@@ -308,7 +308,7 @@ TEST(Workbench, EditingShowsArraysAndClosingUnsavedAsks) {
   view->copySelection();
   EXPECT_EQ(QApplication::clipboard()->text(), "42\n");
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, 4, 4));
-  view->pasteValues();
+  view->paste();
   EXPECT_EQ(ws.cells(5, 5).value(), platform::formula::Value(42.0));
 
   // A merged area is one cell: drawn as one and selected whole.

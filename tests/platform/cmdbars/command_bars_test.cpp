@@ -151,6 +151,14 @@ TEST(CommandBars, ClicksReachSubscribersThenTheAction) {
   button->setEnabled(false);
   EXPECT_FALSE(button->execute());
   EXPECT_TRUE(log.empty());
+
+  // The host's own buttons run its command without an OnAction; the help button names
+  // this program.
+  auto copy = standard.findControl({.id = 19});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->execute());
+  EXPECT_EQ(log, (std::vector<std::string>{"action "}));
+  EXPECT_EQ(standard.findControl({.id = 984})->tooltipText(), "TavoStat Help");
 }
 
 TEST(CommandBars, AHandlerMayRebuildTheMenuThatHoldsItsButton) {

@@ -1,0 +1,63 @@
+#include "app/gui/help_window.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/gui/host_text.h"
+
+namespace app::gui {
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("helpWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(760, 600);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QToolBar(this);
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("helpBrowser"));
+  // Pages of the help folder open here; web addresses in the desktop's browser.
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    QUrl target = browser_->source().resolved(link);
+    if (target.isLocalFile() || target.scheme().isEmpty()) browser_->setSource(target);
+    else QDesktopServices::openUrl(target);
+  });
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this] { setWindowTitle(hostText("TavoStat 帮助 - ", "TavoStat Help - ") + browser_->documentTitle()); });
+  bar->addAction(hostText("后退", "Back"), browser_, &QTextBrowser::backward);
+  bar->addAction(hostText("前进", "Forward"), browser_, &QTextBrowser::forward);
+  bar->addAction(hostText("目录", "Contents"), this, [this] {
+    QFileInfo page(browser_->source().toLocalFile());
+    QFileInfo index(page.dir(), QStringLiteral("index.html"));
+    if (index.exists()) browser_->setSource(QUrl::fromLocalFile(index.absoluteFilePath()));
+  });
+  layout->addWidget(bar);
+  layout->addWidget(browser_, 1);
+}
+
+HelpWindow* HelpWindow::showPage(const QString& file, QWidget* owner) {
+  HelpWindow* window = owner ? owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!window) window = new HelpWindow(owner);
+  window->open(file);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void HelpWindow::open(const QString& file) {
+  QFileInfo page(file);
+  if (!page.exists()) {
+    browser_->setHtml(hostText("<p>找不到帮助页面 %1。</p>", "<p>The help page %1 cannot be found.</p>")
+                          .arg(file.toHtmlEscaped()));
+    return;
+  }
+  browser_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+}
+
+}  // namespace app::gui

@@ -1,0 +1,435 @@
+// The host's own commands in the workbench: the built-in buttons of the "Standard" toolbar
+// and the items of the built-in menus (File, Edit, View, Insert, Format, Data, Window, Help).
+// A command that cannot run now is shown disabled, with a tooltip that says why.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "app/gui/chart_wizard.h"
+#include "app/gui/command_bar_view.h"
+#include "app/gui/edit_history.h"
+#include "app/gui/help_window.h"
+#include "app/gui/host_text.h"
+#include "app/gui/qt_convert.h"
+#include "app/gui/sheet_print.h"
+#include "app/gui/sheet_view.h"
+#include "app/gui/workbench.h"
+#include "platform/cmdbars/command_bars.h"
+#include "platform/sheet/application.h"
+
+namespace app::gui {
+namespace {
+
+namespace sheet = platform::sheet;
+namespace cmdbars = platform::cmdbars;
+using platform::formula::Area;
+
+// Built-in command-bar ids: the host's menus and the buttons of its "Standard" toolbar.
+enum BuiltIn : int {
+  kFileMenu = 30002,
+  kEditMenu = 30003,
+  kViewMenu = 30004,
+  kInsertMenu = 30005,
+  kFormatMenu = 30006,
+  kDataMenu = 30011,
+  kWindowMenu = 30009,
+  kHelpMenu = 30010,
+  kNewButton = 2520,
+  kOpenButton = 23,
+  kSaveButton = 3,
+  kPrintButton = 2521,
+  kPreviewButton = 109,
+  kCutButton = 21,
+  kCopyButton = 19,
+  kPasteButton = 22,
+  kUndoButton = 128,
+  kRedoButton = 129,
+  kSortUpButton = 210,
+  kSortDownButton = 211,
+  kChartButton = 436,
+  kHelpButton = 984,
+};
+
+// Commands of the menus only, numbered apart from the command-bar ids.
+enum MenuCommand : int {
+  kClose = -1,
+  kSaveAs = -2,
+  kClear = -3,
+  kInsertRows = -4,
+  kInsertSheet = -5,
+  kFormatCells = -6,
+  kColumnWidth = -7,
+  kAutoFit = -8,
+  kAbout = -9,
+  kExit = -10,
+};
+
+constexpr const char* kAppTitle = "TavoStat";
+
+CommandState needsSheet(const sheet::Application& app) {
+  if (app.activeSheet()) return {};
+  return {false, hostText("没有打开的工作簿", "No workbook is open")};
+}
+
+}  // namespace
+
+// ---- the menus ----
+
+void nameBuiltInControlsInChinese(cmdbars::CommandBars& bars) {
+  static const std::pair<int, const char*> kCaptions[] = {
+      {kFileMenu, "文件(&F)"},       {kEditMenu, "编辑(&E)"},         {kViewMenu, "视图(&V)"},
+      {kInsertMenu, "插入(&I)"},     {kFormatMenu, "格式(&O)"},       {30007, "工具(&T)"},
+      {kDataMenu, "数据(&D)"},       {kWindowMenu, "窗口(&W)"},       {kHelpMenu, "帮助(&H)"},
+      {kNewButton, "新建(&N)"},      {kOpenButton, "打开(&O)..."},    {kSaveButton, "保存(&S)"},
+      {kPrintButton, "打印(&P)"},    {kPreviewButton, "打印预览(&V)"}, {kCutButton, "剪切(&T)"},
+      {kCopyButton, "复制(&C)"},     {kPasteButton, "粘贴(&P)"},      {kUndoButton, "撤消(&U)"},
+      {kRedoButton, "恢复(&R)"},     {kSortUpButton, "升序排序(&A)"}, {kSortDownButton, "降序排序(&D)"},
+      {kChartButton, "图表向导(&C)..."}, {kHelpButton, "TavoStat 帮助(&H)"},
+  };
+  for (const auto& [id, caption] : kCaptions) {
+    // The tooltip is the caption without its access key "(&X)" and its dots.
+    std::string tip = caption;
+    if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
+    if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
+    for (const cmdbars::ControlPtr& c : bars.findControls({.id = id})) {
+      c->setCaption(caption);
+      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(tip);
+    }
+  }
+}
+
+QAction* Workbench::addCommand(QMenu* menu, const QString& text, int id, const QKeySequence& keys) {
+  QAction* action = menu->addAction(text, this, [this, id] { runCommand(id); });
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  hostItems_.push_back({action, id});
+  CommandState state = commandState(id);
+  action->setEnabled(state.enabled);
+  if (!state.toolTip.isEmpty()) action->setToolTip(state.toolTip);
+  return action;
+}
+
+void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
+  std::erase_if(hostItems_, [](const auto& item) { return item.first.isNull(); });
+  // Undo and Paste name what they would do as the menu opens.
+  connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });
+  switch (id) {
+    case kFileMenu: {
+      addCommand(menu, hostText("新建(&N)", "&New"), kNewButton, QKeySequence::New);
+      addCommand(menu, hostText("打开(&O)...", "&Open..."), kOpenButton, QKeySequence::Open);
+      addCommand(menu, hostText("关闭(&C)", "&Close"), kClose);
+      menu->addSeparator();
+      addCommand(menu, hostText("保存(&S)", "&Save"), kSaveButton, QKeySequence::Save);
+      addCommand(menu, hostText("另存为(&A)...", "Save &As..."), kSaveAs);
+      menu->addSeparator();
+      addCommand(menu, hostText("打印预览(&V)", "Print Pre&view"), kPreviewButton);
+      addCommand(menu, hostText("打印(&P)...", "&Print..."), kPrintButton, QKeySequence::Print);
+      if (!recent_.isEmpty()) {
+        menu->addSeparator();
+        for (int i = 0; i < recent_.size(); ++i) {
+          QString file = recent_[i];
+          menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()), this,
+                          [this, file] { openFile(file); })
+              ->setToolTip(file);
+        }
+      }
+      menu->addSeparator();
+      addCommand(menu, hostText("退出(&X)", "E&xit"), kExit);
+      break;
+    }
+    case kEditMenu:
+      addCommand(menu, hostText("撤消(&U)", "&Undo"), kUndoButton, QKeySequence::Undo);
+      addCommand(menu, hostText("恢复(&R)", "&Redo"), kRedoButton, QKeySequence(Qt::CTRL | Qt::Key_Y));
+      menu->addSeparator();
+      addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton, QKeySequence::Cut);
+      addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton, QKeySequence::Copy);
+      addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton, QKeySequence::Paste);
+      menu->addSeparator();
+      addCommand(menu, hostText("清除内容(&N)", "Clear Co&ntents"), kClear);
+      break;
+    case kViewMenu: {
+      QAction* bar = menu->addAction(hostText("编辑栏(&F)", "&Formula Bar"));
+      bar->setCheckable(true);
+      bar->setChecked(formulaRow_->isVisibleTo(this));
+      connect(bar, &QAction::toggled, this, [this](bool on) { formulaRow_->setVisible(on); });
+      QAction* grid = menu->addAction(hostText("网格线(&G)", "&Gridlines"));
+      grid->setCheckable(true);
+      grid->setChecked(view_->gridlines());
+      grid->setEnabled(app_->activeSheet() != nullptr);
+      connect(grid, &QAction::toggled, this, [this](bool on) { view_->setGridlines(on); });
+      // The choice follows the sheet shown when the menu opens.
+      connect(menu, &QMenu::aboutToShow, grid, [this, grid] {
+        grid->setEnabled(app_->activeSheet() != nullptr);
+        grid->setChecked(view_->gridlines());
+      });
+      QMenu* zoom = menu->addMenu(hostText("显示比例(&Z)", "&Zoom"));
+      auto* group = new QActionGroup(zoom);
+      for (int percent : {50, 75, 100, 125, 150, 200}) {
+        QAction* a = zoom->addAction(QStringLiteral("%1%").arg(percent), this, [this, percent] { view_->setZoom(percent); });
+        a->setCheckable(true);
+        a->setChecked(view_->zoom() == percent);
+        group->addAction(a);
+      }
+      break;
+    }
+    case kInsertMenu:
+      addCommand(menu, hostText("行(&R)", "&Rows"), kInsertRows);
+      addCommand(menu, hostText("工作表(&W)", "&Worksheet"), kInsertSheet);
+      addCommand(menu, hostText("图表(&H)...", "C&hart..."), kChartButton);
+      break;
+    case kFormatMenu:
+      addCommand(menu, hostText("单元格数字格式(&E)...", "C&ells Number Format..."), kFormatCells);
+      addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
+      addCommand(menu, hostText("自动调整列宽(&A)", "&AutoFit Column Width"), kAutoFit);
+      break;
+    case kDataMenu:
+      addCommand(menu, hostText("升序排序(&A)", "Sort &Ascending"), kSortUpButton);
+      addCommand(menu, hostText("降序排序(&D)", "Sort &Descending"), kSortDownButton);
+      break;
+    case kWindowMenu:
+      for (const auto& book : app_->workbookList()) {
+        sheet::Workbook* b = book.get();
+        QAction* a = menu->addAction(qs(b->name()), this, [this, b] {
+          b->activate();
+          refreshFromModel();
+        });
+        a->setCheckable(true);
+        a->setChecked(b == app_->activeWorkbook());
+      }
+      break;
+    case kHelpMenu:
+      addCommand(menu, hostText("TavoStat 帮助(&H)", "TavoStat &Help"), kHelpButton, QKeySequence::HelpContents);
+      addCommand(menu, hostText("关于 TavoStat(&A)", "&About TavoStat"), kAbout);
+      break;
+    default: break;
+  }
+}
+
+void Workbench::runBuiltIn(cmdbars::CommandBarControl& control) {
+  if (control.builtIn()) runCommand(control.id());
+}
+
+void Workbench::updateStates() {
+  barView_->refreshStates();
+  std::erase_if(hostItems_, [](const auto& item) { return item.first.isNull(); });
+  for (const auto& [action, id] : hostItems_) {
+    CommandState state = commandState(id);
+    action->setEnabled(state.enabled);
+    action->setToolTip(state.toolTip.isEmpty() ? action->text().remove('&') : state.toolTip);
+    if (id == kUndoButton || id == kRedoButton) {
+      const bool undo = id == kUndoButton;
+      QString what = undo ? history_->undoCaption() : history_->redoCaption();
+      QString verb = undo ? hostText("撤消(&U)", "&Undo") : hostText("恢复(&R)", "&Redo");
+      action->setText(what.isEmpty() ? verb : verb + " " + what);
+    }
+  }
+}
+
+// ---- what each command can do now ----
+
+CommandState Workbench::commandState(int id) const {
+  switch (id) {
+    case kNewButton: case kOpenButton: case kAbout: case kExit: return {};
+    case kSaveButton: case kSaveAs: case kClose:
+      if (app_->activeWorkbook()) return {};
+      return {false, hostText("没有打开的工作簿", "No workbook is open")};
+    case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
+    case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
+    case kFormatCells: case kColumnWidth: case kAutoFit:
+      return needsSheet(*app_);
+    case kPasteButton:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      if (view_->canPaste()) return {};
+      return {false, hostText("剪贴板上没有可粘贴的内容：请先复制或剪切单元格", "Nothing to paste: copy or cut cells first")};
+    case kUndoButton:
+      if (history_->canUndo()) return {true, hostText("撤消 ", "Undo ") + history_->undoCaption()};
+      return {false, hostText("没有可撤消的操作", "Nothing to undo")};
+    case kRedoButton:
+      if (history_->canRedo()) return {true, hostText("恢复 ", "Redo ") + history_->redoCaption()};
+      return {false, hostText("没有可恢复的操作", "Nothing to redo")};
+    case kHelpButton:
+      if (std::filesystem::is_regular_file(helpIndex())) return {true, hostText("TavoStat 帮助", "TavoStat Help")};
+      return {false, hostText("没有安装帮助页面", "No help pages are installed")};
+    default:
+      return {false, hostText("TavoStat 没有此命令", "This command is not available in TavoStat")};
+  }
+}
+
+void Workbench::runCommand(int id) {
+  if (!commandState(id).enabled) return;
+  sheet::Workbook* book = app_->activeWorkbook();
+  switch (id) {
+    case kNewButton: newWorkbook(); break;
+    case kOpenButton: openWithChooser(); break;
+    case kClose: closeWorkbook(*book); break;
+    case kSaveButton: save(*book); break;
+    case kSaveAs: saveAs(*book); break;
+    case kExit: close(); break;
+    case kPrintButton: printWithDialog(); break;
+    case kPreviewButton: printPreview(); break;
+    case kCutButton: view_->cutSelection(); break;
+    case kCopyButton: view_->copySelection(); break;
+    case kPasteButton: view_->paste(); break;
+    case kClear: view_->clearSelection(); break;
+    case kUndoButton: undoOrRedo(true); break;
+    case kRedoButton: undoOrRedo(false); break;
+    case kSortUpButton: view_->sortSelection(true); break;
+    case kSortDownButton: view_->sortSelection(false); break;
+    case kChartButton: showChartWizard(); break;
+    case kInsertRows: insertRows(); break;
+    case kInsertSheet: insertWorksheet(); break;
+    case kFormatCells: formatCells(); break;
+    case kColumnWidth: setColumnWidth(); break;
+    case kAutoFit: autoFitSelection(); break;
+    case kHelpButton: showHelp(helpIndex()); break;
+    case kAbout:
+      QMessageBox::about(this, qs(kAppTitle),
+                         hostText("TavoStat：统计插件 Tavo 的电子表格宿主。",
+                                  "TavoStat: a spreadsheet host for the Tavo statistics add-in."));
+      break;
+    default: break;
+  }
+  updateStates();
+}
+
+void Workbench::undoOrRedo(bool undo) {
+  try {
+    if (undo) history_->undo();
+    else history_->redo();
+  } catch (const std::exception& e) {
+    showMessage(this, QMessageBox::Warning, hostText("无法撤消或恢复：", "This cannot be undone or redone: ") + qs(e.what()));
+  }
+  refreshFromModel();
+  std::vector<Area> areas = view_->selection();
+  if (!areas.empty()) view_->scrollTo(areas.back().row1, areas.back().col1);
+}
+
+// ---- printing ----
+
+void Workbench::printActiveSheet(QPrinter& printer) {
+  if (sheet::Worksheet* ws = app_->activeSheet()) printSheet(printer, *app_, *ws);
+}
+
+void Workbench::printPreview() {
+  QPrintPreviewDialog preview(this);
+  preview.setObjectName(QStringLiteral("printPreview"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { printActiveSheet(*printer); });
+  preview.exec();
+}
+
+void Workbench::printWithDialog() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("printDialog"));
+  if (dialog.exec() == QDialog::Accepted) printActiveSheet(printer);
+}
+
+// ---- insert and format ----
+
+void Workbench::showChartWizard() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  ChartWizard wizard(*app_, *ws, view_->selection().back(), this);
+  if (wizard.exec() == QDialog::Accepted) refreshFromModel();
+}
+
+void Workbench::insertRows() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  Area a = view_->selection().back();
+  Area rows{ws->id(), a.row1, 0, a.row2, platform::formula::kMaxCols - 1};
+  // Rows shift every cell below them: the steps of the history would put cells back in the
+  // wrong places, so the history ends here.
+  if (view_->applyEdit([&] { sheet::Range(*app_, ws->id(), {rows}).insert(); })) history_->clear();
+}
+
+void Workbench::insertWorksheet() {
+  sheet::Workbook* book = app_->activeWorkbook();
+  view_->applyEdit([&] { book->worksheets().add(app_->activeSheet()).activate(); });
+  refreshFromModel();
+}
+
+void Workbench::formatCells() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  std::vector<Area> areas = view_->selection();
+  const Area& a = areas.back();
+  QStringList formats = {"General", "0", "0.00", "#,##0", "#,##0.00", "0%", "0.00%", "0.00E+00", "yyyy-mm-dd", "@"};
+  QString current = qs(ws->formats().at(a.row1, a.col1).numberFormat);
+  if (!formats.contains(current)) formats.prepend(current);
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("numberFormat"));
+  dialog.setWindowTitle(hostText("单元格数字格式", "Number Format"));
+  dialog.setLabelText(hostText("格式代码：", "Format code:"));
+  dialog.setComboBoxItems(formats);
+  dialog.setComboBoxEditable(true);
+  dialog.setTextValue(current);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::string code = us(dialog.textValue().trimmed());
+  if (code.empty()) return;
+  view_->recordEdit(hostText("数字格式", "Number Format"), areas,
+                    [&] { sheet::Range(*app_, ws->id(), areas).setNumberFormat(code); });
+}
+
+namespace {
+
+// A change of column widths as one step of the history: the sheet's sizes before and after.
+void recordSizes(EditHistory& history, sheet::Application& app, sheet::Worksheet& ws, const QString& caption,
+                 const std::function<void()>& change) {
+  const platform::formula::SheetId id = ws.id();
+  sheet::SheetGeometry before = ws.geometry();
+  change();
+  sheet::SheetGeometry after = ws.geometry();
+  auto put = [&app, id](const sheet::SheetGeometry& sizes) {
+    sheet::Worksheet* sheet = app.sheetById(id);
+    if (!sheet) throw std::runtime_error("The sheet of this change is closed.");
+    sheet->geometry() = sizes;
+  };
+  history.push({caption, [put, before] { put(before); }, [put, after] { put(after); }});
+}
+
+}  // namespace
+
+void Workbench::setColumnWidth() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  Area a = view_->selection().back();
+  bool ok = false;
+  double width = QInputDialog::getDouble(this, hostText("列宽", "Column Width"), hostText("列宽：", "Column width:"),
+                                         ws->geometry().columnWidth(a.col1), 0, sheet::SheetGeometry::kMaxColumnWidth, 2,
+                                         &ok);
+  if (!ok) return;
+  recordSizes(*history_, *app_, *ws, hostText("列宽", "Column Width"),
+              [&] { ws->geometry().setColumnWidth(a.col1, a.col2, width); });
+  refreshFromModel();
+}
+
+void Workbench::autoFitSelection() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  std::vector<Area> areas = view_->selection();
+  recordSizes(*history_, *app_, *ws, hostText("自动调整列宽", "AutoFit"), [&] {
+    for (const Area& a : areas) {
+      try {
+        sheet::Range(*app_, ws->id(), {a}).entireColumn().autoFit();
+      } catch (const std::exception&) {
+        // A column without text keeps its width.
+      }
+    }
+  });
+  refreshFromModel();
+}
+
+// ---- help ----
+
+std::filesystem::path Workbench::helpIndex() const { return addinFolder_ / "Help" / "index.html"; }
+
+void Workbench::showHelp(const std::filesystem::path& page) {
+  QWidget* owner = QApplication::activeModalWidget();
+  HelpWindow::showPage(qs(page.string()), owner ? owner : this);
+}
+
+}  // namespace app::gui

@@ -1,0 +1,51 @@
+#include "app/gui/host_text.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace app::gui {
+namespace {
+
+bool chinese = false;
+
+}  // namespace
+
+bool chineseUi() { return chinese; }
+void setChineseUi(bool on) { chinese = on; }
+
+QString hostText(const char* zh, const char* en) { return QString::fromUtf8(chinese ? zh : en); }
+
+bool isChineseText(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) return true;
+  return false;
+}
+
+void nameButtons(QMessageBox& box) {
+  if (!chinese && !isChineseText(box.text()) && !isChineseText(box.windowTitle())) return;
+  static const std::pair<QMessageBox::StandardButton, const char*> kNames[] = {
+      {QMessageBox::Ok, "确定"},       {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"},
+      {QMessageBox::No, "否"},         {QMessageBox::Abort, "中止"},  {QMessageBox::Retry, "重试"},
+      {QMessageBox::Ignore, "忽略"},   {QMessageBox::Close, "关闭"},  {QMessageBox::Save, "保存"},
+      {QMessageBox::Discard, "不保存"},
+  };
+  for (const auto& [which, name] : kNames)
+    if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(name));
+}
+
+void nameButtons(QDialogButtonBox& buttons, const QString& text) {
+  if (!chinese && !isChineseText(text)) return;
+  if (QPushButton* ok = buttons.button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("确定"));
+  if (QPushButton* cancel = buttons.button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("取消"));
+}
+
+int showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, QStringLiteral("TavoStat"), text, buttons, parent);
+  box.setObjectName(QStringLiteral("messageBox"));
+  nameButtons(box);
+  return box.exec();
+}
+
+}  // namespace app::gui

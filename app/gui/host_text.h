@@ -1,0 +1,30 @@
+#pragma once
+// The workbench's own texts in its person's language: Simplified Chinese on a Chinese
+// desktop, English elsewhere. Message boxes name their buttons in the language of their
+// text, so that the add-in's Chinese boxes read "确定" whatever the desktop speaks.
+
+#include <QMessageBox>
+#include <QString>
+
+class QDialogButtonBox;
+
+namespace app::gui {
+
+bool chineseUi();
+// Set at start from the desktop's language; tests set it themselves.
+void setChineseUi(bool chinese);
+// The text for the workbench's language.
+QString hostText(const char* chinese, const char* english);
+// True when the text holds Chinese characters.
+bool isChineseText(const QString& text);
+// Names the standard buttons of a box in Chinese when the workbench or the box's text is
+// Chinese.
+void nameButtons(QMessageBox& box);
+// The same for the OK and Cancel of a dialog whose text is `text`.
+void nameButtons(QDialogButtonBox& buttons, const QString& text);
+// A box of the workbench's own, titled "TavoStat", its buttons named in its language;
+// returns the button pressed.
+int showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+}  // namespace app::gui

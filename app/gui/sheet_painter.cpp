@@ -1,0 +1,270 @@
+#include "app/gui/sheet_painter.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "app/gui/qt_convert.h"
+#include "platform/formula/number_format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace app::gui {
+namespace {
+
+namespace sheet = platform::sheet;
+namespace formula = platform::formula;
+using formula::Area;
+
+constexpr int kIndentPixels = 9;
+const QColor kGridColour(208, 215, 229);
+
+QColor colourOf(const sheet::Color& c, QColor automatic) {
+  return c.isAutomatic() ? automatic : fromBgr(static_cast<std::uint32_t>(c.value));
+}
+
+QBrush fillBrush(const sheet::Interior& in) {
+  QColor c = colourOf(in.color, Qt::white);
+  switch (in.pattern) {
+    case sheet::xlPatternSolid: return QBrush(c);
+    case sheet::xlPatternGray50: case sheet::xlPatternChecker: return QBrush(c, Qt::Dense4Pattern);
+    case sheet::xlPatternGray75: case sheet::xlPatternSemiGray75: return QBrush(c, Qt::Dense2Pattern);
+    case sheet::xlPatternGray25: return QBrush(c, Qt::Dense6Pattern);
+    case sheet::xlPatternGray16: case sheet::xlPatternGray8: return QBrush(c, Qt::Dense7Pattern);
+    case sheet::xlPatternHorizontal: case sheet::xlPatternLightHorizontal: return QBrush(c, Qt::HorPattern);
+    case sheet::xlPatternVertical: case sheet::xlPatternLightVertical: return QBrush(c, Qt::VerPattern);
+    case sheet::xlPatternDown: case sheet::xlPatternLightDown: return QBrush(c, Qt::FDiagPattern);
+    case sheet::xlPatternUp: case sheet::xlPatternLightUp: return QBrush(c, Qt::BDiagPattern);
+    case sheet::xlPatternGrid: return QBrush(c, Qt::CrossPattern);
+    case sheet::xlPatternCrissCross: return QBrush(c, Qt::DiagCrossPattern);
+    default: return QBrush(c);
+  }
+}
+
+// One edge line as the host draws it: weight and style give width and dashes; a double
+// line is two thin lines.
+void drawEdge(QPainter& p, const sheet::Border& b, QPoint from, QPoint to, bool vertical) {
+  QPen pen(colourOf(b.color, Qt::black));
+  pen.setCapStyle(Qt::FlatCap);
+  int width = b.weight == sheet::xlMedium ? 2 : b.weight == sheet::xlThick ? 3 : 1;
+  switch (b.lineStyle) {
+    case sheet::xlDash: pen.setStyle(Qt::DashLine); break;
+    case sheet::xlDot: pen.setStyle(Qt::DotLine); break;
+    case sheet::xlDashDot: case sheet::xlSlantDashDot: pen.setStyle(Qt::DashDotLine); break;
+    case sheet::xlDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+    default: break;
+  }
+  if (b.weight == sheet::xlHairline && b.lineStyle == sheet::xlContinuous) pen.setStyle(Qt::DotLine);
+  if (b.lineStyle == sheet::xlSlantDashDot) width = 2;
+  if (b.lineStyle == sheet::xlDouble) {
+    pen.setWidth(1);
+    p.setPen(pen);
+    QPoint d = vertical ? QPoint(1, 0) : QPoint(0, 1);
+    p.drawLine(from - d, to - d);
+    p.drawLine(from + d, to + d);
+    return;
+  }
+  pen.setWidth(width);
+  p.setPen(pen);
+  p.drawLine(from, to);
+}
+
+// A number too wide for its column: General shows fewer digits, other formats "#".
+QString fitNumber(const QString& text, double v, const std::string& numberFormat, const QFontMetrics& fm, int width) {
+  if (fm.horizontalAdvance(text) <= width) return text;
+  if (numberFormat == "General") {
+    for (int digits = 10; digits >= 1; --digits) {
+      QString t = QString::number(v, 'g', digits);
+      if (fm.horizontalAdvance(t) <= width) return t;
+    }
+  }
+  int hashes = std::max(1, width / std::max(1, fm.horizontalAdvance('#')));
+  return QString(hashes, '#');
+}
+
+}  // namespace
+
+Shown shownValue(const formula::Value& v, const std::string& numberFormat) {
+  Shown s;
+  switch (v.type()) {
+    case formula::ValueType::Number:
+      s.text = qs(formula::formatNumber(v.asNumber(), numberFormat));
+      s.number = true;
+      break;
+    case formula::ValueType::Text: s.text = qs(formula::formatText(v.asText(), numberFormat)); break;
+    case formula::ValueType::Boolean:
+      s.text = v.asBoolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+      s.centred = true;
+      break;
+    case formula::ValueType::Error:
+      s.text = qs(formula::errorText(v.asError()));
+      s.centred = true;
+      break;
+    default: break;
+  }
+  return s;
+}
+
+const Area* mergedAt(const std::vector<Area>& merges, std::int32_t r, std::int32_t c) {
+  for (const Area& a : merges)
+    if (a.contains(r, c)) return &a;
+  return nullptr;
+}
+
+int SheetPainter::pixels(double points) const { return pointsToPixels(points * zoom_); }
+int SheetPainter::columnX(std::int32_t col) const { return pixels(ws_->geometry().left(col)); }
+int SheetPainter::rowY(std::int32_t row) const { return pixels(ws_->geometry().top(row)); }
+
+std::int32_t SheetPainter::columnAt(int x) const {
+  std::int32_t lo = 0, hi = formula::kMaxCols - 1;
+  while (lo < hi) {
+    std::int32_t mid = lo + (hi - lo + 1) / 2;
+    if (columnX(mid) <= x) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+std::int32_t SheetPainter::rowAt(int y) const {
+  std::int32_t lo = 0, hi = formula::kMaxRows - 1;
+  while (lo < hi) {
+    std::int32_t mid = lo + (hi - lo + 1) / 2;
+    if (rowY(mid) <= y) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QRect& clip, bool gridlines) const {
+  const std::int32_t r1 = cells.row1, c1 = cells.col1, r2 = cells.row2, c2 = cells.col2;
+  const auto& merges = ws_->merges().all();
+  const auto& formats = ws_->formats();
+  auto xOf = [&](std::int32_t c) { return origin.x() + columnX(c); };
+  auto yOf = [&](std::int32_t r) { return origin.y() + rowY(r); };
+
+  // Grid lines, then fills over them, then merged areas as one cell.
+  if (gridlines) {
+    p.setPen(kGridColour);
+    for (std::int32_t c = c1; c <= c2 + 1; ++c) p.drawLine(xOf(c) - 1, clip.top(), xOf(c) - 1, clip.bottom());
+    for (std::int32_t r = r1; r <= r2 + 1; ++r) p.drawLine(clip.left(), yOf(r) - 1, clip.right(), yOf(r) - 1);
+  }
+  Area visible{ws_->id(), r1, c1, r2, c2};
+  formats.forEachRun(visible, [&](const Area& a, const sheet::CellFormat& f) {
+    if (!f.interior.hasFill()) return;
+    QRect r(QPoint(xOf(a.col1), yOf(a.row1)), QPoint(xOf(a.col2 + 1) - 2, yOf(a.row2 + 1) - 2));
+    p.fillRect(r.adjusted(-1, -1, 1, 1), fillBrush(f.interior));
+  });
+  for (const Area& m : merges) {
+    if (m.row2 < r1 || m.row1 > r2 || m.col2 < c1 || m.col1 > c2) continue;
+    const sheet::CellFormat& f = formats.at(m.row1, m.col1);
+    QRect r(QPoint(xOf(m.col1), yOf(m.row1)), QPoint(xOf(m.col2 + 1) - 2, yOf(m.row2 + 1) - 2));
+    p.fillRect(r, f.interior.hasFill() ? fillBrush(f.interior) : QBrush(Qt::white));
+  }
+
+  // Texts: cells left of the view are read too, since their text may run into it.
+  const std::int32_t from = std::max(0, c1 - 20);
+  Area textArea{ws_->id(), r1, from, r2, c2};
+  const auto& store = ws_->cellStore();
+  store.visit(textArea, [&](std::int32_t row, std::int32_t col, const sheet::CellView& cell) {
+    const Area* m = mergedAt(merges, row, col);
+    if (m && (m->row1 != row || m->col1 != col)) return true;
+    formula::Value v = cell.value();
+    if (v.isEmpty()) return true;
+    const sheet::CellFormat& f = formats.at(row, col);
+    Shown shown = shownValue(v, f.numberFormat);
+    if (shown.text.isEmpty()) return true;
+    QRect rect = m ? QRect(QPoint(xOf(m->col1), yOf(m->row1)), QPoint(xOf(m->col2 + 1) - 2, yOf(m->row2 + 1) - 2))
+                   : QRect(QPoint(xOf(col), yOf(row)), QPoint(xOf(col + 1) - 2, yOf(row + 1) - 2));
+    if (rect.width() <= 0 || rect.height() <= 0) return true;
+    QFont font = makeFont(f.font.name, f.font.size * zoom_, f.font.bold, f.font.italic,
+                          f.font.underline != sheet::xlUnderlineStyleNone, f.font.strikethrough);
+    QFontMetrics fm(font);
+    const auto& al = f.alignment;
+    int h = al.horizontal;
+    if (h == sheet::xlGeneral) h = shown.number ? sheet::xlRight : shown.centred ? sheet::xlCenter : sheet::xlLeft;
+    Qt::Alignment flags;
+    switch (h) {
+      case sheet::xlRight: flags |= Qt::AlignRight; break;
+      case sheet::xlCenter: case sheet::xlCenterAcrossSelection: flags |= Qt::AlignHCenter; break;
+      default: flags |= Qt::AlignLeft;
+    }
+    switch (al.vertical) {
+      case sheet::xlTop: flags |= Qt::AlignTop; break;
+      case sheet::xlCenter: case sheet::xlJustify: case sheet::xlDistributed: flags |= Qt::AlignVCenter; break;
+      default: flags |= Qt::AlignBottom;
+    }
+    QRect textRect = rect.adjusted(2, 0, -2, 0);
+    if (al.indentLevel > 0) {
+      if (flags & Qt::AlignRight) textRect.adjust(0, 0, -al.indentLevel * kIndentPixels, 0);
+      else textRect.adjust(al.indentLevel * kIndentPixels, 0, 0, 0);
+    }
+    QString text = shown.text;
+    if (shown.number) text = fitNumber(text, v.asNumber(), f.numberFormat, fm, textRect.width());
+    QRect clipRect = rect;
+    int textFlags = int(flags);
+    if (al.wrapText) {
+      textFlags |= Qt::TextWordWrap;
+    } else if (!shown.number && !m) {
+      // Text runs on over empty neighbours: to the right when left-aligned, to the left
+      // when right-aligned.
+      int need = fm.horizontalAdvance(text) - textRect.width();
+      if (need > 0 && (flags & Qt::AlignLeft)) {
+        for (std::int32_t c = col + 1; need > 0 && c < formula::kMaxCols && c <= c2 + 1; ++c) {
+          if (!store.get(row, c).empty() || mergedAt(merges, row, c)) break;
+          int w = columnX(c + 1) - columnX(c);
+          clipRect.setRight(clipRect.right() + w);
+          textRect.setRight(textRect.right() + w);
+          need -= w;
+        }
+      } else if (need > 0 && (flags & Qt::AlignRight)) {
+        for (std::int32_t c = col - 1; need > 0 && c >= 0; --c) {
+          if (!store.get(row, c).empty() || mergedAt(merges, row, c)) break;
+          int w = columnX(c + 1) - columnX(c);
+          clipRect.setLeft(clipRect.left() - w);
+          textRect.setLeft(textRect.left() - w);
+          need -= w;
+        }
+      }
+    }
+    p.save();
+    p.setClipRect(clipRect.intersected(clip));
+    p.setFont(font);
+    p.setPen(colourOf(f.font.color, Qt::black));
+    int degrees = al.orientation == sheet::xlUpward ? 90 : al.orientation == sheet::xlDownward ? -90
+                  : (al.orientation >= -90 && al.orientation <= 90) ? al.orientation : 0;
+    if (al.orientation == sheet::xlVertical) {
+      QString stacked;
+      for (QChar ch : text) stacked += QString(ch) + '\n';
+      p.drawText(textRect, Qt::AlignHCenter | (flags & Qt::AlignVertical_Mask), stacked.trimmed());
+    } else if (degrees != 0) {
+      p.translate(textRect.center());
+      p.rotate(-degrees);
+      QRect r(-textRect.height() / 2, -textRect.width() / 2, textRect.height(), textRect.width());
+      if (std::abs(degrees) != 90) r = QRect(-textRect.width() / 2, -textRect.height() / 2, textRect.width(), textRect.height());
+      p.drawText(r, Qt::AlignCenter, text);
+    } else {
+      p.drawText(textRect, textFlags, text);
+    }
+    p.restore();
+    return true;
+  });
+
+  // Borders, each edge of each cell that has one.
+  formats.forEachRun(visible, [&](const Area& a, const sheet::CellFormat& f) {
+    bool any = false;
+    for (const auto& b : f.borders) any = any || b.hasLine();
+    if (!any) return;
+    for (std::int32_t r = a.row1; r <= a.row2; ++r)
+      for (std::int32_t c = a.col1; c <= a.col2; ++c) {
+        int x1 = xOf(c) - 1, x2 = xOf(c + 1) - 1, y1 = yOf(r) - 1, y2 = yOf(r + 1) - 1;
+        if (x2 <= x1 || y2 <= y1) continue;
+        if (const auto& b = f.border(sheet::Side::Left); b.hasLine()) drawEdge(p, b, {x1, y1}, {x1, y2}, true);
+        if (const auto& b = f.border(sheet::Side::Right); b.hasLine()) drawEdge(p, b, {x2, y1}, {x2, y2}, true);
+        if (const auto& b = f.border(sheet::Side::Top); b.hasLine()) drawEdge(p, b, {x1, y1}, {x2, y1}, false);
+        if (const auto& b = f.border(sheet::Side::Bottom); b.hasLine()) drawEdge(p, b, {x1, y2}, {x2, y2}, false);
+        if (const auto& b = f.border(sheet::Side::DiagonalDown); b.hasLine()) drawEdge(p, b, {x1, y1}, {x2, y2}, false);
+        if (const auto& b = f.border(sheet::Side::DiagonalUp); b.hasLine()) drawEdge(p, b, {x1, y2}, {x2, y1}, false);
+      }
+  });
+}
+
+}  // namespace app::gui

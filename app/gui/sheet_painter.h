@@ -1,0 +1,57 @@
+#pragma once
+// Drawing the cells of a worksheet: values through their number formats, fonts, fills,
+// borders, alignment and merged cells, and the grid lines where they are shown. The sheet
+// view draws through it on screen and the printed pages on paper.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/formula/reference.h"
+#include "platform/formula/value.h"
+
+class QPainter;
+
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace app::gui {
+
+// The text a value shows under a number format, and where it goes by default.
+struct Shown {
+  QString text;
+  bool number = false;
+  bool centred = false;
+};
+Shown shownValue(const platform::formula::Value& v, const std::string& numberFormat);
+
+// The merged area holding a cell, or null.
+const platform::formula::Area* mergedAt(const std::vector<platform::formula::Area>& merges, std::int32_t r,
+                                        std::int32_t c);
+
+class SheetPainter {
+ public:
+  // `zoom` scales sizes and fonts: 1 draws at 96 pixels per inch.
+  explicit SheetPainter(platform::sheet::Worksheet& ws, double zoom = 1.0) : ws_(&ws), zoom_(zoom) {}
+
+  // Sheet pixels: the left edge of a column, the top edge of a row (0-based), and back.
+  int columnX(std::int32_t col) const;
+  int rowY(std::int32_t row) const;
+  std::int32_t columnAt(int x) const;
+  std::int32_t rowAt(int y) const;
+  int pixels(double points) const;
+
+  // Draws `cells` with the sheet's pixel (0, 0) at `origin` of the painter, inside `clip`.
+  void paint(QPainter& p, const platform::formula::Area& cells, QPoint origin, const QRect& clip,
+             bool gridlines) const;
+
+ private:
+  platform::sheet::Worksheet* ws_;
+  double zoom_;
+};
+
+}  // namespace app::gui

@@ -1,0 +1,18 @@
+#pragma once
+// Printing a worksheet: its used cells and its charts, cut into pages the way the host
+// cuts them (down the rows first, then across), at the sheet's own sizes.
+
+class QPrinter;
+
+namespace platform::sheet {
+class Application;
+class Worksheet;
+}  // namespace platform::sheet
+
+namespace app::gui {
+
+// Prints the sheet on `printer` (a printer or a PDF file); returns the number of pages.
+// An empty sheet prints one empty page.
+int printSheet(QPrinter& printer, platform::sheet::Application& app, platform::sheet::Worksheet& ws);
+
+}  // namespace app::gui

@@ -1,0 +1,447 @@
+// The host's own commands in the workbench, used as a person uses them: the buttons of the
+// "Standard" toolbar, the built-in menus, undo and redo, printing and the chart wizard.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+
+#include "app/gui/chart_view.h"
+#include "app/gui/edit_history.h"
+#include "app/gui/host_text.h"
+#include "gui_fixture.h"
+#include "platform/chart/constants.h"
+
+namespace {
+
+using namespace gui_test;
+namespace fs = std::filesystem;
+namespace cmdbars = platform::cmdbars;
+using platform::formula::Value;
+
+// A cell as the person sees and edits it: formula text, number format and weight.
+std::vector<std::string> dump(sheet::Worksheet& ws, const char* address) {
+  std::vector<std::string> out;
+  sheet::Range block = ws.range(address);
+  for (std::int32_t r = 1; r <= std::int32_t(block.rows().count()); ++r)
+    for (std::int32_t c = 1; c <= std::int32_t(block.columns().count()); ++c) {
+      sheet::Range cell = block.cells(r, c);
+      out.push_back(cell.address() + "|" + cell.formula() + "|" + cell.numberFormat().value_or("?") + "|" +
+                    (cell.font().bold().value_or(false) ? "bold" : ""));
+    }
+  return out;
+}
+
+class HostCommands : public ::testing::Test {
+ protected:
+  HostCommands() {
+    bench.window.newWorkbook();
+    view = bench.window.sheetView();
+  }
+  sheet::Worksheet& ws() { return *bench.app.activeSheet(); }
+  QToolButton* button(int id) {
+    return toolButton(bench.window, bench.bars.item("Standard").findControl({.id = id}));
+  }
+  void click(int id) {
+    QToolButton* b = button(id);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id << " " << b->toolTip().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  void select(int row1, int col1, int row2, int col2) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row1, col1));
+    if (row2 != row1 || col2 != col1)
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(view, row2, col2));
+  }
+
+  Bench bench;
+  app::gui::SheetView* view;
+};
+
+TEST_F(HostCommands, EveryToolbarButtonHasAFaceAndWorksOrSaysWhyNot) {
+  QCoreApplication::processEvents();
+  int buttons = 0;
+  for (const cmdbars::ControlPtr& c : bench.bars.item("Standard").controls()) {
+    if (!c->builtIn()) continue;
+    ++buttons;
+    QToolButton* b = toolButton(bench.window, c);
+    ASSERT_NE(b, nullptr) << c->caption();
+    EXPECT_FALSE(b->icon().isNull()) << c->caption();
+    EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << c->caption();
+    EXPECT_FALSE(b->toolTip().contains("Excel") || b->toolTip().contains("Microsoft")) << b->toolTip().toStdString();
+    if (!b->isEnabled()) {
+      EXPECT_FALSE(b->toolTip().isEmpty()) << c->caption();
+    }
+  }
+  EXPECT_EQ(buttons, 14);
+  // What cannot run yet says why.
+  EXPECT_FALSE(button(128)->isEnabled());
+  EXPECT_EQ(button(128)->toolTip(), "Nothing to undo");
+  EXPECT_FALSE(button(129)->isEnabled());
+  EXPECT_FALSE(button(22)->isEnabled());
+  EXPECT_EQ(button(22)->toolTip(), "Nothing to paste: copy or cut cells first");
+  // Without an add-in folder there are no help pages to open.
+  EXPECT_FALSE(button(984)->isEnabled());
+  EXPECT_EQ(button(984)->toolTip(), "No help pages are installed");
+  EXPECT_TRUE(saveScreenshot(bench.window.standardToolBar(), "toolbar.png"));
+
+  // The menus a person reaches for hold their commands; a built-in menu left empty is not
+  // offered.
+  for (const char* title : {"&View", "&Insert", "F&ormat", "&Data", "&Edit"}) {
+    QMenu* menu = findMenu(bench.window.menuBar(), title);
+    ASSERT_NE(menu, nullptr) << title;
+    EXPECT_TRUE(menu->menuAction()->isVisible()) << title;
+    EXPECT_GE(menu->actions().size(), 2) << title;
+  }
+  EXPECT_FALSE(findMenu(bench.window.menuBar(), "&Tools")->menuAction()->isVisible());
+  // While the range picker is open, menus and toolbar rest.
+  bench.window.setPicking(true);
+  EXPECT_FALSE(bench.window.menuBar()->isEnabled());
+  EXPECT_FALSE(bench.window.standardToolBar()->isEnabled());
+  bench.window.setPicking(false);
+  EXPECT_TRUE(bench.window.menuBar()->isEnabled());
+  // On a Chinese desktop the host's own controls speak Chinese.
+  app::gui::nameBuiltInControlsInChinese(bench.bars);
+  QCoreApplication::processEvents();
+  EXPECT_NE(findMenu(bench.window.menuBar(), "编辑(&E)"), nullptr);
+  EXPECT_EQ(button(19)->toolTip(), "复制");
+}
+
+TEST_F(HostCommands, CopyCutPasteUndoAndRedoRestoreTheSheetCellForCell) {
+  for (int i = 1; i <= 3; ++i) {
+    ws().cells(i, 1).setValue(Value(double(i)));
+    ws().cells(i, 2).setFormula("=A" + std::to_string(i) + "*10");
+  }
+  ws().range("B1").font().setBold(true);
+  ws().range("A2").setNumberFormat("0.0");
+  bench.window.history().clear();
+  view->refresh();
+  const auto original = dump(ws(), "A1:H6");
+
+  // Copy takes formulas and formats along; the system clipboard gets the shown values.
+  select(0, 0, 2, 1);
+  click(19);
+  EXPECT_EQ(QApplication::clipboard()->text(), "1\t10\n2.0\t20\n3\t30\n");
+  select(0, 3, 0, 3);
+  click(22);
+  EXPECT_EQ(ws().range("E1").formula(), "=D1*10");
+  EXPECT_EQ(ws().range("E1").value(), Value(10.0));
+  EXPECT_TRUE(ws().range("E1").font().bold().value_or(false));
+  EXPECT_EQ(ws().range("D2").text(), "2.0");
+  EXPECT_EQ(bench.app.selection().address(), "$D$1:$E$3");
+  const auto pasted = dump(ws(), "A1:H6");
+  ASSERT_TRUE(button(128)->isEnabled());
+  EXPECT_EQ(button(128)->toolTip(), "Undo Paste");
+
+  click(128);
+  EXPECT_EQ(dump(ws(), "A1:H6"), original);
+  click(129);
+  EXPECT_EQ(dump(ws(), "A1:H6"), pasted);
+
+  // Cut moves the cells; the formulas reading them follow.
+  select(0, 0, 2, 0);
+  click(21);
+  select(0, 6, 0, 6);
+  click(22);
+  EXPECT_EQ(ws().range("G2").value(), Value(2.0));
+  EXPECT_TRUE(ws().range("A1").value().isEmpty());
+  EXPECT_EQ(ws().range("B1").formula(), "=G1*10");
+  EXPECT_EQ(ws().range("B3").value(), Value(30.0));
+  const auto cut = dump(ws(), "A1:H6");
+  click(128);
+  EXPECT_EQ(dump(ws(), "A1:H6"), pasted);
+  click(128);
+  EXPECT_EQ(dump(ws(), "A1:H6"), original);
+  click(129);
+  click(129);
+  EXPECT_EQ(dump(ws(), "A1:H6"), cut);
+
+  // Typing and clearing are steps too; text from elsewhere is typed in from the active cell.
+  select(5, 0, 5, 0);
+  QTest::keyClick(view, '4');  // the first key starts the cell's editor
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(ws().range("A6").value(), Value(42.0));
+  select(5, 0, 5, 0);
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_TRUE(ws().range("A6").value().isEmpty());
+  click(128);
+  EXPECT_EQ(ws().range("A6").value(), Value(42.0));
+  QApplication::clipboard()->setText("7\t8\n9\t=1+1\n");
+  select(4, 2, 4, 2);
+  click(22);
+  EXPECT_EQ(ws().range("C5").value(), Value(7.0));
+  EXPECT_EQ(ws().range("D6").value(), Value("=1+1"));
+  // Running the add-in's work ends the history, as in the host.
+  bench.window.runBusy([] {});
+  EXPECT_FALSE(button(128)->isEnabled());
+}
+
+TEST_F(HostCommands, SortsTheRegionByTheActiveColumnAndUndoes) {
+  const char* names[] = {"b", "a", "c"};
+  const double weights[] = {3, 1, 2};
+  ws().range("A1").setValue(Value("Name"));
+  ws().range("B1").setValue(Value("Weight"));
+  for (int i = 0; i < 3; ++i) {
+    ws().cells(i + 2, 1).setValue(Value(names[i]));
+    ws().cells(i + 2, 2).setValue(Value(weights[i]));
+  }
+  view->refresh();
+  const auto original = dump(ws(), "A1:B4");
+  select(2, 1, 2, 1);
+  click(211);
+  EXPECT_EQ(ws().range("A1").value(), Value("Name"));  // the label line stays on top
+  EXPECT_EQ(ws().range("B2").value(), Value(3.0));
+  EXPECT_EQ(ws().range("A4").value(), Value("a"));
+  select(1, 0, 1, 0);
+  click(210);
+  EXPECT_EQ(ws().range("A2").value(), Value("a"));
+  EXPECT_EQ(ws().range("B2").value(), Value(1.0));
+  click(128);
+  click(128);
+  EXPECT_EQ(dump(ws(), "A1:B4"), original);
+  // An empty cell away from any data has nothing to sort: the host says so.
+  select(10, 10, 10, 10);
+  Script script;
+  script.add("message", [] { return visibleMessageBox("Select a cell inside the data") != nullptr; },
+             [] { visibleTopLevel<QMessageBox>()->button(QMessageBox::Ok)->click(); });
+  script.start();
+  click(210);
+  ASSERT_TRUE(script.done()) << script.failure();
+}
+
+TEST_F(HostCommands, PrintsTheSheetAndItsChartsPageByPage) {
+  if (!havePdfText()) {
+    if (std::getenv("CI")) FAIL() << "pdftotext (poppler-utils) is needed to read the printed pages";
+    GTEST_SKIP() << "pdftotext is not installed";
+  }
+  ws().range("A1").setValue(Value("Weight"));
+  for (int i = 2; i <= 120; ++i) ws().cells(i, 1).setValue(Value(i * 0.5));
+  ws().range("A121").setValue(Value("Last line"));
+  auto& object = ws().chartObjects().Add(120, 20, 300, 180);
+  object.Chart().ChartType(platform::chart::xlColumnClustered);
+  object.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$2:$A$10");
+  object.Chart().HasTitle(true);
+  object.Chart().ChartTitle().Text("Weights Chart");
+  view->refresh();
+
+  // Kept beside the screenshots, to be looked at.
+  fs::path pdf = screenshotFolder() / "printed_sheet.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  bench.window.printActiveSheet(printer);
+  std::string text = pdfText(pdf);
+  EXPECT_NE(text.find("Weight"), std::string::npos);
+  EXPECT_NE(text.find("Weights Chart"), std::string::npos) << text.substr(0, 600);
+  EXPECT_NE(text.find("Last line"), std::string::npos);
+  // 121 rows of 17 pixels do not fit one page: the rows go on to a second.
+  EXPECT_NE(text.find('\f'), std::string::npos);
+
+  // Print Preview shows the pages in Qt's preview window.
+  Script script;
+  script.add("preview", [] { return visibleTopLevel<QPrintPreviewDialog>() != nullptr; }, [] {
+    auto* preview = visibleTopLevel<QPrintPreviewDialog>();
+    EXPECT_TRUE(saveScreenshot(preview, "print_preview.png"));
+    preview->reject();
+  });
+  script.start();
+  click(109);
+  ASSERT_TRUE(script.done()) << script.failure();
+}
+
+TEST_F(HostCommands, ChartWizardPutsAChartOfTheChosenTypeBesideTheSelection) {
+  ws().range("A1").setValue(Value("Month"));
+  ws().range("B1").setValue(Value("Sales"));
+  const char* months[] = {"Jan", "Feb", "Mar"};
+  for (int i = 0; i < 3; ++i) {
+    ws().cells(i + 2, 1).setValue(Value(months[i]));
+    ws().cells(i + 2, 2).setValue(Value(10.0 * (i + 1)));
+  }
+  view->refresh();
+  select(1, 1, 1, 1);  // one cell: the wizard takes the data around it
+  Script script;
+  script.add("wizard", [] { return visibleTopLevel<QDialog>("chartWizard") != nullptr; }, [] {
+    auto* wizard = visibleTopLevel<QDialog>("chartWizard");
+    EXPECT_EQ(wizard->findChild<QLineEdit*>("dataRange")->text(), "$A$1:$B$4");
+    wizard->findChild<QListWidget*>("chartTypes")->setCurrentRow(2);  // Line
+    wizard->findChild<QLineEdit*>("chartTitle")->setText("Sales by Month");
+    EXPECT_TRUE(saveScreenshot(wizard, "chart_wizard.png"));
+    wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  script.start();
+  click(436);
+  ASSERT_TRUE(script.done()) << script.failure();
+  ASSERT_EQ(ws().chartObjects().Count(), 1L);
+  auto& chart = ws().chartObjects().Item(1L).Chart();
+  EXPECT_EQ(chart.ChartType(), platform::chart::xlLineMarkers);
+  ASSERT_EQ(chart.SeriesCollection().Count(), 1L);
+  auto& series = chart.SeriesCollection().Item(1L);
+  EXPECT_EQ(series.Values().formula(), "=Sheet1!$B$2:$B$4");
+  EXPECT_EQ(series.XValues().formula(), "=Sheet1!$A$2:$A$4");
+  EXPECT_EQ(series.Name(), "=Sheet1!$B$1");
+  EXPECT_EQ(chart.title().Text(), "Sales by Month");
+  ASSERT_EQ(view->chartViews().size(), 1u);
+  EXPECT_EQ(view->chartViews().front()->chart()->title(), "Sales by Month");
+}
+
+TEST_F(HostCommands, ViewInsertAndFormatMenusChangeWhatTheyName) {
+  ws().range("A1").setValue(Value(1.0));
+  ws().range("A2").setValue(Value(2.0));
+  view->refresh();
+  QMenuBar* bar = bench.window.menuBar();
+  // View: zoom, gridlines, formula bar.
+  const int width = view->cellRect(0, 0).width();
+  findAction(findMenu(bar, "&View")->actions(), "200%")->trigger();
+  EXPECT_NEAR(view->cellRect(0, 0).width(), 2 * width, 2);
+  findAction(findMenu(bar, "&View")->actions(), "100%")->trigger();
+  findAction(findMenu(bar, "&View")->actions(), "&Gridlines")->trigger();
+  EXPECT_FALSE(view->gridlines());
+  findAction(findMenu(bar, "&View")->actions(), "&Formula Bar")->trigger();
+  EXPECT_FALSE(bench.window.formulaBar()->isVisible());
+  // Insert: rows above the selection, a worksheet.
+  select(0, 0, 0, 0);
+  findAction(findMenu(bar, "&Insert")->actions(), "&Rows")->trigger();
+  EXPECT_EQ(ws().range("A2").value(), Value(1.0));
+  const int sheets = bench.window.sheetTabs()->count();
+  sheet::Worksheet& data = ws();
+  findAction(findMenu(bar, "&Insert")->actions(), "&Worksheet")->trigger();
+  EXPECT_EQ(bench.window.sheetTabs()->count(), sheets + 1);
+  EXPECT_NE(&ws(), &data);
+  data.activate();
+  bench.window.refreshFromModel();
+  // Format: a number format and a column width, each undone in one step.
+  select(1, 0, 2, 0);
+  Script script;
+  script.add("format", [] { return visibleTopLevel<QInputDialog>("numberFormat") != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>("numberFormat");
+    dialog->setTextValue("0.00");
+    dialog->accept();
+  });
+  script.start();
+  findAction(findMenu(bar, "F&ormat")->actions(), "C&ells Number Format...")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(ws().range("A2").text(), "1.00");
+  findAction(findMenu(bar, "&Edit")->actions(), "&Undo Number Format")->trigger();
+  EXPECT_EQ(ws().range("A2").text(), "1");
+  ws().range("A5").setValue(Value("a rather long text for a narrow column"));
+  const double before = ws().geometry().columnWidth(0);
+  findAction(findMenu(bar, "F&ormat")->actions(), "&AutoFit Column Width")->trigger();
+  EXPECT_GT(ws().geometry().columnWidth(0), before);
+  click(128);
+  EXPECT_EQ(ws().geometry().columnWidth(0), before);
+}
+
+TEST_F(HostCommands, MessageBoxesNameTheirButtonsInTheLanguageOfTheirText) {
+  Script script;
+  QStringList chinese, english;
+  script.add("Chinese question", [] { return visibleMessageBox("覆盖") != nullptr; }, [&] {
+    auto* box = visibleTopLevel<QMessageBox>();
+    for (auto* b : box->buttons()) chinese << b->text();
+    box->button(QMessageBox::No)->click();
+  });
+  script.add("English notice", [] { return visibleMessageBox("Done") != nullptr; }, [&] {
+    auto* box = visibleTopLevel<QMessageBox>();
+    for (auto* b : box->buttons()) english << b->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  script.start();
+  EXPECT_EQ(bench.services.msgBox("目标区域有数据，确定要覆盖吗？", ui::vbYesNoCancel | ui::vbQuestion, "请确认"), ui::vbNo);
+  EXPECT_EQ(bench.services.msgBox("Done", ui::vbOKOnly, "^_^"), ui::vbOK);
+  ASSERT_TRUE(script.done()) << script.failure();
+  chinese.sort();
+  EXPECT_EQ(chinese, (QStringList{"取消", "否", "是"}));
+  EXPECT_TRUE(english.front().contains("OK"));
+}
+
+TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle) {
+  sheet::Range pick = ws().range("B2");
+  pick.validation().add(sheet::xlValidateList, std::nullopt, std::nullopt, "Column,Row");
+  pick.validation().setInputTitle("Group by");
+  pick.validation().setInputMessage("Choose how the data are grouped.");
+  ws().range("B3").validation().add(sheet::xlValidateWholeNumber, sheet::xlValidAlertWarning, sheet::xlGreater, "0");
+  ws().range("B4").validation().add(sheet::xlValidateWholeNumber, sheet::xlValidAlertInformation, sheet::xlGreater, "0");
+  ws().range("B4").validation().setErrorTitle("Count");
+  ws().range("B4").validation().setErrorMessage("Counts are usually positive.");
+  view->refresh();
+
+  // Selecting the cell shows its input message and the button of its list.
+  select(1, 1, 1, 1);
+  ASSERT_TRUE(view->inputMessage()->isVisible());
+  EXPECT_TRUE(view->inputMessage()->text().contains("Choose how the data are grouped."));
+  ASSERT_TRUE(view->listButton()->isVisible());
+  EXPECT_TRUE(saveScreenshot(view, "cell_list_and_message.png"));
+  Script script;
+  script.add("list", [] { return visibleTopLevel<QMenu>("cellList") != nullptr; }, [] {
+    auto* list = visibleTopLevel<QMenu>("cellList");
+    ASSERT_EQ(list->actions().size(), 2);
+    list->actions()[1]->trigger();
+    list->close();
+  });
+  script.start();
+  QTest::mouseClick(view->listButton(), Qt::LeftButton);
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(ws().range("B2").value(), Value("Row"));
+  select(2, 1, 2, 1);
+  EXPECT_FALSE(view->listButton()->isVisible());
+  EXPECT_FALSE(view->inputMessage()->isVisible());
+
+  // A warning asks: No sends the entry back, Yes keeps it.
+  Script warn;
+  warn.add("No", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_TRUE(box->text().endsWith("Continue?"));
+    box->button(QMessageBox::No)->click();
+  });
+  warn.add("Yes", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; },
+           [] { visibleTopLevel<QMessageBox>("validationAlert")->button(QMessageBox::Yes)->click(); });
+  warn.start();
+  EXPECT_FALSE(view->enterText(2, 1, "-4"));
+  EXPECT_TRUE(ws().range("B3").value().isEmpty());
+  EXPECT_TRUE(view->enterText(2, 1, "-4"));
+  ASSERT_TRUE(warn.done()) << warn.failure();
+  EXPECT_EQ(ws().range("B3").value(), Value(-4.0));
+  // Information tells, in the rule's own words, and keeps the entry.
+  Script inform;
+  inform.add("OK", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_EQ(box->windowTitle(), "Count");
+    EXPECT_EQ(box->text(), "Counts are usually positive.");
+    box->button(QMessageBox::Ok)->click();
+  });
+  inform.start();
+  EXPECT_TRUE(view->enterText(3, 1, "-1"));
+  ASSERT_TRUE(inform.done()) << inform.failure();
+  EXPECT_EQ(ws().range("B4").value(), Value(-1.0));
+  // In Chinese the host's own alert speaks Chinese, with Chinese buttons.
+  app::gui::setChineseUi(true);
+  ws().range("B5").validation().add(sheet::xlValidateDecimal, std::nullopt, sheet::xlBetween, "0", "1");
+  Script chinese;
+  chinese.add("stop", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    EXPECT_TRUE(box->text().startsWith("输入值非法。"));
+    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), "重试");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "取消");
+    box->button(QMessageBox::Cancel)->click();
+  });
+  chinese.start();
+  EXPECT_FALSE(view->enterText(4, 1, "5"));
+  app::gui::setChineseUi(false);
+  ASSERT_TRUE(chinese.done()) << chinese.failure();
+}
+
+}  // namespace
