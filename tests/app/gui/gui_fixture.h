@@ -69,10 +69,8 @@ inline QApplication& qtApp() {
 // Where screenshots go: build/screenshots of the build tree the test runs from (the test
 // program lives in build/tests).
 inline std::filesystem::path screenshotFolder() {
-  const char* bin = std::getenv("TAVO_BINARY_DIR");
   std::filesystem::path folder =
-      bin ? std::filesystem::path(bin) / "screenshots"
-          : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "screenshots";
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "screenshots";
   std::filesystem::create_directories(folder);
   return folder;
 }
