@@ -5,6 +5,7 @@
 
 #include "core/chart_style.h"
 #include "core/range_checks.h"
+#include "core/references.h"
 #include "core/report_style.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/application.h"
@@ -79,7 +80,12 @@ const Range& Report::Anchor() {
 sh::Worksheet& Report::Sheet() { return Anchor().worksheet(); }
 
 void Report::DefineName(std::string_view name, std::string_view refersTo) {
-  definitions_.emplace_back(std::string(name), std::string(refersTo));
+  definitions_.push_back({std::string(name), std::string(refersTo), true});
+  names_.SheetName(name, Sheet(), std::string(name));
+}
+
+void Report::DefineName(std::string_view name, const Range& cells) {
+  definitions_.push_back({std::string(name), "=" + SheetRef(cells), false});
   names_.SheetName(name, Sheet(), std::string(name));
 }
 
@@ -114,7 +120,7 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
     if (answer != ui::vbYes) return false;
   }
   std::vector<PendingName> pending;
-  for (const auto& [name, tmpl] : definitions_) pending.push_back({name, names_.Fill(tmpl)});
+  for (const Definition& d : definitions_) pending.push_back({d.name, d.isTemplate ? names_.Fill(d.text) : d.text});
   if (!fresh) {
     std::vector<std::string> reused = ReusedNames(pending);
     if (!reused.empty()) {

@@ -90,10 +90,11 @@ class Report {
   // Names the named cells of `table` at `at`, so that templates may name them before they
   // are written (a table's formulas may name cells of tables written later).
   void Place(std::span<const ReportCell> table, const Range& at) { names_.Place(table, at); }
-  // A sheet-level name the report defines (an OFFSET over a count cell for a chart, the data
-  // of a test); its definition is a template. Begin defines it, after the questions; {name}
-  // then stands for it.
+  // A sheet-level name the report defines: an OFFSET over a count cell for a chart (the
+  // definition a template), or cells (the data of a test). Begin defines it, after the
+  // questions; {name} then stands for it.
   void DefineName(std::string_view name, std::string_view refersTo);
+  void DefineName(std::string_view name, const Range& cells);
 
   // Takes the block of `rows` x `cols` from the anchor: refuses one that overlaps an input;
   // asks once before covering cells that hold data and once before redefining sheet-level
@@ -133,7 +134,12 @@ class Report {
   std::optional<Range> anchor_;
   std::optional<Range> block_;
   ReportNames names_;
-  std::vector<std::pair<std::string, std::string>> definitions_;  // name, template
+  struct Definition {
+    std::string name;
+    std::string text;
+    bool isTemplate;
+  };
+  std::vector<Definition> definitions_;
   std::vector<platform::sheet::Worksheet*> chartSheets_;  // whose earlier charts are gone
 };
 

@@ -46,7 +46,7 @@ class ReportRun : public core_testing::CoreTest {
       if (!sample) return false;
       r.Names().Data("Data", *sample);
       r.Place(kMean, r.Anchor());
-      r.DefineName("Sample", "={Data}");
+      r.DefineName("Sample", *sample);
       if (!r.Begin(3, 2)) return false;
       r.Write(kMean, r.Anchor());
       r.Fill("Level", 0.95);
@@ -125,7 +125,7 @@ TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
 TEST_F(ReportRun, ChartsTakeTheirSeriesFromTheReportsNames) {
   static constexpr SeriesSpec kSeries[] = {
       {"={MeanLabel}", "={Mean},{Mean}", "={1,2}", {.lineColorIndex = 1, .lineWeight = sh::xlThick}},
-      {"=\"\"", "{Sample}"},
+      {"=\"\"", "{Sample}", {}},
   };
   static constexpr ChartSpec kChart{.name = "TavoxStat_Test", .type = ch::xlXYScatterLines, .series = kSeries,
                              .title = {"{Pct}% 水平", "{Pct}% Level"}};
