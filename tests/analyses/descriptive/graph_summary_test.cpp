@@ -75,6 +75,24 @@ TEST_F(GraphSummaryTest, OpensWithItsDefaultsAndChecksItsBoxes) {
   EXPECT_TRUE(TavoxStat::HasDialogFactory("frmDescGraphSummary"));
 }
 
+// A range is typed a character at a time: the class count follows once the text names a
+// range, nothing is said while it does not, and the box is checked when the focus leaves.
+TEST_F(GraphSummaryTest, ARangeCanBeTypedIntoTheDataBox) {
+  std::vector<double> fifty(50);
+  for (int i = 0; i < 50; ++i) fifty[i] = i + 1;
+  column("A1", "x", fifty);
+  auto form = open<frmDescGraphSummary>("A1");
+  const std::string typed = "A2:A51";
+  for (std::size_t k = 1; k <= typed.size(); ++k) form->userSetValue("txtDataRange", typed.substr(0, k));
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(form->get<TextBox>("txtIntervals").text(), std::to_string(Dorn_Func::GetHistClassCount(50)));
+  form->userSetValue("txtDataRange", "A2:");
+  form->userClick("chkLabel");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Please input a valid range!");
+  EXPECT_EQ(form->activeControl()->name(), "txtDataRange");
+}
+
 // The worked example: the numbers 1 to 10, confidence 95, 5 classes. Limits from R:
 //   x <- 1:10; h <- qt(.975,9)*sd(x)/sqrt(10); mean(x) -+ h
 //   sqrt(var(x)*9/qchisq(c(.975,.025),9)); floor(0.5*(11-qnorm(.975)*sqrt(9.5)))  # rank 2
