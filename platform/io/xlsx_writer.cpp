@@ -513,8 +513,9 @@ void writeNames(lxw_workbook* wb, sheet::Workbook& book) {
   for (const sheet::NameDef& d : book.nameTable().all()) {
     if (!d.formula) continue;
     std::string name = d.name;
-    if (d.scope != formula::kNoSheet)
-      name = formula::sheetPrefix("", calc.sheetName(d.scope)) + d.name;
+    // The library finds a sheet-level name's sheet by the text between the quotes as it
+    // stands: a doubled apostrophe there ("'Bob''s data'!") names no sheet and fails the save.
+    if (d.scope != formula::kNoSheet) name = "'" + calc.sheetName(d.scope) + "'!" + d.name;
     // A sheet's own name refers to that sheet where its text names none: the file keeps
     // no sheet of its own for a definition.
     const formula::SheetId caller = d.scope != formula::kNoSheet ? d.scope : formula::kCallerSheet;

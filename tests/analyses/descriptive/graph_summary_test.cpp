@@ -8,7 +8,10 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
+#include "platform/chart/series_text.h"
 #include "platform/chart/text.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
@@ -192,6 +195,40 @@ TEST_F(GraphSummaryTest, TheWholeWrittenExtentIsCheckedFirst) {
 }  // namespace
 
 namespace {
+
+// A sheet whose name needs quotes: the charts find their data and the outliers, and the
+// workbook saves and comes back with the report's names.
+TEST_F(GraphSummaryTest, QuotedSheetNamesChartAndSave) {
+  for (const char* name : {"Bob's data", "数据 2"}) {
+    SCOPED_TRACE(name);
+    data = &book->worksheets().add();
+    data->setName(name);
+    column("A1", "x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 50});
+    run("A1:A11", {{"chkIncludeFormula", "1"}});
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    data->activate();
+    auto& charts = data->chartObjects();
+    platform::chart::EvalSeriesSource source(app.calculator(), data->id());
+    auto values = [&](const platform::chart::SeriesData& d) { return platform::chart::resolveSeriesData(d, &source); };
+    auto counts = values(charts.Item("TavoxStat_Histogram").Chart().SeriesCollection(1).Values());
+    ASSERT_TRUE(counts.ok()) << counts.error;
+    EXPECT_EQ(counts.values.size(), static_cast<std::size_t>(Dorn_Func::GetHistClassCount(10)));
+    auto& box = charts.Item("TavoxStat_BoxWhisker").Chart();
+    ASSERT_EQ(box.SeriesCollection().Count(), 9);
+    auto outliers = values(box.SeriesCollection(9).XValues());
+    ASSERT_TRUE(outliers.ok()) << outliers.error;
+    EXPECT_EQ(outliers.values, std::vector<platform::formula::Value>{platform::formula::Value(50.0)});
+
+    const std::string file = (folder / "quoted.xlsx").string();
+    platform::io::saveXlsx(*book, file);
+    auto& back = platform::io::openWorkbook(app, file);
+    auto& sheet = back.worksheets().item(name);
+    EXPECT_TRUE(sheet.names().find("XAxes").has_value());
+    EXPECT_EQ(sheet.names().item("Outlier").refersToRange().value(), platform::formula::Value(50.0));
+    app.workbooks().close(back);
+    book->activate();
+  }
+}
 
 TEST_F(GraphSummaryTest, ChineseLabelsAndTitleOnANewSheet) {
   Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
