@@ -208,6 +208,36 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
   }
 }
 
+// What the saved file cannot keep is printed; a failure after the save says the workbook
+// was saved rather than that nothing was.
+TEST_F(RunnerTest, SaveNotesAndFailuresAfterTheSaveAreTold) {
+  Outcome noted = run({"--open", path("data.csv"), "--command", "ChartTest", "--save", path("out.xlsx")});
+  ASSERT_EQ(noted.status, 0) << noted.err;
+  EXPECT_NE(noted.err.find("tavostat run: note: the saved file does not keep TavoxStat_Test: "), std::string::npos)
+      << noted.err;
+
+  std::ostringstream out, err;
+  app::cli::RunnerServices services;
+  services.addinFolder = dir_ / "addin";
+  services.addIn = &addIn_;
+  services.out = &out;
+  services.err = &err;
+  services.exportCharts = [](platform::sheet::Workbook&, const fs::path&) -> std::vector<fs::path> {
+    throw std::runtime_error("the picture folder is full");
+  };
+  int status = app::cli::Runner(parseRunOptions({"--open", path("data.csv"), "--save", path("second.xlsx"),
+                                                 "--export-charts", path("charts")}),
+                                services)
+                   .run();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.str().find("--export-charts: the picture folder is full"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("the workbook was saved as " + path("second.xlsx") + " before the failure"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("nothing was saved"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::exists(dir_ / "second.xlsx"));
+}
+
 TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {
   Outcome missing = run({"--open", path("missing.csv"), "--save", path("out.xlsx")});
   EXPECT_EQ(missing.status, 1);
