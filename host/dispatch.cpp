@@ -9,7 +9,6 @@
 #include "host/hist_button.h"
 #include "host/menu.h"
 #include "platform/cmdbars/command_bars.h"
-#include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/ui.h"
 
@@ -115,9 +114,9 @@ void ToggleLang() {
   try {
     Dorn_Func::UILanguage =
         Dorn_Func::UILanguage == Dorn_Func::kLangChinese ? Dorn_Func::kLangEnglish : Dorn_Func::kLangChinese;
-    // A refused write is not reported: the switch holds until the host closes.
-    platform::profile::writeString(Dorn_Func::ConfigFilePath(), "Configs", "Lang",
-                                   std::to_string(Dorn_Func::UILanguage));
+    // A refused write leaves the switch until the host closes, and the user is told so.
+    if (!Dorn_Func::WriteLangSetting(Dorn_Func::UILanguage))
+      Dorn_Func::ShowSettingNotSaved("语言的切换只在本次有效。", "the language switch holds until the program closes.");
   } catch (...) {
     return;
   }

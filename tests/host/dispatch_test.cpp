@@ -244,6 +244,18 @@ TEST_F(DispatchTest, TheHistoryButtonRepeatsTheLastCommand) {
   EXPECT_EQ(Dorn_Func::UILanguage, 2052);
 }
 
+// A switch the settings file cannot keep holds for the session, and the user is told.
+TEST_F(DispatchTest, ALanguageSwitchTheFileCannotKeepIsTold) {
+  openWorkbook();
+  fs::create_directories(dir_ / "Config.ini");
+  click("ChangeLang");
+  EXPECT_EQ(Dorn_Func::UILanguage, 2052);
+  EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
+  auto messages = recordsOf(Record::Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "无法写入设置文件" + (dir_ / "Config.ini").string() + "：语言的切换只在本次有效。");
+}
+
 TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {
   openWorkbook();
   writeConfig("HistOperTips", "Delete Empty Rows / Columns");
