@@ -16,7 +16,7 @@ inline constexpr const char* kNoWorkbookChinese = "没有当前工作簿！";
 
 // The handler of the menu buttons' shared-event-class member cbBtn: refuses to work
 // without an open workbook, else dispatches the button's tag and cancels the host's
-// own action. An error out of the dispatch ends the click silently.
+// own action. An error out of the dispatch is shown to the user, titled "错误！"/"Error!".
 void cbBtn_Click(platform::cmdbars::CommandBarControl& Ctrl, bool& CancelDefault);
 // The handler of the history button's member cHistButton.
 void cHistButton_Click(platform::cmdbars::CommandBarControl& Ctrl, bool& CancelDefault);
@@ -27,7 +27,8 @@ void DispatchCommand(std::string Tag);
 // Whether DispatchCommand knows the tag (an action, or "Show" + a dialog's name).
 bool IsCommandTag(std::string_view Tag);
 
-// Dispatches the last command recorded in the settings file. Traps its own errors.
+// Dispatches the last command recorded in the settings file. Traps its own errors and
+// shows them.
 void RepeatLastCommand();
 // Switches the UI language, stores it and rebuilds the history button and the menu.
 void ToggleLang();
