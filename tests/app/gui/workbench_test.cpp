@@ -235,9 +235,11 @@ TEST(Workbench, MenusAndToolbarFollowTheCommandBarModel) {
   hist->setCaption("Tavo Historical Operation");
   hist->setTooltipText("Descriptive Statistics");
   int clicks = 0;
+  // A command as the add-in's: it changes something a person sees (here the menus).
   auto sub1 = hist->subscribeClick([&](auto&, bool& cancel) {
     cancel = true;
     ++clicks;
+    lang->setTooltipText("clicked");
   });
   QCoreApplication::processEvents();
 
