@@ -92,6 +92,13 @@ bool IsCommandTag(std::string_view Tag) {
   return dialogOf(Tag) != nullptr;
 }
 
+bool IsBuiltCommand(std::string_view Tag) {
+  for (const auto& a : kActions)
+    if (Tag == a.tag) return true;
+  const DialogInfo* dialog = dialogOf(Tag);
+  return dialog && HasDialogFactory(dialog->name);
+}
+
 void DispatchCommand(std::string Tag) {
   for (const auto& a : kActions) {
     if (Tag == a.tag) {
