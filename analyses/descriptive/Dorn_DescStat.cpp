@@ -193,6 +193,8 @@ void WriteStandardisedBlock(Report& r, const Range& Sample, std::int32_t n, std:
 
 }  // namespace
 
+std::span<const ReportCell> DescStatTable() { return kDescStatTable; }
+
 bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
   const DescStatOptions& o = Options;
   return RunReport(o.output, [&](Report& r) {

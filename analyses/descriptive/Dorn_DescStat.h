@@ -3,9 +3,11 @@
 // sample, with input cells the user may change afterwards, the Anderson-Darling block,
 // the optional standardised values and the optional box-whisker chart.
 
+#include <span>
 #include <string>
 
 #include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {
@@ -31,5 +33,9 @@ struct DescStatOptions {
 // True when the whole report was written; False after a refusal, the answer No or a
 // trapped error (whose description has been shown).
 bool RunDescStat(const Range& DataRange, const DescStatOptions& Options);
+
+// The report's statistics table, {Data} the pooled sample: what the engine writes, for the
+// checks of its formulas on their own.
+std::span<const Dorn_Func::ReportCell> DescStatTable();
 
 }  // namespace Dorn_DescStat
