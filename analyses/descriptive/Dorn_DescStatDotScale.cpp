@@ -125,13 +125,6 @@ struct MarkLook {
 };
 constexpr MarkLook kMarkLooks[] = {{57, 7}, {10, 10}, {5, 5}, {5, 5}, {6, 0}, {6, 0}, {6, 0}, {3, 0}, {3, 0}};
 
-void Gradient(ch::FillFormat& fill) {
-  fill.TwoColorGradient(ch::msoGradientHorizontal, 1);
-  fill.Visible(ch::msoTrue);
-  fill.ForeColor().SchemeColor(2);
-  fill.BackColor().SchemeColor(15);
-}
-
 // The diagram's own look: fonts by language, gradient legend and chart area, the marks as
 // thick lines, no value axis.
 void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
@@ -144,7 +137,7 @@ void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
   cht.Legend().AutoScaleFont(false);
   cht.Legend().Font().Name(font);
   cht.Legend().Font().Size(chinese ? 9 : 8);
-  Gradient(cht.Legend().Fill());
+  ApplyHouseGradient(cht.Legend().Fill());
   for (long k = 2; k <= 10; ++k) {
     const MarkLook& look = kMarkLooks[k - 2];
     ch::Series& s = cht.SeriesCollection(k);
@@ -179,7 +172,7 @@ void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
   category.TickLabels().Font().Name(font);
   category.TickLabels().Font().Size(chinese ? 9 : 8);
   cht.PlotArea().ClearFormats();
-  Gradient(cht.ChartArea().Fill());
+  ApplyHouseGradient(cht.ChartArea().Fill());
 }
 
 }  // namespace

@@ -587,7 +587,11 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   }
   book.setFileName(target.parent_path().string(), target.filename().string());
   book.setSaved(true);
-  return notes;
+  // One note per kind of loss: a chart with several such series says it once.
+  std::vector<std::string> distinct;
+  for (std::string& n : notes)
+    if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(std::move(n));
+  return distinct;
 }
 
 }  // namespace platform::io
