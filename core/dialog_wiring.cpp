@@ -84,15 +84,16 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
   onQueryUnload([](bool&, UnloadMode) { ClearCurrentForm(); });
   onActivate([&form, dialog] {
     SetupDialog(form);
-    for (const DialogDefault& d : dialog.defaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
+    for (const DialogDefault& d : dialog.defaults)
+      TryStep([&] { SetControlValue(form, d.control, d.value); });
     FillRangesFromSelection(form);
   });
   onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
   for (const LeaveCheck& check : dialog.leaveChecks)
     onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                        check.reset, cancel);
+      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                        check.message.en, check.reset, cancel);
     });
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);

@@ -19,8 +19,8 @@
 // the entries and closes the dialog, one that returns false leaves it open.
 
 #include <functional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/report_run.h"
@@ -54,10 +54,10 @@ struct OkCheck {
 };
 
 // Rules of the OK checks, each passing an empty box.
-bool EmptyOrPercent(std::string_view text);         // 0 < value < 100
-bool EmptyOrPositive(std::string_view text);        // value > 0
-bool EmptyOrWholePositive(std::string_view text);   // a whole number >= 1
-bool EmptyOrWholeNonZero(std::string_view text);    // a whole number other than 0
+bool EmptyOrPercent(std::string_view text);        // 0 < value < 100
+bool EmptyOrPositive(std::string_view text);       // value > 0
+bool EmptyOrWholePositive(std::string_view text);  // a whole number >= 1
+bool EmptyOrWholeNonZero(std::string_view text);   // a whole number other than 0
 
 struct RangeDialog {
   std::span<const DialogDefault> defaults = {};
@@ -71,7 +71,8 @@ using RangeRun = std::function<bool(const Range& data, const OutputOptions& outp
 // wire them in their constructor.
 class RangeDialogForm : public platform::forms::Form {
  protected:
-  RangeDialogForm(std::string name, const platform::forms::FormLayout* layout) : Form(std::move(name), layout) {}
+  RangeDialogForm(std::string name, const platform::forms::FormLayout* layout)
+      : Form(std::move(name), layout) {}
 
   void WireRangeDialog(const RangeDialog& dialog, RangeRun run);
   // What the engine call reads of the dialog's own boxes.

@@ -28,15 +28,18 @@ void ApplyLook(ch::Series& s, const SeriesLook& look) {
 
 }  // namespace
 
-ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec, const ChartPlace& place,
-                     const ReportNames& names, std::int32_t lang, std::span<const SeriesSpec> series) {
+ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
+                     const ChartPlace& place, const ReportNames& names, std::int32_t lang,
+                     std::span<const SeriesSpec> series) {
   if (series.empty()) series = spec.series;
-  ch::ChartObject& object = sheet.chartObjects().Add(place.left, place.top, place.width, place.height);
+  ch::ChartObject& object =
+      sheet.chartObjects().Add(place.left, place.top, place.width, place.height);
   ch::Chart& cht = object.Chart();
   cht.ChartType(spec.type);
   const long count = static_cast<long>(series.size());
   while (cht.SeriesCollection().Count() < count) cht.SeriesCollection().NewSeries();
-  while (cht.SeriesCollection().Count() > count) cht.SeriesCollection(cht.SeriesCollection().Count()).Delete();
+  while (cht.SeriesCollection().Count() > count)
+    cht.SeriesCollection(cht.SeriesCollection().Count()).Delete();
   object.Name(std::string(spec.name));
   object.Placement(ch::xlFreeFloating);
 
@@ -55,11 +58,14 @@ ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec, c
     ApplyLook(s, spec_k.look);
   }
 
-  if (spec.categoryMajorUnit != 0) cht.Axes(ch::xlCategory, ch::xlPrimary).MajorUnit(spec.categoryMajorUnit);
+  if (spec.categoryMajorUnit != 0)
+    cht.Axes(ch::xlCategory, ch::xlPrimary).MajorUnit(spec.categoryMajorUnit);
   if (spec.axes & kHideCategoryAxis) cht.HasAxis(ch::xlCategory, ch::xlPrimary, false);
   if (spec.axes & kDeleteValueAxis) cht.HasAxis(ch::xlValue, ch::xlPrimary, false);
   if (spec.axes & kUpwardCategoryLabels)
-    cht.Axes(ch::xlCategory, ch::xlPrimary).TickLabels().Orientation(ch::xlTickLabelOrientationUpward);
+    cht.Axes(ch::xlCategory, ch::xlPrimary)
+        .TickLabels()
+        .Orientation(ch::xlTickLabelOrientationUpward);
   if (spec.houseStyle) ApplyChartStyle(cht, lang);
   cht.Deselect();
   return cht;

@@ -9,7 +9,8 @@
 //   constexpr SeriesSpec kBoxSeries[] = {
 //       {"={Whiskers}", "={LowerWhisker},{UpperWhisker}", "={2,2}", kThickBlack},
 //   };
-//   constexpr ChartSpec kBoxChart{.name = "TavoxStat_BoxWhisker", .type = xlXYScatterLinesNoMarkers,
+//   constexpr ChartSpec kBoxChart{.name = "TavoxStat_BoxWhisker", .type =
+//   xlXYScatterLinesNoMarkers,
 //                                 .series = kBoxSeries};
 //   report.Draw(kBoxChart, {left, top, 320, height});
 
@@ -31,9 +32,9 @@ namespace Dorn_Func {
 // The look of a series' line and markers; 0 leaves a setting to the host.
 struct SeriesLook {
   std::int32_t lineColorIndex = 0;
-  std::int32_t lineWeight = 0;   // an XlBorderWeight
-  std::int32_t lineStyle = 0;    // an XlLineStyle
-  std::int32_t markerStyle = 0;  // an XlMarkerStyle
+  std::int32_t lineWeight = 0;        // an XlBorderWeight
+  std::int32_t lineStyle = 0;         // an XlLineStyle
+  std::int32_t markerStyle = 0;       // an XlMarkerStyle
   std::int32_t markerColorIndex = 0;  // foreground and background
   std::int32_t markerSize = 0;
 };
@@ -57,8 +58,8 @@ struct ChartSpec {
   std::string_view name;  // the chart object's name, "TavoxStat_" + kind
   std::int32_t type = 0;  // an XlChartType
   std::span<const SeriesSpec> series = {};
-  Bilingual title = {};         // a template; empty: no title
-  std::int32_t legend = 0;      // an XlLegendPosition; 0: no legend
+  Bilingual title = {};     // a template; empty: no title
+  std::int32_t legend = 0;  // an XlLegendPosition; 0: no legend
   std::uint32_t axes = kAxesAsHost;
   double categoryMajorUnit = 0;  // 0: the host's
   bool houseStyle = true;        // the house look (fonts, legend on top, gradient) of chart_style
@@ -76,7 +77,8 @@ struct ChartPlace {
 // Draws the chart of `spec` (with `series` in place of the spec's own when not empty) on
 // `sheet`, free floating, its templates filled from `names`. The chart is returned for what
 // is the family's own (data labels, a secondary axis, single points).
-platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec, const ChartPlace& place,
-                                  const ReportNames& names, std::int32_t lang, std::span<const SeriesSpec> series = {});
+platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
+                                  const ChartPlace& place, const ReportNames& names,
+                                  std::int32_t lang, std::span<const SeriesSpec> series = {});
 
 }  // namespace Dorn_Func

@@ -28,7 +28,8 @@ namespace fm = platform::formula;
 std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
   sh::Calculator& calc = sheet.application().calculator();
   fm::CellRef origin{sheet.id(), 0, 0};
-  return fm::renderFormula(*fm::parseFormula(refersTo, calc, origin, fm::Dialect::A1), calc, origin);
+  return fm::renderFormula(*fm::parseFormula(refersTo, calc, origin, fm::Dialect::A1), calc,
+                           origin);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ ManualCalculation::~ManualCalculation() {
 }
 
 void ManualCalculation::restore() {
-  if (app_->calculation() != sh::xlCalculationAutomatic) app_->setCalculation(sh::xlCalculationAutomatic);
+  if (app_->calculation() != sh::xlCalculationAutomatic)
+    app_->setCalculation(sh::xlCalculationAutomatic);
 }
 
 Report::Report(const OutputOptions& output) : output_(output), calculation_(*ExcelApp) {}
@@ -105,7 +107,8 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
   const std::int32_t lang = output_.language;
   for (const Range& input : inputs_) {
     if (RangesOverlap(input, block, fresh)) {
-      ui::current().msgBox(ByLang<std::string>(lang, "数据范围和输出范围重叠！", "Overlap for data range and output range!"),
+      ui::current().msgBox(ByLang<std::string>(lang, "数据范围和输出范围重叠！",
+                                               "Overlap for data range and output range!"),
                            ui::vbOKOnly, "^_^");
       return false;
     }
@@ -115,21 +118,26 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
   const bool covers = RangeHasData(block, fresh);
   if (covers) {
     int answer = ui::current().msgBox(
-        ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？", "Target range have data, are you sure to cover them?"),
+        ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
+                            "Target range have data, are you sure to cover them?"),
         question, confirm);
     if (answer != ui::vbYes) return false;
   }
   std::vector<PendingName> pending;
-  for (const Definition& d : definitions_) pending.push_back({d.name, d.isTemplate ? names_.Fill(d.text) : d.text});
+  for (const Definition& d : definitions_)
+    pending.push_back({d.name, d.isTemplate ? names_.Fill(d.text) : d.text});
   if (!fresh) {
     std::vector<std::string> reused = ReusedNames(pending);
     if (!reused.empty()) {
       std::string list;
-      for (const std::string& n : reused) list += (list.empty() ? "" : ByLang<std::string>(lang, "、", ", ")) + n;
+      for (const std::string& n : reused)
+        list += (list.empty() ? "" : ByLang<std::string>(lang, "、", ", ")) + n;
       int answer = ui::current().msgBox(
-          ByLang<std::string>(lang, "本工作表已有使用名称" + list + "的其它报告，其公式和图表将随新报告改变。继续吗？",
-                              "This sheet holds another report that uses the names " + list +
-                                  "; its formulas and charts would follow the new report. Continue?"),
+          ByLang<std::string>(
+              lang,
+              "本工作表已有使用名称" + list + "的其它报告，其公式和图表将随新报告改变。继续吗？",
+              "This sheet holds another report that uses the names " + list +
+                  "; its formulas and charts would follow the new report. Continue?"),
           question, confirm);
       if (answer != ui::vbYes) return false;
     }
@@ -154,9 +162,13 @@ void Report::Write(std::span<const ReportCell> table, const Range& at, const Rep
   WriteRepeated(table, at, repeat, names_, output_.language);
 }
 
-void Report::Fill(std::string_view name, double value) { names_.Cells(name).setValue(platform::formula::Value(value)); }
+void Report::Fill(std::string_view name, double value) {
+  names_.Cells(name).setValue(platform::formula::Value(value));
+}
 
-void Report::Fill(std::string_view name, std::string_view typed) { SetTypedEntry(names_.Cells(name), typed); }
+void Report::Fill(std::string_view name, std::string_view typed) {
+  SetTypedEntry(names_.Cells(name), typed);
+}
 
 void Report::Finish() {
   calculation_.restore();
@@ -166,7 +178,8 @@ void Report::Finish() {
   Anchor().select();
 }
 
-platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& place, std::span<const SeriesSpec> series) {
+platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& place,
+                                     std::span<const SeriesSpec> series) {
   sh::Worksheet& sheet = place.sheet ? *place.sheet : Sheet();
   if (std::find(chartSheets_.begin(), chartSheets_.end(), &sheet) == chartSheets_.end()) {
     DeleteOldCharts(sheet.chartObjects());

@@ -108,7 +108,8 @@ void ReportNames::Bind(std::string_view name, Entry entry) {
     const Entry& old = found->second;
     bool same = old.kind == entry.kind && old.text == entry.text &&
                 old.cells.has_value() == entry.cells.has_value() &&
-                (!old.cells || (old.cells->sheetId() == entry.cells->sheetId() && old.cells->sameCells(*entry.cells)));
+                (!old.cells || (old.cells->sheetId() == entry.cells->sheetId() &&
+                                old.cells->sameCells(*entry.cells)));
     if (!same) throw ReportError("report name {" + std::string(name) + "} is given twice");
     return;
   }
@@ -116,14 +117,20 @@ void ReportNames::Bind(std::string_view name, Entry entry) {
 }
 
 void ReportNames::Text(std::string_view name, std::string text) {
-  entries_.insert_or_assign(std::string(name), Entry{Entry::Kind::Text, std::move(text), std::nullopt});
+  entries_.insert_or_assign(std::string(name),
+                            Entry{Entry::Kind::Text, std::move(text), std::nullopt});
 }
 
-void ReportNames::Cell(std::string_view name, const Range& cells) { Bind(name, {Entry::Kind::Cell, {}, cells}); }
+void ReportNames::Cell(std::string_view name, const Range& cells) {
+  Bind(name, {Entry::Kind::Cell, {}, cells});
+}
 
-void ReportNames::Data(std::string_view name, const Range& cells) { Bind(name, {Entry::Kind::Data, {}, cells}); }
+void ReportNames::Data(std::string_view name, const Range& cells) {
+  Bind(name, {Entry::Kind::Data, {}, cells});
+}
 
-void ReportNames::SheetName(std::string_view name, const platform::sheet::Worksheet& sheet, std::string definedName) {
+void ReportNames::SheetName(std::string_view name, const platform::sheet::Worksheet& sheet,
+                            std::string definedName) {
   Bind(name, {Entry::Kind::SheetName, std::move(definedName), std::nullopt, &sheet});
 }
 
@@ -144,7 +151,8 @@ bool ReportNames::Has(std::string_view name) const { return Find(name) != nullpt
 
 Range ReportNames::Cells(std::string_view name) const {
   const Entry* e = Find(name);
-  if (!e || !e->cells) throw ReportError("report name {" + std::string(name) + "} stands for no cells");
+  if (!e || !e->cells)
+    throw ReportError("report name {" + std::string(name) + "} stands for no cells");
   return *e->cells;
 }
 
@@ -215,13 +223,14 @@ std::string ReportNames::Fill(std::string_view t, FillFor use) const {
   return out;
 }
 
-void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames& names, std::int32_t lang) {
+void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames& names,
+                std::int32_t lang) {
   names.Place(table, at);
   for (const ReportCell& c : table) WriteCell(c, at, names, lang);
 }
 
-void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat, const ReportNames& names,
-                   std::int32_t lang) {
+void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
+                   const ReportNames& names, std::int32_t lang) {
   for (std::int32_t i = 0; i < repeat.count; ++i) {
     ReportNames row(&names);
     Range place = at.offset(i * repeat.stepRows, i * repeat.stepCols);

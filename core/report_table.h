@@ -16,8 +16,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -48,9 +48,12 @@ struct Bilingual {
   constexpr Bilingual() = default;
   constexpr Bilingual(const char* both) : en(both) {}
   constexpr Bilingual(std::string_view both) : en(both) {}
-  constexpr Bilingual(std::string_view chinese, std::string_view english) : zh(chinese), en(english) {}
+  constexpr Bilingual(std::string_view chinese, std::string_view english)
+      : zh(chinese), en(english) {}
   // The text of the language (2052 Chinese, any other English).
-  std::string_view in(std::int32_t lang) const { return lang == kLangChinese && !zh.empty() ? zh : en; }
+  std::string_view in(std::int32_t lang) const {
+    return lang == kLangChinese && !zh.empty() ? zh : en;
+  }
   bool empty() const { return zh.empty() && en.empty(); }
 };
 
@@ -74,9 +77,9 @@ enum CellStyle : std::uint32_t {
   kItalic = 1u << 1,
   kCentre = 1u << 2,
   kRight = 1u << 3,
-  kPercent = 1u << 4,    // number format "0.00%"
-  kRedFont = 1u << 5,    // font colour 255
-  kYellowFill = 1u << 6, // interior colour 65535
+  kPercent = 1u << 4,     // number format "0.00%"
+  kRedFont = 1u << 5,     // font colour 255
+  kYellowFill = 1u << 6,  // interior colour 65535
 };
 
 // The data validation of an input cell: the host's type, operator and alert style (0: the
@@ -103,8 +106,8 @@ struct ReportCell {
 };
 
 // The entries, as tables write them.
-constexpr ReportCell LabelCell(std::int32_t row, std::int32_t col, Bilingual text, std::uint32_t style = kPlain,
-                           std::string_view name = {}) {
+constexpr ReportCell LabelCell(std::int32_t row, std::int32_t col, Bilingual text,
+                               std::uint32_t style = kPlain, std::string_view name = {}) {
   return {row, col, CellKind::Label, name, text, style};
 }
 constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value) {
@@ -112,29 +115,33 @@ constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value
   c.number = value;
   return c;
 }
-constexpr ReportCell FormulaCell(std::int32_t row, std::int32_t col, std::string_view name, Bilingual tmpl,
-                             std::uint32_t style = kPlain) {
+constexpr ReportCell FormulaCell(std::int32_t row, std::int32_t col, std::string_view name,
+                                 Bilingual tmpl, std::uint32_t style = kPlain) {
   return {row, col, CellKind::Formula, name, tmpl, style};
 }
-constexpr ReportCell ArrayCell(std::int32_t row, std::int32_t col, std::string_view name, Bilingual tmpl,
-                                  std::uint32_t style = kPlain, std::int32_t rows = 1, std::int32_t cols = 1) {
+constexpr ReportCell ArrayCell(std::int32_t row, std::int32_t col, std::string_view name,
+                               Bilingual tmpl, std::uint32_t style = kPlain, std::int32_t rows = 1,
+                               std::int32_t cols = 1) {
   return {row, col, CellKind::Array, name, tmpl, style, {}, rows, cols};
 }
-constexpr ReportCell InputCell(std::int32_t row, std::int32_t col, std::string_view name, std::uint32_t style = kPlain,
-                           Rule rule = {}) {
+constexpr ReportCell InputCell(std::int32_t row, std::int32_t col, std::string_view name,
+                               std::uint32_t style = kPlain, Rule rule = {}) {
   return {row, col, CellKind::Input, name, {}, style, rule};
 }
-constexpr ReportCell ValueCell(std::int32_t row, std::int32_t col, std::string_view name, std::uint32_t style = kPlain) {
+constexpr ReportCell ValueCell(std::int32_t row, std::int32_t col, std::string_view name,
+                               std::uint32_t style = kPlain) {
   return {row, col, CellKind::Value, name, {}, style};
 }
-constexpr ReportCell NameArea(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols,
-                          std::string_view name) {
+constexpr ReportCell NameArea(std::int32_t row, std::int32_t col, std::int32_t rows,
+                              std::int32_t cols, std::string_view name) {
   return {row, col, CellKind::Area, name, {}, kPlain, {}, rows, cols};
 }
-constexpr ReportCell GridFrame(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols) {
+constexpr ReportCell GridFrame(std::int32_t row, std::int32_t col, std::int32_t rows,
+                               std::int32_t cols) {
   return {row, col, CellKind::Grid, {}, {}, kPlain, {}, rows, cols};
 }
-constexpr ReportCell BoxFrame(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols) {
+constexpr ReportCell BoxFrame(std::int32_t row, std::int32_t col, std::int32_t rows,
+                              std::int32_t cols) {
   return {row, col, CellKind::Box, {}, {}, kPlain, {}, rows, cols};
 }
 
@@ -155,7 +162,8 @@ class ReportNames {
   // {name} stands for input cells: sheet-qualified ("'Data'!$A$2:$A$11") in formulas too.
   void Data(std::string_view name, const Range& cells);
   // {name} stands for a sheet-level name of `sheet`: "XAxes" in formulas, "'Data'!XAxes" in series.
-  void SheetName(std::string_view name, const platform::sheet::Worksheet& sheet, std::string definedName);
+  void SheetName(std::string_view name, const platform::sheet::Worksheet& sheet,
+                 std::string definedName);
 
   // Names the named entries of `table` placed at `at` (the table's (0, 0)). Naming one name
   // twice for other cells is a ReportError.
@@ -186,7 +194,8 @@ class ReportNames {
 // Writes the entries of `table` at `at` in their order, in language `lang`, filling templates
 // from `names` (the table's own names are placed first). Input and Value cells get their look
 // and rule but no content.
-void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames& names, std::int32_t lang);
+void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames& names,
+                std::int32_t lang);
 
 // Rows that follow from a count: `cells` is written `count` times, copy i (from 0) moved by
 // i * (stepRows, stepCols). Within a copy the cells' own names stand for that copy's cells,
@@ -197,8 +206,8 @@ struct Repeat {
   std::int32_t stepCols = 0;
   std::function<void(std::int32_t i, ReportNames& row)> bind = {};
 };
-void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat, const ReportNames& names,
-                   std::int32_t lang);
+void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
+                   const ReportNames& names, std::int32_t lang);
 
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.

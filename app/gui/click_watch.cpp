@@ -6,7 +6,8 @@ namespace ui = platform::ui;
 
 ClickWatch::ClickWatch(platform::cmdbars::CommandBars& bars)
     : inner_(ui::current()),
-      barsWatch_(bars.subscribeChanges([this](const platform::cmdbars::ModelChange&) { barsChanged_ = true; })),
+      barsWatch_(bars.subscribeChanges(
+          [this](const platform::cmdbars::ModelChange&) { barsChanged_ = true; })),
       scope_(*this) {}
 
 int ClickWatch::msgBox(std::string_view prompt, int style, std::string_view title) {
@@ -34,8 +35,8 @@ std::optional<std::filesystem::path> ClickWatch::saveFileName(const ui::FileRequ
   return inner_.saveFileName(request);
 }
 
-std::optional<std::filesystem::path> ClickWatch::browseForFolder(std::string_view title,
-                                                                 const std::filesystem::path& start) {
+std::optional<std::filesystem::path> ClickWatch::browseForFolder(
+    std::string_view title, const std::filesystem::path& start) {
   ++calls_;
   return inner_.browseForFolder(title, start);
 }

@@ -24,8 +24,10 @@ class ClickWatch : public platform::ui::Ui {
   int msgBox(std::string_view prompt, int style, std::string_view title) override;
   std::optional<std::string> inputBox(const platform::ui::InputRequest& request) override;
   void runModal(platform::forms::Form& form) override;
-  std::optional<std::filesystem::path> openFileName(const platform::ui::FileRequest& request) override;
-  std::optional<std::filesystem::path> saveFileName(const platform::ui::FileRequest& request) override;
+  std::optional<std::filesystem::path> openFileName(
+      const platform::ui::FileRequest& request) override;
+  std::optional<std::filesystem::path> saveFileName(
+      const platform::ui::FileRequest& request) override;
   std::optional<std::filesystem::path> browseForFolder(std::string_view title,
                                                        const std::filesystem::path& start) override;
   void showHelp(const std::filesystem::path& helpFile, int topic) override;

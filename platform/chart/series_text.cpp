@@ -21,7 +21,8 @@ std::string_view trimmed(std::string_view s) {
 // used part of its sheet.
 void appendValues(const fm::Area& area, fm::EvalContext& ctx, std::vector<fm::Value>& out) {
   const bool whole = area.rows() >= fm::kMaxRows || area.cols() >= fm::kMaxCols;
-  fm::Array values = whole ? fm::functions::readArea(area, ctx) : fm::Array(area.rows(), area.cols());
+  fm::Array values =
+      whole ? fm::functions::readArea(area, ctx) : fm::Array(area.rows(), area.cols());
   if (!whole) {
     struct Visitor final : fm::CellVisitor {
       fm::Array& values;

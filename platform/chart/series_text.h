@@ -16,17 +16,19 @@
 namespace platform::chart {
 
 struct SeriesReading {
-  formula::Reference reference;        // the cells, when the text names cells
-  std::vector<formula::Value> values;  // their values (row by row, areas in order), or the constants
-  bool viaName = false;                // the text went through a defined name
-  bool literal = false;                // an array constant
-  std::string error;                   // the host's message when the text reads as nothing; "" otherwise
+  formula::Reference reference;  // the cells, when the text names cells
+  std::vector<formula::Value>
+      values;            // their values (row by row, areas in order), or the constants
+  bool viaName = false;  // the text went through a defined name
+  bool literal = false;  // an array constant
+  std::string error;     // the host's message when the text reads as nothing; "" otherwise
   bool ok() const { return error.empty(); }
 };
 
 // Reads `text` (with or without its "=") as seen from `sheet`. An empty text reads as no
 // values, without error.
-SeriesReading readSeriesText(std::string_view text, formula::EvalContext& ctx, formula::SheetId sheet);
+SeriesReading readSeriesText(std::string_view text, formula::EvalContext& ctx,
+                             formula::SheetId sheet);
 
 // A SeriesDataSource over the formula engine's view of the workbooks: what renderers hand a
 // chart, so that names and growing ranges keep it live.

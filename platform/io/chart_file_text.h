@@ -26,41 +26,58 @@ namespace ch = platform::chart;
 
 // a:prstDash of a line.
 inline constexpr FileText kDashTexts[] = {
-    {ch::xlDash, "dash"},         {ch::xlDash, "sysDash"},          {ch::xlDash, "lgDash"},
-    {ch::xlDot, "sysDot"},        {ch::xlDot, "dot"},               {ch::xlDashDot, "dashDot"},
-    {ch::xlDashDot, "lgDashDot"}, {ch::xlDashDot, "sysDashDot"},    {ch::xlDashDotDot, "lgDashDotDot"},
+    {ch::xlDash, "dash"},
+    {ch::xlDash, "sysDash"},
+    {ch::xlDash, "lgDash"},
+    {ch::xlDot, "sysDot"},
+    {ch::xlDot, "dot"},
+    {ch::xlDashDot, "dashDot"},
+    {ch::xlDashDot, "lgDashDot"},
+    {ch::xlDashDot, "sysDashDot"},
+    {ch::xlDashDotDot, "lgDashDotDot"},
     {ch::xlDashDotDot, "sysDashDotDot"},
 };
 
 // c:marker/c:symbol; the automatic marker and a picture are read, never written.
 inline constexpr FileText kMarkerTexts[] = {
-    {ch::xlMarkerStyleNone, "none"},         {ch::xlMarkerStyleSquare, "square"},
-    {ch::xlMarkerStyleDiamond, "diamond"},   {ch::xlMarkerStyleTriangle, "triangle"},
-    {ch::xlMarkerStyleX, "x"},               {ch::xlMarkerStyleStar, "star"},
-    {ch::xlMarkerStyleDash, "dash"},         {ch::xlMarkerStyleDot, "dot"},
-    {ch::xlMarkerStyleCircle, "circle"},     {ch::xlMarkerStylePlus, "plus"},
-    {ch::xlMarkerStylePicture, "picture"},   {ch::xlMarkerStyleAutomatic, "auto"},
+    {ch::xlMarkerStyleNone, "none"},
+    {ch::xlMarkerStyleSquare, "square"},
+    {ch::xlMarkerStyleDiamond, "diamond"},
+    {ch::xlMarkerStyleTriangle, "triangle"},
+    {ch::xlMarkerStyleX, "x"},
+    {ch::xlMarkerStyleStar, "star"},
+    {ch::xlMarkerStyleDash, "dash"},
+    {ch::xlMarkerStyleDot, "dot"},
+    {ch::xlMarkerStyleCircle, "circle"},
+    {ch::xlMarkerStylePlus, "plus"},
+    {ch::xlMarkerStylePicture, "picture"},
+    {ch::xlMarkerStyleAutomatic, "auto"},
 };
 
 // c:dLblPos of data labels (which of them a chart type takes is the writer's to say).
 inline constexpr FileText kLabelPositionTexts[] = {
-    {ch::xlLabelPositionCenter, "ctr"},        {ch::xlLabelPositionInsideEnd, "inEnd"},
-    {ch::xlLabelPositionInsideBase, "inBase"}, {ch::xlLabelPositionOutsideEnd, "outEnd"},
-    {ch::xlLabelPositionLeft, "l"},            {ch::xlLabelPositionRight, "r"},
-    {ch::xlLabelPositionAbove, "t"},           {ch::xlLabelPositionBelow, "b"},
+    {ch::xlLabelPositionCenter, "ctr"},
+    {ch::xlLabelPositionInsideEnd, "inEnd"},
+    {ch::xlLabelPositionInsideBase, "inBase"},
+    {ch::xlLabelPositionOutsideEnd, "outEnd"},
+    {ch::xlLabelPositionLeft, "l"},
+    {ch::xlLabelPositionRight, "r"},
+    {ch::xlLabelPositionAbove, "t"},
+    {ch::xlLabelPositionBelow, "b"},
     {ch::xlLabelPositionBestFit, "bestFit"},
 };
 
 // c:trendlineType.
 inline constexpr FileText kTrendlineTexts[] = {
-    {ch::xlLinear, "linear"}, {ch::xlLogarithmic, "log"},  {ch::xlPolynomial, "poly"},
+    {ch::xlLinear, "linear"}, {ch::xlLogarithmic, "log"}, {ch::xlPolynomial, "poly"},
     {ch::xlPower, "power"},   {ch::xlExponential, "exp"}, {ch::xlMovingAvg, "movingAvg"},
 };
 
 // c:legendPos.
 inline constexpr FileText kLegendTexts[] = {
-    {ch::xlLegendPositionRight, "r"}, {ch::xlLegendPositionTop, "t"},      {ch::xlLegendPositionBottom, "b"},
-    {ch::xlLegendPositionLeft, "l"},  {ch::xlLegendPositionCorner, "tr"},
+    {ch::xlLegendPositionRight, "r"},   {ch::xlLegendPositionTop, "t"},
+    {ch::xlLegendPositionBottom, "b"},  {ch::xlLegendPositionLeft, "l"},
+    {ch::xlLegendPositionCorner, "tr"},
 };
 
 // c:errBarType and c:errValType of error bars.
