@@ -117,6 +117,10 @@ void ReportNames::Bind(std::string_view name, Entry entry) {
 }
 
 void ReportNames::Text(std::string_view name, std::string text) {
+  // A text may be given again (a repeated row's index); cells are never taken for one.
+  auto found = entries_.find(name);
+  if (found != entries_.end() && found->second.kind != Entry::Kind::Text)
+    throw ReportError("report name {" + std::string(name) + "} is given twice");
   entries_.insert_or_assign(std::string(name),
                             Entry{Entry::Kind::Text, std::move(text), std::nullopt});
 }

@@ -175,6 +175,18 @@ TEST_F(GraphSummaryTest, ValuesBeyondTheWhiskersAreListed) {
   EXPECT_EQ(const_cast<platform::chart::Chart&>(box).SeriesCollection(9).XValues().formula(), "='Data'!Outlier");
 }
 
+// The same report again at the same place takes back its own names without a question:
+// only the covering of its cells is asked.
+TEST_F(GraphSummaryTest, ARunAgainAsksOnlyBeforeCovering) {
+  column("A1", "x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 50});
+  run("A1:A11", {{"chkIncludeFormula", "1"}});
+  ui.addAnswer("Yes");
+  auto form = run("A1:A11", {{"chkIncludeFormula", "1"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_FALSE(form->isLoaded());
+}
+
 // Two columns of 30 rows: the list of values beyond the whiskers runs to row 61, below
 // the 52-row block; a user's cell there must not be overwritten without the question.
 TEST_F(GraphSummaryTest, TheWholeWrittenExtentIsCheckedFirst) {
