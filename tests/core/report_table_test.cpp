@@ -51,6 +51,7 @@ TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
   names.Cell("Max", at("B2"));
   names.Cell("Max", at("B2"));
   EXPECT_THROW(names.Cell("Max", at("B3")), ReportError);
+  EXPECT_THROW(names.Text("Max", "1"), ReportError);
   EXPECT_THROW(names.Cells("n"), ReportError);
 }
 
