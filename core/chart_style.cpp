@@ -14,6 +14,8 @@ namespace Dorn_Func {
 namespace ch = platform::chart;
 
 namespace {
+constexpr int kGradientFrom = 2, kGradientTo = 15;  // scheme colours: white to light grey
+
 // One style step: what the chart refuses is passed over.
 template <class Step>
 void Try(Step step) {
@@ -38,8 +40,8 @@ bool ApplyChartStyle(ch::Chart& Cht, std::int32_t LangID) {
   Try([&] { Cht.PlotArea().ClearFormats(); });
   Try([&] { Cht.ChartArea().Fill().TwoColorGradient(ch::msoGradientHorizontal, 1); });
   Try([&] { Cht.ChartArea().Fill().Visible(ch::msoTrue); });
-  Try([&] { Cht.ChartArea().Fill().ForeColor().SchemeColor(2); });
-  Try([&] { Cht.ChartArea().Fill().BackColor().SchemeColor(15); });
+  Try([&] { Cht.ChartArea().Fill().ForeColor().SchemeColor(kGradientFrom); });
+  Try([&] { Cht.ChartArea().Fill().BackColor().SchemeColor(kGradientTo); });
   Try([&] {
     if (Cht.HasTitle()) {
       Cht.ChartTitle().Font().Bold(true);
@@ -55,6 +57,13 @@ bool ApplyChartStyle(ch::Chart& Cht, std::int32_t LangID) {
     Try([&] { Cht.SeriesCollection(i).Trendlines(1).DataLabel().HorizontalAlignment(ch::xlLeft); });
   }
   return true;
+}
+
+void ApplyHouseGradient(ch::FillFormat& Fill) {
+  Fill.TwoColorGradient(ch::msoGradientHorizontal, 1);
+  Fill.Visible(ch::msoTrue);
+  Fill.ForeColor().SchemeColor(kGradientFrom);
+  Fill.BackColor().SchemeColor(kGradientTo);
 }
 
 bool DeleteOldCharts(ch::ChartObjects& Objects) {

@@ -8,6 +8,7 @@
 namespace platform::chart {
 class Chart;
 class ChartObjects;
+class FillFormat;
 }  // namespace platform::chart
 
 namespace Dorn_Func {
@@ -16,6 +17,9 @@ namespace Dorn_Func {
 // gradient chart area, a bold title and stacked trendline labels. Every step the chart
 // refuses is skipped; always True.
 bool ApplyChartStyle(platform::chart::Chart& Cht, std::int32_t LangID);
+
+// The house gradient of chart areas and legends: horizontal bands from scheme colour 2 to 15.
+void ApplyHouseGradient(platform::chart::FillFormat& Fill);
 
 // Deletes every chart object of the named sheet of the active workbook whose name begins
 // with "TavoxStat" (letter case counts). False after a failure (no such sheet, a

@@ -167,9 +167,10 @@ void SetupDialog(Form& frm) {
     frm.setBackColor(kDialogBackColor);
     const bool noWorkbook = !HasWorkbook();
     for (Control& c : frm.controls()) DressControl(c, noWorkbook);
-    WriteHistOperTipsSetting(frm.caption());
-    WriteHistOperSetting("Show" + frm.name());
-    if (auto* bars = HostCommandBars()) {
+    // The history button names the dialog only when the settings file keeps it as the
+    // command the button repeats.
+    const bool kept = WriteHistOperTipsSetting(frm.caption()) && WriteHistOperSetting("Show" + frm.name());
+    if (auto* bars = kept ? HostCommandBars() : nullptr) {
       if (auto* standard = bars->find("Standard")) {
         platform::cmdbars::FindCriteria which;
         which.type = platform::cmdbars::ControlType::Button;

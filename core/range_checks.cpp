@@ -111,14 +111,4 @@ bool ConvertToValues(const Range& Target, bool KeepFormulas) {
   }
 }
 
-std::string SheetQualifiedAddress(const Range& range) {
-  std::string name = range.worksheet().name();
-  std::string quoted = "'";
-  for (char c : name) {
-    quoted += c;
-    if (c == '\'') quoted += '\'';
-  }
-  return quoted + "'!" + range.address();
-}
-
 }  // namespace Dorn_Func

@@ -48,8 +48,4 @@ bool ConvertToValues(const Range& Target, bool KeepFormulas);
 std::int64_t WorksheetCount(const Range& range);
 std::int64_t WorksheetCountA(const Range& range);
 
-// A reference to a range for a formula on another sheet: the sheet name quoted, its
-// apostrophes doubled ("'Bob''s data'!$A$1:$A$9").
-std::string SheetQualifiedAddress(const Range& range);
-
 }  // namespace Dorn_Func

@@ -8,6 +8,8 @@
 
 #include "core/globals.h"
 #include "platform/profile/profile.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
 
 namespace Dorn_Func {
 
@@ -17,10 +19,9 @@ constexpr std::size_t kProfileBuffer = 501;
 
 std::string ReadConfig(std::string_view key) { return profile_text::Read(ConfigFilePath(), kSection, key); }
 
-bool WriteConfigTrapped(std::string_view key, std::string_view value) {
+bool WriteConfig(std::string_view key, std::string_view value) {
   try {
-    platform::profile::writeString(ConfigFilePath(), kSection, key, value);
-    return true;
+    return platform::profile::writeString(ConfigFilePath(), kSection, key, value);
   } catch (const std::exception&) {
     return false;
   }
@@ -110,12 +111,20 @@ bool ReadTipLowerVerSetting() {
   }
 }
 
-bool WriteHistOperSetting(std::string_view value) { return WriteConfigTrapped("HistOper", value); }
+bool WriteHistOperSetting(std::string_view value) { return WriteConfig("HistOper", value); }
 
-bool WriteHistOperTipsSetting(std::string_view value) { return WriteConfigTrapped("HistOperTips", value); }
+bool WriteHistOperTipsSetting(std::string_view value) { return WriteConfig("HistOperTips", value); }
 
-bool WriteTipLowerVerSetting(bool warnAgain) {
-  return platform::profile::writeString(ConfigFilePath(), kSection, "TipLowerVer", warnAgain ? "True" : "False");
+bool WriteTipLowerVerSetting(bool warnAgain) { return WriteConfig("TipLowerVer", warnAgain ? "True" : "False"); }
+
+bool WriteLangSetting(std::int32_t lang) { return WriteConfig("Lang", std::to_string(lang)); }
+
+void ShowSettingNotSaved(std::string_view chinese, std::string_view english) {
+  const std::string file = ConfigFilePath().string();
+  platform::ui::current().msgBox(
+      ByLang("无法写入设置文件" + file + "：" + std::string(chinese),
+             "The settings file " + file + " cannot be written: " + std::string(english)),
+      platform::ui::vbOKOnly | platform::ui::vbExclamation, "^_^");
 }
 
 }  // namespace Dorn_Func

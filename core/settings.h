@@ -19,12 +19,18 @@ std::string ReadHistOperSetting();
 std::string ReadHistOperTipsSetting();
 bool ReadTipLowerVerSetting();
 
-// True once the write step has run (what the file system reports is not looked at);
-// False after a failure, which is cleared.
+// Each writer returns whether the value reached the file: False when the file cannot be
+// written (a read-only add-in folder), which the caller acts on. Nothing is thrown.
 bool WriteHistOperSetting(std::string_view value);
 bool WriteHistOperTipsSetting(std::string_view value);
-// "True" or "False"; the result is the write's own success report. Not trapped.
+// "True" or "False".
 bool WriteTipLowerVerSetting(bool warnAgain);
+// The UI language as an LCID.
+bool WriteLangSetting(std::int32_t lang);
+
+// The message a caller shows when a setting could not be written: the file and what the
+// user loses (a text of the caller's, both languages given).
+void ShowSettingNotSaved(std::string_view chinese, std::string_view english);
 
 // Helpers of the profile files shared by the settings and saved dialog entries.
 namespace profile_text {

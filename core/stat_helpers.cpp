@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include "core/globals.h"
+#include "core/references.h"
+#include "core/report_table.h"
 #include "core/report_style.h"
-#include "core/text_util.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -16,51 +17,52 @@ namespace Dorn_Func {
 
 namespace {
 
-// The Anderson-Darling statistic A² of the named sample, n = Count(⟨N⟩), with the
-// normal distribution of the sample's mean and standard deviation; the index column
+// The Anderson-Darling statistic A² of the sample named {Sample}, n = Count({Sample}), with
+// the normal distribution of the sample's mean and standard deviation; the index column
 // 1..n comes from the row numbers of a range of n rows starting at A1.
 constexpr std::string_view kADStatistic =
-    "=-Count(<N>)-(1/Count(<N>))*Sum((2*Row(Offset($A$1,,,Count(<N>)))-1)*"
-    "(Ln(NormDist(Small(<N>,Row(Offset($A$1,,,Count(<N>)))),Average(<N>),StDev(<N>),1))"
-    "+Ln(1-NormDist(Large(<N>,Row(Offset($A$1,,,Count(<N>)))),Average(<N>),StDev(<N>),1))))";
+    "=-Count({Sample})-(1/Count({Sample}))*Sum((2*Row(Offset($A$1,,,Count({Sample})))-1)*"
+    "(Ln(NormDist(Small({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))"
+    "+Ln(1-NormDist(Large({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))))";
 
-// The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²), by the four
+// The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²) ({Z}), by the four
 // ranges of the D'Agostino-Stephens approximation.
+constexpr std::string_view kAdjusted = "({A2}*(1+0.75/Count({Sample})+2.25/Count({Sample})^2))";
 constexpr std::string_view kADPValue =
-    "=If(<Z><0.2,1-Exp(-13.436+101.14*<Z>-223.73*<Z>^2),"
-    "If(<Z><0.34,1-Exp(-8.318+42.796*<Z>-59.938*<Z>^2),"
-    "If(<Z><0.6,Exp(0.9177-4.279*<Z>-1.38*<Z>^2),"
-    "Exp(1.2937-5.709*<Z>+0.0186*<Z>^2))))";
+    "=If({Z}<0.2,1-Exp(-13.436+101.14*{Z}-223.73*{Z}^2),"
+    "If({Z}<0.34,1-Exp(-8.318+42.796*{Z}-59.938*{Z}^2),"
+    "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
+    "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
 
-constexpr std::string_view kAdjusted = "(<A>*(1+0.75/Count(<N>)+2.25/Count(<N>)^2))";
+constexpr ReportCell kADBlock[] = {
+    LabelCell(0, 0, {"AD统计量", "AD Statistics"}),
+    ArrayCell(0, 1, "A2", kADStatistic),
+    LabelCell(1, 0, {"P值", "P Value"}),
+    FormulaCell(1, 1, "PValue", kADPValue),
+};
+constexpr ReportCell kADVerdict[] = {
+    LabelCell(2, 0, {"检验结果", "Result"}),
+    FormulaCell(2, 1, "", {R"(=If({PValue}<{Alpha},"不服从正态分布","服从正态分布"))",
+                           R"(=If({PValue}<{Alpha},"Non Norm. Dist.","Follow Norm. Dist."))"},
+                kCentre | kBold | kRedFont),
+};
 
 [[noreturn]] void Fail(const char* message) { throw std::out_of_range(message); }
 
 }  // namespace
 
 std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha, std::string_view DataName) {
-  namespace sh = platform::sheet;
-  Target.worksheet().names().add(DataName, "=" + Data.address(true, true, sh::xlA1, true));
+  Target.worksheet().names().add(DataName, "=" + SheetRef(Data));
   Range anchor = Target.resize(1, 1);
-  const std::string name(DataName);
-  const std::string statCell = anchor.offset(0, 1).address();
-  const std::string pCell = anchor.offset(1, 1).address();
-
-  anchor.setValue(platform::formula::Value(ByLang("AD统计量", "AD Statistics")));
-  anchor.offset(0, 1).setFormulaArray(ReplaceAll(kADStatistic, "<N>", name));
-  anchor.offset(1, 0).setValue(platform::formula::Value(ByLang("P值", "P Value")));
-  std::string adjusted = ReplaceAll(ReplaceAll(kAdjusted, "<A>", statCell), "<N>", name);
-  anchor.offset(1, 1).setFormula(ReplaceAll(kADPValue, "<Z>", adjusted));
-
+  ReportNames names;
+  names.Text("Sample", std::string(DataName));
+  names.Text("Alpha", std::string(Alpha));
+  names.Place(kADBlock, anchor);
+  names.Text("Z", names.Fill(kAdjusted));
+  WriteCells(kADBlock, anchor, names, UILanguage);
   int rows = 2;
   if (!Alpha.empty()) {
-    anchor.offset(2, 0).setValue(platform::formula::Value(ByLang("检验结果", "Result")));
-    Range verdict = anchor.offset(2, 1);
-    verdict.setFormula("=If(" + pCell + "<" + std::string(Alpha) + "," +
-                       ByLang("\"不服从正态分布\",\"服从正态分布\")", "\"Non Norm. Dist.\",\"Follow Norm. Dist.\")"));
-    verdict.setHorizontalAlignment(sh::xlCenter);
-    verdict.font().setBold(true);
-    verdict.font().setColor(255);
+    WriteCells(kADVerdict, anchor, names, UILanguage);
     rows = 3;
   }
   const Range block = anchor.resize(rows, 2);

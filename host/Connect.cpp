@@ -74,7 +74,9 @@ void Connect::AddinInstance_OnStartupComplete() {
                  "Sorry! your Excel version is too low, this statistics add-in only run in Excel XP or upper.\r\r"
                  "Do you want to tip this information next time?"),
           ui::vbYesNo | ui::vbDefaultButton1, ByLang("请确认", "Please confirm"));
-      Dorn_Func::WriteTipLowerVerSetting(answer != ui::vbNo);
+      if (!Dorn_Func::WriteTipLowerVerSetting(answer != ui::vbNo))
+        Dorn_Func::ShowSettingNotSaved("下次仍将按原设置决定是否显示此提示。",
+                                       "the notice follows the earlier setting next time.");
     }
   } catch (const std::exception& e) {
     ui::current().msgBox(e.what(), ui::vbOKOnly, "^_^");

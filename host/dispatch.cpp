@@ -1,6 +1,8 @@
 #include "host/dispatch.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/globals.h"
 #include "core/settings.h"
@@ -9,7 +11,6 @@
 #include "host/hist_button.h"
 #include "host/menu.h"
 #include "platform/cmdbars/command_bars.h"
-#include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/ui.h"
 
@@ -58,12 +59,44 @@ bool hasOpenWorkbook() { return Dorn_Func::ExcelApp && Dorn_Func::ExcelApp->work
 
 void showNoWorkbook() { ui::current().msgBox(ByLang(kNoWorkbookChinese, kNoWorkbookEnglish), ui::vbOKOnly, "^_^"); }
 
+// A command that failed says so, with the host's description, titled in the user's language.
+void showFailure(std::string_view description) {
+  try {
+    ui::current().msgBox(ByLang("命令未能完成：" + std::string(description),
+                                "The command could not be completed: " + std::string(description)),
+                         ui::vbOKOnly, ByLang("错误！", "Error!"));
+  } catch (...) {
+    // No front end to tell: the click ends here.
+  }
+}
+
+// Runs a step of a click; what it throws is shown, never passed to the front end.
+template <class Step>
+bool Trapped(Step step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    showFailure(e.what());
+  } catch (...) {
+    showFailure(ByLang("未知错误", "unknown error"));
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsCommandTag(std::string_view Tag) {
   for (const auto& a : kActions)
     if (Tag == a.tag) return true;
   return dialogOf(Tag) != nullptr;
+}
+
+bool IsBuiltCommand(std::string_view Tag) {
+  for (const auto& a : kActions)
+    if (Tag == a.tag) return true;
+  const DialogInfo* dialog = dialogOf(Tag);
+  return dialog && HasDialogFactory(dialog->name);
 }
 
 void DispatchCommand(std::string Tag) {
@@ -82,54 +115,36 @@ void cbBtn_Click(platform::cmdbars::CommandBarControl& Ctrl, bool& CancelDefault
     showNoWorkbook();
     return;
   }
-  try {
-    DispatchCommand(Ctrl.tag());
-    CancelDefault = true;
-  } catch (...) {
-    // The command failed; the click ends without a message.
-  }
+  if (Trapped([&] { DispatchCommand(Ctrl.tag()); })) CancelDefault = true;
 }
 
 void RepeatLastCommand() {
-  try {
+  Trapped([] {
     if (!hasOpenWorkbook()) {
       showNoWorkbook();
       return;
     }
     DispatchCommand(Dorn_Func::ReadHistOperSetting());
-  } catch (...) {
-    // Nothing shown: the click ends quietly.
-  }
+  });
 }
 
 void cHistButton_Click(platform::cmdbars::CommandBarControl&, bool& CancelDefault) {
-  try {
-    RepeatLastCommand();
-  } catch (...) {
-    return;
-  }
+  RepeatLastCommand();
   CancelDefault = true;
 }
 
 void ToggleLang() {
-  try {
+  bool switched = Trapped([] {
     Dorn_Func::UILanguage =
         Dorn_Func::UILanguage == Dorn_Func::kLangChinese ? Dorn_Func::kLangEnglish : Dorn_Func::kLangChinese;
-    // A refused write is not reported: the switch holds until the host closes.
-    platform::profile::writeString(Dorn_Func::ConfigFilePath(), "Configs", "Lang",
-                                   std::to_string(Dorn_Func::UILanguage));
-  } catch (...) {
-    return;
-  }
-  // Each build that fails leaves the rest of itself undone; the other still runs.
-  try {
-    BuildHistButton();
-  } catch (...) {
-  }
-  try {
-    BuildMenu();
-  } catch (...) {
-  }
+    // A refused write leaves the switch until the host closes, and the user is told so.
+    if (!Dorn_Func::WriteLangSetting(Dorn_Func::UILanguage))
+      Dorn_Func::ShowSettingNotSaved("语言的切换只在本次有效。", "the language switch holds until the program closes.");
+  });
+  if (!switched) return;
+  // Each build that fails leaves the rest of itself undone and is told; the other still runs.
+  Trapped(BuildHistButton);
+  Trapped(BuildMenu);
 }
 
 }  // namespace TavoxStat

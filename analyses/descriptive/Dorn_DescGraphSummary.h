@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/report_run.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {
@@ -18,7 +19,7 @@ extern std::optional<Range> DescOutRange;
 
 // Confidence in percent, Intervals 4 to 50. True when the report and its charts were
 // written; False after a refusal, the answer No or a trapped error.
-bool DescGraphSummary(const Range& DataRange, const Range& TargetRange, bool HasLabel, bool OutputToNewSheet,
-                      bool GroupByColumn, bool IncludeFormula, double Confidence, std::int32_t Intervals);
+bool DescGraphSummary(const Range& DataRange, const Dorn_Func::OutputOptions& Output, double Confidence,
+                      std::int32_t Intervals);
 
 }  // namespace Dorn_DescStat

@@ -1,265 +1,243 @@
 #include "analyses/descriptive/Dorn_DescStat.h"
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
-#include <optional>
-#include <span>
-#include <string_view>
 
-#include "analyses/descriptive/report_shared.h"
-#include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
-#include "platform/chart/chart.h"
-#include "platform/chart/chart_objects.h"
-#include "platform/chart/series.h"
+#include "platform/chart/constants.h"
 #include "platform/sheet/application.h"
-#include "platform/sheet/workbook.h"
+#include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_DescStat {
 
 namespace {
 
-using Dorn_Func::ByLang;
-
-// Validation kinds and operators of the input cells.
-constexpr std::int32_t kWhole = 1, kDecimal = 2;
-constexpr std::int32_t kBetween = 1, kNotEqual = 4, kGreater = 5;
-constexpr std::int32_t kStop = 1;
-constexpr int kThickLine = 4;  // xlThick
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
 
 constexpr std::int32_t kTableRows = 64;
 
-// The statistics table. {D} the sample, {N} the value cell of row N.
+constexpr Rule kFraction{sh::xlValidateDecimal, sh::xlBetween, "0", "1"};
+constexpr Rule kUpToCount{sh::xlValidateWholeNumber, sh::xlBetween, "0", "={Count}"};
+constexpr Rule kOrder{sh::xlValidateWholeNumber, sh::xlNotEqual, "0", {}, sh::xlValidAlertStop};
+
+// The statistics table over the pooled sample {Data}.
 constexpr ReportCell kDescStatTable[] = {
-    {0, "Descriptive statistics", "描述统计", CellKind::None, {}, {}, kLabelBold},
-    {2, "Count", "数据个数", CellKind::Formula, "=Count({D})"},
-    {3, "Arithmetic Mean", "算术平均值", CellKind::Formula, R"(=IF(IsError(Average({D})),"",Average({D})))"},
-    {4, "Geometric Mean", "几何平均值", CellKind::Formula, R"(=IF(IsError(GEOMEAN({D})),"",GEOMEAN({D})))"},
-    {5, "Harmonic Average", "调和平均值", CellKind::Formula, R"(=IF(IsError(HarMean({D})),"",HarMean({D})))"},
-    {6, "Trim value of trim average", "修正比率", CellKind::Input, {}, {}, kLabelRight | kPercent, kDecimal, kBetween,
-     "0", "1"},
-    {7, "Trim Average", "修正平均值", CellKind::Formula, R"(=IF(IsError(TrimMean({D},{6})),"",TrimMean({D},{6})))"},
-    {8, "Mode", "众数", CellKind::Formula, R"(=IF(IsError(Mode({D})),"",Mode({D})))"},
-    {9, "Sum", "总和", CellKind::Formula, R"(=IF(IsError(Sum({D})),"",Sum({D})))"},
-    {11, "Minimum", "最小值", CellKind::Formula, R"(=IF(IsError(Min({D})),"",Min({D})))"},
-    {12, "First quartile", "第一四分位数", CellKind::Formula, R"(=IF(IsError(Quartile({D},1)),"",Quartile({D},1)))"},
-    {13, "Median", "中位数", CellKind::Formula, R"(=IF(IsError(Median({D})),"",Median({D})))"},
-    {14, "Third quartile", "第三四分位数", CellKind::Formula, R"(=IF(IsError(Quartile({D},3)),"",Quartile({D},3)))"},
-    {15, "Maximun", "最大值", CellKind::Formula, R"(=IF(IsError(Max({D})),"",Max({D})))"},
-    {16, "Range", "极差", CellKind::Formula, "={15}-{11}"},
-    {17, "Interquartile Range", "四分位距", CellKind::Formula, "={14}-{12}"},
-    {18, "k of Largest", "第k大的k值", CellKind::Input, {}, {}, kLabelRight, kWhole, kBetween, "0", "={2}"},
-    {19, "=\"Largest(\"&{18}&\")\"", "=\"第\"&{18}&\"大的值\"", CellKind::Formula,
-     R"(=IF(IsError(Large({D},{18})),"",Large({D},{18})))"},
-    {20, "k of Smallest", "第k小的k值", CellKind::Input, {}, {}, kLabelRight, kWhole, kBetween, "0", "={2}"},
-    {21, "=\"Smallest(\"&{20}&\")\"", "=\"第\"&{20}&\"小的值\"", CellKind::Formula,
-     R"(=IF(IsError(Small({D},{20})),"",Small({D},{20})))"},
-    {22, "Percentage of Percentile", "百分位数的百分数", CellKind::Input, {}, {}, kLabelRight | kPercent, kDecimal,
-     kBetween, "0", "1"},
-    {23, "Percentile", "百分位数", CellKind::Formula, R"(=IF(IsError(Percentile({D},{22})),"",Percentile({D},{22})))"},
-    {24, "10th to 90th Percentile Range", "第10与第90百分位数间距", CellKind::Formula,
-     R"(=If(IsError(Percentile({D},0.9)-Percentile({D},0.1)),"",Percentile({D},0.9)-Percentile({D},0.1)))"},
-    {26, "Sample Standard Deviation", "样本标准偏差", CellKind::Formula, R"(=IF(IsError(StDev({D})),"",StDev({D})))"},
-    {27, "Sample Variance", "样本方差", CellKind::Formula, R"(=IF(IsError(Var({D})),"",Var({D})))"},
-    {28, "Population Standard Deviation", "总体标准偏差", CellKind::Formula,
-     R"(=IF(IsError(StDevP({D})),"",StDevP({D})))"},
-    {29, "Population Variance", "总体方差", CellKind::Formula, R"(=IF(IsError(VarP({D})),"",VarP({D})))"},
-    {30, "Standard Error", "标准误差", CellKind::Formula, R"(=IF(IsError({26}/{2}^0.5),"",{26}/{2}^0.5))"},
-    {31, "Kurtosis", "峰度", CellKind::Formula, R"(=IF(IsError(Kurt({D})),"",Kurt({D})))"},
-    {32, "", "", CellKind::Formula, R"(=If({31}>=0,"Peaked Distribution","Flat Distribution"))",
-     R"(=If({31}>=0,"尖峰","平峰"))"},
-    {33, "Skewness", "偏度", CellKind::Formula, R"(=IF(IsError(Skew({D})),"",Skew({D})))"},
-    {34, "", "", CellKind::Formula, R"(=If({33}>=0,"Right-skewed","Left-skewed"))", R"(=If({33}>=0,"右偏","左偏"))"},
-    {35, "Coefficient of Variation", "变异系数", CellKind::Formula, R"(=IF(IsError({26}/{3}),"",{26}/{3}))"},
-    {37, "Confidence Degree (%)", "置信度（%）", CellKind::Input, {}, {}, kLabelRight | kPercent, kDecimal, kBetween,
-     "0", "1"},
-    {38, "Mean Confidence Interval (Variance is unknown)", "均值置信区间（方差未知）"},
-    {39, "Half-Interval Length", "区间半宽", CellKind::Formula,
-     R"(=IF(IsError(Tinv(1-{37},{2}-1)*({27}/{2})^0.5),"",Tinv(1-{37},{2}-1)*({27}/{2})^0.5))", {}, kLabelCentre},
-    {40, "Lower Side Confidence Interval", "下侧置信区间", CellKind::Formula, R"(=IF(IsError({3}-{39}),"",{3}-{39}))",
-     {}, kLabelCentre},
-    {41, "Upper Side Confidence Interval", "上侧置信区间", CellKind::Formula, R"(=IF(IsError({3}+{39}),"",{3}+{39}))",
-     {}, kLabelCentre},
-    {42, "Mean Confidence Interval (Variance is known)", "均值置信区间（方差已知）"},
-    {43, "Known Variance", "已知的方差", CellKind::Input, {}, {}, kLabelCentre, kDecimal, kGreater, "0"},
-    {44, "Half-Interval Length", "区间半宽", CellKind::Formula,
-     R"(=IF(IsError(Confidence(1-{37},{43}^0.5,{2})),"",Confidence(1-{37},{43}^0.5,{2})))", {}, kLabelCentre},
-    {45, "Lower Side Confidence Interval", "下侧置信区间", CellKind::Formula, R"(=IF(IsError({3}-{44}),"",{3}-{44}))",
-     {}, kLabelCentre},
-    {46, "Upper Side Confidence Interval", "上侧置信区间", CellKind::Formula, R"(=IF(IsError({3}+{44}),"",{3}+{44}))",
-     {}, kLabelCentre},
-    {48, "Mean of Deviation", "平均偏差(MD)", CellKind::Formula, R"(=If(IsError(AveDev({D})),"",AveDev({D})))"},
-    {49, "Root of Mean of Square", "均方根(RMS)", CellKind::Array,
-     R"(=If(IsError((Average(({D})^2))^0.5),"",(Average(({D})^2))^0.5))"},
-    {50, "Order of Moment", "矩的阶数", CellKind::Input, {}, {}, kLabelCentre, kWhole, kNotEqual, "0", {}, kStop},
-    {51, "Moment", "矩", CellKind::Array, R"(=If(IsError(Sum(({D})^{50})/{2}),"",Sum(({D})^{50})/{2}))"},
-    {52, "Order of Central Moment", "中心矩的阶数", CellKind::Input, {}, {}, kLabelCentre, kWhole, kNotEqual, "0", {},
-     kStop},
-    {53, "Central Moment", "中心矩", CellKind::Array, R"(=If(IsError(Sum(({D}-{3})^{52})/{2}),"",Sum(({D}-{3})^{52})/{2}))"},
-    {54, "Origine", "原点", CellKind::Input, {}, {}, kLabelCentre},
-    {55, "Order of Origine Moment", "原点矩的阶数", CellKind::Input, {}, {}, kLabelCentre, kWhole, kNotEqual, "0", {},
-     kStop},
-    {56, "Origine Moment", "原点矩", CellKind::Array,
-     R"(=If(IsError(Sum(({D}-{54})^{55})/{2}),"",Sum(({D}-{54})^{55})/{2}))"},
-    {62, "Lower Whisker of Box-Whisker", "箱线图下须线", CellKind::Formula,
-     "=If({12}-1.5*({14}-{12})<{11},{11},{12}-1.5*({14}-{12}))"},
-    {63, "Upper Whisker of Box-Whisker", "箱线图上须线", CellKind::Formula,
-     "=If({14}+1.5*({14}-{12})>{15},{15},{14}+1.5*({14}-{12}))"},
+    LabelCell(0, 0, {"描述统计", "Descriptive statistics"}, kBold),
+    LabelCell(2, 0, {"数据个数", "Count"}),
+    FormulaCell(2, 1, "Count", "=Count({Data})"),
+    LabelCell(3, 0, {"算术平均值", "Arithmetic Mean"}),
+    FormulaCell(3, 1, "Mean", R"(=IF(IsError(Average({Data})),"",Average({Data})))"),
+    LabelCell(4, 0, {"几何平均值", "Geometric Mean"}),
+    FormulaCell(4, 1, "GeoMean", R"(=IF(IsError(GEOMEAN({Data})),"",GEOMEAN({Data})))"),
+    LabelCell(5, 0, {"调和平均值", "Harmonic Average"}),
+    FormulaCell(5, 1, "HarMean", R"(=IF(IsError(HarMean({Data})),"",HarMean({Data})))"),
+    LabelCell(6, 0, {"修正比率", "Trim value of trim average"}, kRight),
+    InputCell(6, 1, "TrimValue", kPercent, kFraction),
+    LabelCell(7, 0, {"修正平均值", "Trim Average"}),
+    FormulaCell(7, 1, "TrimMean", R"(=IF(IsError(TrimMean({Data},{TrimValue})),"",TrimMean({Data},{TrimValue})))"),
+    LabelCell(8, 0, {"众数", "Mode"}),
+    FormulaCell(8, 1, "Mode", R"(=IF(IsError(Mode({Data})),"",Mode({Data})))"),
+    LabelCell(9, 0, {"总和", "Sum"}),
+    FormulaCell(9, 1, "Sum", R"(=IF(IsError(Sum({Data})),"",Sum({Data})))"),
+
+    LabelCell(11, 0, {"最小值", "Minimum"}),
+    FormulaCell(11, 1, "Min", R"(=IF(IsError(Min({Data})),"",Min({Data})))"),
+    LabelCell(12, 0, {"第一四分位数", "First quartile"}, kPlain, "Q1Label"),
+    FormulaCell(12, 1, "Q1", R"(=IF(IsError(Quartile({Data},1)),"",Quartile({Data},1)))"),
+    LabelCell(13, 0, {"中位数", "Median"}, kPlain, "MedianLabel"),
+    FormulaCell(13, 1, "Median", R"(=IF(IsError(Median({Data})),"",Median({Data})))"),
+    LabelCell(14, 0, {"第三四分位数", "Third quartile"}, kPlain, "Q3Label"),
+    FormulaCell(14, 1, "Q3", R"(=IF(IsError(Quartile({Data},3)),"",Quartile({Data},3)))"),
+    LabelCell(15, 0, {"最大值", "Maximun"}),
+    FormulaCell(15, 1, "Max", R"(=IF(IsError(Max({Data})),"",Max({Data})))"),
+    LabelCell(16, 0, {"极差", "Range"}),
+    FormulaCell(16, 1, "Range", "={Max}-{Min}"),
+    LabelCell(17, 0, {"四分位距", "Interquartile Range"}),
+    FormulaCell(17, 1, "IQR", "={Q3}-{Q1}"),
+    LabelCell(18, 0, {"第k大的k值", "k of Largest"}, kRight),
+    InputCell(18, 1, "KLargest", kPlain, kUpToCount),
+    LabelCell(19, 0, {"=\"第\"&{KLargest}&\"大的值\"", "=\"Largest(\"&{KLargest}&\")\""}),
+    FormulaCell(19, 1, "Largest", R"(=IF(IsError(Large({Data},{KLargest})),"",Large({Data},{KLargest})))"),
+    LabelCell(20, 0, {"第k小的k值", "k of Smallest"}, kRight),
+    InputCell(20, 1, "KSmallest", kPlain, kUpToCount),
+    LabelCell(21, 0, {"=\"第\"&{KSmallest}&\"小的值\"", "=\"Smallest(\"&{KSmallest}&\")\""}),
+    FormulaCell(21, 1, "Smallest", R"(=IF(IsError(Small({Data},{KSmallest})),"",Small({Data},{KSmallest})))"),
+    LabelCell(22, 0, {"百分位数的百分数", "Percentage of Percentile"}, kRight),
+    InputCell(22, 1, "Percentile", kPercent, kFraction),
+    LabelCell(23, 0, {"百分位数", "Percentile"}),
+    FormulaCell(23, 1, "PercentileValue",
+                R"(=IF(IsError(Percentile({Data},{Percentile})),"",Percentile({Data},{Percentile})))"),
+    LabelCell(24, 0, {"第10与第90百分位数间距", "10th to 90th Percentile Range"}),
+    FormulaCell(24, 1, "Range1090",
+                R"(=If(IsError(Percentile({Data},0.9)-Percentile({Data},0.1)),"",Percentile({Data},0.9)-Percentile({Data},0.1)))"),
+
+    LabelCell(26, 0, {"样本标准偏差", "Sample Standard Deviation"}),
+    FormulaCell(26, 1, "StDev", R"(=IF(IsError(StDev({Data})),"",StDev({Data})))"),
+    LabelCell(27, 0, {"样本方差", "Sample Variance"}),
+    FormulaCell(27, 1, "Var", R"(=IF(IsError(Var({Data})),"",Var({Data})))"),
+    LabelCell(28, 0, {"总体标准偏差", "Population Standard Deviation"}),
+    FormulaCell(28, 1, "StDevP", R"(=IF(IsError(StDevP({Data})),"",StDevP({Data})))"),
+    LabelCell(29, 0, {"总体方差", "Population Variance"}),
+    FormulaCell(29, 1, "VarP", R"(=IF(IsError(VarP({Data})),"",VarP({Data})))"),
+    LabelCell(30, 0, {"标准误差", "Standard Error"}),
+    FormulaCell(30, 1, "StdError", R"(=IF(IsError({StDev}/{Count}^0.5),"",{StDev}/{Count}^0.5))"),
+    LabelCell(31, 0, {"峰度", "Kurtosis"}),
+    FormulaCell(31, 1, "Kurtosis", R"(=IF(IsError(Kurt({Data})),"",Kurt({Data})))"),
+    FormulaCell(32, 1, "", {R"(=If({Kurtosis}>=0,"尖峰","平峰"))",
+                            R"(=If({Kurtosis}>=0,"Peaked Distribution","Flat Distribution"))"}),
+    LabelCell(33, 0, {"偏度", "Skewness"}),
+    FormulaCell(33, 1, "Skewness", R"(=IF(IsError(Skew({Data})),"",Skew({Data})))"),
+    FormulaCell(34, 1, "", {R"(=If({Skewness}>=0,"右偏","左偏"))", R"(=If({Skewness}>=0,"Right-skewed","Left-skewed"))"}),
+    LabelCell(35, 0, {"变异系数", "Coefficient of Variation"}),
+    FormulaCell(35, 1, "CV", R"(=IF(IsError({StDev}/{Mean}),"",{StDev}/{Mean}))"),
+
+    LabelCell(37, 0, {"置信度（%）", "Confidence Degree (%)"}, kRight),
+    InputCell(37, 1, "CILevel", kPercent, kFraction),
+    LabelCell(38, 0, {"均值置信区间（方差未知）", "Mean Confidence Interval (Variance is unknown)"}),
+    LabelCell(39, 0, {"区间半宽", "Half-Interval Length"}, kCentre),
+    FormulaCell(39, 1, "HalfT",
+                R"(=IF(IsError(Tinv(1-{CILevel},{Count}-1)*({Var}/{Count})^0.5),"",Tinv(1-{CILevel},{Count}-1)*({Var}/{Count})^0.5))"),
+    LabelCell(40, 0, {"下侧置信区间", "Lower Side Confidence Interval"}, kCentre),
+    FormulaCell(40, 1, "LowerT", R"(=IF(IsError({Mean}-{HalfT}),"",{Mean}-{HalfT}))"),
+    LabelCell(41, 0, {"上侧置信区间", "Upper Side Confidence Interval"}, kCentre),
+    FormulaCell(41, 1, "UpperT", R"(=IF(IsError({Mean}+{HalfT}),"",{Mean}+{HalfT}))"),
+    LabelCell(42, 0, {"均值置信区间（方差已知）", "Mean Confidence Interval (Variance is known)"}),
+    LabelCell(43, 0, {"已知的方差", "Known Variance"}, kCentre),
+    InputCell(43, 1, "KnownVar", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    LabelCell(44, 0, {"区间半宽", "Half-Interval Length"}, kCentre),
+    FormulaCell(44, 1, "HalfZ",
+                R"(=IF(IsError(Confidence(1-{CILevel},{KnownVar}^0.5,{Count})),"",Confidence(1-{CILevel},{KnownVar}^0.5,{Count})))"),
+    LabelCell(45, 0, {"下侧置信区间", "Lower Side Confidence Interval"}, kCentre),
+    FormulaCell(45, 1, "LowerZ", R"(=IF(IsError({Mean}-{HalfZ}),"",{Mean}-{HalfZ}))"),
+    LabelCell(46, 0, {"上侧置信区间", "Upper Side Confidence Interval"}, kCentre),
+    FormulaCell(46, 1, "UpperZ", R"(=IF(IsError({Mean}+{HalfZ}),"",{Mean}+{HalfZ}))"),
+
+    LabelCell(48, 0, {"平均偏差(MD)", "Mean of Deviation"}),
+    FormulaCell(48, 1, "MD", R"(=If(IsError(AveDev({Data})),"",AveDev({Data})))"),
+    LabelCell(49, 0, {"均方根(RMS)", "Root of Mean of Square"}),
+    ArrayCell(49, 1, "RMS", R"(=If(IsError((Average(({Data})^2))^0.5),"",(Average(({Data})^2))^0.5))"),
+    LabelCell(50, 0, {"矩的阶数", "Order of Moment"}, kCentre),
+    InputCell(50, 1, "Moment", kPlain, kOrder),
+    LabelCell(51, 0, {"矩", "Moment"}),
+    ArrayCell(51, 1, "MomentValue", R"(=If(IsError(Sum(({Data})^{Moment})/{Count}),"",Sum(({Data})^{Moment})/{Count}))"),
+    LabelCell(52, 0, {"中心矩的阶数", "Order of Central Moment"}, kCentre),
+    InputCell(52, 1, "CentralMoment", kPlain, kOrder),
+    LabelCell(53, 0, {"中心矩", "Central Moment"}),
+    ArrayCell(53, 1, "CentralMomentValue",
+              R"(=If(IsError(Sum(({Data}-{Mean})^{CentralMoment})/{Count}),"",Sum(({Data}-{Mean})^{CentralMoment})/{Count}))"),
+    LabelCell(54, 0, {"原点", "Origine"}, kCentre),
+    InputCell(54, 1, "Origine"),
+    LabelCell(55, 0, {"原点矩的阶数", "Order of Origine Moment"}, kCentre),
+    InputCell(55, 1, "OriginMoment", kPlain, kOrder),
+    LabelCell(56, 0, {"原点矩", "Origine Moment"}),
+    ArrayCell(56, 1, "OriginMomentValue",
+              R"(=If(IsError(Sum(({Data}-{Origine})^{OriginMoment})/{Count}),"",Sum(({Data}-{Origine})^{OriginMoment})/{Count}))"),
+
+    LabelCell(62, 0, {"箱线图下须线", "Lower Whisker of Box-Whisker"}),
+    FormulaCell(62, 1, "LowerWhisker", "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))"),
+    LabelCell(63, 0, {"箱线图上须线", "Upper Whisker of Box-Whisker"}),
+    FormulaCell(63, 1, "UpperWhisker", "=If({Q3}+1.5*({Q3}-{Q1})>{Max},{Max},{Q3}+1.5*({Q3}-{Q1}))"),
+
+    GridFrame(2, 0, 8, 2),
+    GridFrame(11, 0, 14, 2),
+    GridFrame(26, 0, 10, 2),
+    GridFrame(37, 0, 10, 2),
+    GridFrame(48, 0, 9, 2),
+    GridFrame(62, 0, 2, 2),
 };
 
-// The framed groups of the table: first row and row count.
-constexpr std::pair<std::int32_t, std::int32_t> kTableGroups[] = {{2, 8}, {11, 14}, {26, 10}, {37, 10}, {48, 9}};
+// The z-score of every sample cell beside the table: one column per sample column, the first
+// value row written and copied down.
+constexpr ReportCell kStandardisedTitle[] = {
+    LabelCell(0, 3, {"标准化变换", "Standard Transpose"}, kBold),
+};
+constexpr ReportCell kStandardisedColumn[] = {
+    LabelCell(2, 3, "X{i}", kCentre),
+    FormulaCell(3, 3, "", "=({FirstValue}-{Mean})/{StDev}"),
+};
 
-// Writes the rows of the table from `first` to `last` (inclusive).
-void WriteRows(const Placeholders& ph, std::int32_t first, std::int32_t last) {
-  std::size_t begin = 0, end = 0;
-  for (const ReportCell& c : kDescStatTable) {
-    if (c.row < first) ++begin;
-    if (c.row <= last) ++end;
-  }
-  WriteReportCells(std::span<const ReportCell>(kDescStatTable).subspan(begin, end - begin), ph);
-}
+// The box-whisker chart: six two-point lines over the quartile and whisker cells.
+constexpr SeriesLook kThickBlack{.lineColorIndex = 1, .lineWeight = sh::xlThick};
+constexpr SeriesSpec kBoxWhiskerSeries[] = {
+    {{"=\"箱线图\"", "=\"Box-Whisker Plots\""}, "={LowerWhisker},{UpperWhisker}", "={2,2}", kThickBlack},
+    {"={Q3Label}", "={Q3},{Q3}", "={1,3}", kThickBlack},
+    {"={MedianLabel}", "={Median},{Median}", "={1,3}", kThickBlack},
+    {"={Q1Label}", "={Q1},{Q1}", "={1,3}", kThickBlack},
+    {"=\"\"", "={Q1},{Q3}", "={1,1}", kThickBlack},
+    {"=\"\"", "={Q1},{Q3}", "={3,3}", kThickBlack},
+};
+constexpr ChartSpec kBoxWhiskerChart{.name = "TavoxStat_BoxWhiskerChart",
+                                     .type = ch::xlXYScatterLinesNoMarkers,
+                                     .series = kBoxWhiskerSeries,
+                                     .axes = kHideCategoryAxis,
+                                     .categoryMajorUnit = 1};
 
-// The z-score of every sample cell beside the table; the first row is written cell by
-// cell and copied down in one paste.
-void WriteStandardisedBlock(const Range& Anchor, const Range& Sample, std::int32_t n, std::int32_t m) {
+void WriteStandardisedBlock(Report& r, const Range& Sample, std::int32_t n, std::int32_t m) {
+  const Range& Anchor = r.Anchor();
   Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-  Range title = Anchor.offset(0, 3);
-  title.setValue(platform::formula::Value(Dorn_Func::ByLang("标准化变换", "Standard Transpose")));
-  title.font().setBold(true);
-  std::string mean = Anchor.offset(3, 1).address(true, true);
-  std::string sd = Anchor.offset(26, 1).address(true, true);
-  for (std::int32_t j = 1; j <= m; ++j) {
-    Anchor.offset(2, 2 + j).setValue(platform::formula::Value("X" + std::to_string(j)));
-    std::string cell = Sample.cells(1, j).address(false, false, 1, true);
-    Anchor.offset(3, 2 + j).setFormula("=(" + cell + "-" + mean + ")/" + sd);
-  }
-  Anchor.offset(2, 3).resize(1, m).setHorizontalAlignment(-4108);
-  Dorn_Func::DrawTableGrid(Anchor.offset(2, 3).resize(2, m), true, true);
+  r.Write(kStandardisedTitle, Anchor);
+  r.Write(kStandardisedColumn, Anchor,
+          {.count = m, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& column) {
+             column.Text("FirstValue", SheetRef(Sample.cells(1, j + 1), RefForm::A1Relative));
+           }});
+  DrawTableGrid(Anchor.offset(2, 3).resize(2, m), true, true);
   // The rows below come from one copy of the first value row, formulas and frames together.
   if (n > 1) {
     Anchor.offset(3, 3).resize(1, m).copy();
-    Anchor.offset(4, 3).resize(n - 1, m).pasteSpecial(-4104);
+    Anchor.offset(4, 3).resize(n - 1, m).pasteSpecial(sh::xlPasteAll);
   }
-  Dorn_Func::ExcelApp->setCutCopyMode(0);
-}
-
-// The box-whisker chart: six two-point line series over the quartile and whisker cells.
-void DrawBoxWhisker(const Range& Anchor, std::int32_t n, bool StdTran, const std::string& ChartSheetName) {
-  namespace chart = platform::chart;
-  platform::sheet::Workbook& book = *Dorn_Func::ExcelApp->activeWorkbook();
-  platform::sheet::Worksheet& sheet = book.worksheets().item(ChartSheetName);
-  Dorn_Func::DeleteOldCharts(ChartSheetName);
-
-  double height = std::nearbyint(18 * Anchor.height());
-  double left = Anchor.offset(0, 3).left();
-  double top = std::nearbyint(StdTran ? Anchor.offset(n + 4, 3).top() : Anchor.offset(0, 3).top());
-  chart::ChartObject& object = sheet.chartObjects().Add(left, top, 320, height);
-  chart::Chart& cht = object.Chart();
-  cht.ChartType(chart::xlXYScatterLinesNoMarkers);
-  while (cht.SeriesCollection().Count() < 6) cht.SeriesCollection().NewSeries();
-  while (cht.SeriesCollection().Count() > 6) cht.SeriesCollection(cht.SeriesCollection().Count()).Delete();
-  cht.HasTitle(false);
-  cht.HasLegend(false);
-
-  auto ref = [&](std::int32_t r, std::int32_t c) { return SeriesCellRef(Anchor.offset(r, c)); };
-  auto pair = [&](std::int32_t r1, std::int32_t r2) { return "=" + ref(r1, 1) + "," + ref(r2, 1); };
-  struct SeriesSpec {
-    std::string name, xValues, values;
-  };
-  const SeriesSpec specs[6] = {
-      {"=\"" + Dorn_Func::ByLang("箱线图", "Box-Whisker Plots") + "\"", "={2,2}", pair(62, 63)},
-      {"=" + ref(14, 0), "={1,3}", pair(14, 14)},
-      {"=" + ref(13, 0), "={1,3}", pair(13, 13)},
-      {"=" + ref(12, 0), "={1,3}", pair(12, 12)},
-      {"=\"\"", "={1,1}", pair(12, 14)},
-      {"=\"\"", "={3,3}", pair(12, 14)},
-  };
-  for (long k = 1; k <= 6; ++k) {
-    chart::Series& s = cht.SeriesCollection(k);
-    s.Name(specs[k - 1].name);
-    s.XValues(specs[k - 1].xValues);
-    s.Values(specs[k - 1].values);
-    s.Border().ColorIndex(1);
-    s.Border().Weight(kThickLine);
-  }
-  cht.Axes(chart::xlCategory, chart::xlPrimary).MajorUnit(1);
-  cht.HasAxis(chart::xlCategory, chart::xlPrimary, false);
-  object.Name(kBoxWhiskerChartName);
-  object.Placement(chart::xlFreeFloating);
-  Dorn_Func::ApplyChartStyle(cht, Dorn_Func::UILanguage);
-  cht.Deselect();
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 }  // namespace
 
-bool RunDescStat(const Range& DataRange, const Range& TargetRange, bool HasLabel, bool OutputToNewSheet,
-                 bool GroupByColumn, bool IncludeFormula, const std::string& TrimValue, const std::string& KLargest,
-                 const std::string& KSmallest, const std::string& Percentile, double CILevel,
-                 const std::string& KnownVar, const std::string& Moment, const std::string& Origine, bool StdTran,
-                 bool BoxWhisker) {
-  platform::sheet::Application& app = *Dorn_Func::ExcelApp;
-  ManualCalculation calculation(app);
-  try {
-    std::string DataSheetName = DataRange.worksheet().name();
-    std::string NewSheetName;
-    std::optional<Range> anchor;
-    if (OutputToNewSheet) {
-      platform::sheet::Workbook& book = *app.activeWorkbook();
-      auto sheets = book.worksheets();
-      platform::sheet::Worksheet& added = sheets.add(nullptr, &sheets.item(sheets.count()));
-      NewSheetName = added.name();
-      anchor = added.range("A1");
-    } else {
-      anchor = TargetRange;
+std::span<const ReportCell> DescStatTable() { return kDescStatTable; }
+
+bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
+  const DescStatOptions& o = Options;
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    if (!data) return false;
+    const Range& Sample = *data;
+    const std::int32_t n = Sample.rows().count();
+    const std::int32_t m = Sample.columns().count();
+    const Range& Anchor = r.Anchor();
+    r.Names().Data("Data", Sample);
+    r.Place(kDescStatTable, Anchor);
+    r.DefineName("AD", Sample);
+    if (!r.Begin(std::max(n + 3, kTableRows), m + 3)) return false;
+
+    r.Write(kDescStatTable, Anchor);
+    // A trim or percentile entry is its fraction, kept as a number so that "10/100" is never
+    // taken for a date.
+    if (!o.TrimValue.empty()) r.Fill("TrimValue", NumericReading(o.TrimValue) / 100);
+    r.Fill("KLargest", o.KLargest);
+    r.Fill("KSmallest", o.KSmallest);
+    if (!o.Percentile.empty()) r.Fill("Percentile", NumericReading(o.Percentile) / 100);
+    r.Fill("CILevel", o.CILevel / 100);
+    r.Fill("KnownVar", o.KnownVar);
+    r.Fill("Moment", o.Moment);
+    r.Fill("CentralMoment", o.Moment);
+    r.Fill("Origine", o.Origine);
+    r.Fill("OriginMoment", o.Moment);
+    WriteADTest(Sample, Anchor.offset(58, 0), r.Names().Fill("1-{CILevel}"), "AD");
+    if (o.StdTran) WriteStandardisedBlock(r, Sample, n, m);
+    r.Finish();
+
+    if (o.BoxWhisker) {
+      // On the data's sheet unless the report has a sheet of its own, below the standardised
+      // values when they are shown.
+      const Range corner = o.StdTran ? Anchor.offset(n + 4, 3) : Anchor.offset(0, 3);
+      r.Draw(kBoxWhiskerChart, {.left = Anchor.offset(0, 3).left(),
+                                .top = std::nearbyint(corner.top()),
+                                .width = 320,
+                                .height = std::nearbyint(18 * Anchor.height()),
+                                .sheet = o.output.newSheet ? nullptr : &DataRange.worksheet()});
     }
-    Range Sample = Dorn_Func::StripLabelLine(DataRange, HasLabel, GroupByColumn, true);
-    Range Anchor = anchor->resize(1, 1);
-    std::int32_t n = Sample.rows().count();
-    std::int32_t m = Sample.columns().count();
-    Range ReportBlock = Anchor.resize(n + 3 > kTableRows ? n + 3 : kTableRows, m + 3);
-
-    if (!PrepareOutputBlock(Sample, ReportBlock, OutputToNewSheet)) return false;
-
-    Placeholders ph{Anchor, Sample.address(true, true, 1, true)};
-    WriteRows(ph, 0, 56);
-    for (auto [first, rows] : kTableGroups) Dorn_Func::DrawTableGrid(Anchor.offset(first, 0).resize(rows, 2), true, true);
-    // Options fill the input cells; a trim or percentile entry is its fraction, kept as a
-    // number so that "10/100" is never taken for a date.
-    if (!TrimValue.empty()) Anchor.offset(6, 1).setValue(Dorn_Func::NumericReading(TrimValue) / 100);
-    SetTypedEntry(Anchor.offset(18, 1), KLargest);
-    SetTypedEntry(Anchor.offset(20, 1), KSmallest);
-    if (!Percentile.empty()) Anchor.offset(22, 1).setValue(Dorn_Func::NumericReading(Percentile) / 100);
-    Anchor.offset(37, 1).setValue(CILevel / 100);
-    SetTypedEntry(Anchor.offset(43, 1), KnownVar);
-    SetTypedEntry(Anchor.offset(50, 1), Moment);
-    SetTypedEntry(Anchor.offset(52, 1), Moment);
-    SetTypedEntry(Anchor.offset(54, 1), Origine);
-    SetTypedEntry(Anchor.offset(55, 1), Moment);
-
-    Dorn_Func::WriteADTest(Sample, Anchor.offset(58, 0), "1-" + ph.fill("{37}"), "AD");
-    WriteRows(ph, 62, 63);
-    Dorn_Func::DrawTableGrid(Anchor.offset(62, 0).resize(2, 2), true, true);
-
-    if (StdTran) WriteStandardisedBlock(Anchor, Sample, n, m);
-
-    calculation.restore();
-    ReportBlock.columns().autoFit();
-    Anchor.worksheet().select();
-    Anchor.select();
-
-    if (BoxWhisker) DrawBoxWhisker(Anchor, n, StdTran, OutputToNewSheet ? NewSheetName : DataSheetName);
-
-    Dorn_Func::ConvertToValues(ReportBlock, IncludeFormula);
-    Anchor.worksheet().select();
-    Anchor.select();
     return true;
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return false;
-  }
+  });
 }
 
 }  // namespace Dorn_DescStat

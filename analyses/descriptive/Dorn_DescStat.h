@@ -3,21 +3,39 @@
 // sample, with input cells the user may change afterwards, the Anderson-Darling block,
 // the optional standardised values and the optional box-whisker chart.
 
+#include <span>
 #include <string>
 
+#include "core/report_run.h"
+#include "core/report_table.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {
 
 using platform::sheet::Range;
 
-// The option texts arrive as the dialog's boxes hold them (possibly empty); CILevel is in
-// percent. True when the whole report was written; False after a refusal, the answer No
-// or a trapped error (whose description has been shown).
-bool RunDescStat(const Range& DataRange, const Range& TargetRange, bool HasLabel, bool OutputToNewSheet,
-                 bool GroupByColumn, bool IncludeFormula, const std::string& TrimValue, const std::string& KLargest,
-                 const std::string& KSmallest, const std::string& Percentile, double CILevel,
-                 const std::string& KnownVar, const std::string& Moment, const std::string& Origine, bool StdTran,
-                 bool BoxWhisker);
+// The options of the report. The texts arrive as the dialog's boxes hold them (possibly
+// empty); CILevel is in percent.
+struct DescStatOptions {
+  Dorn_Func::OutputOptions output;
+  std::string TrimValue;   // percent trimmed by the trim average
+  std::string KLargest;    // k of the k-th largest value
+  std::string KSmallest;   // k of the k-th smallest value
+  std::string Percentile;  // percent of the percentile
+  double CILevel = 95;
+  std::string KnownVar;  // the known variance of the z interval
+  std::string Moment;    // order of the moments
+  std::string Origine;   // origin of the origin moment
+  bool StdTran = false;     // the standardised values beside the table
+  bool BoxWhisker = false;  // the box-whisker chart
+};
+
+// True when the whole report was written; False after a refusal, the answer No or a
+// trapped error (whose description has been shown).
+bool RunDescStat(const Range& DataRange, const DescStatOptions& Options);
+
+// The report's statistics table, {Data} the pooled sample: what the engine writes, for the
+// checks of its formulas on their own.
+std::span<const Dorn_Func::ReportCell> DescStatTable();
 
 }  // namespace Dorn_DescStat

@@ -1,250 +1,213 @@
 #include "analyses/descriptive/Dorn_DescStatDotScale.h"
 
+#include <algorithm>
 #include <exception>
-#include <optional>
 #include <string>
 
-#include "analyses/descriptive/report_shared.h"
-#include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
-#include "platform/chart/chart_objects.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
-#include "platform/sheet/application.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_DescStat {
 
 namespace {
 
-namespace chart = platform::chart;
-using Dorn_Func::ByLang;
+using namespace Dorn_Func;
+namespace ch = platform::chart;
 
 constexpr std::int32_t kMinBlockRows = 32;
 
-// The statistics table in columns 2 and 3: label rows, formulas below them and the
-// height of each mark. {D} the sorted data, {M} the mean, {S} the standard deviation,
-// {Rn} the absolute address of (n, 2).
-struct StatRow {
-  std::int32_t row;
-  std::string_view english, chinese;  // a label row when not empty
-  std::string_view formula = {};
-  double height = 0;  // 0: no height
-};
-constexpr StatRow kStatTable[] = {
-    {3, "Mean", "平均值"},
-    {4, {}, {}, R"(=IF(IsError(Average({D})),"",Average({D})))", 0.95},
-    {5, {}, {}, "={R4}", 0.7},
-    {6, "Median", "中位数"},
-    {7, {}, {}, R"(=IF(IsError(Median({D})),"",Median({D})))", 0.95},
-    {8, {}, {}, "={R7}", 0.7},
-    {9, "First Quartile", "第一四分位数"},
-    {10, {}, {}, R"(=IF(IsError(Quartile({D},1)),"",Quartile({D},1)))", 0.95},
-    {11, {}, {}, "={R10}", 0.7},
-    {12, "Third Quartile", "第三四分位数"},
-    {13, {}, {}, R"(=IF(IsError(Quartile({D},3)),"",Quartile({D},3)))", 0.95},
-    {14, {}, {}, "={R13}", 0.7},
-    {15, "Sample Standard Deviation", "样本标准偏差"},
-    {16, {}, {}, R"(=IF(IsError(StDev({D})),"",StDev({D})))"},
-    {17, "±1 Standard Deviation", "±1倍标准偏差"},
-    {18, {}, {}, "={M}-{S}", 0.9},
-    {19, {}, {}, "={M}+{S}", 0.9},
-    {20, "±2 Standard Deviation", "±2倍标准偏差"},
-    {21, {}, {}, "={M}-{S}*2", 0.8},
-    {22, {}, {}, "={M}+{S}*2", 0.8},
-    {23, "±3 Standard Deviation", "±3倍标准偏差"},
-    {24, {}, {}, "={M}-{S}*3", 0.7},
-    {25, {}, {}, "={M}+{S}*3", 0.7},
-    {26, "LCI", "95%置信区间下限"},
-    {27, {}, {}, "={M}-{S}/Count({D})^0.5*TinV(0.05,Count({D})-1)", 0.95},
-    {28, {}, {}, "={R27}", 1.05},
-    {29, "UCI", "95%置信区间上限"},
-    {30, {}, {}, "={M}+{S}/Count({D})^0.5*TinV(0.05,Count({D})-1)", 0.95},
-    {31, {}, {}, "={R30}", 1.05},
+// The calculation table: the sorted data in column 0 with the stacked height of each dot in
+// column 1, the statistics in column 2 with the height of their marks in column 3. {Sorted}
+// is the sorted data.
+constexpr ReportCell kCalcTable[] = {
+    LabelCell(0, 0, {"计算表", "Calculation Table"}, kBold),
+    LabelCell(2, 0, {"排序数据", "Ordered Data"}, kCentre),
+    LabelCell(2, 1, {"秩", "Rank"}, kCentre),
+    LabelCell(2, 2, {"统计量", "Statistics"}, kCentre),
+    LabelCell(3, 2, {"平均值", "Mean"}),
+    FormulaCell(4, 2, "Mean", R"(=IF(IsError(Average({Sorted})),"",Average({Sorted})))"),
+    NumberCell(4, 3, 0.95),
+    FormulaCell(5, 2, "", "={Mean}"),
+    NumberCell(5, 3, 0.7),
+    LabelCell(6, 2, {"中位数", "Median"}),
+    FormulaCell(7, 2, "Median", R"(=IF(IsError(Median({Sorted})),"",Median({Sorted})))"),
+    NumberCell(7, 3, 0.95),
+    FormulaCell(8, 2, "", "={Median}"),
+    NumberCell(8, 3, 0.7),
+    LabelCell(9, 2, {"第一四分位数", "First Quartile"}),
+    FormulaCell(10, 2, "Q1", R"(=IF(IsError(Quartile({Sorted},1)),"",Quartile({Sorted},1)))"),
+    NumberCell(10, 3, 0.95),
+    FormulaCell(11, 2, "", "={Q1}"),
+    NumberCell(11, 3, 0.7),
+    LabelCell(12, 2, {"第三四分位数", "Third Quartile"}),
+    FormulaCell(13, 2, "Q3", R"(=IF(IsError(Quartile({Sorted},3)),"",Quartile({Sorted},3)))"),
+    NumberCell(13, 3, 0.95),
+    FormulaCell(14, 2, "", "={Q3}"),
+    NumberCell(14, 3, 0.7),
+    LabelCell(15, 2, {"样本标准偏差", "Sample Standard Deviation"}),
+    FormulaCell(16, 2, "StDev", R"(=IF(IsError(StDev({Sorted})),"",StDev({Sorted})))"),
+    LabelCell(17, 2, {"±1倍标准偏差", "±1 Standard Deviation"}),
+    FormulaCell(18, 2, "", "={Mean}-{StDev}"),
+    NumberCell(18, 3, 0.9),
+    FormulaCell(19, 2, "", "={Mean}+{StDev}"),
+    NumberCell(19, 3, 0.9),
+    LabelCell(20, 2, {"±2倍标准偏差", "±2 Standard Deviation"}),
+    FormulaCell(21, 2, "", "={Mean}-{StDev}*2"),
+    NumberCell(21, 3, 0.8),
+    FormulaCell(22, 2, "", "={Mean}+{StDev}*2"),
+    NumberCell(22, 3, 0.8),
+    LabelCell(23, 2, {"±3倍标准偏差", "±3 Standard Deviation"}),
+    FormulaCell(24, 2, "", "={Mean}-{StDev}*3"),
+    NumberCell(24, 3, 0.7),
+    FormulaCell(25, 2, "", "={Mean}+{StDev}*3"),
+    NumberCell(25, 3, 0.7),
+    LabelCell(26, 2, {"95%置信区间下限", "LCI"}),
+    FormulaCell(27, 2, "LCI", "={Mean}-{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)"),
+    NumberCell(27, 3, 0.95),
+    FormulaCell(28, 2, "", "={LCI}"),
+    NumberCell(28, 3, 1.05),
+    LabelCell(29, 2, {"95%置信区间上限", "UCI"}),
+    FormulaCell(30, 2, "UCI", "={Mean}+{StDev}/Count({Sorted})^0.5*TinV(0.05,Count({Sorted})-1)"),
+    NumberCell(30, 3, 0.95),
+    FormulaCell(31, 2, "", "={UCI}"),
+    NumberCell(31, 3, 1.05),
+    // The marks the chart draws: x in column 2, height in column 3.
+    NameArea(4, 2, 2, 1, "MeanX"), NameArea(4, 3, 2, 1, "MeanY"),
+    NameArea(7, 2, 2, 1, "MedianX"), NameArea(7, 3, 2, 1, "MedianY"),
+    NameArea(10, 2, 2, 1, "Q1X"), NameArea(10, 3, 2, 1, "Q1Y"),
+    NameArea(13, 2, 2, 1, "Q3X"), NameArea(13, 3, 2, 1, "Q3Y"),
+    NameArea(18, 2, 2, 1, "Sd1X"), NameArea(18, 3, 2, 1, "Sd1Y"),
+    NameArea(21, 2, 2, 1, "Sd2X"), NameArea(21, 3, 2, 1, "Sd2Y"),
+    NameArea(24, 2, 2, 1, "Sd3X"), NameArea(24, 3, 2, 1, "Sd3Y"),
+    NameArea(27, 2, 2, 1, "LciX"), NameArea(27, 3, 2, 1, "LciY"),
+    NameArea(30, 2, 2, 1, "UciX"), NameArea(30, 3, 2, 1, "UciY"),
 };
 
-constexpr std::string_view kFirstHeight = "=(CountIf({D},{x})-1)*0.025+1";
-constexpr std::string_view kHeight = "=(CountIf({D},{x})-1)*0.025+1-(CountIf({D1}:{above},{x})*0.025)";
-
-// The chart's series: label, first and last row of the X column piece (column 0 for the
-// dots, else column 2) and formats.
-struct DotSeries {
-  std::string_view english, chinese;
-  std::int32_t first, last;
-  int lineColour;      // 0: not set
-  int pointColour;     // marker colour of point 1; 0: not set
+// The height of a dot: one step of 0.025 above the one below it for each equal value
+// further down the sorted column. {Value} is the dot's value, {Above} the cell above it.
+constexpr ReportCell kFirstHeight[] = {
+    FormulaCell(3, 1, "", "=(CountIf({Sorted},{Value})-1)*0.025+1"),
 };
-constexpr DotSeries kDotSeries[] = {
-    {"Data", "数据", 3, -1, 0, 0},
-    {"Mean", "平均值", 4, 5, 57, 7},
-    {"Median", "中位数", 7, 8, 10, 10},
-    {"First Quartile", "第一四分位数", 10, 11, 5, 5},
-    {"Third Quartile", "第三四分位数", 13, 14, 5, 5},
-    {"±1 Standard Deviation", "±1倍标准偏差", 18, 19, 6, 0},
-    {"±2 Standard Deviation", "±2倍标准偏差", 21, 22, 6, 0},
-    {"±3 Standard Deviation", "±3倍标准偏差", 24, 25, 6, 0},
-    {"LCI", "95%置信区间下限", 27, 28, 3, 0},
-    {"UCI", "95%置信区间上限", 30, 31, 3, 0},
+constexpr ReportCell kHeight[] = {
+    FormulaCell(4, 1, "", "=(CountIf({Sorted},{Value})-1)*0.025+1-(CountIf({FirstValue}:{Above},{Value})*0.025)"),
 };
 
-void Gradient(chart::FillFormat& fill) {
-  fill.TwoColorGradient(chart::msoGradientHorizontal, 1);
-  fill.Visible(chart::msoTrue);
-  fill.ForeColor().SchemeColor(2);
-  fill.BackColor().SchemeColor(15);
-}
+constexpr SeriesSpec kDotSeries[] = {
+    {{"=\"数据\"", "=\"Data\""}, "={Heights}", "={Sorted}",
+     {.markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 9, .markerSize = 4}},
+    {{"=\"平均值\"", "=\"Mean\""}, "={MeanY}", "={MeanX}"},
+    {{"=\"中位数\"", "=\"Median\""}, "={MedianY}", "={MedianX}"},
+    {{"=\"第一四分位数\"", "=\"First Quartile\""}, "={Q1Y}", "={Q1X}"},
+    {{"=\"第三四分位数\"", "=\"Third Quartile\""}, "={Q3Y}", "={Q3X}"},
+    {{"=\"±1倍标准偏差\"", "=\"±1 Standard Deviation\""}, "={Sd1Y}", "={Sd1X}"},
+    {{"=\"±2倍标准偏差\"", "=\"±2 Standard Deviation\""}, "={Sd2Y}", "={Sd2X}"},
+    {{"=\"±3倍标准偏差\"", "=\"±3 Standard Deviation\""}, "={Sd3Y}", "={Sd3X}"},
+    {{"=\"95%置信区间下限\"", "=\"LCI\""}, "={LciY}", "={LciX}"},
+    {{"=\"95%置信区间上限\"", "=\"UCI\""}, "={UciY}", "={UciX}"},
+};
+constexpr ChartSpec kDotChart{.name = "TavoxStat_DotScaleChart",
+                              .type = ch::xlXYScatter,
+                              .series = kDotSeries,
+                              .title = {"点距图", "Dot Scale Diagram"},
+                              .legend = ch::xlLegendPositionRight,
+                              .houseStyle = false};
 
-void DrawDotScaleChart(const Range& Anchor, std::int32_t n, platform::sheet::Worksheet& out) {
-  const std::string S = out.name();
-  Dorn_Func::DeleteOldCharts(S);
-  chart::ChartObject& object = out.chartObjects().Add(Anchor.offset(0, 4).left(), Anchor.top(), 450, 280);
-  chart::Chart& cht = object.Chart();
-  cht.ChartType(chart::xlXYScatter);
-  while (cht.SeriesCollection().Count() < 10) cht.SeriesCollection().NewSeries();
-  while (cht.SeriesCollection().Count() > 10) cht.SeriesCollection(cht.SeriesCollection().Count()).Delete();
-  auto piece = [&](std::int32_t first, std::int32_t last, std::int32_t col) {
-    return "=" + SeriesCellRef(Anchor.offset(first, col)) + ":" + Anchor.offset(last, col).address(true, true, -4150);
-  };
-  const bool chinese = Dorn_Func::UILanguage == Dorn_Func::kLangChinese;
-  for (long k = 1; k <= 10; ++k) {
-    const DotSeries& d = kDotSeries[k - 1];
-    chart::Series& s = cht.SeriesCollection(k);
-    s.Name("=\"" + std::string(chinese ? d.chinese : d.english) + "\"");
-    std::int32_t last = k == 1 ? n + 2 : d.last;
-    std::int32_t xCol = k == 1 ? 0 : 2;
-    s.XValues(piece(d.first, last, xCol));
-    s.Values(piece(d.first, last, xCol + 1));
-  }
-  cht.HasTitle(true);
-  cht.ChartTitle().Characters().Text(ByLang("点距图", "Dot Scale Diagram"));
+// The lines of the marks (series 2 to 10): line colour, and the colour of the triangle that
+// marks the first point (0: none).
+struct MarkLook {
+  int lineColour;
+  int pointColour;
+};
+constexpr MarkLook kMarkLooks[] = {{57, 7}, {10, 10}, {5, 5}, {5, 5}, {6, 0}, {6, 0}, {6, 0}, {3, 0}, {3, 0}};
+
+// The diagram's own look: fonts by language, gradient legend and chart area, the marks as
+// thick lines, no value axis.
+void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
+  const bool chinese = lang == kLangChinese;
+  const std::string font = ByLang<std::string>(lang, "宋体", "Arial");
   cht.ChartTitle().AutoScaleFont(false);
-  cht.ChartTitle().Font().Name(ByLang("宋体", "Arial"));
+  cht.ChartTitle().Font().Name(font);
   cht.ChartTitle().Font().Size(chinese ? 12 : 10);
   cht.ChartTitle().Font().Bold(true);
-  cht.HasLegend(true);
-  cht.Legend().Position(chart::xlLegendPositionRight);
   cht.Legend().AutoScaleFont(false);
-  cht.Legend().Font().Name(ByLang("宋体", "Arial"));
+  cht.Legend().Font().Name(font);
   cht.Legend().Font().Size(chinese ? 9 : 8);
-  Gradient(cht.Legend().Fill());
-  for (long k = 1; k <= 10; ++k) {
-    const DotSeries& d = kDotSeries[k - 1];
-    chart::Series& s = cht.SeriesCollection(k);
-    if (k == 1) {
-      s.MarkerBackgroundColorIndex(9);
-      s.MarkerForegroundColorIndex(9);
-      s.MarkerStyle(chart::xlMarkerStyleCircle);
-      s.MarkerSize(4);
-      continue;
-    }
+  ApplyHouseGradient(cht.Legend().Fill());
+  for (long k = 2; k <= 10; ++k) {
+    const MarkLook& look = kMarkLooks[k - 2];
+    ch::Series& s = cht.SeriesCollection(k);
     // The mean's colour index lies outside the palette; a host that refuses it leaves the
     // line in its automatic colour rather than failing the whole diagram.
     try {
-      s.Border().ColorIndex(d.lineColour);
+      s.Border().ColorIndex(look.lineColour);
     } catch (const std::exception&) {
     }
-    s.Border().Weight(4);
-    s.MarkerBackgroundColorIndex(chart::xlColorIndexAutomatic);
-    s.MarkerForegroundColorIndex(chart::xlColorIndexAutomatic);
-    s.MarkerStyle(chart::xlMarkerStyleNone);
+    s.Border().Weight(platform::xl::xlThick);
+    s.MarkerBackgroundColorIndex(ch::xlColorIndexAutomatic);
+    s.MarkerForegroundColorIndex(ch::xlColorIndexAutomatic);
+    s.MarkerStyle(ch::xlMarkerStyleNone);
     s.Smooth(false);
     s.MarkerSize(5);
-    if (d.pointColour != 0) {
-      chart::Point& p = s.Points(1);
-      p.MarkerBackgroundColorIndex(d.pointColour);
-      p.MarkerForegroundColorIndex(d.pointColour);
-      p.MarkerStyle(chart::xlMarkerStyleTriangle);
+    if (look.pointColour != 0) {
+      ch::Point& p = s.Points(1);
+      p.MarkerBackgroundColorIndex(look.pointColour);
+      p.MarkerForegroundColorIndex(look.pointColour);
+      p.MarkerStyle(ch::xlMarkerStyleTriangle);
       p.MarkerSize(4);
     }
   }
-  chart::Axis& value = cht.Axes(chart::xlValue, chart::xlPrimary);
+  ch::Axis& value = cht.Axes(ch::xlValue, ch::xlPrimary);
   value.CrossesAt(0.95);
   value.MinimumScale(0.4);
   // The gridlines go with the axis; cleared first, as the axis object does not outlive Delete.
   value.HasMajorGridlines(false);
   value.Delete();
-  chart::Axis& category = cht.Axes(chart::xlCategory, chart::xlPrimary);
+  ch::Axis& category = cht.Axes(ch::xlCategory, ch::xlPrimary);
   category.TickLabels().AutoScaleFont(false);
-  category.TickLabels().Font().Name(ByLang("宋体", "Arial"));
+  category.TickLabels().Font().Name(font);
   category.TickLabels().Font().Size(chinese ? 9 : 8);
   cht.PlotArea().ClearFormats();
-  Gradient(cht.ChartArea().Fill());
-  object.Name("TavoxStat_DotScaleChart");
-  object.Placement(chart::xlFreeFloating);
-  cht.Deselect();
+  ApplyHouseGradient(cht.ChartArea().Fill());
 }
 
 }  // namespace
 
-bool DescStatDotScale(const Range& DataRange, const Range& TargetRange, bool HasLabel, bool OutputToNewSheet,
-                      bool GroupByColumn, bool IncludeFormula) {
-  platform::sheet::Application& app = *Dorn_Func::ExcelApp;
-  ManualCalculation calculation(app);
-  try {
-    std::optional<Range> anchor;
-    if (OutputToNewSheet) {
-      auto sheets = app.activeWorkbook()->worksheets();
-      anchor = sheets.add(nullptr, &sheets.item(sheets.count())).range("A1");
-    } else {
-      anchor = TargetRange.resize(1, 1);
-    }
-    Range Anchor = *anchor;
-    platform::sheet::Worksheet& out = Anchor.worksheet();
-    Range Data = Dorn_Func::StripLabelLine(DataRange, HasLabel, GroupByColumn, true);
-    auto m = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(Data));
-    Range Block = Anchor.resize(m + 3 > kMinBlockRows ? m + 3 : kMinBlockRows, 4);
-    if (!PrepareOutputBlock(Data, Block, OutputToNewSheet)) return false;
+bool DescStatDotScale(const Range& DataRange, const OutputOptions& Output) {
+  return RunReport(Output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    if (!data) return false;
+    const Range& Anchor = r.Anchor();
+    auto m = static_cast<std::int32_t>(WorksheetCount(*data));
+    r.Place(kCalcTable, Anchor);
+    if (!r.Begin(std::max(m + 3, kMinBlockRows), 4)) return false;
 
-    Anchor.setValue(platform::formula::Value(ByLang("计算表", "Calculation Table")));
-    Anchor.font().setBold(true);
-    const std::pair<std::string_view, std::string_view> headers[] = {
-        {"排序数据", "Ordered Data"}, {"秩", "Rank"}, {"统计量", "Statistics"}};
-    for (int c = 0; c < 3; ++c) {
-      Anchor.offset(2, c).setValue(platform::formula::Value(ByLang(headers[c].first, headers[c].second)));
-      Anchor.offset(2, c).setHorizontalAlignment(-4108);
-    }
-    std::int32_t n = Dorn_Func::LoadDataArray(Data);
-    Dorn_Func::SortDataArray(false);
-    Dorn_Func::WriteDataArray(Anchor.offset(3, 0));
-
-    Placeholders ph{Anchor, Anchor.offset(3, 0).resize(n, 1).address(true, true)};
-    ph.named = {{"D1", Anchor.offset(3, 0).address(true, true)},
-                {"M", Anchor.offset(4, 2).address(true, true)},
-                {"S", Anchor.offset(16, 2).address(true, true)}};
-    for (std::int32_t r : {4, 7, 10, 13, 27, 30}) ph.named.push_back({"R" + std::to_string(r), Anchor.offset(r, 2).address(true, true)});
-    for (std::int32_t i = 1; i <= n; ++i) {
-      Placeholders row = ph;
-      row.named.push_back({"x", Anchor.offset(i + 2, 0).address(false, false)});
-      row.named.push_back({"above", Anchor.offset(i + 1, 0).address(false, false)});
-      Anchor.offset(i + 2, 1).setFormula(row.fill(i == 1 ? kFirstHeight : kHeight));
-    }
-    for (const StatRow& s : kStatTable) {
-      Range cell = Anchor.offset(s.row, 2);
-      if (!s.english.empty())
-        cell.setValue(platform::formula::Value(ByLang(s.chinese, s.english)));
-      else
-        cell.setFormula(ph.fill(s.formula));
-      if (s.height != 0) Anchor.offset(s.row, 3).setValue(platform::formula::Value(s.height));
-    }
-
-    calculation.restore();
-    Block.columns().autoFit();
-    Dorn_Func::DrawTableGrid(Block, true, true);
-    Dorn_Func::ConvertToValues(Block, IncludeFormula);
-    out.select();
-    Anchor.select();
-    DrawDotScaleChart(Anchor, n, out);
-    out.select();
-    Anchor.select();
+    std::int32_t n = LoadDataArray(*data);
+    SortDataArray(false);
+    WriteDataArray(Anchor.offset(3, 0));
+    r.Names().Cell("Sorted", Anchor.offset(3, 0).resize(n, 1));
+    r.Names().Cell("Heights", Anchor.offset(3, 1).resize(n, 1));
+    r.Names().Cell("FirstValue", Anchor.offset(3, 0));
+    r.Write(kCalcTable, Anchor);
+    r.Write(kFirstHeight, Anchor,
+            {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+               row.Text("Value", LocalRef(Anchor.offset(3, 0), RefForm::A1Relative));
+             }});
+    r.Write(kHeight, Anchor, {.count = n - 1, .bind = [&](std::int32_t i, ReportNames& row) {
+                                row.Text("Value", LocalRef(Anchor.offset(i + 4, 0), RefForm::A1Relative));
+                                row.Text("Above", LocalRef(Anchor.offset(i + 3, 0), RefForm::A1Relative));
+                              }});
+    DrawTableGrid(r.Block(), true, true);
+    r.Finish();
+    ch::Chart& cht = r.Draw(kDotChart, {.left = Anchor.offset(0, 4).left(), .top = Anchor.top(), .width = 450,
+                                        .height = 280});
+    StyleDotChart(cht, r.Language());
     return true;
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return false;
-  }
+  });
 }
 
 }  // namespace Dorn_DescStat

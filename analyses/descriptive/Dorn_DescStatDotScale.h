@@ -2,6 +2,7 @@
 // The dot scale diagram engine: the sorted sample with the stacked height of each dot,
 // a table of statistics with the heights of their marks, and the chart drawn from them.
 
+#include "core/report_run.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_DescStat {
@@ -10,7 +11,6 @@ using platform::sheet::Range;
 
 // True when the report and the chart were written; False after a refusal, the answer No
 // or a trapped error.
-bool DescStatDotScale(const Range& DataRange, const Range& TargetRange, bool HasLabel, bool OutputToNewSheet,
-                      bool GroupByColumn, bool IncludeFormula);
+bool DescStatDotScale(const Range& DataRange, const Dorn_Func::OutputOptions& Output);
 
 }  // namespace Dorn_DescStat

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "analyses/descriptive/Dorn_DescGraphSummary.h"
-#include "core/dialog_checks.h"
-#include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
@@ -74,26 +72,28 @@ constexpr FormLayout kLayout{.caption = "Graphical Summary",
                              .helpContextID = 1003,
                              .controls = kControls};
 
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"txtLevel", "95"}, {"chkLabel", "1"}};
+
 const TavoxStat::DialogRegistration<frmDescGraphSummary> registerFrmDescGraphSummary("frmDescGraphSummary");
 
 }  // namespace
 
-frmDescGraphSummary::frmDescGraphSummary() : Form("frmDescGraphSummary", &kLayout) {
-  onActivate([this] { Form_Activate(); });
-  onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
-  onClick("cmdOK", [this] { cmdOK_Click(); });
+frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummary", &kLayout) {
+  WireRangeDialog({kDefaults}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+    double level = Dorn_Func::NumericReading(BoxText("txtLevel"));
+    auto intervals = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::NumericReading(BoxText("txtIntervals"))));
+    return DescGraphSummary(data, out, level, intervals);
+  });
   onChange("txtDataRange", [this] { txtDataRange_Change(); });
-  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
-  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
   onValidate("txtLevel", [this](bool& cancel) {
-    double v = Dorn_Func::NumericReading(get<TextBox>("txtLevel").text());
+    double v = Dorn_Func::NumericReading(BoxText("txtLevel"));
     if (v > 0 && v < 100) return;
     Dorn_Func::RefuseBox(*this, "txtLevel", "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!");
-    get<TextBox>("txtLevel").setText("95");
+    Dorn_Func::SetBoxText(*this, "txtLevel", "95");
     cancel = true;
   });
   onValidate("txtIntervals", [this](bool& cancel) {
-    std::optional<double> v = Dorn_Func::RegionalValue(get<TextBox>("txtIntervals").text());
+    std::optional<double> v = Dorn_Func::RegionalValue(BoxText("txtIntervals"));
     if (v && *v >= 4 && *v <= 50) return;
     if (!v)
       Dorn_Func::RefuseBox(*this, "txtIntervals", "必须输入数字！", "You must input number!");
@@ -104,37 +104,15 @@ frmDescGraphSummary::frmDescGraphSummary() : Form("frmDescGraphSummary", &kLayou
   });
 }
 
-void frmDescGraphSummary::Form_Activate() {
-  Dorn_Func::SetupDialog(*this);
-  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  Dorn_Func::TryStep([&] { get<TextBox>("txtLevel").setText("95"); });
-  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  Dorn_Func::FillRangesFromSelection(*this);
-}
-
+// The class count follows the data box while it names a range. A text that names none yet
+// (an address half typed) changes nothing: the box is checked when the focus leaves it.
 void frmDescGraphSummary::txtDataRange_Change() {
   try {
-    platform::sheet::Range data = Dorn_Func::ExcelApp->range(get<TextBox>("txtDataRange").text());
+    platform::sheet::Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
     auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
-    get<TextBox>("txtIntervals").setText(std::to_string(Dorn_Func::GetHistClassCount(count)));
-  } catch (...) {
-    Dorn_Func::RefuseBox(*this, "txtDataRange", "数据范围选择错误！", "Your select range is error!");
+    Dorn_Func::SetBoxText(*this, "txtIntervals", std::to_string(Dorn_Func::GetHistClassCount(count)));
+  } catch (const std::exception&) {
   }
-}
-
-void frmDescGraphSummary::cmdOK_Click() {
-  auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
-  if (!Dorn_Func::RangeBoxesValid(*this)) return;
-  platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
-  platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
-  double level = Dorn_Func::NumericReading(text("txtLevel"));
-  auto intervals = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::NumericReading(text("txtIntervals"))));
-  bool ok = DescGraphSummary(data, target, get<CheckBox>("chkLabel").value() != 0,
-                             get<CheckBox>("chkOutputToNewSheet").value() != 0,
-                             get<OptionButton>("opbGrpByColumn").value(),
-                             get<CheckBox>("chkIncludeFormula").value() != 0, level, intervals);
-  if (!ok) return;
-  Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_DescStat

@@ -2,18 +2,16 @@
 // The "Graphical Summary" dialog: data and target ranges, confidence level and number of
 // histogram classes; OK runs DescGraphSummary.
 
-#include "platform/forms/form.h"
+#include "core/dialog_wiring.h"
 
 namespace Dorn_DescStat {
 
-class frmDescGraphSummary : public platform::forms::Form {
+class frmDescGraphSummary : public Dorn_Func::RangeDialogForm {
  public:
   frmDescGraphSummary();
 
  private:
-  void Form_Activate();
   void txtDataRange_Change();
-  void cmdOK_Click();
 };
 
 }  // namespace Dorn_DescStat

@@ -1,13 +1,8 @@
 #include "analyses/descriptive/frmDescStat.h"
 
-#include <string>
-
 #include "analyses/descriptive/Dorn_DescStat.h"
-#include "core/dialog_checks.h"
-#include "analyses/descriptive/report_writer.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/sheet/application.h"
 
 namespace Dorn_DescStat {
 
@@ -102,112 +97,56 @@ constexpr FormLayout kLayout{.caption = "Descriptive Statistics",
                              .helpContextID = 1001,
                              .controls = kControls};
 
+constexpr Dorn_Func::DialogDefault kDefaults[] = {
+    {"txtCILevel", "95"}, {"opbGrpByColumn", "1"}, {"chkStdTran", "1"}, {"chkBoxWhisker", "1"}, {"chkLabel", "1"},
+};
+
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtCILevel", false, [](double v) { return v < 0 || v >= 100; },
+     {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95"},
+    {"txtTrimValue", true, [](double v) { return v < 0 || v >= 100; },
+     {"数值必须在1-100之间！", "The value must between 0-100!"}, "10"},
+    {"txtKLargest", true, [](double v) { return v <= 0; }, {"第K大的K值必须大于0！", "Kth largest must greater than 0!"}, "2"},
+    {"txtKSmallest", true, [](double v) { return v <= 0; }, {"第K小的K值必须大于0！", "Kth smallest must greater than 0!"}, "2"},
+    {"txtPercentile", true, [](double v) { return v < 0 || v >= 100; },
+     {"数值必须在1-100之间！", "The value must between 0-100!"}, "15"},
+    {"txtKnownVar", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "165"},
+    {"txtMoment", true, [](double v) { return v == 0; }, {"数值不能等于01！", "The value can't equal to 0!"}, "2"},
+    {"txtOrigine", true, [](double) { return false; }, {}, "2"},
+};
+
+constexpr Dorn_Func::OkCheck kOkChecks[] = {
+    {"txtTrimValue", Dorn_Func::EmptyOrPercent,
+     {"修正均值的修整比率必须在0-100之间！", "Trim value of trim average must between 0 to 100!"}},
+    {"txtKLargest", Dorn_Func::EmptyOrWholePositive,
+     {"第K大的数的K值必须大于或等于1！", "K value of Kth largest must greater than 1!"}},
+    {"txtKSmallest", Dorn_Func::EmptyOrWholePositive,
+     {"第K小的数的K值必须大于或等于1！", "K value of Kth smallest must greater than 1!"}},
+    {"txtPercentile", Dorn_Func::EmptyOrPercent, {"百分位数必须在0-100之间！", "Percentile must between 0 to 100!"}},
+    {"txtKnownVar", Dorn_Func::EmptyOrPositive, {"已知的方差必须大于0！", "Known variance must greater than 0!"}},
+    {"txtMoment", Dorn_Func::EmptyOrWholeNonZero, {"矩的阶数不能等于0！", "Order of moment can't equal to 0!"}},
+};
+
 const TavoxStat::DialogRegistration<frmDescStat> registerFrmDescStat("frmDescStat");
 
 }  // namespace
 
-frmDescStat::frmDescStat() : Form("frmDescStat", &kLayout) {
-  onActivate([this] { Form_Activate(); });
-  onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
-  onClick("cmdOK", [this] { cmdOK_Click(); });
-  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
-  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
-  onValidate("txtCILevel", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtCILevel", false, [](double v) { return v < 0 || v >= 100; },
-                      "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!", "95", cancel);
+frmDescStat::frmDescStat() : RangeDialogForm("frmDescStat", &kLayout) {
+  WireRangeDialog({kDefaults, kLeaveChecks, kOkChecks}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+    DescStatOptions o;
+    o.output = out;
+    o.TrimValue = BoxText("txtTrimValue");
+    o.KLargest = BoxText("txtKLargest");
+    o.KSmallest = BoxText("txtKSmallest");
+    o.Percentile = BoxText("txtPercentile");
+    o.CILevel = Dorn_Func::NumericReading(BoxText("txtCILevel"));
+    o.KnownVar = BoxText("txtKnownVar");
+    o.Moment = BoxText("txtMoment");
+    o.Origine = BoxText("txtOrigine");
+    o.StdTran = Ticked("chkStdTran");
+    o.BoxWhisker = Ticked("chkBoxWhisker");
+    return RunDescStat(data, o);
   });
-  onValidate("txtTrimValue", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtTrimValue", true, [](double v) { return v < 0 || v >= 100; }, "数值必须在1-100之间！",
-                      "The value must between 0-100!", "10", cancel);
-  });
-  onValidate("txtKLargest", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtKLargest", true, [](double v) { return v <= 0; }, "第K大的K值必须大于0！",
-                      "Kth largest must greater than 0!", "2", cancel);
-  });
-  onValidate("txtKSmallest", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtKSmallest", true, [](double v) { return v <= 0; }, "第K小的K值必须大于0！",
-                      "Kth smallest must greater than 0!", "2", cancel);
-  });
-  onValidate("txtPercentile", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtPercentile", true, [](double v) { return v < 0 || v >= 100; },
-                      "数值必须在1-100之间！", "The value must between 0-100!", "15", cancel);
-  });
-  onValidate("txtKnownVar", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtKnownVar", true, [](double v) { return v <= 0; }, "数值必须大于0！",
-                      "The value must greater than 0!", "165", cancel);
-  });
-  onValidate("txtMoment", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtMoment", true, [](double v) { return v == 0; }, "数值不能等于01！",
-                      "The value can't equal to 0!", "2", cancel);
-  });
-  onValidate("txtOrigine", [this](bool& cancel) {
-    Dorn_Func::ValidateOptionBox(*this, "txtOrigine", true, [](double) { return false; }, "", "", "2", cancel);
-  });
-}
-
-void frmDescStat::Form_Activate() {
-  Dorn_Func::SetupDialog(*this);
-  Dorn_Func::TryStep([&] { get<TextBox>("txtCILevel").setText("95"); });
-  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  Dorn_Func::TryStep([&] { get<CheckBox>("chkStdTran").setValue(1); });
-  Dorn_Func::TryStep([&] { get<CheckBox>("chkBoxWhisker").setValue(1); });
-  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  Dorn_Func::FillRangesFromSelection(*this);
-}
-
-void frmDescStat::cmdOK_Click() {
-  auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
-  auto checked = [this](std::string_view box) { return get<CheckBox>(box).value() != 0; };
-  if (!Dorn_Func::RangeBoxesValid(*this)) return;
-  platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
-  platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
-
-  auto percentOk = [&](std::string_view box) {
-    std::string t = text(box);
-    double v = Dorn_Func::NumericReading(t);
-    return t.empty() || (v > 0 && v < 100);
-  };
-  auto wholeOk = [&](std::string_view box, auto test) {
-    std::string t = text(box);
-    if (t.empty()) return true;
-    std::optional<long long> k = Dorn_Func::WholeNumberReading(t);
-    return k.has_value() && test(*k);
-  };
-  auto positive = [](long long k) { return k > 0; };
-  if (!percentOk("txtTrimValue")) {
-    Dorn_Func::RefuseBox(*this, "txtTrimValue", "修正均值的修整比率必须在0-100之间！",
-              "Trim value of trim average must between 0 to 100!");
-    return;
-  }
-  if (!wholeOk("txtKLargest", positive)) {
-    Dorn_Func::RefuseBox(*this, "txtKLargest", "第K大的数的K值必须大于或等于1！", "K value of Kth largest must greater than 1!");
-    return;
-  }
-  if (!wholeOk("txtKSmallest", positive)) {
-    Dorn_Func::RefuseBox(*this, "txtKSmallest", "第K小的数的K值必须大于或等于1！", "K value of Kth smallest must greater than 1!");
-    return;
-  }
-  if (!percentOk("txtPercentile")) {
-    Dorn_Func::RefuseBox(*this, "txtPercentile", "百分位数必须在0-100之间！", "Percentile must between 0 to 100!");
-    return;
-  }
-  double ciLevel = Dorn_Func::NumericReading(text("txtCILevel"));
-  if (std::string t = text("txtKnownVar"); !t.empty() && !(Dorn_Func::NumericReading(t) > 0)) {
-    Dorn_Func::RefuseBox(*this, "txtKnownVar", "已知的方差必须大于0！", "Known variance must greater than 0!");
-    return;
-  }
-  if (!wholeOk("txtMoment", [](long long k) { return k != 0; })) {
-    Dorn_Func::RefuseBox(*this, "txtMoment", "矩的阶数不能等于0！", "Order of moment can't equal to 0!");
-    return;
-  }
-
-  bool ok = RunDescStat(data, target, checked("chkLabel"), checked("chkOutputToNewSheet"),
-                        get<OptionButton>("opbGrpByColumn").value(), checked("chkIncludeFormula"),
-                        text("txtTrimValue"), text("txtKLargest"), text("txtKSmallest"), text("txtPercentile"),
-                        ciLevel, text("txtKnownVar"), text("txtMoment"), text("txtOrigine"), checked("chkStdTran"),
-                        checked("chkBoxWhisker"));
-  if (!ok) return;
-  Dorn_Func::CloseAfterRun(*this);
 }
 
 }  // namespace Dorn_DescStat

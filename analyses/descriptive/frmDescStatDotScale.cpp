@@ -1,10 +1,8 @@
 #include "analyses/descriptive/frmDescStatDotScale.h"
 
 #include "analyses/descriptive/Dorn_DescStatDotScale.h"
-#include "core/dialog_checks.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
-#include "platform/sheet/application.h"
 
 namespace Dorn_DescStat {
 
@@ -60,36 +58,16 @@ constexpr FormLayout kLayout{.caption = "Dot Scale Diagram",
                              .helpContextID = 1002,
                              .controls = kControls};
 
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+
 const TavoxStat::DialogRegistration<frmDescStatDotScale> registerFrmDescStatDotScale("frmDescStatDotScale");
 
 }  // namespace
 
-frmDescStatDotScale::frmDescStatDotScale() : Form("frmDescStatDotScale", &kLayout) {
-  onActivate([this] { Form_Activate(); });
-  onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
-  onClick("cmdOK", [this] { cmdOK_Click(); });
-  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
-  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
-}
-
-void frmDescStatDotScale::Form_Activate() {
-  Dorn_Func::SetupDialog(*this);
-  Dorn_Func::TryStep([&] { get<OptionButton>("opbGrpByColumn").setValue(true); });
-  Dorn_Func::TryStep([&] { get<CheckBox>("chkLabel").setValue(1); });
-  Dorn_Func::FillRangesFromSelection(*this);
-}
-
-void frmDescStatDotScale::cmdOK_Click() {
-  auto text = [this](std::string_view box) { return get<TextBox>(box).text(); };
-  if (!Dorn_Func::RangeBoxesValid(*this)) return;
-  platform::sheet::Range target = Dorn_Func::ExcelApp->range(text("txtTargetRange"));
-  platform::sheet::Range data = Dorn_Func::ExcelApp->range(text("txtDataRange"));
-  bool ok = DescStatDotScale(data, target, get<CheckBox>("chkLabel").value() != 0,
-                             get<CheckBox>("chkOutputToNewSheet").value() != 0,
-                             get<OptionButton>("opbGrpByColumn").value(),
-                             get<CheckBox>("chkIncludeFormula").value() != 0);
-  if (!ok) return;
-  Dorn_Func::CloseAfterRun(*this);
+frmDescStatDotScale::frmDescStatDotScale() : RangeDialogForm("frmDescStatDotScale", &kLayout) {
+  WireRangeDialog({kDefaults}, [](const Range& data, const Dorn_Func::OutputOptions& out) {
+    return DescStatDotScale(data, out);
+  });
 }
 
 }  // namespace Dorn_DescStat

@@ -2,17 +2,13 @@
 // The "Dot Scale Diagram" dialog: data and target ranges and the output options; OK runs
 // DescStatDotScale.
 
-#include "platform/forms/form.h"
+#include "core/dialog_wiring.h"
 
 namespace Dorn_DescStat {
 
-class frmDescStatDotScale : public platform::forms::Form {
+class frmDescStatDotScale : public Dorn_Func::RangeDialogForm {
  public:
   frmDescStatDotScale();
-
- private:
-  void Form_Activate();
-  void cmdOK_Click();
 };
 
 }  // namespace Dorn_DescStat

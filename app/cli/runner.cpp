@@ -171,8 +171,15 @@ int Runner::run() {
     services_.out->flush();
   }
   if (services_.err) {
+    for (const auto& note : saveNotes_) *services_.err << "tavostat run: note: the saved file does not keep " << note << "\n";
     for (const auto& f : failures_) *services_.err << "tavostat run: " << f << "\n";
-    if (!ok && options_.save) *services_.err << "tavostat run: nothing was saved\n";
+    if (!(ok && failures_.empty()) && options_.save) {
+      // A failure after the save (the chart pictures) leaves the saved workbook in place.
+      if (saved_)
+        *services_.err << "tavostat run: the workbook was saved as " << *options_.save << " before the failure\n";
+      else
+        *services_.err << "tavostat run: nothing was saved\n";
+    }
   }
   return ok && failures_.empty() ? 0 : 1;
 }
@@ -327,7 +334,8 @@ bool Runner::save(Session& session) {
     return false;
   }
   try {
-    platform::io::saveXlsx(*book, *options_.save, &session.parts);
+    saveNotes_ = platform::io::saveXlsx(*book, *options_.save, &session.parts);
+    saved_ = true;
     return true;
   } catch (const std::exception& e) {
     fail("--save: " + std::string(e.what()));

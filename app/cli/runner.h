@@ -79,6 +79,8 @@ class Runner {
   RunnerServices services_;
   platform::ui::ScriptedUi ui_;
   std::vector<std::string> failures_;
+  std::vector<std::string> saveNotes_;  // what the saved file could not keep
+  bool saved_ = false;
 };
 
 // `tavostat ARGS...`: `run` runs the headless runner; without arguments the

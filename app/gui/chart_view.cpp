@@ -32,6 +32,7 @@
 #include "app/gui/qt_convert.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
+#include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/format.h"
@@ -186,34 +187,21 @@ QAbstractBarSeries::LabelsPosition barLabelPosition(int position) {
 
 // ---- trendlines ----
 
-// Least squares through (x, y) for y = sum c_k x^k, k = 0..order; `intercept` fixes c_0.
+// Least squares through (x, y) for y = sum c_k x^k, k = 0..order, by the formula library's
+// fit (the one LINEST uses); `intercept` fixes c_0. Empty when the points do not determine it.
 std::vector<double> polyFit(const std::vector<QPointF>& pts, int order, std::optional<double> intercept) {
-  int first = intercept ? 1 : 0;
-  int n = order + 1 - first;
-  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0));
+  namespace stat = platform::formula::stat;
+  stat::Matrix x{static_cast<std::int32_t>(pts.size()), order, {}};
+  std::vector<double> y;
   for (const QPointF& p : pts) {
-    double y = p.y() - (intercept ? *intercept : 0);
-    for (int i = 0; i < n; ++i) {
-      double xi = std::pow(p.x(), i + first);
-      for (int j = 0; j < n; ++j) a[i][j] += xi * std::pow(p.x(), j + first);
-      a[i][n] += xi * y;
-    }
+    for (int k = 1; k <= order; ++k) x.data.push_back(std::pow(p.x(), k));
+    y.push_back(p.y() - (intercept ? *intercept : 0));
   }
-  for (int c = 0; c < n; ++c) {
-    int pivot = c;
-    for (int r = c + 1; r < n; ++r)
-      if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
-    std::swap(a[c], a[pivot]);
-    if (std::fabs(a[c][c]) < 1e-300) return {};
-    for (int r = 0; r < n; ++r) {
-      if (r == c) continue;
-      double f = a[r][c] / a[c][c];
-      for (int k = c; k <= n; ++k) a[r][k] -= f * a[c][k];
-    }
-  }
+  std::optional<stat::LinearFit> fit = stat::fitLinear(y, x, !intercept);
+  if (!fit || std::count(fit->dropped.begin(), fit->dropped.end(), true) > 0) return {};
   std::vector<double> coef(order + 1, 0);
-  if (intercept) coef[0] = *intercept;
-  for (int i = 0; i < n; ++i) coef[i + first] = a[i][n] / a[i][i];
+  coef[0] = intercept ? *intercept : fit->intercept;
+  for (int k = 1; k <= order; ++k) coef[k] = fit->coefficients[k - 1];
   return coef;
 }
 

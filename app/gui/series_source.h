@@ -1,29 +1,20 @@
 #pragma once
-// Series text resolved against the open workbooks at drawing time: ranges, names (the
-// sheet's own first), unions in parentheses and array constants. Charts thus follow
-// their data when cells change or a name's range grows.
+// Series text resolved against the open workbooks at drawing time, through the one reader of
+// series text (platform/chart/series_text.h): ranges, names (the sheet's own first), unions
+// and array constants. Charts thus follow their data when cells change or a name's range
+// grows.
 
-#include <string_view>
-
-#include "platform/chart/series_data.h"
+#include "platform/chart/series_text.h"
 #include "platform/formula/reference.h"
-
-namespace platform::sheet {
-class Application;
-}
+#include "platform/sheet/application.h"
 
 namespace app::gui {
 
-class WorkbookSeriesSource : public platform::chart::SeriesDataSource {
+class WorkbookSeriesSource : public platform::chart::EvalSeriesSource {
  public:
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   WorkbookSeriesSource(platform::sheet::Application& app, platform::formula::SheetId sheet)
-      : app_(&app), sheet_(sheet) {}
-  platform::chart::ResolvedData resolve(std::string_view formula) const override;
-
- private:
-  platform::sheet::Application* app_;
-  platform::formula::SheetId sheet_;
+      : EvalSeriesSource(app.calculator(), sheet) {}
 };
 
 }  // namespace app::gui

@@ -21,7 +21,10 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
+#include "app/gui/click_watch.h"
 #include "app/gui/command_bar_view.h"
 #include "app/gui/edit_history.h"
 #include "app/gui/entry.h"
@@ -33,6 +36,7 @@
 #include "platform/cmdbars/command_bars.h"
 #include "platform/io/workbook_files.h"
 #include "platform/sheet/application.h"
+#include "platform/ui/message_box.h"
 
 namespace app::gui {
 namespace {
@@ -121,13 +125,29 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   connect(nameBox_, &QLineEdit::returnPressed, this, [this] { goToNameBox(); });
   formulaEdit_->installEventFilter(this);
 
-  bars.setActionRunner([this](cmdbars::CommandBarControl& control) { runBuiltIn(control); });
+  auto builtInRan = std::make_shared<bool>(false);
+  bars.setActionRunner([this, builtInRan](cmdbars::CommandBarControl& control) {
+    if (control.builtIn()) *builtInRan = true;
+    runBuiltIn(control);
+  });
   barView_ = std::make_unique<CommandBarView>(
       bars, menuBar(), toolBar_, [this](int id, QMenu* menu) { fillBuiltInMenu(id, menu); },
-      [this](bool builtIn, const std::function<void()>& work) {
+      [this, builtInRan](bool builtIn, const std::function<void()>& work) {
         // The host's own buttons are the person's commands; the add-in's run as its work.
-        if (builtIn) busy(work);
-        else runBusy(work);
+        if (builtIn) {
+          busy(work);
+          return;
+        }
+        // A click of the add-in's that reaches no command says so, as the runner does.
+        *builtInRan = false;
+        std::optional<ClickWatch> watch;
+        if (platform::ui::hasCurrent()) watch.emplace(*bars_);
+        runBusy(work);
+        const bool reached = *builtInRan || !watch || watch->sawActivity();
+        watch.reset();
+        if (!reached)
+          platform::ui::current().msgBox(kNotBuiltMessage, platform::ui::vbOKOnly | platform::ui::vbInformation,
+                                         kAppTitle);
       },
       [this](int id) { return commandState(id); });
   refreshFromModel();

@@ -5,8 +5,12 @@
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
 
 namespace platform::io {
+
+namespace ui = platform::ui;
 
 sheet::Workbook& openWorkbookFile(sheet::Application& app, const std::filesystem::path& file, bool readOnly) {
   sheet::Workbook& book = openWorkbook(app, file.string());
@@ -32,17 +36,23 @@ sheet::Workbook& addWorkbookFromTemplate(sheet::Application& app, const std::fil
   return book;
 }
 
-void saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup) {
+std::vector<std::string> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup) {
   std::error_code ec;
   if (createBackup && std::filesystem::is_regular_file(file, ec)) {
     std::filesystem::path backup = file.parent_path() / ("Backup of " + file.stem().string() + ".xlk");
     std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) throw IoError("The backup copy " + backup.string() + " cannot be written: " + ec.message() + ".");
   }
-  saveXlsx(book, file.string());
+  std::vector<std::string> notes = saveXlsx(book, file.string());
   book.setFileName(file.parent_path().string(), file.filename().string());
   book.setReadOnly(false);
   book.setSaved(true);
+  if (!notes.empty() && ui::hasCurrent()) {
+    std::string text = "The workbook was saved, but the file does not keep everything as it is:";
+    for (const std::string& note : notes) text += "\n" + note;
+    ui::current().msgBox(text, ui::vbOKOnly | ui::vbExclamation, "Save As");
+  }
+  return notes;
 }
 
 }  // namespace platform::io

@@ -3,6 +3,8 @@
 // (read-only if asked), add a workbook from a template file, save a workbook under a new name.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform::sheet {
 class Application;
@@ -20,7 +22,9 @@ sheet::Workbook& addWorkbookFromTemplate(sheet::Application& app, const std::fil
 
 // Workbook.SaveAs: writes `book` to `file` (an .xlsx package whatever the extension) and
 // renames the workbook after it; with `createBackup`, a file already there is first copied
-// to "Backup of <name>.xlk" beside it. Throws IoError; the workbook keeps its name then.
-void saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup);
+// to "Backup of <name>.xlk" beside it. What the file could not keep as it is (saveXlsx's
+// notes) is shown to the user, where a front end answers, and returned. Throws IoError; the
+// workbook keeps its name then.
+std::vector<std::string> saveWorkbookAs(sheet::Workbook& book, const std::filesystem::path& file, bool createBackup);
 
 }  // namespace platform::io

@@ -13,6 +13,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/chart/chart.h"
+#include "platform/chart/series_text.h"
 #include "platform/formula/address.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/number_text.h"
@@ -228,50 +229,19 @@ double chartLineWeight(const ch::Border& b) {
 
 SeriesSource resolveSeriesSource(const sheet::Worksheet& ws, const std::string& text) {
   SeriesSource out;
-  std::string body = text.starts_with("=") ? text.substr(1) : text;
-  if (body.find_first_not_of(" ") == std::string::npos) return out;
   sheet::Calculator& calc = ws.application().calculator();
-  formula::CellRef origin{ws.id(), 0, 0};
-  if (body.starts_with("{")) {
-    // An array constant: the formula engine reads it, so texts and numbers come out typed.
-    try {
-      auto f = formula::parseFormula("=" + body, calc, origin, formula::Dialect::A1);
-      formula::Operand r = formula::evaluateFormula(*f, calc, origin, true);
-      if (r.isArray()) {
-        out.values = r.array().values();
-      } else if (!r.isReference()) {
-        out.values = {r.value()};
-      }
-      out.literal = out.ok = !out.values.empty();
-    } catch (const std::exception&) {
-    }
-    return out;
+  ch::SeriesReading r = ch::readSeriesText(text, calc, ws.id());
+  if (!r.ok()) return out;
+  out.values = std::move(r.values);
+  out.viaName = r.viaName;
+  out.literal = r.literal;
+  if (!r.reference.areas.empty()) {
+    formula::AddressOptions o;
+    o.withSheet = true;
+    std::string address = formula::formatAddress(r.reference, calc, o);
+    out.ref = r.reference.isSingleArea() ? address : "(" + address + ")";
   }
-  // The host takes "=A1,A5" in a series as the union "=(A1,A5)".
-  std::string source = body.find(',') != std::string::npos && !body.starts_with("(")
-                           ? "=(" + body + ")"
-                           : "=" + body;
-  // Series text is A1 or, as the add-in often writes it, R1C1 ("R63C5" reads as a name in
-  // A1, so a text that yields no reference there is tried as R1C1).
-  for (formula::Dialect dialect : {formula::Dialect::A1, formula::Dialect::R1C1}) {
-    try {
-      auto f = formula::parseFormula(source, calc, origin, dialect);
-      formula::Operand r = formula::evaluateFormula(*f, calc, origin, false);
-      if (!r.isReference() || r.reference().areas.empty()) continue;
-      out.viaName = !formula::formulaPrecedents(*f, origin).names.empty();
-      formula::AddressOptions o;
-      o.withSheet = true;
-      std::string address = formula::formatAddress(r.reference(), calc, o);
-      out.ref = r.reference().isSingleArea() ? address : "(" + address + ")";
-      for (const formula::Area& a : r.reference().areas) {
-        formula::Array v = sheet::Range(ws.application(), a.sheet, {a}).values();
-        out.values.insert(out.values.end(), v.values().begin(), v.values().end());
-      }
-      out.ok = true;
-      return out;
-    } catch (const std::exception&) {
-    }
-  }
+  out.ok = out.literal || !out.ref.empty();
   return out;
 }
 

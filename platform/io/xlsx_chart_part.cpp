@@ -16,6 +16,7 @@
 
 #include "platform/chart/chart.h"
 #include "platform/formula/number_text.h"
+#include "platform/io/chart_file_text.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/worksheet.h"
 
@@ -76,22 +77,7 @@ std::string lineXml(const ch::Border& b, bool forceNone = false) {
   if (b.weightPoints() || b.Weight() != sheet::xlThin)
     attrs = " w=\"" + std::to_string(std::lround(chartLineWeight(b) * 12700)) + "\"";
   if (auto c = chartColor(b.colorValue())) inner += solid(*c);
-  switch (style) {
-    case sheet::xlDash:
-      inner += "<a:prstDash val=\"dash\"/>";
-      break;
-    case sheet::xlDot:
-      inner += "<a:prstDash val=\"sysDot\"/>";
-      break;
-    case sheet::xlDashDot:
-      inner += "<a:prstDash val=\"dashDot\"/>";
-      break;
-    case sheet::xlDashDotDot:
-      inner += "<a:prstDash val=\"lgDashDotDot\"/>";
-      break;
-    default:
-      break;
-  }
+  if (auto dash = fileText(kDashTexts, style)) inner += "<a:prstDash val=\"" + std::string(*dash) + "\"/>";
   if (attrs.empty() && inner.empty()) return {};
   return "<a:ln" + attrs + ">" + inner + "</a:ln>";
 }
@@ -267,31 +253,11 @@ bool typeHasNoMarkers(int type) {
          type == ch::xlRadar;
 }
 
+// The symbol written for a marker style; none for the automatic marker (and a picture).
 const char* markerSymbol(int style) {
-  switch (style) {
-    case ch::xlMarkerStyleNone:
-      return "none";
-    case ch::xlMarkerStyleSquare:
-      return "square";
-    case ch::xlMarkerStyleDiamond:
-      return "diamond";
-    case ch::xlMarkerStyleTriangle:
-      return "triangle";
-    case ch::xlMarkerStyleX:
-      return "x";
-    case ch::xlMarkerStyleStar:
-      return "star";
-    case ch::xlMarkerStyleDash:
-      return "dash";
-    case ch::xlMarkerStyleDot:
-      return "dot";
-    case ch::xlMarkerStyleCircle:
-      return "circle";
-    case ch::xlMarkerStylePlus:
-      return "plus";
-    default:
-      return nullptr;
-  }
+  if (style == ch::xlMarkerStyleAutomatic || style == ch::xlMarkerStylePicture) return nullptr;
+  auto text = fileText(kMarkerTexts, style);
+  return text ? text->data() : nullptr;
 }
 
 std::string markerXml(const ch::MarkerSettings& m, int chartType) {
@@ -309,53 +275,32 @@ std::string markerXml(const ch::MarkerSettings& m, int chartType) {
   return s + "</c:marker>";
 }
 
+// The position written for data labels of a chart kind; none where the kind has no such place.
 const char* labelPosition(int position, GroupKind::Kind kind) {
+  using P = int;
+  auto allowed = [&](std::initializer_list<P> places) {
+    return std::find(places.begin(), places.end(), position) != places.end();
+  };
+  bool ok = false;
   switch (kind) {
     case GroupKind::Bar:
-      switch (position) {
-        case ch::xlLabelPositionCenter:
-          return "ctr";
-        case ch::xlLabelPositionInsideBase:
-          return "inBase";
-        case ch::xlLabelPositionInsideEnd:
-          return "inEnd";
-        case ch::xlLabelPositionOutsideEnd:
-          return "outEnd";
-        default:
-          return nullptr;
-      }
+      ok = allowed({ch::xlLabelPositionCenter, ch::xlLabelPositionInsideBase, ch::xlLabelPositionInsideEnd,
+                    ch::xlLabelPositionOutsideEnd});
+      break;
     case GroupKind::Line:
     case GroupKind::Scatter:
-      switch (position) {
-        case ch::xlLabelPositionAbove:
-          return "t";
-        case ch::xlLabelPositionBelow:
-          return "b";
-        case ch::xlLabelPositionLeft:
-          return "l";
-        case ch::xlLabelPositionRight:
-          return "r";
-        case ch::xlLabelPositionCenter:
-          return "ctr";
-        default:
-          return nullptr;
-      }
+      ok = allowed({ch::xlLabelPositionAbove, ch::xlLabelPositionBelow, ch::xlLabelPositionLeft,
+                    ch::xlLabelPositionRight, ch::xlLabelPositionCenter});
+      break;
     case GroupKind::Pie:
-      switch (position) {
-        case ch::xlLabelPositionBestFit:
-          return "bestFit";
-        case ch::xlLabelPositionCenter:
-          return "ctr";
-        case ch::xlLabelPositionInsideEnd:
-          return "inEnd";
-        case ch::xlLabelPositionOutsideEnd:
-          return "outEnd";
-        default:
-          return nullptr;
-      }
+      ok = allowed({ch::xlLabelPositionBestFit, ch::xlLabelPositionCenter, ch::xlLabelPositionInsideEnd,
+                    ch::xlLabelPositionOutsideEnd});
+      break;
     default:
-      return nullptr;
+      break;
   }
+  auto text = ok ? fileText(kLabelPositionTexts, position) : std::nullopt;
+  return text ? text->data() : nullptr;
 }
 
 class PartWriter {
@@ -548,26 +493,9 @@ class PartWriter {
     std::string s = "<c:trendline>";
     if (!t.NameIsAuto()) s += "<c:name>" + xmlEscape(t.Name()) + "</c:name>";
     s += spPr({}, lineXml(t.Border()));
-    switch (t.Type()) {
-      case ch::xlLogarithmic:
-        s += val("trendlineType", "log");
-        break;
-      case ch::xlPolynomial:
-        s += val("trendlineType", "poly") + val("order", static_cast<long>(t.Order()));
-        break;
-      case ch::xlPower:
-        s += val("trendlineType", "power");
-        break;
-      case ch::xlExponential:
-        s += val("trendlineType", "exp");
-        break;
-      case ch::xlMovingAvg:
-        s += val("trendlineType", "movingAvg") + val("period", static_cast<long>(t.Period()));
-        break;
-      default:
-        s += val("trendlineType", "linear");
-        break;
-    }
+    s += val("trendlineType", std::string(fileText(kTrendlineTexts, t.Type()).value_or("linear")));
+    if (t.Type() == ch::xlPolynomial) s += val("order", static_cast<long>(t.Order()));
+    if (t.Type() == ch::xlMovingAvg) s += val("period", static_cast<long>(t.Period()));
     if (t.Forward() != 0) s += val("forward", num(t.Forward()));
     if (t.Backward() != 0) s += val("backward", num(t.Backward()));
     if (!t.InterceptIsAuto()) s += val("intercept", num(t.Intercept()));
@@ -597,26 +525,8 @@ class PartWriter {
     std::string s = "<c:errBars>";
     if (scatter) s += val("errDir", eb.Direction() == ch::xlX ? "x" : "y");
     int include = eb.Include();
-    s += val("errBarType", include == ch::xlErrorBarIncludePlusValues    ? "plus"
-                           : include == ch::xlErrorBarIncludeMinusValues ? "minus"
-                                                                         : "both");
-    const char* type = "fixedVal";
-    switch (eb.Type()) {
-      case ch::xlErrorBarTypeCustom:
-        type = "cust";
-        break;
-      case ch::xlErrorBarTypePercent:
-        type = "percentage";
-        break;
-      case ch::xlErrorBarTypeStDev:
-        type = "stdDev";
-        break;
-      case ch::xlErrorBarTypeStError:
-        type = "stdErr";
-        break;
-      default:
-        break;
-    }
+    s += val("errBarType", std::string(fileText(kErrorIncludeTexts, include).value_or("both")));
+    const std::string type(fileText(kErrorTypeTexts, eb.Type()).value_or("fixedVal"));
     s += val("errValType", type) + flag("noEndCap", eb.EndStyle() == ch::xlNoCap);
     if (eb.Type() == ch::xlErrorBarTypeCustom) {
       // The minus amounts are the plus amounts where none were given.
@@ -836,23 +746,7 @@ class PartWriter {
 
   std::string legend() {
     const ch::Legend& l = c_.legend();
-    const char* pos = "r";
-    switch (l.Position()) {
-      case ch::xlLegendPositionTop:
-        pos = "t";
-        break;
-      case ch::xlLegendPositionBottom:
-        pos = "b";
-        break;
-      case ch::xlLegendPositionLeft:
-        pos = "l";
-        break;
-      case ch::xlLegendPositionCorner:
-        pos = "tr";
-        break;
-      default:
-        break;
-    }
+    const std::string pos(fileText(kLegendTexts, l.Position()).value_or("r"));
     std::string s = "<c:legend>" + val("legendPos", pos);
     for (long i : l.deletedEntries())
       s += "<c:legendEntry>" + val("idx", i - 1) + flag("delete", true) + "</c:legendEntry>";

@@ -22,6 +22,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
+#include "platform/io/chart_file_text.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/geometry.h"
@@ -150,14 +151,8 @@ void readLine(xml_node spPr, ch::Border& b, bool noLineShown = true) {
     if (auto c = colorIn(fill)) b.Color(*c);
   if (auto w = attr(ln, "w"))
     if (auto emu = number(*w); emu && *emu > 0) b.weightPoints(*emu / kEmuPerPoint);
-  if (auto dash = valOf(ln, "prstDash")) {
-    static const std::map<std::string, int, std::less<>> styles = {
-        {"dash", ch::xlDash},        {"sysDash", ch::xlDash},         {"lgDash", ch::xlDash},
-        {"dot", ch::xlDot},          {"sysDot", ch::xlDot},           {"dashDot", ch::xlDashDot},
-        {"lgDashDot", ch::xlDashDot}, {"sysDashDot", ch::xlDashDot},  {"lgDashDotDot", ch::xlDashDotDot},
-        {"sysDashDotDot", ch::xlDashDotDot}};
-    if (auto it = styles.find(*dash); it != styles.end()) b.LineStyle(it->second);
-  }
+  if (auto dash = valOf(ln, "prstDash"))
+    if (auto style = fileValue(kDashTexts, *dash)) b.LineStyle(*style);
 }
 
 // The gradient style of a linear gradient from its angle: colour changing top to bottom is
@@ -300,15 +295,7 @@ std::optional<ch::SeriesData> seriesData(xml_node n) {
 // --- chart types
 
 int markerStyle(std::string_view symbol) {
-  static const std::map<std::string, int, std::less<>> styles = {
-      {"none", ch::xlMarkerStyleNone},       {"circle", ch::xlMarkerStyleCircle},
-      {"dash", ch::xlMarkerStyleDash},       {"diamond", ch::xlMarkerStyleDiamond},
-      {"dot", ch::xlMarkerStyleDot},         {"picture", ch::xlMarkerStylePicture},
-      {"plus", ch::xlMarkerStylePlus},       {"square", ch::xlMarkerStyleSquare},
-      {"star", ch::xlMarkerStyleStar},       {"triangle", ch::xlMarkerStyleTriangle},
-      {"x", ch::xlMarkerStyleX},             {"auto", ch::xlMarkerStyleAutomatic}};
-  auto it = styles.find(symbol);
-  return it == styles.end() ? ch::xlMarkerStyleAutomatic : it->second;
+  return fileValue(kMarkerTexts, symbol).value_or(ch::xlMarkerStyleAutomatic);
 }
 
 bool markerHidden(xml_node ser) { return valOf(child(ser, "marker"), "symbol").value_or("") == "none"; }
@@ -396,17 +383,7 @@ bool typeHidesLine(int type) { return type == ch::xlXYScatter; }
 
 // --- series parts
 
-std::optional<int> labelPosition(std::string_view pos) {
-  static const std::map<std::string, int, std::less<>> positions = {
-      {"ctr", ch::xlLabelPositionCenter},        {"inEnd", ch::xlLabelPositionInsideEnd},
-      {"inBase", ch::xlLabelPositionInsideBase}, {"outEnd", ch::xlLabelPositionOutsideEnd},
-      {"l", ch::xlLabelPositionLeft},            {"r", ch::xlLabelPositionRight},
-      {"t", ch::xlLabelPositionAbove},           {"b", ch::xlLabelPositionBelow},
-      {"bestFit", ch::xlLabelPositionBestFit}};
-  auto it = positions.find(pos);
-  if (it == positions.end()) return std::nullopt;
-  return it->second;
-}
+std::optional<int> labelPosition(std::string_view pos) { return fileValue(kLabelPositionTexts, pos); }
 
 // The flags and formats of c:dLbls or c:dLbl; true when the labels show anything.
 bool readLabel(xml_node n, ch::DataLabel& label) {
@@ -454,16 +431,13 @@ void readMarker(xml_node marker, Target& m, int type) {
 }
 
 void readTrendline(xml_node t, ch::Series& s) {
-  static const std::map<std::string, int, std::less<>> types = {
-      {"linear", ch::xlLinear}, {"log", ch::xlLogarithmic},  {"poly", ch::xlPolynomial},
-      {"power", ch::xlPower},   {"exp", ch::xlExponential}, {"movingAvg", ch::xlMovingAvg}};
-  auto type = types.find(valOf(t, "trendlineType").value_or("linear"));
-  if (type == types.end()) return;
+  std::optional<int> type = fileValue(kTrendlineTexts, valOf(t, "trendlineType").value_or("linear"));
+  if (!type) return;
   ch::TrendlineOptions o;
-  o.type = type->second;
-  if (type->second == ch::xlPolynomial)
+  o.type = *type;
+  if (*type == ch::xlPolynomial)
     o.order = intOf(t, "order", 2, 6);
-  if (type->second == ch::xlMovingAvg)
+  if (*type == ch::xlMovingAvg)
     o.period = intOf(t, "period", 2, 255);
   o.forward = numberOf(t, "forward").value_or(0);
   o.backward = numberOf(t, "backward").value_or(0);
@@ -477,22 +451,15 @@ void readTrendline(xml_node t, ch::Series& s) {
 
 void readErrorBars(xml_node e, ch::Series& s) {
   std::string dir = valOf(e, "errDir").value_or("y");
-  std::string barType = valOf(e, "errBarType").value_or("both");
-  int include = barType == "plus"    ? ch::xlErrorBarIncludePlusValues
-                : barType == "minus" ? ch::xlErrorBarIncludeMinusValues
-                                     : ch::xlErrorBarIncludeBoth;
-  std::string valType = valOf(e, "errValType").value_or("fixedVal");
+  int include = fileValue(kErrorIncludeTexts, valOf(e, "errBarType").value_or("both"))
+                    .value_or(ch::xlErrorBarIncludeBoth);
+  int type = fileValue(kErrorTypeTexts, valOf(e, "errValType").value_or("fixedVal"))
+                 .value_or(ch::xlErrorBarTypeFixedValue);
   ch::SeriesData amount, minus;
-  int type = ch::xlErrorBarTypeFixedValue;
-  if (valType == "cust") {
-    type = ch::xlErrorBarTypeCustom;
+  if (type == ch::xlErrorBarTypeCustom) {
     amount = seriesData(child(e, "plus")).value_or(ch::SeriesData());
     minus = seriesData(child(e, "minus")).value_or(ch::SeriesData());
   } else {
-    type = valType == "percentage" ? ch::xlErrorBarTypePercent
-           : valType == "stdDev"   ? ch::xlErrorBarTypeStDev
-           : valType == "stdErr"   ? ch::xlErrorBarTypeStError
-                                   : ch::xlErrorBarTypeFixedValue;
     if (auto v = numberOf(e, "val"); v && type != ch::xlErrorBarTypeStError) amount = ch::SeriesData(*v);
   }
   ch::ErrorBars& bars = s.ErrorBar(dir == "x" ? ch::xlX : ch::xlY, include, type, amount, minus);
@@ -623,11 +590,7 @@ void readCrossing(xml_node n, ch::Axis& other) {
 // --- the chart part
 
 int legendPosition(std::string_view pos) {
-  return pos == "b"    ? ch::xlLegendPositionBottom
-         : pos == "t"  ? ch::xlLegendPositionTop
-         : pos == "l"  ? ch::xlLegendPositionLeft
-         : pos == "tr" ? ch::xlLegendPositionCorner
-                       : ch::xlLegendPositionRight;
+  return fileValue(kLegendTexts, pos).value_or(ch::xlLegendPositionRight);
 }
 
 struct Plot {

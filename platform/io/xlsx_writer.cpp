@@ -522,8 +522,9 @@ void writeNames(lxw_workbook* wb, sheet::Workbook& book) {
   for (const sheet::NameDef& d : book.nameTable().all()) {
     if (!d.formula) continue;
     std::string name = d.name;
-    if (d.scope != formula::kNoSheet)
-      name = formula::sheetPrefix("", calc.sheetName(d.scope)) + d.name;
+    // The library finds a sheet-level name's sheet by the text between the quotes as it
+    // stands: a doubled apostrophe there ("'Bob''s data'!") names no sheet and fails the save.
+    if (d.scope != formula::kNoSheet) name = "'" + calc.sheetName(d.scope) + "'!" + d.name;
     // A sheet's own name refers to that sheet where its text names none: the file keeps
     // no sheet of its own for a definition.
     const formula::SheetId caller = d.scope != formula::kNoSheet ? d.scope : formula::kCallerSheet;
@@ -626,7 +627,11 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   }
   book.setFileName(target.parent_path().string(), target.filename().string());
   book.setSaved(true);
-  return notes;
+  // One note per kind of loss: a chart with several such series says it once.
+  std::vector<std::string> distinct;
+  for (std::string& n : notes)
+    if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(std::move(n));
+  return distinct;
 }
 
 }  // namespace platform::io

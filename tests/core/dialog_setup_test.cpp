@@ -120,6 +120,16 @@ TEST_F(DialogSetup, ChineseDialogShowsTagsAndChineseFonts) {
   EXPECT_EQ(histButton->tooltipText(), "描述统计");
 }
 
+// A settings file that cannot be written keeps the last command it holds: the history
+// button's tooltip does not claim a command the button would not repeat.
+TEST_F(DialogSetup, AnUnwritableSettingsFileLeavesTheHistoryButtonAsItWas) {
+  std::filesystem::create_directories(folder / "Config.ini");
+  histButton->setTooltipText("Earlier");
+  frm->show(ShowMode::Modeless);
+  EXPECT_EQ(histButton->tooltipText(), "Earlier");
+  EXPECT_TRUE(ui.records().size() <= 1u) << "the dialog is shown, nothing else";
+}
+
 TEST_F(DialogSetup, RepeatedActivationAddsTheLinkOnceAndKeepsOneHandlerPerControl) {
   frm->show(ShowMode::Modeless);
   std::size_t handlers = DialogHandlers.size();

@@ -19,8 +19,10 @@ std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
 }
 
 TEST(HandCursor, IsAWellFormed32By32Cursor) {
-  const char* src = std::getenv("TAVO_SOURCE_DIR");
-  auto file = std::filesystem::path(src ? src : ".") / "resources" / "Hand.cur";
+  // The source folder as CTest gives it: __FILE__ may be relative to a build folder.
+  const char* source = std::getenv("TAVO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "TAVO_SOURCE_DIR is not set";
+  auto file = std::filesystem::path(source) / "resources" / "Hand.cur";
   std::ifstream in(file, std::ios::binary);
   ASSERT_TRUE(in) << file;
   std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});

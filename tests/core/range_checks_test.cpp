@@ -118,11 +118,4 @@ TEST_F(RangeChecks, ConvertToValuesFreezesTheBlockUnlessFormulasAreKept) {
   EXPECT_EQ(app.cutCopyMode(), 0);
 }
 
-TEST_F(RangeChecks, SheetQualifiedAddressQuotesTheSheetName) {
-  sheet2().setName("Bob's data");
-  Range data = sheet2().range("A1:A9");
-  EXPECT_EQ(SheetQualifiedAddress(data), "'Bob''s data'!$A$1:$A$9");
-  EXPECT_TRUE(IsValidRange(SheetQualifiedAddress(data)));
-}
-
 }  // namespace

@@ -75,11 +75,15 @@ TEST_F(Settings, LongValueReadsBackAsItsFirst500Characters) {
   EXPECT_EQ(ReadHistOperTipsSetting(), value.substr(0, 500));
 }
 
-TEST_F(Settings, UnwritableFolderIsSilent) {
+// A file that cannot be written is reported by every writer, never taken for success.
+TEST_F(Settings, UnwritableFolderIsReported) {
   AddinPath = (folder / "missing" / "deeper").string();
-  EXPECT_TRUE(WriteHistOperSetting("ShowfrmDescStat"));  // the write step ran
-  EXPECT_FALSE(WriteTipLowerVerSetting(true));           // the write's own report
+  EXPECT_FALSE(WriteHistOperSetting("ShowfrmDescStat"));
+  EXPECT_FALSE(WriteHistOperTipsSetting("Descriptive Statistics"));
+  EXPECT_FALSE(WriteTipLowerVerSetting(true));
+  EXPECT_FALSE(WriteLangSetting(2052));
   EXPECT_EQ(ReadHistOperSetting(), "");
+  EXPECT_TRUE(ui.records().empty());
 }
 
 }  // namespace

@@ -129,14 +129,23 @@ TEST_F(DispatchTest, ADialogIsMadeOnceAndReachedByBothOfItsTags) {
   EXPECT_EQ(histButton()->tooltipText(), "Delete Empty Rows / Columns");
 }
 
-TEST_F(DispatchTest, AFailingDialogEndsTheClickSilentlyAndKeepsItsObject) {
+TEST_F(DispatchTest, AFailingDialogIsToldAndKeepsItsObject) {
   openWorkbook();
   if (auto* earlier = TavoxStat::DialogObject("frmToolRandomizer")) earlier->unload();  // a repeated run
   bool cancel = false;
   TavoxStat::cbBtn_Click(*menuButton("ShowfrmToolRandomizer"), cancel);
   EXPECT_FALSE(cancel);
-  EXPECT_TRUE(ui_.records().empty());
+  ASSERT_EQ(ui_.records().size(), 1u);
+  EXPECT_EQ(ui_.records()[0].text, "The command could not be completed: File not found");
+  EXPECT_EQ(ui_.records()[0].title, "Error!");
   EXPECT_TRUE(TavoxStat::DialogObject("frmToolRandomizer"));
+  // The history button's repeat of it is told too, in the user's language.
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  writeConfig("HistOper", "ShowfrmToolRandomizer");
+  histButton()->execute();
+  ASSERT_EQ(ui_.records().size(), 2u);
+  EXPECT_EQ(ui_.records()[1].text, "命令未能完成：File not found");
+  EXPECT_EQ(ui_.records()[1].title, "错误！");
 }
 
 TEST_F(DispatchTest, TheTemplateManagerOpensThroughTheDispatcher) {
@@ -242,6 +251,18 @@ TEST_F(DispatchTest, TheHistoryButtonRepeatsTheLastCommand) {
   writeConfig("HistOper", "ChangeLang");
   histButton()->execute();
   EXPECT_EQ(Dorn_Func::UILanguage, 2052);
+}
+
+// A switch the settings file cannot keep holds for the session, and the user is told.
+TEST_F(DispatchTest, ALanguageSwitchTheFileCannotKeepIsTold) {
+  openWorkbook();
+  fs::create_directories(dir_ / "Config.ini");
+  click("ChangeLang");
+  EXPECT_EQ(Dorn_Func::UILanguage, 2052);
+  EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
+  auto messages = recordsOf(Record::Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "无法写入设置文件" + (dir_ / "Config.ini").string() + "：语言的切换只在本次有效。");
 }
 
 TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {

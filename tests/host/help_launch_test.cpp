@@ -34,11 +34,13 @@ TEST_F(HelpLaunchTest, ATopicOpensItsOwnPageOrElseTheContents) {
   EXPECT_EQ(help[1].text, "12007");
 }
 
-TEST_F(HelpLaunchTest, WithoutHelpTheCallFailsAndAMenuClickEndsSilently) {
+TEST_F(HelpLaunchTest, WithoutHelpTheCallFailsAndAMenuClickSaysSo) {
   EXPECT_THROW(TavoxStat::OpenHelpContents(), std::runtime_error);
   openWorkbook();
   menuButton("FAQ")->execute();
-  EXPECT_TRUE(ui_.records().empty());
+  ASSERT_EQ(ui_.records().size(), 1u);
+  EXPECT_EQ(ui_.records()[0].title, "Error!");
+  EXPECT_TRUE(ui_.records()[0].text.starts_with("The command could not be completed: ")) << ui_.records()[0].text;
 }
 
 TEST_F(HelpLaunchTest, ALauncherThatFindsNoProgramShowsTheErrorBox) {

@@ -3,54 +3,49 @@
 #include <vector>
 
 #include "core/Dorn_Class.h"
+#include "host/dialogs.h"
 #include "host/dispatch.h"
 #include "host/menu.h"
 #include "host_fixture.h"
-#include "menu_expected.h"
 
 namespace host_test {
 namespace {
 
 using namespace platform::cmdbars;
-
-std::string field(std::string_view line, int index) {
-  for (int i = 0; i < index; ++i) line = line.substr(line.find('|') + 1);
-  return std::string(line.substr(0, line.find('|')));
-}
-
-// The menu tree as the expected table writes it, with the caption shown.
-void describe(const CommandBarControl& c, int depth, std::vector<std::string>& out) {
-  bool button = c.type() == ControlType::Button;
-  std::string group = depth == 0 ? "-" : (c.beginGroup() ? "yes" : "no");
-  out.push_back(std::to_string(depth) + "|" + c.caption() + "|" + c.tag() + "|" +
-                (button ? std::to_string(c.faceId()) : "") + "|" + group);
-  if (!button)
-    for (const auto& child : c.controls()) describe(*child, depth + 1, out);
-}
-
-std::vector<std::string> expectedIn(bool chinese) {
-  std::vector<std::string> out;
-  for (auto line : kExpectedMenu)
-    out.push_back(field(line, 0) + "|" + field(line, chinese ? 2 : 1) + "|" + field(line, 3) + "|" + field(line, 4) +
-                  "|" + field(line, 5));
-  return out;
-}
+using platform::ui::FormStep;
 
 class MenuTest : public HostTest {};
 
-TEST_F(MenuTest, TheMenuTreeMatchesTheTableInBothLanguages) {
-  connect();
-  for (int lang : {1033, 2052, 1041, 0}) {
-    SCOPED_TRACE(lang);
-    Dorn_Func::UILanguage = lang;
-    TavoxStat::BuildMenu();
-    auto root = menuRoot();
-    ASSERT_TRUE(root);
-    std::vector<std::string> built;
-    describe(*root, 0, built);
-    EXPECT_EQ(built, expectedIn(lang == 2052));
-    EXPECT_EQ(Dorn_Func::MenuHandlers.size(), 154u);
+// Every button of the menu reaches its command: a dialog its family has built shows, one
+// not built yet shows nothing here (the front ends say it is not built), and the other
+// tags are the dispatcher's actions.
+TEST_F(MenuTest, EveryButtonReachesItsCommand) {
+  start();
+  app_.workbooks().add();
+  auto buttons = bars_.item("Worksheet Menu Bar").findControls({.type = ControlType::Button, .recursive = true});
+  int built = 0, notBuilt = 0;
+  for (const auto& button : buttons) {
+    if (button->builtIn()) continue;
+    const std::string tag = button->tag();
+    SCOPED_TRACE(tag);
+    ASSERT_TRUE(TavoxStat::IsCommandTag(tag));
+    if (!tag.starts_with("Show") || !TavoxStat::FindDialog(tag.substr(4))) continue;  // actions: tested on their own
+    const std::size_t before = ui_.records().size();
+    if (TavoxStat::IsBuiltCommand(tag)) {
+      ++built;
+      ui_.addFormScript({"", {{FormStep::Kind::Close}}});
+      button->execute();
+      // The dialog shows, or its failure is told.
+      ASSERT_GT(ui_.records().size(), before);
+    } else {
+      ++notBuilt;
+      button->execute();
+      EXPECT_EQ(ui_.records().size(), before);
+    }
   }
+  EXPECT_GE(built, 2) << "the template manager and the about box";
+  EXPECT_GT(notBuilt, 0);
+  EXPECT_TRUE(ui_.problems().empty());
 }
 
 TEST_F(MenuTest, EveryControlIsTemporaryAndEveryButtonCarriesTheActionTextAndItsOwnHandler) {

@@ -17,6 +17,13 @@ extern char** environ;
 
 namespace test_support {
 
+// On CI (CI=true) a program a test needs must be there: its absence fails the test instead of
+// skipping it, so a machine without it cannot pass the suite unseen.
+inline bool onCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
 // The soffice executable on PATH, or empty when LibreOffice is not installed.
 inline std::string findSoffice() {
   const char* path = std::getenv("PATH");
@@ -50,6 +57,15 @@ inline std::vector<std::string> calcConvertCommand(const std::string& soffice,
   return {soffice, "-env:UserInstallation=file://" + (workDir / "profile").string(),
           "--headless", "--norestore", "--convert-to", to, "--outdir", outDir, input};
 }
+
+// Skips the calling test when LibreOffice Calc is not installed, and fails it on CI.
+#define TAVO_REQUIRE_SOFFICE(soffice)                                                             \
+  do {                                                                                            \
+    if (!(soffice).empty()) break;                                                                \
+    if (test_support::onCi()) FAIL() << "soffice (LibreOffice Calc) is not installed and CI=true"; \
+    GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed; scripts/setup.sh installs "      \
+                    "libreoffice-calc-nogui";                                                     \
+  } while (false)
 
 // Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
 // Returns Calc's exit status, -1 when it could not run.

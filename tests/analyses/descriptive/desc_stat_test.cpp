@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
+#include "analyses/descriptive/frmDescStatDotScale.h"
 #include "desc_fixture.h"
 #include "host/dialogs.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
 #include "platform/sheet/constants.h"
+#include "platform/sheet/names.h"
 
 namespace {
 
@@ -231,6 +234,58 @@ TEST_F(DescStatTest, SecondRunAsksBeforeCoveringAndNoKeepsTheDialogOpen) {
   EXPECT_FALSE(form->isLoaded());
   EXPECT_NEAR(number("D4"), 3.52, 1e-12);
   EXPECT_EQ(data->chartObjects().Count(), 1);  // the first run's chart replaced
+}
+
+// Both reports define the sheet-level name AD for their sample: the second asks before it
+// moves the first one's normality block, and No leaves the first report as it was.
+TEST_F(DescStatTest, AReportAsksBeforeTakingAnEarlierReportsNames) {
+  run({{"chkIncludeFormula", "1"}});
+  const std::string adBefore = data->names().item("AD").refersTo();
+  const double pBefore = number("D60");
+  ui.addAnswer("No");
+  auto form = open<Dorn_DescStat::frmDescGraphSummary>("A1:A11");
+  form->userSetValue("txtTargetRange", "H1");
+  form->userSetValue("chkIncludeFormula", "1");
+  form->userClick("cmdOK");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(),
+            "This sheet holds another report that uses the names AD; its formulas and charts would follow the new "
+            "report. Continue?");
+  EXPECT_EQ(ui.records().back().title, "Please confirm");
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_TRUE(data->range("H1").value().isEmpty());
+  EXPECT_EQ(data->names().item("AD").refersTo(), adBefore);
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_FALSE(form->isLoaded());
+  EXPECT_EQ(data->range("H1").text(), "Original Data");
+  EXPECT_EQ(data->names().item("AD").refersTo(), "=Data!$H$3:$H$12");
+  // A run over cells that hold no number is refused and leaves both reports alive.
+  auto third = open<frmDescStat>("Z1:Z9");
+  third->userSetValue("txtTargetRange", "AB1");
+  third->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "The data range holds no number!");
+  EXPECT_TRUE(third->isLoaded());
+  EXPECT_TRUE(data->range("AB1").value().isEmpty());
+  EXPECT_NEAR(number("D4"), 3.52, 1e-12);
+  EXPECT_TRUE(data->range("D60").value().isNumber());
+  EXPECT_EQ(number("D60"), pBefore);
+}
+
+TEST_F(DescStatTest, EveryCommandRefusesARangeWithoutNumbers) {
+  data->range("F1:F3").setValue(platform::formula::Value("text"));
+  auto refuses = [&](auto form) {
+    form->userSetValue("txtTargetRange", "H1");
+    form->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), "The data range holds no number!");
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_TRUE(data->range("H1").value().isEmpty());
+    EXPECT_EQ(data->chartObjects().Count(), 0);
+  };
+  refuses(open<frmDescStat>("F1:F3"));
+  refuses(open<Dorn_DescStat::frmDescStatDotScale>("F1:F3"));
+  refuses(open<Dorn_DescStat::frmDescGraphSummary>("F1:F3"));
+  EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
 TEST_F(DescStatTest, OverlapIsRefused) {

@@ -8,7 +8,10 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
+#include "platform/chart/series_text.h"
 #include "platform/chart/text.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
@@ -73,6 +76,24 @@ TEST_F(GraphSummaryTest, OpensWithItsDefaultsAndChecksItsBoxes) {
     EXPECT_EQ(form->get<TextBox>(c.box).text(), c.after) << c.typed;
   }
   EXPECT_TRUE(TavoxStat::HasDialogFactory("frmDescGraphSummary"));
+}
+
+// A range is typed a character at a time: the class count follows once the text names a
+// range, nothing is said while it does not, and the box is checked when the focus leaves.
+TEST_F(GraphSummaryTest, ARangeCanBeTypedIntoTheDataBox) {
+  std::vector<double> fifty(50);
+  for (int i = 0; i < 50; ++i) fifty[i] = i + 1;
+  column("A1", "x", fifty);
+  auto form = open<frmDescGraphSummary>("A1");
+  const std::string typed = "A2:A51";
+  for (std::size_t k = 1; k <= typed.size(); ++k) form->userSetValue("txtDataRange", typed.substr(0, k));
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(form->get<TextBox>("txtIntervals").text(), std::to_string(Dorn_Func::GetHistClassCount(50)));
+  form->userSetValue("txtDataRange", "A2:");
+  form->userClick("chkLabel");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Please input a valid range!");
+  EXPECT_EQ(form->activeControl()->name(), "txtDataRange");
 }
 
 // The worked example: the numbers 1 to 10, confidence 95, 5 classes. Limits from R:
@@ -154,6 +175,18 @@ TEST_F(GraphSummaryTest, ValuesBeyondTheWhiskersAreListed) {
   EXPECT_EQ(const_cast<platform::chart::Chart&>(box).SeriesCollection(9).XValues().formula(), "='Data'!Outlier");
 }
 
+// The same report again at the same place takes back its own names without a question:
+// only the covering of its cells is asked.
+TEST_F(GraphSummaryTest, ARunAgainAsksOnlyBeforeCovering) {
+  column("A1", "x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 50});
+  run("A1:A11", {{"chkIncludeFormula", "1"}});
+  ui.addAnswer("Yes");
+  auto form = run("A1:A11", {{"chkIncludeFormula", "1"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_FALSE(form->isLoaded());
+}
+
 // Two columns of 30 rows: the list of values beyond the whiskers runs to row 61, below
 // the 52-row block; a user's cell there must not be overwritten without the question.
 TEST_F(GraphSummaryTest, TheWholeWrittenExtentIsCheckedFirst) {
@@ -174,6 +207,40 @@ TEST_F(GraphSummaryTest, TheWholeWrittenExtentIsCheckedFirst) {
 }  // namespace
 
 namespace {
+
+// A sheet whose name needs quotes: the charts find their data and the outliers, and the
+// workbook saves and comes back with the report's names.
+TEST_F(GraphSummaryTest, QuotedSheetNamesChartAndSave) {
+  for (const char* name : {"Bob's data", "数据 2"}) {
+    SCOPED_TRACE(name);
+    data = &book->worksheets().add();
+    data->setName(name);
+    column("A1", "x", {1, 2, 3, 4, 5, 6, 7, 8, 9, 50});
+    run("A1:A11", {{"chkIncludeFormula", "1"}});
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    data->activate();
+    auto& charts = data->chartObjects();
+    platform::chart::EvalSeriesSource source(app.calculator(), data->id());
+    auto values = [&](const platform::chart::SeriesData& d) { return platform::chart::resolveSeriesData(d, &source); };
+    auto counts = values(charts.Item("TavoxStat_Histogram").Chart().SeriesCollection(1).Values());
+    ASSERT_TRUE(counts.ok()) << counts.error;
+    EXPECT_EQ(counts.values.size(), static_cast<std::size_t>(Dorn_Func::GetHistClassCount(10)));
+    auto& box = charts.Item("TavoxStat_BoxWhisker").Chart();
+    ASSERT_EQ(box.SeriesCollection().Count(), 9);
+    auto outliers = values(box.SeriesCollection(9).XValues());
+    ASSERT_TRUE(outliers.ok()) << outliers.error;
+    EXPECT_EQ(outliers.values, std::vector<platform::formula::Value>{platform::formula::Value(50.0)});
+
+    const std::string file = (folder / "quoted.xlsx").string();
+    platform::io::saveXlsx(*book, file);
+    auto& back = platform::io::openWorkbook(app, file);
+    auto& sheet = back.worksheets().item(name);
+    EXPECT_TRUE(sheet.names().find("XAxes").has_value());
+    EXPECT_EQ(sheet.names().item("Outlier").refersToRange().value(), platform::formula::Value(50.0));
+    app.workbooks().close(back);
+    book->activate();
+  }
+}
 
 TEST_F(GraphSummaryTest, ChineseLabelsAndTitleOnANewSheet) {
   Dorn_Func::UILanguage = Dorn_Func::kLangChinese;

@@ -92,9 +92,7 @@ class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     soffice_ = test_support::findSoffice();
-    if (soffice_.empty())
-      GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed; scripts/setup.sh installs "
-                      "libreoffice-calc-nogui";
+    TAVO_REQUIRE_SOFFICE(soffice_);
     dir_ = fs::temp_directory_path() / ("tavo_desc_lo_" + std::to_string(::getpid()) + "_" +
                                         std::to_string(counter_++));
     fs::remove_all(dir_);

@@ -43,14 +43,15 @@ class RunnerTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs `tavostat run ARGS` in-process with the test add-in.
-  Outcome run(std::vector<std::string> args) {
+  // Runs `tavostat run ARGS` in-process with the test add-in (and a chart-picture writer).
+  Outcome run(std::vector<std::string> args, decltype(app::cli::RunnerServices::exportCharts) exporter = {}) {
     std::ostringstream out, err;
     app::cli::RunnerServices services;
     services.addinFolder = dir_ / "addin";
     services.addIn = &addIn_;
     services.out = &out;
     services.err = &err;
+    services.exportCharts = std::move(exporter);
     int status = app::cli::Runner(parseRunOptions(args), services).run();
     return {status, out.str(), err.str()};
   }
@@ -206,6 +207,27 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
         << "the earlier file was replaced: " << c.message;
     EXPECT_FALSE(fs::exists(dir_ / "charts"));
   }
+}
+
+// What the saved file cannot keep is printed; a failure after the save says the workbook
+// was saved rather than that nothing was.
+TEST_F(RunnerTest, SaveNotesAndFailuresAfterTheSaveAreTold) {
+  Outcome noted = run({"--open", path("data.csv"), "--command", "ChartTest", "--save", path("out.xlsx")});
+  ASSERT_EQ(noted.status, 0) << noted.err;
+  EXPECT_NE(noted.err.find("tavostat run: note: the saved file does not keep TavoxStat_Test: "), std::string::npos)
+      << noted.err;
+
+  Outcome failed = run({"--open", path("data.csv"), "--save", path("second.xlsx"), "--export-charts", path("charts")},
+                       [](platform::sheet::Workbook&, const fs::path&) -> std::vector<fs::path> {
+                         throw std::runtime_error("the picture folder is full");
+                       });
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("--export-charts: the picture folder is full"), std::string::npos) << failed.err;
+  EXPECT_NE(failed.err.find("the workbook was saved as " + path("second.xlsx") + " before the failure"),
+            std::string::npos)
+      << failed.err;
+  EXPECT_EQ(failed.err.find("nothing was saved"), std::string::npos) << failed.err;
+  EXPECT_TRUE(fs::exists(dir_ / "second.xlsx"));
 }
 
 TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {

@@ -2,8 +2,9 @@
 // A small add-in for the runner tests, connected in-process. Its menu "Test" on the
 // worksheet menu bar holds "ShowfrmTest", which shows the dialog frmTest, a button
 // whose click does nothing ("ShowNothing"), one that only shows a message
-// ("ShowMessage"), one whose click throws ("ThrowTest") and a disabled one
-// ("DisabledTest").
+// ("ShowMessage"), one whose click throws ("ThrowTest"), one that adds a chart whose
+// series names nothing and says so ("ChartTest": the saved file cannot keep that series)
+// and a disabled one ("DisabledTest").
 //
 // frmTest: txtValue (a number), chkFormula, cmdOK, cmdCancel. OK with an empty
 // value says so and keeps the dialog open; otherwise it asks for a label (input
@@ -17,10 +18,14 @@
 #include <string>
 
 #include "platform/addin/addin.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/forms/form.h"
 #include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/worksheet.h"
 #include "platform/ui/ui.h"
 
 namespace runner_test {
@@ -108,6 +113,13 @@ class TestDialogAddIn : public platform::addin::AddIn {
     clicks_[3] = addButton("ThrowTest")->subscribeClick([](auto&, bool&) {
       throw std::runtime_error("boom");
     });
+    clicks_[4] = addButton("ChartTest")->subscribeClick([this](auto&, bool& cancelDefault) {
+      cancelDefault = true;
+      auto& object = host_->application->activeSheet()->chartObjects().Add(10, 10, 200, 150);
+      object.Name("TavoxStat_Test");
+      object.Chart().SeriesCollection().NewSeries().Values(platform::chart::SeriesData("=NoSuchName"));
+      ui::current().msgBox("Chart added.", ui::vbOKOnly, "Test");
+    });
     addButton("DisabledTest")->setEnabled(false);
   }
   void OnDisconnection(platform::addin::DisconnectMode) override {
@@ -126,7 +138,7 @@ class TestDialogAddIn : public platform::addin::AddIn {
   platform::addin::HostApplication* host_ = nullptr;
   std::filesystem::path folder_;
   platform::cmdbars::ControlPtr menu_;
-  forms::Subscription clicks_[4];
+  forms::Subscription clicks_[5];
   std::unique_ptr<frmTest> dialog_;
 };
 

@@ -24,6 +24,7 @@
 
 #include "app/gui/chart_view.h"
 #include "app/gui/help_window.h"
+#include "app/gui/click_watch.h"
 #include "app/gui/qt_convert.h"
 #include "core/globals.h"
 #include "gui_fixture.h"
@@ -227,6 +228,23 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
   EXPECT_EQ(chartNames(view), std::vector<std::string>{"TavoxStat_BoxWhiskerChart"});
   EXPECT_TRUE(view->chartViews().front()->picture(QSize(480, 320)).save(
       QString::fromStdString((screenshotFolder() / "addin_TavoxStat_BoxWhiskerChart.png").string())));
+}
+
+// A menu command whose dialog this build does not have says so; a built one does not.
+TEST_F(AddinBench, ACommandNotBuiltYetSaysSo) {
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  QAction* item = commandAction(tavoMenu()->actions(), "ShowfrmSPCVarXBarR");
+  ASSERT_NE(item, nullptr);
+  Script script;
+  script.add("the message", [] { return visibleMessageBox("not built yet") != nullptr; }, [] {
+    auto* box = visibleMessageBox("not built yet");
+    EXPECT_EQ(box->text().toStdString(), app::gui::kNotBuiltMessage);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  script.start();
+  item->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(visibleTopLevel<QMessageBox>(), nullptr);
 }
 
 TEST_F(AddinBench, LanguageSwitchRebuildsTheMenuAndTheDialogSpeaksChinese) {

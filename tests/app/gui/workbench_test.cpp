@@ -235,9 +235,11 @@ TEST(Workbench, MenusAndToolbarFollowTheCommandBarModel) {
   hist->setCaption("Tavo Historical Operation");
   hist->setTooltipText("Descriptive Statistics");
   int clicks = 0;
+  // A command as the add-in's: it changes something a person sees (here the menus).
   auto sub1 = hist->subscribeClick([&](auto&, bool& cancel) {
     cancel = true;
     ++clicks;
+    lang->setTooltipText("clicked");
   });
   QCoreApplication::processEvents();
 
@@ -405,6 +407,13 @@ TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   EXPECT_EQ(q->series().size(), 3);
   EXPECT_EQ(q->series()[0]->name(), "Count");  // resolved from the sheet
   EXPECT_EQ(q->series()[1]->name(), "Linear (Count)");
+  // The least-squares line through (1, 42) ... (5, 5), worked out by hand: slope
+  // Sxy/Sxx = -96/10, intercept 21 + 9.6 * 3 = 49.8; drawn at the categories' places 0 to 4.
+  auto* trend = qobject_cast<QXYSeries*>(q->series()[1]);
+  ASSERT_NE(trend, nullptr);
+  ASSERT_EQ(trend->points().size(), 2);
+  EXPECT_NEAR(trend->points().front().y(), 49.8 - 9.6 * 1, 1e-9);
+  EXPECT_NEAR(trend->points().back().y(), 49.8 - 9.6 * 5, 1e-9);
   EXPECT_EQ(q->axes(Qt::Vertical).size(), 2);
   QAbstractSeries* line = nullptr;
   for (QAbstractSeries* s : q->series())

@@ -30,7 +30,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 
 TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles) {
   const std::string soffice = test_support::findSoffice();
-  if (soffice.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  TAVO_REQUIRE_SOFFICE(soffice);
   io_test::TempDir dir;
   sheet::Application app;
   sheet::Workbook& book = app.workbooks().add();

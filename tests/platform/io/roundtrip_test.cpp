@@ -427,10 +427,7 @@ TEST(RoundTrip, SecondaryAxisSeriesComesBack) {
   s.AxisGroup(ch::xlSecondary);
   c.Axes(ch::xlValue, ch::xlSecondary).MaximumScale(20);
   const std::string path = dir.file("secondary.xlsx");
-  auto notes = saveXlsx(book, path);
-  if (std::any_of(notes.begin(), notes.end(),
-                  [](const std::string& n) { return n.find("secondary") != std::string::npos; }))
-    GTEST_SKIP() << "the writer does not write secondary axes yet";
+  EXPECT_TRUE(saveXlsx(book, path).empty());
 
   Workbook& back = openWorkbook(app, path);
   ch::ChartObject* got = back.worksheets().item(1).chartObjects().find("TavoxStat_Line");
@@ -743,25 +740,36 @@ namespace platform::io {
 namespace {
 
 // A sheet's name whose text names no sheet is saved with its sheet's references, as the file
-// format wants them, and comes back meaning the same cells.
+// format wants them, and comes back meaning the same cells, whatever the sheet's name holds.
 TEST(RoundTrip, SheetLevelNamesKeepTheirSheetInTheFile) {
-  io_test::TempDir dir;
-  sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  sheet::Worksheet& ws = book.worksheets().item(2);
-  ws.setName("Report");
-  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(formula::Value(i * 1.5));
-  ws.range("B1").setValue(formula::Value(3));
-  ws.names().add("Head", "=OFFSET($A$1,,,$B$1)");
-  ws.range("C1").setFormula("=SUM(Head)");
-  const std::string path = dir.file("names.xlsx");
-  saveXlsx(book, path);
-  EXPECT_NE(io_test::readPart(path, "xl/workbook.xml").find("OFFSET(Report!$A$1,,,Report!$B$1)"), std::string::npos);
-  sheet::Workbook& back = openWorkbook(app, path);
-  sheet::Worksheet& rep = back.worksheets().item("Report");
-  EXPECT_EQ(rep.range("C1").value(), formula::Value(9.0));
-  rep.range("B1").setValue(formula::Value(4));
-  EXPECT_EQ(rep.range("C1").value(), formula::Value(15.0));
+  struct Case {
+    const char* sheet;
+    const char* saved;
+  } cases[] = {
+      {"Report", "OFFSET(Report!$A$1,,,Report!$B$1)"},
+      {"Bob's data", "OFFSET('Bob''s data'!$A$1,,,'Bob''s data'!$B$1)"},
+      {"数据 2", "OFFSET('数据 2'!$A$1,,,'数据 2'!$B$1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    io_test::TempDir dir;
+    sheet::Application app;
+    sheet::Workbook& book = app.workbooks().add();
+    sheet::Worksheet& ws = book.worksheets().item(2);
+    ws.setName(c.sheet);
+    for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(formula::Value(i * 1.5));
+    ws.range("B1").setValue(formula::Value(3));
+    ws.names().add("Head", "=OFFSET($A$1,,,$B$1)");
+    ws.range("C1").setFormula("=SUM(Head)");
+    const std::string path = dir.file("names.xlsx");
+    EXPECT_TRUE(saveXlsx(book, path).empty());
+    EXPECT_NE(io_test::readPart(path, "xl/workbook.xml").find(c.saved), std::string::npos);
+    sheet::Workbook& back = openWorkbook(app, path);
+    sheet::Worksheet& rep = back.worksheets().item(c.sheet);
+    EXPECT_EQ(rep.range("C1").value(), formula::Value(9.0));
+    rep.range("B1").setValue(formula::Value(4));
+    EXPECT_EQ(rep.range("C1").value(), formula::Value(15.0));
+  }
 }
 
 }  // namespace

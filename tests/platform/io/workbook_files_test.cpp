@@ -7,6 +7,10 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
+#include "platform/ui/scripted_ui.h"
 
 namespace platform::io {
 namespace {
@@ -46,6 +50,24 @@ TEST(WorkbookFiles, OpenAddFromTemplateAndSaveAsWithBackup) {
   EXPECT_EQ(first.name(), "Report.xlt");
 
   EXPECT_THROW(openWorkbookFile(app, dir.file("missing.xlsx"), true), IoError);
+}
+
+// What the file cannot keep is shown to the user after the save and returned.
+TEST(WorkbookFiles, SaveAsShowsWhatTheFileCannotKeep) {
+  io_test::TempDir dir;
+  ui::ScriptedUi scripted;
+  ui::ScopedUi scope(scripted);
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  auto& object = book.worksheets().item(1).chartObjects().Add(10, 10, 200, 150);
+  object.Name("TavoxStat_Test");
+  object.Chart().SeriesCollection().NewSeries().Values(chart::SeriesData("=NoSuchName"));
+  std::vector<std::string> notes = saveWorkbookAs(book, dir.file("kept.xlsx"), false);
+  ASSERT_EQ(notes.size(), 1u);
+  ASSERT_EQ(scripted.records().size(), 1u);
+  EXPECT_EQ(scripted.records().back().title, "Save As");
+  EXPECT_NE(scripted.records().back().text.find(notes.front()), std::string::npos);
+  EXPECT_TRUE(book.saved());
 }
 
 }  // namespace

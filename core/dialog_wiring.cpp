@@ -1,0 +1,103 @@
+#include "core/dialog_wiring.h"
+
+#include <string>
+
+#include "core/dialog_checks.h"
+#include "core/dialog_setup.h"
+#include "core/globals.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Func {
+
+namespace {
+
+using namespace platform::forms;
+
+std::string BoxText(Form& form, std::string_view box) { return form.get<TextBox>(box).text(); }
+
+bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
+  if (!RangeBoxesValid(form)) return false;
+  for (const OkCheck& check : dialog.okChecks) {
+    if (check.accepts(BoxText(form, check.box))) continue;
+    RefuseBox(form, check.box, check.message.zh, check.message.en);
+    return false;
+  }
+  Range data = ExcelApp->range(BoxText(form, "txtDataRange"));
+  return run(data, ReadOutputOptions(form));
+}
+
+}  // namespace
+
+bool EmptyOrPercent(std::string_view text) {
+  double v = NumericReading(text);
+  return text.empty() || (v > 0 && v < 100);
+}
+
+bool EmptyOrPositive(std::string_view text) { return text.empty() || NumericReading(text) > 0; }
+
+bool EmptyOrWholePositive(std::string_view text) {
+  if (text.empty()) return true;
+  std::optional<long long> k = WholeNumberReading(text);
+  return k && *k > 0;
+}
+
+bool EmptyOrWholeNonZero(std::string_view text) {
+  if (text.empty()) return true;
+  std::optional<long long> k = WholeNumberReading(text);
+  return k && *k != 0;
+}
+
+void SetControlValue(Form& form, std::string_view control, std::string_view value) {
+  Control& c = form.control(control);
+  switch (c.kind()) {
+    case ControlKind::CheckBox:
+      static_cast<CheckBox&>(c).setValue(value == "1" ? 1 : 0);
+      break;
+    case ControlKind::OptionButton:
+      static_cast<OptionButton&>(c).setValue(value == "1");
+      break;
+    default:
+      form.get<TextBox>(control).setText(std::string(value));
+      break;
+  }
+}
+
+OutputOptions ReadOutputOptions(Form& form) {
+  auto ticked = [&](std::string_view box) { return form.get<CheckBox>(box).value() != 0; };
+  OutputOptions out;
+  out.target = ExcelApp->range(BoxText(form, "txtTargetRange"));
+  out.newSheet = ticked("chkOutputToNewSheet");
+  out.includeFormula = ticked("chkIncludeFormula");
+  out.hasLabel = ticked("chkLabel");
+  out.byColumn = form.get<OptionButton>("opbGrpByColumn").value();
+  out.language = UILanguage;
+  return out;
+}
+
+std::string RangeDialogForm::BoxText(std::string_view box) { return get<TextBox>(box).text(); }
+
+bool RangeDialogForm::Ticked(std::string_view box) { return get<CheckBox>(box).value() != 0; }
+
+void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
+  Form& form = *this;
+  onQueryUnload([](bool&, UnloadMode) { ClearCurrentForm(); });
+  onActivate([&form, dialog] {
+    SetupDialog(form);
+    for (const DialogDefault& d : dialog.defaults)
+      TryStep([&] { SetControlValue(form, d.control, d.value); });
+    FillRangesFromSelection(form);
+  });
+  onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));
+  onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
+  for (const LeaveCheck& check : dialog.leaveChecks)
+    onValidate(std::string(check.box), [&form, check](bool& cancel) {
+      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                        check.message.en, check.reset, cancel);
+    });
+  onClick("cmdOK", [&form, dialog, run = std::move(run)] {
+    if (OnOk(form, dialog, run)) CloseAfterRun(form);
+  });
+}
+
+}  // namespace Dorn_Func

@@ -1,0 +1,74 @@
+#include "core/report_chart.h"
+
+#include "core/chart_style.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
+#include "platform/chart/text.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_Func {
+
+namespace ch = platform::chart;
+
+namespace {
+
+void ApplyLook(ch::Series& s, const SeriesLook& look) {
+  if (look.lineColorIndex != 0) s.Border().ColorIndex(look.lineColorIndex);
+  if (look.lineWeight != 0) s.Border().Weight(look.lineWeight);
+  if (look.lineStyle != 0) s.Border().LineStyle(look.lineStyle);
+  if (look.markerColorIndex != 0) {
+    s.MarkerBackgroundColorIndex(look.markerColorIndex);
+    s.MarkerForegroundColorIndex(look.markerColorIndex);
+  }
+  if (look.markerStyle != 0) s.MarkerStyle(look.markerStyle);
+  if (look.markerSize != 0) s.MarkerSize(look.markerSize);
+}
+
+}  // namespace
+
+ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
+                     const ChartPlace& place, const ReportNames& names, std::int32_t lang,
+                     std::span<const SeriesSpec> series) {
+  if (series.empty()) series = spec.series;
+  ch::ChartObject& object =
+      sheet.chartObjects().Add(place.left, place.top, place.width, place.height);
+  ch::Chart& cht = object.Chart();
+  cht.ChartType(spec.type);
+  const long count = static_cast<long>(series.size());
+  while (cht.SeriesCollection().Count() < count) cht.SeriesCollection().NewSeries();
+  while (cht.SeriesCollection().Count() > count)
+    cht.SeriesCollection(cht.SeriesCollection().Count()).Delete();
+  object.Name(std::string(spec.name));
+  object.Placement(ch::xlFreeFloating);
+
+  cht.HasTitle(!spec.title.empty());
+  if (!spec.title.empty()) cht.ChartTitle().Caption(names.Fill(spec.title.in(lang)));
+  cht.HasLegend(spec.legend != 0);
+  if (spec.legend != 0) cht.Legend().Position(spec.legend);
+
+  auto text = [&](const Bilingual& t) { return names.Fill(t.in(lang), FillFor::Series); };
+  for (long k = 1; k <= count; ++k) {
+    const SeriesSpec& spec_k = series[k - 1];
+    ch::Series& s = cht.SeriesCollection(k);
+    if (!spec_k.name.empty()) s.Name(text(spec_k.name));
+    if (!spec_k.xValues.empty()) s.XValues(text(spec_k.xValues));
+    s.Values(text(spec_k.values));
+    ApplyLook(s, spec_k.look);
+  }
+
+  if (spec.categoryMajorUnit != 0)
+    cht.Axes(ch::xlCategory, ch::xlPrimary).MajorUnit(spec.categoryMajorUnit);
+  if (spec.axes & kHideCategoryAxis) cht.HasAxis(ch::xlCategory, ch::xlPrimary, false);
+  if (spec.axes & kDeleteValueAxis) cht.HasAxis(ch::xlValue, ch::xlPrimary, false);
+  if (spec.axes & kUpwardCategoryLabels)
+    cht.Axes(ch::xlCategory, ch::xlPrimary)
+        .TickLabels()
+        .Orientation(ch::xlTickLabelOrientationUpward);
+  if (spec.houseStyle) ApplyChartStyle(cht, lang);
+  cht.Deselect();
+  return cht;
+}
+
+}  // namespace Dorn_Func

@@ -1,0 +1,84 @@
+#pragma once
+// Chart spec tables: a report's chart is a table of series, each {name, values, x values}
+// given as templates over the report's names ("={Q1},{Q3}", "{Observed}") or constants
+// ("={0.5,1,1.5}"), with the look of its lines and markers; the chart has a type, an object
+// name and the few settings of its own (title, legend, axes). One helper draws every chart
+// from such a spec and gives it the house look of core/chart_style, so a family file holds
+// only what is its own:
+//
+//   constexpr SeriesSpec kBoxSeries[] = {
+//       {"={Whiskers}", "={LowerWhisker},{UpperWhisker}", "={2,2}", kThickBlack},
+//   };
+//   constexpr ChartSpec kBoxChart{.name = "TavoxStat_BoxWhisker", .type =
+//   xlXYScatterLinesNoMarkers,
+//                                 .series = kBoxSeries};
+//   report.Draw(kBoxChart, {left, top, 320, height});
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/report_table.h"
+
+namespace platform::chart {
+class Chart;
+}
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_Func {
+
+// The look of a series' line and markers; 0 leaves a setting to the host.
+struct SeriesLook {
+  std::int32_t lineColorIndex = 0;
+  std::int32_t lineWeight = 0;        // an XlBorderWeight
+  std::int32_t lineStyle = 0;         // an XlLineStyle
+  std::int32_t markerStyle = 0;       // an XlMarkerStyle
+  std::int32_t markerColorIndex = 0;  // foreground and background
+  std::int32_t markerSize = 0;
+};
+
+struct SeriesSpec {
+  Bilingual name;     // series name text ("={Median}" names a label cell, "=\"Data\"" a text)
+  Bilingual values;   // series text of the values
+  Bilingual xValues;  // series text of the x values or categories; empty: the host's 1, 2, 3...
+  SeriesLook look = {};
+};
+
+// Axis settings of a spec, any combination.
+enum ChartAxes : std::uint32_t {
+  kAxesAsHost = 0,
+  kHideCategoryAxis = 1u << 0,      // no category axis shown
+  kDeleteValueAxis = 1u << 1,       // the value axis removed
+  kUpwardCategoryLabels = 1u << 2,  // category tick labels turned upward
+};
+
+struct ChartSpec {
+  std::string_view name;  // the chart object's name, "TavoxStat_" + kind
+  std::int32_t type = 0;  // an XlChartType
+  std::span<const SeriesSpec> series = {};
+  Bilingual title = {};     // a template; empty: no title
+  std::int32_t legend = 0;  // an XlLegendPosition; 0: no legend
+  std::uint32_t axes = kAxesAsHost;
+  double categoryMajorUnit = 0;  // 0: the host's
+  bool houseStyle = true;        // the house look (fonts, legend on top, gradient) of chart_style
+};
+
+// A chart's place, in points, on the report's sheet or on `sheet`.
+struct ChartPlace {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  platform::sheet::Worksheet* sheet = nullptr;
+};
+
+// Draws the chart of `spec` (with `series` in place of the spec's own when not empty) on
+// `sheet`, free floating, its templates filled from `names`. The chart is returned for what
+// is the family's own (data labels, a secondary axis, single points).
+platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
+                                  const ChartPlace& place, const ReportNames& names,
+                                  std::int32_t lang, std::span<const SeriesSpec> series = {});
+
+}  // namespace Dorn_Func

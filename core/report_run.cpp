@@ -1,0 +1,209 @@
+#include "core/report_run.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/chart_style.h"
+#include "core/range_checks.h"
+#include "core/references.h"
+#include "core/report_style.h"
+#include "platform/formula/formula.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/names.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_Func {
+
+namespace {
+
+namespace ui = platform::ui;
+namespace sh = platform::sheet;
+namespace fm = platform::formula;
+
+// A definition as the sheet would show it, so that texts of one meaning compare equal.
+std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
+  sh::Calculator& calc = sheet.application().calculator();
+  fm::CellRef origin{sheet.id(), 0, 0};
+  return fm::renderFormula(*fm::parseFormula(refersTo, calc, origin, fm::Dialect::A1), calc,
+                           origin);
+}
+
+}  // namespace
+
+ManualCalculation::ManualCalculation(sh::Application& app) : app_(&app) {
+  app_->setCalculation(sh::xlCalculationManual);
+}
+
+ManualCalculation::~ManualCalculation() {
+  try {
+    restore();
+  } catch (...) {
+    // A host that refuses the mode leaves nothing more to do here.
+  }
+}
+
+void ManualCalculation::restore() {
+  if (app_->calculation() != sh::xlCalculationAutomatic)
+    app_->setCalculation(sh::xlCalculationAutomatic);
+}
+
+Report::Report(const OutputOptions& output) : output_(output), calculation_(*ExcelApp) {}
+
+std::optional<Range> Report::Data(const Range& range, Holds holds) {
+  Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
+  if (holds == Holds::Numbers && WorksheetCount(data) == 0) {
+    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中没有数值！",
+                                             "The data range holds no number!"),
+                         ui::vbOKOnly, "^_^");
+    return std::nullopt;
+  }
+  inputs_.push_back(data);
+  return data;
+}
+
+const Range& Report::Anchor() {
+  if (!anchor_) {
+    if (output_.newSheet) {
+      sh::Workbook& book = *ExcelApp->activeWorkbook();
+      auto sheets = book.worksheets();
+      anchor_ = sheets.add(nullptr, &sheets.item(sheets.count())).range("A1");
+    } else {
+      if (!output_.target) throw ReportError("a report without a target cell or a new sheet");
+      anchor_ = output_.target->resize(1, 1);
+    }
+  }
+  return *anchor_;
+}
+
+sh::Worksheet& Report::Sheet() { return Anchor().worksheet(); }
+
+void Report::DefineName(std::string_view name, std::string_view refersTo) {
+  definitions_.push_back({std::string(name), std::string(refersTo), true});
+  names_.SheetName(name, Sheet(), std::string(name));
+}
+
+void Report::DefineName(std::string_view name, const Range& cells) {
+  definitions_.push_back({std::string(name), "=" + SheetRef(cells), false});
+  names_.SheetName(name, Sheet(), std::string(name));
+}
+
+std::vector<std::string> Report::ReusedNames(const std::vector<PendingName>& names) {
+  std::vector<std::string> reused;
+  for (const PendingName& n : names) {
+    std::optional<sh::Name> held = Sheet().names().find(n.name);
+    if (held && held->scope() == Sheet().id() && held->refersTo() != AsDefined(Sheet(), n.refersTo))
+      reused.push_back(n.name);
+  }
+  return reused;
+}
+
+bool Report::Begin(std::int32_t rows, std::int32_t cols) {
+  Range block = Anchor().resize(rows, cols);
+  const bool fresh = output_.newSheet;
+  const std::int32_t lang = output_.language;
+  for (const Range& input : inputs_) {
+    if (RangesOverlap(input, block, fresh)) {
+      ui::current().msgBox(ByLang<std::string>(lang, "数据范围和输出范围重叠！",
+                                               "Overlap for data range and output range!"),
+                           ui::vbOKOnly, "^_^");
+      return false;
+    }
+  }
+  const std::string confirm = ByLang<std::string>(lang, "请确认", "Please confirm");
+  const int question = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2;
+  const bool covers = RangeHasData(block, fresh);
+  if (covers) {
+    int answer = ui::current().msgBox(
+        ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
+                            "Target range have data, are you sure to cover them?"),
+        question, confirm);
+    if (answer != ui::vbYes) return false;
+  }
+  std::vector<PendingName> pending;
+  for (const Definition& d : definitions_)
+    pending.push_back({d.name, d.isTemplate ? names_.Fill(d.text) : d.text});
+  if (!fresh) {
+    std::vector<std::string> reused = ReusedNames(pending);
+    if (!reused.empty()) {
+      std::string list;
+      for (const std::string& n : reused)
+        list += (list.empty() ? "" : ByLang<std::string>(lang, "、", ", ")) + n;
+      int answer = ui::current().msgBox(
+          ByLang<std::string>(
+              lang,
+              "本工作表已有使用名称" + list + "的其它报告，其公式和图表将随新报告改变。继续吗？",
+              "This sheet holds another report that uses the names " + list +
+                  "; its formulas and charts would follow the new report. Continue?"),
+          question, confirm);
+      if (answer != ui::vbYes) return false;
+    }
+  }
+  if (covers) block.clearContents();
+  ResetOutputStyle(block, lang);
+  for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
+  block_ = block;
+  return true;
+}
+
+const Range& Report::Block() const {
+  if (!block_) throw ReportError("a report's block before Begin");
+  return *block_;
+}
+
+void Report::Write(std::span<const ReportCell> table, const Range& at) {
+  WriteCells(table, at, names_, output_.language);
+}
+
+void Report::Write(std::span<const ReportCell> table, const Range& at, const Repeat& repeat) {
+  WriteRepeated(table, at, repeat, names_, output_.language);
+}
+
+void Report::Fill(std::string_view name, double value) {
+  names_.Cells(name).setValue(platform::formula::Value(value));
+}
+
+void Report::Fill(std::string_view name, std::string_view typed) {
+  SetTypedEntry(names_.Cells(name), typed);
+}
+
+void Report::Finish() {
+  calculation_.restore();
+  Block().columns().autoFit();
+  ConvertToValues(Block(), output_.includeFormula);
+  Sheet().select();
+  Anchor().select();
+}
+
+platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& place,
+                                     std::span<const SeriesSpec> series) {
+  sh::Worksheet& sheet = place.sheet ? *place.sheet : Sheet();
+  if (std::find(chartSheets_.begin(), chartSheets_.end(), &sheet) == chartSheets_.end()) {
+    DeleteOldCharts(sheet.chartObjects());
+    chartSheets_.push_back(&sheet);
+  }
+  return DrawChart(sheet, spec, place, names_, output_.language, series);
+}
+
+void ShowRunError(const std::exception& e) {
+  ui::current().msgBox(e.what(), ui::vbOKOnly, ByLang("错误！", "Error!"));
+}
+
+bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body) {
+  std::optional<Report> report;
+  try {
+    report.emplace(output);
+    return body(*report);
+  } catch (const ReportError&) {
+    throw;
+  } catch (const std::exception& e) {
+    report.reset();  // calculation automatic before the message
+    ShowRunError(e);
+    return false;
+  }
+}
+
+}  // namespace Dorn_Func

@@ -1,0 +1,152 @@
+#pragma once
+// The engines' output protocol, once for every family. An engine is its arithmetic over a
+// Report:
+//
+//   bool RunX(const Range& DataRange, const XOptions& o) {
+//     return RunReport(o.output, [&](Report& r) {
+//       std::optional<Range> data = r.Data(DataRange, Holds::Numbers);  // label line stripped
+//       if (!data) return false;                                        // refused and told
+//       r.Names().Data("Data", *data);
+//       r.Place(kTable, r.Anchor());          // names of the table's cells
+//       if (!r.Begin(rows, cols)) return false;  // overlap, cover and name-reuse questions
+//       r.Write(kTable, r.Anchor());
+//       r.Fill("Level", o.level / 100);       // input cells by the option they take
+//       r.Finish();                           // calculation, autofit, values, selection
+//       r.Draw(kChart, place);                // charts from spec tables
+//       return true;
+//     });
+//   }
+//
+// RunReport holds calculation manual while the engine runs and sets it automatic again on
+// every exit; an error of the host shows its description titled "错误！"/"Error!" and the run
+// returns false, so the dialog stays open. A programming error (ReportError: a bad template,
+// a name given twice) is not taken for the user's: it passes on to the caller.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/report_chart.h"
+#include "core/report_table.h"
+#include "platform/sheet/range.h"
+
+namespace platform::sheet {
+class Application;
+class Worksheet;
+}  // namespace platform::sheet
+
+namespace Dorn_Func {
+
+// Where and how a report goes, as every range dialog reads it.
+struct OutputOptions {
+  std::optional<Range> target;  // the target cell (its first cell counts); unused with newSheet
+  bool newSheet = false;        // a new worksheet after the last one, from A1
+  bool includeFormula = true;   // keep the live formulas; false freezes the report to values
+  bool hasLabel = false;        // the data ranges begin with a label line
+  bool byColumn = true;         // variables in columns (the label line is the first row)
+  std::int32_t language = kLangEnglish;  // of every text the report writes
+};
+
+// What the cells of a data range must hold for the family's arithmetic.
+enum class Holds : std::uint8_t { Anything, Numbers };
+
+// Sets the host's calculation to manual and back to automatic when it goes out of scope,
+// so no exit of an engine leaves the host on manual.
+class ManualCalculation {
+ public:
+  explicit ManualCalculation(platform::sheet::Application& app);
+  ~ManualCalculation();
+  ManualCalculation(const ManualCalculation&) = delete;
+  ManualCalculation& operator=(const ManualCalculation&) = delete;
+  void restore();
+
+ private:
+  platform::sheet::Application* app_;
+};
+
+class Report {
+ public:
+  explicit Report(const OutputOptions& output);
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  // A data range without its label line. With Holds::Numbers a range that holds no number
+  // is refused with the bilingual message and nothing is written: nullopt then. The range
+  // counts as an input that the report may not overlap.
+  std::optional<Range> Data(const Range& range, Holds holds);
+
+  // The report's first cell: A1 of a new worksheet (added after the last sheet on the first
+  // call) or the target's first cell.
+  const Range& Anchor();
+  platform::sheet::Worksheet& Sheet();
+  ReportNames& Names() { return names_; }
+  std::int32_t Language() const { return output_.language; }
+
+  // Names the named cells of `table` at `at`, so that templates may name them before they
+  // are written (a table's formulas may name cells of tables written later).
+  void Place(std::span<const ReportCell> table, const Range& at) { names_.Place(table, at); }
+  // A sheet-level name the report defines: an OFFSET over a count cell for a chart (the
+  // definition a template), or cells (the data of a test). Begin defines it, after the
+  // questions; {name} then stands for it.
+  void DefineName(std::string_view name, std::string_view refersTo);
+  void DefineName(std::string_view name, const Range& cells);
+
+  // Takes the block of `rows` x `cols` from the anchor: refuses one that overlaps an input;
+  // asks once before covering cells that hold data and once before redefining sheet-level
+  // names that the sheet holds with another definition; then clears the block, gives it the
+  // report style and defines the names. False (nothing written) when the run must stop. A
+  // new sheet is never checked.
+  bool Begin(std::int32_t rows, std::int32_t cols);
+  const Range& Block() const;
+
+  // Writes a table at `at` (placing its names first); rows that follow from a count.
+  void Write(std::span<const ReportCell> table, const Range& at);
+  void Write(std::span<const ReportCell> table, const Range& at, const Repeat& repeat);
+  // Fills the cell named `name` with a number, or with a text as typing it would (an empty
+  // text clears it): the input cells from the options, the value cells from the arithmetic.
+  void Fill(std::string_view name, double value);
+  void Fill(std::string_view name, std::string_view typed);
+
+  // The end of the writing: calculation automatic, the block's columns fitted, the report
+  // frozen to values unless formulas are kept, the anchor selected on its sheet.
+  void Finish();
+
+  // Draws a chart of a spec table at `place` (on the report's sheet unless the place names
+  // another); the sheet's earlier add-in charts go before the report's first chart there.
+  platform::chart::Chart& Draw(const ChartSpec& spec, const ChartPlace& place,
+                               std::span<const SeriesSpec> series = {});
+
+ private:
+  struct PendingName {
+    std::string name;
+    std::string refersTo;  // filled
+  };
+  std::vector<std::string> ReusedNames(const std::vector<PendingName>& names);
+
+  OutputOptions output_;
+  ManualCalculation calculation_;
+  std::vector<Range> inputs_;
+  std::optional<Range> anchor_;
+  std::optional<Range> block_;
+  ReportNames names_;
+  struct Definition {
+    std::string name;
+    std::string text;
+    bool isTemplate;
+  };
+  std::vector<Definition> definitions_;
+  std::vector<platform::sheet::Worksheet*> chartSheets_;  // whose earlier charts are gone
+};
+
+// Runs an engine's body as the protocol describes (calculation, error trap, result).
+bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body);
+
+// The engines' error exit: the description titled "错误！" / "Error!".
+void ShowRunError(const std::exception& e);
+
+}  // namespace Dorn_Func

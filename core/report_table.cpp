@@ -1,0 +1,259 @@
+#include "core/report_table.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "core/references.h"
+#include "core/report_style.h"
+#include "platform/sheet/typed_input.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_Func {
+
+namespace {
+
+namespace sh = platform::sheet;
+
+[[noreturn]] void BadTemplate(std::string_view tmpl, const std::string& why) {
+  throw ReportError("report template \"" + std::string(tmpl) + "\": " + why);
+}
+
+bool NameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The end of the string literal opening at `at` (the index of its closing quote); a doubled
+// quote inside is part of the text.
+std::size_t LiteralEnd(std::string_view t, std::size_t at) {
+  for (std::size_t i = at + 1; i < t.size(); ++i) {
+    if (t[i] != '"') continue;
+    if (i + 1 < t.size() && t[i + 1] == '"') {
+      ++i;
+      continue;
+    }
+    return i;
+  }
+  BadTemplate(t, "a string literal is not closed");
+}
+
+// The length of "{name}" at `at`, or 0 when the brace opens something else.
+std::size_t PlaceholderLength(std::string_view t, std::size_t at) {
+  std::size_t i = at + 1;
+  if (i >= t.size() || !NameStart(t[i])) return 0;
+  while (i < t.size() && NameChar(t[i])) ++i;
+  return i < t.size() && t[i] == '}' ? i - at + 1 : 0;
+}
+
+void ApplyStyle(const Range& cell, std::uint32_t style) {
+  if (style & kBold) cell.font().setBold(true);
+  if (style & kItalic) cell.font().setItalic(true);
+  if (style & kCentre) cell.setHorizontalAlignment(sh::xlCenter);
+  if (style & kRight) cell.setHorizontalAlignment(sh::xlRight);
+  if (style & kPercent) cell.setNumberFormat("0.00%");
+  if (style & kRedFont) cell.font().setColor(sh::rgb(255, 0, 0));
+  if (style & kYellowFill) cell.interior().setColor(sh::rgb(255, 255, 0));
+}
+
+void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, std::int32_t lang) {
+  Range cell = at.offset(c.row, c.col);
+  Range extent = cell.resize(c.rows, c.cols);
+  switch (c.kind) {
+    case CellKind::Label: {
+      std::string text = names.Fill(c.text.in(lang));
+      if (!text.empty() && text.front() == '=')
+        cell.setFormula(text);
+      else if (!text.empty())
+        cell.setValue(platform::formula::Value(std::move(text)));
+      break;
+    }
+    case CellKind::Number:
+      cell.setValue(platform::formula::Value(c.number));
+      break;
+    case CellKind::Formula:
+      cell.setFormula(names.Fill(c.text.in(lang)));
+      break;
+    case CellKind::Array:
+      extent.setFormulaArray(names.Fill(c.text.in(lang)));
+      break;
+    case CellKind::Input:
+      extent.interior().setColorIndex(InputCellColorIndex);
+      break;
+    case CellKind::Value:
+    case CellKind::Area:
+      break;
+    case CellKind::Grid:
+      DrawTableGrid(extent, true, true);
+      break;
+    case CellKind::Box:
+      DrawTableGrid(extent, false, false);
+      break;
+  }
+  ApplyStyle(extent, c.style);
+  if (c.rule.type != 0) {
+    std::optional<std::int32_t> alert, op;
+    if (c.rule.alert != 0) alert = c.rule.alert;
+    if (c.rule.op != 0) op = c.rule.op;
+    std::optional<std::string> f2;
+    if (!c.rule.formula2.empty()) f2 = names.Fill(c.rule.formula2);
+    // A rule left by an earlier report on the same cells would make the host refuse Add.
+    extent.validation().remove();
+    extent.validation().add(c.rule.type, alert, op, names.Fill(c.rule.formula1), f2);
+  }
+}
+
+}  // namespace
+
+void ReportNames::Bind(std::string_view name, Entry entry) {
+  auto found = entries_.find(name);
+  if (found != entries_.end()) {
+    const Entry& old = found->second;
+    bool same = old.kind == entry.kind && old.text == entry.text &&
+                old.cells.has_value() == entry.cells.has_value() &&
+                (!old.cells || (old.cells->sheetId() == entry.cells->sheetId() &&
+                                old.cells->sameCells(*entry.cells)));
+    if (!same) throw ReportError("report name {" + std::string(name) + "} is given twice");
+    return;
+  }
+  entries_.emplace(std::string(name), std::move(entry));
+}
+
+void ReportNames::Text(std::string_view name, std::string text) {
+  // A text may be given again (a repeated row's index); cells are never taken for one.
+  auto found = entries_.find(name);
+  if (found != entries_.end() && found->second.kind != Entry::Kind::Text)
+    throw ReportError("report name {" + std::string(name) + "} is given twice");
+  entries_.insert_or_assign(std::string(name),
+                            Entry{Entry::Kind::Text, std::move(text), std::nullopt});
+}
+
+void ReportNames::Cell(std::string_view name, const Range& cells) {
+  Bind(name, {Entry::Kind::Cell, {}, cells});
+}
+
+void ReportNames::Data(std::string_view name, const Range& cells) {
+  Bind(name, {Entry::Kind::Data, {}, cells});
+}
+
+void ReportNames::SheetName(std::string_view name, const platform::sheet::Worksheet& sheet,
+                            std::string definedName) {
+  Bind(name, {Entry::Kind::SheetName, std::move(definedName), std::nullopt, &sheet});
+}
+
+void ReportNames::Place(std::span<const ReportCell> table, const Range& at) {
+  for (const ReportCell& c : table)
+    if (!c.name.empty()) Cell(c.name, at.offset(c.row, c.col).resize(c.rows, c.cols));
+}
+
+const ReportNames::Entry* ReportNames::Find(std::string_view name) const {
+  for (const ReportNames* set = this; set; set = set->parent_) {
+    auto found = set->entries_.find(name);
+    if (found != set->entries_.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+bool ReportNames::Has(std::string_view name) const { return Find(name) != nullptr; }
+
+Range ReportNames::Cells(std::string_view name) const {
+  const Entry* e = Find(name);
+  if (!e || !e->cells)
+    throw ReportError("report name {" + std::string(name) + "} stands for no cells");
+  return *e->cells;
+}
+
+std::string ReportNames::Expand(const Entry& e, FillFor use) const {
+  const bool series = use == FillFor::Series;
+  switch (e.kind) {
+    case Entry::Kind::Text:
+      return e.text;
+    case Entry::Kind::Cell:
+      return series ? SheetRef(*e.cells, RefForm::R1C1) : LocalRef(*e.cells);
+    case Entry::Kind::Data:
+      return SheetRef(*e.cells, series ? RefForm::R1C1 : RefForm::A1);
+    case Entry::Kind::SheetName:
+      return series ? SheetNameRef(*e.sheet, e.text) : e.text;
+  }
+  return {};
+}
+
+std::string ReportNames::Fill(std::string_view t, FillFor use) const {
+  std::string out;
+  out.reserve(t.size() + 64);
+  auto placeholder = [&](std::size_t at, std::size_t length) {
+    std::string_view name = t.substr(at + 1, length - 2);
+    const Entry* e = Find(name);
+    if (!e) BadTemplate(t, "nothing is named {" + std::string(name) + "}");
+    out += Expand(*e, use);
+  };
+  for (std::size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '"') {
+      std::size_t end = LiteralEnd(t, i);
+      out.append(t.substr(i, end - i + 1));
+      i = end + 1;
+    } else if (c == '{') {
+      if (std::size_t length = PlaceholderLength(t, i)) {
+        placeholder(i, length);
+        i += length;
+        continue;
+      }
+      // An array constant, kept as written; a placeholder may stand for one of its items.
+      out += '{';
+      std::size_t j = i + 1;
+      for (;;) {
+        if (j >= t.size()) BadTemplate(t, "a brace is not closed");
+        if (t[j] == '}') break;
+        if (t[j] == '"') {
+          std::size_t end = LiteralEnd(t, j);
+          out.append(t.substr(j, end - j + 1));
+          j = end + 1;
+        } else if (t[j] == '{') {
+          std::size_t length = PlaceholderLength(t, j);
+          if (length == 0) BadTemplate(t, "a brace inside an array constant");
+          placeholder(j, length);
+          j += length;
+        } else {
+          out += t[j++];
+        }
+      }
+      out += '}';
+      i = j + 1;
+    } else if (c == '}') {
+      BadTemplate(t, "a closing brace without its opening one");
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames& names,
+                std::int32_t lang) {
+  names.Place(table, at);
+  for (const ReportCell& c : table) WriteCell(c, at, names, lang);
+}
+
+void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
+                   const ReportNames& names, std::int32_t lang) {
+  for (std::int32_t i = 0; i < repeat.count; ++i) {
+    ReportNames row(&names);
+    Range place = at.offset(i * repeat.stepRows, i * repeat.stepCols);
+    row.Text("i", std::to_string(i + 1));
+    if (repeat.bind) repeat.bind(i, row);
+    WriteCells(cells, place, row, lang);
+  }
+}
+
+void SetTypedEntry(Range cell, std::string_view text) {
+  if (text.empty()) {
+    cell.clearContents();
+    return;
+  }
+  platform::sheet::TypedInput in = platform::sheet::parseTypedInput(text);
+  if (in.isFormula)
+    cell.setFormula(in.formulaText);
+  else
+    cell.setValue(in.value);
+}
+
+}  // namespace Dorn_Func

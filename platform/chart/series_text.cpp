@@ -1,0 +1,91 @@
+#include "platform/chart/series_text.h"
+
+#include "platform/formula/formula.h"
+#include "platform/formula/functions/common.h"
+
+namespace platform::chart {
+
+namespace {
+
+namespace fm = platform::formula;
+
+constexpr const char* kNotValid = "Reference is not valid.";
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// An area's values row by row, empty cells included; a whole row or column is cut to the
+// used part of its sheet.
+void appendValues(const fm::Area& area, fm::EvalContext& ctx, std::vector<fm::Value>& out) {
+  const bool whole = area.rows() >= fm::kMaxRows || area.cols() >= fm::kMaxCols;
+  fm::Array values =
+      whole ? fm::functions::readArea(area, ctx) : fm::Array(area.rows(), area.cols());
+  if (!whole) {
+    struct Visitor final : fm::CellVisitor {
+      fm::Array& values;
+      const fm::Area& area;
+      Visitor(fm::Array& v, const fm::Area& a) : values(v), area(a) {}
+      bool cell(std::int32_t r, std::int32_t c, const fm::Value& v) override {
+        if (area.contains(r, c)) values.at(r - area.row1, c - area.col1) = v;
+        return true;
+      }
+    } visitor(values, area);
+    ctx.visitArea(area, visitor);
+  }
+  out.insert(out.end(), values.values().begin(), values.values().end());
+}
+
+}  // namespace
+
+SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::SheetId sheet) {
+  SeriesReading out;
+  std::string_view body = trimmed(text);
+  if (!body.empty() && body.front() == '=') body = trimmed(body.substr(1));
+  if (body.empty()) return out;
+  const fm::CellRef origin{sheet, 0, 0};
+  if (body.front() == '{') {
+    // An array constant: the formula engine reads it, so texts and numbers come out typed.
+    try {
+      auto f = fm::parseFormula("=" + std::string(body), ctx, origin, fm::Dialect::A1);
+      fm::Operand r = fm::evaluateFormula(*f, ctx, origin, true);
+      if (r.isArray())
+        out.values = r.array().values();
+      else if (r.isValue())
+        out.values = {r.value()};
+    } catch (const std::exception&) {
+    }
+    out.literal = !out.values.empty();
+    if (!out.literal) out.error = kNotValid;
+    return out;
+  }
+  // The host takes "=A1,A5" in a series as the union "=(A1,A5)".
+  const std::string source = body.find(',') != std::string_view::npos && body.front() != '('
+                                 ? "=(" + std::string(body) + ")"
+                                 : "=" + std::string(body);
+  // R1C1 is tried when the text yields no reference in A1 ("R63C5" reads as a name there).
+  for (fm::Dialect dialect : {fm::Dialect::A1, fm::Dialect::R1C1}) {
+    try {
+      auto f = fm::parseFormula(source, ctx, origin, dialect);
+      fm::Operand r = fm::evaluateFormula(*f, ctx, origin, false);
+      if (!r.isReference() || r.reference().areas.empty()) continue;
+      out.reference = r.reference();
+      out.viaName = !fm::formulaPrecedents(*f, origin).names.empty();
+      for (const fm::Area& a : out.reference.areas) appendValues(a, ctx, out.values);
+      return out;
+    } catch (const std::exception&) {
+    }
+  }
+  out.values.clear();
+  out.error = kNotValid;
+  return out;
+}
+
+ResolvedData EvalSeriesSource::resolve(std::string_view text) const {
+  SeriesReading r = readSeriesText(text, *ctx_, sheet_);
+  return {std::move(r.values), std::move(r.error)};
+}
+
+}  // namespace platform::chart

@@ -1,0 +1,46 @@
+#pragma once
+// The one reading of series text, shared by the workbench, the picture renderer and the file
+// writer: a range ("=Sheet1!$B$2:$B$20", A1 or R1C1, as the add-in often writes it), a name
+// (the sheet's own first: "='My Sheet'!DataY"), a union ("=(A1,A5)", or "=A1,A5", which the
+// host takes as one) or an array constant ("={1,2,3}"). The formula engine reads the text,
+// so every reference form the sheet accepts works here, quoted sheet names included.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/chart/series_data.h"
+#include "platform/formula/eval_context.h"
+#include "platform/formula/reference.h"
+
+namespace platform::chart {
+
+struct SeriesReading {
+  formula::Reference reference;  // the cells, when the text names cells
+  std::vector<formula::Value>
+      values;            // their values (row by row, areas in order), or the constants
+  bool viaName = false;  // the text went through a defined name
+  bool literal = false;  // an array constant
+  std::string error;     // the host's message when the text reads as nothing; "" otherwise
+  bool ok() const { return error.empty(); }
+};
+
+// Reads `text` (with or without its "=") as seen from `sheet`. An empty text reads as no
+// values, without error.
+SeriesReading readSeriesText(std::string_view text, formula::EvalContext& ctx,
+                             formula::SheetId sheet);
+
+// A SeriesDataSource over the formula engine's view of the workbooks: what renderers hand a
+// chart, so that names and growing ranges keep it live.
+class EvalSeriesSource : public SeriesDataSource {
+ public:
+  // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
+  EvalSeriesSource(formula::EvalContext& ctx, formula::SheetId sheet) : ctx_(&ctx), sheet_(sheet) {}
+  ResolvedData resolve(std::string_view text) const override;
+
+ private:
+  formula::EvalContext* ctx_;
+  formula::SheetId sheet_;
+};
+
+}  // namespace platform::chart

@@ -1,0 +1,155 @@
+#include "core/report_run.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core_fixture.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/names.h"
+#include "platform/sheet/worksheet.h"
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
+using platform::formula::Value;
+
+constexpr ReportCell kMean[] = {
+    LabelCell(0, 0, {"平均值", "Mean"}),
+    FormulaCell(0, 1, "Mean", "=Average({Data})"),
+    LabelCell(1, 0, {"水平", "Level"}),
+    InputCell(1, 1, "Level"),
+};
+
+class ReportRun : public core_testing::CoreTest {
+ protected:
+  ReportRun() {
+    sheet().setName("Bob's data");
+    for (int r = 1; r <= 4; ++r) sheet().range("A" + std::to_string(r)).setValue(Value(double(r)));
+  }
+  sh::Worksheet& sheet() { return book->worksheets().item(1); }
+  Range at(const std::string& address) { return sheet().range(address); }
+
+  // A small report over `data` at `target`: the mean, an input cell and a sheet-level name.
+  bool run(const std::string& data, const std::string& target, bool newSheet = false) {
+    OutputOptions out;
+    out.target = at(target);
+    out.newSheet = newSheet;
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      std::optional<Range> sample = r.Data(at(data), Holds::Numbers);
+      if (!sample) return false;
+      r.Names().Data("Data", *sample);
+      r.Place(kMean, r.Anchor());
+      r.DefineName("Sample", *sample);
+      if (!r.Begin(3, 2)) return false;
+      r.Write(kMean, r.Anchor());
+      r.Fill("Level", 0.95);
+      r.Finish();
+      return true;
+    });
+  }
+  std::vector<std::string> messages() const {
+    std::vector<std::string> out;
+    for (const auto& rec : ui.records())
+      if (rec.kind == platform::ui::Record::Kind::Message) out.push_back(rec.text);
+    return out;
+  }
+};
+
+TEST_F(ReportRun, WritesTheReportAndDefinesItsNames) {
+  ASSERT_TRUE(run("A1:A4", "C1"));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(at("D1").value(), Value(2.5));
+  EXPECT_EQ(at("D2").value(), Value(0.95));
+  EXPECT_FALSE(at("D1").hasFormula());  // frozen: formulas were not asked for
+  EXPECT_EQ(sheet().names().item("Sample").refersTo(), "='Bob''s data'!$A$1:$A$4");
+  EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+}
+
+TEST_F(ReportRun, RefusesOverlapAndAnEmptyRangeWritingNothing) {
+  const std::size_t sheets = book->worksheets().count();
+  EXPECT_FALSE(run("A1:A4", "A3"));
+  EXPECT_EQ(messages().back(), "Overlap for data range and output range!");
+  EXPECT_FALSE(run("F1:F9", "C1", true));
+  EXPECT_EQ(messages().back(), "The data range holds no number!");
+  EXPECT_EQ(book->worksheets().count(), sheets) << "no new sheet for a refused run";
+  EXPECT_TRUE(at("C1").value().isEmpty());
+  EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+}
+
+// A second report on the sheet that would move the first one's name asks once; No writes
+// nothing, not even after Yes to covering cells.
+TEST_F(ReportRun, AsksBeforeTakingAnotherReportsNames) {
+  ASSERT_TRUE(run("A1:A4", "C1"));
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(run("A1:A4", "C1")) << "the same report again: cover question only";
+  EXPECT_EQ(messages().size(), 1u);
+  at("A6:A7").setValue(Value(10.0));
+  at("G1").setValue(Value(99.0));
+  ui.addAnswer("Yes");  // cover G1
+  ui.addAnswer("No");   // names
+  EXPECT_FALSE(run("A6:A7", "G1"));
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages().back(),
+            "This sheet holds another report that uses the names Sample; its formulas and charts would follow the "
+            "new report. Continue?");
+  EXPECT_EQ(at("G1").value(), Value(99.0));
+  EXPECT_EQ(sheet().names().item("Sample").refersTo(), "='Bob''s data'!$A$1:$A$4");
+  ui.addAnswer("Yes");
+  ui.addAnswer("Yes");
+  EXPECT_TRUE(run("A6:A7", "G1"));
+  EXPECT_EQ(sheet().names().item("Sample").refersTo(), "='Bob''s data'!$A$6:$A$7");
+  // A new sheet has no names to take and is never asked about.
+  std::size_t before = messages().size();
+  EXPECT_TRUE(run("A1:A4", "C1", true));
+  EXPECT_EQ(messages().size(), before);
+}
+
+TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
+  OutputOptions out;
+  out.target = at("C1");
+  EXPECT_FALSE(RunReport(out, [](Report&) -> bool { throw std::runtime_error("Out of memory"); }));
+  EXPECT_EQ(messages().back(), "Out of memory");
+  EXPECT_EQ(ui.records().back().title, "Error!");
+  EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+  EXPECT_THROW(RunReport(out, [](Report& r) { return r.Names().Fill("{Nobody}").empty(); }), ReportError);
+  EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+}
+
+TEST_F(ReportRun, ChartsTakeTheirSeriesFromTheReportsNames) {
+  static constexpr SeriesSpec kSeries[] = {
+      {"={MeanLabel}", "={Mean},{Mean}", "={1,2}", {.lineColorIndex = 1, .lineWeight = sh::xlThick}},
+      {"=\"\"", "{Sample}", {}},
+  };
+  static constexpr ChartSpec kChart{.name = "TavoxStat_Test", .type = ch::xlXYScatterLines, .series = kSeries,
+                             .title = {"{Pct}% 水平", "{Pct}% Level"}};
+  OutputOptions out;
+  out.target = at("C1");
+  ASSERT_TRUE(RunReport(out, [&](Report& r) {
+    r.Names().Data("Data", at("A1:A4"));
+    r.Names().Cell("MeanLabel", at("C1"));
+    r.Names().Text("Pct", "95");
+    r.Place(kMean, r.Anchor());
+    r.DefineName("Sample", "={Data}");
+    if (!r.Begin(3, 2)) return false;
+    r.Write(kMean, r.Anchor());
+    r.Finish();
+    r.Draw(kChart, {10, 20, 300, 200});
+    return true;
+  }));
+  ASSERT_EQ(sheet().chartObjects().Count(), 1);
+  ch::Chart& cht = sheet().chartObjects().Item(1).Chart();
+  EXPECT_EQ(cht.ChartTitle().Caption(), "95% Level");
+  EXPECT_EQ(cht.SeriesCollection(1).Name(), "='Bob''s data'!R1C3");
+  EXPECT_EQ(cht.SeriesCollection(1).Values().formula(), "='Bob''s data'!R1C4,'Bob''s data'!R1C4");
+  EXPECT_EQ(cht.SeriesCollection(1).Border().Weight(), sh::xlThick);
+  EXPECT_EQ(cht.SeriesCollection(2).Values().formula(), "'Bob''s data'!Sample");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "core/report_table.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+class ReportTable : public core_testing::CoreTest {
+ protected:
+  sh::Worksheet& sheet() { return book->worksheets().item(1); }
+  Range at(const char* address) { return sheet().range(address); }
+};
+
+TEST_F(ReportTable, FillReplacesNamesAndKeepsConstantsAndLiterals) {
+  sheet().setName("Bob's data");
+  ReportNames names;
+  names.Cell("Max", at("B19"));
+  names.Data("Data", at("A2:A11"));
+  names.Text("n", "5");
+  struct Case {
+    const char* tmpl;
+    const char* formula;
+    const char* series;
+  } cases[] = {
+      {"={Max}-1", "=$B$19-1", "='Bob''s data'!R19C2-1"},
+      {"=Count({Data})", "=Count('Bob''s data'!$A$2:$A$11)", "=Count('Bob''s data'!R2C1:R11C1)"},
+      {"={2,2}", "={2,2}", "={2,2}"},
+      {"={0.5,{n},-1.5}", "={0.5,5,-1.5}", "={0.5,5,-1.5}"},
+      {R"(=If({Max}>0,"{Max}","a""}"))", R"(=If($B$19>0,"{Max}","a""}"))", R"(=If('Bob''s data'!R19C2>0,"{Max}","a""}"))"},
+      {R"(={"x{","}"})", R"(={"x{","}"})", R"(={"x{","}"})"},
+      {"Student's t", "Student's t", "Student's t"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(names.Fill(c.tmpl), c.formula) << c.tmpl;
+    EXPECT_EQ(names.Fill(c.tmpl, FillFor::Series), c.series) << c.tmpl;
+  }
+}
+
+TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
+  ReportNames names;
+  names.Text("n", "5");
+  for (const char* bad : {"={Nobody}", "={n", "=If(1,\"a)", "={1,2", "={1,{2}}", "=1}", "={{n}"})
+    EXPECT_THROW(names.Fill(bad), ReportError) << bad;
+  // One name for two places is caught too; naming it again for the same cells is not.
+  names.Cell("Max", at("B2"));
+  names.Cell("Max", at("B2"));
+  EXPECT_THROW(names.Cell("Max", at("B3")), ReportError);
+  EXPECT_THROW(names.Text("Max", "1"), ReportError);
+  EXPECT_THROW(names.Cells("n"), ReportError);
+}
+
+// A table of every kind, written twice: once in each language.
+constexpr ReportCell kTable[] = {
+    LabelCell(0, 0, {"统计", "Statistics"}, kBold),
+    LabelCell(1, 0, {"最大值", "Max"}),
+    FormulaCell(1, 1, "Max", "=Max({Data})"),
+    // A forward reference: Range names a cell written after it.
+    FormulaCell(2, 1, "Range", "={Max}-{Min}"),
+    FormulaCell(3, 1, "Min", "=Min({Data})"),
+    InputCell(4, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    LabelCell(5, 0, {R"(="第"&{K}&"个")", R"(="No. "&{K})"}, kRight),
+    InputCell(5, 1, "K", kPlain, {sh::xlValidateList, 0, "{Choices}"}),
+    ArrayCell(6, 1, "Twice", "={Data}*2", kPlain, 3, 1),
+    NumberCell(9, 1, 0.95),
+    ValueCell(10, 1, "Computed", kCentre | kRedFont | kYellowFill),
+    NameArea(1, 1, 3, 1, "Stats"),
+    GridFrame(1, 0, 3, 2),
+};
+
+TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
+  at("A1:A3").setValue(platform::formula::Value(4.0));
+  at("A2").setValue(platform::formula::Value(1.0));
+  for (std::int32_t lang : {kLangEnglish, kLangChinese}) {
+    SCOPED_TRACE(lang);
+    ReportNames names;
+    names.Data("Data", at("A1:A3"));
+    names.Text("Choices", "1,2,3");
+    Range anchor = at(lang == kLangEnglish ? "C1" : "F1");
+    WriteCells(kTable, anchor, names, lang);
+    names.Cells("K").setValue(platform::formula::Value(2.0));
+    names.Cells("Computed").setValue(platform::formula::Value(7.0));
+    EXPECT_EQ(anchor.text(), lang == kLangEnglish ? "Statistics" : "统计");
+    EXPECT_EQ(anchor.font().bold(), true);
+    EXPECT_EQ(anchor.offset(2, 1).value().asNumber(), 3.0);
+    EXPECT_EQ(anchor.offset(5, 0).text(), lang == kLangEnglish ? "No. 2" : "第2个");
+    EXPECT_EQ(anchor.offset(5, 0).horizontalAlignment(), sh::xlRight);
+    EXPECT_EQ(anchor.offset(4, 1).interior().colorIndex(), InputCellColorIndex);
+    EXPECT_EQ(anchor.offset(4, 1).numberFormat().value_or(""), "0.00%");
+    EXPECT_EQ(anchor.offset(4, 1).validation().type(), sh::xlValidateDecimal);
+    EXPECT_EQ(anchor.offset(5, 1).validation().formula1(), "1,2,3");
+    EXPECT_TRUE(anchor.offset(7, 1).hasArray());
+    EXPECT_EQ(anchor.offset(8, 1).value().asNumber(), 8.0);
+    EXPECT_EQ(anchor.offset(9, 1).value().asNumber(), 0.95);
+    EXPECT_EQ(anchor.offset(10, 1).font().color(), sh::rgb(255, 0, 0));
+    EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
+    EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
+    EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  }
+}
+
+// Rows that follow from a count: each copy names its own cells and the one above it.
+TEST_F(ReportTable, RepeatedRowsNameTheirOwnCells) {
+  static constexpr ReportCell kRow[] = {
+      LabelCell(0, 0, "X{i}"),
+      NumberCell(0, 1, 1),
+      FormulaCell(0, 2, "Running", "={Above}+{Here}"),
+      NameArea(0, 1, 1, 1, "Here"),
+  };
+  ReportNames names;
+  Repeat repeat{.count = 3, .bind = [&](std::int32_t i, ReportNames& row) {
+                  row.Cell("Above", at("C1").offset(i, 0));
+                }};
+  at("C1").setValue(platform::formula::Value(10.0));
+  WriteRepeated(kRow, at("A2"), repeat, names, kLangEnglish);
+  EXPECT_EQ(at("A4").text(), "X3");
+  EXPECT_EQ(at("C3").formula(), "=$C$2+$B$3");
+  EXPECT_EQ(at("C4").value().asNumber(), 13.0);
+}
+
+}  // namespace

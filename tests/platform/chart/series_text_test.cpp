@@ -1,0 +1,65 @@
+#include "platform/chart/series_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/formula/fake_context.h"
+
+namespace {
+
+using platform::chart::readSeriesText;
+using platform::formula::Value;
+using platform::formula::testing::FakeContext;
+
+std::vector<Value> nums(std::initializer_list<double> v) {
+  std::vector<Value> out;
+  for (double d : v) out.emplace_back(d);
+  return out;
+}
+
+// Every form of series text the add-in and the files write, read one way.
+TEST(SeriesText, ReadsRangesNamesUnionsAndConstants) {
+  FakeContext ctx;
+  auto bob = ctx.addSheet("Book1.xlsx", "Bob's data");
+  auto chinese = ctx.addSheet("Book1.xlsx", "数据 2");
+  ctx.set("A1:A3", {1, 2, 3});
+  ctx.set("'Bob''s data'!B2:B3", {5, 6});
+  ctx.set("'数据 2'!C1", 7);
+  ctx.defineName("Observed", "='Bob''s data'!$B$2:$B$3", bob);
+  struct Case {
+    const char* text;
+    std::vector<Value> values;
+    bool viaName = false;
+    bool literal = false;
+  } cases[] = {
+      {"=Sheet1!$A$1:$A$3", nums({1, 2, 3})},
+      {"Sheet1!R1C1:R2C1", nums({1, 2})},
+      {"='Bob''s data'!R2C2,'Bob''s data'!R3C2", nums({5, 6})},
+      {"=('数据 2'!$C$1,'数据 2'!$C$2)", {Value(7.0), Value()}},
+      {"='Bob''s data'!Observed", nums({5, 6}), true},
+      {"=Sheet1!$A$2:$A$5", {Value(2.0), Value(3.0), Value(), Value()}},
+      {"={0.5,1,1.5}", nums({0.5, 1, 1.5}), false, true},
+      {"={\"a\",2;TRUE,4}", {Value("a"), Value(2.0), Value::boolean(true), Value(4.0)}, false, true},
+  };
+  for (const Case& c : cases) {
+    auto r = readSeriesText(c.text, ctx, FakeContext::kSheet1);
+    EXPECT_TRUE(r.ok()) << c.text << ": " << r.error;
+    EXPECT_EQ(r.values, c.values) << c.text;
+    EXPECT_EQ(r.viaName, c.viaName) << c.text;
+    EXPECT_EQ(r.literal, c.literal) << c.text;
+  }
+  // A name without a sheet is the chart's own sheet's first.
+  EXPECT_EQ(readSeriesText("=Observed", ctx, bob).values, nums({5, 6}));
+  EXPECT_EQ(readSeriesText("=C1", ctx, chinese).values, nums({7}));
+  EXPECT_TRUE(readSeriesText("", ctx, FakeContext::kSheet1).values.empty());
+}
+
+TEST(SeriesText, TextThatNamesNothingSaysSo) {
+  FakeContext ctx;
+  for (const char* bad : {"='Bob's data'!Observed", "=NoSuchName", "=Nowhere!A1", "={1,2"}) {
+    auto r = readSeriesText(bad, ctx, FakeContext::kSheet1);
+    EXPECT_EQ(r.error, "Reference is not valid.") << bad;
+    EXPECT_TRUE(r.values.empty()) << bad;
+  }
+}
+
+}  // namespace
