@@ -50,9 +50,6 @@ void buildReport(sheet::Workbook& book) {
       {"TrimValue", 0.1}, {"KLargest", 3},   {"KSmallest", 2},      {"Percentile", 0.9}, {"CILevel", 0.95},
       {"KnownVar", 0.8},  {"Moment", 3},     {"CentralMoment", 3}, {"Origine", 13},     {"OriginMoment", 3}};
   for (auto [name, value] : inputs) names.Cells(name).setValue(Value(value));
-  // The .ods reader does not take cells of the percentage type yet (they come back empty):
-  // the fractions are kept as plain numbers here, so the .ods half compares formulas only.
-  for (const char* name : {"TrimValue", "Percentile", "CILevel"}) names.Cells(name).setNumberFormat("General");
   rep.names().add("DataY", "=OFFSET(Data!$A$2,0,0,Report!$B$3,1)");
   book.names().add("AD", "=Data!$A$2:$A$25");
   const std::pair<const char*, const char*> more[] = {
