@@ -73,10 +73,15 @@ void FillRangesFromSelection(platform::forms::Form& form) {
   });
 }
 
-bool RangeBoxesValid(platform::forms::Form& form) {
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const RangeBox> more) {
   using platform::forms::TextBox;
   if (!IsValidRange(form.get<TextBox>("txtDataRange").text())) {
     RefuseBox(form, "txtDataRange", "数据范围选择错误！", "Data range is error!");
+    return false;
+  }
+  for (const RangeBox& b : more) {
+    if (IsValidRange(form.get<TextBox>(b.box).text())) continue;
+    RefuseBox(form, b.box, b.chinese, b.english);
     return false;
   }
   if (!IsValidRange(form.get<TextBox>("txtTargetRange").text())) {

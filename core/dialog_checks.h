@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,18 @@ void TryStep(F step) {
 // first row that leaves one empty column to its right (skipped when there is no selection).
 void FillRangesFromSelection(platform::forms::Form& form);
 
-// The OK handler's first checks: the data box, then the target box, must resolve to a range;
-// otherwise that box's message is shown and the box gets the focus back.
-bool RangeBoxesValid(platform::forms::Form& form);
+// A range box beside the data and target boxes (a reference range, a second sample) with
+// the message shown when its text names no range at OK.
+struct RangeBox {
+  std::string_view box;
+  std::string_view chinese;
+  std::string_view english;
+};
+
+// The OK handler's first checks: the data box, then each of `more` in order, then the target
+// box, must resolve to a range; otherwise that box's message is shown and the box gets the
+// focus back.
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const RangeBox> more = {});
 
 // The leave-check of a range box (txtDataRange, txtTargetRange): text that names no range is
 // refused with the box's message and the focus stays.
@@ -58,13 +68,15 @@ void SetBoxText(platform::forms::Form& form, std::string_view box, std::string_v
 
 // The leave-check of an option box: a text that is not a number (or an empty one unless
 // `emptyPasses`), or whose value `outOfRange` refuses, shows its message, gets the reset
-// text and keeps the focus (cancel).
+// text and keeps the focus (cancel). With `leadingNumber` the text's value is its numeric
+// reading (NumericReading: 0 for a text without a leading number), so only the range counts.
 template <class OutOfRange>
 void ValidateOptionBox(platform::forms::Form& form, std::string_view box, bool emptyPasses, OutOfRange outOfRange,
-                       std::string_view chinese, std::string_view english, std::string_view reset, bool& cancel) {
+                       std::string_view chinese, std::string_view english, std::string_view reset, bool& cancel,
+                       bool leadingNumber = false) {
   const std::string text = form.get<platform::forms::TextBox>(box).text();
   if (text.empty() && emptyPasses) return;
-  std::optional<double> value = RegionalValue(text);
+  std::optional<double> value = leadingNumber ? std::optional<double>(NumericReading(text)) : RegionalValue(text);
   if (!value) {
     RefuseBox(form, box, "必须输入数字！", "You must input number!");
   } else if (outOfRange(*value)) {

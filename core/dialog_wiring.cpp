@@ -17,7 +17,7 @@ using namespace platform::forms;
 std::string BoxText(Form& form, std::string_view box) { return form.get<TextBox>(box).text(); }
 
 bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
-  if (!RangeBoxesValid(form)) return false;
+  if (!RangeBoxesValid(form, dialog.rangeBoxes)) return false;
   for (const OkCheck& check : dialog.okChecks) {
     if (check.accepts(BoxText(form, check.box))) continue;
     RefuseBox(form, check.box, check.message.zh, check.message.en);
@@ -64,13 +64,15 @@ void SetControlValue(Form& form, std::string_view control, std::string_view valu
 }
 
 OutputOptions ReadOutputOptions(Form& form) {
-  auto ticked = [&](std::string_view box) { return form.get<CheckBox>(box).value() != 0; };
   OutputOptions out;
+  auto ticked = [&](std::string_view box, bool absent) {
+    return form.findControl(box) ? form.get<CheckBox>(box).value() != 0 : absent;
+  };
   out.target = ExcelApp->range(BoxText(form, "txtTargetRange"));
-  out.newSheet = ticked("chkOutputToNewSheet");
-  out.includeFormula = ticked("chkIncludeFormula");
-  out.hasLabel = ticked("chkLabel");
-  out.byColumn = form.get<OptionButton>("opbGrpByColumn").value();
+  out.newSheet = ticked("chkOutputToNewSheet", false);
+  out.includeFormula = ticked("chkIncludeFormula", true);
+  out.hasLabel = ticked("chkLabel", false);
+  out.byColumn = !form.findControl("opbGrpByColumn") || form.get<OptionButton>("opbGrpByColumn").value();
   out.language = UILanguage;
   return out;
 }
@@ -86,14 +88,15 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
     SetupDialog(form);
     for (const DialogDefault& d : dialog.defaults)
       TryStep([&] { SetControlValue(form, d.control, d.value); });
-    FillRangesFromSelection(form);
+    (dialog.fillFromSelection ? dialog.fillFromSelection : FillRangesFromSelection)(form);
   });
   onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
+  for (const RangeBox& b : dialog.rangeBoxes) onValidate(std::string(b.box), RangeBoxCheck(form, std::string(b.box)));
   for (const LeaveCheck& check : dialog.leaveChecks)
     onValidate(std::string(check.box), [&form, check](bool& cancel) {
       ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                        check.message.en, check.reset, cancel);
+                        check.message.en, check.reset, cancel, check.leadingNumber);
     });
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/dialog_checks.h"
 #include "core/report_run.h"
 #include "platform/forms/form.h"
 
@@ -36,13 +37,15 @@ struct DialogDefault {
 
 // A box checked when the focus leaves it: a text that is not a number (an empty one unless
 // `emptyPasses`) shows "You must input number!", one whose value `refuses` shows `message`;
-// either gets `reset` and keeps the focus.
+// either gets `reset` and keeps the focus. With `leadingNumber` the value is the number the
+// text begins with (0 when it begins with none), as the host's Val reads it: "0.5abc" is 0.5.
 struct LeaveCheck {
   std::string_view box;
   bool emptyPasses;
   bool (*refuses)(double value);
   Bilingual message;
   std::string_view reset;
+  bool leadingNumber = false;
 };
 
 // A box checked at OK: when `accepts` refuses its text, `message` is shown, the box gets the
@@ -63,6 +66,12 @@ struct RangeDialog {
   std::span<const DialogDefault> defaults = {};
   std::span<const LeaveCheck> leaveChecks = {};
   std::span<const OkCheck> okChecks = {};
+  // Range boxes beside the data and target boxes: checked when the focus leaves them, and at
+  // OK after the data box and before the target box.
+  std::span<const RangeBox> rangeBoxes = {};
+  // How the selection fills the range boxes at activation; null: the data box takes the
+  // selection and the target box the cell beside it (FillRangesFromSelection).
+  void (*fillFromSelection)(platform::forms::Form& form) = nullptr;
 };
 
 using RangeRun = std::function<bool(const Range& data, const OutputOptions& output)>;
@@ -81,7 +90,9 @@ class RangeDialogForm : public platform::forms::Form {
 };
 
 // The standard output options as the dialog shows them: txtTargetRange resolved,
-// chkOutputToNewSheet, chkIncludeFormula, chkLabel, opbGrpByColumn, the UI language.
+// chkOutputToNewSheet, chkIncludeFormula, chkLabel, opbGrpByColumn, the UI language. A
+// dialog without one of those boxes has its default (no new sheet, formulas kept, no label
+// line, by column).
 OutputOptions ReadOutputOptions(platform::forms::Form& form);
 
 // Sets a control as DialogDefault describes.

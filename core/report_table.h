@@ -7,7 +7,8 @@
 //   FormulaCell(16, 1, "Range", "={Max}-{Min}"),
 //
 // {Max} stands for the address of the cell named "Max" wherever its table was placed, or for
-// a value the engine gave the name. One strict fill serves every template: a name nobody
+// a value the engine gave the name; {~Max} for the same cells relative ("B19"), as a formula
+// copied to other rows moves them. One strict fill serves every template: a name nobody
 // gave, an unclosed brace or an unclosed string literal is a programming error
 // (ReportError), which the family's tests meet; array constants ({1,3}) and braces inside
 // string literals are kept as written.
@@ -185,7 +186,7 @@ class ReportNames {
   };
   void Bind(std::string_view name, Entry entry);
   const Entry* Find(std::string_view name) const;
-  std::string Expand(const Entry& e, FillFor use) const;
+  std::string Expand(const Entry& e, FillFor use, bool relative) const;
 
   const ReportNames* parent_;
   std::map<std::string, Entry, std::less<>> entries_;
@@ -208,6 +209,18 @@ struct Repeat {
 };
 void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
                    const ReportNames& names, std::int32_t lang);
+
+// The column from `first`'s first cell down to the sheet's last row: the extent of a live
+// report column, so that rows added below a table enter its counts, averages and charts.
+Range ColumnToSheetEnd(const Range& first);
+
+// The numbers 1 to `count` down from `first` as values: the "No." column of a table.
+void WriteNumbers(const Range& first, std::int32_t count);
+
+// Copies `row` (formulas, values and formats) into the `count` rows below it, as the host's
+// copy and paste does: relative references move to each row, absolute ones stay. Writing a
+// per-row formula once and copying it is how long tables are written.
+void CopyRowDown(const Range& row, std::int32_t count);
 
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.

@@ -40,6 +40,10 @@ TEST_F(ReportTable, FillReplacesNamesAndKeepsConstantsAndLiterals) {
     EXPECT_EQ(names.Fill(c.tmpl), c.formula) << c.tmpl;
     EXPECT_EQ(names.Fill(c.tmpl, FillFor::Series), c.series) << c.tmpl;
   }
+  // {~name}: the cells relative, as a formula copied down moves them; only cells of a formula.
+  EXPECT_EQ(names.Fill("={~Max}+Sum({~Data})"), "=B19+Sum('Bob''s data'!A2:A11)");
+  EXPECT_THROW(names.Fill("={~n}"), ReportError);
+  EXPECT_THROW(names.Fill("={~Max}", FillFor::Series), ReportError);
 }
 
 TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
@@ -121,6 +125,15 @@ TEST_F(ReportTable, RepeatedRowsNameTheirOwnCells) {
   EXPECT_EQ(at("A4").text(), "X3");
   EXPECT_EQ(at("C3").formula(), "=$C$2+$B$3");
   EXPECT_EQ(at("C4").value().asNumber(), 13.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
+  EXPECT_EQ(ColumnToSheetEnd(at("E4:G9")).address(), "$E$4:$E$1048576");
+  EXPECT_EQ(ColumnToSheetEnd(at("B1048576")).address(), "$B$1048576");
 }
 
 }  // namespace
