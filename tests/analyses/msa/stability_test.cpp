@@ -281,7 +281,7 @@ TEST_F(StabilityTest, RefusesASubgroupSizeWithoutFactors) {
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(lastMessage(), std::string("The control chart coefficient table has no factors (A2, D3, D4) for a "
                                          "subgroup size of ") + c.size + ": the control limits cannot be computed!");
-    EXPECT_TRUE(data->range("F1:Z30").value().isEmpty());
+    EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("F1:Z30")), 0);
     EXPECT_EQ(data->names().count(), 0u);
     EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
   }
