@@ -1,0 +1,233 @@
+// The family's commands through the headless runner with the add-in itself, each in both
+// languages, one after the other into one workbook (each report on a sheet of its own): the
+// saved reports are read back, and LibreOffice Calc recalculates the saved workbook once, from
+// scratch, to our numbers.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/cli/options.h"
+#include "app/cli/runner.h"
+#include "host/Connect.h"
+#include "msa_fixture.h"
+#include "platform/formula/value.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/names.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::formula::Value;
+
+// One sheet of data for the four studies: stability subgroups in A:C, bias readings in E,
+// the linearity parts in G:K (labels, reference values, labels, trials), range-method
+// readings in M:O.
+std::string StudiesCsv() {
+  std::ostringstream csv;
+  const double stability[20][3] = {
+      {25.01, 25.03, 24.99}, {25.00, 25.02, 25.01}, {24.98, 25.00, 25.02}, {25.02, 25.04, 25.00},
+      {25.01, 24.99, 25.00}, {25.03, 25.01, 25.02}, {24.99, 25.00, 24.98}, {25.00, 25.02, 25.03},
+      {25.02, 25.01, 24.99}, {25.00, 24.98, 25.01}, {25.01, 25.02, 25.00}, {24.99, 25.01, 25.02},
+      {25.02, 25.00, 25.01}, {25.00, 25.03, 25.01}, {25.01, 24.99, 24.98}, {25.02, 25.01, 25.03},
+      {24.98, 25.00, 25.01}, {25.01, 25.02, 25.00}, {25.00, 25.01, 24.99}, {25.08, 25.10, 25.09}};
+  const double bias[15] = {5.8, 5.7, 5.9, 5.9, 6.0, 6.1, 6.0, 6.1, 6.4, 6.3, 6.0, 6.1, 6.2, 5.6, 6.0};
+  const double linearity[12][5] = {
+      {2.1, 4.0, 6.2, 7.7, 9.8}, {2.1, 4.7, 5.5, 7.5, 9.4}, {2.1, 4.4, 6.0, 7.7, 8.9}, {2.3, 3.9, 5.7, 7.4, 9.3},
+      {2.0, 4.1, 6.2, 7.8, 9.5}, {2.4, 4.2, 5.5, 7.5, 9.2}, {2.2, 3.8, 5.6, 7.8, 9.3}, {2.2, 4.4, 5.8, 8.0, 9.5},
+      {2.5, 4.7, 5.8, 6.9, 9.0}, {2.0, 4.3, 6.1, 7.6, 8.8}, {2.0, 3.9, 5.3, 7.9, 9.3}, {2.4, 4.1, 5.7, 8.2, 9.6}};
+  const double range[10][3] = {{0.85, 0.80, 0.82}, {0.75, 0.70, 0.72}, {1.00, 0.95, 0.98}, {0.45, 0.55, 0.50},
+                               {0.50, 0.60, 0.55}, {0.84, 0.80, 0.82}, {0.78, 0.76, 0.77}, {0.90, 0.92, 0.91},
+                               {0.81, 0.77, 0.79}, {0.62, 0.66, 0.64}};
+  for (int r = 0; r < 21; ++r) {
+    if (r == 0) {
+      csv << "T1,T2,T3,,Reading,,Part 1,Part 2,Part 3,Part 4,Part 5,,A1,A2,A3\n";
+      continue;
+    }
+    const int i = r - 1;
+    csv << stability[i][0] << ',' << stability[i][1] << ',' << stability[i][2] << ",,";
+    if (i < 15) csv << bias[i];
+    csv << ",,";
+    for (int j = 0; j < 5; ++j) {
+      if (r == 1) csv << 2.0 * (j + 1);
+      else if (r == 2) csv << "Trials";
+      else if (r <= 14) csv << linearity[r - 3][j];
+      csv << ',';
+    }
+    csv << ',';
+    if (i < 10) csv << range[i][0] << ',' << range[i][1] << ',' << range[i][2];
+    csv << '\n';
+  }
+  return csv.str();
+}
+
+struct StudyRun {
+  const char* command;
+  const char* select;
+  std::vector<std::string> sets;
+  const char* cell;         // a result of the report
+  double expected;          // its value
+  const char* titleZh;      // the report's title in Chinese
+  std::vector<std::string> charts;
+};
+
+// Each report's check: the committed d2* and limits have their own tests; here the runner's
+// path to a number the report computes (the grand average, the bias, the slope, the average
+// range), computed directly from the data above.
+const StudyRun kRuns[] = {
+    {"ShowfrmMSAStability", "data!A1:C21", {}, "B15", 25.011, "MSA：稳定性",
+     {"TavoxStat_XBarChart", "TavoxStat_RChart"}},
+    {"ShowfrmMSABias", "data!E1:E16", {"txtRefValue=6"}, "B25", 0.006666666666666667, "MSA：偏倚",
+     {"TavoxStat_BiasAnalysis"}},
+    {"ShowfrmMSALinearity", "data!G1:K15", {}, "B15", -0.11625, "MSA：线性", {"TavoxStat_LinearityChart"}},
+    {"ShowfrmMSARange", "data!M1:O11", {"txtProcessStDev=0.5"}, "B6", 0.051, "MSA：极差法", {}},
+};
+
+class MSARunnerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("tavo_msa_cli_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "addin");
+    std::ofstream(dir_ / "addin" / "Hand.cur") << "x";
+    fs::copy_file(msa_testing::CoefDatabaseFile(), dir_ / "addin" / "Coef.dll");
+    std::ofstream(dir_ / "data.csv") << StudiesCsv();
+    // Every command in both languages, each onto a new sheet of the same workbook.
+    fs::path from = dir_ / "data.csv";
+    for (int lang : {1033, 2052})
+      for (const StudyRun& run : kRuns) {
+        std::vector<std::string> args = {"--open", from.string(), "--select", run.select, "--lang",
+                                         std::to_string(lang), "--command", run.command, "--set",
+                                         "chkOutputToNewSheet=1"};
+        for (const std::string& s : run.sets) args.insert(args.end(), {"--set", s});
+        fs::path to = dir_ / ("out" + std::to_string(reports_.size()) + ".xlsx");
+        args.insert(args.end(), {"--save", to.string()});
+        std::ostringstream o, e;
+        app::cli::RunnerServices services;
+        services.addinFolder = dir_ / "addin";
+        TavoxStat::Connect connect;
+        services.addIn = &connect;
+        services.out = &o;
+        services.err = &e;
+        status_.push_back(app::cli::Runner(app::cli::parseRunOptions(args), services).run());
+        printed_.push_back(o.str() + e.str());
+        reports_.push_back({&run, lang});
+        from = to;
+      }
+    saved_ = from;
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static inline fs::path dir_, saved_;
+  static inline std::vector<int> status_;
+  static inline std::vector<std::string> printed_;
+  static inline std::vector<std::pair<const StudyRun*, int>> reports_;
+};
+
+TEST_F(MSARunnerTest, EachCommandWritesItsReportInBothLanguages) {
+  for (std::size_t i = 0; i < status_.size(); ++i) {
+    ASSERT_EQ(status_[i], 0) << printed_[i];
+    EXPECT_EQ(printed_[i].find("[message]"), std::string::npos) << printed_[i];
+  }
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, saved_.string());
+  ASSERT_EQ(book.worksheets().count(), reports_.size() + 1);
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    const auto& [run, lang] = reports_[i];
+    SCOPED_TRACE(std::string(run->command) + " " + std::to_string(lang));
+    platform::sheet::Worksheet& sheet = book.worksheets().item(static_cast<long>(i) + 2);
+    platform::sheet::Range cell = sheet.range(run->cell);
+    ASSERT_TRUE(cell.value().isNumber()) << cell.text();
+    EXPECT_NEAR(cell.value().asNumber(), run->expected, 1e-9);
+    EXPECT_TRUE(cell.hasFormula());
+    if (lang == 2052) EXPECT_EQ(sheet.range("A1").text(), run->titleZh);
+  }
+}
+
+// Cells where Calc computes otherwise than the host, each with its reason; none so far.
+struct KnownDifference {
+  const char* cell;  // "sheet!A1"
+  const char* why;
+};
+const std::vector<KnownDifference> kKnownDifferences = {};
+
+std::string Describe(const Value& v) {
+  std::ostringstream o;
+  o.precision(17);
+  if (v.isNumber()) o << v.asNumber();
+  else if (v.isText()) o << '"' << v.asText() << '"';
+  else if (v.isError()) o << platform::formula::errorText(v.asError());
+  else if (v.isBoolean()) o << (v.asBoolean() ? "TRUE" : "FALSE");
+  else o << "(empty)";
+  return o.str();
+}
+
+TEST_F(MSARunnerTest, LibreOfficeRecalculatesTheSavedReportsToOurValues) {
+  const std::string soffice = test_support::findSoffice();
+  TAVO_REQUIRE_SOFFICE(soffice);
+  ASSERT_TRUE(fs::exists(saved_));
+  const std::string outDir = (dir_ / "calc").string();
+  ASSERT_EQ(test_support::convertWithCalc(soffice, dir_, saved_.string(), outDir), 0);
+  const std::string theirs = outDir + "/" + saved_.filename().string();
+  ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
+  std::map<std::tuple<std::string, int, int>, Value> calc;
+  for (const platform::io::FormulaResult& r : platform::io::readFormulaResults(theirs))
+    calc[{r.sheet, r.row, r.col}] = r.value;
+
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, saved_.string());
+  int compared = 0;
+  for (const auto& ws : book.sheetList()) {
+    std::int32_t r1, c1, r2, c2;
+    if (!ws->cellStore().usedBounds(r1, c1, r2, c2)) continue;
+    ws->cellStore().visit(platform::formula::Area{ws->id(), r1, c1, r2, c2},
+                          [&](std::int32_t row, std::int32_t col, const platform::sheet::CellView& v) {
+      if (v.kind != platform::sheet::CellKind::Formula) return true;
+      auto cell = ws->cells(row + 1, col + 1);
+      const std::string where = ws->name() + "!" + cell.address(false, false);
+      if (std::any_of(kKnownDifferences.begin(), kKnownDifferences.end(),
+                      [&](const KnownDifference& k) { return where == k.cell; }))
+        return true;
+      SCOPED_TRACE(where + " " + cell.formula());
+      auto it = calc.find({ws->name(), row, col});
+      if (it == calc.end()) {
+        ADD_FAILURE() << "Calc's output has no formula result";
+        return true;
+      }
+      const Value mine = cell.value();
+      const Value& other = it->second;
+      ++compared;
+      if (mine.isNumber() && other.isNumber()) {
+        double scale = std::max({std::fabs(mine.asNumber()), std::fabs(other.asNumber()), 1e-300});
+        EXPECT_LE(std::fabs(mine.asNumber() - other.asNumber()) / scale, 1e-9)
+            << "ours " << Describe(mine) << " Calc " << Describe(other);
+      } else if (mine.isError() && other.isText()) {
+        EXPECT_EQ(platform::formula::errorText(mine.asError()), other.asText());
+      } else if ((mine.isError() || mine == Value("")) && other.isEmpty()) {
+        // The reader reports no result for a stored error or an empty text.
+      } else {
+        EXPECT_EQ(Describe(mine), Describe(other));
+      }
+      return true;
+    });
+  }
+  EXPECT_GE(compared, 500);
+  std::vector<std::string> charts;
+  for (const auto& [run, lang] : reports_) charts.insert(charts.end(), run->charts.begin(), run->charts.end());
+  EXPECT_EQ(platform::io::chartObjectNames(theirs), charts);
+}
+
+}  // namespace
