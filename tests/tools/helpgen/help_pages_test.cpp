@@ -70,6 +70,10 @@ TEST(HelpPages, DescriptiveDialogPagesListTheirControlsAndTheirReports) {
       {"frmDescStatDotScale",
        {"<li>Include formula</li>", "<li>包含公式</li>", "<li>Group By</li>", "<li>分组方式</li>",
         "TavoxStat_DotScaleChart"}},
+      {"frmMSAStability", {"<li>Group By</li>", "<li>分组方式</li>", "TavoxStat_XBarChart", "TavoxStat_RChart"}},
+      {"frmMSABias", {"<li>Reference Value</li>", "<li>基准值</li>", "TavoxStat_BiasAnalysis"}},
+      {"frmMSALinearity", {"<li>Reference Range</li>", "<li>基准值范围</li>", "TavoxStat_LinearityChart"}},
+      {"frmMSARange", {"<li>Process Standard Deviation</li>", "<li>过程标准偏差</li>", "Maybe acceptable"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);

@@ -6,6 +6,7 @@
 // below it, after an empty row, a title and the steps that run the dialog on that data
 // in the sheet's language.
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -17,11 +18,14 @@ class Workbook;
 
 namespace samplegen {
 
-// One column of measurements with its label in both languages.
+// One column of measurements with its label in both languages. A second label, where given,
+// stands after the first value (the reference value of a part above its trials).
 struct ExampleColumn {
   const char* english;
   const char* chinese;
   std::span<const double> values;
+  const char* englishSecond = nullptr;
+  const char* chineseSecond = nullptr;
 };
 
 struct Example {
@@ -38,6 +42,9 @@ std::span<const Example> Examples();
 
 // "DescStat.xlsx" for frmDescStat.
 std::string FileName(const Example& example);
+
+// The rows of the data block with its labels.
+std::int32_t BlockRows(const Example& example);
 
 // Gives `book` exactly the sheets "中文" and "English" and fills both.
 void FillExample(platform::sheet::Workbook& book, const Example& example);
