@@ -100,10 +100,12 @@ constexpr ReportCell kSummaryHead[] = {
     LabelCell(2, 7, {"极差", "Range"}, kCentre),
     LabelCell(2, 8, {"超出控制限", "Out-of CL"}, kCentre),
 };
-constexpr ReportCell kFirstSubgroup[] = {
+constexpr ReportCell kFirstStatistics[] = {
     FormulaCell(3, 5, "FirstAverage", "=Average({~Trials})"),
-    FormulaCell(3, 6, "FirstXFlag", R"(=If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A",""))"),
     FormulaCell(3, 7, "FirstRange", "=Max({~Trials})-Min({~Trials})"),
+};
+constexpr ReportCell kFirstFlags[] = {
+    FormulaCell(3, 6, "FirstXFlag", R"(=If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A",""))"),
     FormulaCell(3, 8, "FirstRFlag", R"(=If(Or({~FirstRange}>{RUCLCell},And({~FirstRange}<{RLCLCell},{RLCLCell}<>"")),"A",""))"),
 };
 
@@ -192,7 +194,8 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     names.Cell("Trials", Anchor.offset(3, 5).resize(1, m));
     names.Cell("FirstNo", Anchor.offset(3, 4));
     r.Place(kLeftPart, Anchor);
-    r.Place(kFirstSubgroup, right);
+    r.Place(kFirstStatistics, right);
+    r.Place(kFirstFlags, right);
     r.DefineName("XBar", "=Offset({FirstAverage},,,{Subgroups})");
     r.DefineName("XBarAbnormal", "=Offset({FirstXFlag},,,{Subgroups})");
     r.DefineName("RChart", "=Offset({FirstRange},,,{Subgroups})");
@@ -207,13 +210,6 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     r.DefineName("RLCL", "={RLCLPair}");
     if (!r.Begin(std::max(k + 3, kLeftRows), m + kSpareColumns)) return false;
 
-    r.Write(kLeftPart, Anchor);
-    r.Fill("TrialCount", static_cast<double>(m));
-    r.Fill("A2", A2);
-    r.Fill("D3", D3);
-    r.Fill("D4", D4);
-    Anchor.offset(0, 3).entireColumn().setColumnWidth(1);
-
     r.Write(kSubgroupHead, Anchor);
     r.Write(kTrialHead, Anchor, {.count = m, .stepRows = 0, .stepCols = 1});
     r.Write(kSummaryHead, right);
@@ -222,10 +218,19 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     Anchor.offset(3, 5).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
     ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
     WriteNumbers(Anchor.offset(3, 4), k);
-    // The first subgroup's formulas, copied to the others: each row reads its own trials and
-    // the limits' fixed cells.
-    r.Write(kFirstSubgroup, right);
-    CopyRowDown(Anchor.offset(3, m + 5).resize(1, 4), k - 1);
+    // Each subgroup's average and range, then the limits over them, then the flags against the
+    // limits: a formula entered is computed at once, so this order computes each cell once.
+    // The first row's formulas are copied to the other subgroups.
+    r.Write(kFirstStatistics, right);
+    for (std::int32_t column : {m + 5, m + 7}) CopyRowDown(Anchor.offset(3, column), k - 1);
+    r.Write(kLeftPart, Anchor);
+    r.Fill("TrialCount", static_cast<double>(m));
+    r.Fill("A2", A2);
+    r.Fill("D3", D3);
+    r.Fill("D4", D4);
+    Anchor.offset(0, 3).entireColumn().setColumnWidth(1);
+    r.Write(kFirstFlags, right);
+    for (std::int32_t column : {m + 6, m + 8}) CopyRowDown(Anchor.offset(3, column), k - 1);
     DrawTableGrid(Anchor.offset(2, 4).resize(k + 1, m + 5), true, true);
     r.Finish();
 
