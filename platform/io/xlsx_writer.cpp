@@ -598,6 +598,8 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
         lxw_worksheet* out = workbook_add_worksheet(wb, ws->name().c_str());
         if (!out) throw IoError("The sheet \"" + ws->name() + "\" cannot be saved.");
         if (ws.get() == book.activeSheet()) worksheet_activate(out);
+        if (!ws->displayGridlines()) worksheet_gridlines(out, LXW_HIDE_ALL_GRIDLINES);
+        if (ws->protectContents()) worksheet_protect(out, nullptr, nullptr);
         std::vector<detail::CachedValueFix> typed;
         writeSheet(wb, out, *ws, parts ? parts->find(ws->id()) : nullptr, formats, fixes, constants, typed,
                    notes);
