@@ -53,6 +53,8 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
   if (style & kPercent) cell.setNumberFormat("0.00%");
   if (style & kRedFont) cell.font().setColor(sh::rgb(255, 0, 0));
   if (style & kYellowFill) cell.interior().setColor(sh::rgb(255, 255, 0));
+  if (style & kLeft) cell.setHorizontalAlignment(sh::xlLeft);
+  if (style & kWhiteFont) cell.font().setColor(sh::rgb(255, 255, 255));
 }
 
 void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, std::int32_t lang) {
@@ -67,6 +69,11 @@ void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, s
         cell.setValue(platform::formula::Value(std::move(text)));
       break;
     }
+    case CellKind::Text:
+      // Stored as it stands: a range's value would take "=" for a formula, as typing does.
+      cell.worksheet().setCellValue(cell.row() - 1, cell.column() - 1,
+                                    platform::formula::Value(std::string(c.text.in(lang))));
+      break;
     case CellKind::Number:
       cell.setValue(platform::formula::Value(c.number));
       break;

@@ -61,6 +61,7 @@ struct Bilingual {
 // What a table entry puts into its cells.
 enum class CellKind : std::uint8_t {
   Label,    // the text; a text beginning with "=" is a formula template ("=\"Largest(\"&{K}&\")\"")
+  Text,     // the text as it stands, never a formula (a lone "=" beside a result)
   Number,   // a constant number
   Formula,  // the filled template as the cell's formula
   Array,    // the filled template as one array formula over rows x cols
@@ -81,6 +82,8 @@ enum CellStyle : std::uint32_t {
   kPercent = 1u << 4,     // number format "0.00%"
   kRedFont = 1u << 5,     // font colour 255
   kYellowFill = 1u << 6,  // interior colour 65535
+  kLeft = 1u << 7,        // left-aligned
+  kWhiteFont = 1u << 8,   // font colour white: a chart's helper cell the reader need not see
 };
 
 // The data validation of an input cell: the host's type, operator and alert style (0: the
@@ -110,6 +113,9 @@ struct ReportCell {
 constexpr ReportCell LabelCell(std::int32_t row, std::int32_t col, Bilingual text,
                                std::uint32_t style = kPlain, std::string_view name = {}) {
   return {row, col, CellKind::Label, name, text, style};
+}
+constexpr ReportCell TextCell(std::int32_t row, std::int32_t col, Bilingual text, std::uint32_t style = kPlain) {
+  return {row, col, CellKind::Text, {}, text, style};
 }
 constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value) {
   ReportCell c{row, col, CellKind::Number};

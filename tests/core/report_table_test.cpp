@@ -73,6 +73,8 @@ constexpr ReportCell kTable[] = {
     ArrayCell(6, 1, "Twice", "={Data}*2", kPlain, 3, 1),
     NumberCell(9, 1, 0.95),
     ValueCell(10, 1, "Computed", kCentre | kRedFont | kYellowFill),
+    TextCell(11, 0, "=", kRight),
+    FormulaCell(11, 1, "", "={Max}", kLeft | kWhiteFont),
     NameArea(1, 1, 3, 1, "Stats"),
     GridFrame(1, 0, 3, 2),
 };
@@ -105,6 +107,9 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
     EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
     EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+    EXPECT_EQ(anchor.offset(11, 0).value(), platform::formula::Value("="));  // a text, not a formula
+    EXPECT_EQ(anchor.offset(11, 1).horizontalAlignment(), sh::xlLeft);
+    EXPECT_EQ(anchor.offset(11, 1).font().color(), sh::rgb(255, 255, 255));
   }
 }
 
