@@ -117,8 +117,9 @@ constexpr ReportCell LabelCell(std::int32_t row, std::int32_t col, Bilingual tex
 constexpr ReportCell TextCell(std::int32_t row, std::int32_t col, Bilingual text, std::uint32_t style = kPlain) {
   return {row, col, CellKind::Text, {}, text, style};
 }
-constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value) {
+constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value, std::uint32_t style = kPlain) {
   ReportCell c{row, col, CellKind::Number};
+  c.style = style;
   c.number = value;
   return c;
 }

@@ -151,6 +151,11 @@ TEST_F(WorkbookTest, ProtectedSheetTakesEditsOfItsUnlockedCells) {
   EXPECT_THROW(at("B2").format().setLocked(true), HostError);
   sheet.unprotect();
   EXPECT_NO_THROW(put("A1", 1.0));
+  // Every cell unlocked, then a few locked again: the later change holds.
+  sheet.cells().format().setLocked(false);
+  at("C7:E8").format().setLocked(true);
+  EXPECT_EQ(at("C7").format().locked(), true);
+  EXPECT_EQ(at("C6").format().locked(), false);
 }
 
 // A protected sheet refuses format changes through every format object of a range with
