@@ -101,4 +101,109 @@ TEST_F(GRRTest, TheManualsExampleReproducesItsForm) {
   EXPECT_EQ(s.range("M24").text(), "-");
 }
 
+// Generated studies against the form's formulas computed in Python (NumPy, SciPy) with d2 and
+// d2* from their definitions: d2(m) = E[range of m standard normals] by quadrature, d3(m) its
+// standard deviation, d2*(m, g) = sqrt(d2^2 + d3^2 / g) (Patnaik's scaled chi, whose first
+// two moments it matches); K1 from d2* (a*n <= 20) or d2 (a*n > 20), rounded to 4 decimals:
+//   d2*(3, 20) = 1.7041856885869802, d2(2) = 1.1283791670955123, d2*(2, 1) = 1.414213562373095,
+//   d2*(3, 1) = 1.9115403961897788, d2*(7, 1) = 2.8298015070222085, d2*(10, 1) = 3.179045398035163
+// Readings: parts ~ N(0, 1), appraiser offsets ~ N(0, 0.15), noise ~ N(0, 0.2), rounded to
+// 0.01 (default_rng(777)); one row per trial, appraiser by appraiser.
+struct Study {
+  std::int32_t a, r, n;
+  std::vector<std::vector<double>> trials;
+  double K1, K2, K3;
+  // rbar, X Diff, Rp, EV, AV, GRR, PV, TV, %EV, %AV, %GRR, %PV, ndc
+  std::vector<double> results;
+};
+const Study kStudies[] = {
+    {2, 3, 10,
+     {{-1.0, 0.06, -1.72, -2.01, 0.36, -0.88, 0.81, 0.28, -2.66, -0.87},
+      {-0.56, -0.48, -1.66, -1.76, 0.29, -0.57, 0.98, 0.37, -2.35, -0.37},
+      {-1.03, -0.15, -1.51, -1.74, 0.58, -0.66, 1.17, 0.32, -2.26, -0.63},
+      {-1.1, -0.2, -1.15, -1.4, 0.21, -0.12, 1.06, 0.18, -2.24, -0.83},
+      {-1.15, 0.11, -1.39, -1.53, 0.54, -0.3, 0.88, 0.29, -2.4, -0.55},
+      {-0.8, 0.17, -1.33, -1.56, 0.26, -0.68, 1.29, 0.48, -2.45, -0.41}},
+     0.5868, 0.7071, 0.3146,
+     {0.3395, 0.11766666666666648, 3.4250000000000003, 0.19921860000000002, 0.07483083872894902,
+      0.21280908112869146, 1.0775050000000002, 1.0983190474701958, 0.18138499961269774, 0.06813215058166389,
+      0.19375889147954187, 0.9810491791814614, 7.139178656954253}},
+    {3, 2, 7,
+     {{-2.16, 1.55, -1.02, -0.85, 0.16, 0.14, -1.31},
+      {-1.9, 0.87, -1.13, -0.73, 1.13, 0.64, -1.11},
+      {-1.72, 0.91, -1.26, -0.39, 1.16, 0.9, -1.03},
+      {-1.64, 1.45, -1.08, -0.28, 0.97, 0.87, -0.63},
+      {-1.57, 1.03, -1.36, -0.53, 0.49, 0.29, -0.96},
+      {-1.81, 1.31, -0.65, -0.66, 0.51, 0.51, -1.01}},
+     0.8862, 0.5231, 0.3534,
+     {0.2866666666666666, 0.28214285714285725, 2.9866666666666664, 0.25404399999999994, 0.13104430324459843,
+      0.28585129586703334, 1.0554879999999998, 1.0935108053845932, 0.2323196064904465, 0.11983814206436624,
+      0.2614069238817425, 0.9652286880043945, 5.206336656567997}},
+};
+
+class GRRStudyTest : public GRRTest {
+ protected:
+  // Designs the study's sheet, types its readings and runs OK with formulas kept.
+  sh::Worksheet& run(const Study& st, std::vector<std::pair<std::string, std::string>> entries = {}) {
+    sh::Worksheet& s = design({{"txtTrials", std::to_string(st.r)}, {"txtAppraisers", std::to_string(st.a)},
+                               {"txtParts", std::to_string(st.n)}});
+    for (std::int32_t i = 0; i < st.a; ++i)
+      for (std::int32_t j = 0; j < st.r; ++j)
+        for (std::int32_t k = 0; k < st.n; ++k)
+          s.cells(5 + i * (st.r + 2) + j, 3 + k).setValue(Value(st.trials[i * st.r + j][k]));
+    entries.insert(entries.begin(), {{"txtTrials", std::to_string(st.r)}, {"txtAppraisers", std::to_string(st.a)},
+                                     {"txtParts", std::to_string(st.n)}, {"chkIncludeFormula", "1"}});
+    auto form = analyse(s, entries);
+    EXPECT_FALSE(form->isLoaded()) << lastMessage();
+    return s;
+  }
+  // The cell of column `col` (1-based) in row S + `below`.
+  sh::Range cell(sh::Worksheet& s, const Study& st, std::int32_t below, std::int32_t col) {
+    return s.cells((st.r + 2) * st.a + 7 + below, col);
+  }
+};
+
+TEST_F(GRRStudyTest, GeneratedStudiesMatchTheFormulas) {
+  for (const Study& st : kStudies) {
+    SCOPED_TRACE(std::to_string(st.a * st.n) + " ranges of " + std::to_string(st.r));
+    sh::Worksheet& s = run(st);
+    auto v = [&](std::int32_t below, std::int32_t col) { return cell(s, st, below, col).value().asNumber(); };
+    EXPECT_EQ(v(13, 7), st.K1);
+    EXPECT_EQ(v(18, 7), st.K2);
+    EXPECT_EQ(v(25, 7), st.K3);
+    const std::pair<std::int32_t, std::int32_t> where[] = {
+        {0, 2},  {0, 6},  {-1, st.n + 3}, {13, 2}, {17, 2}, {21, 2}, {25, 2},
+        {29, 2}, {13, 11}, {17, 11},      {21, 11}, {25, 11}, {29, 11}};
+    for (std::size_t q = 0; q < st.results.size(); ++q)
+      EXPECT_NEAR(v(where[q].first, where[q].second), st.results[q], 1e-12) << "result " << q;
+  }
+}
+
+// The branches of the form on a live report: the process-variation denominator empty, then 6;
+// appraisers who agree exactly, whose AV root is negative.
+TEST_F(GRRStudyTest, DenominatorBranchesAndANegativeAVRoot) {
+  const Study& st = kStudies[0];
+  sh::Worksheet& s = run(st);
+  auto at = [&](std::int32_t below, std::int32_t col) { return cell(s, st, below, col); };
+  at(9, 12).setValue(Value("2. Process Variation (6σ)"));
+  for (std::int32_t below : {13, 17, 21, 25}) EXPECT_EQ(at(below, 11).text(), "") << "rate with no P";
+  EXPECT_EQ(at(25, 2).text(), "");                 // PV
+  EXPECT_EQ(at(29, 2).text(), "");                 // TV
+  EXPECT_EQ(at(22, 12).text(), "") << "no rate, no grade";
+  EXPECT_EQ(at(29, 11).text(), "");                // ndc
+  at(5, 2).setValue(Value(6.0));
+  const double grr = at(21, 2).value().asNumber();
+  EXPECT_NEAR(at(25, 2).value().asNumber(), std::sqrt(1 - grr * grr), 1e-12);
+  EXPECT_NEAR(at(29, 2).value().asNumber(), 1, 1e-12);
+  EXPECT_EQ(at(13, 11).value().asNumber(), at(13, 2).value().asNumber()) << "EV over 6/6";
+  EXPECT_EQ(at(21, 11).value().asNumber(), grr);
+  // Appraiser 2 reads exactly what appraiser 1 read: X Diff 0, the AV root negative, AV 0.
+  for (std::int32_t j = 0; j < st.r; ++j)
+    for (std::int32_t k = 0; k < st.n; ++k)
+      s.cells(5 + (st.r + 2) + j, 3 + k).setValue(Value(st.trials[j][k]));
+  EXPECT_EQ(at(0, 6).value().asNumber(), 0);
+  EXPECT_EQ(at(17, 2).value(), Value(0.0));
+  EXPECT_EQ(at(21, 2).value().asNumber(), at(13, 2).value().asNumber());
+}
+
 }  // namespace
