@@ -139,7 +139,7 @@ void EndAtLastPart(ch::Chart& chart, std::int32_t n) { chart.Axes(ch::xlCategory
 // others triangles), read from the chart-source block's appraiser column.
 void MarkObservationGroups(ch::Chart& chart, const GRRChartContext& c) {
   ch::Series& s = chart.SeriesCollection(1);
-  const long points = s.pointCount().value_or(0);
+  const long points = c.layout.Observations();  // the extent of the series' names
   const std::int32_t r = c.layout.r;
   for (long p = r + 1; p <= points - r + 1; p += r) s.Points(p).Border().LineStyle(sh::xlLineStyleNone);
   const platform::formula::Array appraisers =

@@ -12,6 +12,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -204,6 +205,139 @@ TEST_F(GRRStudyTest, DenominatorBranchesAndANegativeAVRoot) {
   EXPECT_EQ(at(0, 6).value().asNumber(), 0);
   EXPECT_EQ(at(17, 2).value(), Value(0.0));
   EXPECT_EQ(at(21, 2).value().asNumber(), at(13, 2).value().asNumber());
+}
+
+TEST_F(GRRTest, OkChecksTheBlockAndAsksWhenReadingsAreMissing) {
+  sh::Worksheet& s = design({{"chkInputManulData", "1"}});
+  // A block of the wrong size, or none at all: the size the study needs.
+  for (const char* text : {"A1:M18", "", "NoSuchName"}) {
+    s.activate();
+    auto form = platform::forms::Form::create<frmMSAGRR>();
+    form->show(platform::forms::ShowMode::Modeless);
+    form->get<platform::forms::TextBox>("txtDataRange").setText(text);  // as if left in the box
+    form->userClick("cmdOK");
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(lastMessage(), "Data range is error! (Rows=19, Columns=13)") << text;
+    EXPECT_EQ(form->activeControl()->name(), "txtDataRange");
+    EXPECT_TRUE(s.range("A20").value().isEmpty());
+  }
+  // 89 of the 90 readings: the question; No writes nothing, Yes runs the report.
+  s.unprotect();
+  s.range("D6").clearContents();
+  ui.addAnswer("No");
+  auto form = analyse(s, {{"txtDataRange", "A1:M19"}});
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_EQ(lastMessage(), "You have inputed 89 numbers, you should input 90 numbers!\r\rRunning this function maybe "
+                           "occur error, are you sure to continue?");
+  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbYesNoCancel);
+  EXPECT_TRUE(s.range("A20").value().isEmpty());
+  ui.addAnswer("Yes");
+  form = analyse(s, {{"txtDataRange", "A1:M19"}});
+  EXPECT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(s.range("A20").text(), "Part");
+  EXPECT_FALSE(s.protectContents());
+}
+
+// A second run on the same sheet asks before covering the first report and leaves one set of
+// charts; without formulas the study's cells are frozen, the user's formulas beside them stay.
+TEST_F(GRRTest, ASecondRunAsksAndFreezesOnlyTheStudysCells) {
+  sh::Worksheet& s = design({{"chkInputManulData", "1"}});
+  s.unprotect();
+  s.range("Z1").setFormula("=1+1");
+  s.range("A80").setFormula("=B22*2");  // below the report, the user's own
+  auto form = analyse(s, {{"chkIncludeFormula", "1"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  const long charts = s.chartObjects().Count();
+  EXPECT_EQ(charts, 1 + 3 + 1 + 3 + 1 + 1 + 3 + 1 + 3 + 3);
+  std::size_t before = messages().size();
+  ui.addAnswer("Yes");
+  form = analyse(s, {{"txtDataRange", "A1:M19"}, {"chkIncludeFormula", "0"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(messages().size(), before + 1);
+  EXPECT_EQ(lastMessage(), "Target range have data, are you sure to cover them?");
+  EXPECT_EQ(s.chartObjects().Count(), charts);
+  EXPECT_FALSE(s.range("B22").hasFormula());
+  EXPECT_FALSE(s.range("C8").hasFormula()) << "the data-collection block is the study's too";
+  EXPECT_FALSE(s.range("P4").hasFormula());
+  EXPECT_TRUE(s.range("Z1").hasFormula());
+  EXPECT_TRUE(s.range("A80").hasFormula());
+  EXPECT_NEAR(s.range("B22").value().asNumber(), 0.3417, 5e-5);
+}
+
+// The names of the chart sources, and the charts bound to them, for a = r = 2, n = 3 (S = 15).
+TEST_F(GRRTest, ChartsReadTheSourceNamesInTheirBands) {
+  sh::Worksheet& s = design({{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "3"}});
+  s.unprotect();
+  const double readings[4][3] = {{1.1, 2.1, 3.2}, {1.2, 2.0, 3.1}, {1.3, 2.2, 3.0}, {1.0, 2.3, 3.3}};
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; k < 3; ++k) s.cells(row < 2 ? 5 + row : 9 + row - 2, 3 + k).setValue(Value(readings[row][k]));
+  auto form = analyse(s, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "3"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  const std::pair<const char*, const char*> extents[] = {
+      {"XHAxes", "$C$4:$E$4"}, {"Avg_1", "$C$7:$E$7"},   {"Range_2", "$C$12:$E$12"}, {"ApprB2", "$C$10:$E$10"},
+      {"AvgT", "$C$13:$E$13"}, {"XVAxes", "$O$4:$O$15"}, {"ScatterPlot", "$P$4:$P$15"}, {"ErrorCharts", "$Q$4:$Q$15"},
+  };
+  for (auto [name, address] : extents) EXPECT_EQ(s.range(name).address(), address) << name;
+  EXPECT_EQ(s.names().count(), 2u * (2 + 2) + 5);
+  EXPECT_EQ(s.range("O4").value(), Value(4.0));   // part 1, appraiser 1, trial 1: n + 1
+  EXPECT_EQ(s.range("S10").value(), Value(2.0));  // observation 7: part 2, appraiser 2
+  EXPECT_EQ(s.range("P13").formula(), "=IF(E6=\"\",\"\",E6)");  // observation 10: part 3, appraiser 1, trial 2
+
+  ch::ChartObject& stacked = s.chartObjects().Item("TavoxStat_AvgStackedApp");
+  EXPECT_EQ(stacked.Top(), s.range("A60").top());
+  EXPECT_EQ(stacked.Chart().SeriesCollection().Count(), 2 + 3);
+  EXPECT_EQ(stacked.Chart().SeriesCollection(1).Values().formula(), "='" + s.name() + "'!R16C2:R16C3");
+  EXPECT_EQ(stacked.Chart().SeriesCollection(5).Values().formula(), "='" + s.name() + "'!Avg_2");
+  EXPECT_EQ(stacked.Chart().SeriesCollection(5).MarkerForegroundColorIndex(), 7);
+  EXPECT_EQ(stacked.Chart().Legend().Position(), ch::xlLegendPositionRight);
+  EXPECT_EQ(stacked.Chart().Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(), 3);
+  EXPECT_NEAR(s.chartObjects().Item("TavoxStat_RUnstackedApp2").Left(), s.range("A1").left() + stacked.Width() / 3, 1e-9);
+  EXPECT_EQ(s.chartObjects().Item("TavoxStat_RunChartByPart").Chart().SeriesCollection().Count(), 5);
+  // Scatter and error charts: runs of r = 2 points, apart; diamonds for appraiser 1, squares for 2.
+  for (const char* name : {"TavoxStat_ScatterPlot", "TavoxStat_ErrorChart"}) {
+    ch::Series& dots = s.chartObjects().Item(name).Chart().SeriesCollection(1);
+    for (long p = 1; p <= 12; ++p) {
+      const bool brk = p % 2 == 1 && p > 1;
+      EXPECT_EQ(dots.Points(p).Border().LineStyle() == platform::xl::xlLineStyleNone, brk) << name << " " << p;
+      const bool first = ((p - 1) / 2) % 2 == 0;
+      EXPECT_EQ(dots.Points(p).MarkerStyle(), first ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleSquare) << p;
+    }
+  }
+  ch::Chart& whiskers = s.chartObjects().Item("TavoxStat_WhiskersChartApp2").Chart();
+  ASSERT_EQ(whiskers.SeriesCollection().Count(), 2);
+  const ch::ErrorBars* bars = whiskers.SeriesCollection(2).errorBars(ch::xlX);
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->Include(), ch::xlErrorBarIncludeMinusValues);
+  EXPECT_EQ(bars->Type(), ch::xlErrorBarTypePercent);
+  EXPECT_EQ(whiskers.Axes(ch::xlCategory, ch::xlPrimary).AxisTitle().Caption(), "Appraiser 2");
+  ch::Chart& compare = s.chartObjects().Item("TavoxStat_CompApp1VsApp2").Chart();
+  EXPECT_EQ(compare.SeriesCollection(3).XValues().formula(), "='" + s.name() + "'!Avg_2");
+  EXPECT_EQ(compare.Axes(ch::xlValue, ch::xlPrimary).AxisTitle().Caption(), "Appraiser 1");
+}
+
+// 13 appraisers of 20 trials would need a run chart of 261 series: it is left out, said once
+// at the end, and the run succeeds.
+TEST_F(GRRTest, ARunChartPastTheSeriesLimitIsLeftOutWithANotice) {
+  sh::Worksheet& s = design({{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
+  ui.addAnswer("Yes");  // no readings typed
+  auto form = analyse(s, {{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
+  EXPECT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(lastMessage(), "The run chart by part needs 261 series, more than the 255 a chart can hold: it is left out.");
+  EXPECT_EQ(ui.records().back().title, "^_^");
+  EXPECT_THROW(s.chartObjects().Item("TavoxStat_RunChartByPart"), std::runtime_error);
+  EXPECT_NO_THROW(s.chartObjects().Item("TavoxStat_CompApp12VsApp13"));
+}
+
+TEST_F(GRRTest, TheChineseReport) {
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  sh::Worksheet& s = design({{"chkInputManulData", "1"}});
+  EXPECT_EQ(s.range("A1").text(), "量具重复性和再现性数据收集表");
+  auto form = analyse(s, {});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(s.range("A28").text(), "量具重复性和再现性报告");
+  EXPECT_EQ(s.range("L31").text(), "1.总变差（TV）");
+  EXPECT_EQ(s.range("L44").text(), "可能可接受");
+  EXPECT_EQ(s.chartObjects().Item("TavoxStat_AvgStackedApp").Chart().ChartTitle().Caption(), "均值图-“层叠的”");
 }
 
 }  // namespace
