@@ -377,6 +377,10 @@ bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
     const StudyAreas areas = AreasOf(ws, L);
     if (!MayCover(areas, lang)) return false;
     for (const Range* area : {&areas.data, &areas.report, &areas.source}) area->validation().remove();
+    for (const Range* area : {&areas.report, &areas.source}) {
+      area->font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
+      area->font().setSize(ByLang(lang, 9.0, 8.0));
+    }
 
     const Range A = ws.cells(S, 1);  // A(S): the tables' rows are offsets from it
     ReportNames& names = r.Names();

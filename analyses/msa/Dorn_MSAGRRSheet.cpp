@@ -59,8 +59,11 @@ std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t 
     ws.setDisplayGridlines(false);
     auto row = [&](std::int32_t r, std::int32_t c1, std::int32_t c2) { return ws.range(ws.cells(r, c1), ws.cells(r, c2)); };
 
-    ws.cells().font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-    ws.cells().font().setSize(ByLang(lang, 9.0, 8.0));
+    // The sheet's font and, below, its unlocked cells on the block the study uses: a format
+    // over every cell of the sheet would be written cell by cell into the saved file.
+    Range block = ws.range(ws.cells(1, 1), ws.cells(last, avg));
+    block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
+    block.font().setSize(ByLang(lang, 9.0, 8.0));
     ws.cells(1, 1).setColumnWidth(12);
     ws.cells(1, 2).setColumnWidth(7);
     for (std::int32_t k = 1; k <= L.n - 2; ++k) ws.cells(1, L.PartColumn(k)).setColumnWidth(6.5);
@@ -130,11 +133,10 @@ std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t 
     DrawTableGrid(ws.range(ws.cells(5, 2), ws.cells(last, avg)), true, true);
     if (IsExample) FillExample(ws, L);
 
-    Range block = ws.range(ws.cells(1, 1), ws.cells(last, avg));
     DrawHighlightFrame(block);
     block.select();
-    // Only the formulas are locked: the appraisers type into every other cell.
-    ws.cells().format().setLocked(false);
+    // Only the formulas are locked: the appraisers type into every other cell of the block.
+    block.format().setLocked(false);
     for (std::int32_t i = 1; i <= L.a; ++i) row(L.BlockRow(i) + L.r, 3, L.PartColumn(L.n)).resize(2, L.n).format().setLocked(true);
     ws.range(ws.cells(5, avg), ws.cells(last, avg)).format().setLocked(true);
     ws.protect();

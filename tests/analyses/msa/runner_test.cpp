@@ -96,8 +96,51 @@ const StudyRun kRuns[] = {
     {"ShowfrmMSARange", "data!M1:O11", {"txtProcessStDev=0.5"}, "B6", 0.051, "MSA：极差法", {}},
 };
 
+// The gauge R&R report of the manual's example on its own sheet: EV = R-bar x K1.
+const StudyRun kGRRRun = {"ShowfrmMSAGRR", "", {}, "B35", 0.3416666666666667 * 0.5908, "量具重复性和再现性数据收集表",
+                          {"TavoxStat_AvgStackedApp", "TavoxStat_AvgUnstackedApp1", "TavoxStat_AvgUnstackedApp2",
+                           "TavoxStat_AvgUnstackedApp3", "TavoxStat_RStacked", "TavoxStat_RUnstackedApp1",
+                           "TavoxStat_RUnstackedApp2", "TavoxStat_RUnstackedApp3", "TavoxStat_RunChartByPart",
+                           "TavoxStat_ScatterPlot", "TavoxStat_WhiskersChartApp1", "TavoxStat_WhiskersChartApp2",
+                           "TavoxStat_WhiskersChartApp3", "TavoxStat_ErrorChart", "TavoxStat_AvgBySizeApp1",
+                           "TavoxStat_AvgBySizeApp2", "TavoxStat_AvgBySizeApp3", "TavoxStat_CompApp1VsApp2",
+                           "TavoxStat_CompApp1VsApp3", "TavoxStat_CompApp2VsApp3"}};
+
 class MSARunnerTest : public ::testing::Test {
  protected:
+  // One run of the runner; its printout is kept.
+  static int runRunner(std::vector<std::string> args) {
+    std::ostringstream o, e;
+    app::cli::RunnerServices services;
+    services.addinFolder = dir_ / "addin";
+    TavoxStat::Connect connect;
+    services.addIn = &connect;
+    services.out = &o;
+    services.err = &e;
+    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
+    status_.push_back(status);
+    printed_.push_back(o.str() + e.str());
+    return status;
+  }
+
+  // The gauge R&R study of the manual's example: Design, then OK on the new sheet's block.
+  static fs::path runGRR(const fs::path& from, int lang) {
+    const fs::path designed = dir_ / ("grr" + std::to_string(lang) + ".xlsx");
+    runRunner({"--open", from.string(), "--lang", std::to_string(lang), "--command", "ShowfrmMSAGRR", "--set",
+               "chkInputManulData=1", "--click", "cmdDesign", "--save", designed.string()});
+    std::string sheet;
+    {
+      platform::sheet::Application app;
+      platform::sheet::Workbook& book = platform::io::openWorkbook(app, designed.string());
+      sheet = book.worksheets().item(book.worksheets().count()).name();
+    }
+    const fs::path analysed = dir_ / ("grr" + std::to_string(lang) + "_report.xlsx");
+    runRunner({"--open", designed.string(), "--select", "'" + sheet + "'!A1:M19", "--lang", std::to_string(lang),
+               "--command", "ShowfrmMSAGRR", "--set", "chkIncludeFormula=1", "--click", "cmdOK", "--save",
+               analysed.string()});
+    return analysed;
+  }
+
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("tavo_msa_cli_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
@@ -115,18 +158,14 @@ class MSARunnerTest : public ::testing::Test {
         for (const std::string& s : run.sets) args.insert(args.end(), {"--set", s});
         fs::path to = dir_ / ("out" + std::to_string(reports_.size()) + ".xlsx");
         args.insert(args.end(), {"--save", to.string()});
-        std::ostringstream o, e;
-        app::cli::RunnerServices services;
-        services.addinFolder = dir_ / "addin";
-        TavoxStat::Connect connect;
-        services.addIn = &connect;
-        services.out = &o;
-        services.err = &e;
-        status_.push_back(app::cli::Runner(app::cli::parseRunOptions(args), services).run());
-        printed_.push_back(o.str() + e.str());
+        runRunner(args);
         reports_.push_back({&run, lang});
         from = to;
       }
+    for (int lang : {1033, 2052}) {
+      from = runGRR(from, lang);
+      reports_.push_back({&kGRRRun, lang});
+    }
     saved_ = from;
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
