@@ -41,6 +41,12 @@ struct GRRLayout {
 std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
                               std::int32_t Decimals);
 
+// Lays the data-collection sheet out on `ws` (its active window's gridlines hidden), protects
+// it and selects the block; the readings of the manual's example when IsExample (with L the
+// example's 3, 3, 10). Returns the block. Host errors reach the caller.
+Range LayOutGRRDataSheet(platform::sheet::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
+                         std::int32_t lang);
+
 // Writes the report below the data block of DataRange's sheet and draws its charts. With
 // IsExample the counts become 3, 3 and 10. True when the report was written; False after the
 // answer No to covering what lies where the report goes, or a trapped error (shown).

@@ -45,17 +45,10 @@ void FillExample(sh::Worksheet& ws, const GRRLayout& L) {
 
 }  // namespace
 
-std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
-                              std::int32_t Decimals) {
-  const std::int32_t lang = UILanguage;
-  try {
-    GRRLayout L{Appraisers, Trials, Parts};
-    if (IsExample) L = GRRLayout{3, 3, 10};
+Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
+                         std::int32_t lang) {
+  {
     const std::int32_t avg = L.AverageColumn(), last = L.LastRow();
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
     ws.setDisplayGridlines(false);
     auto row = [&](std::int32_t r, std::int32_t c1, std::int32_t c2) { return ws.range(ws.cells(r, c1), ws.cells(r, c2)); };
 
@@ -129,18 +122,31 @@ std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t 
     firstRow.setFormula(R"(=IF(IsError(Average()" + cells + R"()),"",Average()" + cells + "))");
     firstRow.copy();
     firstRow.offset(1, 0).resize(last - 5, 1).pasteSpecial(sh::xlPasteFormulas);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    ws.application().setCutCopyMode(sh::xlCutCopyModeOff);
     DrawTableGrid(ws.range(ws.cells(5, 2), ws.cells(last, avg)), true, true);
     if (IsExample) FillExample(ws, L);
 
     DrawHighlightFrame(block);
+    ws.activate();
     block.select();
     // Only the formulas are locked: the appraisers type into every other cell of the block.
     block.format().setLocked(false);
     for (std::int32_t i = 1; i <= L.a; ++i) row(L.BlockRow(i) + L.r, 3, L.PartColumn(L.n)).resize(2, L.n).format().setLocked(true);
     ws.range(ws.cells(5, avg), ws.cells(last, avg)).format().setLocked(true);
     ws.protect();
-    return block.address();
+    return block;
+  }
+}
+
+std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
+                              std::int32_t Decimals) {
+  try {
+    const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
+    sh::Workbook& book = *ExcelApp->activeWorkbook();
+    auto sheets = book.worksheets();
+    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
+    ws.activate();
+    return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address();
   } catch (const std::exception& e) {
     ShowRunError(e);
     return {};

@@ -74,6 +74,8 @@ TEST(HelpPages, DescriptiveDialogPagesListTheirControlsAndTheirReports) {
       {"frmMSABias", {"<li>Reference Value</li>", "<li>基准值</li>", "TavoxStat_BiasAnalysis"}},
       {"frmMSALinearity", {"<li>Reference Range</li>", "<li>基准值范围</li>", "TavoxStat_LinearityChart"}},
       {"frmMSARange", {"<li>Process Standard Deviation</li>", "<li>过程标准偏差</li>", "Maybe acceptable"}},
+      {"frmMSAGRR", {"<li>Design</li>", "<li>Estimate TV with Process Var.</li>", "<li>用过程方差估计TV</li>",
+                     "TavoxStat_AvgStackedApp"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);

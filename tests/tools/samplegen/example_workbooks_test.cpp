@@ -50,7 +50,8 @@ class ExampleWorkbooks : public ::testing::Test {
 
 // "$A$1:$C$31" for three columns of 30 values under their labels.
 std::string dataBlock(const samplegen::Example& example) {
-  std::string lastColumn(1, static_cast<char>('A' + example.columns.size() - 1));
+  const std::size_t columns = example.layout ? std::size_t(example.cols) : example.columns.size();
+  std::string lastColumn(1, static_cast<char>('A' + columns - 1));
   return "$A$1:$" + lastColumn + "$" + std::to_string(samplegen::BlockRows(example));
 }
 

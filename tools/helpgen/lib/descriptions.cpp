@@ -137,7 +137,28 @@ constexpr Description kDescriptions[] = {
      "各行极差的平均值、g和m对应的d2*、GRR = 极差平均值 / d2*、青色的过程标准偏差、GRR占它的百分比和等级：不超过10 %为"
      "“可接受”，不超过30 %为“可能可接受”，超过为“不可接受”。右侧是读数及每行的极差。数据需要2到20位评价人和1到20行。"},
     {"frmMSAGRR", "Lays out the data-collection sheet and reports gauge R&R by the average-and-range method.",
-     "生成数据收集表，并用均值极差法输出量具R&R报告。"},
+     "生成数据收集表，并用均值极差法输出量具R&R报告。",
+     "Design lays out a data-collection sheet on a new worksheet: one block of trial rows per appraiser, one column "
+     "per part, cyan input cells with live part averages and ranges, in a red double frame; the sheet is protected "
+     "with only its formulas locked (the manual's example of 10 parts, 3 appraisers and 3 trials fills it in when "
+     "ticked). After the readings are typed in, OK checks the block's size and the number of readings and writes the "
+     "report below the block on the same sheet: the data table of part averages with the control limits of averages "
+     "and ranges and their constants D4, D3 and A2; the report form with the range average, X Diff and Rp, the "
+     "repeatability EV, the reproducibility AV, GRR, the part variation PV and the total variation TV with K1, K2 "
+     "and K3; each as a share of the denominator chosen in the cyan list (total variation, or the process variation "
+     "typed beside it); the grade of GRR and the number of distinct categories ndc with its grade; an additional "
+     "treatment by estimated standard deviations and the signal-to-noise ratio. The charts stand below: average and "
+     "range charts, stacked and per appraiser (\"TavoxStat_AvgStackedApp\", \"TavoxStat_RStacked\" ...), the run "
+     "chart by part, the scatter plot, the whiskers charts, the error chart, the plots of averages by size and the "
+     "comparisons of every two appraisers. A run chart that would need more than 255 series is left out with a "
+     "notice. Unless \"Include formula\" is ticked the study's cells are frozen to values.",
+     "“设计”在新工作表上生成数据收集表：每位评价人一块试验行，每个零件一列，青色输入单元格和实时计算的零件平均值与极差，外加红色双线框；"
+     "工作表受保护，只锁定公式单元格（勾选时填入参考手册中10个零件、3位评价人、3次试验的实例数据）。输入读数后，“确定”检查数据块的大小和"
+     "读数个数，并在同一工作表的数据块下方输出报告：带平均值和极差控制限及其系数D4、D3、A2的数据表；报告表，含极差平均值、X Diff和Rp，"
+     "重复性EV、再现性AV、GRR、零件变差PV和总变差TV以及K1、K2、K3；各项占青色列表中所选分母（总变差，或在旁边输入的过程公差）的比例；"
+     "GRR的等级和可区分的类别数ndc及其等级；以及用估计标准偏差和信噪比进行的附加处理。下方是图表：层叠的和各评价人的均值图和极差图"
+     "（“TavoxStat_AvgStackedApp”、“TavoxStat_RStacked”等）、零件链图、散点图、震荡图、误差图、均值-基准值图以及每两位评价人的比较图。"
+     "需要超过255个系列的零件链图不绘制并给出提示。未勾选“包含公式”时，研究的单元格转换为数值。"},
     {"frmMSAAnova", "Reports gauge R&R of a crossed study by two-way analysis of variance.", "用双因素方差分析输出交叉研究的量具R&R报告。"},
     {"frmMSAGRRNested", "Reports gauge R&R when each appraiser measures his own parts (nested design).", "当每位评价人测量各自的零件时（嵌套设计）输出量具R&R报告。"},
     {"frmMSAGPC", "Draws the gauge performance curve: the probability of accepting a part against its true value.",

@@ -17,9 +17,27 @@ using platform::sheet::Worksheet;
 
 constexpr std::int32_t kAlignRight = -4152;  // xlRight
 
+// The title in `row` and the steps below it, each a line of text in column A.
+void writeSteps(Worksheet& sheet, const Example& example, bool chinese, std::int32_t row) {
+  platform::sheet::Range title = sheet.cells(row, 1);
+  title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
+  title.font().setBold(true);
+  for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
+    sheet.cells(++row, 1).setValue(Value(line));
+}
+
 // One sheet: the labelled data block from A1, then, after an empty row, the title and
 // the steps in the sheet's language, each a line of text in column A.
 void fillSheet(Worksheet& sheet, const Example& example, bool chinese) {
+  if (example.layout) {
+    example.layout(sheet, chinese);
+    // The title and steps below the block, on a sheet the layout may have protected.
+    const bool locked = sheet.protectContents();
+    sheet.unprotect();
+    writeSteps(sheet, example, chinese, BlockRows(example) + 2);
+    if (locked) sheet.protect();
+    return;
+  }
   const std::int32_t rows = BlockRows(example) - 1;
   for (std::size_t c = 0; c < example.columns.size(); ++c) {
     const ExampleColumn& column = example.columns[c];
@@ -44,17 +62,13 @@ void fillSheet(Worksheet& sheet, const Example& example, bool chinese) {
       .setNumberFormat(example.numberFormat);
   labels.setColumnWidth(chinese ? 12 : 18);
 
-  std::int32_t row = rows + 3;
-  platform::sheet::Range title = sheet.cells(row, 1);
-  title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
-  title.font().setBold(true);
-  for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
-    sheet.cells(++row, 1).setValue(Value(line));
+  writeSteps(sheet, example, chinese, rows + 3);
 }
 
 }  // namespace
 
 std::int32_t BlockRows(const Example& example) {
+  if (example.layout) return example.rows;
   std::size_t rows = 0;
   for (const ExampleColumn& column : example.columns)
     rows = std::max(rows, column.values.size() + (column.englishSecond ? 1 : 0));

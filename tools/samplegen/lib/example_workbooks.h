@@ -14,6 +14,7 @@
 
 namespace platform::sheet {
 class Workbook;
+class Worksheet;
 }
 
 namespace samplegen {
@@ -36,6 +37,11 @@ struct Example {
   const char* chineseTitle;
   std::span<const char* const> englishSteps;
   std::span<const char* const> chineseSteps;
+  // A block the dialog lays out itself (a data-collection sheet) instead of columns: it lays
+  // the block of `rows` x `cols` from A1 out on the sheet, in the sheet's language.
+  void (*layout)(platform::sheet::Worksheet& sheet, bool chinese) = nullptr;
+  std::int32_t rows = 0;
+  std::int32_t cols = 0;
 };
 
 std::span<const Example> Examples();

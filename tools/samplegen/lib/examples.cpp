@@ -1,5 +1,7 @@
 #include "tools/samplegen/lib/example_workbooks.h"
 
+#include "analyses/msa/Dorn_MSAGRR.h"
+
 namespace samplegen {
 namespace {
 
@@ -222,6 +224,30 @@ constexpr const char* kRangeChinese[] = {
     "4. 单击“确定”：从E1起输出每个零件读数的极差、极差平均值、d2*、GRR、GRR占过程标准偏差的百分比及其等级。",
 };
 
+// The manual's gauge R&R example on its data-collection sheet: 10 parts, 3 appraisers, 3 trials.
+void LayOutGRRExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutGRRDataSheet(sheet, Dorn_MSA::GRRLayout{3, 3, 10}, 2, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kGRREnglish[] = {
+    "The reference manual's gauge R&R study: 10 parts measured three times by each of three appraisers, laid out "
+    "on the data-collection sheet that the dialog's Design makes (cyan cells: the readings).",
+    "1. The data block A1:M19 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (Average and Range Method).",
+    "3. Keep Trials 3, Appraisers 3 and Parts 10; the data range is the selected block.",
+    "4. Press OK: below the block come the data table with the control limits, the report form with EV, AV, GRR, "
+    "PV, TV, their percentages, ndc and grades, the additional treatment and the charts of the graphical analysis.",
+    "5. Pick \"2. Process Variation (6σ)\" as the denominator of rate and type a process variation to grade the "
+    "gauge against the process instead of the total variation.",
+};
+constexpr const char* kGRRChinese[] = {
+    "参考手册中的量具R&R研究：三位评价人各对10个零件测量三次，数据位于对话框“设计”生成的数据收集表中（青色单元格为读数）。",
+    "1. 打开本范例时已选中红框内的数据块A1:M19。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（均值极差法）。",
+    "3. 保持试验次数3、评价人数3、零件个数10；数据范围为选中的数据块。",
+    "4. 单击“确定”：数据块下方输出带控制限的数据表，含EV、AV、GRR、PV、TV及其百分比、ndc和等级的报告表，附加处理，以及图形分析的图表。",
+    "5. 在“比例的分母”中选择“2.过程公差（6σ）”并输入过程公差，即可相对过程而不是总变差评价量具。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -235,6 +261,8 @@ constexpr Example kExamples[] = {
     {"frmMSALinearity", "0.0", kLinearityParts, "Example: MSA Linearity", "范例：测量系统线性", kLinearityEnglish,
      kLinearityChinese},
     {"frmMSARange", "0.00", kAppraisers, "Example: MSA Range Method", "范例：极差法", kRangeEnglish, kRangeChinese},
+    {"frmMSAGRR", "0.00", {}, "Example: Gage R&R (Average and Range Method)", "范例：量具R＆R（均值极差法）", kGRREnglish,
+     kGRRChinese, LayOutGRRExample, 19, 13},
 };
 
 }  // namespace
