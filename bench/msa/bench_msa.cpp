@@ -1,13 +1,16 @@
-// The gauge stability study on 10^5 subgroups of 5 and the linearity study on 10 parts of
-// 10^4 trials, end to end through the headless runner as a script would run them: open the
-// .csv, run the command with "Include formula" ticked, save the report as .xlsx. Beside each,
-// LibreOffice Calc loads the saved report with forced recalculation of every formula and
-// converts it again. The ratio Calc / ours is printed at the end; the goal is ours at least
-// 5 times faster.
+// The gauge stability study on 10^5 subgroups of 5, the linearity study on 10 parts of 10^4
+// trials and the gauge R&R study of 20 appraisers, 12 trials and 20 parts (4 800 readings,
+// about 275 charts), end to end through the headless runner as a script would run them: open
+// the .csv (or the filled data-collection sheet), run the command with "Include formula"
+// ticked, save the report as .xlsx. Beside each, LibreOffice Calc loads the saved report with
+// forced recalculation of every formula and converts it again. The ratio Calc / ours is
+// printed at the end; the goals are ours at least 5 times faster (stability, linearity) and
+// 3 times faster (gauge R&R).
 //
 // Environment: TAVO_BENCH_SUBGROUPS and TAVO_BENCH_TRIALS set other sizes (profiling);
 // TAVO_BENCH_LIMIT the time limit of one run in seconds (default 1800).
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "analyses/msa/Dorn_MSAGRR.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/report_bench.h"
 
 namespace {
@@ -34,6 +42,28 @@ constexpr int kSubgroupSize = 5, kParts = 10;
 fs::path benchDir() {
   static const fs::path dir = fs::temp_directory_path() / ("tavo_bench_msa_" + std::to_string(::getpid()));
   return dir;
+}
+
+// The gauge R&R study's data-collection sheet, laid out by the study itself and filled with
+// readings (part, appraiser and trial effects), saved as the workbook the runner opens.
+constexpr Dorn_MSA::GRRLayout kGRR{20, 12, 20};
+void prepareGRR() {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = app.workbooks().add();
+  platform::sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Study");
+  Dorn_MSA::LayOutGRRDataSheet(ws, kGRR, 3, false, 1033);
+  ws.unprotect();
+  std::mt19937_64 rng(20261218);
+  std::normal_distribution<double> part(0, 1), noise(0, 0.05);
+  std::vector<double> parts(kGRR.n);
+  for (double& p : parts) p = part(rng);
+  for (std::int32_t i = 1; i <= kGRR.a; ++i)
+    for (std::int32_t j = 0; j < kGRR.r; ++j)
+      for (std::int32_t k = 1; k <= kGRR.n; ++k)
+        ws.cells(kGRR.BlockRow(i) + j, kGRR.PartColumn(k))
+            .setValue(platform::formula::Value(std::round((parts[k - 1] + 0.02 * i + noise(rng)) * 1000) / 1000));
+  platform::io::saveXlsx(book, (benchDir() / "grr.xlsx").string());
 }
 
 // The add-in folder with the coefficient database, and the two data files (fixed seed): the
@@ -66,9 +96,16 @@ void prepare() {
                     j + 1 < kParts ? ',' : '\n');
       linearity << buf;
     }
+  prepareGRR();
 }
 
 bool runStudy(const std::string& command) {
+  if (command == "ShowfrmMSAGRR")
+    return runRunner({"--open", (benchDir() / "grr.xlsx").string(), "--select",
+                      "Study!A1:W" + std::to_string(kGRR.LastRow()), "--command", command, "--set", "txtTrials=12",
+                      "--set", "txtAppraisers=20", "--set", "txtParts=20", "--set", "chkIncludeFormula=1", "--save",
+                      (benchDir() / (command + ".xlsx")).string()},
+                     benchDir() / "addin");
   const bool stability = command == "ShowfrmMSAStability";
   const std::string file = stability ? "stability" : "linearity";
   const std::string selection =
@@ -92,10 +129,15 @@ void BM_CalcStability(benchmark::State& state) { calc(state, "ShowfrmMSAStabilit
 void BM_OursLinearity(benchmark::State& state) { ours(state, "ShowfrmMSALinearity"); }
 void BM_CalcLinearity(benchmark::State& state) { calc(state, "ShowfrmMSALinearity"); }
 
+void BM_OursGRR(benchmark::State& state) { ours(state, "ShowfrmMSAGRR"); }
+void BM_CalcGRR(benchmark::State& state) { calc(state, "ShowfrmMSAGRR"); }
+
 BENCHMARK(BM_OursStability)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcStability)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursLinearity)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcLinearity)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursGRR)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcGRR)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -106,6 +148,7 @@ int main(int argc, char** argv) {
   std::printf("stability %ld subgroups of %d, linearity %d parts of %ld trials, time limit %.0f s per run\n",
               kSubgroups, kSubgroupSize, kParts, kTrials, limitSeconds());
   printRatios({"ShowfrmMSAStability", "ShowfrmMSALinearity"}, 5);
+  printRatios({"ShowfrmMSAGRR"}, 3);
   fs::remove_all(benchDir());
   return 0;
 }
