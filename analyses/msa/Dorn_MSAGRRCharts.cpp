@@ -151,32 +151,37 @@ void MarkObservationGroups(ch::Chart& chart, const GRRChartContext& c) {
   }
 }
 
+// The limit lines of averages ("x") or ranges ("R") with every appraiser's line of `source`
+// ("Avg_" or "Range_"), the legend on the right.
+void DrawStacked(const GRRChartContext& c, const ReportNames& names, const std::string& of, const std::string& source,
+                 std::string_view name, Bilingual title, StudyChart::Band band) {
+  StudyChart chart(c, names);
+  LimitLines(chart, of);
+  for (std::int32_t i = 1; i <= c.layout.a; ++i) AppraiserLine(chart, i, source + Number(i));
+  ch::Chart& drawn = chart.Draw(name, title, true, band);
+  EndAtLastPart(drawn, c.layout.n);
+  drawn.Legend().Position(ch::xlLegendPositionRight);
+}
+
+// The same, one chart per appraiser side by side, each titled on its x axis by its appraiser.
+void DrawPerAppraiser(const GRRChartContext& c, const ReportNames& names, const std::string& of,
+                      const std::string& source, const std::string& name, Bilingual title, StudyChart::Band band) {
+  for (std::int32_t i = 1; i <= c.layout.a; ++i) {
+    StudyChart chart(c, names);
+    LimitLines(chart, of);
+    AppraiserLine(chart, i, source + Number(i));
+    const std::string zh = "评价人" + Number(i), en = "Appraiser " + Number(i);
+    ch::Chart& drawn = chart.Draw(name + Number(i), title, false, At(band, i - 1), {zh, en});
+    EndAtLastPart(drawn, c.layout.n);
+  }
+}
+
 void DrawAverageAndRangeCharts(const GRRChartContext& c, const ReportNames& names) {
-  const GRRLayout& L = c.layout;
-  for (std::int32_t i = 1; i <= L.a; ++i) {
-    StudyChart chart(c, names);
-    LimitLines(chart, "x");
-    AppraiserLine(chart, i, "Avg_" + Number(i));
-    const std::string zh = "评价人" + Number(i), en = "Appraiser " + Number(i);
-    ch::Chart& drawn = chart.Draw("TavoxStat_AvgUnstackedApp" + Number(i), {"均值图-“非层叠的”", "Average - “Unstacked”"},
-                                  false, At(kAveragesByAppraiser, i - 1), {zh, en});
-    EndAtLastPart(drawn, L.n);
-  }
-  StudyChart stacked(c, names);
-  LimitLines(stacked, "R");
-  for (std::int32_t i = 1; i <= L.a; ++i) AppraiserLine(stacked, i, "Range_" + Number(i));
-  ch::Chart& ranges = stacked.Draw("TavoxStat_RStacked", {"极差图-“层叠的”", "Range - “Stacked”"}, true, kStackedRanges);
-  EndAtLastPart(ranges, L.n);
-  ranges.Legend().Position(ch::xlLegendPositionRight);
-  for (std::int32_t i = 1; i <= L.a; ++i) {
-    StudyChart chart(c, names);
-    LimitLines(chart, "R");
-    AppraiserLine(chart, i, "Range_" + Number(i));
-    const std::string zh = "评价人" + Number(i), en = "Appraiser " + Number(i);
-    ch::Chart& drawn = chart.Draw("TavoxStat_RUnstackedApp" + Number(i), {"极差图-“非层叠的”", "Range - “Unstacked”"},
-                                  false, At(kRangesByAppraiser, i - 1), {zh, en});
-    EndAtLastPart(drawn, L.n);
-  }
+  DrawPerAppraiser(c, names, "x", "Avg_", "TavoxStat_AvgUnstackedApp", {"均值图-“非层叠的”", "Average - “Unstacked”"},
+                   kAveragesByAppraiser);
+  DrawStacked(c, names, "R", "Range_", "TavoxStat_RStacked", {"极差图-“层叠的”", "Range - “Stacked”"}, kStackedRanges);
+  DrawPerAppraiser(c, names, "R", "Range_", "TavoxStat_RUnstackedApp", {"极差图-“非层叠的”", "Range - “Unstacked”"},
+                   kRangesByAppraiser);
 }
 
 // The run chart by part, unless it needs more series than a chart can hold: then the notice.
@@ -264,13 +269,8 @@ void DrawErrorAndXYPlots(const GRRChartContext& c, const ReportNames& names) {
 }  // namespace
 
 void DrawGRRStackedAverage(const GRRChartContext& Context) {
-  const ReportNames names = ChartNames(Context);
-  StudyChart chart(Context, names);
-  LimitLines(chart, "x");
-  for (std::int32_t i = 1; i <= Context.layout.a; ++i) AppraiserLine(chart, i, "Avg_" + Number(i));
-  ch::Chart& drawn = chart.Draw("TavoxStat_AvgStackedApp", {"均值图-“层叠的”", "Average - “Stacked”"}, true, kStackedAverages);
-  EndAtLastPart(drawn, Context.layout.n);
-  drawn.Legend().Position(ch::xlLegendPositionRight);
+  DrawStacked(Context, ChartNames(Context), "x", "Avg_", "TavoxStat_AvgStackedApp", {"均值图-“层叠的”", "Average - “Stacked”"},
+              kStackedAverages);
 }
 
 std::string DrawGRRCharts(const GRRChartContext& Context) {

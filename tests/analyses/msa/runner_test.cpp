@@ -26,6 +26,7 @@
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
 namespace {
@@ -196,24 +197,6 @@ TEST_F(MSARunnerTest, EachCommandWritesItsReportInBothLanguages) {
   }
 }
 
-// Cells where Calc computes otherwise than the host, each with its reason; none so far.
-struct KnownDifference {
-  const char* cell;  // "sheet!A1"
-  const char* why;
-};
-const std::vector<KnownDifference> kKnownDifferences = {};
-
-std::string Describe(const Value& v) {
-  std::ostringstream o;
-  o.precision(17);
-  if (v.isNumber()) o << v.asNumber();
-  else if (v.isText()) o << '"' << v.asText() << '"';
-  else if (v.isError()) o << platform::formula::errorText(v.asError());
-  else if (v.isBoolean()) o << (v.asBoolean() ? "TRUE" : "FALSE");
-  else o << "(empty)";
-  return o.str();
-}
-
 TEST_F(MSARunnerTest, LibreOfficeRecalculatesTheSavedReportsToOurValues) {
   const std::string soffice = test_support::findSoffice();
   TAVO_REQUIRE_SOFFICE(soffice);
@@ -222,47 +205,10 @@ TEST_F(MSARunnerTest, LibreOfficeRecalculatesTheSavedReportsToOurValues) {
   ASSERT_EQ(test_support::convertWithCalc(soffice, dir_, saved_.string(), outDir), 0);
   const std::string theirs = outDir + "/" + saved_.filename().string();
   ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
-  std::map<std::tuple<std::string, int, int>, Value> calc;
-  for (const platform::io::FormulaResult& r : platform::io::readFormulaResults(theirs))
-    calc[{r.sheet, r.row, r.col}] = r.value;
-
   platform::sheet::Application app;
   platform::sheet::Workbook& book = platform::io::openWorkbook(app, saved_.string());
-  int compared = 0;
-  for (const auto& ws : book.sheetList()) {
-    std::int32_t r1, c1, r2, c2;
-    if (!ws->cellStore().usedBounds(r1, c1, r2, c2)) continue;
-    ws->cellStore().visit(platform::formula::Area{ws->id(), r1, c1, r2, c2},
-                          [&](std::int32_t row, std::int32_t col, const platform::sheet::CellView& v) {
-      if (v.kind != platform::sheet::CellKind::Formula) return true;
-      auto cell = ws->cells(row + 1, col + 1);
-      const std::string where = ws->name() + "!" + cell.address(false, false);
-      if (std::any_of(kKnownDifferences.begin(), kKnownDifferences.end(),
-                      [&](const KnownDifference& k) { return where == k.cell; }))
-        return true;
-      SCOPED_TRACE(where + " " + cell.formula());
-      auto it = calc.find({ws->name(), row, col});
-      if (it == calc.end()) {
-        ADD_FAILURE() << "Calc's output has no formula result";
-        return true;
-      }
-      const Value mine = cell.value();
-      const Value& other = it->second;
-      ++compared;
-      if (mine.isNumber() && other.isNumber()) {
-        double scale = std::max({std::fabs(mine.asNumber()), std::fabs(other.asNumber()), 1e-300});
-        EXPECT_LE(std::fabs(mine.asNumber() - other.asNumber()) / scale, 1e-9)
-            << "ours " << Describe(mine) << " Calc " << Describe(other);
-      } else if (mine.isError() && other.isText()) {
-        EXPECT_EQ(platform::formula::errorText(mine.asError()), other.asText());
-      } else if ((mine.isError() || mine == Value("")) && other.isEmpty()) {
-        // The reader reports no result for a stored error or an empty text.
-      } else {
-        EXPECT_EQ(Describe(mine), Describe(other));
-      }
-      return true;
-    });
-  }
+  // Calc agrees on every formula cell of the family's reports: no known difference to skip.
+  const int compared = test_support::ExpectCalcAgrees(book, theirs);
   EXPECT_GE(compared, 500);
   std::vector<std::string> charts;
   for (const auto& [run, lang] : reports_) charts.insert(charts.end(), run->charts.begin(), run->charts.end());
