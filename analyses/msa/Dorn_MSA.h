@@ -5,6 +5,7 @@
 // coefficient database, runs one query with its keys bound, closes it and returns a number.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Dorn_MSA {
@@ -29,5 +30,9 @@ double GetMSAdf(std::int32_t G, std::int32_t M);
 // The d2 constant for G subgroups of M observations as the gauge R&R studies take it: d2*
 // where the table has it, else the limiting d2 of M.
 double GetMSAd2ForGroups(std::int32_t G, std::int32_t M);
+
+// A study's refusal of its input before anything is written: the message in the report's
+// language, titled "^_^". Returns false, the run's result.
+bool RefuseStudy(std::int32_t lang, const std::string& zh, const std::string& en);
 
 }  // namespace Dorn_MSA

@@ -131,21 +131,15 @@ constexpr double kChartHeight = 250, kGolden = 0.618;
 // by zero.
 bool RefuseCount(std::int32_t n, std::int32_t lang) {
   const std::string count = std::to_string(n);
-  platform::ui::current().msgBox(
-      ByLang<std::string>(lang, "偏倚研究需要2到20个测量值（d2*表的范围），数据范围中有" + count + "个！",
-                          "A bias study needs 2 to 20 measurements (the range of the d2* table); the data range holds " +
-                              count + "!"),
-      platform::ui::vbOKOnly, "^_^");
-  return false;
+  return RefuseStudy(lang, "偏倚研究需要2到20个测量值（d2*表的范围），数据范围中有" + count + "个！",
+                     "A bias study needs 2 to 20 measurements (the range of the d2* table); the data range holds " +
+                         count + "!");
 }
 
 // Every non-empty cell is a measurement: a text among them would have no place in the copy.
 bool RefuseText(std::int32_t lang) {
-  platform::ui::current().msgBox(ByLang<std::string>(lang, "数据范围中有不是数值的单元格：每个测量值都必须是数值！",
-                                                     "The data range holds cells that are not numbers: every "
-                                                     "measurement must be a number!"),
-                                 platform::ui::vbOKOnly, "^_^");
-  return false;
+  return RefuseStudy(lang, "数据范围中有不是数值的单元格：每个测量值都必须是数值！",
+                     "The data range holds cells that are not numbers: every measurement must be a number!");
 }
 
 }  // namespace

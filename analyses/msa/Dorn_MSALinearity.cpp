@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analyses/msa/Dorn_MSA.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -193,10 +194,6 @@ constexpr ChartSpec kLinearityChart{.name = "TavoxStat_LinearityChart",
                                     .valueTitle = {"偏倚", "Bias"}};
 constexpr double kChartRows = 22, kGolden = 0.618;
 
-void Tell(std::int32_t lang, const std::string& zh, const std::string& en) {
-  platform::ui::current().msgBox(ByLang(lang, zh, en), platform::ui::vbOKOnly, "^_^");
-}
-
 // The datasheet's values, part by part and trial by trial: the part's reference value, the
 // measurement's bias and the part's average bias, read from the calculated tables.
 void WriteDatasheetValues(const Range& first, const Range& refs, const Range& biases, const Range& averages) {
@@ -222,22 +219,19 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
     if (!data) return false;
     const Range refs = StripLabelLine(RefRange, out.hasLabel, true, true);
     if (RangesOverlap(*data, refs, out.newSheet)) {
-      Tell(lang, "数据范围和基准值范围重叠！", "Overlap for data range and reference values range!");
-      return false;
+      return RefuseStudy(lang, "数据范围和基准值范围重叠！", "Overlap for data range and reference values range!");
     }
     const std::int32_t g = data->columns().count(), m = data->rows().count();
     // A blank or a text would read as a bias of minus the reference value and break the sums.
     if (WorksheetCount(*data) != std::int64_t{g} * m) {
-      Tell(lang, "数据范围的每个单元格都必须是数值（" + std::to_string(g) + "个零件×" + std::to_string(m) + "次试验）！",
-           "Every cell of the data range must hold a number (" + std::to_string(g) + " parts × " +
-               std::to_string(m) + " trials)!");
-      return false;
+      return RefuseStudy(lang, "数据范围的每个单元格都必须是数值（" + std::to_string(g) + "个零件×" + std::to_string(m) + "次试验）！",
+                         "Every cell of the data range must hold a number (" + std::to_string(g) + " parts × " +
+                             std::to_string(m) + " trials)!");
     }
     const Range refRow = refs.resize(1, 1).resize(1, g);
     if (refs.columns().count() < g || WorksheetCount(refRow) != g) {
-      Tell(lang, "基准值范围的第一行必须有" + std::to_string(g) + "个数值，每个零件一个！",
-           "The first row of the reference range must hold " + std::to_string(g) + " numbers, one per part!");
-      return false;
+      return RefuseStudy(lang, "基准值范围的第一行必须有" + std::to_string(g) + "个数值，每个零件一个！",
+                         "The first row of the reference range must hold " + std::to_string(g) + " numbers, one per part!");
     }
     if (!r.Data(refRow, Holds::Anything, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
       return false;

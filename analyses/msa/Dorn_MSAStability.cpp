@@ -160,12 +160,9 @@ void ShowFlagLabels(ch::Series& flags, std::int32_t lang) {
 // centre line: the study is refused before anything is written.
 bool RefuseSubgroupSize(std::int32_t m, std::int32_t lang) {
   const std::string size = std::to_string(m);
-  platform::ui::current().msgBox(
-      ByLang<std::string>(lang, "控制图系数表中没有子组大小为" + size + "的系数（A2、D3、D4），无法计算控制限！",
-                          "The control chart coefficient table has no factors (A2, D3, D4) for a subgroup size of " +
-                              size + ": the control limits cannot be computed!"),
-      platform::ui::vbOKOnly, "^_^");
-  return false;
+  return RefuseStudy(lang, "控制图系数表中没有子组大小为" + size + "的系数（A2、D3、D4），无法计算控制限！",
+                     "The control chart coefficient table has no factors (A2, D3, D4) for a subgroup size of " + size +
+                         ": the control limits cannot be computed!");
 }
 
 }  // namespace
