@@ -13,8 +13,6 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_MSA {
 

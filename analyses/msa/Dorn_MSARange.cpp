@@ -8,8 +8,6 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_MSA {
 

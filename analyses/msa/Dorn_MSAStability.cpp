@@ -11,8 +11,6 @@
 #include "platform/chart/text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_MSA {
 
