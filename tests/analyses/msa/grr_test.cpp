@@ -340,4 +340,58 @@ TEST_F(GRRTest, TheChineseReport) {
   EXPECT_EQ(s.chartObjects().Item("TavoxStat_AvgStackedApp").Chart().ChartTitle().Caption(), "均值图-“层叠的”");
 }
 
+TEST_F(GRRTest, OpensWithItsDefaultsAndChecksItsBoxes) {
+  data->range("B2:C5").select();
+  auto form = platform::forms::Form::create<frmMSAGRR>();
+  form->show(platform::forms::ShowMode::Modeless);
+  EXPECT_EQ(form->caption(), "MSA: GRR");
+  EXPECT_EQ(form->helpContextID(), 12005);
+  for (auto [name, value] : {std::pair{"txtTrials", "3"}, std::pair{"txtAppraisers", "3"}, std::pair{"txtParts", "10"},
+                             std::pair{"txtDeci", "2"}, std::pair{"txtDataRange", "$B$2:$C$5"}})
+    EXPECT_EQ(box(*form, name), value) << name;
+  EXPECT_EQ(form->get<platform::forms::CheckBox>("chkIncludeFormula").value(), 1) << "ticked on every activation";
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* message;  // empty: accepted
+    const char* after;
+  } cases[] = {
+      {"txtTrials", "2.5", "", "2.5"},  {"txtTrials", "21", "The value must between 2 and 20!", "3"},
+      {"txtParts", "2", "The value must between 3 and 20!", "10"},
+      {"txtDeci", "0", "", "0"},        {"txtDeci", "-1", "The value must greater than 0!", "2"},
+      {"txtDeci", "", "You must input number!", "2"},
+      {"txtProcessVariance", "", "", ""}, {"txtProcessVariance", "-3", "The value must greater than 0!", "2"},
+  };
+  form->userSetValue("chkEstiTVWithPVar", "1");  // the process variation box takes input
+  for (const Case& c : cases) {
+    std::size_t before = messages().size();
+    form->userSetValue(c.box, c.typed);
+    form->userClick("chkIncludeFormula");
+    EXPECT_EQ(messages().size(), before + (*c.message ? 1 : 0)) << c.box << " " << c.typed;
+    if (*c.message) EXPECT_EQ(lastMessage(), c.message);
+    EXPECT_EQ(box(*form, c.box), c.after) << c.box << " " << c.typed;
+  }
+  form->userSetValue("chkInputManulData", "1");
+  EXPECT_FALSE(form->get<platform::forms::TextBox>("txtTrials").enabled());
+  EXPECT_EQ(box(*form, "txtTrials"), "3");
+  form->userSetValue("chkEstiTVWithPVar", "0");
+  EXPECT_FALSE(form->get<platform::forms::TextBox>("txtProcessVariance").enabled());
+}
+
+// Twelve parts: the data block reaches column O, so the chart sources stand right of it, from
+// the anchor O3 (columns Q to U), clear of the block; the part header stays in C3 alone.
+TEST_F(GRRTest, WideStudiesKeepTheirChartSourcesClearOfTheBlock) {
+  sh::Worksheet& s = design({{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "12"}});
+  EXPECT_EQ(app.selection().address(), "$A$1:$O$12");
+  EXPECT_FALSE(s.range("C3").mergeCells().value_or(true));
+  EXPECT_EQ(s.range("D3").text(), "Parts=");
+  ui.addAnswer("Yes");  // no readings typed
+  auto form = analyse(s, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "12"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(s.range("XVAxes").address(), "$Q$4:$Q$51");
+  EXPECT_EQ(s.range("Q3").text(), "X Axes");
+  EXPECT_EQ(s.range("O13").text(), "") << "the block's average column stays the block's";
+  EXPECT_TRUE(s.range("O8").hasFormula());
+}
+
 }  // namespace

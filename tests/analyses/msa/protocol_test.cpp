@@ -113,4 +113,25 @@ TEST_F(ProtocolTest, TheChineseReportSpeaksChinese) {
   EXPECT_EQ(lastMessage(), "数据范围和输出范围重叠！");
 }
 
+// The range boxes at OK: an empty data box and a target that names nothing.
+TEST_F(ProtocolTest, OkRefusesRangeTextsThatNameNothing) {
+  for (const Study& s : kStudies) {
+    SCOPED_TRACE(s.name);
+    for (auto [box, message] : {std::pair{"txtDataRange", "Data range is error!"},
+                                std::pair{"txtTargetRange", "Target range is error!"}}) {
+      data->activate();
+      data->range("A3:E15").select();
+      auto form = s.make();
+      form->show(platform::forms::ShowMode::Modeless);
+      form->control("cmdOK").setFocus();
+      form->get<platform::forms::TextBox>(box).setText(std::string(box) == "txtDataRange" ? "" : "Tagret");
+      form->userClick("cmdOK");
+      EXPECT_TRUE(form->isLoaded());
+      EXPECT_EQ(lastMessage(), message);
+      EXPECT_EQ(form->activeControl()->name(), box);
+      EXPECT_TRUE(data->range("J1").value().isEmpty());
+    }
+  }
+}
+
 }  // namespace
