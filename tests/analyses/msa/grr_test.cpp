@@ -292,7 +292,10 @@ TEST_F(GRRTest, ChartsReadTheSourceNamesInTheirBands) {
   EXPECT_EQ(stacked.Chart().Legend().Position(), ch::xlLegendPositionRight);
   EXPECT_EQ(stacked.Chart().Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(), 3);
   EXPECT_NEAR(s.chartObjects().Item("TavoxStat_RUnstackedApp2").Left(), s.range("A1").left() + stacked.Width() / 3, 1e-9);
-  EXPECT_EQ(s.chartObjects().Item("TavoxStat_RunChartByPart").Chart().SeriesCollection().Count(), 5);
+  ch::Chart& run = s.chartObjects().Item("TavoxStat_RunChartByPart").Chart();
+  EXPECT_EQ(run.SeriesCollection().Count(), 5);
+  EXPECT_EQ(run.SeriesCollection(1).Name(), "A1") << "a series named like a cell keeps its text";
+  EXPECT_EQ(run.SeriesCollection(4).Values().formula(), "='" + s.name() + "'!ApprB2");
   // Scatter and error charts: runs of r = 2 points, apart; diamonds for appraiser 1, squares for 2.
   for (const char* name : {"TavoxStat_ScatterPlot", "TavoxStat_ErrorChart"}) {
     ch::Series& dots = s.chartObjects().Item(name).Chart().SeriesCollection(1);
