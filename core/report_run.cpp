@@ -32,6 +32,20 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
                            origin);
 }
 
+// Whether every cell of the range that holds anything (the empty text aside, as the data
+// arrays skip it) holds a number.
+bool OnlyNumbers(const Range& range) {
+  for (std::size_t k = 1; k <= range.areaCount(); ++k) {
+    const fm::Array values = range.areas(k).values();
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j) {
+        const fm::Value& v = values.at(i, j);
+        if (!v.isEmpty() && !v.isNumber() && !(v.isText() && v.asText().empty())) return false;
+      }
+  }
+  return true;
+}
+
 }  // namespace
 
 ManualCalculation::ManualCalculation(sh::Application& app) : app_(&app) {
@@ -55,14 +69,25 @@ Report::Report(const OutputOptions& output) : output_(output), calculation_(*Exc
 
 std::optional<Range> Report::Data(const Range& range, Holds holds) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
-  if (holds == Holds::Numbers && WorksheetCount(data) == 0) {
-    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中没有数值！",
-                                             "The data range holds no number!"),
+  const std::int32_t lang = output_.language;
+  if (holds != Holds::Anything && WorksheetCount(data) == 0) {
+    ui::current().msgBox(ByLang<std::string>(lang, "数据范围中没有数值！", "The data range holds no number!"),
+                         ui::vbOKOnly, "^_^");
+    return std::nullopt;
+  }
+  if (holds == Holds::NumbersOnly && !OnlyNumbers(data)) {
+    ui::current().msgBox(ByLang<std::string>(lang, "数据范围中含有不是数值的单元格！",
+                                             "The data range holds a cell that is not a number!"),
                          ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
   inputs_.push_back(data);
   return data;
+}
+
+bool Report::Refuse(Bilingual message) {
+  ui::current().msgBox(std::string(message.in(output_.language)), ui::vbOKOnly, "^_^");
+  return false;
 }
 
 const Range& Report::Anchor() {

@@ -52,8 +52,10 @@ struct OutputOptions {
   std::int32_t language = kLangEnglish;  // of every text the report writes
 };
 
-// What the cells of a data range must hold for the family's arithmetic.
-enum class Holds : std::uint8_t { Anything, Numbers };
+// What the cells of a data range must hold for the family's arithmetic: anything; at least
+// one number; numbers only (at least one, and every cell that is not empty a number, as the
+// engines that load the values into an array need).
+enum class Holds : std::uint8_t { Anything, Numbers, NumbersOnly };
 
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
 // so no exit of an engine leaves the host on manual.
@@ -75,10 +77,16 @@ class Report {
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
-  // A data range without its label line. With Holds::Numbers a range that holds no number
-  // is refused with the bilingual message and nothing is written: nullopt then. The range
-  // counts as an input that the report may not overlap.
+  // A data range without its label line. With Holds::Numbers a range that holds no number,
+  // with Holds::NumbersOnly also one with a text, logical or error value, is refused with
+  // the bilingual message and nothing is written: nullopt then. The range counts as an
+  // input that the report may not overlap.
   std::optional<Range> Data(const Range& range, Holds holds);
+
+  // A refusal of the input before anything is written (a sample too small or too large):
+  // the message titled "^_^"; false, for the engine to return. Refused before Anchor, no
+  // new sheet is left behind.
+  bool Refuse(Bilingual message);
 
   // The report's first cell: A1 of a new worksheet (added after the last sheet on the first
   // call) or the target's first cell.
