@@ -88,6 +88,7 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
+    const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);
     const Range& Anchor = r.Anchor();
     const Range column = Anchor.offset(1, 0).resize(n, 1);
     ReportNames& names = r.Names();
@@ -98,7 +99,6 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     if (n > kTabledSizes) {
       names.Text("Critical", names.Fill(kLargeSampleCritical));
     } else {
-      const std::string coef = GetKSCoef(n);
       for (int i = 0; i < 5; ++i) names.Text("T" + std::to_string(i), GetSplitItem(",", coef, i));
       names.Text("Critical", names.Fill(kTabledCritical));
     }
