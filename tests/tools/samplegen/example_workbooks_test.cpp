@@ -12,6 +12,7 @@
 #include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
+#include "analyses/tests/normality/frmNormal.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -57,8 +58,10 @@ std::string dataBlock(const samplegen::Example& example) {
 }
 
 TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroundA1) {
-  ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
-                                               "DescStatDotScale.xlsx"}));
+  ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx", "DescStatDotScale.xlsx",
+                                               "NormalAD.xlsx", "NormalKS.xlsx", "NormalJB.xlsx", "NormalSkewQ.xlsx",
+                                               "NormalKurtQ.xlsx", "NormalEppsPulleyQ.xlsx",
+                                               "NormalShapiroWilkQ.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -109,6 +112,13 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStat>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescGraphSummary>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStatDotScale>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalAD>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalKS>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalJB>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalSkewQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalKurtQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalEppsPulleyQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalShapiroWilkQ>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;
