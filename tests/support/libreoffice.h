@@ -67,12 +67,14 @@ inline std::vector<std::string> calcConvertCommand(const std::string& soffice,
                     "libreoffice-calc-nogui";                                                     \
   } while (false)
 
-// Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
-// Returns Calc's exit status, -1 when it could not run.
-inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
-                           const std::string& input, const std::string& outDir,
-                           const std::string& to = "xlsx") {
-  std::vector<std::string> args = calcConvertCommand(soffice, workDir, input, outDir, to);
+// Runs Calc once on every file of `inputs`, writing `outDir`/<same stem>.<to> for each, with
+// its profile under `workDir`: one start of Calc for a family's reports. Returns Calc's exit
+// status, -1 when it could not run.
+inline int convertAllWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
+                              const std::vector<std::string>& inputs, const std::string& outDir,
+                              const std::string& to = "xlsx") {
+  std::vector<std::string> args = calcConvertCommand(soffice, workDir, inputs.front(), outDir, to);
+  args.insert(args.end(), inputs.begin() + 1, inputs.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -81,6 +83,14 @@ inline int convertWithCalc(const std::string& soffice, const std::filesystem::pa
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs Calc on `input`, writing `outDir`/<same stem>.<to>, with its profile under `workDir`.
+// Returns Calc's exit status, -1 when it could not run.
+inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
+                           const std::string& input, const std::string& outDir,
+                           const std::string& to = "xlsx") {
+  return convertAllWithCalc(soffice, workDir, {input}, outDir, to);
 }
 
 }  // namespace test_support
