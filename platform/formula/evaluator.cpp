@@ -312,6 +312,7 @@ class Args final : public CallArgs {
     std::string text;
     bool b = false;
     std::vector<double> nums;
+    std::shared_ptr<const AreaNumbers> kept;  // the numbers, when the context keeps them
     std::int32_t node = -1;
   };
 
@@ -338,7 +339,11 @@ class Args final : public CallArgs {
   }
   const std::vector<double>& numbers(std::size_t i) const override {
     static const std::vector<double> empty;
-    return i < slots.size() ? slots[i].nums : empty;
+    if (i >= slots.size()) return empty;
+    return slots[i].kept ? slots[i].kept->values : slots[i].nums;
+  }
+  std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) const override {
+    return i < slots.size() && slots[i].kept ? slots[i].kept->sorted() : nullptr;
   }
   const Operand& operand(std::size_t i) const override {
     static const Operand empty;
@@ -728,6 +733,22 @@ class Evaluator {
     return k == ArgKind::Number || k == ArgKind::Text || k == ArgKind::Boolean || k == ArgKind::Scalar;
   }
 
+  // The numbers of a list argument into its slot; those of a single area the context keeps are
+  // shared rather than copied.
+  bool collectNumbers(const Operand& op, bool countA, Args::Slot& slot, ErrorCode& error) {
+    if (!countA && slot.nums.empty() && op.isReference() && op.reference().areas.size() == 1) {
+      if (std::shared_ptr<const AreaNumbers> kept = ctx_.areaNumbers(op.reference().areas.front())) {
+        if (kept->error) {
+          error = *kept->error;
+          return false;
+        }
+        slot.kept = std::move(kept);
+        return true;
+      }
+    }
+    return collectNumbers(op, countA, slot.nums, error);
+  }
+
   bool collectNumbers(const Operand& op, bool countA, std::vector<double>& out, ErrorCode& error) {
     if (op.isValue()) {
       double x;
@@ -786,7 +807,7 @@ class Evaluator {
           else s.nums.insert(s.nums.end(), d->v.begin(), d->v.end());
           continue;
         }
-        if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, s.nums, error))
+        if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, s, error))
           return Operand(error);
         continue;
       }
@@ -802,7 +823,7 @@ class Evaluator {
           break;
         case ArgKind::Numbers:
         case ArgKind::NumbersA:
-          if (!collectNumbers(op, kind == ArgKind::NumbersA, s.nums, error)) return Operand(error);
+          if (!collectNumbers(op, kind == ArgKind::NumbersA, s, error)) return Operand(error);
           break;
         default: {
           op = scalarOperand(std::move(op));

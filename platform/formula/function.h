@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ class CallArgs {
   virtual bool boolean(std::size_t i) const = 0;                // kind b
   virtual const Value& scalar(std::size_t i) const = 0;         // kind s
   virtual const std::vector<double>& numbers(std::size_t i) const = 0;  // kinds N, A
+  // The numbers of list argument i in ascending order when the context keeps them sorted
+  // (a kept area, see AreaNumbers); null otherwise.
+  virtual std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) const { return nullptr; }
   virtual const Operand& operand(std::size_t i) const = 0;      // kinds r, a
   virtual Operand evaluate(std::size_t i) = 0;                  // kind l
 

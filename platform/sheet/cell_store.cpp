@@ -1,6 +1,7 @@
 #include "platform/sheet/cell_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace platform::sheet {
@@ -72,6 +73,11 @@ CellView Column::get(std::int32_t row) const {
   return runOf(b, row, row).at(0);
 }
 
+std::uint64_t Column::nextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 FormulaCell* Column::formulaAt(std::int32_t row) {
   CellView v = get(row);
   return v.formula;
@@ -113,6 +119,7 @@ void Column::mergeWithNext(std::size_t i) {
 
 template <typename T>
 void Column::put(std::int32_t row, T item) {
+  version_ = nextVersion();
   using Vec = std::vector<T>;
   std::ptrdiff_t i = blockAtOrBefore(row);
   if (i >= 0) {
@@ -152,6 +159,7 @@ template void Column::put<formula::ErrorCode>(std::int32_t, formula::ErrorCode);
 template void Column::put<FormulaCell>(std::int32_t, FormulaCell);
 
 void Column::eraseRows(std::int32_t row1, std::int32_t row2) {
+  version_ = nextVersion();
   if (blocks_.empty() || row2 < row1) return;
   std::ptrdiff_t i = blockAtOrBefore(row1);
   std::size_t first = i < 0 ? 0 : splitAt(static_cast<std::size_t>(i), row1);
@@ -165,6 +173,7 @@ void Column::eraseRows(std::int32_t row1, std::int32_t row2) {
 }
 
 void Column::shiftRows(std::int32_t row, std::int32_t n) {
+  version_ = nextVersion();
   if (blocks_.empty() || n == 0) return;
   std::ptrdiff_t i = blockAtOrBefore(row);
   std::size_t first = i < 0 ? 0 : splitAt(static_cast<std::size_t>(i), row);

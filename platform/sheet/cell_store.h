@@ -82,6 +82,10 @@ class Column {
   bool forEachRun(std::int32_t row1, std::int32_t row2, F&& f) const;
 
   bool empty() const { return blocks_.empty(); }
+  // Changes with every change of the column's cells (a cell stored, erased or moved); never
+  // the same for two states of any column, so a reader may keep what it read with it. The
+  // values formula cells compute are not changes of the column.
+  std::uint64_t version() const { return version_; }
   std::int32_t firstRow() const { return blocks_.front().start; }
   std::int32_t lastRow() const { return blocks_.back().end() - 1; }
   std::size_t cellCount() const;
@@ -116,6 +120,8 @@ class Column {
   CellRun runOf(const Block& b, std::int32_t from, std::int32_t to) const;
 
   std::vector<Block> blocks_;
+  std::uint64_t version_ = nextVersion();
+  static std::uint64_t nextVersion();
 };
 
 // Cells of one sheet: the stored columns by column number.

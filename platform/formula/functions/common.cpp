@@ -274,6 +274,22 @@ bool Criterion::compare(int c) const {
   return false;
 }
 
+std::optional<double> Criterion::countSorted(const std::vector<double>& sorted) const {
+  if (kind_ != Kind::Number) return std::nullopt;
+  const auto lower = std::lower_bound(sorted.begin(), sorted.end(), number_) - sorted.begin();
+  const auto upper = std::upper_bound(sorted.begin(), sorted.end(), number_) - sorted.begin();
+  const auto size = static_cast<std::ptrdiff_t>(sorted.size());
+  switch (op_) {
+    case Op::Eq: return double(upper - lower);
+    case Op::Ne: return double(size - (upper - lower));
+    case Op::Lt: return double(lower);
+    case Op::Le: return double(upper);
+    case Op::Gt: return double(size - upper);
+    case Op::Ge: return double(size - lower);
+  }
+  return std::nullopt;
+}
+
 bool Criterion::matches(const Value& cell) const {
   if (cell.isEmpty()) return matchesEmpty_;
   switch (kind_) {

@@ -80,13 +80,14 @@ Operand kth(CallArgs& a) {
   const std::vector<double>& numbers = a.numbers(0);
   const Operand& k = a.operand(1);
   const bool many = k.isArray() || (k.isReference() && a.arrayContext());
-  std::shared_ptr<const std::vector<double>> sorted;
+  // Numbers the context keeps come sorted once for every formula that reads them.
+  std::shared_ptr<const std::vector<double>> sorted = a.keptSorted(0);
   return mapNumbers(a, 1, [&](double kd) -> Value {
     double kc = std::ceil(kd);
     if (numbers.empty() || kc < 1 || kc > static_cast<double>(numbers.size())) return ErrorCode::Num;
     auto rank = static_cast<std::size_t>(kc) - 1;
     std::size_t idx = Largest ? numbers.size() - 1 - rank : rank;
-    if (!many && numbers.size() < stat::kSharedSortMin) {
+    if (!sorted && !many && numbers.size() < stat::kSharedSortMin) {
       std::vector<double> v = numbers;
       std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(idx), v.end());
       return v[idx];
@@ -168,6 +169,13 @@ Operand COUNTBLANK(CallArgs& a) {
 }
 
 double countIf(const Area& area, const Criterion& crit, EvalContext& ctx) {
+  // An area of numbers the context keeps: the comparison counts in its sorted numbers.
+  if (std::shared_ptr<const AreaNumbers> kept = ctx.areaNumbers(area); kept && kept->onlyNumbers) {
+    if (std::optional<double> n = crit.countSorted(*kept->sorted())) {
+      double empties = static_cast<double>(area.count()) - static_cast<double>(kept->stored);
+      return *n + (crit.matchesEmpty() ? empties : 0);
+    }
+  }
   double count = 0, stored = 0;
   struct V final : CellVisitor {
     const Criterion& crit;
