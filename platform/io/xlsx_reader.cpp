@@ -145,37 +145,71 @@ class Attributes {
 
 class SharedStringsReader : public XmlHandler {
  public:
-  explicit SharedStringsReader(iface::import_shared_strings& strings) : strings_(strings) {}
+  explicit SharedStringsReader(iface::import_shared_strings& strings)
+      : strings_(strings), ours_(dynamic_cast<SharedStrings*>(&strings)) {}
 
-  void startElement(XmlName e, std::span<const XmlAttribute>) override {
+  void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
+    attrs_.set(attributes);
     if (e.local == "si") {
       text_.clear();
+      runs_.clear();
       inItem_ = true;
     } else if (e.local == "rPh") {
       ++phonetic_;  // the reading of East Asian text, not the text itself
+    } else if (e.local == "r" && inItem_ && phonetic_ == 0) {
+      inRun_ = true;
+      runStart_ = sheet::characterCount(text_);
+      runFont_ = {};
     } else if (e.local == "t") {
       inText_ = inItem_ && phonetic_ == 0;
+      piece_.clear();
+    } else if (inRun_) {
+      // The looks of a run that the sheet keeps for characters (rPr's children).
+      const std::string_view val = attrs_.get("val");
+      const bool on = val.empty() || (val != "0" && val != "false");
+      if (e.local == "b") runFont_.bold = on;
+      else if (e.local == "i") runFont_.italic = on;
+      else if (e.local == "vertAlign" && val == "subscript") runFont_.subscript = true;
+      else if (e.local == "vertAlign" && val == "superscript") runFont_.superscript = true;
     }
   }
   void endElement(XmlName e) override {
     if (e.local == "si") {
-      strings_.append(unescapeText(std::move(text_)));
+      if (ours_)
+        ours_->appendRich(text_, std::move(runs_));
+      else
+        strings_.append(text_);
       text_ = std::string();
+      runs_.clear();
       inItem_ = false;
     } else if (e.local == "rPh") {
       --phonetic_;
     } else if (e.local == "t") {
+      if (inText_) text_ += unescapeText(std::move(piece_));
+      piece_ = std::string();
       inText_ = false;
+    } else if (e.local == "r" && inRun_) {
+      inRun_ = false;
+      // Runs of the cell's own look (bold off in a plain cell ...) are no runs of the sheet.
+      if (runFont_.bold == false) runFont_.bold.reset();
+      if (runFont_.italic == false) runFont_.italic.reset();
+      const std::int32_t length = sheet::characterCount(text_) - runStart_;
+      if (length > 0 && !runFont_.plain()) runs_.push_back({runStart_, length, runFont_});
     }
   }
   void text(std::string_view s) override {
-    if (inText_) text_.append(s);
+    if (inText_) piece_.append(s);
   }
 
  private:
   iface::import_shared_strings& strings_;
-  std::string text_;
-  bool inItem_ = false, inText_ = false;
+  SharedStrings* ours_;
+  Attributes attrs_;
+  std::string text_, piece_;
+  std::vector<sheet::TextRun> runs_;
+  sheet::CharacterFont runFont_;
+  std::int32_t runStart_ = 0;
+  bool inItem_ = false, inText_ = false, inRun_ = false;
   int phonetic_ = 0;
 };
 

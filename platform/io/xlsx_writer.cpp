@@ -87,6 +87,34 @@ class FormatCache {
  public:
   explicit FormatCache(lxw_workbook* wb) : wb_(wb) {}
 
+  // The font of a stretch of a rich text: the cell's font as the run changes it.
+  lxw_format* fragment(const sheet::Font& cell, const sheet::CharacterFont& run) {
+    sheet::Font font = cell;
+    if (run.bold) font.bold = *run.bold;
+    if (run.italic) font.italic = *run.italic;
+    if (run.color) font.color = sheet::Color::fromRgb(*run.color);
+    const int script = run.subscript.value_or(false) ? 2 : run.superscript.value_or(false) ? 1 : 0;
+    std::string key = font.name + "|" + std::to_string(font.size) + "|" + std::to_string(font.bold) +
+                      std::to_string(font.italic) + std::to_string(font.strikethrough) + "|" +
+                      std::to_string(font.underline) + "|" + std::to_string(font.color.index) + "|" +
+                      std::to_string(font.color.value) + "|" + std::to_string(script);
+    auto it = fragments_.find(key);
+    if (it != fragments_.end()) return it->second;
+    lxw_format* x = workbook_add_format(wb_);
+    format_set_font_name(x, font.name.c_str());
+    format_set_font_size(x, font.size);
+    if (font.bold) format_set_bold(x);
+    if (font.italic) format_set_italic(x);
+    if (font.strikethrough) format_set_font_strikeout(x);
+    if (font.underline == sheet::xlUnderlineStyleSingle) format_set_underline(x, LXW_UNDERLINE_SINGLE);
+    if (font.underline == sheet::xlUnderlineStyleDouble) format_set_underline(x, LXW_UNDERLINE_DOUBLE);
+    if (!font.color.isAutomatic()) format_set_font_color(x, detail::fileColor(font.color.value));
+    if (script == 2) format_set_font_script(x, LXW_FONT_SUBSCRIPT);
+    if (script == 1) format_set_font_script(x, LXW_FONT_SUPERSCRIPT);
+    fragments_.emplace(key, x);
+    return x;
+  }
+
   lxw_format* get(const sheet::FormatGrid& grid, sheet::StyleId id) {
     if (id == sheet::kDefaultStyle) return nullptr;
     const CellFormat& f = grid.styles().get(id);
@@ -166,6 +194,7 @@ class FormatCache {
 
   lxw_workbook* wb_;
   std::map<const CellFormat*, lxw_format*> byFormat_;
+  std::map<std::string, lxw_format*> fragments_;
 };
 
 std::string cellName(std::int32_t row, std::int32_t col) {
@@ -223,6 +252,42 @@ void writeValue(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const formula
       if (fmt) worksheet_write_blank(ws, r, c, fmt);
       break;
   }
+}
+
+// A text whose characters look other than their cell: one fragment per stretch of one look.
+// The library needs two fragments at least, so a text of one look is written as a plain one
+// in that look's cell format (only the characters' own looks differ, so that is rare).
+bool writeRichText(lxw_worksheet* ws, std::int32_t r, std::int32_t c, const std::string& text,
+                   const std::vector<sheet::TextRun>& runs, const sheet::Font& cellFont, lxw_format* fmt,
+                   FormatCache& formats) {
+  std::vector<std::string> pieces;
+  std::vector<lxw_rich_string_tuple> tuples;
+  const std::int32_t count = sheet::characterCount(text);
+  std::int32_t at = 0;
+  std::size_t next = 0;
+  while (at < count) {
+    sheet::CharacterFont look;
+    std::int32_t end = count;
+    if (next < runs.size() && runs[next].start <= at) {
+      look = runs[next].font;
+      end = std::min(count, runs[next].start + runs[next].length);
+      ++next;
+    } else if (next < runs.size()) {
+      end = std::min(count, runs[next].start);
+    }
+    if (end <= at) break;
+    pieces.push_back(text.substr(sheet::byteOffset(text, at), sheet::byteOffset(text, end) - sheet::byteOffset(text, at)));
+    tuples.push_back({formats.fragment(cellFont, look), nullptr});
+    at = end;
+  }
+  if (tuples.size() < 2) return false;
+  std::vector<lxw_rich_string_tuple*> list;
+  for (std::size_t i = 0; i < tuples.size(); ++i) {
+    tuples[i].string = pieces[i].data();
+    list.push_back(&tuples[i]);
+  }
+  list.push_back(nullptr);
+  return worksheet_write_rich_string(ws, r, c, list.data(), fmt) == LXW_NO_ERROR;
 }
 
 // The value a formula cell shows, for a viewer that does not recalculate: a number exact,
@@ -411,6 +476,11 @@ void writeSheet(lxw_workbook* wb, lxw_worksheet* ws, sheet::Worksheet& sheet,
               continue;
             }
             sheet::CellView v = run.at(i);
+            if (v.kind == sheet::CellKind::Text) {
+              const std::vector<sheet::TextRun>* rich = sheet.richText().find(row, col);
+              if (rich && writeRichText(ws, row, col, *v.text, *rich, grid.at(row, col).font, fmt, formats))
+                continue;
+            }
             if (v.kind != sheet::CellKind::Formula) {
               writeValue(ws, row, col, v.value(), fmt, values);
               continue;

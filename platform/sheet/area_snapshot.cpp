@@ -46,6 +46,7 @@ AreaSnapshot::AreaSnapshot(Worksheet& ws, const formula::Area& area)
   formats_.copyFrom(ws.formats(), area_, area_.row1, area_.col1, false);
   validations_.copyFrom(ws.validations(), area_, area_.row1, area_.col1, false);
   comments_.copyFrom(ws.comments(), area_, area_.row1, area_.col1, false);
+  richText_.copyFrom(ws.richText(), area_, area_.row1, area_.col1, false);
 }
 
 void AreaSnapshot::restore(Application& app) const {
@@ -69,6 +70,7 @@ void AreaSnapshot::restore(Application& app) const {
   ws->formats().copyFrom(formats_, area_, area_.row1, area_.col1, false);
   ws->validations().copyFrom(validations_, area_, area_.row1, area_.col1, false);
   ws->comments().copyFrom(comments_, area_, area_.row1, area_.col1, false);
+  ws->richText().copyFrom(richText_, area_, area_.row1, area_.col1, false);
 }
 
 }  // namespace platform::sheet

@@ -158,6 +158,8 @@ void Range::cut(const Range& destination) const {
   validations.copyFrom(from.validations(), src, src.row1, src.col1, false);
   CommentStore comments;
   comments.copyFrom(from.comments(), src, src.row1, src.col1, false);
+  RichTextStore richText;
+  richText.copyFrom(from.richText(), src, src.row1, src.col1, false);
 
   std::vector<Change> changes = readersOf(*app_, src, dest, move);
 
@@ -194,6 +196,7 @@ void Range::cut(const Range& destination) const {
   to.formats().copyFrom(formats, src, dest.row1, dest.col1, false);
   to.validations().copyFrom(validations, src, dest.row1, dest.col1, false);
   to.comments().copyFrom(comments, src, dest.row1, dest.col1, false);
+  to.richText().copyFrom(richText, src, dest.row1, dest.col1, false);
 
   for (const Change& c : changes) {
     if (c.array) c.sheet->setArrayFormula(c.cells, c.formula);

@@ -251,6 +251,8 @@ void pasteCopy(Worksheet& from, Worksheet& to, const Area& src, const std::vecto
   if (comments) to.comments().copyFrom(from.comments(), src, dest.row1, dest.col1, transpose);
   if (allFormats) {
     to.formats().copyFrom(from.formats(), src, dest.row1, dest.col1, transpose);
+    // The looks of the characters go with a text pasted with its formats.
+    if (contents && !valuesOnly) to.richText().copyFrom(from.richText(), src, dest.row1, dest.col1, transpose);
   } else if (numberFormats) {
     for (std::int32_t i = 0; i < src.rows(); ++i)
       for (std::int32_t j = 0; j < src.cols(); ++j) {

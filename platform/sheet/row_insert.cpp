@@ -132,6 +132,7 @@ void Worksheet::insertRows(std::int32_t row, std::int32_t count) {
   formats_.insertRows(row, count);
   validations_.shift(true, row, count);
   comments_.shift(true, row, count);
+  richText_.shift(true, row, count);
   conditions_.shift(true, row, count);
   merges_.shift(true, row, count);
   geometry_.shift(true, row, count);

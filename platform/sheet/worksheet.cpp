@@ -152,6 +152,11 @@ void Worksheet::afterChange(const Area& area) {
 void Worksheet::setCellValue(std::int32_t row, std::int32_t col, const formula::Value& v) {
   const Area cell{id_, row, col, row, col};
   checkEditable(cell);
+  // The looks of a text's characters go with the text: the same text again keeps them.
+  if (richText_.find(row, col)) {
+    const CellView old = cells_.get(row, col);
+    if (!(v.isText() && old.kind == CellKind::Text && *old.text == v.asText())) richText_.remove(row, col);
+  }
   dropFormula(row, col);
   cells_.setValue(row, col, v);
   afterChange(cell);
@@ -161,6 +166,7 @@ void Worksheet::setCellFormula(std::int32_t row, std::int32_t col, formula::Form
   const Area cell{id_, row, col, row, col};
   checkEditable(cell);
   dropFormula(row, col);
+  richText_.remove(row, col);
   cells_.setFormula(row, col, FormulaCell{std::move(f), formula::Value(0.0), nullptr});
   Application& app = application();
   app.calculator().formulaEntered(CellRef{id_, row, col});
@@ -172,6 +178,7 @@ void Worksheet::setCellFormula(std::int32_t row, std::int32_t col, formula::Form
 void Worksheet::loadCellFormula(std::int32_t row, std::int32_t col, formula::FormulaPtr f,
                                 formula::Value cached) {
   dropFormula(row, col);
+  richText_.remove(row, col);
   cells_.setFormula(row, col, FormulaCell{std::move(f), std::move(cached), nullptr});
   application().calculator().formulaLoaded(CellRef{id_, row, col});
 }
@@ -183,6 +190,7 @@ void Worksheet::setArrayFormula(const Area& area, formula::FormulaPtr f) {
       for (std::int32_t i = 0; i < run.count; ++i) dropFormula(run.row + i, col);
     return true;
   });
+  richText_.clear(area);
   auto group = std::make_shared<ArrayGroup>();
   group->formula = f;
   group->area = area;
@@ -207,6 +215,7 @@ void Worksheet::clearContents(const Area& area) {
   });
   for (const CellRef& c : formulas) dropFormula(c.row, c.col);
   cells_.erase(area);
+  richText_.clear(area);
   afterChange(area);
 }
 

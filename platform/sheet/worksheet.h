@@ -14,6 +14,7 @@
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/merge.h"
 #include "platform/sheet/names.h"
+#include "platform/sheet/rich_text.h"
 #include "platform/sheet/validation.h"
 
 namespace platform::sheet {
@@ -75,6 +76,9 @@ class Worksheet {
   const FormatGrid& formats() const { return formats_; }
   ValidationStore& validations() { return validations_; }
   CommentStore& comments() { return comments_; }
+  // The characters of texts that look other than their cell's font.
+  RichTextStore& richText() { return richText_; }
+  const RichTextStore& richText() const { return richText_; }
   ConditionalFormatStore& conditions() { return conditions_; }
   MergeStore& merges() { return merges_; }
   SheetGeometry& geometry() { return geometry_; }
@@ -115,6 +119,7 @@ class Worksheet {
   FormatGrid formats_;
   ValidationStore validations_;
   CommentStore comments_;
+  RichTextStore richText_;
   ConditionalFormatStore conditions_;
   MergeStore merges_;
   SheetGeometry geometry_;

@@ -7,6 +7,7 @@
 #include "analyses/tests/normality/Dorn_Normality.h"
 #include "analyses/tests/normality/Dorn_NormalityShared.h"
 #include "core/Dorn_Func.h"
+#include "platform/sheet/characters.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_Normality {
@@ -93,8 +94,8 @@ bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
                                row.Text("r", LocalRef(Anchor.offset(1, 1), RefForm::A1Relative));
                              }, .filled = true});
     r.Write(kADTable, Anchor);
-    SubscriptCharacters(r.Names().Cells("FHeader"), 4, 1);
-    SubscriptCharacters(r.Names().Cells("GHeader"), 6, 5);
+    r.Names().Cells("FHeader").characters(4, 1).font().setSubscript(true);
+    r.Names().Cells("GHeader").characters(6, 5).font().setSubscript(true);
     DrawTableGrid(Anchor.resize(n + 1, 4), true, true);
     Anchor.offset(0, 4).entireColumn().setColumnWidth(1);
     r.Fill("Level", Options.Level);

@@ -38,10 +38,4 @@ Range WriteDataColumn(const Range& anchor, const Range& data, std::int32_t lang,
   return values;
 }
 
-void SubscriptCharacters(const Range& cell, std::int32_t start, std::int32_t length) {
-  (void)cell;
-  (void)start;
-  (void)length;
-}
-
 }  // namespace Dorn_Normality

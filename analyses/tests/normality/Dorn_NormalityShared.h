@@ -22,7 +22,4 @@ platform::formula::Array RankColumn(std::int32_t n);
 // the cells of the values.
 Range WriteDataColumn(const Range& anchor, const Range& data, std::int32_t lang, bool sorted);
 
-// Sets characters start .. start + length - 1 (counted from 1) of the cell's text as subscript.
-void SubscriptCharacters(const Range& cell, std::int32_t start, std::int32_t length);
-
 }  // namespace Dorn_Normality

@@ -10,6 +10,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/characters.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
@@ -873,6 +874,40 @@ TEST(RoundTrip, InlineTextIsRead) {
   sheet::Workbook& back = openWorkbook(app, edited);
   EXPECT_EQ(back.worksheets().item(1).range("B3").value(), formula::Value("Shaft & 轴"));
   EXPECT_EQ(back.worksheets().item(1).range("A1").value(), formula::Value(1.0));
+}
+
+// Characters of a text that look other than their cell (a subscript, a bold word) are kept
+// as a rich text of the file, each stretch in the cell's font as the run changes it, and come
+// back as such.
+TEST(RoundTrip, TheLooksOfCharactersComeBack) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.range("A1").setValue(formula::Value("1-F(YN+1-i)"));
+  ws.range("A1").font().setName("Arial");
+  ws.range("A1").font().setSize(8);
+  ws.range("A1").characters(6, 5).font().setSubscript(true);
+  ws.range("A2").setValue(formula::Value("数据 bold x2"));
+  ws.range("A2").characters(4, 4).font().setBold(true);
+  ws.range("A2").characters(10, 1).font().setSuperscript(true);
+  ws.range("A3").setValue(formula::Value("plain"));
+  const std::string path = dir.file("rich.xlsx");
+  saveXlsx(book, path);
+  const std::string strings = io_test::readPart(path, "xl/sharedStrings.xml");
+  EXPECT_NE(strings.find("<vertAlign val=\"subscript\"/>"), std::string::npos) << strings;
+  EXPECT_NE(strings.find("<rFont val=\"Arial\"/>"), std::string::npos);
+
+  sheet::Workbook& back = openWorkbook(app, path);
+  sheet::Worksheet& ws2 = back.worksheets().item(1);
+  for (const char* cell : {"A1", "A2", "A3"}) {
+    const auto& a = ws.range(cell).firstArea();
+    const std::vector<sheet::TextRun>* mine = ws.richText().find(a.row1, a.col1);
+    const std::vector<sheet::TextRun>* theirs = ws2.richText().find(a.row1, a.col1);
+    ASSERT_EQ(mine == nullptr, theirs == nullptr) << cell;
+    if (mine) EXPECT_EQ(*mine, *theirs) << cell;
+    EXPECT_EQ(ws2.range(cell).value(), ws.range(cell).value());
+  }
 }
 
 }  // namespace

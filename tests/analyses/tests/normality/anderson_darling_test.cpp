@@ -4,6 +4,7 @@
 
 #include "analyses/tests/normality/frmNormal.h"
 #include "normality_fixture.h"
+#include "platform/sheet/characters.h"
 #include "platform/sheet/constants.h"
 
 namespace {
@@ -40,9 +41,24 @@ TEST_F(AndersonDarlingTest, TheReportOfTheWorkedExample) {
   EXPECT_EQ(rep.range("F16").formula(),
             "=IF($G$13<$G$5,\"Reject the null hypothesis\",\"Accept the null hypothesis\")");
   EXPECT_EQ(rep.range("C1").text(), "F(Yi)");
+  EXPECT_EQ(rep.range("D1").text(), "1-F(YN+1-i)");
+  EXPECT_EQ(rep.range("C1").characters(4, 1).font().subscript(), true);
+  EXPECT_EQ(rep.range("C1").characters(1, 3).font().subscript(), false);
+  EXPECT_EQ(rep.range("D1").characters(6, 5).font().subscript(), true);
+  EXPECT_EQ(rep.range("D1").characters(5, 1).font().subscript(), false);
   EXPECT_EQ(rep.range("F1").text(), "Anderson-Darling Test");
   EXPECT_EQ(rep.range("G5").value().asNumber(), 0.05);
   EXPECT_EQ(rep.range("G5").interior().colorIndex(), 34);
+}
+
+// Frozen to values, the report keeps the subscripts of its headers.
+TEST_F(AndersonDarlingTest, AFrozenReportKeepsItsSubscripts) {
+  column("A1", "x", kS1);
+  run<frmNormalAD>("A1:A21", {{"chkOutputToNewSheet", "1"}, {"chkIncludeFormula", "0"}});
+  platform::sheet::Worksheet& rep = *app.activeSheet();
+  EXPECT_FALSE(rep.range("C2").hasFormula());
+  EXPECT_EQ(rep.range("C1").characters(4, 1).font().subscript(), true);
+  EXPECT_EQ(rep.range("D1").characters(6, 5).font().subscript(), true);
 }
 
 // A² from scipy.stats.anderson(x, 'norm').statistic (ddof 1), A* = A²(1 + 0.75/n + 2.25/n²)
