@@ -21,15 +21,12 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
 #include "support/libreoffice.h"
+#include "support/run_command.h"
 
 namespace bench_support {
 
@@ -112,18 +109,11 @@ inline Run inChild(const std::function<bool()>& work, double limit) {
 // the command with "Include formula" ticked and save.
 inline bool runReport(const fs::path& csv, const std::string& selection, const std::string& command,
                       const fs::path& addinFolder, const fs::path& saveAs) {
-  std::vector<std::string> args = {"--open", csv.string(), "--select", selection,
-                                   "--command", command, "--set", "chkIncludeFormula=1",
-                                   "--save", saveAs.string()};
-  std::ostringstream out, err;
-  TavoxStat::Connect connect;
-  app::cli::RunnerServices services;
-  services.addinFolder = addinFolder;
-  services.addIn = &connect;
-  services.out = &out;
-  services.err = &err;
-  int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-  if (status != 0) std::fprintf(stderr, "%s failed:\n%s%s\n", command.c_str(), out.str().c_str(), err.str().c_str());
+  std::string printed;
+  const int status = test_support::RunCommand({"--open", csv.string(), "--select", selection, "--command", command,
+                                               "--set", "chkIncludeFormula=1", "--save", saveAs.string()},
+                                              addinFolder, printed);
+  if (status != 0) std::fprintf(stderr, "%s failed:\n%s\n", command.c_str(), printed.c_str());
   return status == 0;
 }
 

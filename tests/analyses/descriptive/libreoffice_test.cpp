@@ -7,32 +7,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 #include <ostream>
+#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
-#include "platform/formula/value.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
 #include "support/libreoffice.h"
+#include "support/run_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::formula::Value;
 
 // Thirty measurements with two values far above the rest, so the graphical summary lists
 // outliers and every statistic of the reports has something to show.
@@ -67,27 +60,6 @@ bool knownDifference(const std::string& command, const std::string& cell) {
                      [&](const KnownDifference& k) { return command == k.command && cell == k.cell; });
 }
 
-std::string describe(const Value& v) {
-  switch (v.type()) {
-    case platform::formula::ValueType::Empty: return "(empty)";
-    case platform::formula::ValueType::Number: {
-      std::ostringstream o;
-      o.precision(17);
-      o << v.asNumber();
-      return o.str();
-    }
-    case platform::formula::ValueType::Text: return "\"" + v.asText() + "\"";
-    case platform::formula::ValueType::Boolean: return v.asBoolean() ? "TRUE" : "FALSE";
-    case platform::formula::ValueType::Error: return std::string(platform::formula::errorText(v.asError()));
-  }
-  return {};
-}
-
-double relDiff(double a, double b) {
-  double scale = std::max(std::abs(a), std::abs(b));
-  return scale == 0 ? 0 : std::abs(a - b) / scale;
-}
-
 class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
@@ -115,20 +87,14 @@ class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
     }
     args.push_back("--save");
     args.push_back((dir_ / "out.xlsx").string());
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir_ / "addin";
-    services.addIn = &connect_;
-    services.out = &o;
-    services.err = &e;
-    ASSERT_EQ(app::cli::Runner(app::cli::parseRunOptions(args), services).run(), 0) << o.str() << e.str();
-    ASSERT_EQ(o.str().find("[message]"), std::string::npos) << o.str();
+    std::string printed;
+    ASSERT_EQ(test_support::RunCommand(args, dir_ / "addin", printed), 0) << printed;
+    ASSERT_EQ(printed.find("[message]"), std::string::npos) << printed;
   }
 
   static inline int counter_ = 0;
   std::string soffice_;
   fs::path dir_;
-  TavoxStat::Connect connect_;
 };
 
 TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
@@ -140,53 +106,13 @@ TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
   const std::string theirs = outDir + "/out.xlsx";
   ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
 
-  std::map<std::tuple<std::string, int, int>, Value> calc;
-  for (const platform::io::FormulaResult& r : platform::io::readFormulaResults(theirs))
-    calc[{r.sheet, r.row, r.col}] = r.value;
-
-  // Our values: the saved report read back and recalculated by our engine.
-  platform::sheet::Application app;
-  platform::sheet::Workbook& book = platform::io::openWorkbook(app, ours);
-  int compared = 0;
-  for (const auto& ws : book.sheetList()) {
-    std::int32_t r1, c1, r2, c2;
-    if (!ws->cellStore().usedBounds(r1, c1, r2, c2)) continue;
-    ws->cellStore().visit(platform::formula::Area{ws->id(), r1, c1, r2, c2},
-                          [&](std::int32_t row, std::int32_t col, const platform::sheet::CellView& v) {
-      if (v.kind != platform::sheet::CellKind::Formula) return true;
-      auto cell = ws->cells(row + 1, col + 1);
-      const std::string where = ws->name() + "!" + cell.address(false, false);
-      SCOPED_TRACE(std::string(c.command) + " " + where + " " + cell.formula());
-      auto it = calc.find({ws->name(), row, col});
-      if (it == calc.end()) {
-        ADD_FAILURE() << "Calc's output has no formula result";
-        return true;
-      }
-      if (knownDifference(c.command, where)) return true;
-      const Value mine = cell.value();
-      const Value& other = it->second;
-      ++compared;
-      if (mine.isNumber() && other.isNumber()) {
-        EXPECT_LE(relDiff(mine.asNumber(), other.asNumber()), 1e-9)
-            << "ours " << mine.asNumber() << " Calc " << other.asNumber();
-      } else if (mine.isError() && other.isText()) {
-        EXPECT_EQ(platform::formula::errorText(mine.asError()), other.asText());
-      } else if (mine.isError() && other.isEmpty()) {
-        // The reader reports no result for a stored error: the two agree in kind only.
-      } else if (mine == Value("") && other.isEmpty()) {
-        // Calc stores an empty text result as an empty string, which the reader reports
-        // as no result.
-      } else if (mine.isBoolean() && other.isNumber()) {
-        EXPECT_EQ(mine.asBoolean() ? 1.0 : 0.0, other.asNumber());
-      } else {
-        EXPECT_EQ(describe(mine), describe(other));
-      }
-      return true;
-    });
-  }
+  const int compared = test_support::CompareWithCalc(
+      ours, theirs, [&](const std::string& cell) { return knownDifference(c.command, cell); });
   EXPECT_GE(compared, 20);
 
   // The report's names, at both levels, and its chart objects survive Calc's round.
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, ours);
   platform::sheet::Workbook& back = platform::io::openWorkbook(app, theirs);
   std::set<std::pair<std::string, std::string>> before, after;
   for (std::size_t i = 1; i <= book.names().count(); ++i)

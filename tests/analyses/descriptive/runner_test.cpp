@@ -3,16 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
+#include "support/run_command.h"
 
 namespace {
 
@@ -37,19 +34,10 @@ class DescRunnerTest : public ::testing::Test {
     std::vector<std::string> args = {"--open", (dir_ / "data.csv").string(), "--select", "data!A1:A11",
                                      "--command", command, "--save", (dir_ / "out.xlsx").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir_ / "addin";
-    services.addIn = &connect_;
-    services.out = &o;
-    services.err = &e;
-    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-    out = o.str() + e.str();
-    return status;
+    return test_support::RunCommand(args, dir_ / "addin", out);
   }
 
   fs::path dir_;
-  TavoxStat::Connect connect_;
 };
 
 TEST_F(DescRunnerTest, EachCommandWritesItsReportIntoTheSavedWorkbook) {

@@ -162,6 +162,18 @@ TEST_F(NormalityDialogs, SamplesThatATestCannotTakeAreRefusedBeforeAnythingIsWri
   }
 }
 
+// A report whose extent would lie over the sample is refused, whichever test.
+TEST_F(NormalityDialogs, AReportOverTheSampleIsRefused) {
+  column("A1", "x", kS1);
+  for (const Dialog& d : kDialogs) {
+    auto form = run(d, "A1:A21", {{"txtTargetRange", "$A$12"}});
+    EXPECT_EQ(messages().back(), "Overlap for data range and output range!") << d.name;
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("B1:Z200")), 0) << d.name;
+    EXPECT_EQ(data->range("A12").value().asNumber(), kS1[10]);
+  }
+}
+
 // The covering question covers every cell the report writes or clears: here a cell in the
 // rows of the data column below the test's own table. No writes nothing; Yes writes the report
 // over it.

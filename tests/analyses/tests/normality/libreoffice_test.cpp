@@ -8,16 +8,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
+#include "support/run_command.h"
 
 namespace {
 
@@ -59,7 +56,6 @@ class NormalityLibreOffice : public ::testing::TestWithParam<std::size_t> {
     longData.close();
     std::ofstream(dir_ / "short.csv") << "t\n0.12\n0.35\n0.08\n1.9\n0.44\n0.27\n3.1\n0.61\n0.19\n0.93\n0.05\n2.4\n0.31\n0.72\n0.15\n";
     std::vector<std::string> saved;
-    TavoxStat::Connect connect;
     for (const Case& c : kCases) {
       const bool isLong = std::string(c.sample) == "long";
       std::vector<std::string> args = {"--open", (dir_ / (std::string(c.sample) + ".csv")).string(),
@@ -67,15 +63,10 @@ class NormalityLibreOffice : public ::testing::TestWithParam<std::size_t> {
                                        "--lang", std::to_string(c.lang), "--command", c.command,
                                        "--set", "chkIncludeFormula=1",
                                        "--save", (dir_ / (fileOf(c) + ".xlsx")).string()};
-      std::ostringstream o, e;
-      app::cli::RunnerServices services;
-      services.addinFolder = dir_ / "addin";
-      services.addIn = &connect;
-      services.out = &o;
-      services.err = &e;
-      runs_.push_back(app::cli::Runner(app::cli::parseRunOptions(args), services).run() == 0 &&
-                      o.str().find("[message]") == std::string::npos);
-      printed_.push_back(o.str() + e.str());
+      std::string printed;
+      runs_.push_back(test_support::RunCommand(args, dir_ / "addin", printed) == 0 &&
+                      printed.find("[message]") == std::string::npos);
+      printed_.push_back(printed);
       saved.push_back((dir_ / (fileOf(c) + ".xlsx")).string());
     }
     calcStatus_ = test_support::convertAllWithCalc(soffice_, dir_, saved, (dir_ / "calc").string());

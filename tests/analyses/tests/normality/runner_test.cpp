@@ -3,17 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
 #include "support/coef_database.h"
+#include "support/run_command.h"
 
 namespace {
 
@@ -40,19 +37,10 @@ class NormalityRunnerTest : public ::testing::Test {
     std::vector<std::string> args = {"--open", (dir_ / "data.csv").string(), "--select", "data!A1:A16",
                                      "--save", (dir_ / "out.xlsx").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir_ / "addin";
-    services.addIn = &connect_;
-    services.out = &o;
-    services.err = &e;
-    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-    out = o.str() + e.str();
-    return status;
+    return test_support::RunCommand(args, dir_ / "addin", out);
   }
 
   fs::path dir_;
-  TavoxStat::Connect connect_;
 };
 
 TEST_F(NormalityRunnerTest, EachCommandWritesItsVerdictInBothLanguages) {
