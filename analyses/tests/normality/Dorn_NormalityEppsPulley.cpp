@@ -72,7 +72,7 @@ bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options
     r.Place(kEppsPulleyTable, Anchor);
     if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
 
-    WriteDataColumn(Anchor, *data, r.Language(), false);
+    WriteSampleColumn(Anchor, *data, r.Language(), false);
     r.Write(kEppsPulleyTable, Anchor);
     r.Fill("L", Options.Level);
     r.Finish();

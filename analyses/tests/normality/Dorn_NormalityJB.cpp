@@ -69,7 +69,7 @@ bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
     r.Place(kJBTable, Anchor);
     if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
 
-    WriteDataColumn(Anchor, *data, r.Language(), false);
+    WriteSampleColumn(Anchor, *data, r.Language(), false);
     Anchor.font().setBold(true);
     Anchor.setHorizontalAlignment(sh::xlCenter);
     r.Write(kJBTable, Anchor);

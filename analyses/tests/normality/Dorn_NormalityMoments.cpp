@@ -87,7 +87,7 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
     names.Text("Statistic", names.Fill(test.statistic));
     if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
 
-    WriteDataColumn(Anchor, *data, r.Language(), false);
+    WriteSampleColumn(Anchor, *data, r.Language(), false);
     r.Write(kMomentTable, Anchor);
     r.Fill("L", Options.Level);
     r.Finish();

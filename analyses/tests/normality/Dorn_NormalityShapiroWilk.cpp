@@ -79,7 +79,7 @@ bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Option
     r.Place(kShapiroWilkTable, Anchor);
     if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
 
-    WriteDataColumn(Anchor, *data, r.Language(), false);
+    WriteSampleColumn(Anchor, *data, r.Language(), false);
     Anchor.offset(1, 1).resize(h, 1).setValue(RankColumn(h));
     r.Write(kDifferenceRow, Anchor, {.count = h});
     Anchor.offset(1, 3).resize(h, 1).setValue(coefficients);
