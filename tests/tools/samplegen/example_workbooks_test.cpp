@@ -13,6 +13,7 @@
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
 #include "analyses/tests/normality/frmNormal.h"
+#include "analyses/tests/outliers/frmOutlying.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -61,7 +62,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx", "DescStatDotScale.xlsx",
                                                "NormalAD.xlsx", "NormalKS.xlsx", "NormalJB.xlsx", "NormalSkewQ.xlsx",
                                                "NormalKurtQ.xlsx", "NormalEppsPulleyQ.xlsx",
-                                               "NormalShapiroWilkQ.xlsx"}));
+                                               "NormalShapiroWilkQ.xlsx", "OutlyingNairQ.xlsx", "OutlyingGrubbsQ.xlsx",
+                                               "OutlyingDixonQ.xlsx", "OutlyingSkewQ.xlsx", "OutlyingKurtQ.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -119,6 +121,11 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_Normality::frmNormalKurtQ>(); },
       [] { return platform::forms::Form::create<Dorn_Normality::frmNormalEppsPulleyQ>(); },
       [] { return platform::forms::Form::create<Dorn_Normality::frmNormalShapiroWilkQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingNairQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingGrubbsQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingDixonQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingSkewQ>(); },
+      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingKurtQ>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;

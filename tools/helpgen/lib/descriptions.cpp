@@ -199,11 +199,69 @@ constexpr Description kDescriptions[] = {
      "报告从目标单元格开始（或从新工作表的A1开始），先是数据的副本。旁边的系数表对k = 1至n/2给出第k大与第k小的数据之差和夏皮洛-威尔克系数a(k)。"
      "“夏皮洛-威尔克检验”给出显著性水平（青色单元格，可选0.1、0.05、0.01）、数据个数、平均值、二阶中心矩m2、统计量W、临界值"
      "（W的下侧分位点）和检验结果：W小于临界值时拒绝。本检验适用于3至50个数据。"},
-    {"frmOutlyingNairQ", "Detects outliers with Nair's test (known sigma), repeatedly.", "用奈尔检验（标准差已知）反复检出异常值。"},
-    {"frmOutlyingGrubbsQ", "Detects outliers with Grubbs' test, repeatedly.", "用格拉布斯检验反复检出异常值。"},
-    {"frmOutlyingDixonQ", "Detects outliers with Dixon's test, repeatedly.", "用狄克逊检验反复检出异常值。"},
-    {"frmOutlyingSkewQ", "Detects outliers through the sample skewness.", "通过样本偏度检出异常值。"},
-    {"frmOutlyingKurtQ", "Detects outliers through the sample kurtosis.", "通过样本峰度检出异常值。"},
+    {"frmOutlyingNairQ", "Detects outliers with Nair's test (known sigma), repeatedly.", "用奈尔检验（标准差已知）反复检出异常值。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with the data sorted in ascending "
+     "order. Beside them stand the levels of detection and removal (cyan cells with the list 0.1, 0.05, 0.025, "
+     "0.01, 0.005) and the known standard deviation, then one test after the other: count, average, Rn = "
+     "max(|smallest − average|, |largest − average|)/σ, the critical values of Rn (the larger of both tails) at "
+     "the two levels, the observation tested (the one farther from the average, the largest on a tie) and the "
+     "result: \"Removable\" at the removal level, \"Reject the null hypothesis\" (an outlier) at the detection "
+     "level only, \"Accept the null hypothesis\" otherwise. Each test leaves out the observation the one before "
+     "tested, whatever its result; the series ends with a test that accepts, with the largest number of tests, or "
+     "when fewer than 3 observations would be left. The test takes 3 to 100 values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是按升序排列的数据。旁边是检出水平和剔除水平（青色单元格，可选0.1、0.05、0.025、0.01、0.005）"
+     "和已知的标准偏差，然后是逐次检验：数据个数、平均值、Rn = max(|最小值 − 平均值|, |最大值 − 平均值|)/σ、两个水平下Rn的临界值（取两侧中较大者）、"
+     "检验目标数据（离平均值较远者，距离相等时取最大值）和结果：达到剔除水平为“可剔除”，仅达到检出水平为“拒绝零假设”（异常值），否则为“不拒绝零假设”。"
+     "每次检验都去掉上一次检验的目标数据，不论其结果；检验在不拒绝零假设、达到最多检验次数或剩余数据将少于3个时结束。本检验适用于3至100个数据。"},
+    {"frmOutlyingGrubbsQ", "Detects outliers with Grubbs' test: the largest value, the smallest and the one farther from the average.", "用格拉布斯检验检出异常值：最大值、最小值和离平均值较远者。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with the data sorted in ascending "
+     "order, the two levels (cyan cells with the list 0.1, 0.05, 0.025, 0.01, 0.005), count, average, standard "
+     "deviation, maximum and minimum, and three tests of the sample: of the largest value, of the smallest, and of "
+     "the one of the two farther from the average (the smallest on a tie). Each compares G = |x − average|/s with "
+     "the one-sided critical values at the two levels; the two-tailed test takes the one-sided value at half the "
+     "level, and at 0.025 and 0.01, whose halves the table lacks, that of 0.005, which is conservative. Results as "
+     "in every outlier test: \"Removable\", \"Reject the null hypothesis\" or \"Accept the null hypothesis\". "
+     "The test takes 3 to 100 values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是按升序排列的数据，然后是两个水平（青色单元格，可选0.1、0.05、0.025、0.01、0.005）、"
+     "数据个数、平均值、标准偏差、最大值和最小值，以及对同一样本的三个检验：最大值、最小值、两者中离平均值较远者（距离相等时取最小值）。"
+     "每个检验把G = |x − 平均值|/s与两个水平下的单侧临界值比较；双侧检验取一半水平下的单侧临界值，0.025和0.01的一半表中没有，取0.005的值，偏保守。"
+     "结果与所有异常值检验相同：“可剔除”、“拒绝零假设”或“不拒绝零假设”。本检验适用于3至100个数据。"},
+    {"frmOutlyingDixonQ", "Detects outliers with Dixon's test, repeatedly.", "用狄克逊检验反复检出异常值。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with the data sorted in ascending "
+     "order, the two levels (cyan cells with the list 0.1, 0.05, 0.01, 0.005), the count, an upper-tail and a "
+     "lower-tail test of the whole sample against the one-sided critical values, and a two-tailed test repeated "
+     "on the observations left: each drops the one it suspected, the smallest when the two tails' ratios are "
+     "equal. Dixon's ratio is r10 for 3 to 7 observations, r11 for 8 to 10, r21 for 11 to 13 and r22 above. The "
+     "two-tailed critical values exist for 0.05 and 0.01 only: at another level the test's result stays empty and "
+     "the series ends; it ends as well with a test that accepts, with the largest number of tests, or when fewer "
+     "than 3 observations would be left. The test takes 3 to 30 values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是按升序排列的数据，然后是两个水平（青色单元格，可选0.1、0.05、0.01、0.005）、数据个数、"
+     "对整个样本与单侧临界值比较的上侧检验和下侧检验，以及对剩余数据逐次重复的双侧检验：每次去掉上一次怀疑的数据，两侧比值相等时去掉最小值。"
+     "狄克逊比值在3至7个数据时为r10，8至10个为r11，11至13个为r21，更多时为r22。双侧临界值只有0.05和0.01两个水平：其它水平下检验结果为空，检验结束；"
+     "不拒绝零假设、达到最多检验次数或剩余数据将少于3个时也结束。本检验适用于3至30个数据。"},
+    {"frmOutlyingSkewQ", "Detects outliers through the sample skewness.", "通过样本偏度检出异常值。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with the data sorted in ascending "
+     "order, the two levels (cyan cells; 0.05 and 0.01) and one test after the other: count, average, the "
+     "observation farther from the average (the smallest on a tie), the skewness √b1 of the observations tested, "
+     "its critical values and the result. The test, labelled one-tailed, compares the absolute value of √b1 with "
+     "the table's one-sided upper points of √b1, so a long tail on either side counts, at a level that is in effect "
+     "twice the one chosen. Each test leaves out the observation the one before tested; the series ends with a "
+     "test that accepts, with the largest number of tests, or when fewer than 8 observations would be left. The "
+     "test takes 8 to 100 values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是按升序排列的数据，然后是两个水平（青色单元格；0.05和0.01）和逐次检验：数据个数、平均值、"
+     "离平均值较远的数据（距离相等时取最小值）、所检验数据的偏度√b1、临界值和结果。本检验标为单侧检验，但把√b1的绝对值与表中√b1的单侧上侧分位点比较，"
+     "因此任一侧的长尾都会计入，实际水平约为所选水平的两倍。每次检验都去掉上一次检验的目标数据；检验在不拒绝零假设、达到最多检验次数或剩余数据将少于8个时结束。"
+     "本检验适用于8至100个数据。"},
+    {"frmOutlyingKurtQ", "Detects outliers through the sample kurtosis.", "通过样本峰度检出异常值。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with the data sorted in ascending "
+     "order, the two levels (cyan cells; 0.05 and 0.01) and one test after the other: count, average, the "
+     "observation farther from the average (the smallest on a tie), the kurtosis b2 of the observations tested, "
+     "its critical values (upper points of b2) and the result. Each test leaves out the observation the one before "
+     "tested, whatever its result; the series ends with a test that accepts, with the largest number of tests, or "
+     "when fewer than 8 observations would be left. The test takes 8 to 100 values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是按升序排列的数据，然后是两个水平（青色单元格；0.05和0.01）和逐次检验：数据个数、平均值、"
+     "离平均值较远的数据（距离相等时取最小值）、所检验数据的峰度b2、临界值（b2的上侧分位点）和结果。每次检验都去掉上一次检验的目标数据，不论其结果；"
+     "检验在不拒绝零假设、达到最多检验次数或剩余数据将少于8个时结束。本检验适用于8至100个数据。"},
     {"frmANOVAFactorOne", "Lays out the input template and analyses one factor: summary, Bartlett and Levene tests, ANOVA table and pairwise comparisons.",
      "生成输入模板并作单因素方差分析：汇总、Bartlett和Levene检验、方差分析表和两两比较。"},
     {"frmANOVAFactorTwoCrossed", "Analyses two crossed factors with their interaction.", "对两个交叉因素及其交互作用作方差分析。"},

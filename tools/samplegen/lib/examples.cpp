@@ -276,6 +276,112 @@ constexpr const char* kNormalShapiroWilkChinese[] = {
     "4. 单击“确定”：从目标单元格C1起输出数据、系数表和检验（数据个数、平均值、二阶中心矩、W统计量、临界值和检验结果）。本检验适用于3至50个数据；W较小时拒绝。",
 };
 
+// Outlier tests: one sample each, drawn as above (seed 20261217), one or two wild values put in.
+
+// Bar length measured on a gauge of known sigma 0.65 mm, 20 bars, 0.01 mm.
+constexpr double kBarLength[] = {
+    50.18, 50.65, 51.14, 50.50, 50.41, 49.79, 48.60, 49.93, 50.77, 49.30,
+    49.94, 52.60, 49.42, 51.35, 49.23, 49.59, 49.64, 49.79, 50.59, 49.75,
+};
+// Hardness HRC of 15 hardened pins, 0.1 HRC.
+constexpr double kHardness[] = {61.5, 61.1, 61.4, 62.0, 58.1, 62.7, 63.8, 63.0, 62.9, 61.9, 59.5, 61.2, 61.5, 63.0, 61.3};
+// Mass of 12 filled capsules, 0.01 g.
+constexpr double kCapsuleMass[] = {10.01, 10.00, 10.01, 9.93, 10.02, 10.03, 9.96, 9.96, 10.02, 9.71, 10.00, 9.97};
+// Output voltage of 30 regulators, 0.001 V.
+constexpr double kVoltage[] = {
+    4.982, 4.982, 5.015, 4.984, 4.989, 4.967, 5.007, 4.957, 5.002, 5.013, 4.995, 4.995, 5.091, 5.008, 4.954,
+    5.000, 4.994, 5.006, 5.059, 5.008, 5.013, 4.998, 5.007, 5.000, 5.039, 5.004, 4.998, 4.990, 5.078, 5.005,
+};
+// Length of 30 rods, nominal 30 mm, 0.01 mm.
+constexpr double kRodLength[] = {
+    29.96, 30.01, 30.07, 29.97, 30.00, 30.23, 30.01, 30.04, 29.98, 29.98, 30.04, 29.97, 30.03, 30.01, 30.01,
+    30.01, 29.96, 30.06, 30.00, 29.90, 30.06, 29.78, 30.03, 29.96, 29.97, 29.95, 29.99, 30.03, 30.11, 30.09,
+};
+
+constexpr ExampleColumn kBarLengths[] = {{"Length (mm)", "长度(mm)", kBarLength}};
+constexpr ExampleColumn kHardnesses[] = {{"Hardness (HRC)", "硬度(HRC)", kHardness}};
+constexpr ExampleColumn kCapsuleMasses[] = {{"Mass (g)", "质量(g)", kCapsuleMass}};
+constexpr ExampleColumn kVoltages[] = {{"Voltage (V)", "电压(V)", kVoltage}};
+constexpr ExampleColumn kRodLengths[] = {{"Rod length (mm)", "杆长(mm)", kRodLength}};
+
+constexpr const char* kNairEnglish[] = {
+    "Length of a bar, in mm: 20 bars, measured on a gauge whose standard deviation is known to be 0.65 mm.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Nair Test.",
+    "3. Keep Level of Remove 0.01 and Level of Detection 0.05; enter Maximum Detections Times 3 and Known "
+    "Standard Deviation 0.65.",
+    "4. Press OK: the data sorted and one test after the other from the target cell C1 on. 52.60 is removable; "
+    "the next test, without it, finds no outlier and ends the series.",
+};
+constexpr const char* kNairChinese[] = {
+    "棒材长度，单位mm：20根，量具的标准偏差已知为0.65 mm。",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 正态异常检验 > 奈尔检验。",
+    "3. 保持剔除水平0.01和检出水平0.05；最多检验次数填3，已知的标准偏差填0.65。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据和逐次检验。52.60可剔除；去掉它后的下一次检验没有检出异常值，检验结束。",
+};
+constexpr const char* kGrubbsEnglish[] = {
+    "Hardness of a hardened pin, in HRC: 15 pins.",
+    "1. Select the data with its label, A1:A16; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Grubbs Test.",
+    "3. Keep Level of Remove 0.01 and Level of Detection 0.05.",
+    "4. Press OK: from the target cell C1 on come the sorted data, the count, average, standard deviation, "
+    "maximum and minimum, and three tests: of the largest value, of the smallest and of the one farther from "
+    "the average. 58.1 is an outlier in the lower-tail test.",
+};
+constexpr const char* kGrubbsChinese[] = {
+    "淬火销的硬度，单位HRC：15件。",
+    "1. 选中含标志的数据A1:A16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 正态异常检验 > 格拉布斯检验。",
+    "3. 保持剔除水平0.01和检出水平0.05。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据、数据个数、平均值、标准偏差、最大值和最小值，以及三个检验：最大值、最小值和离平均值较远者。下侧检验判定58.1为异常值。",
+};
+constexpr const char* kDixonEnglish[] = {
+    "Mass of a filled capsule, in g: 12 capsules.",
+    "1. Select the data with its label, A1:A13; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Dixon Test.",
+    "3. Keep Level of Remove 0.01 and Level of Detection 0.05 and enter Maximum Detections Times 3.",
+    "4. Press OK: the sorted data, the upper-tail and lower-tail tests and the repeated two-tailed test are "
+    "written from the target cell C1 on. 9.71 is removable; the next test, without it, accepts.",
+};
+constexpr const char* kDixonChinese[] = {
+    "胶囊的装量，单位g：12粒。",
+    "1. 选中含标志的数据A1:A13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 正态异常检验 > 狄克逊检验。",
+    "3. 保持剔除水平0.01和检出水平0.05，最多检验次数填3。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据、上侧检验、下侧检验和逐次的双侧检验。9.71可剔除；去掉它后的下一次检验不拒绝零假设。",
+};
+constexpr const char* kOutlyingSkewEnglish[] = {
+    "Output voltage of a regulator, in V: 30 regulators.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Skewness Test.",
+    "3. Levels 0.01 and 0.05; enter Maximum Detections Times 3.",
+    "4. Press OK: the sorted data and one test after the other from the target cell C1 on: 5.091 is removable, "
+    "5.078 an outlier, and the third test finds none.",
+};
+constexpr const char* kOutlyingSkewChinese[] = {
+    "稳压器的输出电压，单位V：30件。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 正态异常检验 > 偏度检验。",
+    "3. 剔除水平0.01，检出水平0.05；最多检验次数填3。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据和逐次检验：5.091可剔除，5.078为异常值，第三次检验没有检出异常值。",
+};
+constexpr const char* kOutlyingKurtEnglish[] = {
+    "Length of a rod (nominal 30 mm), in mm: 30 rods.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Basic Statistics > Outlier Detection > Kurtosis Test.",
+    "3. Levels 0.01 and 0.05; enter Maximum Detections Times 3.",
+    "4. Press OK: the sorted data and one test after the other from the target cell C1 on: 29.78 and then 30.23 "
+    "are removable, and the third test finds no outlier.",
+};
+constexpr const char* kOutlyingKurtChinese[] = {
+    "杆的长度（公称30 mm），单位mm：30根。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 基本统计 > 正态异常检验 > 峰度检验。",
+    "3. 剔除水平0.01，检出水平0.05；最多检验次数填3。",
+    "4. 单击“确定”：从目标单元格C1起输出排序后的数据和逐次检验：29.78和30.23先后可剔除，第三次检验没有检出异常值。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -297,6 +403,16 @@ constexpr Example kExamples[] = {
      kNormalEppsPulleyEnglish, kNormalEppsPulleyChinese},
     {"frmNormalShapiroWilkQ", "0.000", kPins8, "Example: Shapiro-Wilk Test for Normality",
      "范例：夏皮洛-威尔克正态性检验", kNormalShapiroWilkEnglish, kNormalShapiroWilkChinese},
+    {"frmOutlyingNairQ", "0.00", kBarLengths, "Example: Nair Test for Outlying Detection", "范例：异常值判断奈尔检验法",
+     kNairEnglish, kNairChinese},
+    {"frmOutlyingGrubbsQ", "0.0", kHardnesses, "Example: Grubbs Test for Outlying Detection",
+     "范例：异常值判断格拉布斯检验法", kGrubbsEnglish, kGrubbsChinese},
+    {"frmOutlyingDixonQ", "0.00", kCapsuleMasses, "Example: Dixon Test for Outlying Detection",
+     "范例：异常值判断狄克逊检验法", kDixonEnglish, kDixonChinese},
+    {"frmOutlyingSkewQ", "0.000", kVoltages, "Example: Skewness Test for Outlying Detection",
+     "范例：异常值判断偏度检验法", kOutlyingSkewEnglish, kOutlyingSkewChinese},
+    {"frmOutlyingKurtQ", "0.00", kRodLengths, "Example: Kurtosis Test for Outlying Detection",
+     "范例：异常值判断峰度检验法", kOutlyingKurtEnglish, kOutlyingKurtChinese},
 };
 
 }  // namespace
