@@ -159,6 +159,12 @@ TEST_F(OutlierDialogs, CountsOutsideTheTablesAreRefusedBeforeAnythingIsWritten) 
       EXPECT_EQ(book->worksheets().count(), sheets);
       EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("B1:Z200")), 1);
     }
+    // A text among the numbers.
+    data->range("A1:Z200").clear();
+    column("A1", "x", *d.sample);
+    data->range("A3").setValue(platform::formula::Value("n/a"));
+    run(d, "A1:A" + std::to_string(d.sample->size() + 1));
+    EXPECT_EQ(messages().back(), "The data range holds a cell that is not a number!") << d.name;
   }
 }
 
