@@ -50,7 +50,7 @@ std::function<void(bool& cancel)> RangeBoxCheck(platform::forms::Form& form, std
 // The end of a successful OK: the dialog's entries are saved and the dialog closes.
 void CloseAfterRun(platform::forms::Form& form);
 
-// Shows the message titled "^_^" and gives the box the focus back.
+// Shows the message titled "^_^" and gives the box the focus back, where it can take it.
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english);
 
 // Puts `text` into the text box `box`.

@@ -197,13 +197,17 @@ void Report::Finish() {
   Anchor().select();
 }
 
+void Report::ClearCharts(sh::Worksheet* sheet) {
+  if (!sheet) sheet = &Sheet();
+  if (std::find(chartSheets_.begin(), chartSheets_.end(), sheet) != chartSheets_.end()) return;
+  DeleteOldCharts(sheet->chartObjects());
+  chartSheets_.push_back(sheet);
+}
+
 platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& place,
                                      std::span<const SeriesSpec> series) {
   sh::Worksheet& sheet = place.sheet ? *place.sheet : Sheet();
-  if (std::find(chartSheets_.begin(), chartSheets_.end(), &sheet) == chartSheets_.end()) {
-    DeleteOldCharts(sheet.chartObjects());
-    chartSheets_.push_back(&sheet);
-  }
+  ClearCharts(&sheet);
   return DrawChart(sheet, spec, place, names_, output_.language, series);
 }
 

@@ -123,6 +123,10 @@ class Report {
   // another); the sheet's earlier add-in charts go before the report's first chart there.
   platform::chart::Chart& Draw(const ChartSpec& spec, const ChartPlace& place,
                                std::span<const SeriesSpec> series = {});
+  // Removes the earlier add-in charts of `sheet` (the report's sheet when null) now, as the
+  // report's first chart there would: a report whose charts are all left out still clears
+  // the charts of the report before it.
+  void ClearCharts(platform::sheet::Worksheet* sheet = nullptr);
 
  private:
   struct PendingName {
