@@ -137,17 +137,7 @@ QString textOf(const formula::Value& v) {
 }
 
 QString seriesName(const chart::Series& s, const chart::SeriesDataSource* source) {
-  std::string name = s.Name();
-  // A text constant (="Mean") is its text, with doubled quotes made single.
-  if (name.size() >= 3 && name.starts_with("=\"") && name.back() == '"') {
-    QString text = qs(name.substr(2, name.size() - 3));
-    return text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-  }
-  if (!name.empty() && name.front() == '=' && source) {
-    chart::ResolvedData r = source->resolve(name);
-    if (r.ok() && !r.values.empty()) return textOf(r.values.front());
-  }
-  return qs(name);
+  return qs(chart::displayText(s.Name(), source));
 }
 
 // The label format of an axis: a C format for the common number formats, "General" as %g.

@@ -16,6 +16,15 @@ ResolvedData resolveSeriesData(const SeriesData& data, const SeriesDataSource* s
 }
 
 std::string displayText(const std::string& text, const SeriesDataSource* source) {
+  // A text constant (="Mean") is its text, with doubled quotes made single.
+  if (text.size() >= 3 && text.starts_with("=\"") && text.back() == '"') {
+    std::string constant;
+    for (std::size_t i = 2; i + 1 < text.size(); ++i) {
+      constant += text[i];
+      if (text[i] == '"' && text[i + 1] == '"') ++i;
+    }
+    return constant;
+  }
   if (text.empty() || text.front() != '=' || source == nullptr) return text;
   ResolvedData r = source->resolve(text);
   if (!r.ok() || r.values.empty()) return text;
