@@ -112,36 +112,49 @@ class HypoTest : public ::testing::Test {
   fs::path folder;
 };
 
-// The headless runner with the add-in itself, on a .csv file.
+// One run of the headless runner with the add-in itself (`addIn`, connected in-process): opens
+// `csv`, selects `select`, runs `command` setting the controls and answering the questions, and
+// saves `save`. The exit status; `printed` gets what the runner printed.
+inline int RunCommand(platform::addin::AddIn& addIn, const fs::path& addinFolder, const fs::path& csv,
+                      const std::string& select, const std::string& command, const std::vector<std::string>& sets,
+                      const fs::path& save, std::string& printed, int lang = 1033,
+                      const std::vector<std::string>& answers = {}) {
+  std::vector<std::string> args = {"--open", csv.string(), "--select", select,
+                                   "--lang", std::to_string(lang), "--command", command};
+  for (const std::string& s : sets) args.insert(args.end(), {"--set", s});
+  for (const std::string& a : answers) args.insert(args.end(), {"--answer", a});
+  args.insert(args.end(), {"--save", save.string()});
+  std::ostringstream o, e;
+  app::cli::RunnerServices services;
+  services.addinFolder = addinFolder;
+  services.addIn = &addIn;
+  services.out = &o;
+  services.err = &e;
+  int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
+  printed = o.str() + e.str();
+  return status;
+}
+
+// The add-in folder of a runner test: the hand cursor its dialogs load.
+inline fs::path MakeAddinFolder(const fs::path& dir) {
+  fs::create_directories(dir / "addin");
+  std::ofstream(dir / "addin" / "Hand.cur") << "x";
+  return dir / "addin";
+}
+
+// The headless runner on a .csv file the test writes.
 class RunnerTest : public ::testing::Test {
  protected:
-  RunnerTest() {
-    dir = TestFolder("tavo_hypo_cli_");
-    fs::create_directories(dir / "addin");
-    std::ofstream(dir / "addin" / "Hand.cur") << "x";
-  }
+  RunnerTest() : dir(TestFolder("tavo_hypo_cli_")) { MakeAddinFolder(dir); }
   ~RunnerTest() override { fs::remove_all(dir); }
 
-  // Runs `command` on the selection of data.csv (written from `csv`), setting the controls
-  // and answering the questions; saves out.xlsx. The exit status; `printed` gets the output.
+  // Runs `command` on the selection of data.csv (written from `csv`); saves out.xlsx.
   int run(const std::string& csv, const std::string& select, const std::string& command,
           const std::vector<std::string>& sets, std::string& printed, int lang = 1033,
           const std::vector<std::string>& answers = {}) {
     std::ofstream(dir / "data.csv") << csv;
-    std::vector<std::string> args = {"--open", (dir / "data.csv").string(), "--select", select,
-                                     "--lang", std::to_string(lang), "--command", command};
-    for (const std::string& s : sets) args.insert(args.end(), {"--set", s});
-    for (const std::string& a : answers) args.insert(args.end(), {"--answer", a});
-    args.insert(args.end(), {"--save", (dir / "out.xlsx").string()});
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir / "addin";
-    services.addIn = &connect;
-    services.out = &o;
-    services.err = &e;
-    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-    printed = o.str() + e.str();
-    return status;
+    return RunCommand(connect, dir / "addin", dir / "data.csv", select, command, sets, dir / "out.xlsx", printed,
+                      lang, answers);
   }
 
   // The saved report, recalculated by our engine.
