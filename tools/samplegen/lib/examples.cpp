@@ -114,6 +114,68 @@ constexpr const char* kDotScaleChinese[] = {
     "5. 相等的直径叠成一列点；图中标出均值、中位数、四分位数、1倍、2倍和3倍标准差的范围以及均值的95%置信区间。",
 };
 
+
+// Filled bottles, nominal 500 g, 20 bottles from one shift, 0.1 g (Python's random.gauss,
+// seed 20261217, mean 500.8, sigma 1.6).
+constexpr double kFillWeights[] = {
+    502.0, 501.5, 502.0, 500.2, 501.0, 501.2, 499.2, 504.0, 501.1, 499.3,
+    498.9, 500.9, 500.4, 503.6, 500.6, 500.0, 502.6, 500.7, 500.8, 502.0,
+};
+// Pressed tablets' breaking force, 25 tablets, 0.1 N; the press's sigma of 2.0 N is known
+// from its history (random.gauss, seed 20261218, mean 251.2, sigma 2.0).
+constexpr double kBreakingForce[] = {
+    248.3, 253.8, 251.1, 251.7, 250.7, 253.3, 248.2, 251.8, 251.1, 253.2, 253.8, 249.0, 251.4,
+    250.9, 250.9, 252.4, 252.9, 250.9, 250.9, 254.6, 250.0, 250.5, 250.1, 251.0, 253.8,
+};
+
+constexpr ExampleColumn kFillWeightColumn[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeights}};
+constexpr const char* kOneTEnglish[] = {
+    "Fill weight of a bottling line, nominal 500 g, in g: 20 bottles from one shift. Does the line fill 500 g "
+    "on average?",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Sample t Test.",
+    "3. Keep \"Sample Statistics Unknown\" and \"First cell in data range contains label\" ticked.",
+    "4. Enter Hypothesized Mean 500 and keep Confidence Level 95 (%) and the test type \"1. Not equal "
+    "(Two-tailed)\".",
+    "5. Press OK: from the target cell C1 on come the options, the statistics, the t statistic, the 95% "
+    "confidence interval of the mean, the p value and the conclusion, with the individual value plot, the "
+    "histogram and the box-whisker plot below.",
+    "6. With \"Include formula\" ticked, pick another test type in the cyan Test Type cell: the hypothesis, "
+    "the interval and the p value follow.",
+    "7. Without raw data, choose \"Sample Statistics Known\" and type the sample size 20, mean 501.1 and "
+    "standard deviation 1.343 instead.",
+};
+constexpr const char* kOneTChinese[] = {
+    "灌装线的灌装重量，公称500 g，单位g：同一班次的20瓶。灌装线的平均灌装量是500 g吗？",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 单样本t检验。",
+    "3. 保持选中“样本统计量未知”并勾选“标志位于第一行”。",
+    "4. 假设均值填写500，置信水平保持95（％），检验类型保持“1、不等于（双尾）”。",
+    "5. 单击“确定”：从目标单元格C1起输出选项、统计量、t统计量、均值的95%置信区间、p值和结论，下方是单值图、直方图和箱线图。",
+    "6. 勾选“包含公式”时，可在青色的检验类型单元格中选择其它检验类型：假设、置信区间和p值随之改变。",
+    "7. 没有原始数据时，选择“样本统计量已知”，改为填写样本容量20、样本均值501.1和样本标准偏差1.343。",
+};
+
+constexpr ExampleColumn kBreakingForceColumn[] = {{"Breaking force (N)", "破碎力(N)", kBreakingForce}};
+constexpr const char* kOneZEnglish[] = {
+    "Breaking force of pressed tablets, in N: 25 tablets. The press's standard deviation, 2.0 N, is known from "
+    "its history. Is the mean breaking force above the target of 250 N?",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Sample Z Test.",
+    "3. Enter Hypothesized Mean 250 and Population Standard Deviation 2.",
+    "4. Pick the test type \"2. Greater than (Upper-tailed)\"; keep Confidence Level 95 (%).",
+    "5. Press OK: the report gives the Z statistic, the one-sided 95% lower confidence limit, the p value and the "
+    "conclusion, with the three charts; the red circle H0 marks 250 N.",
+};
+constexpr const char* kOneZChinese[] = {
+    "压片的破碎力，单位N：25片。压片机的标准偏差2.0 N由历史数据已知。平均破碎力是否高于目标值250 N？",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 单样本Z检验。",
+    "3. 假设均值填写250，总体标准偏差填写2。",
+    "4. 检验类型选择“2、大于（上尾）”；置信水平保持95（％）。",
+    "5. 单击“确定”：报告给出Z统计量、单侧95%置信下限、p值和结论以及三个图表；红色圆圈H0标出250 N。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -121,6 +183,10 @@ constexpr Example kExamples[] = {
      kGraphSummaryEnglish, kGraphSummaryChinese},
     {"frmDescStatDotScale", "0.00", kGroundPins, "Example: Dot Scale Diagram", "范例：点距图", kDotScaleEnglish,
      kDotScaleChinese},
+    {"frmHypoEstiOneT", "0.0", kFillWeightColumn, "Example: One Sample t Test", "范例：单样本t检验", kOneTEnglish,
+     kOneTChinese},
+    {"frmHypoEstiOneZ", "0.0", kBreakingForceColumn, "Example: One Sample Z Test", "范例：单样本Z检验", kOneZEnglish,
+     kOneZChinese},
 };
 
 }  // namespace
