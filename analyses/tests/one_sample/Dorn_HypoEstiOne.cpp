@@ -172,8 +172,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     if (!known) {
       Spacer(A, 2);
       r.Write(kOriginalData, A);
-      LoadDataArray(*data);
-      WriteDataArray(A.offset(4, 3));
+      CopySample(*data, A.offset(4, 3));
       DrawTableGrid(A.offset(3, 3).resize(n + 1, 1), true, true);
     }
     r.Write(head, A);
@@ -203,7 +202,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     WritePositions(r, A.offset(4, 5), names.Cells("Data"), "1");
     DrawTableGrid(A.offset(3, 5).resize(n + 1, 1), true, true);
     Spacer(A, 6);
-    WriteHistogramTable(r, A.offset(2, 7), {"直方图", "Histogram"}, classes);
+    WriteHistogramTable(r, A.offset(2, 7), {"直方图", "Histogram"}, classes, names.Cells("Data"));
     Spacer(A, 11);
     WriteBoxWhiskerLabels(r, A.offset(3, 12));
     const BoxWhiskerColumn box =

@@ -115,7 +115,7 @@ frmHypoEstiOneT::frmHypoEstiOneT() : TestDialogForm("frmHypoEstiOneT", &kLayout)
                   .typedControls = kTypedControls,
                   .rawControls = kOneSampleRawControls},
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
-                   return HypoEstiOneT(OneSampleData(*this, known), ReadOneSampleOptions(*this, TestType(), known, out));
+                   return HypoEstiOneT(SampleOf(*this, known, "txtDataRange", "A1"), ReadOneSampleOptions(*this, TestType(), known, out));
                  });
 }
 

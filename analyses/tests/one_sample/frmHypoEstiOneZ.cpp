@@ -115,7 +115,7 @@ frmHypoEstiOneZ::frmHypoEstiOneZ() : TestDialogForm("frmHypoEstiOneZ", &kLayout)
                   .typedControls = kTypedControls,
                   .rawControls = kOneSampleRawControls},
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
-                   return HypoEstiOneZ(OneSampleData(*this, known), ReadOneSampleOptions(*this, TestType(), known, out));
+                   return HypoEstiOneZ(SampleOf(*this, known, "txtDataRange", "A1"), ReadOneSampleOptions(*this, TestType(), known, out));
                  });
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/Dorn_Func.h"
 #include "platform/forms/controls.h"
-#include "platform/sheet/application.h"
-#include "platform/sheet/worksheet.h"
 
 namespace Dorn_HypoEsti {
 
@@ -30,11 +28,6 @@ OneSampleOptions ReadOneSampleOptions(platform::forms::Form& form, int testType,
   o.ShowIndividualPlot = ticked("chkIndiPlot");
   o.ShowBoxWhisker = ticked("chkBoxWhisker");
   return o;
-}
-
-Range OneSampleData(platform::forms::Form& form, bool known) {
-  if (known) return Dorn_Func::ExcelApp->activeSheet()->range("A1");
-  return Dorn_Func::ExcelApp->range(form.get<TextBox>("txtDataRange").text());
 }
 
 }  // namespace Dorn_HypoEsti

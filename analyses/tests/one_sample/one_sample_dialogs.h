@@ -45,8 +45,4 @@ inline constexpr Dorn_Func::OkCheck kSampleMeanOk = {
 OneSampleOptions ReadOneSampleOptions(platform::forms::Form& form, int testType, bool known,
                                       const Dorn_Func::OutputOptions& output);
 
-// The sample's range: the data box's range with raw data, cell A1 of the active sheet (not
-// read by the engine) with typed statistics.
-Range OneSampleData(platform::forms::Form& form, bool known);
-
 }  // namespace Dorn_HypoEsti

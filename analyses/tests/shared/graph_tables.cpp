@@ -23,7 +23,8 @@ constexpr ReportCell kPosition[] = {
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 0, "{HistogramTitle}", kBold, "HistTitle"),
     LabelCell(1, 0, {"小数位数", "Decimal"}),
-    ArrayCell(1, 1, "Decimal", R"(=Max(If(IsError(Find(".",{Data})),0,Len({Data})-Find(".",{Data}))))"),
+    ArrayCell(1, 1, "Decimal",
+              R"(=Max(If(IsError(Find(".",{DecimalData})),0,Len({DecimalData})-Find(".",{DecimalData}))))"),
     LabelCell(2, 0, {"区间个数", "Intervals"}),
     ValueCell(2, 1, "Intervals"),
     LabelCell(3, 0, {"区间宽度", "Interval Width"}),
@@ -101,8 +102,15 @@ void WritePositions(Report& r, const Range& first, const Range& values, std::str
            }});
 }
 
-void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std::int32_t classes) {
+std::int32_t CopySample(const Range& sample, const Range& first) {
+  LoadDataArray(sample);
+  return WriteDataArray(first);
+}
+
+void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std::int32_t classes,
+                         const Range& decimalsOf) {
   r.Names().Text("HistogramTitle", std::string(title.in(r.Language())));
+  r.Names().Cell("DecimalData", decimalsOf);
   r.Write(kHistogramHead, at);
   r.Fill("Intervals", static_cast<double>(classes));
   r.Write(kFirstLower, at);

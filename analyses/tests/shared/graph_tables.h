@@ -27,13 +27,19 @@ using Dorn_Func::Report;
 // =1+(CountIf($D$5:D7,D7)-1)*0.05, so equal values stand side by side.
 void WritePositions(Report& r, const Range& first, const Range& values, std::string_view base);
 
+// The sample copied into one column from `first` down: the numbers of `sample` row by row,
+// empty cells left out. Returns how many were copied.
+std::int32_t CopySample(const Range& sample, const Range& first);
+
 // The class table of a histogram of {Data} from its title cell `at` (title text `title`):
-// decimal places of the data, the number of classes `classes`, the class width from {Min}
-// and {Max} (names the test binds), then from row 5 the headers and one row per class with
-// its lower and upper limits, centre and frequency (lower limit <= value < upper limit).
-// The last class reaches past the largest value, so every value falls in a class. Leaves the
-// names HistTitle, FrequencyHead, Centres and Frequencies.
-void WriteHistogramTable(Report& r, const Range& at, const Dorn_Func::Bilingual& title, std::int32_t classes);
+// the decimal places of the values in `decimalsOf` (the data, or the samples the data were
+// worked out from), the number of classes `classes`, the class width from {Min} and {Max}
+// (names the test binds), then from row 5 the headers and one row per class with its lower
+// and upper limits, centre and frequency (lower limit <= value < upper limit). The last class
+// reaches past the largest value, so every value falls in a class. Leaves the names
+// HistTitle, FrequencyHead, Centres and Frequencies.
+void WriteHistogramTable(Report& r, const Range& at, const Dorn_Func::Bilingual& title, std::int32_t classes,
+                         const Range& decimalsOf);
 
 // The labels of a box-whisker column, from `at` down: first quartile, median, third
 // quartile, lower and upper whisker, the count and the list of values beyond the whiskers.

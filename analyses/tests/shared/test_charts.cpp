@@ -1,6 +1,8 @@
 #include "analyses/tests/shared/test_charts.h"
 
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
@@ -21,6 +23,7 @@ using platform::xl::xlLineStyleNone;
 
 constexpr std::int32_t kRed = 3;
 constexpr std::int32_t kBlack = 1;
+constexpr std::int32_t kBlue = 5;
 
 // The two marks every chart of a test carries below its data, at height 0.5.
 constexpr SeriesSpec kHypothesisMark = {"=\"H0\"", "={0.5}", "={HypoValue}"};
@@ -73,6 +76,8 @@ constexpr ChartSpec kHistogramChart{.name = "TavoxStat_Histogram",
                                     .legend = ch::xlLegendPositionTop,
                                     .axes = kUpwardCategoryLabels};
 
+// Red stars without a line for the values beyond the whiskers; hollow once drawn.
+constexpr SeriesLook kStars{.lineStyle = xlLineStyleNone, .markerStyle = ch::xlMarkerStyleStar, .markerColorIndex = kRed};
 constexpr SeriesLook kBoxLine{.lineColorIndex = kBlack, .lineStyle = xlContinuous, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesSpec kBoxSeries[] = {
     {"={Q1Label}", "={1,2}", "=({Q1},{Q1})", kBoxLine},
@@ -84,12 +89,56 @@ constexpr SeriesSpec kBoxSeries[] = {
     kHypothesisMark,
     kIntervalLine,
     // The values beyond the whiskers, drawn only when there are any.
-    {"={OutListLabel}", "={{OutPositions}}", "={OutList}", {.lineStyle = xlLineStyleNone}},
+    {"={OutListLabel}", "={{OutPositions}}", "={OutList}", kStars},
 };
 constexpr ChartSpec kBoxChart{.name = "TavoxStat_BoxWhiskerPlot",
                               .type = ch::xlXYScatter,
                               .series = kBoxSeries,
                               .title = "={BoxTitle}"};
+
+// The two samples upright.
+constexpr SeriesLook kSampleDiamonds{.lineStyle = xlLineStyleNone,
+                                     .markerStyle = ch::xlMarkerStyleDiamond,
+                                     .markerColorIndex = kRed,
+                                     .markerSize = 3};
+constexpr SeriesLook kMeanLine{.lineColorIndex = kBlue,
+                               .lineStyle = xlContinuous,
+                               .markerStyle = ch::xlMarkerStyleCircle,
+                               .markerColorIndex = kBlue,
+                               .markerSize = 7};
+constexpr Bilingual kAverage = {"=\"平均值\"", "=\"Average\""};
+constexpr SeriesSpec kSamplesSeries[] = {
+    {"={IndivHeader1}", "={Data1}", "={Positions1}", kSampleDiamonds},
+    {"={IndivHeader2}", "={Data2}", "={Positions2}", kSampleDiamonds},
+    {kAverage, "={Means}", "={1,2}", kMeanLine},
+};
+constexpr ChartSpec kSamplesChart{.name = "TavoxStat_IndivadualPlot",
+                                  .type = ch::xlXYScatter,
+                                  .series = kSamplesSeries,
+                                  .title = "={IndivTitle}",
+                                  .legend = ch::xlLegendPositionTop};
+
+constexpr SeriesSpec kSamplesBoxSeries[] = {
+    {"", "=({Q1_1},{Q1_1})", "={1,2}", kBoxLine},
+    {"", "=({Median_1},{Median_1})", "={1,2}", kBoxLine},
+    {"", "=({Q3_1},{Q3_1})", "={1,2}", kBoxLine},
+    {"", "=({Q1_1},{Q3_1})", "={1,1}", kBoxLine},
+    {"", "=({Q1_1},{Q3_1})", "={2,2}", kBoxLine},
+    {"=\"Y1\"", "=({LowerWhisker_1},{UpperWhisker_1})", "={1.5,1.5}", kBoxLine},
+    {"", "=({Q1_2},{Q1_2})", "={3,4}", kBoxLine},
+    {"", "=({Median_2},{Median_2})", "={3,4}", kBoxLine},
+    {"", "=({Q3_2},{Q3_2})", "={3,4}", kBoxLine},
+    {"", "=({Q1_2},{Q3_2})", "={3,3}", kBoxLine},
+    {"", "=({Q1_2},{Q3_2})", "={4,4}", kBoxLine},
+    {"=\"Y2\"", "=({LowerWhisker_2},{UpperWhisker_2})", "={3.5,3.5}", kBoxLine},
+    {kAverage, "={Means}", "={1.5,3.5}", kMeanLine},
+};
+constexpr SeriesSpec kOutside1 = {"={OutListLabel}", "={OutList_1}", "={{OutPositions_1}}", kStars};
+constexpr SeriesSpec kOutside2 = {"={OutListLabel}", "={OutList_2}", "={{OutPositions_2}}", kStars};
+constexpr ChartSpec kSamplesBoxChart{.name = "TavoxStat_BoxWhiskerPlot", .type = ch::xlXYScatter, .title = "={BoxTitle}"};
+
+// Hollow markers, in their outline colour.
+void HollowMarkers(ch::Series& s) { s.MarkerBackgroundColorIndex(xlColorIndexNone); }
 
 }  // namespace
 
@@ -146,13 +195,33 @@ void DrawBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside) {
   std::span<const SeriesSpec> series(kBoxSeries);
   ch::Chart& c = r.Draw(kBoxChart, place, outside > 0 ? series : series.first(series.size() - 1));
   LookOfHypothesisMark(c.SeriesCollection(7));
-  if (outside > 0) {
-    ch::Series& beyond = c.SeriesCollection(9);
-    beyond.MarkerBackgroundColorIndex(xlColorIndexNone);
-    beyond.MarkerForegroundColorIndex(kRed);
-    beyond.MarkerStyle(ch::xlMarkerStyleStar);
-  }
+  if (outside > 0) HollowMarkers(c.SeriesCollection(9));
   HideAxis(c.Axes(ch::xlValue, ch::xlPrimary));
+}
+
+void DrawSamplesIndividualPlot(Report& r, const ChartPlace& place) {
+  ch::Chart& c = r.Draw(kSamplesChart, place);
+  HollowMarkers(c.SeriesCollection(3));
+  HideAxis(c.Axes(ch::xlValue, ch::xlPrimary));
+}
+
+void DrawSamplesBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside1, std::int32_t outside2) {
+  std::vector<SeriesSpec> series(std::begin(kSamplesBoxSeries), std::end(kSamplesBoxSeries));
+  if (outside1 > 0) series.push_back(kOutside1);
+  if (outside2 > 0) series.push_back(kOutside2);
+  ch::Chart& c = r.Draw(kSamplesBoxChart, place, series);
+  // Each sample's name once, below the lower end of its whisker.
+  for (long k : {6L, 12L}) {
+    ch::Series& whisker = c.SeriesCollection(k);
+    whisker.HasDataLabels(true);
+    whisker.DataLabels().ShowValue(false);
+    whisker.DataLabels().ShowSeriesName(true);
+    whisker.DataLabels().Position(ch::xlLabelPositionBelow);
+    whisker.Points(2).DataLabel().Caption("");
+  }
+  HollowMarkers(c.SeriesCollection(13));
+  for (long k = 14; k <= c.SeriesCollection().Count(); ++k) HollowMarkers(c.SeriesCollection(k));
+  HideAxis(c.Axes(ch::xlCategory, ch::xlPrimary));
 }
 
 }  // namespace Dorn_HypoEsti

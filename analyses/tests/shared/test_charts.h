@@ -51,4 +51,17 @@ void DrawHistogram(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place);
 // when `outside` > 0 (8 series, or 9), the marks below; titled by {BoxTitle}, no legend.
 void DrawBoxWhisker(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place, std::int32_t outside);
 
+// The two-sample charts, upright, the data scale vertical and without labels:
+// "TavoxStat_IndivadualPlot" with the values of {Data1} and {Data2} as small red diamonds at
+// their positions {Positions1} around 1 and {Positions2} around 2, named by {IndivHeader1} and
+// {IndivHeader2}, and a blue line joining the two means {Means}; titled by {IndivTitle}.
+void DrawSamplesIndividualPlot(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place);
+
+// "TavoxStat_BoxWhiskerPlot" of two samples: the box of each (Q1_1 ... of graph_tables.h's
+// NameBoxWhiskerColumn with the suffixes _1 and _2) between x 1 and 2 and between 3 and 4, its
+// whisker line at 1.5 and 3.5 labelled Y1 and Y2 below, the blue line of the means, and red
+// stars for the values beyond the whiskers of a sample that has any: 13 to 15 series.
+void DrawSamplesBoxWhisker(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place, std::int32_t outside1,
+                           std::int32_t outside2);
+
 }  // namespace Dorn_HypoEsti

@@ -7,6 +7,7 @@
 #include "core/Dorn_Func.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/worksheet.h"
 
 namespace Dorn_HypoEsti {
 
@@ -101,6 +102,12 @@ void FillTwoSamplesFromSelection(Form& form) {
       [](const Range& first, std::int32_t rows, std::int32_t) { return first.offset(0, 1).resize(rows, 1).address(); });
   box("txtTargetRange",
       [](const Range& first, std::int32_t, std::int32_t columns) { return first.offset(0, columns + 1).address(); });
+}
+
+platform::sheet::Range SampleOf(Form& form, bool statisticsKnown, std::string_view box,
+                                std::string_view placeholder) {
+  if (statisticsKnown) return ExcelApp->activeSheet()->range(placeholder);
+  return ExcelApp->range(form.get<TextBox>(box).text());
 }
 
 bool IsNumber(std::string_view text) { return RegionalValue(text).has_value(); }

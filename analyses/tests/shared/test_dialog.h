@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/dialog_wiring.h"
+#include "platform/sheet/range.h"
 
 namespace Dorn_HypoEsti {
 
@@ -65,6 +66,11 @@ class TestDialogForm : public Dorn_Func::RangeDialogForm {
 // The data boxes txtDataRange1 and txtDataRange2 from the first column of the selection and
 // the column right of it, and the target cell one empty column right of the selection.
 void FillTwoSamplesFromSelection(platform::forms::Form& form);
+
+// The sample a data box gives the engine: the box's range with raw data, or the cell
+// `placeholder` of the active sheet (which the engine does not read) with typed statistics.
+platform::sheet::Range SampleOf(platform::forms::Form& form, bool statisticsKnown, std::string_view box,
+                                std::string_view placeholder);
 
 // The OK rules of typed statistics: a number, and a number above 0.
 bool IsNumber(std::string_view text);
