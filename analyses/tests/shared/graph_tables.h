@@ -56,8 +56,8 @@ struct BoxWhiskerColumn {
 // The box-whisker statistics of `data` from `first` down, beside the labels: quartiles and
 // median, the whisker ends at the fences 1.5 interquartile ranges out (or at `minimum`,
 // `maximum`: formulas or cells of the smallest and largest value, where the data stop short
-// of a fence), the count of values beyond them, calculated at once, and their list in data
-// order below, one array formula a row.
+// of a fence), the count of values beyond them (a value equal to a whisker end is inside),
+// calculated at once, and their list in data order below, one array formula a row.
 BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Range& data, std::string_view minimum,
                                        std::string_view maximum);
 

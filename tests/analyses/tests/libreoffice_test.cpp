@@ -52,6 +52,16 @@ const Case kCases[] = {
      {"opbSmpKnown=True", "txtN=25", "txtMean=4.6", "txtStDev=1.3", "txtU0=5"}, {}},
     {"OneZTypedChinese", "ShowfrmHypoEstiOneZ", "data!A1:A31", 2052,
      {"opbSmpKnown=True", "txtN=25", "txtMean=4.6", "txtSigma=1.2", "txtU0=5"}, {}},
+    {"PairedEnglish", "ShowfrmHypoEstiPairedT", "data!A1:B31", 1033, {"txtU0=0.1"}, kThreeCharts},
+    {"PairedChineseLower", "ShowfrmHypoEstiPairedT", "data!A1:B31", 2052, {"lstTail=3、小于（下尾）"}, kThreeCharts},
+    {"PairedTyped", "ShowfrmHypoEstiPairedT", "data!A1:B31", 1033,
+     {"opbSmpKnown=True", "txtN=12", "txtMean=0.2", "txtStDev=0.35"}, {}},
+    {"TwoPooled", "ShowfrmHypoEstiTwoSmpT", "data!A1:B31", 1033, {"chkEqualVar=1"},
+     {"TavoxStat_IndivadualPlot", "TavoxStat_BoxWhiskerPlot"}},
+    {"TwoWelchChineseUpper", "ShowfrmHypoEstiTwoSmpT", "data!A1:B31", 2052, {"lstTail=2、大于（上尾）"},
+     {"TavoxStat_IndivadualPlot", "TavoxStat_BoxWhiskerPlot"}},
+    {"TwoTyped", "ShowfrmHypoEstiTwoSmpT", "data!A1:B31", 1033,
+     {"opbSmpKnown=True", "txtN1=10", "txtMean1=5", "txtStDev1=1", "txtN2=12", "txtMean2=4", "txtStDev2=2"}, {}},
 };
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason; none so
