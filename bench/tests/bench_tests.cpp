@@ -1,8 +1,9 @@
-// The one-sample t test from 2 x 10^4 raw values with all three charts, end to end through the
-// headless runner beside LibreOffice Calc recalculating the saved report
-// (bench/support/runner_bench.h). The stack heights of the individual value plot are one CountIf
-// a value over a growing range, quadratic by design. The ratio Calc / ours is printed at the
-// end; the goal is ours at least 10 times faster.
+// The one-sample t test from 2 x 10^4 raw values, and the paired and the two-sample t test on
+// 2 x 10^4 values a sample, all charts on, end to end through the headless runner beside
+// LibreOffice Calc recalculating the saved report (bench/support/runner_bench.h). The stack
+// heights of the individual value plots are one CountIf a value over a growing range, quadratic
+// by design. The ratio Calc / ours is printed at the end; the goal is ours at least 10 times
+// faster.
 //
 // Environment: TAVO_BENCH_VALUES sets another sample size; TAVO_BENCH_LIMIT the time limit of
 // one run in seconds (default 1800).
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   const std::string rows = std::to_string(n + 1);
   const std::vector<bench_support::Command> commands = {
       {"OneSampleT", "ShowfrmHypoEstiOneT", "data!A1:A" + rows, {"txtU0=50"}},
+      {"PairedT", "ShowfrmHypoEstiPairedT", "data!A1:B" + rows},
+      {"TwoSampleT", "ShowfrmHypoEstiTwoSmpT", "data!A1:B" + rows},
   };
   bench_support::registerCommands(dir, commands);
   benchmark::Initialize(&argc, argv);

@@ -74,6 +74,8 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
        {"<li>Sample Statistics Known</li>", "<li>样本统计量已知</li>", "<li>Histogram of data</li>",
         "TavoxStat_IndivadualPlot", "TavoxStat_BoxWhiskerPlot", "报告内容"}},
       {"frmHypoEstiOneZ", {"<li>Population Standard Deviation</li>", "<li>总体标准偏差</li>", "TavoxStat_Histogram"}},
+      {"frmHypoEstiPairedT", {"<li>Difference Statistics Known</li>", "<li>差异统计量已知</li>", "TavoxStat_Histogram"}},
+      {"frmHypoEstiTwoSmpT", {"<li>Assume Equal Variances</li>", "<li>假定等方差</li>", "TavoxStat_BoxWhiskerPlot"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);
