@@ -111,8 +111,6 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(2, 12, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
 };
 
-void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column).entireColumn().setColumnWidth(1); }
-
 bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant variant) {
   return RunReport(o.output, [&](Report& r) {
     const bool z = variant == Variant::Z;
@@ -143,11 +141,9 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
       names.Cell("Positions", A.offset(4, 5).resize(n, 1));
     }
     for (auto table : {head, statistics, std::span<const ReportCell>(kIntermediate)}) r.Place(table, A);
-    r.Place(kHypothesisRows, A.offset(3, 0));
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设均值", "Hypothesized Mean"});
     r.Place(kIntervalBlock, A.offset(20, 0));
     r.Place(kResultBlock, A.offset(24, 0));
-    names.Text("TestTypeList", TestTypeList(lang));
-    names.Text("HypoLabel", std::string(Bilingual{"假设均值", "Hypothesized Mean"}.in(lang)));
     names.Text("StatisticLabel",
                std::string((z ? Bilingual{"Z检验统计量", "Z Test Statistics"} : Bilingual{"t检验统计量", "t Test Statistics"})
                                .in(lang)));
@@ -170,17 +166,13 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     if (!r.Begin(rows, known ? 2 : kColumns)) return false;
 
     if (!known) {
-      Spacer(A, 2);
+      SpacerColumn(A, 2);
       r.Write(kOriginalData, A);
       CopySample(*data, A.offset(4, 3));
       DrawTableGrid(A.offset(3, 3).resize(n + 1, 1), true, true);
     }
     r.Write(head, A);
-    r.Write(kHypothesisRows, A.offset(3, 0));
-    names.Cells("TestType").setValue(
-        platform::formula::Value(std::string(TestTypeItem(TestTypeOf(o.TwoTailed, o.UpperTailed), lang))));
-    r.Fill("HypoValue", o.HypothesizedMean);
-    r.Fill("Level", o.ConfidenceLevel / 100);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypothesizedMean, o.ConfidenceLevel);
     if (z) r.Fill("Sigma", o.SigmaText);
     r.Write(statistics, A);
     if (known) {
@@ -197,19 +189,19 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     }
 
     // The tables behind the charts, written whatever charts are asked for.
-    Spacer(A, 4);
+    SpacerColumn(A, 4);
     r.Write(kGraphHeads, A);
     WritePositions(r, A.offset(4, 5), names.Cells("Data"), "1");
     DrawTableGrid(A.offset(3, 5).resize(n + 1, 1), true, true);
-    Spacer(A, 6);
+    SpacerColumn(A, 6);
     WriteHistogramTable(r, A.offset(2, 7), {"直方图", "Histogram"}, classes, names.Cells("Data"));
-    Spacer(A, 11);
+    SpacerColumn(A, 11);
     WriteBoxWhiskerLabels(r, A.offset(3, 12));
     const BoxWhiskerColumn box =
         WriteBoxWhiskerColumn(r, A.offset(3, 13), names.Cells("Data"), names.Fill("{Min}"), names.Fill("{Max}"));
     NameBoxWhiskerColumn(r, box, "1.5");
     DrawTableGrid(A.offset(3, 12).resize(std::max(box.outside, 1) + 6, 2), true, true);
-    Spacer(A, 14);
+    SpacerColumn(A, 14);
     names.Text("LowerEnd", names.Fill("{Min}"));
     names.Text("UpperEnd", names.Fill("{Max}"));
     WriteChartInterval(r, A.offset(2, 15));

@@ -17,4 +17,20 @@ std::string TestTypeList(std::int32_t lang) {
   return list;
 }
 
+void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
+  r.Place(kHypothesisRows, at);
+  r.Names().Text("TestTypeList", TestTypeList(r.Language()));
+  r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
+}
+
+void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, bool twoTailed, bool upperTailed,
+                         double hypothesized, double levelPercent) {
+  r.Write(kHypothesisRows, at);
+  // The item as a text, whatever a typed entry of it would read as.
+  r.Names().Cells("TestType").setValue(
+      platform::formula::Value(std::string(TestTypeItem(TestTypeOf(twoTailed, upperTailed), r.Language()))));
+  r.Fill("HypoValue", hypothesized);
+  r.Fill("Level", levelPercent / 100);
+}
+
 }  // namespace Dorn_HypoEsti

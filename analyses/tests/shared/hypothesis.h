@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/sheet/format.h"
 
@@ -59,6 +60,14 @@ inline constexpr ReportCell kHypothesisRows[] = {
     Dorn_Func::InputCell(4, 1, "Level", Dorn_Func::kPercent,
                          {platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1"}),
 };
+
+// Places kHypothesisRows at `at` (the "Test Type" label's cell), binding {TestTypeList} and the
+// label of the hypothesised value, {HypoLabel}, in the report's language.
+void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel);
+// Writes them: the test type's item from the engine's flags, the hypothesised value and the
+// confidence level given in percent.
+void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, bool twoTailed, bool upperTailed,
+                         double hypothesized, double levelPercent);
 
 // The interval block from its caption: the caption (a formula {Caption}, in bold), the lower
 // and upper limits ({LowerLimit}, {UpperLimit}: expressions the test binds) in yellow, framed.

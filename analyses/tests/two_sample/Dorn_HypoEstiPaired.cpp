@@ -75,8 +75,6 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(2, 14, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle"),
 };
 
-void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column).entireColumn().setColumnWidth(1); }
-
 // Whether the two samples pair by position: cell by cell, row by row, a value beside a value
 // and an empty cell beside an empty cell, so both hold as many values in the same places.
 bool SamplesPair(const Range& first, const Range& second) {
@@ -131,12 +129,9 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     }
     for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
       r.Place(table, A);
-    r.Place(kHypothesisRows, A.offset(3, 0));
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设平均配对差异", "Hypothesized Average Paired Difference"});
     r.Place(kIntervalBlock, A.offset(20, 0));
     r.Place(kResultBlock, A.offset(24, 0));
-    names.Text("TestTypeList", TestTypeList(lang));
-    names.Text("HypoLabel",
-               std::string(Bilingual{"假设平均配对差异", "Hypothesized Average Paired Difference"}.in(lang)));
     names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%差异均值的置信区间")",
                                                R"({Level}*100&"% CI of Average Difference")"}
                                          .in(lang)));
@@ -153,7 +148,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     if (!r.Begin(rows, known ? 2 : kColumns)) return false;
 
     if (!known) {
-      Spacer(A, 2);
+      SpacerColumn(A, 2);
       r.Write(kDataHead, A);
       CopySample(*y1, A.offset(4, 3));
       CopySample(*y2, A.offset(4, 4));
@@ -164,11 +159,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
       DrawTableGrid(A.offset(3, 3).resize(n + 1, 3), true, true);
     }
     r.Write(kHead, A);
-    r.Write(kHypothesisRows, A.offset(3, 0));
-    names.Cells("TestType").setValue(
-        platform::formula::Value(std::string(TestTypeItem(TestTypeOf(o.TwoTailed, o.UpperTailed), lang))));
-    r.Fill("HypoValue", o.HypoDiff);
-    r.Fill("Level", o.ConfLevel / 100);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
     r.Write(statistics, A);
     if (known) {
       r.Fill("N", o.DiffN);
@@ -185,22 +176,22 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
 
     // The graph tables, written whatever charts are asked for.
     const Range diff = names.Cells("Diff");
-    Spacer(A, 6);
+    SpacerColumn(A, 6);
     r.Write(kGraphHeads, A);
     WritePositions(r, A.offset(4, 7), diff, "1");
     DrawTableGrid(A.offset(3, 7).resize(n + 1, 1), true, true);
-    Spacer(A, 8);
+    SpacerColumn(A, 8);
     names.Text("Min", names.Fill("Min({Diff})"));
     names.Text("Max", names.Fill("Max({Diff})"));
     names.Cell("Data", diff);
     WriteHistogramTable(r, A.offset(2, 9), {"差异直方图", "Histogram of Difference"}, classes,
                         A.offset(4, 3).resize(n, 2));
-    Spacer(A, 13);
+    SpacerColumn(A, 13);
     WriteBoxWhiskerLabels(r, A.offset(3, 14));
     const BoxWhiskerColumn box = WriteBoxWhiskerColumn(r, A.offset(3, 15), diff, names.Fill("{Min}"), names.Fill("{Max}"));
     NameBoxWhiskerColumn(r, box, "1.5");
     DrawTableGrid(A.offset(3, 14).resize(std::max(box.outside, 1) + 6, 2), true, true);
-    Spacer(A, 16);
+    SpacerColumn(A, 16);
     // A one-sided interval runs on past every difference and the hypothesised difference.
     names.Text("LowerEnd", names.Fill("Min({Diff},{HypoValue})"));
     names.Text("UpperEnd", names.Fill("Max({Diff},{HypoValue})"));

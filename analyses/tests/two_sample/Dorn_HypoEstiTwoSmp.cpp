@@ -105,8 +105,6 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(3, 12, "Y2", kCentre),
 };
 
-void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column).entireColumn().setColumnWidth(1); }
-
 }  // namespace
 
 bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSampleOptions& o) {
@@ -140,13 +138,11 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     }
     for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
       r.Place(table, A);
-    r.Place(kHypothesisRows, A.offset(3, 0));
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设均值差值", "Hypothesized Mean Difference"});
     r.Place(kIntervalBlock, A.offset(24, 0));
     r.Place(kResultBlock, A.offset(28, 0));
     names.Cell("Means", names.Cells("Mean1").resize(1, 2));
-    names.Text("TestTypeList", TestTypeList(lang));
     names.Text("YesNoList", std::string(kYes.in(lang)) + "," + std::string(kNo.in(lang)));
-    names.Text("HypoLabel", std::string(Bilingual{"假设均值差值", "Hypothesized Mean Difference"}.in(lang)));
     names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
     names.Text("HalfWidth", names.Fill(kHalfWidth));
     names.Text("LowerLimit", names.Fill(kLowerLimit));
@@ -159,18 +155,14 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     if (!r.Begin(rows, known ? 3 : kColumns)) return false;
 
     if (!known) {
-      Spacer(A, 3);
+      SpacerColumn(A, 3);
       r.Write(kDataHead, A);
       CopySample(*y1, A.offset(4, 4));
       CopySample(*y2, A.offset(4, 5));
       DrawTableGrid(A.offset(3, 4).resize(most + 1, 2), true, true);
     }
     r.Write(kHead, A);
-    r.Write(kHypothesisRows, A.offset(3, 0));
-    names.Cells("TestType").setValue(
-        platform::formula::Value(std::string(TestTypeItem(TestTypeOf(o.TwoTailed, o.UpperTailed), lang))));
-    r.Fill("HypoValue", o.HypoDiff);
-    r.Fill("Level", o.ConfLevel / 100);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
     names.Cells("EqualVar").setValue(platform::formula::Value(std::string((o.EqualVar ? kYes : kNo).in(lang))));
     r.Write(statistics, A);
     if (known) {
@@ -188,12 +180,12 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     }
 
     // The graph tables, written whatever charts are asked for.
-    Spacer(A, 6);
+    SpacerColumn(A, 6);
     r.Write(kGraphHeads, A);
     WritePositions(r, A.offset(4, 7), names.Cells("Data1"), "1");
     WritePositions(r, A.offset(4, 8), names.Cells("Data2"), "2");
     DrawTableGrid(A.offset(3, 7).resize(most + 1, 2), true, true);
-    Spacer(A, 9);
+    SpacerColumn(A, 9);
     WriteBoxWhiskerLabels(r, A.offset(4, 10));
     auto column = [&](int k) {
       const std::string data = k == 1 ? "{Data1}" : "{Data2}";
