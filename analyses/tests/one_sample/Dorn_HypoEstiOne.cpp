@@ -154,12 +154,8 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
       names.Text("UpperLimit", names.Fill(kZUpperLimit));
       names.Text("PValueFormula", names.Fill(kZPValue));
     } else {
-      names.Text("TwoSidedAlpha", names.Fill("1-{Level}"));
-      names.Text("OneSidedAlpha", names.Fill("(1-{Level})*2"));
       names.Text("DF", names.Fill("{N}-1"));
-      names.Text("LowerLimit", names.Fill(kTLowerLimit));
-      names.Text("UpperLimit", names.Fill(kTUpperLimit));
-      names.Text("PValueFormula", names.Fill(kTPValue));
+      BindStudentT(names, names.Fill("1-{Level}"), names.Fill("(1-{Level})*2"));
     }
 
     const std::int32_t rows = known ? kMinRows : std::max({kMinRows, n + 9, classes + 8});

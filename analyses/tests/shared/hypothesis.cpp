@@ -17,6 +17,14 @@ std::string TestTypeList(std::int32_t lang) {
   return list;
 }
 
+void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std::string oneSidedAlpha) {
+  names.Text("TwoSidedAlpha", std::move(twoSidedAlpha));
+  names.Text("OneSidedAlpha", std::move(oneSidedAlpha));
+  names.Text("LowerLimit", names.Fill(kTLowerLimit));
+  names.Text("UpperLimit", names.Fill(kTUpperLimit));
+  names.Text("PValueFormula", names.Fill(kTPValue));
+}
+
 void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
   r.Place(kHypothesisRows, at);
   r.Names().Text("TestTypeList", TestTypeList(r.Language()));

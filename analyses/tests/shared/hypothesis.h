@@ -113,6 +113,11 @@ inline constexpr std::string_view kTUpperLimit =
 inline constexpr std::string_view kTPValue =
     R"(If(Left({TestType},1)="1",TDist(Abs({T}),{DF},2),If(Left({TestType},1)="2",If({T}<0,1-TDist(Abs({T}),{DF},1),TDist(Abs({T}),{DF},1)),If({T}<0,TDist(Abs({T}),{DF},1),1-TDist(Abs({T}),{DF},1)))))";
 
+// Binds {LowerLimit}, {UpperLimit} and {PValueFormula} to the t forms above, with the filled
+// first arguments of TInv ("1-$B$8" or "(1-$B$8)", and "(1-$B$8)*2"); {Mean}, {SE}, {DF}, {T}
+// and {TestType} must stand for something already.
+void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std::string oneSidedAlpha);
+
 // The standard normal limits and p value with a known {Sigma} and sample size {N}.
 inline constexpr std::string_view kZLowerLimit =
     R"(If(Left({TestType},1)="1",{Mean}-Confidence(1-{Level},{Sigma},{N}),If(Left({TestType},1)="2",{Mean}-Abs(NormSInv(1-{Level}))*{Sigma}/{N}^0.5,"")))";

@@ -136,11 +136,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
                                                R"({Level}*100&"% CI of Average Difference")"}
                                          .in(lang)));
     names.Text("SE", names.Fill("({StDev}/{N}^0.5)"));
-    names.Text("TwoSidedAlpha", names.Fill("(1-{Level})"));
-    names.Text("OneSidedAlpha", names.Fill("(1-{Level})*2"));
-    names.Text("LowerLimit", names.Fill(kTLowerLimit));
-    names.Text("UpperLimit", names.Fill(kTUpperLimit));
-    names.Text("PValueFormula", names.Fill(kTPValue));
+    BindStudentT(names, names.Fill("(1-{Level})"), names.Fill("(1-{Level})*2"));
 
     // The block takes in every cell written: the data block and the graph tables grow with the
     // sample, the list beyond the whiskers by as many values at the most.
