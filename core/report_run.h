@@ -52,8 +52,10 @@ struct OutputOptions {
   std::int32_t language = kLangEnglish;  // of every text the report writes
 };
 
-// What the cells of a data range must hold for the family's arithmetic.
-enum class Holds : std::uint8_t { Anything, Numbers };
+// What the cells of a data range must hold for the family's arithmetic: anything; at least
+// one number; or numbers only, besides empty cells and empty texts (a text or a logical
+// value among them is refused).
+enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
 
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
 // so no exit of an engine leaves the host on manual.
@@ -76,8 +78,9 @@ class Report {
   Report& operator=(const Report&) = delete;
 
   // A data range without its label line. With Holds::Numbers a range that holds no number
-  // is refused with the bilingual message and nothing is written: nullopt then. The range
-  // counts as an input that the report may not overlap.
+  // is refused with the bilingual message and nothing is written: nullopt then; with
+  // Holds::OnlyNumbers also one that holds a text or a logical value. The range counts as an
+  // input that the report may not overlap.
   std::optional<Range> Data(const Range& range, Holds holds);
 
   // The report's first cell: A1 of a new worksheet (added after the last sheet on the first
@@ -120,6 +123,10 @@ class Report {
   // another); the sheet's earlier add-in charts go before the report's first chart there.
   platform::chart::Chart& Draw(const ChartSpec& spec, const ChartPlace& place,
                                std::span<const SeriesSpec> series = {});
+  // Removes the earlier add-in charts of `sheet` (the report's sheet when null) now, as the
+  // report's first chart there would: a report whose charts are all left out still clears
+  // the charts of the report before it.
+  void ClearCharts(platform::sheet::Worksheet* sheet = nullptr);
 
  private:
   struct PendingName {

@@ -37,6 +37,8 @@ bool isValidSheetName(std::string_view name) {
 Worksheet::Worksheet(Workbook& book, formula::SheetId id, std::string name)
     : book_(&book), id_(id), name_(std::move(name)) {
   if (id_ == formula::kNoSheet) id_ = book.application().registerSheet(this);
+  seriesSource_ = std::make_unique<chart::EvalSeriesSource>(book.application().calculator(), id_);
+  charts_.dataSource(seriesSource_.get());
   selection_ = {Area{id_, 0, 0, 0, 0}};
   activeCell_ = CellRef{id_, 0, 0};
 }

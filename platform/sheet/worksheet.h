@@ -2,11 +2,13 @@
 // A worksheet: its name, its cells, its formats and annotations, its selection.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/chart/series_text.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
@@ -118,6 +120,9 @@ class Worksheet {
   ConditionalFormatStore conditions_;
   MergeStore merges_;
   SheetGeometry geometry_;
+  // The sheet's charts read their series, names and linked titles through the formula
+  // engine, as the host's charts read their cells.
+  std::unique_ptr<chart::EvalSeriesSource> seriesSource_;
   chart::ChartObjects charts_;
   std::vector<formula::Area> selection_;
   formula::CellRef activeCell_;

@@ -27,6 +27,7 @@
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
 namespace {
@@ -53,40 +54,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.command << " " << c.lang; }
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason. Calc
-// agrees on every formula cell of the three reports, so the list is empty; a difference
-// found later is listed here with its justification, never skipped silently.
-struct KnownDifference {
-  const char* command;
-  const char* cell;  // "sheet!A1"
-  const char* why;
-};
-const std::vector<KnownDifference> kKnownDifferences = {};
-
-bool knownDifference(const std::string& command, const std::string& cell) {
-  return std::any_of(kKnownDifferences.begin(), kKnownDifferences.end(),
-                     [&](const KnownDifference& k) { return command == k.command && cell == k.cell; });
-}
-
-std::string describe(const Value& v) {
-  switch (v.type()) {
-    case platform::formula::ValueType::Empty: return "(empty)";
-    case platform::formula::ValueType::Number: {
-      std::ostringstream o;
-      o.precision(17);
-      o << v.asNumber();
-      return o.str();
-    }
-    case platform::formula::ValueType::Text: return "\"" + v.asText() + "\"";
-    case platform::formula::ValueType::Boolean: return v.asBoolean() ? "TRUE" : "FALSE";
-    case platform::formula::ValueType::Error: return std::string(platform::formula::errorText(v.asError()));
-  }
-  return {};
-}
-
-double relDiff(double a, double b) {
-  double scale = std::max(std::abs(a), std::abs(b));
-  return scale == 0 ? 0 : std::abs(a - b) / scale;
-}
+// agrees on every formula cell of the three reports, so the list is empty.
+const std::vector<test_support::KnownDifference> kKnownDifferences = {};
 
 class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
  protected:
@@ -140,62 +109,9 @@ TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
   const std::string theirs = outDir + "/out.xlsx";
   ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
 
-  std::map<std::tuple<std::string, int, int>, Value> calc;
-  for (const platform::io::FormulaResult& r : platform::io::readFormulaResults(theirs))
-    calc[{r.sheet, r.row, r.col}] = r.value;
-
-  // Our values: the saved report read back and recalculated by our engine.
-  platform::sheet::Application app;
-  platform::sheet::Workbook& book = platform::io::openWorkbook(app, ours);
-  int compared = 0;
-  for (const auto& ws : book.sheetList()) {
-    std::int32_t r1, c1, r2, c2;
-    if (!ws->cellStore().usedBounds(r1, c1, r2, c2)) continue;
-    ws->cellStore().visit(platform::formula::Area{ws->id(), r1, c1, r2, c2},
-                          [&](std::int32_t row, std::int32_t col, const platform::sheet::CellView& v) {
-      if (v.kind != platform::sheet::CellKind::Formula) return true;
-      auto cell = ws->cells(row + 1, col + 1);
-      const std::string where = ws->name() + "!" + cell.address(false, false);
-      SCOPED_TRACE(std::string(c.command) + " " + where + " " + cell.formula());
-      auto it = calc.find({ws->name(), row, col});
-      if (it == calc.end()) {
-        ADD_FAILURE() << "Calc's output has no formula result";
-        return true;
-      }
-      if (knownDifference(c.command, where)) return true;
-      const Value mine = cell.value();
-      const Value& other = it->second;
-      ++compared;
-      if (mine.isNumber() && other.isNumber()) {
-        EXPECT_LE(relDiff(mine.asNumber(), other.asNumber()), 1e-9)
-            << "ours " << mine.asNumber() << " Calc " << other.asNumber();
-      } else if (mine.isError() && other.isText()) {
-        EXPECT_EQ(platform::formula::errorText(mine.asError()), other.asText());
-      } else if (mine.isError() && other.isEmpty()) {
-        // The reader reports no result for a stored error: the two agree in kind only.
-      } else if (mine == Value("") && other.isEmpty()) {
-        // Calc stores an empty text result as an empty string, which the reader reports
-        // as no result.
-      } else if (mine.isBoolean() && other.isNumber()) {
-        EXPECT_EQ(mine.asBoolean() ? 1.0 : 0.0, other.asNumber());
-      } else {
-        EXPECT_EQ(describe(mine), describe(other));
-      }
-      return true;
-    });
-  }
-  EXPECT_GE(compared, 20);
-
+  EXPECT_GE(test_support::expectCalcAgrees(ours, theirs, c.command, kKnownDifferences), 20);
   // The report's names, at both levels, and its chart objects survive Calc's round.
-  platform::sheet::Workbook& back = platform::io::openWorkbook(app, theirs);
-  std::set<std::pair<std::string, std::string>> before, after;
-  for (std::size_t i = 1; i <= book.names().count(); ++i)
-    before.insert({book.names().item(i).name(), book.names().item(i).refersTo()});
-  for (std::size_t i = 1; i <= back.names().count(); ++i)
-    after.insert({back.names().item(i).name(), back.names().item(i).refersTo()});
-  EXPECT_EQ(before, after);
-  EXPECT_EQ(platform::io::chartObjectNames(ours), c.charts);
-  EXPECT_EQ(platform::io::chartObjectNames(theirs), c.charts);
+  test_support::expectNamesAndChartsSurvive(ours, theirs, c.charts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

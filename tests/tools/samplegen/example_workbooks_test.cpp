@@ -12,6 +12,10 @@
 #include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
+#include "analyses/tests/one_sample/frmHypoEstiOneT.h"
+#include "analyses/tests/one_sample/frmHypoEstiOneZ.h"
+#include "analyses/tests/two_sample/frmHypoEstiPairedT.h"
+#include "analyses/tests/two_sample/frmHypoEstiTwoSmpT.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -58,7 +62,9 @@ std::string dataBlock(const samplegen::Example& example) {
 
 TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroundA1) {
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
-                                               "DescStatDotScale.xlsx"}));
+                                               "DescStatDotScale.xlsx", "HypoEstiOneT.xlsx",
+                                               "HypoEstiOneZ.xlsx", "HypoEstiPairedT.xlsx",
+                                               "HypoEstiTwoSmpT.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -109,6 +115,10 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStat>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescGraphSummary>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStatDotScale>(); },
+      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiOneT>(); },
+      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiOneZ>(); },
+      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiPairedT>(); },
+      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiTwoSmpT>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;

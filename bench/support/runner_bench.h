@@ -1,0 +1,242 @@
+#pragma once
+// A family's reports end to end through the headless runner, as a script would run them:
+// open the .csv, run the command with "Include formula" ticked, save the report as .xlsx.
+// Beside each, LibreOffice Calc loads the saved report with forced recalculation of every
+// formula and converts it again (`soffice --convert-to xlsx`, one child process, timed once).
+// The ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
+//
+// Each of our runs happens in a child process, so its peak memory (maximum resident set size)
+// is its own. The sample is written once into a temporary folder. Either side that runs past
+// the time limit is stopped and reported as "more than" the limit, so the ratio printed is
+// then a bound.
+//
+// Environment: TAVO_BENCH_VALUES sets another sample size (profiling); TAVO_BENCH_LIMIT the
+// time limit of one run in seconds (default 1800).
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/cli/options.h"
+#include "app/cli/runner.h"
+#include "host/Connect.h"
+#include "support/libreoffice.h"
+
+namespace bench_support {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  double seconds = -1;  // -1: the run failed
+  double peakMiB = 0;
+  bool stopped = false;  // ran past the limit; `seconds` is the limit
+};
+
+// One report of the benchmark: the command and how the runner drives it.
+struct Command {
+  std::string key;      // names the report's results and saved file
+  std::string command;  // "ShowfrmDescStat"
+  std::string select;   // "data!A1:A1000001"
+  std::vector<std::string> sets = {};  // besides "chkIncludeFormula=1"
+};
+
+inline std::map<std::string, Run>& results() {
+  static std::map<std::string, Run> r;
+  return r;
+}
+
+inline long sampleSize(long byDefault) {
+  const char* n = std::getenv("TAVO_BENCH_VALUES");
+  return n ? std::strtol(n, nullptr, 10) : byDefault;
+}
+
+inline double limitSeconds() {
+  const char* s = std::getenv("TAVO_BENCH_LIMIT");
+  return s ? std::strtod(s, nullptr) : 1800.0;
+}
+
+// Waits for child `pid` (the leader of its own process group when `group`) until the limit;
+// past it, kills the child (or its whole group) and says so.
+inline bool waitWithin(pid_t pid, bool group, int& status, struct rusage& usage) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds());
+  for (;;) {
+    pid_t done = wait4(pid, &status, WNOHANG, &usage);
+    if (done == pid) return true;
+    if (done < 0) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(group ? -pid : pid, SIGKILL);
+      wait4(pid, &status, 0, &usage);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// The benchmark's folder, with an add-in folder and the sample `write` writes once into
+// data.csv.
+inline fs::path prepare(const std::string& name, const std::function<void(std::ostream&)>& write) {
+  static const fs::path dir = [&] {
+    fs::path d = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::create_directories(d / "addin");
+    std::ofstream(d / "addin" / "Hand.cur") << "x";
+    std::ofstream out(d / "data.csv");
+    write(out);
+    return d;
+  }();
+  return dir;
+}
+
+// Runs `work` in a child; the child's own wall time of `work` and its peak memory.
+inline Run inChild(const std::function<bool()>& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    auto t0 = std::chrono::steady_clock::now();
+    double s = work() ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
+    if (write(fds[1], &s, sizeof s) != sizeof s) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  Run run;
+  int status = 0;
+  struct rusage usage {};
+  if (waitWithin(pid, false, status, usage)) {
+    if (read(fds[0], &run.seconds, sizeof run.seconds) != sizeof run.seconds) run.seconds = -1;
+  } else {
+    run.seconds = limitSeconds();
+    run.stopped = true;
+  }
+  close(fds[0]);
+  run.peakMiB = usage.ru_maxrss / 1024.0;
+  return run;
+}
+
+// One run of the runner with the add-in in process: open, select, command, save.
+inline bool runReport(const fs::path& dir, const Command& c, const fs::path& saveAs) {
+  std::vector<std::string> args = {"--open",    (dir / "data.csv").string(), "--select", c.select, "--command",
+                                   c.command,   "--set", "chkIncludeFormula=1"};
+  for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
+  args.insert(args.end(), {"--save", saveAs.string()});
+  std::ostringstream out, err;
+  TavoxStat::Connect connect;
+  app::cli::RunnerServices services;
+  services.addinFolder = dir / "addin";
+  services.addIn = &connect;
+  services.out = &out;
+  services.err = &err;
+  int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
+  if (status != 0) std::fprintf(stderr, "%s failed:\n%s%s\n", c.key.c_str(), out.str().c_str(), err.str().c_str());
+  return status == 0;
+}
+
+inline void report(benchmark::State& state, const std::string& key, const Run& run) {
+  if (run.seconds < 0) {
+    state.SkipWithError("the run failed");
+    return;
+  }
+  state.SetIterationTime(run.seconds);
+  if (run.peakMiB > 0) state.counters["peak_MiB"] = run.peakMiB;
+  if (run.stopped) state.SetLabel("stopped at the time limit");
+  results()[key] = run;
+}
+
+// Our run of the report, saved as <key>.xlsx in `dir`.
+inline void ours(benchmark::State& state, const fs::path& dir, const Command& c) {
+  for (auto _ : state) report(state, c.key, inChild([&] { return runReport(dir, c, dir / (c.key + ".xlsx")); }));
+}
+
+// Calc loading our saved report, recalculating every formula and writing it out again: one
+// soffice child in a process group of its own, so the limit stops all of it.
+inline Run convertOnce(const std::string& soffice, const fs::path& dir, const fs::path& saved) {
+  std::vector<std::string> args =
+      test_support::calcConvertCommand(soffice, dir / "calc", saved.string(), (dir / "calc").string());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid;
+  int spawned = posix_spawn(&pid, soffice.c_str(), nullptr, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  Run run;
+  if (spawned != 0) return run;
+  int status = 0;
+  struct rusage usage {};
+  if (!waitWithin(pid, true, status, usage)) {
+    run.seconds = limitSeconds();
+    run.stopped = true;
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  return run;
+}
+
+inline void libreOffice(benchmark::State& state, const fs::path& dir, const Command& c) {
+  const std::string soffice = test_support::findSoffice();
+  const fs::path saved = dir / (c.key + ".xlsx");
+  if (soffice.empty() || !fs::exists(saved)) {
+    state.SkipWithError(soffice.empty() ? "soffice is not installed" : "our run saved no report");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  for (auto _ : state) report(state, "calc-" + c.key, convertOnce(soffice, dir, saved));
+}
+
+// Registers ours and Calc's benchmark of each command, in that order.
+inline void registerCommands(const fs::path& dir, const std::vector<Command>& commands) {
+  for (const Command& c : commands) {
+    benchmark::RegisterBenchmark(("Ours/" + c.key).c_str(), [dir, c](benchmark::State& s) { ours(s, dir, c); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Calc/" + c.key).c_str(), [dir, c](benchmark::State& s) { libreOffice(s, dir, c); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// Prints ours against Calc for each command.
+inline void printRatios(const std::vector<Command>& commands) {
+  std::printf("time limit %.0f s per run\n", limitSeconds());
+  for (const Command& cmd : commands) {
+    auto a = results().find(cmd.key), b = results().find("calc-" + cmd.key);
+    if (a == results().end() || a->second.seconds <= 0) continue;
+    if (b == results().end()) {
+      std::printf("%-24s ours %s%.2f s (peak %.0f MiB), no Calc run to compare\n", cmd.key.c_str(),
+                  a->second.stopped ? ">" : "", a->second.seconds, a->second.peakMiB);
+      continue;
+    }
+    const Run& o = a->second;
+    const Run& c = b->second;
+    // A stopped side makes the ratio a bound: at least when Calc stopped, at most when we did.
+    const char* bound = o.stopped && c.stopped ? "?" : c.stopped ? ">=" : o.stopped ? "<=" : "";
+    std::printf("%-24s ours %s%.2f s (peak %.0f MiB), Calc %s%.2f s: Calc / ours %s%.1fx (goal >= 10x)\n",
+                cmd.key.c_str(), o.stopped ? ">" : "", o.seconds, o.peakMiB, c.stopped ? ">" : "", c.seconds, bound,
+                c.seconds / o.seconds);
+  }
+}
+
+}  // namespace bench_support
