@@ -8,6 +8,7 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/number_text.h"
 
@@ -101,22 +102,6 @@ void growShape(const Operand& op, std::int32_t& rows, std::int32_t& cols) {
   }
 }
 
-// Values of one area as an array, empty cells Empty.
-Array areaValues(const Area& a, EvalContext& ctx) {
-  Array out(a.rows(), a.cols());
-  struct Fill final : CellVisitor {
-    Array& out;
-    const Area& a;
-    Fill(Array& o, const Area& ar) : out(o), a(ar) {}
-    bool cell(std::int32_t r, std::int32_t c, const Value& v) override {
-      if (a.contains(r, c)) out.at(r - a.row1, c - a.col1) = v;
-      return true;
-    }
-  } fill(out, a);
-  ctx.visitArea(a, fill);
-  return out;
-}
-
 Value implicitIntersection(const Reference& ref, EvalContext& ctx, const CellRef& caller) {
   if (ref.areas.size() != 1) return Value(ErrorCode::Value);
   const Area& a = ref.areas[0];
@@ -131,7 +116,7 @@ Value implicitIntersection(const Reference& ref, EvalContext& ctx, const CellRef
 }
 
 // Numbers of a list argument ('N' or 'A'); false with the error met.
-struct NumberCollector final : CellVisitor {
+struct NumberCollector {
   std::vector<double>& out;
   bool countA;
   ErrorCode error = ErrorCode::Value;
@@ -148,10 +133,14 @@ struct NumberCollector final : CellVisitor {
     }
     return true;
   }
-  bool cell(std::int32_t, std::int32_t, const Value& v) override { return take(v); }
-  bool numbers(std::int32_t, std::int32_t, const double* values, std::size_t n) override {
-    out.insert(out.end(), values, values + n);
-    return true;
+  // The numbers of one area, read where the sheet keeps them.
+  bool takeArea(const Area& a, EvalContext& ctx) {
+    return visitAreaCells(
+        a, ctx, [&](std::int64_t, const Value& v) { return take(v); },
+        [&](std::int64_t, const double* values, std::size_t n) {
+          out.insert(out.end(), values, values + n);
+          return true;
+        });
   }
 };
 
@@ -264,37 +253,35 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
 // The numbers of one area, blanks 0 and logicals 0/1 as arithmetic reads them; `ok` false when
 // a cell holds text or an error (the general path decides what those give). Cells arrive row by
 // row, so the buffer grows at its end and is never cleared first.
-struct DenseFill final : CellVisitor {
+struct DenseFill {
   const Area& area;
   std::vector<double>& out;
   bool ok = true;
   DenseFill(const Area& a, std::vector<double>& o) : area(a), out(o) {
     out.reserve(static_cast<std::size_t>(a.count()));
   }
-  // Pads blanks up to cell (r, c); false when the cell lies behind what is filled already.
-  bool reach(std::int32_t r, std::int32_t c) {
-    const std::size_t i = static_cast<std::size_t>(r - area.row1) * area.cols() + (c - area.col1);
-    if (i < out.size()) return false;
-    out.resize(i, 0.0);
+  // Pads blanks up to position i; false when i lies behind what is filled already.
+  bool reach(std::int64_t i) {
+    if (static_cast<std::size_t>(i) < out.size()) return false;
+    out.resize(static_cast<std::size_t>(i), 0.0);
     return true;
   }
-  bool cell(std::int32_t r, std::int32_t c, const Value& v) override {
-    if (!area.contains(r, c)) return true;
-    if (!reach(r, c)) ok = false;
-    else if (v.isNumber()) out.push_back(v.asNumber());
-    else if (v.isBoolean()) out.push_back(v.asBoolean() ? 1 : 0);
-    else if (v.isEmpty()) out.push_back(0);
-    else ok = false;
-    return ok;
-  }
-  bool numbers(std::int32_t row, std::int32_t col, const double* values, std::size_t n) override {
-    if (!area.contains(row, col) || !area.contains(row + static_cast<std::int32_t>(n) - 1, col))
-      return CellVisitor::numbers(row, col, values, n);
-    if (!reach(row, col)) return ok = false;
-    out.insert(out.end(), values, values + n);
-    return true;
-  }
-  bool finish() {
+  bool fill(EvalContext& ctx) {
+    visitAreaCells(
+        area, ctx,
+        [&](std::int64_t i, const Value& v) {
+          if (!reach(i)) ok = false;
+          else if (v.isNumber()) out.push_back(v.asNumber());
+          else if (v.isBoolean()) out.push_back(v.asBoolean() ? 1 : 0);
+          else if (v.isEmpty()) out.push_back(0);
+          else ok = false;
+          return ok;
+        },
+        [&](std::int64_t i, const double* values, std::size_t n) {
+          if (!reach(i)) return ok = false;
+          out.insert(out.end(), values, values + n);
+          return true;
+        });
     if (ok) out.resize(static_cast<std::size_t>(area.count()), 0.0);
     return ok;
   }
@@ -552,9 +539,7 @@ class Evaluator {
       if (r.areas.size() == 1 && r.areas[0].count() > 1 && r.areas[0].count() <= kMaxArrayCells) {
         const Area& a = r.areas[0];
         std::vector<double> v = takeBuffer();
-        DenseFill fill(a, v);
-        ctx_.visitArea(a, fill);
-        if (!fill.finish()) {
+        if (!DenseFill(a, v).fill(ctx_)) {
           giveBack(v);
           return false;
         }
@@ -741,7 +726,7 @@ class Evaluator {
         if (!c.take(v)) break;
     } else {
       for (const Area& a : op.reference().areas)
-        if (!ctx_.visitArea(a, c)) break;
+        if (!c.takeArea(a, ctx_)) break;
     }
     error = c.error;
     return !c.failed;
@@ -867,6 +852,16 @@ const CellRef& Args::caller() const { return ev_.caller(); }
 bool Args::arrayContext() const { return ev_.arrayContext(); }
 
 }  // namespace
+
+Array areaValues(const Area& a, EvalContext& ctx) {
+  Array out(a.rows(), a.cols());
+  std::vector<Value>& values = out.values();
+  visitAreaCells(a, ctx, [&](std::int64_t i, const Value& v) {
+    values[static_cast<std::size_t>(i)] = v;
+    return true;
+  });
+  return out;
+}
 
 bool coerceToNumber(const Value& v, double& out, ErrorCode& error) {
   switch (v.type()) {
