@@ -2,8 +2,15 @@
 // through the headless runner as a script would run them: open the .csv, run the command
 // with "Include formula" ticked, save the report as .xlsx. Beside each, LibreOffice Calc
 // loads the saved report with forced recalculation of every formula and converts it again
-// (`soffice --convert-to xlsx`, one child process, timed once). The ratio Calc / ours is
-// printed at the end; the goal is ours at least 10 times faster.
+// (`soffice --convert-to xlsx`, one child process, timed once), and the floor, a plain C++
+// program (bench_floor) that reads the .csv, computes what the report shows and writes it as
+// numbers. The ratios Calc / ours (goal at least 10) and ours / floor (goal at most 3) are
+// printed at the end.
+//
+// A control-chart-shaped workload runs beside them, the shape every later family writes:
+// 10^5 subgroup rows of five numbers, five formula columns over each row's own cells (mean,
+// range) and over the whole block (centre line and limits), written through the object model
+// as an engine writes it (the first row, then one paste down), saved as .xlsx.
 //
 // Each of our runs happens in a child process, so its peak memory (maximum resident set
 // size) is its own. The sample (fixed seed) is written once into a temporary folder.
@@ -37,6 +44,8 @@
 #include "app/cli/options.h"
 #include "app/cli/runner.h"
 #include "host/Connect.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
 #include "support/libreoffice.h"
 
 namespace {
@@ -165,11 +174,10 @@ void ours(benchmark::State& state, const std::string& command) {
     report(state, command, inChild([&] { return runReport(command, benchDir() / (command + ".xlsx")); }));
 }
 
-// Calc loading our saved report, recalculating every formula and writing it out again: one
-// soffice child in a process group of its own, so the limit stops all of it.
-Run convertOnce(const std::string& soffice, const fs::path& saved) {
-  std::vector<std::string> args = test_support::calcConvertCommand(
-      soffice, benchDir() / "calc", saved.string(), (benchDir() / "calc").string());
+// Runs `command` (program path first) as a child in a process group of its own, so the limit
+// stops all of it; its wall time and peak memory.
+Run spawnTimed(const std::vector<std::string>& command) {
+  std::vector<std::string> args = command;
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -179,7 +187,7 @@ Run convertOnce(const std::string& soffice, const fs::path& saved) {
   posix_spawnattr_setpgroup(&attr, 0);
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid;
-  int spawned = posix_spawn(&pid, soffice.c_str(), nullptr, &attr, argv.data(), environ);
+  int spawned = posix_spawn(&pid, args.front().c_str(), nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   Run run;
   if (spawned != 0) return run;
@@ -190,8 +198,16 @@ Run convertOnce(const std::string& soffice, const fs::path& saved) {
     run.stopped = true;
   } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    run.peakMiB = usage.ru_maxrss / 1024.0;
   }
   return run;
+}
+
+// Calc loading our saved report, recalculating every formula and writing it out again.
+Run convertOnce(const std::string& soffice, const fs::path& saved) {
+  std::vector<std::string> args = test_support::calcConvertCommand(
+      soffice, benchDir() / "calc", saved.string(), (benchDir() / "calc").string());
+  return spawnTimed(args);
 }
 
 void libreOffice(benchmark::State& state, const std::string& command) {
@@ -206,15 +222,79 @@ void libreOffice(benchmark::State& state, const std::string& command) {
   for (auto _ : state) report(state, "calc-" + command, convertOnce(soffice, saved));
 }
 
+// The floor program sits beside this one in the build.
+fs::path floorProgram() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path() / "bench_floor";
+}
+
+void floorRun(benchmark::State& state, const std::string& command, const std::string& kind) {
+  sampleCsv();
+  const fs::path program = floorProgram();
+  if (!fs::exists(program)) {
+    state.SkipWithError("bench_floor is not built");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  for (auto _ : state)
+    report(state, "floor-" + command,
+           spawnTimed({program.string(), kind, sampleCsv().string(), (benchDir() / ("floor-" + kind + ".xlsx")).string()}));
+}
+
+constexpr long kSubgroups = 100000;
+
+// The control-chart block, written as an engine writes it, calculated and saved.
+bool controlChart(const fs::path& saveAs) {
+  namespace sh = platform::sheet;
+  using platform::formula::Value;
+  sh::Application app;
+  sh::Workbook& book = app.workbooks().add();
+  sh::Worksheet& ws = book.worksheets().item(1);
+  app.setCalculation(sh::xlCalculationManual);
+  std::mt19937_64 rng(20261218);
+  std::normal_distribution<double> normal(50.0, 5.0);
+  const char* heads[] = {"X1", "X2", "X3", "X4", "X5", "Mean", "Range", "CL", "UCL", "LCL"};
+  for (int c = 0; c < 10; ++c) ws.cells(1, c + 1).setValue(Value(heads[c]));
+  for (long r = 0; r < kSubgroups; ++r)
+    for (int c = 0; c < 5; ++c) ws.cellStore().setNumber(static_cast<std::int32_t>(r + 1), c, std::round(normal(rng) * 100) / 100);
+  const std::string last = std::to_string(kSubgroups + 1);
+  ws.range("F2").setFormula("=AVERAGE(A2:E2)");
+  ws.range("G2").setFormula("=MAX(A2:E2)-MIN(A2:E2)");
+  ws.range("H2").setFormula("=AVERAGE($F$2:$F$" + last + ")");
+  ws.range("I2").setFormula("=H2+0.577*AVERAGE($G$2:$G$" + last + ")");
+  ws.range("J2").setFormula("=H2-0.577*AVERAGE($G$2:$G$" + last + ")");
+  ws.range("F2:J2").copy();
+  ws.range("F3:J" + last).pasteSpecial(sh::xlPasteAll);
+  app.setCutCopyMode(0);
+  app.setCalculation(sh::xlCalculationAutomatic);
+  platform::io::saveXlsx(book, saveAs.string());
+  return true;
+}
+
+void BM_OursControlChart(benchmark::State& state) {
+  for (auto _ : state)
+    report(state, "ControlChart", inChild([&] { return controlChart(benchDir() / "ControlChart.xlsx"); }));
+}
+
+void BM_CalcControlChart(benchmark::State& state) { libreOffice(state, "ControlChart"); }
+
 void BM_OursDescStat(benchmark::State& state) { ours(state, "ShowfrmDescStat"); }
+void BM_FloorDescStat(benchmark::State& state) { floorRun(state, "ShowfrmDescStat", "desc"); }
+void BM_FloorGraphSummary(benchmark::State& state) { floorRun(state, "ShowfrmDescGraphSummary", "graph"); }
 void BM_CalcDescStat(benchmark::State& state) { libreOffice(state, "ShowfrmDescStat"); }
 void BM_OursGraphSummary(benchmark::State& state) { ours(state, "ShowfrmDescGraphSummary"); }
 void BM_CalcGraphSummary(benchmark::State& state) { libreOffice(state, "ShowfrmDescGraphSummary"); }
 
 BENCHMARK(BM_OursDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursControlChart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcControlChart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -222,22 +302,24 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("%ld values, time limit %.0f s per run\n", sampleSize(), limitSeconds());
-  for (const char* command : {"ShowfrmDescStat", "ShowfrmDescGraphSummary"}) {
-    auto a = results.find(command), b = results.find(std::string("calc-") + command);
+  std::printf("%ld values (control chart: %ld subgroups of 5), time limit %.0f s per run\n", sampleSize(),
+              kSubgroups, limitSeconds());
+  for (const char* command : {"ShowfrmDescStat", "ShowfrmDescGraphSummary", "ControlChart"}) {
+    auto a = results.find(command);
     if (a == results.end() || a->second.seconds <= 0) continue;
-    if (b == results.end()) {
-      std::printf("%-24s ours %s%.2f s (peak %.0f MiB), no Calc run to compare\n", command,
-                  a->second.stopped ? ">" : "", a->second.seconds, a->second.peakMiB);
-      continue;
-    }
     const Run& o = a->second;
-    const Run& c = b->second;
-    // A stopped side makes the ratio a bound: at least when Calc stopped, at most when we did.
-    const char* bound = o.stopped && c.stopped ? "?" : c.stopped ? ">=" : o.stopped ? "<=" : "";
-    std::printf("%-24s ours %s%.2f s (peak %.0f MiB), Calc %s%.2f s: Calc / ours %s%.1fx (goal >= 10x)\n",
-                command, o.stopped ? ">" : "", o.seconds, o.peakMiB, c.stopped ? ">" : "", c.seconds,
-                bound, c.seconds / o.seconds);
+    std::printf("%-24s ours %s%.2f s (peak %.0f MiB)", command, o.stopped ? ">" : "", o.seconds, o.peakMiB);
+    if (auto b = results.find(std::string("calc-") + command); b != results.end()) {
+      // A stopped side makes the ratio a bound: at least when Calc stopped, at most when we did.
+      const Run& c = b->second;
+      const char* bound = o.stopped && c.stopped ? "?" : c.stopped ? ">=" : o.stopped ? "<=" : "";
+      std::printf(", Calc %s%.2f s: Calc / ours %s%.1fx (goal >= 10x)", c.stopped ? ">" : "", c.seconds, bound,
+                  c.seconds / o.seconds);
+    }
+    if (auto f = results.find(std::string("floor-") + command); f != results.end() && f->second.seconds > 0)
+      std::printf(", floor %.2f s (peak %.0f MiB): ours / floor %s%.1fx (goal <= 3x)", f->second.seconds,
+                  f->second.peakMiB, o.stopped ? ">=" : "", o.seconds / f->second.seconds);
+    std::printf("\n");
   }
   fs::remove_all(benchDir());
   return 0;

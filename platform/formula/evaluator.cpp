@@ -11,6 +11,7 @@
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/number_text.h"
+#include "platform/formula/shared_results.h"
 
 namespace platform::formula {
 namespace {
@@ -362,7 +363,7 @@ class Evaluator {
         return unary(n);
       case NodeKind::Percent: return denseOn() ? numeric(i) : percent(n);
       case NodeKind::Binary: return denseOn() && isArithmetic(n.op) ? numeric(i) : binary(n);
-      case NodeKind::Call: return repeatsCalls() ? memoCall(i) : call(n);
+      case NodeKind::Call: return callNode(i);
       default: return literal(n);
     }
   }
@@ -415,31 +416,6 @@ class Evaluator {
     return repeats_ == 1;
   }
 
-  // Same subtrees, written alike (the parsed form, not the text); false beyond a small depth.
-  bool sameTree(std::int32_t i, std::int32_t j, int depth) const {
-    if (i == j) return true;
-    if (depth > kMaxMemoDepth) return false;
-    const Node& a = f_.node(i);
-    const Node& b = f_.node(j);
-    if (a.kind != b.kind || a.op != b.op || a.fn != b.fn || a.kids.size() != b.kids.size())
-      return false;
-    switch (a.kind) {
-      case NodeKind::Number:
-        if (!(a.number == b.number)) return false;
-        break;
-      case NodeKind::Text: if (a.text != b.text) return false; break;
-      case NodeKind::Boolean: if (a.boolean != b.boolean) return false; break;
-      case NodeKind::Error: if (a.error != b.error) return false; break;
-      case NodeKind::Ref: if (a.sheet != b.sheet || !(a.ref == b.ref)) return false; break;
-      case NodeKind::ArrayConst: if (!(a.array == b.array)) return false; break;
-      case NodeKind::Name: return false;
-      default: break;
-    }
-    for (std::size_t k = 0; k < a.kids.size(); ++k)
-      if (!sameTree(a.kids[k], b.kids[k], depth + 1)) return false;
-    return true;
-  }
-
   // True when the subtree at i may be kept: no volatile call, no name, not too deep.
   bool pure(std::int32_t i, int depth) const {
     if (depth > kMaxMemoDepth) return false;
@@ -453,7 +429,7 @@ class Evaluator {
 
   Operand memoCall(std::int32_t i) {
     for (const auto& [node, result] : memo_)
-      if (sameTree(i, node, 0)) return result;
+      if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
     Operand r = call(f_.node(i));
     if (!r.isArray() && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
     return r;
@@ -636,9 +612,26 @@ class Evaluator {
   }
 
   [[gnu::noinline]] Operand binary(const Node& n) {
-    Operand a = eval(n.kids[0]);
-    Operand b = eval(n.kids[1]);
+    if (n.op == Op::Range || n.op == Op::Union || n.op == Op::Intersect)
+      return referenceOperator(n.op, eval(n.kids[0]), eval(n.kids[1]));
+    Operand a = scalarEval(n.kids[0]);
+    Operand b = scalarEval(n.kids[1]);
     return combine(n.op, std::move(a), std::move(b));
+  }
+
+  // Node i as a scalar reads it: a reference to one cell goes straight to the cell's value.
+  Operand scalarEval(std::int32_t i) {
+    const Node* n = &f_.node(i);
+    while (n->kind == NodeKind::Paren) n = &f_.node(n->kids[0]);
+    if (n->kind != NodeKind::Ref || n->ref.shape != RefShape::Cell) return eval(i);
+    const SheetId sheet = n->sheet == kCallerSheet ? caller_.sheet : n->sheet;
+    if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
+    const RefCoord& r = n->ref.row1;
+    const RefCoord& c = n->ref.col1;
+    const std::int32_t row = r.absolute ? r.value : caller_.row + r.value;
+    const std::int32_t col = c.absolute ? c.value : caller_.col + c.value;
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols) return Operand(ErrorCode::Ref);
+    return Operand(ctx_.cellValue(CellRef{sheet, row, col}));
   }
 
   [[gnu::noinline]] Operand combine(Op op, Operand a, Operand b) {
@@ -732,6 +725,56 @@ class Evaluator {
     return !c.failed;
   }
 
+  // True when node n gives the same in every cell here (see SharedResults).
+  bool sameEverywhere(const Node& n) const { return n.free & (array_ ? kFreeInArray : kFreeInCell); }
+
+  // A call node: a result kept from another cell when it is the same everywhere.
+  [[gnu::noinline]] Operand callNode(std::int32_t i) {
+    const Node& n = f_.node(i);
+    SharedResults* shared = sameEverywhere(n) ? ctx_.sharedResults() : nullptr;
+    if (shared)
+      if (const Operand* kept = shared->findResult(f_, i, caller_.sheet, array_)) return *kept;
+    const std::uint64_t circular = shared ? shared->circularCount() : 0;
+    Operand r = repeatsCalls() ? memoCall(i) : call(n);
+    if (shared && shared->circularCount() == circular && (r.isValue() || r.isReference()))
+      shared->keepResult(f_, i, caller_.sheet, array_, r);
+    return r;
+  }
+
+  // The numbers of list argument `node` (kind N or A) appended to `out`; false with the error
+  // met. A call that is the same in every cell keeps its numbers for the next cell.
+  bool listNumbers(std::int32_t node, ArgKind kind, std::vector<double>& out, ErrorCode& error) {
+    const Node& arg = f_.node(node);
+    const char list = static_cast<char>(kind);
+    SharedResults* shared =
+        arg.kind == NodeKind::Call && sameEverywhere(arg) ? ctx_.sharedResults() : nullptr;
+    if (shared) {
+      if (const std::vector<double>* kept = shared->findNumbers(f_, node, caller_.sheet, array_, list)) {
+        out.insert(out.end(), kept->begin(), kept->end());
+        return true;
+      }
+    }
+    const std::uint64_t circular = shared ? shared->circularCount() : 0;
+    const std::size_t before = out.size();
+    if (denseOn()) {
+      // Arithmetic over a range hands its numbers over as they are.
+      Mixed m = mixed(node, 0);
+      if (auto* d = std::get_if<Dense>(&m)) {
+        if (d->isScalar()) out.push_back(d->scalar);
+        else if (out.empty()) std::swap(out, d->v);
+        else out.insert(out.end(), d->v.begin(), d->v.end());
+      } else if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, out, error)) {
+        return false;
+      }
+    } else if (!collectNumbers(eval(node), kind == ArgKind::NumbersA, out, error)) {
+      return false;
+    }
+    if (shared && shared->circularCount() == circular)
+      shared->keepNumbers(f_, node, caller_.sheet, array_, list,
+                          std::vector<double>(out.begin() + static_cast<std::ptrdiff_t>(before), out.end()));
+    return true;
+  }
+
   [[gnu::noinline]] Operand call(const Node& n) {
     const FunctionSpec* fn = n.fn;
     if (!fn) return Operand(ErrorCode::Name);
@@ -761,21 +804,13 @@ class Evaluator {
         continue;
       }
       ErrorCode error = ErrorCode::Value;
-      if (kind == ArgKind::Numbers || kind == ArgKind::NumbersA) s.nums = takeBuffer();
-      if (denseOn() && (kind == ArgKind::Numbers || kind == ArgKind::NumbersA)) {
-        // Arithmetic over a range hands its numbers over as they are.
-        Mixed m = mixed(n.kids[i], 0);
-        if (auto* d = std::get_if<Dense>(&m)) {
-          if (d->isScalar()) s.nums.push_back(d->scalar);
-          else if (s.nums.empty()) std::swap(s.nums, d->v);
-          else s.nums.insert(s.nums.end(), d->v.begin(), d->v.end());
-          continue;
-        }
-        if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, s.nums, error))
-          return Operand(error);
+      if (kind == ArgKind::Numbers || kind == ArgKind::NumbersA) {
+        s.nums = takeBuffer();
+        if (!listNumbers(n.kids[i], kind, s.nums, error)) return Operand(error);
         continue;
       }
-      Operand op = eval(n.kids[i]);
+      const bool scalar = kind != ArgKind::Reference && kind != ArgKind::Array;
+      Operand op = scalar ? scalarEval(n.kids[i]) : eval(n.kids[i]);
       switch (kind) {
         case ArgKind::Reference:
           if (op.isError()) return op;
@@ -784,10 +819,6 @@ class Evaluator {
           break;
         case ArgKind::Array:
           s.op = std::move(op);
-          break;
-        case ArgKind::Numbers:
-        case ArgKind::NumbersA:
-          if (!collectNumbers(op, kind == ArgKind::NumbersA, s.nums, error)) return Operand(error);
           break;
         default: {
           op = scalarOperand(std::move(op));

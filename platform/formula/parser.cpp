@@ -324,6 +324,7 @@ FormulaPtr parseFormula(std::string_view text, const SheetResolver& sheets, Cell
   if (!text.empty() && text[0] == '=') text.remove_prefix(1);
   auto f = std::make_shared<Formula>();
   f->root = Parser(lexFormula(text, dialect, origin), *f, sheets, origin, false).run();
+  analyseFormula(*f);
   return f;
 }
 
@@ -332,6 +333,7 @@ FormulaPtr parseNameFormula(std::string_view text, const SheetResolver& sheets, 
   if (!text.empty() && text[0] == '=') text.remove_prefix(1);
   auto f = std::make_shared<Formula>();
   f->root = Parser(lexFormula(text, dialect, origin), *f, sheets, origin, true).run();
+  analyseFormula(*f);
   return f;
 }
 
