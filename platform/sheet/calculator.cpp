@@ -90,12 +90,6 @@ Calculator::~Calculator() = default;
 
 Worksheet* Calculator::sheet(SheetId id) const { return app_.sheetById(id); }
 
-std::size_t Calculator::ItemHash::operator()(const Item& i) const {
-  return std::hash<std::uint64_t>()(i.unit * 0x9E3779B97F4A7C15ull ^
-                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(i.first)) << 32 |
-                                     static_cast<std::uint32_t>(i.last)));
-}
-
 Area Calculator::Unit::output() const {
   if (array) return array->area;
   return Area{sheet, row1, col, row2, col};
@@ -564,34 +558,80 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
   }
 }
 
+namespace {
+// The rows of each unit already taken up by one walk, as sorted disjoint intervals: a block
+// reached again through a neighbour that reads it a row further down adds only the new rows.
+class Scheduled {
+ public:
+  // The parts of item's rows not taken up before, now taken up.
+  std::vector<Dependent> take(const Dependent& item) {
+    std::vector<std::pair<std::int32_t, std::int32_t>>& spans = units_[item.unit];
+    std::vector<Dependent> fresh;
+    std::int32_t from = item.first;
+    for (const auto& [lo, hi] : spans) {
+      if (hi < from) continue;
+      if (lo > item.last) break;
+      if (lo > from) fresh.push_back({item.unit, from, lo - 1});
+      from = std::max(from, hi + 1);
+      if (from > item.last) break;
+    }
+    if (from <= item.last) fresh.push_back({item.unit, from, item.last});
+    for (const Dependent& d : fresh) add(spans, d.first, d.last);
+    return fresh;
+  }
+
+ private:
+  static void add(std::vector<std::pair<std::int32_t, std::int32_t>>& spans, std::int32_t lo, std::int32_t hi) {
+    auto it = std::lower_bound(spans.begin(), spans.end(), std::make_pair(lo, hi));
+    it = spans.insert(it, {lo, hi});
+    // Join with touching neighbours.
+    if (it != spans.begin() && std::prev(it)->second + 1 >= it->first) {
+      std::prev(it)->second = std::max(std::prev(it)->second, it->second);
+      it = std::prev(spans.erase(it));
+    }
+    while (std::next(it) != spans.end() && it->second + 1 >= std::next(it)->first) {
+      it->second = std::max(it->second, std::next(it)->second);
+      spans.erase(std::next(it));
+    }
+  }
+  std::unordered_map<CellKey, std::vector<std::pair<std::int32_t, std::int32_t>>> units_;
+};
+}  // namespace
+
 void Calculator::computeInOrder(const std::vector<Item>& roots) {
   // Post-order walk over dirty precedents with an explicit stack: cells are computed after
-  // every dirty cell they read. Cells met again on the way (a cycle) are left to compute().
+  // every dirty cell they read. Cells met again on the way (a cycle) are left to compute(),
+  // which computes what a cell reads when it reads it.
   struct Frame {
     Item item;
     std::vector<Item> next;
     std::size_t at = 0;
   };
-  std::unordered_set<Item, ItemHash, ItemEqual> seen;
+  Scheduled scheduled;
   std::vector<Frame> stack;
+  auto push = [&](const Item& item) {
+    for (const Item& part : scheduled.take(item)) {
+      if (!hasDirtyCells(part)) continue;
+      stack.push_back({part, {}});
+      dirtyPrecedents(part, stack.back().next);
+    }
+  };
   for (const Item& root : roots) {
-    if (!seen.insert(root).second || !hasDirtyCells(root)) continue;
-    stack.push_back({root, {}});
-    dirtyPrecedents(root, stack.back().next);
+    push(root);
     while (!stack.empty()) {
       Frame& f = stack.back();
       if (f.at < f.next.size()) {
-        const Item p = f.next[f.at++];
-        if (!seen.insert(p).second || !hasDirtyCells(p)) continue;
-        Frame child{p, {}};
-        dirtyPrecedents(p, child.next);
-        stack.push_back(std::move(child));
+        const Item next = f.next[f.at++];
+        push(next);
         continue;
       }
       const Item item = f.item;
       stack.pop_back();
       compute(item);
     }
+    // Rows taken up by another walk before this root came are computed by now, but cells a
+    // cycle left behind are done here.
+    compute(root);
   }
 }
 

@@ -102,14 +102,7 @@ class Calculator final : public formula::EvalContext {
     formula::Area output() const;
   };
   using Item = Dependent;  // rows first..last of a unit
-  struct ItemHash {
-    std::size_t operator()(const Item& i) const;
-  };
-  struct ItemEqual {
-    bool operator()(const Item& a, const Item& b) const {
-      return a.unit == b.unit && a.first == b.first && a.last == b.last;
-    }
-  };
+
   Worksheet* sheet(formula::SheetId id) const;
   // The unit whose first cell is `key`; nothing when no unit starts there any more.
   std::optional<Unit> unitAt(CellKey key) const;
