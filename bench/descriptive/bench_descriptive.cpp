@@ -120,7 +120,13 @@ Run inChild(const std::function<bool()>& work) {
   if (pid == 0) {
     close(fds[0]);
     auto t0 = std::chrono::steady_clock::now();
-    double s = work() ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
+    bool done = false;
+    try {
+      done = work();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    double s = done ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
     if (write(fds[1], &s, sizeof s) != sizeof s) _exit(2);
     _exit(0);
   }
@@ -274,6 +280,7 @@ bool controlChart(const fs::path& saveAs) {
 }
 
 void BM_OursControlChart(benchmark::State& state) {
+  fs::create_directories(benchDir());
   for (auto _ : state)
     report(state, "ControlChart", inChild([&] { return controlChart(benchDir() / "ControlChart.xlsx"); }));
 }
