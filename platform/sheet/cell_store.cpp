@@ -43,7 +43,9 @@ Value FormulaCells::shown(std::int32_t i) const {
     case ValueType::Number: return Value(x);
     case ValueType::Boolean: return Value::boolean(x != 0);
     case ValueType::Error: return Value(static_cast<formula::ErrorCode>(static_cast<int>(x)));
-    case ValueType::Text: return Value(texts_.at(i));
+    case ValueType::Text:
+      if (state_[static_cast<std::size_t>(i)] & kEmptyText) return Value(std::string());
+      return Value(texts_.at(i));
     case ValueType::Empty: return Value();
   }
   return Value();
@@ -51,18 +53,23 @@ Value FormulaCells::shown(std::int32_t i) const {
 
 void FormulaCells::store(std::size_t i, Value v) {
   const auto type = v.type();
-  if (shownType(static_cast<std::int32_t>(i)) == ValueType::Text && type != ValueType::Text)
+  const bool emptyText = type == ValueType::Text && v.asText().empty();
+  if (shownType(static_cast<std::int32_t>(i)) == ValueType::Text && !(state_[i] & kEmptyText) &&
+      (type != ValueType::Text || emptyText))
     texts_.erase(static_cast<std::int32_t>(i));
   double x = 0;
   switch (type) {
     case ValueType::Number: x = v.asNumber(); break;
     case ValueType::Boolean: x = v.asBoolean() ? 1 : 0; break;
     case ValueType::Error: x = static_cast<double>(static_cast<int>(v.asError())); break;
-    case ValueType::Text: texts_[static_cast<std::int32_t>(i)] = v.asText(); break;
+    case ValueType::Text:
+      if (!emptyText) texts_[static_cast<std::int32_t>(i)] = v.asText();
+      break;
     case ValueType::Empty: break;
   }
   numbers_[i] = x;
-  state_[i] = static_cast<std::uint8_t>((state_[i] & kDirty) | static_cast<std::uint8_t>(type));
+  state_[i] = static_cast<std::uint8_t>((state_[i] & kDirty) | static_cast<std::uint8_t>(type) |
+                                        (emptyText ? kEmptyText : 0));
 }
 
 void FormulaCells::setShown(std::int32_t i, Value v) { store(static_cast<std::size_t>(i), std::move(v)); }

@@ -132,6 +132,7 @@ class FormulaCells {
  private:
   static constexpr std::uint8_t kTypeMask = 0x07;
   static constexpr std::uint8_t kDirty = 0x08;
+  static constexpr std::uint8_t kEmptyText = 0x10;  // shows "" (kept apart from texts_)
 
   void store(std::size_t i, formula::Value v);
   // Puts cell i alone in a share of its own; returns that share's index.
@@ -140,7 +141,7 @@ class FormulaCells {
   void joinShares(std::size_t k);
 
   std::vector<double> numbers_;      // a number, 0/1 for a logical, the code of an error
-  std::vector<std::uint8_t> state_;  // ValueType of the shown value, and kDirty
+  std::vector<std::uint8_t> state_;  // ValueType of the shown value, kDirty, kEmptyText
   std::map<std::int32_t, std::string> texts_;
   std::vector<Share> shares_;
 };
