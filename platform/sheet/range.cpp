@@ -261,10 +261,9 @@ formula::Array Range::values() const {
   return out;
 }
 
-std::string Range::text() const {
-  formula::Value v = value();
-  const Area& a = areas_.front();
-  const std::string& code = worksheet().formats().at(a.row1, a.col1).numberFormat;
+namespace {
+// The text a cell shows for value `v` through its number format.
+std::string shownText(const formula::Value& v, const std::string& code) {
   switch (v.type()) {
     case formula::ValueType::Empty: return "";
     case formula::ValueType::Number: return formula::formatNumber(v.asNumber(), code);
@@ -273,6 +272,13 @@ std::string Range::text() const {
     case formula::ValueType::Error: return std::string(formula::errorText(v.asError()));
   }
   return "";
+}
+}  // namespace
+
+std::string Range::text() const {
+  formula::Value v = value();
+  const Area& a = areas_.front();
+  return shownText(v, worksheet().formats().at(a.row1, a.col1).numberFormat);
 }
 
 namespace {
@@ -616,16 +622,11 @@ void Range::autoFit() const {
   app_->ensureCalculated();
   for (const Area& a : areas_) {
     std::vector<SheetGeometry::CellText> texts;
-    std::vector<CellRef> cells;
-    ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView&) {
-      cells.push_back({sheet_, r, c});
+    ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
+      const CellFormat& f = ws.formats().at(r, c);
+      texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText});
       return true;
     });
-    for (const CellRef& c : cells) {
-      const CellFormat& f = ws.formats().at(c.row, c.col);
-      Range one(*app_, sheet_, {Area{sheet_, c.row, c.col, c.row, c.col}});
-      texts.push_back({c.row, c.col, one.text(), f.font, f.alignment.wrapText});
-    }
     if (byColumns) ws.geometry().autoFitColumns(a.col1, a.col2, texts);
     else ws.geometry().autoFitRows(a.row1, a.row2, texts);
   }
