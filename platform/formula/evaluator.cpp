@@ -841,8 +841,9 @@ class Evaluator {
     std::int32_t rows = 1, cols = 1;
     for (std::size_t i : lifted) growShape(args.slots[i].op, rows, cols);
     if (std::int64_t(rows) * cols > kMaxArrayCells) return Operand(ErrorCode::Num);
-    std::vector<Operand> arrays;
-    for (std::size_t i : lifted) arrays.push_back(args.slots[i].op);
+    // The arrays stay in their slots: a call reads only the element coerced for it.
+    std::vector<const Operand*> arrays;
+    for (std::size_t i : lifted) arrays.push_back(&args.slots[i].op);
     Array out(rows, cols);
     for (std::int32_t r = 0; r < rows; ++r)
       for (std::int32_t c = 0; c < cols; ++c) {
@@ -850,7 +851,7 @@ class Evaluator {
         for (std::size_t k = 0; k < lifted.size() && ok; ++k) {
           std::size_t i = lifted[k];
           ErrorCode error = ErrorCode::Value;
-          if (!coerceSlot(fn.kind(i), elementAt(arrays[k], r, c), args.slots[i], error)) {
+          if (!coerceSlot(fn.kind(i), elementAt(*arrays[k], r, c), args.slots[i], error)) {
             out.at(r, c) = Value(error);
             ok = false;
           }
