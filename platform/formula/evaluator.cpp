@@ -841,17 +841,26 @@ class Evaluator {
     std::int32_t rows = 1, cols = 1;
     for (std::size_t i : lifted) growShape(args.slots[i].op, rows, cols);
     if (std::int64_t(rows) * cols > kMaxArrayCells) return Operand(ErrorCode::Num);
-    // The arrays stay in their slots: a call reads only the element coerced for it.
+    // The arrays stay in their slots: a call reads only the element coerced for it. An
+    // argument array of the result's own shape takes the results in place, element by
+    // element after its element was read, so a chain such as LN(NORMDIST(...)) over a
+    // million values holds one array, not one per step.
     std::vector<const Operand*> arrays;
     for (std::size_t i : lifted) arrays.push_back(&args.slots[i].op);
-    Array out(rows, cols);
+    std::size_t reuse = lifted.size();
+    for (std::size_t k = 0; k < lifted.size() && reuse == lifted.size(); ++k) {
+      const Operand& op = *arrays[k];
+      if (op.isArray() && op.array().rows() == rows && op.array().cols() == cols) reuse = k;
+    }
+    Array out = reuse < lifted.size() ? std::move(args.slots[lifted[reuse]].op.array()) : Array(rows, cols);
     for (std::int32_t r = 0; r < rows; ++r)
       for (std::int32_t c = 0; c < cols; ++c) {
         bool ok = true;
         for (std::size_t k = 0; k < lifted.size() && ok; ++k) {
           std::size_t i = lifted[k];
           ErrorCode error = ErrorCode::Value;
-          if (!coerceSlot(fn.kind(i), elementAt(*arrays[k], r, c), args.slots[i], error)) {
+          const Value& element = k == reuse ? out.at(r, c) : elementAt(*arrays[k], r, c);
+          if (!coerceSlot(fn.kind(i), element, args.slots[i], error)) {
             out.at(r, c) = Value(error);
             ok = false;
           }

@@ -1,6 +1,7 @@
 #include "platform/sheet/range.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/formula/address.h"
 #include "platform/formula/number_format.h"
@@ -620,15 +621,27 @@ void Range::autoFit() const {
   const bool byRows = unit_ == Unit::Rows || (unit_ == Unit::Cells && wholeRows && !wholeColumns);
   if (!byColumns && !byRows) throw HostError("AutoFit method of Range class failed");
   app_->ensureCalculated();
+  // Columns are measured a part at a time: a column of a million numbers never holds a
+  // million texts at once.
+  constexpr std::size_t kPart = 1 << 16;
   for (const Area& a : areas_) {
     std::vector<SheetGeometry::CellText> texts;
+    std::map<std::int32_t, int> widest;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
       const CellFormat& f = ws.formats().at(r, c);
       texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText});
+      if (byColumns && texts.size() >= kPart) {
+        SheetGeometry::measureColumns(a.col1, a.col2, texts, widest);
+        texts.clear();
+      }
       return true;
     });
-    if (byColumns) ws.geometry().autoFitColumns(a.col1, a.col2, texts);
-    else ws.geometry().autoFitRows(a.row1, a.row2, texts);
+    if (byColumns) {
+      SheetGeometry::measureColumns(a.col1, a.col2, texts, widest);
+      ws.geometry().fitColumns(widest);
+    } else {
+      ws.geometry().autoFitRows(a.row1, a.row2, texts);
+    }
   }
 }
 
