@@ -332,6 +332,7 @@ class Args final : public CallArgs {
     static const Operand empty;
     return i < slots.size() ? slots[i].op : empty;
   }
+  Operand takeOperand(std::size_t i) override { return i < slots.size() ? std::move(slots[i].op) : Operand(); }
   Operand evaluate(std::size_t i) override;
   EvalContext& context() const override;
   const CellRef& caller() const override;
