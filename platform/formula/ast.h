@@ -61,6 +61,9 @@ struct Node {
   // hash of the subtree's parsed form.
   std::uint8_t free = 0;
   std::uint64_t hash = 0;
+  // A reference only measured, never read: the argument of ROW, COLUMN, ROWS or COLUMNS.
+  // The formula does not depend on the values of its cells.
+  bool shapeOnly = false;
 };
 
 class Formula {

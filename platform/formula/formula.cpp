@@ -14,6 +14,7 @@ Precedents formulaPrecedents(const Formula& f, CellRef origin) {
   for (const Node& n : f.nodes) {
     SheetId sheet = n.sheet == kCallerSheet ? origin.sheet : n.sheet;
     if (n.kind == NodeKind::Ref) {
+      if (n.shapeOnly) continue;  // its cells' values are never read
       CellRef at = origin;
       at.sheet = sheet;
       if (sheet == kNoSheet) continue;
@@ -69,6 +70,11 @@ bool singleCell(const RefSpec& r) {
 }
 
 // Functions whose result is the caller's own position when given no argument.
+// Functions that take a reference for its place and size alone.
+bool measuresOnly(const FunctionSpec& fn) {
+  return fn.name == "ROW" || fn.name == "COLUMN" || fn.name == "ROWS" || fn.name == "COLUMNS";
+}
+
 bool readsPosition(const Node& n) {
   return n.kids.empty() && (n.fn->name == "ROW" || n.fn->name == "COLUMN");
 }
@@ -127,6 +133,9 @@ void analyseFormula(Formula& f) {
     }
     n.free = free;
     n.hash = h;
+    if (n.kind == NodeKind::Call && n.fn && measuresOnly(*n.fn))
+      for (std::int32_t k : n.kids)
+        if (Node& kid = f.nodes[static_cast<std::size_t>(k)]; kid.kind == NodeKind::Ref) kid.shapeOnly = true;
   }
 }
 

@@ -68,6 +68,15 @@ void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, boo
     CellRef at{n.sheet == kCallerSheet ? sheet : n.sheet, 0, 0};
     if (auto a = n.ref.resolve(at)) e.reads.push_back(*a);
   }
+  for (const Area& r : e.reads) {
+    auto [it, added] = bounds_.try_emplace(r.sheet, r);
+    Area& b = it->second;
+    if (added) continue;
+    b.row1 = std::min(b.row1, r.row1);
+    b.col1 = std::min(b.col1, r.col1);
+    b.row2 = std::max(b.row2, r.row2);
+    b.col2 = std::max(b.col2, r.col2);
+  }
   keptNumbers_ += e.numbers.size();
   entries_.emplace(f.node(node).hash, std::move(e));
 }
@@ -83,6 +92,8 @@ void SharedResults::keepNumbers(const Formula& f, std::int32_t node, SheetId she
 }
 
 void SharedResults::forget(const Area& area) {
+  auto b = bounds_.find(area.sheet);
+  if (b == bounds_.end() || !meets(b->second, area)) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     const auto& reads = it->second.reads;
     if (std::any_of(reads.begin(), reads.end(), [&](const Area& r) { return meets(r, area); })) {
@@ -96,6 +107,7 @@ void SharedResults::forget(const Area& area) {
 
 void SharedResults::clear() {
   entries_.clear();
+  bounds_.clear();
   keptNumbers_ = 0;
 }
 

@@ -53,6 +53,9 @@ class SharedResults {
             std::vector<double> numbers);
 
   std::unordered_multimap<std::uint64_t, Entry> entries_;
+  // Per sheet, a rectangle holding every cell any kept result read: a change outside it
+  // forgets nothing, which is most changes.
+  std::unordered_map<SheetId, Area> bounds_;
   std::size_t keptNumbers_ = 0;
   std::uint64_t circular_ = 0;
 };

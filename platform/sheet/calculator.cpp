@@ -369,7 +369,8 @@ void Calculator::registerUnit(const Unit& u) {
   const CellRef first{u.sheet, u.row1, u.col};
   const CellRef last{u.sheet, u.row1 + p.rows - 1, u.col};
   for (const formula::Node& n : f.nodes) {
-    if (n.kind != formula::NodeKind::Ref) continue;
+    // A reference only measured (ROW(5:5)) reads no cell.
+    if (n.kind != formula::NodeKind::Ref || n.shapeOnly) continue;
     const SheetId s = n.sheet == formula::kCallerSheet ? u.sheet : n.sheet;
     if (s == formula::kNoSheet) continue;
     const CellRef top{s, first.row, first.col}, bottom{s, last.row, last.col};
