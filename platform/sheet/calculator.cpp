@@ -751,7 +751,13 @@ void Calculator::calculateSheet(SheetId id) {
 
 void Calculator::calculateArea(const Area& area) {
   metCircular_ = false;
-  shared_.forget(area);
+  // The values shown before, for a small area: when none changes, its readers stay as they are.
+  constexpr std::int64_t kCompared = 4096;
+  std::vector<Value> before;
+  Worksheet* ws = sheet(area.sheet);
+  if (ws && area.count() <= kCompared)
+    for (std::int32_t r = area.row1; r <= area.row2; ++r)
+      for (std::int32_t c = area.col1; c <= area.col2; ++c) before.push_back(ws->cellStore().get(r, c).value());
   std::vector<Item> roots;
   forEachUnit(area, [&](const Unit& u) {
     if (u.array) {
@@ -766,6 +772,15 @@ void Calculator::calculateArea(const Area& area) {
     dirty_.add(u.key);
   });
   computeInOrder(roots);
+  if (!before.empty()) {
+    std::size_t i = 0;
+    bool same = true;
+    for (std::int32_t r = area.row1; r <= area.row2 && same; ++r)
+      for (std::int32_t c = area.col1; c <= area.col2 && same; ++c)
+        same = ws->cellStore().get(r, c).value() == before[i++];
+    if (same) return;
+  }
+  shared_.forget(area);
   // Readers outside the area are now out of date; they wait for the next calculation.
   std::vector<Dependent> readers;
   deps_.dependentsOf(area, readers);
