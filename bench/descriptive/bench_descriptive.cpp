@@ -7,7 +7,8 @@
 // numbers. The ratios Calc / ours (goal at least 10) and ours / floor (goal at most 3) are
 // printed at the end.
 //
-// A control-chart-shaped workload runs beside them, the shape every later family writes:
+// Each report runs once more without saving, which tells the report's own cost from the file
+// writer's. A control-chart-shaped workload runs beside them, the shape every later family writes:
 // 10^5 subgroup rows of five numbers, five formula columns over each row's own cells (mean,
 // range) and over the whole block (centre line and limits), written through the object model
 // as an engine writes it (the first row, then one paste down), saved as .xlsx.
@@ -145,12 +146,13 @@ Run inChild(const std::function<bool()>& work) {
   return run;
 }
 
-// One run of the runner with the add-in in process: open, select, command, save.
+// One run of the runner with the add-in in process: open, select, command, save (none when
+// `saveAs` is empty: what the report costs before the file writer).
 bool runReport(const std::string& command, const fs::path& saveAs) {
   const std::string selection = "data!A1:A" + std::to_string(sampleSize() + 1);
   std::vector<std::string> args = {"--open", sampleCsv().string(), "--select", selection,
-                                   "--command", command, "--set", "chkIncludeFormula=1",
-                                   "--save", saveAs.string()};
+                                   "--command", command, "--set", "chkIncludeFormula=1"};
+  if (!saveAs.empty()) args.insert(args.end(), {"--save", saveAs.string()});
   std::ostringstream out, err;
   TavoxStat::Connect connect;
   app::cli::RunnerServices services;
@@ -178,6 +180,11 @@ void ours(benchmark::State& state, const std::string& command) {
   sampleCsv();
   for (auto _ : state)
     report(state, command, inChild([&] { return runReport(command, benchDir() / (command + ".xlsx")); }));
+}
+
+void oursUnsaved(benchmark::State& state, const std::string& command) {
+  sampleCsv();
+  for (auto _ : state) report(state, "unsaved-" + command, inChild([&] { return runReport(command, {}); }));
 }
 
 // Runs `command` (program path first) as a child in a process group of its own, so the limit
@@ -288,6 +295,8 @@ void BM_OursControlChart(benchmark::State& state) {
 void BM_CalcControlChart(benchmark::State& state) { libreOffice(state, "ControlChart"); }
 
 void BM_OursDescStat(benchmark::State& state) { ours(state, "ShowfrmDescStat"); }
+void BM_OursDescStatUnsaved(benchmark::State& state) { oursUnsaved(state, "ShowfrmDescStat"); }
+void BM_OursGraphSummaryUnsaved(benchmark::State& state) { oursUnsaved(state, "ShowfrmDescGraphSummary"); }
 void BM_FloorDescStat(benchmark::State& state) { floorRun(state, "ShowfrmDescStat", "desc"); }
 void BM_FloorGraphSummary(benchmark::State& state) { floorRun(state, "ShowfrmDescGraphSummary", "graph"); }
 void BM_CalcDescStat(benchmark::State& state) { libreOffice(state, "ShowfrmDescStat"); }
@@ -295,9 +304,11 @@ void BM_OursGraphSummary(benchmark::State& state) { ours(state, "ShowfrmDescGrap
 void BM_CalcGraphSummary(benchmark::State& state) { libreOffice(state, "ShowfrmDescGraphSummary"); }
 
 BENCHMARK(BM_OursDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursDescStatUnsaved)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorDescStat)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursGraphSummaryUnsaved)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorGraphSummary)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursControlChart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -327,6 +338,9 @@ int main(int argc, char** argv) {
       std::printf(", floor %.2f s (peak %.0f MiB): ours / floor %s%.1fx (goal <= 3x)", f->second.seconds,
                   f->second.peakMiB, o.stopped ? ">=" : "", o.seconds / f->second.seconds);
     std::printf("\n");
+    if (auto u = results.find(std::string("unsaved-") + command); u != results.end() && u->second.seconds > 0)
+      std::printf("%-24s ours without saving %.2f s (peak %.0f MiB): the rest is the file writer\n", "",
+                  u->second.seconds, u->second.peakMiB);
   }
   fs::remove_all(benchDir());
   return 0;
