@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "workbook_fixture.h"
@@ -280,6 +281,33 @@ TEST_F(BlockTest, FormulasLoadedOrWrittenOneByOneShareTheirFormula) {
   EXPECT_EQ(num("C5"), 10);
   EXPECT_EQ(num("B5"), 81);
   expectColumn(2, 1, 30, [](int r) { return Value(r == 5 ? 81.0 : double(r) * r); });
+}
+
+}  // namespace
+}  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// What a file writer sees: each rectangle of cells sharing one formula once, with the
+// formula's text as its top-left cell reads it.
+TEST_F(BlockTest, AWriterSeesEachSharedFormulaOnce) {
+  numbers(20);
+  at("B1:D10").setFormula("=$A1*2");  // one formula over three columns and ten rows
+  at("B11:B20").setFormula("=$A11*2");  // written alike below: it joins column B's block
+  formula("E5", "=A5+1");
+  at("F1:F2").setFormulaArray("=A1:A2");
+  std::set<std::pair<std::string, std::string>> seen;
+  forEachSharedFormula(sheet.cellStore(), formula::Area{sheet.id(), 0, 0, 99, 9},
+                       [&](const formula::Area& a, const formula::Formula& f) {
+                         EXPECT_TRUE(seen.insert({Range(app, sheet.id(), {a}).address(false, false),
+                                                  formula::renderFormula(f, app.calculator(),
+                                                                         formula::CellRef{sheet.id(), a.row1, a.col1})})
+                                         .second);
+                       });
+  const std::set<std::pair<std::string, std::string>> want = {
+      {"B1:B20", "=$A1*2"}, {"C1:D10", "=$A1*2"}, {"E5", "=A5+1"}};
+  EXPECT_EQ(seen, want);
 }
 
 }  // namespace
