@@ -57,6 +57,8 @@ struct Run {
   double seconds = -1;  // -1: the run failed
   double peakMiB = 0;
   bool stopped = false;  // ran past the limit; `seconds` is the limit
+  double failedAfter = 0;  // a failed run: how long it ran, and the signal that ended it
+  int signal = 0;
 };
 
 std::map<std::string, Run> results;
@@ -168,6 +170,7 @@ bool runReport(const std::string& command, const fs::path& saveAs) {
 void report(benchmark::State& state, const std::string& key, const Run& run) {
   if (run.seconds < 0) {
     state.SkipWithError("the run failed");
+    results[key] = run;
     return;
   }
   state.SetIterationTime(run.seconds);
@@ -209,9 +212,15 @@ Run spawnTimed(const std::vector<std::string>& command) {
   if (!waitWithin(pid, true, status, usage)) {
     run.seconds = limitSeconds();
     run.stopped = true;
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    run.peakMiB = usage.ru_maxrss / 1024.0;
+  } else {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      run.seconds = seconds;
+      run.peakMiB = usage.ru_maxrss / 1024.0;
+    } else {
+      run.failedAfter = seconds;
+      run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
   }
   return run;
 }
@@ -327,7 +336,10 @@ int main(int argc, char** argv) {
     if (a == results.end() || a->second.seconds <= 0) continue;
     const Run& o = a->second;
     std::printf("%-24s ours %s%.2f s (peak %.0f MiB)", command, o.stopped ? ">" : "", o.seconds, o.peakMiB);
-    if (auto b = results.find(std::string("calc-") + command); b != results.end()) {
+    if (auto b = results.find(std::string("calc-") + command); b != results.end() && b->second.seconds < 0) {
+      // Calc gave up (a signal such as 9 is the system ending it, mostly for want of memory).
+      std::printf(", Calc failed after %.0f s (signal %d): no ratio", b->second.failedAfter, b->second.signal);
+    } else if (b != results.end()) {
       // A stopped side makes the ratio a bound: at least when Calc stopped, at most when we did.
       const Run& c = b->second;
       const char* bound = o.stopped && c.stopped ? "?" : c.stopped ? ">=" : o.stopped ? "<=" : "";
