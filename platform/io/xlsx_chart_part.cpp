@@ -1,9 +1,8 @@
-// Our own DrawingML chart part, for the charts that need what libxlsxwriter cannot write:
-// series on the secondary axis group, chart groups of several types, custom error bars,
-// constant values, titles linked to cells, trendline labels placed by hand and gradient fills.
-// It says everything the library path says as well, so a chart written here loses nothing.
-// Every data reference carries the values our engine computed, for viewers that do not
-// recalculate; constant values stand in cells of a hidden sheet (see ChartConstants).
+// The DrawingML chart part of every saved chart: types and chart groups on both axis groups,
+// series, axes, titles (linked to cells too), legend, formats, gradient fills, trendlines
+// with their labels, error bars and data labels. Every data reference carries the values our
+// engine computed, for viewers that do not recalculate; constant values stand in cells of a
+// hidden sheet (see ChartConstants).
 
 #include <algorithm>
 #include <charconv>
@@ -766,44 +765,7 @@ class PartWriter {
   bool horizontal_[2] = {false, false};
 };
 
-bool formulaNeedsOwnPart(const ch::SeriesData& d) {
-  if (d.isEmpty()) return false;
-  return !d.isFormula() || isArrayText(d.formula());
-}
-
 }  // namespace
-
-bool needsOwnChartPart(const ch::Chart& c) {
-  if (c.ChartArea().Fill().Type() == ch::msoFillGradient) return true;
-  if (c.PlotArea().Fill().Type() == ch::msoFillGradient) return true;
-  if (c.HasTitle() && isFormulaText(c.title().Text())) return true;
-  for (int type : {ch::xlCategory, ch::xlValue})
-    for (int group : {1, 2}) {
-      const ch::Axis* a = c.HasAxis(type, group) ? c.axis(type, group) : nullptr;
-      if (a && group == 2) return true;
-      if (a && a->HasTitle() && isFormulaText(a->title().Text())) return true;
-    }
-  for (const auto& sp : c.SeriesCollection()) {
-    const ch::Series& s = *sp;
-    if (s.AxisGroup() == ch::xlSecondary || s.ChartType() != c.ChartType()) return true;
-    if (formulaNeedsOwnPart(s.Values()) || formulaNeedsOwnPart(s.XValues())) return true;
-    // The library refuses a scatter series without x values; the host counts 1, 2, 3 ...
-    if (ch::chartFamily(s.ChartType()) == ch::ChartFamily::XY && s.XValues().isEmpty()) return true;
-    // A name that is a union or a constant: the library takes a single range only.
-    if (s.nameSet() && isFormulaText(s.Name()) && !s.Name().starts_with("=\"") &&
-        (s.Name().find_first_of(",{") != std::string::npos))
-      return true;
-    for (int dir : {static_cast<int>(ch::xlY), static_cast<int>(ch::xlX)})
-      if (const ch::ErrorBars* eb = s.errorBars(dir); eb && eb->Type() == ch::xlErrorBarTypeCustom)
-        return true;
-    for (long t = 1; t <= s.Trendlines().Count(); ++t) {
-      const ch::DataLabel& l = const_cast<ch::Series&>(s).Trendlines(t).label();
-      if (l.leftSet() || l.topSet()) return true;
-    }
-    if (s.Trendlines().Count() > 1) return true;
-  }
-  return false;
-}
 
 std::string chartPartXml(const ch::ChartObject& obj, const sheet::Worksheet& ws,
                          ChartConstants& constants, std::vector<std::string>& notes) {
