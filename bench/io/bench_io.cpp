@@ -1,133 +1,289 @@
-// Writing and reading a workbook of 10^6 numbers (100,000 rows by 10 columns): our writer
-// and reader against libxlsxwriter and liborcus alone on the same cells. Each run happens in
-// a child process, so the peak memory reported is that run's own (its maximum resident set
-// size); the time is the run's own, measured in the child around the work alone. The ratios
-// ours / library alone are printed at the end.
+// Workbooks in and out at scale, end to end: open (which recalculates every formula), save,
+// side by side with LibreOffice Calc loading the same file with forced recalculation of
+// every formula and saving it (`soffice --convert-to xlsx`), in the same run. Two workbooks:
+// 10^6 values in one column under 23 statistics formulas, and the descriptive statistics
+// report over 10^6 values as the runner saves it. Also: a .csv of 10^6 rows opened, and
+// zlib against libdeflate on a sheet part of the first workbook, inflating and deflating it
+// whole.
+//
+// Each of our runs happens in a child process, so its peak memory (maximum resident set
+// size) is its own. The inputs (fixed seed) are written once into a temporary folder. Calc's
+// runs are skipped with a line when LibreOffice is not installed.
+//
+// Environment: TAVO_BENCH_VALUES sets another number of values (profiling); TAVO_BENCH_LIMIT
+// the time limit of one run in seconds (default 1800).
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <libdeflate.h>
+#include <zip.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/spreadsheet/document.hpp>
-#include <orcus/spreadsheet/factory.hpp>
-#include <xlsxwriter.h>
-
+#include "app/cli/options.h"
+#include "app/cli/runner.h"
+#include "host/Connect.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
+#include "support/child_run.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kCols = 10;
+namespace fs = std::filesystem;
+using bench_support::Run;
+using Clock = std::chrono::steady_clock;
 
-double cellValue(int r, int c) { return r * 0.5 + c * 1e-3; }
-
-std::string benchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+long valueCount() {
+  const char* n = std::getenv("TAVO_BENCH_VALUES");
+  return n ? std::strtol(n, nullptr, 10) : 1000000;
 }
 
-struct Run {
-  double seconds = 0;
-  double peakMiB = 0;
-};
+fs::path benchDir() {
+  static const fs::path dir = fs::temp_directory_path() / ("tavo_bench_io_" + std::to_string(::getpid()));
+  return dir;
+}
 
-// Runs `prepare` then `work` in a child; reports the time of `work` and the child's peak.
-Run inChild(const std::function<void()>& prepare, const std::function<void()>& work) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    prepare();
-    auto t0 = std::chrono::steady_clock::now();
-    work();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (write(fds[1], &s, sizeof s) != sizeof s) _exit(2);
-    _exit(0);
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Makes `file` with `make` in a child, once: the benchmark's own process stays small, so the
+// children forked from it later measure their own memory only.
+fs::path madeOnce(const fs::path& file, void (*make)(const fs::path&)) {
+  if (!fs::exists(file)) bench_support::inChild([&](std::vector<double>&) {
+      make(file);
+      return true;
+    });
+  return file;
+}
+
+// Measurements in the child, normal with mean 50 and sd 5, two decimals, fixed seed.
+std::vector<double> sample() {
+  std::mt19937_64 rng(20261217);
+  std::normal_distribution<double> normal(50.0, 5.0);
+  std::vector<double> x(static_cast<std::size_t>(valueCount()));
+  for (double& v : x) v = std::round(normal(rng) * 100) / 100;
+  return x;
+}
+
+void makeSampleCsv(const fs::path& f) {
+  {
+    std::ofstream out(f);
+    out << "x\n";
+    char buf[32];
+    for (double v : sample()) {
+      std::snprintf(buf, sizeof buf, "%.2f\n", v);
+      out << buf;
+    }
   }
-  close(fds[1]);
-  Run run;
-  if (read(fds[0], &run.seconds, sizeof run.seconds) != sizeof run.seconds) run.seconds = -1;
-  close(fds[0]);
-  int status = 0;
-  struct rusage usage {};
-  wait4(pid, &status, 0, &usage);
-  run.peakMiB = usage.ru_maxrss / 1024.0;
-  return run;
+}
+
+fs::path sampleCsv() {
+  fs::create_directories(benchDir() / "addin");
+  std::ofstream(benchDir() / "addin" / "Hand.cur") << "x";
+  return madeOnce(benchDir() / "data.csv", makeSampleCsv);
+}
+
+// 10^6 values in column A and 23 statistics over them in column C, as our writer saves it.
+void makeValuesWorkbook(const fs::path& f) {
+  {
+    platform::sheet::Application app;
+    auto& book = app.workbooks().add();
+    app.setCalculation(platform::sheet::xlCalculationManual);
+    auto& ws = book.worksheets().item(1);
+    const std::vector<double> x = sample();
+    for (std::size_t r = 0; r < x.size(); ++r) ws.cellStore().setNumber(static_cast<std::int32_t>(r), 0, x[r]);
+    const std::string d = "$A$1:$A$" + std::to_string(x.size());
+    const char* stats[] = {"COUNT", "AVERAGE", "GEOMEAN", "HARMEAN", "MODE",   "SUM",   "MIN",
+                           "MEDIAN", "MAX",    "STDEV",   "VAR",     "STDEVP", "VARP",  "KURT",
+                           "SKEW",  "AVEDEV",  "DEVSQ",   "SUMSQ"};
+    int row = 1;
+    for (const char* f : stats) ws.range("C" + std::to_string(row++)).setFormula(std::string("=") + f + "(" + d + ")");
+    for (const char* f : {"=QUARTILE(D,1)", "=QUARTILE(D,3)", "=PERCENTILE(D,0.9)", "=LARGE(D,3)", "=SMALL(D,3)"}) {
+      std::string text = f;
+      text.replace(text.find('D'), 1, d);
+      ws.range("C" + std::to_string(row++)).setFormula(text);
+    }
+    app.calculate();
+    platform::io::saveXlsx(book, f.string());
+  }
+}
+
+fs::path valuesWorkbook() {
+  fs::create_directories(benchDir());
+  return madeOnce(benchDir() / "values.xlsx", makeValuesWorkbook);
+}
+
+// The descriptive statistics report over the sample, as the runner saves it.
+void makeReportWorkbook(const fs::path& f) {
+  {
+    const std::string selection = "data!A1:A" + std::to_string(valueCount() + 1);
+    std::vector<std::string> args = {"--open", sampleCsv().string(), "--select", selection,
+                                     "--command", "ShowfrmDescStat", "--set", "chkIncludeFormula=1",
+                                     "--save", f.string()};
+    std::ostringstream out, err;
+    TavoxStat::Connect connect;
+    app::cli::RunnerServices services;
+    services.addinFolder = benchDir() / "addin";
+    services.addIn = &connect;
+    services.out = &out;
+    services.err = &err;
+    if (app::cli::Runner(app::cli::parseRunOptions(args), services).run() != 0)
+      std::fprintf(stderr, "the report could not be made:\n%s%s\n", out.str().c_str(), err.str().c_str());
+  }
+}
+
+fs::path reportWorkbook() {
+  sampleCsv();
+  return madeOnce(benchDir() / "report.xlsx", makeReportWorkbook);
 }
 
 std::map<std::string, Run> results;
 
-void fillModel(platform::sheet::Workbook& book) {
-  auto& ws = book.worksheets().item(1);
-  for (int c = 0; c < kCols; ++c)
-    for (int r = 0; r < kRows; ++r) ws.cellStore().setNumber(r, c, cellValue(r, c));
-}
-
-void writeOurs() {
-  platform::sheet::Application app;
-  auto& book = app.workbooks().add();
-  fillModel(book);
-  platform::io::saveXlsx(book, benchFile("tavo-bench-ours.xlsx"));
-}
-
-void writeLibraryAlone() {
-  lxw_workbook_options o{};
-  o.use_zip64 = LXW_TRUE;
-  lxw_workbook* wb = workbook_new_opt(benchFile("tavo-bench-lxw.xlsx").c_str(), &o);
-  lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-  for (int c = 0; c < kCols; ++c)
-    for (int r = 0; r < kRows; ++r) worksheet_write_number(ws, r, c, cellValue(r, c), nullptr);
-  workbook_close(wb);
-}
-
 void report(benchmark::State& state, const std::string& key, const Run& run) {
+  if (run.seconds < 0) {
+    state.SkipWithError("the run failed");
+    return;
+  }
   state.SetIterationTime(run.seconds);
-  state.counters["peak_MiB"] = run.peakMiB;
+  if (run.peakMiB > 0) state.counters["peak_MiB"] = run.peakMiB;
+  if (run.stopped) state.SetLabel("stopped at the time limit");
   results[key] = run;
 }
 
-void BM_WriteOurs(benchmark::State& state) {
-  for (auto _ : state) report(state, "write-ours", inChild([] {}, writeOurs));
+// Ours: open (reading and recalculating every formula), then save; the two times apart.
+Run openAndSave(const fs::path& input) {
+  return bench_support::inChild([&](std::vector<double>& parts) {
+    platform::sheet::Application app;
+    auto t0 = Clock::now();
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, input.string());
+    parts.push_back(since(t0));
+    auto t1 = Clock::now();
+    platform::io::saveXlsx(book, (benchDir() / ("ours-" + input.filename().string())).string());
+    parts.push_back(since(t1));
+    return true;
+  });
 }
-void BM_WriteLibxlsxwriterAlone(benchmark::State& state) {
-  for (auto _ : state) report(state, "write-lib", inChild([] {}, writeLibraryAlone));
+
+void ours(benchmark::State& state, const std::string& key, const fs::path& input) {
+  for (auto _ : state) report(state, key, openAndSave(input));
 }
-void BM_ReadOurs(benchmark::State& state) {
-  writeLibraryAlone();
+
+void calc(benchmark::State& state, const std::string& key, const fs::path& input) {
+  const std::string soffice = test_support::findSoffice();
+  if (soffice.empty()) {
+    state.SkipWithError("soffice is not installed");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  for (auto _ : state) report(state, key, bench_support::convertWithCalc(soffice, benchDir() / "calc", input));
+}
+
+void BM_OursValues(benchmark::State& s) { ours(s, "values", valuesWorkbook()); }
+void BM_CalcValues(benchmark::State& s) { calc(s, "calc-values", valuesWorkbook()); }
+void BM_OursReport(benchmark::State& s) { ours(s, "report", reportWorkbook()); }
+void BM_CalcReport(benchmark::State& s) { calc(s, "calc-report", reportWorkbook()); }
+
+void BM_OpenCsv(benchmark::State& state) {
   for (auto _ : state)
-    report(state, "read-ours", inChild([] {}, [] {
+    report(state, "csv", bench_support::inChild([](std::vector<double>&) {
              platform::sheet::Application app;
-             platform::io::openWorkbook(app, benchFile("tavo-bench-lxw.xlsx"));
-           }));
-}
-void BM_ReadLiborcusAlone(benchmark::State& state) {
-  writeLibraryAlone();
-  for (auto _ : state)
-    report(state, "read-lib", inChild([] {}, [] {
-             orcus::spreadsheet::document doc({1048576, 16384});
-             orcus::spreadsheet::import_factory factory(doc);
-             orcus::orcus_xlsx filter(&factory);
-             filter.read_file(benchFile("tavo-bench-lxw.xlsx"));
+             platform::io::openWorkbook(app, sampleCsv().string());
+             return true;
            }));
 }
 
-BENCHMARK(BM_WriteOurs)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteLibxlsxwriterAlone)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadOurs)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLiborcusAlone)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCsv)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- zlib against libdeflate on the largest part of the values workbook
+
+std::string largestPart(const fs::path& file) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &err);
+  std::string data;
+  if (!z) return data;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || st.size <= data.size()) continue;
+    data.assign(st.size, '\0');
+    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return data;
+}
+
+std::string zlibDeflate(const std::string& in, int level) {
+  z_stream zs{};
+  deflateInit2(&zs, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&zs, in.size()), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  zs.avail_in = static_cast<uInt>(in.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+void zlibInflate(const std::string& in, std::string& out) {
+  z_stream zs{};
+  inflateInit2(&zs, -MAX_WBITS);
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  zs.avail_in = static_cast<uInt>(in.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  inflate(&zs, Z_FINISH);
+  inflateEnd(&zs);
+}
+
+void compressors() {
+  const std::string part = largestPart(valuesWorkbook());
+  if (part.empty()) return;
+  const double mb = part.size() / 1e6;
+  std::printf("A sheet part of %.1f MB, one core:\n", mb);
+  for (int level : {1, 6}) {
+    auto t0 = Clock::now();
+    std::string z = zlibDeflate(part, level);
+    const double zt = since(t0);
+    libdeflate_compressor* c = libdeflate_alloc_compressor(level);
+    std::string d(libdeflate_deflate_compress_bound(c, part.size()), '\0');
+    t0 = Clock::now();
+    d.resize(libdeflate_deflate_compress(c, part.data(), part.size(), d.data(), d.size()));
+    const double dt = since(t0);
+    libdeflate_free_compressor(c);
+    std::printf("  deflate level %d: zlib %.0f MB/s (%.1f MB), libdeflate %.0f MB/s (%.1f MB)\n", level, mb / zt,
+                z.size() / 1e6, mb / dt, d.size() / 1e6);
+    if (level != 1) continue;
+    std::string back(part.size(), '\0');
+    t0 = Clock::now();
+    zlibInflate(z, back);
+    const double zi = since(t0);
+    libdeflate_decompressor* dec = libdeflate_alloc_decompressor();
+    t0 = Clock::now();
+    libdeflate_deflate_decompress(dec, z.data(), z.size(), back.data(), back.size(), nullptr);
+    const double di = since(t0);
+    libdeflate_free_decompressor(dec);
+    std::printf("  inflate: zlib %.0f MB/s, libdeflate %.0f MB/s\n", mb / zi, mb / di);
+  }
+}
 
 }  // namespace
 
@@ -135,16 +291,18 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  auto ratio = [](const char* label, const char* ours, const char* lib) {
-    auto a = results.find(ours), b = results.find(lib);
-    if (a == results.end() || b == results.end() || b->second.seconds <= 0) return;
-    std::printf("%-6s time ours/library %.2fx, peak memory ours %.0f MiB, library %.0f MiB\n",
-                label, a->second.seconds / b->second.seconds,
-                a->second.peakMiB, b->second.peakMiB);
-  };
-  ratio("write", "write-ours", "write-lib");
-  ratio("read", "read-ours", "read-lib");
-  std::filesystem::remove(benchFile("tavo-bench-ours.xlsx"));
-  std::filesystem::remove(benchFile("tavo-bench-lxw.xlsx"));
+  std::printf("%ld values, time limit %.0f s per run\n", valueCount(), bench_support::limitSeconds());
+  for (const char* key : {"values", "report"}) {
+    auto a = results.find(key), b = results.find(std::string("calc-") + key);
+    if (a == results.end() || a->second.seconds <= 0) continue;
+    const Run& o = a->second;
+    std::printf("%-7s %s\n", key, bench_support::comparison(o, b == results.end() ? nullptr : &b->second).c_str());
+    if (o.parts.size() == 2) std::printf("        open %.2f s (recalculation included), save %.2f s\n", o.parts[0], o.parts[1]);
+  }
+  if (auto c = results.find("csv"); c != results.end() && c->second.seconds > 0)
+    std::printf("csv     open %.2f s per million rows (peak %.0f MiB)\n", c->second.seconds * 1e6 / valueCount(),
+                c->second.peakMiB);
+  compressors();
+  fs::remove_all(benchDir());
   return 0;
 }
