@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 3) {
       case 1:
         io::detail::readSpreadsheet(book, bytes, io::FileFormat::Xlsx, &parts);
-        io::detail::readXlsxExtras(bytes, book, parts);
         break;
       case 2:
         io::detail::readSpreadsheet(book, bytes, io::FileFormat::Ods, &parts);

@@ -21,19 +21,19 @@ namespace platform::io::detail {
 void readCsv(sheet::Worksheet& ws, std::string_view bytes);
 
 // Fills `book` (whose sheets are replaced) from an .xlsx or .ods file held in `bytes`: every
-// sheet, cell, formula, style and name, numbers to the bit. The stored formula results go to
-// `results` when given. A part the workbook names but the file lacks, a cell that cannot be
-// read and a sheet that reads empty although its file holds cells are refused with IoError
-// naming the part.
+// sheet, cell, formula, style and name, numbers to the bit, and, when `parts` is given, what
+// readXlsxExtras reads of an .xlsx file. The stored formula results go to `results` when
+// given. A part the workbook names but the file lacks, a cell that cannot be read and a sheet
+// that reads empty although its file holds cells are refused with IoError naming the part.
 void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat format,
                      WorkbookParts* parts, std::vector<FormulaResult>* results = nullptr);
 
 // What readSpreadsheet does not take from an .xlsx package: data validation, comments with
 // their visibility and conditional formats go to `parts`; charts go straight to the
 // worksheets' chart objects, placed through the sizes `parts` holds already.
-void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts);
-
 class Package;
+
+void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts& parts);
 
 // Adds the charts of a drawing part to `charts`, each placed where its anchor says through
 // `geometry`, rows the file gives no height of being `defaultRowHeight` points high, and

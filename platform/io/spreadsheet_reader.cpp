@@ -341,6 +341,7 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
       throw IoError("the sheet \"" + sheet->ws_.name() + "\" reads empty, although " + sheet->source +
                     " holds " + std::to_string(sheet->fileCells) + " cells.");
   }
+  if (format == FileFormat::Xlsx && parts) readXlsxExtras(package, book, *parts);
 }
 
 }  // namespace platform::io::detail

@@ -101,7 +101,6 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
       // The file's sheets replace the new workbook's own: keep one to rename.
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
       detail::readSpreadsheet(book, bytes, format, &collected);
-      if (format == FileFormat::Xlsx) detail::readXlsxExtras(bytes, book, collected);
     }
     fs::path p = fs::absolute(path);
     book.setFileName(p.parent_path().string(), p.filename().string());

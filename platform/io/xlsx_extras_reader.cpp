@@ -336,8 +336,7 @@ void readCommentVisibility(const std::string& vml, sheet::CommentStore& store) {
 
 }  // namespace
 
-void readXlsxExtras(std::string_view bytes, sheet::Workbook& book, WorkbookParts& parts) {
-  Package package(bytes, ".xlsx workbook");
+void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts& parts) {
   auto read = [&](const std::string& part) { return package.read(part).value_or(""); };
   auto root = findRelationship(readRelationships(package, ""), "officeDocument");
   if (!root) return;

@@ -529,6 +529,19 @@ class SheetReader : public XmlHandler {
   std::vector<ss::range_t> arrays_;  // multi-cell array formulas whose later cells are to come
 };
 
+// A sheet part without the body of its cells: what the readers after the cell reader look
+// at (sizes, validation, conditional formats, drawings) lies outside it.
+std::string withoutCells(std::string xml) {
+  std::size_t open = xml.find("sheetData");
+  std::size_t close = xml.rfind("sheetData>");
+  if (open == std::string::npos || close == std::string::npos || close <= open) return xml;
+  open = xml.rfind('<', open);
+  if (open == std::string::npos) return xml;
+  close += 10;
+  // An empty element in its place keeps the rest well-formed.
+  return xml.substr(0, open) + "<sheetData/>" + xml.substr(close);
+}
+
 std::string requirePart(const Package& package, const std::string& part, const std::string& what) {
   std::optional<std::string> data = package.read(part);
   if (!data) throw IoError(what + " should be in the part \"" + part + "\", which the file does not hold.");
@@ -552,16 +565,13 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     return nullptr;
   };
 
-  if (auto strings = findRelationship(rels, "sharedStrings")) {
-    SharedStringsReader reader(*book.get_shared_strings());
-    parseXml(requirePart(package, strings->target, "the shared texts"), strings->target, reader);
-  }
-  if (auto styles = findRelationship(rels, "styles"))
-    readStyles(requirePart(package, styles->target, "the styles"), styles->target, *book.get_styles());
-
-  // Sheets in the workbook's order; sheet-level names refer to them by that position.
+  // Every part the cells need, unpacked at once on all cores.
   xml_node top = workbook.document_element();
-  std::vector<SheetImport*> byPosition;
+  struct SheetEntry {
+    std::string name;
+    const Relationship* rel = nullptr;  // null: no worksheet (a chart sheet, say)
+  };
+  std::vector<SheetEntry> entries;
   eachChild(child(top, "sheets"), "sheet", [&](xml_node s) {
     std::string name(attr(s, "name"));
     std::string_view id;
@@ -572,17 +582,41 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     if (!rel || rel->external)
       throw IoError("the sheet \"" + name + "\" names no part of the file that holds it.");
     // Chart sheets and the like hold no cells: they are not worksheets of the workbook.
-    if (!rel->is("worksheet")) {
+    entries.push_back({std::move(name), rel->is("worksheet") ? rel : nullptr});
+  });
+  auto strings = findRelationship(rels, "sharedStrings");
+  auto styles = findRelationship(rels, "styles");
+  std::vector<std::string> wanted = {strings ? strings->target : "", styles ? styles->target : ""};
+  for (const SheetEntry& e : entries) wanted.push_back(e.rel ? e.rel->target : "");
+  std::vector<std::optional<std::string>> parts = package.readMany(wanted);
+  auto take = [&](std::size_t i, const std::string& what) {
+    if (!parts[i]) throw IoError(what + " should be in the part \"" + wanted[i] + "\", which the file does not hold.");
+    return std::move(*parts[i]);
+  };
+
+  if (strings) {
+    SharedStringsReader reader(*book.get_shared_strings());
+    parseXml(take(0, "the shared texts"), strings->target, reader);
+  }
+  if (styles) readStyles(take(1, "the styles"), styles->target, *book.get_styles());
+
+  // Sheets in the workbook's order; sheet-level names refer to them by that position.
+  std::vector<SheetImport*> byPosition;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const SheetEntry& e = entries[i];
+    if (!e.rel) {
       byPosition.push_back(nullptr);
-      return;
+      continue;
     }
     auto* sheet = static_cast<SheetImport*>(
-        book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), name));
+        book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), e.name));
     byPosition.push_back(sheet);
-    sheet->source = "the part \"" + rel->target + "\"";
-    SheetReader reader(book, *sheet, rel->target);
-    parseXml(requirePart(package, rel->target, "the sheet \"" + name + "\""), rel->target, reader);
-  });
+    sheet->source = "the part \"" + e.rel->target + "\"";
+    SheetReader reader(book, *sheet, e.rel->target);
+    std::string xml = take(2 + i, "the sheet \"" + e.name + "\"");
+    parseXml(xml, e.rel->target, reader);
+    package.keep(e.rel->target, withoutCells(std::move(xml)));
+  }
 
   eachChild(child(top, "definedNames"), "definedName", [&](xml_node n) {
     iface::import_named_expression* names = book.get_named_expression();

@@ -5,15 +5,10 @@
 // large sheet costs its share of every core rather than one core's whole time.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform::io::detail {
-
-// Runs fn(0) .. fn(count - 1) on up to all cores; the calls may run in any order and at the
-// same time. The first exception thrown is rethrown once every call has ended.
-void parallelFor(std::size_t count, const std::function<void(std::size_t)>& fn);
 
 class ZipWriter {
  public:
