@@ -2,6 +2,7 @@
 // Parts of the .xlsx writer shared by its files.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,10 +130,11 @@ struct PartCounters {
 
 // The sheet part of `ws` and the parts it refers to. `parts`, when given, holds the sheet's
 // merged cells, sizes, validation, comments and conditional formats, and charts besides the
-// worksheet's own.
+// worksheet's own. The sheet part is handed to `piece` a megabyte at a time as it is
+// written; SheetOutput::xml holds the rest of it.
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes);
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece);
 
 // The hidden sheet holding the chart constants, one constant per row.
 std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart& strings);

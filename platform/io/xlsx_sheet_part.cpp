@@ -16,6 +16,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/sheet_parts.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/zip_writer.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
 
@@ -206,8 +207,10 @@ std::string markerXml(const char* tag, const Marker& m) {
 
 class SheetWriter {
  public:
-  SheetWriter(sheet::Worksheet& ws, const SheetParts* parts, StylesPart& styles, SharedStringsPart& strings)
-      : ws_(ws),
+  SheetWriter(sheet::Worksheet& ws, const SheetParts* parts, StylesPart& styles, SharedStringsPart& strings,
+              const std::function<void(std::string)>& piece)
+      : piece_(piece),
+        ws_(ws),
         calc_(ws.application().calculator()),
         grid_(ws.formats()),
         geometry_(parts ? parts->geometry : ws.geometry()),
@@ -491,6 +494,11 @@ class SheetWriter {
         if (std::int32_t r = cur.nextRow(); r < kNone) queue.push({r, cur.col});
       }
       out_ += "</row>";
+      if (out_.size() >= ZipWriter::kPiece) {
+        piece_(std::move(out_));
+        out_.clear();
+        out_.reserve(ZipWriter::kPiece + ZipWriter::kPiece / 4);
+      }
     }
     out_ += any ? "</sheetData>" : "<sheetData/>";
   }
@@ -581,6 +589,7 @@ class SheetWriter {
     out_ += "</dataValidations>";
   }
 
+  const std::function<void(std::string)>& piece_;
   sheet::Worksheet& ws_;
   sheet::Calculator& calc_;
   const sheet::FormatGrid& grid_;
@@ -648,7 +657,7 @@ std::pair<std::string, std::string> commentParts(const sheet::CommentStore& comm
 
 SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool active, StylesPart& styles,
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
-                       std::vector<std::string>& notes) {
+                       std::vector<std::string>& notes, const std::function<void(std::string)>& piece) {
   SheetOutput out;
   std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
 
@@ -707,7 +716,7 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
     out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
   }
 
-  out.xml = SheetWriter(ws, parts, styles, strings).write(active, references);
+  out.xml = SheetWriter(ws, parts, styles, strings, piece).write(active, references);
   return out;
 }
 

@@ -77,73 +77,80 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   detail::SharedStringsPart strings;
   detail::ChartConstants constants(constantsSheetName(book));
   detail::PartCounters counters;
-  std::vector<detail::PackagePart> sheetParts;  // every sheet's own part and what it refers to
   std::vector<detail::PartRelationship> workbookRels;
+  std::vector<std::pair<std::string, std::string>> types;  // part name, content type
+  auto typed = [&](const std::string& name, const std::string& type) {
+    if (!type.empty()) types.emplace_back(name, type);
+  };
+
+  // Parts whose content is known only once every sheet is written are listed first all the
+  // same, as programs expect them.
+  detail::ZipWriter zip;
+  const std::size_t contentTypes = zip.add("[Content_Types].xml");
+  zip.add("_rels/.rels", detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}}));
+  const std::size_t workbookPart = zip.add("xl/workbook.xml");
+  typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+  const std::size_t workbookRelsPart = zip.add("xl/_rels/workbook.xml.rels");
+  const std::size_t stylesPart = zip.add("xl/styles.xml");
+  typed("xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+  const std::size_t stringsPart = zip.add("xl/sharedStrings.xml");
+  typed("xl/sharedStrings.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+  workbookRels.push_back({"styles", "styles.xml"});
+  workbookRels.push_back({"sharedStrings", "sharedStrings.xml"});
+
   std::string sheets;
   const auto& list = book.sheetList();
   std::size_t activeTab = 0;
+  auto addSheet = [&](const std::string& name, const char* state) {
+    const std::string n = std::to_string(workbookRels.size() - 1);
+    const std::string part = "xl/worksheets/sheet" + n + ".xml";
+    typed(part, "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    workbookRels.push_back({"worksheet", "worksheets/sheet" + n + ".xml"});
+    sheets += "<sheet name=\"" + detail::xmlEscape(name) + "\" sheetId=\"" + n + "\"" + state + " r:id=\"rId" +
+              std::to_string(workbookRels.size()) + "\"/>";
+    return zip.add(part);
+  };
   for (std::size_t i = 0; i < list.size(); ++i) {
     sheet::Worksheet& ws = *list[i];
     const bool active = &ws == book.activeSheet();
     if (active) activeTab = i;
-    detail::SheetOutput out = detail::writeSheet(ws, parts ? parts->find(ws.id()) : nullptr, active, styles,
-                                                 strings, counters, constants, notes);
-    const std::string n = std::to_string(i + 1);
-    sheetParts.push_back({"xl/worksheets/sheet" + n + ".xml",
-                          "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml",
-                          std::move(out.xml)});
+    const std::size_t part = addSheet(ws.name(), "");
+    // A large sheet is packed while it is written, a megabyte at a time.
+    detail::SheetOutput out = detail::writeSheet(
+        ws, parts ? parts->find(ws.id()) : nullptr, active, styles, strings, counters, constants, notes,
+        [&](std::string piece) { zip.append(part, std::move(piece)); });
+    zip.append(part, std::move(out.xml));
     if (!out.rels.empty())
-      sheetParts.push_back({"xl/worksheets/_rels/sheet" + n + ".xml.rels", {}, detail::relationshipsXml(out.rels)});
-    for (auto& p : out.parts) sheetParts.push_back(std::move(p));
-    workbookRels.push_back({"worksheet", "worksheets/sheet" + n + ".xml"});
-    sheets += "<sheet name=\"" + detail::xmlEscape(ws.name()) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+      zip.add("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels", detail::relationshipsXml(out.rels));
+    for (auto& p : out.parts) {
+      typed(p.name, p.contentType);
+      zip.add(std::move(p.name), std::move(p.data));
+    }
   }
-  if (!constants.rows().empty()) {
-    const std::string n = std::to_string(list.size() + 1);
-    sheetParts.push_back({"xl/worksheets/sheet" + n + ".xml",
-                          "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml",
-                          detail::constantsSheetXml(constants, strings)});
-    workbookRels.push_back({"worksheet", "worksheets/sheet" + n + ".xml"});
-    sheets += "<sheet name=\"" + detail::xmlEscape(constants.sheetName()) + "\" sheetId=\"" + n +
-              "\" state=\"hidden\" r:id=\"rId" + n + "\"/>";
-  }
-  workbookRels.push_back({"styles", "styles.xml"});
-  if (!strings.empty()) workbookRels.push_back({"sharedStrings", "sharedStrings.xml"});
+  if (!constants.rows().empty())
+    zip.set(addSheet(constants.sheetName(), " state=\"hidden\""), detail::constantsSheetXml(constants, strings));
 
-  std::string workbook = std::string(kXmlHead) +
-                         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                         "<bookViews><workbookView activeTab=\"" +
-                         std::to_string(activeTab) + "\"/></bookViews><sheets>" + sheets + "</sheets>" +
-                         definedNames(book) +
-                         // Programs that recalculate do so on opening; the cells keep our values
-                         // for those that do not.
-                         "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
-
-  std::vector<detail::PackagePart> all;
-  all.push_back({"xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
-                 std::move(workbook)});
-  all.push_back({"xl/_rels/workbook.xml.rels", {}, detail::relationshipsXml(workbookRels)});
-  all.push_back({"xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml",
-                 styles.xml()});
-  if (!strings.empty())
-    all.push_back({"xl/sharedStrings.xml",
-                   "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml", strings.xml()});
-  for (auto& p : sheetParts) all.push_back(std::move(p));
-
-  std::string types = std::string(kXmlHead) +
-                      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                      "<Default Extension=\"vml\" ContentType=\"application/vnd.openxmlformats-officedocument.vmlDrawing\"/>";
-  for (const auto& p : all)
-    if (!p.contentType.empty()) types += "<Override PartName=\"/" + p.name + "\" ContentType=\"" + p.contentType + "\"/>";
-  types += "</Types>";
-
-  detail::ZipWriter zip;
-  zip.add("[Content_Types].xml", std::move(types));
-  zip.add("_rels/.rels", detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}}));
-  for (auto& p : all) zip.add(std::move(p.name), std::move(p.data));
+  zip.set(workbookPart, std::string(kXmlHead) +
+                            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                            "<bookViews><workbookView activeTab=\"" +
+                            std::to_string(activeTab) + "\"/></bookViews><sheets>" + sheets + "</sheets>" +
+                            definedNames(book) +
+                            // Programs that recalculate do so on opening; the cells keep our
+                            // values for those that do not.
+                            "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>");
+  zip.set(workbookRelsPart, detail::relationshipsXml(workbookRels));
+  zip.set(stylesPart, styles.xml());
+  zip.set(stringsPart, strings.xml());
+  std::string contentTypesXml =
+      std::string(kXmlHead) +
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Default Extension=\"vml\" ContentType=\"application/vnd.openxmlformats-officedocument.vmlDrawing\"/>";
+  for (const auto& [name, type] : types)
+    contentTypesXml += "<Override PartName=\"/" + name + "\" ContentType=\"" + type + "\"/>";
+  zip.set(contentTypes, contentTypesXml + "</Types>");
 
   // The temporary file sits beside the target, so the final rename stays on one file system.
   std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "platform/io/io_error.h"
 #include "platform/io/parallel.h"
@@ -14,36 +15,27 @@ namespace platform::io::detail {
 
 namespace {
 
-constexpr std::size_t kPiece = std::size_t(1) << 20;
 constexpr std::uint64_t kZipLimit = 0xFFFFFFFFu;
 
-// One piece of a part, packed as a raw deflate stream that ends on a byte boundary; the last
+// Packs `size` bytes at `data` as a raw deflate stream that ends on a byte boundary; the last
 // piece of a part ends the stream.
-struct Piece {
-  std::size_t part = 0;
-  std::size_t offset = 0, size = 0;
-  bool last = false;
-  std::string packed;
-  std::uint32_t crc = 0;
-};
-
-void packPiece(const std::string& data, Piece& p) {
+void pack(const char* data, std::size_t size, bool last, std::string& packed, std::uint32_t& crc) {
   z_stream z{};
   if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw IoError("the packer cannot start");
-  p.packed.resize(deflateBound(&z, p.size) + 16);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + p.offset));
-  z.avail_in = static_cast<uInt>(p.size);
-  z.next_out = reinterpret_cast<Bytef*>(p.packed.data());
-  z.avail_out = static_cast<uInt>(p.packed.size());
+  packed.resize(deflateBound(&z, size) + 16);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+  z.avail_in = static_cast<uInt>(size);
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
   // A piece that is not the last ends with an empty stored block, which aligns the stream to
   // a byte without ending it, so the next piece's stream follows on directly.
-  const int rc = deflate(&z, p.last ? Z_FINISH : Z_SYNC_FLUSH);
-  const bool ok = p.last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0;
-  p.packed.resize(z.total_out);
+  const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  const bool ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0;
+  packed.resize(z.total_out);
   deflateEnd(&z);
   if (!ok) throw IoError("a part cannot be packed");
-  p.crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(data.data() + p.offset), p.size));
+  crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(data), size));
 }
 
 void put16(std::string& out, std::uint32_t v) {
@@ -61,29 +53,82 @@ constexpr std::uint32_t kDosTime = 0, kDosDate = (0 << 9) | (1 << 5) | 1;
 
 }  // namespace
 
-void ZipWriter::add(std::string name, std::string data) { parts_.push_back({std::move(name), std::move(data)}); }
+ZipWriter::ZipWriter() = default;
+
+ZipWriter::~ZipWriter() {
+  for (auto& f : packing_)
+    if (f.valid()) f.wait();
+}
+
+std::size_t ZipWriter::add(std::string name, std::string data) {
+  parts_.push_back({std::move(name), {}});
+  if (!data.empty()) set(parts_.size() - 1, std::move(data));
+  return parts_.size() - 1;
+}
+
+void ZipWriter::set(std::size_t part, std::string data) {
+  Piece p;
+  p.data = std::move(data);
+  parts_[part].pieces.push_back(std::move(p));
+}
+
+void ZipWriter::waitForOne() {
+  std::future<void> f = std::move(packing_.front());
+  packing_.pop_front();
+  f.get();
+}
+
+void ZipWriter::append(std::size_t part, std::string piece) {
+  if (packing_.size() >= std::max(2u, std::thread::hardware_concurrency())) waitForOne();
+  Piece& p = parts_[part].pieces.emplace_back();
+  p.data = std::move(piece);
+  p.size = p.data.size();
+  packing_.push_back(std::async(std::launch::async, [&p] {
+    pack(p.data.data(), p.data.size(), false, p.packed, p.crc);
+    std::string().swap(p.data);
+  }));
+}
 
 void ZipWriter::write(const std::string& path, const std::string& shownName) {
   auto tooLarge = [&] {
     return IoError("'" + shownName + "' cannot be saved: the workbook is larger than a package can hold (4 GB).");
   };
-  std::vector<Piece> pieces;
-  for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const std::size_t size = parts_[i].data.size();
-    if (size > kZipLimit) throw tooLarge();
-    for (std::size_t at = 0;; at += kPiece) {
-      Piece p;
-      p.part = i;
-      p.offset = at;
-      p.size = std::min(kPiece, size - at);
-      p.last = at + kPiece >= size;
-      pieces.push_back(std::move(p));
-      if (pieces.back().last) break;
-    }
-  }
   try {
-    parallelFor(pieces.size(), [&](std::size_t i) { packPiece(parts_[pieces[i].part].data, pieces[i]); });
+    while (!packing_.empty()) waitForOne();
+    // What is left to pack: parts given whole, cut into pieces here, and the end of every
+    // part's stream.
+    struct Job {
+      Piece* piece;
+      const char* data;
+    };
+    std::vector<Job> jobs;
+    std::deque<std::string> wholes;  // parts given whole, which their pieces point into
+    for (Part& part : parts_) {
+      const std::string* whole = nullptr;
+      if (!part.pieces.empty() && !part.pieces.back().data.empty() && part.pieces.back().packed.empty()) {
+        whole = &wholes.emplace_back(std::move(part.pieces.back().data));
+        part.pieces.pop_back();
+      }
+      const std::size_t size = whole ? whole->size() : 0;
+      if (size > kZipLimit) throw tooLarge();
+      const std::size_t first = part.pieces.size();
+      for (std::size_t at = 0; at < size; at += kPiece) {
+        Piece& p = part.pieces.emplace_back();
+        p.size = std::min(kPiece, size - at);
+        jobs.push_back({&p, whole->data() + at});
+      }
+      if (part.pieces.size() == first) {  // the stream's end alone
+        part.pieces.emplace_back();
+        jobs.push_back({&part.pieces.back(), ""});
+      }
+      part.pieces.back().last = true;
+    }
+    parallelFor(jobs.size(), [&](std::size_t i) {
+      Piece& p = *jobs[i].piece;
+      pack(jobs[i].data, p.size, p.last, p.packed, p.crc);
+    });
   } catch (const IoError& e) {
+    if (std::string(e.what()).starts_with("'")) throw;
     throw IoError("'" + shownName + "' cannot be saved: " + e.what() + ".");
   }
 
@@ -96,18 +141,16 @@ void ZipWriter::write(const std::string& path, const std::string& shownName) {
     offset += n;
   };
   std::string directory;
-  std::size_t piece = 0;
-  for (std::size_t i = 0; i < parts_.size(); ++i) {
-    const Part& part = parts_[i];
+  for (Part& part : parts_) {
     std::uint32_t crc = 0;
-    std::uint64_t packedSize = 0;
-    const std::size_t first = piece;
-    for (; piece < pieces.size() && pieces[piece].part == i; ++piece) {
-      crc = static_cast<std::uint32_t>(crc32_combine(crc, pieces[piece].crc, static_cast<z_off_t>(pieces[piece].size)));
-      packedSize += pieces[piece].packed.size();
+    std::uint64_t packedSize = 0, total = 0;
+    for (const Piece& p : part.pieces) {
+      crc = static_cast<std::uint32_t>(crc32_combine(crc, p.crc, static_cast<z_off_t>(p.size)));
+      packedSize += p.packed.size();
+      total += p.size;
     }
-    if (packedSize > kZipLimit || offset > kZipLimit) throw tooLarge();
-    const auto size = static_cast<std::uint32_t>(part.data.size());
+    if (packedSize > kZipLimit || total > kZipLimit || offset > kZipLimit) throw tooLarge();
+    const auto size = static_cast<std::uint32_t>(total);
     auto header = [&](std::string& h, bool central) {
       put32(h, central ? 0x02014b50 : 0x04034b50);
       if (central) put16(h, 20);  // made by: version 2.0
@@ -134,9 +177,9 @@ void ZipWriter::write(const std::string& path, const std::string& shownName) {
     std::string local;
     header(local, false);
     emit(local.data(), local.size());
-    for (std::size_t k = first; k < piece; ++k) {
-      emit(pieces[k].packed.data(), pieces[k].packed.size());
-      std::string().swap(pieces[k].packed);
+    for (Piece& p : part.pieces) {
+      emit(p.packed.data(), p.packed.size());
+      std::string().swap(p.packed);
     }
   }
   if (offset > kZipLimit || parts_.size() > 0xFFFF) throw tooLarge();
