@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/io/sheet_parts.h"
+#include "platform/sheet/picture.h"
 #include "platform/io/workbook_io.h"
 
 namespace platform::sheet {
@@ -35,13 +36,22 @@ class Package;
 
 void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts& parts);
 
+// What a drawing part holds beside the charts it added, and what it left out.
+struct DrawingContent {
+  std::vector<sheet::Picture> pictures;
+  int shapes = 0;          // shapes, text boxes, groups, connectors and the like: not kept
+  int unreadCharts = 0;    // charts the model cannot hold, diagrams of other kinds
+  int unreadPictures = 0;  // pictures whose image the file does not hold
+  bool unreadable = false;  // the drawing itself cannot be read
+};
+
 // Adds the charts of a drawing part to `charts`, each placed where its anchor says through
 // `geometry`, rows the file gives no height of being `defaultRowHeight` points high, and
-// named as the drawing names it. A chart that cannot be understood is left out; nothing here
-// throws.
-void readDrawingCharts(const Package& package, const std::string& drawingPart,
-                       const sheet::SheetGeometry& geometry, double defaultRowHeight,
-                       chart::ChartObjects& charts);
+// named as the drawing names it; returns its pictures, placed the same way, and what it left
+// out. A chart that cannot be understood is left out; nothing here throws.
+DrawingContent readDrawing(const Package& package, const std::string& drawingPart,
+                           const sheet::SheetGeometry& geometry, double defaultRowHeight,
+                           chart::ChartObjects& charts);
 
 // Our writer keeps the constant values of chart series ("={1,2}") in the cells of a hidden
 // sheet, which the charts refer to: series that refer there get their constants back. Only a

@@ -104,6 +104,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     }
     fs::path p = fs::absolute(path);
     book.setFileName(p.parent_path().string(), p.filename().string());
+    book.setOpenedFrom(p.lexically_normal().string(), collected.notKept);
     // The sheet the file was saved on, else the first.
     sheet::Worksheet* active = book.activeSheet();
     (active ? *active : book.worksheets().item(1)).activate();
@@ -115,7 +116,8 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     throw IoError("'" + path + "' cannot be opened: " + e.what());
   }
   // The sheets take what was read; callers that keep parts of their own get a copy. Charts
-  // were read into the sheets' own chart objects.
+  // and pictures were read into the sheets themselves.
+  if (parts) parts->notKept = collected.notKept;
   for (const auto& ws : book.sheetList()) {
     if (!collected.find(ws->id())) continue;
     SheetParts& from = collected.of(ws->id());

@@ -607,6 +607,17 @@ class SheetWriter {
   std::string out_;
 };
 
+// The content type of an image file by its extension.
+std::string imageType(const std::string& format) {
+  static const std::pair<const char*, const char*> types[] = {
+      {"png", "image/png"},   {"jpeg", "image/jpeg"}, {"jpg", "image/jpeg"},  {"gif", "image/gif"},
+      {"bmp", "image/bmp"},   {"tiff", "image/tiff"}, {"tif", "image/tiff"},  {"emf", "image/x-emf"},
+      {"wmf", "image/x-wmf"}, {"svg", "image/svg+xml"}};
+  for (auto [ext, type] : types)
+    if (format == ext) return type;
+  return "application/octet-stream";
+}
+
 // The comments of a sheet and the legacy drawing that shows their boxes.
 std::pair<std::string, std::string> commentParts(const sheet::CommentStore& comments, std::size_t number) {
   std::vector<std::string> authors;
@@ -661,40 +672,60 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
   SheetOutput out;
   std::vector<std::string> references;  // the sheet's <drawing> and <legacyDrawing>
 
-  // Charts: the worksheet's own, then those of `parts`, placed on the sheet's own rows.
+  // Charts: the worksheet's own, then those of `parts`, placed on the sheet's own rows; then
+  // the pictures the sheet keeps from its file.
   std::vector<const chart::ChartObject*> charts;
   for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back(&obj);
   if (parts)
     for (const chart::ChartObject& obj : parts->charts) charts.push_back(&obj);
-  if (!charts.empty()) {
+  if (!charts.empty() || !ws.pictures().empty()) {
     const std::string drawing = "xl/drawings/drawing" + std::to_string(++counters.drawings) + ".xml";
     std::vector<PartRelationship> drawingRels;
     std::string xml = std::string(kXmlHead) +
                       "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
-                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">";
+                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
     const sheet::SheetGeometry& g = ws.geometry();
+    auto anchor = [&](int placement, double left, double top, double width, double height) {
+      const char* editAs = placement == chart::xlFreeFloating ? " editAs=\"absolute\""
+                           : placement == chart::xlMove       ? " editAs=\"oneCell\""
+                                                              : "";
+      return std::string("<xdr:twoCellAnchor") + editAs + ">" + markerXml("from", markerAt(g, left, top)) +
+             markerXml("to", markerAt(g, left + width, top + height));
+    };
+    auto extent = [](double width, double height) {
+      return "<a:ext cx=\"" + std::to_string(std::llround(width * 12700)) + "\" cy=\"" +
+             std::to_string(std::llround(height * 12700)) + "\"/>";
+    };
     for (const chart::ChartObject* obj : charts) {
       const std::string part = "xl/charts/chart" + std::to_string(++counters.charts) + ".xml";
       out.parts.push_back({part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
                            chartPartXml(*obj, ws, constants, notes)});
       drawingRels.push_back({"chart", "../charts/chart" + std::to_string(counters.charts) + ".xml"});
-      const char* editAs = obj->Placement() == chart::xlFreeFloating ? " editAs=\"absolute\""
-                           : obj->Placement() == chart::xlMove       ? " editAs=\"oneCell\""
-                                                                     : "";
-      xml += std::string("<xdr:twoCellAnchor") + editAs + ">" +
-             markerXml("from", markerAt(g, obj->Left(), obj->Top())) +
-             markerXml("to", markerAt(g, obj->Left() + obj->Width(), obj->Top() + obj->Height())) +
+      xml += anchor(obj->Placement(), obj->Left(), obj->Top(), obj->Width(), obj->Height()) +
              "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" +
              std::to_string(drawingRels.size() + 1) + "\" name=\"" + xmlEscape(obj->Name()) + "\"" +
              (obj->Visible() ? "" : " hidden=\"1\"") +
-             "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
-             std::to_string(std::llround(obj->Width() * 12700)) + "\" cy=\"" +
-             std::to_string(std::llround(obj->Height() * 12700)) +
-             "\"/></xdr:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-             "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
-             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:id=\"rId" +
+             "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>" +
+             extent(obj->Width(), obj->Height()) +
+             "</xdr:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+             "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rId" +
              std::to_string(drawingRels.size()) +
              "\"/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/></xdr:twoCellAnchor>";
+    }
+    for (const sheet::Picture& p : ws.pictures()) {
+      const std::string file = "image" + std::to_string(++counters.images) + "." + p.format;
+      out.parts.push_back({"xl/media/" + file, imageType(p.format), p.bytes});
+      drawingRels.push_back({"image", "../media/" + file});
+      xml += anchor(p.placement, p.left, p.top, p.width, p.height) + "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" +
+             std::to_string(drawingRels.size() + 1) + "\" name=\"" + xmlEscape(p.name) + "\"" +
+             (p.description.empty() ? "" : " descr=\"" + xmlEscape(p.description) + "\"") +
+             "/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
+             "<xdr:blipFill><a:blip r:embed=\"rId" + std::to_string(drawingRels.size()) +
+             "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>" +
+             extent(p.width, p.height) +
+             "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>"
+             "<xdr:clientData/></xdr:twoCellAnchor>";
     }
     xml += "</xdr:wsDr>";
     out.parts.push_back({drawing, "application/vnd.openxmlformats-officedocument.drawing+xml", std::move(xml)});

@@ -62,7 +62,23 @@ std::string definedNames(sheet::Workbook& book) {
   return s.empty() ? s : "<definedNames>" + s + "</definedNames>";
 }
 
+// "what 'Report.xlsx' held beyond what this workbook keeps: 3 shapes on the sheet "Data", macros".
+std::string notKeptLine(const sheet::Workbook& book) {
+  std::string line = "what '" + fs::path(book.openedFrom()).filename().string() + "' held beyond what this workbook keeps: ";
+  for (std::size_t i = 0; i < book.notKept().size(); ++i) line += (i ? ", " : "") + book.notKept()[i];
+  return line;
+}
+
 }  // namespace
+
+std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path) {
+  if (book.notKept().empty() || book.openedFrom().empty()) return {};
+  std::error_code ec1, ec2;
+  const fs::path a = fs::weakly_canonical(fs::absolute(path), ec1);
+  const fs::path b = fs::weakly_canonical(book.openedFrom(), ec2);
+  if (ec1 || ec2 || a != b) return {};
+  return book.notKept();
+}
 
 std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
                                   const WorkbookParts* parts) {
@@ -175,6 +191,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   std::vector<std::string> distinct;
   for (std::string& n : notes)
     if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) distinct.push_back(std::move(n));
+  if (!book.notKept().empty()) distinct.push_back(notKeptLine(book));
   return distinct;
 }
 
