@@ -152,7 +152,7 @@ const char* runUsage() {
          "                    [--set CONTROL=VALUE]... [--click CONTROL]... [--answer TEXT]...\n"
          "                    [--save FILE.xlsx [--allow-loss]] [--export-charts DIR]\n"
          "\n"
-         "  --open FILE            workbook to open (.xlsx, .ods, .csv); default: a new empty "
+         "  --open FILE            workbook to open (.xlsx, .xls, .ods, .csv); default: a new empty "
          "workbook\n"
          "  --select RANGE         range to select, e.g. Sheet1!A1:C31; its sheet becomes active\n"
          "  --lang 1033|2052       language of the add-in for this run (English, Chinese)\n"

@@ -52,7 +52,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAppTitle = "TavoStat";
 constexpr int kRecentCount = 4;
-constexpr const char* kFileFilter = "Workbooks (*.xlsx *.ods *.csv *.txt);;All Files (*)";
+constexpr const char* kFileFilter = "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)";
 
 // Lines of a note, one under the other.
 std::string joinLines(const std::vector<std::string>& lines) {

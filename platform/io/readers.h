@@ -32,6 +32,12 @@ void readSpreadsheet(sheet::Workbook& book, std::string_view bytes, FileFormat f
 // What readSpreadsheet does not take from an .xlsx package: data validation, comments with
 // their visibility and conditional formats go to `parts`; charts go straight to the
 // worksheets' chart objects, placed through the sizes `parts` holds already.
+// Fills `book` (whose sheets are replaced) from a legacy .xls file held in `bytes`: every
+// worksheet's cells with their values and types, dates as dated serial numbers. Formulas
+// arrive as the values they last showed; `notKept` receives lines saying so and what else is
+// not read. Throws IoError.
+void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::string>* notKept);
+
 class Package;
 
 void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts& parts);

@@ -79,9 +79,6 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   std::string bytes = readAll(path);
   FileFormat format = detectFormat(path, std::string_view(bytes).substr(0, 4096));
   switch (format) {
-    case FileFormat::Xls:
-      throw IoError("'" + path + "' is a workbook of the legacy .xls format, which the program "
-                    "does not read. Save it as .xlsx and open it again.");
     case FileFormat::Unknown:
       throw IoError("'" + path + "' cannot be opened: the file format or file extension is not "
                     "valid, or the file is damaged.");
@@ -97,6 +94,9 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
       ws.setName(sheetNameFor(path));
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
       detail::readCsv(ws, bytes);
+    } else if (format == FileFormat::Xls) {
+      while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
+      detail::readXls(book, bytes, &collected.notKept);
     } else {
       // The file's sheets replace the new workbook's own: keep one to rename.
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());

@@ -117,7 +117,7 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
       {"truncated.xlsx", bytes.substr(0, bytes.size() / 2), "damaged"},
       {"broken.xlsx", "PK\x03\x04 this is no zip archive at all", "damaged"},
       {"legacy.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(512, '\0'),
-       "legacy .xls"},
+       "damaged or is not a valid .xls workbook"},
       {"wide.csv", wide, "more columns than a worksheet holds"},
       {"below.xlsx", below, "1048576"},
       {"claims.xlsx", claims, "damaged"},
