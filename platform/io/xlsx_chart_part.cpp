@@ -394,6 +394,16 @@ class PartWriter {
     return s + "</c:title>";
   }
 
+  // Series text bound to a name (the OFFSET names that let a report's charts grow with their
+  // data) is written as the range the name resolves to now, with its values, for every
+  // program to draw; the name itself stands in an extension of our own beside it, which other
+  // programs pass over and our reader takes back.
+  static std::string boundTo(const SeriesSource& src, const std::string& text) {
+    if (!src.viaName) return {};
+    return std::string("<c:extLst><c:ext uri=\"") + kSeriesTextUri + "\" xmlns:tavo=\"" + kSeriesTextNamespace +
+           "\"><tavo:seriesText>" + xmlEscape(text) + "</tavo:seriesText></c:ext></c:extLst>";
+  }
+
   // The series' name: a text, or a reference with the text it shows.
   std::string seriesName(const ch::Series& s) {
     if (!s.nameSet()) return {};
@@ -412,21 +422,18 @@ class PartWriter {
       notes_.push_back(obj_.Name() + ": a series name that refers to nothing is left out");
       return {};
     }
-    if (src.viaName)
-      notes_.push_back(obj_.Name() +
-                       ": a series name bound to a name is written as the range it resolves to");
     std::string cached;
     for (const auto& v : src.values) cached += (cached.empty() ? "" : " ") + valueText(v);
     std::string ref = src.literal ? constants_.add({formula::Value(cached)}) : src.ref;
     return "<c:tx><c:strRef><c:f>" + xmlEscape(ref) + "</c:f>" + strCache({cached}) +
-           "</c:strRef></c:tx>";
+           boundTo(src, name) + "</c:strRef></c:tx>";
   }
 
   // A data source element (<c:val>, <c:cat>, <c:xVal>, <c:yVal>, <c:plus>, <c:minus>):
   // a reference with its cached values; constants are written into the constants sheet and
   // referred to there. `numbersOnly` for values (texts are blanks there).
   std::string data(const char* tag, const ch::SeriesData& d, bool numbersOnly) {
-    std::string ref;
+    std::string ref, bound;
     std::vector<formula::Value> values;
     if (d.isFormula()) {
       SeriesSource src = resolveSeriesSource(ws_, d.formula());
@@ -434,10 +441,7 @@ class PartWriter {
         notes_.push_back(obj_.Name() + ": series text that refers to nothing is written empty (" +
                          d.formula() + ")");
       } else {
-        if (src.viaName)
-          notes_.push_back(obj_.Name() +
-                           ": a series bound to a name is written as the range it "
-                           "resolves to");
+        bound = boundTo(src, d.formula());
         values = std::move(src.values);
         ref = src.literal ? constants_.add(values) : src.ref;
       }
@@ -454,7 +458,7 @@ class PartWriter {
     } else if (texts) {
       std::vector<std::string> cached;
       for (const auto& v : values) cached.push_back(valueText(v));
-      s += "<c:strRef><c:f>" + xmlEscape(ref) + "</c:f>" + strCache(cached) + "</c:strRef>";
+      s += "<c:strRef><c:f>" + xmlEscape(ref) + "</c:f>" + strCache(cached) + bound + "</c:strRef>";
     } else {
       s += "<c:numRef><c:f>" + xmlEscape(ref) +
            "</c:f><c:numCache><c:formatCode>General</c:formatCode>" +
@@ -463,7 +467,7 @@ class PartWriter {
         if (values[i].isNumber())
           s += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + num(values[i].asNumber()) +
                "</c:v></c:pt>";
-      s += "</c:numCache></c:numRef>";
+      s += "</c:numCache>" + bound + "</c:numRef>";
     }
     return s + "</c:" + tag + ">";
   }

@@ -25,6 +25,7 @@
 #include "platform/io/chart_file_text.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
+#include "platform/io/xlsx_detail.h"
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
@@ -275,6 +276,15 @@ std::string arrayConstant(const std::vector<std::string>& values, bool numeric) 
   return out + "}";
 }
 
+// The formula text of a data reference (c:numRef, c:strRef): the series text our writer kept
+// in its extension when that text is bound to a name, else the reference itself.
+std::string referenceText(xml_node ref) {
+  for (xml_node ext : children(child(ref, "extLst"), "ext"))
+    if (attr(ext, "uri") == std::string(kSeriesTextUri))
+      if (xml_node t = child(ext, "seriesText"); t && !textOf(t).empty()) return textOf(t);
+  return formulaText(textOf(child(ref, "f")));
+}
+
 // What a c:cat, c:val, c:xVal, c:yVal, c:plus or c:minus element says: the reference as
 // formula text, else its literal values (or, without a reference, the values cached).
 std::optional<ch::SeriesData> seriesData(xml_node n) {
@@ -282,7 +292,7 @@ std::optional<ch::SeriesData> seriesData(xml_node n) {
   for (std::string_view kind : {"numRef", "strRef", "multiLvlStrRef"}) {
     xml_node ref = child(n, kind);
     if (!ref) continue;
-    std::string f = formulaText(textOf(child(ref, "f")));
+    std::string f = referenceText(ref);
     if (!f.empty()) return ch::SeriesData(f);
     if (xml_node cache = child(ref, kind == "numRef" ? "numCache" : "strCache"))
       return ch::SeriesData(arrayConstant(points(cache), kind == "numRef"));
@@ -473,7 +483,7 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
                      ch::chartFamily(type) == ch::ChartFamily::Radar;
   if (xml_node tx = child(ser, "tx")) {
     if (xml_node ref = child(tx, "strRef")) {
-      std::string f = formulaText(textOf(child(ref, "f")));
+      std::string f = referenceText(ref);
       if (!f.empty()) s.Name(f);
     } else if (xml_node v = child(tx, "v")) {
       s.Name(textOf(v));

@@ -61,6 +61,11 @@ std::optional<std::uint32_t> chartColor(const chart::ColorValue& c);
 // A border's width in points.
 double chartLineWeight(const chart::Border& b);
 
+// The extension of a chart part's data reference that keeps the series text it was written
+// from, when that text is bound to a name: <c:ext uri="kSeriesTextUri"><tavo:seriesText>.
+inline constexpr const char* kSeriesTextUri = "{9C5D3E1A-4B7F-4E2A-8D61-7A61766F5354}";
+inline constexpr const char* kSeriesTextNamespace = "urn:tavostat:chart";
+
 // The complete chart part (c:chartSpace) of chart object `obj` on `ws`.
 std::string chartPartXml(const chart::ChartObject& obj, const sheet::Worksheet& ws,
                          ChartConstants& constants, std::vector<std::string>& notes);
