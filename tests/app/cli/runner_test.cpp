@@ -268,7 +268,7 @@ TEST_F(RunnerTest, SavingOverAFileWithContentNotKeptNeedsAllowLoss) {
 
   Outcome elsewhere = run({"--open", path("macros.xlsx"), "--save", path("copy.xlsx")});
   EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
-  EXPECT_NE(elsewhere.err.find("'macros.xlsx' held what this workbook does not keep: macros"), std::string::npos)
+  EXPECT_NE(elsewhere.err.find("what 'macros.xlsx' held beyond what this workbook keeps: macros"), std::string::npos)
       << elsewhere.err;
 
   Outcome allowed = run({"--open", path("macros.xlsx"), "--save", path("macros.xlsx"), "--allow-loss"});

@@ -132,7 +132,7 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
     EXPECT_TRUE(lossOnSave(book, copy).empty());
     std::vector<std::string> notes = saveXlsx(book, copy);
     const bool told = std::any_of(notes.begin(), notes.end(), [&](const std::string& n) {
-      return n.find("held what this workbook does not keep") != std::string::npos;
+      return n.find("held beyond what this workbook keeps") != std::string::npos;
     });
     EXPECT_EQ(told, !c.notKept.empty());
     if (!c.notKept.empty()) EXPECT_NE(notes.back().find(c.notKept.front()), std::string::npos) << notes.back();
