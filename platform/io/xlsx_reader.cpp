@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -767,7 +768,7 @@ class SheetReader : public XmlHandler {
   // The direct reader's row: its attributes and its cells, views into the part's text.
   XmlAttribute rawAttrs_[24], rowAttrs_[24];
   std::size_t rawAttrCount_ = 0, rowAttrCount_ = 0;
-  std::vector<RawCell> rawCells_;
+  std::deque<RawCell> rawCells_;  // stable: a cell's texts may point into its own decoded copies
   std::size_t cellCount_ = 0;
 };
 

@@ -877,3 +877,39 @@ TEST(RoundTrip, InlineTextIsRead) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// The direct reader takes rows in the shapes writers use and leaves any other row to the
+// scanner: every row here reads the same whichever of the two took it, even the row whose
+// comment looks like its end.
+TEST(RoundTrip, RowsOfEveryShapeReadAlike) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  book.worksheets().item(1).range("A1").setValue(formula::Value(1));
+  const std::string path = dir.file("plain.xlsx");
+  saveXlsx(book, path);
+  const std::string edited = dir.file("shapes.xlsx");
+  io_test::writeFile(edited, io_test::editPart(path, "xl/worksheets/sheet1.xml", [](std::string& xml) {
+    xml.replace(xml.find("</sheetData>"), 0,
+                "<row r=\"2\"><c r=\"A2\"><v>2.5</v></c><!-- a note --><c r=\"B2\" t=\"b\"><v>1</v></c></row>\n"
+                "<row r=\"3\" spans=\"1:2\"><c r=\"A3\" t=\"str\"><f>\"a&amp;b\"</f><v>a&amp;b</v></c>"
+                "<c r=\"B3\"><v>-3e2</v></c></row>"
+                "<row r=\"4\"><c r=\"A4\" t=\"inlineStr\"><is><t>inline</t></is></c></row>"
+                "<row r=\"5\"><!-- </row> --><c r=\"A5\"><v>5</v></c></row>"
+                "<row r=\"6\"><c r=\"A6\" s=\"0\"><v>6</v></c><c><v>7</v></c></row>");
+  }));
+  sheet::Workbook& back = openWorkbook(app, edited);
+  sheet::Worksheet& ws = back.worksheets().item(1);
+  const std::pair<const char*, formula::Value> cells[] = {
+      {"A1", formula::Value(1.0)},      {"A2", formula::Value(2.5)}, {"B2", formula::Value::boolean(true)},
+      {"A3", formula::Value("a&b")},    {"B3", formula::Value(-300.0)}, {"A4", formula::Value("inline")},
+      {"A5", formula::Value(5.0)},      {"A6", formula::Value(6.0)}, {"B6", formula::Value(7.0)}};
+  for (const auto& [address, value] : cells) EXPECT_EQ(ws.range(address).value(), value) << address;
+  EXPECT_EQ(ws.range("A3").formula(), "=\"a&b\"");
+}
+
+}  // namespace
+}  // namespace platform::io
