@@ -196,10 +196,11 @@ void BM_OursReport(benchmark::State& s) { ours(s, "report", reportWorkbook()); }
 void BM_CalcReport(benchmark::State& s) { calc(s, "calc-report", reportWorkbook()); }
 
 void BM_OpenCsv(benchmark::State& state) {
+  const fs::path csv = sampleCsv();  // made before the clock starts
   for (auto _ : state)
-    report(state, "csv", bench_support::inChild([](std::vector<double>&) {
+    report(state, "csv", bench_support::inChild([&](std::vector<double>&) {
              platform::sheet::Application app;
-             platform::io::openWorkbook(app, sampleCsv().string());
+             platform::io::openWorkbook(app, csv.string());
              return true;
            }));
 }
