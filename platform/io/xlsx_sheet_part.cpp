@@ -4,6 +4,7 @@
 // formats, validation, comments, and the drawing that places the sheet's charts.
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>

@@ -79,6 +79,7 @@ void ZipWriter::waitForOne() {
 }
 
 void ZipWriter::append(std::size_t part, std::string piece) {
+  if (piece.empty()) return;
   if (packing_.size() >= std::max(2u, std::thread::hardware_concurrency())) waitForOne();
   Piece& p = parts_[part].pieces.emplace_back();
   p.data = std::move(piece);

@@ -913,3 +913,35 @@ TEST(RoundTrip, RowsOfEveryShapeReadAlike) {
 
 }  // namespace
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// A sheet part of several megabytes is packed in pieces on several cores; the pieces join into
+// one stream that any unzip reads whole, checksum and all, and every number comes back.
+TEST(RoundTrip, LargeSheetsArePackedInPiecesThatJoinExactly) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  constexpr std::int32_t kRows = 150000;
+  for (std::int32_t r = 0; r < kRows; ++r) {
+    ws.cellStore().setNumber(r, 0, r / 7.0);
+    ws.cellStore().setText(r, 1, "t" + std::to_string(r % 1000));
+  }
+  const std::string path = dir.file("large.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/worksheets/sheet1.xml");
+  EXPECT_GT(xml.size(), std::size_t(3) << 20);
+  EXPECT_TRUE(xml.ends_with("</worksheet>"));
+  sheet::Workbook& back = openWorkbook(app, path);
+  const sheet::CellStore& cells = back.worksheets().item(1).cellStore();
+  for (std::int32_t r = 0; r < kRows; r += 997) {
+    ASSERT_EQ(cells.get(r, 0).value(), formula::Value(r / 7.0)) << r;
+    ASSERT_EQ(cells.get(r, 1).value(), formula::Value("t" + std::to_string(r % 1000))) << r;
+  }
+  EXPECT_EQ(cells.get(kRows - 1, 0).value(), formula::Value((kRows - 1) / 7.0));
+}
+
+}  // namespace
+}  // namespace platform::io
