@@ -371,6 +371,8 @@ class NotKept {
   std::vector<Entry> entries_;
 };
 
+bool isOn(const std::string& v) { return v == "1" || v == "true"; }
+
 // How many elements named `tag` (any prefix) `xml` holds.
 int countElements(const std::string& xml, std::string_view tag) {
   int n = 0;
@@ -388,7 +390,8 @@ void noteSheetContent(const std::string& xml, const std::string& sheet, NotKept&
   lost.add("a conditional format of a kind the program does not keep",
            "%d conditional formats of kinds the program does not keep", sheet, otherRules);
   if (nextElement(xml, "autoFilter", 0)) lost.add("a filter", "", sheet);
-  if (nextElement(xml, "sheetProtection", 0)) lost.add("the sheet's protection", "", sheet);
+  if (auto p = nextElement(xml, "sheetProtection", 0); p && isOn(p->attr("sheet")))
+    lost.add("the sheet's protection", "", sheet);
 }
 
 // The boxes of a legacy drawing that are no comment boxes.
@@ -419,7 +422,10 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     if (r.is("connections")) lost.add("data connections", "data connections");
     if (r.is("slicerCache") || r.is("timelineCache")) lost.add("a slicer", "slicers");
   }
-  if (nextElement(workbook, "workbookProtection", 0)) lost.add("the workbook's protection", "");
+  // An element without a lock set protects nothing (some writers always write one).
+  if (auto p = nextElement(workbook, "workbookProtection", 0);
+      p && (isOn(p->attr("lockStructure")) || isOn(p->attr("lockWindows")) || isOn(p->attr("lockRevision"))))
+    lost.add("the workbook's protection", "");
   sheet::Worksheet* chartData = nullptr;
   // The sheet the workbook was saved on is the one it opens on.
   auto view = nextElement(workbook, "workbookView", 0);
