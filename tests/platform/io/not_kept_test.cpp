@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,24 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
     app.workbooks().close(again);
     app.workbooks().close(book);
   }
+}
+
+// An .ods file's frames (pictures, charts, embedded objects), shapes and macros are told too.
+TEST(NotKept, OdsDrawingsAndMacrosAreTold) {
+  io_test::TempDir dir;
+  const std::string source =
+      std::filesystem::path(std::getenv("TAVO_SOURCE_DIR")) / "tests/platform/io/other_writers/libreoffice.ods";
+  const std::string edited = dir.file("drawn.ods");
+  io_test::repackage(source, edited, {{"Basic/Standard/Module1.xml", "<module/>"}},
+                     {{"content.xml", [](std::string& xml) {
+                         const std::string table = "<table:table table:name=\"Numbers\" table:style-name=\"ta1\">";
+                         xml.insert(xml.find(table) + table.size(),
+                                    "<table:shapes><draw:frame draw:name=\"Logo\"/><draw:frame draw:name=\"Chart\"/>"
+                                    "<draw:custom-shape draw:name=\"Arrow\"/></table:shapes>");
+                       }}});
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, edited);
+  EXPECT_EQ(book.notKept(), (std::vector<std::string>{"2 pictures, charts and embedded objects", "a shape", "macros"}));
 }
 
 }  // namespace
