@@ -2,9 +2,9 @@
 // side by side with LibreOffice Calc loading the same file with forced recalculation of
 // every formula and saving it (`soffice --convert-to xlsx`), in the same run. Two workbooks:
 // 10^6 values in one column under 23 statistics formulas, and the descriptive statistics
-// report over 10^6 values as the runner saves it. Also: a .csv of 10^6 rows opened, and
-// zlib against libdeflate on a sheet part of the first workbook, inflating and deflating it
-// whole.
+// report over 10^6 values as the runner saves it. Also: liborcus alone reading the first
+// workbook, a .csv of 10^6 rows opened, and zlib against libdeflate on a sheet part of the
+// first workbook, inflating and deflating it whole.
 //
 // Each of our runs happens in a child process, so its peak memory (maximum resident set
 // size) is its own. The inputs (fixed seed) are written once into a temporary folder. Calc's
@@ -16,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <libdeflate.h>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/document.hpp>
+#include <orcus/spreadsheet/factory.hpp>
 #include <zip.h>
 #include <zlib.h>
 
@@ -151,14 +154,7 @@ fs::path reportWorkbook() {
 std::map<std::string, Run> results;
 
 void report(benchmark::State& state, const std::string& key, const Run& run) {
-  if (run.seconds < 0) {
-    state.SkipWithError("the run failed");
-    return;
-  }
-  state.SetIterationTime(run.seconds);
-  if (run.peakMiB > 0) state.counters["peak_MiB"] = run.peakMiB;
-  if (run.stopped) state.SetLabel("stopped at the time limit");
-  results[key] = run;
+  if (bench_support::record(state, run)) results[key] = run;
 }
 
 // Ours: open (reading and recalculating every formula), then save; the two times apart.
@@ -195,6 +191,20 @@ void BM_CalcValues(benchmark::State& s) { calc(s, "calc-values", valuesWorkbook(
 void BM_OursReport(benchmark::State& s) { ours(s, "report", reportWorkbook()); }
 void BM_CalcReport(benchmark::State& s) { calc(s, "calc-report", reportWorkbook()); }
 
+// liborcus alone reading the values workbook into its own document model: what our reader is
+// measured against.
+void BM_LiborcusValues(benchmark::State& state) {
+  const fs::path input = valuesWorkbook();
+  for (auto _ : state)
+    report(state, "liborcus-values", bench_support::inChild([&](std::vector<double>&) {
+             orcus::spreadsheet::document doc({1048576, 16384});
+             orcus::spreadsheet::import_factory factory(doc);
+             orcus::orcus_xlsx filter(&factory);
+             filter.read_file(input.string());
+             return true;
+           }));
+}
+
 void BM_OpenCsv(benchmark::State& state) {
   const fs::path csv = sampleCsv();  // made before the clock starts
   for (auto _ : state)
@@ -209,6 +219,7 @@ BENCHMARK(BM_OursValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 BENCHMARK(BM_CalcValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiborcusValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCsv)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- zlib against libdeflate on the largest part of the values workbook
@@ -300,6 +311,10 @@ int main(int argc, char** argv) {
     std::printf("%-7s %s\n", key, bench_support::comparison(o, b == results.end() ? nullptr : &b->second).c_str());
     if (o.parts.size() == 2) std::printf("        open %.2f s (recalculation included), save %.2f s\n", o.parts[0], o.parts[1]);
   }
+  if (auto o = results.find("liborcus-values"), v = results.find("values");
+      o != results.end() && v != results.end() && v->second.parts.size() == 2)
+    std::printf("values  liborcus alone reads it in %.2f s (peak %.0f MiB); our open, recalculation included, %.2f s\n",
+                o->second.seconds, o->second.peakMiB, v->second.parts[0]);
   if (auto c = results.find("csv"); c != results.end() && c->second.seconds > 0)
     std::printf("csv     open %.2f s per million rows (peak %.0f MiB)\n", c->second.seconds * 1e6 / valueCount(),
                 c->second.peakMiB);

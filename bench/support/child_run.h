@@ -5,6 +5,7 @@
 //
 // Environment: TAVO_BENCH_LIMIT sets the time limit of one run in seconds (default 1800).
 
+#include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -117,6 +118,19 @@ inline Run convertWithCalc(const std::string& soffice, const std::filesystem::pa
   }
   run.peakMiB = usage.ru_maxrss / 1024.0;
   return run;
+}
+
+// Reports `run` as the benchmark's iteration: its time, peak memory and whether it was
+// stopped; false when the run failed, which the benchmark says.
+inline bool record(benchmark::State& state, const Run& run) {
+  if (run.seconds < 0) {
+    state.SkipWithError("the run failed");
+    return false;
+  }
+  state.SetIterationTime(run.seconds);
+  if (run.peakMiB > 0) state.counters["peak_MiB"] = run.peakMiB;
+  if (run.stopped) state.SetLabel("stopped at the time limit");
+  return true;
 }
 
 // "ours 1.23 s (peak 99 MiB), Calc 14.9 s: Calc / ours 12.1x", with bounds where a side
