@@ -11,9 +11,7 @@
 // runs are skipped with a line when LibreOffice is not installed.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of values (profiling); TAVO_BENCH_LIMIT
-// the time limit of one run in seconds (default 1800).
-
-#include <benchmark/benchmark.h>
+// the time limit of one run in seconds (default 1800). The harness is bench/support/runner_bench.h.
 
 #include <libdeflate.h>
 #include <orcus/orcus_xlsx.hpp>
@@ -23,24 +21,18 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli/options.h"
-#include "app/cli/runner.h"
-#include "host/Connect.h"
+#include "bench/support/runner_bench.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
-#include "support/child_run.h"
 
 namespace {
 
@@ -48,134 +40,55 @@ namespace fs = std::filesystem;
 using bench_support::Run;
 using Clock = std::chrono::steady_clock;
 
-long valueCount() {
-  const char* n = std::getenv("TAVO_BENCH_VALUES");
-  return n ? std::strtol(n, nullptr, 10) : 1000000;
-}
-
-fs::path benchDir() {
-  static const fs::path dir = fs::temp_directory_path() / ("tavo_bench_io_" + std::to_string(::getpid()));
-  return dir;
-}
-
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-// Makes `file` with `make` in a child, once: the benchmark's own process stays small, so the
-// children forked from it later measure their own memory only.
-fs::path madeOnce(const fs::path& file, void (*make)(const fs::path&)) {
-  if (!fs::exists(file)) bench_support::inChild([&](std::vector<double>&) {
-      make(file);
-      return true;
-    });
-  return file;
-}
-
-// Measurements in the child, normal with mean 50 and sd 5, two decimals, fixed seed.
-std::vector<double> sample() {
+// Measurements, normal with mean 50 and sd 5, two decimals, fixed seed.
+std::vector<double> sample(long n) {
   std::mt19937_64 rng(20261217);
   std::normal_distribution<double> normal(50.0, 5.0);
-  std::vector<double> x(static_cast<std::size_t>(valueCount()));
+  std::vector<double> x(static_cast<std::size_t>(n));
   for (double& v : x) v = std::round(normal(rng) * 100) / 100;
   return x;
 }
 
-void makeSampleCsv(const fs::path& f) {
-  {
-    std::ofstream out(f);
-    out << "x\n";
-    char buf[32];
-    for (double v : sample()) {
-      std::snprintf(buf, sizeof buf, "%.2f\n", v);
-      out << buf;
-    }
-  }
-}
-
-fs::path sampleCsv() {
-  fs::create_directories(benchDir() / "addin");
-  std::ofstream(benchDir() / "addin" / "Hand.cur") << "x";
-  return madeOnce(benchDir() / "data.csv", makeSampleCsv);
-}
-
 // 10^6 values in column A and 23 statistics over them in column C, as our writer saves it.
-void makeValuesWorkbook(const fs::path& f) {
-  {
-    platform::sheet::Application app;
-    auto& book = app.workbooks().add();
-    app.setCalculation(platform::sheet::xlCalculationManual);
-    auto& ws = book.worksheets().item(1);
-    const std::vector<double> x = sample();
-    for (std::size_t r = 0; r < x.size(); ++r) ws.cellStore().setNumber(static_cast<std::int32_t>(r), 0, x[r]);
-    const std::string d = "$A$1:$A$" + std::to_string(x.size());
-    const char* stats[] = {"COUNT", "AVERAGE", "GEOMEAN", "HARMEAN", "MODE",   "SUM",   "MIN",
-                           "MEDIAN", "MAX",    "STDEV",   "VAR",     "STDEVP", "VARP",  "KURT",
-                           "SKEW",  "AVEDEV",  "DEVSQ",   "SUMSQ"};
-    int row = 1;
-    for (const char* f : stats) ws.range("C" + std::to_string(row++)).setFormula(std::string("=") + f + "(" + d + ")");
-    for (const char* f : {"=QUARTILE(D,1)", "=QUARTILE(D,3)", "=PERCENTILE(D,0.9)", "=LARGE(D,3)", "=SMALL(D,3)"}) {
-      std::string text = f;
-      text.replace(text.find('D'), 1, d);
-      ws.range("C" + std::to_string(row++)).setFormula(text);
-    }
-    app.calculate();
-    platform::io::saveXlsx(book, f.string());
+void makeValuesWorkbook(const fs::path& f, long n) {
+  platform::sheet::Application app;
+  auto& book = app.workbooks().add();
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  auto& ws = book.worksheets().item(1);
+  const std::vector<double> x = sample(n);
+  for (std::size_t r = 0; r < x.size(); ++r) ws.cellStore().setNumber(static_cast<std::int32_t>(r), 0, x[r]);
+  const std::string d = "$A$1:$A$" + std::to_string(x.size());
+  const char* stats[] = {"COUNT", "AVERAGE", "GEOMEAN", "HARMEAN", "MODE",   "SUM",   "MIN",
+                         "MEDIAN", "MAX",    "STDEV",   "VAR",     "STDEVP", "VARP",  "KURT",
+                         "SKEW",  "AVEDEV",  "DEVSQ",   "SUMSQ"};
+  int row = 1;
+  for (const char* f : stats) ws.range("C" + std::to_string(row++)).setFormula(std::string("=") + f + "(" + d + ")");
+  for (const char* f : {"=QUARTILE(D,1)", "=QUARTILE(D,3)", "=PERCENTILE(D,0.9)", "=LARGE(D,3)", "=SMALL(D,3)"}) {
+    std::string text = f;
+    text.replace(text.find('D'), 1, d);
+    ws.range("C" + std::to_string(row++)).setFormula(text);
   }
-}
-
-fs::path valuesWorkbook() {
-  fs::create_directories(benchDir());
-  return madeOnce(benchDir() / "values.xlsx", makeValuesWorkbook);
-}
-
-// The descriptive statistics report over the sample, as the runner saves it.
-void makeReportWorkbook(const fs::path& f) {
-  {
-    const std::string selection = "data!A1:A" + std::to_string(valueCount() + 1);
-    std::vector<std::string> args = {"--open", sampleCsv().string(), "--select", selection,
-                                     "--command", "ShowfrmDescStat", "--set", "chkIncludeFormula=1",
-                                     "--save", f.string()};
-    std::ostringstream out, err;
-    TavoxStat::Connect connect;
-    app::cli::RunnerServices services;
-    services.addinFolder = benchDir() / "addin";
-    services.addIn = &connect;
-    services.out = &out;
-    services.err = &err;
-    if (app::cli::Runner(app::cli::parseRunOptions(args), services).run() != 0)
-      std::fprintf(stderr, "the report could not be made:\n%s%s\n", out.str().c_str(), err.str().c_str());
-  }
-}
-
-fs::path reportWorkbook() {
-  sampleCsv();
-  return madeOnce(benchDir() / "report.xlsx", makeReportWorkbook);
-}
-
-std::map<std::string, Run> results;
-
-void report(benchmark::State& state, const std::string& key, const Run& run) {
-  if (bench_support::record(state, run)) results[key] = run;
+  app.calculate();
+  platform::io::saveXlsx(book, f.string());
 }
 
 // Ours: open (reading and recalculating every formula), then save; the two times apart.
-Run openAndSave(const fs::path& input) {
-  return bench_support::inChild([&](std::vector<double>& parts) {
+Run openAndSave(const fs::path& dir, const fs::path& input) {
+  return bench_support::inChild([&](std::vector<double>& steps) {
     platform::sheet::Application app;
     auto t0 = Clock::now();
     platform::sheet::Workbook& book = platform::io::openWorkbook(app, input.string());
-    parts.push_back(since(t0));
+    steps.push_back(since(t0));
     auto t1 = Clock::now();
-    platform::io::saveXlsx(book, (benchDir() / ("ours-" + input.filename().string())).string());
-    parts.push_back(since(t1));
+    platform::io::saveXlsx(book, (dir / ("ours-" + input.filename().string())).string());
+    steps.push_back(since(t1));
     return true;
   });
 }
 
-void ours(benchmark::State& state, const std::string& key, const fs::path& input) {
-  for (auto _ : state) report(state, key, openAndSave(input));
-}
-
-void calc(benchmark::State& state, const std::string& key, const fs::path& input) {
+void calc(benchmark::State& state, const fs::path& dir, const std::string& key, const fs::path& input) {
   const std::string soffice = test_support::findSoffice();
   if (soffice.empty()) {
     state.SkipWithError("soffice is not installed");
@@ -183,44 +96,12 @@ void calc(benchmark::State& state, const std::string& key, const fs::path& input
     }
     return;
   }
-  for (auto _ : state) report(state, key, bench_support::convertWithCalc(soffice, benchDir() / "calc", input));
+  for (auto _ : state) bench_support::report(state, "calc-" + key, bench_support::convertOnce(soffice, dir, input));
 }
 
-void BM_OursValues(benchmark::State& s) { ours(s, "values", valuesWorkbook()); }
-void BM_CalcValues(benchmark::State& s) { calc(s, "calc-values", valuesWorkbook()); }
-void BM_OursReport(benchmark::State& s) { ours(s, "report", reportWorkbook()); }
-void BM_CalcReport(benchmark::State& s) { calc(s, "calc-report", reportWorkbook()); }
-
-// liborcus alone reading the values workbook into its own document model: what our reader is
-// measured against.
-void BM_LiborcusValues(benchmark::State& state) {
-  const fs::path input = valuesWorkbook();
-  for (auto _ : state)
-    report(state, "liborcus-values", bench_support::inChild([&](std::vector<double>&) {
-             orcus::spreadsheet::document doc({1048576, 16384});
-             orcus::spreadsheet::import_factory factory(doc);
-             orcus::orcus_xlsx filter(&factory);
-             filter.read_file(input.string());
-             return true;
-           }));
+void add(const std::string& name, std::function<void(benchmark::State&)> fn) {
+  benchmark::RegisterBenchmark(name.c_str(), std::move(fn))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
-
-void BM_OpenCsv(benchmark::State& state) {
-  const fs::path csv = sampleCsv();  // made before the clock starts
-  for (auto _ : state)
-    report(state, "csv", bench_support::inChild([&](std::vector<double>&) {
-             platform::sheet::Application app;
-             platform::io::openWorkbook(app, csv.string());
-             return true;
-           }));
-}
-
-BENCHMARK(BM_OursValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalcValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalcReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiborcusValues)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCsv)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // --- zlib against libdeflate on the largest part of the values workbook
 
@@ -266,8 +147,8 @@ void zlibInflate(const std::string& in, std::string& out) {
   inflateEnd(&zs);
 }
 
-void compressors() {
-  const std::string part = largestPart(valuesWorkbook());
+void compressors(const fs::path& workbook) {
+  const std::string part = largestPart(workbook);
   if (part.empty()) return;
   const double mb = part.size() / 1e6;
   std::printf("A sheet part of %.1f MB, one core:\n", mb);
@@ -300,25 +181,69 @@ void compressors() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const long n = bench_support::sampleSize(1000000);
+  const fs::path dir = bench_support::prepare("tavo_bench_io", [n](std::ostream& out) {
+    out << "x\n";
+    char buf[32];
+    for (double v : sample(n)) {
+      std::snprintf(buf, sizeof buf, "%.2f\n", v);
+      out << buf;
+    }
+  });
+  // The inputs are made in children, so that the benchmark's own process stays small and
+  // every child forked from it measures its own memory only.
+  const fs::path values = dir / "values.xlsx", report = dir / "report.xlsx";
+  const bench_support::Command descStat{"report", "ShowfrmDescStat", "data!A1:A" + std::to_string(n + 1)};
+  bench_support::inChild([&](std::vector<double>&) {
+    makeValuesWorkbook(values, n);
+    return true;
+  });
+  bench_support::inChild([&](std::vector<double>&) { return bench_support::runReport(dir, descStat, report); });
+
+  for (const auto& [key, input] : {std::pair<std::string, fs::path>{"values", values}, {"report", report}}) {
+    add("Ours/" + key, [&, key, input](benchmark::State& s) {
+      for (auto _ : s) bench_support::report(s, key, openAndSave(dir, input));
+    });
+    add("Calc/" + key, [&, key, input](benchmark::State& s) { calc(s, dir, key, input); });
+  }
+  // liborcus alone reading the values workbook into its own document model: what our reader
+  // is measured against.
+  add("Liborcus/values", [&](benchmark::State& s) {
+    for (auto _ : s)
+      bench_support::report(s, "liborcus-values", bench_support::inChild([&](std::vector<double>&) {
+                              orcus::spreadsheet::document doc({1048576, 16384});
+                              orcus::spreadsheet::import_factory factory(doc);
+                              orcus::orcus_xlsx filter(&factory);
+                              filter.read_file(values.string());
+                              return true;
+                            }));
+  });
+  add("Ours/csv", [&](benchmark::State& s) {
+    for (auto _ : s)
+      bench_support::report(s, "csv", bench_support::inChild([&](std::vector<double>&) {
+                              platform::sheet::Application app;
+                              platform::io::openWorkbook(app, (dir / "data.csv").string());
+                              return true;
+                            }));
+  });
+
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("%ld values, time limit %.0f s per run\n", valueCount(), bench_support::limitSeconds());
-  for (const char* key : {"values", "report"}) {
-    auto a = results.find(key), b = results.find(std::string("calc-") + key);
-    if (a == results.end() || a->second.seconds <= 0) continue;
-    const Run& o = a->second;
-    std::printf("%-7s %s\n", key, bench_support::comparison(o, b == results.end() ? nullptr : &b->second).c_str());
-    if (o.parts.size() == 2) std::printf("        open %.2f s (recalculation included), save %.2f s\n", o.parts[0], o.parts[1]);
-  }
-  if (auto o = results.find("liborcus-values"), v = results.find("values");
-      o != results.end() && v != results.end() && v->second.parts.size() == 2)
-    std::printf("values  liborcus alone reads it in %.2f s (peak %.0f MiB); our open, recalculation included, %.2f s\n",
-                o->second.seconds, o->second.peakMiB, v->second.parts[0]);
+  std::printf("%ld values\n", n);
+  bench_support::printRatios({{"values", "", ""}, {"report", "", ""}});
+  auto& results = bench_support::results();
+  for (const char* key : {"values", "report"})
+    if (auto r = results.find(key); r != results.end() && r->second.steps.size() == 2)
+      std::printf("%-24s open %.2f s (recalculation included), save %.2f s\n", key, r->second.steps[0],
+                  r->second.steps[1]);
+  if (auto o = results.find("liborcus-values"); o != results.end() && o->second.seconds > 0)
+    std::printf("%-24s liborcus alone reads it in %.2f s (peak %.0f MiB)\n", "values", o->second.seconds,
+                o->second.peakMiB);
   if (auto c = results.find("csv"); c != results.end() && c->second.seconds > 0)
-    std::printf("csv     open %.2f s per million rows (peak %.0f MiB)\n", c->second.seconds * 1e6 / valueCount(),
+    std::printf("%-24s open %.2f s per million rows (peak %.0f MiB)\n", "csv", c->second.seconds * 1e6 / n,
                 c->second.peakMiB);
-  compressors();
-  fs::remove_all(benchDir());
+  compressors(values);
+  fs::remove_all(dir);
   return 0;
 }
