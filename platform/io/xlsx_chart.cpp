@@ -3,18 +3,14 @@
 // says them, and the constants kept in the hidden constants sheet.
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/chart/chart.h"
 #include "platform/chart/series_text.h"
 #include "platform/formula/address.h"
-#include "platform/formula/formula.h"
-#include "platform/formula/number_text.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/sheet/application.h"
-#include "platform/sheet/geometry.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {

@@ -856,20 +856,29 @@ TEST(RoundTrip, OnlyOurOwnChartConstantsSheetIsDropped) {
 namespace platform::io {
 namespace {
 
-// Text stored inline in its cell, as streaming writers store it, is read like shared text.
-TEST(RoundTrip, InlineTextIsRead) {
-  io_test::TempDir dir;
-  sheet::Application app;
+// A workbook of ours holding 1 in A1, with `rows` of the sheet's part written by hand after
+// it, as other writers write them.
+std::string withRows(const io_test::TempDir& dir, sheet::Application& app, const std::string& rows) {
   sheet::Workbook& book = app.workbooks().add();
   book.worksheets().item(1).range("A1").setValue(formula::Value(1));
   const std::string path = dir.file("plain.xlsx");
   saveXlsx(book, path);
-  const std::string edited = dir.file("inline.xlsx");
-  io_test::writeFile(edited, io_test::editPart(path, "xl/worksheets/sheet1.xml", [](std::string& xml) {
-    xml.replace(xml.find("</sheetData>"), 0,
-                "<row r=\"3\"><c r=\"B3\" s=\"0\" t=\"inlineStr\"><is><r><t>Shaft </t></r><r><t>&amp; 轴</t></r></is></c>"
-                "<c r=\"C3\" t=\"inlineStr\"><is><t/></is></c></row>");
+  app.workbooks().close(book);
+  const std::string edited = dir.file("rows.xlsx");
+  io_test::writeFile(edited, io_test::editPart(path, "xl/worksheets/sheet1.xml", [&](std::string& xml) {
+    xml.replace(xml.find("</sheetData>"), 0, rows);
   }));
+  return edited;
+}
+
+// Text stored inline in its cell, as streaming writers store it, is read like shared text.
+TEST(RoundTrip, InlineTextIsRead) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  const std::string edited = withRows(
+      dir, app,
+      "<row r=\"3\"><c r=\"B3\" s=\"0\" t=\"inlineStr\"><is><r><t>Shaft </t></r><r><t>&amp; 轴</t></r></is></c>"
+      "<c r=\"C3\" t=\"inlineStr\"><is><t/></is></c></row>");
   sheet::Workbook& back = openWorkbook(app, edited);
   EXPECT_EQ(back.worksheets().item(1).range("B3").value(), formula::Value("Shaft & 轴"));
   EXPECT_EQ(back.worksheets().item(1).range("A1").value(), formula::Value(1.0));
@@ -887,20 +896,14 @@ namespace {
 TEST(RoundTrip, RowsOfEveryShapeReadAlike) {
   io_test::TempDir dir;
   sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  book.worksheets().item(1).range("A1").setValue(formula::Value(1));
-  const std::string path = dir.file("plain.xlsx");
-  saveXlsx(book, path);
-  const std::string edited = dir.file("shapes.xlsx");
-  io_test::writeFile(edited, io_test::editPart(path, "xl/worksheets/sheet1.xml", [](std::string& xml) {
-    xml.replace(xml.find("</sheetData>"), 0,
-                "<row r=\"2\"><c r=\"A2\"><v>2.5</v></c><!-- a note --><c r=\"B2\" t=\"b\"><v>1</v></c></row>\n"
-                "<row r=\"3\" spans=\"1:2\"><c r=\"A3\" t=\"str\"><f>\"a&amp;b\"</f><v>a&amp;b</v></c>"
-                "<c r=\"B3\"><v>-3e2</v></c></row>"
-                "<row r=\"4\"><c r=\"A4\" t=\"inlineStr\"><is><t>inline</t></is></c></row>"
-                "<row r=\"5\"><!-- </row> --><c r=\"A5\"><v>5</v></c></row>"
-                "<row r=\"6\"><c r=\"A6\" s=\"0\"><v>6</v></c><c><v>7</v></c></row>");
-  }));
+  const std::string edited =
+      withRows(dir, app,
+               "<row r=\"2\"><c r=\"A2\"><v>2.5</v></c><!-- a note --><c r=\"B2\" t=\"b\"><v>1</v></c></row>\n"
+               "<row r=\"3\" spans=\"1:2\"><c r=\"A3\" t=\"str\"><f>\"a&amp;b\"</f><v>a&amp;b</v></c>"
+               "<c r=\"B3\"><v>-3e2</v></c></row>"
+               "<row r=\"4\"><c r=\"A4\" t=\"inlineStr\"><is><t>inline</t></is></c></row>"
+               "<row r=\"5\"><!-- </row> --><c r=\"A5\"><v>5</v></c></row>"
+               "<row r=\"6\"><c r=\"A6\" s=\"0\"><v>6</v></c><c><v>7</v></c></row>");
   sheet::Workbook& back = openWorkbook(app, edited);
   sheet::Worksheet& ws = back.worksheets().item(1);
   const std::pair<const char*, formula::Value> cells[] = {
