@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@ struct Run {
   double seconds = -1;  // -1: the run failed
   double peakMiB = 0;
   bool stopped = false;  // ran past the limit; `seconds` is the limit
+  std::vector<double> steps;  // the times of the run's steps, as the child told them
 };
 
 // One report of the benchmark: the command and how the runner drives it.
@@ -102,16 +104,21 @@ inline fs::path prepare(const std::string& name, const std::function<void(std::o
   return dir;
 }
 
-// Runs `work` in a child; the child's own wall time of `work` and its peak memory.
-inline Run inChild(const std::function<bool()>& work) {
+// Runs `work` in a child; the child's own wall time of `work` and its peak memory. `work`
+// may tell the times of its steps (at most 15) through its argument.
+inline Run inChild(const std::function<bool(std::vector<double>& steps)>& work) {
   int fds[2];
   if (pipe(fds) != 0) return {};
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    std::vector<double> times;
     auto t0 = std::chrono::steady_clock::now();
-    double s = work() ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
-    if (write(fds[1], &s, sizeof s) != sizeof s) _exit(2);
+    double s = work(times) ? std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() : -1;
+    times.insert(times.begin(), s);
+    times.resize(std::min<std::size_t>(times.size(), 16));
+    const auto bytes = static_cast<ssize_t>(times.size() * sizeof(double));
+    if (write(fds[1], times.data(), static_cast<std::size_t>(bytes)) != bytes) _exit(2);
     _exit(0);
   }
   close(fds[1]);
@@ -119,7 +126,12 @@ inline Run inChild(const std::function<bool()>& work) {
   int status = 0;
   struct rusage usage {};
   if (waitWithin(pid, false, status, usage)) {
-    if (read(fds[0], &run.seconds, sizeof run.seconds) != sizeof run.seconds) run.seconds = -1;
+    double times[16];
+    const ssize_t n = read(fds[0], times, sizeof times);
+    if (n >= static_cast<ssize_t>(sizeof(double))) {
+      run.seconds = times[0];
+      run.steps.assign(times + 1, times + n / static_cast<ssize_t>(sizeof(double)));
+    }
   } else {
     run.seconds = limitSeconds();
     run.stopped = true;
@@ -160,7 +172,8 @@ inline void report(benchmark::State& state, const std::string& key, const Run& r
 
 // Our run of the report, saved as <key>.xlsx in `dir`.
 inline void ours(benchmark::State& state, const fs::path& dir, const Command& c) {
-  for (auto _ : state) report(state, c.key, inChild([&] { return runReport(dir, c, dir / (c.key + ".xlsx")); }));
+  for (auto _ : state)
+    report(state, c.key, inChild([&](std::vector<double>&) { return runReport(dir, c, dir / (c.key + ".xlsx")); }));
 }
 
 // Calc loading our saved report, recalculating every formula and writing it out again: one

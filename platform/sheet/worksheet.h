@@ -16,6 +16,7 @@
 #include "platform/sheet/format_grid.h"
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/merge.h"
+#include "platform/sheet/picture.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/validation.h"
 
@@ -85,6 +86,9 @@ class Worksheet {
   chart::ChartObjects& chartObjects() { return charts_; }
   const chart::ChartObjects& chartObjects() const { return charts_; }
   const SheetGeometry& geometry() const { return geometry_; }
+  // Pictures a workbook file placed on the sheet, kept for its next save.
+  std::vector<Picture>& pictures() { return pictures_; }
+  const std::vector<Picture>& pictures() const { return pictures_; }
   // The default row height in points.
   double standardHeight() const { return SheetGeometry::kStandardHeight; }
 
@@ -153,6 +157,7 @@ class Worksheet {
   // engine, as the host's charts read their cells.
   std::unique_ptr<chart::EvalSeriesSource> seriesSource_;
   chart::ChartObjects charts_;
+  std::vector<Picture> pictures_;
   std::vector<formula::Area> selection_;
   formula::CellRef activeCell_;
 };
