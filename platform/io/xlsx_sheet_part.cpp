@@ -428,7 +428,11 @@ class SheetWriter {
         out_ += formula::errorText(run.errors[i]);
         out_ += "</v></c>";
         break;
-      case sheet::CellKind::Formula: formulaCell(row, col, run.formulas[i], xfIndex); break;
+      case sheet::CellKind::Formula: {
+        const sheet::CellView v = run.at(i);
+        formulaCell(row, col, *v.formula, xfIndex);
+        break;
+      }
       case sheet::CellKind::Empty: break;
     }
     if (++cur.offset == run.count) {
