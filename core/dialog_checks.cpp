@@ -101,7 +101,9 @@ void CloseAfterRun(platform::forms::Form& form) {
 
 void RefuseBox(platform::forms::Form& form, std::string_view box, std::string_view chinese, std::string_view english) {
   platform::ui::current().msgBox(ByLang(chinese, english), platform::ui::vbOKOnly, "^_^");
-  form.control(box).setFocus();
+  // A disabled box (the target while "Output to New Sheet" is ticked) cannot take the focus.
+  platform::forms::Control& c = form.control(box);
+  if (c.canFocus()) c.setFocus();
 }
 
 std::string BoxText(platform::forms::Form& form, std::string_view box) {

@@ -25,7 +25,7 @@ bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
   for (const OkCheck& check : dialog.okChecks) {
     if (Accepted(form, check)) continue;
     RefuseBox(form, check.box, check.message.zh, check.message.en);
-    if (!check.reset.empty()) SetBoxText(form, check.box, check.reset);
+    if (check.reset) SetBoxText(form, check.box, *check.reset);
     return false;
   }
   Range data = ExcelApp->range(BoxText(form, "txtDataRange"));
@@ -99,8 +99,9 @@ OutputOptions ReadOutputOptions(Form& form) {
   out.target = ExcelApp->range(BoxText(form, "txtTargetRange"));
   out.newSheet = ticked("chkOutputToNewSheet");
   out.includeFormula = ticked("chkIncludeFormula");
-  out.hasLabel = ticked("chkLabel");
-  out.byColumn = form.get<OptionButton>("opbGrpByColumn").value();
+  // A dialog without a label box or a grouping reads its data with no label line, by column.
+  out.hasLabel = form.findControl("chkLabel") && ticked("chkLabel");
+  out.byColumn = !form.findControl("opbGrpByColumn") || form.get<OptionButton>("opbGrpByColumn").value();
   out.language = UILanguage;
   return out;
 }
@@ -126,7 +127,7 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
   for (const LeaveCheck& check : dialog.leaveChecks)
     onValidate(std::string(check.box), [&form, check](bool& cancel) {
       ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                        check.message.en, check.reset, cancel);
+                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
     });
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);

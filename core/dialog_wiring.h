@@ -18,7 +18,9 @@
 // order, reads the standard output options and runs the engine; a run that returns true saves
 // the entries and closes the dialog, one that returns false leaves it open.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,25 +36,31 @@ struct DialogDefault {
   std::string_view value;
 };
 
+// How a leave check reads its box: the whole text as a number, or its leading number as the
+// host's Val reads it ("95%" reads 95, "12abc" 12, "abc" 0).
+enum class Reading : std::uint8_t { WholeText, LeadingNumber };
+
 // A box checked when the focus leaves it: a text that is not a number (an empty one unless
 // `emptyPasses`) shows "You must input number!", one whose value `refuses` shows `message`;
-// either gets `reset` and keeps the focus.
+// either gets `reset` (none: the text stays as typed) and keeps the focus. Read by its
+// leading number, a box never shows "You must input number!": a text without one reads 0.
 struct LeaveCheck {
   std::string_view box;
   bool emptyPasses;
   bool (*refuses)(double value);
   Bilingual message;
-  std::string_view reset;
+  std::optional<std::string_view> reset;
+  Reading reading = Reading::WholeText;
 };
 
 // A box checked at OK: when `accepts` refuses its text (or `acceptsPair` its text beside the
-// text of the box `other`), `message` is shown, the box gets the focus, then the text
-// `reset` when one is given, and the engine does not run.
+// text of the box `other`), `message` is shown, the box gets the focus, then `reset` (none:
+// the text stays as typed), and the engine does not run.
 struct OkCheck {
   std::string_view box;
   bool (*accepts)(std::string_view text);
   Bilingual message;
-  std::string_view reset = {};
+  std::optional<std::string_view> reset = {};
   std::string_view other = {};
   bool (*acceptsPair)(std::string_view text, std::string_view otherText) = nullptr;
 };

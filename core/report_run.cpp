@@ -33,15 +33,14 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
                            origin);
 }
 
-// Whether every cell of the range that holds anything (the empty text aside, as the data
-// arrays skip it) holds a number.
-bool OnlyNumbers(const Range& range) {
+// Whether every cell of the range is a number, empty or the empty text.
+bool OnlyNumbersIn(const Range& range) {
   for (std::size_t k = 1; k <= range.areaCount(); ++k) {
     const fm::Array values = range.areas(k).values();
     for (std::int32_t i = 0; i < values.rows(); ++i)
       for (std::int32_t j = 0; j < values.cols(); ++j) {
         const fm::Value& v = values.at(i, j);
-        if (!v.isEmpty() && !v.isNumber() && !(v.isText() && v.asText().empty())) return false;
+        if (!v.isNumber() && !v.isEmpty() && !(v.isText() && v.asText().empty())) return false;
       }
   }
   return true;
@@ -70,15 +69,15 @@ Report::Report(const OutputOptions& output) : output_(output), calculation_(*Exc
 
 std::optional<Range> Report::Data(const Range& range, Holds holds) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
-  const std::int32_t lang = output_.language;
-  if (holds != Holds::Anything && WorksheetCount(data) == 0) {
-    ui::current().msgBox(ByLang<std::string>(lang, "数据范围中没有数值！", "The data range holds no number!"),
+  if (holds == Holds::OnlyNumbers && !OnlyNumbersIn(data)) {
+    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中含有非数值的数据！",
+                                             "The data range holds values that are not numbers!"),
                          ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
-  if (holds == Holds::NumbersOnly && !OnlyNumbers(data)) {
-    ui::current().msgBox(ByLang<std::string>(lang, "数据范围中含有不是数值的单元格！",
-                                             "The data range holds a cell that is not a number!"),
+  if (holds != Holds::Anything && WorksheetCount(data) == 0) {
+    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中没有数值！",
+                                             "The data range holds no number!"),
                          ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
@@ -204,13 +203,17 @@ void Report::Finish() {
   Anchor().select();
 }
 
+void Report::ClearCharts(sh::Worksheet* sheet) {
+  if (!sheet) sheet = &Sheet();
+  if (std::find(chartSheets_.begin(), chartSheets_.end(), sheet) != chartSheets_.end()) return;
+  DeleteOldCharts(sheet->chartObjects());
+  chartSheets_.push_back(sheet);
+}
+
 platform::chart::Chart& Report::Draw(const ChartSpec& spec, const ChartPlace& place,
                                      std::span<const SeriesSpec> series) {
   sh::Worksheet& sheet = place.sheet ? *place.sheet : Sheet();
-  if (std::find(chartSheets_.begin(), chartSheets_.end(), &sheet) == chartSheets_.end()) {
-    DeleteOldCharts(sheet.chartObjects());
-    chartSheets_.push_back(&sheet);
-  }
+  ClearCharts(&sheet);
   return DrawChart(sheet, spec, place, names_, output_.language, series);
 }
 

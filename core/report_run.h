@@ -53,9 +53,9 @@ struct OutputOptions {
 };
 
 // What the cells of a data range must hold for the family's arithmetic: anything; at least
-// one number; numbers only (at least one, and every cell that is not empty a number, as the
-// engines that load the values into an array need).
-enum class Holds : std::uint8_t { Anything, Numbers, NumbersOnly };
+// one number; or numbers only, besides empty cells and empty texts (a text or a logical
+// value among them is refused).
+enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
 
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
 // so no exit of an engine leaves the host on manual.
@@ -77,9 +77,9 @@ class Report {
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
-  // A data range without its label line. With Holds::Numbers a range that holds no number,
-  // with Holds::NumbersOnly also one with a text, logical or error value, is refused with
-  // the bilingual message and nothing is written: nullopt then. The range counts as an
+  // A data range without its label line. With Holds::Numbers a range that holds no number
+  // is refused with the bilingual message and nothing is written: nullopt then; with
+  // Holds::OnlyNumbers also one that holds a text, a logical or an error value. The range counts as an
   // input that the report may not overlap.
   std::optional<Range> Data(const Range& range, Holds holds);
 
@@ -128,6 +128,10 @@ class Report {
   // another); the sheet's earlier add-in charts go before the report's first chart there.
   platform::chart::Chart& Draw(const ChartSpec& spec, const ChartPlace& place,
                                std::span<const SeriesSpec> series = {});
+  // Removes the earlier add-in charts of `sheet` (the report's sheet when null) now, as the
+  // report's first chart there would: a report whose charts are all left out still clears
+  // the charts of the report before it.
+  void ClearCharts(platform::sheet::Worksheet* sheet = nullptr);
 
  private:
   struct PendingName {

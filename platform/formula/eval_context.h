@@ -16,6 +16,7 @@
 namespace platform::formula {
 
 class Formula;  // a parsed formula (parser.h)
+class SharedResults;
 
 // The numbers of one area as a list argument reads them (row by row; text, logicals and empty
 // cells skipped), read once and kept by a context for the formulas that read the same area:
@@ -83,6 +84,10 @@ class EvalContext : public SheetResolver {
   // Serial date-time of now (volatile NOW/TODAY) and a uniform number in [0, 1) for RAND.
   virtual double now() = 0;
   virtual double random() = 0;
+
+  // Where results of calls that are the same in every cell are kept across cells; null when
+  // the context keeps none (it must then forget them as cells change).
+  virtual SharedResults* sharedResults() { return nullptr; }
 };
 
 }  // namespace platform::formula

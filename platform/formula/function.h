@@ -64,6 +64,9 @@ class CallArgs {
   // (a kept area, see AreaNumbers); null otherwise.
   virtual std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) const { return nullptr; }
   virtual const Operand& operand(std::size_t i) const = 0;      // kinds r, a
+  // The operand of argument i (kinds r, a) moved out of the call, for a function that builds
+  // its result from it and reads it no more.
+  virtual Operand takeOperand(std::size_t i) = 0;
   virtual Operand evaluate(std::size_t i) = 0;                  // kind l
 
   virtual EvalContext& context() const = 0;

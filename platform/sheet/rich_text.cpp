@@ -60,6 +60,13 @@ void RichTextStore::set(std::int32_t row, std::int32_t col, std::vector<TextRun>
     runs_[{row, col}] = std::move(runs);
 }
 
+std::vector<RichTextStore::Key> RichTextStore::cellsIn(const formula::Area& area) const {
+  std::vector<Key> cells;
+  for (auto it = runs_.lower_bound({area.row1, area.col1}); it != runs_.end() && it->first.first <= area.row2; ++it)
+    if (it->first.second >= area.col1 && it->first.second <= area.col2) cells.push_back(it->first);
+  return cells;
+}
+
 void RichTextStore::clear(const formula::Area& area) {
   for (auto it = runs_.lower_bound({area.row1, area.col1}); it != runs_.end() && it->first.first <= area.row2;) {
     const auto [r, c] = it->first;

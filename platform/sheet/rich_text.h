@@ -49,6 +49,8 @@ class RichTextStore {
   // Gives the cell these runs (a reader's), in order and apart.
   void set(std::int32_t row, std::int32_t col, std::vector<TextRun> runs);
   void remove(std::int32_t row, std::int32_t col) { runs_.erase({row, col}); }
+  // The cells of `area` that have runs.
+  std::vector<Key> cellsIn(const formula::Area& area) const;
   void clear(const formula::Area& area);
   void copyFrom(const RichTextStore& from, const formula::Area& source, std::int32_t destRow,
                 std::int32_t destCol, bool transpose);

@@ -73,7 +73,7 @@ constexpr ReportCell kADRow[] = {
 
 bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     if (!VariedSample(*data))
       return r.Refuse({"安德森-达令检验至少需要两个不全相等的数值！",

@@ -55,7 +55,7 @@ constexpr ReportCell kJBTable[] = {
 
 bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const Range& Anchor = r.Anchor();

@@ -85,7 +85,7 @@ constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({cpAbove}-{np})")
 
 bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);

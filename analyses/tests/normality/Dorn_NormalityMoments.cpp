@@ -67,7 +67,7 @@ constexpr MomentTest kKurtTest{{"峰度检验", "Kurtosis Test"},
 
 bool MomentReport(const MomentTest& test, const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n < kFewest) return r.Refuse({"数据个数不能少于8个！", "Data amount must greater than or equal to 8!"});

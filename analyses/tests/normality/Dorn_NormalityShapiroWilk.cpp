@@ -62,7 +62,7 @@ constexpr ReportCell kDifferenceRow[] = {
 
 bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n > kMost) return r.Refuse({"数据个数不能超过50个！", "Data amount must less than or equal to 50!"});

@@ -50,7 +50,7 @@ void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const st
 
 std::optional<Range> BeginOutlierReport(Report& r, const Range& DataRange, const OutlierReport& spec,
                                         std::int32_t blockRows, double removal, double detection) {
-  std::optional<Range> data = r.Data(DataRange, Holds::NumbersOnly);
+  std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
   if (!data) return std::nullopt;
   const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
   if (n < spec.fewest || n > spec.most) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/formula/area_cells.h"
 #include "platform/formula/evaluator.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
@@ -338,21 +339,7 @@ Area clipToUsed(const Area& a, EvalContext& ctx) {
   return c;
 }
 
-Array readArea(const Area& a, EvalContext& ctx) {
-  Area c = clipToUsed(a, ctx);
-  Array out(c.rows(), c.cols());
-  struct Visitor final : CellVisitor {
-    Array& out;
-    const Area& c;
-    Visitor(Array& o, const Area& a) : out(o), c(a) {}
-    bool cell(std::int32_t r, std::int32_t col, const Value& v) override {
-      if (c.contains(r, col)) out.at(r - c.row1, col - c.col1) = v;
-      return true;
-    }
-  } visitor(out, c);
-  ctx.visitArea(c, visitor);
-  return out;
-}
+Array readArea(const Area& a, EvalContext& ctx) { return areaValues(clipToUsed(a, ctx), ctx); }
 
 std::optional<Grid> Grid::from(const Operand& op, EvalContext& ctx) {
   Grid g;

@@ -147,7 +147,7 @@ Operand mapNumbers(CallArgs& a, std::size_t i, F&& f) {
     if (!coerceToNumber(v, x, e)) return Value(e);
     return f(x);
   };
-  Operand op = scalarOrArray(a.operand(i), a);
+  Operand op = a.operand(i).isArray() ? a.takeOperand(i) : scalarOrArray(a.operand(i), a);
   if (op.isValue()) return one(op.value());
   Array& arr = op.array();
   for (Value& v : arr.values()) v = one(v);

@@ -150,19 +150,16 @@ Operand COUNTBLANK(CallArgs& a) {
   double n = 0;
   for (const Area& area : ref.areas) {
     double filled = 0;
-    struct V final : CellVisitor {
-      double& filled;
-      explicit V(double& f) : filled(f) {}
-      bool cell(std::int32_t, std::int32_t, const Value& v) override {
-        if (!v.isEmpty() && !(v.isText() && v.asText().empty())) ++filled;
-        return true;
-      }
-      bool numbers(std::int32_t, std::int32_t, const double*, std::size_t k) override {
-        filled += static_cast<double>(k);
-        return true;
-      }
-    } visitor(filled);
-    a.context().visitArea(area, visitor);
+    visitAreaCells(
+        area, a.context(),
+        [&](std::int64_t, const Value& v) {
+          if (!v.isEmpty() && !(v.isText() && v.asText().empty())) ++filled;
+          return true;
+        },
+        [&](std::int64_t, const double*, std::size_t k) {
+          filled += static_cast<double>(k);
+          return true;
+        });
     n += static_cast<double>(area.count()) - filled;
   }
   return n;
@@ -177,19 +174,12 @@ double countIf(const Area& area, const Criterion& crit, EvalContext& ctx) {
     }
   }
   double count = 0, stored = 0;
-  struct V final : CellVisitor {
-    const Criterion& crit;
-    double& count;
-    double& stored;
-    V(const Criterion& c, double& n, double& s) : crit(c), count(n), stored(s) {}
-    bool cell(std::int32_t, std::int32_t, const Value& v) override {
-      if (v.isEmpty()) return true;
-      ++stored;
-      if (crit.matches(v)) ++count;
-      return true;
-    }
-  } visitor(crit, count, stored);
-  ctx.visitArea(area, visitor);
+  visitAreaCells(area, ctx, [&](std::int64_t, const Value& v) {
+    if (v.isEmpty()) return true;
+    ++stored;
+    if (crit.matches(v)) ++count;
+    return true;
+  });
   if (crit.matchesEmpty()) count += static_cast<double>(area.count()) - stored;
   return count;
 }
@@ -239,32 +229,21 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
   }
   double total = 0;
   std::optional<ErrorCode> err;
-  struct V final : CellVisitor {
-    const Criterion& crit;
-    const Area& range;
-    const Area& sum;
-    bool separate;
-    EvalContext& ctx;
-    double& total;
-    std::optional<ErrorCode>& err;
-    V(const Criterion& c, const Area& r, const Area& s, bool sep, EvalContext& x, double& t,
-      std::optional<ErrorCode>& e)
-        : crit(c), range(r), sum(s), separate(sep), ctx(x), total(t), err(e) {}
-    bool cell(std::int32_t r, std::int32_t c, const Value& v) override {
-      if (!v.isNumber() && !v.isError()) return true;
-      Value key = separate ? ctx.cellValue({range.sheet, range.row1 + (r - sum.row1),
-                                            range.col1 + (c - sum.col1)})
-                           : v;
-      if (!crit.matches(key)) return true;
-      if (v.isError()) {
-        err = v.asError();
-        return false;
-      }
-      total += v.asNumber();
-      return true;
+  visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
+    if (!v.isNumber() && !v.isError()) return true;
+    Value key = v;
+    if (sumStart) {
+      const auto r = static_cast<std::int32_t>(i / sum.cols()), c = static_cast<std::int32_t>(i % sum.cols());
+      key = ctx.cellValue({range.sheet, range.row1 + r, range.col1 + c});
     }
-  } visitor(crit, range, sum, sumStart != nullptr, ctx, total, err);
-  ctx.visitArea(sum, visitor);
+    if (!crit.matches(key)) return true;
+    if (v.isError()) {
+      err = v.asError();
+      return false;
+    }
+    total += v.asNumber();
+    return true;
+  });
   if (err) return *err;
   return numberResult(total);
 }

@@ -53,9 +53,9 @@ TEST(HelpPages, EveryTopicHasABilingualPageAndTheContentsIsTheIndex) {
   fs::remove_all(dir);
 }
 
-// The descriptive dialogs register themselves from their family's library: their pages
-// list the captions of their controls in both languages and name the report's charts.
-TEST(HelpPages, DescriptiveDialogPagesListTheirControlsAndTheirReports) {
+// The dialogs built register themselves from their family's library: their pages list the
+// captions of their controls in both languages and name the report's charts.
+TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
   struct Case {
     const char* dialog;
     std::vector<std::string> texts;
@@ -70,6 +70,12 @@ TEST(HelpPages, DescriptiveDialogPagesListTheirControlsAndTheirReports) {
       {"frmDescStatDotScale",
        {"<li>Include formula</li>", "<li>包含公式</li>", "<li>Group By</li>", "<li>分组方式</li>",
         "TavoxStat_DotScaleChart"}},
+      {"frmHypoEstiOneT",
+       {"<li>Sample Statistics Known</li>", "<li>样本统计量已知</li>", "<li>Histogram of data</li>",
+        "TavoxStat_IndivadualPlot", "TavoxStat_BoxWhiskerPlot", "报告内容"}},
+      {"frmHypoEstiOneZ", {"<li>Population Standard Deviation</li>", "<li>总体标准偏差</li>", "TavoxStat_Histogram"}},
+      {"frmHypoEstiPairedT", {"<li>Difference Statistics Known</li>", "<li>差异统计量已知</li>", "TavoxStat_Histogram"}},
+      {"frmHypoEstiTwoSmpT", {"<li>Assume Equal Variances</li>", "<li>假定等方差</li>", "TavoxStat_BoxWhiskerPlot"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);

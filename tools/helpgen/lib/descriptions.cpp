@@ -96,10 +96,87 @@ constexpr Description kDescriptions[] = {
      "绘制量具性能曲线：零件被接受的概率与其真值的关系。"},
     {"frmMSAAttribute", "Studies the agreement of appraisers' accept/reject decisions with a reference (kappa, effectiveness, miss and false-alarm rates).",
      "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。"},
-    {"frmHypoEstiOneZ", "Tests a mean with known sigma and gives its confidence interval.", "在标准差已知时检验均值并给出置信区间。"},
-    {"frmHypoEstiOneT", "Tests a mean with unknown sigma (t test) and gives its confidence interval.", "在标准差未知时用t检验检验均值并给出置信区间。"},
-    {"frmHypoEstiTwoSmpT", "Compares the means of two independent samples (pooled or Welch t test).", "比较两个独立样本的均值（合并方差或Welch t检验）。"},
-    {"frmHypoEstiPairedT", "Compares paired observations through the mean of their differences.", "通过差值均值比较配对观测。"},
+    {"frmHypoEstiOneZ", "Tests a mean with known sigma and gives its confidence interval.", "在标准差已知时检验均值并给出置信区间。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
+     "cell with a list: not equal, greater than, less than), the hypothesized mean, the null and alternative "
+     "hypotheses, the confidence level and the known standard deviation; the \"Statistics\" the sample size, mean, "
+     "minimum and maximum of the data, or the size and mean typed in the dialog. \"Intermediate Calculations\" give "
+     "the standard error of the mean (the known sigma over the square root of the size) and the Z statistic; below "
+     "stand the confidence interval (one-sided for the one-sided tests) and the \"Result\": the p value from the "
+     "normal distribution and the conclusion at the chosen level. From raw data the report also copies the sample "
+     "into one column and writes the tables behind three charts, drawn on the data's sheet from the 29th row of the "
+     "report down: \"TavoxStat_IndivadualPlot\" (each value, equal values stacked), \"TavoxStat_Histogram\" and "
+     "\"TavoxStat_BoxWhiskerPlot\" (values beyond the whiskers as red stars), each marking the hypothesized mean with "
+     "a red circle H0 and the confidence interval with a red line. With \"Include formula\" ticked every cyan cell "
+     "may be changed afterwards and the test follows; otherwise the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“选项”中有检验类型（青色单元格，可从列表中选择不等于、大于、小于）、假设均值、"
+     "零假设和备择假设、置信水平以及已知的标准偏差；“统计量”中有数据的样本容量、平均值、最小值和最大值，或对话框中输入的样本容量和"
+     "平均值。“中间计算”给出均值标准误差（已知标准偏差除以样本容量的平方根）和Z统计量；其下是置信区间（单侧检验为单侧区间）和"
+     "“检验结果”：由正态分布求得的p值以及在所选置信水平下的结论。使用原始数据时，报告还把样本复制成一列，并写出三个图表所用的计算表；"
+     "图表绘制在数据所在的工作表上，从报告的第29行起向下排列：“TavoxStat_IndivadualPlot”（各个数据，相等的数据叠放）、"
+     "“TavoxStat_Histogram”和“TavoxStat_BoxWhiskerPlot”（须线以外的数据为红色星号），每个图表都用红色圆圈H0标出假设均值，用红线标出置信区间。"
+     "勾选“包含公式”时，之后可以修改各个青色单元格，检验随之更新；否则报告转换为数值。"},
+    {"frmHypoEstiOneT", "Tests a mean with unknown sigma (t test) and gives its confidence interval.", "在标准差未知时用t检验检验均值并给出置信区间。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
+     "cell with a list: not equal, greater than, less than), the hypothesized mean, the null and alternative "
+     "hypotheses and the confidence level; the \"Statistics\" the sample size, mean, standard deviation, minimum and "
+     "maximum of the data, or the size, mean and standard deviation typed in the dialog. \"Intermediate "
+     "Calculations\" give the standard error of the mean and the t statistic; below stand the confidence interval "
+     "(one-sided for the one-sided tests) and the \"Result\": the p value from Student's t distribution with n - 1 "
+     "degrees of freedom and the conclusion at the chosen level. From raw data the report also copies the sample into "
+     "one column and writes the tables behind three charts (the stack heights of the individual values, the "
+     "histogram's classes, the quartiles and whiskers with the values beyond them), drawn on the data's sheet from the "
+     "29th row of the report down: \"TavoxStat_IndivadualPlot\", \"TavoxStat_Histogram\" and "
+     "\"TavoxStat_BoxWhiskerPlot\", each marking the hypothesized mean with a red circle H0 and the confidence interval "
+     "with a red line. With \"Include formula\" ticked every cyan cell may be changed afterwards and the test follows; "
+     "otherwise the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“选项”中有检验类型（青色单元格，可从列表中选择不等于、大于、小于）、假设均值、"
+     "零假设和备择假设以及置信水平；“统计量”中有数据的样本容量、平均值、标准偏差、最小值和最大值，或对话框中输入的样本容量、平均值和"
+     "标准偏差。“中间计算”给出均值标准误差和t统计量；其下是置信区间（单侧检验为单侧区间）和“检验结果”：由自由度为n - 1的t分布求得的"
+     "p值以及在所选置信水平下的结论。使用原始数据时，报告还把样本复制成一列，并写出三个图表所用的计算表（各个数据的叠放高度、"
+     "直方图的分组、四分位数和须线以及须线以外的数据）；图表绘制在数据所在的工作表上，从报告的第29行起向下排列："
+     "“TavoxStat_IndivadualPlot”、“TavoxStat_Histogram”和“TavoxStat_BoxWhiskerPlot”，每个图表都用红色圆圈H0标出假设均值，"
+     "用红线标出置信区间。勾选“包含公式”时，之后可以修改各个青色单元格，检验随之更新；否则报告转换为数值。"},
+    {"frmHypoEstiTwoSmpT", "Compares the means of two independent samples (pooled or Welch t test).", "比较两个独立样本的均值（合并方差或Welch t检验）。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
+     "cell with a list: not equal, greater than, less than), the hypothesized mean difference, the null and "
+     "alternative hypotheses, the confidence level and \"Assume Equal Variances\" (a cyan cell: \"1. Yes\" for the "
+     "pooled test, \"2. No\" for the Welch test); the \"Statistics\" the size, mean, standard deviation and standard "
+     "error of the mean of each sample, from the data or as typed. \"Intermediate Calculations\" give the estimate "
+     "of the difference, the pooled standard deviation, the degrees of freedom (Welch's cut to a whole number), the "
+     "critical value t0 and the t statistic; below stand the confidence interval of the difference of the means "
+     "(one-sided for the one-sided tests) and the \"Result\": the p value and the conclusion. From data ranges the "
+     "report also copies both samples into columns and writes the tables behind two charts, drawn on the first "
+     "sample's sheet from the 33rd row of the report down: \"TavoxStat_IndivadualPlot\" (the values of each sample "
+     "side by side, the means joined by a blue line) and \"TavoxStat_BoxWhiskerPlot\" (a box of each sample, values "
+     "beyond the whiskers as red stars). With \"Include formula\" ticked the cyan cells may be changed afterwards and "
+     "the test follows; otherwise the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“选项”中有检验类型（青色单元格，可从列表中选择不等于、大于、小于）、假设均值差值、"
+     "零假设和备择假设、置信水平以及“假定等方差”（青色单元格：“1、是”为合并方差检验，“2、否”为Welch检验）；“统计量”中有每个样本的"
+     "样本容量、平均值、标准偏差和均值标准误差，来自数据或手工输入。“中间计算”给出差值估计、合并标准差、自由度（Welch自由度取整）、"
+     "临界值t0和t统计量；其下是两均值之差的置信区间（单侧检验为单侧区间）和“检验结果”：p值和结论。使用数据范围时，报告还把两个样本"
+     "复制成两列，并写出两个图表所用的计算表；图表绘制在第一个样本所在的工作表上，从报告的第33行起向下排列："
+     "“TavoxStat_IndivadualPlot”（两个样本的各个数据并排，均值用蓝线相连）和“TavoxStat_BoxWhiskerPlot”（每个样本一个箱体，"
+     "须线以外的数据为红色星号）。勾选“包含公式”时，之后可以修改青色单元格，检验随之更新；否则报告转换为数值。"},
+    {"frmHypoEstiPairedT", "Compares paired observations through the mean of their differences.", "通过差值均值比较配对观测。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
+     "cell with a list: not equal, greater than, less than), the hypothesized average paired difference, the null "
+     "and alternative hypotheses and the confidence level; the \"Statistics\" the size, mean, standard deviation and "
+     "standard error of the mean of the differences, from the data or as typed. \"Intermediate Calculations\" give "
+     "the degrees of freedom and the t statistic; below stand the confidence interval of the average difference "
+     "(one-sided for the one-sided tests) and the \"Result\": the p value and the conclusion. The two samples must "
+     "pair row by row. From data ranges the report also copies both samples beside their differences (formulas) "
+     "and writes the tables behind three charts of the differences, drawn on the first sample's sheet from the 29th "
+     "row of the report down: \"TavoxStat_IndivadualPlot\", \"TavoxStat_Histogram\" and \"TavoxStat_BoxWhiskerPlot\", "
+     "each marking the hypothesized difference with a red circle H0 and the confidence interval with a red line. "
+     "With \"Include formula\" ticked the cyan cells may be changed afterwards and the test follows; otherwise the "
+     "report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“选项”中有检验类型（青色单元格，可从列表中选择不等于、大于、小于）、假设平均配对差异、"
+     "零假设和备择假设以及置信水平；“统计量”中有差异的样本容量、平均值、标准偏差和均值标准误差，来自数据或手工输入。“中间计算”给出"
+     "自由度和t统计量；其下是平均差异的置信区间（单侧检验为单侧区间）和“检验结果”：p值和结论。两个样本的数据必须逐行配对。使用数据范围时，"
+     "报告还把两个样本复制在其差异（公式）旁边，并写出差异的三个图表所用的计算表；图表绘制在第一个样本所在的工作表上，从报告的第29行起"
+     "向下排列：“TavoxStat_IndivadualPlot”、“TavoxStat_Histogram”和“TavoxStat_BoxWhiskerPlot”，每个图表都用红色圆圈H0标出假设差值，"
+     "用红线标出置信区间。勾选“包含公式”时，之后可以修改青色单元格，检验随之更新；否则报告转换为数值。"},
     {"frmHypoEstiOneProp", "Tests one proportion, by normal approximation and exactly.", "用正态近似和精确方法检验单个比例。"},
     {"frmHypoEstiTwoProp", "Compares two proportions.", "比较两个比例。"},
     {"frmHypoEstiOneVar", "Tests one variance with the chi-square test.", "用卡方检验检验单个方差。"},

@@ -114,10 +114,139 @@ constexpr const char* kDotScaleChinese[] = {
     "5. 相等的直径叠成一列点；图中标出均值、中位数、四分位数、1倍、2倍和3倍标准差的范围以及均值的95%置信区间。",
 };
 
+
+// Filled bottles, nominal 500 g, 20 bottles from one shift, 0.1 g (Python's random.gauss,
+// seed 20261217, mean 500.8, sigma 1.6).
+constexpr double kFillWeights[] = {
+    502.0, 501.5, 502.0, 500.2, 501.0, 501.2, 499.2, 504.0, 501.1, 499.3,
+    498.9, 500.9, 500.4, 503.6, 500.6, 500.0, 502.6, 500.7, 500.8, 502.0,
+};
+// Pressed tablets' breaking force, 25 tablets, 0.1 N; the press's sigma of 2.0 N is known
+// from its history (random.gauss, seed 20261218, mean 251.2, sigma 2.0).
+constexpr double kBreakingForce[] = {
+    248.3, 253.8, 251.1, 251.7, 250.7, 253.3, 248.2, 251.8, 251.1, 253.2, 253.8, 249.0, 251.4,
+    250.9, 250.9, 252.4, 252.9, 250.9, 250.9, 254.6, 250.0, 250.5, 250.1, 251.0, 253.8,
+};
+
+constexpr ExampleColumn kFillWeightColumn[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeights}};
+constexpr const char* kOneTEnglish[] = {
+    "Fill weight of a bottling line, nominal 500 g, in g: 20 bottles from one shift. Does the line fill 500 g "
+    "on average?",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Sample t Test.",
+    "3. Keep \"Sample Statistics Unknown\" and \"First cell in data range contains label\" ticked.",
+    "4. Enter Hypothesized Mean 500 and keep Confidence Level 95 (%) and the test type \"1. Not equal "
+    "(Two-tailed)\".",
+    "5. Press OK: from the target cell C1 on come the options, the statistics, the t statistic, the 95% "
+    "confidence interval of the mean, the p value and the conclusion, with the individual value plot, the "
+    "histogram and the box-whisker plot below.",
+    "6. With \"Include formula\" ticked, pick another test type in the cyan Test Type cell: the hypothesis, "
+    "the interval and the p value follow.",
+    "7. Without raw data, choose \"Sample Statistics Known\" and type the sample size 20, mean 501.1 and "
+    "standard deviation 1.343 instead.",
+};
+constexpr const char* kOneTChinese[] = {
+    "灌装线的灌装重量，公称500 g，单位g：同一班次的20瓶。灌装线的平均灌装量是500 g吗？",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 单样本t检验。",
+    "3. 保持选中“样本统计量未知”并勾选“标志位于第一行”。",
+    "4. 假设均值填写500，置信水平保持95（％），检验类型保持“1、不等于（双尾）”。",
+    "5. 单击“确定”：从目标单元格C1起输出选项、统计量、t统计量、均值的95%置信区间、p值和结论，下方是单值图、直方图和箱线图。",
+    "6. 勾选“包含公式”时，可在青色的检验类型单元格中选择其它检验类型：假设、置信区间和p值随之改变。",
+    "7. 没有原始数据时，选择“样本统计量已知”，改为填写样本容量20、样本均值501.1和样本标准偏差1.343。",
+};
+
+constexpr ExampleColumn kBreakingForceColumn[] = {{"Breaking force (N)", "破碎力(N)", kBreakingForce}};
+constexpr const char* kOneZEnglish[] = {
+    "Breaking force of pressed tablets, in N: 25 tablets. The press's standard deviation, 2.0 N, is known from "
+    "its history. Is the mean breaking force above the target of 250 N?",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Sample Z Test.",
+    "3. Enter Hypothesized Mean 250 and Population Standard Deviation 2.",
+    "4. Pick the test type \"2. Greater than (Upper-tailed)\"; keep Confidence Level 95 (%).",
+    "5. Press OK: the report gives the Z statistic, the one-sided 95% lower confidence limit, the p value and the "
+    "conclusion, with the three charts; the red circle H0 marks 250 N.",
+};
+constexpr const char* kOneZChinese[] = {
+    "压片的破碎力，单位N：25片。压片机的标准偏差2.0 N由历史数据已知。平均破碎力是否高于目标值250 N？",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 单样本Z检验。",
+    "3. 假设均值填写250，总体标准偏差填写2。",
+    "4. 检验类型选择“2、大于（上尾）”；置信水平保持95（％）。",
+    "5. 单击“确定”：报告给出Z统计量、单侧95%置信下限、p值和结论以及三个图表；红色圆圈H0标出250 N。",
+};
+
+// Hardness of 15 shafts (HRC) before and after tempering, 0.1 HRC (random.gauss, seed
+// 20261219: before mean 24.0, sigma 1.2; after = before - a drop of mean 0.6, sigma 0.5).
+constexpr double kHardnessBefore[] = {22.0, 22.7, 23.6, 22.6, 22.2, 23.5, 24.6, 23.5,
+                                      22.7, 24.2, 22.5, 23.4, 26.3, 25.9, 24.9};
+constexpr double kHardnessAfter[] = {20.5, 22.2, 22.5, 22.0, 22.8, 23.1, 23.8, 23.8,
+                                     22.0, 23.2, 22.3, 23.1, 26.6, 25.0, 24.8};
+// Wall thickness of tubes (mm) from two extruders, 0.01 mm (seed 20261220: 14 tubes of mean
+// 3.20, sigma 0.12, and 12 of mean 3.10, sigma 0.15).
+constexpr double kExtruderA[] = {3.08, 3.11, 3.59, 3.46, 3.12, 3.17, 3.05, 3.40, 3.08, 3.11, 3.14, 2.80, 3.34, 3.49};
+constexpr double kExtruderB[] = {2.84, 3.14, 3.12, 3.27, 3.10, 3.34, 3.00, 3.07, 3.17, 3.07, 3.27, 3.15};
+
+constexpr ExampleColumn kHardness[] = {
+    {"Before (HRC)", "回火前(HRC)", kHardnessBefore},
+    {"After (HRC)", "回火后(HRC)", kHardnessAfter},
+};
+constexpr const char* kPairedEnglish[] = {
+    "Hardness of 15 shafts in HRC, each measured before and after tempering: one row per shaft. Does tempering "
+    "lower the hardness?",
+    "1. Select the data with its labels, A1:B16; the example opens with it selected. The first column becomes "
+    "Sample 1, the second Sample 2.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Paired t Test.",
+    "3. Keep \"Difference Statistics Unknown\" and \"First cell in data range contains label\" ticked.",
+    "4. Keep Hypothesized Difference 0 and pick the test type \"2. Greater than (Upper-tailed)\": the difference "
+    "before minus after is expected above 0.",
+    "5. Press OK: from the target cell D1 on come the test table (the statistics of the differences, the t "
+    "statistic, the one-sided confidence limit, the p value and the conclusion), the data with their differences "
+    "and the tables behind the individual value plot, the histogram and the box-whisker plot of the differences.",
+    "6. Both samples must hold their values in the same rows: a value beside an empty cell is refused.",
+};
+constexpr const char* kPairedChinese[] = {
+    "15根轴的硬度，单位HRC，每根轴在回火前和回火后各测一次：每行一根轴。回火是否降低了硬度？",
+    "1. 选中含标志的数据A1:B16；打开本范例时已选中。第一列为样本1，第二列为样本2。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 配对t检验。",
+    "3. 保持选中“差异统计量未知”并勾选“标志位于第一行”。",
+    "4. 假设差值保持0，检验类型选择“2、大于（上尾）”：回火前减回火后的差值应大于0。",
+    "5. 单击“确定”：从目标单元格D1起输出检验表（差异的统计量、t统计量、单侧置信限、p值和结论）、数据及其差值，以及差异的单值图、直方图和箱线图所用的计算表。",
+    "6. 两个样本的数据必须位于相同的行中：一个数据旁边是空单元格时，对话框会拒绝运行。",
+};
+
+constexpr ExampleColumn kExtruders[] = {
+    {"Extruder A (mm)", "挤出机A(mm)", kExtruderA},
+    {"Extruder B (mm)", "挤出机B(mm)", kExtruderB},
+};
+constexpr const char* kTwoSmpEnglish[] = {
+    "Wall thickness of tubes in mm: 14 tubes from extruder A and 12 from extruder B. Do the two extruders make "
+    "the same mean wall thickness?",
+    "1. Select the data with its labels, A1:B15; the example opens with it selected. Column A becomes Sample 1, "
+    "column B Sample 2.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Two Sample t Test.",
+    "3. Keep \"Sample Statistics Unknown\", \"First cell in data range contains label\" and Hypothesized Difference 0.",
+    "4. Leave \"Assume Equal Variances\" unticked for the Welch test, or tick it for the pooled test.",
+    "5. Press OK: from the target cell D1 on come the test table (the statistics of both samples, the estimate of "
+    "the difference, the degrees of freedom, the t statistic, the confidence interval, the p value and the "
+    "conclusion), the data, and the individual value and box-whisker plots of both samples.",
+    "6. With \"Include formula\" ticked, choose \"1. Yes\" or \"2. No\" in the cyan cell \"Assume Equal Variances\" "
+    "to switch between the pooled and the Welch test in the sheet.",
+};
+constexpr const char* kTwoSmpChinese[] = {
+    "管材的壁厚，单位mm：挤出机A生产的14根和挤出机B生产的12根。两台挤出机的平均壁厚相同吗？",
+    "1. 选中含标志的数据A1:B15；打开本范例时已选中。A列为样本1，B列为样本2。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 双样本t检验。",
+    "3. 保持选中“样本统计量未知”，勾选“标志位于第一行”，假设差值保持0。",
+    "4. 不勾选“假定等方差”时进行Welch检验，勾选时进行合并方差的检验。",
+    "5. 单击“确定”：从目标单元格D1起输出检验表（两个样本的统计量、差值估计、自由度、t统计量、置信区间、p值和结论）、数据以及两个样本的单值图和箱线图。",
+    "6. 勾选“包含公式”时，可在青色的“假定等方差”单元格中选择“1、是”或“2、否”，在工作表中切换合并方差检验与Welch检验。",
+};
+
 // Normality tests: one sample each, drawn as above (seed 20261217).
 
 // Fill weight of a filling machine, nominal 500 g, 30 packs, 0.1 g.
-constexpr double kFillWeight[] = {
+constexpr double kPackWeight[] = {
     500.7, 499.8, 499.3, 500.3, 499.6, 499.9, 503.0, 500.1, 500.6, 500.2, 501.8, 501.6, 501.1, 500.3, 500.0,
     498.9, 500.0, 499.7, 500.7, 500.0, 500.8, 499.7, 501.2, 502.6, 501.1, 498.2, 498.1, 498.5, 499.4, 498.6,
 };
@@ -156,7 +285,7 @@ constexpr double kPin8[] = {
     7.997, 7.999, 8.008, 8.005, 8.000, 7.994, 7.992, 7.995, 7.996, 8.003,
 };
 
-constexpr ExampleColumn kFillWeights[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeight}};
+constexpr ExampleColumn kPackWeights[] = {{"Fill weight (g)", "灌装重量(g)", kPackWeight}};
 constexpr ExampleColumn kTensiles[] = {{"Tensile strength (MPa)", "抗拉强度(MPa)", kTensile}};
 constexpr ExampleColumn kResistances[] = {{"Resistance (ohm)", "电阻(Ω)", kResistance}};
 constexpr ExampleColumn kFlatnesses[] = {{"Flatness (mm)", "平面度(mm)", kFlatness}};
@@ -284,7 +413,7 @@ constexpr double kBarLength[] = {
     49.94, 52.60, 49.42, 51.35, 49.23, 49.59, 49.64, 49.79, 50.59, 49.75,
 };
 // Hardness HRC of 15 hardened pins, 0.1 HRC.
-constexpr double kHardness[] = {61.5, 61.1, 61.4, 62.0, 58.1, 62.7, 63.8, 63.0, 62.9, 61.9, 59.5, 61.2, 61.5, 63.0, 61.3};
+constexpr double kPinHardness[] = {61.5, 61.1, 61.4, 62.0, 58.1, 62.7, 63.8, 63.0, 62.9, 61.9, 59.5, 61.2, 61.5, 63.0, 61.3};
 // Mass of 12 filled capsules, 0.01 g.
 constexpr double kCapsuleMass[] = {10.01, 10.00, 10.01, 9.93, 10.02, 10.03, 9.96, 9.96, 10.02, 9.71, 10.00, 9.97};
 // Output voltage of 30 regulators, 0.001 V.
@@ -299,7 +428,7 @@ constexpr double kRodLength[] = {
 };
 
 constexpr ExampleColumn kBarLengths[] = {{"Length (mm)", "长度(mm)", kBarLength}};
-constexpr ExampleColumn kHardnesses[] = {{"Hardness (HRC)", "硬度(HRC)", kHardness}};
+constexpr ExampleColumn kPinHardnesses[] = {{"Hardness (HRC)", "硬度(HRC)", kPinHardness}};
 constexpr ExampleColumn kCapsuleMasses[] = {{"Mass (g)", "质量(g)", kCapsuleMass}};
 constexpr ExampleColumn kVoltages[] = {{"Voltage (V)", "电压(V)", kVoltage}};
 constexpr ExampleColumn kRodLengths[] = {{"Rod length (mm)", "杆长(mm)", kRodLength}};
@@ -389,7 +518,15 @@ constexpr Example kExamples[] = {
      kGraphSummaryEnglish, kGraphSummaryChinese},
     {"frmDescStatDotScale", "0.00", kGroundPins, "Example: Dot Scale Diagram", "范例：点距图", kDotScaleEnglish,
      kDotScaleChinese},
-    {"frmNormalAD", "0.0", kFillWeights, "Example: Anderson-Darling Test for Normality", "范例：正态性安德森-达令检验",
+    {"frmHypoEstiOneT", "0.0", kFillWeightColumn, "Example: One Sample t Test", "范例：单样本t检验", kOneTEnglish,
+     kOneTChinese},
+    {"frmHypoEstiOneZ", "0.0", kBreakingForceColumn, "Example: One Sample Z Test", "范例：单样本Z检验", kOneZEnglish,
+     kOneZChinese},
+    {"frmHypoEstiPairedT", "0.0", kHardness, "Example: Paired t Test", "范例：配对t检验", kPairedEnglish,
+     kPairedChinese},
+    {"frmHypoEstiTwoSmpT", "0.00", kExtruders, "Example: Two Samples t Test", "范例：双样本t检验", kTwoSmpEnglish,
+     kTwoSmpChinese},
+    {"frmNormalAD", "0.0", kPackWeights, "Example: Anderson-Darling Test for Normality", "范例：正态性安德森-达令检验",
      kNormalADEnglish, kNormalADChinese},
     {"frmNormalKS", "0", kTensiles, "Example: Kolmogorov-Smirnov Test for Normality",
      "范例：正态性柯尔莫哥洛夫-斯米诺夫检验", kNormalKSEnglish, kNormalKSChinese},
@@ -405,7 +542,7 @@ constexpr Example kExamples[] = {
      "范例：夏皮洛-威尔克正态性检验", kNormalShapiroWilkEnglish, kNormalShapiroWilkChinese},
     {"frmOutlyingNairQ", "0.00", kBarLengths, "Example: Nair Test for Outlying Detection", "范例：异常值判断奈尔检验法",
      kNairEnglish, kNairChinese},
-    {"frmOutlyingGrubbsQ", "0.0", kHardnesses, "Example: Grubbs Test for Outlying Detection",
+    {"frmOutlyingGrubbsQ", "0.0", kPinHardnesses, "Example: Grubbs Test for Outlying Detection",
      "范例：异常值判断格拉布斯检验法", kGrubbsEnglish, kGrubbsChinese},
     {"frmOutlyingDixonQ", "0.00", kCapsuleMasses, "Example: Dixon Test for Outlying Detection",
      "范例：异常值判断狄克逊检验法", kDixonEnglish, kDixonChinese},

@@ -3,11 +3,11 @@
 // must show what our engine computed.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,6 @@
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
-#include "support/run_command.h"
 
 namespace {
 
@@ -50,52 +49,36 @@ std::string fileOf(const Case& c) { return std::string(c.command).substr(7) + "_
 class OutlierRunner : public ::testing::TestWithParam<std::size_t> {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("tavo_outlier_cli_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "addin");
-    std::ofstream(dir_ / "addin" / "Hand.cur") << "x";
-    test_support::InstallCoefDatabase(dir_ / "addin");
-    std::ofstream csv(dir_ / "volt.csv");
-    csv << "V\n";
+    round_ = std::make_unique<test_support::CalcRound>("tavo_outlier_cli_");
+    test_support::InstallCoefDatabase(round_->addin());
+    const fs::path csv = round_->dir() / "volt.csv";
+    std::ofstream out(csv);
+    out << "V\n";
     for (double v : {4.982, 4.982, 5.015, 4.984, 4.989, 4.967, 5.007, 4.957, 5.002, 5.013, 4.995, 4.995, 5.091, 5.008,
                      4.954, 5.000, 4.994, 5.006, 5.059, 5.008, 5.013, 4.998, 5.007, 5.000, 5.039, 5.004, 4.998, 4.990,
                      5.078, 5.005})
-      csv << v << "\n";
-    csv.close();
-    std::vector<std::string> saved;
+      out << v << "\n";
+    out.close();
     for (const Case& c : kCases) {
-      std::vector<std::string> args = {"--open", (dir_ / "volt.csv").string(), "--select", "volt!A1:A31",
-                                       "--lang", std::to_string(c.lang), "--command", c.command,
-                                       "--set", "chkIncludeFormula=1", "--set", "txtTargetRange=$C$1"};
-      if (std::string(c.command) != "ShowfrmOutlyingGrubbsQ") args.insert(args.end(), {"--set", "txtMaxTesing=3"});
-      if (std::string(c.command) == "ShowfrmOutlyingNairQ") args.insert(args.end(), {"--set", "txtStDev=0.02"});
-      args.insert(args.end(), {"--save", (dir_ / (fileOf(c) + ".xlsx")).string()});
-      std::string printed;
-      runs_.push_back(test_support::RunCommand(args, dir_ / "addin", printed) == 0 &&
-                      printed.find("[message]") == std::string::npos);
-      printed_.push_back(printed);
-      saved.push_back((dir_ / (fileOf(c) + ".xlsx")).string());
+      std::vector<std::string> sets = {"txtTargetRange=$C$1"};
+      if (std::string(c.command) != "ShowfrmOutlyingGrubbsQ") sets.push_back("txtMaxTesing=3");
+      if (std::string(c.command) == "ShowfrmOutlyingNairQ") sets.push_back("txtStDev=0.02");
+      round_->run(fileOf(c), csv, "volt!A1:A31", c.command, sets, c.lang);
     }
-    soffice_ = test_support::findSoffice();
-    if (!soffice_.empty()) calcStatus_ = test_support::convertAllWithCalc(soffice_, dir_, saved, (dir_ / "calc").string());
+    round_->convert();
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { round_.reset(); }
 
-  static inline std::string soffice_;
-  static inline fs::path dir_;
-  static inline std::vector<bool> runs_;
-  static inline std::vector<std::string> printed_;
-  static inline int calcStatus_ = -1;
+  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(OutlierRunner, TheCommandWritesItsReportAndCalcAgrees) {
-  const std::size_t i = GetParam();
-  const Case& c = kCases[i];
-  ASSERT_TRUE(runs_[i]) << printed_[i];
-  const std::string ours = (dir_ / (fileOf(c) + ".xlsx")).string();
+  const Case& c = kCases[GetParam()];
+  const std::string name = fileOf(c);
+  ASSERT_TRUE(round_->ran(name));
   {
     platform::sheet::Application app;
-    platform::io::openWorkbook(app, ours);
+    platform::io::openWorkbook(app, round_->ours(name));
     platform::sheet::Worksheet& ws = *app.activeSheet();
     EXPECT_EQ(ws.range("E1").text(), c.title);
     const std::string verdict = ws.range(c.verdict).text();
@@ -105,11 +88,9 @@ TEST_P(OutlierRunner, TheCommandWritesItsReportAndCalcAgrees) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), verdict), texts.end()) << verdict;
     EXPECT_TRUE(ws.range(c.verdict).hasFormula());
   }
-  TAVO_REQUIRE_SOFFICE(soffice_);
-  ASSERT_EQ(calcStatus_, 0);
-  const std::string theirs = (dir_ / "calc" / (fileOf(c) + ".xlsx")).string();
-  ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
-  EXPECT_GE(test_support::CompareWithCalc(ours, theirs), c.least);
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(name));
+  EXPECT_GE(test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name), c.least);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, OutlierRunner, ::testing::Range<std::size_t>(0, std::size(kCases)),
