@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
@@ -17,22 +16,6 @@ namespace platform::formula {
 
 class Formula;  // a parsed formula (parser.h)
 class SharedResults;
-
-// The numbers of one area as a list argument reads them (row by row; text, logicals and empty
-// cells skipped), read once and kept by a context for the formulas that read the same area:
-// a thousand SMALL or COUNTIF formulas over one column of constants then cost one read and
-// one sort instead of a thousand.
-struct AreaNumbers {
-  std::vector<double> values;
-  std::optional<ErrorCode> error;  // the first error value of the area; `values` stop before it
-  bool onlyNumbers = true;         // every stored cell holds a number
-  std::size_t stored = 0;          // the stored cells of the area
-  // `values` in ascending order, sorted on the first call.
-  std::shared_ptr<const std::vector<double>> sorted() const;
-
- private:
-  mutable std::shared_ptr<const std::vector<double>> sorted_;
-};
 
 // Receives the stored, non-empty cells of an area. Return false to stop the visit.
 class CellVisitor {
@@ -71,11 +54,6 @@ class EvalContext : public SheetResolver {
   // The smallest area holding every stored cell of a sheet (an empty area of one cell at
   // A1 when the sheet is empty). Lets whole-row and whole-column references stay cheap.
   virtual Area usedArea(SheetId sheet) const = 0;
-
-  // The kept numbers of `area`, up to date, when the context keeps them for that area (one
-  // column of constants, as the sheet model keeps); null otherwise, and the caller reads the
-  // area itself.
-  virtual std::shared_ptr<const AreaNumbers> areaNumbers(const Area& area) { return nullptr; }
 
   // The definition of a name as seen from `scope`: the sheet-level name of that sheet first,
   // then the workbook-level name of its workbook. Null when there is none.

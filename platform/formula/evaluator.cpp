@@ -300,8 +300,9 @@ class Args final : public CallArgs {
     std::string text;
     bool b = false;
     std::vector<double> nums;
-    std::shared_ptr<const AreaNumbers> kept;  // the numbers, when the context keeps them
-    std::int32_t node = -1;
+    std::shared_ptr<const KeptNumbers> kept;  // the numbers, when the context keeps them
+    std::int32_t node = -1;                   // a lazy argument's node
+    std::int32_t refNode = -1;                // a reference argument's node
   };
 
   explicit Args(Evaluator& ev) : ev_(ev) {}
@@ -328,11 +329,9 @@ class Args final : public CallArgs {
   const std::vector<double>& numbers(std::size_t i) const override {
     static const std::vector<double> empty;
     if (i >= slots.size()) return empty;
-    return slots[i].kept ? slots[i].kept->values : slots[i].nums;
+    return slots[i].kept ? slots[i].kept->values() : slots[i].nums;
   }
-  std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) const override {
-    return i < slots.size() && slots[i].kept ? slots[i].kept->sorted() : nullptr;
-  }
+  std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) override;
   const Operand& operand(std::size_t i) const override {
     static const Operand empty;
     return i < slots.size() ? slots[i].op : empty;
@@ -712,22 +711,6 @@ class Evaluator {
     return k == ArgKind::Number || k == ArgKind::Text || k == ArgKind::Boolean || k == ArgKind::Scalar;
   }
 
-  // The numbers of a list argument into its slot; those of a single area the context keeps are
-  // shared rather than copied.
-  bool collectNumbers(const Operand& op, bool countA, Args::Slot& slot, ErrorCode& error) {
-    if (!countA && slot.nums.empty() && op.isReference() && op.reference().areas.size() == 1) {
-      if (std::shared_ptr<const AreaNumbers> kept = ctx_.areaNumbers(op.reference().areas.front())) {
-        if (kept->error) {
-          error = *kept->error;
-          return false;
-        }
-        slot.kept = std::move(kept);
-        return true;
-      }
-    }
-    return collectNumbers(op, countA, slot.nums, error);
-  }
-
   bool collectNumbers(const Operand& op, bool countA, std::vector<double>& out, ErrorCode& error) {
     if (op.isValue()) {
       double x;
@@ -763,42 +746,76 @@ class Evaluator {
     return r;
   }
 
-  // The numbers of list argument `node` (kind N or A) appended to `out`; false with the error
-  // met. A call that is the same in every cell keeps its numbers for the next cell.
+  // The context's kept results for argument node n, taken whole (a list or a reference), when
+  // it reads the same from every cell here: a call, or an absolute range of at least
+  // kKeptRange cells (shorter ones read as fast as they are found).
+  static constexpr std::int64_t kKeptRange = 1000;
+  SharedResults* sharedFor(const Node& n) {
+    if (n.kind == NodeKind::Call) return sameEverywhere(n) ? ctx_.sharedResults() : nullptr;
+    // A range taken whole is the same everywhere when it is absolute, as in an array.
+    if (n.kind != NodeKind::Ref || !(n.free & kFreeInArray)) return nullptr;
+    const std::optional<Area> a = n.ref.resolve(CellRef{n.sheet == kCallerSheet ? caller_.sheet : n.sheet, 0, 0});
+    return a && a->count() >= kKeptRange ? ctx_.sharedResults() : nullptr;
+  }
+
+  // The numbers of list argument `node` (kind N or A) into `slot`; false with the error met.
+  // An argument that is the same in every cell keeps its numbers for the next cell, which
+  // shares them rather than copying them.
   bool listNumbers(std::int32_t node, ArgKind kind, Args::Slot& slot, ErrorCode& error) {
     std::vector<double>& out = slot.nums;
-    const Node& arg = f_.node(node);
     const char list = static_cast<char>(kind);
-    SharedResults* shared =
-        arg.kind == NodeKind::Call && sameEverywhere(arg) ? ctx_.sharedResults() : nullptr;
+    SharedResults* shared = sharedFor(f_.node(node));
     if (shared) {
-      if (const std::vector<double>* kept = shared->findNumbers(f_, node, caller_.sheet, array_, list)) {
-        out.insert(out.end(), kept->begin(), kept->end());
-        return true;
-      }
+      if ((slot.kept = shared->findNumbers(f_, node, caller_.sheet, array_, list))) return true;
     }
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
-    const std::size_t before = out.size();
     if (denseOn()) {
       // Arithmetic over a range hands its numbers over as they are.
       Mixed m = mixed(node, 0);
       if (auto* d = std::get_if<Dense>(&m)) {
         if (d->isScalar()) out.push_back(d->scalar);
-        else if (out.empty()) std::swap(out, d->v);
-        else out.insert(out.end(), d->v.begin(), d->v.end());
-      } else if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, slot, error)) {
+        else std::swap(out, d->v);
+      } else if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, out, error)) {
         return false;
       }
-    } else if (!collectNumbers(eval(node), kind == ArgKind::NumbersA, slot, error)) {
+    } else if (!collectNumbers(eval(node), kind == ArgKind::NumbersA, out, error)) {
       return false;
     }
     if (shared && shared->circularCount() == circular)
-      shared->keepNumbers(f_, node, caller_.sheet, array_, list,
-                          slot.kept ? slot.kept->values
-                                    : std::vector<double>(out.begin() + static_cast<std::ptrdiff_t>(before), out.end()));
+      slot.kept = shared->keepNumbers(f_, node, caller_.sheet, array_, list, std::move(out));
     return true;
   }
 
+ public:
+  // The numbers of reference argument `node` in ascending order, kept as listNumbers keeps
+  // them, when it reads the same cells from every cell here and every cell of it that holds
+  // anything holds a number; null otherwise.
+  std::shared_ptr<const std::vector<double>> sortedNumbersOnly(std::int32_t node) {
+    SharedResults* shared = node < 0 ? nullptr : sharedFor(f_.node(node));
+    if (!shared) return nullptr;
+    if (auto kept = shared->findNumbers(f_, node, caller_.sheet, array_, 'C'))
+      return kept->values().empty() ? nullptr : kept->sorted();
+    const std::uint64_t circular = shared->circularCount();
+    Operand op = eval(node);
+    if (!op.isReference() || op.reference().areas.size() != 1) return nullptr;
+    std::vector<double> values;
+    bool only = visitAreaCells(
+        op.reference().areas.front(), ctx_, [&](std::int64_t, const Value& v) {
+          if (v.isNumber()) values.push_back(v.asNumber());
+          return v.isNumber();
+        },
+        [&](std::int64_t, const double* x, std::size_t k) {
+          values.insert(values.end(), x, x + k);
+          return true;
+        });
+    if (shared->circularCount() != circular) return nullptr;
+    // A range holding anything else is kept empty, so that the next cell need not look again.
+    if (!only) values.clear();
+    auto kept = shared->keepNumbers(f_, node, caller_.sheet, array_, 'C', std::move(values));
+    return kept->values().empty() ? nullptr : kept->sorted();
+  }
+
+ private:
   [[gnu::noinline]] Operand call(const Node& n) {
     const FunctionSpec* fn = n.fn;
     if (!fn) return Operand(ErrorCode::Name);
@@ -840,6 +857,7 @@ class Evaluator {
           if (op.isError()) return op;
           if (!op.isReference()) return Operand(ErrorCode::Value);
           s.op = std::move(op);
+          s.refNode = n.kids[i];
           break;
         case ArgKind::Array:
           s.op = std::move(op);
@@ -907,6 +925,12 @@ class Evaluator {
   int denseOff_ = 0;  // > 0 below the numeric path's depth
   std::vector<std::pair<std::int32_t, Operand>> memo_;
 };
+
+std::shared_ptr<const std::vector<double>> Args::keptSorted(std::size_t i) {
+  if (i >= slots.size()) return nullptr;
+  if (slots[i].kept) return slots[i].kept->sorted();
+  return ev_.sortedNumbersOnly(slots[i].refNode);
+}
 
 Operand Args::evaluate(std::size_t i) {
   if (i >= slots.size() || slots[i].missing || slots[i].node < 0) return Operand(Value());

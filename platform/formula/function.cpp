@@ -1,7 +1,4 @@
 #include "platform/formula/function.h"
-#include "platform/formula/eval_context.h"
-
-#include <algorithm>
 
 #include <mutex>
 #include <unordered_map>
@@ -48,15 +45,6 @@ const FunctionSpec* findFunction(std::string_view name) {
   registerBuiltins();
   auto it = table().find(upper(name));
   return it == table().end() ? nullptr : &it->second;
-}
-
-std::shared_ptr<const std::vector<double>> AreaNumbers::sorted() const {
-  if (!sorted_) {
-    auto copy = std::make_shared<std::vector<double>>(values);
-    std::sort(copy->begin(), copy->end());
-    sorted_ = std::move(copy);
-  }
-  return sorted_;
 }
 
 }  // namespace platform::formula

@@ -60,9 +60,10 @@ class CallArgs {
   virtual bool boolean(std::size_t i) const = 0;                // kind b
   virtual const Value& scalar(std::size_t i) const = 0;         // kind s
   virtual const std::vector<double>& numbers(std::size_t i) const = 0;  // kinds N, A
-  // The numbers of list argument i in ascending order when the context keeps them sorted
-  // (a kept area, see AreaNumbers); null otherwise.
-  virtual std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) const { return nullptr; }
+  // In ascending order, when the context keeps them for the cells that read the same (see
+  // SharedResults): the numbers of list argument i, or those of reference argument i when
+  // every cell of it that holds anything holds a number; null otherwise.
+  virtual std::shared_ptr<const std::vector<double>> keptSorted(std::size_t i) { return nullptr; }
   virtual const Operand& operand(std::size_t i) const = 0;      // kinds r, a
   // The operand of argument i (kinds r, a) moved out of the call, for a function that builds
   // its result from it and reads it no more.

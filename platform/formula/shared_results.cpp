@@ -18,6 +18,15 @@ bool meets(const Area& a, const Area& b) {
 }
 }  // namespace
 
+std::shared_ptr<const std::vector<double>> KeptNumbers::sorted() const {
+  if (!sorted_) {
+    auto copy = std::make_shared<std::vector<double>>(values_);
+    std::sort(copy->begin(), copy->end());
+    sorted_ = std::move(copy);
+  }
+  return sorted_;
+}
+
 struct SharedResults::Entry {
   SheetId sheet;
   bool arrayContext;
@@ -25,7 +34,8 @@ struct SharedResults::Entry {
   std::shared_ptr<const Formula> tree;  // the call as parsed, to tell calls of one hash apart
   std::vector<Area> reads;              // every cell it read
   Operand result;
-  std::vector<double> numbers;
+  std::shared_ptr<const KeptNumbers> numbers;
+  std::size_t count() const { return numbers ? numbers->values().size() : 0; }
 };
 
 SharedResults::SharedResults() = default;
@@ -50,17 +60,18 @@ const Operand* SharedResults::findResult(const Formula& f, std::int32_t node, Sh
   return e ? &e->result : nullptr;
 }
 
-const std::vector<double>* SharedResults::findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
-                                                      bool arrayContext, char list) const {
+std::shared_ptr<const KeptNumbers> SharedResults::findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
+                                                              bool arrayContext, char list) const {
   if (entries_.empty()) return nullptr;
   const Entry* e = find(f, node, sheet, arrayContext, list);
-  return e ? &e->numbers : nullptr;
+  return e ? e->numbers : nullptr;
 }
 
 void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list,
-                         Operand result, std::vector<double> numbers) {
-  if (entries_.size() >= kMaxEntries || keptNumbers_ + numbers.size() > kMaxNumbers) clear();
-  if (numbers.size() > kMaxNumbers) return;
+                         Operand result, std::shared_ptr<const KeptNumbers> numbers) {
+  const std::size_t count = numbers ? numbers->values().size() : 0;
+  if (entries_.size() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  if (count > kMaxNumbers) return;
   Entry e{sheet, arrayContext, list, copySubtree(f, node), {}, std::move(result), std::move(numbers)};
   // Every reference in the call is absolute: it reads the same area from any cell of `sheet`.
   for (const Node& n : e.tree->nodes) {
@@ -77,7 +88,7 @@ void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, boo
     b.row2 = std::max(b.row2, r.row2);
     b.col2 = std::max(b.col2, r.col2);
   }
-  keptNumbers_ += e.numbers.size();
+  keptNumbers_ += e.count();
   entries_.emplace(f.node(node).hash, std::move(e));
 }
 
@@ -86,9 +97,12 @@ void SharedResults::keepResult(const Formula& f, std::int32_t node, SheetId shee
   keep(f, node, sheet, arrayContext, 0, std::move(result), {});
 }
 
-void SharedResults::keepNumbers(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext,
-                                char list, const std::vector<double>& numbers) {
-  keep(f, node, sheet, arrayContext, list, Operand(), numbers);
+std::shared_ptr<const KeptNumbers> SharedResults::keepNumbers(const Formula& f, std::int32_t node, SheetId sheet,
+                                                              bool arrayContext, char list,
+                                                              std::vector<double> numbers) {
+  auto kept = std::make_shared<const KeptNumbers>(std::move(numbers));
+  keep(f, node, sheet, arrayContext, list, Operand(), kept);
+  return kept;
 }
 
 void SharedResults::forget(const Area& area) {
@@ -97,7 +111,7 @@ void SharedResults::forget(const Area& area) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     const auto& reads = it->second.reads;
     if (std::any_of(reads.begin(), reads.end(), [&](const Area& r) { return meets(r, area); })) {
-      keptNumbers_ -= it->second.numbers.size();
+      keptNumbers_ -= it->second.count();
       it = entries_.erase(it);
     } else {
       ++it;

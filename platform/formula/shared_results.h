@@ -3,9 +3,11 @@
 // AVERAGE($F$2:$F$100001) written in each row of a block reads the same cells from every
 // row, so it is computed once and given again until a cell it reads changes; a list argument
 // built by such a call (the values beyond the whiskers, picked out of a column by IF) keeps
-// its numbers the same way. The evaluation context owns the kept results and forgets those
-// that read a changed cell. Calls are matched by their parsed form, so cells parsed apart
-// share results too.
+// its numbers the same way, and so does a long range read whole by a call that differs from
+// row to row (SMALL($C$2:$C$100001,B2), COUNTIF($C$2:$C$100001,C2)), with the numbers in
+// ascending order once a call asks for them. The evaluation context owns the kept results and
+// forgets those that read a changed cell. Calls are matched by their parsed form, so cells
+// parsed apart share results too.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,19 @@ namespace platform::formula {
 
 class Formula;
 
+// The numbers of a list argument, kept for every cell that reads them.
+class KeptNumbers {
+ public:
+  explicit KeptNumbers(std::vector<double> values) : values_(std::move(values)) {}
+  const std::vector<double>& values() const { return values_; }
+  // The numbers in ascending order, sorted on the first call.
+  std::shared_ptr<const std::vector<double>> sorted() const;
+
+ private:
+  std::vector<double> values_;
+  mutable std::shared_ptr<const std::vector<double>> sorted_;
+};
+
 class SharedResults {
  public:
   SharedResults();
@@ -28,13 +43,14 @@ class SharedResults {
   SharedResults& operator=(const SharedResults&) = delete;
 
   // What a node of `f` computed in a cell of `sheet` gave before: a call's result, or the
-  // numbers of a list argument ('N' or 'A' in `list`, 0 for a call). Null when nothing is kept.
+  // numbers of a list argument ('N' or 'A' in `list` as the argument kinds, 'C' for the
+  // numbers of a range that holds nothing else; 0 for a call). Null when nothing is kept.
   const Operand* findResult(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext) const;
-  const std::vector<double>* findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
-                                         bool arrayContext, char list) const;
+  std::shared_ptr<const KeptNumbers> findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
+                                                 bool arrayContext, char list) const;
   void keepResult(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, Operand result);
-  void keepNumbers(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list,
-                   const std::vector<double>& numbers);
+  std::shared_ptr<const KeptNumbers> keepNumbers(const Formula& f, std::int32_t node, SheetId sheet,
+                                                 bool arrayContext, char list, std::vector<double> numbers);
 
   // Cells of `area` changed or are out of date: results that read any of them go.
   void forget(const Area& area);
@@ -50,7 +66,7 @@ class SharedResults {
   struct Entry;
   const Entry* find(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list) const;
   void keep(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list, Operand result,
-            std::vector<double> numbers);
+            std::shared_ptr<const KeptNumbers> numbers);
 
   std::unordered_multimap<std::uint64_t, Entry> entries_;
   // Per sheet, a rectangle holding every cell any kept result read: a change outside it

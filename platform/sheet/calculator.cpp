@@ -300,43 +300,6 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
   });
 }
 
-std::shared_ptr<const formula::AreaNumbers> Calculator::areaNumbers(const Area& area) {
-  // Worth keeping only for ranges that many formulas read: a column of thousands of values.
-  constexpr std::int32_t kLeast = 1000;
-  constexpr std::size_t kKept = 8;
-  if (area.col1 != area.col2 || area.rows() < kLeast) return nullptr;
-  Worksheet* ws = sheet(area.sheet);
-  if (!ws) return nullptr;
-  const Column* column = ws->cellStore().findColumn(area.col1);
-  const std::uint64_t version = column ? column->version() : 0;
-  for (const KeptNumbers& k : kept_)
-    if (k.version == version && k.area == area) return k.numbers;
-  auto numbers = std::make_shared<formula::AreaNumbers>();
-  bool constants = true;
-  ws->cellStore().visitRuns(area, [&](std::int32_t, const CellRun& run) {
-    numbers->stored += static_cast<std::size_t>(run.count);
-    switch (run.kind) {
-      case CellKind::Number:
-        if (!numbers->error) numbers->values.insert(numbers->values.end(), run.numbers, run.numbers + run.count);
-        return true;
-      case CellKind::Formula:
-        constants = false;
-        return false;
-      case CellKind::Error:
-        if (!numbers->error) numbers->error = run.errors[0];
-        numbers->onlyNumbers = false;
-        return true;
-      default:
-        numbers->onlyNumbers = false;
-        return true;
-    }
-  });
-  if (!constants) return nullptr;
-  if (kept_.size() >= kKept) kept_.erase(kept_.begin());
-  kept_.push_back({area, version, numbers});
-  return numbers;
-}
-
 Area Calculator::usedArea(SheetId id) const {
   Worksheet* ws = sheet(id);
   Area a{id, 0, 0, 0, 0};

@@ -46,9 +46,6 @@ class Calculator final : public formula::EvalContext {
   // EvalContext
   formula::Value cellValue(const formula::CellRef& cell) override;
   bool visitArea(const formula::Area& area, formula::CellVisitor& visitor) override;
-  // Kept for one column of constants (no formula cell in the area), while that column does not
-  // change.
-  std::shared_ptr<const formula::AreaNumbers> areaNumbers(const formula::Area& area) override;
   formula::Area usedArea(formula::SheetId sheet) const override;
   std::shared_ptr<const formula::Formula> findName(formula::SheetId scope,
                                                    std::string_view name) const override;
@@ -149,14 +146,6 @@ class Calculator final : public formula::EvalContext {
   bool metCircular_ = false;
   int depth_ = 0;
   std::mt19937_64 rng_;
-  // The numbers of the last few columns of constants read as a whole, with the version of the
-  // column they were read at.
-  struct KeptNumbers {
-    formula::Area area;
-    std::uint64_t version;
-    std::shared_ptr<const formula::AreaNumbers> numbers;
-  };
-  std::vector<KeptNumbers> kept_;
 };
 
 }  // namespace platform::sheet

@@ -1,7 +1,6 @@
 #include "platform/sheet/cell_store.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <utility>
 
@@ -329,11 +328,6 @@ CellView Column::get(std::int32_t row) const {
   return runOf(b, row, row).at(0);
 }
 
-std::uint64_t Column::nextVersion() {
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
-}
-
 const FormulaCells* Column::formulasAt(std::int32_t row, std::int32_t& offset) const {
   std::ptrdiff_t i = blockAtOrBefore(row);
   if (i < 0) return nullptr;
@@ -377,7 +371,6 @@ void Column::insertBlock(std::int32_t row, Data data) {
 
 template <typename T>
 void Column::put(std::int32_t row, T item) {
-  version_ = nextVersion();
   using Vec = typename BlockOf<T>::type;
   std::ptrdiff_t i = blockAtOrBefore(row);
   if (i >= 0) {
@@ -419,7 +412,6 @@ void Column::setFormulaRows(std::int32_t row1, std::int32_t row2, const StoredFo
 }
 
 void Column::eraseRows(std::int32_t row1, std::int32_t row2) {
-  version_ = nextVersion();
   if (blocks_.empty() || row2 < row1) return;
   std::ptrdiff_t i = blockAtOrBefore(row1);
   std::size_t first = i < 0 ? 0 : splitAt(static_cast<std::size_t>(i), row1);
@@ -433,7 +425,6 @@ void Column::eraseRows(std::int32_t row1, std::int32_t row2) {
 }
 
 void Column::shiftRows(std::int32_t row, std::int32_t n) {
-  version_ = nextVersion();
   if (blocks_.empty() || n == 0) return;
   std::ptrdiff_t i = blockAtOrBefore(row);
   std::size_t first = i < 0 ? 0 : splitAt(static_cast<std::size_t>(i), row);

@@ -192,10 +192,6 @@ class Column {
   bool forEachRun(std::int32_t row1, std::int32_t row2, F&& f) const;
 
   bool empty() const { return blocks_.empty(); }
-  // Changes with every change of the column's cells (a cell stored, erased or moved); never
-  // the same for two states of any column, so a reader may keep what it read with it. The
-  // values formula cells compute are not changes of the column.
-  std::uint64_t version() const { return version_; }
   std::int32_t firstRow() const { return blocks_.front().start; }
   std::int32_t lastRow() const { return blocks_.back().end() - 1; }
   std::size_t cellCount() const;
@@ -234,8 +230,6 @@ class Column {
   formula::SheetId sheet_;
   std::int32_t col_;
   std::vector<Block> blocks_;
-  std::uint64_t version_ = nextVersion();
-  static std::uint64_t nextVersion();
 };
 
 // Cells of one sheet: the stored columns by column number.

@@ -165,14 +165,14 @@ Operand COUNTBLANK(CallArgs& a) {
   return n;
 }
 
-double countIf(const Area& area, const Criterion& crit, EvalContext& ctx) {
-  // An area of numbers the context keeps: the comparison counts in its sorted numbers.
-  if (std::shared_ptr<const AreaNumbers> kept = ctx.areaNumbers(area); kept && kept->onlyNumbers) {
-    if (std::optional<double> n = crit.countSorted(*kept->sorted())) {
-      double empties = static_cast<double>(area.count()) - static_cast<double>(kept->stored);
+// `sorted`, when given, holds the numbers of `area` in ascending order, its other cells empty:
+// a comparison with a number counts in it by binary search.
+double countIf(const Area& area, const Criterion& crit, EvalContext& ctx, const std::vector<double>* sorted = nullptr) {
+  if (sorted)
+    if (std::optional<double> n = crit.countSorted(*sorted)) {
+      const double empties = static_cast<double>(area.count()) - static_cast<double>(sorted->size());
       return *n + (crit.matchesEmpty() ? empties : 0);
     }
-  }
   double count = 0, stored = 0;
   visitAreaCells(area, ctx, [&](std::int64_t, const Value& v) {
     if (v.isEmpty()) return true;
@@ -211,8 +211,17 @@ Operand byCriteria(CallArgs& a, F&& f) {
 }
 
 Operand COUNTIF(CallArgs& a) {
+  // A range the context keeps sorted (one that many cells count in, such as a report's column
+  // of values with a COUNTIF per row) serves comparisons with a number.
+  std::shared_ptr<const std::vector<double>> sorted;
+  bool asked = false;
+  const bool oneArea = a.operand(0).reference().areas.size() == 1;
   return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t) {
-    return Operand(countIf(area, crit, a.context()));
+    if (oneArea && !asked && crit.comparesNumber()) {
+      sorted = a.keptSorted(0);
+      asked = true;
+    }
+    return Operand(countIf(area, crit, a.context(), oneArea ? sorted.get() : nullptr));
   });
 }
 

@@ -1,6 +1,6 @@
-// A long column of constants read by many formulas is read and sorted once and kept while the
-// column does not change: SMALL, LARGE and COUNTIF over it give what they give over any range,
-// follow every edit of the column, and a column holding formulas is never kept.
+// A long range read whole by many formulas is read and sorted once and kept until a cell of it
+// changes: SMALL, LARGE and COUNTIF over it give what they give over any range and follow every
+// edit of it, and of the cells its formulas read.
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST_F(KeptNumbersTest, OrderStatisticsAndCountsOverALongColumnFollowItsEdits) {
   EXPECT_EQ(num("B2"), -50);
 }
 
-TEST_F(KeptNumbersTest, AColumnWithAFormulaOrAnErrorIsReadAsItIs) {
+TEST_F(KeptNumbersTest, AFormulaAnErrorOrATextInTheColumn) {
   formula("A50", "=H1*2");
   put("H1", -10.0);
   EXPECT_EQ(num("B1"), -20);
