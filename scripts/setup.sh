@@ -10,6 +10,9 @@ packages=(
   libsqlite3-dev
   liborcus-dev libzip-dev libdeflate-dev libfreexl-dev
   libpugixml-dev
+  # The floor program of bench/descriptive writes its numbers with the xlsx writer library
+  # (the program itself writes workbooks with its own writer).
+  libxlsxwriter-dev
   # Headless Calc: the workbook agreement test converts our .xlsx with it.
   libreoffice-calc-nogui
   # The writers of the test workbooks from other programs
