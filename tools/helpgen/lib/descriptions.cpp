@@ -716,9 +716,60 @@ constexpr Description kDescriptions[] = {
      "离平均值较远的数据（距离相等时取最小值）、所检验数据的峰度b2、临界值（b2的上侧分位点）和结果。每次检验都去掉上一次检验的目标数据，不论其结果；"
      "检验在不拒绝零假设、达到最多检验次数或剩余数据将少于8个时结束。本检验适用于8至100个数据。"},
     {"frmANOVAFactorOne", "Lays out the input template and analyses one factor: summary, Bartlett and Levene tests, ANOVA table and pairwise comparisons.",
-     "生成输入模板并作单因素方差分析：汇总、Bartlett和Levene检验、方差分析表和两两比较。"},
-    {"frmANOVAFactorTwoCrossed", "Analyses two crossed factors with their interaction.", "对两个交叉因素及其交互作用作方差分析。"},
-    {"frmANOVAFactorTwoNested", "Analyses two factors, the second nested in the first.", "对第二因素嵌套于第一因素的两因素作方差分析。"},
+     "生成输入模板并作单因素方差分析：汇总、Bartlett和Levene检验、方差分析表和两两比较。",
+     "Design lays out an empty template at the target cell: a table of the levels' descriptions and the data table "
+     "with one cyan column per level and one row per trial, in a red double frame; the data box then holds its "
+     "address. After the observations are typed in, OK checks that the data range has the template's shape "
+     "(Rows = levels + trials + 5) and refuses, before writing anything, a text among the observations or a level "
+     "without a number. The report copies the template and computes from the copy: the parameters with the cyan "
+     "significance level; the Summary per level (count, sum, average, variance, sum of squares, and the mean and sum "
+     "of squares of the absolute deviations from the level's median, blank cells left out); Bartlett's test and "
+     "Levene's median-centred test for equal variances with their verdicts \"Equal\" or \"Unequal\"; the ANOVA table "
+     "(between and within groups, F, p, critical F, \"*\" when p is at most the level); and \"Levels Compare\", "
+     "Scheffé's critical difference for every pair of levels with its mark. A report that would overlap the data "
+     "range is refused. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "“设计”在目标单元格处生成空模板：水平描述表和数据表（每个水平一列青色单元格，每次试验一行），外加红色双线框；数据范围框随即填入其地址。"
+     "输入试验数据后，“确定”检查数据范围是否与模板大小一致（行数 = 水平数 + 试验次数 + 5），并在写入任何内容之前拒绝含文本的试验数据或"
+     "没有数值的水平。报告复制模板并由副本计算：参数（显著性水平为青色输入单元格）；各水平的摘要（数据个数、总和、平均值、方差、离差平方和，"
+     "以及与该水平中位数之差的绝对值的均值和离差平方和，空单元格不计）；Bartlett和Levene（中位数）方差齐性检验及结论“相齐”或“不相齐”；"
+     "方差分析表（组间、组内、F、p值、F临界值，p值不超过显著性水平时标记“*”）；以及“水平比较”：每两个水平的Scheffé临界差及其标记。"
+     "输出范围与数据范围重叠时拒绝。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmANOVAFactorTwoCrossed", "Analyses two crossed factors with their interaction.", "对两个交叉因素及其交互作用作方差分析。",
+     "Design lays out an empty template at the target cell: the descriptions of the levels of factors A and B, and "
+     "the data sheet with one row per observation (A outer, B inner, replicates innermost), its levels' "
+     "descriptions, a cyan cell for the observation and its Levene transform, the absolute deviation from its "
+     "cell's median. OK checks the shape (Rows = a·b·r + max(a, b) + 5, Columns = 4) and refuses, before writing "
+     "anything, a text among the observations, an A-B cell with fewer than r observations (the sums of squares hold "
+     "for equal counts only) and level descriptions that are empty or equal, since the levels are told apart by "
+     "their text. The report gives the parameters, a copy of the template, Summary 1 per A-B cell, Bartlett's and "
+     "Levene's tests over the cells, Summary 2 (count, sum and average of each level of A and of B), the ANOVA "
+     "table (factor A, factor B, interaction, within, total; with one replicate per cell the remainder is the "
+     "error and the interaction row stays empty) and \"Factors Compare\", Scheffé's comparisons of the levels of "
+     "each factor.",
+     "“设计”在目标单元格处生成空模板：因素A和因素B各水平的描述，以及每个试验数据一行的数据表（A在外、B在内、重复在最内），"
+     "包括其水平描述、青色的试验数据单元格及其Levene变换（与所在组合中位数之差的绝对值）。“确定”检查形状（行数 = a·b·r + max(a, b) + 5，"
+     "列数 = 4），并在写入任何内容之前拒绝含文本的试验数据、少于r个数据的A-B组合（平方和只在各组合数据个数相等时成立），以及为空或相同的"
+     "水平描述（各水平按其文本区分）。报告给出参数、模板副本、按组合的摘要1、各组合的Bartlett和Levene检验、摘要2（因素A和因素B各水平"
+     "的数据个数、总和和均值）、方差分析表（因素A、因素B、交互作用、组内、总计；每个组合只有一个数据时以剩余项为误差，交互作用行为空）"
+     "以及“因素比较”：各因素水平的Scheffé比较。"},
+    {"frmANOVAFactorTwoNested", "Analyses two factors, the second nested in the first.", "对第二因素嵌套于第一因素的两因素作方差分析。",
+     "Design lays out an empty template at the target cell: a band of merged cells per level of A with the "
+     "descriptions of its own b levels of B beside it, and the data sheet with one row per observation, its "
+     "levels' descriptions, a cyan cell and its Levene transform. OK checks the shape (Rows = a·b·r + a·b + 5, "
+     "Columns = 4) and refuses a text among the observations or an A-B cell without a number before writing. The "
+     "report gives the parameters, a copy of the template, Summary 1 per A-B cell, Bartlett's and Levene's tests, "
+     "Summary 2 (count, sum, mean and variance of each level of A and of each level of B within A) and the ANOVA "
+     "table: factor A, factor B within A (its sum of squares from each cell's own count, so a missing observation "
+     "is allowed), within and total. Its list cell \"Please Select The Effect of Factor B\" holds \"1. Fixed\" or "
+     "\"2. Stochastic\", as \"The Effect of Factor B is Stochastic.\" was ticked: factor A is tested against the "
+     "within mean square when B is fixed and against B within A when B is random; picking the other item later "
+     "recomputes the test.",
+     "“设计”在目标单元格处生成空模板：因素A的每个水平一段合并单元格，其旁是该水平下b个因素B水平的描述，以及每个试验数据一行的数据表，"
+     "包括水平描述、青色单元格及其Levene变换。“确定”检查形状（行数 = a·b·r + a·b + 5，列数 = 4），并在写入之前拒绝含文本的试验数据或"
+     "没有数值的A-B组合。报告给出参数、模板副本、按组合的摘要1、Bartlett和Levene检验、摘要2（因素A各水平和A内因素B各水平的数据个数、"
+     "总和、均值和方差）以及方差分析表：因素A、A内的因素B（其平方和按各组合自己的数据个数计算，可缺失数据）、组内和总计。表中的列表单元格"
+     "“请选择因素B的效应”按是否勾选“二级因素B的效应是随机的”填入“1、固定的”或“2、随机的”：B为固定效应时因素A对组内均方检验，"
+     "为随机效应时对A内的B检验；之后选择另一项即重新计算。"},
     {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。"},
     {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。"},
     {"frmRegLinear", "Fits a straight line, with its ANOVA, intervals, residuals and Durbin-Watson statistic.",

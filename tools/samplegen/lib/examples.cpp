@@ -3,6 +3,8 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "core/globals.h"
 #include "platform/sheet/worksheet.h"
 
 namespace samplegen {
@@ -1307,6 +1309,116 @@ constexpr const char* kNestedChinese[] = {
     "控制限，表格下方是五个图表。",
 };
 
+// The analysis-of-variance templates are laid out by their own builders, which work on the
+// add-in's host and language: these are set for the builder's call and put back after.
+template <class Build>
+void WithAddinHost(platform::sheet::Worksheet& sheet, bool chinese, Build build) {
+  platform::sheet::Application* const app = Dorn_Func::ExcelApp;
+  const std::int32_t lang = Dorn_Func::UILanguage;
+  Dorn_Func::ExcelApp = &sheet.application();
+  Dorn_Func::UILanguage = chinese ? 2052 : 1033;
+  build();
+  Dorn_Func::ExcelApp = app;
+  Dorn_Func::UILanguage = lang;
+}
+void Type(platform::sheet::Worksheet& sheet, const char* first, std::int32_t across, std::span<const double> values) {
+  for (std::size_t k = 0; k < values.size(); ++k)
+    sheet.range(first)
+        .offset(static_cast<std::int32_t>(k) / across, static_cast<std::int32_t>(k) % across)
+        .setValue(platform::formula::Value(values[k]));
+}
+void Name(platform::sheet::Worksheet& sheet, const char* first, std::int32_t step, std::int32_t count,
+          const std::string& english, const std::string& chinese, bool inChinese) {
+  for (std::int32_t k = 1; k <= count; ++k)
+    sheet.range(first).offset((k - 1) * step, 0).setValue(
+        platform::formula::Value((inChinese ? chinese : english) + std::to_string(k)));
+}
+
+// Montgomery, Design and Analysis of Experiments, Example 3.1: the etch rate (A/min) of wafers
+// at four RF power levels, five wafers each, row by row across the four levels.
+constexpr double kEtchRates[] = {575, 565, 600, 725, 542, 593, 651, 700, 530, 590,
+                                 610, 715, 539, 579, 637, 685, 570, 610, 629, 710};
+void LayOutAnovaOneExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaOneTemplate(sheet.range("A1"), 4, 5); });
+  const char* const watts[] = {"160 W", "180 W", "200 W", "220 W"};
+  for (std::int32_t i = 0; i < 4; ++i) sheet.range("B3").offset(i, 0).setValue(platform::formula::Value(watts[i]));
+  Type(sheet, "A10", 4, kEtchRates);
+}
+constexpr const char* kAnovaOneEnglish[] = {
+    "The etch rate of wafers (A/min) at four RF power levels, five wafers each (Montgomery, Design and Analysis of "
+    "Experiments, Example 3.1), typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:D14 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: One Factor; enter Levels of Factor 4 and Trials 5.",
+    "3. Press OK: the report copies the template and gives the Summary, Bartlett's and Levene's tests, the ANOVA "
+    "table and the comparisons of the power levels.",
+    "4. The power level is highly significant here (F = 66.80); every pair of levels differs.",
+};
+constexpr const char* kAnovaOneChinese[] = {
+    "四种射频功率下晶片的刻蚀速率（埃/分钟），每种功率五片（Montgomery《实验设计与分析》例3.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D14；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 单因素方差分析；输入因素水平数4、试验次数5。",
+    "3. 单击“确定”：报告复制模板，并给出摘要、Bartlett和Levene方差齐性检验、方差分析表和各功率水平的比较。",
+    "4. 本例功率水平高度显著（F = 66.80），任意两个水平都有差异。",
+};
+
+// Montgomery, Example 5.1: the life (hours) of batteries of three plate materials at 15, 70 and
+// 125 F, four batteries each; material outer, temperature inner.
+constexpr double kBatteryLives[] = {130, 155, 74,  180, 34,  40,  80,  75,  20, 70,  82, 58,
+                                    150, 188, 159, 126, 136, 122, 106, 115, 25, 70,  58, 45,
+                                    138, 110, 168, 160, 174, 120, 150, 139, 96, 104, 82, 60};
+void LayOutAnovaCrossedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaTwoCrossedTemplate(sheet.range("A1"), 3, 3, 4); });
+  Name(sheet, "B3", 1, 3, "Material ", "材料", chinese);
+  const char* const temperatures[] = {"15 F", "70 F", "125 F"};
+  for (std::int32_t j = 0; j < 3; ++j) sheet.range("C3").offset(j, 0).setValue(platform::formula::Value(temperatures[j]));
+  Type(sheet, "C9", 1, kBatteryLives);
+}
+constexpr const char* kAnovaCrossedEnglish[] = {
+    "The life of batteries (hours) of three plate materials at three temperatures, four batteries each (Montgomery, "
+    "Example 5.1), typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:D44 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Two-Factors and Crossed; enter 3, 3 and Repeating Times 4.",
+    "3. Press OK: the report gives Summary 1 by cell, the variance tests, Summary 2 by level, the ANOVA table with "
+    "the interaction and the comparisons of the levels of each factor.",
+    "4. Material, temperature and their interaction are all significant here.",
+};
+constexpr const char* kAnovaCrossedChinese[] = {
+    "三种极板材料的电池在三种温度下的寿命（小时），每种组合四个电池（Montgomery例5.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D44；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 双因素方差分析（交叉的）；输入3、3和重复试验次数4。",
+    "3. 单击“确定”：报告给出按组合的摘要1、方差齐性检验、按水平的摘要2、含交互作用的方差分析表以及各因素水平的比较。",
+    "4. 本例材料、温度及其交互作用都显著。",
+};
+
+// Montgomery, Example 14.1: the coded purity of a raw material from three suppliers, four batches
+// from each, three determinations of each batch.
+constexpr double kPurities[] = {1,  -1, 0,  -2, -3, -4, -2, 0, 1, 1, 4,  0, 1, -2, -3, 0, 4, 2,
+                                -1, 0,  -2, 0,  3,  2,  2,  4, 0, -2, 0, 2, 1, -1, 2,  3, 2, 1};
+void LayOutAnovaNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaTwoNestedTemplate(sheet.range("A1"), 3, 4, 3); });
+  Name(sheet, "B3", 4, 3, "Supplier ", "供应商", chinese);
+  Name(sheet, "D3", 1, 12, "Batch ", "批次", chinese);
+  Type(sheet, "C18", 1, kPurities);
+}
+constexpr const char* kAnovaNestedEnglish[] = {
+    "The coded purity of a raw material from three suppliers, four batches of each supplier and three "
+    "determinations of each batch (Montgomery, Example 14.1), typed into the template that the dialog's Design "
+    "lays out (cyan cells).",
+    "1. Select the template A1:D53 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Two-Factors and Nested; enter 3, 4 and Repeating Times 3; keep \"The Effect "
+    "of Factor B is Stochastic.\" ticked: the batches are drawn at random.",
+    "3. Press OK: the report gives Summary 1 by batch, the variance tests, Summary 2 by supplier and by batch and the "
+    "ANOVA table; its list cell switches factor B between fixed and random.",
+    "4. The batches within suppliers differ significantly; the suppliers do not (F = 0.97 against the batches).",
+};
+constexpr const char* kAnovaNestedChinese[] = {
+    "三个供应商的原料纯度（编码值），每个供应商四批，每批测定三次（Montgomery例14.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D53；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 双因素方差分析（嵌套的）；输入3、4和重复试验次数3；保持勾选“二级因素B的效应是随机的”：批次是随机抽取的。",
+    "3. 单击“确定”：报告给出按批次的摘要1、方差齐性检验、按供应商和按批次的摘要2以及方差分析表；表中的列表单元格可在固定与随机之间切换因素B。",
+    "4. 同一供应商内的批次之间差异显著；供应商之间不显著（相对批次的F = 0.97）。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -1411,6 +1523,12 @@ constexpr Example kExamples[] = {
      LayOutGPCExample, 9, 3, "$A$1:$B$5"},
     {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
      kNestedChinese, LayOutNestedExample, 31, 5},
+    {"frmANOVAFactorOne", "0", {}, "Example: ANOVA: Single Factor", "范例：单因素方差分析", kAnovaOneEnglish,
+     kAnovaOneChinese, LayOutAnovaOneExample, 14, 4, "$A$1:$B$6"},
+    {"frmANOVAFactorTwoCrossed", "0", {}, "Example: ANOVA: Two-Factors and Crossed", "范例：双因素方差分析（交叉的）",
+     kAnovaCrossedEnglish, kAnovaCrossedChinese, LayOutAnovaCrossedExample, 44, 4, "$A$1:$C$5"},
+    {"frmANOVAFactorTwoNested", "0", {}, "Example: ANOVA: Two-Factors and Nested", "范例：双因素方差分析（嵌套的）",
+     kAnovaNestedEnglish, kAnovaNestedChinese, LayOutAnovaNestedExample, 53, 4, "$A$1:$D$14"},
 };
 
 }  // namespace
