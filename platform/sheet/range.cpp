@@ -494,6 +494,8 @@ BordersFormat Range::borders() const { return format().borders(); }
 BorderFormat Range::borders(std::int32_t index) const { return borders().item(index); }
 std::optional<std::string> Range::numberFormat() const { return format().numberFormat(); }
 void Range::setNumberFormat(const std::string& f) const { format().setNumberFormat(f); }
+std::optional<std::string> Range::numberFormatLocal() const { return numberFormat(); }
+void Range::setNumberFormatLocal(const std::string& f) const { setNumberFormat(f); }
 std::optional<std::int32_t> Range::horizontalAlignment() const {
   return format().horizontalAlignment();
 }

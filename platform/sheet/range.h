@@ -160,6 +160,10 @@ class Range {
   BorderFormat borders(std::int32_t index) const;
   std::optional<std::string> numberFormat() const;
   void setNumberFormat(const std::string& format) const;
+  // The number format in the notation of the host's locale (NumberFormatLocal). The host runs
+  // with the file notation as its locale's ("." decimals, English codes), so both read alike.
+  std::optional<std::string> numberFormatLocal() const;
+  void setNumberFormatLocal(const std::string& format) const;
   std::optional<std::int32_t> horizontalAlignment() const;
   void setHorizontalAlignment(std::int32_t value) const;
   std::optional<std::int32_t> verticalAlignment() const;
