@@ -453,6 +453,9 @@ class Builder {
     QString name;
     std::vector<std::optional<double>> y;
     std::vector<formula::Value> x;
+    // A scatter series whose x values hold text is plotted at x = 1, 2, 3 ..., as the host
+    // plots it, and its x values serve as the points' category names.
+    bool countedX = false;
   };
   struct GroupAxes {
     QAbstractAxis* category = nullptr;
@@ -471,6 +474,7 @@ class Builder {
   void addPie(const Plotted& p);
   void addExtras(const Plotted& p, QAbstractSeries* target, const std::vector<QPointF>& pts, bool xy);
   void addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy);
+  void addPointLabels(const Plotted& p, QAbstractSeries* target);
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
@@ -501,7 +505,10 @@ void Builder::collect() {
     Plotted p{&s, n++, s.ChartType(), chart::chartFamily(s.ChartType()), s.AxisGroup(), seriesName(s, source_), {}, {}};
     for (const auto& v : resolved(s.Values(), source_)) p.y.push_back(numberOf(v));
     p.x = resolved(s.XValues(), source_);
-    if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
+    if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) {
+      anyXY_ = true;
+      p.countedX = std::any_of(p.x.begin(), p.x.end(), [](const formula::Value& v) { return v.isText(); });
+    }
     plotted_.push_back(std::move(p));
   }
   for (const auto& p : plotted_)
@@ -525,7 +532,7 @@ std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
     double x = static_cast<double>(i);
     if (xy) {
       x = static_cast<double>(i + 1);
-      if (i < p.x.size()) {
+      if (i < p.x.size() && !p.countedX) {
         if (auto v = numberOf(p.x[i])) x = *v;
         else if (!p.x.empty()) continue;
       }
@@ -708,16 +715,45 @@ void Builder::addXY(const Plotted& p) {
   } else if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
     scatter->setMarkerSize(0);
   }
-  if (p.model->HasDataLabels()) {
+  const chart::DataLabels& dl = p.model->DataLabels();
+  // Labels that show a category or series name are drawn over the chart, each with its own
+  // text; labels of values alone are Qt's.
+  const bool namedLabels = p.model->HasDataLabels() && xy && (dl.ShowCategoryName() || dl.ShowSeriesName());
+  if (p.model->HasDataLabels() && !namedLabels) {
     s->setPointLabelsVisible(true);
     s->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    s->setPointLabelsFont(fontOf(p.model->DataLabels().Font()));
-    s->setPointLabelsColor(fontColour(p.model->DataLabels().Font()));
+    s->setPointLabelsFont(fontOf(dl.Font()));
+    s->setPointLabelsColor(fontColour(dl.Font()));
     s->setPointLabelsClipping(false);
   }
   attach(s, p.group, xy);
+  if (namedLabels) addPointLabels(p, s);
   addExtras(p, s, pts, xy);
   addPointMarkers(p, style, lineColour, xy);
+}
+
+// The labels of a scatter series that name each point: its category text (its x value, or
+// the cell's text where the x values are text), its series name and its value, joined as
+// the host joins them. A label without text is not drawn.
+void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target) {
+  const chart::DataLabels& dl = p.model->DataLabels();
+  for (std::size_t i = 0; i < p.y.size(); ++i) {
+    if (!p.y[i]) continue;
+    double x = static_cast<double>(i + 1);
+    if (!p.countedX && i < p.x.size()) {
+      auto v = numberOf(p.x[i]);
+      if (!v) continue;
+      x = *v;
+    }
+    QStringList parts;
+    if (dl.ShowSeriesName()) parts << p.name;
+    if (dl.ShowCategoryName() && i < p.x.size()) parts << textOf(p.x[i]);
+    if (dl.ShowValue()) parts << qs(formula::formatGeneral(*p.y[i]));
+    parts.removeAll(QString());
+    if (parts.isEmpty()) continue;
+    overlay_.pointLabels.push_back({target, QPointF(x, *p.y[i]), parts.join(QStringLiteral(", ")),
+                                    fontOf(dl.Font()), fontColour(dl.Font()), dl.Position()});
+  }
 }
 
 // Points with a marker of their own are drawn over their series, each as a dot series of
@@ -729,7 +765,7 @@ void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automati
     auto i = static_cast<std::size_t>(index - 1);
     if (index < 1 || i >= p.y.size() || !p.y[i]) continue;
     double x = xy ? static_cast<double>(i + 1) : static_cast<double>(i);
-    if (xy && i < p.x.size()) {
+    if (xy && i < p.x.size() && !p.countedX) {
       if (auto v = numberOf(p.x[i])) x = *v;
       else continue;
     }
@@ -1072,6 +1108,23 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->setPen(x.colour);
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
+  }
+  for (const ChartOverlay::PointLabel& l : overlay_.pointLabels) {
+    if (!l.series) continue;
+    QPointF at = c->mapToScene(c->mapToPosition(l.at, l.series));
+    QFontMetricsF fm(l.font);
+    QSizeF size(fm.horizontalAdvance(l.text), fm.height());
+    QPointF corner(at.x() - size.width() / 2, at.y() - size.height() / 2);  // centred
+    switch (l.position) {
+      case chart::xlLabelPositionAbove: corner.setY(at.y() - size.height() - 3); break;
+      case chart::xlLabelPositionBelow: corner.setY(at.y() + 3); break;
+      case chart::xlLabelPositionLeft: corner.setX(at.x() - size.width() - 3); break;
+      case chart::xlLabelPositionCenter: break;
+      default: corner.setX(at.x() + 3); break;  // the host puts scatter labels right
+    }
+    painter->setFont(l.font);
+    painter->setPen(l.color);
+    painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
   }
   QPointF origin = c->mapToScene(QPointF(0, 0));
   for (const ChartOverlay::Label& l : overlay_.labels) {

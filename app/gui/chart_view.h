@@ -47,6 +47,16 @@ struct ChartOverlay {
     QColor colour;
     QString format;
   };
+  // A data label of one point whose text the series' cells give (a scatter point labelled
+  // with its category text), drawn at its point.
+  struct PointLabel {
+    QAbstractSeries* series = nullptr;
+    QPointF at;  // in data values
+    QString text;
+    QFont font;
+    QColor color;
+    int position = 0;  // an XlDataLabelPosition
+  };
   struct Scale {
     Qt::Orientation orientation;
     // Scales the axis again for `length` pixels of it.
@@ -54,6 +64,7 @@ struct ChartOverlay {
   };
   std::vector<Bar> bars;
   std::vector<Label> labels;
+  std::vector<PointLabel> pointLabels;
   std::vector<Scale> scales;
   std::vector<Crossing> crossings;
 };

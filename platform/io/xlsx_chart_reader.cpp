@@ -501,9 +501,22 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
   }
   if (xml_node labels = child(ser, "dLbls")) {
     if (readLabel(labels, s.DataLabels())) s.HasDataLabels(true);
+    // A scatter series whose labels name the points' text categories carries each label's
+    // text as it stood when saved, for programs that take no label text from cells: labels
+    // that only repeat the cached category (or hide an empty one) stay the series' own, live.
+    std::map<long, std::string> categories;
+    if (scatter && s.HasDataLabels() && s.DataLabels().ShowCategoryName())
+      for (xml_node pt : children(child(child(child(ser, "xVal"), "strRef"), "strCache"), "pt"))
+        if (auto i = attr(pt, "idx")) categories[std::atol(i->c_str())] = textOf(child(pt, "v"));
     for (xml_node one : children(labels, "dLbl")) {
       auto idx = intOf(one, "idx", 0, kMaxPoints);
       if (!idx) continue;
+      if (!categories.empty()) {
+        auto cached = categories.find(*idx);
+        std::string shown = cached == categories.end() ? std::string() : cached->second;
+        xml_node rich = child(child(one, "tx"), "rich");
+        if ((flagOf(one, "delete").value_or(false) && shown.empty()) || (rich && richText(rich) == shown)) continue;
+      }
       ch::Point& p = s.Points(*idx + 1);
       p.HasDataLabel(true);
       if (!readLabel(one, p.DataLabel())) p.HasDataLabel(false);

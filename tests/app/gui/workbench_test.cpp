@@ -539,4 +539,52 @@ TEST(ChartRenderer, ScatterMarksNamesPointsAndACrossingAxis) {
   EXPECT_FALSE(q->axes(Qt::Horizontal).front()->isLineVisible());
 }
 
+// A scatter series whose x values are text is plotted at x = 1, 2, 3 ... (the host's rule),
+// and labels showing the category name carry each point's text; empty texts show nothing.
+TEST(ChartRenderer, ScatterWithTextXValuesCountsItsPointsAndLabelsThemWithTheText) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  const double y[] = {10, 12, 9, 15};
+  const char* marks[] = {"", "AE", "", "B"};
+  for (int i = 0; i < 4; ++i) {
+    ws.cells(i + 1, 1).setValue(platform::formula::Value(double(i + 1)));
+    ws.cells(i + 1, 2).setValue(platform::formula::Value(y[i]));
+    ws.cells(i + 1, 3).setFormula("=\"" + std::string(marks[i]) + "\"");
+  }
+  app.calculate();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 400, 250).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& data = c.SeriesCollection().NewSeries();
+  data.XValues("=Sheet1!$A$1:$A$4");
+  data.Values("=Sheet1!$B$1:$B$4");
+  auto& marked = c.SeriesCollection().NewSeries();
+  marked.XValues("=Sheet1!$C$1:$C$4");
+  marked.Values("=Sheet1!$B$1:$B$4");
+  marked.Border().LineStyle(chart::xlLineStyleNone);
+  marked.MarkerStyle(chart::xlMarkerStyleNone);
+  marked.HasDataLabels(true);
+  marked.DataLabels().ShowCategoryName(true);
+  marked.DataLabels().ShowValue(false);
+  marked.DataLabels().Position(chart::xlLabelPositionAbove);
+
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  ASSERT_EQ(q->series().size(), 2);
+  auto* counted = qobject_cast<QXYSeries*>(q->series()[1]);
+  ASSERT_NE(counted, nullptr);
+  EXPECT_EQ(counted->points(), (QList<QPointF>{{1, 10}, {2, 12}, {3, 9}, {4, 15}}));
+  EXPECT_FALSE(counted->pointLabelsVisible());
+  ASSERT_EQ(overlay.pointLabels.size(), 2u);
+  EXPECT_EQ(overlay.pointLabels[0].text, "AE");
+  EXPECT_EQ(overlay.pointLabels[0].at, QPointF(2, 12));
+  EXPECT_EQ(overlay.pointLabels[0].position, chart::xlLabelPositionAbove);
+  EXPECT_EQ(overlay.pointLabels[1].text, "B");
+  EXPECT_EQ(overlay.pointLabels[1].at, QPointF(4, 15));
+  // The view draws them without fault.
+  app::gui::ChartView view(c, &source, "marks");
+  EXPECT_FALSE(view.picture(QSize(400, 250)).isNull());
+}
+
 }  // namespace

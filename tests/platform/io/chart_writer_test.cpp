@@ -22,6 +22,7 @@ namespace platform::io {
 namespace {
 
 using formula::Value;
+namespace ch = chart;
 
 // Whether `xml` is well-formed as far as elements go: every tag closed in order, attributes
 // quoted, no stray '<' or '&'. Enough to catch what string building gets wrong.
@@ -319,4 +320,46 @@ TEST(ChartWriter, ChartsAnchorToTheCellsUnderThem) {
 }
 
 }  // namespace
+// A scatter series labelled with its points' text categories: each label's text is written
+// into the part as it stands (other programs take no label text from cells), points without
+// text carry no label, and reading the file back keeps the labels the series' own, live.
+TEST(ChartWriter, TextCategoryLabelsOfAScatterSeriesAreWrittenPointByPoint) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  const char* marks[] = {"", "AE", "", "B"};
+  for (int i = 1; i <= 4; ++i) {
+    ws.cells(i, 1).setValue(Value(10 + i));
+    ws.cells(i, 2).setFormula("=\"" + std::string(marks[i - 1]) + "\"");
+  }
+  ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+  c.ChartType(ch::xlXYScatterLines);
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.Values("=Sheet1!$A$1:$A$4");
+  s.XValues("=Sheet1!$B$1:$B$4");
+  s.HasDataLabels(true);
+  s.DataLabels().ShowCategoryName(true);
+  s.DataLabels().ShowValue(false);
+  s.DataLabels().Position(ch::xlLabelPositionAbove);
+  s.DataLabels().Font().Bold(true);
+  const std::string path = dir.file("labels.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(xml));
+  const std::string labels = inSeries(xml, 0, "c:dLbls");
+  EXPECT_NE(labels.find("<c:dLbl><c:idx val=\"0\"/><c:delete val=\"1\"/></c:dLbl>"), std::string::npos);
+  EXPECT_NE(labels.find("<c:dLbl><c:idx val=\"1\"/><c:tx><c:rich>"), std::string::npos);
+  EXPECT_NE(labels.find("<a:t>AE</a:t>"), std::string::npos);
+  EXPECT_NE(labels.find("<a:t>B</a:t>"), std::string::npos);
+  EXPECT_NE(labels.find("<c:delete val=\"1\"/></c:dLbl><c:dLbl><c:idx val=\"3\"/>"), std::string::npos);
+
+  sheet::Application back;
+  sheet::Workbook& read = openWorkbook(back, path);
+  ch::Series& again = read.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection(1);
+  EXPECT_TRUE(again.HasDataLabels());
+  EXPECT_TRUE(again.DataLabels().ShowCategoryName());
+  EXPECT_TRUE(again.formattedPoints().empty());
+}
+
 }  // namespace platform::io
