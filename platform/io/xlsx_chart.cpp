@@ -298,6 +298,14 @@ void writeCharts(lxw_workbook* wb, lxw_worksheet* ws, const sheet::Worksheet& sh
     fix.chartNumber = ++number;
     fix.objectName = obj.Name();
     fix.marker = marker;
+    if (const ch::ShapeGroup* g = charts.groupOf(obj)) {
+      fix.group = g->name;
+      const double emuPerPoint = 12700;
+      fix.emu[0] = obj.Left() * emuPerPoint;
+      fix.emu[1] = obj.Top() * emuPerPoint;
+      fix.emu[2] = obj.Width() * emuPerPoint;
+      fix.emu[3] = obj.Height() * emuPerPoint;
+    }
     return true;
   };
   // The library refuses a series without values and a range it cannot read, and with them

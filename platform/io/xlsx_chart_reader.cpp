@@ -954,25 +954,53 @@ void readDrawingCharts(const Package& package, const std::string& drawingPart,
   if (xml.empty() || !doc.load_buffer(xml.data(), xml.size())) return;
   CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
   CellGrid fileGrid(geometry, defaultRowHeight);
+  // One chart frame at `rect` (points), placed as `anchor` says; null when it holds no chart.
+  auto readFrame = [&](xml_node frame, xml_node anchor, const Rect& rect) -> ch::ChartObject* {
+    auto id = attr(descendant(child(frame, "graphic"), "chart"), "id");
+    auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return id && r.id == *id; });
+    if (rel == rels.end() || rel->external || !rel->is("chart")) return nullptr;
+    std::unique_ptr<ch::Chart> c = readChartPart(package.read(rel->target).value_or(""));
+    if (!c) return nullptr;
+    ch::ChartObject& obj = charts.adopt(std::move(c), rect.left, rect.top, rect.width, rect.height);
+    xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
+    try {
+      if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
+    } catch (const std::exception&) {
+      // A name another chart of the sheet has already: the chart keeps the one it was given.
+    }
+    obj.Placement(placementOf(anchor));
+    if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
+    return &obj;
+  };
+  auto coordinate = [](xml_node n, const char* name) { return number(attr(n, name).value_or("0")).value_or(0); };
   for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
     try {
-      xml_node frame = child(anchor, "graphicFrame");
       auto rect = anchorRect(anchor, grid, fileGrid);
-      if (!frame || !rect) continue;
-      auto id = attr(descendant(child(frame, "graphic"), "chart"), "id");
-      auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return id && r.id == *id; });
-      if (rel == rels.end() || rel->external || !rel->is("chart")) continue;
-      std::unique_ptr<ch::Chart> c = readChartPart(package.read(rel->target).value_or(""));
-      if (!c) continue;
-      ch::ChartObject& obj = charts.adopt(std::move(c), rect->left, rect->top, rect->width, rect->height);
-      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
-      try {
-        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
-      } catch (const std::exception&) {
-        // A name another chart of the sheet has already: the chart keeps the one it was given.
+      if (!rect) continue;
+      if (xml_node frame = child(anchor, "graphicFrame")) {
+        readFrame(frame, anchor, *rect);
+        continue;
       }
-      obj.Placement(placementOf(anchor));
-      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
+      // A group of charts: each frame's place is given in the group's own coordinates
+      // (chOff, chExt), which the anchor's rectangle maps onto the sheet.
+      xml_node group = child(anchor, "grpSp");
+      if (!group) continue;
+      xml_node xfrm = child(child(group, "grpSpPr"), "xfrm");
+      const double chX = coordinate(child(xfrm, "chOff"), "x"), chY = coordinate(child(xfrm, "chOff"), "y");
+      const double chW = coordinate(child(xfrm, "chExt"), "cx"), chH = coordinate(child(xfrm, "chExt"), "cy");
+      const double sx = chW > 0 ? rect->width / chW : 0, sy = chH > 0 ? rect->height / chH : 0;
+      std::vector<ch::ChartObject*> items;
+      for (xml_node frame : children(group, "graphicFrame")) {
+        xml_node own = child(frame, "xfrm");
+        Rect r{rect->left + (coordinate(child(own, "off"), "x") - chX) * sx,
+               rect->top + (coordinate(child(own, "off"), "y") - chY) * sy, coordinate(child(own, "ext"), "cx") * sx,
+               coordinate(child(own, "ext"), "cy") * sy};
+        if (ch::ChartObject* obj = readFrame(frame, anchor, r)) items.push_back(obj);
+      }
+      if (items.size() < 2) continue;
+      std::string name = attr(child(child(group, "nvGrpSpPr"), "cNvPr"), "name").value_or("");
+      if (charts.nameTaken(name)) name.clear();
+      charts.group(items, name);
     } catch (const std::exception&) {
       // A chart the model cannot hold as written is left out; the workbook still opens.
     }

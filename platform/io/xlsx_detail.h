@@ -31,6 +31,8 @@ struct ChartFix {
   std::string objectName;       // the chart object's name, to stand in the drawing
   std::string marker;           // the placeholder description the name replaces
   std::string part;  // our own c:chartSpace for the chart, replacing the library's; or empty
+  std::string group;   // the name of the group the chart belongs to; empty when none
+  double emu[4] = {};  // the chart's left, top, width and height in EMU, for its place in a group
 };
 
 // The constant values of chart series (array constants such as "={1,1}"), kept in the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/chart/shapes.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
@@ -81,6 +82,8 @@ class Worksheet {
   // The sheet's embedded charts (the host's ChartObjects).
   chart::ChartObjects& chartObjects() { return charts_; }
   const chart::ChartObjects& chartObjects() const { return charts_; }
+  // The sheet's drawings as shapes: charts standing alone and groups of charts.
+  chart::Shapes shapes() { return chart::Shapes(charts_); }
   const SheetGeometry& geometry() const { return geometry_; }
   // The default row height in points.
   double standardHeight() const { return SheetGeometry::kStandardHeight; }

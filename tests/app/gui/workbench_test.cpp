@@ -356,6 +356,32 @@ TEST(Workbench, SavingWritesWhatTheSheetsHoldOnce) {
   EXPECT_EQ(back.chartObjects().Count(), 1L);
 }
 
+// A group of charts is drawn as its charts, each at its place, and moves as one.
+TEST(Workbench, ChartsOfAGroupAreDrawnWhereTheGroupPutsThem) {
+  Bench bench;
+  sheet::Workbook& book = bench.window.newWorkbook();
+  sheet::Worksheet& ws = *book.activeSheet();
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(platform::formula::Value(double(i)));
+  for (auto [name, left] : {std::pair{"Hist", 40.0}, std::pair{"Chart", 140.0}}) {
+    auto& o = ws.chartObjects().Add(left, 20, 100, 150);
+    o.Name(name);
+    o.Chart().ChartType(chart::xlColumnClustered);
+    o.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$4");
+  }
+  chart::Shape group = ws.shapes().Range({"Hist", "Chart"}).Group();
+  group.Left(60);
+  group.Top(50);
+  bench.window.refreshFromModel();
+  QCoreApplication::processEvents();
+  auto* view = bench.window.sheetView();
+  ASSERT_EQ(view->chartViews().size(), 2u);
+  QRect hist = view->chartViews()[0]->geometry(), chartRect = view->chartViews()[1]->geometry();
+  EXPECT_EQ(view->chartViews()[0]->objectNameInModel(), "Hist");
+  EXPECT_EQ(chartRect.left() - hist.left(), hist.width());  // side by side, as grouped
+  EXPECT_EQ(chartRect.top(), hist.top());
+  EXPECT_GT(hist.left(), 0);
+}
+
 TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   qtApp();
   sheet::Application app;

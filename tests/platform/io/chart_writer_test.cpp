@@ -362,4 +362,53 @@ TEST(ChartWriter, TextCategoryLabelsOfAScatterSeriesAreWrittenPointByPoint) {
   EXPECT_TRUE(again.formattedPoints().empty());
 }
 
+// A group of charts is written as one drawing group holding both frames, each at its own
+// place, and read back as the same group of the same charts.
+TEST(ChartWriter, AGroupOfChartsIsOneDrawingGroupBothWays) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(Value(i * 2));
+  auto add = [&](const char* name, double left, double top, double width) {
+    ch::ChartObject& o = ws.chartObjects().Add(left, top, width, 247.5);
+    o.Name(name);
+    o.Placement(ch::xlFreeFloating);
+    o.Chart().ChartType(ch::xlColumnClustered);
+    o.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$4");
+  };
+  add("Alone", 600, 10, 200);
+  add("Hist", 100, 30, 133.5);
+  add("Chart", 233.5, 30, 400.5);
+  ws.shapes().Range({"Hist", "Chart"}).Group();
+  const std::string path = dir.file("group.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/drawings/drawing1.xml");
+  ASSERT_TRUE(wellFormed(xml));
+  const std::size_t group = xml.find("<xdr:grpSp>");
+  ASSERT_NE(group, std::string::npos);
+  const std::string inside = xml.substr(group, xml.find("</xdr:grpSp>") - group);
+  EXPECT_NE(inside.find("name=\"Group 4\""), std::string::npos);
+  EXPECT_NE(inside.find("name=\"Hist\""), std::string::npos);
+  EXPECT_NE(inside.find("name=\"Chart\""), std::string::npos);
+  EXPECT_EQ(inside.find("name=\"Alone\""), std::string::npos);
+  EXPECT_NE(inside.find("<a:off x=\"2965450\" y=\"381000\"/>"), std::string::npos);  // Chart at 233.5, 30 pt
+
+  sheet::Application back;
+  sheet::Worksheet& read = openWorkbook(back, path).worksheets().item(1);
+  ASSERT_EQ(read.chartObjects().Count(), 3);
+  ASSERT_EQ(read.chartObjects().groups().size(), 1u);
+  const ch::ShapeGroup& g = *read.chartObjects().groups().front();
+  EXPECT_EQ(g.name, "Group 4");
+  ASSERT_EQ(g.items.size(), 2u);
+  EXPECT_EQ(g.items[0]->Name(), "Hist");
+  // The anchor's cells place a drawing to the pixel (0.75 pt).
+  EXPECT_NEAR(g.items[1]->Left(), 233.5, 0.75);
+  EXPECT_NEAR(g.items[1]->Top(), 30, 0.75);
+  EXPECT_NEAR(g.items[1]->Width(), 400.5, 0.75);
+  EXPECT_NEAR(g.items[0]->Height(), 247.5, 0.75);
+  EXPECT_EQ(g.items[0]->Placement(), ch::xlFreeFloating);
+  EXPECT_EQ(read.shapes().Count(), 2);
+}
+
 }  // namespace platform::io
