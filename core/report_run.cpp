@@ -101,12 +101,15 @@ std::vector<std::string> Report::ReusedNames(const std::vector<PendingName>& nam
   return reused;
 }
 
-bool Report::Begin(std::int32_t rows, std::int32_t cols) {
+bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more) {
   Range block = Anchor().resize(rows, cols);
+  std::vector<Range> parts{block};
+  for (const BlockPart& p : more) parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
   for (const Range& input : inputs_) {
-    if (RangesOverlap(input, block, fresh)) {
+    for (const Range& part : parts) {
+      if (!RangesOverlap(input, part, fresh)) continue;
       ui::current().msgBox(ByLang<std::string>(lang, "数据范围和输出范围重叠！",
                                                "Overlap for data range and output range!"),
                            ui::vbOKOnly, "^_^");
@@ -115,7 +118,8 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
   }
   const std::string confirm = ByLang<std::string>(lang, "请确认", "Please confirm");
   const int question = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2;
-  const bool covers = RangeHasData(block, fresh);
+  const bool covers =
+      std::any_of(parts.begin(), parts.end(), [&](const Range& part) { return RangeHasData(part, fresh); });
   if (covers) {
     int answer = ui::current().msgBox(
         ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
@@ -142,10 +146,13 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
       if (answer != ui::vbYes) return false;
     }
   }
-  if (covers) block.clearContents();
-  ResetOutputStyle(block, lang);
+  for (Range part : parts) {
+    if (covers) part.clearContents();
+    ResetOutputStyle(part, lang);
+  }
   for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
   block_ = block;
+  parts_ = std::move(parts);
   return true;
 }
 
@@ -172,8 +179,11 @@ void Report::Fill(std::string_view name, std::string_view typed) {
 
 void Report::Finish() {
   calculation_.restore();
-  Block().columns().autoFit();
-  ConvertToValues(Block(), output_.includeFormula);
+  // The parts fitted together: a column two parts share takes the widest text of both.
+  Range fitted = Block();
+  for (std::size_t i = 1; i < parts_.size(); ++i) fitted = Sheet().application().unionOf(fitted, parts_[i]);
+  fitted.columns().autoFit();
+  for (const Range& part : BlockParts()) ConvertToValues(part, output_.includeFormula);
   Sheet().select();
   Anchor().select();
 }

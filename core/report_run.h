@@ -55,6 +55,16 @@ struct OutputOptions {
 // What the cells of a data range must hold for the family's arithmetic.
 enum class Holds : std::uint8_t { Anything, Numbers };
 
+// A part of a report's block beside its main rectangle, from the anchor: cells a report
+// writes below or beside it (a table longer than the data it stands next to) without
+// taking the cells in between.
+struct BlockPart {
+  std::int32_t row = 0;
+  std::int32_t col = 0;
+  std::int32_t rows = 1;
+  std::int32_t cols = 1;
+};
+
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
 // so no exit of an engine leaves the host on manual.
 class ManualCalculation {
@@ -100,9 +110,12 @@ class Report {
   // asks once before covering cells that hold data and once before redefining sheet-level
   // names that the sheet holds with another definition; then clears the block, gives it the
   // report style and defines the names. False (nothing written) when the run must stop. A
-  // new sheet is never checked.
-  bool Begin(std::int32_t rows, std::int32_t cols);
+  // new sheet is never checked. `more` adds parts to the block that every step of the
+  // protocol (overlap, the cover question, clearing, style, fitting, freezing) takes too.
+  bool Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more = {});
+  // The block's main rectangle, and every part of it.
   const Range& Block() const;
+  const std::vector<Range>& BlockParts() const { return parts_; }
 
   // Writes a table at `at` (placing its names first); rows that follow from a count.
   void Write(std::span<const ReportCell> table, const Range& at);
@@ -133,6 +146,7 @@ class Report {
   std::vector<Range> inputs_;
   std::optional<Range> anchor_;
   std::optional<Range> block_;
+  std::vector<Range> parts_;
   ReportNames names_;
   struct Definition {
     std::string name;

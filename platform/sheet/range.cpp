@@ -611,8 +611,10 @@ void Range::autoFit() const {
   const bool byRows = unit_ == Unit::Rows || (unit_ == Unit::Cells && wholeRows && !wholeColumns);
   if (!byColumns && !byRows) throw HostError("AutoFit method of Range class failed");
   app_->ensureCalculated();
+  // The texts of every area first: a column (or row) that several areas share fits the
+  // widest text of all of them.
+  std::vector<SheetGeometry::CellText> texts;
   for (const Area& a : areas_) {
-    std::vector<SheetGeometry::CellText> texts;
     std::vector<CellRef> cells;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView&) {
       cells.push_back({sheet_, r, c});
@@ -623,6 +625,8 @@ void Range::autoFit() const {
       Range one(*app_, sheet_, {Area{sheet_, c.row, c.col, c.row, c.col}});
       texts.push_back({c.row, c.col, one.text(), f.font, f.alignment.wrapText});
     }
+  }
+  for (const Area& a : areas_) {
     if (byColumns) ws.geometry().autoFitColumns(a.col1, a.col2, texts);
     else ws.geometry().autoFitRows(a.row1, a.row2, texts);
   }
