@@ -136,6 +136,12 @@ constexpr ReportCell NameArea(std::int32_t row, std::int32_t col, std::int32_t r
                               std::int32_t cols, std::string_view name) {
   return {row, col, CellKind::Area, name, {}, kPlain, {}, rows, cols};
 }
+// A style over rows x cols that writes nothing: a row of a table filled across, empty cells
+// included.
+constexpr ReportCell StyleArea(std::int32_t row, std::int32_t col, std::int32_t rows,
+                               std::int32_t cols, std::uint32_t style) {
+  return {row, col, CellKind::Area, {}, {}, style, {}, rows, cols};
+}
 constexpr ReportCell GridFrame(std::int32_t row, std::int32_t col, std::int32_t rows,
                                std::int32_t cols) {
   return {row, col, CellKind::Grid, {}, {}, kPlain, {}, rows, cols};

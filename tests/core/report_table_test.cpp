@@ -70,6 +70,7 @@ constexpr ReportCell kTable[] = {
     NumberCell(9, 1, 0.95),
     ValueCell(10, 1, "Computed", kCentre | kRedFont | kYellowFill),
     NameArea(1, 1, 3, 1, "Stats"),
+    StyleArea(11, 0, 1, 3, kYellowFill | kItalic),
     GridFrame(1, 0, 3, 2),
 };
 
@@ -100,6 +101,9 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(10, 1).font().color(), sh::rgb(255, 0, 0));
     EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
     EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
+    EXPECT_EQ(anchor.offset(11, 2).interior().color(), sh::rgb(255, 255, 0));  // empty, yet filled
+    EXPECT_EQ(anchor.offset(11, 0).font().italic(), true);
+    EXPECT_TRUE(anchor.offset(11, 1).value().isEmpty());
     EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
   }
 }
