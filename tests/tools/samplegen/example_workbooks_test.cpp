@@ -12,6 +12,7 @@
 #include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
+#include "analyses/spc/frmSPCBoxCoxTran.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -58,7 +59,7 @@ std::string dataBlock(const samplegen::Example& example) {
 
 TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroundA1) {
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
-                                               "DescStatDotScale.xlsx"}));
+                                               "DescStatDotScale.xlsx", "SPCBoxCoxTran.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -109,6 +110,7 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStat>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescGraphSummary>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStatDotScale>(); },
+      [] { return platform::forms::Form::create<Dorn_SPC::frmSPCBoxCoxTran>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;

@@ -66,8 +66,21 @@ constexpr Description kDescriptions[] = {
      "相等的数据因此叠放；“统计量”给出平均值、中位数、第一和第三四分位数、样本标准偏差、±1、±2和±3倍标准偏差的范围"
      "以及均值的95%置信区间上下限，每个统计量旁边是图中标记的高度。报告右侧的图表“TavoxStat_DotScaleChart”沿一根数值轴"
      "把每个数据画成一个点，并用线段标出这些统计量。未勾选“包含公式”时，报告转换为数值。"},
-    {"frmSPCBoxCoxTran", "Finds the Box-Cox power that makes the data closest to normal and writes the transformed values.",
-     "寻找使数据最接近正态的Box-Cox幂次，并输出转换后的数据。"},
+    {"frmSPCBoxCoxTran", "Transforms data by a power or the logarithm (Box-Cox) and tests the data before and after for normality.",
+     "用幂变换或对数变换（Box-Cox）转换数据，并对转换前后的数据作正态性检验。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data (\"Before "
+     "Transformate\") and beside it the transformed data (\"Transformated\"): the natural logarithm of each value when "
+     "Lambda is 0 or empty, the value to the power Lambda otherwise, and an empty cell where the transformation is not "
+     "defined (the logarithm of a value that is not positive, a negative value to a fractional power, 0 to a negative "
+     "one). The table \"Box-Cox Transformation\" holds Lambda and the count, and below it the Anderson-Darling "
+     "normality test of the data before and after the transformation (statistic, P value and result at the level of "
+     "significance). Lambda and the level are cyan cells: with \"Include formula\" ticked, changing them recomputes "
+     "the transformed data and the tests; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是数据的副本（“转换前”），旁边是转换后的数据（“转换后”）："
+     "λ为0或留空时取每个数据的自然对数，否则取数据的λ次幂；无法转换的数据（非正数的对数、负数的分数次幂、0的负数次幂）"
+     "显示为空。“Box-Cox转换”表给出λ和数据个数，其下是转换前和转换后数据的安德森-达令正态性检验（统计量、P值以及"
+     "按显著性水平给出的检验结果）。λ和显著性水平是青色单元格：勾选“包含公式”时，修改它们会重新计算转换后的数据和"
+     "检验；否则报告转换为数值。"},
     {"frmSPCVarXBarR", "Draws the average and range control charts of subgrouped data with the selected special-cause tests.",
      "对分组数据绘制均值-极差控制图，并进行所选的特殊原因检验。"},
     {"frmSPCVarXBarS", "Draws the average and standard deviation control charts of subgrouped data.", "对分组数据绘制均值-标准差控制图。"},

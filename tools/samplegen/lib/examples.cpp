@@ -114,6 +114,37 @@ constexpr const char* kDotScaleChinese[] = {
     "5. 相等的直径叠成一列点；图中标出均值、中位数、四分位数、1倍、2倍和3倍标准差的范围以及均值的95%置信区间。",
 };
 
+// Time to repair a machine, in hours, 40 repairs: a skewed sample (drawn once from a
+// lognormal distribution, numpy seed 20261217, log-mean 1.2, log-sd 0.5) that the logarithm
+// makes normal.
+constexpr double kRepairHours[] = {
+    2.41, 2.71, 2.62, 3.61, 2.10, 4.17, 2.98, 3.07, 4.70, 2.27, 2.22, 4.48, 3.26, 11.11, 6.01, 2.93, 3.88, 4.53, 2.14, 6.76,
+    10.27, 5.29, 2.63, 4.10, 6.76, 2.02, 4.79, 2.99, 7.05, 2.14, 2.51, 3.26, 3.58, 5.96, 1.45, 2.97, 4.27, 3.13, 4.14, 2.56,
+};
+constexpr ExampleColumn kRepairs[] = {{"Repair time (h)", "维修时间(h)", kRepairHours}};
+constexpr const char* kBoxCoxEnglish[] = {
+    "Time to repair a machine, in hours: 40 repairs. Repair times are skewed to the right.",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Box-Cox Transformation.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
+    "4. Leave Lambda empty (or 0) for the natural logarithm; 0.5 takes the square root, -1 the reciprocal. "
+    "Level of Significance 0.05.",
+    "5. Press OK: the data, the transformed data and the Anderson-Darling test before and after the transformation "
+    "are written from the target cell C1 on.",
+    "6. The data fail the normality test (P value below 0.05); their logarithms pass it.",
+    "7. Tick \"Include formula\" to try other values of Lambda in the cyan cell of the report.",
+};
+constexpr const char* kBoxCoxChinese[] = {
+    "机器的维修时间，单位小时：40次维修。维修时间的分布右偏。",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > Box-Cox转换。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. λ留空（或填0）表示取自然对数；0.5表示开平方，-1表示取倒数。显著性水平填0.05。",
+    "5. 单击“确定”：从目标单元格C1起输出原始数据、转换后的数据以及转换前后的安德森-达令正态性检验。",
+    "6. 原始数据未通过正态性检验（P值小于0.05），取对数后的数据通过检验。",
+    "7. 勾选“包含公式”后，可以在报告的青色单元格中尝试其它λ值。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -121,6 +152,8 @@ constexpr Example kExamples[] = {
      kGraphSummaryEnglish, kGraphSummaryChinese},
     {"frmDescStatDotScale", "0.00", kGroundPins, "Example: Dot Scale Diagram", "范例：点距图", kDotScaleEnglish,
      kDotScaleChinese},
+    {"frmSPCBoxCoxTran", "0.00", kRepairs, "Example: Box-Cox Transformation", "范例：Box-Cox转换", kBoxCoxEnglish,
+     kBoxCoxChinese},
 };
 
 }  // namespace
