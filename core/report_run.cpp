@@ -177,12 +177,14 @@ void Report::Fill(std::string_view name, std::string_view typed) {
   SetTypedEntry(names_.Cells(name), typed);
 }
 
-void Report::Finish() {
+void Report::Finish(bool fitColumns) {
   calculation_.restore();
-  // The parts fitted together: a column two parts share takes the widest text of both.
-  Range fitted = Block();
-  for (std::size_t i = 1; i < parts_.size(); ++i) fitted = Sheet().application().unionOf(fitted, parts_[i]);
-  fitted.columns().autoFit();
+  if (fitColumns) {
+    // The parts fitted together: a column two parts share takes the widest text of both.
+    Range fitted = Block();
+    for (std::size_t i = 1; i < parts_.size(); ++i) fitted = Sheet().application().unionOf(fitted, parts_[i]);
+    fitted.columns().autoFit();
+  }
   for (const Range& part : BlockParts()) ConvertToValues(part, output_.includeFormula);
   Sheet().select();
   Anchor().select();

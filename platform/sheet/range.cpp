@@ -414,6 +414,23 @@ void Range::setFormulaArray(std::string_view text) {
   ws.setArrayFormula(areas_.front(), std::move(f));
 }
 
+void Range::setFormulaArrayEach(std::string_view text) {
+  if (areas_.size() != 1 || text.empty() || text.front() != '=')
+    throw HostError("Unable to set the FormulaArray property of the Range class");
+  Worksheet& ws = worksheet();
+  ws.checkEditable(areas_.front());
+  ws.releaseArrays(areas_.front());
+  formula::FormulaPtr f;
+  try {
+    f = formula::parseFormula(text, app_->calculator(), topLeft());
+  } catch (const formula::FormulaError&) {
+    throw HostError("Unable to set the FormulaArray property of the Range class");
+  }
+  const Area& a = areas_.front();
+  for (std::int32_t c = a.col1; c <= a.col2; ++c)
+    for (std::int32_t r = a.row1; r <= a.row2; ++r) ws.setArrayFormula(Area{sheet_, r, c, r, c}, f);
+}
+
 bool Range::hasFormula() const {
   bool all = true;
   const CellStore& store = worksheet().cellStore();

@@ -116,6 +116,9 @@ class Range {
   void setFormulaR1C1(std::string_view text);
   std::string formulaArray() const;
   void setFormulaArray(std::string_view text);
+  // A one-cell array formula of its own in every cell, relative references following each
+  // cell: an array formula entered in the top-left cell and filled over the range.
+  void setFormulaArrayEach(std::string_view text);
   bool hasFormula() const;  // true when every cell holds a formula
   bool hasArray() const;
   Range currentArray() const;
