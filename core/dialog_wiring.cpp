@@ -86,6 +86,7 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
     SetupDialog(form);
     for (const DialogDefault& d : dialog.defaults)
       TryStep([&] { SetControlValue(form, d.control, d.value); });
+    if (dialog.activate) TryStep(dialog.activate);
     FillRangesFromSelection(form);
   });
   onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));

@@ -63,6 +63,9 @@ struct RangeDialog {
   std::span<const DialogDefault> defaults = {};
   std::span<const LeaveCheck> leaveChecks = {};
   std::span<const OkCheck> okChecks = {};
+  // The dialog's own steps of activation after the defaults (controls enabled or disabled by
+  // them); a step that fails is skipped like a default.
+  std::function<void()> activate = {};
 };
 
 using RangeRun = std::function<bool(const Range& data, const OutputOptions& output)>;

@@ -38,6 +38,8 @@ enum VarChartType : std::int32_t {
 // for N or the factor is not defined there. Another name, or a database that cannot be read,
 // is a host error.
 double GetSPCChartCoef(std::int32_t N, std::string_view CoefName);
+// The largest subgroup size the factor table serves.
+std::int32_t GetSPCChartLastN();
 
 // Names the cells of the "Chart Information" block at the report's anchor for a subgroup size
 // (the datasheet's columns follow from it), so that templates may name them before the block

@@ -280,6 +280,16 @@ double GetSPCChartCoef(std::int32_t N, std::string_view CoefName) {
   return coef;
 }
 
+std::int32_t GetSPCChartLastN() {
+  platform::db::Database db = platform::db::Database::openReadOnly(AddinFile("Coef.dll").string());
+  platform::db::Recordset rs = db.openRecordset("SELECT MAX(N) AS N FROM tblCtrChartCoef");
+  platform::db::Value v = rs.eof() ? platform::db::Value() : rs.field("N");
+  const auto last = v.isNull() ? 0 : static_cast<std::int32_t>(v.asDouble());
+  rs.close();
+  db.close();
+  return last;
+}
+
 void PlaceVarChartInfo(Report& r, std::int32_t SubgroupSize) {
   const Range& anchor = r.Anchor();
   const std::int32_t n = SubgroupSize;
