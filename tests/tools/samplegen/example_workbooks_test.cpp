@@ -13,6 +13,7 @@
 #include "analyses/descriptive/frmDescStat.h"
 #include "analyses/descriptive/frmDescStatDotScale.h"
 #include "analyses/spc/frmSPCBoxCoxTran.h"
+#include "analyses/spc/frmSPCVarChart.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -59,7 +60,8 @@ std::string dataBlock(const samplegen::Example& example) {
 
 TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroundA1) {
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
-                                               "DescStatDotScale.xlsx", "SPCBoxCoxTran.xlsx"}));
+                                               "DescStatDotScale.xlsx", "SPCBoxCoxTran.xlsx", "SPCVarXBarR.xlsx",
+                                               "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -111,6 +113,10 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescGraphSummary>(); },
       [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStatDotScale>(); },
       [] { return platform::forms::Form::create<Dorn_SPC::frmSPCBoxCoxTran>(); },
+      [] { return platform::forms::Form::create<Dorn_SPC::frmSPCVarXBarR>(); },
+      [] { return platform::forms::Form::create<Dorn_SPC::frmSPCVarXBarS>(); },
+      [] { return platform::forms::Form::create<Dorn_SPC::frmSPCVarMR>(); },
+      [] { return platform::forms::Form::create<Dorn_SPC::frmSPCVarImR>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;
