@@ -31,37 +31,18 @@ using spc_testing::SpcTest;
 // Fifteen values holding a 0 and a negative one.
 const std::vector<double> kValues = {2.3, 0, 4.1, -1.2, 3.3, 5.6, 1.8, 2.9, 7.4, 3.1, 2.2, 4.8, 1.1, 6.3, 2.7};
 
-class BoxCoxRunnerTest : public ::testing::Test {
+class BoxCoxRunnerTest : public spc_testing::SpcRunnerTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tavo_boxcox_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    spc_testing::MakeAddinFolder(dir_ / "addin");
-    std::ofstream csv(dir_ / "data.csv");
+    SpcRunnerTest::SetUp();
+    std::ostringstream csv;
     csv << "x\n";
     for (double v : kValues) csv << v << "\n";
+    write("data.csv", csv.str());
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int run(std::vector<std::string> extra, std::string& printed) {
-    std::vector<std::string> args = {"--open", (dir_ / "data.csv").string(), "--select", "data!A1:A16",
-                                     "--command", "ShowfrmSPCBoxCoxTran", "--save", (dir_ / "out.xlsx").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir_ / "addin";
-    services.addIn = &connect_;
-    services.out = &o;
-    services.err = &e;
-    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-    printed = o.str() + e.str();
-    return status;
+  int run(const std::vector<std::string>& extra, std::string& printed) {
+    return SpcRunnerTest::run("data.csv", "data!A1:A16", "ShowfrmSPCBoxCoxTran", extra, printed);
   }
-
-  fs::path dir_;
-  TavoxStat::Connect connect_;
 };
 
 // λ 0, 0.5, -1 and empty: every transformed value against its closed form ("" where it is
@@ -160,19 +141,8 @@ TEST_F(BoxCoxDialogTest, LeavingTheBoxesRefusesWhatTheReportCannotTake) {
       {"txtLevel", "", "0 < Its value < 1!", "0.05"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
     auto form = open<Dorn_SPC::frmSPCBoxCoxTran>("A1:A4");
-    const std::size_t before = messages().size();
-    form->userSetValue(c.box, c.typed);
-    form->userClick("chkLabel");  // the focus leaves the box
-    if (*c.message) {
-      ASSERT_EQ(messages().size(), before + 1);
-      EXPECT_EQ(messages().back(), c.message);
-      EXPECT_EQ(form->activeControl()->name(), c.box);
-    } else {
-      EXPECT_EQ(messages().size(), before);
-    }
-    EXPECT_EQ(form->get<platform::forms::TextBox>(c.box).text(), c.after);
+    expectLeaving(*form, c.box, c.typed, c.message, c.after, "chkLabel");
     form->unload();
   }
 }

@@ -90,15 +90,9 @@ class SpcLibreOfficeTest : public ::testing::Test {
                                        "--command", r.command, "--set", "chkIncludeFormula=1"};
       for (const std::string& s : r.sets) args.insert(args.end(), {"--set", s});
       args.insert(args.end(), {"--save", (dir_ / r.name).string()});
-      std::ostringstream o, e;
-      TavoxStat::Connect connect;
-      app::cli::RunnerServices services;
-      services.addinFolder = dir_ / "addin";
-      services.addIn = &connect;
-      services.out = &o;
-      services.err = &e;
-      runs_[r.name] = app::cli::Runner(app::cli::parseRunOptions(args), services).run() == 0 &&
-                      o.str().find("[message]") == std::string::npos;
+      std::string printed;
+      runs_[r.name] = spc_testing::RunTavostat(dir_ / "addin", args, printed) == 0 &&
+                      printed.find("[message]") == std::string::npos;
       saved.push_back((dir_ / r.name).string());
     }
     // One Calc for every report.

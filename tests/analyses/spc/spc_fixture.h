@@ -13,7 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <sstream>
+
+#include "app/cli/options.h"
+#include "app/cli/runner.h"
 #include "core/Dorn_Func.h"
+#include "host/Connect.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -37,6 +43,46 @@ inline void MakeAddinFolder(const fs::path& folder) {
   std::ofstream(folder / "Hand.cur") << "x";
   fs::copy_file(BuiltCoefficientDatabase(), folder / "Coef.dll");
 }
+
+// One run of the headless runner with the add-in in process, as a script runs it; what it
+// printed (questions, messages, notes) goes to `printed`.
+inline int RunTavostat(const fs::path& addinFolder, const std::vector<std::string>& args, std::string& printed) {
+  std::ostringstream o, e;
+  TavoxStat::Connect connect;
+  app::cli::RunnerServices services;
+  services.addinFolder = addinFolder;
+  services.addIn = &connect;
+  services.out = &o;
+  services.err = &e;
+  int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
+  printed = o.str() + e.str();
+  return status;
+}
+
+// A folder of its own per test with a fresh add-in folder, for runs through the runner that
+// open a .csv written there, run a command and save out.xlsx.
+class SpcRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tavo_spc_cli_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    MakeAddinFolder(dir_ / "addin");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
+  int run(const std::string& file, const std::string& selection, const std::string& command,
+          const std::vector<std::string>& extra, std::string& printed) {
+    std::vector<std::string> args = {"--open", (dir_ / file).string(), "--select", selection,
+                                     "--command", command, "--save", (dir_ / "out.xlsx").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunTavostat(dir_ / "addin", args, printed);
+  }
+
+  fs::path dir_;
+};
 
 class SpcTest : public ::testing::Test {
  protected:
@@ -75,6 +121,24 @@ class SpcTest : public ::testing::Test {
     auto form = platform::forms::Form::create<F>();
     form->show(platform::forms::ShowMode::Modeless);
     return form;
+  }
+
+  // Types `typed` into `box` and moves the focus on to `next`: the message shown (or none),
+  // the focus kept on a refused box, and the text the box holds after.
+  void expectLeaving(platform::forms::Form& form, const char* box, const char* typed, const char* message,
+                     const char* after, const char* next) {
+    SCOPED_TRACE(std::string(box) + " " + typed);
+    const std::size_t before = messages().size();
+    form.userSetValue(box, typed);
+    form.userClick(next);
+    if (*message) {
+      ASSERT_EQ(messages().size(), before + 1);
+      EXPECT_EQ(messages().back(), message);
+      EXPECT_EQ(form.activeControl()->name(), box);
+    } else {
+      EXPECT_EQ(messages().size(), before);
+    }
+    EXPECT_EQ(form.get<platform::forms::TextBox>(box).text(), after);
   }
 
   std::vector<std::string> messages() const {

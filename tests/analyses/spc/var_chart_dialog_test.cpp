@@ -97,19 +97,8 @@ TEST_F(VarChartDialogTest, LeavingABoxRefusesWhatItCannotTake) {
       {"txtDataRange", "B2:Nowhere", "Please input a valid range!", "B2:Nowhere"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
     auto form = open<frmSPCVarXBarR>("B2:E14");
-    const std::size_t before = messages().size();
-    form->userSetValue(c.box, c.typed);
-    form->userClick("chkSpecLine");
-    if (*c.message) {
-      ASSERT_EQ(messages().size(), before + 1);
-      EXPECT_EQ(messages().back(), c.message);
-      EXPECT_EQ(form->activeControl()->name(), c.box);
-    } else {
-      EXPECT_EQ(messages().size(), before);
-    }
-    EXPECT_EQ(box(*form, c.box), c.after);
+    expectLeaving(*form, c.box, c.typed, c.message, c.after, "chkSpecLine");
     form->unload();
   }
   // A test's check box switches its k box, which keeps its text.

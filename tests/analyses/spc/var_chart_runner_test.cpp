@@ -46,37 +46,13 @@ const char* const kIndividuals =
     "x\n51.3\n51.4\n51.7\n51.4\n50.0\n51.0\n46.6\n49.5\n46.7\n50.9\n52.4\n50.9\n50.1\n50.8\n49.9\n"
     "51.4\n48.4\n51.5\n49.4\n52.5\n47.6\n49.9\n50.0\n49.1\n47.5\n48.2\n52.8\n49.2\n51.9\n48.6\n";
 
-class VarChartRunnerTest : public ::testing::Test {
+class VarChartRunnerTest : public spc_testing::SpcRunnerTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tavo_spc_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    spc_testing::MakeAddinFolder(dir_ / "addin");
-    std::ofstream(dir_ / "shafts.csv") << kShafts;
-    std::ofstream(dir_ / "values.csv") << kIndividuals;
+    SpcRunnerTest::SetUp();
+    write("shafts.csv", kShafts);
+    write("values.csv", kIndividuals);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int run(const std::string& file, const std::string& selection, const std::string& command,
-          std::vector<std::string> extra, std::string& printed) {
-    std::vector<std::string> args = {"--open", (dir_ / file).string(), "--select", selection,
-                                     "--command", command, "--save", (dir_ / "out.xlsx").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream o, e;
-    app::cli::RunnerServices services;
-    services.addinFolder = dir_ / "addin";
-    services.addIn = &connect_;
-    services.out = &o;
-    services.err = &e;
-    int status = app::cli::Runner(app::cli::parseRunOptions(args), services).run();
-    printed = o.str() + e.str();
-    return status;
-  }
-
-  fs::path dir_;
-  TavoxStat::Connect connect_;
 };
 
 // The limits of the four charts against values computed independently from the same data
