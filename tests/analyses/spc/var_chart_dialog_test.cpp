@@ -239,4 +239,22 @@ TEST_F(VarChartDialogTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
   EXPECT_EQ(data->names().item("ChartSource1").refersTo(), "=OFFSET($R$6,,,$I$40)");
 }
 
+// A subgroup row without any number: its average and range are "", so it counts in neither
+// centre line and is no point of the charts; an empty average fires no test.
+TEST_F(VarChartDialogTest, ASubgroupWithoutNumbersIsNoPoint) {
+  data->range("B5:E5").clearContents();  // the third subgroup
+  auto form = open<frmSPCVarXBarR>("B2:E14");
+  form->userClick("cmdOK");
+  ASSERT_FALSE(form->isVisible());
+  Range a = data->range("G2");  // n = 4: average in column 11, range in 12
+  EXPECT_EQ(a.offset(6, 11).value(), Value(""));
+  EXPECT_EQ(a.offset(6, 12).value(), Value(""));
+  EXPECT_EQ(a.offset(38, 2).value(), Value(11.0));  // k: eleven subgroups with an average
+  double sum = 0;
+  for (int j = 0; j < 12; ++j)
+    if (a.offset(4 + j, 12).value().isNumber()) sum += a.offset(4 + j, 12).value().asNumber();
+  EXPECT_NEAR(a.offset(35, 1).value().asNumber(), sum / 11, 1e-12);  // R̄ over eleven ranges
+  EXPECT_EQ(a.offset(6, 15).value(), Value(""));  // test 1 of the empty subgroup
+}
+
 }  // namespace
