@@ -66,7 +66,7 @@ void ManualCalculation::restore() {
 
 Report::Report(const OutputOptions& output) : output_(output), calculation_(*ExcelApp) {}
 
-std::optional<Range> Report::Data(const Range& range, Holds holds) {
+std::optional<Range> Report::Data(const Range& range, Holds holds, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
   if (holds == Holds::OnlyNumbers && !OnlyNumbersIn(data)) {
     ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中含有非数值的数据！",
@@ -80,7 +80,7 @@ std::optional<Range> Report::Data(const Range& range, Holds holds) {
                          ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
-  inputs_.push_back(data);
+  inputs_.push_back({data, overlap});
   return data;
 }
 
@@ -124,11 +124,9 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
   Range block = Anchor().resize(rows, cols);
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
-  for (const Range& input : inputs_) {
-    if (RangesOverlap(input, block, fresh)) {
-      ui::current().msgBox(ByLang<std::string>(lang, "数据范围和输出范围重叠！",
-                                               "Overlap for data range and output range!"),
-                           ui::vbOKOnly, "^_^");
+  for (const Input& input : inputs_) {
+    if (RangesOverlap(input.range, block, fresh)) {
+      ui::current().msgBox(std::string(input.overlap.in(lang)), ui::vbOKOnly, "^_^");
       return false;
     }
   }

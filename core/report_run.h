@@ -80,8 +80,10 @@ class Report {
   // A data range without its label line. With Holds::Numbers a range that holds no number
   // is refused with the bilingual message and nothing is written: nullopt then; with
   // Holds::OnlyNumbers also one that holds a text or a logical value. The range counts as an
-  // input that the report may not overlap.
-  std::optional<Range> Data(const Range& range, Holds holds);
+  // input that the report may not overlap; Begin refuses an overlap with `overlap` (a report
+  // of several inputs names the one it met: "Overlap for Y variable range ...").
+  std::optional<Range> Data(const Range& range, Holds holds,
+                            Bilingual overlap = {"数据范围和输出范围重叠！", "Overlap for data range and output range!"});
 
   // The report's first cell: A1 of a new worksheet (added after the last sheet on the first
   // call) or the target's first cell.
@@ -137,7 +139,11 @@ class Report {
 
   OutputOptions output_;
   ManualCalculation calculation_;
-  std::vector<Range> inputs_;
+  struct Input {
+    Range range;
+    Bilingual overlap;
+  };
+  std::vector<Input> inputs_;
   std::optional<Range> anchor_;
   std::optional<Range> block_;
   ReportNames names_;

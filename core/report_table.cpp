@@ -51,6 +51,9 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
   if (style & kPercent) cell.setNumberFormat("0.00%");
   if (style & kRedFont) cell.font().setColor(sh::rgb(255, 0, 0));
   if (style & kYellowFill) cell.interior().setColor(sh::rgb(255, 255, 0));
+  if (style & kGreenFill) cell.interior().setColor(sh::rgb(0, 255, 0));
+  if (style & kTopLine) cell.borders(sh::xlEdgeTop).setLineStyle(sh::xlContinuous);
+  if (style & kBottomLine) cell.borders(sh::xlEdgeBottom).setLineStyle(sh::xlContinuous);
 }
 
 void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, std::int32_t lang) {

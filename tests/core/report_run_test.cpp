@@ -83,6 +83,23 @@ TEST_F(ReportRun, RefusesOverlapAndAnEmptyRangeWritingNothing) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
+// A report of two inputs names the one whose overlap it refuses, the first met in order.
+TEST_F(ReportRun, AnOverlapNamesTheInputItMeets) {
+  OutputOptions out;
+  out.target = at("A2");
+  auto run2 = [&] {
+    return RunReport(out, [&](Report& r) {
+      if (!r.Data(at("A1:A4"), Holds::Numbers, {"Y范围和输出范围重叠！", "Overlap for Y variable range and output range!"}))
+        return false;
+      if (!r.Data(at("A1:A3"), Holds::Numbers, {"X范围和输出范围重叠！", "Overlap for X variable range and output range!"}))
+        return false;
+      return r.Begin(2, 2);
+    });
+  };
+  EXPECT_FALSE(run2());
+  EXPECT_EQ(messages(), std::vector<std::string>{"Overlap for Y variable range and output range!"});
+}
+
 // Where the family's arithmetic takes numbers only, a text or a logical value among them is
 // refused before anything is written; empty cells and empty texts are no values.
 TEST_F(ReportRun, ARangeOfNumbersOnlyRefusesATextAmongThem) {

@@ -71,6 +71,9 @@ constexpr ReportCell kTable[] = {
     ValueCell(10, 1, "Computed", kCentre | kRedFont | kYellowFill),
     NameArea(1, 1, 3, 1, "Stats"),
     GridFrame(1, 0, 3, 2),
+    // A header row lined above and below, and a cell to type into, styled without a value.
+    StyleArea(11, 0, 1, 2, kTopLine | kBottomLine),
+    StyleArea(12, 1, 1, 1, kGreenFill),
 };
 
 TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
@@ -101,6 +104,11 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
     EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
     EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+    for (std::int32_t edge : {sh::xlEdgeTop, sh::xlEdgeBottom})
+      EXPECT_EQ(anchor.offset(11, 0).resize(1, 2).borders(edge).lineStyle(), sh::xlContinuous);
+    EXPECT_EQ(anchor.offset(11, 0).borders(sh::xlEdgeLeft).lineStyle(), sh::xlLineStyleNone);
+    EXPECT_TRUE(anchor.offset(11, 0).value().isEmpty());
+    EXPECT_EQ(anchor.offset(12, 1).interior().color(), sh::rgb(0, 255, 0));
   }
 }
 
