@@ -92,15 +92,17 @@ std::string FirstFamily() { return std::string(CurveFamilies().front().name.in(U
 }  // namespace
 
 frmRegCurve::frmRegCurve() : RegDialogForm("frmRegCurve", &kLayout) {
-  ComboBox& list = get<ComboBox>("cmbCurveType");
+  // The controls are made anew at every loading: each handler takes the list as it stands.
   // The list in the UI language only; the first family chosen.
-  auto fillList = [&list] {
+  auto fillList = [this] {
+    ComboBox& list = get<ComboBox>("cmbCurveType");
     list.clear();
     for (const CurveFamily& f : CurveFamilies()) list.addItem(std::string(f.name.in(UILanguage)));
     list.setText(FirstFamily());
   };
   // Leaving the list: an empty text, or one that is no item (letter case counts).
-  onValidate("cmbCurveType", [this, &list](bool& cancel) {
+  onValidate("cmbCurveType", [this](bool& cancel) {
+    ComboBox& list = get<ComboBox>("cmbCurveType");
     if (list.text().empty()) {
       RefuseBox(*this, "cmbCurveType", "不能为空！", "It can't be empty!");
       cancel = true;
@@ -114,7 +116,8 @@ frmRegCurve::frmRegCurve() : RegDialogForm("frmRegCurve", &kLayout) {
   });
   // At OK a family name of either language is taken; any other text (one recalled from the
   // saved entries that names no family) is refused rather than run without a model.
-  auto curveType = [this, &list] {
+  auto curveType = [this] {
+    ComboBox& list = get<ComboBox>("cmbCurveType");
     curveType_ = CurveTypeOf(list.text());
     if (curveType_ != 0) return true;
     RefuseBox(*this, "cmbCurveType", "只能从列表项中选择！", "Please select from list items!");
