@@ -1,0 +1,110 @@
+// The family's reports, run through the headless runner with "Include formula" ticked and
+// saved, then loaded by LibreOffice Calc in one run, recalculated there from scratch and saved
+// again: every formula cell Calc computed must show what our engine computed, and each
+// report's chart objects must survive Calc's round.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "reg_fixture.h"
+#include "support/calc_agreement.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thirty positive pairs whose residuals alternate in sign, so the Durbin-Watson verdict and
+// every test have work to do.
+std::string Sample() {
+  std::string csv = "y,x\n";
+  for (int i = 1; i <= 30; ++i) {
+    const double x = 0.4 * i + (i % 4) * 0.13;
+    csv += std::to_string(1.8 * std::pow(x, 0.7) + ((i * 7) % 5) * 0.05) + "," + std::to_string(x) + "\n";
+  }
+  return csv;
+}
+
+struct Case {
+  const char* name;  // of the saved report
+  const char* command;
+  const char* select;
+  int lang;
+  std::vector<std::string> sets;
+  std::vector<std::string> charts;  // the report's chart objects, in drawing order
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"Linear", "ShowfrmRegLinear", "data!A1:B31", 1033, {"txtCILevel1=90"},
+     {"TavoxStat_XYScatterPlot", "TavoxStat_ResidualChart", "TavoxStat_PredictionChart"}},
+    {"PowerChinese", "ShowfrmRegCurve", "data!A1:B31", 2052, {"cmbCurveType=幂函数"},
+     {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
+    {"SCurve", "ShowfrmRegCurve", "data!A1:B31", 1033, {"cmbCurveType=S-Curve"},
+     {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
+};
+
+// Cells where Calc is known to compute otherwise than the host, each with the reason; none so
+// far.
+const std::vector<test_support::KnownDifference> kKnownDifferences = {};
+
+class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
+ public:
+  // Every report is run and saved, then Calc converts them all in one start.
+  static void SetUpTestSuite() {
+    soffice_ = test_support::findSoffice();
+    if (soffice_.empty()) return;
+    dir_ = fs::temp_directory_path() / ("tavo_reg_lo_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path addin = tests_testing::MakeAddinFolder(dir_);
+    test_support::InstallCoefDatabase(addin);
+    std::ofstream(dir_ / "data.csv") << Sample();
+    TavoxStat::Connect connect;
+    std::vector<std::string> saved;
+    for (const Case& c : kCases) {
+      std::vector<std::string> sets = c.sets;
+      sets.push_back("chkIncludeFormula=1");
+      const fs::path file = dir_ / (std::string(c.name) + ".xlsx");
+      status_[c.name] = tests_testing::RunCommand(connect, addin, dir_ / "data.csv", c.select, c.command, sets, file,
+                                                  printed_[c.name], c.lang);
+      saved.push_back(file.string());
+    }
+    converted_ = test_support::convertWithCalc(soffice_, dir_, saved, (dir_ / "calc").string());
+  }
+  static void TearDownTestSuite() {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+ protected:
+  static inline std::string soffice_;
+  static inline fs::path dir_;
+  static inline std::map<std::string, int> status_;
+  static inline std::map<std::string, std::string> printed_;
+  static inline int converted_ = -1;
+};
+
+TEST_P(RegressionLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
+  TAVO_REQUIRE_SOFFICE(soffice_);
+  const Case& c = GetParam();
+  ASSERT_EQ(status_[c.name], 0) << printed_[c.name];
+  ASSERT_EQ(printed_[c.name].find("[message]"), std::string::npos) << printed_[c.name];
+  ASSERT_EQ(converted_, 0);
+  const std::string ours = (dir_ / (std::string(c.name) + ".xlsx")).string();
+  const std::string theirs = (dir_ / "calc" / (std::string(c.name) + ".xlsx")).string();
+  ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
+  EXPECT_GE(test_support::expectCalcAgrees(ours, theirs, c.name, kKnownDifferences), 150);
+  test_support::expectNamesAndChartsSurvive(ours, theirs, c.charts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
