@@ -16,6 +16,8 @@
 #include "analyses/tests/one_sample/frmHypoEstiOneZ.h"
 #include "analyses/tests/two_sample/frmHypoEstiPairedT.h"
 #include "analyses/tests/two_sample/frmHypoEstiTwoSmpT.h"
+#include "analyses/regression/frmRegCurve.h"
+#include "analyses/regression/frmRegLinear.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -64,7 +66,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
                                                "DescStatDotScale.xlsx", "HypoEstiOneT.xlsx",
                                                "HypoEstiOneZ.xlsx", "HypoEstiPairedT.xlsx",
-                                               "HypoEstiTwoSmpT.xlsx"}));
+                                               "HypoEstiTwoSmpT.xlsx", "RegLinear.xlsx", "RegCurve.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -119,6 +121,8 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiOneZ>(); },
       [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiPairedT>(); },
       [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiTwoSmpT>(); },
+      [] { return platform::forms::Form::create<Dorn_Regression::frmRegLinear>(); },
+      [] { return platform::forms::Form::create<Dorn_Regression::frmRegCurve>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;
