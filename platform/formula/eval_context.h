@@ -15,6 +15,7 @@
 namespace platform::formula {
 
 class Formula;  // a parsed formula (parser.h)
+class KeptFits;  // fits of the regression functions kept across cells (kept_fits.h)
 
 // Receives the stored, non-empty cells of an area. Return false to stop the visit.
 class CellVisitor {
@@ -61,6 +62,10 @@ class EvalContext : public SheetResolver {
   // Serial date-time of now (volatile NOW/TODAY) and a uniform number in [0, 1) for RAND.
   virtual double now() = 0;
   virtual double random() = 0;
+
+  // Where the regression functions keep their fits across cells; null when the context keeps
+  // none (it must then forget them as the cells they read change).
+  virtual KeptFits* keptFits() { return nullptr; }
 };
 
 }  // namespace platform::formula

@@ -216,6 +216,7 @@ void Calculator::formulaRemoved(const CellRef& cell) {
 }
 
 void Calculator::changed(const Area& area) {
+  fits_.forget(area);
   std::vector<CellKey> readers;
   deps_.dependentsOf(area, readers);
   markDirty(std::move(readers));
@@ -241,7 +242,9 @@ void Calculator::markDirty(std::vector<CellKey> todo) {
     CellKey k = todo.back();
     todo.pop_back();
     if (!dirty_.mark(k)) continue;
-    deps_.dependentsOf(outputArea(k), todo);
+    const Area out = outputArea(k);
+    fits_.forget(out);
+    deps_.dependentsOf(out, todo);
   }
 }
 
@@ -343,6 +346,8 @@ void Calculator::compute(CellKey anchor) {
   computing_.pop_back();
   const bool isCircular = circular_.count(anchor) != 0;
   dirty_.clear(anchor);
+  // A fit over this cell read its value before it was computed again.
+  fits_.forget(outputArea(anchor));
   Worksheet* ws = sheet(cell.sheet);
   if (!group) {
     if (FormulaCell* now = formulaCellAt(cell))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/formula/formula.h"
+#include "platform/formula/kept_fits.h"
 #include "platform/sheet/cell_key.h"
 #include "platform/sheet/dependency_tracker.h"
 #include "platform/sheet/dirty_tracker.h"
@@ -41,6 +42,7 @@ class Calculator final : public formula::EvalContext {
                                                    std::string_view name) const override;
   double now() override;
   double random() override;
+  formula::KeptFits* keptFits() override { return &fits_; }
 
   // What the sheets report. A formula cell (the top-left cell of an array formula) was
   // written: its precedents are registered and it becomes dirty.
@@ -96,6 +98,9 @@ class Calculator final : public formula::EvalContext {
   bool metCircular_ = false;
   int depth_ = 0;
   std::mt19937_64 rng_;
+  // Fits of the regression functions, forgotten as the cells they read change or are
+  // computed again.
+  formula::KeptFits fits_;
 };
 
 }  // namespace platform::sheet

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/formula/function.h"
+#include "platform/formula/kept_fits.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/functions/stat_operands.h"
@@ -274,58 +275,48 @@ std::optional<ErrorCode> takeLogs(std::vector<double>& y) {
   return std::nullopt;
 }
 
-MatrixResult regression(const Matrix& y, const Matrix* x, bool constant, bool stats,
-                        bool exponential) {
-  Layout l = layout(y, x);
-  if (l.error) return failure(*l.error);
-  if (exponential)
-    if (auto e = takeLogs(l.y)) return failure(*e);
-  const std::optional<LinearFit> fit = fitLinear(l.y, l.x, constant);
-  if (!fit) return failure(ErrorCode::Value);
-  return statisticsBlock(*fit, constant, stats, exponential);
+}  // namespace
+
+MatrixResult fitBlock(const KeptFit& k, bool constant, bool stats, bool exponential) {
+  if (k.error) return failure(*k.error);
+  return statisticsBlock(*k.fit, constant, stats, exponential);
 }
 
-MatrixResult predict(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant,
-                     bool exponential) {
-  Layout l = layout(y, x);
-  if (l.error) return failure(*l.error);
-  if (exponential)
-    if (auto e = takeLogs(l.y)) return failure(*e);
-  const std::optional<LinearFit> fit = fitLinear(l.y, l.x, constant);
-  if (!fit) return failure(ErrorCode::Value);
-  // Where to predict: new x as given, or the known x in the sheet's own shape.
-  const Matrix& at = newX ? *newX : (x ? *x : Matrix{y.rows, y.cols, l.x.data});
-  const std::int32_t k = l.x.cols;
+MatrixResult fitPrediction(const KeptFit& k, const Matrix* newX, bool exponential) {
+  if (k.error) return failure(*k.error);
+  const LinearFit& fit = *k.fit;
+  const Matrix& at = newX ? *newX : k.defaultNewX;
+  const std::int32_t vars = k.x.cols;
   std::int32_t points = 0;
   std::int32_t outRows = 0, outCols = 0;
-  if (l.single) {
+  if (k.single) {
     points = at.rows * at.cols;
     outRows = at.rows, outCols = at.cols;
-  } else if (!l.byRow && at.cols == k) {
+  } else if (!k.byRow && at.cols == vars) {
     points = outRows = at.rows, outCols = 1;
-  } else if (l.byRow && at.rows == k) {
+  } else if (k.byRow && at.rows == vars) {
     points = outCols = at.cols, outRows = 1;
   } else {
     return failure(ErrorCode::Ref);
   }
-  Dense values(points, std::max(k, 1));
+  Dense values(points, std::max(vars, 1));
   for (std::int32_t p = 0; p < points; ++p)
-    for (std::int32_t j = 0; j < k; ++j)
-      values(p, j) = l.single  ? at.data[static_cast<std::size_t>(p)]
-                     : l.byRow ? at(j, p)
+    for (std::int32_t j = 0; j < vars; ++j)
+      values(p, j) = k.single  ? at.data[static_cast<std::size_t>(p)]
+                     : k.byRow ? at(j, p)
                                : at(p, j);
-  std::vector<Eigen::Index> all(static_cast<std::size_t>(k));
-  for (std::int32_t j = 0; j < k; ++j) all[static_cast<std::size_t>(j)] = j;
+  std::vector<Eigen::Index> all(static_cast<std::size_t>(vars));
+  for (std::int32_t j = 0; j < vars; ++j) all[static_cast<std::size_t>(j)] = j;
   // b + sum(m_j x_j) is residual(0, -b, -m), summed as exactly as the residuals are.
-  std::vector<double> minus(fit->coefficients.size());
-  for (std::size_t j = 0; j < minus.size(); ++j) minus[j] = -fit->coefficients[j];
+  std::vector<double> minus(fit.coefficients.size());
+  for (std::size_t j = 0; j < minus.size(); ++j) minus[j] = -fit.coefficients[j];
   Dense out(outRows, outCols);
   for (std::int32_t p = 0; p < points; ++p) {
-    double v = residual(0, -fit->intercept, minus, values, p, all);
+    double v = residual(0, -fit.intercept, minus, values, p, all);
     if (exponential) v = std::exp(v);
-    if (l.single)
+    if (k.single)
       out(p / outCols, p % outCols) = v;
-    else if (l.byRow)
+    else if (k.byRow)
       out(0, p) = v;
     else
       out(p, 0) = v;
@@ -333,22 +324,42 @@ MatrixResult predict(const Matrix& y, const Matrix* x, const Matrix* newX, bool 
   return {toArray(out), std::nullopt};
 }
 
-}  // namespace
+KeptFit prepareFit(const Matrix& y, const Matrix* x, bool constant, bool exponential) {
+  KeptFit k;
+  Layout l = layout(y, x);
+  if (l.error) {
+    k.error = l.error;
+    return k;
+  }
+  if (exponential)
+    if (auto e = takeLogs(l.y)) {
+      k.error = e;
+      return k;
+    }
+  k.fit = fitLinear(l.y, l.x, constant);
+  if (!k.fit) k.error = ErrorCode::Value;
+  k.defaultNewX = x ? *x : Matrix{y.rows, y.cols, l.x.data};
+  k.y = std::move(l.y);
+  k.x = std::move(l.x);
+  k.byRow = l.byRow;
+  k.single = l.single;
+  return k;
+}
 
 MatrixResult linest(const Matrix& y, const Matrix* x, bool constant, bool stats) {
-  return regression(y, x, constant, stats, false);
+  return fitBlock(prepareFit(y, x, constant, false), constant, stats, false);
 }
 
 MatrixResult logest(const Matrix& y, const Matrix* x, bool constant, bool stats) {
-  return regression(y, x, constant, stats, true);
+  return fitBlock(prepareFit(y, x, constant, true), constant, stats, true);
 }
 
 MatrixResult trend(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant) {
-  return predict(y, x, newX, constant, false);
+  return fitPrediction(prepareFit(y, x, constant, false), newX, false);
 }
 
 MatrixResult growth(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant) {
-  return predict(y, x, newX, constant, true);
+  return fitPrediction(prepareFit(y, x, constant, true), newX, true);
 }
 
 }  // namespace platform::formula::stat
@@ -387,37 +398,48 @@ Operand MMULT(CallArgs& a) {
   return stat::toOperand(stat::mmult(l, r));
 }
 
+// The data and fit of known_y's and known_x's (argument 1 when `hasX`). Given as references in a
+// context that keeps fits, the fit is made once and kept until a cell of either changes: a
+// column of TREND over the same ranges fits them once. Errors of the arguments are the call's.
+std::variant<std::shared_ptr<const stat::KeptFit>, ErrorCode> fitOf(CallArgs& a, bool hasX, bool constant,
+                                                                    bool exponential) {
+  KeptFits* kept = a.context().keptFits();
+  std::optional<KeptFits::Key> key;
+  if (kept && a.operand(0).isReference() && (!hasX || a.operand(1).isReference()))
+    key = KeptFits::Key{a.operand(0).reference().areas,
+                        hasX ? a.operand(1).reference().areas : std::vector<Area>{}, constant, exponential};
+  if (key)
+    if (std::shared_ptr<const stat::KeptFit> found = kept->find(*key)) return found;
+  Matrix y, x;
+  if (auto e = matrixArg(a, 0, y)) return *e;
+  if (hasX)
+    if (auto e = matrixArg(a, 1, x)) return *e;
+  auto fit = std::make_shared<const stat::KeptFit>(stat::prepareFit(y, hasX ? &x : nullptr, constant, exponential));
+  if (key) kept->keep(*key, fit);
+  return fit;
+}
+
 // LINEST and LOGEST: (known_y, [known_x], [const], [stats]).
 template <bool Exponential>
 Operand estimate(CallArgs& a) {
-  Matrix y, x;
-  if (auto e = matrixArg(a, 0, y)) return *e;
-  const bool hasX = present(a, 1);
-  if (hasX)
-    if (auto e = matrixArg(a, 1, x)) return *e;
   const bool constant = present(a, 2) ? a.boolean(2) : true;
   const bool stats = present(a, 3) ? a.boolean(3) : false;
-  const Matrix* xs = hasX ? &x : nullptr;
-  return stat::toOperand(Exponential ? stat::logest(y, xs, constant, stats)
-                                     : stat::linest(y, xs, constant, stats));
+  auto fit = fitOf(a, present(a, 1), constant, Exponential);
+  if (auto* e = std::get_if<ErrorCode>(&fit)) return *e;
+  return stat::toOperand(stat::fitBlock(*std::get<0>(fit), constant, stats, Exponential));
 }
 
 // TREND and GROWTH: (known_y, [known_x], [new_x], [const]).
 template <bool Exponential>
 Operand project(CallArgs& a) {
-  Matrix y, x, nx;
-  if (auto e = matrixArg(a, 0, y)) return *e;
-  const bool hasX = present(a, 1);
+  const bool constant = present(a, 3) ? a.boolean(3) : true;
+  auto fit = fitOf(a, present(a, 1), constant, Exponential);
+  if (auto* e = std::get_if<ErrorCode>(&fit)) return *e;
+  Matrix nx;
   const bool hasNew = present(a, 2);
-  if (hasX)
-    if (auto e = matrixArg(a, 1, x)) return *e;
   if (hasNew)
     if (auto e = matrixArg(a, 2, nx)) return *e;
-  const bool constant = present(a, 3) ? a.boolean(3) : true;
-  const Matrix* xs = hasX ? &x : nullptr;
-  const Matrix* ns = hasNew ? &nx : nullptr;
-  return stat::toOperand(Exponential ? stat::growth(y, xs, ns, constant)
-                                     : stat::trend(y, xs, ns, constant));
+  return stat::toOperand(stat::fitPrediction(*std::get<0>(fit), hasNew ? &nx : nullptr, Exponential));
 }
 
 constexpr FunctionSpec kMatrix[] = {
