@@ -13,6 +13,7 @@
 #include "analyses/regression/durbin_watson.h"
 #include "analyses/regression/regression_charts.h"
 #include "analyses/regression/regression_data.h"
+#include "analyses/regression/shared_tables.h"
 #include "analyses/regression/simple_tables.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/constants.h"
@@ -130,8 +131,11 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
     const Range calculator = A.offset(kLinear.calculatorRow, kLinear.labelColumn);
     r.Place(HeadTable(), labels);
     r.Place(LinearStatisticsTable(), labels);
+    const Range anova = tests.offset(kAnovaRow, 0);
     r.Place(TestsTable(), tests);
     r.Place(LinearTestsTable(), tests);
+    r.Place(AnovaTable(), anova);
+    r.Place(LinearAnovaTable(), anova);
     r.Place(LinearCalculatorTable(), calculator);
     // The block takes in every data row below the sections.
     if (!r.Begin(std::max(kLinear.minRows, n + 1), 15)) return false;
@@ -142,6 +146,8 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
     r.Write(LinearStatisticsTable(), labels);
     r.Write(TestsTable(), tests);
     r.Write(LinearTestsTable(), tests);
+    r.Write(AnovaTable(), anova);
+    r.Write(LinearAnovaTable(), anova);
     WriteDurbinWatson(r, tests.offset(kDurbinWatsonRow, 0), bounds);
     r.Write(LinearCalculatorTable(), calculator);
     FillDefaultX(r);
@@ -187,8 +193,11 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
     r.Place(HeadTable(), labels);
     r.Place(CurveStatisticsTable(), labels);
     r.Place(familyFit, labels);
+    const Range anova = tests.offset(kAnovaRow, 0);
     r.Place(TestsTable(), tests);
     r.Place(CurveTestsTable(), tests);
+    r.Place(AnovaTable(), anova);
+    r.Place(CurveAnovaTable(), anova);
     r.Place(CurveCalculatorTable(), calculator);
     r.Place(familyEstimate, calculator);
     if (!r.Begin(std::max(kCurve.minRows, n + 1), 17)) return false;
@@ -200,6 +209,8 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
     r.Write(familyFit, labels);
     r.Write(TestsTable(), tests);
     r.Write(CurveTestsTable(), tests);
+    r.Write(AnovaTable(), anova);
+    r.Write(CurveAnovaTable(), anova);
     WriteDurbinWatson(r, tests.offset(kDurbinWatsonRow, 0), bounds);
     r.Write(CurveCalculatorTable(), calculator);
     // The family's curve at the X typed into the calculator.

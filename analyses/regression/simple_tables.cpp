@@ -1,17 +1,13 @@
 #include "analyses/regression/simple_tables.h"
 
-#include "platform/sheet/format.h"
+#include "analyses/regression/shared_tables.h"
 
 namespace Dorn_Regression {
 
 namespace {
 
 using namespace Dorn_Func;
-namespace sh = platform::sheet;
 
-constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1"};
-constexpr std::uint32_t kHeaderRow = kCentre | kTopLine | kBottomLine;
-constexpr std::uint32_t kVerdict = kCentre | kRedFont | kBold;
 
 constexpr ReportCell kLinearRow[] = {
     FormulaCell(1, 2, "", "=Trend({Y},{X},{x})"),
@@ -125,32 +121,6 @@ constexpr ReportCell kTests[] = {
                 kVerdict),
     StyleArea(2, 0, 1, 5, kBottomLine),
 
-    LabelCell(4, 0, {"方差分析和斜率的F检验", "ANOVA and F test for Slope"}, kBold),
-    LabelCell(5, 1, {"自由度", "df"}),
-    LabelCell(5, 2, {"平方和", "Sum of Square"}),
-    LabelCell(5, 3, {"平均平方和", "Mean Sum of Square"}),
-    LabelCell(5, 4, {"F统计量", "F Statistic"}),
-    LabelCell(5, 5, {"F临界值", "F Critical"}),
-    LabelCell(5, 6, {"p值", "P-Value"}),
-    LabelCell(5, 7, {"显著性", "Significance"}),
-    StyleArea(5, 0, 1, 8, kHeaderRow),
-    LabelCell(6, 0, {"回归", "Regression"}, kCentre),
-    NumberCell(6, 1, 1),
-    NameArea(6, 1, 1, 1, "RegDf"),
-    FormulaCell(6, 2, "AnovaSSR", "={SSR}"),
-    FormulaCell(6, 3, "MSR", "={AnovaSSR}/{RegDf}"),
-    FormulaCell(6, 4, "F", "={MSR}/{MSE}"),
-    FormulaCell(6, 5, "FCrit", "=FInv({alpha},{RegDf},{ResDf})"),
-    FormulaCell(6, 6, "FP", "=FDist({F},{RegDf},{ResDf})"),
-    FormulaCell(6, 7, "FResult", {R"(=If({FP}<{alpha},"显著","不显著"))", R"(=If({FP}<{alpha},"Significant","Insignificant"))"},
-                kVerdict),
-    LabelCell(7, 0, {"剩余", "Residual"}, kCentre),
-    FormulaCell(7, 2, "AnovaSSE", "={SSE}"),
-    FormulaCell(7, 3, "MSE", "={AnovaSSE}/{ResDf}"),
-    LabelCell(8, 0, {"总计", "Total"}, kCentre),
-    FormulaCell(8, 1, "TotalDf", "={n}-1"),
-    StyleArea(8, 0, 1, 8, kBottomLine),
-
     LabelCell(10, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
     LabelCell(11, 1, {"系数", "Coefficients"}),
     LabelCell(11, 2, {"标准误差", "Standard Error"}),
@@ -180,8 +150,6 @@ constexpr ReportCell kLinearTests[] = {
     LabelCell(1, 0, "R"),
     FormulaCell(2, 1, "CorrT", "={r}/((1-{r}^2)/({n}-2))^0.5"),
     FormulaCell(2, 3, "CorrP", "=TDist(Abs({CorrT}),{n}-2,2)"),
-    FormulaCell(7, 1, "ResDf", "={TotalDf}-1"),
-    FormulaCell(8, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}"),
     FormulaCell(12, 1, "SlopeCoef", "={Slope}"),
     FormulaCell(12, 2, "SlopeSE", "={StandardError}/{SSX}^0.5"),
     FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{ResDf})"),
@@ -195,12 +163,26 @@ constexpr ReportCell kCurveTests[] = {
     LabelCell(1, 0, {"回归指数", "Correlation Index"}),
     FormulaCell(2, 1, "CorrT", "={RCell}/((1-{RCell}^2)/({n}-2))^0.5"),
     FormulaCell(2, 3, "CorrP", "=TDist({CorrT},{n}-2,2)"),
-    FormulaCell(7, 1, "ResDf", "={n}-2"),
-    FormulaCell(8, 2, "AnovaSST", "={SST}"),
     FormulaCell(12, 1, "SlopeCoef", "={LinEstSlope}"),
     FormulaCell(12, 2, "SlopeSE", "={LinEstSlopeSE}"),
     FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{n}-2)"),
     FormulaCell(12, 5, "SlopeP", "=TDist(Abs({SlopeT}),{n}-2,2)"),
+};
+
+// The analysis of variance of one regressor, from its title: the straight line's residual
+// degrees of freedom come from the total and its total sum of squares from the two parts; the
+// curve's come from the count and from its own total sum of squares.
+constexpr ReportCell kLinearAnova[] = {
+    NumberCell(2, 1, 1),
+    NameArea(2, 1, 1, 1, "RegDf"),
+    FormulaCell(3, 1, "ResDf", "={TotalDf}-1"),
+    FormulaCell(4, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}"),
+};
+constexpr ReportCell kCurveAnova[] = {
+    NumberCell(2, 1, 1),
+    NameArea(2, 1, 1, 1, "RegDf"),
+    FormulaCell(3, 1, "ResDf", "={n}-2"),
+    FormulaCell(4, 2, "AnovaSST", "={SST}"),
 };
 
 // The default X is the mean of X, where h is 1/n and the estimate the mean of Y.
@@ -261,6 +243,8 @@ std::span<const ReportCell> CurveStatisticsTable() { return kCurveStatistics; }
 std::span<const ReportCell> TestsTable() { return kTests; }
 std::span<const ReportCell> LinearTestsTable() { return kLinearTests; }
 std::span<const ReportCell> CurveTestsTable() { return kCurveTests; }
+std::span<const ReportCell> LinearAnovaTable() { return kLinearAnova; }
+std::span<const ReportCell> CurveAnovaTable() { return kCurveAnova; }
 std::span<const ReportCell> LinearCalculatorTable() { return kLinearCalculator; }
 std::span<const ReportCell> CurveCalculatorTable() { return kCurveCalculator; }
 

@@ -29,12 +29,18 @@ std::span<const ReportCell> LinearStatisticsTable();
 // whose formulas are the family's (rows 25 to 27 of column 1).
 std::span<const ReportCell> CurveStatisticsTable();
 
-// From the title of the correlation test: the correlation t test, the analysis of variance
-// and the t test and confidence interval of the slope, what both reports write alike.
+// From the title of the correlation test: the correlation t test and the t test and
+// confidence interval of the slope, what both reports write alike.
 std::span<const ReportCell> TestsTable();
 // Where the two reports differ in those tests.
 std::span<const ReportCell> LinearTestsTable();
 std::span<const ReportCell> CurveTestsTable();
+// Row of the analysis of variance below the title of the correlation test, and the cells of
+// its table that differ by report (regression and residual degrees of freedom, total sum of
+// squares).
+inline constexpr std::int32_t kAnovaRow = 4;
+std::span<const ReportCell> LinearAnovaTable();
+std::span<const ReportCell> CurveAnovaTable();
 // Row of the Durbin-Watson section below the title of the correlation test.
 inline constexpr std::int32_t kDurbinWatsonRow = 18;
 
