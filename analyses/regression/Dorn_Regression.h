@@ -4,7 +4,9 @@
 //
 //   RegLinear   the straight line Y = a + bX;
 //   RegCurve    one of seven two-parameter curves, fitted as a straight line through
-//               transformed columns and turned back into the units of Y.
+//               transformed columns and turned back into the units of Y;
+//   RegMulti    Y on k X variables side by side (k >= 2), with the reduced models, the
+//               partial F tests and a calculator of intervals for typed X values.
 //
 // The engines refuse, before anything is written: Y and X of different numbers of values,
 // a single observation, and output overlapping the data (Y first, then X).
@@ -32,5 +34,9 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o);
 // CurveType: 1 logarithm, 2 power function, 3 to 5 exponentials 1 to 3, 6 double curve,
 // 7 S-curve (curve_families.h).
 bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, const RegOptions& o);
+
+// XRange holds one X variable a column (a row when the data are grouped by row), one
+// observation a row (a column).
+bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o);
 
 }  // namespace Dorn_Regression
