@@ -1,5 +1,9 @@
 // Matrix functions and least-squares regression (LINEST, LOGEST, TREND, GROWTH) on Eigen.
 //
+// MINVERSE and MDETERM judge and factor the matrix scaled by powers of two in its rows and
+// columns, so a matrix of badly scaled columns (X'X of data in mixed units) is neither called
+// singular nor inverted with the digits its scale would cost.
+//
 // Regression never forms the normal equations: the columns are centred (with an intercept) and
 // scaled to unit length, solved by column-pivoted Householder QR, and the solution is refined
 // with residuals of the original data summed in twice the working precision. On strongly
@@ -70,20 +74,59 @@ constexpr double kRedundant = 1e-13;
 
 }  // namespace
 
+namespace {
+
+// A square matrix scaled by powers of two, its rows to a largest magnitude in [1, 2), then its
+// columns likewise: B = R A C, exactly, since only exponents change. The rank test and the
+// inverse work on B, so a matrix whose columns differ by orders of magnitude (X'X of data in
+// units from 1 to 10^5) is judged and inverted as well as one of like columns.
+struct Equilibrated {
+  Dense scaled;
+  Eigen::VectorXd rows, cols;  // the diagonals of R and C
+};
+
+double powerOfTwoBelow(double largest) { return largest > 0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0; }
+
+Equilibrated equilibrate(const Matrix& a) {
+  Equilibrated e{Dense(view(a)), Eigen::VectorXd::Ones(a.rows), Eigen::VectorXd::Ones(a.cols)};
+  for (Eigen::Index i = 0; i < e.scaled.rows(); ++i) {
+    e.rows(i) = powerOfTwoBelow(e.scaled.row(i).cwiseAbs().maxCoeff());
+    e.scaled.row(i) *= e.rows(i);
+  }
+  for (Eigen::Index j = 0; j < e.scaled.cols(); ++j) {
+    e.cols(j) = powerOfTwoBelow(e.scaled.col(j).cwiseAbs().maxCoeff());
+    e.scaled.col(j) *= e.cols(j);
+  }
+  return e;
+}
+
+}  // namespace
+
 Value mdeterm(const Matrix& a) {
   if (a.rows != a.cols || a.rows == 0) return ErrorCode::Value;
-  const Eigen::FullPivLU<Dense> lu(Dense(view(a)));
+  const Equilibrated e = equilibrate(a);
+  const Eigen::FullPivLU<Dense> lu(e.scaled);
   // A matrix singular to working precision has determinant 0, not a rounding residue.
   if (!lu.isInvertible()) return 0.0;
-  const double d = lu.determinant();
+  // det A = det B / (det R det C), the scalings' exponents summed apart from the mantissa.
+  double d = lu.determinant();
+  long exponent = 0;
+  for (Eigen::Index i = 0; i < e.rows.size(); ++i) exponent -= std::ilogb(e.rows(i)) + std::ilogb(e.cols(i));
+  d = std::scalbln(d, exponent);
   return std::isfinite(d) ? Value(d) : Value(ErrorCode::Num);
 }
 
 MatrixResult minverse(const Matrix& a) {
   if (a.rows != a.cols || a.rows == 0) return failure(ErrorCode::Value);
-  const Eigen::FullPivLU<Dense> lu(Dense(view(a)));
-  if (!lu.isInvertible()) return failure(ErrorCode::Num);
-  return {toArray(lu.inverse()), std::nullopt};
+  const Equilibrated e = equilibrate(a);
+  // The rank test of the scaled matrix decides singularity, as MDETERM's does.
+  if (!Eigen::FullPivLU<Dense>(e.scaled).isInvertible()) return failure(ErrorCode::Num);
+  // Inverted in long double where the machine's is wider than double: an ill-conditioned X'X
+  // keeps more of its digits through the quadratic forms the regression reports build on it.
+  using Wide = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+  const Dense inverse = Eigen::FullPivLU<Wide>(e.scaled.cast<long double>()).inverse().cast<double>();
+  // A^-1 = C B^-1 R.
+  return {toArray(e.cols.asDiagonal() * inverse * e.rows.asDiagonal()), std::nullopt};
 }
 
 MatrixResult mmult(const Matrix& a, const Matrix& b) {
