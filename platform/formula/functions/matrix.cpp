@@ -64,6 +64,29 @@ double residual(double y, double b, const std::vector<double>& m, const Dense& x
   return s + carry;
 }
 
+// a * b as a rounded product and its exact error.
+inline void twoProduct(double a, double b, double& product, double& err) {
+  product = a * b;
+  err = std::fma(a, b, -product);
+}
+
+// Sum over i of (x_ij - xbar) (r_i - rbar), each difference, product and sum carried in twice
+// the working precision.
+double centredProduct(const Dense& x, Eigen::Index j, double xbar, const Eigen::VectorXd& r, double rbar) {
+  double s = 0, carry = 0;
+  for (Eigen::Index i = 0; i < x.rows(); ++i) {
+    double dx, ex, dr, er, p, ep, t;
+    twoSum(x(i, j), -xbar, dx, ex);
+    twoSum(r(i), -rbar, dr, er);
+    twoProduct(dx, dr, p, ep);
+    // The small parts of the product: the product's own error and the differences' errors.
+    ep += dx * er + ex * dr;
+    twoSum(s, p, s, t);
+    carry += t + ep;
+  }
+  return s + carry;
+}
+
 double mean(const Eigen::Ref<const Eigen::VectorXd>& v) {
   return compensatedMean(Sample(v.data(), static_cast<std::size_t>(v.size())));
 }
@@ -180,7 +203,11 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
   Eigen::ColPivHouseholderQR<Dense> qr;
   if (rank > 0) qr.compute(design);
 
-  // Solve, then refine on the exact residuals of the original data.
+  // Solve, then refine on the exact residuals of the original data. Each correction solves the
+  // normal equations R'R dz = D'r of the factored design D, their right side summed from the
+  // original columns in twice the working precision: the fit settles where the data's own
+  // normal equations hold, not those of the rounded design, which on noisy data (residuals far
+  // larger than the fit's changes) would cost digits in the square of D's condition.
   std::vector<double> m(static_cast<std::size_t>(rank), 0.0);
   double b = 0;
   Eigen::VectorXd r = y;
@@ -188,8 +215,19 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
     if (step > 0)
       for (Eigen::Index i = 0; i < n; ++i) r(i) = residual(y(i), b, m, x, i, kept);
     const double rbar = constant ? mean(r) : 0.0;
-    const Eigen::VectorXd dz =
-        rank > 0 ? Eigen::VectorXd(qr.solve((r.array() - rbar).matrix())) : Eigen::VectorXd();
+    Eigen::VectorXd dz;
+    if (rank > 0) {
+      Eigen::VectorXd g(rank);
+      for (Eigen::Index c = 0; c < rank; ++c)
+        g(c) = centredProduct(x, kept[static_cast<std::size_t>(c)], xbar(kept[static_cast<std::size_t>(c)]), r,
+                              rbar) /
+               scale[static_cast<std::size_t>(c)];
+      const auto upper = qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
+      Eigen::VectorXd u = qr.colsPermutation().transpose() * g;
+      upper.transpose().solveInPlace(u);
+      upper.solveInPlace(u);
+      dz = qr.colsPermutation() * u;
+    }
     double shift = rbar;
     bool moved = false;
     for (Eigen::Index c = 0; c < rank; ++c) {

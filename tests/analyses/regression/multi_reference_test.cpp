@@ -125,4 +125,96 @@ TEST_F(MultiReference, LongleyIntervalsMatchR) {
   }
 }
 
+// The powers of one X as X columns: NIST's Pontius (x, x²) and Wampler1-5 (x .. x^5). The
+// certified coefficients, their standard deviations, the residual standard deviation, R² and
+// F (where finite); the sums of squares of R's lm (reference/polynomials.R), which agree with
+// the certified ones. An exact fit certifies 0, met to 9 digits of the data's scale.
+struct Polynomial {
+  const char* name;
+  std::vector<double> y, x;  // x the first power
+  std::int32_t k;
+  std::vector<double> b, sd;  // b0 .. bk
+  double s, r2, ssr, sse, f;  // f NaN: infinite
+};
+
+const Polynomial kPolynomials[] = {
+    {"Pontius",
+     {.11019, .21956, .32949, .43899, .54803, .65694, .76562, .87487, .98292, 1.09146, 1.20001, 1.30822, 1.41599,
+      1.52399, 1.63194, 1.73947, 1.84646, 1.95392, 2.06128, 2.16844, .11052, .22018, .32939, .43886, .54798,
+      .65739, .76596, .87474, .98300, 1.09150, 1.20004, 1.30818, 1.41613, 1.52408, 1.63159, 1.73965, 1.84696,
+      1.95445, 2.06177, 2.16829},
+     {150000,  300000,  450000,  600000,  750000,  900000,  1050000, 1200000, 1350000, 1500000,
+      1650000, 1800000, 1950000, 2100000, 2250000, 2400000, 2550000, 2700000, 2850000, 3000000,
+      150000,  300000,  450000,  600000,  750000,  900000,  1050000, 1200000, 1350000, 1500000,
+      1650000, 1800000, 1950000, 2100000, 2250000, 2400000, 2550000, 2700000, 2850000, 3000000},
+     2,
+     {0.673565789473684E-03, 0.732059160401003E-06, -0.316081871345029E-14},
+     {0.107938612033077E-03, 0.157817399981659E-09, 0.486652849992036E-16},
+     0.205177424076185E-03, 0.999999900178537, 15.6040343244198, 0.155761768796992E-05, 185330865.995752},
+    {"Wampler1",
+     {1, 6, 63, 364, 1365, 3906, 9331, 19608, 37449, 66430, 111111, 177156, 271453, 402234, 579195, 813616, 1118481,
+      1508598, 2000719, 2613660, 3368421},
+     {}, 5, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, 0, 1, 18814317208116.7, 0, std::nan("")},
+    {"Wampler2",
+     {1.00000, 1.11111, 1.24992, 1.42753, 1.65984, 1.96875, 2.38336, 2.94117, 3.68928, 4.68559, 6.00000, 7.71561,
+      9.92992, 12.75603, 16.32384, 20.78125, 26.29536, 33.05367, 41.26528, 51.16209, 63.00000},
+     {}, 5, {1, 0.1, 0.01, 0.001, 0.0001, 0.00001}, {0, 0, 0, 0, 0, 0}, 0, 1, 6602.91858365167, 0, std::nan("")},
+    {"Wampler3",
+     {760, -2042, 2111, -1684, 3888, 1858, 11379, 17560, 39287, 64382, 113159, 175108, 273291, 400186, 581243,
+      811568, 1121004, 1506550, 2002767, 2611612, 3369180},
+     {}, 5, {1, 1, 1, 1, 1, 1},
+     {2152.32624678170, 2363.55173469681, 779.343524331583, 101.475507550350, 5.64566512170752, 0.112324854679312},
+     2360.14502379268, 0.999995559025820, 18814317208116.7, 83554268.0000000, 675524.458240122},
+    {"Wampler4",
+     {75901, -204794, 204863, -204436, 253665, -200894, 214131, -185192, 221249, -138370, 315911, -27644, 455253,
+      197434, 783995, 608816, 1370781, 1303798, 2205519, 2408860, 3444321},
+     {}, 5, {1, 1, 1, 1, 1, 1},
+     {215232.624678170, 236355.173469681, 77934.3524331583, 10147.5507550350, 564.566512170752, 11.2324854679312},
+     236014.502379268, 0.957478440825662, 18814317208116.7, 835542680000.000, 67.5524458240122},
+    {"Wampler5",
+     {7590001, -20479994, 20480063, -20479636, 25231365, -20476094, 20489331, -20460392, 18417449, -20413570,
+      20591111, -20302844, 18651453, -20077766, 21059195, -19666384, 26348481, -18971402, 22480719, -17866340,
+      10958421},
+     {}, 5, {1, 1, 1, 1, 1, 1},
+     {21523262.4678170, 23635517.3469681, 7793435.24331583, 1014755.07550350, 56456.6512170752, 1123.24854679312},
+     23601450.2379268, 0.224668921574940E-02, 18814317208116.7, 0.835542680000000E+16, 0.675524458240122E-02},
+};
+
+TEST_F(MultiReference, PolynomialColumnsMatchTheCertifiedLinEst) {
+  for (const Polynomial& p : kPolynomials) {
+    SCOPED_TRACE(p.name);
+    std::string csv = "y";
+    for (std::int32_t j = 1; j <= p.k; ++j) csv += ",x" + std::to_string(j);
+    csv += "\n";
+    char text[64];
+    for (std::size_t i = 0; i < p.y.size(); ++i) {
+      const double x = p.x.empty() ? double(i) : p.x[i];
+      std::snprintf(text, sizeof text, "%.17g", p.y[i]);
+      csv += text;
+      for (std::int32_t j = 1; j <= p.k; ++j) {
+        std::snprintf(text, sizeof text, ",%.17g", std::pow(x, j));
+        csv += text;
+      }
+      csv += "\n";
+    }
+    platform::sheet::Worksheet& sheet = report(csv, p.k, static_cast<std::int32_t>(p.y.size()));
+    const std::int32_t k = p.k, L = k + 7;
+    // An exact fit's zeros are met on the scale of the data.
+    const double scale = std::abs(p.y.back());
+    auto digits = [&](double value, double certified, double zeroScale) {
+      return certified == 0 ? -std::log10(std::abs(value) / zeroScale) : Lre(value, certified);
+    };
+    for (std::int32_t j = 0; j <= k; ++j) {
+      EXPECT_GE(digits(number(sheet, k + 13 - j, L + 1), p.b[j], 1), 9) << "b" << j;
+      EXPECT_GE(digits(number(sheet, k + 13 - j, L + 2), p.sd[j], scale), 9) << "sd" << j;
+    }
+    EXPECT_GE(digits(number(sheet, 13, L + 3), p.r2, 1), 9) << "R squared";
+    EXPECT_GE(digits(number(sheet, 14, L + 3), p.s, scale), 9) << "residual SD";
+    EXPECT_EQ(number(sheet, 14, L + 4), double(p.y.size()) - k - 1) << "residual df";
+    EXPECT_GE(digits(number(sheet, 13, L + 5), p.ssr, 1), 9) << "regression SS";
+    EXPECT_GE(digits(number(sheet, 14, L + 5), p.sse, scale * scale), 9) << "residual SS";
+    if (!std::isnan(p.f)) EXPECT_GE(Lre(number(sheet, 13, L + 4), p.f), 9) << "F";
+  }
+}
+
 }  // namespace
