@@ -31,8 +31,20 @@ std::string Sample() {
   return csv;
 }
 
+// Thirty observations of Y on three X variables, the third nearly a sum of the others.
+std::string MultiSample() {
+  std::string csv = "y,x1,x2,x3\n";
+  for (int i = 1; i <= 30; ++i) {
+    const double a = (i * 7) % 11 + 0.3 * i, b = (i * 5) % 9, c = 0.5 * a + 0.8 * b + (i % 4) * 0.21;
+    csv += std::to_string(3 + 0.9 * a - 0.6 * b + 0.25 * c + ((i * 3) % 7) * 0.3) + "," + std::to_string(a) + "," +
+           std::to_string(b) + "," + std::to_string(c) + "\n";
+  }
+  return csv;
+}
+
 struct Case {
   const char* name;  // of the saved report
+  const char* csv;   // the data file
   const char* command;
   const char* select;
   int lang;
@@ -43,17 +55,25 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"Linear", "ShowfrmRegLinear", "data!A1:B31", 1033, {"txtCILevel1=90"},
+    {"Linear", "data.csv", "ShowfrmRegLinear", "data!A1:B31", 1033, {"txtCILevel1=90"},
      {"TavoxStat_XYScatterPlot", "TavoxStat_ResidualChart", "TavoxStat_PredictionChart"}},
-    {"PowerChinese", "ShowfrmRegCurve", "data!A1:B31", 2052, {"cmbCurveType=幂函数"},
+    {"PowerChinese", "data.csv", "ShowfrmRegCurve", "data!A1:B31", 2052, {"cmbCurveType=幂函数"},
      {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
-    {"SCurve", "ShowfrmRegCurve", "data!A1:B31", 1033, {"cmbCurveType=S-Curve"},
+    {"SCurve", "data.csv", "ShowfrmRegCurve", "data!A1:B31", 1033, {"cmbCurveType=S-Curve"},
      {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
+    {"Multi", "multi.csv", "ShowfrmRegMulti", "multi!A1:D31", 1033, {"txtCILevel1=90"},
+     {"TavoxStat_DataPredicted", "TavoxStat_ResidualPredicted", "TavoxStat_ResidualTime", "TavoxStat_ResidualX1",
+      "TavoxStat_ResidualX2", "TavoxStat_ResidualX3"}},
 };
 
-// Cells where Calc is known to compute otherwise than the host, each with the reason; none so
-// far.
-const std::vector<test_support::KnownDifference> kKnownDifferences = {};
+// Cells where Calc is known to compute otherwise than the host, each with the reason.
+const std::vector<test_support::KnownDifference> kKnownDifferences = {
+    // The equation joins the coefficients as text with 15 significant digits. Calc's LINEST and
+    // ours differ from each other in the 15th digit (each within 2e-15 of R's lm: b1 is
+    // 0.87517518786988235, ours 0.875175187869881, Calc's 0.87517518786988); every coefficient
+    // cell agrees as a number.
+    {"Multi", "multi!Q45", "the 15th digit of a fitted coefficient joined to text"},
+};
 
 class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
  public:
@@ -67,13 +87,14 @@ class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
     const fs::path addin = tests_testing::MakeAddinFolder(dir_);
     test_support::InstallCoefDatabase(addin);
     std::ofstream(dir_ / "data.csv") << Sample();
+    std::ofstream(dir_ / "multi.csv") << MultiSample();
     TavoxStat::Connect connect;
     std::vector<std::string> saved;
     for (const Case& c : kCases) {
       std::vector<std::string> sets = c.sets;
       sets.push_back("chkIncludeFormula=1");
       const fs::path file = dir_ / (std::string(c.name) + ".xlsx");
-      status_[c.name] = tests_testing::RunCommand(connect, addin, dir_ / "data.csv", c.select, c.command, sets, file,
+      status_[c.name] = tests_testing::RunCommand(connect, addin, dir_ / c.csv, c.select, c.command, sets, file,
                                                   printed_[c.name], c.lang);
       saved.push_back(file.string());
     }
