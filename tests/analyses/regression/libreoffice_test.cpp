@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sheet/conditional_format.h"
+#include "platform/sheet/format.h"
 #include "reg_fixture.h"
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
@@ -123,6 +125,24 @@ TEST_P(RegressionLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   ASSERT_TRUE(fs::exists(theirs)) << "Calc wrote no output";
   EXPECT_GE(test_support::expectCalcAgrees(ours, theirs, c.name, kKnownDifferences), 150);
   test_support::expectNamesAndChartsSurvive(ours, theirs, c.charts);
+}
+
+// The mark of the largest standardised coefficient, a formula condition over the coefficients,
+// comes back from Calc as it went.
+TEST_F(RegressionLibreOffice, TheHighlightSurvivesCalc) {
+  TAVO_REQUIRE_SOFFICE(soffice_);
+  ASSERT_EQ(converted_, 0);
+  for (const char* file : {"Multi.xlsx", "calc/Multi.xlsx"}) {
+    SCOPED_TRACE(file);
+    platform::sheet::Application app;
+    platform::io::openWorkbook(app, (dir_ / file).string());
+    platform::sheet::Worksheet& sheet = *app.activeSheet();
+    ASSERT_EQ(sheet.range("Q62").formatConditions().count(), 1u);
+    const platform::sheet::FormatCondition& mark = sheet.range("Q62").formatConditions().item(1);
+    EXPECT_EQ(mark.type, platform::sheet::xlExpression);
+    EXPECT_EQ(mark.formula1, "=ABS(Q61)=$Q$64");
+    EXPECT_EQ(mark.format.italic, true);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
