@@ -18,6 +18,7 @@
 #include "analyses/tests/two_sample/frmHypoEstiTwoSmpT.h"
 #include "analyses/regression/frmRegCurve.h"
 #include "analyses/regression/frmRegLinear.h"
+#include "analyses/regression/frmRegMulti.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
 #include "platform/forms/form.h"
@@ -66,7 +67,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
   ASSERT_EQ(written, (std::vector<std::string>{"DescStat.xlsx", "DescGraphSummary.xlsx",
                                                "DescStatDotScale.xlsx", "HypoEstiOneT.xlsx",
                                                "HypoEstiOneZ.xlsx", "HypoEstiPairedT.xlsx",
-                                               "HypoEstiTwoSmpT.xlsx", "RegLinear.xlsx", "RegCurve.xlsx"}));
+                                               "HypoEstiTwoSmpT.xlsx", "RegLinear.xlsx", "RegCurve.xlsx",
+                                               "RegMulti.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -123,6 +125,7 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiTwoSmpT>(); },
       [] { return platform::forms::Form::create<Dorn_Regression::frmRegLinear>(); },
       [] { return platform::forms::Form::create<Dorn_Regression::frmRegCurve>(); },
+      [] { return platform::forms::Form::create<Dorn_Regression::frmRegMulti>(); },
   };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;

@@ -265,7 +265,32 @@ constexpr Description kDescriptions[] = {
      "为系数数据库中5%显著性水平的值。每行和区间估计的预测区间都是预测值减、加同一个半宽t·s·√(1 + 1/n)，对每个X都相同。"
      "曲线无法变换的数值（取对数时为零或负数，取倒数时为零）显示为错误值。图表为“TavoxStat_ScatterChart”（对数、幂函数和指数1曲线带趋势线）、"
      "“TavoxStat_Residuals”和“TavoxStat_YPredictInterval”。"},
-    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。"},
+    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。",
+     "The X range holds two or more variables side by side (one a row when grouped by row) with as many observations "
+     "as Y, at least 2. The report starts at the target cell, or at cell A1 of a new sheet. The data block holds the "
+     "design matrix (a column of ones and the X variables X1 to Xk), Y, each observation's predicted value, residual "
+     "and prediction limits at the interval level. To the right stand the significance level of the tests (the cyan "
+     "cell labelled \"Confidence Level for R\" holds 0.05 for 95 %) and k, the counts and means, the LinEst output "
+     "(a row a coefficient, Xk first), the centred sums of squares and cross-products, the k models with one X left "
+     "out, the regression statistics and equation, the analysis of variance, the t test and confidence interval of "
+     "every coefficient, the standardised coefficients (the one of largest magnitude in bold blue italics), the "
+     "partial F test of every X (its partial sum of squares t²·MSE) with the coefficients of partial determination, "
+     "and the Durbin-Watson test, whose bounds are 5 % points of the coefficient database for up to 10 X variables "
+     "and 15 to 200 observations (otherwise \"Null\" and the result \"None\"). Last comes the interval calculator: "
+     "type X values into its green cells (at first those of the first observation) for the estimated Y with the "
+     "confidence interval of the mean and the prediction interval of one response. Below the data stand "
+     "\"TavoxStat_DataPredicted\", \"TavoxStat_ResidualPredicted\", \"TavoxStat_ResidualTime\" and one "
+     "\"TavoxStat_ResidualX\" chart per X variable. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "X范围并排包含两个或更多自变量（逐行分组时每行一个），观测个数与Y相同，至少2个。报告从目标单元格开始，或从新工作表的A1开始。"
+     "数据块包含设计矩阵（一列1和自变量X1至Xk）、Y以及每个观测的预测值、残差和区间估计置信水平下的预测区间。右侧依次是检验的显著性水平"
+     "（标为“回归系数置信水平”的青色单元格，95%时为0.05）和k、数据个数与均值、LinEst函数的输出（每个系数一行，Xk在前）、中心化的平方和"
+     "与交叉乘积和矩阵、忽略某一自变量后的k个模型、回归统计量和回归方程、方差分析、每个系数的t检验和置信区间、标准回归系数（绝对值最大者"
+     "以蓝色粗斜体标出）、每个自变量的偏F检验（偏回归平方和为t²·MSE）和偏判定系数，以及杜宾-沃森检验，其临界值为系数数据库中5%显著性"
+     "水平的值，适用于至多10个自变量和15至200个观测（否则为“Null”，结果为“无”）。最后是区间估计：在绿色单元格中输入自变量的值（最初为"
+     "第一个观测的值），得到Y的估计值、均值的置信区间和单个响应的预测区间。数据下方绘制“TavoxStat_DataPredicted”、"
+     "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
+     "报告转换为数值。"},
     {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
     {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。"},
     {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},
