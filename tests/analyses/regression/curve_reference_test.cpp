@@ -89,13 +89,6 @@ const Family kFamilies[] = {
      [](const std::string& a, const std::string& b) { return "1/Y=" + a + Signed(b) + "e^-X"; }},
 };
 
-// A report at D1 of the data sheet: the cell at (row, column) from the anchor.
-std::string At(std::int32_t row, std::int32_t col) {
-  std::string letters;
-  for (std::int32_t c = col + 3; c >= 0; c = c / 26 - 1) letters.insert(letters.begin(), char('A' + c % 26));
-  return letters + std::to_string(row + 1);
-}
-
 class CurveReference : public RegRunnerTest {};
 
 TEST_F(CurveReference, EachFamilyMatchesR) {
@@ -108,8 +101,8 @@ TEST_F(CurveReference, EachFamilyMatchesR) {
     platform::sheet::Application host;
     platform::sheet::Worksheet& sheet = saved(host);
     auto number = [&](std::int32_t row, std::int32_t col) {
-      Value v = sheet.range(At(row, col)).value();
-      EXPECT_TRUE(v.isNumber()) << At(row, col) << " holds " << sheet.range(At(row, col)).text();
+      Value v = sheet.range(At(3, row, col)).value();
+      EXPECT_TRUE(v.isNumber()) << At(3, row, col) << " holds " << sheet.range(At(3, row, col)).text();
       return v.isNumber() ? v.asNumber() : std::nan("");
     };
     for (std::int32_t k = 0; k < 10; ++k)
@@ -120,8 +113,8 @@ TEST_F(CurveReference, EachFamilyMatchesR) {
         {{1, 4}, f.firstPrediction}, {{1, 7}, f.firstPrediction + f.halfWidth},
     };
     for (const auto& [cell, value] : values)
-      EXPECT_GE(Lre(number(cell.first, cell.second), value), 11) << At(cell.first, cell.second);
-    EXPECT_EQ(sheet.range(At(27, 10)).text(), f.equation(formatGeneral(number(25, 10)), formatGeneral(number(26, 10))));
+      EXPECT_GE(Lre(number(cell.first, cell.second), value), 11) << At(3, cell.first, cell.second);
+    EXPECT_EQ(sheet.range(At(3, 27, 10)).text(), f.equation(formatGeneral(number(25, 10)), formatGeneral(number(26, 10))));
   }
 }
 

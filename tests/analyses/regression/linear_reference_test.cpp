@@ -23,16 +23,9 @@ const char* const kNorris =
     "339.3,339.1\n888.0,887.2\n998.5,999.0\n778.9,779.0\n10.2,11.1\n117.6,118.3\n228.9,229.2\n668.4,669.1\n"
     "449.2,448.9\n0.2,0.5\n";
 
-// A report at D1 of the data sheet: the cell at (row, column) from the anchor.
-std::string At(std::int32_t row, std::int32_t col) {
-  std::string letters;
-  for (std::int32_t c = col + 3; c >= 0; c = c / 26 - 1) letters.insert(letters.begin(), char('A' + c % 26));
-  return letters + std::to_string(row + 1);
-}
-
 double NumberAt(platform::sheet::Worksheet& sheet, std::int32_t row, std::int32_t col) {
-  Value v = sheet.range(At(row, col)).value();
-  EXPECT_TRUE(v.isNumber()) << At(row, col) << " holds " << sheet.range(At(row, col)).text();
+  Value v = sheet.range(At(3, row, col)).value();
+  EXPECT_TRUE(v.isNumber()) << At(3, row, col) << " holds " << sheet.range(At(3, row, col)).text();
   return v.isNumber() ? v.asNumber() : std::nan("");
 }
 
@@ -192,7 +185,7 @@ TEST_F(LinearReference, GeneratedDataMatchR) {
     EXPECT_GE(Lre(NumberAt(sheet, i + 1, 5), kRowLimits[i][1]), 11) << "row " << i + 1;
   }
   // Another X typed into the kept report.
-  sheet.range(At(47, 8)).setValue(Value(30.0));
+  sheet.range(At(3, 47, 8)).setValue(Value(30.0));
   const std::pair<std::int32_t, double> at30[] = {{48, 0.050981737502545865}, {51, 38.097099724367418},
                                                   {54, 36.988252600864591},  {55, 39.205946847870244},
                                                   {58, 33.062534835620291},  {59, 43.131664613114545}};

@@ -3,8 +3,6 @@
 // standardised coefficient, Chinese texts and values only. The host shows function names in
 // capitals.
 
-#include <cctype>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,20 +18,6 @@ using namespace reg_testing;
 using Dorn_Regression::frmRegMulti;
 using platform::formula::Value;
 namespace sh = platform::sheet;
-
-std::string Shown(std::string text) {
-  std::string out;
-  std::regex call(R"(([A-Za-z][A-Za-z0-9]*)\()");
-  std::smatch m;
-  auto begin = text.cbegin();
-  while (std::regex_search(begin, text.cend(), m, call)) {
-    out.append(begin, m[0].first);
-    for (char c : std::string(m[1])) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out += "(";
-    begin = m[0].second;
-  }
-  return out.append(begin, text.cend());
-}
 
 class MultiLayout : public RegTest {
  protected:

@@ -17,13 +17,6 @@ namespace {
 using namespace reg_testing;
 using platform::formula::Value;
 
-// A report at `anchorColumn` of row 1 of the data sheet: the cell at (row, column) from it.
-std::string At(std::int32_t anchorColumn, std::int32_t row, std::int32_t col) {
-  std::string letters;
-  for (std::int32_t c = anchorColumn + col; c >= 0; c = c / 26 - 1) letters.insert(letters.begin(), char('A' + c % 26));
-  return letters + std::to_string(row + 1);
-}
-
 class MultiReference : public RegRunnerTest {
  protected:
   // Runs the report of `csv` (Y then k X columns, n rows below the labels) with its target one

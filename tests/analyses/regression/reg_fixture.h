@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,30 @@ inline double Lre(double value, double reference) {
   if (value == reference) return 15;
   const double error = reference == 0 ? std::abs(value) : std::abs(value - reference) / std::abs(reference);
   return std::min(15.0, -std::log10(error));
+}
+
+// A formula as the report tables write it, with the function names in capitals as the host
+// shows them ("=Trend(" reads "=TREND(").
+inline std::string Shown(std::string text) {
+  std::string out;
+  std::regex call(R"(([A-Za-z][A-Za-z0-9]*)\()");
+  std::smatch m;
+  auto begin = text.cbegin();
+  while (std::regex_search(begin, text.cend(), m, call)) {
+    out.append(begin, m[0].first);
+    for (char c : std::string(m[1])) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out += "(";
+    begin = m[0].second;
+  }
+  return out.append(begin, text.cend());
+}
+
+// The address of the cell (row, column) from a report anchored in row 1 at column
+// `anchorColumn` (0 for A): At(3, 0, 8) is "L1" for a report at D1.
+inline std::string At(std::int32_t anchorColumn, std::int32_t row, std::int32_t col) {
+  std::string letters;
+  for (std::int32_t c = anchorColumn + col; c >= 0; c = c / 26 - 1) letters.insert(letters.begin(), char('A' + c % 26));
+  return letters + std::to_string(row + 1);
 }
 
 // In-process: a workbook whose sheet "Data" the test fills.

@@ -2,8 +2,6 @@
 // texts, the look of the data block and of the sections, and the finish (column widths, values
 // when formulas are not kept). The host shows function names in capitals.
 
-#include <cctype>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,22 +18,6 @@ using Dorn_Regression::frmRegCurve;
 using Dorn_Regression::frmRegLinear;
 using platform::formula::Value;
 namespace sh = platform::sheet;
-
-// A formula as written in the report tables, with the function names in capitals as the host
-// shows them.
-std::string Shown(std::string text) {
-  std::string out;
-  std::regex call(R"(([A-Za-z][A-Za-z0-9]*)\()");
-  std::smatch m;
-  auto begin = text.cbegin();
-  while (std::regex_search(begin, text.cend(), m, call)) {
-    out.append(begin, m[0].first);
-    for (char c : std::string(m[1])) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out += "(";
-    begin = m[0].second;
-  }
-  return out.append(begin, text.cend());
-}
 
 class SimpleLayout : public RegTest {
  protected:
