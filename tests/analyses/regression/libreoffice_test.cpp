@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format.h"
 #include "reg_fixture.h"
@@ -143,6 +147,28 @@ TEST_F(RegressionLibreOffice, TheHighlightSurvivesCalc) {
     EXPECT_EQ(mark.formula1, "=ABS(Q61)=$Q$64");
     EXPECT_EQ(mark.format.italic, true);
   }
+}
+
+// The scatter chart's trendline, with its equation and R², comes back from our save and from
+// Calc's: linear for the straight line, power for the power function, none for the S-curve.
+TEST_F(RegressionLibreOffice, TrendlinesSurviveCalc) {
+  TAVO_REQUIRE_SOFFICE(soffice_);
+  ASSERT_EQ(converted_, 0);
+  const std::pair<const char*, int> cases[] = {
+      {"Linear", platform::chart::xlLinear}, {"PowerChinese", platform::chart::xlPower}, {"SCurve", 0}};
+  for (const auto& [name, type] : cases)
+    for (const std::string folder : {"", "calc/"}) {
+      SCOPED_TRACE(folder + name);
+      platform::sheet::Application app;
+      platform::io::openWorkbook(app, (dir_ / (folder + name + ".xlsx")).string());
+      platform::chart::Series& points =
+          app.activeSheet()->chartObjects().Item(1).Chart().SeriesCollection(1);
+      ASSERT_EQ(points.Trendlines().Count(), type == 0 ? 0 : 1);
+      if (type == 0) continue;
+      EXPECT_EQ(points.Trendlines(1).Type(), type);
+      EXPECT_TRUE(points.Trendlines(1).DisplayEquation());
+      EXPECT_TRUE(points.Trendlines(1).DisplayRSquared());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
