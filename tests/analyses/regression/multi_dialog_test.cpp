@@ -136,6 +136,27 @@ TEST_F(MultiDialog, CollinearColumnsAndNoDegreesOfFreedom) {
   EXPECT_TRUE(isError("S50")) << "residual mean square";
 }
 
+// Data grouped by row: Y one row, the X variables one row each, labels in the first column; the
+// data block holds them as columns and the fit is the one of the same data by column.
+TEST_F(MultiDialog, DataGroupedByRow) {
+  data(2, 12);
+  run<frmRegMulti>("A1:C13", {{"txtTargetRange", "$F$1"}});
+  ASSERT_TRUE(HypoTest::data->range("P16").value().isNumber()) << "the intercept in LinEst's output";
+  // The same observations across rows 100 to 102, the labels in column A.
+  for (int r = 0; r <= 12; ++r)
+    for (int c = 0; c < 3; ++c)
+      HypoTest::data->range("A100").offset(c, r).setValue(HypoTest::data->range("A1").offset(r, c).value());
+  run<frmRegMulti>("A100:M102", {{"txtYRange", "$A$100:$M$100"},
+                                 {"txtXRange", "$A$101:$M$102"},
+                                 {"opbGrpByRow", "True"},
+                                 {"txtTargetRange", "$A$110"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(HypoTest::data->range("B111").value(), HypoTest::data->range("B2").value()) << "X1 of the first observation";
+  EXPECT_EQ(HypoTest::data->range("C122").value(), HypoTest::data->range("C13").value()) << "X2 of the last";
+  EXPECT_EQ(HypoTest::data->range("D111").value(), HypoTest::data->range("A2").value()) << "Y";
+  EXPECT_EQ(HypoTest::data->range("K125").value(), HypoTest::data->range("P16").value()) << "the intercept";
+}
+
 // Ten X variables: thirteen charts; eleven: no bounds and no verdict.
 TEST_F(MultiDialog, TenAndElevenVariables) {
   for (std::int32_t k : {10, 11}) {
