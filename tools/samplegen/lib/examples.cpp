@@ -1309,6 +1309,258 @@ constexpr const char* kNestedChinese[] = {
     "控制限，表格下方是五个图表。",
 };
 
+// Time to repair a machine, in hours, 40 repairs: a skewed sample (drawn once from a
+// lognormal distribution, numpy seed 20261217, log-mean 1.2, log-sd 0.5) that the logarithm
+// makes normal.
+constexpr double kRepairHours[] = {
+    2.41, 2.71, 2.62, 3.61, 2.10, 4.17, 2.98, 3.07, 4.70, 2.27, 2.22, 4.48, 3.26, 11.11, 6.01, 2.93, 3.88, 4.53, 2.14, 6.76,
+    10.27, 5.29, 2.63, 4.10, 6.76, 2.02, 4.79, 2.99, 7.05, 2.14, 2.51, 3.26, 3.58, 5.96, 1.45, 2.97, 4.27, 3.13, 4.14, 2.56,
+};
+constexpr ExampleColumn kRepairHoursColumn[] = {{"Repair time (h)", "维修时间(h)", kRepairHours}};
+constexpr const char* kBoxCoxEnglish[] = {
+    "Time to repair a machine, in hours: 40 repairs. Repair times are skewed to the right.",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Box-Cox Transformation.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
+    "4. Leave Lambda empty (or 0) for the natural logarithm; 0.5 takes the square root, -1 the reciprocal. "
+    "Level of Significance 0.05.",
+    "5. Press OK: the data, the transformed data and the Anderson-Darling test before and after the transformation "
+    "are written from the target cell C1 on.",
+    "6. The data fail the normality test (P value below 0.05); their logarithms pass it.",
+    "7. Tick \"Include formula\" to try other values of Lambda in the cyan cell of the report.",
+};
+constexpr const char* kBoxCoxChinese[] = {
+    "机器的维修时间，单位小时：40次维修。维修时间的分布右偏。",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > Box-Cox转换。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. λ留空（或填0）表示取自然对数；0.5表示开平方，-1表示取倒数。显著性水平填0.05。",
+    "5. 单击“确定”：从目标单元格C1起输出原始数据、转换后的数据以及转换前后的安德森-达令正态性检验。",
+    "6. 原始数据未通过正态性检验（P值小于0.05），取对数后的数据通过检验。",
+    "7. 勾选“包含公式”后，可以在报告的青色单元格中尝试其它λ值。",
+};
+
+// Ground shafts, nominal 25 mm, 0.001 mm: 25 subgroups of 5 in production order, one row per
+// subgroup (drawn once from a normal distribution, numpy seed 20261217, sd 0.01 mm; subgroup 18
+// shifted by +0.012 mm).
+constexpr double kShaftX1[] = {
+    25.010, 25.000, 24.988, 25.005, 24.992, 24.993, 25.001, 24.994, 24.990, 25.008, 24.984, 25.006, 24.987,
+    24.983, 24.994, 25.010, 25.014, 24.999, 25.002, 24.995, 25.003, 24.984, 24.987, 24.988, 24.983,
+};
+constexpr double kShaftX2[] = {
+    24.998, 25.010, 24.999, 24.990, 25.004, 24.996, 24.986, 24.995, 24.987, 24.994, 25.000, 25.011, 25.016,
+    24.983, 24.998, 25.003, 25.001, 25.012, 24.991, 25.012, 25.016, 25.002, 24.993, 25.005, 24.989,
+};
+constexpr double kShaftX3[] = {
+    25.008, 25.024, 25.005, 24.984, 25.021, 24.997, 25.010, 25.003, 25.003, 25.009, 24.994, 24.998, 24.992,
+    24.978, 25.003, 25.015, 24.992, 25.019, 25.005, 25.004, 25.010, 25.008, 24.985, 25.001, 25.015,
+};
+constexpr double kShaftX4[] = {
+    25.016, 25.018, 24.996, 25.001, 25.007, 25.000, 25.007, 24.993, 24.995, 25.005, 25.004, 25.008, 25.012,
+    24.987, 25.016, 25.006, 25.002, 25.007, 24.974, 25.009, 25.006, 24.992, 25.004, 25.004, 25.008,
+};
+constexpr double kShaftX5[] = {
+    24.977, 25.003, 25.001, 25.011, 25.011, 24.986, 25.003, 25.016, 24.998, 24.979, 24.991, 24.988, 24.989,
+    24.996, 25.002, 24.989, 25.003, 25.024, 25.013, 24.997, 25.015, 24.984, 25.017, 24.998, 25.004,
+};
+constexpr ExampleColumn kShaftSubgroups[] = {
+    {"X1", "X1", kShaftX1}, {"X2", "X2", kShaftX2}, {"X3", "X3", kShaftX3}, {"X4", "X4", kShaftX4},
+    {"X5", "X5", kShaftX5},
+};
+constexpr const char* kXBarREnglish[] = {
+    "Diameter of a ground shaft (nominal 25 mm, tolerance 24.97 to 25.03 mm), in mm: 25 subgroups of 5 shafts, one "
+    "row per subgroup in production order.",
+    "1. Select the data with its labels, A1:E26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Average and Range Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type Upper Spec 25.03 and Lower Spec 24.97 and tick \"Spec Lines on Chart\"; keep tests 1 to 4 of both charts.",
+    "5. Press OK: the Chart Information (limits, Cp, Cpk, Pp, Ppk), the datasheet, the criteria tables, the signals "
+    "and the average and range charts are written from the target cell G1 on.",
+    "6. Letters above a point and in the signal columns name the tests it fails; change \"√\" to \"×\" or pick "
+    "another k in the criteria tables to switch or tune a test.",
+};
+constexpr const char* kXBarRChinese[] = {
+    "磨削轴的直径（公称尺寸25 mm，公差24.97～25.03 mm），单位mm：25个子组，每组5件，按生产顺序每行一个子组。",
+    "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > 均值和极差图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. 规格上限填25.03，规格下限填24.97，勾选“显示规格线”；两个控制图保留准则1～4。",
+    "5. 单击“确定”：从目标单元格G1起输出控制图信息（控制限、Cp、Cpk、Pp、Ppk）、数据表、准则表、不受控信号以及均值图和极差图。",
+    "6. 点上方和不受控信号列中的字母表示该点违反的准则；在准则表中把“√”改为“×”或选择其它k值，可以关闭或调整准则。",
+};
+constexpr const char* kXBarSEnglish[] = {
+    "Diameter of a ground shaft (nominal 25 mm, tolerance 24.97 to 25.03 mm), in mm: 25 subgroups of 5 shafts, one "
+    "row per subgroup in production order.",
+    "1. Select the data with its labels, A1:E26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Average and Standard Deviation Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type Upper Spec 25.03 and Lower Spec 24.97 and tick \"Spec Lines on Chart\"; keep tests 1 to 4 of both charts.",
+    "5. Press OK: the Chart Information (limits, Cp, Cpk, Pp, Ppk), the datasheet, the criteria tables, the signals "
+    "and the average and standard deviation charts are written from the target cell G1 on.",
+    "6. Letters above a point and in the signal columns name the tests it fails; change \"√\" to \"×\" or pick "
+    "another k in the criteria tables to switch or tune a test.",
+};
+constexpr const char* kXBarSChinese[] = {
+    "磨削轴的直径（公称尺寸25 mm，公差24.97～25.03 mm），单位mm：25个子组，每组5件，按生产顺序每行一个子组。",
+    "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > 均值和标准偏差图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. 规格上限填25.03，规格下限填24.97，勾选“显示规格线”；两个控制图保留准则1～4。",
+    "5. 单击“确定”：从目标单元格G1起输出控制图信息（控制限、Cp、Cpk、Pp、Ppk）、数据表、准则表、不受控信号以及均值图和标准偏差图。",
+    "6. 点上方和不受控信号列中的字母表示该点违反的准则；在准则表中把“√”改为“×”或选择其它k值，可以关闭或调整准则。",
+};
+constexpr const char* kMedianREnglish[] = {
+    "Diameter of a ground shaft (nominal 25 mm, tolerance 24.97 to 25.03 mm), in mm: 25 subgroups of 5 shafts, one "
+    "row per subgroup in production order.",
+    "1. Select the data with its labels, A1:E26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Median and Range Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type Upper Spec 25.03 and Lower Spec 24.97 and tick \"Spec Lines on Chart\"; keep tests 1 to 4 of both charts.",
+    "5. Press OK: the Chart Information (limits, Cp, Cpk, Pp, Ppk), the datasheet, the criteria tables, the signals "
+    "and the median and range charts are written from the target cell G1 on.",
+    "6. Letters above a point and in the signal columns name the tests it fails; change \"√\" to \"×\" or pick "
+    "another k in the criteria tables to switch or tune a test.",
+};
+constexpr const char* kMedianRChinese[] = {
+    "磨削轴的直径（公称尺寸25 mm，公差24.97～25.03 mm），单位mm：25个子组，每组5件，按生产顺序每行一个子组。",
+    "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > 中位数和极差图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. 规格上限填25.03，规格下限填24.97，勾选“显示规格线”；两个控制图保留准则1～4。",
+    "5. 单击“确定”：从目标单元格G1起输出控制图信息（控制限、Cp、Cpk、Pp、Ppk）、数据表、准则表、不受控信号以及中位数图和极差图。",
+    "6. 点上方和不受控信号列中的字母表示该点违反的准则；在准则表中把“√”改为“×”或选择其它k值，可以关闭或调整准则。",
+};
+
+// The weight of a filled bag, in kg, 30 bags in filling order (drawn once from a normal
+// distribution, numpy seed 20261217, mean 50, sd 2, one decimal).
+constexpr double kBagWeights[] = {
+    51.3, 51.4, 51.7, 51.4, 50.0, 51.0, 46.6, 49.5, 46.7, 50.9, 52.4, 50.9, 50.1, 50.8, 49.9,
+    51.4, 48.4, 51.5, 49.4, 52.5, 47.6, 49.9, 50.0, 49.1, 47.5, 48.2, 52.8, 49.2, 51.9, 48.6,
+};
+constexpr ExampleColumn kBags[] = {{"Bag weight (kg)", "袋重(kg)", kBagWeights}};
+constexpr const char* kIndividualsEnglish[] = {
+    "The weight of a filled bag, in kg: 30 bags in filling order, one value each.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > Individuals and Moving Range Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\".",
+    "4. Tick \"2σ Lines on Chart\" and \"1σ Lines on Chart\" and tests 5 and 6 of the individuals chart.",
+    "5. Press OK: the Chart Information, the datasheet with the individual values and moving ranges, the criteria "
+    "tables, the signals and the individuals and moving range charts are written from the target cell C1 on.",
+    "6. A moving range above its upper limit is marked A on the moving range chart.",
+};
+constexpr const char* kIndividualsChinese[] = {
+    "装袋后的袋重，单位kg：按装袋顺序的30袋，每袋一个值。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > 单值和移动极差图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. 勾选“显示2σ线”和“显示1σ线”，并勾选单值图的准则5和6。",
+    "5. 单击“确定”：从目标单元格C1起输出控制图信息、含单值和移动极差的数据表、准则表、不受控信号以及单值图和移动极差图。",
+    "6. 超出控制上限的移动极差在移动极差图上标为A。",
+};
+
+// A load cell calibrated against reference loads of 10 to 200 kN in steps of 10, its readings
+// to 0.01 kN (R's rnorm, seed 20261227: reading = 0.12 + 0.9985 load + noise of sigma 0.35).
+constexpr double kLoadCellReading[] = {10.24,  20.07,  30.17,  40.17,  50.39,  59.85,  70.14,
+                                       80.11,  89.67,  100.44, 110.02, 120.09, 130.15, 140.42,
+                                       150.24, 159.73, 169.80, 179.31, 189.63, 199.74};
+constexpr double kReferenceLoad[] = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                     110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+constexpr ExampleColumn kLoadCell[] = {
+    {"Reading (kN)", "读数(kN)", kLoadCellReading},
+    {"Reference load (kN)", "标准载荷(kN)", kReferenceLoad},
+};
+constexpr const char* kRegLinearEnglish[] = {
+    "Calibration of a load cell: its readings in kN against 20 reference loads from 10 to 200 kN.",
+    "1. Select the data with its labels, A1:B21; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Linear Regression Analysis.",
+    "3. Keep \"First cell in data range contains label\" ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data block with predicted values, residuals and prediction "
+    "limits, the regression statistics and equation, the tests of the correlation, of the regression and of the "
+    "slope, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. With \"Include formula\" ticked, type a reference load into the green cell \"Please input X Value\" to read "
+    "the expected reading with its confidence and prediction intervals.",
+};
+constexpr const char* kRegLinearChinese[] = {
+    "称重传感器的校准：20个标准载荷（10至200 kN）下的读数，单位kN。",
+    "1. 选中含标志的数据A1:B21；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含预测值、残差和预测区间的数据块，回归统计量和回归方程，相关系数、回归和斜率的检验，"
+    "杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 勾选“包含公式”时，在绿色单元格“请输入X的值”中输入标准载荷，即可读出预期读数及其置信区间和预测区间。",
+};
+
+// Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
+// T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
+constexpr double kToolLife[] = {285.3, 232.9, 206.6, 159, 131.7, 113.8, 88.3, 79.3, 67.4, 53.8, 46, 34};
+constexpr double kCuttingSpeed[] = {80, 90, 100, 110, 120, 135, 150, 165, 180, 200, 220, 240};
+constexpr ExampleColumn kToolWear[] = {
+    {"Tool life (min)", "刀具寿命(min)", kToolLife},
+    {"Cutting speed (m/min)", "切削速度(m/min)", kCuttingSpeed},
+};
+constexpr const char* kRegCurveEnglish[] = {
+    "Tool life of a cutting insert in minutes at 12 cutting speeds in m/min: life falls with a power of the speed.",
+    "1. Select the data with its labels, A1:B13; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Curve Regression Analysis.",
+    "3. Choose the curve type \"Power Function\" (Y = a·X^b); keep the label line ticked and both levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data with the transformed columns Ln(Y) and Ln(X), the LinEst "
+    "output of the straight line through them, the curve's coefficients a and b (b near -1.87) and equation, the "
+    "tests, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. Try the other families on the same data: the correlation index compares how well each curve fits.",
+};
+constexpr const char* kRegCurveChinese[] = {
+    "刀片在12种切削速度（m/min）下的刀具寿命，单位min：寿命随切削速度的幂下降。",
+    "1. 选中含标志的数据A1:B13；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元曲线回归分析。",
+    "3. 曲线回归类型选择“幂函数”（Y = a·X^b）；保持勾选“标志位于第一行”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含变换列Ln(Y)和Ln(X)的数据、拟合这两列的直线的LinEst函数输出、曲线的系数a和b（b约为-1.87）"
+    "和回归方程、各项检验、杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 可对同一数据尝试其它曲线类型：相关指数比较各曲线的拟合程度。",
+};
+
+// Tensile strength of 25 welds against welding current, arc voltage and travel speed (R's
+// rnorm, seed 20261228: strength = 180 + 0.9 current + 6 voltage - 9 speed + noise of sigma 6).
+constexpr double kWeldStrength[] = {393.2, 457.1, 489.1, 485,   405.8, 499.8, 391.1, 390.1, 388.4,
+                                    471.2, 444.8, 388.4, 463.5, 427.7, 420.6, 490.5, 442.3, 432.8,
+                                    437,   444.5, 452.9, 453.9, 473.8, 432.9, 443};
+constexpr double kWeldCurrent[] = {172, 190, 237, 230, 162, 236, 200, 159, 176, 215, 208, 157, 231,
+                                   166, 155, 199, 183, 172, 153, 227, 241, 203, 203, 171, 184};
+constexpr double kWeldVoltage[] = {21.2, 25.9, 27.7, 28.3, 27.7, 24.8, 20.8, 24,   21.7, 28.6, 23,   26.4, 27.2,
+                                   26.7, 29.4, 28.2, 25,   24.8, 29.4, 27.9, 26,   23.6, 26.2, 29.8, 24.9};
+constexpr double kWeldSpeed[] = {7,   5.6, 7.1, 7.9, 9.9, 4.9, 9.8, 9,   8.5, 8.3, 6.7, 9.5, 9.3,
+                                 7.8, 8.9, 4.1, 5.3, 5.7, 7.8, 9.8, 9.9, 4.6, 4.7, 8.6, 5.9};
+constexpr ExampleColumn kWelds[] = {
+    {"Tensile strength (MPa)", "抗拉强度(MPa)", kWeldStrength},
+    {"Current (A)", "电流(A)", kWeldCurrent},
+    {"Voltage (V)", "电压(V)", kWeldVoltage},
+    {"Travel speed (mm/s)", "焊接速度(mm/s)", kWeldSpeed},
+};
+constexpr const char* kRegMultiEnglish[] = {
+    "Tensile strength of 25 welds in MPa against the welding current, the arc voltage and the travel speed. Which "
+    "settings drive the strength, by how much and how surely?",
+    "1. Select the data with its labels, A1:D26; the example opens with it selected. The first column is Y, the "
+    "other three the X variables.",
+    "2. Choose Tavo Stat > Regression Analysis > Multi-Linear Regression Analysis.",
+    "3. Keep the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell F1 on come the data block with predicted values, residuals and prediction "
+    "limits, the LinEst output, the sums of squares, the models with one X left out, the regression statistics and "
+    "equation, the analysis of variance, the t tests of the coefficients, the standardised coefficients (the "
+    "largest marked), the partial F tests, the Durbin-Watson test and the interval calculator, with seven charts "
+    "below the data.",
+    "5. With \"Include formula\" ticked, type settings into the green cells of the calculator to read the expected "
+    "strength with its confidence and prediction intervals.",
+};
+constexpr const char* kRegMultiChinese[] = {
+    "25个焊缝的抗拉强度（MPa）与焊接电流、电弧电压和焊接速度的关系。哪些参数影响强度，影响多大，把握多大？",
+    "1. 选中含标志的数据A1:D26；打开本范例时已选中。第一列为Y，其余三列为自变量。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 多元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格F1起输出含预测值、残差和预测区间的数据块，LinEst函数的输出、平方和矩阵、忽略某自变量后的回归系数、"
+    "回归统计量和回归方程、方差分析、回归系数的t检验、标准回归系数（绝对值最大者加以标记）、偏F检验、杜宾-沃森检验以及区间估计，"
+    "数据下方绘制七个图表。",
+    "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 // The analysis-of-variance templates are laid out by their own builders, which work on the
 // add-in's host and language: these are set for the builder's call and put back after.
 template <class Build>
@@ -1523,6 +1775,22 @@ constexpr Example kExamples[] = {
      LayOutGPCExample, 9, 3, "$A$1:$B$5"},
     {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
      kNestedChinese, LayOutNestedExample, 31, 5},
+    {"frmRegLinear", "0.00", kLoadCell, "Example: Unitary Linear Regression Analysis", "范例：一元线性回归分析",
+     kRegLinearEnglish, kRegLinearChinese},
+    {"frmRegCurve", "0.0", kToolWear, "Example: Unitary Curve Regression Analysis", "范例：一元曲线回归分析",
+     kRegCurveEnglish, kRegCurveChinese},
+    {"frmRegMulti", "0.0", kWelds, "Example: Multi-Linear Regression Analysis", "范例：多元线性回归分析",
+     kRegMultiEnglish, kRegMultiChinese},
+    {"frmSPCBoxCoxTran", "0.00", kRepairHoursColumn, "Example: Box-Cox Transformation", "范例：Box-Cox转换", kBoxCoxEnglish,
+     kBoxCoxChinese},
+    {"frmSPCVarXBarR", "0.000", kShaftSubgroups, "Example: X Bar-R Control Chart", "范例：均值-极差控制图",
+     kXBarREnglish, kXBarRChinese},
+    {"frmSPCVarXBarS", "0.000", kShaftSubgroups, "Example: Average and Standard Deviation Control Chart",
+     "范例：均值-标准差控制图", kXBarSEnglish, kXBarSChinese},
+    {"frmSPCVarMR", "0.000", kShaftSubgroups, "Example: Median and Range Control Chart", "范例：中位数-极差控制图",
+     kMedianREnglish, kMedianRChinese},
+    {"frmSPCVarImR", "0.0", kBags, "Example: Individuals and Moving Range Control Chart", "范例：单值-移动极差控制图",
+     kIndividualsEnglish, kIndividualsChinese},
     {"frmANOVAFactorOne", "0", {}, "Example: ANOVA: Single Factor", "范例：单因素方差分析", kAnovaOneEnglish,
      kAnovaOneChinese, LayOutAnovaOneExample, 14, 4, "$A$1:$B$6"},
     {"frmANOVAFactorTwoCrossed", "0", {}, "Example: ANOVA: Two-Factors and Crossed", "范例：双因素方差分析（交叉的）",
