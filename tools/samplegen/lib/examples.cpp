@@ -1561,6 +1561,8 @@ constexpr const char* kRegMultiChinese[] = {
     "回归统计量和回归方程、方差分析、回归系数的t检验、标准回归系数（绝对值最大者加以标记）、偏F检验、杜宾-沃森检验以及区间估计，"
     "数据下方绘制七个图表。",
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
+};
+
 // The analysis-of-variance templates are laid out by their own builders, which work on the
 // add-in's host and language: these are set for the builder's call and put back after.
 template <class Build>
