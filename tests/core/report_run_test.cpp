@@ -287,6 +287,7 @@ TEST_F(ReportRun, AChartThatFailsHalfwayIsRemoved) {
 // A block laid out for the user to fill (an input template) leaves the calculation mode as it
 // found it, manual or automatic.
 TEST_F(ReportRun, ATemplateLeavesTheCalculationModeAsItIs) {
+  static constexpr ReportCell kLabel[] = {LabelCell(0, 0, {"水平", "Level"})};
   for (std::int32_t mode : {sh::xlCalculationManual, sh::xlCalculationAutomatic}) {
     app.setCalculation(mode);
     OutputOptions out;
@@ -295,7 +296,7 @@ TEST_F(ReportRun, ATemplateLeavesTheCalculationModeAsItIs) {
     ASSERT_TRUE(RunReport(out, [&](Report& r) {
       EXPECT_EQ(app.calculation(), mode);
       if (!r.Begin(2, 2)) return false;
-      r.Write(kMean, r.Anchor());
+      r.Write(kLabel, r.Anchor());
       r.Finish();
       return true;
     }));
