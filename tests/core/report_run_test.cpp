@@ -291,7 +291,7 @@ TEST_F(ReportRun, ATemplateLeavesTheCalculationModeAsItIs) {
   for (std::int32_t mode : {sh::xlCalculationManual, sh::xlCalculationAutomatic}) {
     app.setCalculation(mode);
     OutputOptions out;
-    out.target = at("C1");
+    out.target = at(mode == sh::xlCalculationManual ? "C1" : "F1");
     out.holdCalculation = false;
     ASSERT_TRUE(RunReport(out, [&](Report& r) {
       EXPECT_EQ(app.calculation(), mode);
