@@ -97,14 +97,6 @@ constexpr ReportCell kSummaryTotal[] = {
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(1, 0, {"方差来源", "Source of Variation"}, kCentre),
-    LabelCell(1, 1, {"平方和", "Sum of Squares"}, kCentre),
-    LabelCell(1, 2, {"自由度", "df"}, kCentre),
-    LabelCell(1, 3, {"均方", "Mean Square"}, kCentre),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}, kCentre),
-    LabelCell(1, 5, {"p值", "p-Value"}, kCentre),
-    LabelCell(1, 6, {"F临界值", "F Critical"}, kCentre),
-    LabelCell(1, 7, {"显著性", "Significance"}, kCentre),
     LabelCell(2, 0, {"组间", "Between Groups"}, kCentre),
     ArrayCell(2, 1, "SSB", "=Sum({Counts}*({Averages}-{GrandAverage})^2)"),
     FormulaCell(2, 2, "DFB", "={LevelsCell}-1"),
@@ -208,6 +200,7 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t 
 
     WriteVarianceTests(r, at.offset(V, 0), false);
     r.Write(kAnova, at.offset(V + 12, 0));
+    WriteAnovaHeader(r, at.offset(V + 13, 0));
 
     PutText(at.offset(V + 18, 0), "水平比较", "Levels Compare", r.Language());
     at.offset(V + 18, 0).font().setBold(true);

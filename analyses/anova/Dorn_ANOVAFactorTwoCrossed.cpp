@@ -66,47 +66,7 @@ constexpr CountBox kCounts[] = {
 
 const TavoxStat::DialogRegistration<frmANOVAFactorTwoCrossed> registerFrm("frmANOVAFactorTwoCrossed");
 
-// ---- The template ----------------------------------------------------------------------
-
-// An observation row: its levels' descriptions and its transform, the absolute deviation from
-// its cell's median; all relative, so that the report's copy reads itself.
-constexpr ReportCell kObservationRow[] = {
-    FormulaCell(0, 0, "", "={~ADesc}", kCentre),
-    FormulaCell(0, 1, "", "={~BDesc}", kCentre),
-    FormulaCell(0, 3, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))"),
-};
-
 // ---- The report ------------------------------------------------------------------------
-
-constexpr ReportCell kSummary1Head[] = {
-    LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
-    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
-    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
-    LabelCell(1, 2, {"数据个数", "Count"}, kBold | kCentre),
-    LabelCell(1, 3, {"自由度", "df"}, kBold | kCentre),
-    LabelCell(1, 4, {"方差", "Variance"}, kBold | kCentre),
-    LabelCell(1, 5, {"离差平方和", "SS of Dev."}, kBold | kCentre),
-    LabelCell(1, 6, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
-    LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
-};
-constexpr ReportCell kCellRow[] = {
-    FormulaCell(0, 0, "", "={ADesc}", kCentre),
-    FormulaCell(0, 1, "", "={BDesc}", kCentre),
-    FormulaCell(0, 2, "Cnt", "=Count({Values})"),
-    FormulaCell(0, 3, "", "={~Cnt}-1"),
-    FormulaCell(0, 4, "", "=Var({Values})"),
-    FormulaCell(0, 5, "", "=DevSq({Values})"),
-    FormulaCell(0, 6, "", "=Average({Transforms})"),
-    FormulaCell(0, 7, "", "=DevSq({Transforms})"),
-};
-constexpr ReportCell kSummary1Total[] = {
-    LabelCell(0, 0, {"总计", "Total"}, kCentre),
-    FormulaCell(0, 2, "TotalCount", "=Sum({~Counts})"),
-    FormulaCell(0, 3, "TotalDf", "=Sum({~Dfs})"),
-    FormulaCell(0, 4, "", "=Sum({~Variances})"),
-    FormulaCell(0, 5, "TotalDevSq", "=Sum({~DevSqs})"),
-    FormulaCell(0, 7, "", "=Sum({~TransSS})"),
-};
 
 // A level of a factor in Summary 2: the rows whose label shows its description.
 constexpr ReportCell kFactorRowLabels[] = {
@@ -129,14 +89,6 @@ constexpr ReportCell kFactorTotal[] = {
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析（交叉的）", "ANOVA"}, kBold),
-    LabelCell(1, 0, {"方差来源", "Source of Variation"}, kCentre),
-    LabelCell(1, 1, {"平方和", "Sum of Squares"}, kCentre),
-    LabelCell(1, 2, {"自由度", "df"}, kCentre),
-    LabelCell(1, 3, {"均方", "Mean Square"}, kCentre),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}, kCentre),
-    LabelCell(1, 5, {"p值", "p-Value"}, kCentre),
-    LabelCell(1, 6, {"F临界值", "F Critical"}, kCentre),
-    LabelCell(1, 7, {"显著性", "Significance"}, kCentre),
     LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
     LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
     LabelCell(4, 0, {"交互作用", "Interaction"}, kCentre),
@@ -224,23 +176,9 @@ std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, s
     at.offset(2, 2).resize(b, 1).interior().setColorIndex(InputCellColorIndex);
     DrawTableGrid(at.offset(1, 0).resize(m + 1, 3), true, true);
 
-    PutText(at.offset(m + 3, 0), "试验数据表", "ANAVA Data Sheet", lang);
-    at.offset(m + 3, 0).font().setBold(true);
-    PutText(at.offset(m + 4, 0), "因素A", "Factor A", lang);
-    PutText(at.offset(m + 4, 1), "因素B", "Factor B", lang);
-    PutText(at.offset(m + 4, 2), "试验数据", "Testing Data", lang);
-    PutText(at.offset(m + 4, 3), "Levene检验变换", "Levene Test Transform", lang);
-    at.offset(m + 4, 0).resize(1, 4).font().setBold(true);
-    at.offset(m + 4, 0).resize(1, 4).setHorizontalAlignment(platform::xl::xlCenter);
-    r.Write(kObservationRow, at.offset(m + 5, 0), {.count = N, .bind = [&](std::int32_t n, ReportNames& row) {
-                                                     const std::int32_t g = n / rep;
-                                                     row.Cell("ADesc", at.offset(2 + g / b, 1));
-                                                     row.Cell("BDesc", at.offset(2 + g % b, 2));
-                                                     row.Cell("V", at.offset(m + 5 + n, 2));
-                                                     row.Cell("G", at.offset(m + 5 + g * rep, 2).resize(rep, 1));
-                                                   }});
-    at.offset(m + 5, 2).resize(N, 1).interior().setColorIndex(InputCellColorIndex);
-    DrawTableGrid(at.offset(m + 4, 0).resize(N + 1, 4), true, true);
+    WriteObservationRows(
+        r, at.offset(m + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, N, rep,
+        [&](std::int32_t g) { return at.offset(2 + g / b, 1); }, [&](std::int32_t g) { return at.offset(2 + g % b, 2); });
   });
 }
 
@@ -287,7 +225,6 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
     names.Cell("BGrand", at.offset(Q + 25, b + 1));
     names.Cell("FCritA", at.offset(Q + 29, 6));
     names.Cell("FCritB", at.offset(Q + 30, 6));
-    r.Place(kSummary1Total, at.offset(S1 + nab + 2, 0));
     r.Place(kAnova, at.offset(Q + 27, 0));
     const std::span<const ReportCell> error = rep > 1 ? std::span<const ReportCell>(kReplicated) : kSingle;
     r.Place(error, at.offset(Q + 27, 0));
@@ -302,15 +239,9 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
     DataRange.copy(at.offset(7, 0));
     DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
 
-    r.Write(kSummary1Head, at.offset(S1, 0));
-    r.Write(kCellRow, at.offset(S1 + 2, 0), {.count = nab, .bind = [&](std::int32_t g, ReportNames& row) {
-                                                row.Cell("ADesc", at.offset(9 + g / b, 1));
-                                                row.Cell("BDesc", at.offset(9 + g % b, 2));
-                                                row.Cell("Values", values.offset(g * rep, 0).resize(rep, 1));
-                                                row.Cell("Transforms", values.offset(g * rep, 1).resize(rep, 1));
-                                              }});
-    r.Write(kSummary1Total, at.offset(S1 + nab + 2, 0));
-    DrawTableGrid(at.offset(S1 + 1, 0).resize(nab + 2, 8), true, true);
+    WriteSummary1(
+        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + g / b, 1); },
+        [&](std::int32_t g) { return at.offset(9 + g % b, 2); }, true);
 
     WriteVarianceTests(r, at.offset(V, 0), true);
 
@@ -322,6 +253,7 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
                      [&](std::int32_t j) { return at.offset(9 + j, 2); }, values.offset(0, -1), values);
 
     r.Write(kAnova, at.offset(Q + 27, 0));
+    WriteAnovaHeader(r, at.offset(Q + 28, 0));
     r.Write(error, at.offset(Q + 27, 0));
     static constexpr std::string_view kSS[] = {"SSA", "SSB", "SSAB"}, kDF[] = {"DFA", "DFB", "DFAB"};
     r.Write(kEffect, at.offset(Q + 29, 0), {.count = rep > 1 ? 3 : 2, .bind = [&](std::int32_t k, ReportNames& row) {

@@ -70,45 +70,7 @@ constexpr CountBox kCounts[] = {
 
 const TavoxStat::DialogRegistration<frmANOVAFactorTwoNested> registerFrm("frmANOVAFactorTwoNested");
 
-// ---- The template ----------------------------------------------------------------------
-
-constexpr ReportCell kObservationRow[] = {
-    FormulaCell(0, 0, "", "={~ADesc}", kCentre),
-    FormulaCell(0, 1, "", "={~BDesc}", kCentre),
-    FormulaCell(0, 3, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))"),
-};
-
 // ---- The report ------------------------------------------------------------------------
-
-constexpr ReportCell kSummary1Head[] = {
-    LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
-    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
-    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
-    LabelCell(1, 2, {"数据个数", "Count"}, kBold | kCentre),
-    LabelCell(1, 3, {"自由度", "df"}, kBold | kCentre),
-    LabelCell(1, 4, {"方差", "Variance"}, kBold | kCentre),
-    LabelCell(1, 5, {"离差平方和", "SS of Dev."}, kBold | kCentre),
-    LabelCell(1, 6, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
-    LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
-};
-constexpr ReportCell kCellRow[] = {
-    FormulaCell(0, 0, "", "={ADesc}", kCentre),
-    FormulaCell(0, 1, "", "={BDesc}", kCentre),
-    FormulaCell(0, 2, "Cnt", "=Count({Values})"),
-    FormulaCell(0, 3, "", "={Cnt}-1"),
-    FormulaCell(0, 4, "", "=Var({Values})"),
-    FormulaCell(0, 5, "", "=DevSq({Values})"),
-    FormulaCell(0, 6, "", "=Average({Transforms})"),
-    FormulaCell(0, 7, "", "=DevSq({Transforms})"),
-};
-constexpr ReportCell kSummary1Total[] = {
-    LabelCell(0, 0, {"总计", "Total"}, kCentre),
-    FormulaCell(0, 2, "TotalCount", "=Sum({Counts})"),
-    FormulaCell(0, 3, "TotalDf", "=Sum({Dfs})"),
-    FormulaCell(0, 4, "", "=Sum({Variances})"),
-    FormulaCell(0, 5, "TotalDevSq", "=Sum({DevSqs})"),
-    FormulaCell(0, 7, "", "=Sum({TransSS})"),
-};
 
 // A table of Summary 2: a level a column over its observations {D}, the Total over all.
 constexpr ReportCell kSummary2Labels[] = {
@@ -134,14 +96,6 @@ constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
     LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
     ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
-    LabelCell(1, 0, {"方差来源", "Source of Variation"}, kCentre),
-    LabelCell(1, 1, {"平方和", "Sum of Squares"}, kCentre),
-    LabelCell(1, 2, {"自由度", "df"}, kCentre),
-    LabelCell(1, 3, {"均方", "Mean Square"}, kCentre),
-    LabelCell(1, 4, {"F统计量", "F Statistic"}, kCentre),
-    LabelCell(1, 5, {"p值", "p-Value"}, kCentre),
-    LabelCell(1, 6, {"F临界值", "F Critical"}, kCentre),
-    LabelCell(1, 7, {"显著性", "Significance"}, kCentre),
     LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
     LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
     LabelCell(4, 0, {"组内", "Within"}, kCentre),
@@ -229,23 +183,9 @@ std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, st
     }
     DrawTableGrid(at.offset(1, 0).resize(ab + 1, 4), true, true);
 
-    PutText(at.offset(ab + 3, 0), "试验数据表", "Testing Data", lang);
-    at.offset(ab + 3, 0).font().setBold(true);
-    PutText(at.offset(ab + 4, 0), "因素A", "Factor A", lang);
-    PutText(at.offset(ab + 4, 1), "因素B", "Factor B", lang);
-    PutText(at.offset(ab + 4, 2), "试验数据", "Testing Data", lang);
-    PutText(at.offset(ab + 4, 3), "Levene检验变换", "Levene Test Transform", lang);
-    at.offset(ab + 4, 0).resize(1, 4).font().setBold(true);
-    at.offset(ab + 4, 0).resize(1, 4).setHorizontalAlignment(platform::xl::xlCenter);
-    r.Write(kObservationRow, at.offset(ab + 5, 0), {.count = N, .bind = [&](std::int32_t n, ReportNames& row) {
-                                                      const std::int32_t g = n / rep;
-                                                      row.Cell("ADesc", at.offset(2 + b * (g / b), 1));
-                                                      row.Cell("BDesc", at.offset(2 + g, 3));
-                                                      row.Cell("V", at.offset(ab + 5 + n, 2));
-                                                      row.Cell("G", at.offset(ab + 5 + g * rep, 2).resize(rep, 1));
-                                                    }});
-    at.offset(ab + 5, 2).resize(N, 1).interior().setColorIndex(InputCellColorIndex);
-    DrawTableGrid(at.offset(ab + 4, 0).resize(N + 1, 4), true, true);
+    WriteObservationRows(
+        r, at.offset(ab + 3, 0), {"试验数据表", "Testing Data"}, N, rep,
+        [&](std::int32_t g) { return at.offset(2 + b * (g / b), 1); }, [&](std::int32_t g) { return at.offset(2 + g, 3); });
   });
 }
 
@@ -283,7 +223,6 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     names.Cell("BCounts", at.offset(S + 8, 1).resize(1, nab));
     names.Cell("BSums", at.offset(S + 9, 1).resize(1, nab));
     names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
-    r.Place(kSummary1Total, at.offset(S1 + nab + 2, 0));
     r.Place(kAnova, at.offset(S + 13, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
@@ -296,15 +235,9 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     DataRange.copy(at.offset(7, 0));
     DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
 
-    r.Write(kSummary1Head, at.offset(S1, 0));
-    r.Write(kCellRow, at.offset(S1 + 2, 0), {.count = nab, .bind = [&](std::int32_t g, ReportNames& row) {
-                                                row.Cell("ADesc", at.offset(9 + b * (g / b), 1));
-                                                row.Cell("BDesc", at.offset(9 + g, 3));
-                                                row.Cell("Values", values.offset(g * rep, 0).resize(rep, 1));
-                                                row.Cell("Transforms", values.offset(g * rep, 1).resize(rep, 1));
-                                              }});
-    r.Write(kSummary1Total, at.offset(S1 + nab + 2, 0));
-    DrawTableGrid(at.offset(S1 + 1, 0).resize(nab + 2, 8), true, true);
+    WriteSummary1(
+        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + b * (g / b), 1); },
+        [&](std::int32_t g) { return at.offset(9 + g, 3); }, false);
 
     WriteVarianceTests(r, at.offset(V, 0), true);
 
@@ -318,6 +251,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
         [&](std::int32_t g) { return values.offset(rep * g, 0).resize(rep, 1); });
 
     r.Write(kAnova, at.offset(S + 13, 0));
+    WriteAnovaHeader(r, at.offset(S + 14, 0));
     r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")
                                              : ByLang<std::string>(r.Language(), "1、固定的", "1. Fixed"));
     r.Finish();

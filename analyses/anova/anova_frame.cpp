@@ -81,6 +81,71 @@ constexpr ReportCell kVarianceTests[] = {
     GridFrame(8, 0, 3, 2),
 };
 
+constexpr ReportCell kAnovaHeader[] = {
+    LabelCell(0, 0, {"方差来源", "Source of Variation"}, kCentre),
+    LabelCell(0, 1, {"平方和", "Sum of Squares"}, kCentre),
+    LabelCell(0, 2, {"自由度", "df"}, kCentre),
+    LabelCell(0, 3, {"均方", "Mean Square"}, kCentre),
+    LabelCell(0, 4, {"F统计量", "F Statistic"}, kCentre),
+    LabelCell(0, 5, {"p值", "p-Value"}, kCentre),
+    LabelCell(0, 6, {"F临界值", "F Critical"}, kCentre),
+    LabelCell(0, 7, {"显著性", "Significance"}, kCentre),
+};
+
+constexpr ReportCell kSummary1Head[] = {
+    LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
+    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(1, 2, {"数据个数", "Count"}, kBold | kCentre),
+    LabelCell(1, 3, {"自由度", "df"}, kBold | kCentre),
+    LabelCell(1, 4, {"方差", "Variance"}, kBold | kCentre),
+    LabelCell(1, 5, {"离差平方和", "SS of Dev."}, kBold | kCentre),
+    LabelCell(1, 6, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
+    LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
+};
+// A cell's row, with its df over its count; the crossed report's relative, the nested one's
+// absolute.
+constexpr ReportCell kCellRowRelative[] = {
+    FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
+    FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={~Cnt}-1"),
+    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
+};
+constexpr ReportCell kCellRowAbsolute[] = {
+    FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
+    FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={Cnt}-1"),
+    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
+};
+constexpr ReportCell kSummary1TotalRelative[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(0, 2, "TotalCount", "=Sum({~Counts})"),
+    FormulaCell(0, 3, "TotalDf", "=Sum({~Dfs})"),
+    FormulaCell(0, 4, "", "=Sum({~Variances})"),
+    FormulaCell(0, 5, "TotalDevSq", "=Sum({~DevSqs})"),
+    FormulaCell(0, 7, "", "=Sum({~TransSS})"),
+};
+constexpr ReportCell kSummary1TotalAbsolute[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(0, 2, "TotalCount", "=Sum({Counts})"),
+    FormulaCell(0, 3, "TotalDf", "=Sum({Dfs})"),
+    FormulaCell(0, 4, "", "=Sum({Variances})"),
+    FormulaCell(0, 5, "TotalDevSq", "=Sum({DevSqs})"),
+    FormulaCell(0, 7, "", "=Sum({TransSS})"),
+};
+
+constexpr ReportCell kDataSheetHeads[] = {
+    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(1, 2, {"试验数据", "Testing Data"}, kBold | kCentre),
+    LabelCell(1, 3, {"Levene检验变换", "Levene Test Transform"}, kBold | kCentre),
+};
+constexpr ReportCell kObservationRow[] = {
+    FormulaCell(0, 0, "", "={~ADesc}", kCentre),
+    FormulaCell(0, 1, "", "={~BDesc}", kCentre),
+    FormulaCell(0, 3, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))"),
+};
+
 constexpr ReportCell kComparisonHead[] = {
     LabelCell(0, 1, "d", kBold | kCentre),
     LabelCell(0, 2, {"d临界值", "d Critical"}, kBold | kCentre),
@@ -275,6 +340,41 @@ void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
   else
     r.Write(kBartlettOne, at);
   r.Write(kVarianceTests, at);
+}
+
+void WriteAnovaHeader(Report& r, const Range& at) { r.Write(kAnovaHeader, at); }
+
+void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
+                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
+                   bool relative) {
+  r.Write(kSummary1Head, at);
+  r.Write(relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
+          {.count = cells, .bind = [&](std::int32_t g, ReportNames& row) {
+             row.Cell("ADesc", aDesc(g));
+             row.Cell("BDesc", bDesc(g));
+             row.Cell("Values", values.offset(g * rep, 0).resize(rep, 1));
+             row.Cell("Transforms", values.offset(g * rep, 1).resize(rep, 1));
+           }});
+  r.Write(relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
+          at.offset(cells + 2, 0));
+  DrawTableGrid(at.offset(1, 0).resize(cells + 2, 8), true, true);
+}
+
+void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
+                          const std::function<Range(std::int32_t)>& aDesc,
+                          const std::function<Range(std::int32_t)>& bDesc) {
+  PutText(at, std::string(title.zh), std::string(title.en), r.Language());
+  at.font().setBold(true);
+  r.Write(kDataSheetHeads, at);
+  r.Write(kObservationRow, at.offset(2, 0), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
+                                               const std::int32_t g = n / rep;
+                                               row.Cell("ADesc", aDesc(g));
+                                               row.Cell("BDesc", bDesc(g));
+                                               row.Cell("V", at.offset(2 + n, 2));
+                                               row.Cell("G", at.offset(2 + g * rep, 2).resize(rep, 1));
+                                             }});
+  at.offset(2, 2).resize(count, 1).interior().setColorIndex(InputCellColorIndex);
+  DrawTableGrid(at.offset(1, 0).resize(count + 1, 4), true, true);
 }
 
 Range Nth(const Range& line, std::int64_t k) {

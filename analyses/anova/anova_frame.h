@@ -115,6 +115,26 @@ void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const P
 // groups' transform means. Takes rows 0 to 10 from `at`.
 void WriteVarianceTests(Report& r, const Range& at, bool dfColumn);
 
+// The header row of an ANOVA table at `at`: "Source of Variation" to "Significance", centred.
+void WriteAnovaHeader(Report& r, const Range& at);
+
+// Summary 1 of a two-factor report, its title at `at`: a row per A-B cell g (from 0) with its
+// levels' descriptions `aDesc(g)` and `bDesc(g)` and the statistics of its `rep` observations
+// from `values` (its transforms in the column right of them), then the Total row naming
+// "TotalCount", "TotalDf" and "TotalDevSq". The crossed report writes the df and totals with
+// relative references, the nested one with absolute ones.
+void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
+                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
+                   bool relative);
+
+// The data sheet of a two-factor template from `at` (its title row): the title, the column
+// heads, and one row per observation n (from 0) with its levels' descriptions `aDesc(g)` and
+// `bDesc(g)` of its cell g = n / rep, the cyan observation cell and its Levene transform, the
+// absolute deviation from its cell's median; all relative, so that a copy reads itself.
+void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
+                          const std::function<Range(std::int32_t)>& aDesc,
+                          const std::function<Range(std::int32_t)>& bDesc);
+
 // Scheffé's comparisons of the s levels of one factor, header row at `at`: each pair's
 // difference d of means, its critical difference by Scheffé's criterion and the mark. Mean(i)
 // and Count(i) are cells of `means` and `counts` (one row or one column); `errorMs`,

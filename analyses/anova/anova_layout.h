@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/dialog_layout.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_ANOVA::layout {
@@ -18,18 +19,7 @@ using platform::forms::ControlSpec;
 inline constexpr int kWidth = 4200;
 inline constexpr int kStep = 360;
 
-template <std::size_t N, std::size_t... M>
-constexpr auto Join(const std::array<ControlSpec, N>& first, const std::array<ControlSpec, M>&... rest) {
-  std::array<ControlSpec, (N + ... + M)> all{};
-  std::size_t i = 0;
-  for (const ControlSpec& c : first) all[i++] = c;
-  ((
-       [&] {
-         for (const ControlSpec& c : rest) all[i++] = c;
-       }()),
-   ...);
-  return all;
-}
+using Dorn_Func::Join;
 
 // A group heading with its line, at `top`.
 constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string_view caption, std::string_view tag,
