@@ -60,12 +60,15 @@ constexpr std::array<ControlSpec, 1> DesignButton(int top) {
             .top = top, .width = 960, .height = 360}}};
 }
 
-// The output group from `top`: 4 rows.
-constexpr auto Output(int top) {
-  return Join(Heading("Label87", "Output options", "输出选项", "Line2", top),
-              Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", top + kStep),
+// The output group's boxes under its heading at `top`: 3 rows.
+constexpr auto OutputBoxes(int top) {
+  return Join(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", top + kStep),
               RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange", top + 2 * kStep),
               Check("chkIncludeFormula", "Include formula", "包含公式", top + 3 * kStep));
+}
+// The output group with its heading from `top`: 4 rows.
+constexpr auto Output(int top) {
+  return Join(Heading("Label87", "Output options", "输出选项", "Line2", top), OutputBoxes(top));
 }
 
 // Help, Example, OK and Cancel under a line, at `top`.

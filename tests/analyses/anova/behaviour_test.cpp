@@ -2,6 +2,8 @@
 // live cells of the reports: the significance level, the fixed-or-random list cell, the frozen
 // report, and the reports in Chinese.
 
+#include <algorithm>
+
 #include "anova_fixture.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/constants.h"
@@ -89,6 +91,37 @@ TEST_F(Behaviour, DesignAndOkApplyTheBoundsAndOkTheShape) {
   EXPECT_EQ(lastMessage(), "Data range is error! (Rows=14, Columns=5)");
   auto crossedShape = ok<frmANOVAFactorTwoCrossed>("$A$1:$E$26", {});
   EXPECT_EQ(lastMessage(), "Data range is error! (Rows=26, Columns=4)");
+}
+
+// The one-factor dialog's tab order: each group's heading is followed by a button.
+TEST_F(Behaviour, OneFactorTabOrder) {
+  auto form = platform::forms::Form::create<frmANOVAFactorOne>();
+  std::vector<std::string> order;
+  std::vector<std::pair<int, std::string>> byTab;
+  for (auto& c : form->controls())
+    if (c.kind() != platform::forms::ControlKind::Line) byTab.emplace_back(c.tabIndex(), c.name());
+  std::sort(byTab.begin(), byTab.end());
+  for (const auto& [tab, name] : byTab) order.push_back(name);
+  const std::vector<std::string> expected = {
+      "Label86", "cmdCancel", "Label101", "txtA", "Label102", "txtR", "lblTargetRangeDesign", "txtTargetRangeDesign",
+      "cmdTargetRangeDesign", "cmdDesign", "Label103", "cmdOK", "lblDataRange", "txtDataRange", "cmdDataRange",
+      "Label97", "txtLevel", "Label87", "cmdSample", "chkOutputToNewSheet", "lblTargetRange", "txtTargetRange",
+      "cmdTargetRange", "chkIncludeFormula", "cmdHelp"};
+  EXPECT_EQ(order, expected);
+}
+
+// A template or report that would run off the sheet is refused before anything is written.
+TEST_F(Behaviour, WhatDoesNotFitTheSheetIsRefused) {
+  auto form = click<frmANOVAFactorOne>({{"txtTargetRangeDesign", "$A$1048570"}}, "cmdDesign");
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
+  EXPECT_TRUE(data->range("A1048570").value().isEmpty());
+  crossed();
+  auto report = ok<frmANOVAFactorTwoCrossed>("$A$1:$D$15", {{"txtA", "2"}, {"txtB", "2"}, {"txtR", "2"},
+                                                            {"txtTargetRange", "$A$1048540"}},
+                                             false);
+  EXPECT_TRUE(report->isLoaded());
+  EXPECT_EQ(lastMessage(), "The report does not fit on the sheet!");
 }
 
 // Every refusal writes nothing (no new sheet, the target untouched) and leaves calculation
