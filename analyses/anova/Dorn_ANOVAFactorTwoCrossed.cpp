@@ -176,9 +176,9 @@ std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, s
     at.offset(2, 2).resize(b, 1).interior().setColorIndex(InputCellColorIndex);
     DrawTableGrid(at.offset(1, 0).resize(m + 1, 3), true, true);
 
-    WriteObservationRows(
-        r, at.offset(m + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, N, rep,
-        [&](std::int32_t g) { return at.offset(2 + g / b, 1); }, [&](std::int32_t g) { return at.offset(2 + g % b, 2); });
+    const FactorColumn factors[] = {{{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + g / b, 1); }},
+                                    {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g % b, 2); }}};
+    WriteObservationRows(r, at.offset(m + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, N, rep, factors);
   });
 }
 

@@ -183,9 +183,10 @@ std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, st
     }
     DrawTableGrid(at.offset(1, 0).resize(ab + 1, 4), true, true);
 
-    WriteObservationRows(
-        r, at.offset(ab + 3, 0), {"试验数据表", "Testing Data"}, N, rep,
-        [&](std::int32_t g) { return at.offset(2 + b * (g / b), 1); }, [&](std::int32_t g) { return at.offset(2 + g, 3); });
+    const FactorColumn factors[] = {
+        {{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + b * (g / b), 1); }},
+        {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g, 3); }}};
+    WriteObservationRows(r, at.offset(ab + 3, 0), {"试验数据表", "Testing Data"}, N, rep, factors);
   });
 }
 

@@ -135,16 +135,11 @@ constexpr ReportCell kSummary1TotalAbsolute[] = {
 };
 
 constexpr ReportCell kDataSheetHeads[] = {
-    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
-    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
-    LabelCell(1, 2, {"试验数据", "Testing Data"}, kBold | kCentre),
-    LabelCell(1, 3, {"Levene检验变换", "Levene Test Transform"}, kBold | kCentre),
+    LabelCell(0, 0, {"试验数据", "Testing Data"}, kBold | kCentre),
+    LabelCell(0, 1, {"Levene检验变换", "Levene Test Transform"}, kBold | kCentre),
 };
-constexpr ReportCell kObservationRow[] = {
-    FormulaCell(0, 0, "", "={~ADesc}", kCentre),
-    FormulaCell(0, 1, "", "={~BDesc}", kCentre),
-    FormulaCell(0, 3, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))"),
-};
+constexpr ReportCell kLevelLabel[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
+constexpr ReportCell kTransform[] = {FormulaCell(0, 0, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))")};
 
 constexpr ReportCell kComparisonHead[] = {
     LabelCell(0, 1, "d", kBold | kCentre),
@@ -361,20 +356,26 @@ void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t 
 }
 
 void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          const std::function<Range(std::int32_t)>& aDesc,
-                          const std::function<Range(std::int32_t)>& bDesc) {
-  PutText(at, std::string(title.zh), std::string(title.en), r.Language());
+                          std::span<const FactorColumn> factors) {
+  const std::int32_t lang = r.Language(), k = static_cast<std::int32_t>(factors.size());
+  PutText(at, std::string(title.zh), std::string(title.en), lang);
   at.font().setBold(true);
-  r.Write(kDataSheetHeads, at);
-  r.Write(kObservationRow, at.offset(2, 0), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
-                                               const std::int32_t g = n / rep;
-                                               row.Cell("ADesc", aDesc(g));
-                                               row.Cell("BDesc", bDesc(g));
-                                               row.Cell("V", at.offset(2 + n, 2));
-                                               row.Cell("G", at.offset(2 + g * rep, 2).resize(rep, 1));
-                                             }});
-  at.offset(2, 2).resize(count, 1).interior().setColorIndex(InputCellColorIndex);
-  DrawTableGrid(at.offset(1, 0).resize(count + 1, 4), true, true);
+  for (std::int32_t f = 0; f < k; ++f) {
+    const FactorColumn& factor = factors[f];
+    PutText(at.offset(1, f), std::string(factor.head.zh), std::string(factor.head.en), lang);
+    r.Write(kLevelLabel, at.offset(2, f),
+            {.count = count, .bind = [&](std::int32_t n, ReportNames& row) { row.Cell("Desc", factor.desc(n / rep)); }});
+  }
+  at.offset(1, 0).resize(1, k).font().setBold(true);
+  at.offset(1, 0).resize(1, k).setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kDataSheetHeads, at.offset(1, k));
+  const Range observations = at.offset(2, k).resize(count, 1);
+  r.Write(kTransform, at.offset(2, k + 1), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
+                                              row.Cell("V", observations.offset(n, 0).resize(1, 1));
+                                              row.Cell("G", observations.offset(n / rep * rep, 0).resize(rep, 1));
+                                            }});
+  observations.interior().setColorIndex(InputCellColorIndex);
+  DrawTableGrid(at.offset(1, 0).resize(count + 1, k + 2), true, true);
 }
 
 Range Nth(const Range& line, std::int64_t k) {

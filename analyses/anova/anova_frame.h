@@ -127,13 +127,19 @@ void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t 
                    const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
                    bool relative);
 
-// The data sheet of a two-factor template from `at` (its title row): the title, the column
-// heads, and one row per observation n (from 0) with its levels' descriptions `aDesc(g)` and
-// `bDesc(g)` of its cell g = n / rep, the cyan observation cell and its Levene transform, the
+// A factor's column of a template's data sheet: its head and, for cell g (from 0), the cell
+// holding its level's description.
+struct FactorColumn {
+  Bilingual head;
+  std::function<Range(std::int32_t g)> desc;
+};
+
+// The data sheet of a template from `at` (its title row): the title, the column heads, and one
+// row per observation n (from 0): a column per factor showing the description of its level in
+// the observation's cell g = n / rep, the cyan observation cell and its Levene transform, the
 // absolute deviation from its cell's median; all relative, so that a copy reads itself.
 void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          const std::function<Range(std::int32_t)>& aDesc,
-                          const std::function<Range(std::int32_t)>& bDesc);
+                          std::span<const FactorColumn> factors);
 
 // Scheffé's comparisons of the s levels of one factor, header row at `at`: each pair's
 // difference d of means, its critical difference by Scheffé's criterion and the mark. Mean(i)
