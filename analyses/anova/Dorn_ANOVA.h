@@ -31,6 +31,13 @@ std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, s
 std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
                                    std::int32_t Replicates);
 
+// The three-factor templates: B and C crossed with A, or B nested in A and C in B (each level
+// of B has c levels of C of its own).
+std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
+                                            std::int32_t LevelsC, std::int32_t RepeatTimes);
+std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
+                                           std::int32_t LevelsC, std::int32_t RepeatTimes);
+
 // The reports over a filled template; true when the report was written.
 bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t Levels, std::int32_t Trials);
 bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
