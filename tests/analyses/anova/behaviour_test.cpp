@@ -3,6 +3,8 @@
 // report, and the reports in Chinese.
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "anova_fixture.h"
 #include "core/Dorn_Func.h"
@@ -85,6 +87,11 @@ TEST_F(Behaviour, DesignAndOkApplyTheBoundsAndOkTheShape) {
   EXPECT_TRUE(data->range("A1").value().isEmpty());
 
   design<frmANOVAFactorOne>({});  // the defaults: L = 5, T = 4
+  // Design saved the entries: "Read previous enter" brings the template back as the data range.
+  std::ifstream saved(folder / "FormSetting.ini");
+  const std::string entries((std::istreambuf_iterator<char>(saved)), {});
+  EXPECT_NE(entries.find("txtDataRange=$A$1:$E$14"), std::string::npos) << entries;
+  EXPECT_NE(entries.find("txtTargetRange=$G$1"), std::string::npos) << entries;
   EXPECT_EQ(data->range("A14").interior().colorIndex(), 34);
   auto shaped = ok<frmANOVAFactorOne>("$A$1:$E$13", {});
   EXPECT_TRUE(shaped->isLoaded());
