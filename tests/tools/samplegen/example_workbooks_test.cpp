@@ -72,8 +72,11 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
-                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx", "RegLinear.xlsx", "RegCurve.xlsx",
-                         "RegMulti.xlsx", "RegBestSubset.xlsx", "RegStepwise.xlsx"}));
+                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
+                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
+                         "SPCBoxCoxTran.xlsx",
+                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
+                         "RegBestSubset.xlsx", "RegStepwise.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
