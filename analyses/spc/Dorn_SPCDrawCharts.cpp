@@ -26,8 +26,7 @@ namespace xl = platform::xl;
 
 constexpr SeriesLook kSpecLine{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kTwoSigmaLine{.lineColorIndex = 8, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kOneSigmaLine{
-    .lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kOneSigmaLine{.lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
 
 constexpr SeriesSpec kUclSeries{{"控制上限", "UCL"}, "={UCLLine}", "={XLine}", kLimitLine};
 constexpr SeriesSpec kClSeries{{"中心线", "CL"}, "={CLLine}", "={XLine}", kCentreLine};
@@ -79,20 +78,6 @@ bool Shows(Report& r, std::string_view name) {
   return !(v.isEmpty() || (v.isText() && v.asText().empty()));
 }
 
-// The red letters of the special causes, above their points.
-void LabelSpecialCauses(ch::Series& s, std::int32_t lang) {
-  s.HasDataLabels(true);
-  ch::DataLabels& labels = s.DataLabels();
-  labels.ShowCategoryName(true);
-  labels.ShowValue(false);
-  labels.Position(ch::xlLabelPositionAbove);
-  labels.AutoScaleFont(false);
-  labels.Font().ColorIndex(3);
-  labels.Font().Bold(true);
-  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
-  labels.Font().Size(ByLang(lang, 9.0, 8.0));
-}
-
 // A histogram of the σ zones a third as wide as its chart, taking the chart's place; the
 // chart moves right by that width, and the two become one group.
 void DrawZoneHistogram(Report& r, const std::string& name, std::span<const SeriesSpec> series,
@@ -118,7 +103,7 @@ ch::Chart& DrawControlChart(Report& r, const std::string& name, std::string_view
   ch::Axis& value = chart.Axes(ch::xlValue, ch::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Caption(std::string(valueTitle));
-  LabelSpecialCauses(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
   return chart;
 }
 
