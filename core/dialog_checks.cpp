@@ -17,11 +17,13 @@
 
 namespace Dorn_Func {
 
-double NumericReading(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+double NumericReading(std::string_view typed) {
+  // Val reads past blanks, tabs and line feeds wherever they stand: "9 5" reads 95.
+  std::string text;
+  for (char c : typed)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') text += c;
   std::string digits;
-  std::size_t j = i;
+  std::size_t j = 0;
   if (j < text.size() && (text[j] == '+' || text[j] == '-')) digits += text[j++];
   bool any = false;
   while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;

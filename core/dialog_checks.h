@@ -15,8 +15,8 @@
 namespace Dorn_Func {
 
 // The numeric reading of a typed text as the host's Val reads it: the longest leading
-// decimal number ("." as the point, leading blanks skipped), 0 when the text does not
-// begin with one.
+// decimal number ("." as the point, blanks, tabs and line feeds skipped wherever they
+// stand), 0 when the text does not begin with one.
 double NumericReading(std::string_view text);
 
 // The value of a text that is a number as a whole (blanks around allowed); none for an

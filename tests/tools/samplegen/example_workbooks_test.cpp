@@ -72,7 +72,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
-                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx", "MSAAttribute.xlsx"}));
+                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
+                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx", "MSAAttribute.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -746,9 +746,76 @@ constexpr Description kDescriptions[] = {
     {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。"},
     {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。"},
     {"frmRegLinear", "Fits a straight line, with its ANOVA, intervals, residuals and Durbin-Watson statistic.",
-     "拟合直线，给出方差分析、区间估计、残差和Durbin-Watson统计量。"},
-    {"frmRegCurve", "Fits one of seven curve families to one X and one Y.", "对一个X和一个Y拟合七种曲线之一。"},
-    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。"},
+     "拟合直线，给出方差分析、区间估计、残差和Durbin-Watson统计量。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Y and X must hold the same number of "
+     "values, at least 2. The data block copies Y and X and gives every observation its predicted value (Trend), "
+     "residual and the lower and upper limits of its prediction interval at the interval level. To the right stand "
+     "the significance level of the tests (the cyan cell labelled \"Confidence Level for R\" holds 0.05 for 95 %), "
+     "the counts and means of X and Y, the regression statistics (sums of squares, R, R square, adjusted R square, "
+     "standard error, intercept, slope and the equation), the t test of the correlation coefficient, the analysis "
+     "of variance with its F test, the t test and confidence interval of the slope, and the Durbin-Watson test: the "
+     "statistic, the lower and upper bounds of the coefficient database (5 % points, for 15 to 200 observations; "
+     "fewer give \"Null\" and the result \"None\", more read the row of 200) and the verdict. A test is "
+     "\"Significant\" when its p value is below the level. Last comes the interval calculator: type an X into the "
+     "green cell for the estimated Y with the confidence interval of the mean and the prediction interval of one "
+     "response, at the level of its own cyan cell. Below the data stand the charts \"TavoxStat_XYScatterPlot\" "
+     "(with the linear trendline, its equation and R²), \"TavoxStat_ResidualChart\" and "
+     "\"TavoxStat_PredictionChart\". Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。Y和X的数据个数必须相同，至少2个。数据块复制Y和X，并给出每个观测的预测值（Trend）、"
+     "残差以及在区间估计置信水平下预测区间的下限和上限。右侧依次是检验的显著性水平（标为“回归系数置信水平”的青色单元格，95%时为0.05）、"
+     "X和Y的个数与均值、回归统计量（平方和、R、R平方、调整了的R平方、标准误差、截距、斜率和回归方程）、回归系数的t检验、"
+     "方差分析及其F检验、斜率的t检验和置信区间，以及杜宾-沃森检验：统计量、取自系数数据库的下临界值和上临界值（5%显著性水平，"
+     "适用于15至200个观测；少于15个时为“Null”，结果为“无”；多于200个时按200查表）和结论。p值小于显著性水平时检验为“显著”。"
+     "最后是区间估计：在绿色单元格中输入X，得到Y的估计值、均值的置信区间和单个响应的预测区间，其置信水平取自另一个青色单元格。"
+     "数据下方绘制图表“TavoxStat_XYScatterPlot”（带线性趋势线、方程和R²）、“TavoxStat_ResidualChart”和“TavoxStat_PredictionChart”。"
+     "未勾选“包含公式”时，报告转换为数值。"},
+    {"frmRegCurve", "Fits one of seven curve families to one X and one Y.", "对一个X和一个Y拟合七种曲线之一。",
+     "Choose the family: logarithm Y = a + b·ln X, power function Y = a·X^b, exponential 1 Y = a·e^(bX), "
+     "exponential 2 Y = a·e^(b/X), exponential 3 Y = a·b^X, double curve 1/Y = a + b/X or S-curve "
+     "1/Y = a + b·e^(-X). The report starts at the target cell, or at cell A1 of a new sheet; Y and X must hold the "
+     "same number of values, at least 2. The data block adds the transformed columns Y' and X' that make the curve a "
+     "straight line, the curve's predicted value, the residual and the prediction limits. The LinEst output fits "
+     "that line; its intercept and slope give a and b and the equation. The sums of squares, the correlation index, "
+     "the residual standard error and the tests of the correlation index and of the regression measure the curve in "
+     "the units of Y; the slope's t test and interval belong to the straight line. The Durbin-Watson bounds are 5 % "
+     "points of the coefficient database, as in the linear report. The prediction limits of every row and of the "
+     "calculator are the prediction minus and plus one half width, t·s·√(1 + 1/n), the same for every X. Values the "
+     "family cannot transform (zero or negative under a logarithm, zero under 1/x) show as error values. The charts "
+     "are \"TavoxStat_ScatterChart\" (with the trendline of the logarithm, power and exponential 1 families), "
+     "\"TavoxStat_Residuals\" and \"TavoxStat_YPredictInterval\".",
+     "选择曲线类型：对数Y = a + b·lnX、幂函数Y = a·X^b、指数1 Y = a·e^(bX)、指数2 Y = a·e^(b/X)、指数3 Y = a·b^X、"
+     "双曲线1/Y = a + b/X或S型曲线1/Y = a + b·e^(-X)。报告从目标单元格开始，或从新工作表的A1开始；Y和X的数据个数必须相同，至少2个。"
+     "数据块增加使曲线变为直线的变换列Y'和X'，以及曲线的预测值、残差和预测区间。LinEst函数的输出拟合这条直线，其截距和斜率给出a、b和回归方程。"
+     "平方和、相关指数、剩余标准误差以及相关指数和回归的检验按Y的原单位衡量曲线；斜率的t检验和置信区间属于直线。杜宾-沃森临界值与一元线性回归相同，"
+     "为系数数据库中5%显著性水平的值。每行和区间估计的预测区间都是预测值减、加同一个半宽t·s·√(1 + 1/n)，对每个X都相同。"
+     "曲线无法变换的数值（取对数时为零或负数，取倒数时为零）显示为错误值。图表为“TavoxStat_ScatterChart”（对数、幂函数和指数1曲线带趋势线）、"
+     "“TavoxStat_Residuals”和“TavoxStat_YPredictInterval”。"},
+    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。",
+     "The X range holds two or more variables side by side (one a row when grouped by row) with as many observations "
+     "as Y, at least 2. The report starts at the target cell, or at cell A1 of a new sheet. The data block holds the "
+     "design matrix (a column of ones and the X variables X1 to Xk), Y, each observation's predicted value, residual "
+     "and prediction limits at the interval level. To the right stand the significance level of the tests (the cyan "
+     "cell labelled \"Confidence Level for R\" holds 0.05 for 95 %) and k, the counts and means, the LinEst output "
+     "(a row a coefficient, Xk first), the centred sums of squares and cross-products, the k models with one X left "
+     "out, the regression statistics and equation, the analysis of variance, the t test and confidence interval of "
+     "every coefficient, the standardised coefficients (the one of largest magnitude in bold blue italics), the "
+     "partial F test of every X (its partial sum of squares t²·MSE) with the coefficients of partial determination, "
+     "and the Durbin-Watson test, whose bounds are 5 % points of the coefficient database for up to 10 X variables "
+     "and 15 to 200 observations (otherwise \"Null\" and the result \"None\"). Last comes the interval calculator: "
+     "type X values into its green cells (at first those of the first observation) for the estimated Y with the "
+     "confidence interval of the mean and the prediction interval of one response. Below the data stand "
+     "\"TavoxStat_DataPredicted\", \"TavoxStat_ResidualPredicted\", \"TavoxStat_ResidualTime\" and one "
+     "\"TavoxStat_ResidualX\" chart per X variable. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "X范围并排包含两个或更多自变量（逐行分组时每行一个），观测个数与Y相同，至少2个。报告从目标单元格开始，或从新工作表的A1开始。"
+     "数据块包含设计矩阵（一列1和自变量X1至Xk）、Y以及每个观测的预测值、残差和区间估计置信水平下的预测区间。右侧依次是检验的显著性水平"
+     "（标为“回归系数置信水平”的青色单元格，95%时为0.05）和k、数据个数与均值、LinEst函数的输出（每个系数一行，Xk在前）、中心化的平方和"
+     "与交叉乘积和矩阵、忽略某一自变量后的k个模型、回归统计量和回归方程、方差分析、每个系数的t检验和置信区间、标准回归系数（绝对值最大者"
+     "以蓝色粗斜体标出）、每个自变量的偏F检验（偏回归平方和为t²·MSE）和偏判定系数，以及杜宾-沃森检验，其临界值为系数数据库中5%显著性"
+     "水平的值，适用于至多10个自变量和15至200个观测（否则为“Null”，结果为“无”）。最后是区间估计：在绿色单元格中输入自变量的值（最初为"
+     "第一个观测的值），得到Y的估计值、均值的置信区间和单个响应的预测区间。数据下方绘制“TavoxStat_DataPredicted”、"
+     "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
+     "报告转换为数值。"},
     {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
     {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。"},
     {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},

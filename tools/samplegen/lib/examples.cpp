@@ -1308,6 +1308,111 @@ constexpr const char* kNestedChinese[] = {
     "控制限，表格下方是五个图表。",
 };
 
+// A load cell calibrated against reference loads of 10 to 200 kN in steps of 10, its readings
+// to 0.01 kN (R's rnorm, seed 20261227: reading = 0.12 + 0.9985 load + noise of sigma 0.35).
+constexpr double kLoadCellReading[] = {10.24,  20.07,  30.17,  40.17,  50.39,  59.85,  70.14,
+                                       80.11,  89.67,  100.44, 110.02, 120.09, 130.15, 140.42,
+                                       150.24, 159.73, 169.80, 179.31, 189.63, 199.74};
+constexpr double kReferenceLoad[] = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                     110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+constexpr ExampleColumn kLoadCell[] = {
+    {"Reading (kN)", "读数(kN)", kLoadCellReading},
+    {"Reference load (kN)", "标准载荷(kN)", kReferenceLoad},
+};
+constexpr const char* kRegLinearEnglish[] = {
+    "Calibration of a load cell: its readings in kN against 20 reference loads from 10 to 200 kN.",
+    "1. Select the data with its labels, A1:B21; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Linear Regression Analysis.",
+    "3. Keep \"First cell in data range contains label\" ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data block with predicted values, residuals and prediction "
+    "limits, the regression statistics and equation, the tests of the correlation, of the regression and of the "
+    "slope, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. With \"Include formula\" ticked, type a reference load into the green cell \"Please input X Value\" to read "
+    "the expected reading with its confidence and prediction intervals.",
+};
+constexpr const char* kRegLinearChinese[] = {
+    "称重传感器的校准：20个标准载荷（10至200 kN）下的读数，单位kN。",
+    "1. 选中含标志的数据A1:B21；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含预测值、残差和预测区间的数据块，回归统计量和回归方程，相关系数、回归和斜率的检验，"
+    "杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 勾选“包含公式”时，在绿色单元格“请输入X的值”中输入标准载荷，即可读出预期读数及其置信区间和预测区间。",
+};
+
+// Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
+// T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
+constexpr double kToolLife[] = {285.3, 232.9, 206.6, 159, 131.7, 113.8, 88.3, 79.3, 67.4, 53.8, 46, 34};
+constexpr double kCuttingSpeed[] = {80, 90, 100, 110, 120, 135, 150, 165, 180, 200, 220, 240};
+constexpr ExampleColumn kToolWear[] = {
+    {"Tool life (min)", "刀具寿命(min)", kToolLife},
+    {"Cutting speed (m/min)", "切削速度(m/min)", kCuttingSpeed},
+};
+constexpr const char* kRegCurveEnglish[] = {
+    "Tool life of a cutting insert in minutes at 12 cutting speeds in m/min: life falls with a power of the speed.",
+    "1. Select the data with its labels, A1:B13; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Curve Regression Analysis.",
+    "3. Choose the curve type \"Power Function\" (Y = a·X^b); keep the label line ticked and both levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data with the transformed columns Ln(Y) and Ln(X), the LinEst "
+    "output of the straight line through them, the curve's coefficients a and b (b near -1.87) and equation, the "
+    "tests, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. Try the other families on the same data: the correlation index compares how well each curve fits.",
+};
+constexpr const char* kRegCurveChinese[] = {
+    "刀片在12种切削速度（m/min）下的刀具寿命，单位min：寿命随切削速度的幂下降。",
+    "1. 选中含标志的数据A1:B13；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元曲线回归分析。",
+    "3. 曲线回归类型选择“幂函数”（Y = a·X^b）；保持勾选“标志位于第一行”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含变换列Ln(Y)和Ln(X)的数据、拟合这两列的直线的LinEst函数输出、曲线的系数a和b（b约为-1.87）"
+    "和回归方程、各项检验、杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 可对同一数据尝试其它曲线类型：相关指数比较各曲线的拟合程度。",
+};
+
+// Tensile strength of 25 welds against welding current, arc voltage and travel speed (R's
+// rnorm, seed 20261228: strength = 180 + 0.9 current + 6 voltage - 9 speed + noise of sigma 6).
+constexpr double kWeldStrength[] = {393.2, 457.1, 489.1, 485,   405.8, 499.8, 391.1, 390.1, 388.4,
+                                    471.2, 444.8, 388.4, 463.5, 427.7, 420.6, 490.5, 442.3, 432.8,
+                                    437,   444.5, 452.9, 453.9, 473.8, 432.9, 443};
+constexpr double kWeldCurrent[] = {172, 190, 237, 230, 162, 236, 200, 159, 176, 215, 208, 157, 231,
+                                   166, 155, 199, 183, 172, 153, 227, 241, 203, 203, 171, 184};
+constexpr double kWeldVoltage[] = {21.2, 25.9, 27.7, 28.3, 27.7, 24.8, 20.8, 24,   21.7, 28.6, 23,   26.4, 27.2,
+                                   26.7, 29.4, 28.2, 25,   24.8, 29.4, 27.9, 26,   23.6, 26.2, 29.8, 24.9};
+constexpr double kWeldSpeed[] = {7,   5.6, 7.1, 7.9, 9.9, 4.9, 9.8, 9,   8.5, 8.3, 6.7, 9.5, 9.3,
+                                 7.8, 8.9, 4.1, 5.3, 5.7, 7.8, 9.8, 9.9, 4.6, 4.7, 8.6, 5.9};
+constexpr ExampleColumn kWelds[] = {
+    {"Tensile strength (MPa)", "抗拉强度(MPa)", kWeldStrength},
+    {"Current (A)", "电流(A)", kWeldCurrent},
+    {"Voltage (V)", "电压(V)", kWeldVoltage},
+    {"Travel speed (mm/s)", "焊接速度(mm/s)", kWeldSpeed},
+};
+constexpr const char* kRegMultiEnglish[] = {
+    "Tensile strength of 25 welds in MPa against the welding current, the arc voltage and the travel speed. Which "
+    "settings drive the strength, by how much and how surely?",
+    "1. Select the data with its labels, A1:D26; the example opens with it selected. The first column is Y, the "
+    "other three the X variables.",
+    "2. Choose Tavo Stat > Regression Analysis > Multi-Linear Regression Analysis.",
+    "3. Keep the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell F1 on come the data block with predicted values, residuals and prediction "
+    "limits, the LinEst output, the sums of squares, the models with one X left out, the regression statistics and "
+    "equation, the analysis of variance, the t tests of the coefficients, the standardised coefficients (the "
+    "largest marked), the partial F tests, the Durbin-Watson test and the interval calculator, with seven charts "
+    "below the data.",
+    "5. With \"Include formula\" ticked, type settings into the green cells of the calculator to read the expected "
+    "strength with its confidence and prediction intervals.",
+};
+constexpr const char* kRegMultiChinese[] = {
+    "25个焊缝的抗拉强度（MPa）与焊接电流、电弧电压和焊接速度的关系。哪些参数影响强度，影响多大，把握多大？",
+    "1. 选中含标志的数据A1:D26；打开本范例时已选中。第一列为Y，其余三列为自变量。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 多元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格F1起输出含预测值、残差和预测区间的数据块，LinEst函数的输出、平方和矩阵、忽略某自变量后的回归系数、"
+    "回归统计量和回归方程、方差分析、回归系数的t检验、标准回归系数（绝对值最大者加以标记）、偏F检验、杜宾-沃森检验以及区间估计，"
+    "数据下方绘制七个图表。",
+    "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
+};
+
 // The data sheet's own fifty-part example: three appraisers judge every part three times
 // against the reference.
 void LayOutAttributeExample(platform::sheet::Worksheet& sheet, bool chinese) {
@@ -1437,6 +1542,12 @@ constexpr Example kExamples[] = {
      LayOutGPCExample, 9, 3, "$A$1:$B$5"},
     {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
      kNestedChinese, LayOutNestedExample, 31, 5},
+    {"frmRegLinear", "0.00", kLoadCell, "Example: Unitary Linear Regression Analysis", "范例：一元线性回归分析",
+     kRegLinearEnglish, kRegLinearChinese},
+    {"frmRegCurve", "0.0", kToolWear, "Example: Unitary Curve Regression Analysis", "范例：一元曲线回归分析",
+     kRegCurveEnglish, kRegCurveChinese},
+    {"frmRegMulti", "0.0", kWelds, "Example: Multi-Linear Regression Analysis", "范例：多元线性回归分析",
+     kRegMultiEnglish, kRegMultiChinese},
     {"frmMSAAttribute", "0", {}, "Example: Attribute Measurement Systems Study", "范例：计数型测量系统研究",
      kAttributeEnglish, kAttributeChinese, LayOutAttributeExample, 55, 13},
 };
