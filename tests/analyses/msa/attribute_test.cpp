@@ -242,6 +242,10 @@ TEST_F(AttributeTest, TwoByTwoAtTheEdgesOfTheBounds) {
   EXPECT_NEAR(number(s.range("M71")), 0.7, 1e-15);
   EXPECT_NEAR(number(s.range("O71")), 0.65, 1e-15);
   EXPECT_TRUE(s.range("J72").value().isEmpty());
+  // Both appraisers rejecting everything: Pe = 1, and the kappa divides by 0, as written.
+  s.range("B6:E35").setValue(Value(0.0));
+  EXPECT_EQ(s.range("O12").text(), "#DIV/0!");
+  EXPECT_EQ(s.range("N15").text(), "#DIV/0!");
 }
 
 // Twenty appraisers: 190 pair blocks, the last S-T; the Kappa table 2,090 rows below the
