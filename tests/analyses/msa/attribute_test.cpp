@@ -419,6 +419,16 @@ TEST_F(AttributeTest, TheChineseReportFrozenToValues) {
   EXPECT_EQ(s.range("M55").text(), "+");
   EXPECT_TRUE(s.range("Z200").hasFormula()) << "outside the study";
   EXPECT_EQ(app.selection().address(), "$A$1");
+
+  // The dialog's refusals in Chinese.
+  auto refused = click<frmMSAAttribute>(s, {}, "chkIncludeFormula");
+  EXPECT_EQ(refused->caption(), "测量系统分析：计数型");
+  refused->get<platform::forms::TextBox>("txtParts").setText("29");
+  refused->userClick("cmdDesign");
+  EXPECT_EQ(lastMessage(), "零件数应在30个以上！");
+  refused->get<platform::forms::TextBox>("txtParts").setText("50");
+  refused->userClick("cmdOK");
+  EXPECT_EQ(lastMessage(), "数据范围选择错误！（行数=55，列数=13）");
 }
 
 }  // namespace
