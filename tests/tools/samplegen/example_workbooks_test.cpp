@@ -73,7 +73,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
                          "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
-                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx", "MSAAttribute.xlsx"}));
+                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
+                         "SPCBoxCoxTran.xlsx",
+                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx", "MSAAttribute.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
