@@ -302,7 +302,7 @@ TEST_F(AttributeTest, RefusalsWriteNothing) {
       {"txtDataRange", "nowhere!", "Please input a valid range!", "nowhere!"},
       {"txtDataRange", "A1:M55", "", "A1:M55"},
   };
-  expectLeaveChecks(*form, cases);
+  expectLeaving(*form, cases, "chkIncludeFormula");
   form->userSetValue("chkInputManulData", "1");
   for (const char* name : {"txtTrials", "txtAppraisers", "txtParts"})
     EXPECT_FALSE(form->get<platform::forms::TextBox>(name).enabled()) << name;
