@@ -75,7 +75,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
                          "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
                          "SPCBoxCoxTran.xlsx",
-                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx", "MSAAttribute.xlsx"}));
+                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
+                         "RegBestSubset.xlsx", "RegStepwise.xlsx", "MSAAttribute.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
