@@ -290,7 +290,31 @@ constexpr Description kDescriptions[] = {
      "GRR) 和其补数即拒绝概率。右侧的图表“TavoxStat_VarComp”在规格限处的两条竖线之间绘制性能曲线。GRR不是大于0的数值、规格限不是"
      "数值或规格上限不大于规格下限时拒绝运行，不写入任何内容。未勾选“包含公式”时，A1:C24转换为数值。"},
     {"frmMSAAttribute", "Studies the agreement of appraisers' accept/reject decisions with a reference (kappa, effectiveness, miss and false-alarm rates).",
-     "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。"},
+     "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。",
+     "Design lays out a data sheet on a new worksheet for 2 or 3 trials, 2 to 20 appraisers and at least 30 parts: "
+     "the counts (the parts count in F3), and from row 5 one row per part with a cyan 0/1 cell for each appraiser "
+     "and trial (A-1, A-2, ..., 0 bad, 1 good), the reference decision \"Ref.\", the reference value and the "
+     "\"Code\" (\"+\" all decisions 1, \"-\" all 0, \"x\" mixed), in a red frame; ticked, the example of fifty "
+     "parts fills it. OK checks the counts, the level, the block's size and how many decisions and references hold "
+     "0 or 1 (an empty cell counts as a 0 decision), asks before covering an earlier report, and writes the report "
+     "right of the block from row 3, every statistic a formula: for every pair of appraisers the crosstabulation "
+     "of their decisions in the same trial with expected counts, Po, Pe and Cohen's kappa (graded \"Excellent\" "
+     "from 0.75, \"So-so\" from 0.40, \"Poor\" below); the Kappa table; each appraiser against the reference "
+     "with Pr(bad | called bad) for a share of bad parts of 2Φ(−3), and the kappas against the reference; per "
+     "appraiser the parts matched within himself (Note 1) and with the reference on every trial (Note 2), false "
+     "negatives, false positives and mixed parts, each score with its exact (Clopper–Pearson) bounds at the level "
+     "cell (1 when every part matches, 0 when none does; the labels follow the level); the system's scores (Notes 3 "
+     "and 4) and the notes; effectiveness, miss rate and false alarm rate with their verdicts (90 %/80 %, 2 %/5 %, "
+     "5 %/10 %). Unless \"Include formula\" is ticked the report and the code column are frozen to values.",
+     "“设计”在新工作表上为2或3次试验、2至20位评价人和至少30个零件生成数据表：各个数目（零件数在F3），从第5行起每个零件一行，"
+     "每位评价人每次试验一个青色的0/1单元格（A-1、A-2……，0为不合格，1为合格）、基准判断“基准”、基准值和“代码”（“+”全为1，"
+     "“-”全为0，“x”混合），外加红色框；勾选时填入五十个零件的范例。“确定”检查各个数目、显著性水平、数据块的大小以及含0或1的判定和"
+     "基准单元格个数（空单元格按判定0计），覆盖以前的报告前先询问，然后在数据块右侧从第3行起输出报告，所有统计量均为公式：每对评价人"
+     "同次试验判定的交叉表及期望计数、Po、Pe和Cohen kappa（0.75以上“很好”，0.40以上“一般”，以下“差”）；Kappa表；每位评价人与基准"
+     "的交叉表及按不合格比例2Φ(−3)计算的Pr(不合格 | 判不合格)，以及与基准的kappa；每位评价人自身一致（注释1）和每次试验都与基准一致"
+     "（注释2）的零件数、错误地否定、错误地肯定和混合的零件数，各得分及在显著性水平单元格下的精确（Clopper–Pearson）置信界限（全部"
+     "符合时上限为1，全不符合时下限为0；标签随显著性水平变化）；系统得分（注释3和4）及注释；有效性、漏发警报比例和误发警报比例及其判定"
+     "（90%/80%、2%/5%、5%/10%）。未勾选“包含公式”时，报告和代码列转换为数值。"},
     {"frmHypoEstiOneZ", "Tests a mean with known sigma and gives its confidence interval.", "在标准差已知时检验均值并给出置信区间。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
      "cell with a list: not equal, greater than, less than), the hypothesized mean, the null and alternative "

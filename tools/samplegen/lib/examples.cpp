@@ -1,6 +1,7 @@
 #include "tools/samplegen/lib/example_workbooks.h"
 
 #include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
 #include "platform/sheet/worksheet.h"
@@ -1561,6 +1562,31 @@ constexpr const char* kRegMultiChinese[] = {
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 };
 
+// The data sheet's own fifty-part example: three appraisers judge every part three times
+// against the reference.
+void LayOutAttributeExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutAttributeMSASheet(sheet, Dorn_MSA::AttributeLayout{3, 3, 50}, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kAttributeEnglish[] = {
+    "Go/no-go inspection: three appraisers judge fifty parts three times each (1 good, 0 bad) beside the reference "
+    "decision, on the data sheet that the dialog's Design makes (cyan cells: the decisions and the reference).",
+    "1. The data block A1:M55 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Attribute Measurement Systems Study.",
+    "3. Keep Trials 3, Appraisers 3, Parts 50 and the level of significance 0.05.",
+    "4. Press OK: right of the data come the crosstabulations and kappas of every pair of appraisers and of each "
+    "appraiser against the reference, the effectiveness scores with their confidence bounds, the system scores and "
+    "the effectiveness, miss and false-alarm rates with their verdicts.",
+};
+constexpr const char* kAttributeChinese[] = {
+    "通过/不通过检验：三位评价人对五十个零件各判定三次（1合格，0不合格），旁边是基准判断，数据位于对话框“设计”生成的数据表中"
+    "（青色单元格为判定和基准）。",
+    "1. 打开本范例时已选中红框内的数据块A1:M55。",
+    "2. 选择菜单 Tavo统计 > MSA > 计数型测量系统研究。",
+    "3. 保持试验次数3、评价人数3、零件个数50和显著性水平0.05。",
+    "4. 单击“确定”：数据右侧输出每对评价人之间及每位评价人与基准的交叉表和kappa、带置信界限的有效性得分、系统得分，以及有效性、"
+    "漏发警报比例和误发警报比例及其判定。",
+};
+
 // Yield of 20 batches against five settings (R's runif and rnorm, seed 20261229: yield =
 // 20 + 0.25 temperature + 9 catalyst + 0.12 time + noise of sigma 1.5), to 0.1 %.
 constexpr double kBatchYield[] = {90.3, 79.6, 81.6, 84.3, 85.5, 87.4, 83.9, 75.7, 76.1, 86.6,
@@ -1865,6 +1891,8 @@ constexpr Example kExamples[] = {
      kRegBestSubsetEnglish, kRegBestSubsetChinese},
     {"frmRegStepwise", "0.00", kTurnedParts, "Example: Stepwise Regression Analysis", "范例：逐步回归分析",
      kRegStepwiseEnglish, kRegStepwiseChinese},
+    {"frmMSAAttribute", "0", {}, "Example: Attribute Measurement Systems Study", "范例：计数型测量系统研究",
+     kAttributeEnglish, kAttributeChinese, LayOutAttributeExample, 55, 13},
     {"frmSPCAttp", "0", kDefectiveBoards, "Example: p Chart", "范例：p图", kPChartEnglish, kPChartChinese},
     {"frmSPCAttnp", "0", kDefectiveSamples, "Example: np Chart", "范例：np图", kNpChartEnglish, kNpChartChinese},
     {"frmSPCAttUChart", "0", kBoardDefects, "Example: u Chart", "范例：u图", kUChartEnglish, kUChartChinese},
