@@ -76,9 +76,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
                          "SPCBoxCoxTran.xlsx",
                          "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
-                                                  "RegBestSubset.xlsx", "RegStepwise.xlsx",
+                         "RegBestSubset.xlsx", "RegStepwise.xlsx", "MSAAttribute.xlsx",
+                         "SPCAttp.xlsx", "SPCAttnp.xlsx", "SPCAttUChart.xlsx", "SPCAttc.xlsx",
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx"}));
-
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
