@@ -7,6 +7,7 @@
 #include "core/Dorn_Class.h"
 #include "core/dialog_checks.h"
 #include "core/chart_style.h"
+#include "core/coef_database.h"
 #include "core/data_arrays.h"
 #include "core/dialog_setup.h"
 #include "core/dialog_wiring.h"

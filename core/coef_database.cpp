@@ -48,4 +48,11 @@ std::string JoinedFields(const platform::db::Recordset& row, std::initializer_li
   return joined;
 }
 
+std::string_view CheckedCoefColumn(std::string_view table, std::string_view column) {
+  if (!CoefDatabase().hasColumn(table, column))
+    throw platform::db::QueryError("The coefficient table \"" + std::string(table) + "\" has no field \"" +
+                                   std::string(column) + "\".");
+  return column;
+}
+
 }  // namespace Dorn_Func

@@ -27,4 +27,9 @@ std::string JoinedFields(const platform::db::Recordset& row, std::initializer_li
 // A number as such a text.
 std::string CoefText(double value);
 
+// `column` when `table` of the database has a column of that name (letter case ignored), for
+// lookups whose caller names the field: never spliced into a query unchecked. Otherwise throws
+// platform::db::QueryError naming table and column.
+std::string_view CheckedCoefColumn(std::string_view table, std::string_view column);
+
 }  // namespace Dorn_Func

@@ -76,10 +76,15 @@ void FillRangesFromSelection(platform::forms::Form& form) {
   });
 }
 
-bool RangeBoxesValid(platform::forms::Form& form) {
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more, std::string_view dataBox) {
   using platform::forms::TextBox;
-  if (!IsValidRange(form.get<TextBox>("txtDataRange").text())) {
-    RefuseBox(form, "txtDataRange", "数据范围选择错误！", "Data range is error!");
+  if (!dataBox.empty() && !IsValidRange(form.get<TextBox>(std::string(dataBox)).text())) {
+    RefuseBox(form, std::string(dataBox), "数据范围选择错误！", "Data range is error!");
+    return false;
+  }
+  for (const DataBox& b : more) {
+    if (IsValidRange(form.get<TextBox>(b.box).text())) continue;
+    RefuseBox(form, b.box, b.message.zh, b.message.en);
     return false;
   }
   if (!IsValidRange(form.get<TextBox>("txtTargetRange").text())) {

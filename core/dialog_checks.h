@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/report_table.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_Func {
@@ -39,9 +41,18 @@ void TryStep(F step) {
 // first row that leaves one empty column to its right (skipped when there is no selection).
 void FillRangesFromSelection(platform::forms::Form& form);
 
-// The OK handler's first checks: the data box, then the target box, must resolve to a range;
-// otherwise that box's message is shown and the box gets the focus back.
-bool RangeBoxesValid(platform::forms::Form& form);
+// A range box (a data range, a reference range, a second sample) with the message shown when
+// its text names no range at OK.
+struct DataBox {
+  std::string_view box;
+  Bilingual message;
+};
+
+// The OK handler's first checks: the data box (none when `dataBox` is empty), then each of
+// `more` in order, then the target box, must resolve to a range; otherwise that box's message
+// is shown and the box gets the focus back.
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more = {},
+                     std::string_view dataBox = "txtDataRange");
 
 // The leave-check of a range box (txtDataRange, txtTargetRange): text that names no range is
 // refused with the box's message and the focus stays.

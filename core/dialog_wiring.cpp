@@ -5,6 +5,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_setup.h"
 #include "core/globals.h"
+#include "core/range_checks.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
@@ -21,9 +22,9 @@ bool Accepted(Form& form, const OkCheck& check) {
 }
 
 bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
-  if (!RangeBoxesValid(form)) return false;
+  if (!RangeBoxesValid(form, dialog.dataBoxes, dialog.dataBox)) return false;
   if (!PassOkChecks(form, dialog.okChecks)) return false;
-  Range data = ExcelApp->range(BoxText(form, "txtDataRange"));
+  Range data = ExcelApp->range(BoxText(form, dialog.dataBox.empty() ? dialog.dataBoxes.front().box : dialog.dataBox));
   return run(data, ReadOutputOptions(form));
 }
 
@@ -78,8 +79,8 @@ namespace {
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
-  for (std::string_view item : combo.items) box.addItem(std::string(item));
-  box.setText(std::string(combo.text));
+  for (std::string_view item : combo.itemsIn(UILanguage)) box.addItem(std::string(item));
+  box.setText(std::string(combo.text.in(UILanguage)));
 }
 
 void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
@@ -89,26 +90,36 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
     cancel = true;
     return;
   }
-  for (std::string_view item : combo.items)
+  for (std::string_view item : combo.itemsIn(UILanguage))
     if (text == item) return;
   RefuseBox(form, combo.box, "只能从列表项中选择！", "Please select from list items!");
-  SetBoxText(form, combo.box, combo.fallback);
+  SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
   cancel = true;
 }
 
 }  // namespace
 
 OutputOptions ReadOutputOptions(Form& form) {
-  auto ticked = [&](std::string_view box) { return form.get<CheckBox>(box).value() != 0; };
   OutputOptions out;
+  auto ticked = [&](std::string_view box, bool absent) {
+    return form.findControl(box) ? form.get<CheckBox>(box).value() != 0 : absent;
+  };
   out.target = ExcelApp->range(BoxText(form, "txtTargetRange"));
-  out.newSheet = ticked("chkOutputToNewSheet");
-  out.includeFormula = ticked("chkIncludeFormula");
-  // A dialog without a label box or a grouping reads its data with no label line, by column.
-  out.hasLabel = form.findControl("chkLabel") && ticked("chkLabel");
+  out.newSheet = ticked("chkOutputToNewSheet", false);
+  out.includeFormula = ticked("chkIncludeFormula", true);
+  out.hasLabel = ticked("chkLabel", false);
   out.byColumn = !form.findControl("opbGrpByColumn") || form.get<OptionButton>("opbGrpByColumn").value();
   out.language = UILanguage;
   return out;
+}
+
+void RangeDialogForm::WireLeaveChecks(std::span<const LeaveCheck> checks) {
+  Form& form = *this;
+  for (const LeaveCheck& check : checks)
+    onValidate(std::string(check.box), [&form, check](bool& cancel) {
+      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
+    });
 }
 
 std::string RangeDialogForm::BoxText(std::string_view box) { return Dorn_Func::BoxText(*this, box); }
@@ -123,17 +134,15 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
     for (const ComboList& combo : dialog.combos) TryStep([&] { FillComboList(form, combo); });
     for (const DialogDefault& d : dialog.defaults)
       TryStep([&] { SetControlValue(form, d.control, d.value); });
-    FillRangesFromSelection(form);
+    if (dialog.activate) TryStep(dialog.activate);
+    (dialog.fillRanges ? dialog.fillRanges : FillRangesFromSelection)(form);
   });
-  onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));
+  if (!dialog.dataBox.empty()) onValidate(std::string(dialog.dataBox), RangeBoxCheck(form, std::string(dialog.dataBox)));
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
+  for (const DataBox& b : dialog.dataBoxes) onValidate(std::string(b.box), RangeBoxCheck(form, std::string(b.box)));
   for (const ComboList& combo : dialog.combos)
     onValidate(std::string(combo.box), [&form, combo](bool& cancel) { ValidateComboList(form, combo, cancel); });
-  for (const LeaveCheck& check : dialog.leaveChecks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
+  WireLeaveChecks(dialog.leaveChecks);
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);
   });

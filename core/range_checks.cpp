@@ -40,6 +40,14 @@ std::int64_t WorksheetCountA(const Range& range) {
   return n;
 }
 
+std::vector<double> WorksheetNumbers(const Range& range) {
+  std::vector<double> numbers;
+  ForEachValue(range, [&](const platform::formula::Value& v) {
+    if (v.isNumber()) numbers.push_back(v.asNumber());
+  });
+  return numbers;
+}
+
 bool IsValidRange(std::string_view RangeText) {
   if (RangeText.empty() || !ExcelApp) return false;
   try {

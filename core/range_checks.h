@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sheet/range.h"
 
@@ -47,5 +48,8 @@ bool ConvertToValues(const Range& Target, bool KeepFormulas);
 // The host's COUNT (numbers) and COUNTA (non-empty cells) over every area of a range.
 std::int64_t WorksheetCount(const Range& range);
 std::int64_t WorksheetCountA(const Range& range);
+
+// The numbers of a range, area by area and row by row: the values COUNT counts.
+std::vector<double> WorksheetNumbers(const Range& range);
 
 }  // namespace Dorn_Func

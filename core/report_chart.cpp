@@ -1,5 +1,8 @@
 #include "core/report_chart.h"
 
+#include <string>
+#include <utility>
+
 #include "core/chart_style.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -26,14 +29,9 @@ void ApplyLook(ch::Series& s, const SeriesLook& look) {
   if (look.markerSize != 0) s.MarkerSize(look.markerSize);
 }
 
-}  // namespace
-
-ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
-                     const ChartPlace& place, const ReportNames& names, std::int32_t lang,
-                     std::span<const SeriesSpec> series) {
-  if (series.empty()) series = spec.series;
-  ch::ChartObject& object =
-      sheet.chartObjects().Add(place.left, place.top, place.width, place.height);
+// Gives the new chart of `object` its type, series, title, legend, axes and look.
+ch::Chart& Fill(ch::ChartObject& object, const ChartSpec& spec, const ReportNames& names,
+                std::int32_t lang, std::span<const SeriesSpec> series) {
   ch::Chart& cht = object.Chart();
   cht.ChartType(spec.type);
   const long count = static_cast<long>(series.size());
@@ -67,9 +65,40 @@ ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
     cht.Axes(ch::xlCategory, ch::xlPrimary)
         .TickLabels()
         .Orientation(ch::xlTickLabelOrientationUpward);
+  for (auto [type, title] : {std::pair{ch::xlCategory, &spec.categoryTitle}, std::pair{ch::xlValue, &spec.valueTitle}}) {
+    if (title->empty()) continue;
+    ch::Axis& axis = cht.Axes(type, ch::xlPrimary);
+    axis.HasTitle(true);
+    axis.AxisTitle().Caption(std::string(title->in(lang)));
+  }
   if (spec.houseStyle) ApplyChartStyle(cht, lang);
   cht.Deselect();
   return cht;
+}
+
+}  // namespace
+
+std::string_view SeriesList::Keep(std::string_view text) { return texts_.emplace_back(text); }
+
+SeriesList& SeriesList::Add(Bilingual name, std::string values, std::string xValues, SeriesLook look) {
+  specs_.push_back({{Keep(name.zh), Keep(name.en)}, Keep(values), Keep(xValues), look});
+  return *this;
+}
+
+ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
+                     const ChartPlace& place, const ReportNames& names, std::int32_t lang,
+                     std::span<const SeriesSpec> series) {
+  if (series.empty()) series = spec.series;
+  ch::ChartObject& object =
+      sheet.chartObjects().Add(place.left, place.top, place.width, place.height);
+  // A step that fails takes the half-made chart with it: no chart is left behind that the
+  // report does not describe.
+  try {
+    return Fill(object, spec, names, lang, series);
+  } catch (...) {
+    object.Delete();
+    throw;
+  }
 }
 
 }  // namespace Dorn_Func

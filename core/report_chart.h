@@ -15,8 +15,11 @@
 //   report.Draw(kBoxChart, {left, top, 320, height});
 
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/report_table.h"
 
@@ -46,6 +49,20 @@ struct SeriesSpec {
   SeriesLook look = {};
 };
 
+// Series that follow from a count (one per appraiser, per reading): the specs with the texts
+// they point at, kept together.
+class SeriesList {
+ public:
+  SeriesList& Add(Bilingual name, std::string values, std::string xValues, SeriesLook look = {});
+  std::span<const SeriesSpec> Specs() const { return specs_; }
+  std::size_t Count() const { return specs_.size(); }
+
+ private:
+  std::string_view Keep(std::string_view text);
+  std::deque<std::string> texts_;
+  std::vector<SeriesSpec> specs_;
+};
+
 // Axis settings of a spec, any combination.
 enum ChartAxes : std::uint32_t {
   kAxesAsHost = 0,
@@ -63,6 +80,8 @@ struct ChartSpec {
   std::uint32_t axes = kAxesAsHost;
   double categoryMajorUnit = 0;  // 0: the host's
   bool houseStyle = true;        // the house look (fonts, legend on top, gradient) of chart_style
+  Bilingual categoryTitle = {};  // the category (x) axis title; empty: none
+  Bilingual valueTitle = {};     // the value (y) axis title; empty: none
 };
 
 // A chart's place, in points, on the report's sheet or on `sheet`.

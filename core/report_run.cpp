@@ -126,19 +126,33 @@ std::vector<std::string> Report::ReusedNames(const std::vector<PendingName>& nam
   return reused;
 }
 
-bool Report::Begin(std::int32_t rows, std::int32_t cols) {
-  Range block = Anchor().resize(rows, cols);
+bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more) {
+  std::vector<BlockPart> all{{0, 0, rows, cols}};
+  all.insert(all.end(), more.begin(), more.end());
+  return Begin(all);
+}
+
+bool Report::Begin(std::span<const BlockPart> given) {
+  if (given.empty()) throw ReportError("a report's block without a part");
+  std::vector<Range> parts, frozen;
+  for (const BlockPart& p : given) {
+    parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
+    if (p.frozen || parts.size() == 1) frozen.push_back(parts.back());  // the main rectangle always
+  }
+  Range block = parts.front();
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
   for (const Input& input : inputs_) {
-    if (RangesOverlap(input.range, block, fresh)) {
+    for (const Range& part : parts) {
+      if (!RangesOverlap(input.range, part, fresh)) continue;
       ui::current().msgBox(std::string(input.overlap.in(lang)), ui::vbOKOnly, "^_^");
       return false;
     }
   }
   const std::string confirm = ByLang<std::string>(lang, "请确认", "Please confirm");
   const int question = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2;
-  const bool covers = RangeHasData(block, fresh);
+  const bool covers =
+      std::any_of(parts.begin(), parts.end(), [&](const Range& part) { return RangeHasData(part, fresh); });
   if (covers) {
     int answer = ui::current().msgBox(
         ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
@@ -165,10 +179,14 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols) {
       if (answer != ui::vbYes) return false;
     }
   }
-  if (covers) block.clearContents();
-  ResetOutputStyle(block, lang);
+  for (Range part : parts) {
+    if (covers) part.clearContents();
+    ResetOutputStyle(part, lang);
+  }
   for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
   block_ = block;
+  parts_ = std::move(parts);
+  frozen_ = std::move(frozen);
   return true;
 }
 
@@ -195,8 +213,9 @@ void Report::Fill(std::string_view name, std::string_view typed) {
 
 void Report::Finish() {
   calculation_.restore();
-  Block().columns().autoFit();
-  ConvertToValues(Block(), output_.includeFormula);
+  Block();  // a Finish before Begin is a programming error
+  for (const Range& part : frozen_) part.columns().autoFit();
+  for (const Range& part : frozen_) ConvertToValues(part, output_.includeFormula);
   Sheet().select();
   Anchor().select();
 }

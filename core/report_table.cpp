@@ -5,6 +5,7 @@
 
 #include "core/references.h"
 #include "core/report_style.h"
+#include "platform/formula/reference.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
 
@@ -35,9 +36,10 @@ std::size_t LiteralEnd(std::string_view t, std::size_t at) {
   BadTemplate(t, "a string literal is not closed");
 }
 
-// The length of "{name}" at `at`, or 0 when the brace opens something else.
+// The length of "{name}" (or "{~name}") at `at`, or 0 when the brace opens something else.
 std::size_t PlaceholderLength(std::string_view t, std::size_t at) {
   std::size_t i = at + 1;
+  if (i < t.size() && t[i] == '~') ++i;
   if (i >= t.size() || !NameStart(t[i])) return 0;
   while (i < t.size() && NameChar(t[i])) ++i;
   return i < t.size() && t[i] == '}' ? i - at + 1 : 0;
@@ -51,6 +53,8 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
   if (style & kPercent) cell.setNumberFormat("0.00%");
   if (style & kRedFont) cell.font().setColor(sh::rgb(255, 0, 0));
   if (style & kYellowFill) cell.interior().setColor(sh::rgb(255, 255, 0));
+  if (style & kLeft) cell.setHorizontalAlignment(sh::xlLeft);
+  if (style & kWhiteFont) cell.font().setColor(sh::rgb(255, 255, 255));
   if (style & kGreenFill) cell.interior().setColor(sh::rgb(0, 255, 0));
   if (style & kTopLine) cell.borders(sh::xlEdgeTop).setLineStyle(sh::xlContinuous);
   if (style & kBottomLine) cell.borders(sh::xlEdgeBottom).setLineStyle(sh::xlContinuous);
@@ -75,6 +79,13 @@ void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, s
         cell.setValue(platform::formula::Value(std::move(text)));
       break;
     }
+    case CellKind::Text:
+      // Stored as it stands: a range's value would take "=" for a formula, as typing does.
+      for (std::int32_t i = 0; i < copiesDown; ++i)
+        for (std::int32_t j = 0; j < copiesRight; ++j)
+          cell.worksheet().setCellValue(cell.row() - 1 + i, cell.column() - 1 + j,
+                                        platform::formula::Value(std::string(c.text.in(lang))));
+      break;
     case CellKind::Number:
       cell.setValue(platform::formula::Value(c.number));
       break;
@@ -170,15 +181,16 @@ Range ReportNames::Cells(std::string_view name) const {
   return *e->cells;
 }
 
-std::string ReportNames::Expand(const Entry& e, FillFor use) const {
+std::string ReportNames::Expand(const Entry& e, FillFor use, bool relative) const {
   const bool series = use == FillFor::Series;
+  const RefForm a1 = relative ? RefForm::A1Relative : RefForm::A1;
   switch (e.kind) {
     case Entry::Kind::Text:
       return e.text;
     case Entry::Kind::Cell:
-      return series ? SheetRef(*e.cells, RefForm::R1C1) : LocalRef(*e.cells);
+      return series ? SheetRef(*e.cells, RefForm::R1C1) : LocalRef(*e.cells, a1);
     case Entry::Kind::Data:
-      return SheetRef(*e.cells, series ? RefForm::R1C1 : RefForm::A1);
+      return SheetRef(*e.cells, series ? RefForm::R1C1 : a1);
     case Entry::Kind::SheetName:
       return series ? SheetNameRef(*e.sheet, e.text) : e.text;
   }
@@ -190,9 +202,13 @@ std::string ReportNames::Fill(std::string_view t, FillFor use) const {
   out.reserve(t.size() + 64);
   auto placeholder = [&](std::size_t at, std::size_t length) {
     std::string_view name = t.substr(at + 1, length - 2);
+    const bool relative = name.front() == '~';
+    if (relative) name.remove_prefix(1);
     const Entry* e = Find(name);
     if (!e) BadTemplate(t, "nothing is named {" + std::string(name) + "}");
-    out += Expand(*e, use);
+    if (relative && (!e->cells || use == FillFor::Series))
+      BadTemplate(t, "{~" + std::string(name) + "} names no cells of a formula");
+    out += Expand(*e, use, relative);
   };
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
@@ -264,6 +280,18 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
     if (repeat.bind) repeat.bind(i, row);
     WriteCells(cells, place, row, lang);
   }
+}
+
+Range ColumnToSheetEnd(const Range& first) {
+  Range cell = first.resize(1, 1);
+  return cell.resize(platform::formula::kMaxRows - cell.row() + 1, 1);
+}
+
+void WriteNumbers(const Range& first, std::int32_t count) {
+  if (count < 1) return;
+  platform::formula::Array numbers(count, 1);
+  for (std::int32_t i = 0; i < count; ++i) numbers.at(i, 0) = platform::formula::Value(double(i + 1));
+  first.resize(count, 1).setValue(numbers);
 }
 
 void SetTypedEntry(Range cell, std::string_view text) {

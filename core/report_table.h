@@ -7,7 +7,8 @@
 //   FormulaCell(16, 1, "Range", "={Max}-{Min}"),
 //
 // {Max} stands for the address of the cell named "Max" wherever its table was placed, or for
-// a value the engine gave the name. One strict fill serves every template: a name nobody
+// a value the engine gave the name; {~Max} for the same cells relative ("B19"), as a formula
+// copied to other rows moves them. One strict fill serves every template: a name nobody
 // gave, an unclosed brace or an unclosed string literal is a programming error
 // (ReportError), which the family's tests meet; array constants ({1,3}) and braces inside
 // string literals are kept as written.
@@ -60,6 +61,7 @@ struct Bilingual {
 // What a table entry puts into its cells.
 enum class CellKind : std::uint8_t {
   Label,    // the text; a text beginning with "=" is a formula template ("=\"Largest(\"&{K}&\")\"")
+  Text,     // the text as it stands, never a formula (a lone "=" beside a result)
   Number,   // a constant number
   Formula,  // the filled template as the cell's formula
   Array,    // the filled template as one array formula over rows x cols
@@ -80,6 +82,8 @@ enum CellStyle : std::uint32_t {
   kPercent = 1u << 4,     // number format "0.00%"
   kRedFont = 1u << 5,     // font colour 255
   kYellowFill = 1u << 6,  // interior colour 65535
+  kLeft = 1u << 7,        // left-aligned
+  kWhiteFont = 1u << 8,   // font colour white: a chart's helper cell the reader need not see
   kTopLine = 1u << 9,     // a continuous line along the top edge of the cells
   kBottomLine = 1u << 10,  // a continuous line along the bottom edge
   kGreenFill = 1u << 11,   // interior colour 65280, the cells where a person types an X
@@ -113,8 +117,12 @@ constexpr ReportCell LabelCell(std::int32_t row, std::int32_t col, Bilingual tex
                                std::uint32_t style = kPlain, std::string_view name = {}) {
   return {row, col, CellKind::Label, name, text, style};
 }
-constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value) {
+constexpr ReportCell TextCell(std::int32_t row, std::int32_t col, Bilingual text, std::uint32_t style = kPlain) {
+  return {row, col, CellKind::Text, {}, text, style};
+}
+constexpr ReportCell NumberCell(std::int32_t row, std::int32_t col, double value, std::uint32_t style = kPlain) {
   ReportCell c{row, col, CellKind::Number};
+  c.style = style;
   c.number = value;
   return c;
 }
@@ -194,7 +202,7 @@ class ReportNames {
   };
   void Bind(std::string_view name, Entry entry);
   const Entry* Find(std::string_view name) const;
-  std::string Expand(const Entry& e, FillFor use) const;
+  std::string Expand(const Entry& e, FillFor use, bool relative) const;
 
   const ReportNames* parent_;
   std::map<std::string, Entry, std::less<>> entries_;
@@ -222,6 +230,13 @@ struct Repeat {
 };
 void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
                    const ReportNames& names, std::int32_t lang);
+
+// The column from `first`'s first cell down to the sheet's last row: the extent of a live
+// report column, so that rows added below a table enter its counts, averages and charts.
+Range ColumnToSheetEnd(const Range& first);
+
+// The numbers 1 to `count` down from `first` as values: the "No." column of a table.
+void WriteNumbers(const Range& first, std::int32_t count);
 
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.

@@ -45,7 +45,7 @@ constexpr DialogInfo kDialogs[] = {
     {"frmHypoEstiOneT", 15, 6016, "One Sample t Test", "单样本t检验"},
     {"frmHypoEstiTwoSmpT", 16, 6027, "Two Samples t Test", "双样本t检验"},
     {"frmHypoEstiPairedT", 16, 6021, "Paired t Test", "配对t检验"},
-    {"frmHypoEstiOneProp", 17, 6014, "Two Proportion Test", "单比例检验"},
+    {"frmHypoEstiOneProp", 17, 6014, "One Proportion Test", "单比例检验"},
     {"frmHypoEstiTwoProp", 17, 6025, "Two Proportions Test", "双比例检验"},
     {"frmHypoEstiOneVar", 18, 6018, "One Variance Test ", "单方差检验"},
     {"frmHypoEstiTwoVar", 18, 6029, "Two Variances Test", "双方差检验"},

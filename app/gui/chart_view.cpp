@@ -216,9 +216,17 @@ void scaleAxis(QValueAxis& v, const ScaleSpec& spec, int maxSteps = 10) {
   chart::AxisScale scale = chart::automaticScale(spec, maxSteps);
   const double lo = scale.minimum, hi = scale.maximum, major = scale.majorUnit;
   v.setRange(lo, hi);
-  v.setTickType(QValueAxis::TicksDynamic);
-  v.setTickAnchor(lo);
-  v.setTickInterval(major);
+  // Dynamic ticks are counted by repeated steps, which leaves 0 labelled with their rounding
+  // error (-5.55e-17 on -1 to 1); a scale of whole steps takes a fixed count of ticks instead.
+  const double steps = major > 0 ? (hi - lo) / major : 0;
+  if (steps >= 1 && steps <= 100 && std::abs(steps - std::round(steps)) < 1e-9) {
+    v.setTickType(QValueAxis::TicksFixed);
+    v.setTickCount(static_cast<int>(std::round(steps)) + 1);
+  } else {
+    v.setTickType(QValueAxis::TicksDynamic);
+    v.setTickAnchor(lo);
+    v.setTickInterval(major);
+  }
 }
 
 // How many steps an axis of `length` pixels has room for: a label's height and a half
@@ -442,6 +450,9 @@ class Builder {
   // Series drawn for the chart's sake that the legend does not list.
   std::vector<QAbstractSeries*> unlisted_;
   bool anyXY_ = false;
+  // The axis groups (1, 2) that hold columns or bars, whose category axis stays one of
+  // categories when XY series are drawn on the other group.
+  bool barGroup_[3] = {false, false, false};
   int trendLabels_ = 0;
 };
 
@@ -455,6 +466,8 @@ void Builder::collect() {
     for (const auto& v : resolved(s.Values(), source_)) p.y.push_back(numberOf(v));
     p.x = resolved(s.XValues(), source_);
     if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
+    if ((p.family == ChartFamily::Column || p.family == ChartFamily::Bar) && (p.group == 1 || p.group == 2))
+      barGroup_[p.group] = true;
     plotted_.push_back(std::move(p));
   }
   for (const auto& p : plotted_)
@@ -471,14 +484,21 @@ void Builder::categoriesFrom(const Plotted& p) {
   for (const auto& v : p.x) categories_ << textOf(v);
 }
 
+// An XY series whose X values hold a text is plotted at 1, 2, 3, ... as the host plots it;
+// the texts are its points' category names.
+bool textX(const std::vector<formula::Value>& x) {
+  return std::any_of(x.begin(), x.end(), [](const formula::Value& v) { return v.isText(); });
+}
+
 std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
   std::vector<QPointF> pts;
+  const bool counted = xy && textX(p.x);
   for (std::size_t i = 0; i < p.y.size(); ++i) {
     if (!p.y[i]) continue;
     double x = static_cast<double>(i);
     if (xy) {
       x = static_cast<double>(i + 1);
-      if (i < p.x.size()) {
+      if (i < p.x.size() && !counted) {
         if (auto v = numberOf(p.x[i])) x = *v;
         else if (!p.x.empty()) continue;
       }
@@ -518,7 +538,7 @@ Builder::GroupAxes& Builder::axesFor(int group, bool xy) {
     g.category = axesFor(chart::xlPrimary, xy).category;
     return axes_[group];
   }
-  if (anyXY_) {
+  if (anyXY_ && !barGroup_[group]) {
     g.category = makeValueAxis(chart::xlCategory, group, catAlign);
   } else {
     auto* cat = new QBarCategoryAxis;
@@ -661,11 +681,27 @@ void Builder::addXY(const Plotted& p) {
   } else if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
     scatter->setMarkerSize(0);
   }
-  if (p.model->HasDataLabels()) {
+  const chart::DataLabel& labels = p.model->DataLabels();
+  if (p.model->HasDataLabels() && xy && labels.ShowCategoryName()) {
+    // Each point's category name (with its value when that is shown too), above the point.
+    for (std::size_t i = 0; i < p.y.size(); ++i) {
+      if (!p.y[i]) continue;
+      QString text = i < p.x.size() ? textOf(p.x[i]) : QString::number(i + 1);
+      if (labels.ShowValue()) text += (text.isEmpty() ? "" : ", ") + qs(formula::formatGeneral(*p.y[i]));
+      if (text.isEmpty()) continue;
+      double x = textX(p.x) || i >= p.x.size() ? double(i + 1) : numberOf(p.x[i]).value_or(double(i + 1));
+      overlay_.pointLabels.push_back({s, QPointF(x, *p.y[i]), text, fontOf(labels.Font()), fontColour(labels.Font())});
+    }
+  } else if (p.model->HasDataLabels()) {
+    // The label holds the series name where the model shows it (with the value when that is
+    // shown too), else the value.
+    QStringList parts;
+    if (labels.ShowSeriesName()) parts << p.name;
+    if (labels.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
     s->setPointLabelsVisible(true);
-    s->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    s->setPointLabelsFont(fontOf(p.model->DataLabels().Font()));
-    s->setPointLabelsColor(fontColour(p.model->DataLabels().Font()));
+    s->setPointLabelsFormat(parts.join(QStringLiteral(", ")));
+    s->setPointLabelsFont(fontOf(labels.Font()));
+    s->setPointLabelsColor(fontColour(labels.Font()));
     s->setPointLabelsClipping(false);
   }
   attach(s, p.group, xy);
@@ -682,7 +718,7 @@ void Builder::addPointMarkers(const Plotted& p, int seriesStyle, QColor automati
     auto i = static_cast<std::size_t>(index - 1);
     if (index < 1 || i >= p.y.size() || !p.y[i]) continue;
     double x = xy ? static_cast<double>(i + 1) : static_cast<double>(i);
-    if (xy && i < p.x.size()) {
+    if (xy && i < p.x.size() && !textX(p.x)) {
       if (auto v = numberOf(p.x[i])) x = *v;
       else continue;
     }
@@ -850,7 +886,12 @@ void Builder::styleAxes() {
       axis->setLineVisible(line.style() != Qt::NoPen);
       if (line.style() != Qt::NoPen) axis->setLinePen(line);
       if (type == chart::xlCategory) crossAt(axis, group, line);
-      if (a->HasTitle()) {
+      if (a->HasTitle() && a->title().positionSet()) {
+        // A title moved by hand stands where it was put, horizontal, its lines left-aligned.
+        const chart::AxisTitle& t = a->title();
+        overlay_.labels.push_back({qs(t.Text()), fontOf(t.Font()), fontColour(t.Font()),
+                                   QPointF(pointsToPixels(t.Left()), pointsToPixels(t.Top()))});
+      } else if (a->HasTitle()) {
         axis->setTitleText(qs(a->title().Text()));
         axis->setTitleFont(fontOf(a->title().Font()));
         axis->setTitleBrush(fontColour(a->title().Font()));
@@ -895,6 +936,11 @@ void Builder::styleChart() {
   QPen plotPen = penOf(plot.Border(), paletteColour(16), 1);
   if (!axes && plot.Border().LineStyle() == chart::xlAutomatic) plotPen = QPen(Qt::NoPen);
   chart_->setPlotAreaBackgroundPen(plotPen);
+  // A plot area placed by hand keeps its place and size.
+  const chart::Box& box = plot.outer();
+  if (box.left && box.top && box.width && box.height)
+    chart_->setPlotArea(QRectF(pointsToPixels(*box.left), pointsToPixels(*box.top), pointsToPixels(*box.width),
+                               pointsToPixels(*box.height)));
   if (m_.HasTitle()) {
     chart_->setTitle(qs(chart::displayText(m_.title().Text(), source_)));
     chart_->setTitleFont(fontOf(m_.title().Font()));
@@ -1014,7 +1060,10 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->drawLine(place(axis->min()), place(axis->max()));
     painter->setFont(x.font);
     QFontMetricsF fm(x.font);
-    double step = axis->tickInterval() > 0 ? axis->tickInterval() : (axis->max() - axis->min()) / 5;
+    double step = axis->tickType() == QValueAxis::TicksFixed && axis->tickCount() > 1
+                      ? (axis->max() - axis->min()) / (axis->tickCount() - 1)
+                  : axis->tickInterval() > 0 ? axis->tickInterval()
+                                             : (axis->max() - axis->min()) / 5;
     int steps = static_cast<int>(std::floor((axis->max() - axis->min()) / step + 1e-9));
     for (int i = 0; i <= steps && i <= 100; ++i) {
       double v = axis->min() + i * step;
@@ -1025,6 +1074,15 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->setPen(x.colour);
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
+  }
+  for (const ChartOverlay::PointLabel& l : overlay_.pointLabels) {
+    if (!l.series) continue;
+    QPointF at = c->mapToScene(c->mapToPosition(l.at, l.series));
+    QFontMetricsF fm(l.font);
+    painter->setFont(l.font);
+    painter->setPen(l.colour);
+    painter->drawText(QRectF(at.x() - 60, at.y() - fm.height() - 4, 120, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
+                      l.text);
   }
   QPointF origin = c->mapToScene(QPointF(0, 0));
   for (const ChartOverlay::Label& l : overlay_.labels) {

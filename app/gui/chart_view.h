@@ -47,6 +47,14 @@ struct ChartOverlay {
     QColor colour;
     QString format;
   };
+  // A point's own label (an XY point's category name) drawn above the point.
+  struct PointLabel {
+    QAbstractSeries* series = nullptr;
+    QPointF at;  // in data values
+    QString text;
+    QFont font;
+    QColor colour;
+  };
   struct Scale {
     Qt::Orientation orientation;
     // Scales the axis again for `length` pixels of it.
@@ -56,6 +64,7 @@ struct ChartOverlay {
   std::vector<Label> labels;
   std::vector<Scale> scales;
   std::vector<Crossing> crossings;
+  std::vector<PointLabel> pointLabels;
 };
 
 // Builds the Qt chart of a model chart. The caller owns the result.

@@ -194,17 +194,15 @@ void SheetView::setZoom(int percent) {
   viewport()->update();
 }
 
+// The gridlines are the sheet's own window setting, which code (a data-collection sheet's
+// design) and files set too.
 void SheetView::setGridlines(bool shown) {
   if (!sheet_) return;
-  gridlines_[sheet_->id()] = shown;
+  sheet_->setDisplayGridlines(shown);
   viewport()->update();
 }
 
-bool SheetView::gridlines() const {
-  if (!sheet_) return true;
-  auto it = gridlines_.find(sheet_->id());
-  return it == gridlines_.end() || it->second;
-}
+bool SheetView::gridlines() const { return !sheet_ || sheet_->displayGridlines(); }
 
 void SheetView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);

@@ -171,7 +171,6 @@ class SheetView : public QAbstractScrollArea {
   qint64 clipboardSerial_ = 0;
   bool cutPending_ = false;
   int zoomPercent_ = 100;
-  std::map<platform::formula::SheetId, bool> gridlines_;
 };
 
 }  // namespace app::gui

@@ -3,7 +3,8 @@
 // open the .csv, run the command with "Include formula" ticked, save the report as .xlsx.
 // Beside each, LibreOffice Calc loads the saved report with forced recalculation of every
 // formula and converts it again (`soffice --convert-to xlsx`, one child process, timed once).
-// The ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
+// The ratio Calc / ours is printed at the end against each command's goal (ours at least 10
+// times faster unless the benchmark sets another).
 //
 // Each of our runs happens in a child process, so its peak memory (maximum resident set size)
 // is its own. The sample is written once into a temporary folder. Either side that runs past
@@ -56,6 +57,8 @@ struct Command {
   std::string command;  // "ShowfrmDescStat"
   std::string select;   // "data!A1:A1000001"
   std::vector<std::string> sets = {};  // besides "chkIncludeFormula=1"
+  std::string open = "data.csv";        // the workbook the runner opens, in the benchmark's folder
+  double goal = 10;                     // Calc / ours at least this
 };
 
 inline std::map<std::string, Run>& results() {
@@ -168,7 +171,7 @@ inline bool runReport(const fs::path& dir, const Command& c, const fs::path& sav
   sets.insert(sets.end(), c.sets.begin(), c.sets.end());
   std::string printed;
   const int status =
-      test_support::RunCommand(test_support::RunnerArgs(dir / "data.csv", c.select, c.command, sets, saveAs),
+      test_support::RunCommand(test_support::RunnerArgs(dir / c.open, c.select, c.command, sets, saveAs),
                                dir / "addin", printed);
   if (status != 0) std::fprintf(stderr, "%s failed:\n%s\n", c.key.c_str(), printed.c_str());
   return status == 0;
@@ -280,8 +283,8 @@ inline void printRatios(const std::vector<Command>& commands) {
       // A stopped side makes the ratio a bound: at least when Calc stopped, at most when we did.
       const Run& c = b->second;
       const char* bound = o.stopped && c.stopped ? "?" : c.stopped ? ">=" : o.stopped ? "<=" : "";
-      std::printf(", Calc %s%.2f s: Calc / ours %s%.1fx (goal >= 10x)", c.stopped ? ">" : "", c.seconds, bound,
-                  c.seconds / o.seconds);
+      std::printf(", Calc %s%.2f s: Calc / ours %s%.1fx (goal >= %.0fx)", c.stopped ? ">" : "", c.seconds, bound,
+                  c.seconds / o.seconds, cmd.goal);
     }
     if (auto f = results().find("floor-" + cmd.key); f != results().end() && f->second.seconds > 0)
       std::printf(", floor %.2f s (peak %.0f MiB): ours / floor %s%.1fx (goal <= 3x)", f->second.seconds,

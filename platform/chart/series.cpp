@@ -293,6 +293,8 @@ void Series::Delete() { owner_->remove(*this); }
 // --- SeriesCollection -------------------------------------------------------------------
 
 Series& SeriesCollection::NewSeries() {
+  if (static_cast<long>(items_.size()) >= kMaxSeries)
+    throw ChartError("The maximum number of data series per chart is 255.");
   items_.push_back(std::make_unique<Series>(*chart_, *this));
   return *items_.back();
 }

@@ -360,6 +360,9 @@ class SeriesCollection {
   SeriesCollection(const SeriesCollection&) = delete;
   SeriesCollection& operator=(const SeriesCollection&) = delete;
 
+  // A chart holds at most kMaxSeries series, as the host's file format and its readers do:
+  // one more is refused with the host's message.
+  static constexpr long kMaxSeries = 255;
   Series& NewSeries();
   // The series the host derives from `source`, split by `splitter` (the workbook side).
   Series& Add(std::string_view source, XlRowCol rowcol, const SeriesSourceSplitter& splitter);

@@ -36,8 +36,9 @@ struct SharedResults::Entry {
   Operand result;
   std::shared_ptr<const KeptNumbers> numbers;
   mutable std::uint64_t used = 0;  // of an array result: when it was last kept or given again
+  // What it holds, counted against the bound of what is kept.
   std::size_t count() const {
-    return (numbers ? numbers->values().size() : 0) + (result.isArray() ? result.array().size() : 0);
+    return numbers ? numbers->values().size() : result.isArray() ? result.array().size() : 0;
   }
 };
 
@@ -98,8 +99,8 @@ std::shared_ptr<const KeptNumbers> SharedResults::findNumbers(const Formula& f, 
 
 void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list,
                          Operand result, std::shared_ptr<const KeptNumbers> numbers) {
-  const std::size_t count = (numbers ? numbers->values().size() : 0) + (result.isArray() ? result.array().size() : 0);
-  if (entries_.size() + fits_.size() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  const std::size_t count = numbers ? numbers->values().size() : result.isArray() ? result.array().size() : 0;
+  if (entryCount() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
   if (count > kMaxNumbers) return;
   Entry e{sheet, arrayContext, list, copySubtree(f, node), {}, std::move(result), std::move(numbers)};
   // Every reference in the call is absolute: it reads the same area from any cell of `sheet`.
@@ -142,6 +143,24 @@ void SharedResults::widenBounds(const Area& r) {
   b.col2 = std::max(b.col2, r.col2);
 }
 
+std::shared_ptr<const KeptPairs> SharedResults::findPairs(const Area& range, const Area& sums) const {
+  for (const PairsEntry& e : pairs_)
+    if (e.range == range && e.sums == sums) return e.pairs;
+  return nullptr;
+}
+
+std::shared_ptr<const KeptPairs> SharedResults::keepPairs(const Area& range, const Area& sums, KeptPairs pairs) {
+  const std::size_t count = pairs.keys.size();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + 2 * count > kMaxNumbers) clear();
+  auto kept = std::make_shared<const KeptPairs>(std::move(pairs));
+  if (2 * count > kMaxNumbers) return kept;
+  widenBounds(range);
+  widenBounds(sums);
+  keptNumbers_ += 2 * count;
+  pairs_.push_back({range, sums, kept});
+  return kept;
+}
+
 std::shared_ptr<const stat::KeptFit> SharedResults::findFit(const FitKey& key) const {
   if (fits_.empty()) return nullptr;
   auto [from, to] = fits_.equal_range(hashOf(key));
@@ -151,7 +170,7 @@ std::shared_ptr<const stat::KeptFit> SharedResults::findFit(const FitKey& key) c
 }
 
 void SharedResults::keepFit(FitKey key, std::shared_ptr<const stat::KeptFit> fit, std::size_t numbers) {
-  if (entries_.size() + fits_.size() >= kMaxEntries || keptNumbers_ + numbers > kMaxNumbers) clear();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + numbers > kMaxNumbers) clear();
   if (numbers > kMaxNumbers) return;
   for (const auto* areas : {&key.y, &key.x})
     for (const Area& r : *areas) widenBounds(r);
@@ -186,6 +205,14 @@ void SharedResults::forget(const Area& area) {
       ++it;
     }
   }
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (meets(it->range, area) || meets(it->sums, area)) {
+      keptNumbers_ -= 2 * it->pairs->keys.size();
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = fits_.begin(); it != fits_.end();) {
     if (it->second.reads(area)) {
       keptNumbers_ -= it->second.count;
@@ -198,6 +225,7 @@ void SharedResults::forget(const Area& area) {
 
 void SharedResults::clear() {
   entries_.clear();
+  pairs_.clear();
   fits_.clear();
   bounds_.clear();
   keptNumbers_ = 0;

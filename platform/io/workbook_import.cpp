@@ -415,6 +415,7 @@ void WorkbookImport::build() {
       area.sheet = ws.id();
       ws.setArrayFormula(area, parse(a.text, a.grammar, area.row1, area.col1));
     }
+    if (s->protectedSheet) ws.protect();
   }
 }
 

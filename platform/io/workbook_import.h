@@ -514,6 +514,9 @@ class SheetImport final : public iface::import_sheet {
   // file holds cells is refused, never opened blank.
   std::string source;
   std::size_t fileCells = 0;
+  // The sheet's protection, set once its cells are built; its window's gridlines.
+  bool protectedSheet = false;
+  void hideGridlines() { ws_.setDisplayGridlines(false); }
   NamedExpressions names_;
   FormulaImport formula_{*this};
   ArrayImport array_{*this};

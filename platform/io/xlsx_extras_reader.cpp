@@ -390,8 +390,11 @@ void noteSheetContent(const std::string& xml, const std::string& sheet, NotKept&
   lost.add("a conditional format of a kind the program does not keep",
            "%d conditional formats of kinds the program does not keep", sheet, otherRules);
   if (nextElement(xml, "autoFilter", 0)) lost.add("a filter", "", sheet);
-  if (auto p = nextElement(xml, "sheetProtection", 0); p && isOn(p->attr("sheet")))
-    lost.add("the sheet's protection", "", sheet);
+  // The protection itself is kept (the sheet reader reads it); its password is not, so a save
+  // writes the sheet protected without one.
+  if (auto p = nextElement(xml, "sheetProtection", 0);
+      p && isOn(p->attr("sheet")) && (!p->attr("password").empty() || !p->attr("hashValue").empty()))
+    lost.add("the password of the sheet's protection", "", sheet);
 }
 
 // The boxes of a legacy drawing that are no comment boxes.

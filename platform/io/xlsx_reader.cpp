@@ -52,6 +52,7 @@ std::string_view attr(xml_node n, std::string_view name) {
 }
 
 bool isTrue(std::string_view v) { return v == "1" || v == "true"; }
+bool isFalse(std::string_view v) { return v == "0" || v == "false"; }
 
 // A whole number attribute; `fallback` when absent or not a whole number.
 long wholeNumber(std::string_view v, long fallback) {
@@ -358,6 +359,8 @@ class SheetReader : public XmlHandler {
       if (name == "sheetData") inData_ = true;
       else if (name == "col") column();
       else if (name == "mergeCell") mergeCell();
+      else if (name == "sheetView" && isFalse(attrs_.get("showGridLines"))) sheet_.hideGridlines();
+      else if (name == "sheetProtection" && isTrue(attrs_.get("sheet"))) sheet_.protectedSheet = true;
       return;
     }
     if (name == "c") {

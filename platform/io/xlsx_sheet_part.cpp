@@ -32,7 +32,10 @@ void appendEscaped(std::string& out, std::string_view s) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      case '\t': case '\n': case '\r': out += c; break;
+      case '\t': case '\n': out += c; break;
+      // A reader of XML takes a carriage return as it stands for a line feed: one kept in a
+      // formula's string constant is written as a character reference.
+      case '\r': out += "&#13;"; break;
       default:
         // Other control characters cannot stand in XML 1.0 at all.
         if (static_cast<unsigned char>(c) >= 0x20) out += c;
@@ -281,6 +284,7 @@ class SheetWriter {
     out_ += ws_.cellStore().usedBounds(r1, c1, r2, c2) ? areaRef({ws_.id(), r1, c1, r2, c2}) : "A1";
     out_ += "\"/><sheetViews><sheetView ";
     if (active) out_ += "tabSelected=\"1\" ";
+    if (!ws_.displayGridlines()) out_ += "showGridLines=\"0\" ";
     out_ += "workbookViewId=\"0\"/></sheetViews>";
     // Rows of no height of their own are the host's standard row, as tall as the standard
     // font (Arial 10) needs.
@@ -289,6 +293,8 @@ class SheetWriter {
     collectStyles();
     columns();
     cells();
+    // Protection without a password: the sheet's locked cells refuse edits, the rest stay open.
+    if (ws_.protectContents()) out_ += "<sheetProtection sheet=\"1\" objects=\"1\" scenarios=\"1\"/>";
     mergedCells();
     conditionalFormats();
     validation();

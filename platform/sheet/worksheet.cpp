@@ -110,8 +110,15 @@ void Worksheet::setSelection(std::vector<Area> areas, CellRef active) {
 
 // ---- Cell edits ----
 
+bool Worksheet::isLockedWhileProtected(const Area& area) const {
+  if (!protected_) return false;
+  bool locked = false;
+  formats_.forEachRun(area, [&](const Area&, const CellFormat& f) { locked = locked || f.locked; });
+  return locked;
+}
+
 void Worksheet::checkEditable(const Area& area) const {
-  if (protected_) throw HostError(messages::kProtected);
+  if (isLockedWhileProtected(area)) throw HostError(messages::kProtected);
   bool partial = false;
   cells_.visitRuns(area, [&](std::int32_t, const CellRun& run) {
     if (run.kind != CellKind::Formula) return true;

@@ -67,6 +67,14 @@ class Worksheet {
     charts_.protect(false);
   }
   bool protectContents() const { return protected_; }
+  // Whether a protected sheet refuses an edit of `area`: it holds a locked cell. Cells the
+  // sheet's maker unlocked stay editable, by a person and by code.
+  bool isLockedWhileProtected(const formula::Area& area) const;
+
+  // The window's gridlines on this sheet (the host's ActiveWindow.DisplayGridlines, which each
+  // sheet keeps as its own view setting).
+  bool displayGridlines() const { return displayGridlines_; }
+  void setDisplayGridlines(bool shown) { displayGridlines_ = shown; }
 
   // The selection and active cell of this sheet, kept while it is not active.
   const std::vector<formula::Area>& selectionAreas() const { return selection_; }
@@ -127,8 +135,8 @@ class Worksheet {
 
   // Inserts `count` empty rows before `row`; formulas everywhere follow the moved cells.
   void insertRows(std::int32_t row, std::int32_t count);
-  // Throws HostError when an edit of `area` would change part of an array formula or the
-  // sheet is protected.
+  // Throws HostError when an edit of `area` would change part of an array formula or a
+  // locked cell of a protected sheet.
   void checkEditable(const formula::Area& area) const;
   // Clears the array formulas lying wholly inside `area`, before the area is overwritten.
   void releaseArrays(const formula::Area& area);
@@ -150,6 +158,7 @@ class Worksheet {
   formula::SheetId id_;
   std::string name_;
   bool protected_ = false;
+  bool displayGridlines_ = true;
   CellStore cells_;
   FormatGrid formats_;
   ValidationStore validations_;

@@ -64,4 +64,35 @@ TEST_F(DialogWiring, LeaveChecksReadTheWholeTextOrTheLeadingNumber) {
   }
 }
 
+// A combo list of words shows them in the UI language at every activation, and a text that
+// is none of them falls back to the item of that language.
+constexpr std::string_view kKindsEn[] = {"1. Range", "2. Standard deviation"};
+constexpr std::string_view kKindsZh[] = {"1、极差", "2、标准偏差"};
+constexpr ComboList kKindBox[] = {{"cmbKind", kKindsEn, {"2、标准偏差", "2. Standard deviation"},
+                                   {"1、极差", "1. Range"}, kKindsZh}};
+
+class frmKinds : public RangeDialogForm {
+ public:
+  frmKinds() : RangeDialogForm("frmKinds", &core_testing::kCoreTestLayout) {
+    WireRangeDialog({.combos = kKindBox}, [](const Range&, const OutputOptions&) { return true; });
+  }
+};
+
+TEST_F(DialogWiring, ComboListsOfWordsFollowTheLanguage) {
+  for (std::int32_t lang : {kLangEnglish, kLangChinese}) {
+    UILanguage = lang;
+    auto f = platform::forms::Form::create<frmKinds>();
+    f->show(platform::forms::ShowMode::Modeless);
+    auto& box = f->get<platform::forms::ComboBox>("cmbKind");
+    const auto& items = lang == kLangChinese ? kKindsZh : kKindsEn;
+    ASSERT_EQ(box.listCount(), 2);
+    EXPECT_EQ(box.list(0), items[0]);
+    EXPECT_EQ(box.text(), items[1]);
+    f->userType("cmbKind", "3");
+    EXPECT_FALSE(f->userClick("chkLabel"));
+    EXPECT_EQ(box.text(), items[0]);
+    f->unload();
+  }
+}
+
 }  // namespace

@@ -97,6 +97,21 @@ TEST_F(RangeChecks, RangeHasDataCountsEveryNonEmptyCell) {
   EXPECT_EQ(WorksheetCountA(at("A:H")), 2);
 }
 
+// The numbers COUNT counts, in row order: texts, logical values, empty cells and formulas
+// that show a text are passed over, formulas that show a number are taken.
+TEST_F(RangeChecks, WorksheetNumbersReadsTheNumbersRowByRow) {
+  at("A1").setValue(Value(3.0));
+  at("B1").setValue(Value("x"));
+  at("A2").setFormula("=A1*2");
+  at("B2").setValue(Value(-1.5));
+  at("A4").setValue(Value::boolean(true));
+  at("B4").setFormula("=\"\"");
+  at("B5").setValue(Value(7.0));
+  EXPECT_EQ(WorksheetNumbers(at("A1:B5")), (std::vector<double>{3, 6, -1.5, 7}));
+  EXPECT_EQ(WorksheetNumbers(at("A1:A2,B5")), (std::vector<double>{3, 6, 7}));
+  EXPECT_TRUE(WorksheetNumbers(at("D1:D9")).empty());
+}
+
 TEST_F(RangeChecks, ConvertToValuesFreezesTheBlockUnlessFormulasAreKept) {
   at("A1:A3").setValue(Value(2.0));
   at("B1").setFormula("=SUM(A1:A3)");

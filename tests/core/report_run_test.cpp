@@ -83,23 +83,6 @@ TEST_F(ReportRun, RefusesOverlapAndAnEmptyRangeWritingNothing) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
-// A report of two inputs names the one whose overlap it refuses, the first met in order.
-TEST_F(ReportRun, AnOverlapNamesTheInputItMeets) {
-  OutputOptions out;
-  out.target = at("A2");
-  auto run2 = [&] {
-    return RunReport(out, [&](Report& r) {
-      if (!r.Data(at("A1:A4"), Holds::Numbers, {"Y范围和输出范围重叠！", "Overlap for Y variable range and output range!"}))
-        return false;
-      if (!r.Data(at("A1:A3"), Holds::Numbers, {"X范围和输出范围重叠！", "Overlap for X variable range and output range!"}))
-        return false;
-      return r.Begin(2, 2);
-    });
-  };
-  EXPECT_FALSE(run2());
-  EXPECT_EQ(messages(), std::vector<std::string>{"Overlap for Y variable range and output range!"});
-}
-
 // Where the family's arithmetic takes numbers only, a text or a logical value among them is
 // refused before anything is written; empty cells and empty texts are no values.
 TEST_F(ReportRun, ARangeOfNumbersOnlyRefusesATextAmongThem) {
@@ -147,6 +130,44 @@ TEST_F(ReportRun, AsksBeforeTakingAnotherReportsNames) {
   EXPECT_EQ(messages().size(), before);
 }
 
+// A block of parts: the overlap refusal names the input met, the one cover question and the
+// clearing take every part, never the cells between them; a part that is not frozen keeps its
+// formulas while the main rectangle becomes values.
+TEST_F(ReportRun, PartsOfTheBlockAndTheOverlapOfEachInput) {
+  auto report = [&](const std::string& target) {
+    OutputOptions out;
+    out.target = at(target);
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::Numbers, {"数据范围1和输出范围重叠！", "Overlap for data range 1 and output range!"});
+      if (!sample) return false;
+      r.Names().Data("Data", *sample);
+      r.Place(kMean, r.Anchor().offset(0, 2));
+      const BlockPart parts[] = {{0, 2, 2, 2}, {3, 0, 2, 1, false}};
+      if (!r.Begin(parts)) return false;
+      r.Anchor().offset(3, 0).setFormula("=1+1");
+      r.Write(kMean, r.Anchor().offset(0, 2));
+      r.Fill("Level", 0.5);
+      r.Finish();
+      return true;
+    });
+  };
+  EXPECT_FALSE(report("A1"));  // only the part below the anchor meets the data
+  EXPECT_EQ(messages().back(), "Overlap for data range 1 and output range!");
+  at("D4").setValue(Value("between"));  // right of the part C4:C5, below the rectangle E1:F2
+  at("C4").setValue(Value(7.0));        // in the part
+  ui.addAnswer("No");
+  EXPECT_FALSE(report("C1"));
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_EQ(at("C4").value(), Value(7.0));
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(report("C1"));
+  EXPECT_FALSE(at("F1").hasFormula());  // the main rectangle, frozen
+  EXPECT_EQ(at("F1").value(), Value(2.5));
+  EXPECT_TRUE(at("C4").hasFormula());  // the part that stays live
+  EXPECT_EQ(at("D4").value(), Value("between"));
+}
+
 TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
   OutputOptions out;
   out.target = at("C1");
@@ -164,7 +185,7 @@ TEST_F(ReportRun, ChartsTakeTheirSeriesFromTheReportsNames) {
       {"=\"\"", "{Sample}", {}},
   };
   static constexpr ChartSpec kChart{.name = "TavoxStat_Test", .type = ch::xlXYScatterLines, .series = kSeries,
-                             .title = {"{Pct}% 水平", "{Pct}% Level"}};
+                             .title = {"{Pct}% 水平", "{Pct}% Level"}, .valueTitle = {"均值", "Mean"}};
   OutputOptions out;
   out.target = at("C1");
   ASSERT_TRUE(RunReport(out, [&](Report& r) {
@@ -186,6 +207,38 @@ TEST_F(ReportRun, ChartsTakeTheirSeriesFromTheReportsNames) {
   EXPECT_EQ(cht.SeriesCollection(1).Values().formula(), "='Bob''s data'!R1C4,'Bob''s data'!R1C4");
   EXPECT_EQ(cht.SeriesCollection(1).Border().Weight(), sh::xlThick);
   EXPECT_EQ(cht.SeriesCollection(2).Values().formula(), "'Bob''s data'!Sample");
+  EXPECT_FALSE(cht.Axes(ch::xlCategory, ch::xlPrimary).HasTitle());
+  ASSERT_TRUE(cht.Axes(ch::xlValue, ch::xlPrimary).HasTitle());
+  EXPECT_EQ(cht.Axes(ch::xlValue, ch::xlPrimary).AxisTitle().Caption(), "Mean");
+}
+
+// A second input names itself when the report would cover it.
+TEST_F(ReportRun, AnOverlapNamesTheInputItMeets) {
+  OutputOptions out;
+  out.target = at("C1");
+  EXPECT_FALSE(RunReport(out, [&](Report& r) {
+    if (!r.Data(at("A1:A4"), Holds::Numbers)) return false;
+    if (!r.Data(at("C3:D3"), Holds::Anything, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
+      return false;
+    return r.Begin(3, 2);
+  }));
+  EXPECT_EQ(messages().back(), "Overlap for output range and reference values range!");
+}
+
+// A chart whose drawing fails on the way leaves nothing behind on the sheet.
+TEST_F(ReportRun, AChartThatFailsHalfwayIsRemoved) {
+  static constexpr SeriesSpec kSeries[] = {{"=\"Good\"", "={1,2}", {}}};
+  static constexpr ChartSpec kChart{.name = "TavoxStat_Broken", .type = 12345, .series = kSeries};
+  OutputOptions out;
+  out.target = at("C1");
+  EXPECT_FALSE(RunReport(out, [&](Report& r) {
+    if (!r.Begin(1, 1)) return false;
+    r.Finish();
+    r.Draw(kChart, {10, 20, 300, 200});
+    return true;
+  }));
+  EXPECT_EQ(sheet().chartObjects().Count(), 0);
+  EXPECT_FALSE(messages().empty());
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ TEST_F(ReportTable, FillReplacesNamesAndKeepsConstantsAndLiterals) {
     EXPECT_EQ(names.Fill(c.tmpl), c.formula) << c.tmpl;
     EXPECT_EQ(names.Fill(c.tmpl, FillFor::Series), c.series) << c.tmpl;
   }
+  // {~name}: the cells relative, as a formula copied down moves them; only cells of a formula.
+  EXPECT_EQ(names.Fill("={~Max}+Sum({~Data})"), "=B19+Sum('Bob''s data'!A2:A11)");
+  EXPECT_THROW(names.Fill("={~n}"), ReportError);
+  EXPECT_THROW(names.Fill("={~Max}", FillFor::Series), ReportError);
 }
 
 TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
@@ -69,11 +73,13 @@ constexpr ReportCell kTable[] = {
     ArrayCell(6, 1, "Twice", "={Data}*2", kPlain, 3, 1),
     NumberCell(9, 1, 0.95),
     ValueCell(10, 1, "Computed", kCentre | kRedFont | kYellowFill),
+    TextCell(11, 0, "=", kRight),
+    FormulaCell(11, 1, "", "={Max}", kLeft | kWhiteFont),
     NameArea(1, 1, 3, 1, "Stats"),
     GridFrame(1, 0, 3, 2),
     // A header row lined above and below, and a cell to type into, styled without a value.
-    StyleArea(11, 0, 1, 2, kTopLine | kBottomLine),
-    StyleArea(12, 1, 1, 1, kGreenFill),
+    StyleArea(12, 0, 1, 2, kTopLine | kBottomLine),
+    StyleArea(13, 1, 1, 1, kGreenFill),
 };
 
 TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
@@ -104,11 +110,14 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
     EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
     EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+    EXPECT_EQ(anchor.offset(11, 0).value(), platform::formula::Value("="));  // a text, not a formula
+    EXPECT_EQ(anchor.offset(11, 1).horizontalAlignment(), sh::xlLeft);
+    EXPECT_EQ(anchor.offset(11, 1).font().color(), sh::rgb(255, 255, 255));
     for (std::int32_t edge : {sh::xlEdgeTop, sh::xlEdgeBottom})
-      EXPECT_EQ(anchor.offset(11, 0).resize(1, 2).borders(edge).lineStyle(), sh::xlContinuous);
-    EXPECT_EQ(anchor.offset(11, 0).borders(sh::xlEdgeLeft).lineStyle(), sh::xlLineStyleNone);
-    EXPECT_TRUE(anchor.offset(11, 0).value().isEmpty());
-    EXPECT_EQ(anchor.offset(12, 1).interior().color(), sh::rgb(0, 255, 0));
+      EXPECT_EQ(anchor.offset(12, 0).resize(1, 2).borders(edge).lineStyle(), sh::xlContinuous);
+    EXPECT_EQ(anchor.offset(12, 0).borders(sh::xlEdgeLeft).lineStyle(), sh::xlLineStyleNone);
+    EXPECT_TRUE(anchor.offset(12, 0).value().isEmpty());
+    EXPECT_EQ(anchor.offset(13, 1).interior().color(), sh::rgb(0, 255, 0));
   }
 }
 
@@ -129,6 +138,15 @@ TEST_F(ReportTable, RepeatedRowsNameTheirOwnCells) {
   EXPECT_EQ(at("A4").text(), "X3");
   EXPECT_EQ(at("C3").formula(), "=$C$2+$B$3");
   EXPECT_EQ(at("C4").value().asNumber(), 13.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
+  EXPECT_EQ(ColumnToSheetEnd(at("E4:G9")).address(), "$E$4:$E$1048576");
+  EXPECT_EQ(ColumnToSheetEnd(at("B1048576")).address(), "$B$1048576");
 }
 
 }  // namespace

@@ -49,10 +49,11 @@ class CalcRound {
   const std::filesystem::path& addin() const { return addin_; }
 
   // Our run of report `name`: `command` on the selection `select` of `file`, the controls set
-  // as `sets` says.
+  // as `sets` says. `formulaBox`: the dialog has "Include formula", which is ticked (a
+  // report that is always live has none).
   void run(const std::string& name, const std::filesystem::path& file, const std::string& select,
-           const std::string& command, std::vector<std::string> sets, int lang = 1033) {
-    sets.push_back("chkIncludeFormula=1");
+           const std::string& command, std::vector<std::string> sets, int lang = 1033, bool formulaBox = true) {
+    if (formulaBox) sets.push_back("chkIncludeFormula=1");
     std::string& printed = printed_[name];
     status_[name] = RunCommand(RunnerArgs(file, select, command, sets, ours(name), lang), addin_, printed, &connect_);
     saved_.push_back(ours(name));

@@ -69,9 +69,11 @@ class FamilyTest : public ::testing::Test {
       first.offset(static_cast<std::int32_t>(i) + 1, 0).setValue(platform::formula::Value(values[i]));
   }
 
-  // Opens a dialog on the selection.
+  // Opens a dialog on the selection of the data sheet (made active, as a report of an earlier
+  // run may have left another sheet active).
   template <class F>
   std::unique_ptr<F> open(const std::string& selection) {
+    data->activate();
     data->range(selection).select();
     auto form = platform::forms::Form::create<F>();
     form->show(platform::forms::ShowMode::Modeless);
@@ -95,12 +97,15 @@ class FamilyTest : public ::testing::Test {
     return out;
   }
 
-  // The number a cell shows (of the data sheet, given by address); NaN for anything else.
+  // The number a cell shows (of `sheet`, by default the data sheet, given by address); NaN for
+  // anything else.
   static double number(const platform::sheet::Range& cell) {
     auto v = cell.value();
     return v.isNumber() ? v.asNumber() : std::nan("");
   }
-  double number(const std::string& address) { return number(data->range(address)); }
+  double number(const std::string& address, platform::sheet::Worksheet* sheet = nullptr) {
+    return number((sheet ? sheet : data)->range(address));
+  }
   // The text a cell of the data sheet holds; empty for anything else.
   std::string text(const std::string& address) {
     auto v = data->range(address).value();

@@ -89,7 +89,7 @@ bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
     if (!r.Begin(std::max(n + 1, kTestRows), kColumns)) return false;
 
     CopySample(*data, Anchor.offset(1, 0), false);
-    column.offset(0, 1).setValue(RankColumn(n));
+    WriteNumbers(column.offset(0, 1), n);
     r.Write(kADRow, Anchor, {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
                                row.Text("r", LocalRef(Anchor.offset(1, 1), RefForm::A1Relative));
                              }, .filled = true});

@@ -105,7 +105,7 @@ bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
     if (!r.Begin(std::max(n + 1, kPanelRows), kColumns)) return false;
 
     CopySample(*data, Anchor.offset(1, 0), true);
-    column.offset(0, 1).setValue(RankColumn(n));
+    WriteNumbers(column.offset(0, 1), n);
     auto relative = [&](std::int32_t row, std::int32_t col) {
       return LocalRef(Anchor.offset(row, col), RefForm::A1Relative);
     };

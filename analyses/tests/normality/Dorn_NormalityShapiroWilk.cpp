@@ -80,7 +80,7 @@ bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Option
     if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
 
     WriteSampleColumn(Anchor, *data, r.Language(), false);
-    Anchor.offset(1, 1).resize(h, 1).setValue(RankColumn(h));
+    WriteNumbers(Anchor.offset(1, 1), h);
     r.Write(kDifferenceRow, Anchor, {.count = h});
     Anchor.offset(1, 3).resize(h, 1).setValue(coefficients);
     DrawTableGrid(Anchor.offset(0, 1).resize(h + 1, 3), true, true);

@@ -22,10 +22,4 @@ bool VariedSample(const Range& data) {
   return false;
 }
 
-platform::formula::Array RankColumn(std::int32_t n) {
-  platform::formula::Array ranks(n, 1);
-  for (std::int32_t i = 0; i < n; ++i) ranks.at(i, 0) = platform::formula::Value(double(i + 1));
-  return ranks;
-}
-
 }  // namespace Dorn_Normality

@@ -1,6 +1,6 @@
 #pragma once
 // What the normality engines share beyond core/: a check of a sample before a report is
-// written and the rank numbers of a table.
+// written.
 
 #include <cstdint>
 
@@ -13,8 +13,5 @@ using platform::sheet::Range;
 
 // Whether the numbers of the range are at least two and not all equal.
 bool VariedSample(const Range& data);
-
-// The numbers 1 to n down one column.
-platform::formula::Array RankColumn(std::int32_t n);
 
 }  // namespace Dorn_Normality

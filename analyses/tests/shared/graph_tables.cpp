@@ -1,5 +1,6 @@
 #include "analyses/tests/shared/graph_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,15 @@ constexpr ReportCell kOutsideValue[] = {
     ArrayCell(0, 0, "",
               "=Index({Data},Small(If(({Data}<{LW})+({Data}>{UW}),Row({Data})-Row({First})+1,65536),Row({i}:{i})))"),
 };
+// The same over a user's range, whose empty and text cells are no values (compared with a
+// number, an empty cell counts as 0 and a text as more than any number).
+constexpr ReportCell kRangeCount[] = {
+    FormulaCell(5, 0, "OutCount", "=SumProduct(IsNumber({Data})*(({Data}<{LW})+({Data}>{UW})))"),
+};
+constexpr ReportCell kRangeOutsideValue[] = {
+    ArrayCell(0, 0, "",
+              "=Index({Data},Small(If(IsNumber({Data})*(({Data}<{LW})+({Data}>{UW})),Row({Data})-Row({First})+1,65536),Row({i}:{i})))"),
+};
 
 constexpr ReportCell kChartInterval[] = {
     LabelCell(0, 0, {"置信区间作图", "CI on Chart"}, kBold),
@@ -139,13 +149,28 @@ void WriteHistogramTable(Report& r, const Range& at, const Bilingual& title, std
 void WriteBoxWhiskerLabels(Report& r, const Range& at) { r.Write(kBoxWhiskerLabels, at); }
 
 BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Range& data, std::string_view minimum,
-                                       std::string_view maximum) {
+                                       std::string_view maximum, DataRef ref) {
+  auto cells = [ref](ReportNames& names, std::string_view name, const Range& range) {
+    if (ref == DataRef::Qualified)
+      names.Data(name, range);
+    else
+      names.Cell(name, range);
+  };
   auto names = [&](ReportNames& column) {
-    column.Cell("Data", data);
+    cells(column, "Data", data);
     column.Text("Min", std::string(minimum));
     column.Text("Max", std::string(maximum));
   };
-  r.Write(kBoxWhiskerValues, first, {.count = 1, .bind = [&](std::int32_t, ReportNames& column) { names(column); }});
+  const bool range = ref == DataRef::Qualified;
+  std::span<const ReportCell> values(kBoxWhiskerValues);
+  r.Write(range ? values.first(values.size() - 1) : values, first,
+          {.count = 1, .bind = [&](std::int32_t, ReportNames& column) { names(column); }});
+  if (range)
+    r.Write(kRangeCount, first, {.count = 1, .bind = [&](std::int32_t, ReportNames& column) {
+                                   names(column);
+                                   column.Cell("LW", first.offset(3, 0));
+                                   column.Cell("UW", first.offset(4, 0));
+                                 }});
   BoxWhiskerColumn c{first,
                      first.offset(1, 0),
                      first.offset(2, 0),
@@ -160,16 +185,44 @@ BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Rang
   if (!v.isNumber()) throw std::runtime_error("Type mismatch");
   c.outside = static_cast<std::int32_t>(std::nearbyint(v.asNumber()));
   if (c.outside > 0) {
-    r.Write(kOutsideValue, first.offset(6, 0),
+    r.Write(range ? std::span<const ReportCell>(kRangeOutsideValue) : kOutsideValue, first.offset(6, 0),
             {.count = c.outside, .bind = [&](std::int32_t, ReportNames& row) {
                names(row);
-               row.Cell("First", data.cells(1, 1));
+               cells(row, "First", data.cells(1, 1));
                row.Cell("LW", c.lowerWhisker);
                row.Cell("UW", c.upperWhisker);
              }});
     c.list = first.offset(6, 0).resize(c.outside, 1);
   }
   return c;
+}
+
+namespace {
+
+// The host's QUARTILE of sorted numbers: inclusive, interpolated between neighbours.
+double Quartile(const std::vector<double>& sorted, int quart) {
+  const double h = static_cast<double>(sorted.size() - 1) * (quart / 4.0);
+  const auto at = static_cast<std::size_t>(std::floor(h));
+  const double frac = h - static_cast<double>(at);
+  if (frac == 0 || at + 1 >= sorted.size()) return sorted[at];
+  return sorted[at] + frac * (sorted[at + 1] - sorted[at]);
+}
+
+}  // namespace
+
+std::int32_t CountBeyondWhiskers(std::vector<double> numbers) {
+  if (numbers.empty()) return 0;
+  std::sort(numbers.begin(), numbers.end());
+  const double q1 = Quartile(numbers, 1);
+  const double q3 = Quartile(numbers, 3);
+  // The whisker ends as the table's formulas give them, operation for operation.
+  const double lowerFence = q1 - 1.5 * (q3 - q1);
+  const double upperFence = q3 + 1.5 * (q3 - q1);
+  const double lower = lowerFence < numbers.front() ? numbers.front() : lowerFence;
+  const double upper = upperFence > numbers.back() ? numbers.back() : upperFence;
+  const auto below = std::lower_bound(numbers.begin(), numbers.end(), lower) - numbers.begin();
+  const auto above = numbers.end() - std::upper_bound(numbers.begin(), numbers.end(), upper);
+  return static_cast<std::int32_t>(below + above);
 }
 
 void NameBoxWhiskerColumn(Report& r, const BoxWhiskerColumn& column, std::string_view height,

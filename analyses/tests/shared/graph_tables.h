@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/report_run.h"
 
@@ -56,13 +57,22 @@ struct BoxWhiskerColumn {
   std::optional<Range> list;   // their list, when there are any
 };
 
+// How a table's formulas name the data: as cells of the report's sheet (a copy in the
+// report), or qualified by their sheet (the user's range, wherever the report stands).
+enum class DataRef : std::uint8_t { Local, Qualified };
+
 // The box-whisker statistics of `data` from `first` down, beside the labels: quartiles and
 // median, the whisker ends at the fences 1.5 interquartile ranges out (or at `minimum`,
 // `maximum`: formulas or cells of the smallest and largest value, where the data stop short
 // of a fence), the count of values beyond them (a value equal to a whisker end is inside),
 // calculated at once, and their list in data order below, one array formula a row.
 BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Range& data, std::string_view minimum,
-                                       std::string_view maximum);
+                                       std::string_view maximum, DataRef ref = DataRef::Local);
+
+// How many of `numbers` lie beyond the whiskers of the table above, worked out as its
+// formulas work it out (the host's inclusive quartiles): a report sizes its block by the
+// list before it writes anything.
+std::int32_t CountBeyondWhiskers(std::vector<double> numbers);
 
 // Names the cells of a box-whisker column for the charts: Q1, Median, Q3, LowerWhisker,
 // UpperWhisker, and OutList with OutPositions (the constant heights of its points, `height`

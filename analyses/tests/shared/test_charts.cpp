@@ -1,6 +1,7 @@
 #include "analyses/tests/shared/test_charts.h"
 
 #include <iterator>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -33,25 +34,6 @@ constexpr SeriesSpec kIntervalLine = {"={IntervalCaption}", "={0.5,0.5,0.5}", "=
                                        .markerStyle = ch::xlMarkerStyleDiamond,
                                        .markerColorIndex = kRed,
                                        .markerSize = 3}};
-
-// A hollow red circle with its series name, H0, below it.
-void LookOfHypothesisMark(ch::Series& s) {
-  s.MarkerBackgroundColorIndex(xlColorIndexNone);
-  s.MarkerForegroundColorIndex(kRed);
-  s.MarkerStyle(ch::xlMarkerStyleCircle);
-  s.MarkerSize(7);
-  s.HasDataLabels(true);
-  s.DataLabels().ShowValue(false);
-  s.DataLabels().ShowSeriesName(true);
-  s.DataLabels().Position(ch::xlLabelPositionBelow);
-}
-
-// An axis that only places the marks: no line, no minor ticks, no labels.
-void HideAxis(ch::Axis& a) {
-  a.Border().LineStyle(xlLineStyleNone);
-  a.MinorTickMark(ch::xlTickMarkNone);
-  a.TickLabelPosition(ch::xlTickLabelPositionNone);
-}
 
 constexpr SeriesSpec kIndividualSeries[] = {
     {"={IndivHeader}", "={Positions}", "={Values}"},
@@ -142,6 +124,25 @@ void HollowMarkers(ch::Series& s) { s.MarkerBackgroundColorIndex(xlColorIndexNon
 
 }  // namespace
 
+// A hollow red circle with its series name, H0, below it.
+void MarkHypothesis(ch::Series& s) {
+  s.MarkerBackgroundColorIndex(xlColorIndexNone);
+  s.MarkerForegroundColorIndex(kRed);
+  s.MarkerStyle(ch::xlMarkerStyleCircle);
+  s.MarkerSize(7);
+  s.HasDataLabels(true);
+  s.DataLabels().ShowValue(false);
+  s.DataLabels().ShowSeriesName(true);
+  s.DataLabels().Position(ch::xlLabelPositionBelow);
+}
+
+// An axis that only places the marks: no line, no minor ticks, no labels.
+void HideAxis(ch::Axis& a) {
+  a.Border().LineStyle(xlLineStyleNone);
+  a.MinorTickMark(ch::xlTickMarkNone);
+  a.TickLabelPosition(ch::xlTickLabelPositionNone);
+}
+
 ChartStack::ChartStack(const Range& topCell, const Range& anchor, platform::sheet::Worksheet& sheet)
     : left_(topCell.left()),
       top_(topCell.top()),
@@ -155,7 +156,7 @@ ChartPlace ChartStack::Next() {
 
 void DrawIndividualPlot(Report& r, const ChartPlace& place) {
   ch::Chart& c = r.Draw(kIndividualChart, place);
-  LookOfHypothesisMark(c.SeriesCollection(2));
+  MarkHypothesis(c.SeriesCollection(2));
   ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
   heights.MinimumScale(0);
   heights.MaximumScale(1.2);
@@ -188,13 +189,13 @@ void DrawHistogram(Report& r, const ChartPlace& place) {
   marksX.MaximumScale(last.asNumber());
   HideAxis(marksX);
   HideAxis(marksHeight);
-  LookOfHypothesisMark(c.SeriesCollection(2));
+  MarkHypothesis(c.SeriesCollection(2));
 }
 
 void DrawBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside) {
   std::span<const SeriesSpec> series(kBoxSeries);
   ch::Chart& c = r.Draw(kBoxChart, place, outside > 0 ? series : series.first(series.size() - 1));
-  LookOfHypothesisMark(c.SeriesCollection(7));
+  MarkHypothesis(c.SeriesCollection(7));
   if (outside > 0) HollowMarkers(c.SeriesCollection(9));
   HideAxis(c.Axes(ch::xlValue, ch::xlPrimary));
 }
@@ -205,10 +206,16 @@ void DrawSamplesIndividualPlot(Report& r, const ChartPlace& place) {
   HideAxis(c.Axes(ch::xlValue, ch::xlPrimary));
 }
 
-void DrawSamplesBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside1, std::int32_t outside2) {
+void DrawSamplesBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outside1, std::int32_t outside2,
+                           BoxLayout layout) {
+  const bool across = layout == BoxLayout::Across;
   std::vector<SeriesSpec> series(std::begin(kSamplesBoxSeries), std::end(kSamplesBoxSeries));
+  if (across) series.pop_back();  // the line of the means
   if (outside1 > 0) series.push_back(kOutside1);
   if (outside2 > 0) series.push_back(kOutside2);
+  // Across, the data values run along x and the heights up the value axis.
+  if (across)
+    for (SeriesSpec& s : series) std::swap(s.values, s.xValues);
   ch::Chart& c = r.Draw(kSamplesBoxChart, place, series);
   // Each sample's name once, below the lower end of its whisker.
   for (long k : {6L, 12L}) {
@@ -219,9 +226,9 @@ void DrawSamplesBoxWhisker(Report& r, const ChartPlace& place, std::int32_t outs
     whisker.DataLabels().Position(ch::xlLabelPositionBelow);
     whisker.Points(2).DataLabel().Caption("");
   }
-  HollowMarkers(c.SeriesCollection(13));
-  for (long k = 14; k <= c.SeriesCollection().Count(); ++k) HollowMarkers(c.SeriesCollection(k));
-  HideAxis(c.Axes(ch::xlCategory, ch::xlPrimary));
+  // The means' circles (upright) and the stars beyond the whiskers.
+  for (long k = 13; k <= c.SeriesCollection().Count(); ++k) HollowMarkers(c.SeriesCollection(k));
+  HideAxis(c.Axes(across ? ch::xlValue : ch::xlCategory, ch::xlPrimary));
 }
 
 }  // namespace Dorn_HypoEsti

@@ -13,9 +13,17 @@
 
 #include "core/report_run.h"
 
+namespace platform::chart {
+class Axis;
+class Series;
+}  // namespace platform::chart
 namespace platform::sheet {
 class Worksheet;
 }
+namespace platform::chart {
+class Axis;
+class Series;
+}  // namespace platform::chart
 
 namespace Dorn_HypoEsti {
 
@@ -35,6 +43,12 @@ class ChartStack {
   platform::sheet::Worksheet* sheet_;
   std::int32_t drawn_ = 0;
 };
+
+// The look of a series that marks the hypothesised value: a hollow red circle with its
+// series name, H0, below it.
+void MarkHypothesis(platform::chart::Series& s);
+// An axis that only places the marks: no line, no minor ticks, no labels.
+void HideAxis(platform::chart::Axis& a);
 
 // "TavoxStat_IndivadualPlot": the values {Values} at their stack heights {Positions}, named
 // by {IndivHeader}, titled by the cell {IndivTitle}; the vertical axis fixed from 0 to 1.2,
@@ -57,11 +71,16 @@ void DrawBoxWhisker(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place, st
 // {IndivHeader2}, and a blue line joining the two means {Means}; titled by {IndivTitle}.
 void DrawSamplesIndividualPlot(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place);
 
+// How the two-sample box-whisker plot lies: upright with the blue line of the means, or
+// across, the data scale horizontal, the boxes alone.
+enum class BoxLayout : std::uint8_t { UprightWithMeans, Across };
+
 // "TavoxStat_BoxWhiskerPlot" of two samples: the box of each (Q1_1 ... of graph_tables.h's
-// NameBoxWhiskerColumn with the suffixes _1 and _2) between x 1 and 2 and between 3 and 4, its
-// whisker line at 1.5 and 3.5 labelled Y1 and Y2 below, the blue line of the means, and red
-// stars for the values beyond the whiskers of a sample that has any: 13 to 15 series.
+// NameBoxWhiskerColumn with the suffixes _1 and _2) between 1 and 2 and between 3 and 4, its
+// whisker line at 1.5 and 3.5 labelled Y1 and Y2 below, upright the blue line of the means,
+// and red stars for the values beyond the whiskers of a sample that has any: 13 to 15 series
+// upright, 12 to 14 across.
 void DrawSamplesBoxWhisker(Dorn_Func::Report& r, const Dorn_Func::ChartPlace& place, std::int32_t outside1,
-                           std::int32_t outside2);
+                           std::int32_t outside2, BoxLayout layout = BoxLayout::UprightWithMeans);
 
 }  // namespace Dorn_HypoEsti

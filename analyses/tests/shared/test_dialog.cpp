@@ -11,29 +11,14 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
-
 using namespace Dorn_Func;
 using namespace platform::forms;
 
-void FillTestTypes(Form& form) {
-  ListBox& list = form.get<ListBox>("lstTail");
-  list.clear();
-  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(UILanguage)));
-  list.setListIndex(0);
-}
-
-bool RefuseBoxes(Form& form, std::span<const OkCheck> checks) {
-  for (const OkCheck& check : checks) {
-    if (check.accepts(form.get<TextBox>(check.box).text())) continue;
-    RefuseBox(form, check.box, check.message.zh, check.message.en);
-    return true;
-  }
-  return false;
-}
+namespace {
 
 bool OnOk(Form& form, const TestDialog& dialog, const TestRun& run) {
-  const bool known = form.get<OptionButton>("opbSmpKnown").value();
+  // A dialog of typed counts only has no choice of the input mode.
+  const bool known = !form.findControl("opbSmpKnown") || form.get<OptionButton>("opbSmpKnown").value();
   if (!known)
     for (const DataBox& data : dialog.dataBoxes)
       if (!IsValidRange(form.get<TextBox>(data.box).text())) {
@@ -44,12 +29,20 @@ bool OnOk(Form& form, const TestDialog& dialog, const TestRun& run) {
     RefuseBox(form, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
     return false;
   }
-  if (RefuseBoxes(form, dialog.okChecks)) return false;
-  if (known && RefuseBoxes(form, dialog.typedChecks)) return false;
+  if (!PassOkChecks(form, dialog.okChecks)) return false;
+  if (known && !PassOkChecks(form, dialog.typedChecks)) return false;
   return run(known, ReadOutputOptions(form));
 }
 
 }  // namespace
+
+void FillTestTypes(Form& form) {
+  if (!form.findControl("lstTail")) return;  // a dialog of the family without a test type
+  ListBox& list = form.get<ListBox>("lstTail");
+  list.clear();
+  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(UILanguage)));
+  list.setListIndex(0);
+}
 
 void TestDialogForm::WireTestDialog(const TestDialog& dialog, TestRun run) {
   Form& form = *this;
@@ -66,6 +59,7 @@ void TestDialogForm::WireTestDialog(const TestDialog& dialog, TestRun run) {
     SetupDialog(form);
     for (const DialogDefault& d : dialog.defaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
     TryStep([&] { FillTestTypes(form); });
+    if (dialog.ownSteps) TryStep([&] { dialog.ownSteps(form); });
     if (dialog.fillRanges)
       dialog.fillRanges(form);
     else
@@ -117,8 +111,27 @@ bool IsPositiveNumber(std::string_view text) {
   return v && *v > 0;
 }
 
+std::optional<double> WholeCount(std::string_view text, double least) {
+  std::optional<double> v = RegionalValue(text);
+  if (!v || *v != std::floor(*v) || *v < least || *v > 2147483647.0) return std::nullopt;
+  return v;
+}
+
+bool IsWholeAtLeastOne(std::string_view text) { return WholeCount(text, 1).has_value(); }
+bool IsWholeAtLeastZero(std::string_view text) { return WholeCount(text, 0).has_value(); }
+
+bool NotAbove(std::string_view text, std::string_view limitText) {
+  std::optional<double> v = RegionalValue(text), limit = RegionalValue(limitText);
+  return !v || !limit || *v <= *limit;
+}
+
+double TypedCount(std::string_view text) { return RegionalValue(text).value_or(0); }
+
+void KeepTarget(platform::forms::Form&) {}
+
 bool RefusesNothing(double) { return false; }
 bool RefusesNonPositive(double value) { return value <= 0; }
+bool RefusesNegative(double value) { return value < 0; }
 bool RefusesOutsidePercent(double value) { return value <= 0 || value >= 100; }
 
 }  // namespace Dorn_HypoEsti

@@ -3,8 +3,9 @@
 // typed statistics (the options "Sample Statistics Unknown" / "Known", opbSmpUnknown and
 // opbSmpKnown, each enabling the controls of its own mode), the test type is picked in the
 // list lstTail, and OK checks the range boxes only when the data come from ranges. The one-
-// and two-sample t and Z tests wire their dialogs here; the proportion, variance and Poisson
-// tests, whose dialogs take raw data or typed counts alike, do too.
+// and two-sample t and Z tests wire their dialogs here; the variance and Poisson tests, whose
+// dialogs take raw data or typed counts alike, do too, and so do the proportion tests, whose
+// dialogs take typed counts only (no option buttons, no data box).
 //
 //   frmX::frmX() : TestDialogForm("frmX", &kLayout) {
 //     WireTestDialog({kDefaults, kLeaveChecks, kDataBoxes, kTypedChecks, kOkChecks, kTyped, kRaw},
@@ -12,6 +13,7 @@
 //   }
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,9 +23,12 @@
 namespace Dorn_HypoEsti {
 
 // A range box that OK checks when the data come from ranges, with its message.
-struct DataBox {
-  std::string_view box;
-  Dorn_Func::Bilingual message;
+using Dorn_Func::DataBox;
+
+// The two data boxes of a two-sample dialog.
+inline constexpr DataBox kTwoDataBoxes[] = {
+    {"txtDataRange1", {"数据范围1选择错误！", "Data range 1 is error!"}},
+    {"txtDataRange2", {"数据范围2选择错误！", "Data range 2 is error!"}},
 };
 
 struct TestDialog {
@@ -37,6 +42,9 @@ struct TestDialog {
   // Fills the range boxes from the selection at activation (the data box and the target
   // cell one empty column right of the selection, by default).
   void (*fillRanges)(platform::forms::Form& form) = nullptr;
+  // Steps of the dialog's own at activation, after the defaults and the test types (lists of
+  // its own, captions that follow them); a step that fails is skipped.
+  void (*ownSteps)(platform::forms::Form& form) = nullptr;
 };
 
 // The engine call: whether the statistics were typed, and the standard output options.
@@ -63,6 +71,10 @@ class TestDialogForm : public Dorn_Func::RangeDialogForm {
   using RangeDialogForm::Ticked;
 };
 
+// The list lstTail emptied and filled with the test types in the UI language, the first
+// selected.
+void FillTestTypes(platform::forms::Form& form);
+
 // The data boxes txtDataRange1 and txtDataRange2 from the first column of the selection and
 // the column right of it, and the target cell one empty column right of the selection.
 void FillTwoSamplesFromSelection(platform::forms::Form& form);
@@ -75,6 +87,32 @@ platform::sheet::Range SampleOf(platform::forms::Form& form, bool statisticsKnow
 // The OK rules of typed statistics: a number, and a number above 0.
 bool IsNumber(std::string_view text);
 bool IsPositiveNumber(std::string_view text);
+
+// Typed counts: a whole number of at least 1 (or 0), within the 32-bit range; and a count not
+// above the count of another box (passed when either is no number: their own checks tell).
+std::optional<double> WholeCount(std::string_view text, double least);
+bool IsWholeAtLeastOne(std::string_view text);
+bool IsWholeAtLeastZero(std::string_view text);
+bool NotAbove(std::string_view text, std::string_view limitText);
+// The value of a typed count the OK checks accepted.
+double TypedCount(std::string_view text);
+
+// The confidence level in percent, read by its leading number when the focus leaves its box:
+// between 0 and 100, else back to 95.
+bool RefusesOutsidePercent(double value);
+inline constexpr Dorn_Func::LeaveCheck kPercentLevelCheck = {
+    "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
+    Dorn_Func::Reading::LeadingNumber};
+
+// A typed count when the focus leaves its box: a number, not below 0 (no events, no
+// occurrences are sound counts).
+bool RefusesNegative(double value);
+inline constexpr Dorn_Func::LeaveCheck CountBox(std::string_view box) {
+  return {box, true, RefusesNegative, {"数值不能小于0！", "It must not be less than 0!"}, std::nullopt};
+}
+
+// The range filling of a dialog without a data range: the target keeps its default.
+void KeepTarget(platform::forms::Form& form);
 
 // Refusals of the test dialogs' boxes when the focus leaves them.
 bool RefusesNothing(double value);

@@ -8,11 +8,6 @@
 
 namespace Dorn_HypoEsti {
 
-inline constexpr DataBox kTwoDataBoxes[] = {
-    {"txtDataRange1", {"数据范围1选择错误！", "Data range 1 is error!"}},
-    {"txtDataRange2", {"数据范围2选择错误！", "Data range 2 is error!"}},
-};
-
 inline constexpr Dorn_Func::LeaveCheck kTwoLevelCheck = {
     "txtLevel", false, RefusesOutsidePercent, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
     Dorn_Func::Reading::LeadingNumber};

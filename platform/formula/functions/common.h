@@ -72,6 +72,11 @@ class Criterion {
   // How many of `sorted` (numbers in ascending order) meet a comparison with a number, by
   // binary search; none for a criterion of another kind.
   std::optional<double> countSorted(const std::vector<double>& sorted) const;
+  // The number of an equality with a number ("=5" or 5); none for any other criterion.
+  std::optional<double> equalsNumber() const {
+    if (kind_ != Kind::Number || op_ != Op::Eq) return std::nullopt;
+    return number_;
+  }
 
  private:
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

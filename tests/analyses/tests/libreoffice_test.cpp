@@ -31,6 +31,8 @@ const char* const kSample =
 const std::vector<std::string> kThreeCharts = {"TavoxStat_IndivadualPlot", "TavoxStat_Histogram",
                                                "TavoxStat_BoxWhiskerPlot"};
 
+const std::vector<std::string> kIntervalCharts = {"TavoxStat_StDevCIChart", "TavoxStat_VarCIChart"};
+
 struct Case {
   const char* name;  // of the saved report
   const char* command;
@@ -62,6 +64,35 @@ const Case kCases[] = {
      {"TavoxStat_IndivadualPlot", "TavoxStat_BoxWhiskerPlot"}},
     {"TwoTyped", "ShowfrmHypoEstiTwoSmpT", "data!A1:B31", 1033,
      {"opbSmpKnown=True", "txtN1=10", "txtMean1=5", "txtStDev1=1", "txtN2=12", "txtMean2=4", "txtStDev2=2"}, {}},
+    {"OneVarEnglish", "ShowfrmHypoEstiOneVar", "data!A1:A31", 1033, {"txtU0=1"}, kIntervalCharts},
+    {"OneVarChineseVarianceLower", "ShowfrmHypoEstiOneVar", "data!A1:A31", 2052,
+     {"cmbStdevVar=2、方差", "txtU0=1", "lstTail=3、小于（下尾）"}, kIntervalCharts},
+    {"OneVarTyped", "ShowfrmHypoEstiOneVar", "data!A1:A31", 1033,
+     {"opbSmpKnown=True", "txtN=20", "txtStDev=2", "txtU0=1.5", "lstTail=2. Greater than (Upper-tailed)"},
+     kIntervalCharts},
+    {"TwoVarEnglish", "ShowfrmHypoEstiTwoVar", "data!A1:B31", 1033, {},
+     {"TavoxStat_StDevCIChart", "TavoxStat_VarCIChart", "TavoxStat_BoxWhiskerPlot"}},
+    {"TwoVarTypedChinese", "ShowfrmHypoEstiTwoVar", "data!A1:B31", 2052,
+     {"opbSmpKnown=True", "txtN1=11", "txtVar1=1.2", "txtN2=3", "txtVar2=1"}, kIntervalCharts},
+    {"OnePropEnglish", "ShowfrmHypoEstiOneProp", "data!A1", 1033, {"txtN=40", "txtSuccess=26", "txtTargetRange=D1"},
+     {"TavoxStat_StDevCIChart"}},
+    {"OnePropChineseNoEvents", "ShowfrmHypoEstiOneProp", "data!A1", 2052,
+     {"txtN=15", "txtSuccess=0", "txtU0=0.1", "lstTail=3、小于（下尾）", "txtTargetRange=D1"}, {"TavoxStat_StDevCIChart"}},
+    {"TwoPropEnglish", "ShowfrmHypoEstiTwoProp", "data!A1", 1033,
+     {"txtN1=60", "txtSuccess1=15", "txtN2=70", "txtSuccess2=8", "txtTargetRange=D1"}, {"TavoxStat_StDevCIChart"}},
+    {"TwoPropChineseUpper", "ShowfrmHypoEstiTwoProp", "data!A1", 2052,
+     {"txtN1=25", "txtSuccess1=3", "txtN2=30", "txtSuccess2=12", "lstTail=2、大于（上尾）", "txtTargetRange=D1"},
+     {"TavoxStat_StDevCIChart"}},
+    {"OnePoissonEnglish", "ShowfrmHypoEstiOnePoisson", "data!A1:A31", 1033, {"txtU0=12", "txtLength=2"},
+     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}},
+    {"OnePoissonTypedChinese", "ShowfrmHypoEstiOnePoisson", "data!A1:A31", 2052,
+     {"opbSmpKnown=True", "txtN=10", "txtTotalDefects=0", "txtU0=0.2", "lstTail=3、小于（下尾）"}, {}},
+    {"TwoPoissonEnglish", "ShowfrmHypoEstiTwoPoisson", "data!A1:B31", 1033, {"txtLength2=2"},
+     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}},
+    {"TwoPoissonTypedChineseUpper", "ShowfrmHypoEstiTwoPoisson", "data!A1:B31", 2052,
+     {"opbSmpKnown=True", "txtN1=10", "txtTotalDefects1=25", "txtN2=8", "txtTotalDefects2=12", "txtLength1=2",
+      "txtLength2=2", "lstTail=2、大于（上尾）"},
+     {}},
 };
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason; none so

@@ -311,6 +311,10 @@ TEST_F(HostCommands, ViewInsertAndFormatMenusChangeWhatTheyName) {
   findAction(findMenu(bar, "&View")->actions(), "100%")->trigger();
   findAction(findMenu(bar, "&View")->actions(), "&Gridlines")->trigger();
   EXPECT_FALSE(view->gridlines());
+  EXPECT_FALSE(ws().displayGridlines()) << "the sheet keeps its window's gridlines";
+  ws().setDisplayGridlines(true);  // as code sets them
+  EXPECT_TRUE(view->gridlines());
+  ws().setDisplayGridlines(false);
   findAction(findMenu(bar, "&View")->actions(), "&Formula Bar")->trigger();
   EXPECT_FALSE(bench.window.formulaBar()->isVisible());
   // Insert: rows above the selection, a worksheet.

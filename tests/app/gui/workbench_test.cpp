@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -437,6 +438,37 @@ TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   EXPECT_TRUE(piePicture.save(QString::fromStdString((screenshotFolder() / "chart_pie.png").string())));
 }
 
+// A point labelled by its series name shows the name, not its value; a scale of whole steps
+// has a fixed count of ticks, so 0 is labelled 0 and not a rounding error of the steps.
+TEST(ChartRenderer, SeriesNameLabelsAndTicksFromZero) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& object = ws.chartObjects().Add(0, 0, 280, 160);
+  auto& c = object.Chart();
+  c.ChartType(chart::xlXYScatter);
+  auto& mark = c.SeriesCollection().NewSeries();
+  mark.Name("=\"H0\"");
+  mark.XValues("={-0.15}");
+  mark.Values("={1}");
+  mark.HasDataLabels(true);
+  mark.DataLabels().ShowValue(false);
+  mark.DataLabels().ShowSeriesName(true);
+  c.Axes(chart::xlCategory, chart::xlPrimary).MinimumScale(-1);
+  c.Axes(chart::xlCategory, chart::xlPrimary).MaximumScale(1);
+  app::gui::ChartView view(c, &source, "interval");
+  auto* s = qobject_cast<QXYSeries*>(view.chart()->series().front());
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->pointLabelsVisible());
+  EXPECT_EQ(s->pointLabelsFormat(), "H0");
+  auto* x = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->min(), -1.0);
+  EXPECT_EQ(x->tickType(), QValueAxis::TicksFixed);
+  EXPECT_EQ(x->tickCount(), 11);
+}
+
 TEST(ChartRenderer, AxesSpanEverySeriesAndHiddenAxesStillScale) {
   qtApp();
   sheet::Application app;
@@ -488,6 +520,44 @@ TEST(ChartRenderer, AxesSpanEverySeriesAndHiddenAxesStillScale) {
   EXPECT_LE(values->min(), -3.0);
 }
 
+// An XY series whose X values hold texts (the out-of-limit flags "A" and "" of a gauge
+// stability chart) is plotted at 1, 2, 3, ... and its category-name labels are those texts.
+TEST(ChartRenderer, TextXValuesArePlottedInOrderAndNameTheirPoints) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  for (int r = 1; r <= 4; ++r) ws.cells(r, 1).setValue(platform::formula::Value(10.0 * r));
+  ws.range("B1").setValue(platform::formula::Value(""));
+  ws.range("B2").setValue(platform::formula::Value("A"));
+  ws.range("B3").setValue(platform::formula::Value(""));
+  ws.range("B4").setValue(platform::formula::Value("A"));
+  auto& object = ws.chartObjects().Add(0, 0, 400, 260);
+  auto& c = object.Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& flags = c.SeriesCollection().NewSeries();
+  flags.Values("=Sheet1!$A$1:$A$4");
+  flags.XValues("=Sheet1!$B$1:$B$4");
+  flags.Border().LineStyle(platform::xl::xlLineStyleNone);
+  flags.MarkerStyle(chart::xlMarkerStyleNone);
+  flags.HasDataLabels(true);
+  flags.DataLabels().ShowCategoryName(true);
+  flags.DataLabels().ShowValue(false);
+  flags.DataLabels().Font().ColorIndex(3);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  ASSERT_EQ(q->series().size(), 1);
+  EXPECT_EQ(qobject_cast<QXYSeries*>(q->series()[0])->points(),
+            (QList<QPointF>{QPointF(1, 10), QPointF(2, 20), QPointF(3, 30), QPointF(4, 40)}));
+  ASSERT_EQ(overlay.pointLabels.size(), 2u) << "empty names draw nothing";
+  EXPECT_EQ(overlay.pointLabels[0].text, "A");
+  EXPECT_EQ(overlay.pointLabels[0].at, QPointF(2, 20));
+  EXPECT_EQ(overlay.pointLabels[1].at, QPointF(4, 40));
+  EXPECT_EQ(overlay.pointLabels[0].colour, QColor(255, 0, 0));
+  app::gui::ChartView view(c, &source, "flags");
+  EXPECT_TRUE(saveScreenshot(&view, "chart_text_x.png"));
+}
+
 TEST(ChartRenderer, ScatterMarksNamesPointsAndACrossingAxis) {
   qtApp();
   sheet::Application app;
@@ -537,6 +607,77 @@ TEST(ChartRenderer, ScatterMarksNamesPointsAndACrossingAxis) {
   ASSERT_EQ(overlay.crossings.size(), 1u);
   EXPECT_EQ(overlay.crossings[0].at, 0.95);
   EXPECT_FALSE(q->axes(Qt::Horizontal).front()->isLineVisible());
+}
+
+// A plot area placed by hand keeps its place; axis titles moved by hand are drawn where they
+// were put, as written, and not beside their axes.
+TEST(ChartRenderer, PlacedPlotAreaAndMovedAxisTitles) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 450, 280).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& s = c.SeriesCollection().NewSeries();
+  s.XValues("={1,2,3}");
+  s.Values("={2,2,2}");
+  c.PlotArea().Left(6);
+  c.PlotArea().Top(66);
+  c.PlotArea().Width(429);
+  c.PlotArea().Height(204);
+  auto& y = c.Axes(chart::xlValue);
+  y.HasTitle(true);
+  y.AxisTitle().Text("Overall\nPp        1.5");
+  y.AxisTitle().Left(21);
+  y.AxisTitle().Top(3);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  EXPECT_EQ(q->plotArea(), QRectF(8, 88, 572, 272));
+  ASSERT_EQ(overlay.labels.size(), 1u);
+  EXPECT_EQ(overlay.labels[0].text, "Overall\nPp        1.5");
+  EXPECT_EQ(overlay.labels[0].position, QPointF(28, 4));
+  EXPECT_TRUE(q->axes(Qt::Vertical).front()->titleText().isEmpty());
+}
+
+// Columns on the primary axes keep their categories beside XY lines on the secondary axes,
+// whose own x axis may be hidden; labels that show a series' name show it.
+TEST(ChartRenderer, ColumnsBesideXYLinesOnSecondaryAxes) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 450, 280).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& counts = c.SeriesCollection().NewSeries();
+  counts.Values("={1,4,2}");
+  counts.XValues("={10.5,11.5,12.5}");
+  counts.ChartType(chart::xlColumnClustered);
+  auto& line = c.SeriesCollection().NewSeries();
+  line.Name("=\"USL\"");
+  line.Values("={5,0}");
+  line.XValues("={2.5,2.5}");
+  line.AxisGroup(chart::xlSecondary);
+  line.HasDataLabels(true);
+  line.DataLabels().ShowSeriesName(true);
+  line.DataLabels().ShowValue(false);
+  c.HasAxis(chart::xlCategory, chart::xlSecondary, true);
+  auto& x2 = c.Axes(chart::xlCategory, chart::xlSecondary);
+  x2.MinimumScale(1);
+  x2.MaximumScale(3);
+  x2.TickLabelPosition(chart::xlTickLabelPositionNone);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  auto* categories = qobject_cast<QBarCategoryAxis*>(q->axes(Qt::Horizontal, q->series()[0]).front());
+  ASSERT_TRUE(categories);
+  EXPECT_EQ(categories->categories(), (QStringList{"10.5", "11.5", "12.5"}));
+  auto* lineSeries = qobject_cast<QXYSeries*>(q->series()[1]);
+  ASSERT_TRUE(lineSeries);
+  auto* x = qobject_cast<QValueAxis*>(q->axes(Qt::Horizontal, lineSeries).front());
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->min(), 1);
+  EXPECT_EQ(x->max(), 3);
+  EXPECT_FALSE(x->labelsVisible());
+  EXPECT_EQ(lineSeries->pointLabelsFormat(), "USL");
 }
 
 }  // namespace

@@ -44,6 +44,17 @@ TEST(SeriesCollection, IndexingNamesAndDeletion) {
   EXPECT_EQ(s2.Name(), "='Out Sheet'!R2C10");
 }
 
+// A chart holds 255 series at most, as the file format's readers do.
+TEST(SeriesCollection, RefusesASeriesPastTheLimit) {
+  Chart chart;
+  SeriesCollection& sc = chart.SeriesCollection();
+  while (sc.Count() < SeriesCollection::kMaxSeries) sc.NewSeries();
+  EXPECT_THROW(sc.NewSeries(), ChartError);
+  EXPECT_EQ(sc.Count(), 255);
+  sc.Item(255).Delete();
+  EXPECT_NO_THROW(sc.NewSeries());
+}
+
 TEST(SeriesCollection, AddSplitsTheSourceThroughTheWorkbook) {
   struct Splitter : SeriesSourceSplitter {
     std::vector<SeriesSourceParts> split(std::string_view, XlRowCol rowcol) const override {

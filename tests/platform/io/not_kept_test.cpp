@@ -106,6 +106,18 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
        },
        {"macros"},
        0},
+      // The protection is kept, its password is not: the copy is protected without one.
+      {"password",
+       [](Edits& e) {
+         e.push_back({"xl/worksheets/sheet1.xml", [](std::string& xml) {
+                        xml.insert(xml.find("</sheetData>") + 12,
+                                   "<sheetProtection algorithmName=\"SHA-512\" hashValue=\"aGFzaA==\" "
+                                   "saltValue=\"c2FsdA==\" spinCount=\"100000\" sheet=\"1\"/>");
+                      }});
+         return Parts{};
+       },
+       {"the password of the sheet's protection on the sheet \"Data\""},
+       0},
   };
   io_test::TempDir dir;
   sheet::Application app;
@@ -125,6 +137,7 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
 
     sheet::Workbook& book = openWorkbook(app, source);
     EXPECT_EQ(book.notKept(), c.notKept);
+    EXPECT_EQ(book.worksheets().item(1).protectContents(), std::string(c.name) == "password");
     EXPECT_EQ(book.worksheets().item(1).range("A3").value(), formula::Value(4.5));
     const auto& pictures = book.worksheets().item(1).pictures();
     ASSERT_EQ(pictures.size(), c.pictures);
@@ -142,6 +155,7 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
     // The copy holds the pictures where they were, and nothing left to lose.
     sheet::Workbook& again = openWorkbook(app, copy);
     EXPECT_TRUE(again.notKept().empty());
+    EXPECT_EQ(again.worksheets().item(1).protectContents(), book.worksheets().item(1).protectContents());
     const auto& back = again.worksheets().item(1).pictures();
     ASSERT_EQ(back.size(), pictures.size());
     for (std::size_t i = 0; i < back.size(); ++i) {

@@ -1,9 +1,11 @@
 // The regression functions keep the fit of a pair of ranges across cells: a column of TREND
 // over the same ranges fits them once, and every change of a cell they read, typed, computed
-// again or recalculated as volatile, makes the next call fit anew.
+// again or recalculated as volatile, makes the next call fit anew. So does the small array a
+// matrix function makes of whole ranges in every row (the inverse of X'X).
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/formula/shared_results.h"
@@ -71,6 +73,31 @@ TEST_F(KeptFitsTest, VolatileDataIsFittedAgain) {
     app.calculate();
     expectFresh(3);
   }
+}
+
+// Each row's leverage as the multiple regression writes its limits, an array formula per row
+// through the inverse of X'X of the whole design: a straight line's closed form
+// h = 1/n + (x - mean)^2 / Sxx, before and after an edit of the design.
+TEST_F(WorkbookTest, EachRowsLeverageThroughTheKeptInverseFollowsTheDesign) {
+  double x[] = {1, 2, 4, 7, 8, 11};
+  for (int i = 1; i <= 6; ++i) {
+    const std::string r = std::to_string(i);
+    put("E" + r, 1.0);
+    put("F" + r, x[i - 1]);
+    at("G" + r).setFormulaArray("=MMULT(MMULT(E" + r + ":F" + r + ",MINVERSE(MMULT(TRANSPOSE($E$1:$F$6),$E$1:$F$6))),"
+                                "TRANSPOSE(E" + r + ":F" + r + "))");
+  }
+  auto expectLeverages = [&] {
+    double mean = 0, sxx = 0;
+    for (double v : x) mean += v / 6;
+    for (double v : x) sxx += (v - mean) * (v - mean);
+    for (int i = 1; i <= 6; ++i)
+      EXPECT_NEAR(num("G" + std::to_string(i)), 1.0 / 6 + std::pow(x[i - 1] - mean, 2) / sxx, 1e-13) << "row " << i;
+  };
+  expectLeverages();
+  x[3] = 20;
+  put("F4", 20.0);
+  expectLeverages();
 }
 
 }  // namespace

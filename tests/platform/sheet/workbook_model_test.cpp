@@ -134,6 +134,30 @@ TEST_F(WorkbookTest, ProtectedSheetRefusesEdits) {
   EXPECT_EQ(num("A1"), 1);
 }
 
+// A protected sheet refuses edits of its locked cells only: the cells its maker unlocked take
+// values, formulas and clearing, by code as by a person; an edit that reaches a locked cell is
+// refused whole.
+TEST_F(WorkbookTest, ProtectedSheetTakesEditsOfItsUnlockedCells) {
+  at("B2:C3").format().setLocked(false);
+  sheet.protect();
+  put("B2", 4.0);
+  at("C3").setFormula("=B2*2");
+  EXPECT_EQ(num("C3"), 8);
+  at("B2:C2").clearContents();
+  EXPECT_TRUE(at("B2").value().isEmpty());
+  EXPECT_THROW(put("A1", 1.0), HostError);
+  EXPECT_THROW(at("B2:B4").setValue(formula::Value(1.0)), HostError);
+  EXPECT_TRUE(at("B3").value().isEmpty()) << "a refused edit changes nothing";
+  EXPECT_THROW(at("B2").format().setLocked(true), HostError);
+  sheet.unprotect();
+  EXPECT_NO_THROW(put("A1", 1.0));
+  // Every cell unlocked, then a few locked again: the later change holds.
+  sheet.cells().format().setLocked(false);
+  at("C7:E8").format().setLocked(true);
+  EXPECT_EQ(at("C7").format().locked(), true);
+  EXPECT_EQ(at("C6").format().locked(), false);
+}
+
 // A protected sheet refuses format changes through every format object of a range with
 // the host's message for protected cells, and keeps its formats; unprotected, they apply.
 TEST_F(WorkbookTest, ProtectedSheetRefusesFormatChanges) {

@@ -76,6 +76,26 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
       {"frmHypoEstiOneZ", {"<li>Population Standard Deviation</li>", "<li>总体标准偏差</li>", "TavoxStat_Histogram"}},
       {"frmHypoEstiPairedT", {"<li>Difference Statistics Known</li>", "<li>差异统计量已知</li>", "TavoxStat_Histogram"}},
       {"frmHypoEstiTwoSmpT", {"<li>Assume Equal Variances</li>", "<li>假定等方差</li>", "TavoxStat_BoxWhiskerPlot"}},
+      {"frmHypoEstiOneVar",
+       {"<li>Std dev. or Variance</li>", "<li>标准偏差或方差</li>", "<li>Confidence interval chart</li>",
+        "TavoxStat_StDevCIChart", "TavoxStat_VarCIChart", "报告内容"}},
+      {"frmHypoEstiTwoVar",
+       {"<li>Sample Statistics Known</li>", "<li>样本统计量已知</li>", "<li>Box-whisker plot of data</li>",
+        "TavoxStat_BoxWhiskerPlot", "Levene"}},
+      {"frmHypoEstiOneProp",
+       {"<li>Events (Numerator)</li>", "<li>事件数（分子）</li>", "<li>Confidence interval chart</li>",
+        "TavoxStat_StDevCIChart", "报告内容"}},
+      {"frmHypoEstiTwoProp", {"<li>Hypothesized Difference</li>", "<li>假设差异为</li>", "TavoxStat_StDevCIChart"}},
+      {"frmHypoEstiOnePoisson",
+       {"<li>Length of Observation</li>", "<li>观测值长度</li>", "TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}},
+      {"frmHypoEstiTwoPoisson",
+       {"<li>Hypothesized Poisson Rate Difference</li>", "<li>假设Poisson率差值</li>", "TavoxStat_CIChartMean"}},
+      {"frmMSAStability", {"<li>Group By</li>", "<li>分组方式</li>", "TavoxStat_XBarChart", "TavoxStat_RChart"}},
+      {"frmMSABias", {"<li>Reference Value</li>", "<li>基准值</li>", "TavoxStat_BiasAnalysis"}},
+      {"frmMSALinearity", {"<li>Reference Range</li>", "<li>基准值范围</li>", "TavoxStat_LinearityChart"}},
+      {"frmMSARange", {"<li>Process Standard Deviation</li>", "<li>过程标准偏差</li>", "Maybe acceptable"}},
+      {"frmMSAGRR", {"<li>Design</li>", "<li>Estimate TV with Process Var.</li>", "<li>用过程方差估计TV</li>",
+                     "TavoxStat_AvgStackedApp"}},
       {"frmRegPolynomial",
        {"<li>Polynomial Order</li>", "<li>多项式次数</li>", "TavoxStat_YPredictInterval", "sort the data by X",
         "请先按X排序数据"}},
@@ -116,6 +136,50 @@ TEST(HelpPages, OutlierDialogPagesListTheirControlsAndTheirReports) {
   }
   EXPECT_NE(helpgen::DialogPage("frmOutlyingNairQ").find("<li>Known Standard Deviation</li>"), std::string::npos);
   EXPECT_NE(helpgen::DialogPage("frmOutlyingSkewQ").find("one-sided upper points"), std::string::npos);
+}
+
+// The nonparametric dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, NonparametricDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiNpSignTest", "frmHypoEstiNpMannWhitney", "frmHypoEstiNpWilcoxonRankSum",
+                             "frmHypoEstiNpWallisRank", "frmHypoEstiNpRunTest", "frmHypoEstiNpRunTestDiff",
+                             "frmHypoEstiNpMedianOneSmp", "frmHypoEstiNpMedianTwoSmp"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Confidence Level</li>", "<li>置信水平</li>", "<li>Include formula</li>",
+                             "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiNpMedianOneSmp").find("TavoxStat_CIChart"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiNpSignTest").find("<li>Sample 2</li>"), std::string::npos);
+}
+
+// The power dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, PowerDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiOneZPower", "frmHypoEstiOneTPower", "frmHypoEstiTwoTPower",
+                             "frmHypoEstiTwoPropPower", "frmHypoEstiOnePropPower"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Power Value (1-β)</li>", "<li>功效值（1-β）</li>", "<li>Display Power Curve</li>",
+                             "TavoxStat_PowerCurve", "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTwoTPower").find("<li>Estimating Standard Deviation 2</li>"),
+            std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiOneTPower").find("Intermediate Calculations 2"), std::string::npos);
+}
+
+// The goodness-of-fit and total dialogs' pages list their controls and say what each report
+// holds.
+TEST(HelpPages, GoodnessAndTotalDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiGoodnessNormal", "frmHypoEstiGoodnessPoisson", "frmHypoEstiGoodnessUniform",
+                             "frmHypoEstiGoodnessBino"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Level of Significance</li>", "<li>显著性水平</li>", "TavoxStat_ObvExp",
+                             "Merged Expected", "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiGoodnessNormal").find("<li>Intervals</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalAmount").find("<li>Sample Statistics Known</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalDiff").find("<li>Differences Cell Range</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalDiff").find("counts as a difference of 0, once"), std::string::npos);
 }
 
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }

@@ -9,22 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "analyses/descriptive/frmDescGraphSummary.h"
-#include "analyses/descriptive/frmDescStat.h"
-#include "analyses/descriptive/frmDescStatDotScale.h"
-#include "analyses/regression/frmRegCurve.h"
-#include "analyses/regression/frmRegLinear.h"
-#include "analyses/regression/frmRegMulti.h"
-#include "analyses/regression/frmRegPolynomial.h"
-#include "analyses/regression/frmRegAuto.h"
-#include "analyses/tests/one_sample/frmHypoEstiOneT.h"
-#include "analyses/tests/one_sample/frmHypoEstiOneZ.h"
-#include "analyses/tests/two_sample/frmHypoEstiPairedT.h"
-#include "analyses/tests/two_sample/frmHypoEstiTwoSmpT.h"
-#include "analyses/tests/normality/frmNormal.h"
-#include "analyses/tests/outliers/frmOutlying.h"
 #include "core/Dorn_Func.h"
 #include "core/host_links.h"
+#include "host/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -63,8 +50,9 @@ class ExampleWorkbooks : public ::testing::Test {
 
 // "$A$1:$C$31" for three columns of 30 values under their labels.
 std::string dataBlock(const samplegen::Example& example) {
-  std::string lastColumn(1, static_cast<char>('A' + example.columns.size() - 1));
-  return "$A$1:$" + lastColumn + "$" + std::to_string(example.columns.front().values.size() + 1);
+  const std::size_t columns = example.layout ? std::size_t(example.cols) : example.columns.size();
+  std::string lastColumn(1, static_cast<char>('A' + columns - 1));
+  return "$A$1:$" + lastColumn + "$" + std::to_string(samplegen::BlockRows(example));
 }
 
 TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroundA1) {
@@ -74,6 +62,17 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "NormalKS.xlsx", "NormalJB.xlsx", "NormalSkewQ.xlsx", "NormalKurtQ.xlsx",
                          "NormalEppsPulleyQ.xlsx", "NormalShapiroWilkQ.xlsx", "OutlyingNairQ.xlsx",
                          "OutlyingGrubbsQ.xlsx", "OutlyingDixonQ.xlsx", "OutlyingSkewQ.xlsx", "OutlyingKurtQ.xlsx",
+                         "HypoEstiOneVar.xlsx", "HypoEstiTwoVar.xlsx", "HypoEstiOneProp.xlsx",
+                         "HypoEstiTwoProp.xlsx", "HypoEstiOnePoisson.xlsx", "HypoEstiTwoPoisson.xlsx",
+                         "MSAStability.xlsx", "MSABias.xlsx", "MSALinearity.xlsx", "MSARange.xlsx", "MSAGRR.xlsx",
+                         "HypoEstiNpSignTest.xlsx", "HypoEstiNpMannWhitney.xlsx", "HypoEstiNpWilcoxonRankSum.xlsx",
+                         "HypoEstiNpWallisRank.xlsx", "HypoEstiNpRunTest.xlsx", "HypoEstiNpRunTestDiff.xlsx",
+                         "HypoEstiNpMedianOneSmp.xlsx", "HypoEstiNpMedianTwoSmp.xlsx",
+                         "HypoEstiOneZPower.xlsx", "HypoEstiOneTPower.xlsx", "HypoEstiTwoTPower.xlsx",
+                         "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
+                         "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
+                         "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
+                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
                          "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx", "RegPolynomial.xlsx",
                          "RegAuto.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
@@ -84,18 +83,20 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
     ASSERT_EQ(book.worksheets().count(), 2u);
     for (bool chinese : {true, false}) {
       platform::sheet::Worksheet& sheet = book.worksheets().item(chinese ? "中文" : "English");
-      EXPECT_EQ(sheet.range("A1").currentRegion().address(), dataBlock(example));
+      EXPECT_EQ(sheet.range("A1").currentRegion().address(), example.selected ? example.selected : dataBlock(example));
       for (std::size_t c = 0; c < example.columns.size(); ++c) {
         const samplegen::ExampleColumn& column = example.columns[c];
         platform::sheet::Range top = sheet.range("A1").offset(0, static_cast<std::int32_t>(c));
         EXPECT_EQ(top.value().asText(), chinese ? column.chinese : column.english);
-        for (std::size_t r = 0; r < column.values.size(); ++r)
-          EXPECT_EQ(top.offset(static_cast<std::int32_t>(r) + 1, 0).value().asNumber(),
-                    column.values[r]);
+        for (std::size_t r = 0; r < column.values.size(); ++r) {
+          const std::int32_t row = static_cast<std::int32_t>(r) + 1 + (r > 0 && column.englishSecond ? 1 : 0);
+          EXPECT_EQ(top.offset(row, 0).value().asNumber(), column.values[r]);
+        }
+        if (column.englishSecond)
+          EXPECT_EQ(top.offset(2, 0).value().asText(), chinese ? column.chineseSecond : column.englishSecond);
       }
       // Title and steps, in the sheet's language, below the block after one empty row.
-      platform::sheet::Range title = sheet.range("A1").offset(
-          static_cast<std::int32_t>(example.columns.front().values.size()) + 2, 0);
+      platform::sheet::Range title = sheet.range("A1").offset(samplegen::BlockRows(example) + 1, 0);
       EXPECT_EQ(title.value().asText(), chinese ? example.chineseTitle : example.englishTitle);
       const auto& steps = chinese ? example.chineseSteps : example.englishSteps;
       EXPECT_EQ(title.offset(static_cast<std::int32_t>(steps.size()), 0).value().asText(),
@@ -121,40 +122,14 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
   Workbook& own = app.workbooks().add();
   own.worksheets().item(1).range("A1").select();
 
-  using Make = std::function<std::unique_ptr<platform::forms::Form>()>;
-  const Make dialogs[] = {
-      [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStat>(); },
-      [] { return platform::forms::Form::create<Dorn_DescStat::frmDescGraphSummary>(); },
-      [] { return platform::forms::Form::create<Dorn_DescStat::frmDescStatDotScale>(); },
-      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiOneT>(); },
-      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiOneZ>(); },
-      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiPairedT>(); },
-      [] { return platform::forms::Form::create<Dorn_HypoEsti::frmHypoEstiTwoSmpT>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalAD>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalKS>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalJB>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalSkewQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalKurtQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalEppsPulleyQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Normality::frmNormalShapiroWilkQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingNairQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingGrubbsQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingDixonQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingSkewQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Outlying::frmOutlyingKurtQ>(); },
-      [] { return platform::forms::Form::create<Dorn_Regression::frmRegLinear>(); },
-      [] { return platform::forms::Form::create<Dorn_Regression::frmRegCurve>(); },
-      [] { return platform::forms::Form::create<Dorn_Regression::frmRegMulti>(); },
-      [] { return platform::forms::Form::create<Dorn_Regression::frmRegPolynomial>(); },
-      [] { return platform::forms::Form::create<Dorn_Regression::frmRegAuto>(); },
-  };
   for (int language : {Dorn_Func::kLangEnglish, 2052}) {
     Dorn_Func::UILanguage = language;
     for (std::size_t i = 0; i < samplegen::Examples().size(); ++i) {
       const samplegen::Example& example = samplegen::Examples()[i];
       SCOPED_TRACE(std::string(example.dialog) + " " + std::to_string(language));
       own.activate();
-      auto form = dialogs[i]();
+      auto form = TavoxStat::MakeDialog(example.dialog);
+      ASSERT_TRUE(form) << "no dialog registered";
       ASSERT_EQ(form->name(), example.dialog);
       form->show(platform::forms::ShowMode::Modeless);
       ASSERT_TRUE(form->userClick("cmdSample"));
@@ -164,7 +139,7 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       ASSERT_NE(opened, &own);
       EXPECT_EQ(opened->fullName(), (folder / "VBSample" / samplegen::FileName(example)).string());
       EXPECT_EQ(opened->activeSheet()->name(), language == 2052 ? "中文" : "English");
-      EXPECT_EQ(app.selection().address(), dataBlock(example));
+      EXPECT_EQ(app.selection().address(), example.selected ? example.selected : dataBlock(example));
       EXPECT_TRUE(opened->saved());
       app.workbooks().close(*opened);
     }

@@ -17,17 +17,42 @@ using platform::sheet::Worksheet;
 
 constexpr std::int32_t kAlignRight = -4152;  // xlRight
 
+// The title in `row` and the steps below it, each a line of text in column A.
+void writeSteps(Worksheet& sheet, const Example& example, bool chinese, std::int32_t row) {
+  platform::sheet::Range title = sheet.cells(row, 1);
+  title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
+  title.font().setBold(true);
+  for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
+    sheet.cells(++row, 1).setValue(Value(line));
+}
+
 // One sheet: the labelled data block from A1, then, after an empty row, the title and
 // the steps in the sheet's language, each a line of text in column A.
 void fillSheet(Worksheet& sheet, const Example& example, bool chinese) {
-  std::int32_t rows = 0;
+  if (example.layout) {
+    example.layout(sheet, chinese);
+    // The title and steps below the block, on a sheet the layout may have protected.
+    const bool locked = sheet.protectContents();
+    sheet.unprotect();
+    writeSteps(sheet, example, chinese, BlockRows(example) + 2);
+    if (locked) sheet.protect();
+    return;
+  }
+  const std::int32_t rows = BlockRows(example) - 1;
   for (std::size_t c = 0; c < example.columns.size(); ++c) {
     const ExampleColumn& column = example.columns[c];
     const auto col = static_cast<std::int32_t>(c) + 1;
     sheet.cells(1, col).setValue(Value(chinese ? column.chinese : column.english));
-    for (std::size_t r = 0; r < column.values.size(); ++r)
-      sheet.cells(static_cast<std::int32_t>(r) + 2, col).setValue(Value(column.values[r]));
-    rows = std::max(rows, static_cast<std::int32_t>(column.values.size()));
+    std::int32_t row = 2;
+    for (std::size_t r = 0; r < column.values.size(); ++r) {
+      sheet.cells(row++, col).setValue(Value(column.values[r]));
+      if (r == 0 && column.englishSecond) {
+        platform::sheet::Range second = sheet.cells(row++, col);
+        second.setValue(Value(chinese ? column.chineseSecond : column.englishSecond));
+        second.font().setBold(true);
+        second.setHorizontalAlignment(kAlignRight);
+      }
+    }
   }
   const auto columns = static_cast<std::int32_t>(example.columns.size());
   platform::sheet::Range labels = sheet.range(sheet.cells(1, 1), sheet.cells(1, columns));
@@ -37,15 +62,18 @@ void fillSheet(Worksheet& sheet, const Example& example, bool chinese) {
       .setNumberFormat(example.numberFormat);
   labels.setColumnWidth(chinese ? 12 : 18);
 
-  std::int32_t row = rows + 3;
-  platform::sheet::Range title = sheet.cells(row, 1);
-  title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
-  title.font().setBold(true);
-  for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
-    sheet.cells(++row, 1).setValue(Value(line));
+  writeSteps(sheet, example, chinese, rows + 3);
 }
 
 }  // namespace
+
+std::int32_t BlockRows(const Example& example) {
+  if (example.layout) return example.rows;
+  std::size_t rows = 0;
+  for (const ExampleColumn& column : example.columns)
+    rows = std::max(rows, column.values.size() + (column.englishSecond ? 1 : 0));
+  return static_cast<std::int32_t>(rows) + 1;
+}
 
 std::string FileName(const Example& example) {
   return std::string(example.dialog).substr(3) + ".xlsx";

@@ -6,6 +6,7 @@
 // below it, after an empty row, a title and the steps that run the dialog on that data
 // in the sheet's language.
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,15 +14,19 @@
 
 namespace platform::sheet {
 class Workbook;
+class Worksheet;
 }
 
 namespace samplegen {
 
-// One column of measurements with its label in both languages.
+// One column of measurements with its label in both languages. A second label, where given,
+// stands after the first value (the reference value of a part above its trials).
 struct ExampleColumn {
   const char* english;
   const char* chinese;
   std::span<const double> values;
+  const char* englishSecond = nullptr;
+  const char* chineseSecond = nullptr;
 };
 
 struct Example {
@@ -32,12 +37,23 @@ struct Example {
   const char* chineseTitle;
   std::span<const char* const> englishSteps;
   std::span<const char* const> chineseSteps;
+  // A block the dialog lays out itself (a data-collection sheet) instead of columns: it lays
+  // the block of `rows` x `cols` from A1 out on the sheet, in the sheet's language.
+  void (*layout)(platform::sheet::Worksheet& sheet, bool chinese) = nullptr;
+  std::int32_t rows = 0;
+  std::int32_t cols = 0;
+  // Where the region around A1 is less than the block (a layout with an empty row inside
+  // its frame), what the Example button selects; the steps say to select the block.
+  const char* selected = nullptr;
 };
 
 std::span<const Example> Examples();
 
 // "DescStat.xlsx" for frmDescStat.
 std::string FileName(const Example& example);
+
+// The rows of the data block with its labels.
+std::int32_t BlockRows(const Example& example);
 
 // Gives `book` exactly the sheets "中文" and "English" and fills both.
 void FillExample(platform::sheet::Workbook& book, const Example& example);

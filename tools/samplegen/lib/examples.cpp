@@ -1,5 +1,10 @@
 #include "tools/samplegen/lib/example_workbooks.h"
 
+#include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSANested.h"
+#include "platform/sheet/worksheet.h"
+
 namespace samplegen {
 namespace {
 
@@ -113,7 +118,6 @@ constexpr const char* kDotScaleChinese[] = {
     "4. 单击“确定”：从目标单元格C1起输出排序后的数据、各点的高度和统计量，并在旁边绘制点距图。",
     "5. 相等的直径叠成一列点；图中标出均值、中位数、四分位数、1倍、2倍和3倍标准差的范围以及均值的95%置信区间。",
 };
-
 
 // Filled bottles, nominal 500 g, 20 bottles from one shift, 0.1 g (Python's random.gauss,
 // seed 20261217, mean 500.8, sigma 1.6).
@@ -511,6 +515,798 @@ constexpr const char* kOutlyingKurtChinese[] = {
     "4. 单击“确定”：从目标单元格C1起输出排序后的数据和逐次检验：29.78和30.23先后可剔除，第三次检验没有检出异常值。",
 };
 
+// Variance tests: fixed measurements, one machine's spread against a limit and two machines
+// compared.
+
+// Fill volume of 20 bottles, nominal 500 ml, 0.1 ml.
+constexpr double kFillVolume[] = {500.3, 499.6, 500.8, 499.9, 500.2, 501.1, 499.4, 500.5, 500.0, 499.7,
+                                  500.9, 500.1, 499.2, 500.6, 500.4, 499.8, 501.3, 500.0, 499.5, 500.7};
+// Pin diameter, nominal 10 mm, 0.01 mm: 15 pins from grinder A, 12 from grinder B.
+constexpr double kGrinderA[] = {10.02, 9.98, 10.05, 9.97, 10.01, 10.03, 9.99, 10.00,
+                                10.04, 9.96, 10.02, 10.01, 9.98, 10.03, 10.00};
+constexpr double kGrinderB[] = {10.08, 9.91, 10.04, 9.95, 10.11, 9.89, 10.06, 9.97, 10.13, 9.93, 10.02, 9.90};
+
+constexpr ExampleColumn kFillVolumes[] = {{"Volume (ml)", "容量(ml)", kFillVolume}};
+constexpr ExampleColumn kGrinders[] = {
+    {"Grinder A (mm)", "磨床A(mm)", kGrinderA},
+    {"Grinder B (mm)", "磨床B(mm)", kGrinderB},
+};
+
+constexpr const char* kOneVarEnglish[] = {
+    "Fill volume of a bottle (nominal 500 ml), in ml: 20 bottles. Is the standard deviation of the filling "
+    "machine above 0.5 ml?",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Variance Test.",
+    "3. Keep \"Sample Statistics Unknown\" and \"First cell in data range contains label\"; keep \"1. Standard "
+    "Deviation\" and enter the Hypothesized Std. Dev. 0.5; choose \"2. Greater than (Upper-tailed)\".",
+    "4. Press OK: from the target cell C1 on come the options, the statistics, the chi-square test by the "
+    "standard method and by the method adjusted for the sample's kurtosis, the confidence intervals of the "
+    "standard deviation and of the variance, the p values and the conclusions, and below them two interval "
+    "charts with the hypothesized value marked H0.",
+    "5. With \"Include formula\" ticked, the cyan cells (test type, scale, hypothesized value, confidence level) "
+    "may be changed afterwards and the report follows.",
+};
+constexpr const char* kOneVarChinese[] = {
+    "瓶装容量（公称500 ml），单位ml：20瓶。灌装机的标准偏差是否大于0.5 ml？",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计与假设检验 > 单方差检验。",
+    "3. 保持“样本统计量未知”和“标志位于第一行”；保持“1、标准偏差”，假设标准偏差填0.5；选择“2、大于（上尾）”。",
+    "4. 单击“确定”：从目标单元格C1起输出选项、统计量、标准方法和按样本峰度调整的方法的卡方检验、标准偏差和方差的置信区间、p值和结论，"
+    "下方是两个置信区间图，用H0标出假设值。",
+    "5. 勾选“包含公式”时，之后可以修改青色单元格（检验类型、标准差或方差、假设值、置信水平），报告随之更新。",
+};
+constexpr const char* kTwoVarEnglish[] = {
+    "Pin diameter (nominal 10 mm), in mm: 15 pins from grinder A and 12 from grinder B. Do the two grinders hold "
+    "the diameter equally tight?",
+    "1. Select the data with its labels, A1:B16; the example opens with it selected. Column A becomes Sample 1, "
+    "column B Sample 2.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Two Variances Test.",
+    "3. Keep \"Sample Statistics Unknown\", \"First cell in data range contains label\" and the confidence level 95.",
+    "4. Press OK: from the target cell D1 on come the statistics of both samples, the F test and Levene's test "
+    "(deviations from the medians) with their p values and conclusions, the confidence intervals of both "
+    "standard deviations and variances, the box-whisker table, and below them two interval charts and the "
+    "box-whisker plot of both samples.",
+};
+constexpr const char* kTwoVarChinese[] = {
+    "销直径（公称10 mm），单位mm：磨床A加工15件，磨床B加工12件。两台磨床的直径波动是否相同？",
+    "1. 选中含标志的数据A1:B16；打开本范例时已选中。A列为样本1，B列为样本2。",
+    "2. 选择菜单 Tavo统计 > 估计与假设检验 > 双方差检验。",
+    "3. 保持“样本统计量未知”、“标志位于第一行”和置信水平95。",
+    "4. 单击“确定”：从目标单元格D1起输出两个样本的统计量、F检验和Levene检验（与中位数的偏差）及其p值和结论、两个标准偏差和方差的置信区间、"
+    "箱线图统计表，下方是两个置信区间图和两个样本的箱线图。",
+};
+
+// Final inspection of a lot of housings: 200 inspected, 14 with a cosmetic defect; the
+// agreed defect rate is 5 %.
+constexpr double kInspected[] = {200};
+constexpr double kDefective[] = {14};
+constexpr ExampleColumn kInspection[] = {{"Inspected units", "检验件数", kInspected},
+                                         {"Defective units", "不良件数", kDefective}};
+constexpr const char* kOnePropEnglish[] = {
+    "Final inspection of a lot of housings: 200 units inspected, 14 with a cosmetic defect. Is the defect rate above "
+    "the agreed 5 %?",
+    "1. Choose Tavo Stat > Estimate and Hypothesis Test > One Proportion Test.",
+    "2. Enter Trials 200 and Events 14 (the counts in A2 and B2), Hypothesized Proportion 0.05, and keep Confidence "
+    "level 95 (%).",
+    "3. Pick the test type \"2. Greater than (Upper-tailed)\" and enter the target cell D1.",
+    "4. Press OK: the report sets the normal approximation beside the exact binomial test: the Z statistic, the "
+    "one-sided lower confidence limits, both p values and conclusions, with the interval chart below.",
+    "5. With \"Include formula\" ticked, change the cyan Events cell or the test type: the report follows.",
+};
+constexpr const char* kOnePropChinese[] = {
+    "一批外壳的最终检验：检验200件，14件有外观缺陷。不良率是否高于约定的5%？",
+    "1. 选择菜单 Tavo统计 > 估计和假设检验 > 单比例检验。",
+    "2. 试验数填写200，事件数填写14（A2和B2中的数），假设比例填写0.05，置信水平保持95（％）。",
+    "3. 检验类型选择“2、大于（上尾）”，目标单元格填写D1。",
+    "4. 单击“确定”：报告并列正态近似和精确二项检验：Z统计量、单侧置信下限、两种方法的p值和结论，下方是置信区间图。",
+    "5. 勾选“包含公式”时，修改青色的事件数单元格或检验类型，报告随之更新。",
+};
+
+// Solder joints inspected on two lines in one week: line 1 (row 2) and line 2 (row 3).
+constexpr double kJointsInspected[] = {400, 380};
+constexpr double kJointsDefective[] = {22, 9};
+constexpr ExampleColumn kSolderJoints[] = {{"Joints inspected", "检验焊点数", kJointsInspected},
+                                           {"Defective joints", "不良焊点数", kJointsDefective}};
+constexpr const char* kTwoPropEnglish[] = {
+    "Solder joints inspected in one week on line 1 (row 2) and line 2 (row 3). Do the lines' defect rates differ?",
+    "1. Choose Tavo Stat > Estimate and Hypothesis Test > Two Proportions Test.",
+    "2. Proportion 1: Trials 400, Events 22; Proportion 2: Trials 380, Events 9. Keep Hypothesized Difference 0 and "
+    "Confidence level 95 (%).",
+    "3. Keep the test type \"1. Not equal (Two-tailed)\" and enter the target cell D1.",
+    "4. Press OK: the report gives the estimate of the difference, the pooled Z test, the confidence interval of "
+    "the difference and, beside the normal approximation, Fisher's exact test, with the interval chart below.",
+};
+constexpr const char* kTwoPropChinese[] = {
+    "一周内在1号线（第2行）和2号线（第3行）检验的焊点。两条线的不良率是否不同？",
+    "1. 选择菜单 Tavo统计 > 估计和假设检验 > 双比例检验。",
+    "2. 比例1：试验数400，事件数22；比例2：试验数380，事件数9。假设差异保持0，置信水平保持95（％）。",
+    "3. 检验类型保持“1、不等于（双尾）”，目标单元格填写D1。",
+    "4. 单击“确定”：报告给出比例差值估计、合并比例的Z检验、比例差值的置信区间，以及与正态近似并列的Fisher精确检验，下方是置信区间图。",
+};
+
+// Paint defects per car body on two shifts, one count a body; each body is inspected once
+// (length of observation 1).
+constexpr double kShiftADefects[] = {2, 0, 1, 3, 1, 0, 2, 1, 4, 1, 0, 2, 1, 1, 3, 0, 2, 1, 1, 2};
+constexpr double kShiftBDefects[] = {1, 0, 0, 2, 1, 0, 1, 0, 1, 2, 0, 1, 0, 1, 1, 0, 2, 0, 1, 0};
+constexpr ExampleColumn kShiftA[] = {{"Defects per body", "每车身缺陷数", kShiftADefects}};
+constexpr ExampleColumn kShifts[] = {{"Shift A", "A班", kShiftADefects}, {"Shift B", "B班", kShiftBDefects}};
+constexpr const char* kOnePoissonEnglish[] = {
+    "Paint defects counted on 20 car bodies of one shift, one count per body. Is the defect rate above the target "
+    "of 1 defect per body?",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > One Sample Poisson Rate.",
+    "3. Keep \"Sample Statistics Unknown\", \"First cell in data range contains label\" and Length of Observation "
+    "1; enter Hypothesized Poisson Rate 1.",
+    "4. Pick the test type \"2. Greater than (Upper-tailed)\" and press OK: the report gives the rate and the mean "
+    "of occurrence, their normal and exact (chi-square) confidence limits, the Z test and its conclusion, with the "
+    "rate and mean interval charts below.",
+    "5. Without raw data, choose \"Sample Statistics Known\" and type the sample size 20 and the total occurrences 28 "
+    "instead.",
+};
+constexpr const char* kOnePoissonChinese[] = {
+    "同一班次20个车身的油漆缺陷数，每个车身一个计数。缺陷率是否高于每车身1个缺陷的目标？",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 单样本Poisson率。",
+    "3. 保持“样本统计量未知”、勾选“标志位于第一行”，观测值长度保持1；假设Poisson率填写1。",
+    "4. 检验类型选择“2、大于（上尾）”并单击“确定”：报告给出出现数Poisson率和均值、正态近似和精确（卡方）置信限、Z检验及结论，下方是Poisson率和均值的置信区间图。",
+    "5. 没有原始数据时，选择“样本统计量已知”，改为填写样本容量20和合计出现数28。",
+};
+constexpr const char* kTwoPoissonEnglish[] = {
+    "Paint defects per car body on two shifts, 20 bodies each. Do the shifts' defect rates differ?",
+    "1. Select the data with its labels, A1:B21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Two Sample Poisson Rate.",
+    "3. Keep \"Sample Statistics Unknown\", the two data ranges A2:A21 and B2:B21 with their label line, the lengths "
+    "of observation 1 and the hypothesized difference 0.",
+    "4. Press OK: the report gives each shift's rate and mean, the confidence intervals of their differences, and "
+    "the normal-approximation and pooled-rate tests, with the two interval charts below.",
+};
+constexpr const char* kTwoPoissonChinese[] = {
+    "两个班次各20个车身的油漆缺陷数。两个班次的缺陷率是否不同？",
+    "1. 选中含标志的数据A1:B21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 双样本Poisson率。",
+    "3. 保持“样本统计量未知”，两个数据范围A2:A21和B2:B21含标志行，观测值长度保持1，假设差值保持0。",
+    "4. 单击“确定”：报告给出每个班次的Poisson率和均值、两者差值的置信区间，以及正态近似和合并Poisson率检验，下方是两个置信区间图。",
+};
+
+// Nonparametric tests, drawn as above (seed 20261217).
+
+// Coating thickness (µm) of 15 panels before and after a polishing pass, in pairs.
+constexpr double kCoatBefore[] = {32.9, 32.5, 32.9, 31.5, 32.1, 32.3, 30.8, 34.4, 32.2, 30.9, 30.6, 32.1, 31.7, 34.1, 31.9};
+constexpr double kCoatAfter[] = {32.7, 31.0, 32.3, 30.9, 30.9, 31.3, 29.2, 33.5, 31.8, 30.3, 29.6, 31.7, 31.7, 33.5, 32.3};
+// Pull-off force (kN) of 12 rivets from each of two suppliers.
+constexpr double kRivetsA[] = {4.12, 3.63, 4.12, 4.94, 4.38, 3.81, 3.85, 4.29, 4.21, 5.28, 4.38, 4.04};
+constexpr double kRivetsB[] = {4.58, 5.36, 5.28, 4.03, 5.28, 4.46, 4.60, 5.20, 4.83, 5.38, 4.98, 4.73};
+// Cycle time (s) of 15 parts on each of two machines.
+constexpr double kMachine1[] = {113, 119, 116, 117, 117, 124, 125, 123, 122, 113, 120, 123, 121, 118, 124};
+constexpr double kMachine2[] = {109, 119, 111, 110, 115, 112, 111, 117, 109, 113, 116, 108, 113, 116, 111};
+// Surface roughness Ra (µm) of 10 parts from each of three operators.
+constexpr double kOperator1[] = {7.1, 7.7, 8.1, 7.8, 8.2, 8.7, 7.6, 7.8, 8.5, 9.0};
+constexpr double kOperator2[] = {9.4, 8.1, 9.4, 9.3, 8.8, 9.9, 9.5, 9.3, 8.4, 9.6};
+constexpr double kOperator3[] = {8.3, 8.3, 8.2, 8.6, 7.2, 9.2, 8.9, 7.6, 8.1, 8.9};
+// Shaft diameter (mm) of 30 shafts in the order they were turned.
+constexpr double kShaftOrder[] = {24.99, 25.00, 25.00, 24.96, 25.00, 25.01, 24.97, 24.98, 24.99, 25.05,
+                                  24.98, 25.00, 24.97, 25.01, 24.95, 24.98, 25.03, 25.03, 25.02, 25.00,
+                                  24.98, 25.03, 24.97, 25.02, 24.98, 25.04, 24.99, 24.95, 24.97, 25.00};
+// Wall thickness (mm) of 15 tubes from each of two shifts.
+constexpr double kShiftDay[] = {3.51, 3.50, 3.43, 3.51, 3.55, 3.49, 3.45, 3.39, 3.61, 3.59, 3.52, 3.37, 3.40, 3.60, 3.56};
+constexpr double kShiftNight[] = {3.42, 3.64, 3.63, 3.61, 3.53, 3.56, 3.68, 3.49, 3.68, 3.58, 3.63, 3.50, 3.51, 3.60, 3.39};
+// Repair time (h) of 20 machine stoppages, a skewed distribution.
+constexpr double kRepairTime[] = {6.1, 7.4, 15.1, 7.9, 19.0, 5.1, 7.7, 2.3, 2.7, 41.7,
+                                  32.1, 3.6, 22.5, 25.0, 10.2, 8.1, 35.2, 13.6, 5.6, 15.9};
+// Burst pressure (kPa) of 12 hoses from each of two compounds.
+constexpr double kCompoundA[] = {265, 248, 250, 262, 243, 244, 247, 242, 258, 250, 265, 235};
+constexpr double kCompoundB[] = {261, 250, 235, 266, 275, 259, 278, 262, 264, 275, 283, 279};
+
+constexpr ExampleColumn kCoatings2[] = {{"Before (um)", "抛光前(um)", kCoatBefore}, {"After (um)", "抛光后(um)", kCoatAfter}};
+constexpr ExampleColumn kRivets[] = {{"Supplier A (kN)", "供应商A(kN)", kRivetsA}, {"Supplier B (kN)", "供应商B(kN)", kRivetsB}};
+constexpr ExampleColumn kMachines[] = {{"Machine 1 (s)", "机床1(s)", kMachine1}, {"Machine 2 (s)", "机床2(s)", kMachine2}};
+constexpr ExampleColumn kOperators[] = {{"Operator 1", "操作者1", kOperator1},
+                                        {"Operator 2", "操作者2", kOperator2},
+                                        {"Operator 3", "操作者3", kOperator3}};
+constexpr ExampleColumn kShafts[] = {{"Diameter (mm)", "直径(mm)", kShaftOrder}};
+constexpr ExampleColumn kTubeShifts[] = {{"Day shift (mm)", "白班(mm)", kShiftDay}, {"Night shift (mm)", "夜班(mm)", kShiftNight}};
+constexpr ExampleColumn kRepairs[] = {{"Repair time (h)", "修复时间(h)", kRepairTime}};
+constexpr ExampleColumn kCompounds[] = {{"Compound A (kPa)", "配方A(kPa)", kCompoundA}, {"Compound B (kPa)", "配方B(kPa)", kCompoundB}};
+
+constexpr const char* kSignEnglish[] = {
+    "Coating thickness of 15 panels before and after a polishing pass, in um; each row is one panel.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Sign Test.",
+    "3. Sample 1 and Sample 2 take the two columns; keep the Hypothesized Difference 0 and choose the Confidence Level.",
+    "4. Press OK: the pairs with their signs, the counts of + and -, the tabled critical value and the conclusion are "
+    "written from the target cell D1 on. A tied pair counts for neither sign.",
+};
+constexpr const char* kSignChinese[] = {
+    "15块板抛光前后的涂层厚度，单位um；每行为一块板。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 符号检验。",
+    "3. 样本1和样本2为这两列；假设差异保持0，选择置信水平。",
+    "4. 单击“确定”：从目标单元格D1起输出成对数据及其符号、正负号个数、查表的临界值和结论。相等的一对不计入任何符号。",
+};
+constexpr const char* kMannWhitneyEnglish[] = {
+    "Pull-off force of rivets from two suppliers, in kN: 12 rivets each.",
+    "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Mann-Whitney Test.",
+    "3. Choose the Confidence Level 95 or 90.",
+    "4. Press OK: the pooled and ranked values, the sizes and rank sums, both U statistics and the critical value "
+    "of the smaller U are written from the target cell D1 on; samples of more than 20 values use the normal "
+    "approximation for the critical value.",
+};
+constexpr const char* kMannWhitneyChinese[] = {
+    "两家供应商的铆钉拉脱力，单位kN：各12个。",
+    "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 曼-惠特尼检验。",
+    "3. 选择置信水平95或90。",
+    "4. 单击“确定”：从目标单元格D1起输出合并排序后的数据及其秩、样本容量和秩和、两个U统计量以及较小U的临界值；样本超过20个数据时临界值用正态近似。",
+};
+constexpr const char* kWilcoxonEnglish[] = {
+    "Cycle time of parts on two machines, in s: 15 parts each.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Wilcoxon Rank Sum Test.",
+    "3. Keep the Confidence Level 95 and pick the test type; \"2. Greater than\" asks whether machine 1 is slower.",
+    "4. Press OK: the pooled and ranked values, the rank sum T1 of the smaller sample, its Z value, the p value "
+    "and the conclusion are written from the target cell D1 on; the test type stays a list in the report.",
+};
+constexpr const char* kWilcoxonChinese[] = {
+    "两台机床加工零件的节拍时间，单位s：各15件。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 威尔科克逊秩和检验。",
+    "3. 置信水平保持95，选择检验类型；“2、大于”检验机床1是否更慢。",
+    "4. 单击“确定”：从目标单元格D1起输出合并排序后的数据及其秩、较小样本的秩和T1、Z值、p值和结论；报告中的检验类型仍可从列表中选择。",
+};
+constexpr const char* kWallisEnglish[] = {
+    "Surface roughness Ra of parts from three operators, in um: 10 parts each, one operator per column.",
+    "1. Select the three columns with their labels, A1:C11; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Kruskal-Wallis Rank Test.",
+    "3. Keep the Confidence Level 95.",
+    "4. Press OK: the values sorted and ranked, each operator's size and rank sum, the statistic W, its chi-square "
+    "critical value, the p value and the conclusion are written from the target cell E1 on.",
+};
+constexpr const char* kWallisChinese[] = {
+    "三名操作者加工零件的表面粗糙度Ra，单位um：各10件，每列一名操作者。",
+    "1. 选中含标志的三列A1:C11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 克鲁斯卡尔-沃利斯秩检验。",
+    "3. 置信水平保持95。",
+    "4. 单击“确定”：从目标单元格E1起输出排序后的数据及其秩、各操作者的样本容量和秩和、W统计量、卡方临界值、p值和结论。",
+};
+constexpr const char* kRunEnglish[] = {
+    "Diameter of 30 shafts in the order they were turned, in mm.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Run test for Randomicity.",
+    "3. Choose the Confidence Level 95 or 90.",
+    "4. Press OK: each diameter is coded A at or above the mean and B below it, the runs are counted and judged by "
+    "the tabled limits (or the normal approximation when either code occurs more than 20 times); the report starts "
+    "at the target cell C1.",
+};
+constexpr const char* kRunChinese[] = {
+    "按加工顺序排列的30根轴的直径，单位mm。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 随机性的游程检验。",
+    "3. 选择置信水平95或90。",
+    "4. 单击“确定”：不小于平均值的直径记为A，小于的记为B，统计游程数并用查表的界限判断（任一记号超过20个时用正态近似）；报告从目标单元格C1开始。",
+};
+constexpr const char* kRunDiffEnglish[] = {
+    "Wall thickness of tubes from two shifts, in mm: 15 tubes each.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Run test for Difference.",
+    "3. Keep the Hypothesized Difference 0 and choose the Confidence Level.",
+    "4. Press OK: both samples pooled and sorted, each value tagged A or B by its shift, the runs of equal tags "
+    "counted and judged by the tabled lower limit; few runs mean the shifts differ.",
+};
+constexpr const char* kRunDiffChinese[] = {
+    "两个班次生产的管子壁厚，单位mm：各15根。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 差异的游程检验。",
+    "3. 假设差异保持0，选择置信水平。",
+    "4. 单击“确定”：两个样本合并排序，按班次标记为A或B，统计相同标记的游程数并用查表的下限判断；游程少说明两个班次有差异。",
+};
+constexpr const char* kMedianOneEnglish[] = {
+    "Repair time of 20 machine stoppages, in h; the target is a median of 8 h.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > One Sample Test for Median.",
+    "3. Enter the Hypothesized Median 8, choose the Confidence Level and the test type.",
+    "4. Press OK: the sign statistic r, its critical value, the confidence interval of the median and the "
+    "conclusion are written from the target cell C1 on, with the chart of the interval beside them.",
+};
+constexpr const char* kMedianOneChinese[] = {
+    "20次设备停机的修复时间，单位h；目标中位数为8 h。",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 中位数 > 单样本中位数检验。",
+    "3. 假设的中位数填8，选择置信水平和检验类型。",
+    "4. 单击“确定”：从目标单元格C1起输出符号统计量r、临界值、中位数的置信区间和结论，旁边绘制置信区间图。",
+};
+constexpr const char* kMedianTwoEnglish[] = {
+    "Burst pressure of hoses made of two compounds, in kPa: 12 hoses each.",
+    "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > Two Sample Test for Median.",
+    "3. Keep the Hypothesized Difference 0 and the Confidence Level 95.",
+    "4. Press OK: the copies of both samples, the combined median, the counts of each sample above and below it, "
+    "the chi-square statistic, its critical value and the conclusion are written from the target cell D1 on.",
+};
+constexpr const char* kMedianTwoChinese[] = {
+    "两种配方胶管的爆破压力，单位kPa：各12根。",
+    "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 中位数 > 双样本中位数检验。",
+    "3. 假设差异保持0，置信水平保持95。",
+    "4. 单击“确定”：从目标单元格D1起输出两个样本的副本、组合中位数、各样本大于和小于它的个数、卡方统计量、临界值和结论。",
+};
+
+// A gauge's repeated measurements of one master part (nominal 25 mm), 3 a shift over 20
+// shifts, 0.01 mm; the gauge drifts in the last shift.
+constexpr double kShiftReading1[] = {25.01, 25.00, 24.98, 25.02, 25.01, 25.03, 24.99, 25.00, 25.02, 25.00,
+                                     25.01, 24.99, 25.02, 25.00, 25.01, 25.02, 24.98, 25.01, 25.00, 25.08};
+constexpr double kShiftReading2[] = {25.03, 25.02, 25.00, 25.04, 24.99, 25.01, 25.00, 25.02, 25.01, 24.98,
+                                     25.02, 25.01, 25.00, 25.03, 24.99, 25.01, 25.00, 25.02, 25.01, 25.10};
+constexpr double kShiftReading3[] = {24.99, 25.01, 25.02, 25.00, 25.00, 25.02, 24.98, 25.03, 24.99, 25.01,
+                                     25.00, 25.02, 25.01, 25.01, 24.98, 25.03, 25.01, 25.00, 24.99, 25.09};
+constexpr ExampleColumn kShiftReadings[] = {
+    {"Reading 1", "读数1", kShiftReading1},
+    {"Reading 2", "读数2", kShiftReading2},
+    {"Reading 3", "读数3", kShiftReading3},
+};
+constexpr const char* kStabilityEnglish[] = {
+    "A master part of 25 mm measured three times a shift with the same gauge, over 20 shifts, in mm.",
+    "1. Select the data with its labels, A1:C21; the example opens with it selected.",
+    "2. Choose Tavo Stat > MSA > Stability.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\": each row is one shift.",
+    "4. Press OK: the statistics, the control-chart factors A2, D3 and D4, the limits of the X-bar and R charts, "
+    "the data table with its out-of-limit flags and the judgement are written from E1 on, with the two charts.",
+    "5. The last shift lies above the X-bar upper limit: it is marked \"A\" and the gauge is judged unstable.",
+};
+constexpr const char* kStabilityChinese[] = {
+    "用同一量具每班测量一个25 mm的标准件三次，共20班，单位mm。",
+    "1. 选中含标志的数据A1:C21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > MSA > 稳定性。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个班次。",
+    "4. 单击“确定”：从E1起输出统计量、控制图系数A2、D3和D4、平均值图和极差图的控制限、带超限标记的数据表和判断，以及两个图表。",
+    "5. 最后一个班次超出平均值图的控制上限：标记为“A”，量具判为不稳定。",
+};
+
+// Fifteen readings of a part whose reference value is 6.00 mm, 0.1 mm.
+constexpr double kBiasReadings[] = {5.8, 5.7, 5.9, 5.9, 6.0, 6.1, 6.0, 6.1, 6.4, 6.3, 6.0, 6.1, 6.2, 5.6, 6.0};
+constexpr ExampleColumn kBiasColumns[] = {{"Reading (mm)", "读数(mm)", kBiasReadings}};
+constexpr const char* kBiasEnglish[] = {
+    "Fifteen readings of one part whose reference value is 6.00 mm, in mm.",
+    "1. Select the data with its label, A1:A16; the example opens with it selected.",
+    "2. Choose Tavo Stat > MSA > Bias.",
+    "3. Enter the Reference Value 6 and keep the Level of Significance 0.05.",
+    "4. Press OK: the statistics, σr from the range and d2*, the bias with its t test and confidence bounds, the "
+    "verdict and a histogram of the readings are written from C1 on.",
+    "5. The interval of the bias holds zero: the bias is acceptable.",
+};
+constexpr const char* kBiasChinese[] = {
+    "一个基准值为6.00 mm的零件的15个读数，单位mm。",
+    "1. 选中含标志的数据A1:A16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > MSA > 偏倚。",
+    "3. 输入基准值6，显著性水平保持0.05。",
+    "4. 单击“确定”：从C1起输出统计量、由极差和d2*得到的σr、偏倚及其t检验和置信区间、判断，以及读数的直方图。",
+    "5. 偏倚的置信区间包含0：偏倚可以接受。",
+};
+
+// Five parts of reference values 2 to 10 mm, each measured twelve times, 0.1 mm.
+constexpr double kPart1[] = {2, 2.1, 2.1, 2.1, 2.3, 2.0, 2.4, 2.2, 2.2, 2.5, 2.0, 2.0, 2.4};
+constexpr double kPart2[] = {4, 4.0, 4.7, 4.4, 3.9, 4.1, 4.2, 3.8, 4.4, 4.7, 4.3, 3.9, 4.1};
+constexpr double kPart3[] = {6, 6.2, 5.5, 6.0, 5.7, 6.2, 5.5, 5.6, 5.8, 5.8, 6.1, 5.3, 5.7};
+constexpr double kPart4[] = {8, 7.7, 7.5, 7.7, 7.4, 7.8, 7.5, 7.8, 8.0, 6.9, 7.6, 7.9, 8.2};
+constexpr double kPart5[] = {10, 9.8, 9.4, 8.9, 9.3, 9.5, 9.2, 9.3, 9.5, 9.0, 8.8, 9.3, 9.6};
+constexpr ExampleColumn kLinearityParts[] = {
+    {"Part 1", "零件1", kPart1, "Trials", "试验"}, {"Part 2", "零件2", kPart2, "Trials", "试验"},
+    {"Part 3", "零件3", kPart3, "Trials", "试验"}, {"Part 4", "零件4", kPart4, "Trials", "试验"},
+    {"Part 5", "零件5", kPart5, "Trials", "试验"},
+};
+constexpr const char* kLinearityEnglish[] = {
+    "Five parts of reference values 2, 4, 6, 8 and 10 mm (row 2), each measured twelve times (rows 4 to 15), in mm.",
+    "1. Select the whole block, A1:E15; the example opens with it selected. The dialog takes its first two rows as "
+    "the reference range and the rest as the data range.",
+    "2. Choose Tavo Stat > MSA > Linearity.",
+    "3. Keep \"First cell in data range contains label\" ticked: rows 1 and 3 hold labels.",
+    "4. Press OK: the statistics of the line of bias on reference value, the tables of parts, readings and "
+    "biases, the analysis of variance, the t tests of intercept and slope and the judgement are written from G1 "
+    "on, with the linearity chart below them.",
+    "5. The slope differs from zero: the gauge has a linearity problem.",
+};
+constexpr const char* kLinearityChinese[] = {
+    "五个基准值分别为2、4、6、8和10 mm的零件（第2行），每个测量12次（第4至15行），单位mm。",
+    "1. 选中整个数据块A1:E15；打开本范例时已选中。对话框把前两行作为基准值范围，其余作为数据范围。",
+    "2. 选择菜单 Tavo统计 > MSA > 线性。",
+    "3. 保持勾选“标志位于第一行”：第1行和第3行是标志。",
+    "4. 单击“确定”：从G1起输出偏倚对基准值的直线回归统计量、零件、读数和偏倚表、方差分析、截距和斜率的t检验以及判断，下方是线性图。",
+    "5. 斜率显著不为0：量具存在线性问题。",
+};
+
+// Ten parts each read once by three appraisers, in mm.
+constexpr double kAppraiser1[] = {0.85, 0.75, 1.00, 0.45, 0.50, 0.84, 0.78, 0.90, 0.81, 0.62};
+constexpr double kAppraiser2[] = {0.80, 0.70, 0.95, 0.55, 0.60, 0.80, 0.76, 0.92, 0.77, 0.66};
+constexpr double kAppraiser3[] = {0.82, 0.72, 0.98, 0.50, 0.55, 0.82, 0.77, 0.91, 0.79, 0.64};
+constexpr ExampleColumn kAppraisers[] = {
+    {"Appraiser A", "评价人A", kAppraiser1},
+    {"Appraiser B", "评价人B", kAppraiser2},
+    {"Appraiser C", "评价人C", kAppraiser3},
+};
+constexpr const char* kRangeEnglish[] = {
+    "Ten parts, each read once by three appraisers (one row per part), in mm.",
+    "1. Select the data with its labels, A1:C11; the example opens with it selected.",
+    "2. Choose Tavo Stat > MSA > Range Method.",
+    "3. Enter the Process Standard Deviation 0.0777.",
+    "4. Press OK: the range of each part's readings, their average, d2*, GRR, GRR as a share of the process "
+    "standard deviation and its grade are written from E1 on.",
+};
+constexpr const char* kRangeChinese[] = {
+    "十个零件，每个由三位评价人各读数一次（每行一个零件），单位mm。",
+    "1. 选中含标志的数据A1:C11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > MSA > 极差法。",
+    "3. 输入过程标准偏差0.0777。",
+    "4. 单击“确定”：从E1起输出每个零件读数的极差、极差平均值、d2*、GRR、GRR占过程标准偏差的百分比及其等级。",
+};
+
+// The manual's gauge R&R example on its data-collection sheet: 10 parts, 3 appraisers, 3 trials.
+void LayOutGRRExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutGRRDataSheet(sheet, Dorn_MSA::GRRLayout{3, 3, 10}, 2, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kGRREnglish[] = {
+    "The reference manual's gauge R&R study: 10 parts measured three times by each of three appraisers, laid out "
+    "on the data-collection sheet that the dialog's Design makes (cyan cells: the readings).",
+    "1. The data block A1:M19 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (Average and Range Method).",
+    "3. Keep Trials 3, Appraisers 3 and Parts 10; the data range is the selected block.",
+    "4. Press OK: below the block come the data table with the control limits, the report form with EV, AV, GRR, "
+    "PV, TV, their percentages, ndc and grades, the additional treatment and the charts of the graphical analysis.",
+    "5. Pick \"2. Process Variation (6σ)\" as the denominator of rate and type a process variation to grade the "
+    "gauge against the process instead of the total variation.",
+};
+constexpr const char* kGRRChinese[] = {
+    "参考手册中的量具R&R研究：三位评价人各对10个零件测量三次，数据位于对话框“设计”生成的数据收集表中（青色单元格为读数）。",
+    "1. 打开本范例时已选中红框内的数据块A1:M19。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（均值极差法）。",
+    "3. 保持试验次数3、评价人数3、零件个数10；数据范围为选中的数据块。",
+    "4. 单击“确定”：数据块下方输出带控制限的数据表，含EV、AV、GRR、PV、TV及其百分比、ndc和等级的报告表，附加处理，以及图形分析的图表。",
+    "5. 在“比例的分母”中选择“2.过程公差（6σ）”并输入过程公差，即可相对过程而不是总变差评价量具。",
+};
+
+// Power and sample size: the planning values as a small block, the calculator run on them.
+constexpr double kPlanDifference[] = {1.0};
+constexpr double kPlanSigma[] = {2.0};
+constexpr double kPlanSigma1[] = {1.0};
+constexpr double kPlanSigma2[] = {1.5};
+constexpr double kPlanP1[] = {0.5};
+constexpr double kPlanP2[] = {0.6};
+constexpr ExampleColumn kMeanPlan[] = {{"Difference (g)", "差异(g)", kPlanDifference},
+                                       {"Standard deviation (g)", "标准偏差(g)", kPlanSigma}};
+constexpr ExampleColumn kTwoMeansPlan[] = {{"Difference (mm)", "差异(mm)", kPlanDifference},
+                                           {"Standard deviation 1 (mm)", "标准偏差1(mm)", kPlanSigma1},
+                                           {"Standard deviation 2 (mm)", "标准偏差2(mm)", kPlanSigma2}};
+constexpr ExampleColumn kProportionsPlan[] = {{"Proportion 1", "比例1", kPlanP1}, {"Proportion 2", "比例2", kPlanP2}};
+constexpr ExampleColumn kProportionPlan[] = {{"Hypothesized proportion", "假设比例", kPlanP1},
+                                             {"Alternative proportion", "备择比例", kPlanP2}};
+constexpr const char* kOneZPowerEnglish[] = {
+    "Planning a check of a filling line whose standard deviation, 2 g, is known: how many packs find a shift of "
+    "the mean fill weight by 1 g with a power of 90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Sample Z Test.",
+    "3. Enter Difference to Null Hypothesis 1 and Estimating Standard Deviation 2; keep Confidence Level 95 (%), "
+    "Power Value 90 (%) and \"1. Not equal (Two-tailed)\".",
+    "4. Enter the target range $D$1 and press OK: 43 packs, with an actual power of 90.64%, the power curve table "
+    "and the chart \"TavoxStat_PowerCurve\".",
+    "5. With \"Include formula\" ticked, change the test type, the difference or the curve's sample size in the "
+    "cyan cells: the results, the curve and the chart follow.",
+};
+constexpr const char* kOneZPowerChinese[] = {
+    "计划检查一条灌装线，其标准偏差2 g已知：在95%置信水平下以90%的功效发现平均灌装量偏移1 g，需要多少包？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单样本Z检验。",
+    "3. 与零假设的差异填写1，标准偏差估计填写2；置信水平保持95（％），功效值保持90（％），检验类型保持“1、不等于（双尾）”。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要43包，实际功效为90.64%，并输出功效曲线表和图表“TavoxStat_PowerCurve”。",
+    "5. 勾选“包含公式”时，可修改青色单元格中的检验类型、差异或曲线的样本数量：结果、曲线和图表随之改变。",
+};
+constexpr const char* kOneTPowerEnglish[] = {
+    "Planning a t test of the mean fill weight when the standard deviation, about 2 g, is only estimated: how many "
+    "packs find a shift by 1 g with a power of 90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Sample t Test.",
+    "3. Enter Difference to Null Hypothesis 1 and Estimating Standard Deviation 2; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 45 packs (the Z test needs 43), with an actual power of 90.62%.",
+    "5. Below the result, \"Intermediate Calculations 1\" refines the normal size with t quantiles in six steps and "
+    "\"Intermediate Calculations 2\" marks the smallest of the sizes 2 to 20 that is large enough.",
+};
+constexpr const char* kOneTPowerChinese[] = {
+    "计划对平均灌装量作t检验，标准偏差约2 g只是估计值：在95%置信水平下以90%的功效发现1 g的偏移，需要多少包？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单样本t检验。",
+    "3. 与零假设的差异填写1，标准偏差估计填写2；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要45包（Z检验需要43包），实际功效为90.62%。",
+    "5. 结果下方，“中间计算1”用t分位数分六步修正正态近似的样本数量，“中间计算2”标出2到20中足够大的最小样本数量。",
+};
+constexpr const char* kTwoTPowerEnglish[] = {
+    "Planning a comparison of two machines' diameters: a difference of 1 mm is to be found with a power of 80% at "
+    "90% confidence; machine 1 scatters about 1 mm, machine 2 about 1.5 mm.",
+    "1. The planning values stand in A1:C2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > Two Sample t Test.",
+    "3. Enter Confidence Level 90 (%), Power Value 80 (%), Difference to Null Hypothesis 1, Estimating Standard "
+    "Deviation 1 1 and Estimating Standard Deviation 2 1.5.",
+    "4. Enter the target range $E$1 and press OK: 18 parts of machine 1 and 25 of machine 2, each with its actual "
+    "power and its power curve.",
+};
+constexpr const char* kTwoTPowerChinese[] = {
+    "计划比较两台机床加工的直径：在90%置信水平下以80%的功效发现1 mm的差异；机床1的标准偏差约1 mm，机床2约1.5 mm。",
+    "1. 计划值位于A1:C2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 双样本t检验。",
+    "3. 置信水平填写90（％），功效值填写80（％），与零假设的差异填写1，标准偏差估计1填写1，标准偏差估计2填写1.5。",
+    "4. 目标单元格填写$E$1，单击“确定”：机床1需要18件，机床2需要25件，并分别给出实际功效和功效曲线。",
+};
+constexpr const char* kTwoPropPowerEnglish[] = {
+    "Planning a comparison of two suppliers' first-pass yields: 50% against 60%, to be found with a power of 90% at "
+    "95% confidence.",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > Two Proportion Test.",
+    "3. Enter Hypothesized Proportion 0.5 and Alternative Proportion 0.6; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 519 parts from each supplier, with an actual power of 90.04%; "
+    "the curve shows the power for proportions from 0.4 to 0.6.",
+};
+constexpr const char* kTwoPropPowerChinese[] = {
+    "计划比较两家供应商的一次合格率：50%对60%，要在95%置信水平下以90%的功效发现这一差异。",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 双比例检验。",
+    "3. 假设比例填写0.5，备择比例填写0.6；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：每家供应商需要519件，实际功效为90.04%；曲线给出比例从0.4到0.6时的功效。",
+};
+constexpr const char* kOnePropPowerEnglish[] = {
+    "Planning a test of a yield against its old value of 50%: how many parts show a yield of 60% with a power of "
+    "90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Proportion Test.",
+    "3. Enter Hypothesized Proportion 0.5 and Alternative Proportion 0.6; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 260 parts, with an actual power of 90.09%.",
+    "5. Pick \"2. Greater than (Upper-tailed)\" in the report's test type cell: 212 parts suffice for the one-sided "
+    "question.",
+};
+constexpr const char* kOnePropPowerChinese[] = {
+    "计划检验合格率是否不同于原来的50%：在95%置信水平下以90%的功效发现60%的合格率，需要多少件？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单比例检验。",
+    "3. 假设比例填写0.5，备择比例填写0.6；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要260件，实际功效为90.09%。",
+    "5. 在报告的检验类型单元格中选择“2、大于（上尾）”：单侧问题只需212件。",
+};
+
+// Population totals and goodness of fit.
+constexpr double kInvoices[] = {120.5, 98.0, 143.2, 110.8, 87.5, 131.0, 102.4, 95.6, 150.3, 118.7};
+constexpr ExampleColumn kInvoiceColumn[] = {{"Invoice amount", "发票金额", kInvoices}};
+constexpr const char* kTotalAmountEnglish[] = {
+    "Amounts of 10 invoices drawn at random from the 400 invoices of a month. What is the month's total, and how "
+    "sure is it?",
+    "1. Select the data with its label, A1:A11; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Others > CI of Total Amount.",
+    "3. Keep \"Sample Statistics Unknown\" and the label box ticked; enter Population Size 400 and keep Confidence "
+    "Level 95 (%).",
+    "4. Press OK: from the target cell C1 the report gives the sample's mean, size and standard deviation, the "
+    "population total 400 times the mean, the finite-population correction and the 95% confidence interval.",
+    "5. Without data, choose \"Sample Statistics Known\" and type the sample size, mean and standard deviation.",
+};
+constexpr const char* kTotalAmountChinese[] = {
+    "从某月400张发票中随机抽取的10张发票的金额。该月的总金额是多少，可信程度如何？",
+    "1. 选中含标志的数据A1:A11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 其它 > 总体容量的置信区间。",
+    "3. 保持选中“样本统计量未知”并勾选标志；总体容量填写400，置信水平保持95（％）。",
+    "4. 单击“确定”：从目标单元格C1起给出样本的平均值、容量和标准偏差、总体总量（400乘平均值）、有限总体修正因子和95%置信区间。",
+    "5. 没有原始数据时，选择“样本统计量已知”，填写样本容量、平均值和标准偏差。",
+};
+constexpr double kAuditDifferences[] = {12.5, -3.2, 8.0, -1.5};
+constexpr ExampleColumn kAuditColumn[] = {{"Difference", "差异", kAuditDifferences}};
+constexpr const char* kTotalDiffEnglish[] = {
+    "An audit of 50 of the 1200 entries of a ledger found differences between the book value and the audited value "
+    "on four entries; the other 46 agree. What is the total difference of the ledger?",
+    "1. Select the differences with their label, A1:A5; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Others > CI of Total Difference.",
+    "3. Enter Population Size 1200 and Sample Size 50; keep Confidence Level 95 (%).",
+    "4. Press OK: the report from C1 counts 4 differences not 0 and 46 of 0, and gives the total difference 1200 "
+    "times the mean difference per entry with its 95% confidence interval.",
+};
+constexpr const char* kTotalDiffChinese[] = {
+    "审计从分类账1200个条目中抽取50个，其中4个条目的账面值与审定值有差异，其余46个一致。整个分类账的总差异是多少？",
+    "1. 选中含标志的差异A1:A5；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 其它 > 总体差异的置信区间。",
+    "3. 总体尺寸填写1200，样本容量填写50；置信度保持95（％）。",
+    "4. 单击“确定”：从C1起的报告统计出4个不为0的差异和46个为0的差异，给出总的差异（1200乘每个条目的平均差异）及其95%置信区间。",
+};
+constexpr double kGoodnessDiameters[] = {
+    9.8, 10.1, 10.0, 9.9,  10.3, 9.7, 10.0, 10.2, 9.9, 10.1, 10.0, 10.4, 9.6, 10.1, 9.9, 10.0, 10.2, 9.8, 10.0, 10.1,
+    9.9, 10.3, 10.0, 9.8,  10.1, 10.0, 9.7, 10.2, 10.0, 9.9, 10.1, 10.5, 9.9, 10.0, 10.2, 9.8, 10.0, 10.1, 9.9, 10.0};
+constexpr ExampleColumn kGoodnessDiameterColumn[] = {{"Diameter (mm)", "直径(mm)", kGoodnessDiameters}};
+constexpr const char* kGoodnessNormalEnglish[] = {
+    "Diameters of 40 shafts, in mm. Do they follow a normal distribution?",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Normal Distribution.",
+    "3. Keep Level of Significance 0.05; the dialog proposes 6 intervals for 40 values.",
+    "4. Press OK: classes with fewer than 5 expected values are merged, the degrees of freedom deduct the mean and "
+    "the standard deviation taken from the data, and the result accepts the normal distribution (p = 0.086).",
+};
+constexpr const char* kGoodnessNormalChinese[] = {
+    "40根轴的直径，单位mm。是否服从正态分布？",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 正态分布。",
+    "3. 显著性水平保持0.05；对话框对40个数据建议6个区间。",
+    "4. 单击“确定”：期望数小于5的组被合并，自由度扣除由数据估计的平均值和标准偏差，结果接受正态分布（p = 0.086）。",
+};
+constexpr double kGoodnessDefects[] = {0, 1, 2, 1, 0, 3, 1, 2, 0, 1, 4, 2, 1, 0, 2, 1, 3, 0, 1, 2,
+                                       1, 0, 2, 1, 5, 1, 0, 2, 1, 3, 0, 1, 2, 1, 0, 1, 2, 0, 1, 6};
+constexpr ExampleColumn kGoodnessDefectColumn[] = {{"Defects per panel", "每块面板的缺陷数", kGoodnessDefects}};
+constexpr const char* kGoodnessPoissonEnglish[] = {
+    "Defects counted on 40 panels. Do the counts follow a Poisson distribution?",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Poisson Distribution.",
+    "3. Press OK: one class for each count 0 to 6 at the mean 1.425, the classes 3 to 6 merged; the result accepts "
+    "the Poisson distribution.",
+};
+constexpr const char* kGoodnessPoissonChinese[] = {
+    "40块面板上的缺陷数。是否服从泊松分布？",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 泊松分布。",
+    "3. 单击“确定”：以平均值1.425为参数，0到6每个计数一组，3到6组被合并；结果接受泊松分布。",
+};
+constexpr double kGoodnessDefectives[] = {0, 1, 0, 2, 1, 0, 1, 3, 0, 1, 2, 0, 1, 1, 0,
+                                          2, 1, 0, 0, 1, 4, 1, 0, 2, 1, 0, 1, 0, 1, 2};
+constexpr ExampleColumn kGoodnessDefectiveColumn[] = {{"Defectives per lot", "每批不合格数", kGoodnessDefectives}};
+constexpr const char* kGoodnessBinoEnglish[] = {
+    "Defective parts found in 30 lots. Do the counts follow a binomial distribution?",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Binomial Distribution.",
+    "3. Press OK: the largest count, 4, is taken as the number of trials and the mean proportion as the probability; "
+    "the result accepts the binomial distribution.",
+};
+constexpr const char* kGoodnessBinoChinese[] = {
+    "30批产品中发现的不合格件数。是否服从二项分布？",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 二项分布。",
+    "3. 单击“确定”：以最大计数4为试验次数，平均比例为概率；结果接受二项分布。",
+};
+constexpr double kGoodnessShifts[] = {18, 22, 17, 25, 20, 18};
+constexpr ExampleColumn kGoodnessShiftColumn[] = {{"Rejects per shift", "每班不合格数", kGoodnessShifts}};
+constexpr const char* kGoodnessUniformEnglish[] = {
+    "Rejects of six shifts. Are the rejects spread evenly over the shifts?",
+    "1. Select the data with its label, A1:A7; the example opens with it selected. Each cell is the count of one "
+    "shift.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Uniform Distribution.",
+    "3. Press OK: each shift expects 20 rejects; chi-square 2.3 with 5 degrees of freedom accepts the even spread.",
+};
+constexpr const char* kGoodnessUniformChinese[] = {
+    "六个班次的不合格数。不合格数是否在各班次间均匀分布？",
+    "1. 选中含标志的数据A1:A7；打开本范例时已选中。每个单元格是一个班次的计数。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 均匀分布。",
+    "3. 单击“确定”：每个班次的期望数为20；卡方2.3，自由度5，接受均匀分布。",
+};
+
+// Piston rings (nominal 74 mm), in mm: 25 subgroups of five rings in production order,
+// 0.001 mm (Python's random.gauss, seed 20261217, mean 74.001, sigma 0.0099).
+constexpr double kRing1[] = {
+    74.009, 74.005, 74.008, 73.997, 74.002, 74.003, 73.991, 74.021, 74.003, 73.992,
+    73.989, 74.002, 73.999, 74.018, 74.000, 73.996, 74.012, 74.001, 74.001, 74.008,
+    74.006, 74.013, 74.005, 73.999, 74.001,
+};
+constexpr double kRing2[] = {
+    74.006, 73.999, 73.994, 74.001, 73.989, 73.992, 73.982, 73.992, 74.008, 73.997,
+    73.985, 73.986, 73.995, 73.993, 74.015, 73.997, 73.990, 73.991, 74.006, 74.005,
+    73.980, 74.005, 73.988, 73.991, 74.003,
+};
+constexpr double kRing3[] = {
+    73.996, 74.006, 73.999, 73.994, 73.989, 74.002, 73.995, 73.999, 73.999, 74.015,
+    74.018, 74.013, 74.011, 73.988, 74.006, 74.014, 74.007, 74.002, 74.017, 73.990,
+    74.016, 73.996, 73.993, 74.007, 73.998,
+};
+constexpr double kRing4[] = {
+    73.996, 74.011, 73.992, 74.000, 74.009, 73.990, 74.002, 74.007, 73.996, 73.982,
+    73.992, 74.000, 73.995, 74.001, 74.009, 73.992, 73.994, 74.006, 74.014, 74.009,
+    73.988, 74.009, 74.008, 74.000, 74.017,
+};
+constexpr double kRing5[] = {
+    74.010, 74.007, 73.992, 74.013, 73.999, 73.999, 73.998, 74.004, 73.981, 74.014,
+    74.009, 73.988, 73.997, 74.009, 73.999, 74.002, 74.001, 73.988, 74.001, 74.003,
+    73.990, 73.995, 73.998, 74.016, 73.995,
+};
+constexpr ExampleColumn kRings[] = {
+    {"X1", "X1", kRing1}, {"X2", "X2", kRing2}, {"X3", "X3", kRing3}, {"X4", "X4", kRing4}, {"X5", "X5", kRing5},
+};
+constexpr const char* kCapabilityEnglish[] = {
+    "Inside diameter of piston rings (nominal 74 mm), in mm: 25 subgroups of five rings, one subgroup per row.",
+    "1. Select the data with its labels, A1:E26; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Process Capability Analysis.",
+    "3. Group By \"Column\" (each row is a subgroup); enter Lower Spec 73.95, Target 74 and Upper Spec 74.05.",
+    "4. Keep the estimator \"3. Pooled standard deviation\" with the within unbiasing constant, or choose another of the six.",
+    "5. Press OK: the report, its histogram, run chart and capability chart are written from the target cell G1 on.",
+    "6. With \"Include formula\" ticked, change the cyan cells of the \"Config\" block (limits, Box-Cox, λ, method, "
+    "unbiasing) and every index follows.",
+};
+constexpr const char* kCapabilityChinese[] = {
+    "活塞环内径（公称74 mm），单位mm：25个子组，每组5个，每行一个子组。",
+    "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 过程能力分析。",
+    "3. 分组方式选“逐列”（每行一个子组）；规格下限填73.95，目标填74，规格上限填74.05。",
+    "4. 保持估计方法“3、合并标准差”并采用组内无偏常数，或选择其它五种方法之一。",
+    "5. 单击“确定”：从目标单元格G1起输出报告及其直方图、运行图和能力图。",
+    "6. 勾选“包含公式”后，修改“设置”块中青色的单元格（规格、Box-Cox转换、λ、估计方法、无偏常数），各项指数随之更新。",
+};
+
+// The manual's gauge R&R example on the ANOVA study's data sheet.
+void LayOutAnovaExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutAnovaDataSheet(sheet, Dorn_MSA::AnovaLayout{10, 3, 3}, 2, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kAnovaEnglish[] = {
+    "The reference manual's gauge R&R study: 10 parts measured three times by each of three appraisers, laid out "
+    "on the data sheet that the dialog's Design makes (cyan cells: the readings).",
+    "1. The data block A1:J15 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (ANOVA Method).",
+    "3. Keep Trials 3, Appraisers 3 and Parts 10, the levels 0.05 and 0.25 and the multiplier 6; optionally type "
+    "the process tolerance and the historical standard deviation.",
+    "4. Press OK: below the block come the parameters, the ANOVA table with the appraiser-by-part interaction and "
+    "the table without it, the variance components with EV, AV, INT, GRR, PV and TV, their percentages and ndc; "
+    "six charts follow below.",
+    "5. The interaction is not significant here (p = 0.974 above the level 0.25): the components come from the "
+    "table without it.",
+};
+constexpr const char* kAnovaChinese[] = {
+    "参考手册中的量具R&R研究：三位评价人各对10个零件测量三次，数据位于对话框“设计”生成的数据表中（青色单元格为读数）。",
+    "1. 打开本范例时已选中红框内的数据块A1:J15。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（方差分析法）。",
+    "3. 保持试验次数3、评价人数3、零件个数10、两个水平0.05和0.25以及乘数6；可以输入过程公差和过程历史标准偏差。",
+    "4. 单击“确定”：数据块下方输出参数、含评价人与零件交互作用的方差分析表和不含交互作用的方差分析表、方差分量及EV、AV、INT、"
+    "GRR、PV、TV及其百分比和ndc，再往下是六个图表。",
+    "5. 本例交互作用不显著（p = 0.974，大于水平0.25）：方差分量取自不含交互作用的表。",
+};
+
+// The gauge performance curve's input sheet with the example's gauge and limits.
+void LayOutGPCExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutGPCSheet(sheet, true, "", "", "", "", chinese ? 2052 : 1033);
+}
+constexpr const char* kGPCEnglish[] = {
+    "A gauge of bias 0.05 and GRR 0.24 on a characteristic specified from 0.6 to 1, on the input sheet that the "
+    "dialog's Design makes (cyan cells).",
+    "1. Select the input block A1:C9 in the red frame; the example opens with its upper part selected.",
+    "2. Choose Tavo Stat > MSA > Gage Performance Curve.",
+    "3. Press OK: from A11 come twelve reference values from below the lower to above the upper limit with the "
+    "probabilities of accepting and of rejecting a part, and the curve's chart to the right.",
+};
+constexpr const char* kGPCChinese[] = {
+    "偏倚为0.05、GRR为0.24的量具，被测特性的规格为0.6至1，数据位于对话框“设计”生成的输入表中（青色单元格）。",
+    "1. 选中红框内的输入块A1:C9；打开本范例时已选中其上半部分。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具性能曲线。",
+    "3. 单击“确定”：从A11起输出从规格下限以下到规格上限以上的12个基准值及零件被接受和被拒绝的概率，右侧是性能曲线图。",
+};
+
+// A nested study of a destructive test: three appraisers, ten parts of their own each, every
+// part read three times (R 4.2, seed 20261221: appraisers ~ N(0, 0.05), parts ~ N(0, 0.4),
+// trials ~ N(0, 0.05) about 10, rounded to 0.01), appraiser A's parts first, trial by trial.
+constexpr double kNestedReadings[] = {
+    9.52,  9.53,  9.63,  11.14, 11.16, 11.22, 9.28,  9.40,  9.31,  10.47, 10.48, 10.45, 9.47,  9.57,  9.55,
+    9.49,  9.46,  9.52,  9.94,  9.93,  9.98,  9.57,  9.61,  9.60,  10.73, 10.72, 10.79, 10.75, 10.67, 10.67,
+    10.17, 10.13, 10.19, 10.00, 9.91,  9.94,  9.07,  9.07,  9.04,  10.31, 10.41, 10.40, 10.06, 9.96,  10.04,
+    10.34, 10.26, 10.26, 10.37, 10.24, 10.28, 9.39,  9.38,  9.52,  10.57, 10.70, 10.77, 9.96,  10.01, 9.87,
+    9.54,  9.68,  9.60,  9.44,  9.40,  9.35,  9.28,  9.33,  9.30,  10.66, 10.65, 10.67, 10.01, 9.98,  9.95,
+    10.49, 10.48, 10.48, 9.42,  9.42,  9.42,  10.38, 10.37, 10.41, 9.98,  9.93,  9.94,  10.55, 10.52, 10.60,
+};
+void LayOutNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutNestedGRRSheet(sheet, Dorn_MSA::NestedLayout{3, 3, 10}, 2, chinese ? 2052 : 1033);
+  for (std::int32_t k = 0; k < 90; ++k)
+    sheet.cells(2 + k / 3, 3 + k % 3).setValue(platform::formula::Value(kNestedReadings[k]));
+}
+constexpr const char* kNestedEnglish[] = {
+    "A destructive test: three appraisers each measure ten parts of their own three times (one row per part, "
+    "appraiser A's parts first), on the data-collection sheet that the dialog's Design makes.",
+    "1. The data block A1:E31 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (Nested).",
+    "3. Enter Trials 3, Appraisers 3 and Parts per Appraiser 10; optionally the process tolerance and the "
+    "historical standard deviation.",
+    "4. Press OK: right of the data come its copy with each part's average and range, the readings by appraiser, "
+    "the nested ANOVA, the variance components, the study variation and ndc, the control limits, and five charts "
+    "below the tables.",
+};
+constexpr const char* kNestedChinese[] = {
+    "破坏性试验：三位评价人各测量自己的10个零件，每个零件测量三次（每行一个零件，评价人A的零件在前），数据位于对话框“设计”生成的数据收集表中。",
+    "1. 打开本范例时已选中红框内的数据块A1:E31。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（嵌套的）。",
+    "3. 输入试验次数3、评价人数3、每测试人零件个数10；可以输入过程公差和过程历史标准偏差。",
+    "4. 单击“确定”：数据右侧输出带各零件平均值和极差的数据副本、按评价人排列的读数、嵌套方差分析、方差分量、研究变异和ndc、"
+    "控制限，表格下方是五个图表。",
+};
+
 // A load cell calibrated against reference loads of 10 to 200 kN in steps of 10, its readings
 // to 0.01 kN (R's rnorm, seed 20261227: reading = 0.12 + 0.9985 load + noise of sigma 0.35).
 constexpr double kLoadCellReading[] = {10.24,  20.07,  30.17,  40.17,  50.39,  59.85,  70.14,
@@ -721,6 +1517,71 @@ constexpr Example kExamples[] = {
      "范例：异常值判断偏度检验法", kOutlyingSkewEnglish, kOutlyingSkewChinese},
     {"frmOutlyingKurtQ", "0.00", kRodLengths, "Example: Kurtosis Test for Outlying Detection",
      "范例：异常值判断峰度检验法", kOutlyingKurtEnglish, kOutlyingKurtChinese},
+    {"frmHypoEstiOneVar", "0.0", kFillVolumes, "Example: One Variance Test", "范例：单方差检验", kOneVarEnglish,
+     kOneVarChinese},
+    {"frmHypoEstiTwoVar", "0.00", kGrinders, "Example: Two Variances Test", "范例：双方差检验", kTwoVarEnglish,
+     kTwoVarChinese},
+    {"frmHypoEstiOneProp", "0", kInspection, "Example: One Proportion Test", "范例：单比例检验", kOnePropEnglish,
+     kOnePropChinese},
+    {"frmHypoEstiTwoProp", "0", kSolderJoints, "Example: Two Proportions Test", "范例：双比例检验", kTwoPropEnglish,
+     kTwoPropChinese},
+    {"frmHypoEstiOnePoisson", "0", kShiftA, "Example: One Sample Poisson Rate", "范例：单样本Poisson率",
+     kOnePoissonEnglish, kOnePoissonChinese},
+    {"frmHypoEstiTwoPoisson", "0", kShifts, "Example: Two Sample Poisson Rate", "范例：双样本Poisson率",
+     kTwoPoissonEnglish, kTwoPoissonChinese},
+    {"frmMSAStability", "0.00", kShiftReadings, "Example: MSA Stability", "范例：测量系统稳定性", kStabilityEnglish,
+     kStabilityChinese},
+    {"frmMSABias", "0.0", kBiasColumns, "Example: MSA Bias", "范例：测量系统偏倚", kBiasEnglish, kBiasChinese},
+    {"frmMSALinearity", "0.0", kLinearityParts, "Example: MSA Linearity", "范例：测量系统线性", kLinearityEnglish,
+     kLinearityChinese},
+    {"frmMSARange", "0.00", kAppraisers, "Example: MSA Range Method", "范例：极差法", kRangeEnglish, kRangeChinese},
+    {"frmMSAGRR", "0.00", {}, "Example: Gage R&R (Average and Range Method)", "范例：量具R＆R（均值极差法）", kGRREnglish,
+     kGRRChinese, LayOutGRRExample, 19, 13},
+    {"frmHypoEstiNpSignTest", "0.0", kCoatings2, "Example: Sign Test", "范例：符号检验", kSignEnglish, kSignChinese},
+    {"frmHypoEstiNpMannWhitney", "0.00", kRivets, "Example: Mann-Whitney Test", "范例：曼-惠特尼检验",
+     kMannWhitneyEnglish, kMannWhitneyChinese},
+    {"frmHypoEstiNpWilcoxonRankSum", "0", kMachines, "Example: Wilcoxon Rank Sum Test", "范例：威尔科克逊秩和检验",
+     kWilcoxonEnglish, kWilcoxonChinese},
+    {"frmHypoEstiNpWallisRank", "0.0", kOperators, "Example: Kruskal-Wallis Rank Test",
+     "范例：克鲁斯卡尔-沃利斯秩检验", kWallisEnglish, kWallisChinese},
+    {"frmHypoEstiNpRunTest", "0.00", kShafts, "Example: Run Test for Randomicity", "范例：随机性的游程检验",
+     kRunEnglish, kRunChinese},
+    {"frmHypoEstiNpRunTestDiff", "0.00", kTubeShifts, "Example: Run Test for Difference", "范例：差异的游程检验",
+     kRunDiffEnglish, kRunDiffChinese},
+    {"frmHypoEstiNpMedianOneSmp", "0.0", kRepairs, "Example: One Sample Test for Median", "范例：单样本中位数检验",
+     kMedianOneEnglish, kMedianOneChinese},
+    {"frmHypoEstiNpMedianTwoSmp", "0", kCompounds, "Example: Two Sample Test for Median", "范例：双样本中位数检验",
+     kMedianTwoEnglish, kMedianTwoChinese},
+    {"frmHypoEstiOneZPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample Z Test",
+     "范例：功效和样本数量：单样本Z检验", kOneZPowerEnglish, kOneZPowerChinese},
+    {"frmHypoEstiOneTPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample t Test",
+     "范例：功效和样本数量：单样本t检验", kOneTPowerEnglish, kOneTPowerChinese},
+    {"frmHypoEstiTwoTPower", "0.0", kTwoMeansPlan, "Example: Power and Sample Size for Two Sample t Test",
+     "范例：功效和样本数量：双样本t检验", kTwoTPowerEnglish, kTwoTPowerChinese},
+    {"frmHypoEstiTwoPropPower", "0.00", kProportionsPlan, "Example: Power and Sample Size for Two Proportion Test",
+     "范例：功效和样本数量：双比例检验", kTwoPropPowerEnglish, kTwoPropPowerChinese},
+    {"frmHypoEstiOnePropPower", "0.00", kProportionPlan, "Example: Power and Sample Size for One Proportion Test",
+     "范例：功效和样本数量：单比例检验", kOnePropPowerEnglish, kOnePropPowerChinese},
+    {"frmHypoEstiTotalAmount", "0.0", kInvoiceColumn, "Example: Estimate for the Population Total",
+     "范例：总体总量的置信区间估计", kTotalAmountEnglish, kTotalAmountChinese},
+    {"frmHypoEstiTotalDiff", "0.0", kAuditColumn, "Example: CI Estimate for the Total Difference",
+     "范例：总体差异的置信区间估计", kTotalDiffEnglish, kTotalDiffChinese},
+    {"frmHypoEstiGoodnessNormal", "0.0", kGoodnessDiameterColumn, "Example: Goodness-of-Fit Test for Normal",
+     "范例：正态分布卡方拟合优度检验", kGoodnessNormalEnglish, kGoodnessNormalChinese},
+    {"frmHypoEstiGoodnessPoisson", "0", kGoodnessDefectColumn, "Example: Goodness-of-Fit Test for Poisson",
+     "范例：泊松分布卡方拟合优度检验", kGoodnessPoissonEnglish, kGoodnessPoissonChinese},
+    {"frmHypoEstiGoodnessUniform", "0", kGoodnessShiftColumn, "Example: Goodness-of-Fit Test for Uniform",
+     "范例：均匀分布卡方拟合优度检验", kGoodnessUniformEnglish, kGoodnessUniformChinese},
+    {"frmHypoEstiGoodnessBino", "0", kGoodnessDefectiveColumn, "Example: Goodness-of-Fit Test for Binomial",
+     "范例：二项分布卡方拟合优度检验", kGoodnessBinoEnglish, kGoodnessBinoChinese},
+    {"frmQToolCapability", "0.000", kRings, "Example: Process Capability Analysis", "范例：过程能力分析",
+     kCapabilityEnglish, kCapabilityChinese},
+    {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
+     kAnovaChinese, LayOutAnovaExample, 15, 10},
+    {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,
+     LayOutGPCExample, 9, 3, "$A$1:$B$5"},
+    {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
+     kNestedChinese, LayOutNestedExample, 31, 5},
     {"frmRegLinear", "0.00", kLoadCell, "Example: Unitary Linear Regression Analysis", "范例：一元线性回归分析",
      kRegLinearEnglish, kRegLinearChinese},
     {"frmRegCurve", "0.0", kToolWear, "Example: Unitary Curve Regression Analysis", "范例：一元曲线回归分析",

@@ -1,0 +1,192 @@
+#include "analyses/msa/Dorn_MSABias.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/msa/Dorn_MSA.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/chart/text.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kHistogramRows = 54;  // the bin table down to its last formula row
+constexpr std::int32_t kColumns = 9;
+constexpr std::int32_t kMaxClasses = 50;
+
+constexpr Rule kClassChoices{sh::xlValidateList, 0, "{ClassList}"};
+constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
+
+// The statistics, histogram settings and judgement in columns 0 and 1; {M} is the column of
+// measurements down to the sheet's end.
+constexpr ReportCell kLeftPart[] = {
+    LabelCell(0, 0, {"MSA：偏倚", "MSA: Bias"}, kBold),
+    LabelCell(2, 0, {"基准值", "Ref. Value"}, kBold),
+    InputCell(2, 1, "RefValue"),
+    GridFrame(2, 0, 1, 2),
+    LabelCell(4, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(5, 0, {"数据个数", "Count"}, kCentre),
+    FormulaCell(5, 1, "Count", "=Count({M})"),
+    LabelCell(6, 0, {"最小值", "Min"}, kCentre),
+    FormulaCell(6, 1, "Min", "=Min({M})"),
+    LabelCell(7, 0, {"最大值", "Max"}, kCentre),
+    FormulaCell(7, 1, "Max", "=Max({M})"),
+    LabelCell(8, 0, {"极差", "Range"}, kCentre),
+    FormulaCell(8, 1, "Range", "={Max}-{Min}"),
+    LabelCell(9, 0, {"平均值", "Average"}, kCentre),
+    FormulaCell(9, 1, "Average", "=Average({M})"),
+    LabelCell(10, 0, {"标准偏差", "StDev"}, kCentre),
+    FormulaCell(10, 1, "", "=StDev({M})"),
+    GridFrame(5, 0, 6, 2),
+    LabelCell(12, 0, {"直方图", "Histogram"}, kBold),
+    LabelCell(13, 0, {"组数", "Groups"}, kCentre),
+    InputCell(13, 1, "Classes", kPlain, kClassChoices),
+    LabelCell(14, 0, {"分组宽度", "Group Width"}, kCentre),
+    FormulaCell(14, 1, "Width", "=({Range}+0.02*{Range})/{Classes}"),
+    GridFrame(13, 0, 2, 2),
+    LabelCell(16, 0, {"判断", "Judgement"}, kBold),
+    LabelCell(17, 0, {"显著性水平", "α level"}, kCentre),
+    InputCell(17, 1, "Alpha", kPlain, kLevel),
+    LabelCell(18, 0, {"查表", "Query table"}, kItalic),
+    LabelCell(19, 0, "d2 *", kCentre),
+    ValueCell(19, 1, "D2Star"),
+    LabelCell(20, 0, "d2", kCentre),
+    ValueCell(20, 1, "D2"),
+    LabelCell(21, 0, {"自由度", "df"}, kCentre),
+    ValueCell(21, 1, "Df"),
+    LabelCell(22, 0, {"计算", "Calculation"}, kItalic),
+    LabelCell(23, 0, "σr", kCentre),
+    FormulaCell(23, 1, "SigmaR", "={Range}/{D2Star}"),
+    LabelCell(24, 0, {"偏倚", "Bias"}, kCentre),
+    FormulaCell(24, 1, "Bias", "={Average}-{RefValue}"),
+    LabelCell(25, 0, "σb", kCentre),
+    FormulaCell(25, 1, "SigmaB", "={SigmaR}/{Count}^0.5"),
+    LabelCell(26, 0, "t", kCentre),
+    FormulaCell(26, 1, "", "={Bias}/{SigmaB}"),
+    LabelCell(27, 0, "t0", kCentre),
+    FormulaCell(27, 1, "T0", "=Tinv({Alpha},{Df})"),
+    LabelCell(28, 0, {"置信区间下限", "LCI"}, kCentre),
+    FormulaCell(28, 1, "LCI", "={Bias}-{D2}*{SigmaB}*{T0}/{D2Star}"),
+    LabelCell(29, 0, {"置信区间上限", "UCI"}, kCentre),
+    FormulaCell(29, 1, "UCI", "={Bias}+{D2}*{SigmaB}*{T0}/{D2Star}"),
+    LabelCell(30, 0, {"可接受性", "Acceptability"}, kItalic),
+    FormulaCell(31, 0, "", {R"(=If(And({LCI}<=0,{UCI}>=0),"可接受","不可接受"))", R"(=If(And({LCI}<=0,{UCI}>=0),"Acceptable","Unacceptable"))"},
+                kBold | kCentre | kRedFont),
+    GridFrame(17, 0, 15, 2),
+};
+
+// The copy of the measurements with each one's bias, in columns 3 to 5.
+constexpr ReportCell kTestingHead[] = {
+    LabelCell(2, 3, {"序号", "No."}, kCentre),
+    LabelCell(2, 4, {"测试数据", "Testing Data"}, kCentre),
+    LabelCell(2, 5, {"偏倚", "Bias"}, kCentre),
+};
+constexpr ReportCell kTestingRow[] = {
+    FormulaCell(3, 5, "", "={~Reading}-{RefValue}"),
+    NameArea(3, 4, 1, 1, "Reading"),
+};
+
+// The histogram's bins and frequencies in columns 7 and 8, one row per possible class and one
+// more for the last class's next, empty, bound; the rows beyond the chosen classes show "".
+constexpr ReportCell kHistogramHead[] = {
+    LabelCell(2, 7, {"分组界限", "Bin"}, kCentre),
+    LabelCell(2, 8, {"频数", "Frequency"}, kCentre),
+    NameArea(3, 7, 1, 1, "FirstBin"),
+    NameArea(3, 8, 1, 1, "FirstFrequency"),
+    GridFrame(2, 7, kMaxClasses + 1, 2),
+};
+constexpr ReportCell kHistogramRow[] = {
+    FormulaCell(3, 7, "Bin",
+                R"(=If(Row({i}:{i})<{Classes},{Min}+(Row({i}:{i})-1)*{Width}-0.01*{Range},If(Row({i}:{i})={Classes},{Max},"")))"),
+    FormulaCell(3, 8, "", R"(=If({Bin}="","",CountIf({M},">="&{~Bin})-CountIf({M},">="&{~NextBin})))"),
+    NameArea(4, 7, 1, 1, "NextBin"),
+};
+
+constexpr SeriesSpec kHistogramSeries[] = {
+    {{"=\"频数\"", "=\"Frequency\""}, "={Frequency}", "={Groups}"},
+};
+constexpr ChartSpec kHistogramChart{.name = "TavoxStat_BiasAnalysis",
+                                    .type = ch::xlColumnClustered,
+                                    .series = kHistogramSeries,
+                                    .title = {"偏倚分析直方图", "Histogram for Bias Analysis"},
+                                    .axes = kUpwardCategoryLabels,
+                                    .categoryTitle = {"测量值", "Measurement Values"},
+                                    .valueTitle = {"频数", "Frequency"}};
+constexpr double kChartHeight = 250, kGolden = 0.618;
+
+// d2* is tabled for 2 to 20 measurements of one part; beyond, every result would be a division
+// by zero.
+bool RefuseCount(Report& r, std::int32_t n) {
+  const std::string count = std::to_string(n);
+  return r.Refuse({"偏倚研究需要2到20个测量值（d2*表的范围），数据范围中有" + count + "个！",
+                   "A bias study needs 2 to 20 measurements (the range of the d2* table); the data range holds " +
+                       count + "!"});
+}
+
+}  // namespace
+
+bool MSABias(const Range& DataRange, const BiasOptions& Options) {
+  const OutputOptions& out = Options.output;
+  return RunReport(out, [&](Report& r) {
+    // Every non-empty cell is a measurement: a text among them would have no place in the copy.
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    if (!data) return false;
+    const std::int32_t n = LoadDataArray(*data);
+    const double d2Star = GetMSAd2Star(1, n);
+    if (d2Star == 0) return RefuseCount(r, n);
+    const double d2 = GetMSAd2(n), df = GetMSAdf(1, n);
+
+    const Range& Anchor = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Cell("M", ColumnToSheetEnd(Anchor.offset(3, 4)));
+    names.Text("ClassList", MakeNumberList(4, kMaxClasses));
+    r.Place(kLeftPart, Anchor);
+    r.Place(kHistogramHead, Anchor);
+    r.DefineName("Groups", "=Offset({FirstBin},,,{Classes})");
+    r.DefineName("Frequency", "=Offset({FirstFrequency},,,{Classes})");
+    if (!r.Begin(std::max(n + 3, kHistogramRows), kColumns)) return false;
+
+    r.Write(kLeftPart, Anchor);
+    r.Fill("RefValue", Options.RefValue);
+    r.Fill("Classes", static_cast<double>(GetHistClassCount(n)));
+    r.Fill("Alpha", Options.Alpha);
+    r.Fill("D2Star", d2Star);
+    r.Fill("D2", d2);
+    r.Fill("Df", df);
+    Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
+    Anchor.offset(0, 6).entireColumn().setColumnWidth(1);
+
+    r.Write(kTestingHead, Anchor);
+    WriteNumbers(Anchor.offset(3, 3), n);
+    WriteDataArray(Anchor.offset(3, 4));
+    r.Write(kTestingRow, Anchor, {.count = n});
+    DrawTableGrid(Anchor.offset(2, 3).resize(n + 1, 3), true, true);
+
+    r.Write(kHistogramHead, Anchor);
+    r.Write(kHistogramRow, Anchor, {.count = kMaxClasses + 1});
+    r.Finish();
+
+    const Range corner = Anchor.offset(0, kColumns);
+    ch::Chart& chart = r.Draw(kHistogramChart, {.left = corner.left(), .top = corner.top(),
+                                                .width = kChartHeight / kGolden, .height = kChartHeight});
+    ch::Series& frequencies = chart.SeriesCollection(1);
+    frequencies.HasDataLabels(true);
+    frequencies.DataLabels().ShowValue(true);
+    frequencies.DataLabels().ShowCategoryName(false);
+    chart.ChartGroups(1).GapWidth(0);
+    return true;
+  });
+}
+
+}  // namespace Dorn_MSA

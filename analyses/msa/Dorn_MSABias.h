@@ -1,0 +1,24 @@
+#pragma once
+// The gauge bias study: n measurements of one part of known reference value; repeatability
+// from the range and d2*, a t test of the bias and its confidence bounds, a live histogram.
+
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+struct BiasOptions {
+  Dorn_Func::OutputOptions output;
+  double Alpha = 0.05;  // significance level of the test
+  std::string RefValue;  // the reference value as typed; written into its input cell as typing it would
+};
+
+// True when the report, histogram and chart were written; False after a refusal (overlap, No
+// to covering, a count of measurements without d2*) or a trapped error.
+bool MSABias(const Range& DataRange, const BiasOptions& Options);
+
+}  // namespace Dorn_MSA

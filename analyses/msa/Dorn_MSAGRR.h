@@ -1,0 +1,76 @@
+#pragma once
+// Gauge R&R by the average-and-range method: the data-collection sheet, the report written
+// below it on the same sheet (data table, constants, header, EV/AV/GRR/PV/TV, percentages,
+// ndc and grades, the additional treatment, the chart sources) and its charts.
+//
+// Positions are fixed on the sheet from A1 (a appraisers, r trials, n parts): appraiser block
+// i starts on row f(i) = 5 + (i - 1)(r + 2), part k is column C + k - 1, the average column is
+// C + n, and the report's rows count from S = (r + 2)a + 7, the data table's range average.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sheet/range.h"
+
+namespace platform::sheet {
+class Application;
+class Worksheet;
+}  // namespace platform::sheet
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+// The layout of one study on its sheet, 1-based rows and columns as the sheet counts them.
+struct GRRLayout {
+  std::int32_t a = 3, r = 3, n = 10;
+  std::int32_t BlockRow(std::int32_t i) const { return 5 + (i - 1) * (r + 2); }  // f(i)
+  std::int32_t LastRow() const { return 4 + (r + 2) * a; }                      // of the data block
+  std::int32_t PartColumn(std::int32_t k) const { return 2 + k; }                // C = 3
+  std::int32_t AverageColumn() const { return 3 + n; }
+  std::int32_t S() const { return (r + 2) * a + 7; }
+  // The column of the chart-source anchor: right of the data block and of the report.
+  std::int32_t SourceAnchorColumn() const { return AverageColumn() > 13 ? AverageColumn() : 13; }
+  std::int32_t Observations() const { return n * a * r; }
+};
+
+// Lays out an empty data-collection sheet on a new worksheet after the last one (the manual's
+// example of 3 trials, 3 appraisers and 10 parts with its readings when IsExample), protects
+// it with only its formula cells locked and selects the data block. Returns the block's
+// absolute address, or "" after an error, which has been shown.
+std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
+                              std::int32_t Decimals);
+
+// Lays the data-collection sheet out on `ws` (its active window's gridlines hidden), protects
+// it and selects the block; the readings of the manual's example when IsExample (with L the
+// example's 3, 3, 10). Returns the block. Host errors reach the caller.
+Range LayOutGRRDataSheet(platform::sheet::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
+                         std::int32_t lang);
+
+// Writes the report below the data block of DataRange's sheet and draws its charts. With
+// IsExample the counts become 3, 3 and 10. True when the report was written; False after the
+// answer No to covering what lies where the report goes, or a trapped error (shown).
+bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula, std::int32_t& Trials,
+                    std::int32_t& Appraisers, std::int32_t& Parts, std::int32_t EstimateTVWithPV,
+                    const std::string& ProcessVariation);
+
+// What the study's charts share: the sheet, the counts and the band geometry.
+struct GRRChartContext {
+  platform::sheet::Worksheet* ReportSheet = nullptr;
+  GRRLayout layout;
+  double ChartWidth = 0;  // columns A to M, points
+  double RowHeight = 0;   // row 3, points
+  std::string SourceAnchorAddress;
+  std::int32_t language = 0;
+};
+
+// Draws the charts after the stacked average chart: unstacked averages, stacked and unstacked
+// ranges, the run chart by part, the scatter plot, the whiskers, the error chart, averages by
+// size and the comparisons. Returns the notices of charts left out (a run chart of more than
+// 255 series).
+std::string DrawGRRCharts(const GRRChartContext& Context);
+
+// The stacked average chart, the first of the study's charts.
+void DrawGRRStackedAverage(const GRRChartContext& Context);
+
+}  // namespace Dorn_MSA

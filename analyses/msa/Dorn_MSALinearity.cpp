@@ -1,0 +1,318 @@
+#include "analyses/msa/Dorn_MSALinearity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analyses/msa/Dorn_MSA.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+constexpr std::int32_t kStatisticsRows = 19;  // down to t0
+constexpr std::int32_t kSpareColumns = 18;    // the block is g + 18 columns wide
+
+constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
+
+// The statistics of the line of bias (y) on reference value (x) over the g·m measurements.
+// {REF} is the row of reference values, {BIAS} the block of biases, {BiasAverages} their
+// parts' averages; {DsX}, {DsBias} and {DsReg} the datasheet's columns.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"MSA：线性", "MSA: Linearity"}, kBold),
+    LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(3, 0, {"零件个数（g）", "Parts (g)"}, kCentre),
+    ValueCell(3, 1, "Parts"),
+    LabelCell(4, 0, {"试验次数（m）", "Trials (m)"}, kCentre),
+    ValueCell(4, 1, "Trials"),
+    LabelCell(5, 0, {"显著性水平（α）", "α level"}, kCentre),
+    InputCell(5, 1, "Alpha", kPlain, kLevel),
+    LabelCell(6, 0, {"基准值平均值", "Ref. Average"}, kCentre),
+    FormulaCell(6, 1, "RefAverage", "=Average({REF})"),
+    LabelCell(7, 0, {"偏倚平均值", "Bias Average"}, kCentre),
+    FormulaCell(7, 1, "BiasAverage", "=Average({BiasAverages})"),
+    LabelCell(8, 0, "Σx", kCentre),
+    ArrayCell(8, 1, "Sx", "=Sum({REF}*{Trials})"),
+    LabelCell(9, 0, "Σy", kCentre),
+    FormulaCell(9, 1, "Sy", "=Sum({BIAS})"),
+    LabelCell(10, 0, "Σx^2", kCentre),
+    ArrayCell(10, 1, "Sx2", "=Sum({REF}^2*{Trials})"),
+    LabelCell(11, 0, "Σy^2", kCentre),
+    ArrayCell(11, 1, "Sy2", "=Sum({BIAS}^2)"),
+    LabelCell(12, 0, "Σxy", kCentre),
+    ArrayCell(12, 1, "Sxy", "=Sum({REF}*{BIAS})"),
+    LabelCell(13, 0, "Σ(xi-x bar)", kCentre),
+    ArrayCell(13, 1, "Sxx", "=Sum(({REF}-{RefAverage})^2*{Trials})"),
+    LabelCell(14, 0, {"斜率（a）", "Slope (a)"}, kCentre | kYellowFill),
+    FormulaCell(14, 1, "Slope",
+                "=({Sxy}-({Sx}*{Sy}/({Parts}*{Trials})))/({Sx2}-({Sx}^2/({Parts}*{Trials})))", kYellowFill),
+    LabelCell(15, 0, {"截距（b）", "Intercept (b)"}, kCentre),
+    FormulaCell(15, 1, "Intercept", "={BiasAverage}-{Slope}*{RefAverage}"),
+    LabelCell(16, 0, "R^2", kCentre),
+    FormulaCell(16, 1, "", "=Rsq({DsBias},{DsX})"),
+    LabelCell(17, 0, "s", kCentre),
+    FormulaCell(17, 1, "S", "=(({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy})/({Parts}*{Trials}-2))^0.5"),
+    LabelCell(18, 0, "t0", kCentre),
+    FormulaCell(18, 1, "T0", "=TInv({Alpha},{Parts}*{Trials}-2)"),
+    GridFrame(3, 0, 16, 2),
+};
+
+// The parts, testing-data and bias tables from column 3; the columns of the parts are
+// written for the first part and copied to the others.
+constexpr ReportCell kPartsHead[] = {
+    LabelCell(2, 3, {"零件", "Parts"}, kBold),
+    LabelCell(3, 3, {"序号", "No."}, kCentre),
+    LabelCell(4, 3, {"基准值", "Ref. Values"}, kCentre),
+};
+constexpr ReportCell kPartHead[] = {
+    LabelCell(3, 4, {"零件{i}", "Part {i}"}, kCentre),
+};
+constexpr ReportCell kTestingHead[] = {
+    LabelCell(6, 3, {"测试数据", "Testing Data"}, kBold),
+    LabelCell(7, 3, {"平均值", "Average"}, kCentre),
+    FormulaCell(7, 4, "", "=Average({~FirstReadings})"),
+};
+constexpr ReportCell kTrialLabel[] = {
+    LabelCell(8, 3, {"试验{i}", "Trial {i}"}, kCentre),
+};
+// At the bias table's caption row.
+constexpr ReportCell kBiasHead[] = {
+    LabelCell(0, 3, {"偏倚", "Bias"}, kBold),
+    LabelCell(1, 3, {"平均值", "Average"}, kCentre),
+    FormulaCell(1, 4, "", "=Average({~FirstBiases})"),
+};
+constexpr ReportCell kBiasLabel[] = {
+    LabelCell(2, 3, {"偏倚{i}", "Bias {i}"}, kCentre),
+};
+
+// The datasheet of the chart, from column g + 5: one row per measurement, part by part.
+constexpr ReportCell kDatasheetHead[] = {
+    LabelCell(2, 0, {"用于图形的数据表", "Datasheet for Chart"}, kBold),
+    LabelCell(3, 0, "X", kCentre),
+    LabelCell(3, 1, {"偏倚", "Bias"}, kCentre),
+    LabelCell(3, 2, {"偏倚平均值", "Bias Avg."}, kCentre),
+    LabelCell(3, 3, {"直线回归", "Regression"}, kCentre),
+    LabelCell(3, 4, {"置信区间下限", "LCI"}, kCentre),
+    LabelCell(3, 5, {"置信区间上限", "UCI"}, kCentre),
+};
+constexpr ReportCell kDatasheetRow[] = {
+    FormulaCell(4, 3, "", "={Intercept}+{Slope}*{~X}"),
+    FormulaCell(4, 4, "",
+                "={Intercept}+{Slope}*{~X}-({T0}*{S}*(1/({Parts}*{Trials})+({~X}-{RefAverage})^2/{Sxx})^0.5)"),
+    FormulaCell(4, 5, "",
+                "={Intercept}+{Slope}*{~X}+({T0}*{S}*(1/({Parts}*{Trials})+({~X}-{RefAverage})^2/{Sxx})^0.5)"),
+    NameArea(4, 0, 1, 1, "X"),
+};
+
+// The analysis of variance, the coefficient tests and the judgement, from column g + 12. The
+// bounds' headers name the level of the α cell.
+constexpr ReportCell kTests[] = {
+    LabelCell(2, 0, {"ANOVA（方差分析）", "ANOVA"}, kBold),
+    LabelCell(3, 1, {"df（自由度）", "df"}, kCentre),
+    LabelCell(3, 2, {"SS（平方和）", "SS"}, kCentre),
+    LabelCell(3, 3, {"MS（均方）", "MS"}, kCentre),
+    LabelCell(3, 4, {"F统计量", "F"}, kCentre),
+    LabelCell(3, 5, {"p值", "p Values"}, kCentre),
+    LabelCell(4, 0, {"回归", "Regression"}, kCentre),
+    NumberCell(4, 1, 1),
+    ArrayCell(4, 2, "SSR", "=Sum(({DsReg}-{BiasAverage})^2)"),
+    FormulaCell(4, 3, "MSR", "={SSR}/{DFR}"),
+    FormulaCell(4, 4, "F", "={MSR}/{MSE}"),
+    FormulaCell(4, 5, "", "=FDist({F},{DFR},{DFE})"),
+    NameArea(4, 1, 1, 1, "DFR"),
+    LabelCell(5, 0, {"剩余", "Residual"}, kCentre),
+    FormulaCell(5, 1, "DFE", "={Parts}*{Trials}-2"),
+    ArrayCell(5, 2, "SSE", "=Sum(({DsBias}-{DsReg})^2)"),
+    FormulaCell(5, 3, "MSE", "={SSE}/{DFE}"),
+    LabelCell(6, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(6, 1, "", "={Parts}*{Trials}-1"),
+    FormulaCell(6, 2, "", "={SSR}+{SSE}"),
+    GridFrame(3, 0, 4, 6),
+    LabelCell(8, 0, {"判断", "Judgement"}, kBold),
+    LabelCell(9, 0, {"系数", "Coefficients"}, kCentre),
+    LabelCell(9, 1, {"标准误差", "St. Error"}, kCentre),
+    LabelCell(9, 2, {"t统计量", "t Stat."}, kCentre),
+    LabelCell(9, 3, {"p值", "p Values"}, kCentre),
+    LabelCell(9, 4, {"置信区间下限", R"(="LCI "&Round(100*(1-{Alpha}),4)&"%")"}, kCentre),
+    LabelCell(9, 5, {"置信区间上限", R"(="UCI "&Round(100*(1-{Alpha}),4)&"%")"}, kCentre),
+    LabelCell(10, 0, {"截距（b）", "Intercept (b)"}, kCentre),
+    FormulaCell(10, 1, "SEb", "=({MSE}*(1/({Parts}*{Trials})+{RefAverage}^2/{Sxx}))^0.5"),
+    FormulaCell(10, 2, "Tb", "={Intercept}/{SEb}"),
+    FormulaCell(10, 3, "", "=TDist(Abs({Tb}),{DFE},2)"),
+    FormulaCell(10, 4, "", "={Intercept}-TInv({Alpha},{DFE})*{SEb}"),
+    FormulaCell(10, 5, "", "={Intercept}+TInv({Alpha},{DFE})*{SEb}"),
+    LabelCell(11, 0, {"斜率（a）", "Slope (a)"}, kCentre),
+    FormulaCell(11, 1, "SEa", "=({MSE}*(1/{Sxx}))^0.5"),
+    FormulaCell(11, 2, "Ta", "={Slope}/{SEa}"),
+    FormulaCell(11, 3, "", "=TDist(Abs({Ta}),{DFE},2)"),
+    FormulaCell(11, 4, "", "={Slope}-TInv({Alpha},{DFE})*{SEa}"),
+    FormulaCell(11, 5, "", "={Slope}+TInv({Alpha},{DFE})*{SEa}"),
+    GridFrame(9, 0, 3, 6),
+    LabelCell(13, 0, {"判断结果", "Judgement Result"}, kBold),
+    FormulaCell(14, 0, "",
+                {R"(=If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"不存在线性","存在线性"))",
+                 R"(=If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"None Linearity","Has Linearity"))"},
+                kBold | kRedFont),
+    GridFrame(13, 0, 2, 1),
+};
+
+// The biases of every measurement as circles, the parts' average biases as stars, the line
+// and its dotted confidence band.
+constexpr SeriesSpec kLinearitySeries[] = {
+    {{"=\"回归（直线）\"", "=\"Regression\""}, "={Reg}", "={XAxes}",
+     {.lineColorIndex = 7, .lineStyle = sh::xlContinuous, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"=\"置信区间下限\"", "=\"LCI\""}, "={LCI}", "={XAxes}",
+     {.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"=\"置信区间上限\"", "=\"UCI\""}, "={UCI}", "={XAxes}",
+     {.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"=\"偏倚均值\"", "=\"Bias Avg.\""}, "={BiasAvg}", "={XAxes}",
+     {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleStar, .markerSize = 9}},
+    {{"=\"偏倚\"", "=\"Bias\""}, "={Bias}", "={XAxes}",
+     {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 5,
+      .markerSize = 5}},
+};
+constexpr ChartSpec kLinearityChart{.name = "TavoxStat_LinearityChart",
+                                    .type = ch::xlXYScatterLines,
+                                    .series = kLinearitySeries,
+                                    .legend = ch::xlLegendPositionTop,
+                                    .categoryTitle = {"基准值", "Reference Values"},
+                                    .valueTitle = {"偏倚", "Bias"}};
+constexpr double kChartRows = 22, kGolden = 0.618;
+
+// The datasheet's values, part by part and trial by trial: the part's reference value, the
+// measurement's bias and the part's average bias, read from the calculated tables.
+void WriteDatasheetValues(const Range& first, const Range& refs, const Range& biases, const Range& averages) {
+  const std::int32_t g = biases.columns().count(), m = biases.rows().count();
+  platform::formula::Array values(g * m, 3);
+  const platform::formula::Array ref = refs.values(), bias = biases.values(), average = averages.values();
+  for (std::int32_t i = 0; i < g; ++i)
+    for (std::int32_t j = 0; j < m; ++j) {
+      values.at(i * m + j, 0) = ref.at(0, i);
+      values.at(i * m + j, 1) = bias.at(j, i);
+      values.at(i * m + j, 2) = average.at(0, i);
+    }
+  first.resize(g * m, 3).setValue(values);
+}
+
+}  // namespace
+
+bool MSALinearity(const Range& DataRange, const Range& RefRange, const LinearityOptions& Options) {
+  const OutputOptions& out = Options.output;
+  return RunReport(out, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data) return false;
+    const Range refs = StripLabelLine(RefRange, out.hasLabel, true, true);
+    if (RangesOverlap(*data, refs, out.newSheet)) {
+      return r.Refuse({"数据范围和基准值范围重叠！", "Overlap for data range and reference values range!"});
+    }
+    const std::int32_t g = data->columns().count(), m = data->rows().count();
+    // A blank or a text would read as a bias of minus the reference value and break the sums.
+    if (WorksheetCount(*data) != std::int64_t{g} * m) {
+      return r.Refuse({"数据范围的每个单元格都必须是数值（" + std::to_string(g) + "个零件×" + std::to_string(m) + "次试验）！",
+                       "Every cell of the data range must hold a number (" + std::to_string(g) + " parts × " +
+                           std::to_string(m) + " trials)!"});
+    }
+    const Range refRow = refs.resize(1, 1).resize(1, g);
+    if (refs.columns().count() < g || WorksheetCount(refRow) != g) {
+      return r.Refuse({"基准值范围的第一行必须有" + std::to_string(g) + "个数值，每个零件一个！",
+                       "The first row of the reference range must hold " + std::to_string(g) + " numbers, one per part!"});
+    }
+    if (!r.Data(refRow, Holds::Anything, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
+      return false;
+
+    const std::int32_t n = g * m;
+    const Range& Anchor = r.Anchor();
+    const Range datasheet = Anchor.offset(0, g + 5);
+    const Range tests = Anchor.offset(0, g + 12);
+    const Range biasTable = Anchor.offset(m + 9, 0);
+    ReportNames& names = r.Names();
+    names.Cell("REF", Anchor.offset(4, 4).resize(1, g));
+    names.Cell("BIAS", Anchor.offset(m + 11, 4).resize(m, g));
+    names.Cell("BiasAverages", Anchor.offset(m + 10, 4).resize(1, g));
+    names.Cell("FirstReadings", Anchor.offset(8, 4).resize(m, 1));
+    names.Cell("FirstBiases", Anchor.offset(m + 11, 4).resize(m, 1));
+    names.Cell("DsX", datasheet.offset(4, 0).resize(n, 1));
+    names.Cell("DsBias", datasheet.offset(4, 1).resize(n, 1));
+    names.Cell("DsBiasAvg", datasheet.offset(4, 2).resize(n, 1));
+    names.Cell("DsReg", datasheet.offset(4, 3).resize(n, 1));
+    names.Cell("DsLCI", datasheet.offset(4, 4).resize(n, 1));
+    names.Cell("DsUCI", datasheet.offset(4, 5).resize(n, 1));
+    r.Place(kStatistics, Anchor);
+    r.Place(kTests, tests);
+    r.DefineName("XAxes", "={DsX}");
+    r.DefineName("Bias", "={DsBias}");
+    r.DefineName("BiasAvg", "={DsBiasAvg}");
+    r.DefineName("Reg", "={DsReg}");
+    r.DefineName("LCI", "={DsLCI}");
+    r.DefineName("UCI", "={DsUCI}");
+    // Every row written lies in the block: the statistics reach row 18, the bias table 2m + 10.
+    const std::int32_t blockRows = std::max({n + 4, kStatisticsRows, 2 * m + 11});
+    if (!r.Begin(blockRows, g + kSpareColumns)) return false;
+
+    r.Write(kStatistics, Anchor);
+    r.Fill("Parts", static_cast<double>(g));
+    r.Fill("Trials", static_cast<double>(m));
+    r.Fill("Alpha", Options.AlphaLevel);
+    Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
+
+    r.Write(kPartsHead, Anchor);
+    r.Write(kPartHead, Anchor, {.count = g, .stepRows = 0, .stepCols = 1});
+    refRow.copy();
+    Anchor.offset(4, 4).pasteSpecial(sh::xlPasteValues);
+    DrawTableGrid(Anchor.offset(3, 3).resize(2, g + 1), true, true);
+
+    // A formula written for the first part and copied to the others.
+    auto acrossParts = [g](const Range& first) {
+      if (g > 1) first.copy(first.offset(0, 1).resize(1, g - 1));
+    };
+    r.Write(kTestingHead, Anchor);
+    acrossParts(Anchor.offset(7, 4));
+    r.Write(kTrialLabel, Anchor, {.count = m});
+    data->copy();
+    Anchor.offset(8, 4).pasteSpecial(sh::xlPasteValues);
+    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    DrawTableGrid(Anchor.offset(7, 3).resize(m + 1, g + 1), true, true);
+
+    r.Write(kBiasHead, biasTable);
+    acrossParts(biasTable.offset(1, 4));
+    r.Write(kBiasLabel, biasTable, {.count = m});
+    // Each bias is its measurement less its part's reference value (row fixed, column moving).
+    Range firstBias = biasTable.offset(2, 4);
+    firstBias.setFormula("=" + Anchor.offset(8, 4).address(false, false) + "-" + Anchor.offset(4, 4).address(true, false));
+    firstBias.copy(firstBias.resize(m, g));
+    DrawTableGrid(biasTable.offset(1, 3).resize(m + 1, g + 1), true, true);
+    Anchor.offset(0, g + 4).entireColumn().setColumnWidth(1);
+
+    r.Write(kDatasheetHead, datasheet);
+    Anchor.worksheet().calculate();
+    WriteDatasheetValues(datasheet.offset(4, 0), names.Cells("REF"), names.Cells("BIAS"), names.Cells("BiasAverages"));
+    r.Write(kDatasheetRow, datasheet, {.count = n, .filled = true});
+    DrawTableGrid(datasheet.offset(3, 0).resize(n + 1, 6), true, true);
+    Anchor.offset(0, g + 11).entireColumn().setColumnWidth(1);
+
+    r.Write(kTests, tests);
+    r.Finish();
+
+    const double height = kChartRows * Anchor.height();
+    const Range corner = Anchor.offset(blockRows + 1, 0);
+    ch::Chart& chart =
+        r.Draw(kLinearityChart, {.left = corner.left(), .top = corner.top(), .width = height / kGolden, .height = height});
+    chart.SeriesCollection(4).MarkerForegroundColorIndex(3);
+    return true;
+  });
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,243 @@
+#include "analyses/msa/Dorn_MSAStability.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/msa/Dorn_MSA.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/chart/text.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kLeftRows = 26;  // the statistics, limits and judgement
+constexpr std::int32_t kSpareColumns = 9;  // the block is m + 9 columns wide
+
+// The statistics, factors, limits and judgement in columns 0 to 2. Column 2 repeats each limit
+// and row 20 spans the X axis, so each limit name covers two cells: a line from subgroup 1 to k.
+constexpr ReportCell kLeftPart[] = {
+    LabelCell(0, 0, {"MSA：稳定性", "MSA: Stability"}, kBold),
+    LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(3, 0, {"子组个数", "Subgroups"}, kCentre),
+    FormulaCell(3, 1, "Subgroups", "=Count({Nos})"),
+    LabelCell(4, 0, {"试验次数", "Trials"}, kCentre),
+    ValueCell(4, 1, "TrialCount"),
+    GridFrame(3, 0, 2, 2),
+    LabelCell(6, 0, {"控制图系数", "Control Chart Coefficient"}, kBold),
+    LabelCell(7, 0, "A2", kCentre),
+    ValueCell(7, 1, "A2"),
+    LabelCell(8, 0, "D3", kCentre),
+    ValueCell(8, 1, "D3"),
+    LabelCell(9, 0, "D4", kCentre),
+    ValueCell(9, 1, "D4"),
+    GridFrame(7, 0, 3, 2),
+    LabelCell(11, 0, {"控制图参数", "Control Chart Parameters"}, kBold),
+    LabelCell(12, 0, {"X图", "X bar Chart"}),
+    LabelCell(13, 0, {"控制上限", "Upper Control Limit"}, kCentre),
+    FormulaCell(13, 1, "XUCL", "={~XCL}+{~A2}*{~RCLCell}"),
+    FormulaCell(13, 2, "", "={XUCL}"),
+    LabelCell(14, 0, {"中心线", "Center Line"}, kCentre),
+    FormulaCell(14, 1, "XCL", "=Average({Averages})"),
+    FormulaCell(14, 2, "", "={XCL}"),
+    LabelCell(15, 0, {"控制下限", "Lower Control Limit"}, kCentre),
+    FormulaCell(15, 1, "XLCL", "={~XCL}-{~A2}*{~RCLCell}"),
+    FormulaCell(15, 2, "", "={XLCL}"),
+    LabelCell(16, 0, {"R图", "Ranger Chart"}),
+    LabelCell(17, 0, {"控制上限", "Upper Control Limit"}, kCentre),
+    FormulaCell(17, 1, "RUCLCell", "={D4}*{RCLCell}"),
+    FormulaCell(17, 2, "", "={RUCLCell}"),
+    LabelCell(18, 0, {"中心线", "Center Line"}, kCentre),
+    FormulaCell(18, 1, "RCLCell", "=Average({Ranges})"),
+    FormulaCell(18, 2, "", "={RCLCell}"),
+    LabelCell(19, 0, {"控制下限", "Lower Control Limit"}, kCentre),
+    FormulaCell(19, 1, "RLCLCell", R"(=If({D3}="","",{D3}*{RCLCell}))"),
+    FormulaCell(19, 2, "", "={RLCLCell}"),
+    LabelCell(20, 0, {"X轴", "X Axis"}),
+    NumberCell(20, 1, 1),
+    FormulaCell(20, 2, "", "={Subgroups}"),
+    NameArea(13, 1, 1, 2, "UCLPair"),
+    NameArea(14, 1, 1, 2, "CLPair"),
+    NameArea(15, 1, 1, 2, "LCLPair"),
+    NameArea(17, 1, 1, 2, "RUCLPair"),
+    NameArea(18, 1, 1, 2, "RCLPair"),
+    NameArea(19, 1, 1, 2, "RLCLPair"),
+    NameArea(20, 1, 1, 2, "AxisPair"),
+    GridFrame(12, 0, 9, 3),
+    LabelCell(22, 0, {"稳定性判断", "Judgement for Stability"}, kBold),
+    LabelCell(23, 0, {"平均值图超控制限", "Out-of Control Limits for X Bar Chart"}),
+    FormulaCell(23, 1, "XOut", R"(=CountIf({XFlags},"A"))"),
+    LabelCell(24, 0, {"极差图超控制限", "Out-of Control Limits for R Chart"}),
+    FormulaCell(24, 1, "ROut", R"(=CountIf({RFlags},"A"))"),
+    LabelCell(25, 0, {"基于超控制限的判断", "Judgement Based on Out-of Control Limits"}),
+    FormulaCell(25, 1, "", {R"(=If({XOut}+{ROut}>0,"不可接受","可接受"))", R"(=If({XOut}+{ROut}>0,"Unacceptable","Acceptable"))"},
+                kBold | kCentre | kRedFont),
+    GridFrame(23, 0, 3, 2),
+};
+
+// The data table's header beside the trials, and the first subgroup's four formulas; both are
+// written at the anchor moved m columns right, so Average stands in column m + 5.
+constexpr ReportCell kTrialHead[] = {
+    LabelCell(2, 5, {"试验{i}", "Trial {i}"}, kCentre),
+};
+constexpr ReportCell kSubgroupHead[] = {
+    LabelCell(2, 4, {"序号", "No."}, kCentre),
+};
+constexpr ReportCell kSummaryHead[] = {
+    LabelCell(2, 5, {"平均值", "Average"}, kCentre),
+    LabelCell(2, 6, {"超出控制限", "Out-of CL"}, kCentre),
+    LabelCell(2, 7, {"极差", "Range"}, kCentre),
+    LabelCell(2, 8, {"超出控制限", "Out-of CL"}, kCentre),
+};
+constexpr ReportCell kFirstStatistics[] = {
+    FormulaCell(3, 5, "FirstAverage", "=Average({~Trials})"),
+    FormulaCell(3, 7, "FirstRange", "=Max({~Trials})-Min({~Trials})"),
+};
+constexpr ReportCell kFirstFlags[] = {
+    FormulaCell(3, 6, "FirstXFlag", R"(=If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A",""))"),
+    FormulaCell(3, 8, "FirstRFlag", R"(=If(Or({~FirstRange}>{RUCLCell},And({~FirstRange}<{RLCLCell},{RLCLCell}<>"")),"A",""))"),
+};
+
+// The X-bar chart and the R chart: the data series, three dotted limit lines from subgroup 1
+// to k and an invisible series whose labels are the flags, a bold red "A" above each point
+// outside its limits.
+constexpr SeriesLook kLimitLine{.lineColorIndex = 7, .lineStyle = sh::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kLabelsOnly{.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone};
+constexpr Bilingual kOutOfLimits{"=\"超出控制限\"", "=\"Out-of CL\""};
+constexpr SeriesSpec kXBarSeries[] = {
+    {{"=\"平均值\"", "=\"Average\""}, "={XBar}", "={XAxesSource}"},
+    {{"=\"控制上限\"", "=\"UCL\""}, "={UCL}", "={XAxes}", kLimitLine},
+    {{"=\"中心线\"", "=\"CL\""}, "={CL}", "={XAxes}", kLimitLine},
+    {{"=\"控制下限\"", "=\"LCL\""}, "={LCL}", "={XAxes}", kLimitLine},
+    {kOutOfLimits, "={XBar}", "={XBarAbnormal}", kLabelsOnly},
+};
+constexpr SeriesSpec kRSeries[] = {
+    {{"=\"极差\"", "=\"Range\""}, "={RChart}", "={XAxesSource}"},
+    {{"=\"控制上限\"", "=\"UCL\""}, "={RUCL}", "={XAxes}", kLimitLine},
+    {{"=\"中心线\"", "=\"CL\""}, "={RCL}", "={XAxes}", kLimitLine},
+    {kOutOfLimits, "={RChart}", "={RAbnormal}", kLabelsOnly},
+    {{"=\"控制下限\"", "=\"LCL\""}, "={RLCL}", "={XAxes}", kLimitLine},
+};
+constexpr ChartSpec kXBarChart{.name = "TavoxStat_XBarChart",
+                               .type = ch::xlXYScatterLines,
+                               .series = kXBarSeries,
+                               .legend = ch::xlLegendPositionTop,
+                               .valueTitle = {"平均值图", "X Bar Chart"}};
+constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
+                            .type = ch::xlXYScatterLines,
+                            .series = kRSeries,
+                            .legend = ch::xlLegendPositionTop,
+                            .valueTitle = {"极差图", "Range Chart"}};
+constexpr double kChartWidth = 500, kChartHeight = 300;
+
+// The flags as the labels of an invisible series: the category name of each point is its
+// subgroup's flag text, bold and red above the point.
+void ShowFlagLabels(ch::Series& flags, std::int32_t lang) {
+  flags.HasDataLabels(true);
+  ch::DataLabels& labels = flags.DataLabels();
+  labels.ShowCategoryName(true);
+  labels.ShowValue(false);
+  labels.Position(ch::xlLabelPositionAbove);
+  labels.AutoScaleFont(false);
+  labels.Font().ColorIndex(3);
+  labels.Font().Bold(true);
+  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  labels.Font().Size(ByLang(lang, 9.0, 8.0));
+}
+
+// A subgroup size the factor table has no row for would give factors of 0 and limits on the
+// centre line: the study is refused before anything is written.
+bool RefuseSubgroupSize(Report& r, std::int32_t m) {
+  const std::string size = std::to_string(m);
+  return r.Refuse({"控制图系数表中没有子组大小为" + size + "的系数（A2、D3、D4），无法计算控制限！",
+                   "The control chart coefficient table has no factors (A2, D3, D4) for a subgroup size of " + size +
+                       ": the control limits cannot be computed!"});
+}
+
+}  // namespace
+
+bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
+  const OutputOptions& out = Options.output;
+  return RunReport(out, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    if (!data) return false;
+    const std::int32_t rows = data->rows().count(), cols = data->columns().count();
+    const std::int32_t m = out.byColumn ? cols : rows;  // trials a subgroup
+    const std::int32_t k = out.byColumn ? rows : cols;  // subgroups
+    const double A2 = GetCtrChartCoef(m, "A2");
+    if (A2 == 0) return RefuseSubgroupSize(r, m);
+    const double D3 = GetCtrChartCoef(m, "D3");
+    const double D4 = GetCtrChartCoef(m, "D4");
+
+    const Range& Anchor = r.Anchor();
+    const Range right = Anchor.offset(0, m);  // where Average stands in column 5
+    ReportNames& names = r.Names();
+    names.Cell("Nos", ColumnToSheetEnd(Anchor.offset(3, 4)));
+    names.Cell("Averages", ColumnToSheetEnd(Anchor.offset(3, m + 5)));
+    names.Cell("XFlags", ColumnToSheetEnd(Anchor.offset(3, m + 6)));
+    names.Cell("Ranges", ColumnToSheetEnd(Anchor.offset(3, m + 7)));
+    names.Cell("RFlags", ColumnToSheetEnd(Anchor.offset(3, m + 8)));
+    names.Cell("Trials", Anchor.offset(3, 5).resize(1, m));
+    names.Cell("FirstNo", Anchor.offset(3, 4));
+    r.Place(kLeftPart, Anchor);
+    r.Place(kFirstStatistics, right);
+    r.Place(kFirstFlags, right);
+    r.DefineName("XBar", "=Offset({FirstAverage},,,{Subgroups})");
+    r.DefineName("XBarAbnormal", "=Offset({FirstXFlag},,,{Subgroups})");
+    r.DefineName("RChart", "=Offset({FirstRange},,,{Subgroups})");
+    r.DefineName("RAbnormal", "=Offset({FirstRFlag},,,{Subgroups})");
+    r.DefineName("XAxesSource", "=Offset({FirstNo},,,{Subgroups})");
+    r.DefineName("XAxes", "={AxisPair}");
+    r.DefineName("UCL", "={UCLPair}");
+    r.DefineName("CL", "={CLPair}");
+    r.DefineName("LCL", "={LCLPair}");
+    r.DefineName("RUCL", "={RUCLPair}");
+    r.DefineName("RCL", "={RCLPair}");
+    r.DefineName("RLCL", "={RLCLPair}");
+    if (!r.Begin(std::max(k + 3, kLeftRows), m + kSpareColumns)) return false;
+
+    r.Write(kSubgroupHead, Anchor);
+    r.Write(kTrialHead, Anchor, {.count = m, .stepRows = 0, .stepCols = 1});
+    r.Write(kSummaryHead, right);
+    // Subgroups become rows and trials columns whatever the grouping.
+    data->copy();
+    Anchor.offset(3, 5).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
+    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    WriteNumbers(Anchor.offset(3, 4), k);
+    // Each subgroup's average and range, then the limits over them, then the flags against the
+    // limits: a formula entered is computed at once, so this order computes each cell once.
+    // The first row's formulas are filled down over the other subgroups.
+    r.Write(kFirstStatistics, right, {.count = k, .filled = true});
+    r.Write(kLeftPart, Anchor);
+    r.Fill("TrialCount", static_cast<double>(m));
+    r.Fill("A2", A2);
+    r.Fill("D3", D3);
+    r.Fill("D4", D4);
+    Anchor.offset(0, 3).entireColumn().setColumnWidth(1);
+    r.Write(kFirstFlags, right, {.count = k, .filled = true});
+    DrawTableGrid(Anchor.offset(2, 4).resize(k + 1, m + 5), true, true);
+    r.Finish();
+
+    const Range corner = Anchor.offset(0, m + kSpareColumns);
+    ch::Chart& xbar = r.Draw(kXBarChart, {.left = corner.left(), .top = corner.top(), .width = kChartWidth,
+                                          .height = kChartHeight});
+    ShowFlagLabels(xbar.SeriesCollection(5), out.language);
+    ch::Chart& range = r.Draw(kRChart, {.left = corner.left(),
+                                        .top = corner.top() + kChartHeight + Anchor.offset(25, 0).height(),
+                                        .width = kChartWidth,
+                                        .height = kChartHeight});
+    ShowFlagLabels(range.SeriesCollection(4), out.language);
+    return true;
+  });
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,23 @@
+#pragma once
+// The gauge stability study: repeated measurements of one reference part in k subgroups of m
+// trials, judged by the X-bar and R control limits of the data; the report with its factor
+// cells, limits, out-of-limit flags and judgement, and the X-bar and R charts.
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+// The output options carry the label flag and the grouping: by column, each row of the data
+// is one subgroup; by row, each column.
+struct StabilityOptions {
+  Dorn_Func::OutputOptions output;
+};
+
+// True when the report and its two charts were written; False after a refusal (overlap, No
+// to covering, a subgroup size without control-chart factors) or a trapped error.
+bool MSAStability(const Range& DataRange, const StabilityOptions& Options);
+
+}  // namespace Dorn_MSA

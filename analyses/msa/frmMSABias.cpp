@@ -1,0 +1,52 @@
+#include "analyses/msa/frmMSABias.h"
+
+#include "analyses/msa/Dorn_MSABias.h"
+#include "analyses/msa/msa_dialog_layout.h"
+#include "core/dialog_checks.h"
+#include "host/dialogs.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace layout;
+
+constexpr int kGroupTop = kDataFrameHeight;
+constexpr int kLevelTop = kGroupTop + kRowStep;
+constexpr int kRefValueTop = kLevelTop + kRowStep;
+constexpr int kOutputTop = kRefValueTop + kRowStep + 120;
+constexpr int kButtonsTop = kOutputTop + kOutputHeight;
+
+constexpr auto kControls =
+    Join(kDataFrame, Below(kGroupRow, kGroupTop),
+         Below(OptionRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,"), kLevelTop),
+         Below(OptionRow("Label98", "Reference Value", "基准值", "txtRefValue", ""), kRefValueTop),
+         Below(kOutputHead, kOutputTop), Below(kIncludeFormula, kOutputTop), Below(kTargetRow, kOutputTop),
+         Below(kButtons, kButtonsTop));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Bias",
+                                              .tag = "测量系统分析：偏倚",
+                                              .width = kWidth,
+                                              .height = DialogHeight(kButtonsTop),
+                                              .helpContextID = 12002,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05",
+     Dorn_Func::Reading::LeadingNumber},
+    {"txtRefValue", true, [](double) { return false; }, {}, "6"},
+};
+
+const TavoxStat::DialogRegistration<frmMSABias> registerFrmMSABias("frmMSABias");
+
+}  // namespace
+
+frmMSABias::frmMSABias() : RangeDialogForm("frmMSABias", &kLayout) {
+  WireRangeDialog({kDefaults, kLeaveChecks}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+    return MSABias(data, {out, Dorn_Func::NumericReading(BoxText("txtLevel")), BoxText("txtRefValue")});
+  });
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,176 @@
+#include "analyses/msa/frmMSAGRR.h"
+
+#include <string>
+
+#include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_dialog_layout.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace layout;
+using platform::forms::ControlKind;
+using platform::forms::ControlSpec;
+
+// A labelled count box of the design group; one row.
+constexpr std::array<ControlSpec, 2> CountRow(std::string_view label, std::string_view caption, std::string_view tag,
+                                              std::string_view box) {
+  return {{
+      {.kind = ControlKind::Label, .name = label, .caption = caption, .tag = tag, .left = 480, .top = 30, .width = 1500,
+       .height = 240},
+      {.kind = ControlKind::TextBox, .name = box, .tag = "Required,", .left = 2040, .top = 0, .width = 1200,
+       .height = 285},
+  }};
+}
+
+constexpr std::array<ControlSpec, 3> kDesignHead{{
+    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
+     .width = 900, .height = 240},
+    {.kind = ControlKind::Line, .name = "Line1", .left = 1080, .top = 240, .x2 = 6360, .y2 = 240},
+    {.kind = ControlKind::CheckBox, .name = "chkInputManulData", .caption = "Input data in MSA manual automatically",
+     .tag = "自动输入MSA手册中的实例数据", .left = 240, .top = 450, .width = 4800, .height = 255},
+}};
+constexpr std::array<ControlSpec, 1> kDesignButton{{
+    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 5040,
+     .top = 0, .width = 1200, .height = 375},
+}};
+constexpr std::array<ControlSpec, 7> kOptions{{
+    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 0,
+     .width = 900, .height = 240},
+    {.kind = ControlKind::Line, .name = "Line2", .left = 1080, .top = 120, .x2 = 6360, .y2 = 120},
+    {.kind = ControlKind::CheckBox, .name = "chkEstiTVWithPVar", .caption = "Estimate TV with Process Var.",
+     .tag = "用过程方差估计TV", .left = 240, .top = 360, .width = 3300, .height = 255},
+    {.kind = ControlKind::TextBox, .name = "txtProcessVariance", .left = 3600, .top = 330, .width = 1500,
+     .height = 285},
+    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
+     .top = 750, .width = 1500, .height = 240},
+    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1800, .top = 720,
+     .width = 3960, .height = 285},
+    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 5820,
+     .top = 720, .width = 420, .height = 285},
+}};
+constexpr std::array<ControlSpec, 1> kIncludeFormulaRow{{
+    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
+     .left = 240, .top = 1110, .width = 2400, .height = 255},
+}};
+
+constexpr int kCountsTop = 780;
+constexpr int kOptionsTop = kCountsTop + 4 * kRowStep + 120;
+constexpr int kButtonsTop = kOptionsTop + 1500;
+
+constexpr auto kControls =
+    Join(kDesignHead, Below(CountRow("Label92", "Trials", "试验次数", "txtTrials"), kCountsTop),
+         Below(CountRow("Label93", "Appraisers", "评价人数", "txtAppraisers"), kCountsTop + kRowStep),
+         Below(CountRow("Label94", "Parts", "零件个数", "txtParts"), kCountsTop + 2 * kRowStep),
+         Below(CountRow("Label106", "Decimal", "小数位数", "txtDeci"), kCountsTop + 3 * kRowStep),
+         Below(kDesignButton, kCountsTop + 3 * kRowStep - 60), Below(kOptions, kOptionsTop),
+         Below(kIncludeFormulaRow, kOptionsTop), Below(kButtons, kButtonsTop));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "MSA: GRR",
+                                              .tag = "测量系统分析：GRR",
+                                              .width = kWidth,
+                                              .height = DialogHeight(kButtonsTop),
+                                              .helpContextID = 12005,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtTrials", false, [](double v) { return v < 2 || v > 20; }, {"数值必须在2-20之间！", "The value must between 2 and 20!"},
+     "3", Dorn_Func::Reading::LeadingNumber},
+    {"txtAppraisers", false, [](double v) { return v < 2 || v > 20; },
+     {"数值必须在2-20之间！", "The value must between 2 and 20!"}, "3", Dorn_Func::Reading::LeadingNumber},
+    {"txtParts", false, [](double v) { return v < 3 || v > 20; }, {"数值必须在3-20之间！", "The value must between 3 and 20!"},
+     "10", Dorn_Func::Reading::LeadingNumber},
+    {"txtDeci", false, [](double v) { return v < 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2"},
+    {"txtProcessVariance", true, [](double v) { return v <= 0; }, {"数值必须大于0！", "The value must greater than 0!"}, "2",
+     Dorn_Func::Reading::LeadingNumber},
+};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {
+    {"txtTrials", "3"}, {"txtAppraisers", "3"}, {"txtParts", "10"}, {"txtDeci", "2"}};
+constexpr std::string_view kUnticked[] = {"chkInputManulData", "chkEstiTVWithPVar"};
+
+const TavoxStat::DialogRegistration<frmMSAGRR> registerFrmMSAGRR("frmMSAGRR");
+
+
+// The measurements typed into the blocks: numbers that are not formulas' results.
+std::int64_t TypedMeasurements(const platform::sheet::Range& area) {
+  std::int64_t typed = 0;
+  const std::int32_t rows = area.rows().count(), cols = area.columns().count();
+  for (std::int32_t r = 1; r <= rows; ++r)
+    for (std::int32_t c = 1; c <= cols; ++c) {
+      platform::sheet::Range cell = area.cells(r, c);
+      if (cell.value().isNumber() && !cell.hasFormula()) ++typed;
+    }
+  return typed;
+}
+
+}  // namespace
+
+frmMSAGRR::frmMSAGRR() : DesignDialogForm("frmMSAGRR", &kLayout) {
+  using platform::forms::CheckBox;
+  using platform::forms::TextBox;
+  WireDesignDialog(kDefaults, kUnticked, kLeaveChecks);
+  onClick("chkInputManulData", [this] { chkInputManulData_Click(); });
+  onClick("chkEstiTVWithPVar",
+          [this] { get<TextBox>("txtProcessVariance").setEnabled(get<CheckBox>("chkEstiTVWithPVar").value() != 0); });
+  onClick("cmdDesign", [this] { cmdDesign_Click(); });
+  onClick("cmdOK", [this] { cmdOK_Click(); });
+}
+
+void frmMSAGRR::chkInputManulData_Click() { FollowExampleBox(*this); }
+
+bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
+  r = DesignCount(*this, "txtTrials");
+  a = DesignCount(*this, "txtAppraisers");
+  n = DesignCount(*this, "txtParts");
+  return CountWithin(*this, "txtTrials", r, 2, 20, "试验次数2-20！", "Trials must between 2 and 20!") &&
+         CountWithin(*this, "txtAppraisers", a, 2, 20, "评价人数2-20！", "Appraisers must between 2 and 20!") &&
+         CountWithin(*this, "txtParts", n, 3, 20, "零件数3-20个以上！", "Parts must between 3 and 20!");
+}
+
+void frmMSAGRR::cmdDesign_Click() {
+  std::int32_t r, a, n;
+  if (!ReadCounts(r, a, n)) return;
+  const std::int32_t d = DesignCount(*this, "txtDeci");
+  if (d < 0) {
+    Dorn_Func::RefuseBox(*this, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
+    return;
+  }
+  const bool example = Ticked("chkInputManulData");
+  std::string block = BuildGRRDataSheet(example, r, a, n, d);
+  Dorn_Func::SetBoxText(*this, "txtDataRange", block);
+  if (block.empty()) return;
+  Dorn_Func::CloseAfterRun(*this);
+}
+
+void frmMSAGRR::cmdOK_Click() {
+  std::int32_t r, a, n;
+  if (!ReadCounts(r, a, n)) return;
+  if (get<platform::forms::CheckBox>("chkInputManulData").value() == 1) n = 10, a = 3, r = 3;
+  const std::int32_t rows = (r + 2) * a + 4, columns = n + 3;
+  // The block must be exactly the data-collection block; a box that names no range gets the
+  // same message, which says what is expected.
+  std::optional<platform::sheet::Range> data;
+  if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+  if (!data || data->rows().count() != rows || data->columns().count() != columns) {
+    RefuseDataShape(*this, rows, columns);
+    return;
+  }
+  data->worksheet().unprotect();
+  const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
+  if (!MayRunWithReadings(typed, std::int64_t{a} * n * r)) return;
+  if (BuildGRRReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
+                     Ticked("chkEstiTVWithPVar") ? 1 : 0, BoxText("txtProcessVariance")))
+    Dorn_Func::CloseAfterRun(*this);
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,56 @@
+#pragma once
+// The one- and two-sample Poisson rate tests: occurrence counts per unit from worksheet ranges
+// (one count a cell) or typed as sample size and total occurrences, with the length of the
+// observation period of each unit. One sample: the rate against a hypothesised rate by the
+// normal approximation, with normal and exact (chi-square) limits of the rate and of the mean;
+// two samples: the differences of the rates and of the means, by the normal approximation
+// and with the pooled rate. From ranges each report adds its "Graphs" block and the charts
+// "TavoxStat_CIChartRate" and "TavoxStat_CIChartMean" on the data's sheet.
+
+#include <cstdint>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_HypoEsti {
+
+struct OnePoissonOptions {
+  Dorn_Func::OutputOptions output;
+  bool SmpKnown = false;      // sample size and total occurrences typed
+  bool NotEqual = true;       // test type 1
+  bool LessThan = false;      // test type 3; never read: a test neither 1 nor 2 is type 3
+  bool GreaterThan = false;   // test type 2
+  double SampleSize = 0;      // typed: a whole number >= 1
+  double TotalOccurrences = 0;  // typed: a whole number >= 0
+  std::int32_t PeriodLength = 1;  // >= 1
+  double ConfLevel = 95;          // in percent
+  double HypoRate = 1;
+  bool CIChart = true;
+};
+
+struct TwoPoissonOptions {
+  Dorn_Func::OutputOptions output;
+  bool SmpKnown = false;
+  bool NotEqual = true;
+  bool LessThan = false;
+  bool GreaterThan = false;
+  double SampleSize1 = 0;
+  double TotalOccurrences1 = 0;
+  std::int32_t PeriodLength1 = 1;
+  double SampleSize2 = 0;
+  double TotalOccurrences2 = 0;
+  std::int32_t PeriodLength2 = 1;
+  double ConfLevel = 95;
+  double HypoRateDiff = 0;  // rate of X minus rate of Y
+  bool CIChart = true;
+};
+
+// True when the report was written; False after a refusal (no number in a data range, an
+// output overlapping a data range, No to a question) or a trapped error, which the user has
+// been told, so the dialog stays open. The data ranges are not read when the statistics were
+// typed.
+bool OneSamplePoissonRate(const platform::sheet::Range& DataRange, const OnePoissonOptions& o);
+bool TwoSamplesPoissonRate(const platform::sheet::Range& DataRange1, const platform::sheet::Range& DataRange2,
+                           const TwoPoissonOptions& o);
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,30 @@
+#pragma once
+// The "Graphs" blocks of the Poisson rate reports and their two interval charts,
+// "TavoxStat_CIChartRate" and "TavoxStat_CIChartMean", one below the other under the report:
+// each interval a horizontal line through its lower limit, the estimate and its upper limit
+// (an open side drawn to a fallback end the block computes), the hypothesised value marked H0.
+
+#include "core/report_run.h"
+
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_HypoEsti {
+
+// One sample: the normal interval at height 0.5 and the exact one at 1, of the rate and of
+// the mean, each with its H0 mark; the block in columns 3 and 4, the charts from row 39.
+void PlaceOnePoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
+void WriteOnePoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
+// Removes the earlier add-in charts of `sheet` and, when `chart`, draws the two charts there.
+void DrawOnePoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, platform::sheet::Worksheet& sheet,
+                          bool chart);
+
+// Two samples: the interval of the rate difference with H0, and that of the difference of the
+// means; the block in column 4, the charts from row 51.
+void PlaceTwoPoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
+void WriteTwoPoissonGraphs(Dorn_Func::Report& r, const Dorn_Func::Range& anchor);
+void DrawTwoPoissonCharts(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, platform::sheet::Worksheet& sheet,
+                          bool chart);
+
+}  // namespace Dorn_HypoEsti

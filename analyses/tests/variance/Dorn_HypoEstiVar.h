@@ -1,0 +1,50 @@
+#pragma once
+// The variance tests. One variance: the chi-square test of a standard deviation or variance
+// against a hypothesised value, by the standard method (n - 1 degrees of freedom) and, from
+// raw data, by the method whose degrees of freedom follow from the sample's kurtosis; with
+// the intervals of the standard deviation and of the variance and the charts of both. Two
+// variances: the F test and Levene's test (deviations from the medians), the intervals of
+// both samples' standard deviations and variances, and from raw data the box-whisker table
+// and plot. Every number is a live formula over the data or the typed statistics.
+
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_HypoEsti {
+
+using platform::sheet::Range;
+
+// The one-variance dialog's entries besides the data range, in the order it passes them.
+struct OneVarOptions {
+  Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
+  std::string ScaleChoice = "1";    // "1": the hypothesised value is a standard deviation
+  bool StatsKnown = false;          // the sample size and standard deviation were typed
+  bool TailNotEqual = true;         // test type 1
+  bool TailLessThan = false;        // test type 3; never read: a test neither 1 nor 2 is type 3
+  bool TailGreaterThan = false;     // test type 2
+  std::string SampleSize;           // typed, as typed
+  std::string SampleStDev;
+  double ConfidenceLevel = 95;  // in percent
+  double HypValue = 1;          // on the scale of ScaleChoice
+  bool CIChart = true;
+};
+
+// The two-variance dialog's entries besides the two ranges.
+struct TwoVarOptions {
+  Dorn_Func::OutputOptions output;
+  bool StatsKnown = false;  // sizes and variances typed
+  std::string Size1, Variance1, Size2, Variance2;
+  double ConfidenceLevel = 95;
+  bool CIChart = true;
+  bool BoxWhiskerPlot = true;
+};
+
+// True when the report was written; False after a refusal (a range without a number, overlap
+// with a sample, No to a question) or a trapped error, so the dialog stays open. The ranges
+// are not read when the statistics were typed.
+bool OneVarTest(const Range& DataRange, const OneVarOptions& o);
+bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions& o);
+
+}  // namespace Dorn_HypoEsti
