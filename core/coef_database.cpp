@@ -55,4 +55,13 @@ std::string_view CheckedCoefColumn(std::string_view table, std::string_view colu
   return column;
 }
 
+double GetCtrChartCoef(std::int32_t N, std::string_view Column) {
+  const std::string sql = "SELECT " + platform::db::quoteIdentifier(CheckedCoefColumn("tblCtrChartCoef", Column)) +
+                          " AS Coef FROM tblCtrChartCoef WHERE N=?";
+  platform::db::Recordset rs = CoefDatabase().openRecordset(sql, {std::int64_t{N}});
+  if (rs.eof()) return 0;
+  platform::db::Value coef = rs.field("Coef");
+  return coef.isNull() ? 0 : coef.asDouble();
+}
+
 }  // namespace Dorn_Func

@@ -5,6 +5,7 @@
 // changes. A lookup reads one row by its key, with the key bound as a parameter, and turns
 // the row's fields into the comma-joined text the engines split.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,5 +32,10 @@ std::string CoefText(double value);
 // lookups whose caller names the field: never spliced into a query unchecked. Otherwise throws
 // platform::db::QueryError naming table and column.
 std::string_view CheckedCoefColumn(std::string_view table, std::string_view column);
+
+// A control-chart factor ("A2", "D3", "D4", ...: a column of tblCtrChartCoef) for subgroup
+// size N, unclamped. 0 when the table has no row for N or the field is Null. A Column that
+// is not one of the table's columns is refused (CheckedCoefColumn), never put into the query.
+double GetCtrChartCoef(std::int32_t N, std::string_view Column);
 
 }  // namespace Dorn_Func

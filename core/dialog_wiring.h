@@ -12,9 +12,9 @@
 //   }
 //
 // The wiring: the unload query forgets the current dialog; each activation runs the dialog
-// set-up, fills the combo lists, sets the defaults (a step that fails is skipped) and fills the
-// data and target boxes from the selection; the range boxes and the leave checks are checked when the focus leaves
-// a box, never while it is typed into; OK checks the range boxes, then the OK checks in
+// set-up, fills the combo lists, sets the defaults and runs the dialog's own activation steps
+// (a step that fails is skipped) and fills the data and target boxes from the selection; the
+// range boxes and the leave checks are checked when the focus leaves a box, never while it is typed into; OK checks the range boxes, then the OK checks in
 // order, reads the standard output options and runs the engine; a run that returns true saves
 // the entries and closes the dialog, one that returns false leaves it open.
 

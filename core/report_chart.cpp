@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/chart_style.h"
+#include "core/globals.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
@@ -99,6 +100,20 @@ ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
     object.Delete();
     throw;
   }
+}
+
+void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang) {
+  namespace ch = platform::chart;
+  series.HasDataLabels(true);
+  ch::DataLabels& labels = series.DataLabels();
+  labels.ShowCategoryName(true);
+  labels.ShowValue(false);
+  labels.Position(ch::xlLabelPositionAbove);
+  labels.AutoScaleFont(false);
+  labels.Font().ColorIndex(3);
+  labels.Font().Bold(true);
+  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  labels.Font().Size(ByLang(lang, 9.0, 8.0));
 }
 
 }  // namespace Dorn_Func

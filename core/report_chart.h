@@ -25,6 +25,7 @@
 
 namespace platform::chart {
 class Chart;
+class Series;
 }
 namespace platform::sheet {
 class Worksheet;
@@ -99,5 +100,10 @@ struct ChartPlace {
 platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
                                   const ChartPlace& place, const ReportNames& names,
                                   std::int32_t lang, std::span<const SeriesSpec> series = {});
+
+// A control chart's flags as the labels of a series: each point's category name (its text x
+// value, the letters of the tests or limits it fails), bold and red above the point, in the
+// language's label font.
+void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang);
 
 }  // namespace Dorn_Func

@@ -211,10 +211,15 @@ void Report::Fill(std::string_view name, std::string_view typed) {
   SetTypedEntry(names_.Cells(name), typed);
 }
 
-void Report::Finish() {
+void Report::Finish(bool fitColumns) {
   calculation_.restore();
   Block();  // a Finish before Begin is a programming error
-  for (const Range& part : frozen_) part.columns().autoFit();
+  if (fitColumns) {
+    // The frozen parts fitted together: a column two parts share takes the widest text of both.
+    Range fitted = frozen_.front();
+    for (std::size_t i = 1; i < frozen_.size(); ++i) fitted = Sheet().application().unionOf(fitted, frozen_[i]);
+    fitted.columns().autoFit();
+  }
   for (const Range& part : frozen_) ConvertToValues(part, output_.includeFormula);
   Sheet().select();
   Anchor().select();

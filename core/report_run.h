@@ -140,9 +140,9 @@ class Report {
   void Fill(std::string_view name, std::string_view typed);
 
   // The end of the writing: calculation automatic, the columns of the block and its frozen
-  // parts fitted, those frozen to values unless formulas are kept, the anchor selected on its
-  // sheet.
-  void Finish();
+  // parts fitted together (unless the engine fitted and set them itself), those frozen to
+  // values unless formulas are kept, the anchor selected on its sheet.
+  void Finish(bool fitColumns = true);
 
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names
   // another); the sheet's earlier add-in charts go before the report's first chart there.

@@ -282,9 +282,9 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
   }
 }
 
-Range ColumnToSheetEnd(const Range& first) {
+Range ColumnToSheetEnd(const Range& first, std::int32_t columns) {
   Range cell = first.resize(1, 1);
-  return cell.resize(platform::formula::kMaxRows - cell.row() + 1, 1);
+  return cell.resize(platform::formula::kMaxRows - cell.row() + 1, columns);
 }
 
 void WriteNumbers(const Range& first, std::int32_t count) {

@@ -231,9 +231,10 @@ struct Repeat {
 void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
                    const ReportNames& names, std::int32_t lang);
 
-// The column from `first`'s first cell down to the sheet's last row: the extent of a live
-// report column, so that rows added below a table enter its counts, averages and charts.
-Range ColumnToSheetEnd(const Range& first);
+// The column from `first`'s first cell down to the sheet's last row (`columns` wide): the
+// extent of a live report column, so that rows added below a table enter its counts, averages
+// and charts.
+Range ColumnToSheetEnd(const Range& first, std::int32_t columns = 1);
 
 // The numbers 1 to `count` down from `first` as values: the "No." column of a table.
 void WriteNumbers(const Range& first, std::int32_t count);

@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/coef_database.h"
+
 namespace Dorn_MSA {
 
-// A control-chart factor ("A2", "D3", "D4", ...: a column of tblCtrChartCoef) for subgroup
-// size N, unclamped. 0 when the table has no row for N or the field is Null. A Column that
-// is not one of the table's columns is refused (an error to the caller), never put into the
-// query.
-double GetCtrChartCoef(std::int32_t N, std::string_view Column);
+// A control-chart factor for subgroup size N (core/coef_database.h).
+using Dorn_Func::GetCtrChartCoef;
 
 // d2 for M observations a subgroup, M clamped to 2..20.
 double GetMSAd2(std::int32_t M);

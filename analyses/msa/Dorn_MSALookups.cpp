@@ -23,16 +23,6 @@ std::optional<platform::db::Value> FirstField(std::string_view sql, std::initial
 
 }  // namespace
 
-double GetCtrChartCoef(std::int32_t N, std::string_view Column) {
-  std::string sql = "SELECT " +
-                    platform::db::quoteIdentifier(Dorn_Func::CheckedCoefColumn("tblCtrChartCoef", Column)) +
-                    " AS Coef FROM tblCtrChartCoef WHERE N=?";
-  platform::db::Recordset rs = Dorn_Func::CoefDatabase().openRecordset(sql, {std::int64_t{N}});
-  if (rs.eof()) return 0;
-  platform::db::Value coef = rs.field("Coef");
-  return coef.isNull() ? 0 : coef.asDouble();
-}
-
 double GetMSAd2(std::int32_t M) {
   M = std::clamp(M, 2, 20);
   auto d2 = FirstField("SELECT * FROM tblMSAd2cd WHERE m=?", {std::int64_t{M}}, "d2");

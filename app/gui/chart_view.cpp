@@ -432,6 +432,7 @@ class Builder {
   void addPie(const Plotted& p);
   void addExtras(const Plotted& p, QAbstractSeries* target, const std::vector<QPointF>& pts, bool xy);
   void addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy);
+  void addPointLabels(const Plotted& p, QAbstractSeries* target);
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
@@ -681,32 +682,50 @@ void Builder::addXY(const Plotted& p) {
   } else if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
     scatter->setMarkerSize(0);
   }
-  const chart::DataLabel& labels = p.model->DataLabels();
-  if (p.model->HasDataLabels() && xy && labels.ShowCategoryName()) {
-    // Each point's category name (with its value when that is shown too), above the point.
-    for (std::size_t i = 0; i < p.y.size(); ++i) {
-      if (!p.y[i]) continue;
-      QString text = i < p.x.size() ? textOf(p.x[i]) : QString::number(i + 1);
-      if (labels.ShowValue()) text += (text.isEmpty() ? "" : ", ") + qs(formula::formatGeneral(*p.y[i]));
-      if (text.isEmpty()) continue;
-      double x = textX(p.x) || i >= p.x.size() ? double(i + 1) : numberOf(p.x[i]).value_or(double(i + 1));
-      overlay_.pointLabels.push_back({s, QPointF(x, *p.y[i]), text, fontOf(labels.Font()), fontColour(labels.Font())});
-    }
-  } else if (p.model->HasDataLabels()) {
-    // The label holds the series name where the model shows it (with the value when that is
-    // shown too), else the value.
+  const chart::DataLabels& dl = p.model->DataLabels();
+  // Labels that show a category name are drawn over the chart, each with its own text; the
+  // others are Qt's, holding the series name where the model shows it (with the value when
+  // that is shown too), else the value.
+  const bool namedLabels = p.model->HasDataLabels() && xy && dl.ShowCategoryName();
+  if (p.model->HasDataLabels() && !namedLabels) {
     QStringList parts;
-    if (labels.ShowSeriesName()) parts << p.name;
-    if (labels.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
+    if (dl.ShowSeriesName()) parts << p.name;
+    if (dl.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
     s->setPointLabelsVisible(true);
     s->setPointLabelsFormat(parts.join(QStringLiteral(", ")));
-    s->setPointLabelsFont(fontOf(labels.Font()));
-    s->setPointLabelsColor(fontColour(labels.Font()));
+    s->setPointLabelsFont(fontOf(dl.Font()));
+    s->setPointLabelsColor(fontColour(dl.Font()));
     s->setPointLabelsClipping(false);
   }
   attach(s, p.group, xy);
+  if (namedLabels) addPointLabels(p, s);
   addExtras(p, s, pts, xy);
   addPointMarkers(p, style, lineColour, xy);
+}
+
+// The labels of a scatter series that name each point's category: its series name where
+// shown, its category text (its x value, or the cell's text where the x values are text) and
+// its value where shown, joined as the host joins them. A label without text is not drawn.
+void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target) {
+  const chart::DataLabels& dl = p.model->DataLabels();
+  const bool counted = textX(p.x);
+  for (std::size_t i = 0; i < p.y.size(); ++i) {
+    if (!p.y[i]) continue;
+    double x = static_cast<double>(i + 1);
+    if (!counted && i < p.x.size()) {
+      auto v = numberOf(p.x[i]);
+      if (!v) continue;
+      x = *v;
+    }
+    QStringList parts;
+    if (dl.ShowSeriesName()) parts << p.name;
+    if (dl.ShowCategoryName() && i < p.x.size()) parts << textOf(p.x[i]);
+    if (dl.ShowValue()) parts << qs(formula::formatGeneral(*p.y[i]));
+    parts.removeAll(QString());
+    if (parts.isEmpty()) continue;
+    overlay_.pointLabels.push_back({target, QPointF(x, *p.y[i]), parts.join(QStringLiteral(", ")),
+                                    fontOf(dl.Font()), fontColour(dl.Font()), dl.Position()});
+  }
 }
 
 // Points with a marker of their own are drawn over their series, each as a dot series of
@@ -1079,10 +1098,18 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (!l.series) continue;
     QPointF at = c->mapToScene(c->mapToPosition(l.at, l.series));
     QFontMetricsF fm(l.font);
+    QSizeF size(fm.horizontalAdvance(l.text), fm.height());
+    QPointF corner(at.x() - size.width() / 2, at.y() - size.height() / 2);  // centred
+    switch (l.position) {
+      case chart::xlLabelPositionAbove: corner.setY(at.y() - size.height() - 3); break;
+      case chart::xlLabelPositionBelow: corner.setY(at.y() + 3); break;
+      case chart::xlLabelPositionLeft: corner.setX(at.x() - size.width() - 3); break;
+      case chart::xlLabelPositionCenter: break;
+      default: corner.setX(at.x() + 3); break;  // the host puts scatter labels right
+    }
     painter->setFont(l.font);
     painter->setPen(l.colour);
-    painter->drawText(QRectF(at.x() - 60, at.y() - fm.height() - 4, 120, fm.height()), Qt::AlignHCenter | Qt::AlignBottom,
-                      l.text);
+    painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
   }
   QPointF origin = c->mapToScene(QPointF(0, 0));
   for (const ChartOverlay::Label& l : overlay_.labels) {

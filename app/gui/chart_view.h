@@ -47,13 +47,15 @@ struct ChartOverlay {
     QColor colour;
     QString format;
   };
-  // A point's own label (an XY point's category name) drawn above the point.
+  // A point's own label whose text the series' cells give (an XY point's category name),
+  // drawn at its point where its position says.
   struct PointLabel {
     QAbstractSeries* series = nullptr;
     QPointF at;  // in data values
     QString text;
     QFont font;
     QColor colour;
+    int position = 0;  // an XlDataLabelPosition
   };
   struct Scale {
     Qt::Orientation orientation;

@@ -35,8 +35,7 @@ ChartObject::ChartObject(ChartObjects& owner, std::string name,
 ChartObject::~ChartObject() = default;
 
 void ChartObject::Name(std::string v) {
-  ChartObject* other = owner_->find(v);
-  if (v.empty() || (other != nullptr && other != this)) failSet("Name", "ChartObject");
+  if (v.empty() || owner_->nameTaken(v, this)) failSet("Name", "ChartObject");
   name_ = std::move(v);
 }
 
@@ -70,8 +69,67 @@ std::string ChartObjects::nextName() {
   std::string name;
   do {
     name = "Chart " + std::to_string(++lastNumber_);
-  } while (find(name) != nullptr);
+  } while (nameTaken(name));
   return name;
+}
+
+bool ChartObjects::nameTaken(std::string_view name, const void* except) const {
+  for (const auto& o : items_)
+    if (o.get() != except && sameName(o->Name(), name)) return true;
+  for (const auto& g : groups_)
+    if (g.get() != except && sameName(g->name, name)) return true;
+  return false;
+}
+
+ShapeGroup& ChartObjects::group(const std::vector<ChartObject*>& items, std::string name) {
+  if (protected_ || items.size() < 2) failMethod("Group", "ShapeRange");
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == nullptr || &items[i]->owner() != this || groupOf(*items[i]) != nullptr)
+      failMethod("Group", "ShapeRange");
+    for (std::size_t j = 0; j < i; ++j)
+      if (items[j] == items[i]) failMethod("Group", "ShapeRange");
+  }
+  if (name.empty()) {
+    do {
+      name = "Group " + std::to_string(++lastNumber_);
+    } while (nameTaken(name));
+  } else if (nameTaken(name)) {
+    failMethod("Group", "ShapeRange");
+  }
+  groups_.push_back(std::make_unique<ShapeGroup>(ShapeGroup{std::move(name), items}));
+  return *groups_.back();
+}
+
+void ChartObjects::ungroup(ShapeGroup& group) {
+  if (protected_) failMethod("Ungroup", "Shape");
+  std::erase_if(groups_, [&](const auto& g) { return g.get() == &group; });
+}
+
+void ChartObjects::deleteGroup(ShapeGroup& group) {
+  if (protected_) failMethod("Delete", "Shape");
+  std::vector<ChartObject*> items = group.items;
+  std::erase_if(groups_, [&](const auto& g) { return g.get() == &group; });
+  for (ChartObject* o : items) remove(*o);
+}
+
+ShapeGroup* ChartObjects::groupOf(const ChartObject& object) const {
+  for (const auto& g : groups_)
+    if (std::find(g->items.begin(), g->items.end(), &object) != g->items.end()) return g.get();
+  return nullptr;
+}
+
+ShapeGroup* ChartObjects::findGroup(std::string_view name) const {
+  for (const auto& g : groups_)
+    if (sameName(g->name, name)) return g.get();
+  return nullptr;
+}
+
+// A chart that leaves the sheet leaves its group; a group of one is no group.
+void ChartObjects::leaveGroup(const ChartObject& object) {
+  ShapeGroup* g = groupOf(object);
+  if (g == nullptr) return;
+  std::erase(g->items, &object);
+  if (g->items.size() < 2) std::erase_if(groups_, [&](const auto& p) { return p.get() == g; });
 }
 
 ChartObject& ChartObjects::Add(double Left, double Top, double Width, double Height) {
@@ -93,6 +151,7 @@ ChartObject& ChartObjects::adopt(std::unique_ptr<::platform::chart::Chart> chart
 }
 
 std::unique_ptr<::platform::chart::Chart> ChartObjects::release(ChartObject& object) {
+  leaveGroup(object);
   std::unique_ptr<::platform::chart::Chart> chart = std::move(object.chart_);
   chart->object_ = nullptr;
   std::erase_if(items_, [&](const auto& p) { return p.get() == &object; });
@@ -100,6 +159,7 @@ std::unique_ptr<::platform::chart::Chart> ChartObjects::release(ChartObject& obj
 }
 
 void ChartObjects::remove(ChartObject& object) {
+  leaveGroup(object);
   std::erase_if(items_, [&](const auto& p) { return p.get() == &object; });
 }
 
@@ -123,6 +183,7 @@ ChartObject* ChartObjects::find(std::string_view name) const {
 
 void ChartObjects::Delete() {
   if (protected_) failMethod("Delete", "ChartObjects");
+  groups_.clear();
   items_.clear();
 }
 

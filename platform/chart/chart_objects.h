@@ -76,7 +76,14 @@ class ChartObjectIterator {
   Base it_;
 };
 
-// The chart objects of one worksheet, in creation order.
+// A group of chart objects that move and size as one shape (Shapes.Range(...).Group). Its
+// charts stay chart objects of the sheet, drawn and saved as such.
+struct ShapeGroup {
+  std::string name;
+  std::vector<ChartObject*> items;  // in the order grouped
+};
+
+// The chart objects of one worksheet, in creation order, and the groups they form.
 class ChartObjects {
  public:
   ChartObjects() = default;
@@ -99,6 +106,19 @@ class ChartObjects {
   ChartObjectIterator begin() const { return ChartObjectIterator(items_.begin()); }
   ChartObjectIterator end() const { return ChartObjectIterator(items_.end()); }
 
+  // Groups: a new group of two or more chart objects not yet grouped, named `name` or, when
+  // it is empty, "Group N" with N one past the last number given on the sheet. The host
+  // refuses fewer than two, a chart already in a group, a name taken and a protected sheet.
+  ShapeGroup& group(const std::vector<ChartObject*>& items, std::string name = {});
+  void ungroup(ShapeGroup& group);
+  // Deletes the group and its charts.
+  void deleteGroup(ShapeGroup& group);
+  const std::vector<std::unique_ptr<ShapeGroup>>& groups() const { return groups_; }
+  ShapeGroup* groupOf(const ChartObject& object) const;
+  ShapeGroup* findGroup(std::string_view name) const;
+  // Whether a chart object or group other than `except` has the name (any letter case).
+  bool nameTaken(std::string_view name, const void* except = nullptr) const;
+
   // A protected sheet refuses new, moved and deleted chart objects.
   void protect(bool v) { protected_ = v; }
   bool isProtected() const { return protected_; }
@@ -115,8 +135,11 @@ class ChartObjects {
  private:
   std::string nextName();
 
+  void leaveGroup(const ChartObject& object);
+
   std::vector<std::unique_ptr<ChartObject>> items_;
-  long lastNumber_ = 0;
+  std::vector<std::unique_ptr<ShapeGroup>> groups_;
+  long lastNumber_ = 0;  // of chart and group names alike, as the host numbers its shapes
   bool protected_ = false;
   const SeriesDataSource* dataSource_ = nullptr;
 };

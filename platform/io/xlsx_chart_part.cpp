@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -505,9 +506,55 @@ class PartWriter {
     return s + "</c:" + tag + ">";
   }
 
-  std::string dataLabels(const ch::DataLabels& dl, const GroupKind& group) {
+  // The texts a scatter series' labels show when they name the points' categories and its x
+  // values are text: one per point, as they stand now; nullopt for any other series. Other
+  // programs label such points with their position numbers and take no label text from
+  // cells, so each label's text is written into the part.
+  std::optional<std::vector<std::string>> pointLabelTexts(const ch::Series& s, const GroupKind& group) {
+    const ch::DataLabels& dl = s.DataLabels();
+    if (group.kind != GroupKind::Scatter || !dl.ShowCategoryName() || !s.XValues().isFormula())
+      return std::nullopt;
+    SeriesSource x = resolveSeriesSource(ws_, s.XValues().formula());
+    if (!x.ok || std::none_of(x.values.begin(), x.values.end(), [](const formula::Value& v) { return v.isText(); }))
+      return std::nullopt;
+    std::vector<formula::Value> y;
+    if (s.Values().isFormula()) y = resolveSeriesSource(ws_, s.Values().formula()).values;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < x.values.size(); ++i) {
+      std::vector<std::string> parts;
+      if (dl.ShowSeriesName()) parts.push_back(s.displayName());
+      parts.push_back(valueText(x.values[i]));
+      if (dl.ShowValue() && i < y.size() && y[i].isNumber()) parts.push_back(valueText(y[i]));
+      std::string text;
+      for (const std::string& part : parts)
+        if (!part.empty()) text += (text.empty() ? "" : ", ") + part;
+      texts.push_back(std::move(text));
+    }
+    return texts;
+  }
+
+  // One label of its own per point: the point's text, or no label where it has none.
+  std::string pointLabels(const std::vector<std::string>& texts, const ch::DataLabels& dl, const char* pos) {
+    std::string s;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      s += "<c:dLbl>" + val("idx", static_cast<long>(i));
+      if (texts[i].empty()) {
+        s += flag("delete", true) + "</c:dLbl>";
+        continue;
+      }
+      s += richText(texts[i], dl.Font(), rotation(dl.Orientation()));
+      if (pos) s += val("dLblPos", pos);
+      s += flag("showLegendKey", false) + flag("showVal", false) + flag("showCatName", true) +
+           flag("showSerName", false) + flag("showPercent", false) + flag("showBubbleSize", false) + "</c:dLbl>";
+    }
+    return s;
+  }
+
+  std::string dataLabels(const ch::DataLabels& dl, const GroupKind& group,
+                         const std::optional<std::vector<std::string>>& texts = std::nullopt) {
     const GroupKind::Kind kind = group.kind;
     std::string s = "<c:dLbls>";
+    if (texts) s += pointLabels(*texts, dl, dl.positionSet() ? labelPosition(dl.Position(), kind) : nullptr);
     std::string format = dl.NumberFormat();
     if (!format.empty() && format != "General")
       s += "<c:numFmt formatCode=\"" + xmlEscape(format) + "\" sourceLinked=\"0\"/>";
@@ -599,7 +646,7 @@ class PartWriter {
       px += spPr(marked ? std::string() : fillXml(p->Fill()), lineXml(p->Border()));
       x += px + "</c:dPt>";
     }
-    if (s.HasDataLabels()) x += dataLabels(s.DataLabels(), g.kind);
+    if (s.HasDataLabels()) x += dataLabels(s.DataLabels(), g.kind, pointLabelTexts(s, g.kind));
     if (kind != GroupKind::Pie && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
       for (long t = 1; t <= s.Trendlines().Count(); ++t)
         x += trendline(const_cast<ch::Series&>(s).Trendlines(t));

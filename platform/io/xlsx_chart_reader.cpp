@@ -525,9 +525,22 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
   }
   if (xml_node labels = child(ser, "dLbls")) {
     if (readLabel(labels, s.DataLabels())) s.HasDataLabels(true);
+    // A scatter series whose labels name the points' text categories carries each label's
+    // text as it stood when saved, for programs that take no label text from cells: labels
+    // that only repeat the cached category (or hide an empty one) stay the series' own, live.
+    std::map<long, std::string> categories;
+    if (scatter && s.HasDataLabels() && s.DataLabels().ShowCategoryName())
+      for (xml_node pt : children(child(child(child(ser, "xVal"), "strRef"), "strCache"), "pt"))
+        if (auto i = attr(pt, "idx")) categories[std::atol(i->c_str())] = textOf(child(pt, "v"));
     for (xml_node one : children(labels, "dLbl")) {
       auto idx = intOf(one, "idx", 0, kMaxPoints);
       if (!idx) continue;
+      if (!categories.empty()) {
+        auto cached = categories.find(*idx);
+        std::string shown = cached == categories.end() ? std::string() : cached->second;
+        xml_node rich = child(child(one, "tx"), "rich");
+        if ((flagOf(one, "delete").value_or(false) && shown.empty()) || (rich && richText(rich) == shown)) continue;
+      }
       ch::Point& p = s.Points(*idx + 1);
       p.HasDataLabel(true);
       if (!readLabel(one, p.DataLabel())) p.HasDataLabel(false);
@@ -1025,6 +1038,66 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
   };
   CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
   CellGrid fileGrid(geometry, defaultRowHeight);
+  // One chart frame at `rect` (points), placed as `anchor` says; null (counted as not kept)
+  // when it holds no chart the model can hold.
+  auto readFrame = [&](xml_node frame, xml_node anchor, const Rect& rect) -> ch::ChartObject* {
+    try {
+      const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
+      std::unique_ptr<ch::Chart> c =
+          rel ? readChartPart(package.read(rel->target).value_or(""), {rect.width, rect.height}) : nullptr;
+      if (!c) {
+        ++content.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
+        return nullptr;
+      }
+      ch::ChartObject& obj = charts.adopt(std::move(c), rect.left, rect.top, rect.width, rect.height);
+      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
+      try {
+        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
+      } catch (const std::exception&) {
+        // A name another chart of the sheet has already: the chart keeps the one it was given.
+      }
+      obj.Placement(placementOf(anchor));
+      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
+      return &obj;
+    } catch (const std::exception&) {
+      ++content.unreadCharts;  // a chart the model cannot hold as written is left out
+      return nullptr;
+    }
+  };
+  auto coordinate = [](xml_node n, const char* name) { return number(attr(n, name).value_or("0")).value_or(0); };
+  // A group of charts, which the model keeps: each frame's place is given in the group's own
+  // coordinates (chOff, chExt), which the anchor's rectangle maps onto the sheet. A group that
+  // holds anything but chart frames is a shape the model does not keep.
+  auto readGroup = [&](xml_node group, xml_node anchor, const Rect& rect) {
+    for (xml_node member = group.first_child(); member; member = member.next_sibling()) {
+      if (member.type() != pugi::node_element) continue;
+      std::string_view name = localName(member.name());
+      if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "graphicFrame") {
+        ++content.shapes;
+        return;
+      }
+    }
+    xml_node xfrm = child(child(group, "grpSpPr"), "xfrm");
+    const double chX = coordinate(child(xfrm, "chOff"), "x"), chY = coordinate(child(xfrm, "chOff"), "y");
+    const double chW = coordinate(child(xfrm, "chExt"), "cx"), chH = coordinate(child(xfrm, "chExt"), "cy");
+    const double sx = chW > 0 ? rect.width / chW : 0, sy = chH > 0 ? rect.height / chH : 0;
+    std::vector<ch::ChartObject*> items;
+    for (xml_node frame : children(group, "graphicFrame")) {
+      xml_node own = child(frame, "xfrm");
+      Rect r{rect.left + (coordinate(child(own, "off"), "x") - chX) * sx,
+             rect.top + (coordinate(child(own, "off"), "y") - chY) * sy, coordinate(child(own, "ext"), "cx") * sx,
+             coordinate(child(own, "ext"), "cy") * sy};
+      if (ch::ChartObject* obj = readFrame(frame, anchor, r)) items.push_back(obj);
+    }
+    if (items.size() < 2) return;
+    std::string name = attr(child(child(group, "nvGrpSpPr"), "cNvPr"), "name").value_or("");
+    if (charts.nameTaken(name)) name.clear();
+    try {
+      charts.group(items, name);
+    } catch (const std::exception&) {
+      // The charts stay on the sheet, standing alone.
+    }
+  };
   for (xml_node anchor = doc.document_element().first_child(); anchor; anchor = anchor.next_sibling()) {
     if (anchor.type() != pugi::node_element) continue;
     auto rect = anchorRect(anchor, grid, fileGrid);
@@ -1062,33 +1135,19 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
       content.pictures.push_back(std::move(p));
       continue;
     }
-    if (!frame) {
-      for (const char* shape : {"sp", "grpSp", "cxnSp", "contentPart", "AlternateContent"})
-        if (child(anchor, shape)) {
-          ++content.shapes;
-          break;
-        }
+    if (frame) {
+      readFrame(frame, anchor, *rect);
       continue;
     }
-    try {
-      const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
-      std::unique_ptr<ch::Chart> c = rel ? readChartPart(package.read(rel->target).value_or(""), {rect->width, rect->height}) : nullptr;
-      if (!c) {
-        ++content.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
-        continue;
-      }
-      ch::ChartObject& obj = charts.adopt(std::move(c), rect->left, rect->top, rect->width, rect->height);
-      xml_node props = child(child(frame, "nvGraphicFramePr"), "cNvPr");
-      try {
-        if (auto name = attr(props, "name"); name && !name->empty()) obj.Name(*name);
-      } catch (const std::exception&) {
-        // A name another chart of the sheet has already: the chart keeps the one it was given.
-      }
-      obj.Placement(placementOf(anchor));
-      if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
-    } catch (const std::exception&) {
-      ++content.unreadCharts;  // a chart the model cannot hold as written is left out
+    if (xml_node group = child(anchor, "grpSp")) {
+      readGroup(group, anchor, *rect);
+      continue;
     }
+    for (const char* shape : {"sp", "cxnSp", "contentPart", "AlternateContent"})
+      if (child(anchor, shape)) {
+        ++content.shapes;
+        break;
+      }
   }
   return content;
 }

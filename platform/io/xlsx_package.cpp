@@ -18,6 +18,9 @@ std::vector<std::string> chartObjectNames(const std::string& path) {
     // Each chart is a graphic frame; its non-visual properties carry the object's name.
     for (std::size_t at = xml.find("graphicFrame"); at != std::string::npos;
          at = xml.find("graphicFrame", at + 1)) {
+      // An opening tag only: after a closing one the next name may be a group's or a picture's.
+      std::size_t open = xml.rfind('<', at);
+      if (open == std::string::npos || xml[open + 1] == '/') continue;
       std::size_t props = xml.find("cNvPr", at);
       if (props == std::string::npos) break;
       std::size_t name = xml.find("name=\"", props);

@@ -737,10 +737,14 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
 
   // Charts: the worksheet's own, then those of `parts`, placed on the sheet's own rows; then
   // the pictures the sheet keeps from its file.
-  std::vector<const chart::ChartObject*> charts;
-  for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back(&obj);
+  struct Placed {
+    const chart::ChartObject* obj;
+    const chart::ChartObjects* owner;
+  };
+  std::vector<Placed> charts;
+  for (const chart::ChartObject& obj : ws.chartObjects()) charts.push_back({&obj, &ws.chartObjects()});
   if (parts)
-    for (const chart::ChartObject& obj : parts->charts) charts.push_back(&obj);
+    for (const chart::ChartObject& obj : parts->charts) charts.push_back({&obj, &parts->charts});
   if (!charts.empty() || !ws.pictures().empty()) {
     const std::string drawing = "xl/drawings/drawing" + std::to_string(++counters.drawings) + ".xml";
     std::vector<PartRelationship> drawingRels;
@@ -756,32 +760,62 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
       return std::string("<xdr:twoCellAnchor") + editAs + ">" + markerXml("from", markerAt(g, left, top)) +
              markerXml("to", markerAt(g, left + width, top + height));
     };
-    auto extent = [](double width, double height) {
-      return "<a:ext cx=\"" + std::to_string(std::llround(width * 12700)) + "\" cy=\"" +
-             std::to_string(std::llround(height * 12700)) + "\"/>";
+    auto emu = [](double points) { return std::to_string(std::llround(points * 12700)); };
+    auto offset = [&](double left, double top) { return "<a:off x=\"" + emu(left) + "\" y=\"" + emu(top) + "\"/>"; };
+    auto extent = [&](double width, double height) {
+      return "<a:ext cx=\"" + emu(width) + "\" cy=\"" + emu(height) + "\"/>";
     };
-    for (const chart::ChartObject* obj : charts) {
+    std::size_t shapeId = 1;
+    // A chart's frame; inside a group it stands at its place on the sheet in EMU, which the
+    // group's own coordinates are.
+    auto frame = [&](const chart::ChartObject& obj, bool grouped) {
       const std::string part = "xl/charts/chart" + std::to_string(++counters.charts) + ".xml";
       out.parts.push_back({part, "application/vnd.openxmlformats-officedocument.drawingml.chart+xml",
-                           chartPartXml(*obj, ws, constants, notes)});
+                           chartPartXml(obj, ws, constants, notes)});
       drawingRels.push_back({"chart", "../charts/chart" + std::to_string(counters.charts) + ".xml"});
-      xml += anchor(obj->Placement(), obj->Left(), obj->Top(), obj->Width(), obj->Height()) +
-             "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" +
-             std::to_string(drawingRels.size() + 1) + "\" name=\"" + xmlEscape(obj->Name()) + "\"" +
-             (obj->Visible() ? "" : " hidden=\"1\"") +
-             "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>" +
-             extent(obj->Width(), obj->Height()) +
+      return "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(++shapeId) +
+             "\" name=\"" + xmlEscape(obj.Name()) + "\"" + (obj.Visible() ? "" : " hidden=\"1\"") +
+             "/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm>" +
+             (grouped ? offset(obj.Left(), obj.Top()) : offset(0, 0)) + extent(obj.Width(), obj.Height()) +
              "</xdr:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
              "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rId" +
-             std::to_string(drawingRels.size()) +
-             "\"/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/></xdr:twoCellAnchor>";
+             std::to_string(drawingRels.size()) + "\"/></a:graphicData></a:graphic></xdr:graphicFrame>";
+    };
+    std::vector<const chart::ShapeGroup*> written;
+    for (const Placed& c : charts) {
+      const chart::ChartObject& obj = *c.obj;
+      const chart::ShapeGroup* group = c.owner->groupOf(obj);
+      if (!group) {
+        xml += anchor(obj.Placement(), obj.Left(), obj.Top(), obj.Width(), obj.Height()) + frame(obj, false) +
+               "<xdr:clientData/></xdr:twoCellAnchor>";
+        continue;
+      }
+      // A group is one drawing group of its charts' frames, at the place of its first chart.
+      if (std::find(written.begin(), written.end(), group) != written.end()) continue;
+      written.push_back(group);
+      double left = obj.Left(), top = obj.Top(), right = left + obj.Width(), bottom = top + obj.Height();
+      for (const chart::ChartObject* item : group->items) {
+        left = std::min(left, item->Left());
+        top = std::min(top, item->Top());
+        right = std::max(right, item->Left() + item->Width());
+        bottom = std::max(bottom, item->Top() + item->Height());
+      }
+      std::string frames;
+      for (const Placed& member : charts)
+        if (c.owner->groupOf(*member.obj) == group) frames += frame(*member.obj, true);
+      xml += anchor(obj.Placement(), left, top, right - left, bottom - top) +
+             "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"" + std::to_string(++shapeId) + "\" name=\"" +
+             xmlEscape(group->name) + "\"/><xdr:cNvGrpSpPr/></xdr:nvGrpSpPr><xdr:grpSpPr><a:xfrm>" +
+             offset(left, top) + extent(right - left, bottom - top) + "<a:chOff x=\"" + emu(left) + "\" y=\"" +
+             emu(top) + "\"/><a:chExt cx=\"" + emu(right - left) + "\" cy=\"" + emu(bottom - top) +
+             "\"/></a:xfrm></xdr:grpSpPr>" + frames + "</xdr:grpSp><xdr:clientData/></xdr:twoCellAnchor>";
     }
     for (const sheet::Picture& p : ws.pictures()) {
       const std::string file = "image" + std::to_string(++counters.images) + "." + p.format;
       out.parts.push_back({"xl/media/" + file, imageType(p.format), p.bytes});
       drawingRels.push_back({"image", "../media/" + file});
       xml += anchor(p.placement, p.left, p.top, p.width, p.height) + "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" +
-             std::to_string(drawingRels.size() + 1) + "\" name=\"" + xmlEscape(p.name) + "\"" +
+             std::to_string(++shapeId) + "\" name=\"" + xmlEscape(p.name) + "\"" +
              (p.description.empty() ? "" : " descr=\"" + xmlEscape(p.description) + "\"") +
              "/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
              "<xdr:blipFill><a:blip r:embed=\"rId" + std::to_string(drawingRels.size()) +

@@ -426,6 +426,23 @@ void Range::setFormulaArray(std::string_view text) {
   ws.setArrayFormula(areas_.front(), std::move(f));
 }
 
+void Range::setFormulaArrayEach(std::string_view text) {
+  if (areas_.size() != 1 || text.empty() || text.front() != '=')
+    throw HostError("Unable to set the FormulaArray property of the Range class");
+  Worksheet& ws = worksheet();
+  ws.checkEditable(areas_.front());
+  ws.releaseArrays(areas_.front());
+  formula::FormulaPtr f;
+  try {
+    f = formula::parseFormula(text, app_->calculator(), topLeft());
+  } catch (const formula::FormulaError&) {
+    throw HostError("Unable to set the FormulaArray property of the Range class");
+  }
+  const Area& a = areas_.front();
+  for (std::int32_t c = a.col1; c <= a.col2; ++c)
+    for (std::int32_t r = a.row1; r <= a.row2; ++r) ws.setArrayFormula(Area{sheet_, r, c, r, c}, f);
+}
+
 bool Range::hasFormula() const {
   bool all = true;
   const CellStore& store = worksheet().cellStore();
@@ -506,6 +523,8 @@ BordersFormat Range::borders() const { return format().borders(); }
 BorderFormat Range::borders(std::int32_t index) const { return borders().item(index); }
 std::optional<std::string> Range::numberFormat() const { return format().numberFormat(); }
 void Range::setNumberFormat(const std::string& f) const { format().setNumberFormat(f); }
+std::optional<std::string> Range::numberFormatLocal() const { return numberFormat(); }
+void Range::setNumberFormatLocal(const std::string& f) const { setNumberFormat(f); }
 std::optional<std::int32_t> Range::horizontalAlignment() const {
   return format().horizontalAlignment();
 }
@@ -622,11 +641,13 @@ void Range::autoFit() const {
   if (!byColumns && !byRows) throw HostError("AutoFit method of Range class failed");
   app_->ensureCalculated();
   // Columns are measured a part at a time: a column of a million numbers never holds a
-  // million texts at once.
+  // million texts at once. A column (or row) that several areas share fits the widest (or
+  // tallest) text of all of them.
   constexpr std::size_t kPart = 1 << 16;
+  std::map<std::int32_t, int> widest;
+  std::vector<SheetGeometry::CellText> rowTexts;
   for (const Area& a : areas_) {
     std::vector<SheetGeometry::CellText> texts;
-    std::map<std::int32_t, int> widest;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
       const CellFormat& f = ws.formats().at(r, c);
       texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText});
@@ -636,13 +657,16 @@ void Range::autoFit() const {
       }
       return true;
     });
-    if (byColumns) {
+    if (byColumns)
       SheetGeometry::measureColumns(a.col1, a.col2, texts, widest);
-      ws.geometry().fitColumns(widest);
-    } else {
-      ws.geometry().autoFitRows(a.row1, a.row2, texts);
-    }
+    else
+      rowTexts.insert(rowTexts.end(), texts.begin(), texts.end());
   }
+  if (byColumns) {
+    ws.geometry().fitColumns(widest);
+    return;
+  }
+  for (const Area& a : areas_) ws.geometry().autoFitRows(a.row1, a.row2, rowTexts);
 }
 
 }  // namespace platform::sheet

@@ -118,6 +118,9 @@ class Range {
   void setFormulaR1C1(std::string_view text);
   std::string formulaArray() const;
   void setFormulaArray(std::string_view text);
+  // A one-cell array formula of its own in every cell, relative references following each
+  // cell: an array formula entered in the top-left cell and filled over the range.
+  void setFormulaArrayEach(std::string_view text);
   bool hasFormula() const;  // true when every cell holds a formula
   bool hasArray() const;
   Range currentArray() const;
@@ -165,6 +168,10 @@ class Range {
   BorderFormat borders(std::int32_t index) const;
   std::optional<std::string> numberFormat() const;
   void setNumberFormat(const std::string& format) const;
+  // The number format in the notation of the host's locale (NumberFormatLocal). The host runs
+  // with the file notation as its locale's ("." decimals, English codes), so both read alike.
+  std::optional<std::string> numberFormatLocal() const;
+  void setNumberFormatLocal(const std::string& format) const;
   std::optional<std::int32_t> horizontalAlignment() const;
   void setHorizontalAlignment(std::int32_t value) const;
   std::optional<std::int32_t> verticalAlignment() const;

@@ -21,7 +21,12 @@ std::string upperCase(std::string_view s) {
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && upperCase(a) == upperCase(b);
+  // Compared in place: names are looked up at every evaluation of a formula that uses them.
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
 }
 
 bool isValidSheetName(std::string_view name) {

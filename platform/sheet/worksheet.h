@@ -10,6 +10,7 @@
 
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series_text.h"
+#include "platform/chart/shapes.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/comment.h"
 #include "platform/sheet/conditional_format.h"
@@ -97,6 +98,8 @@ class Worksheet {
   // The sheet's embedded charts (the host's ChartObjects).
   chart::ChartObjects& chartObjects() { return charts_; }
   const chart::ChartObjects& chartObjects() const { return charts_; }
+  // The sheet's drawings as shapes: charts standing alone and groups of charts.
+  chart::Shapes shapes() { return chart::Shapes(charts_); }
   const SheetGeometry& geometry() const { return geometry_; }
   // Pictures a workbook file placed on the sheet, kept for its next save.
   std::vector<Picture>& pictures() { return pictures_; }

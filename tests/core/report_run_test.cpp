@@ -130,6 +130,49 @@ TEST_F(ReportRun, AsksBeforeTakingAnotherReportsNames) {
   EXPECT_EQ(messages().size(), before);
 }
 
+// A block with a part below its main rectangle: the overlap refusal, the one cover
+// question, the reset, the fitting and the freezing take the part too, never the cells
+// between them.
+TEST_F(ReportRun, APartOfTheBlockIsCheckedClearedFittedAndFrozenLikeTheRest) {
+  auto report = [&](const std::string& target) {
+    OutputOptions out;
+    out.target = at(target);
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::Numbers);
+      if (!sample) return false;
+      r.Names().Data("Data", *sample);
+      r.Place(kMean, r.Anchor().offset(3, 1));
+      if (!r.Begin(2, 1, std::vector<BlockPart>{{3, 1, 2, 2}})) return false;
+      Range(r.Anchor()).setValue(Value("Head"));
+      r.Write(kMean, r.Anchor().offset(3, 1));
+      r.Fill("Level", 0.5);
+      r.Finish();
+      return true;
+    });
+  };
+  EXPECT_FALSE(report("A1"));  // the part B4:C5 misses the data, the main rectangle does not
+  EXPECT_EQ(messages().back(), "Overlap for data range and output range!");
+  at("C3").setValue(Value("between"));      // between the rectangle C1:C2 and the part D4:E5
+  at("E5").setValue(Value(7.0));            // in the part
+  ui.addAnswer("No");
+  EXPECT_FALSE(report("C1"));
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_EQ(at("E5").value(), Value(7.0));
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(report("C1"));
+  EXPECT_EQ(at("C3").value(), Value("between"));
+  EXPECT_EQ(at("E4").value(), Value(2.5));
+  EXPECT_FALSE(at("E4").hasFormula());  // frozen with the rest
+  EXPECT_EQ(at("E5").value(), Value(0.5));
+  // Column C fits the longest of its texts in both parts: "between" is no part of the report.
+  const double fitted = *at("C1").columnWidth();
+  ResetOutputStyle(at("Z1"), kLangEnglish);  // the report's font
+  at("Z1").setValue(Value("Head"));
+  at("Z1").entireColumn().autoFit();
+  EXPECT_DOUBLE_EQ(fitted, *at("Z1").columnWidth());
+}
+
 // A block of parts: the overlap refusal names the input met, the one cover question and the
 // clearing take every part, never the cells between them; a part that is not frozen keeps its
 // formulas while the main rectangle becomes values.

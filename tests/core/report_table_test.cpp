@@ -76,6 +76,7 @@ constexpr ReportCell kTable[] = {
     TextCell(11, 0, "=", kRight),
     FormulaCell(11, 1, "", "={Max}", kLeft | kWhiteFont),
     NameArea(1, 1, 3, 1, "Stats"),
+    StyleArea(12, 0, 1, 3, kYellowFill | kItalic),
     GridFrame(1, 0, 3, 2),
     // A header row lined above and below, and a cell to type into, styled without a value.
     StyleArea(12, 0, 1, 2, kTopLine | kBottomLine),
@@ -109,6 +110,9 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(10, 1).font().color(), sh::rgb(255, 0, 0));
     EXPECT_EQ(anchor.offset(10, 1).interior().color(), sh::rgb(255, 255, 0));
     EXPECT_EQ(names.Cells("Stats").address(), anchor.offset(1, 1).resize(3, 1).address());
+    EXPECT_EQ(anchor.offset(12, 2).interior().color(), sh::rgb(255, 255, 0));  // empty, yet filled
+    EXPECT_EQ(anchor.offset(12, 0).font().italic(), true);
+    EXPECT_TRUE(anchor.offset(12, 1).value().isEmpty());
     EXPECT_EQ(anchor.offset(3, 1).borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
     EXPECT_EQ(anchor.offset(11, 0).value(), platform::formula::Value("="));  // a text, not a formula
     EXPECT_EQ(anchor.offset(11, 1).horizontalAlignment(), sh::xlLeft);
@@ -147,6 +151,7 @@ namespace {
 TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
   EXPECT_EQ(ColumnToSheetEnd(at("E4:G9")).address(), "$E$4:$E$1048576");
   EXPECT_EQ(ColumnToSheetEnd(at("B1048576")).address(), "$B$1048576");
+  EXPECT_EQ(ColumnToSheetEnd(at("E4"), 3).address(), "$E$4:$G$1048576");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -181,6 +182,22 @@ inline int expectCalcAgrees(const std::string& ours, const std::string& theirs, 
   return compared;
 }
 
+// A name's definition with the sheet left out where it qualifies another name ("Data!DC-1" is
+// "DC-1"): a sheet-level name that another one's definition names is written with its sheet
+// or without it, which is one name on that sheet. Cell references keep their sheet.
+inline std::string withoutSheetOfNames(const std::string& definition) {
+  static const std::regex qualified(R"(('[^']*'|[A-Za-z_][\w.]*)!([A-Za-z_][\w.]*)(?![\w.$(]))");
+  static const std::regex cell(R"([A-Za-z]{1,3}[0-9]+)");
+  std::string out;
+  auto at = definition.cbegin();
+  for (std::sregex_iterator m(definition.begin(), definition.end(), qualified), end; m != end; ++m) {
+    out.append(at, (*m)[0].first);
+    out += std::regex_match((*m)[2].str(), cell) ? (*m)[0].str() : (*m)[2].str();
+    at = (*m)[0].second;
+  }
+  return out.append(at, definition.cend());
+}
+
 // The names of `ours`, at both levels, and its chart objects (`charts`, in drawing order) are
 // found again in `theirs`.
 inline void expectNamesAndChartsSurvive(const std::string& ours, const std::string& theirs,
@@ -190,9 +207,9 @@ inline void expectNamesAndChartsSurvive(const std::string& ours, const std::stri
   platform::sheet::Workbook& back = platform::io::openWorkbook(app, theirs);
   std::set<std::pair<std::string, std::string>> before, after;
   for (std::size_t i = 1; i <= book.names().count(); ++i)
-    before.insert({book.names().item(i).name(), book.names().item(i).refersTo()});
+    before.insert({book.names().item(i).name(), withoutSheetOfNames(book.names().item(i).refersTo())});
   for (std::size_t i = 1; i <= back.names().count(); ++i)
-    after.insert({back.names().item(i).name(), back.names().item(i).refersTo()});
+    after.insert({back.names().item(i).name(), withoutSheetOfNames(back.names().item(i).refersTo())});
   EXPECT_EQ(before, after);
   EXPECT_EQ(platform::io::chartObjectNames(ours), charts);
   EXPECT_EQ(platform::io::chartObjectNames(theirs), charts);

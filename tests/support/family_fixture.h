@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -37,6 +39,15 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
   std::filesystem::create_directories(folder);
   return folder;
 }
+
+// An entry typed into a dialog's box before the focus leaves it: the message it brings
+// (empty: accepted) and the text the box holds after.
+struct LeaveCase {
+  const char* box;
+  const char* typed;
+  const char* message;
+  const char* after;
+};
 
 class FamilyTest : public ::testing::Test {
  protected:
@@ -88,6 +99,28 @@ class FamilyTest : public ::testing::Test {
     for (const auto& [control, value] : entries) form->userSetValue(control, value);
     form->userClick("cmdOK");
     return form;
+  }
+
+  // Types `c.typed` into `c.box` and moves the focus on to `next`: the message shown (none
+  // when `c.message` is empty), the focus kept on a refused box, and the text the box holds
+  // after.
+  void expectLeaving(platform::forms::Form& form, const LeaveCase& c, const char* next) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    const std::size_t before = messages().size();
+    form.userSetValue(c.box, c.typed);
+    form.userClick(next);
+    if (*c.message) {
+      ASSERT_EQ(messages().size(), before + 1);
+      EXPECT_EQ(messages().back(), c.message);
+      EXPECT_EQ(form.activeControl()->name(), c.box);
+    } else {
+      EXPECT_EQ(messages().size(), before);
+    }
+    EXPECT_EQ(form.get<platform::forms::TextBox>(c.box).text(), c.after);
+  }
+  // Each case in turn on one open dialog.
+  void expectLeaving(platform::forms::Form& form, std::span<const LeaveCase> cases, const char* next) {
+    for (const LeaveCase& c : cases) expectLeaving(form, c, next);
   }
 
   std::vector<std::string> messages() const {

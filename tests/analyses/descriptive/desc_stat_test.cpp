@@ -56,13 +56,7 @@ TEST_F(DescStatTest, OpensWithItsDefaults) {
 
 // Leaving a box with a refused entry: its message, the reset text, the focus kept.
 TEST_F(DescStatTest, LeavingABoxRefusesBadEntriesAndResetsIt) {
-  struct Case {
-    const char* box;
-    const char* typed;
-    const char* message;  // empty: accepted
-    const char* after;
-  };
-  const Case cases[] = {
+  const test_support::LeaveCase cases[] = {
       {"txtCILevel", "", "You must input number!", "95"},
       {"txtCILevel", "100", "CI Level must 0≤CI＜100!", "95"},
       {"txtCILevel", "0", "", "0"},
@@ -75,20 +69,9 @@ TEST_F(DescStatTest, LeavingABoxRefusesBadEntriesAndResetsIt) {
       {"txtMoment", "0", "The value can't equal to 0!", "2"},
       {"txtOrigine", "ab", "You must input number!", "2"},
   };
-  for (const Case& c : cases) {
+  for (const test_support::LeaveCase& c : cases) {
     auto form = open<frmDescStat>("A1:A11");
-    std::size_t before = messages().size();
-    form->userSetValue(c.box, c.typed);
-    form->userClick("chkLabel");  // leaves the box
-    auto shown = messages();
-    if (*c.message) {
-      ASSERT_EQ(shown.size(), before + 1) << c.box << " " << c.typed;
-      EXPECT_EQ(shown.back(), c.message);
-      EXPECT_EQ(form->activeControl()->name(), c.box);
-    } else {
-      EXPECT_EQ(shown.size(), before) << c.box << " " << c.typed;
-    }
-    EXPECT_EQ(form->get<TextBox>(c.box).text(), c.after) << c.box;
+    expectLeaving(*form, c, "chkLabel");
     form->unload();
   }
 }

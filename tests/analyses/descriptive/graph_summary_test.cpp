@@ -49,13 +49,7 @@ TEST_F(GraphSummaryTest, OpensWithItsDefaultsAndChecksItsBoxes) {
   EXPECT_EQ(form->get<TextBox>("txtLevel").text(), "95");
   EXPECT_EQ(form->get<TextBox>("txtTargetRange").text(), "$C$2");
   EXPECT_EQ(form->get<TextBox>("txtIntervals").text(), std::to_string(Dorn_Func::GetHistClassCount(50)));
-  struct Case {
-    const char* box;
-    const char* typed;
-    const char* message;
-    const char* after;
-  };
-  const Case cases[] = {
+  const test_support::LeaveCase cases[] = {
       {"txtLevel", "100", "CI Level must 0≤CI＜100!", "95"},
       {"txtLevel", "abc", "CI Level must 0≤CI＜100!", "95"},
       {"txtLevel", "99.9", "", "99.9"},
@@ -63,18 +57,7 @@ TEST_F(GraphSummaryTest, OpensWithItsDefaultsAndChecksItsBoxes) {
       {"txtIntervals", "x", "You must input number!", "14"},
       {"txtIntervals", "4.5", "", "4.5"},
   };
-  for (const Case& c : cases) {
-    std::size_t before = messages().size();
-    form->userSetValue(c.box, c.typed);
-    form->userClick("chkLabel");
-    if (*c.message) {
-      ASSERT_EQ(messages().size(), before + 1) << c.box << " " << c.typed;
-      EXPECT_EQ(messages().back(), c.message);
-    } else {
-      EXPECT_EQ(messages().size(), before) << c.typed;
-    }
-    EXPECT_EQ(form->get<TextBox>(c.box).text(), c.after) << c.typed;
-  }
+  for (const test_support::LeaveCase& c : cases) expectLeaving(*form, c, "chkLabel");
   EXPECT_TRUE(TavoxStat::HasDialogFactory("frmDescGraphSummary"));
 }
 

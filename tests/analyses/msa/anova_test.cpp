@@ -391,7 +391,7 @@ TEST_F(AnovaTest, OpensWithItsDefaultsAndChecksItsBoxes) {
       {"txtTolerance", "", "", ""},
       {"txtHisStdDev", "-3", "The value must greater than 0!", "2"},
   };
-  expectLeaveChecks(*form, cases);
+  expectLeaving(*form, cases, "chkIncludeFormula");
   form->userSetValue("chkInputManulData", "1");
   EXPECT_FALSE(form->get<platform::forms::TextBox>("txtParts").enabled());
   EXPECT_EQ(box(*form, "txtDeci"), "2");

@@ -348,7 +348,7 @@ TEST_F(GRRTest, OpensWithItsDefaultsAndChecksItsBoxes) {
       {"txtProcessVariance", "", "", ""}, {"txtProcessVariance", "-3", "The value must greater than 0!", "2"},
   };
   form->userSetValue("chkEstiTVWithPVar", "1");  // the process variation box takes input
-  expectLeaveChecks(*form, cases);
+  expectLeaving(*form, cases, "chkIncludeFormula");
   form->userSetValue("chkInputManulData", "1");
   EXPECT_FALSE(form->get<platform::forms::TextBox>("txtTrials").enabled());
   EXPECT_EQ(box(*form, "txtTrials"), "3");

@@ -68,26 +68,7 @@ class MSATest : public test_support::FamilyTest {
     return *app.activeSheet();
   }
 
-  // A box's check when the focus leaves it: the text typed, the message shown (empty:
-  // accepted) and the text the box holds afterwards.
-  struct LeaveCase {
-    const char* box;
-    const char* typed;
-    const char* message;
-    const char* after;
-  };
-  // Types each case and moves the focus to `elsewhere`.
-  void expectLeaveChecks(platform::forms::Form& form, std::span<const LeaveCase> cases,
-                         const std::string& elsewhere = "chkIncludeFormula") {
-    for (const LeaveCase& c : cases) {
-      std::size_t before = messages().size();
-      form.userSetValue(c.box, c.typed);
-      form.userClick(elsewhere);
-      EXPECT_EQ(messages().size(), before + (*c.message ? 1 : 0)) << c.box << " " << c.typed;
-      if (*c.message) EXPECT_EQ(lastMessage(), c.message);
-      EXPECT_EQ(box(form, c.box), c.after) << c.box << " " << c.typed;
-    }
-  }
+  using LeaveCase = test_support::LeaveCase;
 };
 
 }  // namespace msa_testing

@@ -318,7 +318,7 @@ TEST_F(NestedTest, RefusalsWriteNothing) {
       {"txtTolerance", "0", "The value must greater than 0!", "2"},
       {"txtHisStdDev", "", "", ""},
   };
-  expectLeaveChecks(*form, cases);
+  expectLeaving(*form, cases, "chkIncludeFormula");
 
   sh::Worksheet& s = design({{"txtTrials", "3"}, {"txtAppraisers", "2"}, {"txtParts", "5"}});
   for (int k = 0; k < 10; ++k)

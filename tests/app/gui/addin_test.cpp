@@ -233,7 +233,7 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
 // A menu command whose dialog this build does not have says so; a built one does not.
 TEST_F(AddinBench, ACommandNotBuiltYetSaysSo) {
   ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
-  QAction* item = commandAction(tavoMenu()->actions(), "ShowfrmSPCVarXBarR");
+  QAction* item = commandAction(tavoMenu()->actions(), "ShowfrmSPCEWMA");
   ASSERT_NE(item, nullptr);
   Script script;
   script.add("the message", [] { return visibleMessageBox("not built yet") != nullptr; }, [] {

@@ -357,6 +357,32 @@ TEST(Workbench, SavingWritesWhatTheSheetsHoldOnce) {
   EXPECT_EQ(back.chartObjects().Count(), 1L);
 }
 
+// A group of charts is drawn as its charts, each at its place, and moves as one.
+TEST(Workbench, ChartsOfAGroupAreDrawnWhereTheGroupPutsThem) {
+  Bench bench;
+  sheet::Workbook& book = bench.window.newWorkbook();
+  sheet::Worksheet& ws = *book.activeSheet();
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(platform::formula::Value(double(i)));
+  for (auto [name, left] : {std::pair{"Hist", 40.0}, std::pair{"Chart", 140.0}}) {
+    auto& o = ws.chartObjects().Add(left, 20, 100, 150);
+    o.Name(name);
+    o.Chart().ChartType(chart::xlColumnClustered);
+    o.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$4");
+  }
+  chart::Shape group = ws.shapes().Range({"Hist", "Chart"}).Group();
+  group.Left(60);
+  group.Top(50);
+  bench.window.refreshFromModel();
+  QCoreApplication::processEvents();
+  auto* view = bench.window.sheetView();
+  ASSERT_EQ(view->chartViews().size(), 2u);
+  QRect hist = view->chartViews()[0]->geometry(), chartRect = view->chartViews()[1]->geometry();
+  EXPECT_EQ(view->chartViews()[0]->objectNameInModel(), "Hist");
+  EXPECT_EQ(chartRect.left() - hist.left(), hist.width());  // side by side, as grouped
+  EXPECT_EQ(chartRect.top(), hist.top());
+  EXPECT_GT(hist.left(), 0);
+}
+
 TEST(ChartRenderer, DrawsTheModelsSeriesAxesAndExtras) {
   qtApp();
   sheet::Application app;
@@ -607,6 +633,54 @@ TEST(ChartRenderer, ScatterMarksNamesPointsAndACrossingAxis) {
   ASSERT_EQ(overlay.crossings.size(), 1u);
   EXPECT_EQ(overlay.crossings[0].at, 0.95);
   EXPECT_FALSE(q->axes(Qt::Horizontal).front()->isLineVisible());
+}
+
+// A scatter series whose x values are text is plotted at x = 1, 2, 3 ... (the host's rule),
+// and labels showing the category name carry each point's text; empty texts show nothing.
+TEST(ChartRenderer, ScatterWithTextXValuesCountsItsPointsAndLabelsThemWithTheText) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  const double y[] = {10, 12, 9, 15};
+  const char* marks[] = {"", "AE", "", "B"};
+  for (int i = 0; i < 4; ++i) {
+    ws.cells(i + 1, 1).setValue(platform::formula::Value(double(i + 1)));
+    ws.cells(i + 1, 2).setValue(platform::formula::Value(y[i]));
+    ws.cells(i + 1, 3).setFormula("=\"" + std::string(marks[i]) + "\"");
+  }
+  app.calculate();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 400, 250).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& data = c.SeriesCollection().NewSeries();
+  data.XValues("=Sheet1!$A$1:$A$4");
+  data.Values("=Sheet1!$B$1:$B$4");
+  auto& marked = c.SeriesCollection().NewSeries();
+  marked.XValues("=Sheet1!$C$1:$C$4");
+  marked.Values("=Sheet1!$B$1:$B$4");
+  marked.Border().LineStyle(chart::xlLineStyleNone);
+  marked.MarkerStyle(chart::xlMarkerStyleNone);
+  marked.HasDataLabels(true);
+  marked.DataLabels().ShowCategoryName(true);
+  marked.DataLabels().ShowValue(false);
+  marked.DataLabels().Position(chart::xlLabelPositionAbove);
+
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  ASSERT_EQ(q->series().size(), 2);
+  auto* counted = qobject_cast<QXYSeries*>(q->series()[1]);
+  ASSERT_NE(counted, nullptr);
+  EXPECT_EQ(counted->points(), (QList<QPointF>{{1, 10}, {2, 12}, {3, 9}, {4, 15}}));
+  EXPECT_FALSE(counted->pointLabelsVisible());
+  ASSERT_EQ(overlay.pointLabels.size(), 2u);
+  EXPECT_EQ(overlay.pointLabels[0].text, "AE");
+  EXPECT_EQ(overlay.pointLabels[0].at, QPointF(2, 12));
+  EXPECT_EQ(overlay.pointLabels[0].position, chart::xlLabelPositionAbove);
+  EXPECT_EQ(overlay.pointLabels[1].text, "B");
+  EXPECT_EQ(overlay.pointLabels[1].at, QPointF(4, 15));
+  // The view draws them without fault.
+  app::gui::ChartView view(c, &source, "marks");
+  EXPECT_FALSE(view.picture(QSize(400, 250)).isNull());
 }
 
 // A plot area placed by hand keeps its place; axis titles moved by hand are drawn where they

@@ -23,6 +23,7 @@ namespace platform::io {
 namespace {
 
 using formula::Value;
+namespace ch = chart;
 
 // Whether `xml` is well-formed as far as elements go: every tag closed in order, attributes
 // quoted, no stray '<' or '&'. Enough to catch what string building gets wrong.
@@ -377,4 +378,97 @@ TEST(ChartWriter, PlacedPlotAreaAndAxisTitlesComeBack) {
 }
 
 }  // namespace
+// A scatter series labelled with its points' text categories: each label's text is written
+// into the part as it stands (other programs take no label text from cells), points without
+// text carry no label, and reading the file back keeps the labels the series' own, live.
+TEST(ChartWriter, TextCategoryLabelsOfAScatterSeriesAreWrittenPointByPoint) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  const char* marks[] = {"", "AE", "", "B"};
+  for (int i = 1; i <= 4; ++i) {
+    ws.cells(i, 1).setValue(Value(10 + i));
+    ws.cells(i, 2).setFormula("=\"" + std::string(marks[i - 1]) + "\"");
+  }
+  ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+  c.ChartType(ch::xlXYScatterLines);
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.Values("=Sheet1!$A$1:$A$4");
+  s.XValues("=Sheet1!$B$1:$B$4");
+  s.HasDataLabels(true);
+  s.DataLabels().ShowCategoryName(true);
+  s.DataLabels().ShowValue(false);
+  s.DataLabels().Position(ch::xlLabelPositionAbove);
+  s.DataLabels().Font().Bold(true);
+  const std::string path = dir.file("labels.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(xml));
+  const std::string labels = inSeries(xml, 0, "c:dLbls");
+  EXPECT_NE(labels.find("<c:dLbl><c:idx val=\"0\"/><c:delete val=\"1\"/></c:dLbl>"), std::string::npos);
+  EXPECT_NE(labels.find("<c:dLbl><c:idx val=\"1\"/><c:tx><c:rich>"), std::string::npos);
+  EXPECT_NE(labels.find("<a:t>AE</a:t>"), std::string::npos);
+  EXPECT_NE(labels.find("<a:t>B</a:t>"), std::string::npos);
+  EXPECT_NE(labels.find("<c:delete val=\"1\"/></c:dLbl><c:dLbl><c:idx val=\"3\"/>"), std::string::npos);
+
+  sheet::Application back;
+  sheet::Workbook& read = openWorkbook(back, path);
+  ch::Series& again = read.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection(1);
+  EXPECT_TRUE(again.HasDataLabels());
+  EXPECT_TRUE(again.DataLabels().ShowCategoryName());
+  EXPECT_TRUE(again.formattedPoints().empty());
+}
+
+// A group of charts is written as one drawing group holding both frames, each at its own
+// place, and read back as the same group of the same charts, with nothing noted as not kept.
+TEST(ChartWriter, AGroupOfChartsIsOneDrawingGroupBothWays) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 4; ++i) ws.cells(i, 1).setValue(Value(i * 2));
+  auto add = [&](const char* name, double left, double top, double width) {
+    ch::ChartObject& o = ws.chartObjects().Add(left, top, width, 247.5);
+    o.Name(name);
+    o.Placement(ch::xlFreeFloating);
+    o.Chart().ChartType(ch::xlColumnClustered);
+    o.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$4");
+  };
+  add("Alone", 600, 10, 200);
+  add("Hist", 100, 30, 133.5);
+  add("Chart", 233.5, 30, 400.5);
+  ws.shapes().Range({"Hist", "Chart"}).Group();
+  const std::string path = dir.file("group.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/drawings/drawing1.xml");
+  ASSERT_TRUE(wellFormed(xml));
+  const std::size_t group = xml.find("<xdr:grpSp>");
+  ASSERT_NE(group, std::string::npos);
+  const std::string inside = xml.substr(group, xml.find("</xdr:grpSp>") - group);
+  EXPECT_NE(inside.find("name=\"Group 4\""), std::string::npos);
+  EXPECT_NE(inside.find("name=\"Hist\""), std::string::npos);
+  EXPECT_NE(inside.find("name=\"Chart\""), std::string::npos);
+  EXPECT_EQ(inside.find("name=\"Alone\""), std::string::npos);
+  EXPECT_NE(inside.find("<a:off x=\"2965450\" y=\"381000\"/>"), std::string::npos);  // Chart at 233.5, 30 pt
+
+  sheet::Application back;
+  sheet::Workbook& again = openWorkbook(back, path);
+  EXPECT_TRUE(again.notKept().empty());  // the group is kept, not a shape left out
+  sheet::Worksheet& read = again.worksheets().item(1);
+  ASSERT_EQ(read.chartObjects().Count(), 3);
+  ASSERT_EQ(read.chartObjects().groups().size(), 1u);
+  const ch::ShapeGroup& g = *read.chartObjects().groups().front();
+  EXPECT_EQ(g.name, "Group 4");
+  ASSERT_EQ(g.items.size(), 2u);
+  EXPECT_EQ(g.items[0]->Name(), "Hist");
+  // The anchor's cells place a drawing to the pixel (0.75 pt).
+  EXPECT_NEAR(g.items[1]->Left(), 233.5, 0.75);
+  EXPECT_NEAR(g.items[1]->Top(), 30, 0.75);
+  EXPECT_NEAR(g.items[1]->Width(), 400.5, 0.75);
+  EXPECT_NEAR(g.items[0]->Height(), 247.5, 0.75);
+  EXPECT_EQ(g.items[0]->Placement(), ch::xlFreeFloating);
+  EXPECT_EQ(read.shapes().Count(), 2);
+}
+
 }  // namespace platform::io

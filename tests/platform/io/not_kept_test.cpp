@@ -91,6 +91,16 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
        [](Edits& e) { return drawing(anchor(1, 2, kPicture) + anchor(5, 1, kShape) + anchor(5, 9, kShape), e); },
        {"2 shapes on the sheet \"Data\""},
        1},
+      // A group is kept only when it groups charts; a group of other shapes is one shape.
+      {"grouped shapes",
+       [](Edits& e) {
+         return drawing(anchor(5, 1,
+                               "<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id=\"4\" name=\"Arrows\"/><xdr:cNvGrpSpPr/>"
+                               "</xdr:nvGrpSpPr><xdr:grpSpPr/>" + kShape + kShape + "</xdr:grpSp>"),
+                        e);
+       },
+       {"a shape on the sheet \"Data\""},
+       0},
       {"pivot",
        [](Edits& e) {
          return Parts{{"xl/worksheets/_rels/sheet1.xml.rels",

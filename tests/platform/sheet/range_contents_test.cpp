@@ -191,6 +191,21 @@ TEST_F(RangeContentsTest, PastingValuesOntoItselfFreezesFormulas) {
   EXPECT_EQ(app.selection().address(), "$B$1:$B$3");
 }
 
+// Each cell its own one-cell array formula, its relative references following it: N() and a
+// comparison of two windows work element by element in every row.
+TEST_F(RangeContentsTest, OneArrayFormulaOfItsOwnInEveryCell) {
+  for (int r = 1; r <= 5; ++r) put("A" + std::to_string(r), double(r % 3));
+  at("B3:B5").setFormulaArrayEach("=SUM(N(OFFSET(A3,-2,,2)<=OFFSET(A3,-1,,2)))");
+  EXPECT_TRUE(at("B4").hasArray());
+  EXPECT_EQ(at("B4").currentArray().address(), "$B$4");
+  EXPECT_EQ(at("B5").formula(), "=SUM(N(OFFSET(A5,-2,,2)<=OFFSET(A5,-1,,2)))");
+  EXPECT_EQ(num("B3"), 1);  // A1:A2 against A2:A3: 1<=2, 2>0
+  EXPECT_EQ(num("B5"), 2);  // A3:A4 against A4:A5: 0<=1, 1<=2
+  at("B4").clearContents();  // one cell goes alone
+  EXPECT_TRUE(at("B5").hasArray());
+  EXPECT_THROW(at("B1,B2").setFormulaArrayEach("=1"), HostError);
+}
+
 TEST_F(RangeContentsTest, AutoFillCopiesOneNumberExtendsAStepAndShiftsFormulas) {
   put("A1", 5.0);
   at("A1").autoFill(at("A1:A4"));

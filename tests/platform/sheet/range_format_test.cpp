@@ -34,6 +34,19 @@ TEST_F(RangeFormatTest, FormatsReachEveryAreaAndClearFormatsResets) {
   EXPECT_EQ(at("D4").font().bold(), std::optional<bool>(false));
 }
 
+// The local notation of a date-time format: months before the day, minutes after the hour,
+// as the control charts' date cells show them.
+TEST_F(RangeFormatTest, NumberFormatLocalReadsAndWritesTheLocaleNotation) {
+  put("A1", 45000.5 + 7.0 / 1440);  // 2023-03-15 12:07
+  at("A1").setNumberFormatLocal("yy-m-d h:m");
+  EXPECT_EQ(at("A1").numberFormatLocal(), std::optional<std::string>("yy-m-d h:m"));
+  EXPECT_EQ(at("A1").numberFormat(), std::optional<std::string>("yy-m-d h:m"));
+  EXPECT_EQ(at("A1").text(), "23-3-15 12:7");
+  put("A2", 0.0);  // no date: the serial 0 in the same format
+  at("A2").setNumberFormatLocal("yy-m-d h:m");
+  EXPECT_EQ(at("A2").text(), "00-1-0 0:0");
+}
+
 TEST_F(RangeFormatTest, ValidationCommentsAndMerges) {
   at("B2:B5").validation().add(xlValidateDecimal, std::nullopt, xlBetween, "0", "1");
   EXPECT_EQ(at("B3").validation().type(), xlValidateDecimal);

@@ -73,8 +73,10 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
                          "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
-                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx", "RegPolynomial.xlsx",
-                         "RegAuto.xlsx"}));
+                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
+                         "SPCBoxCoxTran.xlsx",
+                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
+                         "RegPolynomial.xlsx", "RegAuto.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

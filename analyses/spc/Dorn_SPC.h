@@ -1,0 +1,111 @@
+#pragma once
+// The control charts of variables: the "Chart Information" block every variable chart
+// carries (specifications, statistics of individuals, control-chart factors, limits and σ
+// lines, process measures, σ-zone counts), the drawing of its location and dispersion charts
+// with their horizontal histograms, the engine of the four charts (X̄-R, X̄-S, median-R,
+// I-MR) with its datasheet, criteria tables, special-cause tests and signals, and the Box-Cox
+// transformation.
+//
+// The block and the drawing are the shared part of every family of control charts: a driver
+// places the block's names (PlaceVarChartInfo) before Report::Begin so that its own
+// templates and sheet-level names may name the block's cells ({LCL}, {CL}, {UCL}, {Sigma1},
+// {LCL2}, {CL2}, {UCL2}, {Sigma2}, {k} ...), writes the block (WriteVarChartInfo), its
+// datasheet with the names "ChartSource1", "ChartSource2", "XAxesSource", "AvgAb" and
+// "RangeAb", and draws the charts (DrawVarCharts).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_SPC {
+
+using platform::sheet::Range;
+
+// The variable chart a dialog draws.
+enum VarChartType : std::int32_t {
+  kXBarR = 1,       // average and range
+  kXBarS = 2,       // average and standard deviation
+  kMedianR = 3,     // median and range
+  kIndividuals = 4  // individuals and moving range
+};
+
+// The control-chart factor `CoefName` ("A2", "A3", "A2dot", "E2", "d2", "c4", "D3", "D4",
+// "B3", "B4") for subgroup size N: the shared lookup GetCtrChartCoef (core/coef_database.h).
+// 0 when the table has no row for N or the factor is not defined there; a name the table does
+// not have, or a database that cannot be read, is a host error.
+double GetSPCChartCoef(std::int32_t N, std::string_view CoefName);
+// The largest subgroup size the factor table serves.
+std::int32_t GetSPCChartLastN();
+
+// Names the cells of the "Chart Information" block at the report's anchor for a subgroup size
+// (the datasheet's columns follow from it), so that templates may name them before the block
+// is written. WriteVarChartInfo names them too.
+void PlaceVarChartInfo(Dorn_Func::Report& r, std::int32_t SubgroupSize);
+
+// Writes the block (83 rows by 3 columns, column 3 narrowed to a gap) at the report's anchor
+// for chart kind `ChartKind`, with the specifications as typed (empty: none). Its formulas
+// read the datasheet the driver writes from column 4 on: dates in column 5, measurements in
+// columns 6 to n + 5, the location and dispersion statistics in n + 7 and n + 8, from row 4
+// down to the sheet's last row.
+void WriteVarChartInfo(Dorn_Func::Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
+                       std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind);
+
+// The optional lines and charts of DrawVarCharts.
+struct VarChartLines {
+  bool specLines = false;      // the specification lines typed, on the location chart
+  bool twoSigmaLines = false;  // ±2σ on the location chart
+  bool oneSigmaLines = false;  // ±1σ on the location chart
+  bool hHistogram = false;     // a horizontal histogram of the σ zones beside each chart
+};
+
+// Width and height in points of every control chart (height to width as 0.618 to 1).
+inline constexpr double kVarChartHeight = 247.5;
+inline constexpr double kVarChartWidth = kVarChartHeight / 0.618;
+
+// Draws the location chart below the datasheet (its corner at row SubgroupCount + 5, column
+// 4), the dispersion chart under it and, when asked, a horizontal histogram beside each,
+// grouped with its chart. The sheet's earlier add-in charts and their groups go first; the
+// user's own drawings stay. The special-cause marks of "AvgAb" and "RangeAb" stand in red
+// above their points.
+void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines,
+                   std::int32_t SubgroupCount);
+
+// ---- Box-Cox transformation ----
+
+struct BoxCoxOptions {
+  Dorn_Func::OutputOptions output;
+  std::string Lambda;     // the λ box's text, unchanged; empty reads as 0 in the sheet
+  double SigLevel = 0.05;  // of both normality tests
+};
+
+// The data copy, its transformation (ln x for λ = 0, x^λ otherwise; "" where undefined) as
+// live formulas, the λ and level input cells and an Anderson-Darling test before and after.
+bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o);
+
+// ---- The variable control charts ----
+
+// The settings of one chart's special-cause tests 1 to 8 (index 0 unused): switched on, and k
+// of tests 2 to 8.
+struct CauseTests {
+  std::array<bool, 9> selected{};
+  std::array<std::int32_t, 9> k{};
+};
+
+struct VarChartOptions {
+  Dorn_Func::OutputOptions output;
+  std::string SpecU, SpecC, SpecL;  // as typed; empty: none
+  CauseTests location;              // of the average, median or individuals chart
+  CauseTests dispersion;            // of the range or deviation chart; test 1 alone for I-MR
+  VarChartLines lines;
+  std::int32_t ChartCode = kXBarR;
+};
+
+// The report of a variable control chart: the block, the datasheet, the criteria tables with
+// the live tests, the signals and event log, and the two charts.
+bool BuildVarControlChart(const Range& Data, const VarChartOptions& o);
+
+}  // namespace Dorn_SPC

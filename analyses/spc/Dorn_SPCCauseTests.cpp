@@ -1,0 +1,172 @@
+#include "analyses/spc/Dorn_SPCCauseTests.h"
+
+#include <string>
+
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_SPC {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr const char* kLetters = "ABCDEFGH";
+
+// The rule text of each test in the note on its letter, with its k; and how far the k list
+// reaches around k.
+struct Rule {
+  const char* englishAfterK;
+  const char* chineseBeforeK;
+  const char* chineseAfterK;
+  int spread;
+};
+constexpr Rule kRules[9] = {
+    {},
+    {"1 point more than 3 standard deviations from centerline", "一个点远离中心线超过3个标准偏差", "", 0},
+    {" points in a row on same side of centerline", "连续", "点位于中心线一侧", 2},
+    {" points in a row, all increasing or all decreasing", "连续", "点上升或下降", 2},
+    {" points in a row, alternating up and down", "连续", "点交替上下变化", 2},
+    {" out of 3 points > 2 standard deviations from centerline (same side)", "", "/3的点距中心线的距离超过2个标准差（同一侧）", 1},
+    {" out of 5 points > 1 standard deviation from centerline (same side)", "", "/5的点距中心线的距离超过1个标准差（同一侧）", 1},
+    {" points in a row within 1 standard deviation of centerline (either side)", "连续",
+     "个点排列在中心线1个标准差范围内（任一侧）", 2},
+    {" points in a row > 1 standard deviation from centerline (either side)", "连续", "个点距中心线的距离大于1个标准差（任一侧）",
+     2},
+};
+
+std::string RuleText(int test, std::int32_t k, std::int32_t lang) {
+  const Rule& rule = kRules[test];
+  if (test == 1) return ByLang<std::string>(lang, rule.chineseBeforeK, rule.englishAfterK);
+  const std::string kText = std::to_string(k);
+  return ByLang<std::string>(lang, rule.chineseBeforeK + kText + rule.chineseAfterK, kText + rule.englishAfterK);
+}
+
+// The tests of the first subgroup row; every row below takes them with its own row's cells.
+// {X} is the row's statistic, {I} its subgroup ID, {H} test 4's helper cell, {T} the row's
+// eight test cells; the criteria are the names {P}AA ... {P}HC.
+constexpr std::string_view kRowCount = R"(=If(CountIf({T},"")=8,"",8-CountIf({T},"")))";
+// Test 1 fires on a number only: an empty statistic is no point beyond a limit.
+constexpr std::string_view kTest1 =
+    R"(=If({P}AB="×","",If(And(IsNumber({X}),Or({X}>{UCL},{X}<{LCL})),{P}AA,"")))";
+constexpr std::string_view kTest1LowerMayBeEmpty =
+    R"(=If({P}AB="×","",If(And(IsNumber({X}),Or({X}>{UCL},And({X}<{LCL},{LCL}<>""))),{P}AA,"")))";
+constexpr std::string_view kTest2 =
+    R"(=If(Or({P}BB="×",{I}<{P}BC),"",If(Or(CountIf(Offset({X},1-{K2},,{K2}),">="&{CL})={K2},Countif(Offset({X},1-{K2},,{K2}),"<="&{CL})={K2}),{P}BA,"")))";
+constexpr std::string_view kTest3 =
+    R"(=If(Or({P}CB="×",{I}<{P}CC),"",If(Or(Sum(N(Offset({X},1-{K3},,{K3}-1)>=Offset({X},2-{K3},,{K3}-1)))={K3}-1,Sum(N(Offset({X},1-{K3},,{K3}-1)<=Offset({X},2-{K3},,{K3}-1)))={K3}-1),{P}CA,"")))";
+// Test 4 in two cells: the helper holds the alternation whose first step is a rise, the test
+// cell the other one, or the helper's letter.
+constexpr std::string_view kTest4Rising =
+    R"(=If(Or({P}DB="×",{I}<{P}DC),"",If(Sum(N(Offset({X},1-{P}DC,,{P}DC-1)<=Offset({X},2-{P}DC,,{P}DC-1))*Mod({Mask},2),N(Offset({X},1-{P}DC,,{P}DC-1)>=Offset({X},2-{P}DC,,{P}DC-1))*(Mod({Mask},2)=0))={P}DC-1,{P}DA,"")))";
+constexpr std::string_view kTest4 =
+    R"(=If(Or({P}DB="×",{I}<{P}DC),"",If(Or({H}<>"",Sum(N(Offset({X},1-{P}DC,,{P}DC-1)>=Offset({X},2-{P}DC,,{P}DC-1))*Mod({Mask},2),N(Offset({X},1-{P}DC,,{P}DC-1)<=Offset({X},2-{P}DC,,{P}DC-1))*(Mod({Mask},2)=0))={P}DC-1),{P}DA,"")))";
+constexpr std::string_view kTest5 =
+    R"(=If(Or({P}EB="×",{I}<{P}EC),"",If(Or(CountIf(Offset({X},-2,,3),">="&{CL}+2*{S})>={P}EC,CountIf(Offset({X},-2,,3),"<="&{CL}-2*{S})>={P}EC),{P}EA,"")))";
+constexpr std::string_view kTest6 =
+    R"(=If(Or({P}FB="×",{I}<{P}FC),"",If(Or(CountIf(Offset({X},-4,,5),">="&{CL}+{S})>={P}FC,CountIf(Offset({X},-4,,5),"<="&{CL}-{S})>={P}FC),{P}FA,"")))";
+constexpr std::string_view kTest7 =
+    R"(=If(Or({P}GB="×",{I}<{P}GC),"",If(CountIf(Offset({X},1-{P}GC,,{P}GC),">"&{CL}+{S})+CountIf(Offset({X},1-{P}GC,,{P}GC),"<"&{CL}-{S})=0,{P}GA,"")))";
+constexpr std::string_view kTest8 =
+    R"(=If(Or({P}HB="×",{I}<{P}HC),"",If(CountIf(Offset({X},1-{P}HC,,{P}HC),">"&{CL}+{S})+CountIf(Offset({X},1-{P}HC,,{P}HC),"<"&{CL}-{S})={P}HC,{P}HA,"")))";
+
+constexpr std::string_view kAbnormities = R"(=If({Sel}="×","",CountIf({Column},{Letter})))";
+
+}  // namespace
+
+CauseTable LocationCauses(std::int32_t n) {
+  return {.prefix = "", .mask = "RX", .labelColumn = n + 10, .statColumn = n + 7, .lcl = "LCL", .cl = "CL",
+          .ucl = "UCL", .sigma = "Sigma1", .lowerLimitMayBeEmpty = false, .kByAddress = true};
+}
+
+CauseTable DispersionCauses(std::int32_t n) {
+  return {.prefix = "R", .mask = "RR", .labelColumn = n + 20, .statColumn = n + 8, .lcl = "LCL2", .cl = "CL2",
+          .ucl = "UCL2", .sigma = "Sigma2", .lowerLimitMayBeEmpty = true, .kByAddress = false};
+}
+
+void DefineCauseNames(Report& r, const CauseTable& t) {
+  const Range& anchor = r.Anchor();
+  for (int test = 1; test <= 8; ++test) {
+    const std::string letter = std::string(t.prefix) + kLetters[test - 1];
+    const Range column = anchor.offset(0, t.labelColumn + test);
+    r.DefineName(letter + "A", column);
+    r.DefineName(letter + "B", column.offset(1, 0));
+    r.DefineName(letter + "C", column.offset(2, 0));
+  }
+  // The subgroup IDs 1 to k - 1 of test 4: their parity numbers the steps of its window.
+  r.DefineName(t.mask, "=Offset({FirstId},,," + std::string(t.prefix) + "DC-1)");
+}
+
+void WriteCriteriaHeader(Report& r, std::int32_t labelColumn, Bilingual title, const CauseTests& settings,
+                         std::int32_t tests) {
+  const std::int32_t lang = r.Language();
+  const Range label = r.Anchor().offset(0, labelColumn);
+  const std::int32_t lastRow = static_cast<std::int32_t>(label.worksheet().rows().count());
+  Range(label).setValue(platform::formula::Value(std::string(title.in(lang))));
+  Range(label.offset(1, 0)).setValue(platform::formula::Value(ByLang<std::string>(lang, "已选择", "Selected")));
+  Range(label.offset(2, 0)).setValue(platform::formula::Value(std::string("k")));
+  Range(label.offset(3, 0)).setValue(platform::formula::Value(ByLang<std::string>(lang, "异常数", "Abnormities")));
+  Range selected = label.offset(1, 1).resize(1, tests);
+  selected.validation().remove();
+  selected.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "√,×");
+  if (tests == 8) label.offset(2, 2).resize(1, 7).validation().remove();
+  for (int test = 1; test <= tests; ++test) {
+    Range letter = label.offset(0, test);
+    letter.setValue(platform::formula::Value(std::string(1, kLetters[test - 1])));
+    letter.clearComments();
+    letter.addComment(RuleText(test, settings.k[test], lang));
+    Range(letter.offset(1, 0)).setValue(platform::formula::Value(std::string(settings.selected[test] ? "√" : "×")));
+    if (tests == 8 && test >= 2) {
+      const std::int32_t k = settings.k[test];
+      Range kCell = letter.offset(2, 0);
+      kCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
+                             MakeNumberList(k - kRules[test].spread, k + kRules[test].spread));
+      kCell.setValue(platform::formula::Value(static_cast<double>(k)));
+    }
+    // Down to the sheet's last row: results the user extends below the report are counted too.
+    ReportNames names(&r.Names());
+    names.Cell("Sel", letter.offset(1, 0));
+    names.Cell("Letter", letter);
+    names.Cell("Column", letter.offset(4, 0).resize(lastRow - (letter.row() + 4) + 1, 1));
+    Range(letter.offset(3, 0)).setFormula(names.Fill(kAbnormities));
+  }
+}
+
+void WriteCauseTests(Report& r, const CauseTable& t, std::int32_t m) {
+  if (m < 1) return;
+  const Range& anchor = r.Anchor();
+  const Range first = anchor.offset(4, 0);
+  ReportNames names(&r.Names());
+  auto relative = [](const Range& cells) { return LocalRef(cells, RefForm::A1Relative); };
+  names.Text("P", std::string(t.prefix));
+  names.Text("Mask", std::string(t.mask));
+  names.Text("X", relative(first.offset(0, t.statColumn)));
+  names.Text("I", relative(first.offset(0, 4)));
+  names.Text("H", relative(first.offset(0, t.labelColumn - 1)));
+  names.Text("T", relative(first.offset(0, t.labelColumn + 1).resize(1, 8)));
+  names.Text("LCL", LocalRef(r.Names().Cells(t.lcl)));
+  names.Text("CL", LocalRef(r.Names().Cells(t.cl)));
+  names.Text("UCL", LocalRef(r.Names().Cells(t.ucl)));
+  names.Text("S", LocalRef(r.Names().Cells(t.sigma)));
+  const std::string prefix(t.prefix);
+  names.Text("K2", t.kByAddress ? LocalRef(anchor.offset(2, t.labelColumn + 2)) : prefix + "BC");
+  names.Text("K3", t.kByAddress ? LocalRef(anchor.offset(2, t.labelColumn + 3)) : prefix + "CC");
+  auto rows = [&](std::int32_t col) { return first.offset(0, col).resize(m, 1); };
+  Range helper = rows(t.labelColumn - 1);
+  helper.setFormulaArrayEach(names.Fill(kTest4Rising));
+  helper.font().setColor(sh::rgb(255, 255, 255));
+  rows(t.labelColumn).setFormula(names.Fill(kRowCount));
+  const std::string_view tests[9] = {{}, t.lowerLimitMayBeEmpty ? kTest1LowerMayBeEmpty : kTest1, kTest2, kTest3,
+                                     kTest4, kTest5, kTest6, kTest7, kTest8};
+  for (int test = 1; test <= 8; ++test) {
+    Range cells = rows(t.labelColumn + test);
+    if (test == 3 || test == 4)
+      cells.setFormulaArrayEach(names.Fill(tests[test]));
+    else
+      cells.setFormula(names.Fill(tests[test]));
+  }
+}
+
+}  // namespace Dorn_SPC

@@ -1,0 +1,153 @@
+// The charts of a variable control chart: the location chart below the datasheet, the
+// dispersion chart under it, and optionally a horizontal histogram of the σ zones beside
+// each, grouped with its chart. Limits and σ lines are two-point lines over the block's rows;
+// the statistics and the special-cause marks follow the sheet-level names of the datasheet.
+
+#include <string>
+#include <vector>
+
+#include "analyses/spc/Dorn_SPC.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/chart/shapes.h"
+#include "platform/chart/text.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_SPC {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace xl = platform::xl;
+
+constexpr SeriesLook kLimitLine{.lineColorIndex = 7, .lineWeight = xl::xlMedium, .lineStyle = xl::xlDot,
+                                .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kCentreLine{.lineColorIndex = 7, .lineWeight = xl::xlMedium, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kSpecLine{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kTwoSigmaLine{.lineColorIndex = 8, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kOneSigmaLine{.lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+// Neither line nor marker: only the labels show.
+constexpr SeriesLook kMarksOnly{.lineStyle = xl::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone};
+
+constexpr SeriesSpec kUclSeries{{"控制上限", "UCL"}, "={UCLLine}", "={XLine}", kLimitLine};
+constexpr SeriesSpec kClSeries{{"中心线", "CL"}, "={CLLine}", "={XLine}", kCentreLine};
+constexpr SeriesSpec kLclSeries{{"控制下限", "LCL"}, "={LCLLine}", "={XLine}", kLimitLine};
+constexpr SeriesSpec kSpecSeries[] = {
+    {{"规格上限", "USL"}, "={USLLine}", "={XLine}", kSpecLine},
+    {{"规格中心", "CSL"}, "={CSLLine}", "={XLine}", kSpecLine},
+    {{"规格下限", "LSL"}, "={LSLLine}", "={XLine}", kSpecLine},
+};
+constexpr const char* kSpecCells[] = {"USL", "CSL", "LSL"};
+constexpr SeriesSpec kTwoSigmaSeries[] = {
+    {"-2σ", "={Minus2SLine}", "={XLine}", kTwoSigmaLine},
+    {"+2σ", "={Plus2SLine}", "={XLine}", kTwoSigmaLine},
+};
+constexpr SeriesSpec kOneSigmaSeries[] = {
+    {"-1σ", "={Minus1SLine}", "={XLine}", kOneSigmaLine},
+    {"+1σ", "={Plus1SLine}", "={XLine}", kOneSigmaLine},
+};
+constexpr SeriesSpec kUcl2Series{{"控制上限", "UCL"}, "={UCL2Line}", "={XLine}", kLimitLine};
+constexpr SeriesSpec kCl2Series{{"中心线", "CL"}, "={CL2Line}", "={XLine}", kCentreLine};
+constexpr SeriesSpec kLcl2Series{{"控制下限", "LCL"}, "={LCL2Line}", "={XLine}", kLimitLine};
+
+constexpr SeriesSpec kLocationHistogram[] = {{{"个数", "Count"}, "={LocCounts}", "={LocZones}"}};
+constexpr SeriesSpec kDispersionHistogram[] = {{{"个数", "Count"}, "={DispCounts}", "={DispZones}"}};
+
+// The words of each chart kind: series 1's name and the value axis' title, and the word of
+// the chart object's name.
+struct ChartWords {
+  Bilingual title;
+  const char* kind;
+};
+ChartWords LocationWords(std::int32_t kind) {
+  if (kind == kMedianR) return {{"中位数", "Median"}, "Median"};
+  if (kind == kIndividuals) return {{"单值", "Individuals"}, "Indi"};
+  return {{"平均值", "Average"}, "Avg"};
+}
+ChartWords DispersionWords(std::int32_t kind) {
+  if (kind == kXBarS) return {{"标准偏差", "Standard deviation"}, "StDev"};
+  if (kind == kIndividuals) return {{"移动极差", "Moving Rannge"}, "MR"};
+  return {{"极差", "Range"}, "Range"};
+}
+
+// Whether a cell of the block shows something other than the empty text (an empty cell shows
+// the empty text; an error value counts as something).
+bool Shows(Report& r, std::string_view name) {
+  Range cell = r.Names().Cells(name);
+  cell.calculate();
+  platform::formula::Value v = cell.value();
+  return !(v.isEmpty() || (v.isText() && v.asText().empty()));
+}
+
+ch::Chart& DrawControlChart(Report& r, const std::string& name, const ChartWords& words,
+                            std::span<const SeriesSpec> series, const ChartPlace& place) {
+  const ChartSpec spec{.name = name, .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
+  ch::Chart& chart = r.Draw(spec, place, series);
+  ch::Axis& value = chart.Axes(ch::xlValue, ch::xlPrimary);
+  value.HasTitle(true);
+  value.AxisTitle().Caption(std::string(words.title.in(r.Language())));
+  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+  return chart;
+}
+
+// A histogram of the σ zones a third as wide as its chart, taking the chart's place; the
+// chart moves right by that width, and the two become one group.
+void DrawZoneHistogram(Report& r, const std::string& name, std::span<const SeriesSpec> series,
+                       const std::string& beside) {
+  ch::ChartObject& control = r.Sheet().chartObjects().Item(beside);
+  const ChartPlace place{.left = control.Left(), .top = control.Top(), .width = kVarChartWidth / 3,
+                         .height = kVarChartHeight};
+  const ChartSpec spec{.name = name, .type = ch::xlBarClustered, .axes = kDeleteValueAxis};
+  ch::Chart& chart = r.Draw(spec, place, series);
+  chart.ChartGroups(1).GapWidth(0);
+  chart.Axes(ch::xlCategory, ch::xlPrimary).TickLabels().Orientation(0);
+  chart.SeriesCollection(1).HasDataLabels(true);
+  control.Left(control.Left() + kVarChartWidth / 3);
+}
+
+}  // namespace
+
+void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines, std::int32_t SubgroupCount) {
+  const Range& anchor = r.Anchor();
+  const std::int32_t lang = r.Language();
+
+  const ChartWords loc = LocationWords(ChartKind);
+  const std::string locName = std::string("TavoxStat_SPC") + loc.kind + "Chart";
+  std::vector<SeriesSpec> series{{loc.title, "={ChartSource1}", "={XAxesSource}"}, kUclSeries, kClSeries,
+                                 kLclSeries};
+  if (lines.specLines)
+    for (int i = 0; i < 3; ++i)
+      if (Shows(r, kSpecCells[i])) series.push_back(kSpecSeries[i]);
+  if (lines.twoSigmaLines) series.insert(series.end(), std::begin(kTwoSigmaSeries), std::end(kTwoSigmaSeries));
+  if (lines.oneSigmaLines) series.insert(series.end(), std::begin(kOneSigmaSeries), std::end(kOneSigmaSeries));
+  series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource1}", "={AvgAb}", kMarksOnly});
+  const Range corner = anchor.offset(SubgroupCount + 5, 4);
+  const ChartPlace locPlace{.left = corner.left(), .top = corner.top(), .width = kVarChartWidth,
+                            .height = kVarChartHeight};
+  DrawControlChart(r, locName, loc, series, locPlace);
+
+  // The dispersion chart stands one anchor-row height below the location chart; it has no
+  // specification or σ lines, and no lower limit line when its lower limit is the empty text.
+  const ChartWords disp = DispersionWords(ChartKind);
+  const std::string dispName = std::string("TavoxStat_SPC") + disp.kind + "Chart";
+  series = {{disp.title, "={ChartSource2}", "={XAxesSource}"}, kUcl2Series, kCl2Series};
+  if (Shows(r, "LCL2")) series.push_back(kLcl2Series);
+  series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource2}", "={RangeAb}", kMarksOnly});
+  const ChartPlace dispPlace{.left = anchor.offset(7, 4).left(),
+                             .top = locPlace.top + kVarChartHeight + anchor.height(),
+                             .width = kVarChartWidth,
+                             .height = kVarChartHeight};
+  DrawControlChart(r, dispName, disp, series, dispPlace);
+
+  if (!lines.hHistogram) return;
+  DrawZoneHistogram(r, "TavoxStat_SPCXHHChart", kLocationHistogram, locName);
+  DrawZoneHistogram(r, "TavoxStat_SPCRHHChart", kDispersionHistogram, dispName);
+  r.Sheet().shapes().Range({std::string_view("TavoxStat_SPCXHHChart"), std::string_view(locName)}).Group();
+  r.Sheet().shapes().Range({std::string_view("TavoxStat_SPCRHHChart"), std::string_view(dispName)}).Group();
+}
+
+}  // namespace Dorn_SPC

@@ -1,0 +1,247 @@
+// The variable control charts (X̄-R, X̄-S, median-R, I-MR): the "Chart Information" block,
+// the datasheet of subgroup statistics, the criteria tables with the live special-cause tests,
+// the out-of-control signals with the event log, and the two charts.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/Dorn_SPCCauseTests.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_SPC {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+// The report block: 500 rows, or as deep as the report, by n + 34 columns.
+constexpr std::int32_t kBlockRows = 500;
+
+// The datasheet's heads, from the report's anchor; {n7} and {n8} are the statistic columns.
+constexpr ReportCell kDatasheetHead[] = {
+    LabelCell(0, 4, {"控制图数据计算表", "Datasheet of Control Chart"}, kBold),
+    LabelCell(1, 4, {"请输入数据到青色区域，拖拽添加新的公式单元格！",
+                     "Input your new data in cyan cells, Add formula to new cells by drag mouse!"}),
+    LabelCell(2, 4, {"数据表", "Datasheet"}, kBold),
+    LabelCell(3, 4, {"子组编号", "Subgroup ID"}, kCentre),
+    LabelCell(3, 5, {"日期/时间", "Date/Time"}, kCentre),
+};
+constexpr ReportCell kMeasurementHead[] = {LabelCell(3, 6, "X{i}", kCentre)};
+
+// The statistics of a row {A} (its measurements, relative): average, median or standard
+// deviation show "" where none can be formed; the range of a row without a number is "" too,
+// since a 0 would pull R̄ and every limit down.
+constexpr std::string_view kAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
+constexpr std::string_view kMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
+constexpr std::string_view kStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
+constexpr std::string_view kRange = R"(=If(Count({A})=0,"",Max({A})-Min({A})))";
+constexpr std::string_view kMovingRange = "=Abs({Loc}-{Previous})";
+
+// The MR chart's one test, and the count of its row: it fires on a moving range beyond a limit
+// only, never on an empty one.
+constexpr std::string_view kMRRowCount = R"(=If(CountIf({Test},"")=1,"",1-CountIf({Test},"")))";
+constexpr std::string_view kMRTest =
+    R"(=If({Sel}="×","",If(And(IsNumber({D}),Or({D}>{UCL2},And({D}<{LCL2},{LCL2}<>""))),{Letter},"")))";
+
+struct Layout {
+  std::int32_t n, m;
+  std::int32_t code;
+  bool individuals() const { return code == kIndividuals; }
+  // The signal table's two columns and the event log, seven columns further right for the
+  // charts of subgroups, whose dispersion table has eight tests.
+  std::int32_t locSignal() const { return individuals() ? n + 23 : n + 30; }
+  std::int32_t dispSignal() const { return locSignal() + 1; }
+  std::int32_t eventLog() const { return locSignal() + 3; }
+};
+
+void WriteDatasheet(Report& r, const Range& data, bool byColumn, const Layout& L) {
+  const Range& anchor = r.Anchor();
+  const std::int32_t n = L.n, m = L.m, lang = r.Language();
+  r.Write(kDatasheetHead, anchor);
+  anchor.offset(1, 4).font().setColorIndex(5);
+  r.Write(kMeasurementHead, anchor, {.count = n, .stepRows = 0, .stepCols = 1});
+  // Subgroup IDs 1 to m, the date cells, the measurements (transposed when the subgroups
+  // stand in columns) in the cyan input cells of one framed table.
+  WriteNumbers(anchor.offset(4, 4), m);
+  anchor.offset(4, 5).resize(m, 1).setNumberFormatLocal("yy-m-d h:m");
+  data.copy();
+  anchor.offset(4, 6).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  anchor.offset(4, 4).resize(m, n + 2).interior().setColorIndex(InputCellColorIndex);
+  DrawTableGrid(anchor.offset(3, 4).resize(m + 1, n + 2), true, true);
+  anchor.offset(0, n + 6).entireColumn().setColumnWidth(1);
+
+  const bool imr = L.individuals();
+  Range stats = anchor.offset(2, n + 7);
+  Range(stats).setValue(Value(ByLang<std::string>(lang, "统计量", "Statistics")));
+  stats.font().setBold(true);
+  const std::string loc = imr ? ByLang<std::string>(lang, "单值", "Individuals")
+                          : L.code == kMedianR ? ByLang<std::string>(lang, "中位数", "Median")
+                                               : ByLang<std::string>(lang, "平均值", "Average");
+  const std::string disp = imr ? ByLang<std::string>(lang, "移动极差", "MR")
+                           : L.code == kXBarS ? ByLang<std::string>(lang, "标准偏差", "St. Dev.")
+                                              : ByLang<std::string>(lang, "极差", "Range");
+  Range(stats.offset(1, 0)).setValue(Value(loc));
+  Range(stats.offset(1, 1)).setValue(Value(disp));
+  stats.offset(1, 0).resize(1, 2).setHorizontalAlignment(sh::xlCenter);
+  // One formula per column: relative addresses make each row's formula read its own row.
+  ReportNames row(&r.Names());
+  row.Text("A", LocalRef(anchor.offset(4, 6).resize(1, n), RefForm::A1Relative));
+  Range(anchor.offset(4, n + 7).resize(m, 1)).setFormula(row.Fill(L.code == kMedianR ? kMedian : kAverage));
+  if (!imr) {
+    Range(anchor.offset(4, n + 8).resize(m, 1)).setFormula(row.Fill(L.code == kXBarS ? kStDev : kRange));
+  } else if (m > 1) {
+    row.Text("Loc", LocalRef(anchor.offset(5, n + 7), RefForm::A1Relative));
+    row.Text("Previous", LocalRef(anchor.offset(4, n + 7), RefForm::A1Relative));
+    Range(anchor.offset(5, n + 8).resize(m - 1, 1)).setFormula(row.Fill(kMovingRange));
+  }
+  DrawTableGrid(anchor.offset(3, n + 7).resize(m + 1, 2), true, true);
+}
+
+// The centred, framed block of a criteria table and its tests, and the gap after it.
+void FrameCriteria(const Range& anchor, std::int32_t labelColumn, std::int32_t tests, std::int32_t m) {
+  Range table = anchor.offset(0, labelColumn).resize(m + 4, tests + 1);
+  table.setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(table, true, true);
+  anchor.offset(0, labelColumn + tests + 1).entireColumn().setColumnWidth(1);
+}
+
+// The moving-range chart of an I-MR report has test 1 only, in column n + 21.
+void WriteMRCriteria(Report& r, const CauseTests& settings, const Layout& L) {
+  const Range& anchor = r.Anchor();
+  const std::int32_t n = L.n;
+  WriteCriteriaHeader(r, n + 20, {"移动极差图准则", "MR Chart Criteria"}, settings, 1);
+  if (L.m >= 1) {
+    ReportNames row(&r.Names());
+    row.Text("Test", LocalRef(anchor.offset(4, n + 21), RefForm::A1Relative));
+    row.Text("D", LocalRef(anchor.offset(4, n + 8), RefForm::A1Relative));
+    row.Cell("Sel", anchor.offset(1, n + 21));
+    row.Cell("Letter", anchor.offset(0, n + 21));
+    Range(anchor.offset(4, n + 20).resize(L.m, 1)).setFormula(row.Fill(kMRRowCount));
+    Range(anchor.offset(4, n + 21).resize(L.m, 1)).setFormula(row.Fill(kMRTest));
+  }
+  FrameCriteria(anchor, n + 20, 1, L.m);
+}
+
+// The letters of every test of a row joined, as relative addresses: "Q5&R5&...&X5".
+std::string Joined(const Range& first, std::int32_t tests) {
+  std::string out;
+  for (std::int32_t t = 0; t < tests; ++t)
+    out += (t ? "&" : "") + LocalRef(first.offset(0, t), RefForm::A1Relative);
+  return out;
+}
+
+void WriteSignalsAndEventLog(Report& r, const Layout& L) {
+  const Range& anchor = r.Anchor();
+  const std::int32_t n = L.n, m = L.m, lang = r.Language();
+  const std::int32_t c = L.locSignal(), d = L.dispSignal();
+  const bool imr = L.individuals();
+  anchor.offset(0, c - 1).entireColumn().setColumnWidth(1);
+  Range title = anchor.offset(1, c);
+  title.setValue(Value(ByLang<std::string>(lang, "不受控信号", "OCS")));
+  if (lang != kLangChinese) {
+    title.clearComments();
+    title.addComment("Out-of-control Signals");
+  }
+  title.font().setBold(true);
+  const std::string locName = imr ? ByLang<std::string>(lang, "单值图", "Indi. Chart")
+                              : L.code == kMedianR ? ByLang<std::string>(lang, "中位数图图", "Median Chart")
+                                                   : ByLang<std::string>(lang, "平均值图", "Average Chart");
+  const std::string dispName = imr ? ByLang<std::string>(lang, "移动极差图", "MR Chart")
+                               : L.code == kXBarS ? ByLang<std::string>(lang, "标准差图", "StDev. Chart")
+                                                  : ByLang<std::string>(lang, "极差图", "R Chart");
+  Range(anchor.offset(2, c)).setValue(Value(locName));
+  Range(anchor.offset(2, d)).setValue(Value(dispName));
+  // The summaries count test hits: a test switched off contributes its "".
+  ReportNames names(&r.Names());
+  names.Text("Label", "\"" + ByLang<std::string>(lang, "异常个数：", "Abnormities: ") + "\"");
+  names.Cell("LocHits", anchor.offset(3, n + 11).resize(1, 8));
+  names.Cell("DispHits", anchor.offset(3, n + 21).resize(1, imr ? 1 : 8));
+  Range(anchor.offset(3, c)).setFormula(names.Fill("={Label}&Sum({LocHits})"));
+  Range(anchor.offset(3, d)).setFormula(names.Fill(imr ? "={Label}&{DispHits}" : "={Label}&Sum({DispHits})"));
+  if (m >= 1) {
+    Range(anchor.offset(4, c).resize(m, 1)).setFormula("=" + Joined(anchor.offset(4, n + 11), 8));
+    Range(anchor.offset(4, d).resize(m, 1)).setFormula("=" + Joined(anchor.offset(4, n + 21), imr ? 1 : 8));
+  }
+  Range signals = anchor.offset(2, c).resize(m + 2, 2);
+  signals.setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(signals, true, true);
+  anchor.offset(0, d + 1).entireColumn().setColumnWidth(1);
+  Range log = anchor.offset(1, L.eventLog());
+  log.setValue(Value(ByLang<std::string>(lang, "事件日志", "Event Log")));
+  log.font().setBold(true);
+  DrawTableGrid(anchor.offset(2, L.eventLog()).resize(m + 2, 1), true, true);
+  if (!imr) anchor.offset(2, L.eventLog()).resize(m + 2, 1).setHorizontalAlignment(sh::xlCenter);
+}
+
+}  // namespace
+
+bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(Data, Holds::Anything);
+    if (!data) return false;
+    const bool byColumn = o.output.byColumn;
+    const Layout L{byColumn ? data->columns().count() : data->rows().count(),
+                   byColumn ? data->rows().count() : data->columns().count(), o.ChartCode};
+    const std::int32_t n = L.n, m = L.m;
+    const Range& anchor = r.Anchor();
+
+    // Every name before the block is taken, so that the name question covers them all.
+    PlaceVarChartInfo(r, n);
+    ReportNames& names = r.Names();
+    names.Cell("FirstId", anchor.offset(4, 4));
+    names.Cell("FirstLoc", anchor.offset(4, n + 7));
+    names.Cell("FirstDisp", anchor.offset(4, n + 8));
+    names.Cell("FirstLocSignal", anchor.offset(4, L.locSignal()));
+    names.Cell("FirstDispSignal", anchor.offset(4, L.dispSignal()));
+    r.DefineName("ChartSource1", "=Offset({FirstLoc},,,{k})");
+    r.DefineName("ChartSource2", "=Offset({FirstDisp},,,{k})");
+    r.DefineName("XAxesSource", "=Offset({FirstId},,,{k})");
+    DefineCauseNames(r, LocationCauses(n));
+    if (!L.individuals()) DefineCauseNames(r, DispersionCauses(n));
+    r.DefineName("AvgAb", "=Offset({FirstLocSignal},,,{k})");
+    r.DefineName("RangeAb", "=Offset({FirstDispSignal},,,{k})");
+    // As deep as the report: no row is written that was not checked, cleared and frozen.
+    if (!r.Begin(std::max(kBlockRows, m + 4), n + 34)) return false;
+
+    WriteVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode);
+    WriteDatasheet(r, *data, byColumn, L);
+    anchor.offset(0, n + 9).entireColumn().setColumnWidth(1);
+    const Bilingual locTitle = L.individuals()       ? Bilingual{"单值图准则", "Indi. Criteria"}
+                               : o.ChartCode == kMedianR ? Bilingual{"中位数图准则", "Median Criteria"}
+                                                         : Bilingual{"平均值图准则", "X Bar Criteria"};
+    WriteCriteriaHeader(r, n + 10, locTitle, o.location, 8);
+    WriteAvgChartTests(r, m, n);
+    FrameCriteria(anchor, n + 10, 8, m);
+    if (L.individuals()) {
+      WriteMRCriteria(r, o.dispersion, L);
+    } else {
+      WriteCriteriaHeader(r, n + 20,
+                          o.ChartCode == kXBarS ? Bilingual{"标准差图准则", "StDev. Criteria"}
+                                                : Bilingual{"极差图准则", "R Criteria"},
+                          o.dispersion, 8);
+      WriteRangeChartTests(r, m, n);
+      FrameCriteria(anchor, n + 20, 8, m);
+    }
+    WriteSignalsAndEventLog(r, L);
+
+    // One recalculation while calculation is still manual; the charts are drawn on it.
+    ExcelApp->calculate();
+    anchor.resize(1, n + 33).entireColumn().autoFit();
+    anchor.entireColumn().setColumnWidth(ByLang(r.Language(), 14.7, 20.0));
+    anchor.offset(0, 4).entireColumn().setColumnWidth(ByLang(r.Language(), 7.8, 9.7));
+    DrawVarCharts(r, o.ChartCode, o.lines, m);
+    r.Finish(false);
+    return true;
+  });
+}
+
+}  // namespace Dorn_SPC

@@ -1,0 +1,382 @@
+#include "analyses/spc/frmSPCVarChart.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyses/spc/Dorn_SPC.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+
+namespace Dorn_SPC {
+
+namespace {
+
+using namespace platform::forms;
+using Dorn_Func::Bilingual;
+
+// The eight tests: their check boxes and k boxes on both charts, captions, the default k and
+// the k accepted (the default ± 2, ± 1 for tests 5 and 6), with the messages of leaving a box
+// and of OK.
+struct TestDesign {
+  const char* avgCheck;
+  const char* avgBox;
+  const char* rangeCheck;
+  const char* rangeBox;
+  Bilingual caption;
+  int k, low, high;
+  Bilingual leaveMessage;
+  Bilingual okMessage;
+  const char* kText;
+};
+const TestDesign kTests[9] = {
+    {},
+    {"chkAvgR1", nullptr, "chkRangeR1", nullptr,
+     {"1、一个点远离中心线超过3个标准差", "1. 1 point more than 3 standard deviations from centerline"}, 0, 0, 0, {}, {},
+     nullptr},
+    {"chkAvgR2", "txtAvgK2", "chkRangeR2", "txtRangeK2",
+     {"2、连续k点位于中心线一侧", "2. k points in a row on same side of centerline"}, 7, 5, 9,
+     {"数值必须在5-9之间！", "The value must between 5 and 9!"}, {"请输入k值在5～9范围内！", "k Value must between 5 and 9!"}, "7"},
+    {"chkAvgR3", "txtAvgK3", "chkRangeR3", "txtRangeK3",
+     {"3、连续k点上升或下降", "3. k points in a row, all increasing or decreasing"}, 6, 4, 8,
+     {"数值必须在4-8之间！", "The value must between 4 and 8!"}, {"请输入k值在4～8范围内！", "k Value must between 4 and 8!"}, "6"},
+    {"chkAvgR4", "txtAvgK4", "chkRangeR4", "txtRangeK4",
+     {"4、连续k点交替上下变化", "4. k points in a row, alternating up and down"}, 14, 12, 16,
+     {"数值必须在12-16之间！", "The value must between 12 and 16!"},
+     {"请输入k值在12～16范围内！", "k Value must between 12 and 16!"}, "14"},
+    {"chkAvgR5", "txtAvgK5", "chkRangeR5", "txtRangeK5",
+     {"5、k/3的点距中心线的距离超过2个标准差（同一侧）",
+      "5. k out of 3 points > 2 standard deviations from centerline (same side)"},
+     2, 1, 3, {"数值必须在1-3之间！", "The value must between 1 and 3!"},
+     {"请输入k值在1～3范围内！", "k Value must between 1 and 3!"}, "2"},
+    {"chkAvgR6", "txtAvgK6", "chkRangeR6", "txtRangeK6",
+     {"6、k/5的点距中心线的距离超过1个标准差（同一侧）",
+      "6. k out of 5 points > 1 standard deviation from centerline (same side)"},
+     4, 3, 5, {"数值必须在3-5之间！", "The value must between 3 and 5!"},
+     {"请输入k值在3～5范围内！", "k Value must between 3 and 5!"}, "4"},
+    {"chkAvgR7", "txtAvgK7", "chkRangeR7", "txtRangeK7",
+     {"7、连续k个点排列在中心线1个标准差范围内（任一侧）",
+      "7. k points in a row within 1 standard deviation of centerline (either side)"},
+     15, 13, 17, {"数值必须在13-17之间！", "The value must between 13 and 17!"},
+     {"请输入k值在13～17范围内！", "k Value must between 13 and 17!"}, "15"},
+    {"chkAvgR8", "txtAvgK8", "chkRangeR8", "txtRangeK8",
+     {"8、连续k个点距中心线的距离大于1个标准差（任一侧）",
+      "8. k points in a row > 1 standard deviation from centerline (either side)"},
+     8, 6, 10, {"数值必须在6-10之间！", "The value must between 6 and 10!"},
+     {"请输入k值在6～10范围内！", "k Value must between 6 and 10!"}, "8"},
+};
+
+// What sets one dialog's design apart.
+struct VarDialogDesign {
+  bool individuals;
+  int inputShift;             // the input options' left offset, twips
+  const char* avgKTags[9];    // the Tag of txtAvgK2 ... txtAvgK8 (index 2 to 8)
+};
+
+ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
+  return {.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = 240};
+}
+ControlSpec Box(std::string_view name, std::string_view tag, int left, int top, int width) {
+  return {.kind = ControlKind::TextBox, .name = name, .tag = tag, .left = left, .top = top, .width = width,
+          .height = 285};
+}
+ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
+  return {.kind = ControlKind::CheckBox, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = 255};
+}
+ControlSpec Picker(std::string_view name, int left, int top) {
+  return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
+          .width = 280, .height = 280};
+}
+ControlSpec Line(std::string_view name, int left, int top, int right) {
+  return {.kind = ControlKind::Line, .name = name, .left = left, .top = top, .x2 = right, .y2 = top};
+}
+ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh, int left, int top) {
+  return {.kind = ControlKind::CommandButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = 840, .height = 360, .isDefault = name == "cmdOK", .isCancel = name == "cmdCancel"};
+}
+
+// One chart's tests: a k box before each check box, in one column (the individuals dialog's
+// location chart) or two (tests 1 to 4, 5 to 8), rows 320 twips apart from `top`.
+void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, int count,
+              const VarDialogDesign& d) {
+  c.push_back(Label(range ? "lblRangeK" : "lblAvgK", "k", "k", 300, top, 300));
+  for (int t = 1; t <= count; ++t) {
+    const TestDesign& test = kTests[t];
+    const int column = oneColumn || t <= 4 ? 0 : 1;
+    const int row = oneColumn ? t - 1 : (t - 1) % 4;
+    const int left = column ? 5640 : 240, y = top + 320 * row;
+    if (t >= 2) {
+      std::string_view tag = range || d.avgKTags[t] == nullptr ? "IsDefa," : d.avgKTags[t];
+      c.push_back({.kind = ControlKind::TextBox, .name = range ? test.rangeBox : test.avgBox, .tag = tag,
+                   .left = left, .top = y, .width = 360, .height = 300});
+    }
+    c.push_back(Check(range ? test.rangeCheck : test.avgCheck, test.caption.en, test.caption.zh, left + 420, y,
+                      oneColumn ? 5600 : 4900));
+  }
+}
+
+std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
+  const int s = d.inputShift;
+  std::vector<ControlSpec> c = {
+      Label("Label86", "Data", "数据", 120, 60, 900),
+      Line("Line1", 1080, 180, 11160),
+      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020),
+      Box("txtSpecU", "", 1320, 360, 1680),
+      Label("lblSpecC", "Center Spec", "规格中心", 3840, 390, 1020),
+      Box("txtSpecC", "", 4920, 360, 1680),
+      Label("lblSpecL", "Lower Spec", "规格下限", 7440, 390, 1020),
+      Box("txtSpecL", "", 8520, 360, 1680),
+      Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500),
+      Line("Line2", 1680 + s, 840, 4560),
+      Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 1050, 1560),
+      Box("txtDataRange", "IsRange,", 1800 + s, 1020, 2400),
+      Picker("cmdDataRange", 4200 + s, 1022),
+      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240 + s, 1380, 4000),
+      Label("Label95", "Group By", "分组方式", 240 + s, 1710, 1100),
+      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列",
+       .left = 1440 + s, .top = 1680, .width = 1100, .height = 255},
+      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2640 + s,
+       .top = 1680, .width = 1100, .height = 255},
+      Label("Label87", "Output options", "输出选项", 4800, 720, 1500),
+      Line("Line3", 6360, 840, 11160),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 4920, 1020, 2400),
+      Label("lblTargetRange", "Target range", "目标单元格", 4920, 1380, 1200),
+      Box("txtTargetRange", "IsRange,", 6120, 1350, 2400),
+      Picker("cmdTargetRange", 8520, 1352),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 4920, 1710, 1800),
+      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 6840, 1710, 2400),
+      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 9240, 1020, 1920),
+      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 9240, 1380, 1920),
+      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920),
+      Label("lblAvgTests", "Typical Special Cause Criteria for Average Chart", "平均值图的典型特殊原因识别准则", 120,
+            2160, 5000),
+      Line("Line4", 5160, 2280, 11160),
+  };
+  AddTests(c, false, 2460, false, 8, d);
+  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
+                    120, 3960, 5000));
+  c.push_back(Line("Line5", 5160, 4080, 11160));
+  AddTests(c, true, 4260, false, 8, d);
+  c.push_back(Line("Line6", 120, 5760, 11160));
+  c.push_back(Button("cmdHelp", "Help", "帮助", 7080, 5880));
+  c.push_back(Button("cmdSample", "Example", "范例", 8040, 5880));
+  c.push_back(Button("cmdOK", "OK", "确定", 9000, 5880));
+  c.push_back(Button("cmdCancel", "Cancel", "取消", 9960, 5880));
+  return c;
+}
+
+std::vector<ControlSpec> IndividualsControls(const VarDialogDesign& d) {
+  std::vector<ControlSpec> c = {
+      Label("Label86", "Data", "数据", 120, 60, 900),
+      Line("Line1", 1080, 180, 3120),
+      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020),
+      Box("txtSpecU", "", 1320, 360, 1680),
+      Label("lblSpecC", "Center Spec", "规格中心", 240, 750, 1020),
+      Box("txtSpecC", "", 1320, 720, 1680),
+      Label("lblSpecL", "Lower Spec", "规格下限", 240, 1110, 1020),
+      Box("txtSpecL", "", 1320, 1080, 1680),
+      Label("Label87", "Output options", "输出选项", 3360, 60, 1500),
+      Line("Line2", 4920, 180, 6360),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3480, 360, 2700),
+      Label("lblTargetRange", "Target range", "目标单元格", 3480, 750, 1000),
+      Box("txtTargetRange", "IsRange,", 4500, 720, 1560),
+      Picker("cmdTargetRange", 6060, 722),
+      Label("Label1", "Input options", "输入选项", 120, 1440, 1500),
+      Line("Line3", 1680, 1560, 6360),
+      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1770, 1560),
+      Box("txtDataRange", "IsRange,", 240, 2040, 2600),
+      Picker("cmdDataRange", 2840, 2042),
+      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 2370, 3000),
+      Label("Label95", "Group By", "分组方式", 240, 2670, 900),
+      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1140,
+       .top = 2640, .width = 900, .height = 255},
+      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2100,
+       .top = 2640, .width = 900, .height = 255},
+      Check("chkIncludeFormula", "Include formula", "包含公式", 3480, 1770, 2800),
+      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 3480, 2040, 2800),
+      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800),
+      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800),
+      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800),
+      Label("lblAvgTests", "Typical Special Cause Criteria for Individual", "单值图的典型特殊原因识别准则", 120, 3120,
+            5000),
+      Line("Line4", 5160, 3240, 6360),
+  };
+  AddTests(c, false, 3420, true, 8, d);
+  c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
+                    120, 6000, 5000));
+  c.push_back(Line("Line5", 5160, 6120, 6360));
+  AddTests(c, true, 6300, true, 1, d);
+  c.push_back(Line("Line6", 120, 6720, 6360));
+  c.push_back(Button("cmdHelp", "Help", "帮助", 2400, 6840));
+  c.push_back(Button("cmdSample", "Example", "范例", 3360, 6840));
+  c.push_back(Button("cmdOK", "OK", "确定", 4320, 6840));
+  c.push_back(Button("cmdCancel", "Cancel", "取消", 5280, 6840));
+  return c;
+}
+
+// Activation: the k defaults, tests 1 to 4 ticked, the other k boxes disabled.
+constexpr Dorn_Func::DialogDefault kSubgroupDefaults[] = {
+    {"txtAvgK2", "7"},     {"txtAvgK3", "6"},     {"txtAvgK4", "14"},    {"txtAvgK5", "2"},     {"txtAvgK6", "4"},
+    {"txtAvgK7", "15"},    {"txtAvgK8", "8"},     {"chkAvgR1", "1"},     {"chkAvgR2", "1"},     {"chkAvgR3", "1"},
+    {"chkAvgR4", "1"},     {"chkAvgR5", "0"},     {"chkAvgR6", "0"},     {"chkAvgR7", "0"},     {"chkAvgR8", "0"},
+    {"txtRangeK2", "7"},   {"txtRangeK3", "6"},   {"txtRangeK4", "14"},  {"txtRangeK5", "2"},   {"txtRangeK6", "4"},
+    {"txtRangeK7", "15"},  {"txtRangeK8", "8"},   {"chkRangeR1", "1"},   {"chkRangeR2", "1"},   {"chkRangeR3", "1"},
+    {"chkRangeR4", "1"},   {"chkRangeR5", "0"},   {"chkRangeR6", "0"},   {"chkRangeR7", "0"},   {"chkRangeR8", "0"},
+    {"chkHHistogram", "0"}, {"chkLabel", "1"},    {"opbGrpByColumn", "1"},
+};
+constexpr Dorn_Func::DialogDefault kIndividualsDefaults[] = {
+    {"txtAvgK2", "7"},  {"txtAvgK3", "6"},  {"txtAvgK4", "14"},  {"txtAvgK5", "2"},     {"txtAvgK6", "4"},
+    {"txtAvgK7", "15"}, {"txtAvgK8", "8"},  {"chkAvgR1", "1"},   {"chkAvgR2", "1"},     {"chkAvgR3", "1"},
+    {"chkAvgR4", "1"},  {"chkAvgR5", "0"},  {"chkAvgR6", "0"},   {"chkAvgR7", "0"},     {"chkAvgR8", "0"},
+    {"chkRangeR1", "1"}, {"chkHHistogram", "0"}, {"chkLabel", "1"}, {"opbGrpByColumn", "1"},
+};
+
+const VarDialogDesign kXBarRDesign{false, 120, {nullptr, nullptr, "", "", ""}};
+const VarDialogDesign kXBarSDesign{false, 120, {}};
+const VarDialogDesign kMedianDesign{false, 0, {nullptr, nullptr, "c"}};
+const VarDialogDesign kIndividualsDesign{true, 0, {}};
+
+const FormLayout& LayoutOf(std::int32_t code) {
+  static const std::vector<ControlSpec> xbarR = SubgroupControls(kXBarRDesign);
+  static const std::vector<ControlSpec> xbarS = SubgroupControls(kXBarSDesign);
+  static const std::vector<ControlSpec> median = SubgroupControls(kMedianDesign);
+  static const std::vector<ControlSpec> individuals = IndividualsControls(kIndividualsDesign);
+  static const FormLayout layouts[] = {
+      {},
+      {.caption = "X Bar-R Control Chart", .tag = "均值-极差控制图", .width = 11355, .height = 6750,
+       .helpContextID = 11002, .controls = xbarR},
+      {.caption = "Average and Standard Deviation Control Chart", .tag = "均值-标准差控制图", .width = 11355,
+       .height = 6750, .helpContextID = 11003, .controls = xbarS},
+      {.caption = "Median and Range Control Chart", .tag = "中位数-极差控制图", .width = 11355, .height = 6765,
+       .helpContextID = 11004, .controls = median},
+      {.caption = "Individuals and Moving Range Control Chart", .tag = "单值-移动极差控制图", .width = 6540,
+       .height = 7710, .helpContextID = 11005, .controls = individuals},
+  };
+  return layouts[code];
+}
+
+const TavoxStat::DialogRegistration<frmSPCVarXBarR> registerFrmSPCVarXBarR("frmSPCVarXBarR");
+const TavoxStat::DialogRegistration<frmSPCVarXBarS> registerFrmSPCVarXBarS("frmSPCVarXBarS");
+const TavoxStat::DialogRegistration<frmSPCVarMR> registerFrmSPCVarMR("frmSPCVarMR");
+const TavoxStat::DialogRegistration<frmSPCVarImR> registerFrmSPCVarImR("frmSPCVarImR");
+
+// The k of a box as the engine takes it: its leading number to the nearest whole number.
+std::int32_t KOf(const std::string& text) {
+  std::optional<long long> k = Dorn_Func::WholeNumberReading(text);
+  return k ? static_cast<std::int32_t>(*k) : 0;
+}
+
+}  // namespace
+
+frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::int32_t chartCode)
+    : RangeDialogForm(std::move(name), layout), chartCode_(chartCode) {
+  const bool individuals = chartCode == kIndividuals;
+  Dorn_Func::RangeDialog dialog;
+  if (individuals)
+    dialog.defaults = kIndividualsDefaults;
+  else
+    dialog.defaults = kSubgroupDefaults;
+  dialog.activate = [this, individuals] {
+    for (int t = 5; t <= 8; ++t) {
+      get<TextBox>(kTests[t].avgBox).setEnabled(false);
+      if (!individuals) get<TextBox>(kTests[t].rangeBox).setEnabled(false);
+    }
+  };
+  WireRangeDialog(dialog, [this, individuals](const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
+    if (!EntriesAccepted(data, out)) return false;
+    VarChartOptions o;
+    o.output = out;
+    o.SpecU = BoxText("txtSpecU");
+    o.SpecC = BoxText("txtSpecC");
+    o.SpecL = BoxText("txtSpecL");
+    for (int t = 1; t <= 8; ++t) {
+      o.location.selected[t] = Ticked(kTests[t].avgCheck);
+      if (t >= 2) o.location.k[t] = KOf(BoxText(kTests[t].avgBox));
+      if (t == 1 || !individuals) o.dispersion.selected[t] = Ticked(kTests[t].rangeCheck);
+      if (t >= 2 && !individuals) o.dispersion.k[t] = KOf(BoxText(kTests[t].rangeBox));
+    }
+    o.lines = {Ticked("chkSpecLine"), Ticked("chkTwoSigmaLine"), Ticked("chkOneSigmaLine"), Ticked("chkHHistogram")};
+    o.ChartCode = chartCode_;
+    return BuildVarControlChart(data, o);
+  });
+
+  // Leaving a specification box: a number or nothing.
+  for (const char* box : {"txtSpecU", "txtSpecC", "txtSpecL"})
+    onValidate(box, [this, box](bool& cancel) {
+      const std::string text = BoxText(box);
+      if (text.empty() || Dorn_Func::RegionalValue(text)) return;
+      Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
+      cancel = true;
+    });
+  // Leaving a k box: its leading number within the test's bounds, else the default again. A
+  // test's check box switches its k box.
+  for (int t = 2; t <= 8; ++t) {
+    for (bool range : {false, true}) {
+      if (range && individuals) continue;
+      const TestDesign& test = kTests[t];
+      const char* box = range ? test.rangeBox : test.avgBox;
+      const char* check = range ? test.rangeCheck : test.avgCheck;
+      onValidate(box, [this, box, &test](bool& cancel) {
+        const double v = Dorn_Func::NumericReading(BoxText(box));
+        if (v >= test.low && v <= test.high) return;
+        Dorn_Func::RefuseBox(*this, box, test.leaveMessage.zh, test.leaveMessage.en);
+        Dorn_Func::SetBoxText(*this, box, test.kText);
+        cancel = true;
+      });
+      onClick(check, [this, box, check] { get<TextBox>(box).setEnabled(get<CheckBox>(check).value() != 0); });
+    }
+  }
+}
+
+// The k of every test ticked, in test order; the first one refused is told and reset.
+bool frmSPCVarChart::KValuesAccepted(bool range) {
+  for (int t = 2; t <= 8; ++t) {
+    const TestDesign& test = kTests[t];
+    const char* c = range ? test.rangeCheck : test.avgCheck;
+    const char* b = range ? test.rangeBox : test.avgBox;
+    if (get<CheckBox>(c).value() == 0 || !get<CheckBox>(c).enabled()) continue;
+    // The k as a whole: "7a" is no k, though it begins with one.
+    std::optional<double> k = Dorn_Func::RegionalValue(BoxText(b));
+    if (k && *k >= test.low && *k <= test.high) continue;
+    Dorn_Func::RefuseBox(*this, b, test.okMessage.zh, test.okMessage.en);
+    Dorn_Func::SetBoxText(*this, b, test.kText);
+    return false;
+  }
+  return true;
+}
+
+bool frmSPCVarChart::EntriesAccepted(const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
+  // Specifications in order, lower below centre below upper, where both of a pair are given.
+  const std::string u = BoxText("txtSpecU"), c = BoxText("txtSpecC"), l = BoxText("txtSpecL");
+  const double U = Dorn_Func::NumericReading(u), C = Dorn_Func::NumericReading(c), L = Dorn_Func::NumericReading(l);
+  if ((!l.empty() && !c.empty() && L >= C) || (!l.empty() && !u.empty() && L >= U) ||
+      (!c.empty() && !u.empty() && C >= U)) {
+    Dorn_Func::RefuseBox(*this, "txtSpecU", "规格输入错误！", "Mistake for inputting specification!");
+    return false;
+  }
+  if (!KValuesAccepted(false)) return false;
+  if (chartCode_ != kIndividuals && !KValuesAccepted(true)) return false;
+  // A subgroup size the factor table does not serve would draw limits on the centre lines.
+  if (chartCode_ != kIndividuals) {
+    const Dorn_Func::Range stripped = Dorn_Func::StripLabelLine(data, out.hasLabel, out.byColumn, true);
+    const std::int32_t n = out.byColumn ? stripped.columns().count() : stripped.rows().count();
+    const char* divisor = chartCode_ == kXBarS ? "c4" : "d2";
+    if (n < 2 || GetSPCChartCoef(n, divisor) == 0) {
+      const std::string last = std::to_string(GetSPCChartLastN());
+      Dorn_Func::RefuseBox(*this, "txtDataRange", "此控制图的子组大小必须在2～" + last + "之间！",
+                           "The subgroup size of this chart must be from 2 to " + last + "!");
+      return false;
+    }
+  }
+  return true;
+}
+
+frmSPCVarXBarR::frmSPCVarXBarR() : frmSPCVarChart("frmSPCVarXBarR", &LayoutOf(kXBarR), kXBarR) {}
+frmSPCVarXBarS::frmSPCVarXBarS() : frmSPCVarChart("frmSPCVarXBarS", &LayoutOf(kXBarS), kXBarS) {}
+frmSPCVarMR::frmSPCVarMR() : frmSPCVarChart("frmSPCVarMR", &LayoutOf(kMedianR), kMedianR) {}
+frmSPCVarImR::frmSPCVarImR() : frmSPCVarChart("frmSPCVarImR", &LayoutOf(kIndividuals), kIndividuals) {}
+
+}  // namespace Dorn_SPC

@@ -1,0 +1,88 @@
+// The family's reports, run through the headless runner with "Include formula" ticked and
+// saved, then loaded by LibreOffice Calc in one conversion, recalculated there from scratch
+// and saved again: every formula cell Calc computed must show what our engine computed, and
+// the reports' names and chart objects must survive Calc's round. The Box-Cox report, an X̄-R
+// report with its block, histograms and specification lines, and an I-MR report.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/calc_agreement.h"
+#include "support/coef_database.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Report {
+  const char* name;  // of the saved file
+  const char* csv;
+  const char* selection;
+  const char* command;
+  std::vector<std::string> sets;
+  std::vector<std::string> charts;  // the report's chart objects, in drawing order
+};
+
+const char* const kSkewed = "x\n2.3\n0\n4.1\n-1.2\n3.3\n5.6\n1.8\n2.9\n7.4\n3.1\n2.2\n4.8\n1.1\n6.3\n2.7\n";
+const char* const kShafts =
+    "x1,x2,x3,x4,x5\n"
+    "25.010,24.998,25.008,25.016,24.977\n25.000,25.010,25.024,25.018,25.003\n24.988,24.999,25.005,24.996,25.001\n"
+    "25.005,24.990,24.984,25.001,25.011\n24.992,25.004,25.021,25.007,25.011\n24.993,24.996,24.997,25.000,24.986\n"
+    "25.001,24.986,25.010,25.007,25.003\n24.994,24.995,25.003,24.993,25.016\n24.990,24.987,25.003,24.995,24.998\n"
+    "25.008,24.994,25.009,25.005,24.979\n24.984,25.000,24.994,25.004,24.991\n25.006,25.011,24.998,25.008,24.988\n"
+    "24.987,25.016,24.992,25.012,24.989\n24.983,24.983,24.978,24.987,24.996\n24.994,24.998,25.003,25.016,25.002\n"
+    "25.010,25.003,25.015,25.006,24.989\n25.014,25.001,24.992,25.002,25.003\n24.999,25.012,25.019,25.007,25.024\n";
+const char* const kValues =
+    "x\n51.3\n51.4\n51.7\n51.4\n50.0\n51.0\n46.6\n49.5\n46.7\n50.9\n52.4\n50.9\n50.1\n50.8\n49.9\n"
+    "51.4\n48.4\n51.5\n49.4\n52.5\n47.6\n49.9\n50.0\n49.1\n47.5\n48.2\n52.8\n49.2\n51.9\n48.6\n";
+
+const std::vector<Report>& Reports() {
+  static const std::vector<Report> reports = {
+      {"boxcox", "skewed.csv", "skewed!A1:A16", "ShowfrmSPCBoxCoxTran", {"txtLambda=0.5"}, {}},
+      {"xbarr", "shafts.csv", "shafts!A1:E19", "ShowfrmSPCVarXBarR",
+       {"txtSpecU=25.03", "txtSpecC=25", "txtSpecL=24.97", "chkSpecLine=1", "chkTwoSigmaLine=1", "chkHHistogram=1",
+        "chkAvgR5=1", "chkAvgR6=1", "chkRangeR7=1", "txtRangeK7=13"},
+       // Each chart with its histogram, as they are grouped.
+       {"TavoxStat_SPCAvgChart", "TavoxStat_SPCXHHChart", "TavoxStat_SPCRangeChart", "TavoxStat_SPCRHHChart"}},
+      {"imr", "values.csv", "values!A1:A31", "ShowfrmSPCVarImR",
+       {"txtSpecU=56", "chkAvgR5=1", "chkAvgR7=1", "txtAvgK7=13", "chkAvgR8=1", "txtAvgK8=6"},
+       {"TavoxStat_SPCIndiChart", "TavoxStat_SPCMRChart"}},
+  };
+  return reports;
+}
+
+class SpcLibreOfficeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_spc_lo_");
+    const fs::path& dir = round_->dir();
+    test_support::InstallCoefDatabase(round_->addin());
+    std::ofstream(dir / "skewed.csv") << kSkewed;
+    std::ofstream(dir / "shafts.csv") << kShafts;
+    std::ofstream(dir / "values.csv") << kValues;
+    for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_F(SpcLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
+  for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  for (const Report& r : Reports()) {
+    SCOPED_TRACE(r.command);
+    ASSERT_TRUE(round_->converted(r.name));
+    EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 15);
+    test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
+  }
+}
+
+}  // namespace
