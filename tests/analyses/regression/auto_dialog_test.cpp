@@ -54,12 +54,7 @@ TEST_F(AutoDialog, OpensWithTheSelection) {
 }
 
 TEST_F(AutoDialog, BoxesAreCheckedWhenLeft) {
-  struct Case {
-    const char* box;
-    const char* typed;
-    const char* message;  // "" when accepted
-    const char* after;
-  } cases[] = {
+  constexpr test_support::LeaveCase cases[] = {
       {"txtOrder", "0.5", "It must bigger or equal to 1!", "1"},
       {"txtOrder", "", "It must bigger or equal to 1!", "1"},
       {"txtOrder", "2.5", "", "2.5"},
@@ -69,10 +64,7 @@ TEST_F(AutoDialog, BoxesAreCheckedWhenLeft) {
       {"txtCILevel1", "99.9", "", "99.9"},
   };
   auto form = open<frmRegAuto>("A1:A20");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-    EXPECT_EQ(leave(*form, c.box, c.typed), std::make_pair(std::string(c.message), std::string(c.after)));
-  }
+  expectLeaving(*form, cases, "chkIncludeFormula");
 }
 
 TEST_F(AutoDialog, OrdersRoundHalfToEven) {

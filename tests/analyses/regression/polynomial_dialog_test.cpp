@@ -57,12 +57,7 @@ TEST_F(PolynomialDialog, OpensWithTheSelection) {
 }
 
 TEST_F(PolynomialDialog, BoxesAreCheckedWhenLeft) {
-  struct Case {
-    const char* box;
-    const char* typed;
-    const char* message;  // "" when accepted
-    const char* after;
-  } cases[] = {
+  constexpr test_support::LeaveCase cases[] = {
       {"txtX", "1", "It must greater than 1!", "2"},
       {"txtX", "0", "It must greater than 1!", "2"},
       {"txtX", "1.2", "", "1.2"},  // read by its leading number; OK refuses it
@@ -73,10 +68,7 @@ TEST_F(PolynomialDialog, BoxesAreCheckedWhenLeft) {
       {"txtCILevel1", "99.9", "", "99.9"},
   };
   auto form = open<frmRegPolynomial>("A1:B21");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-    EXPECT_EQ(leave(*form, c.box, c.typed), std::make_pair(std::string(c.message), std::string(c.after)));
-  }
+  expectLeaving(*form, cases, "chkIncludeFormula");
 }
 
 // At OK each box must hold a number as a whole and the order must round to 2 or more; the

@@ -12,11 +12,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/Dorn_Func.h"
-#include "platform/forms/controls.h"
 #include "support/family_fixture.h"
 #include "support/formula_text.h"
 
@@ -47,14 +45,6 @@ class RegTest : public test_support::FamilyTest {
 
   // The text of a cell's formula as the host shows it.
   std::string formula(const std::string& address) { return data->range(address).formula(); }
-  // Types into `box` and moves the focus on: the message shown ("" for none) and the text left.
-  std::pair<std::string, std::string> leave(platform::forms::Form& form, const std::string& box,
-                                            const std::string& typed) {
-    const std::size_t before = messages().size();
-    form.userSetValue(box, typed);
-    form.userClick(box == "txtCILevel" ? "txtCILevel1" : "txtCILevel");
-    return {messages().size() > before ? messages().back() : "", form.get<platform::forms::TextBox>(box).text()};
-  }
   // Whether any cell of `block` of the sheet "Data" holds something.
   bool written(const std::string& block) { return Dorn_Func::WorksheetCountA(data->range(block)) > 0; }
 };
