@@ -1,5 +1,7 @@
 #include "analyses/regression/reg_dialog.h"
 
+#include <algorithm>
+
 #include "core/Dorn_Func.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -11,8 +13,8 @@ namespace {
 using namespace Dorn_Func;
 using namespace platform::forms;
 
-constexpr DialogDefault kDefaults[] = {
-    {"txtCILevel", "95"}, {"txtCILevel1", "95"}, {"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+constexpr DialogDefault kGrouping[] = {{"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+constexpr DialogDefault kLevels[] = {{"txtCILevel", "95"}, {"txtCILevel1", "95"}};
 
 bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 
@@ -60,19 +62,30 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   onActivate([&form, dialog] {
     SetupDialog(form);
     if (dialog.activate) TryStep(dialog.activate);
-    for (const DialogDefault& d : kDefaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
-    for (const DialogDefault& d : dialog.defaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
+    auto set = [&form](std::span<const DialogDefault> defaults) {
+      for (const DialogDefault& d : defaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
+    };
+    if (dialog.levels) set(kLevels);
+    set(kGrouping);
+    set(dialog.defaults);
     FillFromSelection(form, dialog.xColumns);
   });
   const bool hasX = dialog.xColumns != XColumns::None;
   for (const RangeBox& r : kRangeBoxes)
     if (hasX || r.box != "txtXRange") onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
-  for (const LeaveCheck& check : dialog.leaveChecks.empty() ? std::span<const LeaveCheck>(kLevelChecks)
-                                                             : dialog.leaveChecks)
+  auto check = [&form, this](const LeaveCheck& check) {
     onValidate(std::string(check.box), [&form, check](bool& cancel) {
       ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
                         check.reset, cancel, check.reading == Reading::LeadingNumber);
     });
+  };
+  auto ownCheck = [&dialog](std::string_view box) {
+    return std::ranges::any_of(dialog.leaveChecks, [box](const LeaveCheck& c) { return c.box == box; });
+  };
+  if (dialog.levels)
+    for (const LeaveCheck& c : kLevelChecks)
+      if (!ownCheck(c.box)) check(c);
+  for (const LeaveCheck& c : dialog.leaveChecks) check(c);
   onClick("cmdOK", [this, dialog, hasX, run = std::move(run)] {
     for (const RangeBox& r : kRangeBoxes)
       if ((hasX || r.box != "txtXRange") && !IsValidRange(BoxText(r.box))) {
@@ -84,8 +97,10 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
     const platform::sheet::Range y = ExcelApp->range(BoxText("txtYRange"));
     const platform::sheet::Range x = ExcelApp->range(BoxText(hasX ? "txtXRange" : "txtYRange"));
     o.output = ReadOutputOptions(*this);
-    o.CILevel = NumericReading(BoxText("txtCILevel"));
-    o.CILevel1 = NumericReading(BoxText("txtCILevel1"));
+    if (dialog.levels) {
+      o.CILevel = NumericReading(BoxText("txtCILevel"));
+      o.CILevel1 = NumericReading(BoxText("txtCILevel1"));
+    }
     if (run(y, x, o)) CloseAfterRun(*this);
   });
 }

@@ -28,9 +28,11 @@ struct RegDialog {
   std::function<void()> activate = {};
   // More of OK, after the range boxes: false stops it (the check has told the user).
   std::function<bool()> okCheck = {};
-  // The dialog's own defaults, after the family's.
+  // The two confidence levels (txtCILevel, txtCILevel1): defaults 95, checked on leaving.
+  bool levels = true;
+  // The dialog's own defaults and leave checks, besides the grouping, the label line and the
+  // levels; a dialog's own check of a level box takes the place of the family's.
   std::span<const Dorn_Func::DialogDefault> defaults = {};
-  // The checks of the level (and order) boxes when the focus leaves them; none: the family's.
   std::span<const Dorn_Func::LeaveCheck> leaveChecks = {};
 };
 
@@ -42,13 +44,13 @@ class RegDialogForm : public Dorn_Func::RangeDialogForm {
       : RangeDialogForm(std::move(name), layout) {}
 
   // The unload query forgets the current dialog; each activation runs the set-up, the
-  // dialog's own activation, the defaults (95 and 95, by column, label ticked, then the
+  // dialog's own activation, the defaults (by column, label ticked, the levels 95 and 95, the
   // dialog's own; a step that fails is skipped) and fills the range boxes from the selection.
-  // The range boxes and the level boxes are checked when the focus leaves them (unless the
-  // dialog gives its own checks, a level outside 0 < L < 100 is reset to 95). OK checks X
-  // (where the dialog has an X box), Y and the target in that order, then the dialog's own
-  // check, and runs the engine; a run that returns true saves the entries and closes the
-  // dialog.
+  // The range boxes, the level boxes and the dialog's own boxes are checked when the focus
+  // leaves them (a level outside 0 < L < 100 is reset to 95, unless the dialog checks that box
+  // itself). OK checks X (where the dialog has an X box), Y and the target in that order, then
+  // the dialog's own check, and runs the engine; a run that returns true saves the entries and
+  // closes the dialog.
   void WireRegDialog(RegDialog dialog, RegRun run);
 };
 
