@@ -1,6 +1,7 @@
-// The Box-Cox transformation of one column of 10^6 values and the X̄-R chart of 200,000
-// subgroups of 5 (10^6 values), end to end through the headless runner ("Include formula"
-// ticked, saved as .xlsx), against LibreOffice Calc loading the saved report with forced
+// The Box-Cox transformation of one column of 10^6 values, the X̄-R chart of 200,000
+// subgroups of 5 (10^6 values) and the p chart of 200,000 subgroups of 5 count series with a
+// column of sample sizes, end to end through the headless runner ("Include formula" ticked,
+// saved as .xlsx), against LibreOffice Calc loading the saved report with forced
 // recalculation of every formula and converting it again (bench/support/runner_bench.h). The
 // ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
 //
@@ -41,6 +42,19 @@ void writeSample(std::ostream& out, long values, int columns, bool lognormal) {
   }
 }
 
+// Rows of 5 counts of defectives by kind and the number inspected (80 to 100), fixed seed.
+void writeAttributeSample(std::ostream& out, long subgroups) {
+  std::mt19937_64 rng(20261217);
+  std::uniform_int_distribution<int> inspected(80, 100);
+  out << "x1,x2,x3,x4,x5,n\n";
+  for (long i = 0; i < subgroups; ++i) {
+    const int n = inspected(rng);
+    for (int c = 0; c < kSubgroupSize; ++c)
+      out << std::binomial_distribution<int>(n, 0.01 * (c + 1))(rng) << ",";
+    out << n << "\n";
+  }
+}
+
 std::string selection(const std::string& sheet, long values, int columns) {
   return sheet + "!A1:" + std::string(1, static_cast<char>('A' + columns - 1)) + std::to_string(values / columns + 1);
 }
@@ -56,12 +70,22 @@ int main(int argc, char** argv) {
     std::ofstream out(dir / "boxcox.csv");
     writeSample(out, n, 1, true);
   }
+  {
+    std::ofstream out(dir / "attribute.csv");
+    writeAttributeSample(out, n / kSubgroupSize);
+  }
   // The control-chart factors come from the coefficient database the build wrote.
   fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "addin" / "Coef.dll",
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
-      {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)}};
+      {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
+      // The selection's last column is the sample sizes.
+      {"pChart",
+       "ShowfrmSPCAttp",
+       "attribute!A1:F" + std::to_string(n / kSubgroupSize + 1),
+       {"chkFixedSmpSize=0"},
+       "attribute.csv"}};
   bench_support::registerCommands(dir, all);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

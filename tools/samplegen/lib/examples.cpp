@@ -1740,6 +1740,99 @@ constexpr const char* kRegStepwiseChinese[] = {
     "第3步没有可引入的变量，第4步给出回归方程、方差分析和复相关系数R。",
 };
 
+// Attribute charts: 25 shifts, seeded counts (tests/analyses/spc/reference/attribute_charts.R).
+constexpr double kScratches[] = {4, 2, 3, 4, 9, 11, 6, 5, 7, 3, 2, 3, 3, 6, 4, 5, 5, 7, 2, 2, 6, 2, 3, 2, 2};
+constexpr double kDents[] = {1, 2, 3, 5, 1, 2, 3, 2, 4, 1, 2, 3, 1, 5, 3, 7, 2, 3, 1, 2, 3, 5, 0, 3, 2};
+constexpr double kBoardsInspected[] = {95, 71, 60, 79, 97, 99, 100, 85, 83, 79, 66, 62, 78,
+                                 87, 89, 86, 87, 92, 65, 64, 98, 87, 60, 69, 92};
+constexpr ExampleColumn kDefectiveBoards[] = {
+    {"Scratched", "划伤", kScratches}, {"Dented", "凹痕", kDents}, {"Inspected", "检验数", kBoardsInspected}};
+constexpr const char* kPChartEnglish[] = {
+    "Circuit boards inspected per shift: the defective boards by kind (scratched, dented) and the number inspected, "
+    "25 shifts in production order.",
+    "1. Select the data with its labels, A1:C26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > p Chart: the last column of the selection becomes the Sample Size Range.",
+    "3. Untick \"Fixed sample size\", since every shift has its own number inspected; keep \"First cell in data "
+    "ranges contain label\" ticked, Group By \"Column\" and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the control chart parameters, the datasheet with each shift's proportion "
+    "and limits, the criteria table, the signals and the p chart are written from the target cell E1 on.",
+    "5. The numbers inspected run from 60 to 100, the smallest less than three quarters of the largest, so \"Fixed "
+    "Control Limit\" reads No and each shift's limits follow its own number; set it to Yes to draw them at the "
+    "average number.",
+};
+constexpr const char* kPChartChinese[] = {
+    "每班检验的电路板：按缺陷种类（划伤、凹痕）统计的不合格板数和检验数，按生产顺序共25班。",
+    "1. 选中含标志的数据A1:C26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > p图：所选区域的最后一列作为样本尺寸数据范围。",
+    "3. 每班检验数不同，取消勾选“固定的样本尺寸”；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格E1起输出控制图信息、控制图参数、含每班不合格品率和控制限的数据表、准则表、不受控信号以及p图。",
+    "5. 检验数在60～100之间，最小值不到最大值的四分之三，所以“固定控制限”为“否”，每班的控制限随其检验数变化；改为“是”则按平均检验数画控制限。",
+};
+
+constexpr double kDefectives50[] = {8, 9, 6, 7, 5, 7, 4, 8, 8, 8, 7, 6, 8, 6, 3, 6, 6, 6, 3, 4, 2, 4, 5, 5, 4};
+constexpr ExampleColumn kDefectiveSamples[] = {{"Defectives", "不合格品数", kDefectives50}};
+constexpr const char* kNpChartEnglish[] = {
+    "Defective castings in samples of 50 castings, one sample per shift, 25 shifts in production order.",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > np Chart.",
+    "3. Type 50 as the Sample size; keep \"First cell in data ranges contain label\" ticked, Group By \"Column\" and "
+    "tests 1 to 4.",
+    "4. Press OK: the Chart Information, the datasheet with each sample's count and limits, the criteria table, the "
+    "signals and the np chart are written from the target cell C1 on.",
+};
+constexpr const char* kNpChartChinese[] = {
+    "每班抽取50个铸件的样本中的不合格品数，按生产顺序共25班。",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > np图。",
+    "3. 子组尺寸填50；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格C1起输出控制图信息、含每个样本的不合格品数和控制限的数据表、准则表、不受控信号以及np图。",
+};
+
+constexpr double kSolder[] = {2, 8, 6, 5, 5, 4, 8, 9, 4, 4, 3, 4, 5, 5, 1, 2, 1, 5, 12, 10, 8, 7, 8, 4, 5};
+constexpr double kMissing[] = {3, 8, 4, 2, 3, 5, 6, 2, 3, 6, 2, 3, 4, 3, 2, 4, 5, 4, 2, 3, 5, 3, 2, 5, 6};
+constexpr double kMisaligned[] = {4, 5, 2, 2, 1, 1, 3, 6, 3, 0, 2, 2, 0, 2, 6, 1, 1, 1, 4, 4, 1, 1, 0, 1, 3};
+constexpr double kBoards[] = {5, 10, 9, 8, 10, 10, 10, 9, 9, 7, 5, 6, 7, 8, 5, 5, 6, 8, 9, 10, 7, 9, 8, 9, 7};
+constexpr ExampleColumn kBoardDefects[] = {{"Solder", "焊接", kSolder},
+                                           {"Missing part", "缺件", kMissing},
+                                           {"Misaligned", "错位", kMisaligned},
+                                           {"Boards", "板数", kBoards}};
+constexpr const char* kUChartEnglish[] = {
+    "Defects found on the boards of each lot, by kind (solder, missing part, misaligned), and the number of boards "
+    "in the lot, 25 lots in production order.",
+    "1. Select the data with its labels, A1:D26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > u Chart: the last column of the selection becomes the Sample Size Range.",
+    "3. Untick \"Fixed sample size\"; keep \"First cell in data ranges contain label\" ticked, Group By \"Column\" "
+    "and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the control chart parameters, the datasheet with each lot's defects per "
+    "board and limits, the criteria table, the signals and the u chart are written from the target cell F1 on.",
+};
+constexpr const char* kUChartChinese[] = {
+    "每批电路板上按种类（焊接、缺件、错位）统计的缺陷数和该批的板数，按生产顺序共25批。",
+    "1. 选中含标志的数据A1:D26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > u图：所选区域的最后一列作为样本尺寸数据范围。",
+    "3. 取消勾选“固定的样本尺寸”；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格F1起输出控制图信息、控制图参数、含每批单位缺陷数和控制限的数据表、准则表、不受控信号以及u图。",
+};
+
+constexpr double kPanelDefects[] = {5, 5, 11, 7, 6, 9, 6, 5, 10, 2, 3, 9, 4, 8, 3, 7, 8, 6, 5, 4, 8, 5, 5, 7, 9};
+constexpr ExampleColumn kPanels[] = {{"Defects per panel", "每块面板的缺陷数", kPanelDefects}};
+constexpr const char* kCChartEnglish[] = {
+    "Paint defects counted on one car door panel per hour, 25 panels in production order.",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > c Chart.",
+    "3. Type 1 as the Sample size (one panel each hour); keep \"First cell in data ranges contain label\" ticked, "
+    "Group By \"Column\" and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the datasheet with each panel's defects and limits, the criteria table, the "
+    "signals and the c chart are written from the target cell C1 on.",
+};
+constexpr const char* kCChartChinese[] = {
+    "每小时检查一块车门面板的漆面缺陷数，按生产顺序共25块。",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > c图。",
+    "3. 子组尺寸填1（每小时一块面板）；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格C1起输出控制图信息、含每块面板缺陷数和控制限的数据表、准则表、不受控信号以及c图。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -1866,6 +1959,10 @@ constexpr Example kExamples[] = {
      kRegStepwiseEnglish, kRegStepwiseChinese},
     {"frmMSAAttribute", "0", {}, "Example: Attribute Measurement Systems Study", "范例：计数型测量系统研究",
      kAttributeEnglish, kAttributeChinese, LayOutAttributeExample, 55, 13},
+    {"frmSPCAttp", "0", kDefectiveBoards, "Example: p Chart", "范例：p图", kPChartEnglish, kPChartChinese},
+    {"frmSPCAttnp", "0", kDefectiveSamples, "Example: np Chart", "范例：np图", kNpChartEnglish, kNpChartChinese},
+    {"frmSPCAttUChart", "0", kBoardDefects, "Example: u Chart", "范例：u图", kUChartEnglish, kUChartChinese},
+    {"frmSPCAttc", "0", kPanels, "Example: c Chart", "范例：c图", kCChartEnglish, kCChartChinese},
     {"frmRegPolynomial", "0.0", kReactions, "Example: Polynomial Regression Analysis", "范例：多项式回归分析",
      kRegPolynomialEnglish, kRegPolynomialChinese},
     {"frmRegAuto", "0.00", kCoatings48, "Example: Autoregression", "范例：自回归", kRegAutoEnglish, kRegAutoChinese},
