@@ -96,6 +96,10 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
       {"frmMSARange", {"<li>Process Standard Deviation</li>", "<li>过程标准偏差</li>", "Maybe acceptable"}},
       {"frmMSAGRR", {"<li>Design</li>", "<li>Estimate TV with Process Var.</li>", "<li>用过程方差估计TV</li>",
                      "TavoxStat_AvgStackedApp"}},
+      {"frmRegPolynomial",
+       {"<li>Polynomial Order</li>", "<li>多项式次数</li>", "TavoxStat_YPredictInterval", "sort the data by X",
+        "请先按X排序数据"}},
+      {"frmRegAuto", {"<li>Orders</li>", "<li>自回归阶数</li>", "TavoxStat_DataPredicted", "without legends"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);

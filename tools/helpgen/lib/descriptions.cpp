@@ -899,7 +899,33 @@ constexpr Description kDescriptions[] = {
      "第一个观测的值），得到Y的估计值、均值的置信区间和单个响应的预测区间。数据下方绘制“TavoxStat_DataPredicted”、"
      "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
      "报告转换为数值。"},
-    {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
+    {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。",
+     "Y and the one X must hold numbers only, as many of each, at least p + 2 for the order p; the order is a whole "
+     "number of at least 2 (2.5 gives 2, 3.5 gives 4). The report starts at the target cell, or at cell A1 of a new "
+     "sheet. The data block holds the observation numbers, X as X^1 and its powers X^2 to X^p as live formulas, Y, "
+     "each observation's predicted value and residual, and its prediction limits at the interval level, which widen "
+     "with the distance of its X from the others (its leverage). To the right stand the tables of the multiple "
+     "regression over the powers: the significance level of the tests (the cyan cell labelled \"Confidence Level for "
+     "R\" holds 0.05 for 95 %) and the order, the counts and means, the LinEst output, the sums of squares and "
+     "cross-products, the models with one power left out, the regression statistics and equation, the analysis of "
+     "variance, the t tests, the standardised coefficients, the partial F tests (each power's partial sum of squares "
+     "t²·MSE, which keeps its digits although the powers of one X are nearly collinear) with the coefficients of "
+     "partial determination, and the Durbin-Watson test (bounds for up to 10 powers, otherwise \"Null\" and the "
+     "result \"None\"). Last comes the calculator: type an X into the green cell (at first the first observation's) "
+     "for the fitted polynomial there and its prediction interval. Below the data stand \"TavoxStat_ScatterChart\", "
+     "\"TavoxStat_ResidualsPredicted\", \"TavoxStat_ResidualsTime\", one \"TavoxStat_ResidualsX\" chart per power "
+     "and \"TavoxStat_YPredictInterval\", whose fitted curve and limits join the points in the order of the rows: "
+     "sort the data by X first for a smooth curve. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "Y和一个X只能包含数值，个数相同，对p次多项式至少p + 2个；多项式次数为不小于2的整数（2.5取2，3.5取4）。报告从目标单元格开始，"
+     "或从新工作表的A1开始。数据块包含观测序号、作为X^1的X及其以公式计算的X^2至X^p次幂、Y、每个观测的预测值和残差，以及区间估计"
+     "置信水平下的预测区间，X离其它观测越远（杠杆值越大），区间越宽。右侧是以各次幂为自变量的多元回归各表：检验的显著性水平（标为"
+     "“回归系数置信水平”的青色单元格，95%时为0.05）和次数、数据个数与均值、LinEst函数的输出、平方和与交叉乘积和矩阵、忽略某一次幂后的"
+     "模型、回归统计量和回归方程、方差分析、t检验、标准回归系数、偏F检验（每个次幂的偏回归平方和为t²·MSE，各次幂虽近乎共线仍保持精度）"
+     "和偏判定系数，以及杜宾-沃森检验（临界值适用于至多10次，否则为“Null”，结果为“无”）。最后是区间估计：在绿色单元格中输入X（最初为"
+     "第一个观测的值），得到该处多项式的值及其预测区间。数据下方绘制“TavoxStat_ScatterChart”、“TavoxStat_ResidualsPredicted”、"
+     "“TavoxStat_ResidualsTime”、每个次幂一个“TavoxStat_ResidualsX”图表以及“TavoxStat_YPredictInterval”，其拟合曲线和区间按数据行的"
+     "顺序连接各点：请先按X排序数据，曲线才平滑。未勾选“包含公式”时，报告转换为数值。"},
     {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。",
      "Y and X hold numbers only, as many observations each; the X range holds the X variables side by side (one a "
      "row when grouped by row). One additional variable may be built in the expression editor from X1 to Xn, the "
@@ -928,7 +954,27 @@ constexpr Description kDescriptions[] = {
      "只要有F统计量不大于F临界值，就剔除F最小的一个。每一步给出方差分析以及引入的、剔除的和当前的变量列表。第一个没有引入变量的步骤结束循环；"
      "最后一步给出回归方程、含p值并与显著性水平比较的方差分析，以及复相关系数R。每个矩阵都是上一个矩阵上的公式：勾选“包含公式”时，"
      "之后修改数据或青色单元格，各检验随之更新，但已作出的选择不会重做。未勾选时，报告转换为数值。"},
-    {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},
+    {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。",
+     "The series stands in the first column of the data range (in its first row when grouped by row) and must hold "
+     "numbers only, at least 2p + 2 of them for the order p, a whole number of at least 1 (2.5 gives 2, 3.5 gives "
+     "4). The report starts at the target cell, or at cell A1 of a new sheet. Its matrix holds, for each value "
+     "after the first p, a column of ones, the p values before it (AR1 to ARp) and the value itself (Data), then the "
+     "predicted value, the residual and the prediction limits at the interval level. To the right stand the "
+     "significance level of the tests and that of the prediction limits (the cyan cells \"Confidence Level for R\" "
+     "and \"Confidence Level for Interval Estimates\", 0.05 for 95 %), the order, the counts and means, the LinEst "
+     "output, the sums of squares and cross-products, the models with one lag left out (with one lag only a notice), "
+     "the regression statistics and equation, the analysis of variance, the t tests, the standardised coefficients, "
+     "the partial F tests (each lag's partial sum of squares t²·MSE) and the coefficients of partial determination. "
+     "Below the matrix stand \"TavoxStat_DataPredicted\", \"TavoxStat_ResidualsPredicted\", "
+     "\"TavoxStat_ResidualsTime\" and one \"TavoxStat_ResidualsX\" chart per lag, without legends. Unless \"Include "
+     "formula\" is ticked the report is frozen to values.",
+     "序列位于数据范围的第一列（逐行分组时为第一行），只能包含数值，对p阶自回归至少2p + 2个；阶数为不小于1的整数（2.5取2，3.5取4）。"
+     "报告从目标单元格开始，或从新工作表的A1开始。矩阵对前p个值之后的每个值列出一列1、它之前的p个值（AR1至ARp）和它本身（数据），"
+     "以及预测值、残差和区间估计置信水平下的预测区间。右侧依次是检验的显著性水平和预测区间的显著性水平（青色单元格“回归系数置信水平”"
+     "和“区间估计置信水平”，95%时为0.05）、阶数、数据个数与均值、LinEst函数的输出、平方和与交叉乘积和矩阵、忽略某一滞后项后的模型"
+     "（只有一个滞后项时为提示）、回归统计量和回归方程、方差分析、t检验、标准回归系数、偏F检验（每个滞后项的偏回归平方和为t²·MSE）"
+     "和偏判定系数。矩阵下方绘制“TavoxStat_DataPredicted”、“TavoxStat_ResidualsPredicted”、“TavoxStat_ResidualsTime”以及每个滞后项"
+     "一个“TavoxStat_ResidualsX”图表，均无图例。未勾选“包含公式”时，报告转换为数值。"},
     {"frmRegBestSubset", "Compares the best subsets of regressors of each size.", "比较每种规模下的最佳回归变量子集。",
      "The X range holds 2 to 10 variables side by side (one a row when grouped by row) with as many observations as "
      "Y, at least two more than the X variables; Y and X hold numbers only. More than 7 X variables ask first whether "

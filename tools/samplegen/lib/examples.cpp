@@ -1564,6 +1564,72 @@ constexpr const char* kRegMultiChinese[] = {
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 };
 
+// Yield of a batch reaction at 21 temperatures (numpy's default_rng, seed 20260043: yield =
+// -180 + 2.3 T - 0.0052 T² with a normal scatter of sigma 1.2), to 0.1 %.
+constexpr double kReactionYield[] = {47.2, 51.2, 55.8, 56.2, 61.1, 62.7, 63.9, 67.5, 69.3, 70.3, 71.2,
+                                     72.4, 72.4, 72.6, 76.1, 74.4, 74.5, 72.2, 72.2, 70.9, 70.4};
+constexpr double kReactionTemperature[] = {150, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200,
+                                           205, 210, 215, 220, 225, 230, 235, 240, 245, 250};
+constexpr ExampleColumn kReactions[] = {
+    {"Yield (%)", "收率(%)", kReactionYield},
+    {"Temperature (°C)", "温度(°C)", kReactionTemperature},
+};
+constexpr const char* kRegPolynomialEnglish[] = {
+    "Yield of a batch reaction in % at 21 temperatures from 150 to 250 °C: the yield rises, levels off and falls. "
+    "Where does it peak?",
+    "1. Select the data with its labels, A1:B22; the example opens with it selected. The first column is Y, the "
+    "second X, sorted by X so that the fitted curve is drawn smoothly.",
+    "2. Choose Tavo Stat > Regression Analysis > Polynomial Regression Analysis.",
+    "3. Keep the order 2, the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data block with X^1, X^2, the predicted values, residuals and "
+    "prediction limits, the tables of the regression over the powers (X^2's coefficient near -0.005), the "
+    "Durbin-Watson test and the interval calculator, with six charts below the data; the last shows the fitted "
+    "parabola between its prediction limits.",
+    "5. With \"Include formula\" ticked, type a temperature into the green cell of the calculator to read the "
+    "expected yield with its prediction interval; try order 3 to see whether the third power adds anything.",
+};
+constexpr const char* kRegPolynomialChinese[] = {
+    "间歇反应在150至250 °C之间21个温度下的收率（%）：收率先升高、趋平后下降。收率在何处最高？",
+    "1. 选中含标志的数据A1:B22；打开本范例时已选中。第一列为Y，第二列为X，已按X排序，以便平滑地绘出拟合曲线。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 多项式回归分析。",
+    "3. 保持多项式次数2，勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含X^1、X^2、预测值、残差和预测区间的数据块，以各次幂为自变量的回归各表（X^2的系数约为-0.005）、"
+    "杜宾-沃森检验以及区间估计，数据下方绘制六个图表；最后一个图表显示拟合的抛物线及其预测区间。",
+    "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入温度，即可读出预期收率及其预测区间；改用3次多项式，看三次项是否有所增益。",
+};
+
+// Daily mean coating thickness of 48 production days (numpy's default_rng, seed 20260043 after
+// the yields: y(t) = 0.55 y(t-1) + 0.25 y(t-2) + a normal scatter of sigma 1, plus 25), to
+// 0.01 µm.
+constexpr double kCoatingThickness[] = {
+    25.78, 24.34, 24.64, 26.86, 25.79, 25.91, 26.21, 26.2,  27.16, 26.54, 27.93, 25.79, 26.7,  26.36, 27.71, 24.51,
+    25.66, 25.78, 27.2,  26.72, 27.82, 25.93, 25.13, 26,    26.51, 26.08, 24.7,  25.19, 25.85, 25.4,  27.86, 26.56,
+    25.2,  27.21, 26.92, 26.38, 27.32, 26.22, 26.86, 27.39, 27.15, 26.11, 27.06, 27.37, 25.69, 24.62, 25.42, 25.49};
+constexpr ExampleColumn kCoatings48[] = {
+    {"Coating thickness (µm)", "涂层厚度(µm)", kCoatingThickness},
+};
+constexpr const char* kRegAutoEnglish[] = {
+    "Daily mean coating thickness in µm over 48 production days. Does a day's thickness follow from the days "
+    "before it?",
+    "1. Select the data with its label, A1:A49; the example opens with it selected.",
+    "2. Choose Tavo Stat > Regression Analysis > Autoregression.",
+    "3. Type 2 as the order; keep the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell C1 on come the matrix of the days with their two lags, the predicted values, "
+    "residuals and prediction limits, the LinEst output, the models with one lag left out, the regression "
+    "statistics and equation, the analysis of variance, the t tests, the standardised coefficients and the partial "
+    "F tests, with five charts below the matrix.",
+    "5. Compare the t tests of AR1 and AR2: a lag whose test is insignificant can be left out with a lower order.",
+};
+constexpr const char* kRegAutoChinese[] = {
+    "48个生产日的日平均涂层厚度，单位µm。某日的厚度是否取决于此前几日？",
+    "1. 选中含标志的数据A1:A49；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 自回归。",
+    "3. 自回归阶数输入2；保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格C1起输出各日及其两个滞后值的矩阵、预测值、残差和预测区间、LinEst函数的输出、忽略某一滞后项后的模型、"
+    "回归统计量和回归方程、方差分析、t检验、标准回归系数和偏F检验，矩阵下方绘制五个图表。",
+    "5. 比较AR1和AR2的t检验：检验不显著的滞后项可通过降低阶数略去。",
+};
+
 // The data sheet's own fifty-part example: three appraisers judge every part three times
 // against the reference.
 void LayOutAttributeExample(platform::sheet::Worksheet& sheet, bool chinese) {
@@ -2009,6 +2075,9 @@ constexpr Example kExamples[] = {
     {"frmSPCAttnp", "0", kDefectiveSamples, "Example: np Chart", "范例：np图", kNpChartEnglish, kNpChartChinese},
     {"frmSPCAttUChart", "0", kBoardDefects, "Example: u Chart", "范例：u图", kUChartEnglish, kUChartChinese},
     {"frmSPCAttc", "0", kPanels, "Example: c Chart", "范例：c图", kCChartEnglish, kCChartChinese},
+    {"frmRegPolynomial", "0.0", kReactions, "Example: Polynomial Regression Analysis", "范例：多项式回归分析",
+     kRegPolynomialEnglish, kRegPolynomialChinese},
+    {"frmRegAuto", "0.00", kCoatings48, "Example: Autoregression", "范例：自回归", kRegAutoEnglish, kRegAutoChinese},
     {"frmANOVAFactorOne", "0", {}, "Example: ANOVA: Single Factor", "范例：单因素方差分析", kAnovaOneEnglish,
      kAnovaOneChinese, LayOutAnovaOneExample, 14, 4, "$A$1:$B$6"},
     {"frmANOVAFactorTwoCrossed", "0", {}, "Example: ANOVA: Two-Factors and Crossed", "范例：双因素方差分析（交叉的）",
