@@ -45,4 +45,11 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
 bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
                     std::int32_t Replicates);
 
+// The three-factor reports over a filled template. The nested report's effect of B starts as
+// o.factorBStochastic; the user may switch it in the report.
+bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
+                             std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes);
+bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
+                            std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes);
+
 }  // namespace Dorn_ANOVA

@@ -9,6 +9,7 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_three.h"
 #include "core/Dorn_Func.h"
 #include "platform/common/xl_constants.h"
 
@@ -18,14 +19,82 @@ namespace {
 
 using namespace Dorn_Func;
 
-// The counts of a three-factor design.
-struct ThreeFactors {
-  std::int64_t a, b, c, r;
-  std::int64_t abc() const { return a * b * c; }
-  std::int64_t N() const { return abc() * r; }
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
+    FormulaCell(1, 1, "TotalCount", "=Count({Observations})"),
+    LabelCell(2, 0, {"求和", "Sum"}, kCentre),
+    FormulaCell(2, 1, "GrandSum", "=Sum({Observations})"),
+    LabelCell(3, 0, {"平均", "Average"}, kCentre),
+    FormulaCell(3, 1, "", "=Average({Observations})"),
+    GridFrame(1, 0, 3, 2),
 };
 
+constexpr ReportCell kSummary1Head[] = {
+    LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
+    LabelCell(1, 0, {"因素A", "Factor  A"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素B", "Factor  B"}, kBold | kCentre),
+    LabelCell(1, 2, {"因素C", "Factor  C"}, kBold | kCentre),
+    LabelCell(1, 3, {"数据个数", "Count"}, kBold | kCentre),
+    LabelCell(1, 4, {"自由度", "df"}, kBold | kCentre),
+    LabelCell(1, 5, {"总和", "Sum"}, kBold | kCentre),
+    LabelCell(1, 6, {"方差", "Variance"}, kBold | kCentre),
+    LabelCell(1, 7, {"离差平方和", "SS of Dev."}, kBold | kCentre),
+    LabelCell(1, 8, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
+    LabelCell(1, 9, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
+};
+constexpr ReportCell kCellRow[] = {
+    FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
+    FormulaCell(0, 2, "", "={CDesc}", kCentre),      FormulaCell(0, 3, "Cnt", "=Count({Values})"),
+    FormulaCell(0, 4, "", "={Cnt}-1"),               FormulaCell(0, 5, "", "=Sum({Values})"),
+    FormulaCell(0, 6, "", "=Var({Values})"),         FormulaCell(0, 7, "", "=DevSq({Values})"),
+    FormulaCell(0, 8, "", "=Average({Transforms})"), FormulaCell(0, 9, "", "=DevSq({Transforms})"),
+};
+constexpr ReportCell kCellTotal[] = {
+    FormulaCell(0, 4, "TotalDf", "=Sum({Dfs})"),
+    FormulaCell(0, 7, "TotalDevSq", "=Sum({DevSqs})"),
+};
+constexpr ReportCell kTotalBold[] = {LabelCell(0, 0, {"总计", "Total"}, kBold | kCentre)};
+constexpr ReportCell kTotalPlain[] = {LabelCell(0, 0, {"总计", "Total"}, kCentre)};
+
 }  // namespace
+
+void WriteThreeFactorFrame(Report& r, Bilingual title, double alpha, const ThreeFactors& d, const Range& data,
+                           std::int32_t stats, const Range& observations) {
+  const Range& at = r.Anchor();
+  const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(d.a)},
+                              {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(d.b)},
+                              {{"因素C水平数", "Levels of Factor C"}, "LevelsCCell", double(d.c)},
+                              {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(d.r)}};
+  WriteParameters(r, title, alpha, counts);
+  ReportNames& names = r.Names();
+  names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}*{LevelsCCell}"));
+  data.copy(at.offset(8, 0));
+  DrawOutline(at.offset(8, 0).resize(data.rows().count(), data.columns().count()));
+  names.Cell("Observations", observations);
+  r.Write(kStatistics, at.offset(stats, 0));
+}
+
+void WriteCellSummaries(Report& r, const Range& at, const ThreeFactors& d, const Range& observations,
+                        const std::function<Range(std::int32_t f, std::int32_t t)>& desc, bool boldTotal) {
+  const std::int32_t cells = static_cast<std::int32_t>(d.abc()), rep = static_cast<std::int32_t>(d.r);
+  ReportNames& names = r.Names();
+  const Range rows = at.offset(2, 0).resize(cells, 10);
+  static constexpr std::string_view kColumns[] = {"Counts", "Dfs",        "Sums",      "Variances",
+                                                  "DevSqs", "TransMeans", "TransSS"};
+  for (std::int32_t k = 0; k < 7; ++k) names.Cell(kColumns[k], rows.columns(4 + k));
+  r.Write(kSummary1Head, at);
+  r.Write(kCellRow, at.offset(2, 0), {.count = cells, .bind = [&](std::int32_t t, ReportNames& row) {
+                                         row.Cell("ADesc", desc(0, t));
+                                         row.Cell("BDesc", desc(1, t));
+                                         row.Cell("CDesc", desc(2, t));
+                                         row.Cell("Values", observations.offset(t * rep, 0).resize(rep, 1));
+                                         row.Cell("Transforms", observations.offset(t * rep, 1).resize(rep, 1));
+                                       }});
+  r.Write(boldTotal ? std::span<const ReportCell>(kTotalBold) : kTotalPlain, at.offset(cells + 2, 0));
+  r.Write(kCellTotal, at.offset(cells + 2, 0));
+  DrawTableGrid(at.offset(1, 0).resize(cells + 2, 10), true, true);
+}
 
 std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
                                             std::int32_t LevelsC, std::int32_t RepeatTimes) {

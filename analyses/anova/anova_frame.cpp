@@ -146,9 +146,15 @@ constexpr ReportCell kComparisonHead[] = {
     LabelCell(0, 2, {"d临界值", "d Critical"}, kBold | kCentre),
     LabelCell(0, 3, {"结果", "Result"}, kBold | kCentre),
 };
-// One pair (i, j): d, Scheffé's critical difference with the pair's own counts, the mark.
+// One pair (i, j): d, Scheffé's critical difference with the pair's own counts, the mark; d
+// from the level means, or from the level sums over their counts.
 constexpr ReportCell kComparisonPair[] = {
-    FormulaCell(0, 1, "D", "=Abs({Mi}-{Mj})"),
+    FormulaCell(0, 1, "D", "=Abs({Vi}-{Vj})"),
+    FormulaCell(0, 2, "DCrit", "=({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5"),
+    FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
+};
+constexpr ReportCell kComparisonPairOfSums[] = {
+    FormulaCell(0, 1, "D", "=Abs({Vi}/{Ni}-{Vj}/{Nj})"),
     FormulaCell(0, 2, "DCrit", "=({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5"),
     FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
 };
@@ -383,10 +389,12 @@ Range Nth(const Range& line, std::int64_t k) {
                                   : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
 }
 
-void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
-                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                      std::string_view factorFCrit,
-                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+namespace {
+
+void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, std::span<const ReportCell> pair,
+                const Range& values, const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                std::string_view factorFCrit,
+                const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
   const std::int32_t lang = r.Language();
   PutText(at, std::string(header.zh), std::string(header.en), lang);
   at.font().setBold(true);
@@ -397,12 +405,12 @@ void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t
     for (std::int64_t j = i + 1; j <= s; ++j) pairs.emplace_back(i, j);
   ReportNames& names = r.Names();
   const Range error = names.Cells(errorMs), df = names.Cells(factorDf), fcrit = names.Cells(factorFCrit);
-  r.Write(kComparisonPair, at.offset(1, 0),
+  r.Write(pair, at.offset(1, 0),
           {.count = static_cast<std::int32_t>(pairs.size()),
            .bind = [&](std::int32_t p, ReportNames& row) {
              const auto [i, j] = pairs[static_cast<std::size_t>(p)];
-             row.Cell("Mi", Nth(means, i - 1));
-             row.Cell("Mj", Nth(means, j - 1));
+             row.Cell("Vi", Nth(values, i - 1));
+             row.Cell("Vj", Nth(values, j - 1));
              row.Cell("Ni", Nth(counts, i - 1));
              row.Cell("Nj", Nth(counts, j - 1));
              row.Cell("ErrorMs", error);
@@ -415,6 +423,22 @@ void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t
     cell.setHorizontalAlignment(platform::xl::xlCenter);
   }
   DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
+}
+
+}  // namespace
+
+void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
+                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                      std::string_view factorFCrit,
+                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+  WritePairs(r, at, header, s, kComparisonPair, means, counts, errorMs, factorDf, factorFCrit, label);
+}
+
+void WriteComparisonsOfSums(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& sums,
+                            const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                            std::string_view factorFCrit,
+                            const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+  WritePairs(r, at, header, s, kComparisonPairOfSums, sums, counts, errorMs, factorDf, factorFCrit, label);
 }
 
 }  // namespace Dorn_ANOVA

@@ -151,6 +151,13 @@ void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t
                       std::string_view factorFCrit,
                       const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label);
 
+// The same with d from the level sums over their counts, Sum(i)/Count(i) (`sums` and `counts`
+// one row or one column each).
+void WriteComparisonsOfSums(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& sums,
+                            const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                            std::string_view factorFCrit,
+                            const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label);
+
 // The k-th cell (from 0) of a range of one row or one column.
 Range Nth(const Range& line, std::int64_t k);
 

@@ -21,4 +21,14 @@ class frmANOVAFactorTwoNested : public AnovaDialogForm {
   frmANOVAFactorTwoNested();
 };
 
+class frmANOVAFactorThreeCrossed : public AnovaDialogForm {
+ public:
+  frmANOVAFactorThreeCrossed();
+};
+
+class frmANOVAFactorThreeNested : public AnovaDialogForm {
+ public:
+  frmANOVAFactorThreeNested();
+};
+
 }  // namespace Dorn_ANOVA

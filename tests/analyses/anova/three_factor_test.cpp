@@ -45,3 +45,45 @@ TEST_F(ThreeFactorTemplates, NestedBandsAndRelativeLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace anova_testing;
+using namespace Dorn_ANOVA;
+
+struct Expect {
+  const char* cell;
+  double value;
+};
+
+class ThreeFactorReports : public AnovaTest {
+ protected:
+  void expectAll(std::initializer_list<Expect> cases, double tolerance) {
+    for (const Expect& e : cases)
+      EXPECT_NEAR(at(e.cell), e.value, tolerance * std::max(1.0, std::fabs(e.value))) << e.cell;
+  }
+};
+
+// Montgomery, Design and Analysis of Experiments (8th ed.), Example 5.3: the fill height
+// deviation by carbonation (3 levels), pressure (2) and line speed (2), two replicates; the
+// book's sums of squares and F(A).
+TEST_F(ThreeFactorReports, CrossedMontgomeryExample) {
+  const Entries counts = {{"txtA", "3"}, {"txtB", "2"}, {"txtC", "2"}, {"txtR", "2"}};
+  design<frmANOVAFactorThreeCrossed>(counts);
+  down("D9", {-3, -1, -1, 0, -1, 0, 1, 1, 0, 1, 2, 1, 2, 3, 6, 5, 5, 4, 7, 6, 7, 9, 10, 11});
+  auto form = ok<frmANOVAFactorThreeCrossed>("$A$1:$E$32", counts);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  // T = 58, U = 102: Factor A in row 104 to Within in row 111.
+  expectAll({{"B104", 252.75},
+             {"B105", 45.375},
+             {"B106", 22.041666666666667},
+             {"B107", 5.25},
+             {"B108", 1.0416666666666667},
+             {"B109", 0.5833333333333333},
+             {"B110", 1.0833333333333333},
+             {"B111", 8.5}},
+            1e-9);
+  EXPECT_NEAR(at("E104"), 178.41, 0.005);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// Analysis of variance for three crossed factors: a, b and c levels, r replicates in each cell
+// of the design. The report copies the filled template and computes from the copy: the overall
+// statistics, Summary 1 by cell, Bartlett's and Levene's tests over the a b c cells, Summary 2
+// with the A-B, B-C and C-A tables of counts and sums (levels told apart by their
+// descriptions), the fixed-effects ANOVA table
+//   SS(X) = sum T_x^2/n_x - G^2/n for a main effect, SS(XY) = sum T_xy^2/n_xy - SS terms of X
+//   and Y + G^2/n for an interaction, SS(W) = sum y^2 - sum T_xyz^2/n_xyz, SS(ABC) the remainder
+// (with one replicate the three-way interaction is the error), and Scheffé's comparisons of
+// the levels of each factor.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_layout.h"
+#include "analyses/anova/anova_three.h"
+#include "analyses/anova/frmANOVA.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ly = layout;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+
+// ---- The dialog ------------------------------------------------------------------------
+
+// Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
+// Help comes last.
+constexpr auto kControls = ly::Join(
+    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 5340),
+    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
+    ly::BoxRow("Label102", "Levels of Factor B", "因素B水平数", "txtB", "Required,", 780),
+    ly::BoxRow("Label103", "Levels of Factor C", "因素C水平数", "txtC", "Required,", 1140),
+    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1500),
+    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 1860),
+    ly::DesignButton(2220), ly::Heading("Label86", "Option", "选项", "Line3", 2700),
+    ly::Button("cmdOK", "OK", "确定", 2100, 5340),
+    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 3000),
+    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3360),
+    ly::Heading("Label87", "Output options", "输出选项", "Line2", 3780),
+    ly::Button("cmdSample", "Example", "范例", 1110, 5340), ly::OutputBoxes(3780), ly::ButtonLine(5220),
+    ly::Button("cmdHelp", "Help", "帮助", 120, 5340));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Three-Factors and Crossed",
+                                              .tag = "三因素方差分析（交叉的）",
+                                              .width = ly::kWidth + 90,
+                                              .height = ly::DialogHeight(5340),
+                                              .helpContextID = 7004,
+                                              .controls = kControls};
+
+constexpr DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"txtA", "3"}, {"txtB", "3"},
+                                       {"txtC", "2"},        {"txtR", "3"}, {"txtTargetRangeDesign", "$A$1"}};
+
+// One replicate per cell is a design of its own (the three-way interaction is the error), so
+// r may be 1.
+constexpr CountBox kCounts[] = {
+    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
+    {"txtB", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
+    {"txtC", 2, "2", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素C水平数不能为0或空！", "Levels of factor C can't less than 1!"}},
+    {"txtR", 1, "3", {"数值必须大于或等于1！", "The value must bigger or equal to 1!"},
+     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
+};
+
+const TavoxStat::DialogRegistration<frmANOVAFactorThreeCrossed> registerFrm("frmANOVAFactorThreeCrossed");
+
+// ---- The report ------------------------------------------------------------------------
+
+// A two-way table's level descriptions (across its header rows, down its label column) and its
+// cells: the pair's count or sum over the factor columns of the data sheet, the row's total.
+constexpr ReportCell kHeadLevel[] = {FormulaCell(0, 0, "", "={Desc}", kCentre)};
+constexpr ReportCell kPairCount[] = {
+    FormulaCell(0, 0, "", R"(=SumProduct(({FR}={RL})*({FC}={CH})*({Y}<>"")))")};
+constexpr ReportCell kPairSum[] = {FormulaCell(0, 0, "", "=SumProduct(({FR}={RL})*({FC}={CH})*({Y}))")};
+constexpr ReportCell kRowTotal[] = {FormulaCell(0, 0, "", "=Sum({RowCells})")};
+
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
+    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
+    LabelCell(4, 0, {"因素C", "Factor C"}, kCentre),
+    LabelCell(5, 0, {"因素A×B", "Factor A vs B"}, kCentre),
+    LabelCell(6, 0, {"因素B×C", "Factor B vs C"}, kCentre),
+    LabelCell(7, 0, {"因素C×A", "Factor C vs A"}, kCentre),
+    LabelCell(8, 0, {"因素A×B×C", "Factor A vs B vs C"}, kCentre),
+    LabelCell(9, 0, {"组内", "Within"}, kCentre),
+    LabelCell(10, 0, {"总计", "Total"}, kCentre),
+    ArrayCell(2, 1, "SSA", "=Sum({TA}^2/{NA})-{GrandSum}^2/{TotalCount}"),
+    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
+    ArrayCell(3, 1, "SSB", "=Sum({TB}^2/{NB})-{GrandSum}^2/{TotalCount}"),
+    FormulaCell(3, 2, "DFB", "={LevelsBCell}-1"),
+    ArrayCell(4, 1, "SSC", "=Sum({TC}^2/{NC})-{GrandSum}^2/{TotalCount}"),
+    FormulaCell(4, 2, "DFC", "={LevelsCCell}-1"),
+    ArrayCell(5, 1, "SSAB", "=Sum({TAB}^2/{NAB})-Sum({TA}^2/{NA})-Sum({TB}^2/{NB})+{GrandSum}^2/{TotalCount}"),
+    FormulaCell(5, 2, "DFAB", "=({LevelsACell}-1)*({LevelsBCell}-1)"),
+    ArrayCell(6, 1, "SSBC", "=Sum({TBC}^2/{NBC})-Sum({TB}^2/{NB})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}"),
+    FormulaCell(6, 2, "DFBC", "=({LevelsBCell}-1)*({LevelsCCell}-1)"),
+    ArrayCell(7, 1, "SSCA", "=Sum({TCA}^2/{NCA})-Sum({TA}^2/{NA})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}"),
+    FormulaCell(7, 2, "DFCA", "=({LevelsCCell}-1)*({LevelsACell}-1)"),
+    FormulaCell(10, 1, "SST", "=DevSq({Observations})"),
+    FormulaCell(10, 2, "DFT", "={TotalCount}-1"),
+    GridFrame(1, 0, 10, 8),
+};
+// With replicates: the error is the pooled within-cell SS, its df the observations less the
+// cells (so that a missing observation leaves the df adding up), the three-way interaction
+// the remainder.
+constexpr ReportCell kReplicated[] = {
+    FormulaCell(8, 1, "SSABC", "={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"),
+    FormulaCell(8, 2, "DFABC", "=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"),
+    ArrayCell(9, 1, "SSW", "=Sum({Observations}^2)-Sum({Sums}^2/{Counts})"),
+    FormulaCell(9, 2, "DFW", "={TotalCount}-{Groups}"),
+    FormulaCell(9, 3, "MSW", "={SSW}/{DFW}"),
+};
+// One observation per cell: the remainder is the error, the three-way row keeps its label and
+// the look of its mark only.
+constexpr ReportCell kSingle[] = {
+    FormulaCell(9, 1, "SSW", "={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"),
+    FormulaCell(9, 2, "DFW", "={DFT}-{DFA}-{DFB}-{DFC}-{DFAB}-{DFBC}-{DFCA}"),
+    FormulaCell(9, 3, "MSW", "={SSW}/{DFW}"),
+    StyleArea(8, 7, 1, 1, kMark),
+};
+// An effect's row from its mean square on, over its {SS} and {DF}.
+constexpr ReportCell kEffect[] = {
+    FormulaCell(0, 3, "MS", "={SS}/{DF}"),
+    FormulaCell(0, 4, "F", "={MS}/{MSW}"),
+    FormulaCell(0, 5, "P", "=FDist({F},{DF},{DFW})"),
+    FormulaCell(0, 6, "", "=FInv({AlphaCell},{DF},{DFW})"),
+    FormulaCell(0, 7, "", R"(=If({P}<{AlphaCell},"*","-"))", kMark),
+};
+
+// One table of Summary 2 with its subtitle at `at`: the row factor's p levels against the
+// column factor's q levels, given by their description cells and their factor columns of the
+// data sheet. Names the row totals "N" + key and "T" + key, and the blocks "N" + key + the
+// column key, "T" likewise.
+struct TableFactor {
+  std::string key;
+  std::int32_t levels;
+  Range descriptions;  // one column
+  Range labels;        // the factor column of the data sheet
+};
+
+void WriteTwoWayTable(Report& r, const Range& at, Bilingual subtitle, const TableFactor& row, const TableFactor& col,
+                      const Range& values) {
+  PutText(at, std::string(subtitle.zh), std::string(subtitle.en), r.Language());
+  at.font().setBold(true);
+  const std::int32_t p = row.levels, q = col.levels;
+  ReportNames& names = r.Names();
+  for (std::int32_t block = 0; block < 2; ++block) {
+    const Range head = at.offset(1 + block * (p + 1), 0);
+    PutText(head, block == 0 ? "数据个数" : "总和", block == 0 ? "Count" : "Sum", r.Language());
+    head.setHorizontalAlignment(platform::xl::xlCenter);
+    r.Write(kHeadLevel, head.offset(0, 1), {.count = q, .stepRows = 0, .stepCols = 1,
+                                            .bind = [&](std::int32_t j, ReportNames& cell) {
+                                              cell.Cell("Desc", col.descriptions.offset(j, 0).resize(1, 1));
+                                            }});
+    PutText(head.offset(0, q + 1), "总计", "Total", r.Language());
+    head.offset(0, q + 1).setHorizontalAlignment(platform::xl::xlCenter);
+    for (std::int32_t i = 0; i < p; ++i) {
+      const Range line = head.offset(1 + i, 0);
+      r.Write(kHeadLevel, line, {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) {
+                                   cell.Cell("Desc", row.descriptions.offset(i, 0).resize(1, 1));
+                                 }});
+      r.Write(block == 0 ? std::span<const ReportCell>(kPairCount) : kPairSum, line.offset(0, 1),
+              {.count = q, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& cell) {
+                 cell.Cell("FR", row.labels);
+                 cell.Cell("FC", col.labels);
+                 cell.Cell("Y", values);
+                 cell.Cell("RL", line);
+                 cell.Cell("CH", head.offset(0, 1 + j));
+               }});
+      r.Write(kRowTotal, line.offset(0, q + 1),
+              {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Cell("RowCells", line.offset(0, 1).resize(1, q)); }});
+    }
+    const std::string kind = block == 0 ? "N" : "T";
+    names.Cell(kind + row.key, head.offset(1, q + 1).resize(p, 1));
+    names.Cell(kind + row.key + col.key, head.offset(1, 1).resize(p, q));
+  }
+  DrawTableGrid(at.offset(1, 0).resize(2 * p + 2, q + 2), true, true);
+}
+
+}  // namespace
+
+bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
+                             std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes) {
+  return RunReport(o.output, [&](Report& r) {
+    const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
+    if (!r.Data(DataRange, Holds::Anything)) return false;
+    const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC, rep = RepeatTimes, L = std::max({a, b, c});
+    const std::int64_t N = d.N(), abc = d.abc();
+    // The data sheet's observations in column 3, L + 5 rows below the template's top.
+    const Range observations = DataRange.offset(L + 5, 3).resize(static_cast<std::int32_t>(N), 1);
+    std::vector<Range> cells, descs[3];
+    for (std::int64_t t = 0; t < abc; ++t)
+      cells.push_back(observations.offset(static_cast<std::int32_t>(t * rep), 0).resize(rep, 1));
+    const std::int32_t levels[] = {a, b, c};
+    for (std::int32_t f = 0; f < 3; ++f)
+      for (std::int32_t i = 0; i < levels[f]; ++i) descs[f].push_back(DataRange.offset(2 + i, 1 + f).resize(1, 1));
+    // The interaction sums of squares hold for equal counts only, and Summary 2 tells levels
+    // apart by their text.
+    if (!ObservationsUsable(r, observations, cells, rep) || !DescriptionsDistinct(r, descs[0]) ||
+        !DescriptionsDistinct(r, descs[1]) || !DescriptionsDistinct(r, descs[2]))
+      return false;
+    const std::int64_t T = N + L + abc + 19, U = T + 2 * (a + b + c) + 30;
+    const std::int64_t rows = U + 19 + Pairs(a) + Pairs(b) + Pairs(c);
+    const std::int64_t cols = std::max<std::int64_t>({10, a + 2, b + 2, c + 2});
+    if (!ReportFits(r, o, rows, cols)) return false;
+
+    const Range at = r.Anchor();
+    const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
+                       u = static_cast<std::int32_t>(U);
+    ReportNames& names = r.Names();
+    const Range values = at.offset(L + 13, 3).resize(n, 1);
+    r.Place(kAnova, at.offset(u - 1, 0));
+    const std::span<const ReportCell> error = rep > 1 ? std::span<const ReportCell>(kReplicated) : kSingle;
+    r.Place(error, at.offset(u - 1, 0));
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+
+    WriteThreeFactorFrame(r, {"三因素方差分析（交叉的）", "Anova: Three-Factors and Crossed"}, o.alpha, d, DataRange,
+                          n + L + 14, values);
+    const auto desc = [&](std::int32_t f, std::int32_t level) { return at.offset(10 + level, 1 + f); };
+    WriteCellSummaries(
+        r, at.offset(n + L + 19, 0), d, values,
+        [&](std::int32_t f, std::int32_t g) {
+          const std::int32_t level = f == 0 ? g / (b * c) : f == 1 ? g / c % b : g % c;
+          return desc(f, level);
+        },
+        true);
+    WriteVarianceTests(r, at.offset(t + 4, 0), true);
+
+    PutText(at.offset(t + 16, 0), "摘要2", "Summary 2", r.Language());
+    at.offset(t + 16, 0).font().setBold(true);
+    const TableFactor A{"A", a, at.offset(10, 1).resize(a, 1), values.offset(0, -3)};
+    const TableFactor B{"B", b, at.offset(10, 2).resize(b, 1), values.offset(0, -2)};
+    const TableFactor C{"C", c, at.offset(10, 3).resize(c, 1), values.offset(0, -1)};
+    WriteTwoWayTable(r, at.offset(t + 17, 0), {"因素A-因素B", "Factor A vs Factor B"}, A, B, values);
+    WriteTwoWayTable(r, at.offset(t + 2 * a + 21, 0), {"因素B-因素C", "Factor B vs Factor C"}, B, C, values);
+    WriteTwoWayTable(r, at.offset(t + 2 * a + 2 * b + 25, 0), {"因素C-因素A", "Factor C vs Factor A"}, C, A, values);
+
+    r.Write(kAnova, at.offset(u - 1, 0));
+    WriteAnovaHeader(r, at.offset(u, 0));
+    r.Write(error, at.offset(u - 1, 0));
+    static constexpr std::string_view kSS[] = {"SSA", "SSB", "SSC", "SSAB", "SSBC", "SSCA", "SSABC"},
+                                      kDF[] = {"DFA", "DFB", "DFC", "DFAB", "DFBC", "DFCA", "DFABC"};
+    r.Write(kEffect, at.offset(u + 1, 0), {.count = rep > 1 ? 7 : 6, .bind = [&](std::int32_t k, ReportNames& row) {
+                                             row.Cell("SS", names.Cells(kSS[k]));
+                                             row.Cell("DF", names.Cells(kDF[k]));
+                                           }});
+
+    const std::int32_t lang = r.Language();
+    PutText(at.offset(u + 11, 0), "因素比较", "Factors Compare", lang);
+    at.offset(u + 11, 0).font().setBold(true);
+    const char* const join = lang == kLangChinese ? "&\"和\"&" : "&\" vs \"&";
+    std::int32_t h = u + 12;
+    const TableFactor* const factors[] = {&A, &B, &C};
+    static constexpr Bilingual kHeads[] = {{"因素A", "Factor A"}, {"因素B", "Factor B"}, {"因素C", "Factor C"}};
+    for (std::int32_t f = 0; f < 3; ++f) {
+      const TableFactor& x = *factors[f];
+      const std::string df = "DF" + x.key;
+      names.Cell("FCrit" + x.key, names.Cells(df).offset(0, 4));
+      WriteComparisonsOfSums(r, at.offset(h, 0), kHeads[f], x.levels, names.Cells("T" + x.key),
+                             names.Cells("N" + x.key), "MSW", df, "FCrit" + x.key,
+                             [&](const Range& cell, std::int64_t i, std::int64_t j) {
+                               Range(cell).setFormula("=" + Nth(x.descriptions, i - 1).address() + join +
+                                                      Nth(x.descriptions, j - 1).address());
+                             });
+      h += static_cast<std::int32_t>(Pairs(x.levels)) + 2;
+    }
+    r.Finish();
+    at.setColumnWidth(20);
+    return true;
+  });
+}
+
+frmANOVAFactorThreeCrossed::frmANOVAFactorThreeCrossed() : AnovaDialogForm("frmANOVAFactorThreeCrossed", &kLayout) {
+  WireAnovaDialog({.defaults = kDefaults,
+                   .counts = kCounts,
+                   .design = [](const Range& anchor,
+                                const Counts& c) { return AnovaFactorThreeCrossedTemplate(anchor, c[0], c[1], c[2], c[3]); },
+                   .rows = [](const Counts& c) {
+                     return ThreeFactors{c[0], c[1], c[2], c[3]}.N() + std::max({c[0], c[1], c[2]}) + 5;
+                   },
+                   .columns = [](const Counts&) { return std::int64_t{5}; },
+                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
+                     return AnovaFactorThreeCrossed(data, o, c[0], c[1], c[2], c[3]);
+                   }});
+}
+
+}  // namespace Dorn_ANOVA
