@@ -86,4 +86,74 @@ TEST_F(ThreeFactorReports, CrossedMontgomeryExample) {
   EXPECT_NEAR(at("E104"), 178.41, 0.005);
 }
 
+// a = 2, b = 3, c = 3, r = 3 against statsmodels anova_lm on "y ~ C(A)*C(B)*C(C)", scipy's
+// bartlett and levene(center="median") over the 18 cells, Scheffé's limits
+// sqrt(MSW (1/ni + 1/nj) (k - 1) f.isf(0.05, k - 1, dfW)) (anova3_reference.py).
+TEST_F(ThreeFactorReports, CrossedAgainstStatsmodels) {
+  const Entries counts = {{"txtA", "2"}, {"txtB", "3"}, {"txtC", "3"}, {"txtR", "3"}};
+  design<frmANOVAFactorThreeCrossed>(counts);
+  down("D9", {20.0, 20.3, 20.2, 18.5, 18.2, 19.7, 19.2, 20.7, 18.2, 21.2, 21.0, 20.6, 18.9, 18.7,
+              22.2, 19.1, 21.6, 20.3, 21.0, 22.1, 20.1, 20.5, 21.0, 21.3, 19.9, 19.4, 20.3, 21.6,
+              21.2, 21.4, 21.9, 22.3, 22.3, 19.6, 20.0, 21.0, 22.7, 23.9, 22.3, 22.7, 21.3, 21.1,
+              20.8, 22.3, 19.3, 23.2, 22.7, 23.7, 24.0, 23.8, 23.7, 21.3, 23.0, 24.1});
+  auto form = ok<frmANOVAFactorThreeCrossed>("$A$1:$E$62", counts);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  // T = 94: Bartlett from row 99, Levene from row 106; U = 140: the effects in rows 142 to 148,
+  // Within 149; the comparisons of A in row 154, of B in 157 to 159, of C in 162 to 164.
+  expectAll({{"B102", 27.84489631693422},
+             {"B103", 0.04678348621710294},
+             {"B107", 0.7411528466808405},
+             {"B108", 0.7418347260369947},
+             {"B142", 52.018518518519},
+             {"B143", 23.058148148148355},
+             {"B144", 10.355925925925895},
+             {"B145", 3.578148148148183},
+             {"B146", 2.9351851851852198},
+             {"B147", 3.7892592592592536},
+             {"B148", 4.497407407407398},
+             {"B149", 31.413333333333327},
+             {"C149", 36},
+             {"E142", 59.61375212224166},
+             {"F143", 4.977451547568165e-05},
+             {"E146", 0.8409380305602818},
+             {"F148", 0.2927322187061388},
+             {"B154", 1.962962962962962},
+             {"C154", 0.5156166787992792},
+             {"B157", 0.7611111111111093},
+             {"C158", 0.7950078549849031},
+             {"B164", 0.6666666666666643}},
+            1e-9);
+  EXPECT_EQ(shown("B104"), "Unequal");
+  EXPECT_EQ(shown("B109"), "Equal");
+  EXPECT_EQ(shown("H142"), "*");
+  EXPECT_EQ(shown("H145"), "-");
+  EXPECT_EQ(shown("D157"), "-");
+  EXPECT_EQ(shown("D158"), "*");
+  EXPECT_EQ(shown("A158"), "Desc. 1 vs Desc. 3");
+}
+
+// One replicate, a = 3, b = 3, c = 2, against "y ~ (C(A)+C(B)+C(C))**2": the three-way
+// interaction is the error, its own row keeps only its label.
+TEST_F(ThreeFactorReports, CrossedOneReplicate) {
+  const Entries counts = {{"txtA", "3"}, {"txtB", "3"}, {"txtC", "2"}, {"txtR", "1"}};
+  design<frmANOVAFactorThreeCrossed>(counts);
+  down("D9", {10.4, 11.3, 8.9, 10.8, 11.1, 10.9, 9.8, 9.6, 10.1, 11.4, 9.9, 11.3, 10.7, 11.3, 11.8, 12.2, 12.0, 13.4});
+  auto form = ok<frmANOVAFactorThreeCrossed>("$A$1:$E$26", counts);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  // T = 58, U = 104.
+  expectAll({{"B106", 8.454444444444425},
+             {"B109", 3.2055555555555344},
+             {"B110", 0.4433333333333242},
+             {"B111", 0.0033333333333338613},
+             {"B113", 1.743333333333334},
+             {"C113", 4},
+             {"E106", 9.699171446781364},
+             {"F108", 0.055359756643318755}},
+            1e-9);
+  EXPECT_EQ(shown("A112"), "Factor A vs B vs C");
+  for (const char* cell : {"B112", "C112", "D112", "E112", "F112", "G112", "H112"})
+    EXPECT_TRUE(report().range(cell).formula().empty()) << cell;
+  EXPECT_TRUE(report().range("H112").font().bold());
+}
+
 }  // namespace
