@@ -54,3 +54,27 @@ for i in range(a):
 d1 = pd.DataFrame(rows, columns=["FA", "FB", "FC", "y"])
 show("data_crossed_r1", d1["y"])
 print(anova_lm(smf.ols("y ~ (C(FA)+C(FB)+C(FC))**2", d1).fit()).to_string(float_format=repr))
+
+# Nested, a = 2, b = 3, c = 2, r = 3, the third observation of cell 7 missing: typ=1
+# C(A)+C(A):C(B)+C(A):C(B):C(C), B numbered within A and C within B.
+a, b, c, r = 2, 3, 2, 3
+yn, rows = [], []
+for i in range(a):
+    for j in range(b):
+        for k in range(c):
+            for l in range(r):
+                v = round(float(30 + 3 * i + 1.5 * j * (i + 1) + rng.normal(0, 0.8) * (1 + k) + rng.normal(0, 1)), 1)
+                if (i * b + j) * c + k == 7 and l == 2:
+                    yn.append(nan)
+                    continue
+                yn.append(v)
+                rows.append((f"A{i+1}", f"B{j+1}", f"C{k+1}", v))
+show("data_nested", yn)
+dn = pd.DataFrame(rows, columns=["FA", "FB", "FC", "y"])
+t = anova_lm(smf.ols("y ~ C(FA) + C(FA):C(FB) + C(FA):C(FB):C(FC)", dn).fit(), typ=1)
+print(t.to_string(float_format=repr))
+ms, df = t["mean_sq"].to_numpy(), t["df"].to_numpy()
+print("stochastic F(A), p(A) =", ms[0] / ms[1], stats.f.sf(ms[0] / ms[1], df[0], df[1]))
+print("stochastic F(B), p(B) =", ms[1] / ms[2], stats.f.sf(ms[1] / ms[2], df[1], df[2]))
+print("fixed F(A), F(B) =", ms[0] / ms[3], ms[1] / ms[3])
+cells_tests([g["y"].to_numpy() for _, g in dn.groupby(["FA", "FB", "FC"], sort=True)])

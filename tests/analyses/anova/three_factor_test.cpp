@@ -2,6 +2,8 @@
 // merged bands), the data sheet's relative labels and transforms.
 
 #include "analyses/anova/Dorn_ANOVA.h"
+#include <limits>
+
 #include "anova_fixture.h"
 
 namespace {
@@ -55,6 +57,8 @@ struct Expect {
   const char* cell;
   double value;
 };
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
 
 class ThreeFactorReports : public AnovaTest {
  protected:
@@ -154,6 +158,43 @@ TEST_F(ThreeFactorReports, CrossedOneReplicate) {
   for (const char* cell : {"B112", "C112", "D112", "E112", "F112", "G112", "H112"})
     EXPECT_TRUE(report().range(cell).formula().empty()) << cell;
   EXPECT_TRUE(report().range("H112").font().bold());
+}
+
+// Nested, a = 2, b = 3, c = 2, r = 3 with one observation missing, against statsmodels' typ=1
+// "C(A)+C(A):C(B)+C(A):C(B):C(C)" and the F ratios over both denominators of A and B; scipy's
+// bartlett and levene(center="median") over the 12 cells (anova3_reference.py). The effect
+// cell switched to fixed, then cleared (stochastic again).
+TEST_F(ThreeFactorReports, NestedAgainstStatsmodels) {
+  const Entries counts = {{"txtA", "2"}, {"txtB", "3"}, {"txtC", "2"}, {"txtR", "3"}};
+  design<frmANOVAFactorThreeNested>(counts);
+  down("D18", {31.0, 29.4, 30.2, 30.4, 29.7, 31.4, 32.3, 31.2, 33.0, 33.9, 33.4, 30.7,
+               34.7, 33.1, 33.6, 36.5, 32.2, 33.2, 32.2, 32.9, 33.0, 33.2, 31.3, nan,
+               36.8, 35.6, 34.0, 35.6, 37.2, 37.9, 39.7, 38.9, 38.7, 39.8, 37.6, 37.3});
+  auto form = ok<frmANOVAFactorThreeNested>("$A$1:$F$53", counts);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  // T = 79: Bartlett from row 84, Levene from row 91; the ANOVA title in row 110, the effects
+  // in rows 112 to 114, Within in 115.
+  EXPECT_EQ(shown("H110"), "2. Stochastic");
+  expectAll({{"B87", 7.486708114150853},
+             {"B88", 0.7584113933566504},
+             {"B92", 0.4092634821190544},
+             {"B93", 0.9372068207038284},
+             {"B112", 123.97715126050343},
+             {"B113", 141.22837254901947},
+             {"B114", 5.003000000000067},
+             {"B115", 34.97833333333331},
+             {"C115", 23},
+             {"E112", 3.5113950270147525},
+             {"F112", 0.13422874868188192},
+             {"E113", 42.34310590116458},
+             {"F113", 0.00015607757415784038},
+             {"E114", 0.5482870348310936},
+             {"F114", 0.7661736756679065}},
+            1e-9);
+  report().range("H110").setValue(platform::formula::Value(std::string("1. Fixed")));
+  expectAll({{"E112", 81.52116488278213}, {"E113", 23.216175980088508}, {"F112", 5.064825764945256e-09}}, 1e-9);
+  report().range("H110").clearContents();
+  expectAll({{"E112", 3.5113950270147525}}, 1e-9);
 }
 
 }  // namespace

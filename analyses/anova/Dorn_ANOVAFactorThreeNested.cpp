@@ -1,0 +1,233 @@
+// Analysis of variance for three nested factors: a levels of A, b levels of B within each, c
+// levels of C within each of those, r replicates in each cell. The report copies the filled
+// template and computes from the copy: the overall statistics, Summary 1 by cell, Bartlett's
+// and Levene's tests over the a b c cells, the counts and sums of A against the positions of B
+// within it, and the ANOVA table
+//   SS(A) = sum S_i^2/n_i - G^2/n, SS(B) = sum S_ij^2/n_ij - sum S_i^2/n_i,
+//   SS(C) = sum S_ijk^2/n_ijk - sum S_ij^2/n_ij, SS(W) the remainder,
+// whose F ratios for A and B take B(A) and C(B) as denominators while the report's effect cell
+// says that B is stochastic, the within-cell mean square while it says fixed.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_layout.h"
+#include "analyses/anova/anova_three.h"
+#include "analyses/anova/frmANOVA.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ly = layout;
+namespace sh = platform::sheet;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+
+// ---- The dialog ------------------------------------------------------------------------
+
+// Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
+// Help comes last.
+constexpr auto kControls = ly::Join(
+    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 5700),
+    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
+    ly::BoxRow("Label102", "Levels of Factor B for Factor A", "因素A下因素B水平数", "txtB", "Required,", 780),
+    ly::BoxRow("Label106", "Levels of Factor C for Factor B", "因素B下因素C水平数", "txtC", "Required,", 1140),
+    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1500),
+    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 1860),
+    ly::DesignButton(2220), ly::Heading("Label86", "Option", "选项", "Line3", 2700),
+    ly::Button("cmdOK", "OK", "确定", 2100, 5700),
+    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 3000),
+    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3360),
+    ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3720),
+    ly::Heading("Label87", "Output options", "输出选项", "Line2", 4140),
+    ly::Button("cmdSample", "Example", "范例", 1110, 5700), ly::OutputBoxes(4140), ly::ButtonLine(5580),
+    ly::Button("cmdHelp", "Help", "帮助", 120, 5700));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Three-Factors and Nested",
+                                              .tag = "三因素方差分析（嵌套的）",
+                                              .width = ly::kWidth + 90,
+                                              .height = ly::DialogHeight(5700),
+                                              .helpContextID = 7005,
+                                              .controls = kControls};
+
+constexpr DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"txtA", "3"},       {"txtB", "3"},
+                                       {"txtC", "2"},        {"txtR", "3"},       {"chkFactorB", "1"},
+                                       {"txtTargetRangeDesign", "$A$1"}};
+
+constexpr CountBox kCounts[] = {
+    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
+    {"txtB", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
+    {"txtC", 2, "2", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素C水平数不能为0或空！", "Levels of factor C can't less than 1!"}},
+    {"txtR", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
+};
+
+const TavoxStat::DialogRegistration<frmANOVAFactorThreeNested> registerFrm("frmANOVAFactorThreeNested");
+
+// ---- The report ------------------------------------------------------------------------
+
+// The summary's blocks: A's levels across, B's positions down, a total row.
+constexpr ReportCell kHeadLevel[] = {FormulaCell(0, 0, "", "={Desc}", kCentre)};
+constexpr ReportCell kPositionCount[] = {FormulaCell(0, 0, "", "=Count({Cells})")};
+constexpr ReportCell kPositionSum[] = {FormulaCell(0, 0, "", "=Sum({Cells})")};
+constexpr ReportCell kLevelTotal[] = {FormulaCell(0, 0, "", "=Sum({Column})")};
+
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
+    ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
+    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
+    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
+    LabelCell(4, 0, {"因素C", "Factor C"}, kCentre),
+    LabelCell(5, 0, {"组内", "Within"}, kCentre),
+    LabelCell(6, 0, {"总计", "Total"}, kCentre),
+    ArrayCell(2, 1, "SSA", "=Sum({SumTotals}^2/{CountTotals})-{GrandSum}^2/{TotalCount}"),
+    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
+    FormulaCell(2, 3, "MSA", "={SSA}/{DFA}"),
+    FormulaCell(2, 4, "FA", R"(={MSA}/If(Left({EffectCell},1)="1",{MSW},{MSB}))"),
+    FormulaCell(2, 5, "PA", R"(=FDist({FA},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
+    FormulaCell(2, 6, "", R"(=FInv({AlphaCell},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
+    FormulaCell(2, 7, "", R"(=If({PA}<{AlphaCell},"*","-"))", kMark),
+    ArrayCell(3, 1, "SSB", "=Sum({SumCells}^2/{CountCells})-Sum({SumTotals}^2/{CountTotals})"),
+    FormulaCell(3, 2, "DFB", "={LevelsACell}*{LevelsBCell}-{LevelsACell}"),
+    FormulaCell(3, 3, "MSB", "={SSB}/{DFB}"),
+    FormulaCell(3, 4, "FB", R"(={MSB}/If(Left({EffectCell},1)="1",{MSW},{MSC}))"),
+    FormulaCell(3, 5, "PB", R"(=FDist({FB},{DFB},If(Left({EffectCell},1)="1",{DFW},{DFC})))"),
+    FormulaCell(3, 6, "", R"(=FInv({AlphaCell},{DFB},If(Left({EffectCell},1)="1",{DFW},{DFC})))"),
+    FormulaCell(3, 7, "", R"(=If({PB}<{AlphaCell},"*","-"))", kMark),
+    ArrayCell(4, 1, "SSC", "=Sum({Sums}^2/{Counts})-Sum({SumCells}^2/{CountCells})"),
+    ArrayCell(4, 2, "DFC", "={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}"),
+    FormulaCell(4, 3, "MSC", "={SSC}/{DFC}"),
+    FormulaCell(4, 4, "FC", "={MSC}/{MSW}"),
+    FormulaCell(4, 5, "PC", "=FDist({FC},{DFC},{DFW})"),
+    FormulaCell(4, 6, "", "=FInv({AlphaCell},{DFC},{DFW})"),
+    FormulaCell(4, 7, "", R"(=If({PC}<{AlphaCell},"*","-"))", kMark),
+    FormulaCell(5, 1, "SSW", "={SST}-{SSC}-{SSB}-{SSA}"),
+    // The observations present less the cells, so that a missing observation leaves the df
+    // adding up.
+    FormulaCell(5, 2, "DFW", "={TotalCount}-{Groups}"),
+    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
+    FormulaCell(6, 1, "SST", "=DevSq({Observations})"),
+    FormulaCell(6, 2, "", "={TotalCount}-1"),
+    GridFrame(1, 0, 6, 8),
+};
+
+// One block of the summary at `head` (its header row): the A levels across, a row per
+// position of B, the total row; names the cells and totals `cells` and `totals`.
+void WriteSummaryBlock(Report& r, const Range& head, Bilingual label, std::span<const ReportCell> cell,
+                       std::int32_t a, std::int32_t b, const std::function<Range(std::int32_t)>& aDesc,
+                       const std::function<Range(std::int32_t i, std::int32_t j)>& group, std::string_view cells,
+                       std::string_view totals) {
+  const std::int32_t lang = r.Language();
+  PutText(head, std::string(label.zh), std::string(label.en), lang);
+  head.setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kHeadLevel, head.offset(0, 1), {.count = a, .stepRows = 0, .stepCols = 1,
+                                          .bind = [&](std::int32_t i, ReportNames& c) { c.Cell("Desc", aDesc(i)); }});
+  for (std::int32_t j = 0; j < b; ++j) {
+    const std::string label = "B" + std::to_string(j + 1);
+    PutText(head.offset(1 + j, 0), label, label, lang);
+  }
+  head.offset(1, 0).resize(b, 1).setHorizontalAlignment(platform::xl::xlCenter);
+  for (std::int32_t i = 0; i < a; ++i)
+    r.Write(cell, head.offset(1, 1 + i),
+            {.count = b, .bind = [&](std::int32_t j, ReportNames& c) { c.Cell("Cells", group(i, j)); }});
+  PutText(head.offset(b + 1, 0), "总计", "Total", lang);
+  head.offset(b + 1, 0).setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kLevelTotal, head.offset(b + 1, 1), {.count = a, .stepRows = 0, .stepCols = 1,
+                                               .bind = [&](std::int32_t i, ReportNames& c) {
+                                                 c.Cell("Column", head.offset(1, 1 + i).resize(b, 1));
+                                               }});
+  r.Names().Cell(cells, head.offset(1, 1).resize(b, a));
+  r.Names().Cell(totals, head.offset(b + 1, 1).resize(1, a));
+  DrawTableGrid(head.resize(b + 2, a + 1), true, true);
+}
+
+}  // namespace
+
+bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
+                            std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes) {
+  return RunReport(o.output, [&](Report& r) {
+    const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
+    if (!r.Data(DataRange, Holds::Anything)) return false;
+    const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC, rep = RepeatTimes;
+    const std::int64_t N = d.N(), abc = d.abc();
+    const std::int32_t L = static_cast<std::int32_t>(abc);
+    const Range observations = DataRange.offset(L + 5, 3).resize(static_cast<std::int32_t>(N), 1);
+    std::vector<Range> cells;
+    for (std::int64_t t = 0; t < abc; ++t)
+      cells.push_back(observations.offset(static_cast<std::int32_t>(t * rep), 0).resize(rep, 1));
+    if (!ObservationsUsable(r, observations, cells, 0)) return false;
+    const std::int64_t T = N + 2 * abc + 19, Q = T + 2 * b + 24;
+    const std::int64_t rows = Q + 7, cols = std::max<std::int64_t>(10, a + 1);
+    if (!ReportFits(r, o, rows, cols)) return false;
+
+    const Range at = r.Anchor();
+    const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
+                       q = static_cast<std::int32_t>(Q);
+    ReportNames& names = r.Names();
+    const Range values = at.offset(L + 13, 3).resize(n, 1);
+    names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    r.Place(kAnova, at.offset(q, 0));
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+
+    WriteThreeFactorFrame(r, {"三因素方差分析（嵌套的）", "Anova: Three-Factors and Nested"}, o.alpha, d, DataRange,
+                          n + L + 14, values);
+    const auto aDesc = [&](std::int32_t i) { return at.offset(10 + i * b * c, 1); };
+    WriteCellSummaries(
+        r, at.offset(n + L + 19, 0), d, values,
+        [&](std::int32_t f, std::int32_t g) {
+          return f == 0 ? aDesc(g / (b * c)) : f == 1 ? at.offset(10 + g / c * c, 3) : at.offset(10 + g, 5);
+        },
+        false);
+    WriteVarianceTests(r, at.offset(t + 4, 0), true);
+
+    const std::int32_t lang = r.Language();
+    PutText(at.offset(t + 16, 0), "摘要", "Summary", lang);
+    PutText(at.offset(t + 17, 0), "因素A-因素B", "Factor A vs Factor B", lang);
+    at.offset(t + 16, 0).resize(2, 1).font().setBold(true);
+    const auto group = [&](std::int32_t i, std::int32_t j) { return values.offset((i * b + j) * c * rep, 0).resize(c * rep, 1); };
+    WriteSummaryBlock(r, at.offset(t + 18, 0), {"数据个数", "Count"}, kPositionCount, a, b, aDesc, group, "CountCells",
+                      "CountTotals");
+    WriteSummaryBlock(r, at.offset(t + b + 21, 0), {"总和", "Sum"}, kPositionSum, a, b, aDesc, group, "SumCells",
+                      "SumTotals");
+
+    r.Write(kAnova, at.offset(q, 0));
+    WriteAnovaHeader(r, at.offset(q + 1, 0));
+    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(lang, "2、随机的", "2. Stochastic")
+                                             : ByLang<std::string>(lang, "1、固定的", "1. Fixed"));
+    r.Finish();
+    at.setColumnWidth(20);
+    return true;
+  });
+}
+
+frmANOVAFactorThreeNested::frmANOVAFactorThreeNested() : AnovaDialogForm("frmANOVAFactorThreeNested", &kLayout) {
+  WireAnovaDialog({.defaults = kDefaults,
+                   .counts = kCounts,
+                   .design = [](const Range& anchor,
+                                const Counts& c) { return AnovaFactorThreeNestedTemplate(anchor, c[0], c[1], c[2], c[3]); },
+                   .rows = [](const Counts& c) {
+                     const ThreeFactors d{c[0], c[1], c[2], c[3]};
+                     return d.N() + d.abc() + 5;
+                   },
+                   .columns = [](const Counts&) { return std::int64_t{6}; },
+                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
+                     return AnovaFactorThreeNested(data, o, c[0], c[1], c[2], c[3]);
+                   }});
+}
+
+}  // namespace Dorn_ANOVA
