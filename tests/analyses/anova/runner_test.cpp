@@ -35,7 +35,8 @@ struct Command {
 };
 
 // The Montgomery examples of the in-process tests (8th ed., Examples 3.1, 5.1 and 14.1): the
-// etch rate's between-groups SS, the battery life's material SS, the purity's B-within-A SS.
+// etch rate's between-groups SS, the battery life's material SS, the purity's B-within-A SS;
+// then the three-factor designs.
 const Command kCommands[] = {
     {"ShowfrmANOVAFactorOne",
      {"txtA=4", "txtR=5"},
@@ -62,6 +63,30 @@ const Command kCommands[] = {
      "B106",
      69.916666666666667,
      "双因素方差分析（嵌套的）"},
+    // The statsmodels design of the in-process tests (Montgomery's Example 5.3 has cells of
+    // equal observations, whose Ln(0) Calc and we report as different error values): SS(A).
+    {"ShowfrmANOVAFactorThreeCrossed",
+     {"txtA=2", "txtB=3", "txtC=3", "txtR=3"},
+     "D9",
+     {20.0, 20.3, 20.2, 18.5, 18.2, 19.7, 19.2, 20.7, 18.2, 21.2, 21.0, 20.6, 18.9, 18.7,
+      22.2, 19.1, 21.6, 20.3, 21.0, 22.1, 20.1, 20.5, 21.0, 21.3, 19.9, 19.4, 20.3, 21.6,
+      21.2, 21.4, 21.9, 22.3, 22.3, 19.6, 20.0, 21.0, 22.7, 23.9, 22.3, 22.7, 21.3, 21.1,
+      20.8, 22.3, 19.3, 23.2, 22.7, 23.7, 24.0, 23.8, 23.7, 21.3, 23.0, 24.1},
+     "A1:E62",
+     "B142",
+     52.018518518519,
+     "三因素方差分析（交叉的）"},
+    // A nested design of two levels of A, three of B in each and two of C in each of those:
+    // SS(B within A) = sum S_ij^2/6 - sum S_i^2/18, worked out by hand in NumPy.
+    {"ShowfrmANOVAFactorThreeNested",
+     {"txtA=2", "txtB=3", "txtC=2", "txtR=3"},
+     "D18",
+     {31.0, 29.4, 30.2, 30.4, 29.7, 31.4, 32.3, 31.2, 33.0, 33.9, 33.4, 30.7, 34.7, 33.1, 33.6, 36.5, 32.2, 33.2,
+      32.2, 32.9, 33.0, 33.2, 31.3, 33.0, 36.8, 35.6, 34.0, 35.6, 37.2, 37.9, 39.7, 38.9, 38.7, 39.8, 37.6, 37.3},
+     "A1:F53",
+     "B113",
+     149.43666666666832,
+     "三因素方差分析（嵌套的）"},
 };
 
 struct Report {
