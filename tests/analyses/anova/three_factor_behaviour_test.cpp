@@ -1,0 +1,252 @@
+// The three-factor commands' dialogs and reports beyond their numbers: the section map and the
+// formulas of a = b = c = r = 2 at A1, the refusals, the effect cell across languages, the
+// report frozen to values, the dialogs' defaults, tab order and shape rule.
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "anova_fixture.h"
+#include "core/dialog_checks.h"
+#include "core/globals.h"
+#include "platform/common/xl_constants.h"
+
+namespace {
+
+using namespace anova_testing;
+using namespace Dorn_ANOVA;
+namespace sh = platform::sheet;
+
+const Entries kTwos = {{"txtA", "2"}, {"txtB", "2"}, {"txtC", "2"}, {"txtR", "2"}};
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+class ThreeFactorBehaviour : public AnovaTest {
+ protected:
+  // The template of a = b = c = r = 2 at A1 with the observations 1 to 16 (a little spread).
+  template <class F>
+  void twos(const std::string& first) {
+    design<F>(kTwos);
+    std::vector<double> v;
+    for (int k = 0; k < 16; ++k) v.push_back(k + (k % 3) * 0.5);
+    down(first, v);
+  }
+  void expectFormulas(std::initializer_list<std::pair<const char*, const char*>> cases) {
+    for (const auto& [cell, text] : cases) EXPECT_EQ(Upper(formula(cell)), Upper(text)) << cell;
+  }
+};
+
+TEST_F(ThreeFactorBehaviour, CrossedSectionMapAndFormulas) {
+  twos<frmANOVAFactorThreeCrossed>("D8");
+  auto form = ok<frmANOVAFactorThreeCrossed>("$A$1:$E$23", kTwos);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  for (auto [cell, text] : {std::pair{"A1", "Anova: Three-Factors and Crossed"}, std::pair{"A6", "Levels of Factor C"},
+                            std::pair{"A33", "Statistics"}, std::pair{"A38", "Summary 1"}, std::pair{"A39", "Factor  A"},
+                            std::pair{"J39", "SS of Transform"}, std::pair{"A50", "Bartlett Test (Normal Distribution)"},
+                            std::pair{"A57", "Levene Test (Continuous Distribution)"}, std::pair{"A62", "Summary 2"},
+                            std::pair{"A63", "Factor A vs Factor B"}, std::pair{"A87", "ANOVA"},
+                            std::pair{"A95", "Factor A vs B vs C"}, std::pair{"A99", "Factors Compare"},
+                            std::pair{"A106", "Factor C"}})
+    EXPECT_EQ(shown(cell), text) << cell;
+  expectFormulas({{"B34", "=Count($D$16:$D$31)"},
+                  {"A41", "=$B$11"},
+                  {"C41", "=$D$12"},
+                  {"E40", "=$D$40-1"},
+                  {"I40", "=Average($E$16:$E$17)"},
+                  {"H48", "=Sum($H$40:$H$47)"},
+                  {"B51", "=$H$48/$E$48"},
+                  {"B65", R"(=SumProduct(($A$16:$A$31=$A$65)*($B$16:$B$31=$B$64)*($D$16:$D$31<>"")))"},
+                  {"D65", "=Sum($B$65:$C$65)"},
+                  {"B68", "=SumProduct(($A$16:$A$31=$A$68)*($B$16:$B$31=$B$67)*($D$16:$D$31))"},
+                  {"B89", "=Sum($D$68:$D$69^2/$D$65:$D$66)-$B$35^2/$B$34"},
+                  {"C89", "=$B$4-1"},
+                  {"E89", "=$D$89/$D$96"},
+                  {"F89", "=FDist($E$89,$C$89,$C$96)"},
+                  {"G89", "=FInv($B$3,$C$89,$C$96)"},
+                  {"B92", "=Sum($B$68:$C$69^2/$B$65:$C$66)-Sum($D$68:$D$69^2/$D$65:$D$66)-Sum($D$76:$D$77^2/"
+                          "$D$73:$D$74)+$B$35^2/$B$34"},
+                  {"C94", "=($B$6-1)*($B$4-1)"},
+                  {"B95", "=$B$97-$B$96-$B$94-$B$93-$B$92-$B$91-$B$90-$B$89"},
+                  {"B96", "=Sum($D$16:$D$31^2)-Sum($F$40:$F$47^2/$D$40:$D$47)"},
+                  {"C96", "=$B$34-$B$4*$B$5*$B$6"},  // the observations less the cells
+                  {"B97", "=DevSq($D$16:$D$31)"},
+                  {"C97", "=$B$34-1"},
+                  {"A101", R"(=$B$11&" vs "&$B$12)"},
+                  {"B101", "=Abs($D$68/$D$65-$D$69/$D$66)"},
+                  {"C101", "=($D$96*(1/$D$65+1/$D$66)*$C$89*$G$89)^0.5"},
+                  {"D101", R"(=If($B$101>$C$101,"*","-"))"}});
+  EXPECT_TRUE(report().range("B89").hasArray());
+  EXPECT_EQ(report().range("A109").text(), "");
+  EXPECT_EQ(report().range("A107").text(), "Desc. 1 vs Desc. 2");
+  EXPECT_EQ(report().range("A1").columnWidth(), 20.0);
+  // The copy's labels read the copy itself.
+  EXPECT_EQ(formula("A16"), "=B11");
+}
+
+TEST_F(ThreeFactorBehaviour, NestedSectionMapAndFormulas) {
+  twos<frmANOVAFactorThreeNested>("D14");
+  auto form = ok<frmANOVAFactorThreeNested>("$A$1:$F$29", kTwos);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  for (auto [cell, text] : {std::pair{"A1", "Anova: Three-Factors and Nested"}, std::pair{"A39", "Statistics"},
+                            std::pair{"A44", "Summary 1"}, std::pair{"A56", "Bartlett Test (Normal Distribution)"},
+                            std::pair{"A63", "Levene Test (Continuous Distribution)"}, std::pair{"A68", "Summary"},
+                            std::pair{"A69", "Factor A vs Factor B"}, std::pair{"A71", "B1"}, std::pair{"A73", "Total"},
+                            std::pair{"A80", "ANOVA"}, std::pair{"G80", "Please Select The Effect of Factor B"},
+                            std::pair{"H80", "2. Stochastic"}, std::pair{"A86", "Total"}})
+    EXPECT_EQ(shown(cell), text) << cell;
+  EXPECT_EQ(shown("A54"), "Total");
+  expectFormulas({{"A47", "=$B$11"},
+                  {"B48", "=$D$13"},
+                  {"C47", "=$F$12"},
+                  {"D46", "=Count($D$22:$D$23)"},
+                  {"C70", "=$B$15"},
+                  {"C71", "=Count($D$30:$D$33)"},
+                  {"C76", "=Sum($D$30:$D$33)"},
+                  {"C73", "=Sum($C$71:$C$72)"},
+                  {"C78", "=Sum($C$76:$C$77)"},
+                  {"B82", "=Sum($B$78:$C$78^2/$B$73:$C$73)-$B$41^2/$B$40"},
+                  {"E82", R"(=$D$82/If(Left($H$80,1)="1",$D$85,$D$83))"},
+                  {"F82", R"(=FDist($E$82,$C$82,If(Left($H$80,1)="1",$C$85,$C$83)))"},
+                  {"G82", R"(=FInv($B$3,$C$82,If(Left($H$80,1)="1",$C$85,$C$83)))"},
+                  {"B83", "=Sum($B$76:$C$77^2/$B$71:$C$72)-Sum($B$78:$C$78^2/$B$73:$C$73)"},
+                  {"C83", "=$B$4*$B$5-$B$4"},
+                  {"E83", R"(=$D$83/If(Left($H$80,1)="1",$D$85,$D$84))"},
+                  {"B84", "=Sum($F$46:$F$53^2/$D$46:$D$53)-Sum($B$76:$C$77^2/$B$71:$C$72)"},
+                  {"C84", "=$B$4*$B$5*$B$6-$B$4*$B$5"},
+                  {"E84", "=$D$84/$D$85"},
+                  {"B85", "=$B$86-$B$84-$B$83-$B$82"},
+                  {"C85", "=$B$40-$B$4*$B$5*$B$6"},  // the observations less the cells
+                  {"B86", "=DevSq($D$22:$D$37)"},
+                  {"C86", "=$B$40-1"}});
+  EXPECT_TRUE(report().range("C84").hasArray());
+  EXPECT_EQ(report().range("H80").validation().formula1(), "1. Fixed,2. Stochastic");
+  // The copy's C labels read the copy, not the user's template.
+  EXPECT_EQ(formula("C22"), "=F11");
+}
+
+// The refusals before anything is written: the crossed report's unequal counts, texts among
+// the observations, a cell without a number, level descriptions equal or empty.
+TEST_F(ThreeFactorBehaviour, RefusalsWriteNothing) {
+  struct Case {
+    const char* what;
+    bool nested;
+    const char* spoiled;
+    const char* value;  // nullptr: cleared
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unbalanced", false, "D9", nullptr, "The cells $D$8:$D$9 hold fewer than 2 observations!"},
+      {"text", false, "D10", "5,1", "The observation in cell $D$10 is not a number!"},
+      {"same names", false, "D4", "desc. 1", "The level description in cell $D$4 is empty or the same as another!"},
+      {"empty name", false, "B3", nullptr, "The level description in cell $B$3 is empty or the same as another!"},
+      {"nested text", true, "D15", "x", "The observation in cell $D$15 is not a number!"},
+      {"nested empty cell", true, "D14:D15", nullptr, "The cells $D$14:$D$15 hold no number!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data->range("A1:Z100").unMerge();
+    data->range("A1:Z100").clear();
+    if (c.nested)
+      twos<frmANOVAFactorThreeNested>("D14");
+    else
+      twos<frmANOVAFactorThreeCrossed>("D8");
+    if (c.value)
+      data->range(c.spoiled).setValue(platform::formula::Value(c.value));
+    else
+      data->range(c.spoiled).clearContents();
+    const std::size_t sheets = book->worksheets().count();
+    const bool loaded = c.nested ? ok<frmANOVAFactorThreeNested>("$A$1:$F$29", kTwos)->isLoaded()
+                                 : ok<frmANOVAFactorThreeCrossed>("$A$1:$E$23", kTwos)->isLoaded();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(lastMessage(), c.message);
+    EXPECT_EQ(book->worksheets().count(), sheets);
+    EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+  }
+  // The nested report takes a missing observation.
+  data->range("A1:Z100").unMerge();
+  data->range("A1:Z100").clear();
+  twos<frmANOVAFactorThreeNested>("D14");
+  data->range("D15").clearContents();
+  EXPECT_FALSE(ok<frmANOVAFactorThreeNested>("$A$1:$F$29", kTwos)->isLoaded()) << lastMessage();
+}
+
+TEST_F(ThreeFactorBehaviour, NestedEffectCellWrittenInChineseReadInEnglish) {
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  twos<frmANOVAFactorThreeNested>("D14");
+  auto form = ok<frmANOVAFactorThreeNested>("$A$1:$F$29", kTwos);
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(shown("A1"), "三因素方差分析（嵌套的）");
+  EXPECT_EQ(shown("H80"), "2、随机的");
+  EXPECT_EQ(report().range("H80").validation().formula1(), "1、固定的,2、随机的");
+  EXPECT_NEAR(at("E82"), at("D82") / at("D83"), 1e-12);
+  Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
+  report().range("H80").setValue(platform::formula::Value("1、固定的"));
+  EXPECT_NEAR(at("E82"), at("D82") / at("D85"), 1e-12);
+  EXPECT_NEAR(at("E83"), at("D83") / at("D85"), 1e-12);
+}
+
+TEST_F(ThreeFactorBehaviour, WithoutIncludeFormulaTheReportHoldsValues) {
+  twos<frmANOVAFactorThreeCrossed>("D8");
+  auto form = click<frmANOVAFactorThreeCrossed>(
+      [&] {
+        Entries e = kTwos;
+        e.insert(e.end(), {{"txtDataRange", "$A$1:$E$23"}, {"chkOutputToNewSheet", "1"}, {"chkIncludeFormula", "0"}});
+        return e;
+      }(),
+      "cmdOK");
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  for (std::int32_t r = 1; r <= 109; ++r)
+    for (std::int32_t c = 1; c <= 10; ++c) EXPECT_FALSE(report().cells(r, c).hasFormula()) << r << "," << c;
+  EXPECT_EQ(report().range("A1").text(), "Anova: Three-Factors and Crossed");
+}
+
+// Activation's defaults, the tab order (each group's heading followed by a button, the nested
+// dialog's check box after the significance level), the shape rule at OK, the nested dialog's
+// bound of 2 replicates against the crossed dialog's 1.
+TEST_F(ThreeFactorBehaviour, Dialogs) {
+  auto tabOrder = [](platform::forms::Form& form) {
+    std::vector<std::pair<int, std::string>> byTab;
+    for (auto& c : form.controls())
+      if (c.kind() != platform::forms::ControlKind::Line) byTab.emplace_back(c.tabIndex(), c.name());
+    std::sort(byTab.begin(), byTab.end());
+    std::vector<std::string> order;
+    for (const auto& [tab, name] : byTab) order.push_back(name);
+    return order;
+  };
+  std::vector<std::string> crossed = {
+      "Label99", "cmdCancel", "Label101", "txtA", "Label102", "txtB", "Label103", "txtC", "Label104", "txtR",
+      "lblTargetRangeDesign", "txtTargetRangeDesign", "cmdTargetRangeDesign", "cmdDesign", "Label86", "cmdOK",
+      "lblDataRange", "txtDataRange", "cmdDataRange", "Label97", "txtLevel", "Label87", "cmdSample",
+      "chkOutputToNewSheet", "lblTargetRange", "txtTargetRange", "cmdTargetRange", "chkIncludeFormula", "cmdHelp"};
+  EXPECT_EQ(tabOrder(*platform::forms::Form::create<frmANOVAFactorThreeCrossed>()), crossed);
+  std::vector<std::string> nested = crossed;
+  nested[6] = "Label106";
+  nested.insert(nested.begin() + 21, "chkFactorB");
+  auto nestedForm = platform::forms::Form::create<frmANOVAFactorThreeNested>();
+  EXPECT_EQ(tabOrder(*nestedForm), nested);
+  EXPECT_EQ(nestedForm->control("Label102").caption(), "Levels of Factor B for Factor A");
+  EXPECT_EQ(nestedForm->control("Label106").caption(), "Levels of Factor C for Factor B");
+
+  auto form = click<frmANOVAFactorThreeNested>({}, "cmdCancel");
+  form = click<frmANOVAFactorThreeNested>({{"txtDataRange", "$A$1:$F$10"}}, "cmdOK");
+  EXPECT_EQ(lastMessage(), "Data range is error! (Rows=77, Columns=6)");
+  for (auto [box, value] : {std::pair{"txtA", "3"}, std::pair{"txtB", "3"}, std::pair{"txtC", "2"},
+                            std::pair{"txtR", "3"}, std::pair{"txtLevel", "0.05"}})
+    EXPECT_EQ(Dorn_Func::BoxText(*form, box), value) << box;
+  EXPECT_EQ(form->control("chkFactorB").as<platform::forms::CheckBox>()->value(), platform::forms::kChecked);
+  auto crossedForm = click<frmANOVAFactorThreeCrossed>({{"txtDataRange", "$A$1:$F$10"}}, "cmdOK");
+  EXPECT_EQ(lastMessage(), "Data range is error! (Rows=62, Columns=5)");
+  // One replicate: the crossed dialog takes it, the nested one refuses it.
+  crossedForm = click<frmANOVAFactorThreeCrossed>({{"txtR", "1"}, {"txtDataRange", "$A$1:$F$10"}}, "cmdOK");
+  EXPECT_EQ(lastMessage(), "Data range is error! (Rows=26, Columns=5)");
+  form = click<frmANOVAFactorThreeNested>({{"txtR", "1"}, {"txtDataRange", "$A$1:$F$10"}}, "cmdOK");
+  const auto all = messages();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[all.size() - 2], "The value must bigger or equal to 2!");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtR"), "3");
+}
+
+}  // namespace
