@@ -197,12 +197,15 @@ TEST(HelpPages, VariableSelectionPagesListTheirControlsAndTheirReports) {
 // The analysis-of-variance pages say what Design lays out, what OK refuses and what the
 // report holds.
 TEST(HelpPages, AnovaPagesTellTheTemplateTheRefusalsAndTheReport) {
-  for (const char* dialog : {"frmANOVAFactorOne", "frmANOVAFactorTwoCrossed", "frmANOVAFactorTwoNested"}) {
+  for (const char* dialog : {"frmANOVAFactorOne", "frmANOVAFactorTwoCrossed", "frmANOVAFactorTwoNested",
+                             "frmANOVAFactorThreeCrossed", "frmANOVAFactorThreeNested"}) {
     std::string page = helpgen::DialogPage(dialog);
     for (const char* text : {"<h3>The report</h3>", "Design lays out", "<li>Levels of Factor", "Levene", "设计"})
       EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
   }
   EXPECT_NE(helpgen::DialogPage("frmANOVAFactorTwoNested").find("2. Stochastic"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmANOVAFactorThreeNested").find("2. Stochastic"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmANOVAFactorThreeCrossed").find("Factors Compare"), std::string::npos);
 }
 
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }

@@ -79,7 +79,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "RegBestSubset.xlsx", "RegStepwise.xlsx", "MSAAttribute.xlsx",
                          "SPCAttp.xlsx", "SPCAttnp.xlsx", "SPCAttUChart.xlsx", "SPCAttc.xlsx",
                          "RegPolynomial.xlsx", "RegAuto.xlsx",
-                         "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx"}));
+                         "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
+                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

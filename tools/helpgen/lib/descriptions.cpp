@@ -826,8 +826,42 @@ constexpr Description kDescriptions[] = {
      "总和、均值和方差）以及方差分析表：因素A、A内的因素B（其平方和按各组合自己的数据个数计算，可缺失数据）、组内和总计。表中的列表单元格"
      "“请选择因素B的效应”按是否勾选“二级因素B的效应是随机的”填入“1、固定的”或“2、随机的”：B为固定效应时因素A对组内均方检验，"
      "为随机效应时对A内的B检验；之后选择另一项即重新计算。"},
-    {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。"},
-    {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。"},
+    {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。",
+     "Design lays out an empty template at the target cell: the descriptions of the levels of factors A, B and C, "
+     "and the data sheet with one row per observation (A outer, then B, C innermost, replicates last), its levels' "
+     "descriptions, a cyan cell for the observation and its Levene transform. OK checks the shape (Rows = a·b·c·r + "
+     "max(a, b, c) + 5, Columns = 5) and refuses, before writing anything, a text among the observations, a cell of "
+     "the design with fewer than r observations (the interaction sums of squares hold for equal counts only) and "
+     "level descriptions that are empty or equal, since the two-way summaries tell the levels apart by their text. "
+     "The report gives the parameters, a copy of the template, the overall Statistics, Summary 1 per cell of the "
+     "design, Bartlett's and Levene's tests over the a·b·c cells, Summary 2 (the A-B, B-C and C-A tables of counts "
+     "and sums), the ANOVA table (A, B, C, the three two-way interactions, A×B×C, within and total, each effect "
+     "tested against the within mean square; with one replicate per cell the three-way interaction is the error and "
+     "its row stays empty) and \"Factors Compare\", Scheffé's comparisons of the levels of each factor.",
+     "“设计”在目标单元格处生成空模板：因素A、B、C各水平的描述，以及每个试验数据一行的数据表（A在外，其次B，C在内，重复在最内），"
+     "包括其水平描述、青色的试验数据单元格及其Levene变换。“确定”检查形状（行数 = a·b·c·r + max(a, b, c) + 5，列数 = 5），并在写入任何"
+     "内容之前拒绝含文本的试验数据、少于r个数据的组合（交互作用平方和只在各组合数据个数相等时成立），以及为空或相同的水平描述（两两因素"
+     "的摘要按文本区分水平）。报告给出参数、模板副本、统计量、按组合的摘要1、a·b·c个组合的Bartlett和Levene检验、摘要2（A-B、B-C和"
+     "C-A的数据个数和总和表）、方差分析表（A、B、C、三个两因素交互作用、A×B×C、组内和总计，各效应均对组内均方检验；每个组合只有一个"
+     "数据时以三因素交互作用为误差，其行为空）以及“因素比较”：各因素水平的Scheffé比较。"},
+    {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。",
+     "Design lays out an empty template at the target cell: a band of merged cells per level of A, within it a band "
+     "per level of B, and beside them the descriptions of the c levels of C of each level of B; then the data sheet "
+     "with one row per observation, its levels' descriptions, a cyan cell and its Levene transform. OK checks the "
+     "shape (Rows = a·b·c·r + a·b·c + 5, Columns = 6) and refuses a text among the observations or a cell of the "
+     "design without a number before writing; a missing observation is allowed. The report gives the parameters, a "
+     "copy of the template, the overall Statistics, Summary 1 per cell, Bartlett's and Levene's tests, the Summary "
+     "of counts and sums of each level of A by the position of B within it (rows B1, B2, ...) and the ANOVA table: "
+     "factor A, B within A, C within B, within (its degrees of freedom the observations present less the cells) and "
+     "total. Its list cell \"Please Select The Effect of Factor B\" holds \"1. Fixed\" or \"2. Stochastic\", as "
+     "\"The Effect of Factor B is Stochastic.\" was ticked: with B fixed every effect is tested against the within "
+     "mean square; with B random A is tested against B within A and B against C within B.",
+     "“设计”在目标单元格处生成空模板：因素A的每个水平一段合并单元格，其中因素B的每个水平一段，旁边是每个B水平下c个因素C水平的描述；"
+     "以及每个试验数据一行的数据表，包括水平描述、青色单元格及其Levene变换。“确定”检查形状（行数 = a·b·c·r + a·b·c + 5，列数 = 6），"
+     "并在写入之前拒绝含文本的试验数据或没有数值的组合；允许缺失数据。报告给出参数、模板副本、统计量、按组合的摘要1、Bartlett和Levene"
+     "检验、按A内B的位置（B1、B2……行）列出的A各水平数据个数和总和的摘要，以及方差分析表：因素A、A内的B、B内的C、组内（自由度为实有"
+     "数据个数减组合数）和总计。表中的列表单元格“请选择因素B的效应”按是否勾选“二级因素B的效应是随机的”填入“1、固定的”或“2、随机的”："
+     "B为固定效应时各效应均对组内均方检验；为随机效应时A对A内的B检验，B对B内的C检验。"},
     {"frmRegLinear", "Fits a straight line, with its ANOVA, intervals, residuals and Durbin-Watson statistic.",
      "拟合直线，给出方差分析、区间估计、残差和Durbin-Watson统计量。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Y and X must hold the same number of "

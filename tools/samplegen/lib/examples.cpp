@@ -1945,6 +1945,68 @@ constexpr const char* kAnovaNestedChinese[] = {
     "4. 同一供应商内的批次之间差异显著；供应商之间不显著（相对批次的F = 0.97）。",
 };
 
+// Montgomery, Example 5.3: the fill height deviation of a soft drink bottler at three percentages
+// of carbonation, two pressures and two line speeds, two bottles each; carbonation outer, speed
+// innermost.
+constexpr double kFillDeviations[] = {-3, -1, -1, 0, -1, 0, 1, 1, 0, 1, 2, 1, 2, 3, 6, 5, 5, 4, 7, 6, 7, 9, 10, 11};
+void LayOutAnovaThreeCrossedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(sheet.range("A1"), 3, 2, 2, 2); });
+  const char* const levels[][3] = {{"10%", "12%", "14%"}, {"25 psi", "30 psi", nullptr}, {"200 bpm", "250 bpm", nullptr}};
+  for (std::int32_t f = 0; f < 3; ++f)
+    for (std::int32_t i = 0; i < 3 && levels[f][i]; ++i)
+      sheet.range("B3").offset(i, f).setValue(platform::formula::Value(levels[f][i]));
+  Type(sheet, "D9", 1, kFillDeviations);
+}
+constexpr const char* kAnovaThreeCrossedEnglish[] = {
+    "The fill height deviation of a soft drink bottler at three percentages of carbonation, two pressures and two "
+    "line speeds, two bottles each (Montgomery, Design and Analysis of Experiments, Example 5.3), typed into the "
+    "template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:E32 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Three-Factors and Crossed; enter 3, 2, 2 and Repeating Times 2.",
+    "3. Press OK: the report gives Summary 1 by cell, the variance tests, the two-way summaries, the ANOVA table "
+    "with the three main effects and their interactions, and the comparisons of the levels of each factor.",
+    "4. Carbonation (F = 178.41), pressure and line speed are significant; no interaction is.",
+};
+constexpr const char* kAnovaThreeCrossedChinese[] = {
+    "软饮料灌装在三种碳酸化百分比、两种压力和两种线速度下的灌装高度偏差，每种组合两瓶（Montgomery《实验设计与分析》例5.3），"
+    "已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:E32；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 三因素方差分析（交叉的）；输入3、2、2和重复试验次数2。",
+    "3. 单击“确定”：报告给出按组合的摘要1、方差齐性检验、两两因素的摘要、含三个主效应及其交互作用的方差分析表以及各因素水平的比较。",
+    "4. 碳酸化（F = 178.41）、压力和线速度都显著；交互作用都不显著。",
+};
+
+// A three-stage nested study: a coating thickness (um) at two plants, three lines in each plant,
+// two shifts on each line and three parts of each shift.
+constexpr double kCoatingThicknesses[] = {31.0, 29.4, 30.2, 30.4, 29.7, 31.4, 32.3, 31.2, 33.0, 33.9, 33.4, 30.7,
+                                          34.7, 33.1, 33.6, 36.5, 32.2, 33.2, 32.2, 32.9, 33.0, 33.2, 31.3, 33.0,
+                                          36.8, 35.6, 34.0, 35.6, 37.2, 37.9, 39.7, 38.9, 38.7, 39.8, 37.6, 37.3};
+void LayOutAnovaThreeNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaFactorThreeNestedTemplate(sheet.range("A1"), 2, 3, 2, 3); });
+  Name(sheet, "B3", 6, 2, "Plant ", "工厂", chinese);
+  Name(sheet, "D3", 2, 6, "Line ", "产线", chinese);
+  Name(sheet, "F3", 1, 12, "Shift ", "班次", chinese);
+  Type(sheet, "D18", 1, kCoatingThicknesses);
+}
+constexpr const char* kAnovaThreeNestedEnglish[] = {
+    "The coating thickness (um) at two plants, three lines in each plant, two shifts on each line and three parts "
+    "of each shift, typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:F53 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Three-Factors and Nested; enter 2, 3, 2 and Repeating Times 3; keep \"The "
+    "Effect of Factor B is Stochastic.\" ticked: the lines stand for all lines of a plant.",
+    "3. Press OK: the report gives Summary 1 by shift, the variance tests, the counts and sums of each plant by line "
+    "and the ANOVA table; its list cell switches factor B between fixed and random.",
+    "4. The lines within plants differ significantly (F = 46.51 against the shifts); the plants do not (F = 3.12 "
+    "against the lines), nor the shifts.",
+};
+constexpr const char* kAnovaThreeNestedChinese[] = {
+    "两个工厂、每个工厂三条产线、每条产线两个班次、每个班次三个零件的涂层厚度（微米），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:F53；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 三因素方差分析（嵌套的）；输入2、3、2和重复试验次数3；保持勾选“二级因素B的效应是随机的”：产线代表工厂的所有产线。",
+    "3. 单击“确定”：报告给出按班次的摘要1、方差齐性检验、各工厂按产线的数据个数和总和以及方差分析表；表中的列表单元格可在固定与随机之间切换因素B。",
+    "4. 同一工厂内的产线之间差异显著（相对班次的F = 46.51）；工厂之间（相对产线的F = 3.12）和班次之间都不显著。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -2084,6 +2146,10 @@ constexpr Example kExamples[] = {
      kAnovaCrossedEnglish, kAnovaCrossedChinese, LayOutAnovaCrossedExample, 44, 4, "$A$1:$C$5"},
     {"frmANOVAFactorTwoNested", "0", {}, "Example: ANOVA: Two-Factors and Nested", "范例：双因素方差分析（嵌套的）",
      kAnovaNestedEnglish, kAnovaNestedChinese, LayOutAnovaNestedExample, 53, 4, "$A$1:$D$14"},
+    {"frmANOVAFactorThreeCrossed", "0", {}, "Example: ANOVA: Three-Factors and Crossed", "范例：三因素方差分析（交叉的）",
+     kAnovaThreeCrossedEnglish, kAnovaThreeCrossedChinese, LayOutAnovaThreeCrossedExample, 32, 5, "$A$1:$D$5"},
+    {"frmANOVAFactorThreeNested", "0", {}, "Example: ANOVA: Three-Factors and Nested", "范例：三因素方差分析（嵌套的）",
+     kAnovaThreeNestedEnglish, kAnovaThreeNestedChinese, LayOutAnovaThreeNestedExample, 53, 6, "$A$1:$F$14"},
 };
 
 }  // namespace
