@@ -82,17 +82,16 @@ const TavoxStat::DialogRegistration<frmRegAuto> registerFrmRegAuto("frmRegAuto")
 
 constexpr DialogDefault kDefaults[] = {{"txtOrder", "1"}};
 
-bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 bool RefusesOrder(double order) { return order < 1; }
 
 // Read by the leading number, as Val reads it, when the focus leaves a box. A refused
 // coefficient level stays as typed.
 constexpr LeaveCheck kLeaveChecks[] = {
-    {"txtCILevel", false, RefusesLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, std::nullopt,
+    {"txtCILevel", false, RefusesLevel, kCoefficientLevelMessage, std::nullopt,
      Reading::LeadingNumber},
     {"txtOrder", false, RefusesOrder, {"数值应大于或等于1！", "It must bigger or equal to 1!"}, "1",
      Reading::LeadingNumber},
-    {"txtCILevel1", false, RefusesLevel, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95",
+    {"txtCILevel1", false, RefusesLevel, kIntervalLevelMessage, "95",
      Reading::LeadingNumber},
 };
 

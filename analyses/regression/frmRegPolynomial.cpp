@@ -89,11 +89,6 @@ const TavoxStat::DialogRegistration<frmRegPolynomial> registerFrmRegPolynomial("
 constexpr DialogDefault kDefaults[] = {{"txtX", "2"}};
 
 constexpr Bilingual kOrderMessage{"数值应大于1！", "It must greater than 1!"};
-constexpr Bilingual kCoefficientLevelMessage{"置信水平必须满足0≤CI＜100！",
-                                             "CI Level must 0≤CI＜100!"};
-constexpr Bilingual kIntervalLevelMessage{"数值必须在0-100之间！", "It must between 0 and 100!"};
-
-bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 bool RefusesOrder(double order) { return order <= 1; }
 
 // Read by the leading number, as Val reads it, when the focus leaves a box.

@@ -16,13 +16,11 @@ using namespace platform::forms;
 constexpr DialogDefault kGrouping[] = {{"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
 constexpr DialogDefault kLevels[] = {{"txtCILevel", "95"}, {"txtCILevel1", "95"}};
 
-bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
-
 // Read by the leading number, as Val reads it: an empty box or a text without a number is 0.
 constexpr LeaveCheck kLevelChecks[] = {
-    {"txtCILevel", false, RefusesLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95",
+    {"txtCILevel", false, RefusesLevel, kCoefficientLevelMessage, "95",
      Reading::LeadingNumber},
-    {"txtCILevel1", false, RefusesLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95",
+    {"txtCILevel1", false, RefusesLevel, kCoefficientLevelMessage, "95",
      Reading::LeadingNumber},
 };
 
@@ -55,6 +53,8 @@ void FillFromSelection(Form& form, XColumns xColumns) {
 }
 
 }  // namespace
+
+bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 
 void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   Form& form = *this;

@@ -22,6 +22,13 @@ namespace Dorn_Regression {
 // the Y range in its place).
 enum class XColumns : std::uint8_t { One, Rest, None };
 
+// A confidence level in percent outside 0 < L < 100, and the two messages the dialogs give
+// for it: the coefficients' level and the interval estimates' level.
+bool RefusesLevel(double level);
+inline constexpr Dorn_Func::Bilingual kCoefficientLevelMessage{"置信水平必须满足0≤CI＜100！",
+                                                               "CI Level must 0≤CI＜100!"};
+inline constexpr Dorn_Func::Bilingual kIntervalLevelMessage{"数值必须在0-100之间！", "It must between 0 and 100!"};
+
 struct RegDialog {
   XColumns xColumns = XColumns::One;
   // More of the activation, after the set-up and before the defaults (a list to fill).
