@@ -247,6 +247,12 @@ TEST_F(ThreeFactorBehaviour, Dialogs) {
   ASSERT_GE(all.size(), 2u);
   EXPECT_EQ(all[all.size() - 2], "The value must bigger or equal to 2!");
   EXPECT_EQ(Dorn_Func::BoxText(*form, "txtR"), "3");
+  // Counts whose product overflows are a template that does not fit.
+  const Entries huge = {{"txtA", "2000000000"}, {"txtB", "2000000000"}, {"txtC", "2000000000"}, {"txtR", "8"}};
+  EXPECT_TRUE(click<frmANOVAFactorThreeCrossed>(huge, "cmdDesign")->isLoaded());
+  EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
+  EXPECT_TRUE(click<frmANOVAFactorThreeNested>(huge, "cmdDesign")->isLoaded());
+  EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
 }
 
 }  // namespace
