@@ -1,6 +1,7 @@
 #include "core/dialog_wiring.h"
 
 #include <string>
+#include <vector>
 
 #include "core/dialog_checks.h"
 #include "core/dialog_setup.h"
@@ -75,11 +76,18 @@ void SetControlValue(Form& form, std::string_view control, std::string_view valu
 
 namespace {
 
+// The items of a combo list in the UI language.
+std::vector<std::string_view> ComboItems(const ComboList& combo) {
+  std::vector<std::string_view> items(combo.items.begin(), combo.items.end());
+  for (const Bilingual& choice : combo.choices) items.push_back(choice.in(UILanguage));
+  return items;
+}
+
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
-  for (std::string_view item : combo.items) box.addItem(std::string(item));
-  box.setText(std::string(combo.text));
+  for (std::string_view item : ComboItems(combo)) box.addItem(std::string(item));
+  box.setText(std::string(combo.text.in(UILanguage)));
 }
 
 void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
@@ -89,10 +97,10 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
     cancel = true;
     return;
   }
-  for (std::string_view item : combo.items)
+  for (std::string_view item : ComboItems(combo))
     if (text == item) return;
   RefuseBox(form, combo.box, "只能从列表项中选择！", "Please select from list items!");
-  SetBoxText(form, combo.box, combo.fallback);
+  SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
   cancel = true;
 }
 

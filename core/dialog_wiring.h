@@ -67,14 +67,16 @@ struct OkCheck {
 };
 
 // A combo box whose text must be one of its items ("LimitInList,"): at every activation its
-// list is filled with `items` and its text set to `text`; when the focus leaves it, an empty
-// text shows "It can't be empty!" and a text that is none of the items, compared exactly,
-// shows "Please select from list items!" and takes `fallback`; either keeps the focus.
+// list is filled with `items` (or with `choices` in the UI language) and its text set to
+// `text`; when the focus leaves it, an empty text shows "It can't be empty!" and a text that
+// is none of the items, compared exactly, shows "Please select from list items!" and takes
+// `fallback`; either keeps the focus.
 struct ComboList {
   std::string_view box;
   std::span<const std::string_view> items;
-  std::string_view text;
-  std::string_view fallback;
+  Bilingual text;
+  Bilingual fallback;
+  std::span<const Bilingual> choices = {};  // items that differ by language
 };
 
 // Runs the OK checks in order: the first that refuses its box shows its message, gives the

@@ -15,11 +15,17 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/report_run.h"
+#include "platform/chart/constants.h"
 #include "platform/sheet/range.h"
+
+namespace platform::chart {
+class Series;
+}
 
 namespace Dorn_SPC {
 
@@ -74,6 +80,28 @@ inline constexpr double kVarChartWidth = kVarChartHeight / 0.618;
 void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines,
                    std::int32_t SubgroupCount);
 
+// The looks of a control chart's lines: a limit (dotted), the centre line, and the series of
+// the special-cause marks (neither line nor marker: only its labels show).
+inline constexpr Dorn_Func::SeriesLook kLimitLineLook{.lineColorIndex = 7, .lineWeight = platform::xl::xlMedium,
+                                                      .lineStyle = platform::xl::xlDot,
+                                                      .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kCentreLineLook{.lineColorIndex = 7, .lineWeight = platform::xl::xlMedium,
+                                                       .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kMarksOnlyLook{.lineStyle = platform::xl::xlLineStyleNone,
+                                                      .markerStyle = platform::chart::xlMarkerStyleNone};
+
+// The red marks of the special causes above the points of a chart's last series, whose x
+// values are the marks: each point labelled with its category name, "A" or nothing.
+void LabelSpecialCauses(platform::chart::Series& s, std::int32_t lang);
+
+// The statistics of a datasheet row {A} (its measurements, relative): average, median or
+// standard deviation show "" where none can be formed; the range of a row without a number is
+// "" too, since a 0 would pull the mean range and every limit over it down.
+inline constexpr std::string_view kRowAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
+inline constexpr std::string_view kRowMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
+inline constexpr std::string_view kRowStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
+inline constexpr std::string_view kRowRange = R"(=If(Count({A})=0,"",Max({A})-Min({A})))";
+
 // ---- Box-Cox transformation ----
 
 struct BoxCoxOptions {
@@ -107,5 +135,43 @@ struct VarChartOptions {
 // The report of a variable control chart: the block, the datasheet, the criteria tables with
 // the live tests, the signals and event log, and the two charts.
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o);
+
+// ---- The time-weighted control charts: EWMA, one-sided CuSum, V-mask CuSum ----
+
+// What the three time-weighted charts take alike: the specifications, the sigma-estimate
+// method and the typed sigma as typed (written into the report's input cells; empty: none),
+// and the span of the moving range.
+struct TimeWeightedOptions {
+  Dorn_Func::OutputOptions output;
+  std::string UpperSpec, CenterSpec, LowerSpec;
+  std::string SigmaMethod;  // an item of the sigma-estimate list; its first character decides
+  std::string Sigma0;       // the σ0 of method 1
+  std::int32_t PeriodsMR = 2;
+};
+
+struct EWMAOptions : TimeWeightedOptions {
+  std::string Lambda;     // the weight λ
+  std::string AvgMethod;  // an item of the mean-estimate list; its first character decides
+  std::string Avg0;       // the μ0 of method 1
+};
+
+struct CuSumOptions : TimeWeightedOptions {
+  std::string TargetValue;  // the target μ0
+  std::string FIR;          // the head start of the one-sided sums (unused by the V mask)
+  std::string DecisionH;    // h, in σ of a subgroup average
+  std::string ReferenceK;   // k, likewise
+};
+
+// The items of the in-sheet and dialog method lists, in both languages.
+std::span<const Dorn_Func::Bilingual> SigmaEstimateMethods();
+std::span<const Dorn_Func::Bilingual> MeanEstimateMethods();
+
+// The EWMA chart: the block with λ and the μ0 and σ0 estimates, the coefficient table, the
+// datasheet, the EWMA with its limits, the signals and log, and the chart.
+bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o);
+// The one-sided (tabular) CuSum chart: upper and lower sums with their decision lines.
+bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o);
+// The CuSum chart with a V mask laid on its last subgroup.
+bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o);
 
 }  // namespace Dorn_SPC

@@ -24,14 +24,12 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace xl = platform::xl;
 
-constexpr SeriesLook kLimitLine{.lineColorIndex = 7, .lineWeight = xl::xlMedium, .lineStyle = xl::xlDot,
-                                .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kCentreLine{.lineColorIndex = 7, .lineWeight = xl::xlMedium, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kLimitLine = kLimitLineLook;
+constexpr SeriesLook kCentreLine = kCentreLineLook;
 constexpr SeriesLook kSpecLine{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kTwoSigmaLine{.lineColorIndex = 8, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kOneSigmaLine{.lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
-// Neither line nor marker: only the labels show.
-constexpr SeriesLook kMarksOnly{.lineStyle = xl::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kMarksOnly = kMarksOnlyLook;
 
 constexpr SeriesSpec kUclSeries{{"控制上限", "UCL"}, "={UCLLine}", "={XLine}", kLimitLine};
 constexpr SeriesSpec kClSeries{{"中心线", "CL"}, "={CLLine}", "={XLine}", kCentreLine};
@@ -83,20 +81,6 @@ bool Shows(Report& r, std::string_view name) {
   return !(v.isEmpty() || (v.isText() && v.asText().empty()));
 }
 
-// The red letters of the special causes, above their points.
-void LabelSpecialCauses(ch::Series& s, std::int32_t lang) {
-  s.HasDataLabels(true);
-  ch::DataLabels& labels = s.DataLabels();
-  labels.ShowCategoryName(true);
-  labels.ShowValue(false);
-  labels.Position(ch::xlLabelPositionAbove);
-  labels.AutoScaleFont(false);
-  labels.Font().ColorIndex(3);
-  labels.Font().Bold(true);
-  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
-  labels.Font().Size(ByLang(lang, 9.0, 8.0));
-}
-
 ch::Chart& DrawControlChart(Report& r, const std::string& name, const ChartWords& words,
                             std::span<const SeriesSpec> series, const ChartPlace& place) {
   const ChartSpec spec{.name = name, .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
@@ -124,6 +108,19 @@ void DrawZoneHistogram(Report& r, const std::string& name, std::span<const Serie
 }
 
 }  // namespace
+
+void LabelSpecialCauses(ch::Series& s, std::int32_t lang) {
+  s.HasDataLabels(true);
+  ch::DataLabels& labels = s.DataLabels();
+  labels.ShowCategoryName(true);
+  labels.ShowValue(false);
+  labels.Position(ch::xlLabelPositionAbove);
+  labels.AutoScaleFont(false);
+  labels.Font().ColorIndex(3);
+  labels.Font().Bold(true);
+  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  labels.Font().Size(ByLang(lang, 9.0, 8.0));
+}
 
 void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines, std::int32_t SubgroupCount) {
   const Range& anchor = r.Anchor();
