@@ -16,6 +16,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
+#include "platform/chart/series_text.h"
 #include "platform/sheet/names.h"
 #include "spc_fixture.h"
 
@@ -236,6 +237,117 @@ TEST_F(TimeWeightedTest, VMaskArmsAndSignals) {
   EXPECT_EQ(shown(4, sums + 1), "#DIV/0!");
   EXPECT_EQ(shown(4, signal), "#DIV/0!");
   EXPECT_EQ(shown(3, signal), "Abnormities: 0");
+}
+
+}  // namespace
+
+namespace {
+
+namespace ch = platform::chart;
+
+class TimeWeightedChartTest : public TimeWeightedTest {
+ protected:
+  // The values a series text of the sheet's chart resolves to.
+  std::vector<Value> resolved(platform::sheet::Worksheet& sheet, const ch::SeriesData& d) {
+    ch::EvalSeriesSource source(app.calculator(), sheet.id());
+    ch::ResolvedData r = ch::resolveSeriesData(d, &source);
+    EXPECT_TRUE(r.ok()) << r.error;
+    return r.values;
+  }
+  static std::vector<std::string> seriesNames(ch::Chart& c) {
+    std::vector<std::string> out;
+    for (long i = 1; i <= c.SeriesCollection().Count(); ++i) out.push_back(c.SeriesCollection(i).Name());
+    return out;
+  }
+};
+
+// Each report on a new sheet at A1: its sheet-level names as laid out, its chart's series in
+// order with the sources they resolve to (the one-row names of two cells drawing the lines of
+// the CuSum), its place below the datasheet and its size.
+TEST_F(TimeWeightedChartTest, ChartsFollowTheirNames) {
+  subgroups();
+  struct Case {
+    const char* chart;
+    std::vector<std::pair<const char*, const char*>> names;
+    std::vector<std::string> series;
+  } const cases[] = {
+      {"TavoxStat_SPCEWMAChart",
+       {{"XAxesSource", "=OFFSET($D$5,,,$B$10)"}, {"EWMA", "=OFFSET($Q$5,,,$B$10)"}, {"LCL", "=OFFSET($R$5,,,$B$10)"},
+        {"CL", "=OFFSET($S$5,,,$B$10)"}, {"UCL", "=OFFSET($T$5,,,$B$10)"}, {"XAxesAbnormal", "=OFFSET($V$5,,,$B$10)"}},
+       {"EWMA", "UCL", "CL", "LCL", "Special Cause"}},
+      {"TavoxStat_SPCCuSumChart",
+       {{"XAxesSource", "=OFFSET($D$5,,,$B$10)"}, {"UpperCuSum", "=OFFSET($P$5,,,$B$10)"},
+        {"LowerCuSum", "=OFFSET($Q$5,,,$B$10)"}, {"Target", "=OFFSET($A$12,,,,2)"}, {"XAxes", "=OFFSET($A$25,,,,2)"},
+        {"UCL", "=OFFSET($A$27,,,,2)"}, {"LCL", "=OFFSET($A$29,,,,2)"}, {"XAxesAbnormal", "=OFFSET($S$5,,,$B$10)"}},
+       {"Upper CuSum", "Lower CuSum", "UCL", "Target", "LCL", "Special Cause"}},
+      {"TavoxStat_SPCCuSumVMaskChart",
+       {{"XAxesSource", "=OFFSET($D$5,,,$B$10)"}, {"CuSum", "=OFFSET($P$5,,,$B$10)"}, {"Target", "=OFFSET($A$12,,,,2)"},
+        {"XAxes", "=OFFSET($A$29,,,,2)"}, {"LCL", "=OFFSET($Q$5,,,$B$10)"}, {"UCL", "=OFFSET($R$5,,,$B$10)"},
+        {"XAxesAbnormal", "=OFFSET($T$5,,,$B$10)"}},
+       {"CuSum", "LCL", "Target", "UCL", "Special Cause"}},
+  };
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"chkOutputToNewSheet", "1"}, {"txtTarget", "10"}, {"txth", "4"}, {"txtk", "0.5"}, {"txtLamda", "0.2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chart);
+    std::vector<std::pair<std::string, std::string>> typed;
+    for (const auto& e : entries)
+      if (std::string(c.chart).find("EWMA") != std::string::npos ? e.first == "txtLamda" || e.first[0] == 'c'
+                                                                 : e.first != "txtLamda")
+        typed.push_back(e);
+    if (c.chart == std::string("TavoxStat_SPCEWMAChart")) run<frmSPCEWMA>("A1:D11", typed);
+    else if (c.chart == std::string("TavoxStat_SPCCuSumChart")) run<frmSPCCuSum>("A1:D11", typed);
+    else run<frmSPCCuSumVMask>("A1:D11", typed);
+    expectRun();
+    platform::sheet::Worksheet& sheet = *app.activeSheet();
+    ASSERT_NE(&sheet, data);
+    for (auto [name, refersTo] : c.names) {
+      auto held = sheet.names().find(name);
+      ASSERT_TRUE(held.has_value()) << name;
+      std::string text = held->refersTo();
+      const std::string prefix = sheet.name() + "!";
+      for (std::size_t p; (p = text.find(prefix)) != std::string::npos;) text.erase(p, prefix.size());
+      EXPECT_EQ(text, refersTo) << name;
+    }
+    ASSERT_EQ(sheet.chartObjects().Count(), 1);
+    ch::ChartObject& object = sheet.chartObjects().Item(c.chart);
+    ch::Chart& chart = object.Chart();
+    EXPECT_EQ(seriesNames(chart), c.series);
+    EXPECT_DOUBLE_EQ(object.Left(), sheet.range("D16").left());
+    EXPECT_DOUBLE_EQ(object.Top(), sheet.range("D16").top());
+    EXPECT_DOUBLE_EQ(object.Width(), 500);
+    EXPECT_DOUBLE_EQ(object.Height(), 26 * sheet.range("A1").height());
+    // The first series has a point per subgroup; the marks' series labels its points by the
+    // marks of the signal column.
+    EXPECT_EQ(resolved(sheet, chart.SeriesCollection(1).Values()).size(), 10u);
+    ch::Series& marks = chart.SeriesCollection(chart.SeriesCollection().Count());
+    EXPECT_TRUE(marks.HasDataLabels());
+    EXPECT_EQ(resolved(sheet, marks.XValues()).size(), 10u);
+    if (c.chart == std::string("TavoxStat_SPCCuSumChart")) {
+      const double h = number(sheet.range("A27"));
+      EXPECT_EQ(resolved(sheet, chart.SeriesCollection(3).Values()), (std::vector<Value>{Value(h), Value(h)}));
+      EXPECT_EQ(resolved(sheet, chart.SeriesCollection(3).XValues()), (std::vector<Value>{Value(1.0), Value(10.0)}));
+      EXPECT_EQ(resolved(sheet, chart.SeriesCollection(4).Values()), (std::vector<Value>{Value(10.0), Value(10.0)}));
+      EXPECT_EQ(resolved(sheet, chart.SeriesCollection(5).Values()), (std::vector<Value>{Value(-h), Value(-h)}));
+    }
+  }
+}
+
+// A target on another sheet than the data: the names and the chart stand on the report's own
+// sheet, and the data's sheet keeps none of them.
+TEST_F(TimeWeightedChartTest, NamesAndChartGoWithTheReport) {
+  subgroups();
+  platform::sheet::Worksheet& other = book->worksheets().add();
+  other.setName("Other");
+  data->activate();
+  run<frmSPCCuSum>("A1:D11", {{"txtTargetRange", "Other!C3"}, {"txtTarget", "10"}, {"txth", "4"}, {"txtk", "0.5"}});
+  expectRun();
+  EXPECT_EQ(other.chartObjects().Count(), 1);
+  EXPECT_EQ(data->chartObjects().Count(), 0);
+  EXPECT_TRUE(other.names().find("UpperCuSum").has_value());
+  EXPECT_FALSE(data->names().find("UpperCuSum").has_value());
+  ch::Chart& chart = other.chartObjects().Item("TavoxStat_SPCCuSumChart").Chart();
+  EXPECT_EQ(resolved(other, chart.SeriesCollection(1).Values()).size(), 10u);
 }
 
 }  // namespace
