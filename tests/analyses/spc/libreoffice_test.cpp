@@ -2,7 +2,8 @@
 // saved, then loaded by LibreOffice Calc in one conversion, recalculated there from scratch
 // and saved again: every formula cell Calc computed must show what our engine computed, and
 // the reports' names and chart objects must survive Calc's round. The Box-Cox report, an X̄-R
-// report with its block, histograms and specification lines, and an I-MR report.
+// report with its block, histograms and specification lines, an I-MR report, and the EWMA,
+// one-sided CuSum and V-mask CuSum reports.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,12 @@ const char* const kValues =
     "x\n51.3\n51.4\n51.7\n51.4\n50.0\n51.0\n46.6\n49.5\n46.7\n50.9\n52.4\n50.9\n50.1\n50.8\n49.9\n"
     "51.4\n48.4\n51.5\n49.4\n52.5\n47.6\n49.9\n50.0\n49.1\n47.5\n48.2\n52.8\n49.2\n51.9\n48.6\n";
 
+// 10 subgroups of 4 (reference/time_weighted.py).
+const char* const kSubgroupsOf4 =
+    "x1,x2,x3,x4\n9.36,9.59,9.52,10.17\n9.08,10.46,9.78,9.84\n10.69,9.24,9.19,10.6\n9.96,12.42,11.19,9.75\n"
+    "10.31,10.62,9.12,11.42\n12.26,10.93,9.53,10.42\n12.22,9.81,11.53,10.59\n12.31,9.92,10.24,10.76\n"
+    "10.95,11.97,9.14,10.58\n11.3,10.68,11.24,10.28\n";
+
 const std::vector<Report>& Reports() {
   static const std::vector<Report> reports = {
       {"boxcox", "skewed.csv", "skewed!A1:A16", "ShowfrmSPCBoxCoxTran", {"txtLambda=0.5"}, {}},
@@ -53,6 +60,13 @@ const std::vector<Report>& Reports() {
       {"imr", "values.csv", "values!A1:A31", "ShowfrmSPCVarImR",
        {"txtSpecU=56", "chkAvgR5=1", "chkAvgR7=1", "txtAvgK7=13", "chkAvgR8=1", "txtAvgK8=6"},
        {"TavoxStat_SPCIndiChart", "TavoxStat_SPCMRChart"}},
+      {"ewma", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCEWMA",
+       {"txtLamda=0.2", "cmbEstiSigmaMethod=3. Range", "txtSpecU=13", "txtSpecL=7"}, {"TavoxStat_SPCEWMAChart"}},
+      {"cusum", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSum",
+       {"txtTarget=10", "txth=4", "txtk=0.5", "txtFIR=0.5", "cmbEstiSigmaMethod=4. Standard Deviation"},
+       {"TavoxStat_SPCCuSumChart"}},
+      {"vmask", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSumVMask", {"txtTarget=10", "txth=4", "txtk=0.5"},
+       {"TavoxStat_SPCCuSumVMaskChart"}},
   };
   return reports;
 }
@@ -66,6 +80,7 @@ class SpcLibreOfficeTest : public ::testing::Test {
     std::ofstream(dir / "skewed.csv") << kSkewed;
     std::ofstream(dir / "shafts.csv") << kShafts;
     std::ofstream(dir / "values.csv") << kValues;
+    std::ofstream(dir / "subgroups4.csv") << kSubgroupsOf4;
     for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
     round_->convert();
   }
