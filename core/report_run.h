@@ -137,7 +137,7 @@ class Report {
 
   // The end of the writing: calculation automatic, the block's columns fitted (unless the
   // engine fitted and set them itself), the report frozen to values unless formulas are
-  // kept, the anchor selected on its sheet.
+  // kept (a freezing that fails is a host error), the anchor selected on its sheet.
   void Finish(bool fitColumns = true);
 
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names

@@ -1,5 +1,5 @@
-// The Box-Cox transformation of one column of 10^6 values and the X̄-R chart of 200,000
-// subgroups of 5 (10^6 values), end to end through the headless runner ("Include formula"
+// The Box-Cox transformation of one column of 10^6 values, and the X̄-R and EWMA charts of
+// 200,000 subgroups of 5 (10^6 values), end to end through the headless runner ("Include formula"
 // ticked, saved as .xlsx), against LibreOffice Calc loading the saved report with forced
 // recalculation of every formula and converting it again (bench/support/runner_bench.h). The
 // ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
-      {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)}};
+      {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
+      {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}}};
   bench_support::registerCommands(dir, all);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
