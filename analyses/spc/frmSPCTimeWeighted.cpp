@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/spc_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -19,32 +20,7 @@ using Dorn_Func::LeaveCheck;
 using Dorn_Func::OkCheck;
 using Dorn_Func::Reading;
 
-ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
-  return {.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = width, .height = 240};
-}
-ControlSpec Box(std::string_view name, std::string_view tag, int left, int top, int width) {
-  return {.kind = ControlKind::TextBox, .name = name, .tag = tag, .left = left, .top = top, .width = width,
-          .height = 285};
-}
-ControlSpec Combo(std::string_view name, int left, int top, int width) {
-  return {.kind = ControlKind::ComboBox, .name = name, .left = left, .top = top, .width = width, .height = 285};
-}
-ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
-  return {.kind = ControlKind::CheckBox, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = width, .height = 255};
-}
-ControlSpec Picker(std::string_view name, int left, int top) {
-  return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
-          .width = 280, .height = 280};
-}
-ControlSpec Line(std::string_view name, int left, int top, int right) {
-  return {.kind = ControlKind::Line, .name = name, .left = left, .top = top, .x2 = right, .y2 = top};
-}
-ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh, int left, int top) {
-  return {.kind = ControlKind::CommandButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = 960, .height = 360, .isDefault = name == "cmdOK", .isCancel = name == "cmdCancel"};
-}
+using namespace layout;
 
 // The specification row and the input and output options every time-weighted dialog shows;
 // the chart options follow from `optionsTop`.
@@ -222,24 +198,16 @@ constexpr OkCheck kEWMAOkChecks[] = {
     {"txtSigma0", EmptyOrPositiveNumber, kSigmaMessage, "0.5"},
     {"txtPeriodMR", SpanAccepted, kSpanMessage, "2"},
 };
+// The V mask's checks are the CuSum's without its head start, the last one.
 constexpr OkCheck kCuSumOkChecks[] = {
     {"txtSigma0", nullptr, {"必须输入标准差值！", "You must input sigma 0 value!"}, "0.5", "cmbEstiSigmaMethod",
      TypedWhereNeeded},
     {"txtSigma0", EmptyOrPositiveNumber, kSigmaMessage, "0.5"},
     {"txtPeriodMR", SpanAccepted, kSpanMessage, "2"},
     {"txtTarget", EmptyOrNumber, kMustBeNumber, "0"},
+    {"txth", EmptyOrNumber, kMustBeNumber, "4"},
+    {"txtk", EmptyOrNumber, kMustBeNumber, "0.5"},
     {"txtFIR", EmptyOrNumber, kMustBeNumber, "0"},
-    {"txth", EmptyOrNumber, kMustBeNumber, "4"},
-    {"txtk", EmptyOrNumber, kMustBeNumber, "0.5"},
-};
-constexpr OkCheck kVMaskOkChecks[] = {
-    {"txtSigma0", nullptr, {"必须输入标准差值！", "You must input sigma 0 value!"}, "0.5", "cmbEstiSigmaMethod",
-     TypedWhereNeeded},
-    {"txtSigma0", EmptyOrPositiveNumber, kSigmaMessage, "0.5"},
-    {"txtPeriodMR", SpanAccepted, kSpanMessage, "2"},
-    {"txtTarget", EmptyOrNumber, kMustBeNumber, "0"},
-    {"txth", EmptyOrNumber, kMustBeNumber, "4"},
-    {"txtk", EmptyOrNumber, kMustBeNumber, "0.5"},
 };
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
@@ -321,7 +289,7 @@ bool frmSPCTimeWeighted::EntriesAccepted() {
   switch (chart_) {
     case Chart::EWMA: return Dorn_Func::PassOkChecks(*this, kEWMAOkChecks);
     case Chart::CuSum: return Dorn_Func::PassOkChecks(*this, kCuSumOkChecks);
-    default: return Dorn_Func::PassOkChecks(*this, kVMaskOkChecks);
+    default: return Dorn_Func::PassOkChecks(*this, std::span(kCuSumOkChecks).first(std::size(kCuSumOkChecks) - 1));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/frmSPCTimeWeighted.h"
+#include "analyses/spc/spc_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -75,29 +76,7 @@ struct VarDialogDesign {
   const char* avgKTags[9];    // the Tag of txtAvgK2 ... txtAvgK8 (index 2 to 8)
 };
 
-ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
-  return {.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = width, .height = 240};
-}
-ControlSpec Box(std::string_view name, std::string_view tag, int left, int top, int width) {
-  return {.kind = ControlKind::TextBox, .name = name, .tag = tag, .left = left, .top = top, .width = width,
-          .height = 285};
-}
-ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left, int top, int width) {
-  return {.kind = ControlKind::CheckBox, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = width, .height = 255};
-}
-ControlSpec Picker(std::string_view name, int left, int top) {
-  return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
-          .width = 280, .height = 280};
-}
-ControlSpec Line(std::string_view name, int left, int top, int right) {
-  return {.kind = ControlKind::Line, .name = name, .left = left, .top = top, .x2 = right, .y2 = top};
-}
-ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh, int left, int top) {
-  return {.kind = ControlKind::CommandButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-          .width = 840, .height = 360, .isDefault = name == "cmdOK", .isCancel = name == "cmdCancel"};
-}
+using namespace layout;
 
 // One chart's tests: a k box before each check box, in one column (the individuals dialog's
 // location chart) or two (tests 1 to 4, 5 to 8), rows 320 twips apart from `top`.
