@@ -1,5 +1,5 @@
 // Arithmetic, rounding and the core aggregates (SUM, COUNT, AVERAGE, MIN, MAX, LARGE, SMALL,
-// COUNTIF, SUMIF, SUMPRODUCT).
+// COUNTIF, SUMIF, AVERAGEIF, SUMPRODUCT).
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +225,9 @@ Operand COUNTIF(CallArgs& a) {
   });
 }
 
-Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx) {
+// The sum of the numbers of the summed area whose criteria cells match, or with `average`
+// their mean (#DIV/0! when none matches).
+Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx, bool average = false) {
   // Walk the numbers of the summed area and test the criterion on the matching range cell;
   // only numbers add, so the cells to look at are the stored ones there.
   Area sum = range;
@@ -236,7 +238,7 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     sum.row2 = std::min(kMaxRows - 1, sum.row1 + range.rows() - 1);
     sum.col2 = std::min(kMaxCols - 1, sum.col1 + range.cols() - 1);
   }
-  double total = 0;
+  double total = 0, count = 0;
   std::optional<ErrorCode> err;
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
     if (!v.isNumber() && !v.isError()) return true;
@@ -251,9 +253,11 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
       return false;
     }
     total += v.asNumber();
+    ++count;
     return true;
   });
   if (err) return *err;
+  if (average) return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
   return numberResult(total);
 }
 
@@ -269,6 +273,20 @@ Operand SUMIF(CallArgs& a) {
     const Area* start = nullptr;
     if (sums) start = &(*sums)[k < sums->size() ? k : 0];
     return sumIf(area, crit, start, a.context());
+  });
+}
+
+// AVERAGEIF: the mean of the numbers that SUMIF would add.
+Operand AVERAGEIF(CallArgs& a) {
+  const std::vector<Area>* sums = nullptr;
+  if (!a.isMissing(2)) {
+    sums = &a.operand(2).reference().areas;
+    if (sums->empty()) return ErrorCode::Ref;
+  }
+  return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t k) {
+    const Area* start = nullptr;
+    if (sums) start = &(*sums)[k < sums->size() ? k : 0];
+    return sumIf(area, crit, start, a.context(), true);
   });
 }
 
@@ -473,6 +491,7 @@ const FunctionSpec kMath[] = {
     {"SUM", 1, 255, "N", SUM},
     {"SUMSQ", 1, 255, "N", SUMSQ},
     {"SUMIF", 2, 3, "rar", SUMIF},
+    {"AVERAGEIF", 2, 3, "rar", AVERAGEIF},
     {"SUMPRODUCT", 1, 255, "a", SUMPRODUCT, kArrayArgs},
     {"SUMXMY2", 2, 2, "aa", SUMXMY2},
     {"PRODUCT", 1, 255, "N", PRODUCT},

@@ -78,6 +78,10 @@ TEST(CoreCriteria, CountIfAndSumIf) {
                        {"=SUMIF(D2:D5,300000,E2:E5)", 21000},
                        {"=SUMIF(D2:D5,\">\"&F2,E2:E5)", 49000},
                        {"=SUMIF(A2:A5,\"apples\",B2:B5)", 118},
+                       {"=AVERAGEIF(A2:A5,\"apples\",B2:B5)", 59},
+                       {"=AVERAGEIF(D2:D5,\">160000\")", 300000},
+                       {"=AVERAGEIF(A2:A5,\"pears\",B2:B5)", Value(ErrorCode::Div0)},
+                       {"=AVERAGEIF(A2:A5,\"apples\",G1:G4)", 0},  // "1" and "x" are no numbers
                        {"=SUMIF(A2:A5,\"apples\",B2)",
                         118},  // the sum range takes the criteria range's shape
                        // G1:G7 = 0, 1, "1", "x", empty, "", FALSE
