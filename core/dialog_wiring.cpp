@@ -83,6 +83,8 @@ std::vector<std::string_view> ComboItems(const ComboList& combo) {
   return items;
 }
 
+}  // namespace
+
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
@@ -103,8 +105,6 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
   SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
   cancel = true;
 }
-
-}  // namespace
 
 OutputOptions ReadOutputOptions(Form& form) {
   OutputOptions out;

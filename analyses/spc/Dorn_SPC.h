@@ -174,4 +174,19 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o);
 // The CuSum chart with a V mask laid on its last subgroup.
 bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o);
 
+// ---- The short-run Z-MR chart ----
+
+struct ZMROptions {
+  Dorn_Func::OutputOptions output;  // the target is the template's anchor
+  std::string UpperSpec, CenterSpec, LowerSpec;
+  std::string EstimateMethod;  // an item of the pooling list; its first character decides
+};
+
+// The items of the pooling list of the σ of a Z-MR chart, in both languages.
+std::span<const Dorn_Func::Bilingual> PoolingMethods();
+
+// The Z-MR input template with its example rows, the pooled means and σ by the method chosen
+// in the sheet, Z and MR with their signals, and the Z and MR charts.
+bool RunZMRChart(const ZMROptions& o);
+
 }  // namespace Dorn_SPC

@@ -140,6 +140,45 @@ const char* NameOf(frmSPCTimeWeighted::Chart chart) {
 const TavoxStat::DialogRegistration<frmSPCEWMA> registerFrmSPCEWMA("frmSPCEWMA");
 const TavoxStat::DialogRegistration<frmSPCCuSum> registerFrmSPCCuSum("frmSPCCuSum");
 const TavoxStat::DialogRegistration<frmSPCCuSumVMask> registerFrmSPCCuSumVMask("frmSPCCuSumVMask");
+const TavoxStat::DialogRegistration<frmSPCZMR> registerFrmSPCZMR("frmSPCZMR");
+
+// The Z-MR dialog: the specifications one under another, the output options, the pooling list.
+std::vector<ControlSpec> ZMRControls() {
+  std::vector<ControlSpec> c = {
+      Label("Label86", "Data", "数据", 120, 60, 900),
+      Line("Line1", 1080, 180, 4560),
+      Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200),
+      Box("txtSpecU", "", 1560, 360, 1560),
+      Label("Label101", "Center Spec", "规格中心", 240, 750, 1200),
+      Box("txtSpecC", "", 1560, 720, 1560),
+      Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200),
+      Box("txtSpecL", "", 1560, 1080, 1560),
+      Label("Label87", "Output options", "输出选项", 120, 1500, 1500),
+      Line("Line2", 1680, 1620, 4560),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 1800, 3000),
+      Label("lblTargetRange", "Target range", "目标单元格", 240, 2160, 1200),
+      Box("txtTargetRange", "IsRange,", 1560, 2130, 1560),
+      Picker("cmdTargetRange", 3120, 2132),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 240, 2490, 3000),
+      Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400),
+      Line("Line3", 2520, 3000, 4560),
+      Combo("cmbEstiSigmaMethod", 240, 3180, 4320),
+      Line("Line4", 120, 3660, 4560),
+      Button("cmdHelp", "Help", "帮助", 840, 3780),
+      Button("cmdSample", "Example", "范例", 1800, 3780),
+      Button("cmdOK", "OK", "确定", 2760, 3780),
+      Button("cmdCancel", "Cancel", "取消", 3720, 3780),
+  };
+  return c;
+}
+const FormLayout& ZMRLayout() {
+  static const std::vector<ControlSpec> controls = ZMRControls();
+  static const FormLayout layout{.caption = "Z-MR Control Chart", .tag = "单值的Z-MR控制图", .width = 4800,
+                                 .height = 4620, .helpContextID = 11013, .controls = controls};
+  return layout;
+}
+const Dorn_Func::ComboList kPoolingCombo{"cmbEstiSigmaMethod", {}, PoolingMethods()[0], PoolingMethods()[0],
+                                         PoolingMethods()};
 
 bool Never(double) { return false; }
 // The span of the moving range: 2 or more, and a whole number the engine can take.
@@ -150,6 +189,11 @@ constexpr Bilingual kSpanMessage{"其数值必须大于或等于2！", "Its valu
 constexpr Bilingual kSigmaMessage{"其数值必须大于0！", "Its value must greater than 0!"};
 constexpr Bilingual kLambdaMessage{"0<其数值<1！", "0 < Its value < 1!"};
 
+constexpr LeaveCheck kZMRLeaveChecks[] = {
+    {"txtSpecU", true, Never, {}, "10"},
+    {"txtSpecC", true, Never, {}, "5"},
+    {"txtSpecL", true, Never, {}, "0"},
+};
 constexpr LeaveCheck kEWMALeaveChecks[] = {
     {"txtPeriodMR", false, SpanRefused, kSpanMessage, "2", Reading::LeadingNumber},
     {"txtSpecU", true, Never, {}, "1100"},
@@ -322,6 +366,38 @@ bool frmSPCTimeWeighted::Run(const Dorn_Func::Range& data, const Dorn_Func::Outp
     return BuildCuSumChart(data, o);
   }
   return RunCuSumVMaskChart(data, o);
+}
+
+frmSPCZMR::frmSPCZMR() : Form("frmSPCZMR", &ZMRLayout()) {
+  onQueryUnload([](bool&, UnloadMode) { Dorn_Func::ClearCurrentForm(); });
+  onActivate([this] {
+    Dorn_Func::SetupDialog(*this);
+    Dorn_Func::TryStep([this] { Dorn_Func::FillComboList(*this, kPoolingCombo); });
+    Dorn_Func::TryStep([this] { Dorn_Func::SetBoxText(*this, "txtTargetRange", "$A$1"); });
+  });
+  onValidate("txtTargetRange", Dorn_Func::RangeBoxCheck(*this, "txtTargetRange"));
+  for (const LeaveCheck& check : kZMRLeaveChecks)
+    onValidate(std::string(check.box), [this, &check](bool& cancel) {
+      Dorn_Func::ValidateOptionBox(*this, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                                   check.message.en, check.reset, cancel);
+    });
+  onValidate("cmbEstiSigmaMethod", [this](bool& cancel) { Dorn_Func::ValidateComboList(*this, kPoolingCombo, cancel); });
+  onClick("cmdOK", [this] { cmdOK_Click(); });
+}
+
+void frmSPCZMR::cmdOK_Click() {
+  if (!Dorn_Func::IsValidRange(Dorn_Func::BoxText(*this, "txtTargetRange"))) {
+    Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
+    return;
+  }
+  if (!SpecificationsInOrder(*this)) return;
+  ZMROptions o;
+  o.output = Dorn_Func::ReadOutputOptions(*this);
+  o.UpperSpec = Dorn_Func::BoxText(*this, "txtSpecU");
+  o.CenterSpec = Dorn_Func::BoxText(*this, "txtSpecC");
+  o.LowerSpec = Dorn_Func::BoxText(*this, "txtSpecL");
+  o.EstimateMethod = Dorn_Func::BoxText(*this, "cmbEstiSigmaMethod");
+  if (RunZMRChart(o)) Dorn_Func::CloseAfterRun(*this);
 }
 
 frmSPCEWMA::frmSPCEWMA() : frmSPCTimeWeighted(NameOf(Chart::EWMA), Chart::EWMA) {}

@@ -3,7 +3,8 @@
 // data and output options, the chart options of each chart (λ and the μ0 method of the EWMA;
 // target, head start, h and k of the CuSum charts) beside the σ0 method list with its typed σ0
 // and moving-range span, and one OK protocol. "EWMA Control Chart" runs BuildEWMAChart, "One
-// Side CuSum Control Chart" BuildCuSumChart, "V Mask CuSum Control Chart" RunCuSumVMaskChart.
+// Side CuSum Control Chart" BuildCuSumChart, "V Mask CuSum Control Chart" RunCuSumVMaskChart;
+// the Z-MR dialog, which reads no data, shares their specification and method checks.
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,17 @@ class frmSPCCuSum : public frmSPCTimeWeighted {
 class frmSPCCuSumVMask : public frmSPCTimeWeighted {
  public:
   frmSPCCuSumVMask();
+};
+
+// The "Z-MR Control Chart" dialog: the specifications, the output options and the pooling
+// method of σ, on the specification checks, the method-list check and the OK protocol of
+// the time-weighted dialogs; OK lays out the Z-MR template with RunZMRChart.
+class frmSPCZMR : public platform::forms::Form {
+ public:
+  frmSPCZMR();
+
+ private:
+  void cmdOK_Click();
 };
 
 }  // namespace Dorn_SPC
