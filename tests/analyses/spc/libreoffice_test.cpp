@@ -2,8 +2,8 @@
 // saved, then loaded by LibreOffice Calc in one conversion, recalculated there from scratch
 // and saved again: every formula cell Calc computed must show what our engine computed, and
 // the reports' names and chart objects must survive Calc's round. The Box-Cox report, an X̄-R
-// report with its block, histograms and specification lines, an I-MR report, and the EWMA,
-// one-sided CuSum and V-mask CuSum reports.
+// report with its block, histograms and specification lines, an I-MR report, the EWMA,
+// one-sided CuSum and V-mask CuSum reports, and the Z-MR template under two pooling methods.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/validation_check.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
@@ -67,6 +72,13 @@ const std::vector<Report>& Reports() {
        {"TavoxStat_SPCCuSumChart"}},
       {"vmask", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSumVMask", {"txtTarget=10", "txth=4", "txtk=0.5"},
        {"TavoxStat_SPCCuSumVMaskChart"}},
+      // The Z-MR template beside the values, pooled by parts and on the log scale.
+      {"zmr2", "values.csv", "values!A1", "ShowfrmSPCZMR",
+       {"txtTargetRange=C1", "cmbEstiSigmaMethod=2. By Parts (pool all runs of same part/batch)", "txtSpecU=2"},
+       {"TavoxStat_SPCZChart", "TavoxStat_SPCMRChart"}},
+      {"zmr4", "values.csv", "values!A1", "ShowfrmSPCZMR",
+       {"txtTargetRange=C1", "cmbEstiSigmaMethod=4. Relative to size (pool all data, use log (data))"},
+       {"TavoxStat_SPCZChart", "TavoxStat_SPCMRChart"}},
   };
   return reports;
 }
@@ -98,6 +110,14 @@ TEST_F(SpcLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
     EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 15);
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }
+  // The Z-MR method cell keeps its list of four whole entries (one holds a comma) in Calc's file.
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& sheet = platform::io::openWorkbook(app, round_->theirs("zmr4")).worksheets().item("values");
+  const platform::sheet::CellRule rule = platform::sheet::ruleOf(sheet, 20, 2);
+  ASSERT_NE(rule.rule, nullptr);
+  const std::vector<platform::formula::Value> items = platform::sheet::listItems(app, rule, {sheet.id(), 20, 2});
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[3], platform::formula::Value("4. Relative to size (pool all data, use log (data))"));
 }
 
 }  // namespace
