@@ -240,6 +240,32 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
   }
   double total = 0, count = 0;
   std::optional<ErrorCode> err;
+  auto result = [&]() -> Operand {
+    if (err) return *err;
+    if (average) return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
+    return numberResult(total);
+  };
+  if (sumStart && !crit.matchesEmpty()) {
+    // Walk the criteria cells instead and look at the summed cell of each one that matches: a
+    // key met by a few rows of a long column (a part's mean in each row of its datasheet)
+    // costs those rows, not the column's.
+    visitAreaCells(range, ctx, [&](std::int64_t i, const Value& key) {
+      if (!crit.matches(key)) return true;
+      const auto r = static_cast<std::int32_t>(i / range.cols()), c = static_cast<std::int32_t>(i % range.cols());
+      if (sum.row1 + r > sum.row2 || sum.col1 + c > sum.col2) return true;
+      const Value v = ctx.cellValue({sum.sheet, sum.row1 + r, sum.col1 + c});
+      if (v.isError()) {
+        err = v.asError();
+        return false;
+      }
+      if (v.isNumber()) {
+        total += v.asNumber();
+        ++count;
+      }
+      return true;
+    });
+    return result();
+  }
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
     if (!v.isNumber() && !v.isError()) return true;
     Value key = v;
@@ -256,9 +282,7 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     ++count;
     return true;
   });
-  if (err) return *err;
-  if (average) return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
-  return numberResult(total);
+  return result();
 }
 
 // The sum range takes the shape of the criteria range from its top-left cell; with reference

@@ -66,7 +66,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTwoProp.xlsx", "HypoEstiOnePoisson.xlsx", "HypoEstiTwoPoisson.xlsx",
                          "MSAStability.xlsx", "MSABias.xlsx", "MSALinearity.xlsx", "MSARange.xlsx", "MSAGRR.xlsx",
                          "SPCBoxCoxTran.xlsx", "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx",
-                         "SPCVarImR.xlsx", "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx"}));
+                         "SPCVarImR.xlsx", "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

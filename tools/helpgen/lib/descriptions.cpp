@@ -111,7 +111,29 @@ constexpr Description kDescriptions[] = {
      "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Control chart information\" holds the specifications (cyan cells that may be changed afterwards), the subgroup size, the first and last date and the number of subgroups; below it the estimate of the starting sigma σ0, chosen in a cyan list cell: typed in (\"1. Input by yourself\"), the mean moving range of the subgroup averages over \"Periods of MR\" subgroups divided by d2, the mean range divided by d2 or the mean standard deviation divided by c4, with the coefficient looked up in the report's own \"Coefficient Table\" (d2 and c4 for N = 2 to 25). The limits use the σ of a subgroup average: σ0/√n for a typed σ0, the range and the standard deviation, σ0 itself for the moving range, which is taken of the averages. To the right stand the \"Datasheet of Control Chart\" (ID No., date, measurements in cyan cells, average, range, standard deviation and moving range) and the \"Parameters\": the cumulative sum C(i) = Σ(x̄(j) − T) and the two arms of a V mask whose vertex lies h/k subgroups beyond the last subgroup at its sum, opening by the slope k·σ per subgroup, so that at the last subgroup the arms lie h·σ above and below its sum; a sum outside the arms signals. The chart is \"TavoxStat_SPCCuSumVMaskChart\". The out-of-control signals (\"A\") with their count and an empty \"Log\" column follow, and the chart stands below the datasheet with the signals in red above their points. With \"Include formula\" ticked the report is live: a method picked in a list cell, a changed parameter or a subgroup typed below the datasheet (with the formulas of the last row dragged down) recomputes the limits, the signals and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出规格（青色单元格，之后可以修改）、子组尺寸、起止日期和子组个数；其下是初始标准差σ0的估计，在青色列表单元格中选择方法：自行输入（“1. 自行输入”）、子组平均值在“移动极差的周期”个子组内的平均移动极差除以d2、平均极差除以d2或平均标准差除以c4，系数取自报告自身的“系数表”（N = 2～25的d2和c4）。控制限使用子组平均值的σ：自行输入、极差和标准差方法为σ0/√n，移动极差方法取自平均值，直接为σ0。右侧是“控制图数据计算表”（子组编号、日期、青色单元格中的测量值、平均值、极差、标准差和移动极差）以及“控制图参数”：累积和C(i) = Σ(x̄(j) − T)和V形模板的两臂，模板顶点位于最后一个子组之后h/k个子组处、高度为其累积和，两臂每个子组张开斜率k·σ，在最后一个子组处位于其累积和上下h·σ；累积和落在两臂之外即为信号。控制图为“TavoxStat_SPCCuSumVMaskChart”。其后是不受控信号（“A”）及其个数和空白的“日志”列，控制图位于数据表下方，信号以红色标在点的上方。勾选“包含公式”时报告是活的：在列表单元格中选择其它方法、修改参数，或在数据表下方输入新的子组并向下拖动最后一行的公式，控制限、信号和控制图即随之更新；否则报告转换为数值。"},
     {"frmSPCZMR", "Lays out the short-run input template and draws the standardised Z and moving range charts.",
-     "生成小批量输入模板，并绘制标准化Z图和移动极差图。"},
+     "生成小批量输入模板，并绘制标准化Z图和移动极差图。",
+     "The report starts at the target cell ($A$1 unless changed), or at cell A1 of a new sheet; it reads no data range. "
+     "In its first three columns stand the specifications (cyan cells), the first and last date of the datasheet, the "
+     "fixed limits of the Z chart (-3, 0, 3) and of the MR chart (CL 1.128, UCL 3.686), the count of points and the "
+     "method of pooling sigma, chosen in a list cell: \"1. By Runs (no pooling)\", \"2. By Parts (pool all runs of same "
+     "part/batch)\", \"3. Constant (pool all data)\" or \"4. Relative to size (pool all data, use log (data))\". To the "
+     "right the \"Datasheet of Control Chart\" holds No., Date/Time, Run, Part and Data in cyan cells, filled with 15 "
+     "example rows dated back from today, and beside it the mean of the row's part (of the logarithms for method 4), "
+     "the moving range MR' that the row adds to its pool (within its run, within its part, or of the deviations from "
+     "the part means) and the pooled sigma (the mean MR' of the run, of the part or of all rows, divided by 1.128). Z "
+     "standardises each measurement by its part's mean and pooled sigma; MR is the moving range of consecutive Z; a Z "
+     "beyond ±3 is marked \"A\" and counted; an empty \"Log\" column follows. A row with a part number but no "
+     "measurement takes no part in the pooled statistics and shows no Z, MR or signal. The charts "
+     "\"TavoxStat_SPCZChart\" and \"TavoxStat_SPCMRChart\" stand below the datasheet. Runs typed below the template, "
+     "with the formulas of the last row dragged down, join every statistic and both charts, and a method picked in the "
+     "method cell recomputes them all; without \"Include formula\" the template is frozen to values.",
+     "报告从目标单元格开始（默认$A$1），或从新工作表的A1开始；它不读取数据范围。前三列给出规格（青色单元格）、数据表的起止日期、Z图的固定控制限（-3、0、3）"
+     "和MR图的控制限（中心线1.128，上限3.686）、点数以及在列表单元格中选择的标准差合并方法：“1. 按运行”、“2. 按部件（组合相同部件的所有观察值）”、"
+     "“3. 常量（组合所有观察值）”或“4. 与样本量相关（组合所有观察值，使用对数）”。右侧的“控制图数据计算表”在青色单元格中给出序号、日期/时间、运行、零件和数据，"
+     "预填了从今天往前的15行示例；旁边是该行所属零件的平均值（方法4为对数的平均值）、该行加入合并的移动极差MR'（同一运行内、同一零件内或相对零件平均值的偏差）"
+     "以及合并的标准差（运行、零件或全部行的MR'平均值除以1.128）。Z用零件平均值和合并标准差把每个测量值标准化；MR是相邻Z的移动极差；超出±3的Z标为“A”并计数；"
+     "其后是空白的“日志”列。有零件号但没有测量值的行不参与合并统计，也不显示Z、MR或信号。控制图“TavoxStat_SPCZChart”和“TavoxStat_SPCMRChart”位于数据表下方。"
+     "在模板下方输入新的运行并向下拖动最后一行的公式，新数据即进入全部统计量和两个控制图；在方法单元格中选择其它方法会重新计算全部结果；不勾选“包含公式”时模板转换为数值。"},
     {"frmQToolCapability", "Computes process capability (Cp, Cpk, Pp, Ppk, Cpm), expected and observed PPM and draws the capability charts.",
      "计算过程能力指数（Cp、Cpk、Pp、Ppk、Cpm）、预期和实测PPM，并绘制过程能力图。"},
     {"frmMSAStability", "Studies the stability of one gauge over time with control charts.", "用控制图研究单个量具随时间的稳定性。",

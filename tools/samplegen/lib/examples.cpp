@@ -1018,6 +1018,32 @@ constexpr const char* kVMaskChinese[] = {
     "6. 前面的累积和低于下臂：过程自那以后已经上移。",
 };
 
+// Short runs of three parts on one gauge, in mm: five runs of three measurements (the layout
+// of the Z-MR template's own example rows).
+constexpr double kShortRunRuns[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
+constexpr double kShortRunParts[] = {134, 134, 134, 221, 221, 221, 134, 134, 134, 221, 221, 221, 77, 77, 77};
+constexpr double kShortRunData[] = {1.435, 1.572, 1.486, 1.883, 1.715, 1.799, 1.511, 1.457,
+                                    1.548, 1.768, 1.711, 1.832, 1.427, 1.344, 1.404};
+constexpr ExampleColumn kShortRuns[] = {
+    {"Run", "运行", kShortRunRuns}, {"Part", "零件", kShortRunParts}, {"Data", "数据", kShortRunData}};
+constexpr const char* kZMREnglish[] = {
+    "Short runs on one machine: three parts (134, 221, 77) of different sizes, five runs of three measurements in "
+    "mm, in production order.",
+    "1. Choose Tavo Stat > SPC > Z-MR Control Chart.",
+    "2. Tick \"Output to New Sheet\" and keep \"1. By Runs (no pooling)\" to estimate sigma.",
+    "3. Press OK: the Z-MR template with its example rows (these measurements), the part means, the pooled sigma, Z, "
+    "MR, the signals and the Z and MR charts are written on a new sheet.",
+    "4. Type your own runs into the cyan cells of the datasheet and drag the formulas of the last row down; pick "
+    "another method in the method cell to pool sigma by parts, over all data or on the log scale.",
+};
+constexpr const char* kZMRChinese[] = {
+    "同一台机器上的小批量生产：三种尺寸不同的零件（134、221、77），按生产顺序五次运行，每次三个测量值，单位mm。",
+    "1. 选择菜单 Tavo统计 > SPC > Z-MR控制图。",
+    "2. 勾选“输出到新的工作表”，σ估计方法保留“1. 按运行”。",
+    "3. 单击“确定”：在新工作表上输出Z-MR模板及其示例行（即这些测量值）、零件平均值、合并的标准差、Z、MR、不受控信号以及Z图和MR图。",
+    "4. 在数据表的青色单元格中输入自己的运行数据并向下拖动最后一行的公式；在方法单元格中选择其它方法，可按零件、全部数据或对数合并标准差。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -1093,6 +1119,7 @@ constexpr Example kExamples[] = {
      kCuSumEnglish, kCuSumChinese},
     {"frmSPCCuSumVMask", "0.00", kFillSubgroups, "Example: V Mask CuSum Control Chart",
      "范例：V形控制线累积和控制图", kVMaskEnglish, kVMaskChinese},
+    {"frmSPCZMR", "0.000", kShortRuns, "Example: Z-MR Control Chart", "范例：Z-MR控制图", kZMREnglish, kZMRChinese},
 };
 
 }  // namespace
