@@ -65,3 +65,30 @@ TEST_F(DialogWiring, LeaveChecksReadTheWholeTextOrTheLeadingNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Dorn_Func;
+
+// A list whose items differ by language: filled and checked in the UI language, a text of
+// the other language refused with the fallback of this one.
+TEST_F(DialogWiring, ComboListsInTheUILanguage) {
+  static constexpr Bilingual kChoices[] = {{"1. 自行输入", "1. Input by yourself"}, {"2. 平均值", "2. Average"}};
+  const ComboList list{"cmbKind", {}, kChoices[1], kChoices[0], kChoices};
+  UILanguage = kLangChinese;
+  FillComboList(*form, list);
+  auto& box = form->get<platform::forms::ComboBox>("cmbKind");
+  ASSERT_EQ(box.listCount(), 2);
+  EXPECT_EQ(box.list(0), "1. 自行输入");
+  EXPECT_EQ(box.text(), "2. 平均值");
+  bool cancel = false;
+  ValidateComboList(*form, list, cancel);
+  EXPECT_FALSE(cancel);
+  box.setText("2. Average");
+  ValidateComboList(*form, list, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(ui.records().back().text, "只能从列表项中选择！");
+  EXPECT_EQ(box.text(), "1. 自行输入");
+}
+
+}  // namespace

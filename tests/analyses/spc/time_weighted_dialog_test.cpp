@@ -9,6 +9,8 @@
 
 #include "analyses/spc/frmSPCTimeWeighted.h"
 #include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
 #include "spc_fixture.h"
 
 namespace {
@@ -224,6 +226,33 @@ TEST_F(TimeWeightedDialogTest, EntriesReachTheReport) {
   EXPECT_NE(messages().back().find("XAxesSource, UCL, LCL, XAxesAbnormal"), std::string::npos) << messages().back();
   EXPECT_EQ(data->range("AZ2").offset(19, 1).value(), Value(4.0));
   EXPECT_EQ(data->range("AZ2").offset(11, 1).value(), Value(5.0));
+}
+
+}  // namespace
+
+namespace {
+
+// A target inside the data is refused before anything is written, and calculation is
+// automatic again afterwards.
+TEST_F(TimeWeightedDialogTest, OverlapIsRefusedAndCalculationStaysAutomatic) {
+  auto form = run<frmSPCEWMA>("B2:D8", {{"txtTargetRange", "C5"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Overlap for data range and output range!");
+  EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
+  EXPECT_TRUE(form->isLoaded());
+}
+
+// The block reaches as deep as the report: a report of 600 subgroups asks before covering a
+// cell on its 595th row, and No writes nothing.
+TEST_F(TimeWeightedDialogTest, TheCoverQuestionTakesTheWholeReport) {
+  for (int i = 0; i < 600; ++i) data->cells(20 + i, 10).setValue(Value(1.0 + (i % 7) * 0.1));
+  data->range("P612").setValue(Value("keep"));
+  ui.addAnswer("No");
+  run<frmSPCCuSum>("J20:J619", {{"txtTargetRange", "M20"}, {"chkLabel", "0"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_TRUE(data->range("M20").value().isEmpty());
+  EXPECT_EQ(data->range("P612").value(), Value("keep"));
 }
 
 }  // namespace
