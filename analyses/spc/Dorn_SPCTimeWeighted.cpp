@@ -3,6 +3,7 @@
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -251,8 +252,7 @@ void WriteSignalsAndLog(Report& r, const TimeWeightedLayout& L, std::int32_t col
   }
   title.font().setBold(true);
   ReportNames names(&r.Names());
-  const Range marks = ColumnToSheetEnd(a.offset(4, column));
-  names.Cell("SignalColumn", marks);
+  names.Cell("SignalColumn", ColumnToSheetEnd(a.offset(4, column)));
   Range(a.offset(3, column))
       .setFormula(names.Fill(Bilingual{R"(="异常个数："&CountIf({SignalColumn},"A"))",
                                        R"(="Abnormities: "&CountIf({SignalColumn},"A"))"}
@@ -264,7 +264,10 @@ void WriteSignalsAndLog(Report& r, const TimeWeightedLayout& L, std::int32_t col
   if (m > 0) Range(a.offset(4, column).resize(m, 1)).setFormula(row.Fill(mark));
   DrawTableGrid(a.offset(3, column).resize(m + 1, 1), true, true);
   DrawTableGrid(a.offset(3, column + 2).resize(m + 1, 1), true, true);
-  marks.setHorizontalAlignment(sh::xlCenter);
+  // Marks of rows added later are centred too, down to row 65536 (each centred empty cell is
+  // kept and saved, so not to the host's last row).
+  const std::int32_t toRow65536 = 65536 - a.row() - 3;
+  a.offset(4, column).resize(std::max(m, toRow65536), 1).setHorizontalAlignment(sh::xlCenter);
 }
 
 void FitTimeWeightedColumns(Report& r, const TimeWeightedLayout& L) {

@@ -6,6 +6,7 @@
 // measure averages already.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <string>
@@ -102,6 +103,22 @@ TEST_F(TimeWeightedTest, EWMAOfSubgroupsFollowsEachSigmaMethod) {
   EXPECT_EQ(shown(5, n + 17), "A");
   EXPECT_EQ(shown(6, n + 17), "A");
   EXPECT_EQ(shown(4, n + 17), "");
+}
+
+// The coefficient rows are read by their N: a table that lacks one of N = 2 to 25 is refused
+// by name, nothing written past the block's start being taken for a report.
+TEST_F(TimeWeightedTest, ACoefficientTableWithoutARowIsRefused) {
+  Dorn_Func::CloseCoefDatabase();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "Coef.dll").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM tblCtrChartCoef WHERE N = 5", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  subgroups();
+  auto form = run<frmSPCEWMA>("A1:D11", {{"txtLamda", "0.2"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "The coefficient table tblCtrChartCoef has no row for N = 5!");
+  EXPECT_EQ(ui.records().back().title, "Error!");
+  EXPECT_TRUE(form->isLoaded());
 }
 
 // Individual values: σx̄ is σ0 itself, and the estimates of subgroups (methods 3 and 4) find no

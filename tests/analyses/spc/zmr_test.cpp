@@ -181,6 +181,18 @@ TEST_F(ZMRTest, RowsAddedBelowTheTemplate) {
   EXPECT_EQ(data->names().item("Z").refersToRange().rows().count(), 16);
 }
 
+// The block takes every cell the template writes, the log column at offset 19 too: a note kept
+// there is not covered without the question.
+TEST_F(ZMRTest, TheCoverQuestionTakesTheLogColumn) {
+  data->range("T2").setValue(Value("note"));
+  ui.addAnswer("No");
+  run<frmSPCZMR>("A1");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_TRUE(data->range("A1").value().isEmpty());
+  EXPECT_EQ(data->range("T2").value(), Value("note"));
+}
+
 // A Z on a limit gives no signal; beyond it, one that the count takes.
 TEST_F(ZMRTest, SignalsBeyondThreeOnly) {
   layOut();
