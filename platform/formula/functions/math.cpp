@@ -249,8 +249,7 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     // Walk the criteria cells instead and look at the summed cell of each one that matches: a
     // key met by a few rows of a long column (a part's mean in each row of its datasheet)
     // costs those rows, not the column's.
-    visitAreaCells(range, ctx, [&](std::int64_t i, const Value& key) {
-      if (!crit.matches(key)) return true;
+    auto add = [&](std::int64_t i) {
       const auto r = static_cast<std::int32_t>(i / range.cols()), c = static_cast<std::int32_t>(i % range.cols());
       if (sum.row1 + r > sum.row2 || sum.col1 + c > sum.col2) return true;
       const Value v = ctx.cellValue({sum.sheet, sum.row1 + r, sum.col1 + c});
@@ -263,7 +262,16 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
         ++count;
       }
       return true;
-    });
+    };
+    const std::optional<double> equal = crit.equalNumber();
+    visitAreaCells(
+        range, ctx, [&](std::int64_t i, const Value& key) { return !crit.matches(key) || add(i); },
+        [&](std::int64_t i, const double* keys, std::size_t n) {
+          for (std::size_t k = 0; k < n; ++k)
+            if (equal ? keys[k] == *equal : crit.matches(Value(keys[k])))
+              if (!add(i + static_cast<std::int64_t>(k))) return false;
+          return true;
+        });
     return result();
   }
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
