@@ -293,9 +293,11 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
   return result();
 }
 
-// The sum range takes the shape of the criteria range from its top-left cell; with reference
-// arrays on both sides the areas pair up.
-Operand SUMIF(CallArgs& a) {
+// SUMIF, and AVERAGEIF: the mean of the numbers SUMIF would add. The sum range takes the
+// shape of the criteria range from its top-left cell; with reference arrays on both sides the
+// areas pair up.
+template <bool Average>
+Operand criteriaSum(CallArgs& a) {
   const std::vector<Area>* sums = nullptr;
   if (!a.isMissing(2)) {
     sums = &a.operand(2).reference().areas;
@@ -304,21 +306,7 @@ Operand SUMIF(CallArgs& a) {
   return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t k) {
     const Area* start = nullptr;
     if (sums) start = &(*sums)[k < sums->size() ? k : 0];
-    return sumIf(area, crit, start, a.context());
-  });
-}
-
-// AVERAGEIF: the mean of the numbers that SUMIF would add.
-Operand AVERAGEIF(CallArgs& a) {
-  const std::vector<Area>* sums = nullptr;
-  if (!a.isMissing(2)) {
-    sums = &a.operand(2).reference().areas;
-    if (sums->empty()) return ErrorCode::Ref;
-  }
-  return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t k) {
-    const Area* start = nullptr;
-    if (sums) start = &(*sums)[k < sums->size() ? k : 0];
-    return sumIf(area, crit, start, a.context(), true);
+    return sumIf(area, crit, start, a.context(), Average);
   });
 }
 
@@ -522,8 +510,8 @@ double radiansF(double x) { return x * std::numbers::pi / 180.0; }
 const FunctionSpec kMath[] = {
     {"SUM", 1, 255, "N", SUM},
     {"SUMSQ", 1, 255, "N", SUMSQ},
-    {"SUMIF", 2, 3, "rar", SUMIF},
-    {"AVERAGEIF", 2, 3, "rar", AVERAGEIF},
+    {"SUMIF", 2, 3, "rar", criteriaSum<false>},
+    {"AVERAGEIF", 2, 3, "rar", criteriaSum<true>},
     {"SUMPRODUCT", 1, 255, "a", SUMPRODUCT, kArrayArgs},
     {"SUMXMY2", 2, 2, "aa", SUMXMY2},
     {"PRODUCT", 1, 255, "N", PRODUCT},
