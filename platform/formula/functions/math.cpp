@@ -245,33 +245,51 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     if (average) return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
     return numberResult(total);
   };
-  if (sumStart && !crit.matchesEmpty()) {
-    // Walk the criteria cells instead and look at the summed cell of each one that matches: a
-    // key met by a few rows of a long column (a part's mean in each row of its datasheet)
-    // costs those rows, not the column's.
-    auto add = [&](std::int64_t i) {
-      const auto r = static_cast<std::int32_t>(i / range.cols()), c = static_cast<std::int32_t>(i % range.cols());
-      if (sum.row1 + r > sum.row2 || sum.col1 + c > sum.col2) return true;
-      const Value v = ctx.cellValue({sum.sheet, sum.row1 + r, sum.col1 + c});
-      if (v.isError()) {
-        err = v.asError();
-        return false;
-      }
-      if (v.isNumber()) {
-        total += v.asNumber();
-        ++count;
-      }
-      return true;
-    };
+  if (sumStart && !crit.matchesEmpty() && range.cols() == 1) {
+    // Walk the criteria column for the rows that match, then the summed column's stored cells
+    // beside them: a key met by some rows of a long column (a part's mean in each row of its
+    // datasheet) costs the column's stored cells, read in order, not a look-up per cell.
     const std::optional<double> equal = crit.equalNumber();
+    std::vector<std::int64_t> rows;
     visitAreaCells(
-        range, ctx, [&](std::int64_t i, const Value& key) { return !crit.matches(key) || add(i); },
+        range, ctx,
+        [&](std::int64_t i, const Value& key) {
+          if (crit.matches(key)) rows.push_back(i);
+          return true;
+        },
         [&](std::int64_t i, const double* keys, std::size_t n) {
           for (std::size_t k = 0; k < n; ++k)
-            if (equal ? keys[k] == *equal : crit.matches(Value(keys[k])))
-              if (!add(i + static_cast<std::int64_t>(k))) return false;
+            if (equal ? keys[k] == *equal : crit.matches(Value(keys[k]))) rows.push_back(i + static_cast<std::int64_t>(k));
           return true;
         });
+    std::size_t next = 0;
+    auto matched = [&](std::int64_t j) {
+      while (next < rows.size() && rows[next] < j) ++next;
+      return next < rows.size() && rows[next] == j;
+    };
+    if (!rows.empty())
+      visitAreaCells(
+          sum, ctx,
+          [&](std::int64_t j, const Value& v) {
+            if (!matched(j)) return next < rows.size();
+            if (v.isError()) {
+              err = v.asError();
+              return false;
+            }
+            if (v.isNumber()) {
+              total += v.asNumber();
+              ++count;
+            }
+            return true;
+          },
+          [&](std::int64_t j, const double* x, std::size_t n) {
+            for (std::size_t k = 0; k < n && next < rows.size(); ++k)
+              if (matched(j + static_cast<std::int64_t>(k))) {
+                total += x[k];
+                ++count;
+              }
+            return next < rows.size();
+          });
     return result();
   }
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
