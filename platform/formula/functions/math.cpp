@@ -262,34 +262,40 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
             if (equal ? keys[k] == *equal : crit.matches(Value(keys[k]))) rows.push_back(i + static_cast<std::int64_t>(k));
           return true;
         });
+    if (rows.empty() || sum.row1 + rows.front() > sum.row2) return result();
+    // Only the rows from the first match to the last one are read.
+    Area between = sum;
+    between.row1 = sum.row1 + static_cast<std::int32_t>(rows.front());
+    between.row2 = std::min(sum.row2, sum.row1 + static_cast<std::int32_t>(rows.back()));
+    const std::int64_t skipped = rows.front();
     std::size_t next = 0;
     auto matched = [&](std::int64_t j) {
+      j += skipped;
       while (next < rows.size() && rows[next] < j) ++next;
       return next < rows.size() && rows[next] == j;
     };
-    if (!rows.empty())
-      visitAreaCells(
-          sum, ctx,
-          [&](std::int64_t j, const Value& v) {
-            if (!matched(j)) return next < rows.size();
-            if (v.isError()) {
-              err = v.asError();
-              return false;
-            }
-            if (v.isNumber()) {
-              total += v.asNumber();
+    visitAreaCells(
+        between, ctx,
+        [&](std::int64_t j, const Value& v) {
+          if (!matched(j)) return next < rows.size();
+          if (v.isError()) {
+            err = v.asError();
+            return false;
+          }
+          if (v.isNumber()) {
+            total += v.asNumber();
+            ++count;
+          }
+          return true;
+        },
+        [&](std::int64_t j, const double* x, std::size_t n) {
+          for (std::size_t k = 0; k < n && next < rows.size(); ++k)
+            if (matched(j + static_cast<std::int64_t>(k))) {
+              total += x[k];
               ++count;
             }
-            return true;
-          },
-          [&](std::int64_t j, const double* x, std::size_t n) {
-            for (std::size_t k = 0; k < n && next < rows.size(); ++k)
-              if (matched(j + static_cast<std::int64_t>(k))) {
-                total += x[k];
-                ++count;
-              }
-            return next < rows.size();
-          });
+          return next < rows.size();
+        });
     return result();
   }
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
