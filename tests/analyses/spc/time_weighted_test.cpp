@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -165,6 +166,17 @@ TEST_F(TimeWeightedTest, EWMALimitsMeetTheirClosedForms) {
   EXPECT_NEAR(value(13, z), 10, 1e-12);
   EXPECT_NEAR(value(13, z + 1), cl, 1e-12);
   EXPECT_NEAR(value(13, z + 3), cl, 1e-12);
+  // μ0 by the medians: the mean of the subgroups' medians (each the mean of its middle two).
+  at(10, 1).setValue(Value(0.2));
+  at(12, 1).setValue(Value("3. Median"));
+  app.calculate();
+  double medians = 0;
+  for (auto s : kSubgroups) {
+    std::sort(s.begin(), s.end());
+    medians += (s[1] + s[2]) / 2 / 10;
+  }
+  EXPECT_NEAR(value(13, 1), medians, 1e-12);
+  EXPECT_NEAR(value(4, z), 0.2 * value(4, 10) + 0.8 * medians, 1e-12);
 }
 
 // Montgomery's tabular CuSum (μ0 = 10, σ = 1, k = 0.5, h = 5): the sums of every period, the
