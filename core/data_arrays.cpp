@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -161,8 +162,80 @@ std::int32_t WriteTaggedArray(const Range& Target) {
   return n;
 }
 
+namespace {
+
+// The order the exchange sort leaves numbers in, without comparing every pair. Values end in
+// sorted order; what the exchange scheme decides is where equal values end, and for the
+// values equal to v that depends only on where the smaller values stand among them: a pass
+// whose minimum is below v takes the first value not above v, and when that is a v it moves
+// onto the first smaller value after it, passing the vs in between. With the vs cut into
+// blocks by the smaller values before them (block t after the t-th smaller value), the
+// passes below v leave them in the order of: acc = block 0, then for every smaller value in
+// turn acc rotated left by one and the next block appended. Sorting makes it n log n.
+template <class Item>
+void ExchangeSortNumbers(std::vector<Item>& items, double (*key)(const Item&), bool descending) {
+  const std::size_t n = items.size();
+  // "Smaller" in the sort's own order: larger values when descending.
+  auto before = [descending](double a, double b) { return descending ? a > b : a < b; };
+  std::vector<std::size_t> order(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return before(key(items[a]), key(items[b])); });
+  // For each item, how many items that come before its value stand before it (a Fenwick
+  // tree over the ranks of the values, filled in input order).
+  std::vector<std::size_t> rank(n), smallerBefore(n);
+  for (std::size_t k = 0, r = 0; k < n; ++k) {
+    if (k > 0 && before(key(items[order[k - 1]]), key(items[order[k]]))) r = k;
+    rank[order[k]] = r;  // the number of items whose value comes before
+  }
+  std::vector<std::size_t> tree(n + 1, 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t count = 0;
+    for (std::size_t i = rank[k]; i > 0; i -= i & (~i + 1)) count += tree[i];
+    smallerBefore[k] = count;
+    for (std::size_t i = rank[k] + 1; i <= n; i += i & (~i + 1)) ++tree[i];
+  }
+  std::vector<Item> out;
+  out.reserve(n);
+  std::deque<std::size_t> acc;
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from;
+    while (to < n && rank[order[to]] == rank[order[from]]) ++to;
+    // The group's items in input order (`order` is stable), their blocks ascending.
+    const std::size_t smaller = rank[order[from]];
+    std::size_t t = 0;
+    acc.clear();
+    auto rotate = [&](std::size_t steps) {
+      if (acc.empty()) return;
+      for (steps %= acc.size(); steps > 0; --steps) {
+        acc.push_back(acc.front());
+        acc.pop_front();
+      }
+    };
+    for (std::size_t k = from; k < to; ++k) {
+      const std::size_t block = smallerBefore[order[k]];
+      rotate(block - t);
+      t = block;
+      acc.push_back(order[k]);
+    }
+    rotate(smaller - t);
+    for (std::size_t k : acc) out.push_back(items[k]);
+    from = to;
+  }
+  items = std::move(out);
+}
+
+double TaggedNumber(const Tagged& t) { return t.value.asNumber(); }
+
+}  // namespace
+
 std::int32_t SortTaggedArray(bool Descending) {
   if (!TaggedArray) OutOfRange();
+  auto& a = *TaggedArray;
+  if (std::all_of(a.begin(), a.end(), [](const Tagged& t) { return t.value.isNumber(); })) {
+    ExchangeSortNumbers(a, TaggedNumber, Descending);
+    return static_cast<std::int32_t>(a.size());
+  }
   ExchangeSort(
       *TaggedArray, [](const Tagged& t) -> const Value& { return t.value; },
       [](Tagged& lo, Tagged& hi) {

@@ -17,11 +17,13 @@
 
 namespace Dorn_Func {
 
-double NumericReading(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+double NumericReading(std::string_view typed) {
+  // Val reads past blanks, tabs and line feeds wherever they stand: "9 5" reads 95.
+  std::string text;
+  for (char c : typed)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') text += c;
   std::string digits;
-  std::size_t j = i;
+  std::size_t j = 0;
   if (j < text.size() && (text[j] == '+' || text[j] == '-')) digits += text[j++];
   bool any = false;
   while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) digits += text[j++], any = true;
@@ -74,10 +76,10 @@ void FillRangesFromSelection(platform::forms::Form& form) {
   });
 }
 
-bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more) {
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more, std::string_view dataBox) {
   using platform::forms::TextBox;
-  if (!IsValidRange(form.get<TextBox>("txtDataRange").text())) {
-    RefuseBox(form, "txtDataRange", "数据范围选择错误！", "Data range is error!");
+  if (!dataBox.empty() && !IsValidRange(form.get<TextBox>(std::string(dataBox)).text())) {
+    RefuseBox(form, std::string(dataBox), "数据范围选择错误！", "Data range is error!");
     return false;
   }
   for (const DataBox& b : more) {

@@ -15,8 +15,8 @@
 namespace Dorn_Func {
 
 // The numeric reading of a typed text as the host's Val reads it: the longest leading
-// decimal number ("." as the point, leading blanks skipped), 0 when the text does not
-// begin with one.
+// decimal number ("." as the point, blanks, tabs and line feeds skipped wherever they
+// stand), 0 when the text does not begin with one.
 double NumericReading(std::string_view text);
 
 // The value of a text that is a number as a whole (blanks around allowed); none for an
@@ -48,10 +48,11 @@ struct DataBox {
   Bilingual message;
 };
 
-// The OK handler's first checks: the data box, then each of `more` in order, then the target
-// box, must resolve to a range; otherwise that box's message is shown and the box gets the
-// focus back.
-bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more = {});
+// The OK handler's first checks: the data box (none when `dataBox` is empty), then each of
+// `more` in order, then the target box, must resolve to a range; otherwise that box's message
+// is shown and the box gets the focus back.
+bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more = {},
+                     std::string_view dataBox = "txtDataRange");
 
 // The leave-check of a range box (txtDataRange, txtTargetRange): text that names no range is
 // refused with the box's message and the focus stays.

@@ -1,11 +1,11 @@
 #include "core/dialog_wiring.h"
 
 #include <string>
-#include <vector>
 
 #include "core/dialog_checks.h"
 #include "core/dialog_setup.h"
 #include "core/globals.h"
+#include "core/range_checks.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
@@ -22,9 +22,9 @@ bool Accepted(Form& form, const OkCheck& check) {
 }
 
 bool OnOk(Form& form, const RangeDialog& dialog, const RangeRun& run) {
-  if (!RangeBoxesValid(form, dialog.dataBoxes)) return false;
+  if (!RangeBoxesValid(form, dialog.dataBoxes, dialog.dataBox)) return false;
   if (!PassOkChecks(form, dialog.okChecks)) return false;
-  Range data = ExcelApp->range(BoxText(form, "txtDataRange"));
+  Range data = ExcelApp->range(BoxText(form, dialog.dataBox.empty() ? dialog.dataBoxes.front().box : dialog.dataBox));
   return run(data, ReadOutputOptions(form));
 }
 
@@ -74,21 +74,10 @@ void SetControlValue(Form& form, std::string_view control, std::string_view valu
   }
 }
 
-namespace {
-
-// The items of a combo list in the UI language.
-std::vector<std::string_view> ComboItems(const ComboList& combo) {
-  std::vector<std::string_view> items(combo.items.begin(), combo.items.end());
-  for (const Bilingual& choice : combo.choices) items.push_back(choice.in(UILanguage));
-  return items;
-}
-
-}  // namespace
-
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
-  for (std::string_view item : ComboItems(combo)) box.addItem(std::string(item));
+  for (std::string_view item : combo.itemsIn(UILanguage)) box.addItem(std::string(item));
   box.setText(std::string(combo.text.in(UILanguage)));
 }
 
@@ -99,7 +88,7 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
     cancel = true;
     return;
   }
-  for (std::string_view item : ComboItems(combo))
+  for (std::string_view item : combo.itemsIn(UILanguage))
     if (text == item) return;
   RefuseBox(form, combo.box, "只能从列表项中选择！", "Please select from list items!");
   SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
@@ -120,6 +109,15 @@ OutputOptions ReadOutputOptions(Form& form) {
   return out;
 }
 
+void RangeDialogForm::WireLeaveChecks(std::span<const LeaveCheck> checks) {
+  Form& form = *this;
+  for (const LeaveCheck& check : checks)
+    onValidate(std::string(check.box), [&form, check](bool& cancel) {
+      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
+                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
+    });
+}
+
 std::string RangeDialogForm::BoxText(std::string_view box) { return Dorn_Func::BoxText(*this, box); }
 
 bool RangeDialogForm::Ticked(std::string_view box) { return get<CheckBox>(box).value() != 0; }
@@ -135,16 +133,12 @@ void RangeDialogForm::WireRangeDialog(const RangeDialog& dialog, RangeRun run) {
     if (dialog.activate) TryStep(dialog.activate);
     (dialog.fillRanges ? dialog.fillRanges : FillRangesFromSelection)(form);
   });
-  onValidate("txtDataRange", RangeBoxCheck(form, "txtDataRange"));
+  if (!dialog.dataBox.empty()) onValidate(std::string(dialog.dataBox), RangeBoxCheck(form, std::string(dialog.dataBox)));
   onValidate("txtTargetRange", RangeBoxCheck(form, "txtTargetRange"));
   for (const DataBox& b : dialog.dataBoxes) onValidate(std::string(b.box), RangeBoxCheck(form, std::string(b.box)));
   for (const ComboList& combo : dialog.combos)
     onValidate(std::string(combo.box), [&form, combo](bool& cancel) { ValidateComboList(form, combo, cancel); });
-  for (const LeaveCheck& check : dialog.leaveChecks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                        check.message.en, check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
+  WireLeaveChecks(dialog.leaveChecks);
   onClick("cmdOK", [&form, dialog, run = std::move(run)] {
     if (OnOk(form, dialog, run)) CloseAfterRun(form);
   });

@@ -12,9 +12,9 @@
 //   }
 //
 // The wiring: the unload query forgets the current dialog; each activation runs the dialog
-// set-up, fills the combo lists, sets the defaults and runs the dialog's own activation steps (a
-// step that fails is skipped) and fills the data and target boxes from the selection; the range boxes and the leave checks are checked when the focus leaves
-// a box, never while it is typed into; OK checks the range boxes, then the OK checks in
+// set-up, fills the combo lists, sets the defaults and runs the dialog's own activation steps
+// (a step that fails is skipped) and fills the data and target boxes from the selection; the
+// range boxes and the leave checks are checked when the focus leaves a box, never while it is typed into; OK checks the range boxes, then the OK checks in
 // order, reads the standard output options and runs the engine; a run that returns true saves
 // the entries and closes the dialog, one that returns false leaves it open.
 
@@ -67,16 +67,19 @@ struct OkCheck {
 };
 
 // A combo box whose text must be one of its items ("LimitInList,"): at every activation its
-// list is filled with `items` (or with `choices` in the UI language) and its text set to
-// `text`; when the focus leaves it, an empty text shows "It can't be empty!" and a text that
-// is none of the items, compared exactly, shows "Please select from list items!" and takes
-// `fallback`; either keeps the focus.
+// list is filled with `items` (with `itemsZh` when the UI language is Chinese and they are
+// given) and its text set to `text`; when the focus leaves it, an empty text shows "It can't
+// be empty!" and a text that is none of the items, compared exactly, shows "Please select
+// from list items!" and takes `fallback`; either keeps the focus.
 struct ComboList {
   std::string_view box;
   std::span<const std::string_view> items;
   Bilingual text;
   Bilingual fallback;
-  std::span<const Bilingual> choices = {};  // items that differ by language
+  std::span<const std::string_view> itemsZh = {};
+  std::span<const std::string_view> itemsIn(std::int32_t lang) const {
+    return lang == kLangChinese && !itemsZh.empty() ? itemsZh : items;
+  }
 };
 
 // A combo list at activation, and its check when the focus leaves it (cancel on a refusal),
@@ -99,15 +102,18 @@ struct RangeDialog {
   std::span<const LeaveCheck> leaveChecks = {};
   std::span<const OkCheck> okChecks = {};
   std::span<const ComboList> combos = {};
-  // Range boxes beside the data and target boxes (a reference range): checked when the focus
-  // leaves them, and at OK after the data box and before the target box.
+  // The dialog's own steps of activation after the defaults (controls enabled or disabled by
+  // them); a step that fails is skipped like a default.
+  std::function<void()> activate = {};
+  // The data box handed to the engine; empty for a dialog whose data are all in `dataBoxes`
+  // (txtDataRange1, txtDataRange2 of two samples), the first of which the engine is given.
+  std::string_view dataBox = "txtDataRange";
+  // Range boxes beside the data and target boxes (a reference range, a second sample): checked
+  // when the focus leaves them, and at OK after the data box and before the target box.
   std::span<const DataBox> dataBoxes = {};
   // Fills the range boxes from the selection at activation; null: the data box takes the
   // selection and the target box the cell beside it (FillRangesFromSelection).
   void (*fillRanges)(platform::forms::Form& form) = nullptr;
-  // The dialog's own steps of activation after the defaults (controls enabled or disabled by
-  // them); a step that fails is skipped like a default.
-  std::function<void()> activate = {};
 };
 
 using RangeRun = std::function<bool(const Range& data, const OutputOptions& output)>;
@@ -120,6 +126,9 @@ class RangeDialogForm : public platform::forms::Form {
       : Form(std::move(name), layout) {}
 
   void WireRangeDialog(const RangeDialog& dialog, RangeRun run);
+  // The leave checks alone, for a dialog that wires its own OK (one with a Design step): each
+  // box of `checks` is checked when the focus leaves it.
+  void WireLeaveChecks(std::span<const LeaveCheck> checks);
   // What the engine call reads of the dialog's own boxes (text or combo boxes).
   std::string BoxText(std::string_view box);
   bool Ticked(std::string_view box);

@@ -11,6 +11,8 @@ std::string AreaRef(const Range& area, RefForm form) {
   switch (form) {
     case RefForm::A1Relative:
       return area.address(false, false);
+    case RefForm::A1RowAbsolute:
+      return area.address(true, false);
     case RefForm::R1C1:
       return area.address(true, true, platform::sheet::xlR1C1);
     case RefForm::A1:

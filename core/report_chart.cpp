@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/chart_style.h"
+#include "core/globals.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
@@ -78,6 +79,13 @@ ch::Chart& Fill(ch::ChartObject& object, const ChartSpec& spec, const ReportName
 
 }  // namespace
 
+std::string_view SeriesList::Keep(std::string_view text) { return texts_.emplace_back(text); }
+
+SeriesList& SeriesList::Add(Bilingual name, std::string values, std::string xValues, SeriesLook look) {
+  specs_.push_back({{Keep(name.zh), Keep(name.en)}, Keep(values), Keep(xValues), look});
+  return *this;
+}
+
 ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
                      const ChartPlace& place, const ReportNames& names, std::int32_t lang,
                      std::span<const SeriesSpec> series) {
@@ -92,6 +100,20 @@ ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
     object.Delete();
     throw;
   }
+}
+
+void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang) {
+  namespace ch = platform::chart;
+  series.HasDataLabels(true);
+  ch::DataLabels& labels = series.DataLabels();
+  labels.ShowCategoryName(true);
+  labels.ShowValue(false);
+  labels.Position(ch::xlLabelPositionAbove);
+  labels.AutoScaleFont(false);
+  labels.Font().ColorIndex(3);
+  labels.Font().Bold(true);
+  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
+  labels.Font().Size(ByLang(lang, 9.0, 8.0));
 }
 
 }  // namespace Dorn_Func

@@ -15,13 +15,17 @@
 //   report.Draw(kBoxChart, {left, top, 320, height});
 
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/report_table.h"
 
 namespace platform::chart {
 class Chart;
+class Series;
 }
 namespace platform::sheet {
 class Worksheet;
@@ -44,6 +48,20 @@ struct SeriesSpec {
   Bilingual values;   // series text of the values
   Bilingual xValues;  // series text of the x values or categories; empty: the host's 1, 2, 3...
   SeriesLook look = {};
+};
+
+// Series that follow from a count (one per appraiser, per reading): the specs with the texts
+// they point at, kept together.
+class SeriesList {
+ public:
+  SeriesList& Add(Bilingual name, std::string values, std::string xValues, SeriesLook look = {});
+  std::span<const SeriesSpec> Specs() const { return specs_; }
+  std::size_t Count() const { return specs_.size(); }
+
+ private:
+  std::string_view Keep(std::string_view text);
+  std::deque<std::string> texts_;
+  std::vector<SeriesSpec> specs_;
 };
 
 // Axis settings of a spec, any combination.
@@ -82,5 +100,10 @@ struct ChartPlace {
 platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
                                   const ChartPlace& place, const ReportNames& names,
                                   std::int32_t lang, std::span<const SeriesSpec> series = {});
+
+// A control chart's flags as the labels of a series: each point's category name (its text x
+// value, the letters of the tests or limits it fails), bold and red above the point, in the
+// language's label font.
+void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang);
 
 }  // namespace Dorn_Func

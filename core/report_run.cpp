@@ -127,9 +127,19 @@ std::vector<std::string> Report::ReusedNames(const std::vector<PendingName>& nam
 }
 
 bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more) {
-  Range block = Anchor().resize(rows, cols);
-  std::vector<Range> parts{block};
-  for (const BlockPart& p : more) parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
+  std::vector<BlockPart> all{{0, 0, rows, cols}};
+  all.insert(all.end(), more.begin(), more.end());
+  return Begin(all);
+}
+
+bool Report::Begin(std::span<const BlockPart> given) {
+  if (given.empty()) throw ReportError("a report's block without a part");
+  std::vector<Range> parts, frozen;
+  for (const BlockPart& p : given) {
+    parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
+    if (p.frozen || parts.size() == 1) frozen.push_back(parts.back());  // the main rectangle always
+  }
+  Range block = parts.front();
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
   for (const Input& input : inputs_) {
@@ -176,6 +186,7 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPa
   for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
   block_ = block;
   parts_ = std::move(parts);
+  frozen_ = std::move(frozen);
   return true;
 }
 
@@ -202,14 +213,15 @@ void Report::Fill(std::string_view name, std::string_view typed) {
 
 void Report::Finish(bool fitColumns) {
   calculation_.restore();
+  Block();  // a Finish before Begin is a programming error
   if (fitColumns) {
-    // The parts fitted together: a column two parts share takes the widest text of both.
-    Range fitted = Block();
-    for (std::size_t i = 1; i < parts_.size(); ++i) fitted = Sheet().application().unionOf(fitted, parts_[i]);
+    // The frozen parts fitted together: a column two parts share takes the widest text of both.
+    Range fitted = frozen_.front();
+    for (std::size_t i = 1; i < frozen_.size(); ++i) fitted = Sheet().application().unionOf(fitted, frozen_[i]);
     fitted.columns().autoFit();
   }
   // A report that could not be frozen is not a finished report: the run fails and says so.
-  for (const Range& part : BlockParts())
+  for (const Range& part : frozen_)
     if (!output_.includeFormula && !ConvertToValues(part, false))
       throw std::runtime_error(ByLang<std::string>(output_.language, "报告无法转换为数值！",
                                                    "The report could not be converted to values!"));

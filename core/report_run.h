@@ -59,12 +59,15 @@ enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
 
 // A part of a report's block beside its main rectangle, from the anchor: cells a report
 // writes below or beside it (a table longer than the data it stands next to) without
-// taking the cells in between.
+// taking the cells in between. The overlap refusal, the cover question, the clearing and the
+// style take every part; fitting and freezing take the `frozen` ones (a copy of the data whose
+// per-row formulas stay live is not).
 struct BlockPart {
   std::int32_t row = 0;
   std::int32_t col = 0;
   std::int32_t rows = 1;
   std::int32_t cols = 1;
+  bool frozen = true;
 };
 
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
@@ -120,9 +123,10 @@ class Report {
   // asks once before covering cells that hold data and once before redefining sheet-level
   // names that the sheet holds with another definition; then clears the block, gives it the
   // report style and defines the names. False (nothing written) when the run must stop. A
-  // new sheet is never checked. `more` adds parts to the block that every step of the
-  // protocol (overlap, the cover question, clearing, style, fitting, freezing) takes too.
+  // new sheet is never checked. `more` adds parts to the block (see BlockPart).
   bool Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more = {});
+  // The same with the block given as parts from the anchor, the first its main rectangle.
+  bool Begin(std::span<const BlockPart> parts);
   // The block's main rectangle, and every part of it.
   const Range& Block() const;
   const std::vector<Range>& BlockParts() const { return parts_; }
@@ -135,9 +139,10 @@ class Report {
   void Fill(std::string_view name, double value);
   void Fill(std::string_view name, std::string_view typed);
 
-  // The end of the writing: calculation automatic, the block's columns fitted (unless the
-  // engine fitted and set them itself), the report frozen to values unless formulas are
-  // kept (a freezing that fails is a host error), the anchor selected on its sheet.
+  // The end of the writing: calculation automatic, the columns of the block and its frozen
+  // parts fitted together (unless the engine fitted and set them itself), those frozen to
+  // values unless formulas are kept (a freezing that fails is a host error), the anchor
+  // selected on its sheet.
   void Finish(bool fitColumns = true);
 
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names
@@ -165,7 +170,8 @@ class Report {
   std::vector<Input> inputs_;
   std::optional<Range> anchor_;
   std::optional<Range> block_;
-  std::vector<Range> parts_;
+  std::vector<Range> parts_;   // the main rectangle first
+  std::vector<Range> frozen_;  // what Finish fits and freezes, the main rectangle first
   ReportNames names_;
   struct Definition {
     std::string name;

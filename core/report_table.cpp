@@ -55,6 +55,9 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
   if (style & kYellowFill) cell.interior().setColor(sh::rgb(255, 255, 0));
   if (style & kLeft) cell.setHorizontalAlignment(sh::xlLeft);
   if (style & kWhiteFont) cell.font().setColor(sh::rgb(255, 255, 255));
+  if (style & kGreenFill) cell.interior().setColor(sh::rgb(0, 255, 0));
+  if (style & kTopLine) cell.borders(sh::xlEdgeTop).setLineStyle(sh::xlContinuous);
+  if (style & kBottomLine) cell.borders(sh::xlEdgeBottom).setLineStyle(sh::xlContinuous);
 }
 
 // Writes one entry; `copiesDown` x `copiesRight` like entries side by side at once (a filled

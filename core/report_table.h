@@ -84,6 +84,9 @@ enum CellStyle : std::uint32_t {
   kYellowFill = 1u << 6,  // interior colour 65535
   kLeft = 1u << 7,        // left-aligned
   kWhiteFont = 1u << 8,   // font colour white: a chart's helper cell the reader need not see
+  kTopLine = 1u << 9,     // a continuous line along the top edge of the cells
+  kBottomLine = 1u << 10,  // a continuous line along the bottom edge
+  kGreenFill = 1u << 11,   // interior colour 65280, the cells where a person types an X
 };
 
 // The data validation of an input cell: the host's type, operator and alert style (0: the

@@ -17,23 +17,6 @@ namespace Dorn_Func {
 
 namespace {
 
-// The Anderson-Darling statistic A² of the sample named {Sample}, n = Count({Sample}), with
-// the normal distribution of the sample's mean and standard deviation; the index column
-// 1..n comes from the row numbers of a range of n rows starting at A1.
-constexpr std::string_view kADStatistic =
-    "=-Count({Sample})-(1/Count({Sample}))*Sum((2*Row(Offset($A$1,,,Count({Sample})))-1)*"
-    "(Ln(NormDist(Small({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))"
-    "+Ln(1-NormDist(Large({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))))";
-
-// The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²) ({Z}), by the four
-// ranges of the D'Agostino-Stephens approximation.
-constexpr std::string_view kAdjusted = "({A2}*(1+0.75/Count({Sample})+2.25/Count({Sample})^2))";
-constexpr std::string_view kADPValue =
-    "=If({Z}<0.2,1-Exp(-13.436+101.14*{Z}-223.73*{Z}^2),"
-    "If({Z}<0.34,1-Exp(-8.318+42.796*{Z}-59.938*{Z}^2),"
-    "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
-    "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
-
 constexpr ReportCell kADBlock[] = {
     LabelCell(0, 0, {"AD统计量", "AD Statistics"}),
     ArrayCell(0, 1, "A2", kADStatistic),
@@ -58,7 +41,7 @@ std::string WriteADTest(const Range& Data, const Range& Target, std::string_view
   names.Text("Sample", std::string(DataName));
   names.Text("Alpha", std::string(Alpha));
   names.Place(kADBlock, anchor);
-  names.Text("Z", names.Fill(kAdjusted));
+  names.Text("Z", names.Fill(kADAdjusted));
   WriteCells(kADBlock, anchor, names, UILanguage);
   int rows = 2;
   if (!Alpha.empty()) {

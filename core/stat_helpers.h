@@ -11,6 +11,23 @@ namespace Dorn_Func {
 
 using platform::sheet::Range;
 
+// The Anderson-Darling statistic A² of the sample named {Sample}, n = Count({Sample}), with
+// the normal distribution of the sample's mean and standard deviation; the index column
+// 1..n comes from the row numbers of a range of n rows starting at A1.
+inline constexpr std::string_view kADStatistic =
+    "=-Count({Sample})-(1/Count({Sample}))*Sum((2*Row(Offset($A$1,,,Count({Sample})))-1)*"
+    "(Ln(NormDist(Small({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))"
+    "+Ln(1-NormDist(Large({Sample},Row(Offset($A$1,,,Count({Sample})))),Average({Sample}),StDev({Sample}),1))))";
+
+// The p value from the adjusted statistic A*² = A²(1 + 0.75/n + 2.25/n²) ({Z}), by the four
+// ranges of the D'Agostino-Stephens approximation.
+inline constexpr std::string_view kADAdjusted = "({A2}*(1+0.75/Count({Sample})+2.25/Count({Sample})^2))";
+inline constexpr std::string_view kADPValue =
+    "=If({Z}<0.2,1-Exp(-13.436+101.14*{Z}-223.73*{Z}^2),"
+    "If({Z}<0.34,1-Exp(-8.318+42.796*{Z}-59.938*{Z}^2),"
+    "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
+    "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
+
 // Writes the live Anderson-Darling block at Target: statistic, p value and, when Alpha
 // is not empty, the verdict against it; defines DataName on Target's sheet for the
 // sample. Returns the block's absolute address without sheet. Host failures reach the

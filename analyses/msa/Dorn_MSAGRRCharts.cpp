@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -29,7 +30,6 @@ constexpr SeriesLook kDottedLimit{.lineColorIndex = 7, .lineStyle = sh::xlDot, .
 constexpr SeriesLook kCentreLine{.lineColorIndex = 7, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kNoLine{.lineStyle = sh::xlLineStyleNone};
 
-std::string Letter(std::int32_t i) { return std::string(1, static_cast<char>('A' + i - 1)); }
 std::string Number(std::int32_t i) { return std::to_string(i); }
 
 // The study's chart procedure: a chart of XY lines with its series given as texts over the
@@ -39,11 +39,11 @@ class StudyChart {
   StudyChart(const GRRChartContext& c, const ReportNames& names) : c_(c), names_(&names) {}
 
   // A series: its name in both languages, its values and x values as templates ("={Avg_1}").
-  StudyChart& Series(std::string zh, std::string en, std::string values, std::string xValues, SeriesLook look = {}) {
-    series_.push_back({{Keep(std::move(zh)), Keep(std::move(en))}, Keep(std::move(values)), Keep(std::move(xValues)), look});
+  StudyChart& Series(const std::string& zh, const std::string& en, std::string values, std::string xValues,
+                     SeriesLook look = {}) {
+    series_.Add({zh, en}, std::move(values), std::move(xValues), look);
     return *this;
   }
-  std::size_t Count() const { return series_.size(); }
 
   struct Band {
     std::int32_t rowsBelowS;  // its top is the top of A(S + rowsBelowS)
@@ -58,7 +58,7 @@ class StudyChart {
     const double width = c_.ChartWidth * band.widthShare;
     const ChartSpec spec{.name = Keep(std::string(name)),
                          .type = ch::xlXYScatterLines,
-                         .series = series_,
+                         .series = series_.Specs(),
                          .title = title,
                          .legend = legend ? ch::xlLegendPositionTop : 0,
                          .categoryTitle = categoryTitle,
@@ -76,7 +76,7 @@ class StudyChart {
   const GRRChartContext& c_;
   const ReportNames* names_;
   std::deque<std::string> texts_;
-  std::vector<SeriesSpec> series_;
+  SeriesList series_;
 };
 
 constexpr StudyChart::Band kStackedAverages{45, 1, 15};
@@ -113,7 +113,7 @@ ReportNames ChartNames(const GRRChartContext& c) {
   for (std::int32_t i = 1; i <= c.layout.a; ++i) {
     sheetName("Avg_" + Number(i));
     sheetName("Range_" + Number(i));
-    for (std::int32_t j = 1; j <= c.layout.r; ++j) sheetName("Appr" + Letter(i) + Number(j));
+    for (std::int32_t j = 1; j <= c.layout.r; ++j) sheetName("Appr" + AppraiserLetter(i) + Number(j));
   }
   return names;
 }
@@ -189,14 +189,11 @@ std::string DrawRunChart(const GRRChartContext& c, const ReportNames& names) {
   const GRRLayout& L = c.layout;
   const std::int32_t series = L.a * L.r + 1;
   if (series > ch::SeriesCollection::kMaxSeries)
-    return ByLang<std::string>(c.language,
-                               "零件链图需要" + Number(series) + "个系列，超过了图表最多可容纳的255个系列，未绘制该图。",
-                               "The run chart by part needs " + Number(series) +
-                                   " series, more than the 255 a chart can hold: it is left out.");
+    return TooManySeriesNotice({"零件链图", "run chart by part"}, series, c.language);
   StudyChart chart(c, names);
   for (std::int32_t i = 1; i <= L.a; ++i)
     for (std::int32_t j = 1; j <= L.r; ++j) {
-      const std::string name = Letter(i) + Number(j);
+      const std::string name = AppraiserLetter(i) + Number(j);
       chart.Series(name, name, "={Appr" + name + "}", "={XHAxes}", {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle});
     }
   chart.Series("平均值", "Average", "={AvgT}", "={XHAxes}",
@@ -220,7 +217,7 @@ void DrawScatterAndWhiskers(const GRRChartContext& c, const ReportNames& names) 
   for (std::int32_t i = 1; i <= L.a; ++i) {
     StudyChart chart(c, names);
     for (std::int32_t j = 1; j <= L.r; ++j)
-      chart.Series("试验" + Number(j), "Trial " + Number(j), "={Appr" + Letter(i) + Number(j) + "}", "={XHAxes}",
+      chart.Series("试验" + Number(j), "Trial " + Number(j), "={Appr" + AppraiserLetter(i) + Number(j) + "}", "={XHAxes}",
                    {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone});
     const std::string zh = "评价人" + Number(i), en = "Appraiser " + Number(i);
     ch::Chart& drawn = chart.Draw("TavoxStat_WhiskersChartApp" + Number(i), {"震荡图", "Whiskers Chart"}, false,
@@ -243,7 +240,7 @@ void DrawErrorAndXYPlots(const GRRChartContext& c, const ReportNames& names) {
   auto plot = [&](std::int32_t i, const std::string& x, std::int32_t averageLine) {
     auto chart = std::make_unique<StudyChart>(c, names);
     for (std::int32_t t = 1; t <= L.r; ++t)
-      chart->Series("试验" + Number(t), "Trial " + Number(t), "={Appr" + Letter(i) + Number(t) + "}", "={" + x + "}",
+      chart->Series("试验" + Number(t), "Trial " + Number(t), "={Appr" + AppraiserLetter(i) + Number(t) + "}", "={" + x + "}",
                     {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleDiamond, .markerColorIndex = 9});
     chart->Series("平均值", "Average", "={Avg_" + Number(i) + "}", "={" + x + "}",
                   {.lineColorIndex = averageLine, .lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleDiamond,

@@ -11,6 +11,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
@@ -264,11 +265,6 @@ constexpr ReportCell kSourceHead[] = {
 
 constexpr std::int32_t kReportRows = 46;  // rows S - 2 to S + 43
 
-// K1 to K3 as the form prints them: four decimals, a tie to the even digit.
-double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
-
-std::string AppraiserLetter(std::int32_t i) { return std::string(1, static_cast<char>('A' + i - 1)); }
-
 // The study's cells: the data block, the report's rows and the chart-source block.
 struct StudyAreas {
   Range data, report, source;
@@ -281,22 +277,6 @@ StudyAreas AreasOf(sh::Worksheet& ws, const GRRLayout& L) {
   return {ws.range(ws.cells(1, 1), ws.cells(L.LastRow(), L.AverageColumn())),
           ws.range(ws.cells(S - 2, 1), ws.cells(S - 3 + kReportRows, right)),
           ws.range(ws.cells(3, anchor + 2), ws.cells(3 + L.Observations(), anchor + 6))};
-}
-
-// The study writes below its block and beside it: what lies there is covered only after the
-// question; Yes clears it, with an earlier report's merges.
-bool MayCover(const StudyAreas& areas, std::int32_t lang) {
-  if (!RangeHasData(areas.report, false) && !RangeHasData(areas.source, false)) return true;
-  int answer = platform::ui::current().msgBox(
-      ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？", "Target range have data, are you sure to cover them?"),
-      platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-      ByLang<std::string>(lang, "请确认", "Please confirm"));
-  if (answer != platform::ui::vbYes) return false;
-  for (Range r : {areas.report, areas.source}) {
-    r.unMerge();
-    r.clear();
-  }
-  return true;
 }
 
 // The chart-source block: one row per observation, part by part, appraiser by appraiser,
@@ -375,8 +355,10 @@ bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
     sh::Worksheet& ws = DataRange.worksheet();
     const std::int32_t S = L.S(), n = L.n;
     const StudyAreas areas = AreasOf(ws, L);
-    if (!MayCover(areas, lang)) return false;
-    for (const Range* area : {&areas.data, &areas.report, &areas.source}) area->validation().remove();
+    // The study writes below its block and beside it: what lies there is covered only after
+    // the question.
+    if (!MayCoverStudy({areas.report, areas.source}, lang)) return false;
+    areas.data.validation().remove();
     for (const Range* area : {&areas.report, &areas.source}) {
       area->font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
       area->font().setSize(ByLang(lang, 9.0, 8.0));
@@ -495,8 +477,7 @@ bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
     // The study's own cells frozen to values unless formulas are kept; the rest of the sheet
     // is the user's.
     ws.select();
-    if (!IncludeFormula)
-      for (const Range* area : {&areas.data, &areas.report, &areas.source}) ConvertToValues(*area, false);
+    FreezeStudy({areas.data, areas.report, areas.source}, IncludeFormula);
     ws.range("A1").select();
     return true;
   });

@@ -6,6 +6,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
 #include "core/Dorn_Func.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
@@ -21,22 +22,13 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-// The manual's example study: 3 appraisers, 3 trials, 10 parts, trial rows in sheet order.
-constexpr const char* kExampleReadings[] = {
-    "0.29,-0.56,1.34,0.47,-0.8,0.02,0.59,-0.31,2.26,-1.36",  "0.41,-0.68,1.17,0.5,-0.92,-0.11,0.75,-0.2,1.99,-1.25",
-    "0.64,-0.58,1.27,0.64,-0.84,-0.21,0.66,-0.17,2.01,-1.31", "0.08,-0.47,1.19,0.01,-0.56,-0.2,0.47,-0.63,1.8,-1.68",
-    "0.25,-1.22,0.94,1.03,-1.2,0.22,0.55,0.08,2.12,-1.62",    "0.07,-0.68,1.34,0.2,-1.28,0.06,0.83,-0.34,2.19,-1.5",
-    "0.04,-1.38,0.88,0.14,-1.46,-0.29,0.02,-0.46,1.77,-1.49", "-0.11,-1.13,1.09,0.2,-1.07,-0.67,0.01,-0.56,1.45,-1.77",
-    "-0.15,-0.96,0.67,0.11,-1.45,-0.49,0.21,-0.49,1.87,-2.16",
-};
-
 std::string Relative(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
 
 void FillExample(sh::Worksheet& ws, const GRRLayout& L) {
   int line = 0;
   for (std::int32_t i = 1; i <= L.a; ++i)
     for (std::int32_t j = 0; j < L.r; ++j) {
-      const std::string values = kExampleReadings[line++];
+      const std::string values = kManualExampleReadings[line++];
       for (std::int32_t k = 0; k < L.n; ++k)
         ws.cells(L.BlockRow(i) + j, L.PartColumn(1) + k)
             .setValue(Value(platform::formula::parseDecimal(GetSplitItem(",", values, k)).value_or(0)));
@@ -62,17 +54,8 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
     for (std::int32_t k = 1; k <= L.n - 2; ++k) ws.cells(1, L.PartColumn(k)).setColumnWidth(6.5);
     row(1, L.PartColumn(L.n), avg).setColumnWidth(11);
 
-    Range title = ws.cells(1, 1);
-    title.setValue(Value(ByLang<std::string>(lang, "量具重复性和再现性数据收集表",
-                                             "Gage Repeatability and Reproducibility Data Collection Sheet")));
-    title.font().setSize(ByLang(lang, 12.0, 10.0));
-    row(1, 1, avg).merge();
-    title.setHorizontalAlignment(sh::xlCenter);
-    title.font().setBold(true);
-    ws.cells(2, 1).setValue(Value(ByLang<std::string>(lang, "请在青色区域中输入测试数据，进行分析时请选择红色框内的区域！",
-                                                      "Please input testing data in cyan cells, Select cells in red "
-                                                      "borders before analysis!")));
-    ws.cells(2, 1).font().setColor(sh::rgb(255, 0, 0));
+    WriteDataSheetHead(ws, avg, {"量具重复性和再现性数据收集表", "Gage Repeatability and Reproducibility Data Collection Sheet"},
+                       lang);
 
     ws.cells(3, 1).setValue(Value(ByLang<std::string>(lang, "评价人：", "Appraisers=")));
     ws.cells(4, 1).setValue(Value(ByLang<std::string>(lang, "试验次数：", "Trials=")));

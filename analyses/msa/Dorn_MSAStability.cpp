@@ -139,21 +139,6 @@ constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
                             .valueTitle = {"极差图", "Range Chart"}};
 constexpr double kChartWidth = 500, kChartHeight = 300;
 
-// The flags as the labels of an invisible series: the category name of each point is its
-// subgroup's flag text, bold and red above the point.
-void ShowFlagLabels(ch::Series& flags, std::int32_t lang) {
-  flags.HasDataLabels(true);
-  ch::DataLabels& labels = flags.DataLabels();
-  labels.ShowCategoryName(true);
-  labels.ShowValue(false);
-  labels.Position(ch::xlLabelPositionAbove);
-  labels.AutoScaleFont(false);
-  labels.Font().ColorIndex(3);
-  labels.Font().Bold(true);
-  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
-  labels.Font().Size(ByLang(lang, 9.0, 8.0));
-}
-
 // A subgroup size the factor table has no row for would give factors of 0 and limits on the
 // centre line: the study is refused before anything is written.
 bool RefuseSubgroupSize(Report& r, std::int32_t m) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
@@ -93,14 +94,12 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
      Dorn_Func::Reading::LeadingNumber},
 };
 
-const std::string_view kDesignBoxes[] = {"txtTrials", "txtAppraisers", "txtParts", "txtDeci"};
+constexpr Dorn_Func::DialogDefault kDefaults[] = {
+    {"txtTrials", "3"}, {"txtAppraisers", "3"}, {"txtParts", "10"}, {"txtDeci", "2"}};
+constexpr std::string_view kUnticked[] = {"chkInputManulData", "chkEstiTVWithPVar"};
 
 const TavoxStat::DialogRegistration<frmMSAGRR> registerFrmMSAGRR("frmMSAGRR");
 
-std::int32_t Count(platform::forms::Form& form, std::string_view box) {
-  return static_cast<std::int32_t>(
-      Dorn_Func::WholeNumberReading(form.get<platform::forms::TextBox>(box).text()).value_or(0));
-}
 
 // The measurements typed into the blocks: numbers that are not formulas' results.
 std::int64_t TypedMeasurements(const platform::sheet::Range& area) {
@@ -116,28 +115,10 @@ std::int64_t TypedMeasurements(const platform::sheet::Range& area) {
 
 }  // namespace
 
-frmMSAGRR::frmMSAGRR() : RangeDialogForm("frmMSAGRR", &kLayout) {
+frmMSAGRR::frmMSAGRR() : DesignDialogForm("frmMSAGRR", &kLayout) {
   using platform::forms::CheckBox;
   using platform::forms::TextBox;
-  onQueryUnload([](bool&, platform::forms::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
-  onActivate([this] {
-    Dorn_Func::SetupDialog(*this);
-    for (auto [box, value] : {std::pair{"txtTrials", "3"}, std::pair{"txtAppraisers", "3"}, std::pair{"txtParts", "10"},
-                              std::pair{"txtDeci", "2"}})
-      Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, box, value); });
-    for (const char* box : {"chkInputManulData", "chkEstiTVWithPVar"})
-      Dorn_Func::TryStep([&] {
-        if (get<CheckBox>(box).value() != 0) userSetValue(box, "0");
-      });
-    Dorn_Func::TryStep([&] { Dorn_Func::SetBoxText(*this, "txtDataRange", Dorn_Func::ExcelApp->selection().address()); });
-  });
-  onValidate("txtDataRange", Dorn_Func::RangeBoxCheck(*this, "txtDataRange"));
-  for (const Dorn_Func::LeaveCheck& check : kLeaveChecks)
-    onValidate(std::string(check.box), [this, check](bool& cancel) {
-      Dorn_Func::ValidateOptionBox(*this, check.box, check.emptyPasses, check.refuses, check.message.zh,
-                                   check.message.en, check.reset, cancel,
-                                   check.reading == Dorn_Func::Reading::LeadingNumber);
-    });
+  WireDesignDialog(kDefaults, kUnticked, kLeaveChecks);
   onClick("chkInputManulData", [this] { chkInputManulData_Click(); });
   onClick("chkEstiTVWithPVar",
           [this] { get<TextBox>("txtProcessVariance").setEnabled(get<CheckBox>("chkEstiTVWithPVar").value() != 0); });
@@ -145,38 +126,21 @@ frmMSAGRR::frmMSAGRR() : RangeDialogForm("frmMSAGRR", &kLayout) {
   onClick("cmdOK", [this] { cmdOK_Click(); });
 }
 
-void frmMSAGRR::chkInputManulData_Click() {
-  const bool example = get<platform::forms::CheckBox>("chkInputManulData").value() != 0;
-  const char* values[] = {"3", "3", "10", "2"};
-  for (int b = 0; b < 4; ++b) {
-    get<platform::forms::TextBox>(kDesignBoxes[b]).setEnabled(!example);
-    if (example) Dorn_Func::SetBoxText(*this, kDesignBoxes[b], values[b]);
-  }
-}
+void frmMSAGRR::chkInputManulData_Click() { FollowExampleBox(*this); }
 
 bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
-  r = Count(*this, "txtTrials");
-  a = Count(*this, "txtAppraisers");
-  n = Count(*this, "txtParts");
-  if (r < 2 || r > 20) {
-    Dorn_Func::RefuseBox(*this, "txtTrials", "试验次数2-20！", "Trials must between 2 and 20!");
-    return false;
-  }
-  if (a < 2 || a > 20) {
-    Dorn_Func::RefuseBox(*this, "txtAppraisers", "评价人数2-20！", "Appraisers must between 2 and 20!");
-    return false;
-  }
-  if (n < 3 || n > 20) {
-    Dorn_Func::RefuseBox(*this, "txtParts", "零件数3-20个以上！", "Parts must between 3 and 20!");
-    return false;
-  }
-  return true;
+  r = DesignCount(*this, "txtTrials");
+  a = DesignCount(*this, "txtAppraisers");
+  n = DesignCount(*this, "txtParts");
+  return CountWithin(*this, "txtTrials", r, 2, 20, "试验次数2-20！", "Trials must between 2 and 20!") &&
+         CountWithin(*this, "txtAppraisers", a, 2, 20, "评价人数2-20！", "Appraisers must between 2 and 20!") &&
+         CountWithin(*this, "txtParts", n, 3, 20, "零件数3-20个以上！", "Parts must between 3 and 20!");
 }
 
 void frmMSAGRR::cmdDesign_Click() {
   std::int32_t r, a, n;
   if (!ReadCounts(r, a, n)) return;
-  const std::int32_t d = Count(*this, "txtDeci");
+  const std::int32_t d = DesignCount(*this, "txtDeci");
   if (d < 0) {
     Dorn_Func::RefuseBox(*this, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
     return;
@@ -189,7 +153,6 @@ void frmMSAGRR::cmdDesign_Click() {
 }
 
 void frmMSAGRR::cmdOK_Click() {
-  namespace ui = platform::ui;
   std::int32_t r, a, n;
   if (!ReadCounts(r, a, n)) return;
   if (get<platform::forms::CheckBox>("chkInputManulData").value() == 1) n = 10, a = 3, r = 3;
@@ -199,24 +162,12 @@ void frmMSAGRR::cmdOK_Click() {
   std::optional<platform::sheet::Range> data;
   if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != rows || data->columns().count() != columns) {
-    Dorn_Func::RefuseBox(*this, "txtDataRange",
-                         "数据范围选择错误！（行数=" + std::to_string(rows) + "，列数=" + std::to_string(columns) + "）",
-                         "Data range is error! (Rows=" + std::to_string(rows) + ", Columns=" + std::to_string(columns) +
-                             ")");
+    RefuseDataShape(*this, rows, columns);
     return;
   }
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
-  const std::int64_t wanted = std::int64_t{a} * n * r;
-  if (typed != wanted) {
-    const std::string t = std::to_string(typed), w = std::to_string(wanted);
-    int answer = ui::current().msgBox(
-        Dorn_Func::ByLang("您只输入了" + t + "个数据，需要输入" + w + "个数据！\r\r此时运行此功能可能会导致错误，继续吗？",
-                          "You have inputed " + t + " numbers, you should input " + w +
-                              " numbers!\r\rRunning this function maybe occur error, are you sure to continue?"),
-        ui::vbYesNoCancel | ui::vbDefaultButton1, Dorn_Func::ByLang("请确认", "Please confirm"));
-    if (answer != ui::vbYes) return;
-  }
+  if (!MayRunWithReadings(typed, std::int64_t{a} * n * r)) return;
   if (BuildGRRReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
                      Ticked("chkEstiTVWithPVar") ? 1 : 0, BoxText("txtProcessVariance")))
     Dorn_Func::CloseAfterRun(*this);

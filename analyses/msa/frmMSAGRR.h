@@ -2,11 +2,11 @@
 // The "MSA: GRR" dialog of the average-and-range study: Design lays out the data-collection
 // sheet; OK checks the filled block and runs the report on its sheet.
 
-#include "core/dialog_wiring.h"
+#include "analyses/msa/msa_design_dialog.h"
 
 namespace Dorn_MSA {
 
-class frmMSAGRR : public Dorn_Func::RangeDialogForm {
+class frmMSAGRR : public DesignDialogForm {
  public:
   frmMSAGRR();
 

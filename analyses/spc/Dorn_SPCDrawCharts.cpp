@@ -88,7 +88,7 @@ ch::Chart& DrawControlChart(Report& r, const std::string& name, const ChartWords
   ch::Axis& value = chart.Axes(ch::xlValue, ch::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Caption(std::string(words.title.in(r.Language())));
-  LabelSpecialCauses(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
   return chart;
 }
 

@@ -1,6 +1,7 @@
 #include "analyses/spc/frmSPCTimeWeighted.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -177,8 +178,24 @@ const FormLayout& ZMRLayout() {
                                  .height = 4620, .helpContextID = 11013, .controls = controls};
   return layout;
 }
-const Dorn_Func::ComboList kPoolingCombo{"cmbEstiSigmaMethod", {}, PoolingMethods()[0], PoolingMethods()[0],
-                                         PoolingMethods()};
+// A method list's items in each language, read from the engine's list of methods.
+struct MethodItems {
+  std::vector<std::string_view> en, zh;
+  explicit MethodItems(std::span<const Bilingual> methods) {
+    for (const Bilingual& m : methods) {
+      en.push_back(m.en);
+      zh.push_back(m.zh);
+    }
+  }
+  Dorn_Func::ComboList Combo(std::string_view box, std::size_t shown) const {
+    return {box, en, {zh[shown], en[shown]}, {zh[0], en[0]}, zh};
+  }
+};
+const MethodItems kPoolingItems(PoolingMethods());
+const MethodItems kSigmaItems(SigmaEstimateMethods());
+const MethodItems kMeanItems(MeanEstimateMethods());
+
+const Dorn_Func::ComboList kPoolingCombo = kPoolingItems.Combo("cmbEstiSigmaMethod", 0);
 
 bool Never(double) { return false; }
 // The span of the moving range: 2 or more, and a whole number the engine can take.
@@ -260,13 +277,9 @@ constexpr Dorn_Func::DialogDefault kCuSumDefaults[] = {
     {"txtPeriodMR", "2"}, {"chkLabel", "1"}, {"opbGrpByColumn", "1"}, {"chkFixedSmpSize", "1"}};
 
 // The method lists in the UI language, the mean list before the sigma list.
-const Dorn_Func::ComboList kEWMACombos[] = {
-    {"cmbEstiAvgMethod", {}, MeanEstimateMethods()[1], MeanEstimateMethods()[0], MeanEstimateMethods()},
-    {"cmbEstiSigmaMethod", {}, SigmaEstimateMethods()[1], SigmaEstimateMethods()[0], SigmaEstimateMethods()},
-};
-const Dorn_Func::ComboList kCuSumCombos[] = {
-    {"cmbEstiSigmaMethod", {}, SigmaEstimateMethods()[1], SigmaEstimateMethods()[0], SigmaEstimateMethods()},
-};
+const Dorn_Func::ComboList kEWMACombos[] = {kMeanItems.Combo("cmbEstiAvgMethod", 1),
+                                           kSigmaItems.Combo("cmbEstiSigmaMethod", 1)};
+const Dorn_Func::ComboList kCuSumCombos[] = {kSigmaItems.Combo("cmbEstiSigmaMethod", 1)};
 
 // A box whose entry, unless empty, must be a number as a whole that `refuses` does not
 // refuse; a text that only begins with one ("0.2abc") gets the box's own message too.

@@ -451,6 +451,9 @@ class Builder {
   // Series drawn for the chart's sake that the legend does not list.
   std::vector<QAbstractSeries*> unlisted_;
   bool anyXY_ = false;
+  // The axis groups (1, 2) that hold columns or bars, whose category axis stays one of
+  // categories when XY series are drawn on the other group.
+  bool barGroup_[3] = {false, false, false};
   int trendLabels_ = 0;
 };
 
@@ -464,6 +467,8 @@ void Builder::collect() {
     for (const auto& v : resolved(s.Values(), source_)) p.y.push_back(numberOf(v));
     p.x = resolved(s.XValues(), source_);
     if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
+    if ((p.family == ChartFamily::Column || p.family == ChartFamily::Bar) && (p.group == 1 || p.group == 2))
+      barGroup_[p.group] = true;
     plotted_.push_back(std::move(p));
   }
   for (const auto& p : plotted_)
@@ -534,7 +539,7 @@ Builder::GroupAxes& Builder::axesFor(int group, bool xy) {
     g.category = axesFor(chart::xlPrimary, xy).category;
     return axes_[group];
   }
-  if (anyXY_) {
+  if (anyXY_ && !barGroup_[group]) {
     g.category = makeValueAxis(chart::xlCategory, group, catAlign);
   } else {
     auto* cat = new QBarCategoryAxis;
@@ -900,7 +905,12 @@ void Builder::styleAxes() {
       axis->setLineVisible(line.style() != Qt::NoPen);
       if (line.style() != Qt::NoPen) axis->setLinePen(line);
       if (type == chart::xlCategory) crossAt(axis, group, line);
-      if (a->HasTitle()) {
+      if (a->HasTitle() && a->title().positionSet()) {
+        // A title moved by hand stands where it was put, horizontal, its lines left-aligned.
+        const chart::AxisTitle& t = a->title();
+        overlay_.labels.push_back({qs(t.Text()), fontOf(t.Font()), fontColour(t.Font()),
+                                   QPointF(pointsToPixels(t.Left()), pointsToPixels(t.Top()))});
+      } else if (a->HasTitle()) {
         axis->setTitleText(qs(a->title().Text()));
         axis->setTitleFont(fontOf(a->title().Font()));
         axis->setTitleBrush(fontColour(a->title().Font()));
@@ -945,6 +955,11 @@ void Builder::styleChart() {
   QPen plotPen = penOf(plot.Border(), paletteColour(16), 1);
   if (!axes && plot.Border().LineStyle() == chart::xlAutomatic) plotPen = QPen(Qt::NoPen);
   chart_->setPlotAreaBackgroundPen(plotPen);
+  // A plot area placed by hand keeps its place and size.
+  const chart::Box& box = plot.outer();
+  if (box.left && box.top && box.width && box.height)
+    chart_->setPlotArea(QRectF(pointsToPixels(*box.left), pointsToPixels(*box.top), pointsToPixels(*box.width),
+                               pointsToPixels(*box.height)));
   if (m_.HasTitle()) {
     chart_->setTitle(qs(chart::displayText(m_.title().Text(), source_)));
     chart_->setTitleFont(fontOf(m_.title().Font()));

@@ -1,11 +1,13 @@
 // The gauge stability study on 10^5 subgroups of 5, the linearity study on 10 parts of 10^4
-// trials and the gauge R&R study of 20 appraisers, 12 trials and 20 parts (4 800 readings,
-// about 275 charts), end to end through the headless runner as a script would run them: open
+// trials, the gauge R&R study of 20 appraisers, 12 trials and 20 parts (4 800 readings,
+// about 275 charts), the ANOVA gauge study of the same size (six charts, two of 241
+// series) and the nested study of 40 appraisers of 50 parts, 5 trials (10 000 readings),
+// end to end through the headless runner as a script would run them: open
 // the .csv (or the filled data-collection sheet), run the command with "Include formula"
 // ticked, save the report as .xlsx. Beside each, LibreOffice Calc loads the saved report with
 // forced recalculation of every formula and converts it again. The ratio Calc / ours is
 // printed at the end; the goals are ours at least 5 times faster (stability, linearity) and
-// 3 times faster (gauge R&R) (bench/support/runner_bench.h).
+// 3 times faster (both crossed gauge R&R studies), 5 times faster (nested) (bench/support/runner_bench.h).
 //
 // Environment: TAVO_BENCH_SUBGROUPS and TAVO_BENCH_TRIALS set other sizes (profiling);
 // TAVO_BENCH_LIMIT the time limit of one run in seconds (default 1800).
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "bench/support/runner_bench.h"
 #include "platform/io/workbook_io.h"
@@ -90,6 +93,50 @@ void writeGRR(const fs::path& file) {
   platform::io::saveXlsx(book, file.string());
 }
 
+// The ANOVA study's data sheet, laid out by the study and filled the same way.
+constexpr Dorn_MSA::AnovaLayout kAnova{20, 20, 12};
+void writeAnova(const fs::path& file) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = app.workbooks().add();
+  platform::sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Study");
+  Dorn_MSA::LayOutAnovaDataSheet(ws, kAnova, 3, false, 1033);
+  std::mt19937_64 rng(20261220);
+  std::normal_distribution<double> part(0, 1), noise(0, 0.05);
+  for (std::int32_t k = 1; k <= kAnova.p; ++k) {
+    const double size = part(rng);
+    for (std::int32_t i = 1; i <= kAnova.a; ++i)
+      for (std::int32_t j = 1; j <= kAnova.r; ++j)
+        ws.cells(5 + k, 1 + (i - 1) * kAnova.r + j)
+            .setValue(platform::formula::Value(std::round((size + 0.02 * i + noise(rng)) * 1000) / 1000));
+  }
+  platform::io::saveXlsx(book, file.string());
+}
+
+// The nested study's block: part, appraiser's letter and trials, one row per part (fixed seed).
+constexpr std::int32_t kNestedT = 5, kNestedA = 40, kNestedP = 50;
+void writeNested(const fs::path& file) {
+  std::ofstream out(file);
+  std::mt19937_64 rng(20261222);
+  std::normal_distribution<double> appraiser(0, 0.05), part(0, 1), noise(0, 0.05);
+  char buf[32];
+  out << "Part,Appraiser";
+  for (std::int32_t t = 1; t <= kNestedT; ++t) out << ",Test " << t;
+  out << '\n';
+  for (std::int32_t i = 0; i < kNestedA; ++i) {
+    const double offset = appraiser(rng);
+    for (std::int32_t j = 0; j < kNestedP; ++j) {
+      const double size = part(rng);
+      out << i * kNestedP + j + 1 << ',' << static_cast<char>('A' + i);
+      for (std::int32_t t = 0; t < kNestedT; ++t) {
+        std::snprintf(buf, sizeof buf, ",%.3f", 10 + offset + size + noise(rng));
+        out << buf;
+      }
+      out << '\n';
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,17 +145,24 @@ int main(int argc, char** argv) {
   fs::copy_file(TAVO_COEF_DB, dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
   writeLinearity(dir / "linearity.csv");
   writeGRR(dir / "grr.xlsx");
+  writeAnova(dir / "anova.xlsx");
+  writeNested(dir / "nested.csv");
   const std::vector<bench_support::Command> studies = {
       {"Stability", "ShowfrmMSAStability", "data!A1:E" + std::to_string(kSubgroups + 1), {}, "data.csv", 5},
       {"Linearity", "ShowfrmMSALinearity", "linearity!A1:J" + std::to_string(kTrials + 3), {}, "linearity.csv", 5},
       {"GRR", "ShowfrmMSAGRR", "Study!A1:W" + std::to_string(kGRR.LastRow()),
-       {"txtTrials=12", "txtAppraisers=20", "txtParts=20"}, "grr.xlsx", 3}};
+       {"txtTrials=12", "txtAppraisers=20", "txtParts=20"}, "grr.xlsx", 3},
+      {"Anova", "ShowfrmMSAAnova", "Study!A1:IG" + std::to_string(kAnova.LastDataRow()),
+       {"txtTrials=12", "txtAppraisers=20", "txtParts=20"}, "anova.xlsx", 3},
+      {"Nested", "ShowfrmMSAGRRNested", "nested!A1:G" + std::to_string(kNestedA * kNestedP + 1),
+       {"txtTrials=5", "txtAppraisers=40", "txtParts=50"}, "nested.csv", 5}};
   bench_support::registerCommands(dir, studies);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("stability %ld subgroups of %d, linearity %d parts of %ld trials, gauge R&R %d x %d x %d\n",
-              kSubgroups, kSubgroupSize, kParts, kTrials, kGRR.a, kGRR.r, kGRR.n);
+  std::printf("stability %ld subgroups of %d, linearity %d parts of %ld trials, gauge R&R and ANOVA gauge study %d x %d x %d, "
+              "nested study %d appraisers of %d parts, %d trials\n",
+              kSubgroups, kSubgroupSize, kParts, kTrials, kGRR.a, kGRR.r, kGRR.n, kNestedA, kNestedP, kNestedT);
   bench_support::printRatios(studies);
   fs::remove_all(dir);
   return 0;

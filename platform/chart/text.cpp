@@ -24,6 +24,7 @@ bool validOrientation(int v) {
 void ChartText::Orientation(int v) {
   if (!validOrientation(v)) failSet("Orientation", "ChartTitle");
   orientation_ = v;
+  orientationSet_ = true;
 }
 
 // A new label shows nothing until told what to show; the host places it to the right of a

@@ -46,6 +46,9 @@ class ChartText {
   void VerticalAlignment(int v) { vAlign_ = v; }
   int Orientation() const { return orientation_; }
   void Orientation(int v);  // XlOrientation / XlTickLabelOrientation, or -90 to 90 degrees
+  // Whether the orientation was given: otherwise each program turns the text its own way
+  // (a vertical axis's title upward).
+  bool orientationSet() const { return orientationSet_; }
   double Left() const { return left_.value_or(0); }
   void Left(double v) { left_ = v; }
   double Top() const { return top_.value_or(0); }
@@ -59,6 +62,7 @@ class ChartText {
   int hAlign_ = xlCenter;
   int vAlign_ = xlCenter;
   int orientation_ = xlHorizontal;
+  bool orientationSet_ = false;
   std::optional<double> left_, top_;
 };
 

@@ -733,6 +733,11 @@ class Evaluator {
   // True when node n gives the same in every cell here (see SharedResults).
   bool sameEverywhere(const Node& n) const { return n.free & (array_ ? kFreeInArray : kFreeInCell); }
 
+  // An array result is kept when it is small (MINVERSE of X'X over a whole design, written in
+  // each row's prediction limits): given again as a copy, a large one would cost about what
+  // computing it from its cells does.
+  static constexpr std::size_t kKeptArray = 1024;
+
   // A call node: a result kept from another cell when it is the same everywhere.
   [[gnu::noinline]] Operand callNode(std::int32_t i) {
     const Node& n = f_.node(i);
@@ -741,7 +746,8 @@ class Evaluator {
       if (const Operand* kept = shared->findResult(f_, i, caller_.sheet, array_)) return *kept;
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
     Operand r = repeatsCalls() ? memoCall(i) : call(n);
-    if (shared && shared->circularCount() == circular && (r.isValue() || r.isReference()))
+    if (shared && shared->circularCount() == circular &&
+        (r.isValue() || r.isReference() || (r.isArray() && r.array().size() <= kKeptArray)))
       shared->keepResult(f_, i, caller_.sheet, array_, r);
     return r;
   }

@@ -35,8 +35,35 @@ struct SharedResults::Entry {
   std::vector<Area> reads;              // every cell it read
   Operand result;
   std::shared_ptr<const KeptNumbers> numbers;
-  std::size_t count() const { return numbers ? numbers->values().size() : 0; }
+  // What it holds, counted against the bound of what is kept.
+  std::size_t count() const {
+    return numbers ? numbers->values().size() : result.isArray() ? result.array().size() : 0;
+  }
 };
+
+struct SharedResults::FitEntry {
+  FitKey key;
+  std::shared_ptr<const stat::KeptFit> fit;
+  std::size_t count;
+  bool reads(const Area& area) const {
+    auto hit = [&](const Area& r) { return meets(r, area); };
+    return std::any_of(key.y.begin(), key.y.end(), hit) || std::any_of(key.x.begin(), key.x.end(), hit);
+  }
+};
+
+namespace {
+std::uint64_t hashOf(const SharedResults::FitKey& key) {
+  std::uint64_t h = (key.constant ? 1 : 0) | (key.exponential ? 2 : 0) | (key.y.size() << 2);
+  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+  for (const auto* areas : {&key.y, &key.x})
+    for (const Area& a : *areas) {
+      mix(static_cast<std::uint64_t>(a.sheet));
+      mix((std::uint64_t(std::uint32_t(a.row1)) << 32) | std::uint32_t(a.col1));
+      mix((std::uint64_t(std::uint32_t(a.row2)) << 32) | std::uint32_t(a.col2));
+    }
+  return h;
+}
+}  // namespace
 
 SharedResults::SharedResults() = default;
 SharedResults::~SharedResults() = default;
@@ -69,8 +96,8 @@ std::shared_ptr<const KeptNumbers> SharedResults::findNumbers(const Formula& f, 
 
 void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list,
                          Operand result, std::shared_ptr<const KeptNumbers> numbers) {
-  const std::size_t count = numbers ? numbers->values().size() : 0;
-  if (entries_.size() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  const std::size_t count = numbers ? numbers->values().size() : result.isArray() ? result.array().size() : 0;
+  if (entryCount() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
   if (count > kMaxNumbers) return;
   Entry e{sheet, arrayContext, list, copySubtree(f, node), {}, std::move(result), std::move(numbers)};
   // Every reference in the call is absolute: it reads the same area from any cell of `sheet`.
@@ -79,17 +106,55 @@ void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, boo
     CellRef at{n.sheet == kCallerSheet ? sheet : n.sheet, 0, 0};
     if (auto a = n.ref.resolve(at)) e.reads.push_back(*a);
   }
-  for (const Area& r : e.reads) {
-    auto [it, added] = bounds_.try_emplace(r.sheet, r);
-    Area& b = it->second;
-    if (added) continue;
-    b.row1 = std::min(b.row1, r.row1);
-    b.col1 = std::min(b.col1, r.col1);
-    b.row2 = std::max(b.row2, r.row2);
-    b.col2 = std::max(b.col2, r.col2);
-  }
+  for (const Area& r : e.reads) widenBounds(r);
   keptNumbers_ += e.count();
   entries_.emplace(f.node(node).hash, std::move(e));
+}
+
+void SharedResults::widenBounds(const Area& r) {
+  auto [it, added] = bounds_.try_emplace(r.sheet, r);
+  Area& b = it->second;
+  if (added) return;
+  b.row1 = std::min(b.row1, r.row1);
+  b.col1 = std::min(b.col1, r.col1);
+  b.row2 = std::max(b.row2, r.row2);
+  b.col2 = std::max(b.col2, r.col2);
+}
+
+std::shared_ptr<const KeptPairs> SharedResults::findPairs(const Area& range, const Area& sums) const {
+  for (const PairsEntry& e : pairs_)
+    if (e.range == range && e.sums == sums) return e.pairs;
+  return nullptr;
+}
+
+std::shared_ptr<const KeptPairs> SharedResults::keepPairs(const Area& range, const Area& sums, KeptPairs pairs) {
+  const std::size_t count = pairs.keys.size();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + 2 * count > kMaxNumbers) clear();
+  auto kept = std::make_shared<const KeptPairs>(std::move(pairs));
+  if (2 * count > kMaxNumbers) return kept;
+  widenBounds(range);
+  widenBounds(sums);
+  keptNumbers_ += 2 * count;
+  pairs_.push_back({range, sums, kept});
+  return kept;
+}
+
+std::shared_ptr<const stat::KeptFit> SharedResults::findFit(const FitKey& key) const {
+  if (fits_.empty()) return nullptr;
+  auto [from, to] = fits_.equal_range(hashOf(key));
+  for (auto it = from; it != to; ++it)
+    if (it->second.key == key) return it->second.fit;
+  return nullptr;
+}
+
+void SharedResults::keepFit(FitKey key, std::shared_ptr<const stat::KeptFit> fit, std::size_t numbers) {
+  if (entryCount() >= kMaxEntries || keptNumbers_ + numbers > kMaxNumbers) clear();
+  if (numbers > kMaxNumbers) return;
+  for (const auto* areas : {&key.y, &key.x})
+    for (const Area& r : *areas) widenBounds(r);
+  keptNumbers_ += numbers;
+  const std::uint64_t hash = hashOf(key);
+  fits_.emplace(hash, FitEntry{std::move(key), std::move(fit), numbers});
 }
 
 void SharedResults::keepResult(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext,
@@ -117,10 +182,28 @@ void SharedResults::forget(const Area& area) {
       ++it;
     }
   }
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (meets(it->range, area) || meets(it->sums, area)) {
+      keptNumbers_ -= 2 * it->pairs->keys.size();
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = fits_.begin(); it != fits_.end();) {
+    if (it->second.reads(area)) {
+      keptNumbers_ -= it->second.count;
+      it = fits_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SharedResults::clear() {
   entries_.clear();
+  pairs_.clear();
+  fits_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
 }

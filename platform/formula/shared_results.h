@@ -1,11 +1,14 @@
 #pragma once
 // Results of calls that come out the same in every cell writing them. A call such as
 // AVERAGE($F$2:$F$100001) written in each row of a block reads the same cells from every
-// row, so it is computed once and given again until a cell it reads changes; a list argument
+// row, so it is computed once and given again until a cell it reads changes (a small array
+// too, such as MINVERSE(MMULT(TRANSPOSE($A$2:$F$20001),$A$2:$F$20001))); a list argument
 // built by such a call (the values beyond the whiskers, picked out of a column by IF) keeps
 // its numbers the same way, and so does a long range read whole by a call that differs from
 // row to row (SMALL($C$2:$C$100001,B2), COUNTIF($C$2:$C$100001,C2)), with the numbers in
-// ascending order once a call asks for them. The evaluation context owns the kept results and
+// ascending order once a call asks for them. The fit of a regression function over whole
+// ranges (TREND($B$2:$B$1001,$A$2:$A$1001,A2) down a column) is kept too, under the areas it
+// fitted, so each row predicts from one fit. The evaluation context owns the kept results and
 // forgets those that read a changed cell. Calls are matched by their parsed form, so cells
 // parsed apart share results too.
 
@@ -21,6 +24,9 @@
 namespace platform::formula {
 
 class Formula;
+namespace stat {
+struct KeptFit;  // kept_fits.h
+}
 
 // The numbers of a list argument, kept for every cell that reads them.
 class KeptNumbers {
@@ -33,6 +39,16 @@ class KeptNumbers {
  private:
   std::vector<double> values_;
   mutable std::shared_ptr<const std::vector<double>> sorted_;
+};
+
+// The numbers of one range with the numbers beside them in another, ordered by the first
+// (equal keys in sheet order): what SUMIF and AVERAGEIF with a criterion per cell read, kept
+// for every cell that reads the same two ranges, so each sums (and counts) the values of its
+// key by binary search.
+struct KeptPairs {
+  std::vector<double> keys;            // ascending
+  std::vector<double> sums;            // the number beside each key; 0 where that cell holds no number
+  std::vector<std::uint8_t> numbers;   // 1 where the cell beside the key holds a number
 };
 
 class SharedResults {
@@ -52,10 +68,29 @@ class SharedResults {
   std::shared_ptr<const KeptNumbers> keepNumbers(const Formula& f, std::int32_t node, SheetId sheet,
                                                  bool arrayContext, char list, std::vector<double> numbers);
 
+  // The pairs of the keys in `range` and the numbers in `sums` (of the same shape), kept for
+  // every cell that reads them. Null when nothing is kept.
+  std::shared_ptr<const KeptPairs> findPairs(const Area& range, const Area& sums) const;
+  std::shared_ptr<const KeptPairs> keepPairs(const Area& range, const Area& sums, KeptPairs pairs);
+
+  // The fit of a regression function over the areas of its known_y's and known_x's (none when
+  // omitted), with the arguments that change it; matched by the areas, whatever formula asks.
+  struct FitKey {
+    std::vector<Area> y;
+    std::vector<Area> x;
+    bool constant = true;
+    bool exponential = false;
+    bool operator==(const FitKey&) const = default;
+  };
+  std::shared_ptr<const stat::KeptFit> findFit(const FitKey& key) const;
+  // `numbers`: how many numbers the fit holds, counted against the bound of what is kept.
+  void keepFit(FitKey key, std::shared_ptr<const stat::KeptFit> fit, std::size_t numbers);
+
   // Cells of `area` changed or are out of date: results that read any of them go.
   void forget(const Area& area);
   void clear();
-  bool empty() const { return entries_.empty(); }
+  bool empty() const { return entries_.empty() && pairs_.empty() && fits_.empty(); }
+  std::size_t fitsKept() const { return fits_.size(); }
 
   // Counts the circular references met; a result computed while one was met is not kept, so
   // the evaluator compares the count before and after.
@@ -68,7 +103,17 @@ class SharedResults {
   void keep(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, char list, Operand result,
             std::shared_ptr<const KeptNumbers> numbers);
 
+  void widenBounds(const Area& read);
+  std::size_t entryCount() const { return entries_.size() + pairs_.size() + fits_.size(); }
+
   std::unordered_multimap<std::uint64_t, Entry> entries_;
+  struct PairsEntry {
+    Area range, sums;
+    std::shared_ptr<const KeptPairs> pairs;
+  };
+  std::vector<PairsEntry> pairs_;
+  struct FitEntry;
+  std::unordered_multimap<std::uint64_t, FitEntry> fits_;
   // Per sheet, a rectangle holding every cell any kept result read: a change outside it
   // forgets nothing, which is most changes.
   std::unordered_map<SheetId, Area> bounds_;

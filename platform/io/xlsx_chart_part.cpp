@@ -150,24 +150,29 @@ std::string runProps(const char* tag, const ch::Font& f, bool withLang) {
   return s + "</a:" + tag + ">";
 }
 
-std::string bodyPr(long rot) {
-  return rot == 0 ? "<a:bodyPr/>" : "<a:bodyPr rot=\"" + std::to_string(rot) + "\" vert=\"horz\"/>";
+// A rotation of 0 is said only when the text was turned so: a vertical axis's title otherwise
+// stands upward.
+std::string bodyPr(long rot, bool sayRotation = false) {
+  return rot == 0 && !sayRotation ? "<a:bodyPr/>"
+                                  : "<a:bodyPr rot=\"" + std::to_string(rot) + "\" vert=\"horz\"/>";
 }
 
-std::string txPr(const ch::Font& f, long rot = 0, const char* align = nullptr) {
+std::string txPr(const ch::Font& f, long rot = 0, const char* align = nullptr, bool sayRotation = false) {
   std::string pPr = align ? std::string("<a:pPr algn=\"") + align + "\">" : "<a:pPr>";
-  return "<c:txPr>" + bodyPr(rot) + "<a:lstStyle/><a:p>" + pPr + runProps("defRPr", f, false) +
+  return "<c:txPr>" + bodyPr(rot, sayRotation) + "<a:lstStyle/><a:p>" + pPr + runProps("defRPr", f, false) +
          "</a:pPr><a:endParaRPr lang=\"en-US\"/></a:p></c:txPr>";
 }
 
-std::string richText(const std::string& text, const ch::Font& f, long rot) {
-  std::string out = "<c:tx><c:rich>" + bodyPr(rot) + "<a:lstStyle/>";
+std::string richText(const std::string& text, const ch::Font& f, long rot, bool sayRotation = false,
+                     const char* align = nullptr) {
+  std::string out = "<c:tx><c:rich>" + bodyPr(rot, sayRotation) + "<a:lstStyle/>";
+  const std::string pPr = align ? std::string("<a:pPr algn=\"") + align + "\">" : "<a:pPr>";
   std::size_t start = 0;
   for (;;) {
     std::size_t nl = text.find('\n', start);
     std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    out += "<a:p><a:pPr>" + runProps("defRPr", f, false) + "</a:pPr><a:r>" +
+    out += "<a:p>" + pPr + runProps("defRPr", f, false) + "</a:pPr><a:r>" +
            runProps("rPr", f, true) + "<a:t>" + xmlEscape(line) + "</a:t></a:r></a:p>";
     if (nl == std::string::npos) break;
     start = nl + 1;
@@ -319,7 +324,7 @@ class PartWriter {
         "<c:lang val=\"en-US\"/><c:roundedCorners val=\"0\"/><c:chart>";
     if (c_.HasTitle()) s += title(c_.title(), 0);
     s += flag("autoTitleDeleted", !c_.HasTitle());
-    s += "<c:plotArea><c:layout/>";
+    s += "<c:plotArea>" + plotAreaLayout();
     for (const Group& g : groups_) s += group(g);
     s += axes();
     s += spPr(fillXml(c_.PlotArea().Fill()), lineXml(c_.PlotArea().Border()));
@@ -378,19 +383,47 @@ class PartWriter {
 
   static long axisId(int axisGroup, int type) { return 50000000 + axisGroup * 10 + type; }
 
-  // A title with its text, or the text of the cell its formula refers to.
+  // A place set by hand, its top-left corner (and size) as fractions of the chart area; the
+  // plot area's inner box is the one without its axes' labels.
+  std::string layout(const ch::Box& box, const char* target = nullptr) const {
+    if (!box.left && !box.top && !box.width && !box.height) return "<c:layout/>";
+    if (obj_.Width() <= 0 || obj_.Height() <= 0) return "<c:layout/>";
+    std::string s = "<c:layout><c:manualLayout>";
+    if (target) s += val("layoutTarget", target);
+    s += val("xMode", "edge") + val("yMode", "edge");
+    s += val("x", num(box.left.value_or(0) / obj_.Width())) + val("y", num(box.top.value_or(0) / obj_.Height()));
+    if (box.width) s += val("w", num(*box.width / obj_.Width()));
+    if (box.height) s += val("h", num(*box.height / obj_.Height()));
+    return s + "</c:manualLayout></c:layout>";
+  }
+
+  std::string plotAreaLayout() const {
+    const ch::PlotArea& p = c_.PlotArea();
+    const ch::Box& inner = p.inner();
+    if (inner.left || inner.top || inner.width || inner.height) return layout(inner, "inner");
+    return layout(p.outer());
+  }
+
+  // A title with its text, or the text of the cell its formula refers to; a title moved by
+  // hand keeps its place, one turned by hand its turn.
   std::string title(const ch::ChartText& t, long rot) {
     std::string s = "<c:title>";
     const std::string& text = t.Text();
+    const ch::Box place{t.positionSet() ? std::optional<double>(t.Left()) : std::nullopt,
+                        t.positionSet() ? std::optional<double>(t.Top()) : std::nullopt, std::nullopt, std::nullopt};
+    const bool turned = t.orientationSet();
+    const char* align = t.HorizontalAlignment() == sheet::xlLeft    ? "l"
+                        : t.HorizontalAlignment() == sheet::xlRight ? "r"
+                                                                    : nullptr;
     SeriesSource src;
     if (isFormulaText(text) && !isArrayText(text)) src = resolveSeriesSource(ws_, text);
     if (src.ok && !src.literal) {
       std::string cached;
       for (const auto& v : src.values) cached += (cached.empty() ? "" : " ") + valueText(v);
-      s += "<c:tx><c:strRef><c:f>" + xmlEscape(src.ref) + "</c:f>" + strCache({cached}) +
-           "</c:strRef></c:tx><c:layout/>" + flag("overlay", false) + txPr(t.Font(), rot);
+      s += "<c:tx><c:strRef><c:f>" + xmlEscape(src.ref) + "</c:f>" + strCache({cached}) + "</c:strRef></c:tx>" +
+           layout(place) + flag("overlay", false) + txPr(t.Font(), rot, align, turned);
     } else {
-      s += richText(text, t.Font(), rot) + "<c:layout/>" + flag("overlay", false);
+      s += richText(text, t.Font(), rot, turned, align) + layout(place) + flag("overlay", false);
     }
     return s + "</c:title>";
   }

@@ -214,6 +214,19 @@ void readRunProperties(xml_node rPr, ch::Font& font) {
 }
 
 // The font a text body (c:rich or c:txPr) gives its first paragraph.
+// The host's orientation of a text from the rotation of its body (60000 to a degree, turning
+// clockwise): upward and downward for a quarter turn, else the angle; none for no rotation.
+std::optional<int> orientationOf(xml_node txPr) {
+  const std::optional<std::string> rot = attr(child(txPr, "bodyPr"), "rot");
+  if (!rot) return std::nullopt;
+  const long v = std::strtol(rot->c_str(), nullptr, 10);
+  if (v == -5400000) return ch::xlTickLabelOrientationUpward;
+  if (v == 5400000) return ch::xlTickLabelOrientationDownward;
+  const long degrees = -v / 60000;
+  if (v == 0 || degrees < -90 || degrees > 90) return std::nullopt;
+  return static_cast<int>(degrees);
+}
+
 void readTextFont(xml_node body, ch::Font& font) {
   xml_node p = child(body, "p");
   readRunProperties(child(child(p, "pPr"), "defRPr"), font);
@@ -419,6 +432,7 @@ bool readLabel(xml_node n, ch::DataLabel& label) {
     any = true;
   }
   readTextFont(child(n, "txPr"), label.Font());
+  if (auto o = orientationOf(child(n, "txPr"))) label.Orientation(*o);
   return any;
 }
 
@@ -538,15 +552,54 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
 
 // --- axes
 
-void readTitle(xml_node title, ch::ChartText& t) {
+// The size of the chart area, in points, that manual layouts are fractions of.
+struct ChartSize {
+  double width = 0, height = 0;
+};
+
+// A manual layout's box in points, when it places by the chart area's edges.
+std::optional<ch::Box> manualBox(xml_node layout, const ChartSize& size, std::string& target) {
+  xml_node manual = child(layout, "manualLayout");
+  if (!manual || size.width <= 0 || size.height <= 0) return std::nullopt;
+  if (valOf(manual, "xMode").value_or("factor") != "edge" || valOf(manual, "yMode").value_or("factor") != "edge")
+    return std::nullopt;
+  target = valOf(manual, "layoutTarget").value_or("outer");
+  ch::Box box;
+  if (auto x = numberOf(manual, "x")) box.left = *x * size.width;
+  if (auto y = numberOf(manual, "y")) box.top = *y * size.height;
+  if (auto w = numberOf(manual, "w")) box.width = *w * size.width;
+  if (auto h = numberOf(manual, "h")) box.height = *h * size.height;
+  return box;
+}
+
+// A text's turn when its body says it: 0 horizontal, ±5400000 up or down, else degrees.
+void readRotation(xml_node rich, ch::ChartText& t) {
+  auto rot = attr(child(rich, "bodyPr"), "rot");
+  if (!rot) return;
+  const long r = std::lround(number(*rot).value_or(0));
+  t.Orientation(r == 0           ? static_cast<int>(sheet::xlHorizontal)
+                : r == -5400000 ? static_cast<int>(ch::xlTickLabelOrientationUpward)
+                : r == 5400000  ? static_cast<int>(ch::xlTickLabelOrientationDownward)
+                                : static_cast<int>(std::clamp(-r / 60000, -90L, 90L)));
+}
+
+void readTitle(xml_node title, ch::ChartText& t, const ChartSize& size) {
   xml_node tx = child(title, "tx");
   if (xml_node rich = child(tx, "rich")) {
     t.Text(richText(rich));
     readTextFont(rich, t.Font());
+    tolerant([&] { readRotation(rich, t); });
+    if (auto align = attr(child(child(rich, "p"), "pPr"), "algn"))
+      t.HorizontalAlignment(*align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter);
   } else if (xml_node ref = child(tx, "strRef")) {
     t.Text(formulaText(textOf(child(ref, "f"))));
   }
   readTextFont(child(title, "txPr"), t.Font());
+  std::string target;
+  if (auto box = manualBox(child(title, "layout"), size, target)) {
+    t.Left(box->left.value_or(0));
+    t.Top(box->top.value_or(0));
+  }
 }
 
 int tickMark(std::string_view v) {
@@ -556,7 +609,7 @@ int tickMark(std::string_view v) {
                         : ch::xlTickMarkOutside;
 }
 
-void readAxis(xml_node n, ch::Axis& a) {
+void readAxis(xml_node n, ch::Axis& a, const ChartSize& size) {
   xml_node scaling = child(n, "scaling");
   if (valOf(scaling, "orientation").value_or("minMax") == "maxMin") a.ReversePlotOrder(true);
   if (auto base = numberOf(scaling, "logBase"); base && *base >= 2 && *base <= 1000) {
@@ -575,7 +628,7 @@ void readAxis(xml_node n, ch::Axis& a) {
   if (minor) readLine(child(minor, "spPr"), a.MinorGridlines().Border());
   if (xml_node title = child(n, "title")) {
     a.HasTitle(true);
-    readTitle(title, a.AxisTitle());
+    readTitle(title, a.AxisTitle(), size);
   }
   if (xml_node fmt = child(n, "numFmt")) {
     if (attr(fmt, "sourceLinked").value_or("0") == "1") {
@@ -596,6 +649,7 @@ void readAxis(xml_node n, ch::Axis& a) {
   if (auto v = intOf(n, "tickMarkSkip", 1, 31999)) a.TickMarkSpacing(*v);
   if (localName(n.name()) == "dateAx") a.CategoryType(ch::xlTimeScale);
   readTextFont(child(n, "txPr"), a.TickLabels().Font());
+  if (auto o = orientationOf(child(n, "txPr"))) a.TickLabels().Orientation(*o);
   readLine(child(n, "spPr"), a.Border());
 }
 
@@ -623,7 +677,7 @@ struct Plot {
 };
 
 // The chart a chart part describes, or nullptr when it holds no plot the model knows.
-std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
+std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize& size) {
   pugi::xml_document doc;
   if (!doc.load_buffer(xml.data(), xml.size())) return nullptr;
   xml_node space = doc.document_element();
@@ -724,7 +778,7 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
         int type = k == 0 ? ch::xlCategory : ch::xlValue;
         bool shown = nodes[k] && !flagOf(nodes[k], "delete").value_or(false);
         c->HasAxis(type, group, shown);
-        if (shown) tolerant([&] { readAxis(nodes[k], c->Axes(type, group)); });
+        if (shown) tolerant([&] { readAxis(nodes[k], c->Axes(type, group), size); });
       }
       for (int k = 0; k < 2; ++k) {
         int otherType = k == 0 ? ch::xlValue : ch::xlCategory;
@@ -742,7 +796,7 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
   tolerant([&] { readTextFont(child(space, "txPr"), c->ChartArea().Font()); });
   if (xml_node title = child(chartNode, "title")) {
     c->HasTitle(true);
-    tolerant([&] { readTitle(title, c->ChartTitle()); });
+    tolerant([&] { readTitle(title, c->ChartTitle(), size); });
   } else {
     c->HasTitle(false);
   }
@@ -764,6 +818,17 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml) {
   tolerant([&] {
     readFill(child(plotArea, "spPr"), c->PlotArea().Fill());
     readLine(child(plotArea, "spPr"), c->PlotArea().Border());
+  });
+  tolerant([&] {
+    std::string target;
+    auto box = manualBox(child(plotArea, "layout"), size, target);
+    if (!box) return;
+    ch::PlotArea& p = c->PlotArea();
+    const bool inner = target == "inner";
+    if (box->left) inner ? p.InsideLeft(*box->left) : p.Left(*box->left);
+    if (box->top) inner ? p.InsideTop(*box->top) : p.Top(*box->top);
+    if (box->width) inner ? p.InsideWidth(*box->width) : p.Width(*box->width);
+    if (box->height) inner ? p.InsideHeight(*box->height) : p.Height(*box->height);
   });
   return c;
 }
@@ -978,7 +1043,8 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
   auto readFrame = [&](xml_node frame, xml_node anchor, const Rect& rect) -> ch::ChartObject* {
     try {
       const Relationship* rel = target(attr(descendant(child(frame, "graphic"), "chart"), "id"), "chart");
-      std::unique_ptr<ch::Chart> c = rel ? readChartPart(package.read(rel->target).value_or("")) : nullptr;
+      std::unique_ptr<ch::Chart> c =
+          rel ? readChartPart(package.read(rel->target).value_or(""), {rect.width, rect.height}) : nullptr;
       if (!c) {
         ++content.unreadCharts;  // a chart the model cannot hold, or a diagram of another kind
         return nullptr;

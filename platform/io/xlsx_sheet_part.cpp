@@ -32,7 +32,10 @@ void appendEscaped(std::string& out, std::string_view s) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      case '\t': case '\n': case '\r': out += c; break;
+      case '\t': case '\n': out += c; break;
+      // A reader of XML takes a carriage return as it stands for a line feed: one kept in a
+      // formula's string constant is written as a character reference.
+      case '\r': out += "&#13;"; break;
       default:
         // Other control characters cannot stand in XML 1.0 at all.
         if (static_cast<unsigned char>(c) >= 0x20) out += c;

@@ -49,6 +49,8 @@ AreaSnapshot::AreaSnapshot(Worksheet& ws, const formula::Area& area)
   validations_.copyFrom(ws.validations(), area_, area_.row1, area_.col1, false);
   comments_.copyFrom(ws.comments(), area_, area_.row1, area_.col1, false);
   richText_.copyFrom(ws.richText(), area_, area_.row1, area_.col1, false);
+  for (const formula::Area& m : ws.merges().touching(area_))
+    if (area_.contains(m.row1, m.col1) && area_.contains(m.row2, m.col2)) merges_.push_back(m);
 }
 
 void AreaSnapshot::restore(Application& app) const {
@@ -75,6 +77,10 @@ void AreaSnapshot::restore(Application& app) const {
   ws->validations().copyFrom(validations_, area_, area_.row1, area_.col1, false);
   ws->comments().copyFrom(comments_, area_, area_.row1, area_.col1, false);
   ws->richText().copyFrom(richText_, area_, area_.row1, area_.col1, false);
+  // The merges an edit made inside the area go; those taken come back.
+  for (const formula::Area& m : ws->merges().touching(area_))
+    if (area_.contains(m.row1, m.col1) && area_.contains(m.row2, m.col2)) ws->merges().unmerge(m);
+  for (const formula::Area& m : merges_) ws->merges().merge(m);
 }
 
 }  // namespace platform::sheet

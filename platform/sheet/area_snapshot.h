@@ -1,7 +1,7 @@
 #pragma once
 // The cells of one area of a worksheet as they stand: contents (formulas and array formulas
 // as entered), the looks of their texts' characters, formats, validation and comments, lifted
-// out so that they can be put back. A front end takes one before and one after a person's
+// and the merged areas lying in it, out so that they can be put back. A front end takes one before and one after a person's
 // edit to undo and redo it.
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class AreaSnapshot {
   ValidationStore validations_;
   CommentStore comments_;
   RichTextStore richText_;
+  std::vector<formula::Area> merges_;  // lying wholly in the area
 };
 
 }  // namespace platform::sheet

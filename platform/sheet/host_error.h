@@ -26,6 +26,7 @@ inline constexpr const char* kLastSheet =
     "A workbook must contain at least one visible worksheet.";
 inline constexpr const char* kBadName = "The name that you entered is not valid.";
 inline constexpr const char* kPartOfArray = "You cannot change part of an array.";
+inline constexpr const char* kPartOfMerged = "Cannot change part of a merged cell.";
 inline constexpr const char* kNoCells = "No cells were found.";
 inline constexpr const char* kProtected =
     "The cell or chart you are trying to change is protected and therefore read-only.";

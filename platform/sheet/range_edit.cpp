@@ -106,6 +106,7 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
                    std::int32_t rows, std::int32_t cols, bool valuesOnly, bool skipBlanks, bool transpose);
 void pasteParts(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, const PasteParts& what,
                 bool transpose);
+void pasteMerges(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, bool transpose);
 
 }  // namespace
 
@@ -216,6 +217,11 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
   if (!contents && !allFormats && !validation && !comments) throw HostError(messages::kPasteFailed);
   if (contents) to.checkEditable(whole);
   else if (to.protectContents()) throw HostError(messages::kProtected);
+  // A paste with formats brings the source's merged areas and replaces the destination's;
+  // one that would cut a merged area of the destination is refused, as the host refuses it.
+  if (allFormats)
+    for (const Area& m : to.merges().touching(whole))
+      if (!(whole.contains(m.row1, m.col1) && whole.contains(m.row2, m.col2))) throw HostError(messages::kPartOfMerged);
 
   std::vector<CellCopy> cells = snapshot(from.cellStore(), src);
   if (contents) {
@@ -289,6 +295,21 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
       }
 }
 
+// The merged areas lying wholly inside `src`, moved to `dest` (turned with `transpose`), in
+// place of those inside `dest`. The cells under a pasted merge keep what they hold.
+void pasteMerges(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, bool transpose) {
+  std::vector<Area> pasted;
+  for (const Area& m : from.merges().touching(src)) {
+    if (!(src.contains(m.row1, m.col1) && src.contains(m.row2, m.col2))) continue;
+    const std::int32_t dr1 = m.row1 - src.row1, dc1 = m.col1 - src.col1;
+    const std::int32_t dr2 = m.row2 - src.row1, dc2 = m.col2 - src.col1;
+    pasted.push_back(transpose ? Area{dest.sheet, dest.row1 + dc1, dest.col1 + dr1, dest.row1 + dc2, dest.col1 + dr2}
+                               : Area{dest.sheet, dest.row1 + dr1, dest.col1 + dc1, dest.row1 + dr2, dest.col1 + dc2});
+  }
+  to.merges().unmerge(dest);
+  for (const Area& m : pasted) to.merges().merge(m);
+}
+
 // Pastes what one copy carries besides cell contents at `dest`.
 void pasteParts(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, const PasteParts& what,
                 bool transpose) {
@@ -299,6 +320,7 @@ void pasteParts(Worksheet& from, Worksheet& to, const Area& src, const Area& des
   if (comments) to.comments().copyFrom(from.comments(), src, dest.row1, dest.col1, transpose);
   if (allFormats) {
     to.formats().copyFrom(from.formats(), src, dest.row1, dest.col1, transpose);
+    pasteMerges(from, to, src, dest, transpose);
     // The looks of the characters go with a text pasted with its formats.
     if (contents && !valuesOnly) to.richText().copyFrom(from.richText(), src, dest.row1, dest.col1, transpose);
   } else if (numberFormats) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
@@ -83,6 +85,37 @@ TEST_F(DataArrays, TiedValuesTakeTheExchangeSortsOrderOfTags) {
   WriteTaggedArray(at("D1"));
   EXPECT_EQ(read("D1", 3, 0), (std::vector<Value>{"B", "B", "A"}));
   EXPECT_EQ(read("D1", 3, 1), (std::vector<Value>{1.0, 2.0, 2.0}));
+}
+
+// Numbers are sorted without comparing every pair, yet equal values end exactly where the
+// exchange scheme (every pair i < j, exchanged when out of order) leaves them: random samples
+// with many ties, both directions, against the scheme itself.
+TEST_F(DataArrays, TiedNumbersEndWhereTheExchangeSchemeLeavesThem) {
+  std::mt19937 random(20261217);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n1 = 1 + static_cast<int>(random() % 25), n2 = static_cast<int>(random() % 25);
+    const int spread = 1 + static_cast<int>(random() % 6);
+    std::vector<std::pair<std::string, double>> items;
+    at("A1:B40").clearContents();
+    for (int i = 0; i < n1; ++i) items.push_back({"A", double(random() % spread)});
+    for (int i = 0; i < n2; ++i) items.push_back({"B", double(random() % spread)});
+    for (int i = 0; i < n1 + n2; ++i) at(i < n1 ? "A1" : "B1").offset(i < n1 ? i : i - n1, 0).setValue(Value(items[i].second));
+    for (bool descending : {false, true}) {
+      SCOPED_TRACE(std::to_string(trial) + (descending ? " descending" : " ascending"));
+      std::vector<std::pair<std::string, double>> expected = items;
+      for (std::size_t i = 0; i + 1 < expected.size(); ++i)
+        for (std::size_t j = i + 1; j < expected.size(); ++j)
+          if (descending ? expected[i].second < expected[j].second : expected[i].second > expected[j].second)
+            std::swap(expected[i], expected[j]);
+      LoadTaggedArray(at("A1").resize(n1, 1), at("B1").resize(std::max(n2, 1), 1));
+      ASSERT_EQ(SortTaggedArray(descending), n1 + n2);
+      WriteTaggedArray(at("D1"));
+      for (int i = 0; i < n1 + n2; ++i) {
+        ASSERT_EQ(at("D1").offset(i, 0).value(), Value(expected[i].first)) << "row " << i;
+        ASSERT_EQ(at("D1").offset(i, 1).value(), Value(expected[i].second)) << "row " << i;
+      }
+    }
+  }
 }
 
 TEST_F(DataArrays, CopyToColumnCopiesEveryCellRowByRow) {

@@ -14,7 +14,8 @@ TEST(DialogChecks, NumericReadingTakesTheLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {{"95", 95},       {"  12abc", 12},  {"-3.5e2x", -350}, {".5", 0.5}, {"1e", 1},
-               {"abc", 0},       {"", 0},          {"+7", 7},         {"10/100", 10}, {"1,5", 1}};
+               {"abc", 0},       {"", 0},          {"+7", 7},         {"10/100", 10}, {"1,5", 1},
+               {"9 5", 95},      {"1 2.5\t0", 12.5}, {"- 4", -4}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericReading(c.text), c.value) << c.text;
 }
 

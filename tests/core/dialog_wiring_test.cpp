@@ -64,31 +64,35 @@ TEST_F(DialogWiring, LeaveChecksReadTheWholeTextOrTheLeadingNumber) {
   }
 }
 
-}  // namespace
+// A combo list of words shows them in the UI language at every activation, and a text that
+// is none of them falls back to the item of that language.
+constexpr std::string_view kKindsEn[] = {"1. Range", "2. Standard deviation"};
+constexpr std::string_view kKindsZh[] = {"1、极差", "2、标准偏差"};
+constexpr ComboList kKindBox[] = {{"cmbKind", kKindsEn, {"2、标准偏差", "2. Standard deviation"},
+                                   {"1、极差", "1. Range"}, kKindsZh}};
 
-namespace {
+class frmKinds : public RangeDialogForm {
+ public:
+  frmKinds() : RangeDialogForm("frmKinds", &core_testing::kCoreTestLayout) {
+    WireRangeDialog({.combos = kKindBox}, [](const Range&, const OutputOptions&) { return true; });
+  }
+};
 
-using namespace Dorn_Func;
-
-// A list whose items differ by language: filled and checked in the UI language, a text of
-// the other language refused with the fallback of this one.
-TEST_F(DialogWiring, ComboListsInTheUILanguage) {
-  static constexpr Bilingual kChoices[] = {{"1. 自行输入", "1. Input by yourself"}, {"2. 平均值", "2. Average"}};
-  const ComboList list{"cmbKind", {}, kChoices[1], kChoices[0], kChoices};
-  UILanguage = kLangChinese;
-  FillComboList(*form, list);
-  auto& box = form->get<platform::forms::ComboBox>("cmbKind");
-  ASSERT_EQ(box.listCount(), 2);
-  EXPECT_EQ(box.list(0), "1. 自行输入");
-  EXPECT_EQ(box.text(), "2. 平均值");
-  bool cancel = false;
-  ValidateComboList(*form, list, cancel);
-  EXPECT_FALSE(cancel);
-  box.setText("2. Average");
-  ValidateComboList(*form, list, cancel);
-  EXPECT_TRUE(cancel);
-  EXPECT_EQ(ui.records().back().text, "只能从列表项中选择！");
-  EXPECT_EQ(box.text(), "1. 自行输入");
+TEST_F(DialogWiring, ComboListsOfWordsFollowTheLanguage) {
+  for (std::int32_t lang : {kLangEnglish, kLangChinese}) {
+    UILanguage = lang;
+    auto f = platform::forms::Form::create<frmKinds>();
+    f->show(platform::forms::ShowMode::Modeless);
+    auto& box = f->get<platform::forms::ComboBox>("cmbKind");
+    const auto& items = lang == kLangChinese ? kKindsZh : kKindsEn;
+    ASSERT_EQ(box.listCount(), 2);
+    EXPECT_EQ(box.list(0), items[0]);
+    EXPECT_EQ(box.text(), items[1]);
+    f->userType("cmbKind", "3");
+    EXPECT_FALSE(f->userClick("chkLabel"));
+    EXPECT_EQ(box.text(), items[0]);
+    f->unload();
+  }
 }
 
 }  // namespace

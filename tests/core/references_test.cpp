@@ -53,6 +53,7 @@ TEST_F(References, EveryAreaCarriesItsSheetAndRelativeFormsFollowACopy) {
   EXPECT_EQ(SheetRef(two), "'Bob''s data'!$A$1:$A$2,'Bob''s data'!$C$3");
   EXPECT_EQ(SheetRef(sheet.range("B3"), RefForm::A1Relative), "'Bob''s data'!B3");
   EXPECT_EQ(LocalRef(two, RefForm::A1Relative), "A1:A2,C3");
+  EXPECT_EQ(LocalRef(two, RefForm::A1RowAbsolute), "A$1:A$2,C$3");
 }
 
 }  // namespace

@@ -173,6 +173,44 @@ TEST_F(ReportRun, APartOfTheBlockIsCheckedClearedFittedAndFrozenLikeTheRest) {
   EXPECT_DOUBLE_EQ(fitted, *at("Z1").columnWidth());
 }
 
+// A block of parts: the overlap refusal names the input met, the one cover question and the
+// clearing take every part, never the cells between them; a part that is not frozen keeps its
+// formulas while the main rectangle becomes values.
+TEST_F(ReportRun, PartsOfTheBlockAndTheOverlapOfEachInput) {
+  auto report = [&](const std::string& target) {
+    OutputOptions out;
+    out.target = at(target);
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::Numbers, {"数据范围1和输出范围重叠！", "Overlap for data range 1 and output range!"});
+      if (!sample) return false;
+      r.Names().Data("Data", *sample);
+      r.Place(kMean, r.Anchor().offset(0, 2));
+      const BlockPart parts[] = {{0, 2, 2, 2}, {3, 0, 2, 1, false}};
+      if (!r.Begin(parts)) return false;
+      r.Anchor().offset(3, 0).setFormula("=1+1");
+      r.Write(kMean, r.Anchor().offset(0, 2));
+      r.Fill("Level", 0.5);
+      r.Finish();
+      return true;
+    });
+  };
+  EXPECT_FALSE(report("A1"));  // only the part below the anchor meets the data
+  EXPECT_EQ(messages().back(), "Overlap for data range 1 and output range!");
+  at("D4").setValue(Value("between"));  // right of the part C4:C5, below the rectangle E1:F2
+  at("C4").setValue(Value(7.0));        // in the part
+  ui.addAnswer("No");
+  EXPECT_FALSE(report("C1"));
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_EQ(at("C4").value(), Value(7.0));
+  ui.addAnswer("Yes");
+  ASSERT_TRUE(report("C1"));
+  EXPECT_FALSE(at("F1").hasFormula());  // the main rectangle, frozen
+  EXPECT_EQ(at("F1").value(), Value(2.5));
+  EXPECT_TRUE(at("C4").hasFormula());  // the part that stays live
+  EXPECT_EQ(at("D4").value(), Value("between"));
+}
+
 TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
   OutputOptions out;
   out.target = at("C1");

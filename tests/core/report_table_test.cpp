@@ -78,6 +78,9 @@ constexpr ReportCell kTable[] = {
     NameArea(1, 1, 3, 1, "Stats"),
     StyleArea(12, 0, 1, 3, kYellowFill | kItalic),
     GridFrame(1, 0, 3, 2),
+    // A header row lined above and below, and a cell to type into, styled without a value.
+    StyleArea(12, 0, 1, 2, kTopLine | kBottomLine),
+    StyleArea(13, 1, 1, 1, kGreenFill),
 };
 
 TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
@@ -114,6 +117,11 @@ TEST_F(ReportTable, WritesEveryKindInTheLanguageAsked) {
     EXPECT_EQ(anchor.offset(11, 0).value(), platform::formula::Value("="));  // a text, not a formula
     EXPECT_EQ(anchor.offset(11, 1).horizontalAlignment(), sh::xlLeft);
     EXPECT_EQ(anchor.offset(11, 1).font().color(), sh::rgb(255, 255, 255));
+    for (std::int32_t edge : {sh::xlEdgeTop, sh::xlEdgeBottom})
+      EXPECT_EQ(anchor.offset(12, 0).resize(1, 2).borders(edge).lineStyle(), sh::xlContinuous);
+    EXPECT_EQ(anchor.offset(12, 0).borders(sh::xlEdgeLeft).lineStyle(), sh::xlLineStyleNone);
+    EXPECT_TRUE(anchor.offset(12, 0).value().isEmpty());
+    EXPECT_EQ(anchor.offset(13, 1).interior().color(), sh::rgb(0, 255, 0));
   }
 }
 

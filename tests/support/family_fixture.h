@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ class FamilyTest : public ::testing::Test {
       EXPECT_EQ(messages().size(), before);
     }
     EXPECT_EQ(form.get<platform::forms::TextBox>(c.box).text(), c.after);
+  }
+  // Each case in turn on one open dialog.
+  void expectLeaving(platform::forms::Form& form, std::span<const LeaveCase> cases, const char* next) {
+    for (const LeaveCase& c : cases) expectLeaving(form, c, next);
   }
 
   std::vector<std::string> messages() const {

@@ -11,17 +11,10 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
-
 using namespace Dorn_Func;
 using namespace platform::forms;
 
-void FillTestTypes(Form& form) {
-  ListBox& list = form.get<ListBox>("lstTail");
-  list.clear();
-  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(UILanguage)));
-  list.setListIndex(0);
-}
+namespace {
 
 bool OnOk(Form& form, const TestDialog& dialog, const TestRun& run) {
   // A dialog of typed counts only has no choice of the input mode.
@@ -42,6 +35,14 @@ bool OnOk(Form& form, const TestDialog& dialog, const TestRun& run) {
 }
 
 }  // namespace
+
+void FillTestTypes(Form& form) {
+  if (!form.findControl("lstTail")) return;  // a dialog of the family without a test type
+  ListBox& list = form.get<ListBox>("lstTail");
+  list.clear();
+  for (const Bilingual& item : kTestTypeItems) list.addItem(std::string(item.in(UILanguage)));
+  list.setListIndex(0);
+}
 
 void TestDialogForm::WireTestDialog(const TestDialog& dialog, TestRun run) {
   Form& form = *this;

@@ -71,6 +71,10 @@ class TestDialogForm : public Dorn_Func::RangeDialogForm {
   using RangeDialogForm::Ticked;
 };
 
+// The list lstTail emptied and filled with the test types in the UI language, the first
+// selected.
+void FillTestTypes(platform::forms::Form& form);
+
 // The data boxes txtDataRange1 and txtDataRange2 from the first column of the selection and
 // the column right of it, and the target cell one empty column right of the selection.
 void FillTwoSamplesFromSelection(platform::forms::Form& form);

@@ -69,14 +69,14 @@ class Criterion {
   bool matchesEmpty() const { return matchesEmpty_; }
   // Whether the criterion compares with a number.
   bool comparesNumber() const { return kind_ == Kind::Number; }
-  // The number a criterion of equality with a number is met by (a cell holding it, or text
-  // that reads as it); none for other criteria.
-  std::optional<double> equalNumber() const {
-    return kind_ == Kind::Number && op_ == Op::Eq ? std::optional<double>(number_) : std::nullopt;
-  }
   // How many of `sorted` (numbers in ascending order) meet a comparison with a number, by
   // binary search; none for a criterion of another kind.
   std::optional<double> countSorted(const std::vector<double>& sorted) const;
+  // The number of an equality with a number ("=5" or 5); none for any other criterion.
+  std::optional<double> equalsNumber() const {
+    if (kind_ != Kind::Number || op_ != Op::Eq) return std::nullopt;
+    return number_;
+  }
 
  private:
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };

@@ -11,6 +11,7 @@
 #include "platform/formula/functions/common.h"
 #include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/number_format.h"
+#include "platform/formula/shared_results.h"
 
 namespace platform::formula::functions {
 namespace {
@@ -225,11 +226,9 @@ Operand COUNTIF(CallArgs& a) {
   });
 }
 
-// The sum of the numbers of the summed area whose criteria cells match, or with `average`
-// their mean (#DIV/0! when none matches).
-Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx, bool average = false) {
-  // Walk the numbers of the summed area and test the criterion on the matching range cell;
-  // only numbers add, so the cells to look at are the stored ones there.
+// The summed area: the criteria range's shape from the sum range's top-left cell, cut at the
+// sheet's edge; the criteria range itself without one.
+Area summedArea(const Area& range, const Area* sumStart) {
   Area sum = range;
   if (sumStart) {
     sum.sheet = sumStart->sheet;
@@ -238,6 +237,15 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     sum.row2 = std::min(kMaxRows - 1, sum.row1 + range.rows() - 1);
     sum.col2 = std::min(kMaxCols - 1, sum.col1 + range.cols() - 1);
   }
+  return sum;
+}
+
+// The sum of the numbers of the summed area whose criteria cells match, or with `average`
+// their mean (#DIV/0! when none matches).
+Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx, bool average) {
+  // Walk the numbers of the summed area and test the criterion on the matching range cell;
+  // only numbers add, so the cells to look at are the stored ones there.
+  const Area sum = summedArea(range, sumStart);
   double total = 0, count = 0;
   std::optional<ErrorCode> err;
   auto result = [&]() -> Operand {
@@ -249,7 +257,7 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
     // Walk the criteria column for the rows that match, then the summed column's stored cells
     // beside them: a key met by some rows of a long column (a part's mean in each row of its
     // datasheet) costs the column's stored cells, read in order, not a look-up per cell.
-    const std::optional<double> equal = crit.equalNumber();
+    const std::optional<double> equal = crit.equalsNumber();
     std::vector<std::int64_t> rows;
     visitAreaCells(
         range, ctx,
@@ -317,6 +325,55 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
   return result();
 }
 
+// SUMIF and AVERAGEIF of an equality with a number over long ranges that many cells read
+// alike (a rank per row: SUMIF($B$2:$B$20001,$B$7,$C$2:$C$20001); a part's mean in each row of
+// its datasheet): the numbers of both ranges paired and ordered by key once, kept by the
+// context, and each sum taken over its key's stretch in sheet order, so it adds what the walk
+// adds in the same order. Null where it does not serve: a short range, no context keeping
+// results, a key range holding anything but numbers and empty cells, an error among the
+// numbers to sum.
+constexpr std::int64_t kIndexedRange = 1000;
+
+std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, EvalContext& ctx) {
+  SharedResults* shared = ctx.sharedResults();
+  if (!shared || range.count() < kIndexedRange) return nullptr;
+  if (auto kept = shared->findPairs(range, sum)) return kept->keys.empty() && range.count() > 0 ? nullptr : kept;
+  const std::uint64_t circular = shared->circularCount();
+  std::vector<std::pair<double, std::int64_t>> keys;  // the key and its cell's index
+  bool usable = visitAreaCells(range, ctx, [&](std::int64_t i, const Value& v) {
+    if (!v.isNumber()) return false;
+    keys.push_back({v.asNumber(), i});
+    return true;
+  });
+  std::vector<double> sums(static_cast<std::size_t>(range.count()), 0.0);
+  std::vector<std::uint8_t> numbers(sums.size(), 0);
+  if (usable)
+    usable = visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
+      if (v.isError()) return false;
+      if (v.isNumber()) {
+        sums[static_cast<std::size_t>(i)] = v.asNumber();
+        numbers[static_cast<std::size_t>(i)] = 1;
+      }
+      return true;
+    });
+  if (shared->circularCount() != circular) return nullptr;
+  KeptPairs pairs;
+  if (usable) {
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    pairs.keys.reserve(keys.size());
+    pairs.sums.reserve(keys.size());
+    pairs.numbers.reserve(keys.size());
+    for (const auto& [key, i] : keys) {
+      pairs.keys.push_back(key);
+      pairs.sums.push_back(sums[static_cast<std::size_t>(i)]);
+      pairs.numbers.push_back(numbers[static_cast<std::size_t>(i)]);
+    }
+  }
+  // Ranges it cannot serve are kept empty, so that the next cell need not look again.
+  auto kept = shared->keepPairs(range, sum, std::move(pairs));
+  return usable ? kept : nullptr;
+}
+
 // SUMIF, and AVERAGEIF: the mean of the numbers SUMIF would add. The sum range takes the
 // shape of the criteria range from its top-left cell; with reference arrays on both sides the
 // areas pair up.
@@ -327,9 +384,25 @@ Operand criteriaSum(CallArgs& a) {
     sums = &a.operand(2).reference().areas;
     if (sums->empty()) return ErrorCode::Ref;
   }
+  const bool oneArea = a.operand(0).reference().areas.size() == 1 && (!sums || sums->size() == 1);
   return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t k) {
     const Area* start = nullptr;
     if (sums) start = &(*sums)[k < sums->size() ? k : 0];
+    if (std::optional<double> key = crit.equalsNumber(); key && oneArea) {
+      const Area sum = summedArea(area, start);
+      if (sum.rows() == area.rows() && sum.cols() == area.cols())
+        if (std::shared_ptr<const KeptPairs> pairs = keptPairs(area, sum, a.context())) {
+          const auto from = std::lower_bound(pairs->keys.begin(), pairs->keys.end(), *key) - pairs->keys.begin();
+          const auto to = std::upper_bound(pairs->keys.begin(), pairs->keys.end(), *key) - pairs->keys.begin();
+          double total = 0, count = 0;
+          for (auto i = from; i < to; ++i) {
+            total += pairs->sums[static_cast<std::size_t>(i)];
+            count += pairs->numbers[static_cast<std::size_t>(i)];
+          }
+          if (!Average) return numberResult(total);
+          return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
+        }
+    }
     return sumIf(area, crit, start, a.context(), Average);
   });
 }

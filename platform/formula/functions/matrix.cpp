@@ -1,5 +1,9 @@
 // Matrix functions and least-squares regression (LINEST, LOGEST, TREND, GROWTH) on Eigen.
 //
+// MINVERSE and MDETERM judge and factor the matrix scaled by powers of two in its rows and
+// columns, so a matrix of badly scaled columns (X'X of data in mixed units) is neither called
+// singular nor inverted with the digits its scale would cost.
+//
 // Regression never forms the normal equations: the columns are centred (with an intercept) and
 // scaled to unit length, solved by column-pivoted Householder QR, and the solution is refined
 // with residuals of the original data summed in twice the working precision. On strongly
@@ -11,6 +15,8 @@
 #include <cmath>
 
 #include "platform/formula/function.h"
+#include "platform/formula/kept_fits.h"
+#include "platform/formula/shared_results.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/functions/stat_operands.h"
@@ -59,6 +65,29 @@ double residual(double y, double b, const std::vector<double>& m, const Dense& x
   return s + carry;
 }
 
+// a * b as a rounded product and its exact error.
+inline void twoProduct(double a, double b, double& product, double& err) {
+  product = a * b;
+  err = std::fma(a, b, -product);
+}
+
+// Sum over i of (x_ij - xbar) (r_i - rbar), each difference, product and sum carried in twice
+// the working precision.
+double centredProduct(const Dense& x, Eigen::Index j, double xbar, const Eigen::VectorXd& r, double rbar) {
+  double s = 0, carry = 0;
+  for (Eigen::Index i = 0; i < x.rows(); ++i) {
+    double dx, ex, dr, er, p, ep, t;
+    twoSum(x(i, j), -xbar, dx, ex);
+    twoSum(r(i), -rbar, dr, er);
+    twoProduct(dx, dr, p, ep);
+    // The small parts of the product: the product's own error and the differences' errors.
+    ep += dx * er + ex * dr;
+    twoSum(s, p, s, t);
+    carry += t + ep;
+  }
+  return s + carry;
+}
+
 double mean(const Eigen::Ref<const Eigen::VectorXd>& v) {
   return compensatedMean(Sample(v.data(), static_cast<std::size_t>(v.size())));
 }
@@ -69,20 +98,59 @@ constexpr double kRedundant = 1e-13;
 
 }  // namespace
 
+namespace {
+
+// A square matrix scaled by powers of two, its rows to a largest magnitude in [1, 2), then its
+// columns likewise: B = R A C, exactly, since only exponents change. The rank test and the
+// inverse work on B, so a matrix whose columns differ by orders of magnitude (X'X of data in
+// units from 1 to 10^5) is judged and inverted as well as one of like columns.
+struct Equilibrated {
+  Dense scaled;
+  Eigen::VectorXd rows, cols;  // the diagonals of R and C
+};
+
+double powerOfTwoBelow(double largest) { return largest > 0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0; }
+
+Equilibrated equilibrate(const Matrix& a) {
+  Equilibrated e{Dense(view(a)), Eigen::VectorXd::Ones(a.rows), Eigen::VectorXd::Ones(a.cols)};
+  for (Eigen::Index i = 0; i < e.scaled.rows(); ++i) {
+    e.rows(i) = powerOfTwoBelow(e.scaled.row(i).cwiseAbs().maxCoeff());
+    e.scaled.row(i) *= e.rows(i);
+  }
+  for (Eigen::Index j = 0; j < e.scaled.cols(); ++j) {
+    e.cols(j) = powerOfTwoBelow(e.scaled.col(j).cwiseAbs().maxCoeff());
+    e.scaled.col(j) *= e.cols(j);
+  }
+  return e;
+}
+
+}  // namespace
+
 Value mdeterm(const Matrix& a) {
   if (a.rows != a.cols || a.rows == 0) return ErrorCode::Value;
-  const Eigen::FullPivLU<Dense> lu(Dense(view(a)));
+  const Equilibrated e = equilibrate(a);
+  const Eigen::FullPivLU<Dense> lu(e.scaled);
   // A matrix singular to working precision has determinant 0, not a rounding residue.
   if (!lu.isInvertible()) return 0.0;
-  const double d = lu.determinant();
+  // det A = det B / (det R det C), the scalings' exponents summed apart from the mantissa.
+  double d = lu.determinant();
+  long exponent = 0;
+  for (Eigen::Index i = 0; i < e.rows.size(); ++i) exponent -= std::ilogb(e.rows(i)) + std::ilogb(e.cols(i));
+  d = std::scalbln(d, exponent);
   return std::isfinite(d) ? Value(d) : Value(ErrorCode::Num);
 }
 
 MatrixResult minverse(const Matrix& a) {
   if (a.rows != a.cols || a.rows == 0) return failure(ErrorCode::Value);
-  const Eigen::FullPivLU<Dense> lu(Dense(view(a)));
-  if (!lu.isInvertible()) return failure(ErrorCode::Num);
-  return {toArray(lu.inverse()), std::nullopt};
+  const Equilibrated e = equilibrate(a);
+  // The rank test of the scaled matrix decides singularity, as MDETERM's does.
+  if (!Eigen::FullPivLU<Dense>(e.scaled).isInvertible()) return failure(ErrorCode::Num);
+  // Inverted in long double where the machine's is wider than double: an ill-conditioned X'X
+  // keeps more of its digits through the quadratic forms the regression reports build on it.
+  using Wide = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+  const Dense inverse = Eigen::FullPivLU<Wide>(e.scaled.cast<long double>()).inverse().cast<double>();
+  // A^-1 = C B^-1 R.
+  return {toArray(e.cols.asDiagonal() * inverse * e.rows.asDiagonal()), std::nullopt};
 }
 
 MatrixResult mmult(const Matrix& a, const Matrix& b) {
@@ -136,7 +204,11 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
   Eigen::ColPivHouseholderQR<Dense> qr;
   if (rank > 0) qr.compute(design);
 
-  // Solve, then refine on the exact residuals of the original data.
+  // Solve, then refine on the exact residuals of the original data. Each correction solves the
+  // normal equations R'R dz = D'r of the factored design D, their right side summed from the
+  // original columns in twice the working precision: the fit settles where the data's own
+  // normal equations hold, not those of the rounded design, which on noisy data (residuals far
+  // larger than the fit's changes) would cost digits in the square of D's condition.
   std::vector<double> m(static_cast<std::size_t>(rank), 0.0);
   double b = 0;
   Eigen::VectorXd r = y;
@@ -144,8 +216,19 @@ std::optional<LinearFit> fitLinear(Sample ySample, const Matrix& xm, bool consta
     if (step > 0)
       for (Eigen::Index i = 0; i < n; ++i) r(i) = residual(y(i), b, m, x, i, kept);
     const double rbar = constant ? mean(r) : 0.0;
-    const Eigen::VectorXd dz =
-        rank > 0 ? Eigen::VectorXd(qr.solve((r.array() - rbar).matrix())) : Eigen::VectorXd();
+    Eigen::VectorXd dz;
+    if (rank > 0) {
+      Eigen::VectorXd g(rank);
+      for (Eigen::Index c = 0; c < rank; ++c)
+        g(c) = centredProduct(x, kept[static_cast<std::size_t>(c)], xbar(kept[static_cast<std::size_t>(c)]), r,
+                              rbar) /
+               scale[static_cast<std::size_t>(c)];
+      const auto upper = qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
+      Eigen::VectorXd u = qr.colsPermutation().transpose() * g;
+      upper.transpose().solveInPlace(u);
+      upper.solveInPlace(u);
+      dz = qr.colsPermutation() * u;
+    }
     double shift = rbar;
     bool moved = false;
     for (Eigen::Index c = 0; c < rank; ++c) {
@@ -274,58 +357,48 @@ std::optional<ErrorCode> takeLogs(std::vector<double>& y) {
   return std::nullopt;
 }
 
-MatrixResult regression(const Matrix& y, const Matrix* x, bool constant, bool stats,
-                        bool exponential) {
-  Layout l = layout(y, x);
-  if (l.error) return failure(*l.error);
-  if (exponential)
-    if (auto e = takeLogs(l.y)) return failure(*e);
-  const std::optional<LinearFit> fit = fitLinear(l.y, l.x, constant);
-  if (!fit) return failure(ErrorCode::Value);
-  return statisticsBlock(*fit, constant, stats, exponential);
+}  // namespace
+
+MatrixResult fitBlock(const KeptFit& k, bool constant, bool stats, bool exponential) {
+  if (k.error) return failure(*k.error);
+  return statisticsBlock(*k.fit, constant, stats, exponential);
 }
 
-MatrixResult predict(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant,
-                     bool exponential) {
-  Layout l = layout(y, x);
-  if (l.error) return failure(*l.error);
-  if (exponential)
-    if (auto e = takeLogs(l.y)) return failure(*e);
-  const std::optional<LinearFit> fit = fitLinear(l.y, l.x, constant);
-  if (!fit) return failure(ErrorCode::Value);
-  // Where to predict: new x as given, or the known x in the sheet's own shape.
-  const Matrix& at = newX ? *newX : (x ? *x : Matrix{y.rows, y.cols, l.x.data});
-  const std::int32_t k = l.x.cols;
+MatrixResult fitPrediction(const KeptFit& k, const Matrix* newX, bool exponential) {
+  if (k.error) return failure(*k.error);
+  const LinearFit& fit = *k.fit;
+  const Matrix& at = newX ? *newX : k.defaultNewX;
+  const std::int32_t vars = k.x.cols;
   std::int32_t points = 0;
   std::int32_t outRows = 0, outCols = 0;
-  if (l.single) {
+  if (k.single) {
     points = at.rows * at.cols;
     outRows = at.rows, outCols = at.cols;
-  } else if (!l.byRow && at.cols == k) {
+  } else if (!k.byRow && at.cols == vars) {
     points = outRows = at.rows, outCols = 1;
-  } else if (l.byRow && at.rows == k) {
+  } else if (k.byRow && at.rows == vars) {
     points = outCols = at.cols, outRows = 1;
   } else {
     return failure(ErrorCode::Ref);
   }
-  Dense values(points, std::max(k, 1));
+  Dense values(points, std::max(vars, 1));
   for (std::int32_t p = 0; p < points; ++p)
-    for (std::int32_t j = 0; j < k; ++j)
-      values(p, j) = l.single  ? at.data[static_cast<std::size_t>(p)]
-                     : l.byRow ? at(j, p)
+    for (std::int32_t j = 0; j < vars; ++j)
+      values(p, j) = k.single  ? at.data[static_cast<std::size_t>(p)]
+                     : k.byRow ? at(j, p)
                                : at(p, j);
-  std::vector<Eigen::Index> all(static_cast<std::size_t>(k));
-  for (std::int32_t j = 0; j < k; ++j) all[static_cast<std::size_t>(j)] = j;
+  std::vector<Eigen::Index> all(static_cast<std::size_t>(vars));
+  for (std::int32_t j = 0; j < vars; ++j) all[static_cast<std::size_t>(j)] = j;
   // b + sum(m_j x_j) is residual(0, -b, -m), summed as exactly as the residuals are.
-  std::vector<double> minus(fit->coefficients.size());
-  for (std::size_t j = 0; j < minus.size(); ++j) minus[j] = -fit->coefficients[j];
+  std::vector<double> minus(fit.coefficients.size());
+  for (std::size_t j = 0; j < minus.size(); ++j) minus[j] = -fit.coefficients[j];
   Dense out(outRows, outCols);
   for (std::int32_t p = 0; p < points; ++p) {
-    double v = residual(0, -fit->intercept, minus, values, p, all);
+    double v = residual(0, -fit.intercept, minus, values, p, all);
     if (exponential) v = std::exp(v);
-    if (l.single)
+    if (k.single)
       out(p / outCols, p % outCols) = v;
-    else if (l.byRow)
+    else if (k.byRow)
       out(0, p) = v;
     else
       out(p, 0) = v;
@@ -333,22 +406,41 @@ MatrixResult predict(const Matrix& y, const Matrix* x, const Matrix* newX, bool 
   return {toArray(out), std::nullopt};
 }
 
-}  // namespace
+KeptFit prepareFit(const Matrix& y, const Matrix* x, bool constant, bool exponential) {
+  KeptFit k;
+  Layout l = layout(y, x);
+  if (l.error) {
+    k.error = l.error;
+    return k;
+  }
+  if (exponential)
+    if (auto e = takeLogs(l.y)) {
+      k.error = e;
+      return k;
+    }
+  k.fit = fitLinear(l.y, l.x, constant);
+  if (!k.fit) k.error = ErrorCode::Value;
+  k.defaultNewX = x ? *x : Matrix{y.rows, y.cols, l.x.data};
+  k.x = std::move(l.x);
+  k.byRow = l.byRow;
+  k.single = l.single;
+  return k;
+}
 
 MatrixResult linest(const Matrix& y, const Matrix* x, bool constant, bool stats) {
-  return regression(y, x, constant, stats, false);
+  return fitBlock(prepareFit(y, x, constant, false), constant, stats, false);
 }
 
 MatrixResult logest(const Matrix& y, const Matrix* x, bool constant, bool stats) {
-  return regression(y, x, constant, stats, true);
+  return fitBlock(prepareFit(y, x, constant, true), constant, stats, true);
 }
 
 MatrixResult trend(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant) {
-  return predict(y, x, newX, constant, false);
+  return fitPrediction(prepareFit(y, x, constant, false), newX, false);
 }
 
 MatrixResult growth(const Matrix& y, const Matrix* x, const Matrix* newX, bool constant) {
-  return predict(y, x, newX, constant, true);
+  return fitPrediction(prepareFit(y, x, constant, true), newX, true);
 }
 
 }  // namespace platform::formula::stat
@@ -387,37 +479,52 @@ Operand MMULT(CallArgs& a) {
   return stat::toOperand(stat::mmult(l, r));
 }
 
+// The data and fit of known_y's and known_x's (argument 1 when `hasX`). Given as references in a
+// context that keeps shared results, the fit is made once and kept there until a cell of either
+// changes: a column of TREND over the same ranges fits them once. Errors of the arguments are
+// the call's.
+std::variant<std::shared_ptr<const stat::KeptFit>, ErrorCode> fitOf(CallArgs& a, bool hasX, bool constant,
+                                                                    bool exponential) {
+  SharedResults* shared = a.context().sharedResults();
+  std::optional<SharedResults::FitKey> key;
+  if (shared && a.operand(0).isReference() && (!hasX || a.operand(1).isReference()))
+    key = SharedResults::FitKey{a.operand(0).reference().areas,
+                                hasX ? a.operand(1).reference().areas : std::vector<Area>{}, constant, exponential};
+  if (key)
+    if (std::shared_ptr<const stat::KeptFit> found = shared->findFit(*key)) return found;
+  // A fit made while a circular reference was met may hold a value of the cycle: not kept.
+  const std::uint64_t circular = shared ? shared->circularCount() : 0;
+  Matrix y, x;
+  if (auto e = matrixArg(a, 0, y)) return *e;
+  if (hasX)
+    if (auto e = matrixArg(a, 1, x)) return *e;
+  auto fit = std::make_shared<const stat::KeptFit>(stat::prepareFit(y, hasX ? &x : nullptr, constant, exponential));
+  if (key && shared->circularCount() == circular)
+    shared->keepFit(std::move(*key), fit, fit->x.data.size() + fit->defaultNewX.data.size());
+  return fit;
+}
+
 // LINEST and LOGEST: (known_y, [known_x], [const], [stats]).
 template <bool Exponential>
 Operand estimate(CallArgs& a) {
-  Matrix y, x;
-  if (auto e = matrixArg(a, 0, y)) return *e;
-  const bool hasX = present(a, 1);
-  if (hasX)
-    if (auto e = matrixArg(a, 1, x)) return *e;
   const bool constant = present(a, 2) ? a.boolean(2) : true;
   const bool stats = present(a, 3) ? a.boolean(3) : false;
-  const Matrix* xs = hasX ? &x : nullptr;
-  return stat::toOperand(Exponential ? stat::logest(y, xs, constant, stats)
-                                     : stat::linest(y, xs, constant, stats));
+  auto fit = fitOf(a, present(a, 1), constant, Exponential);
+  if (auto* e = std::get_if<ErrorCode>(&fit)) return *e;
+  return stat::toOperand(stat::fitBlock(*std::get<0>(fit), constant, stats, Exponential));
 }
 
 // TREND and GROWTH: (known_y, [known_x], [new_x], [const]).
 template <bool Exponential>
 Operand project(CallArgs& a) {
-  Matrix y, x, nx;
-  if (auto e = matrixArg(a, 0, y)) return *e;
-  const bool hasX = present(a, 1);
+  const bool constant = present(a, 3) ? a.boolean(3) : true;
+  auto fit = fitOf(a, present(a, 1), constant, Exponential);
+  if (auto* e = std::get_if<ErrorCode>(&fit)) return *e;
+  Matrix nx;
   const bool hasNew = present(a, 2);
-  if (hasX)
-    if (auto e = matrixArg(a, 1, x)) return *e;
   if (hasNew)
     if (auto e = matrixArg(a, 2, nx)) return *e;
-  const bool constant = present(a, 3) ? a.boolean(3) : true;
-  const Matrix* xs = hasX ? &x : nullptr;
-  const Matrix* ns = hasNew ? &nx : nullptr;
-  return stat::toOperand(Exponential ? stat::growth(y, xs, ns, constant)
-                                     : stat::trend(y, xs, ns, constant));
+  return stat::toOperand(stat::fitPrediction(*std::get<0>(fit), hasNew ? &nx : nullptr, Exponential));
 }
 
 constexpr FunctionSpec kMatrix[] = {

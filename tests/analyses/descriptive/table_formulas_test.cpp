@@ -15,6 +15,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/fake_context.h"
 #include "platform/formula/formula.h"
+#include "support/formula_text.h"
 
 namespace {
 
@@ -57,19 +58,7 @@ std::vector<Written> Formulas() {
 // The host's text: upper-case function names, the workbook dropped for its own sheets.
 std::string canonical(std::string text) {
   text = std::regex_replace(text, std::regex(R"('\[Book1\.xlsx\]My Sheet')"), "'My Sheet'");
-  std::string out;
-  std::regex call(R"(([A-Za-z][A-Za-z0-9.]*)\()");
-  std::smatch m;
-  auto begin = text.cbegin();
-  while (std::regex_search(begin, text.cend(), m, call)) {
-    out.append(begin, m[0].first);
-    std::string name = m[1];
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out += name + "(";
-    begin = m[0].second;
-  }
-  out.append(begin, text.cend());
-  return out;
+  return test_support::HostFormulaText(text);
 }
 
 class DescriptiveTable : public ::testing::Test {

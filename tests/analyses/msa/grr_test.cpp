@@ -24,22 +24,9 @@ using platform::formula::Value;
 
 class GRRTest : public MSATest {
  protected:
-  // Design through the dialog: the new sheet with its block selected.
-  sh::Worksheet& design(const std::vector<std::pair<std::string, std::string>>& entries) {
-    auto form = open<frmMSAGRR>("A1");
-    for (const auto& [c, v] : entries) form->userSetValue(c, v);
-    form->userClick("cmdDesign");
-    EXPECT_FALSE(form->isLoaded()) << lastMessage();
-    return *app.activeSheet();
-  }
-  // OK on the selected block with the dialog's defaults and the entries given.
-  std::unique_ptr<frmMSAGRR> analyse(sh::Worksheet& sheet, const std::vector<std::pair<std::string, std::string>>& entries) {
-    sheet.activate();
-    auto form = platform::forms::Form::create<frmMSAGRR>();
-    form->show(platform::forms::ShowMode::Modeless);
-    for (const auto& [c, v] : entries) form->userSetValue(c, v);
-    form->userClick("cmdOK");
-    return form;
+  sh::Worksheet& design(const Entries& entries) { return designWith<frmMSAGRR>(entries); }
+  std::unique_ptr<frmMSAGRR> analyse(sh::Worksheet& sheet, const Entries& entries) {
+    return click<frmMSAGRR>(sheet, entries);
   }
   double at(sh::Worksheet& s, const std::string& cell) {
     Value v = s.range(cell).value();
@@ -353,12 +340,7 @@ TEST_F(GRRTest, OpensWithItsDefaultsAndChecksItsBoxes) {
                              std::pair{"txtDeci", "2"}, std::pair{"txtDataRange", "$B$2:$C$5"}})
     EXPECT_EQ(box(*form, name), value) << name;
   EXPECT_EQ(form->get<platform::forms::CheckBox>("chkIncludeFormula").value(), 1) << "ticked on every activation";
-  struct Case {
-    const char* box;
-    const char* typed;
-    const char* message;  // empty: accepted
-    const char* after;
-  } cases[] = {
+  const LeaveCase cases[] = {
       {"txtTrials", "2.5", "", "2.5"},  {"txtTrials", "21", "The value must between 2 and 20!", "3"},
       {"txtParts", "2", "The value must between 3 and 20!", "10"},
       {"txtDeci", "0", "", "0"},        {"txtDeci", "-1", "The value must greater than 0!", "2"},
@@ -366,14 +348,7 @@ TEST_F(GRRTest, OpensWithItsDefaultsAndChecksItsBoxes) {
       {"txtProcessVariance", "", "", ""}, {"txtProcessVariance", "-3", "The value must greater than 0!", "2"},
   };
   form->userSetValue("chkEstiTVWithPVar", "1");  // the process variation box takes input
-  for (const Case& c : cases) {
-    std::size_t before = messages().size();
-    form->userSetValue(c.box, c.typed);
-    form->userClick("chkIncludeFormula");
-    EXPECT_EQ(messages().size(), before + (*c.message ? 1 : 0)) << c.box << " " << c.typed;
-    if (*c.message) EXPECT_EQ(lastMessage(), c.message);
-    EXPECT_EQ(box(*form, c.box), c.after) << c.box << " " << c.typed;
-  }
+  expectLeaving(*form, cases, "chkIncludeFormula");
   form->userSetValue("chkInputManulData", "1");
   EXPECT_FALSE(form->get<platform::forms::TextBox>("txtTrials").enabled());
   EXPECT_EQ(box(*form, "txtTrials"), "3");

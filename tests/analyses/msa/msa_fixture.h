@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,29 @@ class MSATest : public test_support::FamilyTest {
   std::string formula(const std::string& address, platform::sheet::Worksheet* sheet = nullptr) {
     return (sheet ? sheet : data)->range(address).formula();
   }
+
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  // The dialog F opened on `sheet` as it stands (made active), the entries set, `button`
+  // clicked.
+  template <class F>
+  std::unique_ptr<F> click(platform::sheet::Worksheet& sheet, const Entries& entries,
+                           const std::string& button = "cmdOK") {
+    sheet.activate();
+    auto form = platform::forms::Form::create<F>();
+    form->show(platform::forms::ShowMode::Modeless);
+    for (const auto& [c, v] : entries) form->userSetValue(c, v);
+    form->userClick(button);
+    return form;
+  }
+  // Design through the dialog F: the new sheet, with its block selected.
+  template <class F>
+  platform::sheet::Worksheet& designWith(const Entries& entries) {
+    auto form = click<F>(*data, entries, "cmdDesign");
+    EXPECT_FALSE(form->isLoaded()) << lastMessage();
+    return *app.activeSheet();
+  }
+
+  using LeaveCase = test_support::LeaveCase;
 };
 
 }  // namespace msa_testing

@@ -24,9 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One sheet of data for the four studies: stability subgroups in A:C, bias readings in E,
-// the linearity parts in G:K (labels, reference values, labels, trials), range-method
-// readings in M:O.
+// One sheet of data for the studies: stability subgroups in A:C, bias readings in E, the
+// linearity parts in G:K (labels, reference values, labels, trials), range-method readings in
+// M:O, a nested study's block in Q:T (3 appraisers of 5 parts, 2 trials; its report from V).
 std::string StudiesCsv() {
   std::ostringstream csv;
   const double stability[20][3] = {
@@ -43,9 +43,12 @@ std::string StudiesCsv() {
   const double range[10][3] = {{0.85, 0.80, 0.82}, {0.75, 0.70, 0.72}, {1.00, 0.95, 0.98}, {0.45, 0.55, 0.50},
                                {0.50, 0.60, 0.55}, {0.84, 0.80, 0.82}, {0.78, 0.76, 0.77}, {0.90, 0.92, 0.91},
                                {0.81, 0.77, 0.79}, {0.62, 0.66, 0.64}};
+  const double nested[15][2] = {{8.67, 8.66},   {10.00, 10.07}, {8.86, 8.94},   {8.65, 8.64}, {9.40, 9.34},
+                                {10.59, 10.52}, {10.23, 10.25}, {9.68, 9.45},   {9.81, 9.95}, {9.90, 10.07},
+                                {7.96, 7.98},   {8.30, 8.46},   {8.40, 8.22},   {8.00, 7.87}, {8.71, 9.02}};
   for (int r = 0; r < 21; ++r) {
     if (r == 0) {
-      csv << "T1,T2,T3,,Reading,,Part 1,Part 2,Part 3,Part 4,Part 5,,A1,A2,A3\n";
+      csv << "T1,T2,T3,,Reading,,Part 1,Part 2,Part 3,Part 4,Part 5,,A1,A2,A3,,Part,Appraiser,Test 1,Test 2\n";
       continue;
     }
     const int i = r - 1;
@@ -60,6 +63,9 @@ std::string StudiesCsv() {
     }
     csv << ',';
     if (i < 10) csv << range[i][0] << ',' << range[i][1] << ',' << range[i][2];
+    else csv << ",,";
+    csv << ",,";
+    if (i < 15) csv << i + 1 << ',' << static_cast<char>('A' + i / 5) << ',' << nested[i][0] << ',' << nested[i][1];
     csv << '\n';
   }
   return csv.str();
@@ -74,6 +80,8 @@ struct StudyRun {
   double expected;          // its value
   const char* titleZh;      // the report's title in Chinese
   std::vector<std::string> charts;
+  const char* titleCell = "A1";  // where the title stands on the report's sheet
+  bool newSheet = true;          // the dialog has "Output to New Sheet", which is ticked
 };
 
 // Each report's check: the committed d2* and limits have their own tests; here the runner's
@@ -86,17 +94,38 @@ const StudyRun kRuns[] = {
      {"TavoxStat_BiasAnalysis"}},
     {"ShowfrmMSALinearity", "data!G1:K15", {}, true, "B15", -0.11625, "MSA：线性", {"TavoxStat_LinearityChart"}},
     {"ShowfrmMSARange", "data!M1:O11", {"txtProcessStDev=0.5"}, false, "B6", 0.051, "MSA：极差法", {}},
+    // The nested study beside its block: the appraisers' sum of squares (R's aov(y ~ appr/part)).
+    {"ShowfrmMSAGRRNested", "data!Q1:T16", {"txtTrials=2", "txtAppraisers=3", "txtParts=5"}, true, "AJ10",
+     15.378846666666664, "原始数据",
+     {"TavoxStat_VarComp", "TavoxStat_AppraiserPart", "TavoxStat_Appraiser", "TavoxStat_RChart",
+      "TavoxStat_XBarChart"},
+     "V1", false},
 };
 
-// The gauge R&R report of the manual's example on its own sheet: EV = R-bar x K1.
-const StudyRun kGRRRun = {"ShowfrmMSAGRR", "", {}, true, "B35", 0.3416666666666667 * 0.5908, "量具重复性和再现性数据收集表",
-                          {"TavoxStat_AvgStackedApp", "TavoxStat_AvgUnstackedApp1", "TavoxStat_AvgUnstackedApp2",
-                           "TavoxStat_AvgUnstackedApp3", "TavoxStat_RStacked", "TavoxStat_RUnstackedApp1",
-                           "TavoxStat_RUnstackedApp2", "TavoxStat_RUnstackedApp3", "TavoxStat_RunChartByPart",
-                           "TavoxStat_ScatterPlot", "TavoxStat_WhiskersChartApp1", "TavoxStat_WhiskersChartApp2",
-                           "TavoxStat_WhiskersChartApp3", "TavoxStat_ErrorChart", "TavoxStat_AvgBySizeApp1",
-                           "TavoxStat_AvgBySizeApp2", "TavoxStat_AvgBySizeApp3", "TavoxStat_CompApp1VsApp2",
-                           "TavoxStat_CompApp1VsApp3", "TavoxStat_CompApp2VsApp3"}};
+// The studies that first lay out their data sheet (Design, filled with the manual's example),
+// then run on its block, each on the sheet Design made.
+struct DesignedRun {
+  StudyRun run;
+  const char* block;  // the data block on the designed sheet
+};
+const DesignedRun kDesignedRuns[] = {
+    // The gauge R&R by average and range: EV = R-bar x K1.
+    {{"ShowfrmMSAGRR", "", {}, true, "B35", 0.3416666666666667 * 0.5908, "量具重复性和再现性数据收集表",
+      {"TavoxStat_AvgStackedApp", "TavoxStat_AvgUnstackedApp1", "TavoxStat_AvgUnstackedApp2",
+       "TavoxStat_AvgUnstackedApp3", "TavoxStat_RStacked", "TavoxStat_RUnstackedApp1", "TavoxStat_RUnstackedApp2",
+       "TavoxStat_RUnstackedApp3", "TavoxStat_RunChartByPart", "TavoxStat_ScatterPlot", "TavoxStat_WhiskersChartApp1",
+       "TavoxStat_WhiskersChartApp2", "TavoxStat_WhiskersChartApp3", "TavoxStat_ErrorChart",
+       "TavoxStat_AvgBySizeApp1", "TavoxStat_AvgBySizeApp2", "TavoxStat_AvgBySizeApp3", "TavoxStat_CompApp1VsApp2",
+       "TavoxStat_CompApp1VsApp3", "TavoxStat_CompApp2VsApp3"}},
+     "A1:M19"},
+    // The gauge R&R by ANOVA: the appraisers' sum of squares (R's anova(lm), 3.16726222).
+    {{"ShowfrmMSAAnova", "", {}, true, "E26", 3.1672622222222, "方差分析报告",
+      {"TavoxStat_InteractionPlot", "TavoxStat_VarComp", "TavoxStat_RChart", "TavoxStat_XBarChart",
+       "TavoxStat_MeasurementPart", "TavoxStat_MeasurementApp"}},
+     "A1:J15"},
+    // The gauge performance curve: P acceptance at the lower limit (R's pnorm).
+    {{"ShowfrmMSAGPC", "", {}, true, "B16", 0.51014130351902476, "量具性能曲线", {"TavoxStat_VarComp"}}, "A1:C9"},
+};
 
 struct Report {
   const StudyRun* run;
@@ -108,14 +137,14 @@ struct Report {
 // all of them in one start.
 class MSARunnerTest : public ::testing::Test {
  protected:
-  // The gauge R&R study of the manual's example: Design (the data-collection sheet filled with
-  // the manual's readings), then OK on the new sheet's block.
-  static void runGRR(const std::string& name, int lang) {
+  // A designed study of the manual's example: Design (the data sheet filled with the
+  // example), then OK on the new sheet's block.
+  static void runDesigned(const DesignedRun& d, const std::string& name, int lang) {
     const fs::path& dir = round_->dir();
     const fs::path designed = dir / (name + "_design.xlsx");
     std::string printed;
     const int designedStatus = test_support::RunCommand(
-        {"--open", (dir / "data.csv").string(), "--lang", std::to_string(lang), "--command", "ShowfrmMSAGRR", "--set",
+        {"--open", (dir / "data.csv").string(), "--lang", std::to_string(lang), "--command", d.run.command, "--set",
          "chkInputManulData=1", "--click", "cmdDesign", "--save", designed.string()},
         round_->addin(), printed);
     if (designedStatus != 0) ADD_FAILURE() << "the design of " << name << " failed:\n" << printed;
@@ -125,7 +154,7 @@ class MSARunnerTest : public ::testing::Test {
       platform::sheet::Workbook& book = platform::io::openWorkbook(app, designed.string());
       sheet = book.worksheets().item(book.worksheets().count()).name();
     }
-    round_->run(name, designed, "'" + sheet + "'!A1:M19", "ShowfrmMSAGRR", {}, lang);
+    round_->run(name, designed, "'" + sheet + "'!" + d.block, d.run.command, {}, lang);
   }
 
   static void SetUpTestSuite() {
@@ -135,13 +164,15 @@ class MSARunnerTest : public ::testing::Test {
     for (int lang : {1033, 2052}) {
       for (const StudyRun& run : kRuns) {
         std::vector<std::string> sets = run.sets;
-        sets.push_back("chkOutputToNewSheet=1");
+        if (run.newSheet) sets.push_back("chkOutputToNewSheet=1");
         reports_.push_back({&run, lang, std::string(run.command).substr(7) + "_" + std::to_string(lang)});
         round_->run(reports_.back().name, round_->dir() / "data.csv", run.select, run.command, sets, lang,
                     run.formulaBox);
       }
-      reports_.push_back({&kGRRRun, lang, "MSAGRR_" + std::to_string(lang)});
-      runGRR(reports_.back().name, lang);
+      for (const DesignedRun& d : kDesignedRuns) {
+        reports_.push_back({&d.run, lang, std::string(d.run.command).substr(7) + "_" + std::to_string(lang)});
+        runDesigned(d, reports_.back().name, lang);
+      }
     }
     round_->convert();
   }
@@ -163,7 +194,7 @@ TEST_F(MSARunnerTest, EachCommandWritesItsReportInBothLanguages) {
     ASSERT_TRUE(cell.value().isNumber()) << cell.text();
     EXPECT_NEAR(cell.value().asNumber(), r.run->expected, 1e-9);
     EXPECT_TRUE(cell.hasFormula());
-    if (r.lang == 2052) EXPECT_EQ(sheet.range("A1").text(), r.run->titleZh);
+    if (r.lang == 2052) EXPECT_EQ(sheet.range(r.run->titleCell).text(), r.run->titleZh);
   }
 }
 

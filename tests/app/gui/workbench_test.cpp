@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -680,6 +681,77 @@ TEST(ChartRenderer, ScatterWithTextXValuesCountsItsPointsAndLabelsThemWithTheTex
   // The view draws them without fault.
   app::gui::ChartView view(c, &source, "marks");
   EXPECT_FALSE(view.picture(QSize(400, 250)).isNull());
+}
+
+// A plot area placed by hand keeps its place; axis titles moved by hand are drawn where they
+// were put, as written, and not beside their axes.
+TEST(ChartRenderer, PlacedPlotAreaAndMovedAxisTitles) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 450, 280).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& s = c.SeriesCollection().NewSeries();
+  s.XValues("={1,2,3}");
+  s.Values("={2,2,2}");
+  c.PlotArea().Left(6);
+  c.PlotArea().Top(66);
+  c.PlotArea().Width(429);
+  c.PlotArea().Height(204);
+  auto& y = c.Axes(chart::xlValue);
+  y.HasTitle(true);
+  y.AxisTitle().Text("Overall\nPp        1.5");
+  y.AxisTitle().Left(21);
+  y.AxisTitle().Top(3);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  EXPECT_EQ(q->plotArea(), QRectF(8, 88, 572, 272));
+  ASSERT_EQ(overlay.labels.size(), 1u);
+  EXPECT_EQ(overlay.labels[0].text, "Overall\nPp        1.5");
+  EXPECT_EQ(overlay.labels[0].position, QPointF(28, 4));
+  EXPECT_TRUE(q->axes(Qt::Vertical).front()->titleText().isEmpty());
+}
+
+// Columns on the primary axes keep their categories beside XY lines on the secondary axes,
+// whose own x axis may be hidden; labels that show a series' name show it.
+TEST(ChartRenderer, ColumnsBesideXYLinesOnSecondaryAxes) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 450, 280).Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  auto& counts = c.SeriesCollection().NewSeries();
+  counts.Values("={1,4,2}");
+  counts.XValues("={10.5,11.5,12.5}");
+  counts.ChartType(chart::xlColumnClustered);
+  auto& line = c.SeriesCollection().NewSeries();
+  line.Name("=\"USL\"");
+  line.Values("={5,0}");
+  line.XValues("={2.5,2.5}");
+  line.AxisGroup(chart::xlSecondary);
+  line.HasDataLabels(true);
+  line.DataLabels().ShowSeriesName(true);
+  line.DataLabels().ShowValue(false);
+  c.HasAxis(chart::xlCategory, chart::xlSecondary, true);
+  auto& x2 = c.Axes(chart::xlCategory, chart::xlSecondary);
+  x2.MinimumScale(1);
+  x2.MaximumScale(3);
+  x2.TickLabelPosition(chart::xlTickLabelPositionNone);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  auto* categories = qobject_cast<QBarCategoryAxis*>(q->axes(Qt::Horizontal, q->series()[0]).front());
+  ASSERT_TRUE(categories);
+  EXPECT_EQ(categories->categories(), (QStringList{"10.5", "11.5", "12.5"}));
+  auto* lineSeries = qobject_cast<QXYSeries*>(q->series()[1]);
+  ASSERT_TRUE(lineSeries);
+  auto* x = qobject_cast<QValueAxis*>(q->axes(Qt::Horizontal, lineSeries).front());
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->min(), 1);
+  EXPECT_EQ(x->max(), 3);
+  EXPECT_FALSE(x->labelsVisible());
+  EXPECT_EQ(lineSeries->pointLabelsFormat(), "USL");
 }
 
 }  // namespace

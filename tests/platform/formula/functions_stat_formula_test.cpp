@@ -159,6 +159,39 @@ TEST_F(StatFormula, ArrayResults) {
   EXPECT_TRUE(near(ctx.eval("=MMULT(3,4)"), 12));
 }
 
+// X'X of NIST's Longley design (a column of ones and six series in units from 1 to 5·10^5):
+// its rows and columns differ by ten orders of magnitude. Judged and inverted unscaled it is
+// singular; scaled, its inverse keeps eight digits and more. References: R 4.2,
+// chol2inv(qr.R(qr(D))) and prod(diag(qr.R(qr(D))))^2 on the design D itself.
+TEST_F(StatFormula, InverseAndDeterminantOfABadlyScaledMatrix) {
+  const double longley[16][6] = {
+      {83.0, 234289, 2356, 1590, 107608, 1947},  {88.5, 259426, 2325, 1456, 108632, 1948},
+      {88.2, 258054, 3682, 1616, 109773, 1949},  {89.5, 284599, 3351, 1650, 110929, 1950},
+      {96.2, 328975, 2099, 3099, 112075, 1951},  {98.1, 346999, 1932, 3594, 113270, 1952},
+      {99.0, 365385, 1870, 3547, 115094, 1953},  {100.0, 363112, 3578, 3350, 116219, 1954},
+      {101.2, 397469, 2904, 3048, 117388, 1955}, {104.6, 419180, 2822, 2857, 118734, 1956},
+      {108.4, 442769, 2936, 2798, 120445, 1957}, {110.8, 444546, 4681, 2637, 121950, 1958},
+      {112.6, 482704, 3813, 2552, 123366, 1959}, {114.2, 502601, 3931, 2514, 125368, 1960},
+      {115.7, 518173, 4806, 2572, 127852, 1961}, {116.9, 554894, 4007, 2827, 130081, 1962}};
+  for (int r = 0; r < 16; ++r) {
+    const std::string row = std::to_string(r + 1);
+    ctx.set("H" + row, Value(1.0));
+    for (int c = 0; c < 6; ++c) ctx.set(std::string(1, char('I' + c)) + row, Value(longley[r][c]));
+  }
+  const Operand inverse = ctx.evalArray("=MINVERSE(MMULT(TRANSPOSE(H1:N16),H1:N16))");
+  ASSERT_TRUE(inverse.isArray());
+  const double diagonal[7] = {8531122.5674582887,     0.077586125299512074,   1.2069031668748622e-08,
+                              2.5666505251798551e-06, 4.9403260256280654e-07, 5.4993854263101601e-07,
+                              2.2322958747261561};
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(near(inverse.array().at(i, i), diagonal[i], 1e-8)) << i;
+  EXPECT_TRUE(near(inverse.array().at(0, 6), -4362.5870985221309, 1e-8));
+  EXPECT_TRUE(near(ctx.eval("=MDETERM(MMULT(TRANSPOSE(H1:N16),H1:N16))"), 1.5363083440501758e+33, 1e-6));
+  // Exactly dependent columns stay singular, however they are scaled.
+  EXPECT_TRUE(isError(ctx.eval("=INDEX(MINVERSE({1,2,3;2,4,6;1,0,1}),1,1)"), ErrorCode::Num));
+  EXPECT_EQ(ctx.eval("=MDETERM({1E-200,2E-200;3E+100,6E+100})"), Value(0.0));
+  EXPECT_TRUE(near(ctx.eval("=MDETERM({1E-200,0;0,1E+200})"), 1, 1e-15));
+}
+
 TEST_F(StatFormula, Tests) {
   // With A3 = 5 and A5 = 8 the pairs are (2,1) (4,3) (5,5) (4,2) (8,8) (9,7): differences
   // 1, 1, 0, 2, 0, 2, mean 1, sd sqrt(0.8), t = sqrt(7.5) on 5 degrees of freedom.

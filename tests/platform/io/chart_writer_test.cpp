@@ -13,6 +13,7 @@
 
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
+#include "platform/common/xl_constants.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -317,6 +318,63 @@ TEST(ChartWriter, ChartsAnchorToTheCellsUnderThem) {
                      "<xdr:rowOff>38100</xdr:rowOff></xdr:from>"),
             std::string::npos)
       << xml;
+}
+
+// A plot area of a given place and size, and axis titles of several lines moved by hand and
+// turned horizontal, are said in the chart part and read back as they were.
+TEST(ChartWriter, PlacedPlotAreaAndAxisTitlesComeBack) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.range("A1:A3").setValue(formula::Array(3, 1, Value(1)));
+  chart::ChartObject& obj = ws.chartObjects().Add(0, 0, 450, 280);
+  obj.Name("Placed");
+  chart::Chart& c = obj.Chart();
+  c.ChartType(chart::xlXYScatterLines);
+  c.SeriesCollection().NewSeries().Values("={1,2,3}");
+  c.PlotArea().Left(5);
+  c.PlotArea().Top(65);
+  c.PlotArea().Width(430);
+  c.PlotArea().Height(205);
+  chart::Axis& y = c.Axes(chart::xlValue);
+  y.HasTitle(true);
+  y.AxisTitle().Text("Overall\nPp        1.5");
+  y.AxisTitle().Orientation(xl::xlHorizontal);
+  y.AxisTitle().HorizontalAlignment(xl::xlLeft);
+  y.AxisTitle().Left(20);
+  y.AxisTitle().Top(3);
+  chart::Axis& x = c.Axes(chart::xlCategory);
+  x.HasTitle(true);
+  x.AxisTitle().Text("Within");
+  const std::string path = dir.file("placed.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(xml)) << xml;
+  EXPECT_NE(xml.find("<c:plotArea><c:layout><c:manualLayout><c:xMode val=\"edge\"/><c:yMode val=\"edge\"/>"
+                     "<c:x val=\"0.011111111111111112\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<a:bodyPr rot=\"0\" vert=\"horz\"/>"), std::string::npos);
+  EXPECT_NE(xml.find("<a:pPr algn=\"l\">"), std::string::npos);
+
+  // Back in points of the chart's size as its drawing anchor gives it, to a pixel's rounding.
+  sheet::Application other;
+  sheet::Workbook& back = openWorkbook(other, path);
+  chart::Chart& r = back.worksheets().item(1).chartObjects().Item("Placed").Chart();
+  EXPECT_NEAR(r.PlotArea().Left(), 5, 0.5);
+  EXPECT_NEAR(r.PlotArea().Top(), 65, 0.5);
+  EXPECT_NEAR(r.PlotArea().Width(), 430, 0.5);
+  EXPECT_NEAR(r.PlotArea().Height(), 205, 0.5);
+  const chart::AxisTitle& t = r.Axes(chart::xlValue).AxisTitle();
+  EXPECT_EQ(t.Text(), "Overall\nPp        1.5");
+  EXPECT_TRUE(t.orientationSet());
+  EXPECT_EQ(t.Orientation(), xl::xlHorizontal);
+  EXPECT_EQ(t.HorizontalAlignment(), xl::xlLeft);
+  EXPECT_NEAR(t.Left(), 20, 0.5);
+  EXPECT_NEAR(t.Top(), 3, 0.5);
+  EXPECT_FALSE(r.Axes(chart::xlCategory).AxisTitle().orientationSet());
+  EXPECT_FALSE(r.Axes(chart::xlCategory).AxisTitle().positionSet());
 }
 
 }  // namespace

@@ -464,6 +464,30 @@ TEST(RoundTrip, SecondaryAxisSeriesComesBack) {
   expectSameChart(ws.chartObjects().Item("TavoxStat_Line"), *got);
 }
 
+// Turned texts come back: value labels read upward, category labels at 45 degrees.
+TEST(RoundTrip, TurnedLabelsComeBack) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  buildCharts(ws);
+  ch::Chart& c = ws.chartObjects().Item("TavoxStat_Line").Chart();
+  ch::Series& s = c.SeriesCollection(1);
+  s.HasDataLabels(true);
+  s.DataLabels().ShowValue(true);
+  s.DataLabels().Orientation(ch::xlTickLabelOrientationUpward);
+  c.Axes(ch::xlCategory).TickLabels().Orientation(45);
+  c.Axes(ch::xlValue).TickLabels().Orientation(ch::xlTickLabelOrientationDownward);
+  const std::string path = dir.file("turned.xlsx");
+  EXPECT_TRUE(saveXlsx(book, path).empty());
+
+  Workbook& back = openWorkbook(app, path);
+  ch::Chart& got = back.worksheets().item(1).chartObjects().Item("TavoxStat_Line").Chart();
+  EXPECT_EQ(got.SeriesCollection(1).DataLabels().Orientation(), ch::xlTickLabelOrientationUpward);
+  EXPECT_EQ(got.Axes(ch::xlCategory).TickLabels().Orientation(), 45);
+  EXPECT_EQ(got.Axes(ch::xlValue).TickLabels().Orientation(), ch::xlTickLabelOrientationDownward);
+}
+
 // Conditional formats and a comment shown all the time come back into the sheet's stores.
 TEST(RoundTrip, ConditionalFormatsAndCommentVisibilityComeBack) {
   io_test::TempDir dir;
@@ -821,6 +845,7 @@ TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
   ws.range("B3").setFormulaArray("=A1:A1>5");
   ws.range("B4").setFormula("=NA()");
   ws.range("B5").setFormula("=A1*3");
+  ws.range("B6").setFormula("=\"a\r\nb\"");  // a line break held in a string constant
   const std::string path = dir.file("typed.xlsx");
   saveXlsx(book, path);
   // The cells as the file holds them.
@@ -830,12 +855,14 @@ TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
                            "<c r=\"B2\" t=\"b\"><f>A1&gt;1</f><v>1</v>",
                            "<c r=\"B3\" t=\"b\"><f t=\"array\" ref=\"B3\">A1:A1&gt;5</f><v>0</v>",
                            "<c r=\"B4\" t=\"e\"><f>NA()</f><v>#N/A</v>",
-                           "<c r=\"B5\"><f>A1*3</f><v>6</v>"})
+                           "<c r=\"B5\"><f>A1*3</f><v>6</v>",
+                           "<f>&quot;a&#13;\nb&quot;</f><v>a_x000D_\nb</v>"})
     EXPECT_NE(xml.find(cell), std::string::npos) << cell << "\n" << xml;
   // And the workbook still opens as it was.
   sheet::Workbook& back = openWorkbook(app, path);
   EXPECT_EQ(back.worksheets().item(1).range("B1").value(), formula::Value("big"));
   EXPECT_TRUE(back.worksheets().item(1).range("B1").hasArray());
+  EXPECT_EQ(back.worksheets().item(1).range("B6").formula(), "=\"a\r\nb\"");
 }
 
 }  // namespace

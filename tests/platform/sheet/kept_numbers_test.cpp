@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/formula/number_text.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
@@ -90,6 +91,56 @@ TEST_F(KeptNumbersTest, AFormulaAnErrorOrATextInTheColumn) {
   at("A50").setValue(Value("text"));
   EXPECT_EQ(num("B1"), 0);  // the smallest number; text is no number
   EXPECT_EQ(num("E1"), 2);   // A1 and A1001, read past the text
+}
+
+}  // namespace
+}  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// SUMIF of a value per row over a long key column and the sums beside it (the rank formula of a
+// sorted column): the keys ordered once and kept, each sum taken over its key's stretch; it
+// gives what the walk gives, ties included, follows edits of either column, and leaves a key
+// column holding a text, or sums holding an error, to the walk.
+TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
+  for (int i = 1; i <= 2000; ++i) put("J" + std::to_string(i), double(i));
+  for (int i = 1; i <= 20; ++i)
+    formula("K" + std::to_string(i), "=SUMIF($A$1:$A$2000,$A$" + std::to_string(i) + ",$J$1:$J$2000)/"
+                                     "COUNTIF($A$1:$A$2000,$A$" + std::to_string(i) + ")");
+  auto expectRanks = [&] {
+    for (int i = 1; i <= 20; ++i) {
+      if (i == 7) continue;  // its own cell is blank
+      double sum = 0, count = 0;
+      for (int j = 0; j < 2000; ++j)
+        if (j != 6 && values[j] == values[i - 1]) {
+          const Value v = at("J" + std::to_string(j + 1)).value();
+          if (v.isNumber()) sum += v.asNumber();
+          ++count;
+        }
+      EXPECT_EQ(num("K" + std::to_string(i)), sum / count) << i;
+    }
+  };
+  expectRanks();
+  values[1999] = values[0];
+  put("A2000", values[0]);
+  put("J3", 0.25);
+  expectRanks();
+  at("J5").setValue(Value("text"));  // a text among the sums adds nothing
+  expectRanks();
+  at("J" + std::to_string(1 + std::distance(values.begin(), std::find(values.begin() + 1, values.end(), values[0]))))
+      .setValue(Value(ErrorCode::NA));
+  EXPECT_EQ(get("K1"), Value(ErrorCode::NA));
+  // A key that is a text reading as a number: the walk counts and sums it with the numbers.
+  at("A7").setValue(Value(formula::shortestNumberText(values[1])));
+  double sum = 0, count = 0;
+  for (int j = 0; j < 2000; ++j)
+    if (values[j] == values[1] || j == 6) {
+      const Value v = at("J" + std::to_string(j + 1)).value();
+      if (v.isNumber()) sum += v.asNumber();
+      ++count;
+    }
+  EXPECT_EQ(num("K2"), sum / count);
 }
 
 }  // namespace

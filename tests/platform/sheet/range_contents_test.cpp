@@ -140,6 +140,37 @@ TEST_F(RangeContentsTest, PasteRepeatsTheSourceOverAWholeMultipleOfItsSize) {
   app.setCutCopyMode(0);
 }
 
+// A paste that carries formats carries the source's merged areas, once per copy, and replaces
+// those of the destination; values and formulas pasted alone leave merges as they are, and a
+// paste with formats that would cut a merged area of the destination is refused.
+TEST_F(RangeContentsTest, PastingFormatsCarriesMergedAreas) {
+  at("A1:B1").merge();
+  at("C1:C2").merge();
+  put("A1", 7.0);
+  at("A1:C2").copy();
+  at("A5:C8").pasteSpecial(xlPasteFormats);  // two copies down
+  EXPECT_EQ(at("B5").mergeArea().address(), "$A$5:$B$5");
+  EXPECT_EQ(at("C8").mergeArea().address(), "$C$7:$C$8");
+  EXPECT_TRUE(get("A5").isEmpty()) << "formats only";
+  at("E1").pasteSpecial(xlPasteAll, xlPasteSpecialOperationNone, false, true);  // transposed
+  EXPECT_EQ(at("E1").mergeArea().address(), "$E$1:$E$2");
+  EXPECT_EQ(at("F3").mergeArea().address(), "$E$3:$F$3");
+  EXPECT_EQ(num("E1"), 7);
+  // The destination's own merges go; pasting values keeps them.
+  at("A10:C10").merge();
+  at("A1:A1").copy();
+  at("A10:C10").pasteSpecial(xlPasteAll);
+  EXPECT_EQ(at("B10").mergeArea().address(), "$B$10");
+  at("A12:B12").merge();
+  at("A12").pasteSpecial(xlPasteValues);
+  EXPECT_EQ(at("A12").mergeArea().address(), "$A$12:$B$12");
+  at("A14:B14").merge();
+  at("B1:B1").copy();
+  EXPECT_THROW(at("B14").pasteSpecial(xlPasteFormats), HostError);
+  EXPECT_EQ(at("A14").mergeArea().address(), "$A$14:$B$14");
+  app.setCutCopyMode(0);
+}
+
 TEST_F(RangeContentsTest, PastingValuesOntoItselfFreezesFormulas) {
   // What the report freezing does: select, calculate, copy, paste values, marquee off.
   app.setCalculation(xlCalculationManual);

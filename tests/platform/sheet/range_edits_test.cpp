@@ -54,6 +54,15 @@ TEST_F(AreaSnapshotTest, RestoresContentsFormatsValidationAndArrays) {
   EXPECT_TRUE(get("B1").isEmpty());
   EXPECT_TRUE(get("C1").isEmpty());
 
+  // Merges: one made inside the area goes again, one taken comes back.
+  at("A1:B1").merge();
+  AreaSnapshot merged(sheet, area("A1:C2"));
+  at("A1:B1").unMerge();
+  at("B2:C2").merge();
+  merged.restore(app);
+  EXPECT_EQ(at("B1").mergeArea().address(), "$A$1:$B$1");
+  EXPECT_EQ(at("C2").mergeArea().address(), "$C$2");
+
   // A sheet that is gone cannot be written.
   Worksheet& other = book.worksheets().item(2);
   AreaSnapshot lost(other, area("A1"));

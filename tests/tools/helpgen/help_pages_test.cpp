@@ -134,6 +134,50 @@ TEST(HelpPages, OutlierDialogPagesListTheirControlsAndTheirReports) {
   EXPECT_NE(helpgen::DialogPage("frmOutlyingSkewQ").find("one-sided upper points"), std::string::npos);
 }
 
+// The nonparametric dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, NonparametricDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiNpSignTest", "frmHypoEstiNpMannWhitney", "frmHypoEstiNpWilcoxonRankSum",
+                             "frmHypoEstiNpWallisRank", "frmHypoEstiNpRunTest", "frmHypoEstiNpRunTestDiff",
+                             "frmHypoEstiNpMedianOneSmp", "frmHypoEstiNpMedianTwoSmp"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Confidence Level</li>", "<li>置信水平</li>", "<li>Include formula</li>",
+                             "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiNpMedianOneSmp").find("TavoxStat_CIChart"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiNpSignTest").find("<li>Sample 2</li>"), std::string::npos);
+}
+
+// The power dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, PowerDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiOneZPower", "frmHypoEstiOneTPower", "frmHypoEstiTwoTPower",
+                             "frmHypoEstiTwoPropPower", "frmHypoEstiOnePropPower"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Power Value (1-β)</li>", "<li>功效值（1-β）</li>", "<li>Display Power Curve</li>",
+                             "TavoxStat_PowerCurve", "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTwoTPower").find("<li>Estimating Standard Deviation 2</li>"),
+            std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiOneTPower").find("Intermediate Calculations 2"), std::string::npos);
+}
+
+// The goodness-of-fit and total dialogs' pages list their controls and say what each report
+// holds.
+TEST(HelpPages, GoodnessAndTotalDialogPagesListTheirControlsAndTheirReports) {
+  for (const char* dialog : {"frmHypoEstiGoodnessNormal", "frmHypoEstiGoodnessPoisson", "frmHypoEstiGoodnessUniform",
+                             "frmHypoEstiGoodnessBino"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<li>Level of Significance</li>", "<li>显著性水平</li>", "TavoxStat_ObvExp",
+                             "Merged Expected", "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiGoodnessNormal").find("<li>Intervals</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalAmount").find("<li>Sample Statistics Known</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalDiff").find("<li>Differences Cell Range</li>"), std::string::npos);
+  EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalDiff").find("counts as a difference of 0, once"), std::string::npos);
+}
+
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }
 
 }  // namespace

@@ -65,8 +65,18 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiOneVar.xlsx", "HypoEstiTwoVar.xlsx", "HypoEstiOneProp.xlsx",
                          "HypoEstiTwoProp.xlsx", "HypoEstiOnePoisson.xlsx", "HypoEstiTwoPoisson.xlsx",
                          "MSAStability.xlsx", "MSABias.xlsx", "MSALinearity.xlsx", "MSARange.xlsx", "MSAGRR.xlsx",
-                         "SPCBoxCoxTran.xlsx", "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx",
-                         "SPCVarImR.xlsx", "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx"}));
+                         "HypoEstiNpSignTest.xlsx", "HypoEstiNpMannWhitney.xlsx", "HypoEstiNpWilcoxonRankSum.xlsx",
+                         "HypoEstiNpWallisRank.xlsx", "HypoEstiNpRunTest.xlsx", "HypoEstiNpRunTestDiff.xlsx",
+                         "HypoEstiNpMedianOneSmp.xlsx", "HypoEstiNpMedianTwoSmp.xlsx",
+                         "HypoEstiOneZPower.xlsx", "HypoEstiOneTPower.xlsx", "HypoEstiTwoTPower.xlsx",
+                         "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
+                         "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
+                         "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
+                         "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
+                         "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
+                         "SPCBoxCoxTran.xlsx",
+                         "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
+                         "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
@@ -75,7 +85,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
     ASSERT_EQ(book.worksheets().count(), 2u);
     for (bool chinese : {true, false}) {
       platform::sheet::Worksheet& sheet = book.worksheets().item(chinese ? "中文" : "English");
-      EXPECT_EQ(sheet.range("A1").currentRegion().address(), dataBlock(example));
+      EXPECT_EQ(sheet.range("A1").currentRegion().address(), example.selected ? example.selected : dataBlock(example));
       for (std::size_t c = 0; c < example.columns.size(); ++c) {
         const samplegen::ExampleColumn& column = example.columns[c];
         platform::sheet::Range top = sheet.range("A1").offset(0, static_cast<std::int32_t>(c));
@@ -131,7 +141,7 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
       ASSERT_NE(opened, &own);
       EXPECT_EQ(opened->fullName(), (folder / "VBSample" / samplegen::FileName(example)).string());
       EXPECT_EQ(opened->activeSheet()->name(), language == 2052 ? "中文" : "English");
-      EXPECT_EQ(app.selection().address(), dataBlock(example));
+      EXPECT_EQ(app.selection().address(), example.selected ? example.selected : dataBlock(example));
       EXPECT_TRUE(opened->saved());
       app.workbooks().close(*opened);
     }

@@ -135,7 +135,37 @@ constexpr Description kDescriptions[] = {
      "其后是空白的“日志”列。有零件号但没有测量值的行不参与合并统计，也不显示Z、MR或信号。控制图“TavoxStat_SPCZChart”和“TavoxStat_SPCMRChart”位于数据表下方。"
      "在模板下方输入新的运行并向下拖动最后一行的公式，新数据即进入全部统计量和两个控制图；在方法单元格中选择其它方法会重新计算全部结果；不勾选“包含公式”时模板转换为数值。"},
     {"frmQToolCapability", "Computes process capability (Cp, Cpk, Pp, Ppk, Cpm), expected and observed PPM and draws the capability charts.",
-     "计算过程能力指数（Cp、Cpk、Pp、Ppk、Cpm）、预期和实测PPM，并绘制过程能力图。"},
+     "计算过程能力指数（Cp、Cpk、Pp、Ppk、Cpm）、预期和实测PPM，并绘制过程能力图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Config\" block holds the subgroup "
+     "size and, in cyan cells that may be changed afterwards, the limits with their \"Include Limit\" choices, the "
+     "target, the historical mean and standard deviation, the length of the moving range, the Box-Cox choice and "
+     "its lambda, the estimator of the within standard deviation and the two unbiasing choices; every number of the "
+     "report follows them. Beside it stand the data copy with the subgroup numbers, the data on the analysis scale "
+     "(x^lambda, or ln x for lambda 0, when Box-Cox is chosen; the historical standard deviation is carried over to "
+     "first order, |lambda|·mu^(lambda-1)·sigma or sigma/mu), thirteen statistics per subgroup, the histogram table "
+     "and the table of control-chart constants by subgroup size N (d2, d3 and d4 of the range, c4 and c4'). Below "
+     "the configuration: the limits on the analysis scale, basic statistics, two Anderson-Darling tests (the data as "
+     "entered and on the analysis scale), the process mean, six estimates of the within standard deviation (mean of "
+     "subgroup ranges and of subgroup standard deviations, weighted by size when unbiased; the pooled standard "
+     "deviation; mean and median of the moving range of the subgroup averages over d2 and d4; the square root of "
+     "half the mean squared successive difference of the averages over c4'), the overall standard deviation, the "
+     "expected PPM below, above and in total for the within and the overall model and the observed PPM, the indices "
+     "Cp, CPL, CPU, Cpk, CR, Pp, PPL, PPU, Ppk, PR, Z and their tail probabilities, sigma about the target and Cpm, "
+     "and the limits of the capability chart. Beyond the table's N = 500, c4 comes from its closed form and c4' from "
+     "1 - 3/(8(K - 1)). The charts \"TavoxStat_Histogram\" (counts with the two normal curves and the limits), "
+     "\"TavoxStat_RunChart\" and \"TavoxStat_CapabilityChart\" (the within, overall and specification intervals "
+     "with the indices above them) are drawn below the data. Unless \"Include formula\" is ticked the report is "
+     "frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。“设置”块给出子组尺寸，以及可在事后修改的青色单元格：规格上下限及其“包括边界”选项、目标、"
+     "历史均值和历史标准偏差、移动极差长度、Box-Cox转换选项及其λ、组内标准偏差估计法和两个无偏常数选项；报告中的所有数值随之更新。其右侧依次是"
+     "带子组编号的原始数据、分析尺度上的数据（选择Box-Cox转换时为x^λ，λ为0时为ln x；历史标准偏差按一阶近似换算为|λ|·μ^(λ-1)·σ或σ/μ）、"
+     "每个子组的13项统计量、直方图计算表，以及按子组尺寸N排列的控制图系数表（极差的d2、d3和d4，c4和c4'）。设置块下方依次是分析尺度上的规格、"
+     "基本统计量、两个安德森-达令检验（原始数据和分析尺度上的数据）、过程均值、组内标准偏差的六种估计（子组极差平均值和子组标准偏差平均值，"
+     "采用无偏常数时按子组大小加权；合并标准差；子组均值移动极差的平均值和中位数，分别除以d2和d4；相邻子组均值差均方之半的平方根，除以c4'）、"
+     "整体标准偏差、组内和整体模型下低于下限、高于上限及合计的预期PPM和实测PPM、各项指数Cp、CPL、CPU、Cpk、CR、Pp、PPL、PPU、Ppk、PR、"
+     "Z值及其尾部概率、相对目标的标准差和Cpm，以及能力图的界限。N超过系数表的500时，c4按其解析式计算，c4'按1-3/(8(K-1))计算。"
+     "图表“TavoxStat_Histogram”（频数、两条正态曲线和规格线）、“TavoxStat_RunChart”和“TavoxStat_CapabilityChart”（组内、整体和规格区间，"
+     "上方列出各项指数）绘制在数据下方。未勾选“包含公式”时，报告转换为数值。"},
     {"frmMSAStability", "Studies the stability of one gauge over time with control charts.", "用控制图研究单个量具随时间的稳定性。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Each row of the data (\"Column\") or each "
      "column (\"Row\") is one subgroup of repeated measurements of the same part. The left-hand part holds the "
@@ -211,10 +241,74 @@ constexpr Description kDescriptions[] = {
      "GRR的等级和可区分的类别数ndc及其等级；以及用估计标准偏差和信噪比进行的附加处理。下方是图表：层叠的和各评价人的均值图和极差图"
      "（“TavoxStat_AvgStackedApp”、“TavoxStat_RStacked”等）、零件链图、散点图、震荡图、误差图、均值-基准值图以及每两位评价人的比较图。"
      "需要超过255个系列的零件链图不绘制并给出提示。未勾选“包含公式”时，研究的单元格转换为数值。"},
-    {"frmMSAAnova", "Reports gauge R&R of a crossed study by two-way analysis of variance.", "用双因素方差分析输出交叉研究的量具R&R报告。"},
-    {"frmMSAGRRNested", "Reports gauge R&R when each appraiser measures his own parts (nested design).", "当每位评价人测量各自的零件时（嵌套设计）输出量具R&R报告。"},
+    {"frmMSAAnova", "Reports gauge R&R of a crossed study by two-way analysis of variance.", "用双因素方差分析输出交叉研究的量具R&R报告。",
+     "Design lays out a data sheet on a new worksheet: one row per part, one column per appraiser and trial (\"A1\", "
+     "\"A2\" ... \"B1\"), cyan input cells in a red double frame (the manual's example of 10 parts, 3 appraisers and 3 "
+     "trials fills it in when ticked). After the readings are typed in, OK checks the counts, the levels, the block's "
+     "size and the number of readings and writes the report on the same sheet below the block: the parameters (the "
+     "counts; the study-variation multiplier, the tolerance, the historical standard deviation and the two levels as "
+     "cyan input cells); the grand average and sum; the ANOVA table with the appraiser-by-part interaction (appraiser "
+     "and part tested against the interaction, the interaction against the equipment and marked \"*\" when its p value "
+     "is at or below the delete-interaction level); the ANOVA table with the interaction pooled into the equipment; "
+     "and the variance components, EV, AV, INT, GRR, PV and TV at the chosen multiplier with their percentages of the "
+     "total variation, of the contribution, of the tolerance and of the historical standard deviation, and the number "
+     "of distinct categories ndc. The interaction's mark chooses the model in every formula, so editing the "
+     "delete-interaction level switches the whole block. Beside the report, in white, stand the average-and-range "
+     "table with the X-bar and R limits, a comparison by the range method and the charts' sources; below it six "
+     "charts in one column: \"TavoxStat_InteractionPlot\", \"TavoxStat_VarComp\", \"TavoxStat_RChart\", "
+     "\"TavoxStat_XBarChart\", \"TavoxStat_MeasurementPart\" and \"TavoxStat_MeasurementApp\"; a measurement chart "
+     "that would need more than 255 series is left out with a notice. Unless \"Include formula\" is ticked the "
+     "study's cells are frozen to values.",
+     "“设计”在新工作表上生成数据表：每个零件一行，每位评价人的每次试验一列（“A1”、“A2”……“B1”），青色输入单元格外加红色双线框"
+     "（勾选时填入参考手册中10个零件、3位评价人、3次试验的实例数据）。输入读数后，“确定”检查各个数目、两个水平、数据块的大小和读数"
+     "个数，并在同一工作表的数据块下方输出报告：参数（各个数目；研究变异乘数、过程公差、过程历史标准偏差和两个水平为青色输入单元格）；"
+     "总平均值和总和；含评价人与零件交互作用的方差分析表（评价人和零件对交互作用检验，交互作用对设备检验，其p值不超过删除交互影响水平时"
+     "标记为“*”）；把交互作用合并到设备中的方差分析表；以及方差分量，按所选乘数计算的EV、AV、INT、GRR、PV和TV及其占总变差、贡献、"
+     "过程公差和过程历史标准偏差的百分比，和可区分的类别数ndc。交互作用的标记决定每个公式所用的模型，修改删除交互影响水平即可切换"
+     "整个表。报告右侧以白色字体给出带X-bar和R控制限的均值极差表、极差法的比较和图表数据；下方纵向排列六个图表："
+     "“TavoxStat_InteractionPlot”、“TavoxStat_VarComp”、“TavoxStat_RChart”、“TavoxStat_XBarChart”、"
+     "“TavoxStat_MeasurementPart”和“TavoxStat_MeasurementApp”；需要超过255个系列的测量图不绘制并给出提示。未勾选“包含公式”时，"
+     "研究的单元格转换为数值。"},
+    {"frmMSAGRRNested", "Reports gauge R&R when each appraiser measures his own parts (nested design).", "当每位评价人测量各自的零件时（嵌套设计）输出量具R&R报告。",
+     "Design lays out a data-collection block on a new worksheet: one row per part (the parts of appraiser A first, "
+     "then those of B ...), its number, its appraiser's letter and one cyan column per trial, in a red frame. After "
+     "the readings are typed in, OK checks the block's shape and the number of readings and writes the report two "
+     "columns right of the block on the same sheet: a copy of the data with each part's average and range; each "
+     "appraiser's readings in a column with his average; the parameters (the counts, and the process tolerance and "
+     "standard deviation as cyan input cells); the nested ANOVA (appraiser tested against the parts within "
+     "appraisers, those against repeatability, with the cyan significance level and the marks \"*\"); the variance "
+     "components of the nested model (repeatability, reproducibility (MS appraiser − MS part within appraiser) / "
+     "(parts × trials) when positive, their sum Gage R&R, part-to-part and the total) with their contributions; the "
+     "study variation at 6 standard deviations with its shares of the total, of the tolerance and of the process "
+     "standard deviation (empty while those are not given); the number of distinct categories; the R and X-bar "
+     "limits of the parts' ranges and averages. Below the tables stand five charts in one column: "
+     "\"TavoxStat_VarComp\", \"TavoxStat_AppraiserPart\", \"TavoxStat_Appraiser\" (left out with a notice where it "
+     "would need more than 255 series), \"TavoxStat_RChart\" and \"TavoxStat_XBarChart\". Unless \"Include "
+     "formula\" is ticked the report is frozen to values.",
+     "“设计”在新工作表上生成数据收集块：每个零件一行（先是评价人A的零件，然后是B的……），包括零件号、评价人字母和每次试验一列青色单元格，"
+     "外加红色框。输入读数后，“确定”检查数据块的形状和读数个数，并在同一工作表上数据块右侧两列处输出报告：带各零件平均值和极差的数据副本；"
+     "每位评价人的读数及其平均值；参数（各个数目，以及作为青色输入单元格的过程公差和过程标准偏差）；嵌套方差分析（评价人对评价人内的零件"
+     "检验，零件对重复性检验，含青色的显著性水平和标记“*”）；嵌套模型的方差分量（重复性、再现性（评价人均方 − 评价人内零件均方）/"
+     "（零件数 × 试验次数）为正时取该值、两者之和即量具R&R、零件间和合计）及其贡献率；按6倍标准差计算的研究变异及其占合计、公差和过程"
+     "标准偏差的百分比（未给出时为空）；可区分的类别数；各零件极差和平均值的R图与X图控制限。表格下方纵向排列五个图表："
+     "“TavoxStat_VarComp”、“TavoxStat_AppraiserPart”、“TavoxStat_Appraiser”（需要超过255个系列时不绘制并给出提示）、"
+     "“TavoxStat_RChart”和“TavoxStat_XBarChart”。未勾选“包含公式”时，报告转换为数值。"},
     {"frmMSAGPC", "Draws the gauge performance curve: the probability of accepting a part against its true value.",
-     "绘制量具性能曲线：零件被接受的概率与其真值的关系。"},
+     "绘制量具性能曲线：零件被接受的概率与其真值的关系。",
+     "Design lays out an input block A1:C9 on a new worksheet: the gauge's bias and GRR and the upper and lower "
+     "specification limits in cyan cells inside a red double frame (the example's bias 0.05, GRR 0.24 and limits 1 and "
+     "0.6 when ticked). OK on a block of 9 rows and 3 columns reads those cells of its sheet and writes, from A11, "
+     "twelve reference values from 0.6 tolerances below the lower limit to 0.6 above the upper one, with the "
+     "probability that the gauge accepts a part of that value, P = Φ((UL − (x + bias)) / GRR) − Φ((LL − (x + bias)) / "
+     "GRR), and its complement, the probability of rejection. The chart \"TavoxStat_VarComp\" to the right draws the "
+     "curve between two vertical lines at the limits. A GRR that is not a number above 0, limits that are not "
+     "numbers or an upper limit not above the lower one are refused before anything is written. Unless \"Include "
+     "formula\" is ticked A1:C24 is frozen to values.",
+     "“设计”在新工作表上生成输入块A1:C9：量具的偏倚和GRR以及规格上限和规格下限，位于红色双线框内的青色单元格中（勾选时填入范例的"
+     "偏倚0.05、GRR 0.24和规格限1与0.6）。在9行3列的数据块上单击“确定”，读取其工作表中的这些单元格，从A11起输出从规格下限以下0.6个"
+     "公差到规格上限以上0.6个公差的12个基准值，以及量具接受该值零件的概率 P = Φ((UL − (x + 偏倚)) / GRR) − Φ((LL − (x + 偏倚)) / "
+     "GRR) 和其补数即拒绝概率。右侧的图表“TavoxStat_VarComp”在规格限处的两条竖线之间绘制性能曲线。GRR不是大于0的数值、规格限不是"
+     "数值或规格上限不大于规格下限时拒绝运行，不写入任何内容。未勾选“包含公式”时，A1:C24转换为数值。"},
     {"frmMSAAttribute", "Studies the agreement of appraisers' accept/reject decisions with a reference (kappa, effectiveness, miss and false-alarm rates).",
      "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。"},
     {"frmHypoEstiOneZ", "Tests a mean with known sigma and gives its confidence interval.", "在标准差已知时检验均值并给出置信区间。",
@@ -432,25 +526,110 @@ constexpr Description kDescriptions[] = {
      "两个长度不同且假设差值不为0时，均值的正态近似检验为空。使用数据范围时，“图形”区汇总两个置信区间的端点，并在第一个样本所在的"
      "工作表上从报告的第52行起绘制“TavoxStat_CIChartRate”（用圆圈H0标出假设差值）和“TavoxStat_CIChartMean”两个图。勾选“包含公式”"
      "时，之后可以修改青色单元格，检验随之更新；否则报告转换为数值。"},
-    {"frmHypoEstiOneZPower", "Computes power or sample size for the one-sample Z test.", "计算单样本Z检验的功效或样本数量。"},
-    {"frmHypoEstiOneTPower", "Computes power or sample size for the one-sample t test.", "计算单样本t检验的功效或样本数量。"},
-    {"frmHypoEstiTwoTPower", "Computes power or sample size for the two-sample t test.", "计算双样本t检验的功效或样本数量。"},
-    {"frmHypoEstiOnePropPower", "Computes power or sample size for the one-proportion test.", "计算单比例检验的功效或样本数量。"},
-    {"frmHypoEstiTwoPropPower", "Computes power or sample size for the two-proportion test.", "计算双比例检验的功效或样本数量。"},
-    {"frmHypoEstiNpMedianOneSmp", "Tests the median of one sample.", "检验单个样本的中位数。"},
-    {"frmHypoEstiNpMedianTwoSmp", "Compares the medians of two samples.", "比较两个样本的中位数。"},
-    {"frmHypoEstiNpWilcoxonRankSum", "Compares two samples with the Wilcoxon rank sum test.", "用威尔科克逊秩和检验比较两个样本。"},
-    {"frmHypoEstiNpWallisRank", "Compares several samples with the Kruskal-Wallis rank test.", "用克鲁斯卡尔-沃利斯秩检验比较多个样本。"},
-    {"frmHypoEstiNpSignTest", "Tests a median with the sign test.", "用符号检验检验中位数。"},
-    {"frmHypoEstiNpMannWhitney", "Compares two samples with the Mann-Whitney test.", "用曼-惠特尼检验比较两个样本。"},
-    {"frmHypoEstiNpRunTest", "Tests a sequence for randomness with the runs test.", "用游程检验检验序列的随机性。"},
-    {"frmHypoEstiNpRunTestDiff", "Tests whether two samples differ with the runs test.", "用游程检验检验两个样本是否有差异。"},
-    {"frmHypoEstiTotalAmount", "Gives a confidence interval for a population total from a sample.", "由样本给出总体总量的置信区间。"},
-    {"frmHypoEstiTotalDiff", "Gives a confidence interval for a population total difference from a sample.", "由样本给出总体差异总量的置信区间。"},
-    {"frmHypoEstiGoodnessUniform", "Tests the fit of counts to a uniform distribution (chi-square).", "用卡方检验检验计数是否服从均匀分布。"},
-    {"frmHypoEstiGoodnessBino", "Tests the fit of counts to a binomial distribution (chi-square).", "用卡方检验检验计数是否服从二项分布。"},
-    {"frmHypoEstiGoodnessPoisson", "Tests the fit of counts to a Poisson distribution (chi-square).", "用卡方检验检验计数是否服从泊松分布。"},
-    {"frmHypoEstiGoodnessNormal", "Tests the fit of grouped data to a normal distribution (chi-square).", "用卡方检验检验分组数据是否服从正态分布。"},
+    {"frmHypoEstiOneZPower", "Computes power or sample size for the one-sample Z test.", "计算单样本Z检验的功效或样本数量。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the target typed instead, or at A1 of a new sheet. Its \"Options\" are cyan cells that may be changed afterwards: the test type (a list: not equal, greater than, less than), the difference to detect and the standard deviation, the confidence level and the wanted power. The \"Result\" gives the sample size from the normal distribution and the power that this whole number of observations reaches. To the right, the \"Power Curve\" table holds the sample size the curve uses (a copy of the result that may be overwritten), the point the chart marks and eleven differences with the power at each; at the hypothesized value the curve shows the level of the test, (1 - c)/2 for the two-tailed and 1 - c for the one-sided tests. With \"Display Power Curve\" ticked the chart \"TavoxStat_PowerCurve\" draws the power curve, each with the design point as a red circle; its title, axis titles and series are linked to the report, so they follow every change. Only the upper tail counts in the power of the two-tailed test. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。“选项”是青色的输入单元格，之后可以修改：检验类型（列表：不等于、大于、小于）、要发现的差异和标准偏差、置信水平和期望的功效。“计算结果”给出由正态分布得到的样本数量以及这一整数样本数量实际达到的功效。右侧的“功效曲线”表包括曲线所用的样本数量（结果的副本，可以改写）、图中标出的点以及十一个差异及其功效；在假设值处曲线给出检验的水平，双尾检验为(1-c)/2，单尾检验为1-c。勾选“显示功效曲线”时，图表“TavoxStat_PowerCurve”绘制功效曲线，并以红色圆圈标出设计点；图表的标题、坐标轴标题和系列都链接到报告单元格，随修改而变化。双尾检验的功效只计上尾。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiOneTPower", "Computes power or sample size for the one-sample t test.", "计算单样本t检验的功效或样本数量。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the target typed instead, or at A1 of a new sheet. Its \"Options\" are cyan cells that may be changed afterwards: the test type (a list: not equal, greater than, less than), the difference to detect and the estimated standard deviation, the confidence level and the wanted power. The \"Result\" gives the sample size of the t test and the power that it reaches. To the right, the \"Power Curve\" table holds the sample size the curve uses (a copy of the result that may be overwritten), the point the chart marks and eleven differences with the power at each; at the hypothesized value the curve shows the level of the test, (1 - c)/2 for the two-tailed and 1 - c for the one-sided tests. Below the result, \"Intermediate Calculations 1\" refines the normal-approximation size with Student t quantiles in six steps and \"Intermediate Calculations 2\" lists the sizes 2 to 20 with what each requires, marking the smallest that is large enough; the sample size takes the sixth step, or for small sizes the marked candidate. With \"Display Power Curve\" ticked the chart \"TavoxStat_PowerCurve\" draws the power curve, each with the design point as a red circle; its title, axis titles and series are linked to the report, so they follow every change. Only the upper tail counts in the power of the two-tailed test. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。“选项”是青色的输入单元格，之后可以修改：检验类型（列表：不等于、大于、小于）、要发现的差异和标准偏差估计、置信水平和期望的功效。“计算结果”给出t检验的样本数量及其实际达到的功效。右侧的“功效曲线”表包括曲线所用的样本数量（结果的副本，可以改写）、图中标出的点以及十一个差异及其功效；在假设值处曲线给出检验的水平，双尾检验为(1-c)/2，单尾检验为1-c。结果下方，“中间计算1”用t分位数分六步修正正态近似的样本数量，“中间计算2”列出样本数量2到20各自的要求，并标出足够大的最小者；样本数量取第六步，样本较小时取标出的候选值。勾选“显示功效曲线”时，图表“TavoxStat_PowerCurve”绘制功效曲线，并以红色圆圈标出设计点；图表的标题、坐标轴标题和系列都链接到报告单元格，随修改而变化。双尾检验的功效只计上尾。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiTwoTPower", "Computes power or sample size for the two-sample t test.", "计算双样本t检验的功效或样本数量。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the target typed instead, or at A1 of a new sheet. Its \"Options\" are cyan cells that may be changed afterwards: the test type (a list: not equal, greater than, less than), the difference to detect and a standard deviation for each population, the confidence level and the wanted power. The \"Result\" gives for each population (P1 and P2) its sample size and the power that it reaches, with that population's standard deviation. To the right, the \"Power Curve\" table holds the sample size the curve uses (a copy of the result that may be overwritten), the point the chart marks and eleven differences with the power of each population with the power at each; at the hypothesized value the curve shows the level of the test, (1 - c)/2 for the two-tailed and 1 - c for the one-sided tests. Below the result, \"Intermediate Calculations 1\" refines the normal-approximation size with Student t quantiles in six steps and \"Intermediate Calculations 2\" lists the sizes 2 to 20 with what each requires, marking the smallest that is large enough; the sample size takes the sixth step (with unequal deviations when the second step is above 8.5), or for small sizes the marked candidate. With \"Display Power Curve\" ticked the chart \"TavoxStat_PowerCurve\" draws both power curves, each with the design point as a red circle; its title, axis titles and series are linked to the report, so they follow every change. Only the upper tail counts in the power of the two-tailed test. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。“选项”是青色的输入单元格，之后可以修改：检验类型（列表：不等于、大于、小于）、要发现的差异和每个总体的标准偏差、置信水平和期望的功效。“计算结果”给出每个总体（P1和P2）的样本数量及其实际达到的功效（用该总体的标准偏差）。右侧的“功效曲线”表包括曲线所用的样本数量（结果的副本，可以改写）、图中标出的点以及十一个差异及每个总体的功效及其功效；在假设值处曲线给出检验的水平，双尾检验为(1-c)/2，单尾检验为1-c。结果下方，“中间计算1”用t分位数分六步修正正态近似的样本数量，“中间计算2”列出样本数量2到20各自的要求，并标出足够大的最小者；样本数量取第六步，样本较小时取标出的候选值。勾选“显示功效曲线”时，图表“TavoxStat_PowerCurve”绘制两条功效曲线，并以红色圆圈标出设计点；图表的标题、坐标轴标题和系列都链接到报告单元格，随修改而变化。双尾检验的功效只计上尾。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiOnePropPower", "Computes power or sample size for the one-proportion test.", "计算单比例检验的功效或样本数量。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the target typed instead, or at A1 of a new sheet. Its \"Options\" are cyan cells that may be changed afterwards: the test type (a list: not equal, greater than, less than), the hypothesized and the alternative proportion, the confidence level and the wanted power. The \"Result\" gives the sample size on the arcsine scale with the normal approximation and the power that it reaches. To the right, the \"Power Curve\" table holds the sample size the curve uses (a copy of the result that may be overwritten), the point the chart marks and eleven proportions from the hypothesized one out to the distance of the alternative one (no power outside 0 to 1) with the power at each; at the hypothesized value the curve shows the level of the test, (1 - c)/2 for the two-tailed and 1 - c for the one-sided tests. With \"Display Power Curve\" ticked the chart \"TavoxStat_PowerCurve\" draws the power curve, each with the design point as a red circle; its title, axis titles and series are linked to the report, so they follow every change. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。“选项”是青色的输入单元格，之后可以修改：检验类型（列表：不等于、大于、小于）、假设比例和备择比例、置信水平和期望的功效。“计算结果”给出按反正弦变换和正态近似得到的样本数量及其实际达到的功效。右侧的“功效曲线”表包括曲线所用的样本数量（结果的副本，可以改写）、图中标出的点以及十一个从假设比例到备择比例距离范围内的比例（0到1以外不计算功效）及其功效；在假设值处曲线给出检验的水平，双尾检验为(1-c)/2，单尾检验为1-c。勾选“显示功效曲线”时，图表“TavoxStat_PowerCurve”绘制功效曲线，并以红色圆圈标出设计点；图表的标题、坐标轴标题和系列都链接到报告单元格，随修改而变化。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiTwoPropPower", "Computes power or sample size for the two-proportion test.", "计算双比例检验的功效或样本数量。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the target typed instead, or at A1 of a new sheet. Its \"Options\" are cyan cells that may be changed afterwards: the test type (a list: not equal, greater than, less than), the two proportions, the confidence level and the wanted power. The \"Result\" gives the sample size of each group on the arcsine scale with the normal approximation and the power that it reaches. To the right, the \"Power Curve\" table holds the sample size the curve uses (a copy of the result that may be overwritten), the point the chart marks and eleven values of the second proportion around the first (no power outside 0 to 1) with the power at each; at the hypothesized value the curve shows the level of the test, (1 - c)/2 for the two-tailed and 1 - c for the one-sided tests. With \"Display Power Curve\" ticked the chart \"TavoxStat_PowerCurve\" draws the power curve, each with the design point as a red circle; its title, axis titles and series are linked to the report, so they follow every change. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。“选项”是青色的输入单元格，之后可以修改：检验类型（列表：不等于、大于、小于）、两个比例、置信水平和期望的功效。“计算结果”给出按反正弦变换和正态近似得到的每组样本数量及其实际达到的功效。右侧的“功效曲线”表包括曲线所用的样本数量（结果的副本，可以改写）、图中标出的点以及十一个第一个比例两侧的第二个比例值（0到1以外不计算功效）及其功效；在假设值处曲线给出检验的水平，双尾检验为(1-c)/2，单尾检验为1-c。勾选“显示功效曲线”时，图表“TavoxStat_PowerCurve”绘制功效曲线，并以红色圆圈标出设计点；图表的标题、坐标轴标题和系列都链接到报告单元格，随修改而变化。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiNpMedianOneSmp", "Tests the median of one sample.", "检验单个样本的中位数。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its options (the test type, the "
+     "hypothesized median and the confidence level, 95% or 99%) are cyan cells that may be changed afterwards. "
+     "It counts the sample size and the median, the sign statistic r (the values on the side the alternative says "
+     "is short; for the two-tailed test the fewer of those above and below the hypothesized median, values equal "
+     "to it counting on neither side) and its critical value (tabled for the two-tailed test, exact binomial for "
+     "the one-sided tests), the order k of the interval and the confidence interval of the median from the k-th "
+     "smallest to the k-th largest value, one-sided for a one-sided test. The null hypothesis is rejected when r is "
+     "at most the critical value. With \"Confidence interval chart\" the chart \"TavoxStat_CIChart\" draws the "
+     "interval and the hypothesized median on one line. Unless \"Include formula\" is ticked the report is "
+     "frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。选项（检验类型、假设的中位数和置信水平95%或99%）为青色单元格，之后可以修改。"
+     "报告给出样本容量和中位数、符号统计量r（备择假设认为偏少一侧的数据个数；双尾检验取大于和小于假设中位数的个数中较小者，等于假设中位数的数据不计入）"
+     "及其临界值（双尾检验查表，单尾检验用精确的二项分布）、区间的序号k，以及从第k小到第k大数据的中位数置信区间，单尾检验时为单侧区间。"
+     "r不大于临界值时拒绝零假设。勾选“置信区间图”时，图表“TavoxStat_CIChart”在一条线上绘制置信区间和假设的中位数。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiNpMedianTwoSmp", "Compares the medians of two samples.", "比较两个样本的中位数。",
+     "The report copies both samples side by side and beside them gives the size and median of each, the median "
+     "of both together, the counts of each sample above and below that combined median (values equal to it count "
+     "nowhere), their total, the chi-square statistic of that 2x2 table without continuity correction, its "
+     "critical value with one degree of freedom at the confidence level (a cyan cell) and the conclusion, which "
+     "accepts the null hypothesis when the statistic does not exceed the critical value. Both sample ranges must "
+     "hold as many cells.",
+     "报告并排复制两个样本，旁边给出各样本的容量和中位数、两样本合并的中位数、各样本大于和小于该组合中位数的个数（等于它的数据不计入）、"
+     "个数总和、该2×2表不作连续性校正的卡方统计量、置信水平（青色单元格）下自由度为1的卡方临界值和结论：统计量不大于临界值时接受零假设。"
+     "两个样本范围的单元格个数必须相同。"},
+    {"frmHypoEstiNpWilcoxonRankSum", "Compares two samples with the Wilcoxon rank sum test.", "用威尔科克逊秩和检验比较两个样本。",
+     "The report pools both samples in a data table, sorted, each value tagged A or B with its position and its "
+     "rank (tied values share their mean rank). Beside it stand the options (the test type and the confidence "
+     "level, cyan cells), each sample's size and rank sum, the rank sum T1 of the smaller sample, its mean and "
+     "standard error, the statistic Z (no continuity or tie correction), the p value of the chosen type and the "
+     "conclusion. \"Greater than\" asks whether sample 1 lies above sample 2 whichever sample is the smaller.",
+     "报告在数据表中合并两个样本并排序，每个数据标记为A或B，给出其序号和秩（相同数据取平均秩）。旁边是选项（检验类型和置信水平，青色单元格）、"
+     "各样本的容量和秩和、较小样本的秩和T1及其均值和标准误差、Z统计量（不作连续性和结的校正）、所选类型的p值和结论。"
+     "无论哪个样本较小，“大于”都检验样本1是否大于样本2。"},
+    {"frmHypoEstiNpWallisRank", "Compares several samples with the Kruskal-Wallis rank test.", "用克鲁斯卡尔-沃利斯秩检验比较多个样本。",
+     "Each column of the data range is one sample. The report copies the observations with their sample's name "
+     "into a data table, sorts and ranks them (tied values share their mean rank), and gives each sample's size "
+     "and rank sum, the statistic W without correction for ties, its chi-square critical value and p value with "
+     "one degree of freedom less than the number of samples, and the conclusion, which rejects the null "
+     "hypothesis when the p value is below one minus the confidence level (a cyan cell).",
+     "数据范围的每一列为一个样本。报告把各观测值连同所属样本名称复制到数据表中，排序并求秩（相同数据取平均秩），给出各样本的容量和秩和、"
+     "不作结校正的W统计量、自由度为样本个数减1的卡方临界值和p值以及结论：p值小于1减置信水平（青色单元格）时拒绝零假设。"},
+    {"frmHypoEstiNpSignTest", "Compares two paired samples with the sign test.", "用符号检验比较两个配对样本。",
+     "The two samples are paired row by row (a pair with an empty cell is left out) and copied side by side with "
+     "the sign of each pair: + where sample 1 is larger, - where it is smaller, 0 for a tie. Beside them the report "
+     "counts the signs, takes the smaller count and the number of untied pairs, reads the critical value of the "
+     "sign test for that number (3 to 90) and the confidence level (99%, 95%, 90% or 75%, a cyan cell), and "
+     "rejects the null hypothesis when the smaller count is at most the critical value.",
+     "两个样本按行配对（含空单元格的一对不计）并排复制，给出每对的符号：样本1较大为+，较小为-，相等为0。旁边统计正负号个数，取其中较小者和不相等的对数，"
+     "按该对数（3至90）和置信水平（99%、95%、90%或75%，青色单元格）查符号检验的临界值；较小的个数不大于临界值时拒绝零假设。"},
+    {"frmHypoEstiNpMannWhitney", "Compares two samples with the Mann-Whitney test.", "用曼-惠特尼检验比较两个样本。",
+     "The report pools both samples in a data table, sorted and ranked, and gives each sample's size and rank sum, "
+     "the U statistics of both samples and the smaller of them, the critical value at the confidence level (95% or "
+     "90%, a cyan cell): tabled for samples of up to 20 values, by the normal approximation beyond; and the "
+     "conclusion, which rejects the null hypothesis when the smaller U lies below the critical value.",
+     "报告在数据表中合并两个样本并排序求秩，给出各样本的容量和秩和、两个样本的U统计量及其较小者、置信水平（95%或90%，青色单元格）下的临界值："
+     "样本不超过20个数据时查表，超过时用正态近似；以及结论：较小的U小于临界值时拒绝零假设。"},
+    {"frmHypoEstiNpRunTest", "Tests a sequence for randomness with the runs test.", "用游程检验检验序列的随机性。",
+     "The report copies the observations in sheet order, codes each A at or above their mean and B below it, and "
+     "marks where a run of equal codes starts. Beside them it counts the runs and the codes; when neither code "
+     "occurs more than 20 times it reads the lower and upper limits of the number of runs from the table and "
+     "rejects randomness at or beyond them, otherwise it gives the normal approximation's Z and p value.",
+     "报告按工作表顺序复制观测值，不小于平均值的记为A，小于的记为B，并标出相同记号游程的起点。旁边统计游程数和两种记号的个数；"
+     "两种记号都不超过20个时查表得到游程数的下限和上限，达到或超出界限时拒绝随机性，否则给出正态近似的Z值和p值。"},
+    {"frmHypoEstiNpRunTestDiff", "Tests whether two samples differ with the runs test.", "用游程检验检验两个样本是否有差异。",
+     "The report pools both samples sorted by value, each value tagged A or B by its sample, and counts the runs "
+     "of equal tags. When neither sample has more than 20 values the number of runs is compared with the tabled "
+     "lower limit (few runs reject the null hypothesis that both samples come from one population); otherwise "
+     "the normal approximation gives Z and the p value.",
+     "报告把两个样本合并并按数值排序，每个数据按所属样本标记为A或B，统计相同标记的游程数。两个样本都不超过20个数据时，"
+     "游程数与查表的下限比较（游程少则拒绝两个样本来自同一总体的零假设）；否则用正态近似给出Z值和p值。"},
+    {"frmHypoEstiTotalAmount", "Gives a confidence interval for a population total from a sample.", "由样本给出总体总量的置信区间。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Data\" hold the population size and the confidence level, cyan cells that may be changed afterwards, and the sample mean, size and standard deviation: typed in the dialog (cyan cells too) or computed from the data range. \"Intermediate Calculations\" give the population total (population size times mean), the finite-population correction factor, the standard error of the total, the degrees of freedom, the t value and the half width of the interval; \"Confidence Interval\" gives its lower and upper limit. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。“数据”包括总体尺寸和置信水平（青色单元格，之后可以修改），以及样本平均值、样本容量和样本标准偏差：在对话框中输入（也是青色单元格）或由数据范围计算。“中间计算”给出总体总量（总体尺寸乘平均值）、有限总体修正因子、总体总量的标准误差、自由度、t值和区间半宽；“置信区间”给出区间下限和上限。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiTotalDiff", "Gives a confidence interval for a population total difference from a sample.", "由样本给出总体差异总量的置信区间。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. The data range lists the differences found on the sampled items whose difference is not 0; every other sampled item counts as a difference of 0, once. \"Data\" hold the population size, the sample size and the confidence level, cyan cells that may be changed afterwards. The report counts the listed and the zero differences, their sums of squares about the mean difference per item and the variance, then the sum of the differences, the mean difference, the total difference (population size times mean), the standard deviation, the finite-population correction factor, the standard error, the degrees of freedom, the t value and the half width; \"Confidence Interval\" gives the lower and upper limit. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。数据范围列出抽样项目中差异不为0的差异；其余抽样项目都按差异为0计一次。“数据”包括总体容量、样本容量和置信水平（青色单元格，之后可以修改）。报告统计列出的差异和为0的差异个数、它们关于每项平均差异的平方和及方差，然后给出差异总和、平均差异、总的差异（总体容量乘平均差异）、标准偏差、有限总体修正因子、标准误差、自由度、t值和区间半宽；“置信区间”给出区间下限和上限。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiGoodnessUniform", "Tests the fit of counts to a uniform distribution (chi-square).", "用卡方检验检验计数是否服从均匀分布。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. It copies the data (\"Original Data\"), gives the \"Statistics\" (the number of categories and the total count) and the \"Calculation Table\": one row per category, each cell of the data range being the count of one category (a blank or text cell is refused), with the uniform probability and the expected count, then \"Merged Observed\" and \"Merged Expected\", which carry classes whose expected count is below 5 into the next class (at the high end into the class before), and each merged class's \"Contribution to Chi-Sq\". The \"Hypothesis Test\" block gives the degrees of freedom (the merged classes less 1), the chi-square statistic, the p value and the result at the significance level, a cyan cell that may be changed afterwards. The charts \"TavoxStat_ChiContribution\" (the contributions as columns) and \"TavoxStat_ObvExp\" (observed and expected counts side by side) stand right of the Calculation Table, the categories numbered 1 to k. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。复制数据（“原始数据”），给出“统计量”（类别个数和总计数）和“计算表”：每个类别一行，数据范围的每个单元格是一个类别的计数（含空白或文本单元格时拒绝），给出均匀分布概率和期望数，然后是“合并的观测”和“合并的期望”（期望数小于5的组并入下一组，最高端并入前一组），以及每个合并组“对卡方的贡献”。“假设检验”给出自由度（合并后的组数减1）、卡方统计量、p值和在显著性水平下的结果，显著性水平是青色单元格，之后可以修改。图表“TavoxStat_ChiContribution”（各组对卡方的贡献）和“TavoxStat_ObvExp”（观测数和期望数并列）位于计算表右侧，类别编号为1到k。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiGoodnessBino", "Tests the fit of counts to a binomial distribution (chi-square).", "用卡方检验检验计数是否服从二项分布。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. It copies the data (\"Original Data\"), gives the \"Statistics\" (count, sum, maximum, taken as the number of trials, and the average probability) and the \"Calculation Table\": one class for each whole number 0 to the largest value, with the observed count, the binomial probability and the expected count, then \"Merged Observed\" and \"Merged Expected\", which carry classes whose expected count is below 5 into the next class (at the high end into the class before), and each merged class's \"Contribution to Chi-Sq\". The \"Hypothesis Test\" block gives the degrees of freedom (the merged classes less 1, less 1 for the probability estimated from the data), the chi-square statistic, the p value and the result at the significance level, a cyan cell that may be changed afterwards. The charts \"TavoxStat_ChiContribution\" (the contributions as columns) and \"TavoxStat_ObvExp\" (observed and expected counts side by side) stand right of the Calculation Table. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。复制数据（“原始数据”），给出“统计量”（数据个数、总和、最大值（作为试验次数）和平均概率）和“计算表”：从0到最大值的每个整数一组，给出观测数、二项分布概率和期望数，然后是“合并的观测”和“合并的期望”（期望数小于5的组并入下一组，最高端并入前一组），以及每个合并组“对卡方的贡献”。“假设检验”给出自由度（合并后的组数减1，再减去由数据估计的概率1个参数）、卡方统计量、p值和在显著性水平下的结果，显著性水平是青色单元格，之后可以修改。图表“TavoxStat_ChiContribution”（各组对卡方的贡献）和“TavoxStat_ObvExp”（观测数和期望数并列）位于计算表右侧。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiGoodnessPoisson", "Tests the fit of counts to a Poisson distribution (chi-square).", "用卡方检验检验计数是否服从泊松分布。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. It copies the data (\"Original Data\"), gives the \"Statistics\" (count, sum, maximum and average) and the \"Calculation Table\": one class for each whole number 0 to the largest value, with the observed count, the Poisson probability at the average (the last class takes the whole upper tail) and the expected count, then \"Merged Observed\" and \"Merged Expected\", which carry classes whose expected count is below 5 into the next class (at the high end into the class before), and each merged class's \"Contribution to Chi-Sq\". The \"Hypothesis Test\" block gives the degrees of freedom (the merged classes less 1, less 1 for the mean estimated from the data), the chi-square statistic, the p value and the result at the significance level, a cyan cell that may be changed afterwards. The charts \"TavoxStat_ChiContribution\" (the contributions as columns) and \"TavoxStat_ObvExp\" (observed and expected counts side by side) stand right of the Calculation Table. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。复制数据（“原始数据”），给出“统计量”（数据个数、总和、最大值和平均值）和“计算表”：从0到最大值的每个整数一组，给出观测数、以平均值为参数的泊松分布概率（最后一组取整个上尾）和期望数，然后是“合并的观测”和“合并的期望”（期望数小于5的组并入下一组，最高端并入前一组），以及每个合并组“对卡方的贡献”。“假设检验”给出自由度（合并后的组数减1，再减去由数据估计的平均值1个参数）、卡方统计量、p值和在显著性水平下的结果，显著性水平是青色单元格，之后可以修改。图表“TavoxStat_ChiContribution”（各组对卡方的贡献）和“TavoxStat_ObvExp”（观测数和期望数并列）位于计算表右侧。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmHypoEstiGoodnessNormal", "Tests the fit of grouped data to a normal distribution (chi-square).", "用卡方检验检验分组数据是否服从正态分布。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. It copies the data (\"Original Data\"), gives the \"Statistics\" (count, average, standard deviation, minimum, maximum, decimals, the number of classes, a cyan cell with a list of 4 to 50, and the class width) and the \"Calculation Table\": k classes of equal width from half a unit of the last decimal below the smallest value to half a unit above the largest, with the class bounds and centre, the observed count, the normal probability (the outer classes reach to minus and plus infinity, so the expected counts add up to the count) and the expected count, then \"Merged Observed\" and \"Merged Expected\", which carry classes whose expected count is below 5 into the next class (at the high end into the class before), and each merged class's \"Contribution to Chi-Sq\". The \"Hypothesis Test\" block gives the degrees of freedom (the merged classes less 1, less 2 for the mean and the standard deviation estimated from the data), the chi-square statistic, the p value and the result at the significance level, a cyan cell that may be changed afterwards. The chart \"TavoxStat_Histogram\" (the observed counts as touching columns, the normal probabilities as a line on a secondary axis) and the two charts \"TavoxStat_ChiContribution\" and \"TavoxStat_ObvExp\" stand below the Calculation Table. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。复制数据（“原始数据”），给出“统计量”（数据个数、平均值、标准偏差、最小值、最大值、小数位数、区间个数（青色单元格，可从4到50中选择）和区间宽度）和“计算表”：从最小值下半个末位单位到最大值上半个末位单位的k个等宽组，给出组下限、组上限、组中值、观测数、正态分布概率（两端的组延伸到负无穷和正无穷，期望数之和等于数据个数）和期望数，然后是“合并的观测”和“合并的期望”（期望数小于5的组并入下一组，最高端并入前一组），以及每个合并组“对卡方的贡献”。“假设检验”给出自由度（合并后的组数减1，再减去由数据估计的平均值和标准偏差2个参数）、卡方统计量、p值和在显著性水平下的结果，显著性水平是青色单元格，之后可以修改。图表“TavoxStat_Histogram”（观测数为相连的柱形，正态概率为次坐标轴上的曲线）以及“TavoxStat_ChiContribution”和“TavoxStat_ObvExp”位于计算表下方。未勾选“包含公式”时，报告转换为数值。"},
     {"frmNormalAD", "Tests normality with the Anderson-Darling test.", "用安德森-达令检验检验正态性。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Beside a copy of the data (\"Data\") stands "
      "the normal distribution function with the sample's mean and standard deviation at each order statistic "
@@ -595,9 +774,76 @@ constexpr Description kDescriptions[] = {
     {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。"},
     {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。"},
     {"frmRegLinear", "Fits a straight line, with its ANOVA, intervals, residuals and Durbin-Watson statistic.",
-     "拟合直线，给出方差分析、区间估计、残差和Durbin-Watson统计量。"},
-    {"frmRegCurve", "Fits one of seven curve families to one X and one Y.", "对一个X和一个Y拟合七种曲线之一。"},
-    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。"},
+     "拟合直线，给出方差分析、区间估计、残差和Durbin-Watson统计量。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Y and X must hold the same number of "
+     "values, at least 2. The data block copies Y and X and gives every observation its predicted value (Trend), "
+     "residual and the lower and upper limits of its prediction interval at the interval level. To the right stand "
+     "the significance level of the tests (the cyan cell labelled \"Confidence Level for R\" holds 0.05 for 95 %), "
+     "the counts and means of X and Y, the regression statistics (sums of squares, R, R square, adjusted R square, "
+     "standard error, intercept, slope and the equation), the t test of the correlation coefficient, the analysis "
+     "of variance with its F test, the t test and confidence interval of the slope, and the Durbin-Watson test: the "
+     "statistic, the lower and upper bounds of the coefficient database (5 % points, for 15 to 200 observations; "
+     "fewer give \"Null\" and the result \"None\", more read the row of 200) and the verdict. A test is "
+     "\"Significant\" when its p value is below the level. Last comes the interval calculator: type an X into the "
+     "green cell for the estimated Y with the confidence interval of the mean and the prediction interval of one "
+     "response, at the level of its own cyan cell. Below the data stand the charts \"TavoxStat_XYScatterPlot\" "
+     "(with the linear trendline, its equation and R²), \"TavoxStat_ResidualChart\" and "
+     "\"TavoxStat_PredictionChart\". Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。Y和X的数据个数必须相同，至少2个。数据块复制Y和X，并给出每个观测的预测值（Trend）、"
+     "残差以及在区间估计置信水平下预测区间的下限和上限。右侧依次是检验的显著性水平（标为“回归系数置信水平”的青色单元格，95%时为0.05）、"
+     "X和Y的个数与均值、回归统计量（平方和、R、R平方、调整了的R平方、标准误差、截距、斜率和回归方程）、回归系数的t检验、"
+     "方差分析及其F检验、斜率的t检验和置信区间，以及杜宾-沃森检验：统计量、取自系数数据库的下临界值和上临界值（5%显著性水平，"
+     "适用于15至200个观测；少于15个时为“Null”，结果为“无”；多于200个时按200查表）和结论。p值小于显著性水平时检验为“显著”。"
+     "最后是区间估计：在绿色单元格中输入X，得到Y的估计值、均值的置信区间和单个响应的预测区间，其置信水平取自另一个青色单元格。"
+     "数据下方绘制图表“TavoxStat_XYScatterPlot”（带线性趋势线、方程和R²）、“TavoxStat_ResidualChart”和“TavoxStat_PredictionChart”。"
+     "未勾选“包含公式”时，报告转换为数值。"},
+    {"frmRegCurve", "Fits one of seven curve families to one X and one Y.", "对一个X和一个Y拟合七种曲线之一。",
+     "Choose the family: logarithm Y = a + b·ln X, power function Y = a·X^b, exponential 1 Y = a·e^(bX), "
+     "exponential 2 Y = a·e^(b/X), exponential 3 Y = a·b^X, double curve 1/Y = a + b/X or S-curve "
+     "1/Y = a + b·e^(-X). The report starts at the target cell, or at cell A1 of a new sheet; Y and X must hold the "
+     "same number of values, at least 2. The data block adds the transformed columns Y' and X' that make the curve a "
+     "straight line, the curve's predicted value, the residual and the prediction limits. The LinEst output fits "
+     "that line; its intercept and slope give a and b and the equation. The sums of squares, the correlation index, "
+     "the residual standard error and the tests of the correlation index and of the regression measure the curve in "
+     "the units of Y; the slope's t test and interval belong to the straight line. The Durbin-Watson bounds are 5 % "
+     "points of the coefficient database, as in the linear report. The prediction limits of every row and of the "
+     "calculator are the prediction minus and plus one half width, t·s·√(1 + 1/n), the same for every X. Values the "
+     "family cannot transform (zero or negative under a logarithm, zero under 1/x) show as error values. The charts "
+     "are \"TavoxStat_ScatterChart\" (with the trendline of the logarithm, power and exponential 1 families), "
+     "\"TavoxStat_Residuals\" and \"TavoxStat_YPredictInterval\".",
+     "选择曲线类型：对数Y = a + b·lnX、幂函数Y = a·X^b、指数1 Y = a·e^(bX)、指数2 Y = a·e^(b/X)、指数3 Y = a·b^X、"
+     "双曲线1/Y = a + b/X或S型曲线1/Y = a + b·e^(-X)。报告从目标单元格开始，或从新工作表的A1开始；Y和X的数据个数必须相同，至少2个。"
+     "数据块增加使曲线变为直线的变换列Y'和X'，以及曲线的预测值、残差和预测区间。LinEst函数的输出拟合这条直线，其截距和斜率给出a、b和回归方程。"
+     "平方和、相关指数、剩余标准误差以及相关指数和回归的检验按Y的原单位衡量曲线；斜率的t检验和置信区间属于直线。杜宾-沃森临界值与一元线性回归相同，"
+     "为系数数据库中5%显著性水平的值。每行和区间估计的预测区间都是预测值减、加同一个半宽t·s·√(1 + 1/n)，对每个X都相同。"
+     "曲线无法变换的数值（取对数时为零或负数，取倒数时为零）显示为错误值。图表为“TavoxStat_ScatterChart”（对数、幂函数和指数1曲线带趋势线）、"
+     "“TavoxStat_Residuals”和“TavoxStat_YPredictInterval”。"},
+    {"frmRegMulti", "Fits a multiple linear regression.", "拟合多元线性回归。",
+     "The X range holds two or more variables side by side (one a row when grouped by row) with as many observations "
+     "as Y, at least 2. The report starts at the target cell, or at cell A1 of a new sheet. The data block holds the "
+     "design matrix (a column of ones and the X variables X1 to Xk), Y, each observation's predicted value, residual "
+     "and prediction limits at the interval level. To the right stand the significance level of the tests (the cyan "
+     "cell labelled \"Confidence Level for R\" holds 0.05 for 95 %) and k, the counts and means, the LinEst output "
+     "(a row a coefficient, Xk first), the centred sums of squares and cross-products, the k models with one X left "
+     "out, the regression statistics and equation, the analysis of variance, the t test and confidence interval of "
+     "every coefficient, the standardised coefficients (the one of largest magnitude in bold blue italics), the "
+     "partial F test of every X (its partial sum of squares t²·MSE) with the coefficients of partial determination, "
+     "and the Durbin-Watson test, whose bounds are 5 % points of the coefficient database for up to 10 X variables "
+     "and 15 to 200 observations (otherwise \"Null\" and the result \"None\"). Last comes the interval calculator: "
+     "type X values into its green cells (at first those of the first observation) for the estimated Y with the "
+     "confidence interval of the mean and the prediction interval of one response. Below the data stand "
+     "\"TavoxStat_DataPredicted\", \"TavoxStat_ResidualPredicted\", \"TavoxStat_ResidualTime\" and one "
+     "\"TavoxStat_ResidualX\" chart per X variable. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "X范围并排包含两个或更多自变量（逐行分组时每行一个），观测个数与Y相同，至少2个。报告从目标单元格开始，或从新工作表的A1开始。"
+     "数据块包含设计矩阵（一列1和自变量X1至Xk）、Y以及每个观测的预测值、残差和区间估计置信水平下的预测区间。右侧依次是检验的显著性水平"
+     "（标为“回归系数置信水平”的青色单元格，95%时为0.05）和k、数据个数与均值、LinEst函数的输出（每个系数一行，Xk在前）、中心化的平方和"
+     "与交叉乘积和矩阵、忽略某一自变量后的k个模型、回归统计量和回归方程、方差分析、每个系数的t检验和置信区间、标准回归系数（绝对值最大者"
+     "以蓝色粗斜体标出）、每个自变量的偏F检验（偏回归平方和为t²·MSE）和偏判定系数，以及杜宾-沃森检验，其临界值为系数数据库中5%显著性"
+     "水平的值，适用于至多10个自变量和15至200个观测（否则为“Null”，结果为“无”）。最后是区间估计：在绿色单元格中输入自变量的值（最初为"
+     "第一个观测的值），得到Y的估计值、均值的置信区间和单个响应的预测区间。数据下方绘制“TavoxStat_DataPredicted”、"
+     "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
+     "报告转换为数值。"},
     {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
     {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。"},
     {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},

@@ -42,6 +42,9 @@ struct Example {
   void (*layout)(platform::sheet::Worksheet& sheet, bool chinese) = nullptr;
   std::int32_t rows = 0;
   std::int32_t cols = 0;
+  // Where the region around A1 is less than the block (a layout with an empty row inside
+  // its frame), what the Example button selects; the steps say to select the block.
+  const char* selected = nullptr;
 };
 
 std::span<const Example> Examples();

@@ -1,6 +1,9 @@
 #include "tools/samplegen/lib/example_workbooks.h"
 
+#include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
+#include "analyses/msa/Dorn_MSANested.h"
+#include "platform/sheet/worksheet.h"
 
 namespace samplegen {
 namespace {
@@ -665,6 +668,169 @@ constexpr const char* kTwoPoissonChinese[] = {
     "4. 单击“确定”：报告给出每个班次的Poisson率和均值、两者差值的置信区间，以及正态近似和合并Poisson率检验，下方是两个置信区间图。",
 };
 
+// Nonparametric tests, drawn as above (seed 20261217).
+
+// Coating thickness (µm) of 15 panels before and after a polishing pass, in pairs.
+constexpr double kCoatBefore[] = {32.9, 32.5, 32.9, 31.5, 32.1, 32.3, 30.8, 34.4, 32.2, 30.9, 30.6, 32.1, 31.7, 34.1, 31.9};
+constexpr double kCoatAfter[] = {32.7, 31.0, 32.3, 30.9, 30.9, 31.3, 29.2, 33.5, 31.8, 30.3, 29.6, 31.7, 31.7, 33.5, 32.3};
+// Pull-off force (kN) of 12 rivets from each of two suppliers.
+constexpr double kRivetsA[] = {4.12, 3.63, 4.12, 4.94, 4.38, 3.81, 3.85, 4.29, 4.21, 5.28, 4.38, 4.04};
+constexpr double kRivetsB[] = {4.58, 5.36, 5.28, 4.03, 5.28, 4.46, 4.60, 5.20, 4.83, 5.38, 4.98, 4.73};
+// Cycle time (s) of 15 parts on each of two machines.
+constexpr double kMachine1[] = {113, 119, 116, 117, 117, 124, 125, 123, 122, 113, 120, 123, 121, 118, 124};
+constexpr double kMachine2[] = {109, 119, 111, 110, 115, 112, 111, 117, 109, 113, 116, 108, 113, 116, 111};
+// Surface roughness Ra (µm) of 10 parts from each of three operators.
+constexpr double kOperator1[] = {7.1, 7.7, 8.1, 7.8, 8.2, 8.7, 7.6, 7.8, 8.5, 9.0};
+constexpr double kOperator2[] = {9.4, 8.1, 9.4, 9.3, 8.8, 9.9, 9.5, 9.3, 8.4, 9.6};
+constexpr double kOperator3[] = {8.3, 8.3, 8.2, 8.6, 7.2, 9.2, 8.9, 7.6, 8.1, 8.9};
+// Shaft diameter (mm) of 30 shafts in the order they were turned.
+constexpr double kShaftOrder[] = {24.99, 25.00, 25.00, 24.96, 25.00, 25.01, 24.97, 24.98, 24.99, 25.05,
+                                  24.98, 25.00, 24.97, 25.01, 24.95, 24.98, 25.03, 25.03, 25.02, 25.00,
+                                  24.98, 25.03, 24.97, 25.02, 24.98, 25.04, 24.99, 24.95, 24.97, 25.00};
+// Wall thickness (mm) of 15 tubes from each of two shifts.
+constexpr double kShiftDay[] = {3.51, 3.50, 3.43, 3.51, 3.55, 3.49, 3.45, 3.39, 3.61, 3.59, 3.52, 3.37, 3.40, 3.60, 3.56};
+constexpr double kShiftNight[] = {3.42, 3.64, 3.63, 3.61, 3.53, 3.56, 3.68, 3.49, 3.68, 3.58, 3.63, 3.50, 3.51, 3.60, 3.39};
+// Repair time (h) of 20 machine stoppages, a skewed distribution.
+constexpr double kRepairTime[] = {6.1, 7.4, 15.1, 7.9, 19.0, 5.1, 7.7, 2.3, 2.7, 41.7,
+                                  32.1, 3.6, 22.5, 25.0, 10.2, 8.1, 35.2, 13.6, 5.6, 15.9};
+// Burst pressure (kPa) of 12 hoses from each of two compounds.
+constexpr double kCompoundA[] = {265, 248, 250, 262, 243, 244, 247, 242, 258, 250, 265, 235};
+constexpr double kCompoundB[] = {261, 250, 235, 266, 275, 259, 278, 262, 264, 275, 283, 279};
+
+constexpr ExampleColumn kCoatings2[] = {{"Before (um)", "抛光前(um)", kCoatBefore}, {"After (um)", "抛光后(um)", kCoatAfter}};
+constexpr ExampleColumn kRivets[] = {{"Supplier A (kN)", "供应商A(kN)", kRivetsA}, {"Supplier B (kN)", "供应商B(kN)", kRivetsB}};
+constexpr ExampleColumn kMachines[] = {{"Machine 1 (s)", "机床1(s)", kMachine1}, {"Machine 2 (s)", "机床2(s)", kMachine2}};
+constexpr ExampleColumn kOperators[] = {{"Operator 1", "操作者1", kOperator1},
+                                        {"Operator 2", "操作者2", kOperator2},
+                                        {"Operator 3", "操作者3", kOperator3}};
+constexpr ExampleColumn kShafts[] = {{"Diameter (mm)", "直径(mm)", kShaftOrder}};
+constexpr ExampleColumn kTubeShifts[] = {{"Day shift (mm)", "白班(mm)", kShiftDay}, {"Night shift (mm)", "夜班(mm)", kShiftNight}};
+constexpr ExampleColumn kRepairs[] = {{"Repair time (h)", "修复时间(h)", kRepairTime}};
+constexpr ExampleColumn kCompounds[] = {{"Compound A (kPa)", "配方A(kPa)", kCompoundA}, {"Compound B (kPa)", "配方B(kPa)", kCompoundB}};
+
+constexpr const char* kSignEnglish[] = {
+    "Coating thickness of 15 panels before and after a polishing pass, in um; each row is one panel.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Sign Test.",
+    "3. Sample 1 and Sample 2 take the two columns; keep the Hypothesized Difference 0 and choose the Confidence Level.",
+    "4. Press OK: the pairs with their signs, the counts of + and -, the tabled critical value and the conclusion are "
+    "written from the target cell D1 on. A tied pair counts for neither sign.",
+};
+constexpr const char* kSignChinese[] = {
+    "15块板抛光前后的涂层厚度，单位um；每行为一块板。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 符号检验。",
+    "3. 样本1和样本2为这两列；假设差异保持0，选择置信水平。",
+    "4. 单击“确定”：从目标单元格D1起输出成对数据及其符号、正负号个数、查表的临界值和结论。相等的一对不计入任何符号。",
+};
+constexpr const char* kMannWhitneyEnglish[] = {
+    "Pull-off force of rivets from two suppliers, in kN: 12 rivets each.",
+    "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Mann-Whitney Test.",
+    "3. Choose the Confidence Level 95 or 90.",
+    "4. Press OK: the pooled and ranked values, the sizes and rank sums, both U statistics and the critical value "
+    "of the smaller U are written from the target cell D1 on; samples of more than 20 values use the normal "
+    "approximation for the critical value.",
+};
+constexpr const char* kMannWhitneyChinese[] = {
+    "两家供应商的铆钉拉脱力，单位kN：各12个。",
+    "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 曼-惠特尼检验。",
+    "3. 选择置信水平95或90。",
+    "4. 单击“确定”：从目标单元格D1起输出合并排序后的数据及其秩、样本容量和秩和、两个U统计量以及较小U的临界值；样本超过20个数据时临界值用正态近似。",
+};
+constexpr const char* kWilcoxonEnglish[] = {
+    "Cycle time of parts on two machines, in s: 15 parts each.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Wilcoxon Rank Sum Test.",
+    "3. Keep the Confidence Level 95 and pick the test type; \"2. Greater than\" asks whether machine 1 is slower.",
+    "4. Press OK: the pooled and ranked values, the rank sum T1 of the smaller sample, its Z value, the p value "
+    "and the conclusion are written from the target cell D1 on; the test type stays a list in the report.",
+};
+constexpr const char* kWilcoxonChinese[] = {
+    "两台机床加工零件的节拍时间，单位s：各15件。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 威尔科克逊秩和检验。",
+    "3. 置信水平保持95，选择检验类型；“2、大于”检验机床1是否更慢。",
+    "4. 单击“确定”：从目标单元格D1起输出合并排序后的数据及其秩、较小样本的秩和T1、Z值、p值和结论；报告中的检验类型仍可从列表中选择。",
+};
+constexpr const char* kWallisEnglish[] = {
+    "Surface roughness Ra of parts from three operators, in um: 10 parts each, one operator per column.",
+    "1. Select the three columns with their labels, A1:C11; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Kruskal-Wallis Rank Test.",
+    "3. Keep the Confidence Level 95.",
+    "4. Press OK: the values sorted and ranked, each operator's size and rank sum, the statistic W, its chi-square "
+    "critical value, the p value and the conclusion are written from the target cell E1 on.",
+};
+constexpr const char* kWallisChinese[] = {
+    "三名操作者加工零件的表面粗糙度Ra，单位um：各10件，每列一名操作者。",
+    "1. 选中含标志的三列A1:C11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 克鲁斯卡尔-沃利斯秩检验。",
+    "3. 置信水平保持95。",
+    "4. 单击“确定”：从目标单元格E1起输出排序后的数据及其秩、各操作者的样本容量和秩和、W统计量、卡方临界值、p值和结论。",
+};
+constexpr const char* kRunEnglish[] = {
+    "Diameter of 30 shafts in the order they were turned, in mm.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Run test for Randomicity.",
+    "3. Choose the Confidence Level 95 or 90.",
+    "4. Press OK: each diameter is coded A at or above the mean and B below it, the runs are counted and judged by "
+    "the tabled limits (or the normal approximation when either code occurs more than 20 times); the report starts "
+    "at the target cell C1.",
+};
+constexpr const char* kRunChinese[] = {
+    "按加工顺序排列的30根轴的直径，单位mm。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 随机性的游程检验。",
+    "3. 选择置信水平95或90。",
+    "4. 单击“确定”：不小于平均值的直径记为A，小于的记为B，统计游程数并用查表的界限判断（任一记号超过20个时用正态近似）；报告从目标单元格C1开始。",
+};
+constexpr const char* kRunDiffEnglish[] = {
+    "Wall thickness of tubes from two shifts, in mm: 15 tubes each.",
+    "1. Select both columns with their labels, A1:B16; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Nonparametric Test > Run test for Difference.",
+    "3. Keep the Hypothesized Difference 0 and choose the Confidence Level.",
+    "4. Press OK: both samples pooled and sorted, each value tagged A or B by its shift, the runs of equal tags "
+    "counted and judged by the tabled lower limit; few runs mean the shifts differ.",
+};
+constexpr const char* kRunDiffChinese[] = {
+    "两个班次生产的管子壁厚，单位mm：各15根。",
+    "1. 选中含标志的两列A1:B16；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 非参数检验 > 差异的游程检验。",
+    "3. 假设差异保持0，选择置信水平。",
+    "4. 单击“确定”：两个样本合并排序，按班次标记为A或B，统计相同标记的游程数并用查表的下限判断；游程少说明两个班次有差异。",
+};
+constexpr const char* kMedianOneEnglish[] = {
+    "Repair time of 20 machine stoppages, in h; the target is a median of 8 h.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > One Sample Test for Median.",
+    "3. Enter the Hypothesized Median 8, choose the Confidence Level and the test type.",
+    "4. Press OK: the sign statistic r, its critical value, the confidence interval of the median and the "
+    "conclusion are written from the target cell C1 on, with the chart of the interval beside them.",
+};
+constexpr const char* kMedianOneChinese[] = {
+    "20次设备停机的修复时间，单位h；目标中位数为8 h。",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 中位数 > 单样本中位数检验。",
+    "3. 假设的中位数填8，选择置信水平和检验类型。",
+    "4. 单击“确定”：从目标单元格C1起输出符号统计量r、临界值、中位数的置信区间和结论，旁边绘制置信区间图。",
+};
+constexpr const char* kMedianTwoEnglish[] = {
+    "Burst pressure of hoses made of two compounds, in kPa: 12 hoses each.",
+    "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Median > Two Sample Test for Median.",
+    "3. Keep the Hypothesized Difference 0 and the Confidence Level 95.",
+    "4. Press OK: the copies of both samples, the combined median, the counts of each sample above and below it, "
+    "the chi-square statistic, its critical value and the conclusion are written from the target cell D1 on.",
+};
+constexpr const char* kMedianTwoChinese[] = {
+    "两种配方胶管的爆破压力，单位kPa：各12根。",
+    "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 中位数 > 双样本中位数检验。",
+    "3. 假设差异保持0，置信水平保持95。",
+    "4. 单击“确定”：从目标单元格D1起输出两个样本的副本、组合中位数、各样本大于和小于它的个数、卡方统计量、临界值和结论。",
+};
+
 // A gauge's repeated measurements of one master part (nominal 25 mm), 3 a shift over 20
 // shifts, 0.01 mm; the gauge drifts in the last shift.
 constexpr double kShiftReading1[] = {25.01, 25.00, 24.98, 25.02, 25.01, 25.03, 24.99, 25.00, 25.02, 25.00,
@@ -797,6 +963,350 @@ constexpr const char* kGRRChinese[] = {
     "5. 在“比例的分母”中选择“2.过程公差（6σ）”并输入过程公差，即可相对过程而不是总变差评价量具。",
 };
 
+// Power and sample size: the planning values as a small block, the calculator run on them.
+constexpr double kPlanDifference[] = {1.0};
+constexpr double kPlanSigma[] = {2.0};
+constexpr double kPlanSigma1[] = {1.0};
+constexpr double kPlanSigma2[] = {1.5};
+constexpr double kPlanP1[] = {0.5};
+constexpr double kPlanP2[] = {0.6};
+constexpr ExampleColumn kMeanPlan[] = {{"Difference (g)", "差异(g)", kPlanDifference},
+                                       {"Standard deviation (g)", "标准偏差(g)", kPlanSigma}};
+constexpr ExampleColumn kTwoMeansPlan[] = {{"Difference (mm)", "差异(mm)", kPlanDifference},
+                                           {"Standard deviation 1 (mm)", "标准偏差1(mm)", kPlanSigma1},
+                                           {"Standard deviation 2 (mm)", "标准偏差2(mm)", kPlanSigma2}};
+constexpr ExampleColumn kProportionsPlan[] = {{"Proportion 1", "比例1", kPlanP1}, {"Proportion 2", "比例2", kPlanP2}};
+constexpr ExampleColumn kProportionPlan[] = {{"Hypothesized proportion", "假设比例", kPlanP1},
+                                             {"Alternative proportion", "备择比例", kPlanP2}};
+constexpr const char* kOneZPowerEnglish[] = {
+    "Planning a check of a filling line whose standard deviation, 2 g, is known: how many packs find a shift of "
+    "the mean fill weight by 1 g with a power of 90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Sample Z Test.",
+    "3. Enter Difference to Null Hypothesis 1 and Estimating Standard Deviation 2; keep Confidence Level 95 (%), "
+    "Power Value 90 (%) and \"1. Not equal (Two-tailed)\".",
+    "4. Enter the target range $D$1 and press OK: 43 packs, with an actual power of 90.64%, the power curve table "
+    "and the chart \"TavoxStat_PowerCurve\".",
+    "5. With \"Include formula\" ticked, change the test type, the difference or the curve's sample size in the "
+    "cyan cells: the results, the curve and the chart follow.",
+};
+constexpr const char* kOneZPowerChinese[] = {
+    "计划检查一条灌装线，其标准偏差2 g已知：在95%置信水平下以90%的功效发现平均灌装量偏移1 g，需要多少包？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单样本Z检验。",
+    "3. 与零假设的差异填写1，标准偏差估计填写2；置信水平保持95（％），功效值保持90（％），检验类型保持“1、不等于（双尾）”。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要43包，实际功效为90.64%，并输出功效曲线表和图表“TavoxStat_PowerCurve”。",
+    "5. 勾选“包含公式”时，可修改青色单元格中的检验类型、差异或曲线的样本数量：结果、曲线和图表随之改变。",
+};
+constexpr const char* kOneTPowerEnglish[] = {
+    "Planning a t test of the mean fill weight when the standard deviation, about 2 g, is only estimated: how many "
+    "packs find a shift by 1 g with a power of 90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Sample t Test.",
+    "3. Enter Difference to Null Hypothesis 1 and Estimating Standard Deviation 2; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 45 packs (the Z test needs 43), with an actual power of 90.62%.",
+    "5. Below the result, \"Intermediate Calculations 1\" refines the normal size with t quantiles in six steps and "
+    "\"Intermediate Calculations 2\" marks the smallest of the sizes 2 to 20 that is large enough.",
+};
+constexpr const char* kOneTPowerChinese[] = {
+    "计划对平均灌装量作t检验，标准偏差约2 g只是估计值：在95%置信水平下以90%的功效发现1 g的偏移，需要多少包？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单样本t检验。",
+    "3. 与零假设的差异填写1，标准偏差估计填写2；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要45包（Z检验需要43包），实际功效为90.62%。",
+    "5. 结果下方，“中间计算1”用t分位数分六步修正正态近似的样本数量，“中间计算2”标出2到20中足够大的最小样本数量。",
+};
+constexpr const char* kTwoTPowerEnglish[] = {
+    "Planning a comparison of two machines' diameters: a difference of 1 mm is to be found with a power of 80% at "
+    "90% confidence; machine 1 scatters about 1 mm, machine 2 about 1.5 mm.",
+    "1. The planning values stand in A1:C2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > Two Sample t Test.",
+    "3. Enter Confidence Level 90 (%), Power Value 80 (%), Difference to Null Hypothesis 1, Estimating Standard "
+    "Deviation 1 1 and Estimating Standard Deviation 2 1.5.",
+    "4. Enter the target range $E$1 and press OK: 18 parts of machine 1 and 25 of machine 2, each with its actual "
+    "power and its power curve.",
+};
+constexpr const char* kTwoTPowerChinese[] = {
+    "计划比较两台机床加工的直径：在90%置信水平下以80%的功效发现1 mm的差异；机床1的标准偏差约1 mm，机床2约1.5 mm。",
+    "1. 计划值位于A1:C2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 双样本t检验。",
+    "3. 置信水平填写90（％），功效值填写80（％），与零假设的差异填写1，标准偏差估计1填写1，标准偏差估计2填写1.5。",
+    "4. 目标单元格填写$E$1，单击“确定”：机床1需要18件，机床2需要25件，并分别给出实际功效和功效曲线。",
+};
+constexpr const char* kTwoPropPowerEnglish[] = {
+    "Planning a comparison of two suppliers' first-pass yields: 50% against 60%, to be found with a power of 90% at "
+    "95% confidence.",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > Two Proportion Test.",
+    "3. Enter Hypothesized Proportion 0.5 and Alternative Proportion 0.6; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 519 parts from each supplier, with an actual power of 90.04%; "
+    "the curve shows the power for proportions from 0.4 to 0.6.",
+};
+constexpr const char* kTwoPropPowerChinese[] = {
+    "计划比较两家供应商的一次合格率：50%对60%，要在95%置信水平下以90%的功效发现这一差异。",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 双比例检验。",
+    "3. 假设比例填写0.5，备择比例填写0.6；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：每家供应商需要519件，实际功效为90.04%；曲线给出比例从0.4到0.6时的功效。",
+};
+constexpr const char* kOnePropPowerEnglish[] = {
+    "Planning a test of a yield against its old value of 50%: how many parts show a yield of 60% with a power of "
+    "90% at 95% confidence?",
+    "1. The planning values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Power and Sample Size > One Proportion Test.",
+    "3. Enter Hypothesized Proportion 0.5 and Alternative Proportion 0.6; keep the other options.",
+    "4. Enter the target range $D$1 and press OK: 260 parts, with an actual power of 90.09%.",
+    "5. Pick \"2. Greater than (Upper-tailed)\" in the report's test type cell: 212 parts suffice for the one-sided "
+    "question.",
+};
+constexpr const char* kOnePropPowerChinese[] = {
+    "计划检验合格率是否不同于原来的50%：在95%置信水平下以90%的功效发现60%的合格率，需要多少件？",
+    "1. 计划值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 功效和样本数量 > 单比例检验。",
+    "3. 假设比例填写0.5，备择比例填写0.6；其它选项保持不变。",
+    "4. 目标单元格填写$D$1，单击“确定”：需要260件，实际功效为90.09%。",
+    "5. 在报告的检验类型单元格中选择“2、大于（上尾）”：单侧问题只需212件。",
+};
+
+// Population totals and goodness of fit.
+constexpr double kInvoices[] = {120.5, 98.0, 143.2, 110.8, 87.5, 131.0, 102.4, 95.6, 150.3, 118.7};
+constexpr ExampleColumn kInvoiceColumn[] = {{"Invoice amount", "发票金额", kInvoices}};
+constexpr const char* kTotalAmountEnglish[] = {
+    "Amounts of 10 invoices drawn at random from the 400 invoices of a month. What is the month's total, and how "
+    "sure is it?",
+    "1. Select the data with its label, A1:A11; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Others > CI of Total Amount.",
+    "3. Keep \"Sample Statistics Unknown\" and the label box ticked; enter Population Size 400 and keep Confidence "
+    "Level 95 (%).",
+    "4. Press OK: from the target cell C1 the report gives the sample's mean, size and standard deviation, the "
+    "population total 400 times the mean, the finite-population correction and the 95% confidence interval.",
+    "5. Without data, choose \"Sample Statistics Known\" and type the sample size, mean and standard deviation.",
+};
+constexpr const char* kTotalAmountChinese[] = {
+    "从某月400张发票中随机抽取的10张发票的金额。该月的总金额是多少，可信程度如何？",
+    "1. 选中含标志的数据A1:A11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 其它 > 总体容量的置信区间。",
+    "3. 保持选中“样本统计量未知”并勾选标志；总体容量填写400，置信水平保持95（％）。",
+    "4. 单击“确定”：从目标单元格C1起给出样本的平均值、容量和标准偏差、总体总量（400乘平均值）、有限总体修正因子和95%置信区间。",
+    "5. 没有原始数据时，选择“样本统计量已知”，填写样本容量、平均值和标准偏差。",
+};
+constexpr double kAuditDifferences[] = {12.5, -3.2, 8.0, -1.5};
+constexpr ExampleColumn kAuditColumn[] = {{"Difference", "差异", kAuditDifferences}};
+constexpr const char* kTotalDiffEnglish[] = {
+    "An audit of 50 of the 1200 entries of a ledger found differences between the book value and the audited value "
+    "on four entries; the other 46 agree. What is the total difference of the ledger?",
+    "1. Select the differences with their label, A1:A5; the example opens with them selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Others > CI of Total Difference.",
+    "3. Enter Population Size 1200 and Sample Size 50; keep Confidence Level 95 (%).",
+    "4. Press OK: the report from C1 counts 4 differences not 0 and 46 of 0, and gives the total difference 1200 "
+    "times the mean difference per entry with its 95% confidence interval.",
+};
+constexpr const char* kTotalDiffChinese[] = {
+    "审计从分类账1200个条目中抽取50个，其中4个条目的账面值与审定值有差异，其余46个一致。整个分类账的总差异是多少？",
+    "1. 选中含标志的差异A1:A5；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 其它 > 总体差异的置信区间。",
+    "3. 总体尺寸填写1200，样本容量填写50；置信度保持95（％）。",
+    "4. 单击“确定”：从C1起的报告统计出4个不为0的差异和46个为0的差异，给出总的差异（1200乘每个条目的平均差异）及其95%置信区间。",
+};
+constexpr double kGoodnessDiameters[] = {
+    9.8, 10.1, 10.0, 9.9,  10.3, 9.7, 10.0, 10.2, 9.9, 10.1, 10.0, 10.4, 9.6, 10.1, 9.9, 10.0, 10.2, 9.8, 10.0, 10.1,
+    9.9, 10.3, 10.0, 9.8,  10.1, 10.0, 9.7, 10.2, 10.0, 9.9, 10.1, 10.5, 9.9, 10.0, 10.2, 9.8, 10.0, 10.1, 9.9, 10.0};
+constexpr ExampleColumn kGoodnessDiameterColumn[] = {{"Diameter (mm)", "直径(mm)", kGoodnessDiameters}};
+constexpr const char* kGoodnessNormalEnglish[] = {
+    "Diameters of 40 shafts, in mm. Do they follow a normal distribution?",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Normal Distribution.",
+    "3. Keep Level of Significance 0.05; the dialog proposes 6 intervals for 40 values.",
+    "4. Press OK: classes with fewer than 5 expected values are merged, the degrees of freedom deduct the mean and "
+    "the standard deviation taken from the data, and the result accepts the normal distribution (p = 0.086).",
+};
+constexpr const char* kGoodnessNormalChinese[] = {
+    "40根轴的直径，单位mm。是否服从正态分布？",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 正态分布。",
+    "3. 显著性水平保持0.05；对话框对40个数据建议6个区间。",
+    "4. 单击“确定”：期望数小于5的组被合并，自由度扣除由数据估计的平均值和标准偏差，结果接受正态分布（p = 0.086）。",
+};
+constexpr double kGoodnessDefects[] = {0, 1, 2, 1, 0, 3, 1, 2, 0, 1, 4, 2, 1, 0, 2, 1, 3, 0, 1, 2,
+                                       1, 0, 2, 1, 5, 1, 0, 2, 1, 3, 0, 1, 2, 1, 0, 1, 2, 0, 1, 6};
+constexpr ExampleColumn kGoodnessDefectColumn[] = {{"Defects per panel", "每块面板的缺陷数", kGoodnessDefects}};
+constexpr const char* kGoodnessPoissonEnglish[] = {
+    "Defects counted on 40 panels. Do the counts follow a Poisson distribution?",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Poisson Distribution.",
+    "3. Press OK: one class for each count 0 to 6 at the mean 1.425, the classes 3 to 6 merged; the result accepts "
+    "the Poisson distribution.",
+};
+constexpr const char* kGoodnessPoissonChinese[] = {
+    "40块面板上的缺陷数。是否服从泊松分布？",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 泊松分布。",
+    "3. 单击“确定”：以平均值1.425为参数，0到6每个计数一组，3到6组被合并；结果接受泊松分布。",
+};
+constexpr double kGoodnessDefectives[] = {0, 1, 0, 2, 1, 0, 1, 3, 0, 1, 2, 0, 1, 1, 0,
+                                          2, 1, 0, 0, 1, 4, 1, 0, 2, 1, 0, 1, 0, 1, 2};
+constexpr ExampleColumn kGoodnessDefectiveColumn[] = {{"Defectives per lot", "每批不合格数", kGoodnessDefectives}};
+constexpr const char* kGoodnessBinoEnglish[] = {
+    "Defective parts found in 30 lots. Do the counts follow a binomial distribution?",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Binomial Distribution.",
+    "3. Press OK: the largest count, 4, is taken as the number of trials and the mean proportion as the probability; "
+    "the result accepts the binomial distribution.",
+};
+constexpr const char* kGoodnessBinoChinese[] = {
+    "30批产品中发现的不合格件数。是否服从二项分布？",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 二项分布。",
+    "3. 单击“确定”：以最大计数4为试验次数，平均比例为概率；结果接受二项分布。",
+};
+constexpr double kGoodnessShifts[] = {18, 22, 17, 25, 20, 18};
+constexpr ExampleColumn kGoodnessShiftColumn[] = {{"Rejects per shift", "每班不合格数", kGoodnessShifts}};
+constexpr const char* kGoodnessUniformEnglish[] = {
+    "Rejects of six shifts. Are the rejects spread evenly over the shifts?",
+    "1. Select the data with its label, A1:A7; the example opens with it selected. Each cell is the count of one "
+    "shift.",
+    "2. Choose Tavo Stat > Estimate and Hypothesis Test > Chi-Square Goodness-of-Fit Test > Uniform Distribution.",
+    "3. Press OK: each shift expects 20 rejects; chi-square 2.3 with 5 degrees of freedom accepts the even spread.",
+};
+constexpr const char* kGoodnessUniformChinese[] = {
+    "六个班次的不合格数。不合格数是否在各班次间均匀分布？",
+    "1. 选中含标志的数据A1:A7；打开本范例时已选中。每个单元格是一个班次的计数。",
+    "2. 选择菜单 Tavo统计 > 估计和假设检验 > 卡方拟和优度检验 > 均匀分布。",
+    "3. 单击“确定”：每个班次的期望数为20；卡方2.3，自由度5，接受均匀分布。",
+};
+
+// Piston rings (nominal 74 mm), in mm: 25 subgroups of five rings in production order,
+// 0.001 mm (Python's random.gauss, seed 20261217, mean 74.001, sigma 0.0099).
+constexpr double kRing1[] = {
+    74.009, 74.005, 74.008, 73.997, 74.002, 74.003, 73.991, 74.021, 74.003, 73.992,
+    73.989, 74.002, 73.999, 74.018, 74.000, 73.996, 74.012, 74.001, 74.001, 74.008,
+    74.006, 74.013, 74.005, 73.999, 74.001,
+};
+constexpr double kRing2[] = {
+    74.006, 73.999, 73.994, 74.001, 73.989, 73.992, 73.982, 73.992, 74.008, 73.997,
+    73.985, 73.986, 73.995, 73.993, 74.015, 73.997, 73.990, 73.991, 74.006, 74.005,
+    73.980, 74.005, 73.988, 73.991, 74.003,
+};
+constexpr double kRing3[] = {
+    73.996, 74.006, 73.999, 73.994, 73.989, 74.002, 73.995, 73.999, 73.999, 74.015,
+    74.018, 74.013, 74.011, 73.988, 74.006, 74.014, 74.007, 74.002, 74.017, 73.990,
+    74.016, 73.996, 73.993, 74.007, 73.998,
+};
+constexpr double kRing4[] = {
+    73.996, 74.011, 73.992, 74.000, 74.009, 73.990, 74.002, 74.007, 73.996, 73.982,
+    73.992, 74.000, 73.995, 74.001, 74.009, 73.992, 73.994, 74.006, 74.014, 74.009,
+    73.988, 74.009, 74.008, 74.000, 74.017,
+};
+constexpr double kRing5[] = {
+    74.010, 74.007, 73.992, 74.013, 73.999, 73.999, 73.998, 74.004, 73.981, 74.014,
+    74.009, 73.988, 73.997, 74.009, 73.999, 74.002, 74.001, 73.988, 74.001, 74.003,
+    73.990, 73.995, 73.998, 74.016, 73.995,
+};
+constexpr ExampleColumn kRings[] = {
+    {"X1", "X1", kRing1}, {"X2", "X2", kRing2}, {"X3", "X3", kRing3}, {"X4", "X4", kRing4}, {"X5", "X5", kRing5},
+};
+constexpr const char* kCapabilityEnglish[] = {
+    "Inside diameter of piston rings (nominal 74 mm), in mm: 25 subgroups of five rings, one subgroup per row.",
+    "1. Select the data with its labels, A1:E26; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Process Capability Analysis.",
+    "3. Group By \"Column\" (each row is a subgroup); enter Lower Spec 73.95, Target 74 and Upper Spec 74.05.",
+    "4. Keep the estimator \"3. Pooled standard deviation\" with the within unbiasing constant, or choose another of the six.",
+    "5. Press OK: the report, its histogram, run chart and capability chart are written from the target cell G1 on.",
+    "6. With \"Include formula\" ticked, change the cyan cells of the \"Config\" block (limits, Box-Cox, λ, method, "
+    "unbiasing) and every index follows.",
+};
+constexpr const char* kCapabilityChinese[] = {
+    "活塞环内径（公称74 mm），单位mm：25个子组，每组5个，每行一个子组。",
+    "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 过程能力分析。",
+    "3. 分组方式选“逐列”（每行一个子组）；规格下限填73.95，目标填74，规格上限填74.05。",
+    "4. 保持估计方法“3、合并标准差”并采用组内无偏常数，或选择其它五种方法之一。",
+    "5. 单击“确定”：从目标单元格G1起输出报告及其直方图、运行图和能力图。",
+    "6. 勾选“包含公式”后，修改“设置”块中青色的单元格（规格、Box-Cox转换、λ、估计方法、无偏常数），各项指数随之更新。",
+};
+
+// The manual's gauge R&R example on the ANOVA study's data sheet.
+void LayOutAnovaExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutAnovaDataSheet(sheet, Dorn_MSA::AnovaLayout{10, 3, 3}, 2, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kAnovaEnglish[] = {
+    "The reference manual's gauge R&R study: 10 parts measured three times by each of three appraisers, laid out "
+    "on the data sheet that the dialog's Design makes (cyan cells: the readings).",
+    "1. The data block A1:J15 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (ANOVA Method).",
+    "3. Keep Trials 3, Appraisers 3 and Parts 10, the levels 0.05 and 0.25 and the multiplier 6; optionally type "
+    "the process tolerance and the historical standard deviation.",
+    "4. Press OK: below the block come the parameters, the ANOVA table with the appraiser-by-part interaction and "
+    "the table without it, the variance components with EV, AV, INT, GRR, PV and TV, their percentages and ndc; "
+    "six charts follow below.",
+    "5. The interaction is not significant here (p = 0.974 above the level 0.25): the components come from the "
+    "table without it.",
+};
+constexpr const char* kAnovaChinese[] = {
+    "参考手册中的量具R&R研究：三位评价人各对10个零件测量三次，数据位于对话框“设计”生成的数据表中（青色单元格为读数）。",
+    "1. 打开本范例时已选中红框内的数据块A1:J15。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（方差分析法）。",
+    "3. 保持试验次数3、评价人数3、零件个数10、两个水平0.05和0.25以及乘数6；可以输入过程公差和过程历史标准偏差。",
+    "4. 单击“确定”：数据块下方输出参数、含评价人与零件交互作用的方差分析表和不含交互作用的方差分析表、方差分量及EV、AV、INT、"
+    "GRR、PV、TV及其百分比和ndc，再往下是六个图表。",
+    "5. 本例交互作用不显著（p = 0.974，大于水平0.25）：方差分量取自不含交互作用的表。",
+};
+
+// The gauge performance curve's input sheet with the example's gauge and limits.
+void LayOutGPCExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutGPCSheet(sheet, true, "", "", "", "", chinese ? 2052 : 1033);
+}
+constexpr const char* kGPCEnglish[] = {
+    "A gauge of bias 0.05 and GRR 0.24 on a characteristic specified from 0.6 to 1, on the input sheet that the "
+    "dialog's Design makes (cyan cells).",
+    "1. Select the input block A1:C9 in the red frame; the example opens with its upper part selected.",
+    "2. Choose Tavo Stat > MSA > Gage Performance Curve.",
+    "3. Press OK: from A11 come twelve reference values from below the lower to above the upper limit with the "
+    "probabilities of accepting and of rejecting a part, and the curve's chart to the right.",
+};
+constexpr const char* kGPCChinese[] = {
+    "偏倚为0.05、GRR为0.24的量具，被测特性的规格为0.6至1，数据位于对话框“设计”生成的输入表中（青色单元格）。",
+    "1. 选中红框内的输入块A1:C9；打开本范例时已选中其上半部分。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具性能曲线。",
+    "3. 单击“确定”：从A11起输出从规格下限以下到规格上限以上的12个基准值及零件被接受和被拒绝的概率，右侧是性能曲线图。",
+};
+
+// A nested study of a destructive test: three appraisers, ten parts of their own each, every
+// part read three times (R 4.2, seed 20261221: appraisers ~ N(0, 0.05), parts ~ N(0, 0.4),
+// trials ~ N(0, 0.05) about 10, rounded to 0.01), appraiser A's parts first, trial by trial.
+constexpr double kNestedReadings[] = {
+    9.52,  9.53,  9.63,  11.14, 11.16, 11.22, 9.28,  9.40,  9.31,  10.47, 10.48, 10.45, 9.47,  9.57,  9.55,
+    9.49,  9.46,  9.52,  9.94,  9.93,  9.98,  9.57,  9.61,  9.60,  10.73, 10.72, 10.79, 10.75, 10.67, 10.67,
+    10.17, 10.13, 10.19, 10.00, 9.91,  9.94,  9.07,  9.07,  9.04,  10.31, 10.41, 10.40, 10.06, 9.96,  10.04,
+    10.34, 10.26, 10.26, 10.37, 10.24, 10.28, 9.39,  9.38,  9.52,  10.57, 10.70, 10.77, 9.96,  10.01, 9.87,
+    9.54,  9.68,  9.60,  9.44,  9.40,  9.35,  9.28,  9.33,  9.30,  10.66, 10.65, 10.67, 10.01, 9.98,  9.95,
+    10.49, 10.48, 10.48, 9.42,  9.42,  9.42,  10.38, 10.37, 10.41, 9.98,  9.93,  9.94,  10.55, 10.52, 10.60,
+};
+void LayOutNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutNestedGRRSheet(sheet, Dorn_MSA::NestedLayout{3, 3, 10}, 2, chinese ? 2052 : 1033);
+  for (std::int32_t k = 0; k < 90; ++k)
+    sheet.cells(2 + k / 3, 3 + k % 3).setValue(platform::formula::Value(kNestedReadings[k]));
+}
+constexpr const char* kNestedEnglish[] = {
+    "A destructive test: three appraisers each measure ten parts of their own three times (one row per part, "
+    "appraiser A's parts first), on the data-collection sheet that the dialog's Design makes.",
+    "1. The data block A1:E31 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Gage R&R (Nested).",
+    "3. Enter Trials 3, Appraisers 3 and Parts per Appraiser 10; optionally the process tolerance and the "
+    "historical standard deviation.",
+    "4. Press OK: right of the data come its copy with each part's average and range, the readings by appraiser, "
+    "the nested ANOVA, the variance components, the study variation and ndc, the control limits, and five charts "
+    "below the tables.",
+};
+constexpr const char* kNestedChinese[] = {
+    "破坏性试验：三位评价人各测量自己的10个零件，每个零件测量三次（每行一个零件，评价人A的零件在前），数据位于对话框“设计”生成的数据收集表中。",
+    "1. 打开本范例时已选中红框内的数据块A1:E31。",
+    "2. 选择菜单 Tavo统计 > MSA > 量具R＆R（嵌套的）。",
+    "3. 输入试验次数3、评价人数3、每测试人零件个数10；可以输入过程公差和过程历史标准偏差。",
+    "4. 单击“确定”：数据右侧输出带各零件平均值和极差的数据副本、按评价人排列的读数、嵌套方差分析、方差分量、研究变异和ndc、"
+    "控制限，表格下方是五个图表。",
+};
+
 // Time to repair a machine, in hours, 40 repairs: a skewed sample (drawn once from a
 // lognormal distribution, numpy seed 20261217, log-mean 1.2, log-sd 0.5) that the logarithm
 // makes normal.
@@ -804,7 +1314,7 @@ constexpr double kRepairHours[] = {
     2.41, 2.71, 2.62, 3.61, 2.10, 4.17, 2.98, 3.07, 4.70, 2.27, 2.22, 4.48, 3.26, 11.11, 6.01, 2.93, 3.88, 4.53, 2.14, 6.76,
     10.27, 5.29, 2.63, 4.10, 6.76, 2.02, 4.79, 2.99, 7.05, 2.14, 2.51, 3.26, 3.58, 5.96, 1.45, 2.97, 4.27, 3.13, 4.14, 2.56,
 };
-constexpr ExampleColumn kRepairs[] = {{"Repair time (h)", "维修时间(h)", kRepairHours}};
+constexpr ExampleColumn kRepairHoursColumn[] = {{"Repair time (h)", "维修时间(h)", kRepairHours}};
 constexpr const char* kBoxCoxEnglish[] = {
     "Time to repair a machine, in hours: 40 repairs. Repair times are skewed to the right.",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
@@ -944,6 +1454,111 @@ constexpr const char* kIndividualsChinese[] = {
     "4. 勾选“显示2σ线”和“显示1σ线”，并勾选单值图的准则5和6。",
     "5. 单击“确定”：从目标单元格C1起输出控制图信息、含单值和移动极差的数据表、准则表、不受控信号以及单值图和移动极差图。",
     "6. 超出控制上限的移动极差在移动极差图上标为A。",
+};
+
+// A load cell calibrated against reference loads of 10 to 200 kN in steps of 10, its readings
+// to 0.01 kN (R's rnorm, seed 20261227: reading = 0.12 + 0.9985 load + noise of sigma 0.35).
+constexpr double kLoadCellReading[] = {10.24,  20.07,  30.17,  40.17,  50.39,  59.85,  70.14,
+                                       80.11,  89.67,  100.44, 110.02, 120.09, 130.15, 140.42,
+                                       150.24, 159.73, 169.80, 179.31, 189.63, 199.74};
+constexpr double kReferenceLoad[] = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                     110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+constexpr ExampleColumn kLoadCell[] = {
+    {"Reading (kN)", "读数(kN)", kLoadCellReading},
+    {"Reference load (kN)", "标准载荷(kN)", kReferenceLoad},
+};
+constexpr const char* kRegLinearEnglish[] = {
+    "Calibration of a load cell: its readings in kN against 20 reference loads from 10 to 200 kN.",
+    "1. Select the data with its labels, A1:B21; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Linear Regression Analysis.",
+    "3. Keep \"First cell in data range contains label\" ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data block with predicted values, residuals and prediction "
+    "limits, the regression statistics and equation, the tests of the correlation, of the regression and of the "
+    "slope, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. With \"Include formula\" ticked, type a reference load into the green cell \"Please input X Value\" to read "
+    "the expected reading with its confidence and prediction intervals.",
+};
+constexpr const char* kRegLinearChinese[] = {
+    "称重传感器的校准：20个标准载荷（10至200 kN）下的读数，单位kN。",
+    "1. 选中含标志的数据A1:B21；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含预测值、残差和预测区间的数据块，回归统计量和回归方程，相关系数、回归和斜率的检验，"
+    "杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 勾选“包含公式”时，在绿色单元格“请输入X的值”中输入标准载荷，即可读出预期读数及其置信区间和预测区间。",
+};
+
+// Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
+// T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
+constexpr double kToolLife[] = {285.3, 232.9, 206.6, 159, 131.7, 113.8, 88.3, 79.3, 67.4, 53.8, 46, 34};
+constexpr double kCuttingSpeed[] = {80, 90, 100, 110, 120, 135, 150, 165, 180, 200, 220, 240};
+constexpr ExampleColumn kToolWear[] = {
+    {"Tool life (min)", "刀具寿命(min)", kToolLife},
+    {"Cutting speed (m/min)", "切削速度(m/min)", kCuttingSpeed},
+};
+constexpr const char* kRegCurveEnglish[] = {
+    "Tool life of a cutting insert in minutes at 12 cutting speeds in m/min: life falls with a power of the speed.",
+    "1. Select the data with its labels, A1:B13; the example opens with it selected. The first column is Y, the "
+    "second X.",
+    "2. Choose Tavo Stat > Regression Analysis > Unitary Curve Regression Analysis.",
+    "3. Choose the curve type \"Power Function\" (Y = a·X^b); keep the label line ticked and both levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data with the transformed columns Ln(Y) and Ln(X), the LinEst "
+    "output of the straight line through them, the curve's coefficients a and b (b near -1.87) and equation, the "
+    "tests, the Durbin-Watson test and the interval calculator, with three charts below the data.",
+    "5. Try the other families on the same data: the correlation index compares how well each curve fits.",
+};
+constexpr const char* kRegCurveChinese[] = {
+    "刀片在12种切削速度（m/min）下的刀具寿命，单位min：寿命随切削速度的幂下降。",
+    "1. 选中含标志的数据A1:B13；打开本范例时已选中。第一列为Y，第二列为X。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 一元曲线回归分析。",
+    "3. 曲线回归类型选择“幂函数”（Y = a·X^b）；保持勾选“标志位于第一行”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含变换列Ln(Y)和Ln(X)的数据、拟合这两列的直线的LinEst函数输出、曲线的系数a和b（b约为-1.87）"
+    "和回归方程、各项检验、杜宾-沃森检验以及区间估计，数据下方绘制三个图表。",
+    "5. 可对同一数据尝试其它曲线类型：相关指数比较各曲线的拟合程度。",
+};
+
+// Tensile strength of 25 welds against welding current, arc voltage and travel speed (R's
+// rnorm, seed 20261228: strength = 180 + 0.9 current + 6 voltage - 9 speed + noise of sigma 6).
+constexpr double kWeldStrength[] = {393.2, 457.1, 489.1, 485,   405.8, 499.8, 391.1, 390.1, 388.4,
+                                    471.2, 444.8, 388.4, 463.5, 427.7, 420.6, 490.5, 442.3, 432.8,
+                                    437,   444.5, 452.9, 453.9, 473.8, 432.9, 443};
+constexpr double kWeldCurrent[] = {172, 190, 237, 230, 162, 236, 200, 159, 176, 215, 208, 157, 231,
+                                   166, 155, 199, 183, 172, 153, 227, 241, 203, 203, 171, 184};
+constexpr double kWeldVoltage[] = {21.2, 25.9, 27.7, 28.3, 27.7, 24.8, 20.8, 24,   21.7, 28.6, 23,   26.4, 27.2,
+                                   26.7, 29.4, 28.2, 25,   24.8, 29.4, 27.9, 26,   23.6, 26.2, 29.8, 24.9};
+constexpr double kWeldSpeed[] = {7,   5.6, 7.1, 7.9, 9.9, 4.9, 9.8, 9,   8.5, 8.3, 6.7, 9.5, 9.3,
+                                 7.8, 8.9, 4.1, 5.3, 5.7, 7.8, 9.8, 9.9, 4.6, 4.7, 8.6, 5.9};
+constexpr ExampleColumn kWelds[] = {
+    {"Tensile strength (MPa)", "抗拉强度(MPa)", kWeldStrength},
+    {"Current (A)", "电流(A)", kWeldCurrent},
+    {"Voltage (V)", "电压(V)", kWeldVoltage},
+    {"Travel speed (mm/s)", "焊接速度(mm/s)", kWeldSpeed},
+};
+constexpr const char* kRegMultiEnglish[] = {
+    "Tensile strength of 25 welds in MPa against the welding current, the arc voltage and the travel speed. Which "
+    "settings drive the strength, by how much and how surely?",
+    "1. Select the data with its labels, A1:D26; the example opens with it selected. The first column is Y, the "
+    "other three the X variables.",
+    "2. Choose Tavo Stat > Regression Analysis > Multi-Linear Regression Analysis.",
+    "3. Keep the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell F1 on come the data block with predicted values, residuals and prediction "
+    "limits, the LinEst output, the sums of squares, the models with one X left out, the regression statistics and "
+    "equation, the analysis of variance, the t tests of the coefficients, the standardised coefficients (the "
+    "largest marked), the partial F tests, the Durbin-Watson test and the interval calculator, with seven charts "
+    "below the data.",
+    "5. With \"Include formula\" ticked, type settings into the green cells of the calculator to read the expected "
+    "strength with its confidence and prediction intervals.",
+};
+constexpr const char* kRegMultiChinese[] = {
+    "25个焊缝的抗拉强度（MPa）与焊接电流、电弧电压和焊接速度的关系。哪些参数影响强度，影响多大，把握多大？",
+    "1. 选中含标志的数据A1:D26；打开本范例时已选中。第一列为Y，其余三列为自变量。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 多元线性回归分析。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格F1起输出含预测值、残差和预测区间的数据块，LinEst函数的输出、平方和矩阵、忽略某自变量后的回归系数、"
+    "回归统计量和回归方程、方差分析、回归系数的t检验、标准回归系数（绝对值最大者加以标记）、偏F检验、杜宾-沃森检验以及区间估计，"
+    "数据下方绘制七个图表。",
+    "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 };
 
 // The fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles in filling order,
@@ -1103,7 +1718,58 @@ constexpr Example kExamples[] = {
     {"frmMSARange", "0.00", kAppraisers, "Example: MSA Range Method", "范例：极差法", kRangeEnglish, kRangeChinese},
     {"frmMSAGRR", "0.00", {}, "Example: Gage R&R (Average and Range Method)", "范例：量具R＆R（均值极差法）", kGRREnglish,
      kGRRChinese, LayOutGRRExample, 19, 13},
-    {"frmSPCBoxCoxTran", "0.00", kRepairs, "Example: Box-Cox Transformation", "范例：Box-Cox转换", kBoxCoxEnglish,
+    {"frmHypoEstiNpSignTest", "0.0", kCoatings2, "Example: Sign Test", "范例：符号检验", kSignEnglish, kSignChinese},
+    {"frmHypoEstiNpMannWhitney", "0.00", kRivets, "Example: Mann-Whitney Test", "范例：曼-惠特尼检验",
+     kMannWhitneyEnglish, kMannWhitneyChinese},
+    {"frmHypoEstiNpWilcoxonRankSum", "0", kMachines, "Example: Wilcoxon Rank Sum Test", "范例：威尔科克逊秩和检验",
+     kWilcoxonEnglish, kWilcoxonChinese},
+    {"frmHypoEstiNpWallisRank", "0.0", kOperators, "Example: Kruskal-Wallis Rank Test",
+     "范例：克鲁斯卡尔-沃利斯秩检验", kWallisEnglish, kWallisChinese},
+    {"frmHypoEstiNpRunTest", "0.00", kShafts, "Example: Run Test for Randomicity", "范例：随机性的游程检验",
+     kRunEnglish, kRunChinese},
+    {"frmHypoEstiNpRunTestDiff", "0.00", kTubeShifts, "Example: Run Test for Difference", "范例：差异的游程检验",
+     kRunDiffEnglish, kRunDiffChinese},
+    {"frmHypoEstiNpMedianOneSmp", "0.0", kRepairs, "Example: One Sample Test for Median", "范例：单样本中位数检验",
+     kMedianOneEnglish, kMedianOneChinese},
+    {"frmHypoEstiNpMedianTwoSmp", "0", kCompounds, "Example: Two Sample Test for Median", "范例：双样本中位数检验",
+     kMedianTwoEnglish, kMedianTwoChinese},
+    {"frmHypoEstiOneZPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample Z Test",
+     "范例：功效和样本数量：单样本Z检验", kOneZPowerEnglish, kOneZPowerChinese},
+    {"frmHypoEstiOneTPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample t Test",
+     "范例：功效和样本数量：单样本t检验", kOneTPowerEnglish, kOneTPowerChinese},
+    {"frmHypoEstiTwoTPower", "0.0", kTwoMeansPlan, "Example: Power and Sample Size for Two Sample t Test",
+     "范例：功效和样本数量：双样本t检验", kTwoTPowerEnglish, kTwoTPowerChinese},
+    {"frmHypoEstiTwoPropPower", "0.00", kProportionsPlan, "Example: Power and Sample Size for Two Proportion Test",
+     "范例：功效和样本数量：双比例检验", kTwoPropPowerEnglish, kTwoPropPowerChinese},
+    {"frmHypoEstiOnePropPower", "0.00", kProportionPlan, "Example: Power and Sample Size for One Proportion Test",
+     "范例：功效和样本数量：单比例检验", kOnePropPowerEnglish, kOnePropPowerChinese},
+    {"frmHypoEstiTotalAmount", "0.0", kInvoiceColumn, "Example: Estimate for the Population Total",
+     "范例：总体总量的置信区间估计", kTotalAmountEnglish, kTotalAmountChinese},
+    {"frmHypoEstiTotalDiff", "0.0", kAuditColumn, "Example: CI Estimate for the Total Difference",
+     "范例：总体差异的置信区间估计", kTotalDiffEnglish, kTotalDiffChinese},
+    {"frmHypoEstiGoodnessNormal", "0.0", kGoodnessDiameterColumn, "Example: Goodness-of-Fit Test for Normal",
+     "范例：正态分布卡方拟合优度检验", kGoodnessNormalEnglish, kGoodnessNormalChinese},
+    {"frmHypoEstiGoodnessPoisson", "0", kGoodnessDefectColumn, "Example: Goodness-of-Fit Test for Poisson",
+     "范例：泊松分布卡方拟合优度检验", kGoodnessPoissonEnglish, kGoodnessPoissonChinese},
+    {"frmHypoEstiGoodnessUniform", "0", kGoodnessShiftColumn, "Example: Goodness-of-Fit Test for Uniform",
+     "范例：均匀分布卡方拟合优度检验", kGoodnessUniformEnglish, kGoodnessUniformChinese},
+    {"frmHypoEstiGoodnessBino", "0", kGoodnessDefectiveColumn, "Example: Goodness-of-Fit Test for Binomial",
+     "范例：二项分布卡方拟合优度检验", kGoodnessBinoEnglish, kGoodnessBinoChinese},
+    {"frmQToolCapability", "0.000", kRings, "Example: Process Capability Analysis", "范例：过程能力分析",
+     kCapabilityEnglish, kCapabilityChinese},
+    {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
+     kAnovaChinese, LayOutAnovaExample, 15, 10},
+    {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,
+     LayOutGPCExample, 9, 3, "$A$1:$B$5"},
+    {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
+     kNestedChinese, LayOutNestedExample, 31, 5},
+    {"frmRegLinear", "0.00", kLoadCell, "Example: Unitary Linear Regression Analysis", "范例：一元线性回归分析",
+     kRegLinearEnglish, kRegLinearChinese},
+    {"frmRegCurve", "0.0", kToolWear, "Example: Unitary Curve Regression Analysis", "范例：一元曲线回归分析",
+     kRegCurveEnglish, kRegCurveChinese},
+    {"frmRegMulti", "0.0", kWelds, "Example: Multi-Linear Regression Analysis", "范例：多元线性回归分析",
+     kRegMultiEnglish, kRegMultiChinese},
+    {"frmSPCBoxCoxTran", "0.00", kRepairHoursColumn, "Example: Box-Cox Transformation", "范例：Box-Cox转换", kBoxCoxEnglish,
      kBoxCoxChinese},
     {"frmSPCVarXBarR", "0.000", kShaftSubgroups, "Example: X Bar-R Control Chart", "范例：均值-极差控制图",
      kXBarREnglish, kXBarRChinese},

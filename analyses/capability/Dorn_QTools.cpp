@@ -1,0 +1,624 @@
+// The capability report: a configuration block the user edits afterwards, the data copy, its
+// Box-Cox transformed copy, statistics per subgroup, the constants table, the histogram table,
+// and in columns 0 and 1 the specifications on the analysis scale, basic statistics, the
+// Anderson-Darling tests, the six within-subgroup sigma estimates, PPM, the indices and the
+// capability-chart limits. Every result is a live formula over the copy and the
+// configuration cells, so changing a limit, λ, the method or an unbiasing choice recomputes
+// the whole report.
+
+#include "analyses/capability/Dorn_QTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analyses/capability/Dorn_QToolsCharts.h"
+#include "core/Dorn_Func.h"
+#include "core/coef_database.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_QTools {
+
+std::optional<Range> QToolsOutRange;
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace fm = platform::formula;
+
+constexpr std::int32_t kMinBlockRows = 520;
+constexpr std::int32_t kCoefRows = 500;  // the constants table with its header row
+
+// A Yes/No or list cell: the value the engine fills, with its in-cell list.
+constexpr ReportCell ChoiceCell(std::int32_t row, std::int32_t col, std::string_view name, std::uint32_t style,
+                                Rule rule) {
+  ReportCell c{row, col, CellKind::Value, name, {}, style, rule};
+  return c;
+}
+constexpr Rule kYesNo{sh::xlValidateList, 0, "{YesNo}"};
+
+// The configuration block, rows 0 to 15.
+constexpr ReportCell kConfig[] = {
+    LabelCell(0, 0, {"设置", "Config"}, kBold),
+    LabelCell(1, 0, {"子组尺寸", "Group size"}, kCentre),
+    ValueCell(1, 1, "SZ"),
+    LabelCell(2, 0, {"规格下限", "LSL"}, kCentre),
+    InputCell(2, 1, "LSLRaw"),
+    LabelCell(3, 0, {"包括边界", "Include Limit"}, kCentre),
+    ChoiceCell(3, 1, "IL", kPlain, kYesNo),
+    LabelCell(4, 0, {"规格上限", "USL"}, kCentre),
+    InputCell(4, 1, "USLRaw"),
+    LabelCell(5, 0, {"包括边界", "Include Limit"}, kCentre),
+    ChoiceCell(5, 1, "IU", kPlain, kYesNo),
+    LabelCell(6, 0, {"目标", "Target"}, kCentre),
+    InputCell(6, 1, "TRaw"),
+    LabelCell(7, 0, {"历史均值", "Historical Mean"}, kCentre),
+    InputCell(7, 1, "HMRaw"),
+    LabelCell(8, 0, {"历史标准偏差", "Historical Standard Deviation"}, kCentre),
+    InputCell(8, 1, "HSRaw", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    LabelCell(9, 0, {"移动极差平均长度", "Length of Moving Range"}, kCentre),
+    InputCell(9, 1, "W", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    LabelCell(10, 0, {"进行Box-Cox转换", "Do Box-Cox Transformation"}, kCentre),
+    ChoiceCell(10, 1, "BC", kPlain, kYesNo),
+    LabelCell(11, 0, {"Box-Cox转换系数λ", "Lambda of Box-Cox Transformation"}, kCentre),
+    InputCell(11, 1, "Lam", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
+    LabelCell(12, 0, {"组内标准偏差估计法", "Estimating StDev Method"}, kCentre),
+    InputCell(12, 1, "Method", kPlain, {sh::xlValidateList, 0, "{Methods}"}),
+    LabelCell(13, 0, {"采用无偏常数", "Use the unbiasing constant"}, kCentre),
+    LabelCell(14, 0, {"组内", "Within"}, kCentre),
+    InputCell(14, 1, "UW", kPlain, kYesNo),
+    LabelCell(15, 0, {"整体", "Overall"}, kCentre),
+    InputCell(15, 1, "UO", kPlain, kYesNo),
+    GridFrame(1, 0, 15, 2),
+};
+
+// A raw configuration value {X} on the analysis scale: Ln or the power λ when the
+// transformation is chosen, the empty text when nothing was given.
+constexpr ReportCell kScaleRow[] = {
+    FormulaCell(0, 1, "", R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))"),
+};
+
+// Columns 0 and 1 from row 17: the analysis-scale specifications, basic statistics,
+// normality, the mean and sigma estimates, PPM, the indices and the chart limits.
+constexpr ReportCell kOutput[] = {
+    LabelCell(17, 0, {"输出", "Output"}, kBold),
+    LabelCell(18, 0, {"规格下限", "LSL"}, kCentre),
+    NameArea(18, 1, 1, 1, "L"),
+    LabelCell(19, 0, {"目标", "Target"}, kCentre),
+    NameArea(19, 1, 1, 1, "T"),
+    LabelCell(20, 0, {"规格上限", "USL"}, kCentre),
+    NameArea(20, 1, 1, 1, "U"),
+    LabelCell(21, 0, {"历史均值", "Historical Mean"}, kCentre),
+    NameArea(21, 1, 1, 1, "HM"),
+    LabelCell(22, 0, {"历史标准偏差", "Historical StDev"}, kCentre),
+    // The historical sigma on the analysis scale to first order: the slope of the
+    // transformation at the historical mean (else the data's mean) on the original scale,
+    // |λ|·μ^(λ−1)·σ, or σ/μ for the logarithm.
+    FormulaCell(22, 1, "HS",
+                R"(=If({HSRaw}="","",If(Left({BC},1)="1",If({Lam}=0,{HSRaw}/{MU0},Abs({Lam})*{MU0}^({Lam}-1)*{HSRaw}),{HSRaw})))"),
+    GridFrame(18, 0, 5, 2),
+
+    LabelCell(24, 0, {"基本统计量", "Basic Statistics"}),
+    LabelCell(25, 0, {"子组个数", "Groups"}, kCentre),
+    FormulaCell(25, 1, "G", "=Count({IdSpan})"),
+    LabelCell(26, 0, {"数据个数", "Count"}, kCentre),
+    FormulaCell(26, 1, "NC", "=Count({DSpan})"),
+    LabelCell(27, 0, {"平均值", "Average"}, kCentre),
+    FormulaCell(27, 1, "AV", "=Average({DSpan})"),
+    LabelCell(28, 0, {"标准偏差", "Standard Deviation"}, kCentre),
+    FormulaCell(28, 1, "SD", "=StDev({DSpan})"),
+    LabelCell(29, 0, {"最小值", "Minimum"}, kCentre),
+    FormulaCell(29, 1, "Min", "=Min({DSpan})"),
+    LabelCell(30, 0, {"最大值", "Maximum"}, kCentre),
+    FormulaCell(30, 1, "Max", "=Max({DSpan})"),
+    LabelCell(31, 0, {"极差", "Range"}, kCentre),
+    FormulaCell(31, 1, "Range", "={Max}-{Min}"),
+    GridFrame(25, 0, 7, 2),
+
+    LabelCell(33, 0, {"正态性检验", "Normality Testing"}),
+    InputCell(33, 1, "Alpha", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    LabelCell(34, 0, {"AD统计量", "AD Statistics"}, kCentre),
+    LabelCell(35, 0, {"p值", "p Value"}, kCentre),
+    LabelCell(36, 0, {"未进行Box-Cox转换的正态性", "Normality Without Transformation"}, kCentre),
+    LabelCell(37, 0, {"AD统计量", "AD Statistics"}, kCentre),
+    LabelCell(38, 0, {"p值", "p Value"}, kCentre),
+    LabelCell(39, 0, {"Box-Cox转换后的正态性", "Normality After Transformation"}, kCentre),
+    GridFrame(34, 0, 6, 2),
+
+    LabelCell(41, 0, {"平均值/标准偏差估计", "Estimating for Average and St. Dev."}),
+    LabelCell(42, 0, {"平均值", "Average"}, kCentre),
+    FormulaCell(42, 1, "MU", R"(=If({HM}="",{AV},{HM}))"),
+    LabelCell(43, 0, {"极差平均值（σR）", "Average of Range (σR)"}, kCentre),
+    ArrayCell(43, 1, "E1",
+              R"(=If(Left({UW},1)="1",Sum(Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G}))/Sum(Offset({CF},,,{G})),Average(Offset({CR},,,{G}))))"),
+    LabelCell(44, 0, {"标准偏差平均值（σR）", "Average of St. Dev. (σR)"}, kCentre),
+    ArrayCell(44, 1, "E2",
+              R"(=If(Left({UW},1)="1",Sum(Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G}))/Sum(Offset({CH},,,{G})),Average(Offset({CS},,,{G}))))"),
+    LabelCell(45, 0, {"合并标准偏差", "Pooled St. Dev."}, kCentre),
+    ArrayCell(45, 1, "E3",
+              R"(=(Sum(Offset({CSS},,,{G}))/Sum(Offset({CN},,,{G})-1))^0.5/If(Left({UW},1)="1",If(Sum(Offset({CN},,,{G})-1)>=100,1,VLookup(Sum(Offset({CN},,,{G})-1)+1,{COEF},5,False)),1))"),
+    LabelCell(46, 0, {"移动极差平均值（σMR）", "Average of Moving Range (σMR)"}, kCentre),
+    FormulaCell(46, 1, "E4", R"(=Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1))"),
+    LabelCell(47, 0, {"移动极差中位数（σMMR）", "Median of Moving Range (σMMR)"}, kCentre),
+    // The median of the moving ranges over the median of the range of w values, d4(w).
+    FormulaCell(47, 1, "E5", R"(=Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1))"),
+    LabelCell(48, 0, "σMSSD", kCentre, "MSSDLabel"),
+    // Half the mean squared successive difference of the subgroup averages, over as many
+    // differences as there are; unbiased by c4' at the number of averages.
+    ArrayCell(48, 1, "E6", R"(=(0.5*Sum(Offset({CD},,,{G})^2)/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1))"),
+    LabelCell(49, 0, {"组内标准偏差（σWithin）", "Within St. Dev. (σWithin)"}, kCentre),
+    ArrayCell(49, 1, "SW",
+              R"(=If(Left({Method},1)="1",{E1},If(Left({Method},1)="2",{E2},If(Left({Method},1)="3",{E3},If(Left({Method},1)="4",{E4},If(Left({Method},1)="5",{E5},{E6}))))))"),
+    LabelCell(50, 0, {"整体标准偏差（σOverall）", "Overall St. Dev. (σOverall)"}, kCentre),
+    ArrayCell(50, 1, "SO", R"(=If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1))"),
+    GridFrame(42, 0, 9, 2),
+
+    LabelCell(52, 0, {"性能", "Performance"}),
+    LabelCell(53, 0, {"组内", "Within"}),
+    LabelCell(54, 0, "PPM<LSL", kCentre),
+    FormulaCell(54, 1, "PW1", R"(=IF(IsError(NormDist({L},{MU},{SW},True)),"",NormDist({L},{MU},{SW},True)*10^6))"),
+    LabelCell(55, 0, "PPM>USL", kCentre),
+    FormulaCell(55, 1, "PW2", R"(=IF(IsError(NormDist({U},{MU},{SW},True)),"",(1-NormDist({U},{MU},{SW},True))*10^6))"),
+    LabelCell(56, 0, {"PPM总计", "PPM Total"}, kCentre),
+    FormulaCell(56, 1, "", "=Sum({PW1}:{PW2})"),
+    LabelCell(57, 0, {"整体", "Overall"}),
+    LabelCell(58, 0, "PPM<LSL", kCentre),
+    FormulaCell(58, 1, "PO1", R"(=IF(IsError(NormDist({L},{MU},{SO},True)),"",NormDist({L},{MU},{SO},True)*10^6))"),
+    LabelCell(59, 0, "PPM>USL", kCentre),
+    FormulaCell(59, 1, "PO2", R"(=IF(IsError(NormDist({U},{MU},{SO},True)),"",(1-NormDist({U},{MU},{SO},True))*10^6))"),
+    LabelCell(60, 0, {"PPM总计", "PPM Total"}, kCentre),
+    FormulaCell(60, 1, "", "=Sum({PO1}:{PO2})"),
+    LabelCell(61, 0, {"实测", "Actual"}),
+    LabelCell(62, 0, "PPM<LSL", kCentre),
+    FormulaCell(62, 1, "PA1",
+                R"(=IF(IsError(CountIf({DSpan},If(Left({IL},1)="1","<=","<")&{L})/{NC}*10^6),"",CountIf({DSpan},If(Left({IL},1)="1","<=","<")&{L})/{NC}*10^6))"),
+    LabelCell(63, 0, "PPM>USL", kCentre),
+    FormulaCell(63, 1, "PA2",
+                R"(=IF(IsError(CountIf({DSpan},If(Left({IU},1)="1",">=",">")&{U})/{NC}*10^6),"",CountIf({DSpan},If(Left({IU},1)="1",">=",">")&{U})/{NC}*10^6))"),
+    LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
+    FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
+    GridFrame(53, 0, 12, 2),
+
+    LabelCell(66, 0, {"能力", "Capability"}),
+    LabelCell(67, 0, {"组内", "Within"}),
+    LabelCell(68, 0, "Cp", kCentre),
+    FormulaCell(68, 1, "CP", R"(=IF(IsError(({U}-{L})/(6*{SW})),"",({U}-{L})/(6*{SW})))"),
+    LabelCell(69, 0, "CPL", kCentre),
+    FormulaCell(69, 1, "CPL", R"(=IF(IsError(({MU}-{L})/(3*{SW})),"",({MU}-{L})/(3*{SW})))"),
+    LabelCell(70, 0, "CPU", kCentre),
+    FormulaCell(70, 1, "CPU", R"(=IF(IsError(({U}-{MU})/(3*{SW})),"",({U}-{MU})/(3*{SW})))"),
+    LabelCell(71, 0, "Cpk", kCentre),
+    FormulaCell(71, 1, "CPK",
+                R"(=If(And({CPL}<>"",{CPU}<>""),Min({CPL},{CPU}),If(And({CPL}<>"",{CPU}=""),{CPL},If(And({CPL}="",{CPU}<>""),{CPU},""))))"),
+    LabelCell(72, 0, "CR", kCentre),
+    FormulaCell(72, 1, "", R"(=If(IsError(1/{CP}),"",1/{CP}))"),
+    LabelCell(73, 0, {"整体", "Overall"}),
+    LabelCell(74, 0, "Pp", kCentre),
+    FormulaCell(74, 1, "PP", R"(=IF(IsError(({U}-{L})/(6*{SO})),"",({U}-{L})/(6*{SO})))"),
+    LabelCell(75, 0, "PPL", kCentre),
+    FormulaCell(75, 1, "PPL", R"(=IF(IsError(({MU}-{L})/(3*{SO})),"",({MU}-{L})/(3*{SO})))"),
+    LabelCell(76, 0, "PPU", kCentre),
+    FormulaCell(76, 1, "PPU", R"(=IF(IsError(({U}-{MU})/(3*{SO})),"",({U}-{MU})/(3*{SO})))"),
+    LabelCell(77, 0, "Ppk", kCentre),
+    FormulaCell(77, 1, "PPK",
+                R"(=If(And({PPL}<>"",{PPU}<>""),Min({PPL},{PPU}),If(And({PPL}<>"",{PPU}=""),{PPL},If(And({PPL}="",{PPU}<>""),{PPU},""))))"),
+    LabelCell(78, 0, "PR", kCentre),
+    FormulaCell(78, 1, "", R"(=If(IsError(1/{PP}),"",1/{PP}))"),
+    LabelCell(79, 0, {"其它", "Others"}),
+    LabelCell(80, 0, "Zlsl", kCentre),
+    FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",({MU}-{L})/{SW}))"),
+    LabelCell(81, 0, "Zusl", kCentre),
+    FormulaCell(81, 1, "ZU", R"(=IF(IsError(({U}-{MU})/{SW}),"",({U}-{MU})/{SW}))"),
+    LabelCell(82, 0, "P Zlsl", kCentre),
+    FormulaCell(82, 1, "PZL", R"(=IF(IsError(NormSDist({ZL})),"",1-NormSDist({ZL})))"),
+    LabelCell(83, 0, "P Zusl", kCentre),
+    FormulaCell(83, 1, "PZU", R"(=IF(IsError(NormSDist({ZU})),"",1-NormSDist({ZU})))"),
+    LabelCell(84, 0, {"P总计", "P Total"}, kCentre),
+    FormulaCell(84, 1, "", "=Sum({PZL}:{PZU})"),
+    LabelCell(85, 0, "Cpm"),
+    LabelCell(86, 0, "σm", kCentre),
+    // The standard deviation about the target over the values present: blank cells count
+    // as 0 in the sum and are taken out again with CountBlank·T².
+    ArrayCell(86, 1, "SM",
+              R"(=If({T}="","",(Sum((If(Offset({D1},,,{G},{SZ})="",0,Offset({D1},,,{G},{SZ}))-{T})^2)-CountBlank(Offset({D1},,,{G},{SZ}))*{T}^2)^0.5/({NC}-1)^0.5))"),
+    LabelCell(87, 0, "Cpm", kCentre),
+    FormulaCell(87, 1, "CPM", R"(=If(IsError(({U}-{L})/(6*{SM})),"",({U}-{L})/(6*{SM})))"),
+    GridFrame(67, 0, 21, 2),
+
+    LabelCell(89, 0, {"能力图", "Capability Chart"}),
+    LabelCell(90, 0, {"组内", "Within"}, kCentre),
+    LabelCell(91, 0, "LCL", kCentre),
+    FormulaCell(91, 1, "LCLW", R"(=If(IsError({MU}-3*{SW}),"",{MU}-3*{SW}))"),
+    LabelCell(92, 0, "CL", kCentre),
+    FormulaCell(92, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
+    LabelCell(93, 0, "UCL", kCentre),
+    FormulaCell(93, 1, "", R"(=If(IsError({MU}+3*{SW}),"",{MU}+3*{SW}))"),
+    LabelCell(94, 0, {"整体", "Overall"}, kCentre),
+    LabelCell(95, 0, "LCL", kCentre),
+    FormulaCell(95, 1, "LCLO", R"(=If(IsError({MU}-3*{SO}),"",{MU}-3*{SO}))"),
+    LabelCell(96, 0, "CL", kCentre),
+    FormulaCell(96, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
+    LabelCell(97, 0, "UCL", kCentre),
+    FormulaCell(97, 1, "", R"(=If(IsError({MU}+3*{SO}),"",{MU}+3*{SO}))"),
+    GridFrame(90, 0, 8, 2),
+};
+
+// The Anderson-Darling test of the sample name {Sample}: statistic, p value and verdict,
+// written for the data as entered (AD) and on the analysis scale (AF).
+constexpr ReportCell kNormality[] = {
+    ArrayCell(0, 1, "A2", kADStatistic),
+    FormulaCell(1, 1, "P", kADPValue),
+    FormulaCell(2, 1, "",
+                {R"(=If({P}>={Alpha},"是正态分布","不是正态分布"))",
+                 R"(=If({P}>={Alpha},"Follow Normal Distribution","Not Follow Normal Distribution"))"},
+                kRedFont | kBold | kCentre),
+};
+
+// "Original Data" from column 3: subgroup numbers and positions X1 to Xn.
+constexpr ReportCell kDataHead[] = {
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+    LabelCell(1, 0, {"子组编号", "Subgroup ID"}, kCentre),
+};
+constexpr ReportCell kPositionHead[] = {
+    LabelCell(0, 0, "X{i}", kCentre),
+};
+
+// "Transformation Data" and "Statistics" from column n + 5 and 2n + 5.
+constexpr ReportCell kTransformHead[] = {
+    LabelCell(0, 0, {"变换数据", "Transformation Data"}, kBold),
+};
+// The transformation of the copied value {X} by the configuration's choice and λ.
+constexpr std::string_view kTransform =
+    R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))";
+
+constexpr ReportCell kStatsHead[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
+    LabelCell(1, 1, "d2", kCentre),
+    LabelCell(1, 2, "d3", kCentre),
+    LabelCell(1, 3, "c4", kCentre),
+    LabelCell(1, 4, "c4'", kCentre),
+    LabelCell(1, 5, {"平均值", "Average"}, kCentre),
+    LabelCell(1, 6, "fj", kCentre),
+    LabelCell(1, 7, {"极差", "Range"}, kCentre),
+    LabelCell(1, 8, "hj", kCentre),
+    LabelCell(1, 9, {"标准偏差", "St. Dev."}, kCentre),
+    LabelCell(1, 10, {"移动极差", "Moving Range"}, kCentre),
+    LabelCell(1, 11, {"移动极差(l=2)", "Moving Range (l=2)"}, kCentre),
+    LabelCell(1, 12, {"离差平方和", "Sum of Square of Deviation"}, kCentre),
+    NameArea(2, 0, 1, 1, "CN"),
+    NameArea(2, 1, 1, 1, "CD2"),
+    NameArea(2, 3, 1, 1, "CC4"),
+    NameArea(2, 5, 1, 1, "CAVG"),
+    NameArea(2, 6, 1, 1, "CF"),
+    NameArea(2, 7, 1, 1, "CR"),
+    NameArea(2, 8, 1, 1, "CH"),
+    NameArea(2, 9, 1, 1, "CS"),
+    NameArea(2, 10, 1, 1, "CMR"),
+    NameArea(2, 11, 1, 1, "CD"),
+    NameArea(2, 12, 1, 1, "CSS"),
+};
+// One subgroup's statistics over its transformed values {TR}; {Cnt}, {D2c}, {D3c}, {C4c}
+// and {Avg} are the row's own cells, {Id} its subgroup number. Filled down every subgroup.
+constexpr ReportCell kStatsRow[] = {
+    FormulaCell(2, 0, "", "=Count({TR})"),
+    FormulaCell(2, 1, "", R"(=If(IsError(VLookup({Cnt},{COEF},2,False)),"",VLookup({Cnt},{COEF},2,False)))"),
+    FormulaCell(2, 2, "", R"(=If(IsError(VLookup({Cnt},{COEF},3,False)),"",VLookup({Cnt},{COEF},3,False)))"),
+    FormulaCell(2, 3, "", R"(=If(IsError({C4Cnt}),"",{C4Cnt}))"),
+    FormulaCell(2, 4, "", R"(=If(IsError({C41Cnt}),"",{C41Cnt}))"),
+    FormulaCell(2, 5, "", R"(=If(IsError(Average({TR})),"",Average({TR})))"),
+    FormulaCell(2, 6, "", "=If(IsError({D2c}^2/{D3c}^2),1,{D2c}^2/{D3c}^2)"),
+    FormulaCell(2, 7, "", "=Max({TR})-Min({TR})"),
+    FormulaCell(2, 8, "", "=If(IsError({C4c}^2/(1-{C4c}^2)),1,{C4c}^2/(1-{C4c}^2))"),
+    FormulaCell(2, 9, "", R"(=If(IsError(StDev({TR})),"",StDev({TR})))"),
+    FormulaCell(2, 10, "", R"(=If({Id}>={W},Max(Offset({Avg},1-{W},,{W}))-Min(Offset({Avg},1-{W},,{W})),""))"),
+    FormulaCell(2, 12, "", R"(=If(IsError(DevSq({TR})),"",DevSq({TR})))"),
+};
+// From the second subgroup on: the distance between consecutive averages.
+constexpr ReportCell kMovingRangeOfTwo[] = {
+    FormulaCell(3, 11, "", "=Abs({Avg}-{PrevAvg})"),
+};
+
+// c4 at {Key}: the table's value, or beyond the table its closed form
+// √(2/(N−1))·Γ(N/2)/Γ((N−1)/2).
+constexpr std::string_view kC4At =
+    "If({Key}>{NMax},(2/({Key}-1))^0.5*Exp(GammaLn({Key}/2)-GammaLn(({Key}-1)/2)),VLookup({Key},{COEF},5,False))";
+// c4' at {Key} averages: the table's value, or beyond the table 1 − 3/(8(K − 1)), within
+// about 1e-6 of it there.
+constexpr std::string_view kC41At = "If({Key}>{NMax},1-3/(8*({Key}-1)),VLookup({Key},{COEF},6,False))";
+
+// The histogram table from column 2n + 19: m classes over the analysis-scale data, their
+// counts and the normal densities at the centres with sigma within and overall.
+constexpr ReportCell kHistogram[] = {
+    LabelCell(0, 0, {"直方图", "Histogram"}, kBold),
+    LabelCell(1, 0, {"区间个数", "Intervals"}),
+    ValueCell(1, 1, "Ivl", kPlain),
+    LabelCell(2, 0, {"区间宽度", "Intervals Length"}),
+    FormulaCell(2, 1, "Width", "={Range}/{Ivl}"),
+    LabelCell(3, 0, "No.", kCentre),
+    LabelCell(3, 1, {"组下界", "Lower of Group"}, kCentre),
+    LabelCell(3, 2, {"组上界", "Upper of Group"}, kCentre),
+    LabelCell(3, 3, {"组中值", "Center of Group"}, kCentre),
+    LabelCell(3, 4, {"频数", "Frequency"}, kCentre),
+    LabelCell(3, 5, {"组内", "Within"}, kCentre),
+    LabelCell(3, 6, {"整体", "Overall"}, kCentre),
+    NameArea(4, 1, 1, 1, "Lo1"),
+    NameArea(4, 3, 1, 1, "C1"),
+    NameArea(4, 4, 1, 1, "F1"),
+    NameArea(4, 5, 1, 1, "DW1"),
+    NameArea(4, 6, 1, 1, "DO1"),
+};
+constexpr Rule kIntervalList{sh::xlValidateList, 0, "{Classes}"};
+// Class {i}: the lower bound one width above the one before, the upper bound one width
+// above it, the centre and the two densities; {Up}, {Lo}, {Hi}, {C} are the row's
+// neighbours, relative so that the row fills down.
+constexpr ReportCell kClassRow[] = {
+    FormulaCell(4, 1, "", "={Up}+{Width}"),
+    FormulaCell(4, 2, "", "={Lo}+{Width}"),
+    FormulaCell(4, 3, "", "=({Lo}+{Hi})/2"),
+    FormulaCell(4, 5, "", R"(=If(IsError(NormDist({C},{MU},{SW},False)),"",NormDist({C},{MU},{SW},False)))"),
+    FormulaCell(4, 6, "", R"(=If(IsError(NormDist({C},{MU},{SO},False)),"",NormDist({C},{MU},{SO},False)))"),
+};
+
+// The spec lines under the histogram table: each limit's place on the category axis of
+// the classes (class i's centre at i), twice, and the height of the lines.
+constexpr ReportCell kSpecLines[] = {
+    LabelCell(0, 0, {"规格线", "Spec Line"}, kCentre),
+    LabelCell(0, 1, {"原值", "Original Value"}, kCentre),
+    LabelCell(0, 2, {"作图值", "Chart Value"}, kCentre),
+    LabelCell(1, 0, {"下规格", "LSL"}, kCentre),
+    LabelCell(2, 0, {"目标", "Target"}, kCentre),
+    LabelCell(3, 0, {"上规格", "USL"}, kCentre),
+    LabelCell(4, 0, {"高度", "Height"}, kCentre),
+    FormulaCell(4, 2, "", "=Max(Offset({DW1},,,{Ivl},2))*1.2"),
+    NumberCell(4, 3, 0),
+    ValueCell(4, 3, "", kWhiteFont),
+    GridFrame(0, 0, 5, 3),
+};
+constexpr ReportCell kSpecLine[] = {
+    FormulaCell(1, 1, "", "={Src}"),
+    FormulaCell(1, 2, "Pos",
+                R"(=If(IsError(({X}-{C1})*({Ivl}-1)/(Offset({C1},{Ivl}-1,0)-{C1})+1),"",({X}-{C1})*({Ivl}-1)/(Offset({C1},{Ivl}-1,0)-{C1})+1))"),
+    FormulaCell(1, 3, "", "={Pos}", kWhiteFont),
+    NameArea(1, 1, 1, 1, "X"),
+};
+
+// The constants table from column 2n + 27, 500 rows with its header.
+constexpr ReportCell kConstantsHead[] = {
+    LabelCell(0, 0, "N", kCentre),
+    LabelCell(0, 1, "d2", kCentre),
+    LabelCell(0, 2, "d3", kCentre),
+    LabelCell(0, 3, "d4", kCentre),
+    LabelCell(0, 4, "c4", kCentre),
+    LabelCell(0, 5, "c41", kCentre),
+};
+// tblCtrChartCoef's fields for the columns: d3 and d4 of the range, not the limit factors.
+constexpr std::string_view kCoefFields[] = {"N", "d2", "d3Range", "d4Range", "C4", "C41"};
+
+std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
+
+// A column of cells from `first` down to the sheet's last row, `cols` wide: counts and
+// statistics over it take in rows the user adds below the report.
+Range ToSheetEnd(const Range& first, std::int32_t cols) {
+  const Range column = ColumnToSheetEnd(first);
+  return column.resize(column.rows().count(), cols);
+}
+
+// The template with {Key} standing for `key`.
+std::string At(const ReportNames& names, std::string_view tmpl, std::string key) {
+  ReportNames k(&names);
+  k.Text("Key", std::move(key));
+  return k.Fill(tmpl);
+}
+
+std::string YesNo(std::int32_t lang, bool yes) {
+  return ByLang<std::string>(lang, yes ? "1、是" : "2、否", yes ? "1. Yes" : "2. No");
+}
+
+void WriteDataBlocks(Report& r, const Range& data, const Range& A, std::int32_t n, std::int32_t k, bool byColumn) {
+  ReportNames& names = r.Names();
+  const Range D = A.offset(0, 3);
+  r.Write(kDataHead, D);
+  r.Write(kPositionHead, D.offset(1, 1), {.count = n, .stepRows = 0, .stepCols = 1});
+  WriteNumbers(D.offset(2, 0), k);
+  data.copy();
+  D.offset(2, 1).pasteSpecial(sh::xlPasteValues, -4142, false, !byColumn);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+  DrawTableGrid(D.offset(1, 0).resize(k + 1, n + 1), true, true);
+  A.offset(0, n + 4).entireColumn().setColumnWidth(1);
+
+  const Range T = A.offset(0, n + 5);
+  r.Write(kTransformHead, T);
+  r.Write(kPositionHead, T.offset(1, 0), {.count = n, .stepRows = 0, .stepCols = 1});
+  {
+    ReportNames cell(&names);
+    cell.Text("X", Relative(D.offset(2, 1)));
+    T.offset(2, 0).resize(k, n).setFormula(cell.Fill(kTransform));
+  }
+  DrawTableGrid(T.offset(1, 0).resize(k + 1, n + 13), true, true);
+
+  const Range C = A.offset(0, 2 * n + 27);
+  A.offset(0, 2 * n + 26).entireColumn().setColumnWidth(1);
+  r.Write(kConstantsHead, C);
+  std::int32_t rows = 0;
+  for (std::size_t f = 0; f < std::size(kCoefFields); ++f)
+    rows = WriteCoefColumn(kCoefFields[f], C.offset(1, static_cast<std::int32_t>(f)));
+  DrawTableGrid(C.resize(kCoefRows, 6), true, true);
+  // The largest N the look-ups reach; beyond it c4 and c4' come from their closed forms.
+  const fm::Value last = C.offset(std::min(rows, kCoefRows - 1), 0).value();
+  names.Text("NMax", last.isNumber() ? CoefText(last.asNumber()) : "0");
+
+  const Range S = A.offset(0, 2 * n + 5);
+  r.Write(kStatsHead, S);
+  const std::string cnt = Relative(S.offset(2, 0));
+  r.Write(kStatsRow, S, {.count = k, .bind = [&](std::int32_t, ReportNames& row) {
+                           row.Text("TR", Relative(T.offset(2, 0).resize(1, n)));
+                           row.Text("Cnt", cnt);
+                           row.Text("D2c", Relative(S.offset(2, 1)));
+                           row.Text("D3c", Relative(S.offset(2, 2)));
+                           row.Text("C4c", Relative(S.offset(2, 3)));
+                           row.Text("Avg", Relative(S.offset(2, 5)));
+                           row.Text("Id", Relative(D.offset(2, 0)));
+                           row.Text("C4Cnt", At(row, kC4At, cnt));
+                           row.Text("C41Cnt", At(row, kC41At, cnt));
+                         }, .filled = true});
+  if (k > 1)
+    r.Write(kMovingRangeOfTwo, S, {.count = k - 1, .bind = [&](std::int32_t, ReportNames& row) {
+                                     row.Text("Avg", Relative(S.offset(3, 5)));
+                                     row.Text("PrevAvg", Relative(S.offset(2, 5)));
+                                   }, .filled = true});
+  A.offset(0, 2 * n + 18).entireColumn().setColumnWidth(1);
+}
+
+void WriteHistogram(Report& r, const Range& H, std::int32_t m) {
+  ReportNames& names = r.Names();
+  r.Write(kHistogram, H);
+  H.offset(1, 1).setValue(fm::Value(double(m)));
+  H.offset(1, 1).validation().remove();
+  H.offset(1, 1).validation().add(kIntervalList.type, std::nullopt, std::nullopt, names.Fill(kIntervalList.formula1));
+  WriteNumbers(H.offset(4, 0), m);
+  r.Write(kClassRow, H, {.count = m, .bind = [&](std::int32_t, ReportNames& row) {
+                           row.Text("Up", Relative(H.offset(3, 1)));
+                           row.Text("Lo", Relative(H.offset(4, 1)));
+                           row.Text("Hi", Relative(H.offset(4, 2)));
+                           row.Text("C", Relative(H.offset(4, 3)));
+                         }, .filled = true});
+  ReportNames freq(&names);
+  freq.Cell("Bins", H.offset(4, 2).resize(std::max(m - 1, 1), 1));
+  H.offset(4, 4).resize(m, 1).setFormulaArray(freq.Fill("=Frequency({DSpan},{Bins})"));
+  // The first class starts a tenth of a width below the minimum; the last ends at the
+  // maximum where m widths fall short of it.
+  H.offset(4, 1).setFormulaArray(names.Fill("={Min}-0.1*{Width}"));
+  H.offset(m + 3, 2).setFormula(names.Fill(
+      "=If({Max}>Offset({Lo1},{Ivl}-1,0)+{Width},{Max},Offset({Lo1},{Ivl}-1,0)+{Width})"));
+  DrawTableGrid(H.offset(3, 0).resize(m + 1, 7), true, true);
+
+  const Range S = H.offset(m + 5, 0);
+  r.Write(kSpecLines, S);
+  const char* sources[] = {"L", "T", "U"};
+  r.Write(kSpecLine, S, {.count = 3, .bind = [&](std::int32_t i, ReportNames& row) {
+                           row.Text("Src", LocalRef(names.Cells(sources[i])));
+                         }});
+}
+
+}  // namespace
+
+std::string MethodItem(std::int32_t lang, std::int32_t index) {
+  static constexpr Bilingual kItems[] = {
+      {"1、子组极差平均值", "1. Mean of subgroup ranges"},
+      {"2、子组标准偏差平均值", "2. Mean of subgroup standard deviations"},
+      {"3、合并标准差", "3. Pooled standard deviation"},
+      {"4、移动极差平均值", "4. Mean of moving range"},
+      {"5、移动极差中位数", "5. Median of moving range"},
+      {"6、相邻差均方的平方根", "6. Square root of mean squared successive differences"},
+  };
+  return std::string(kItems[std::clamp(index, 1, 6) - 1].in(lang));
+}
+
+bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    if (!data) return false;
+    const bool byColumn = o.output.byColumn;
+    const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
+    const std::int32_t k = byColumn ? data->rows().count() : data->columns().count();
+    const std::int32_t m = o.Intervals;
+    const std::int32_t lang = r.Language();
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+
+    const Range D = A.offset(0, 3);
+    const Range T = A.offset(0, n + 5);
+    const Range S = A.offset(0, 2 * n + 5);
+    const Range H = A.offset(0, 2 * n + 19);
+    const Range SL = H.offset(m + 5, 0);
+    const Range C = A.offset(0, 2 * n + 27);
+    names.Text("YesNo", ByLang<std::string>(lang, "1、是,2、否", "1. Yes,2. No"));
+    std::string methods;
+    for (std::int32_t i = 1; i <= 6; ++i) methods += (i > 1 ? "," : "") + MethodItem(lang, i);
+    names.Text("Methods", methods);
+    names.Text("Classes", MakeNumberList(4, 50));
+    names.Cell("IdSpan", ToSheetEnd(D.offset(2, 0), 1));
+    names.Cell("DSpan", ToSheetEnd(T.offset(2, 0), n));
+    names.Cell("D1", T.offset(2, 0));
+    names.Cell("RawSpan", ToSheetEnd(D.offset(2, 1), n));
+    names.Cell("IdFirst", D.offset(2, 0));
+    names.Cell("COEF", C.resize(kCoefRows, 6));
+    r.Place(kConfig, A);
+    r.Place(kOutput, A);
+    r.Place(kStatsHead, S);
+    r.Place(kHistogram, H);
+    names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
+    names.Text("NMax", "500");  // replaced by the table's own once it is written
+
+    r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
+    r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
+    for (std::int32_t i = 1; i <= n; ++i) {
+      ReportNames column(&names);
+      column.Cell("First", T.offset(2, i - 1));
+      r.DefineName("X_" + std::to_string(i), column.Fill("=Offset({First},,,{G})"));
+    }
+    r.DefineName("Frequency", "=Offset({F1},,,{Ivl})");
+    r.DefineName("Within", "=Offset({DW1},,,{Ivl})");
+    r.DefineName("Overall", "=Offset({DO1},,,{Ivl})");
+    r.DefineName("LSL", SL.offset(1, 2).resize(1, 2));
+    r.DefineName("Target", SL.offset(2, 2).resize(1, 2));
+    r.DefineName("USL", SL.offset(3, 2).resize(1, 2));
+    r.DefineName("ErrorHeight", SL.offset(4, 2).resize(1, 2));
+    r.DefineName("SpecCapability", "=Offset({L},,,3)");
+    r.DefineName("AD", ToSheetEnd(D.offset(2, 1), n));
+    r.DefineName("AF", ToSheetEnd(T.offset(2, 0), n));
+    r.DefineName("WithinCapability", "=Offset({LCLW},,,3)");
+    r.DefineName("OverallCapability", "=Offset({LCLO},,,3)");
+
+    // The block grows with the subgroups, so every cell written was checked and cleared.
+    if (!r.Begin(std::max(kMinBlockRows, k + 2), 2 * n + 33)) return false;
+    QToolsOutRange = r.Block();
+
+    r.Write(kConfig, A);
+    r.Fill("SZ", double(n));
+    r.Fill("LSLRaw", o.LowerSpec);
+    r.Fill("IL", YesNo(lang, o.IncludeLowerSpec));
+    r.Fill("USLRaw", o.UpperSpec);
+    r.Fill("IU", YesNo(lang, o.IncludeUpperSpec));
+    r.Fill("TRaw", o.TargetValue);
+    r.Fill("HMRaw", o.HistMean);
+    r.Fill("HSRaw", o.HistStDev);
+    r.Fill("W", double(o.MRLength));
+    r.Fill("BC", YesNo(lang, o.DoBoxCox));
+    r.Fill("Lam", o.Lambda);
+    names.Cells("Method").setValue(fm::Value(o.EstimateMethod));
+    r.Fill("UW", YesNo(lang, o.UnbiasWithin));
+    r.Fill("UO", YesNo(lang, o.UnbiasOverall));
+    A.offset(0, 2).entireColumn().setColumnWidth(1);
+
+    WriteDataBlocks(r, *data, A, n, k, byColumn);
+    WriteHistogram(r, H, m);
+
+    names.Text("C41K", At(names, kC41At, names.Fill("Count(Offset({CAVG},,,{G}))")));
+    names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
+    r.Write(kOutput, A);
+    const char* raw[] = {"LSLRaw", "TRaw", "USLRaw", "HMRaw"};
+    r.Write(kScaleRow, A.offset(18, 0), {.count = 4, .bind = [&](std::int32_t i, ReportNames& row) {
+                                           row.Text("X", LocalRef(names.Cells(raw[i]), RefForm::A1Relative));
+                                         }});
+    r.Fill("Alpha", 0.05);
+    const char* samples[] = {"AD", "AF"};
+    r.Write(kNormality, A.offset(34, 0), {.count = 2, .stepRows = 3, .bind = [&](std::int32_t i, ReportNames& row) {
+                                            row.Text("Sample", samples[i]);
+                                            row.Cell("A2", A.offset(34 + 3 * i, 1));
+                                            row.Text("Z", row.Fill(kADAdjusted));
+                                          }});
+    names.Cells("MSSDLabel").addComment(ByLang<std::string>(lang, "相邻差均方", "Square root of mean squared successive differences"));
+
+    r.Finish();
+    DrawCapabilityCharts(r, A, n, k, m);
+    return true;
+  });
+}
+
+}  // namespace Dorn_QTools

@@ -1,0 +1,716 @@
+// The report of the ANOVA study, written on its data sheet: the parameters, the intermediate
+// calculations, the two-way ANOVA table with the appraiser-by-part interaction and the pooled
+// table without it, the variance components with the study variation, its shares and ndc
+// (rows p + 7 to p + 38, the tables placed at A(p + 7), so their rows are offsets from the
+// parameter row); then the average-and-range table with its limits, the range-method
+// comparison and the chart sources in white beside it (at T, row 6 of column c0), and the
+// six charts below. Every value is a live formula; the interaction's mark chooses between
+// the model with interaction and the pooled one in every cell that depends on it.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analyses/msa/Dorn_MSA.h"
+#include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/formula/number_text.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/names.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+constexpr Rule kMultiplierRule{sh::xlValidateDecimal, sh::xlBetween, "4", "7", sh::xlValidAlertStop};
+constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
+constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+constexpr std::uint32_t kHead = kBold | kCentre;
+
+// Rows p + 7 and p + 8: the counts, and the input cells the formulas read.
+constexpr ReportCell kParameters[] = {
+    LabelCell(0, 0, {"零件数=", "Parts="}, kRight),
+    ValueCell(0, 1, "PartsCell", kLeft),
+    LabelCell(0, 2, {"评价人数=", "Appraisers="}, kRight),
+    ValueCell(0, 3, "AppraisersCell", kLeft),
+    LabelCell(0, 4, {"试验次数=", "Trials="}, kRight),
+    ValueCell(0, 5, "TrialsCell", kLeft),
+    LabelCell(1, 0, {"变异乘数=", "Multiplier="}, kRight),
+    InputCell(1, 1, "VarTimesCell", kLeft, kMultiplierRule),
+    LabelCell(1, 2, {"过程公差=", "Tolerance="}, kRight),
+    InputCell(1, 3, "ToleranceCell", kLeft, kPositiveRule),
+    LabelCell(1, 4, {"历史标准差=", "Hist. StdDev="}, kRight),
+    InputCell(1, 5, "HisStdDevCell", kLeft, kPositiveRule),
+    GridFrame(0, 0, 2, 6),
+    LabelCell(0, 8, {"删除交互作用水平=", "Delete Interaction Level="}, kRight),
+    InputCell(0, 9, "LevelDelCell", kLeft, kLevelRule),
+    LabelCell(1, 8, {"显著性水平=", "Significant Level="}, kRight),
+    InputCell(1, 9, "LevelCell", kLeft, kLevelRule),
+    GridFrame(0, 9, 2, 1),
+};
+
+// Rows p + 10 to p + 12.
+constexpr ReportCell kIntermediate[] = {
+    LabelCell(3, 0, {"中间计算", "Intermediate Calculations"}, kHead),
+    BoxFrame(3, 0, 1, 2),
+    LabelCell(4, 0, {"平均值", "Average"}),
+    FormulaCell(4, 1, "GrandAverage", "=Average({Data})"),
+    LabelCell(5, 0, {"总和", "Sum"}),
+    FormulaCell(5, 1, "", "=Sum({Data})"),
+    GridFrame(4, 0, 2, 2),
+};
+
+// The header row of both ANOVA tables.
+constexpr ReportCell kAnovaHeader[] = {
+    LabelCell(0, 0, {"变差来源", "Source"}, kHead),   LabelCell(0, 3, {"自由度", "DF"}, kHead),
+    LabelCell(0, 4, {"平方和", "SS"}, kHead),         LabelCell(0, 5, {"平均平方和", "MS"}, kHead),
+    LabelCell(0, 6, {"F统计量", "F"}, kHead),         LabelCell(0, 7, "F0", kHead),
+    LabelCell(0, 8, {"p值", "p Value"}, kHead),       LabelCell(0, 9, {"显著性", "Significant"}, kHead),
+};
+
+// Rows p + 14 to p + 20: appraiser and part tested against the interaction, the interaction
+// against the equipment; the interaction marked by the delete-interaction level.
+constexpr ReportCell kAnova[] = {
+    LabelCell(7, 0, {"方差分析表", "ANOVA Table"}, kHead),
+    BoxFrame(7, 0, 1, 10),
+    LabelCell(9, 0, {"评价人", "Appraiser"}, kCentre),
+    FormulaCell(9, 3, "DfA", "={AppraisersCell}-1"),
+    ArrayCell(9, 4, "SsA", "=Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell}"),
+    FormulaCell(9, 5, "MsA", "={~SsA}/{~DfA}"),
+    FormulaCell(9, 6, "FA", "={~MsA}/{~MsAP}"),
+    FormulaCell(9, 7, "", "=FInv({LevelCell},{~DfA},{~DfAP})"),
+    FormulaCell(9, 8, "PA", "=FDist({~FA},{~DfA},{~DfAP})"),
+    FormulaCell(9, 9, "", R"f(=If({~PA}<={LevelCell},"*","-"))f", kMark),
+    LabelCell(10, 0, {"零件", "Part"}, kCentre),
+    FormulaCell(10, 3, "DfP", "={PartsCell}-1"),
+    ArrayCell(10, 4, "SsP", "=Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell}"),
+    FormulaCell(10, 5, "MsP", "={~SsP}/{~DfP}"),
+    FormulaCell(10, 6, "FP", "={~MsP}/{~MsAP}"),
+    FormulaCell(10, 7, "", "=FINV({LevelCell},{~DfP},{~DfAP})"),
+    FormulaCell(10, 8, "PP", "=FDIST({~FP},{~DfP},{~DfAP})"),
+    FormulaCell(10, 9, "", R"f(=IF({~PP}<={LevelCell},"*","-"))f", kMark),
+    LabelCell(11, 0, {"交互作用", "Appraiser by Part"}, kCentre),
+    FormulaCell(11, 3, "DfAP", "={~DfA}*{~DfP}"),
+    FormulaCell(11, 4, "SsAP", "={SsT}-{SsE}-{SsP}-{SsA}"),
+    FormulaCell(11, 5, "MsAP", "={~SsAP}/{~DfAP}"),
+    FormulaCell(11, 6, "FAP", "={~MsAP}/{~MsE}"),
+    FormulaCell(11, 7, "", "=FINV({LevelCell},{~DfAP},{~DfE})"),
+    FormulaCell(11, 8, "PAP", "=FDIST({~FAP},{~DfAP},{~DfE})"),
+    FormulaCell(11, 9, "InteractionFlag", R"f(=IF({~PAP}<={LevelDelCell},"*","-"))f", kMark),
+    LabelCell(12, 0, {"设备", "Equipment"}, kCentre),
+    FormulaCell(12, 3, "DfE", "={~DfT}-{~DfA}-{~DfP}-{~DfAP}"),
+    ArrayCell(12, 4, "SsE", "={EquipmentTerms}"),
+    FormulaCell(12, 5, "MsE", "={~SsE}/{~DfE}"),
+    LabelCell(13, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(13, 3, "DfT", "={PartsCell}*{AppraisersCell}*{TrialsCell}-1"),
+    FormulaCell(13, 4, "SsT", "=DevSq({Data})"),
+    GridFrame(8, 0, 6, 10),
+};
+
+// Rows p + 22 to p + 27: the interaction pooled into the equipment line.
+constexpr ReportCell kPooled[] = {
+    LabelCell(15, 0, {"方差分析表(合并交互影响到设备中)", "ANOVA Table (Combine appraiser by part to equipment)"}, kHead),
+    BoxFrame(15, 0, 1, 10),
+    LabelCell(17, 0, {"评价人", "Appraiser"}, kCentre),
+    FormulaCell(17, 3, "DfA2", "={AppraisersCell}-1"),
+    FormulaCell(17, 4, "SsA2", "={~SsA}"),
+    FormulaCell(17, 5, "MsA2", "={~SsA2}/{~DfA2}"),
+    FormulaCell(17, 6, "FA2", "={~MsA2}/{~MsPool}"),
+    FormulaCell(17, 7, "", "=FINV({LevelCell},{~DfA2},{~DfPool})"),
+    FormulaCell(17, 8, "PA2", "=FDIST({~FA2},{~DfA2},{~DfPool})"),
+    FormulaCell(17, 9, "", R"f(=IF({~PA2}<={LevelCell},"*","-"))f", kMark),
+    LabelCell(18, 0, {"零件", "Part"}, kCentre),
+    FormulaCell(18, 3, "DfP2", "={PartsCell}-1"),
+    FormulaCell(18, 4, "SsP2", "={~SsP}"),
+    FormulaCell(18, 5, "MsP2", "={~SsP2}/{~DfP2}"),
+    FormulaCell(18, 6, "FP2", "={~MsP2}/{~MsPool}"),
+    FormulaCell(18, 7, "", "=FINV({LevelCell},{~DfP2},{~DfPool})"),
+    FormulaCell(18, 8, "PP2", "=FDIST({~FP2},{~DfP2},{~DfPool})"),
+    FormulaCell(18, 9, "", R"f(=IF({~PP2}<={LevelCell},"*","-"))f", kMark),
+    LabelCell(19, 0, {"设备", "Equipment"}, kCentre),
+    FormulaCell(19, 3, "DfPool", "={~DfT2}-{~DfA2}-{~DfP2}"),
+    FormulaCell(19, 4, "SsPool", "={~SsAP}+{~SsE}"),
+    FormulaCell(19, 5, "MsPool", "={~SsPool}/{~DfPool}"),
+    LabelCell(20, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(20, 3, "DfT2", "={PartsCell}*{AppraisersCell}*{TrialsCell}-1"),
+    FormulaCell(20, 4, "", "=Sum({~PooledSs})"),
+    NameArea(17, 4, 3, 1, "PooledSs"),
+    GridFrame(16, 0, 5, 10),
+};
+
+// Rows p + 29 to p + 38: the variance components by the model the interaction's mark
+// chooses, k times each standard deviation, their shares and ndc. Each component under a
+// root is 0 where its difference of mean squares is negative, and GRR is the root of the
+// sum of the three components as they stand in the table, so GRR^2 = EV^2 + AV^2 + INT^2.
+constexpr ReportCell kVariationHead[] = {
+    LabelCell(22, 0, {"方差分析变差和贡献的百分比", "ANOVA Analysis % Variation & Contribution"}, kHead),
+    LabelCell(23, 0,
+              {R"f(="交互作用"&If({InteractionFlag}="*","显著", "不显著"))f",
+               R"f(="Interaction"&If({InteractionFlag}="*","is significant", "is not significant"))f"},
+              kItalic),
+    BoxFrame(22, 0, 1, 10),
+    BoxFrame(23, 0, 1, 10),
+    LabelCell(24, 0, {"方差估计", "Estimate of\r\nVariance"}),
+    LabelCell(24, 2, R"f(={~VarTimesCell}&"(σ)")f"),
+    LabelCell(24, 4, {"标准偏差", "Standard Deviation"}),
+    LabelCell(24, 5, {"方差", "Variance"}, kPlain, "VarianceHead"),
+    LabelCell(24, 6, {"% 总变差", "%\r\nTotal Variation"}, kPlain, "TotalShareHead"),
+    LabelCell(24, 7, {"% 贡献", "%\r\nContribution"}, kPlain, "ContributionHead"),
+    LabelCell(24, 8, {"% 过程公差", "% Process\r\nTolerance"}, kPlain, "ToleranceShareHead"),
+    LabelCell(24, 9, {"% 过程\r\n标准偏差", "% Process\r\n Std. Dev."}),
+    NameArea(25, 0, 6, 1, "Sources"),
+    NameArea(25, 5, 6, 1, "Variances"),
+    NameArea(25, 6, 6, 1, "TotalShares"),
+    NameArea(25, 7, 6, 1, "Contributions"),
+    NameArea(25, 8, 6, 1, "ToleranceShares"),
+};
+constexpr ReportCell kVariation[] = {
+    LabelCell(25, 0,
+              {R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((重复性)")f",
+               R"f(="τ^2="&Round(If({InteractionFlag}="*",{~MsE},{~MsPool}),5)&")f" "\r\n" R"f((Repeatability)")f"}),
+    LabelCell(25, 2, "EV="),
+    FormulaCell(25, 3, "EV", "={~VarTimesCell}*{~SdEV}"),
+    FormulaCell(25, 4, "SdEV", R"f(=If({InteractionFlag}="*",{~MsE},{~MsPool})^0.5)f"),
+    LabelCell(26, 0,
+              {R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((评价人)")f",
+               R"f(="ω^2="&Round(({~AV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Appraiser)")f"}),
+    LabelCell(26, 2, "AV="),
+    FormulaCell(26, 3, "AV", "={~VarTimesCell}*{~SdAV}"),
+    FormulaCell(26, 4, "SdAV",
+                R"f(=IF(ISERROR((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5),0,)f"
+                R"f((({~MsA}-If({InteractionFlag}="*",{~MsAP},{~MsPool}))/({PartsCell}*{TrialsCell}))^0.5))f"),
+    LabelCell(27, 0,
+              {R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((交互作用)")f",
+               R"f(="γ^2="&Round(({~INT}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Interaction)")f"}),
+    LabelCell(27, 2, "INT="),
+    FormulaCell(27, 3, "INT",
+                R"f(=If({InteractionFlag}="*",If(IsError({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0,)f"
+                R"f({~VarTimesCell}*(({~MsAP}-{~MsE})/{TrialsCell})^0.5),0))f"),
+    FormulaCell(27, 4, "", "={~INT}/{~VarTimesCell}"),
+    LabelCell(28, 0, {R"f(="系统="&Round(({~GRR}/{~VarTimesCell})^2,5))f", R"f(="System="&Round(({~GRR}/{~VarTimesCell})^2,5))f"}),
+    LabelCell(28, 2, "GRR="),
+    FormulaCell(28, 3, "GRR", R"f(=If({InteractionFlag}="*",({~EV}^2+{~AV}^2+{~INT}^2)^0.5,({~EV}^2+{~AV}^2)^0.5))f"),
+    FormulaCell(28, 4, "", "={~GRR}/{~VarTimesCell}"),
+    LabelCell(29, 0,
+              {R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((零件)")f",
+               R"f(="σ^2="&Round(({~PV}/{~VarTimesCell})^2,5)&")f" "\r\n" R"f((Part)")f"}),
+    LabelCell(29, 2, "PV="),
+    FormulaCell(29, 3, "PV", "={~VarTimesCell}*{~SdPV}"),
+    FormulaCell(29, 4, "SdPV",
+                R"f(=If({InteractionFlag}="*",IF(ISERROR((({~MsP}-{~MsAP})/({AppraisersCell}*{TrialsCell}))^0.5),0,)f"
+                R"f((({~MsP}-{~MsAP})/({AppraisersCell}*{TrialsCell}))^0.5),)f"
+                R"f(IF(ISERROR((({~MsP2}-{~MsPool})/({AppraisersCell}*{TrialsCell}))^0.5),0,)f"
+                R"f((({~MsP2}-{~MsPool})/({AppraisersCell}*{TrialsCell}))^0.5)))f"),
+    LabelCell(30, 0, {"总变差", "Total Variation"}),
+    LabelCell(30, 2, "TV="),
+    FormulaCell(30, 3, "TV", "=({~GRR}^2+{~PV}^2)^0.5"),
+    FormulaCell(30, 4, "", "={~TV}/{~VarTimesCell}"),
+    LabelCell(31, 8, "ndc=", kRight),
+    FormulaCell(31, 9, "Ndc", "=INT(1.41*{~PV}/{~GRR})", kLeft),
+    BoxFrame(31, 0, 1, 10),
+};
+// Columns F to J of each of the six rows: the variance and the shares of k sigma ({K}) and
+// of sigma ({Sd}).
+constexpr ReportCell kShares[] = {
+    FormulaCell(0, 5, "", "={Sd}^2"),
+    FormulaCell(0, 6, "", "=Round({~K}/{~TV}*100,2)"),
+    FormulaCell(0, 7, "", "=Round(({~K}/{~TV})^2*100,2)"),
+    FormulaCell(0, 8, "", R"f(=If({~ToleranceCell}="","",Round({~K}/{~ToleranceCell}*100,2)))f"),
+    FormulaCell(0, 9, "", R"f(=If({~HisStdDevCell}="","",Round({~Sd}/{~HisStdDevCell}*100,2)))f"),
+};
+
+// At T(p + 2, 0): the X-bar and R limits, each a pair a chart draws as a line, with the x
+// ends of the lines; beside them the range-method comparison. {A2}, {D3}, {D4}, {K1} and
+// {K2} are the factors' numbers.
+constexpr ReportCell kLimits[] = {
+    LabelCell(0, 0, "CL X"),
+    FormulaCell(0, 1, "CLX", "=Average({~CellAverages})"),
+    FormulaCell(0, 2, "", "={~CLX}"),
+    LabelCell(1, 0, "UCL X"),
+    FormulaCell(1, 1, "UCLX", "={~CLX}+{A2}*{~CLR}"),
+    FormulaCell(1, 2, "", "={~UCLX}"),
+    LabelCell(2, 0, "LCL X"),
+    FormulaCell(2, 1, "LCLX", "={~CLX}-{A2}*{~CLR}"),
+    FormulaCell(2, 2, "", "={~LCLX}"),
+    LabelCell(3, 0, "CL R"),
+    FormulaCell(3, 1, "CLR", "=Average({~ApprRanges})"),
+    FormulaCell(3, 2, "", "={~CLR}"),
+    LabelCell(4, 0, {"X轴", "X Axes"}),
+    NumberCell(4, 1, 1),
+    ValueCell(4, 2, "PartsEnd"),
+    LabelCell(5, 0, "UCL R"),
+    FormulaCell(5, 1, "UCLR", "={~CLR}*{D4}"),
+    FormulaCell(5, 2, "", "={~UCLR}"),
+    LabelCell(6, 0, "LCL R"),
+    FormulaCell(6, 1, "LCLR", R"f(=If({~CLR}*{D3}=0,"",{~CLR}*{D3}))f"),
+    FormulaCell(6, 2, "", "={~LCLR}"),
+    LabelCell(7, 0, {"X轴", "X Axes"}),
+    NumberCell(7, 1, 1),
+    FormulaCell(7, 2, "", "={PartsCell}*{AppraisersCell}"),
+    NameArea(0, 1, 1, 2, "CLXLine"),
+    NameArea(1, 1, 1, 2, "UCLXLine"),
+    NameArea(2, 1, 1, 2, "LCLXLine"),
+    NameArea(3, 1, 1, 2, "CLRLine"),
+    NameArea(4, 1, 1, 2, "PartEnds"),
+    NameArea(5, 1, 1, 2, "UCLRLine"),
+    NameArea(6, 1, 1, 2, "LCLRLine"),
+
+    LabelCell(0, 3, "X Diff"),
+    FormulaCell(0, 4, "XDiff", "=Max({~ApprAverages})-Min({~ApprAverages})"),
+    LabelCell(1, 3, "Rp"),
+    FormulaCell(1, 4, "Rp", "=Max({~PartAverages})-Min({~PartAverages})"),
+    LabelCell(0, 5, "EV"),
+    LabelCell(1, 5, "AV"),
+    LabelCell(2, 5, "GRR"),
+    LabelCell(3, 5, "PV"),
+    LabelCell(4, 5, "TV"),
+    FormulaCell(0, 6, "RangeEV", "={~CLR}*{K1}"),
+    FormulaCell(1, 6, "RangeAV",
+                "=IF(IsError((({~XDiff}*{K2})^2-({~RangeEV}^2/({PartsCell}*{TrialsCell})))^0.5),0,"
+                "(({~XDiff}*{K2})^2-({~RangeEV}^2/({PartsCell}*{TrialsCell})))^0.5)"),
+    FormulaCell(2, 6, "RangeGRR", "=({~RangeEV}^2+{~RangeAV}^2)^0.5"),
+    FormulaCell(3, 6, "RangePV", "={~Rp}*{~K3Cell}"),
+    FormulaCell(4, 6, "RangeTV", "=({~RangeGRR}^2+{~RangePV}^2)^0.5"),
+    LabelCell(0, 7, "% EV"),
+    LabelCell(1, 7, "% AV"),
+    LabelCell(2, 7, "% GRR"),
+    LabelCell(3, 7, "% PV"),
+    FormulaCell(0, 8, "", "=Round({~RangeEV}/{~RangeTV}*100,2)"),
+    FormulaCell(1, 8, "", "=Round({~RangeAV}/{~RangeTV}*100,2)"),
+    FormulaCell(2, 8, "", "=Round({~RangeGRR}/{~RangeTV}*100,2)"),
+    FormulaCell(3, 8, "", "=Round({~RangePV}/{~RangeTV}*100,2)"),
+};
+
+// One cell of a column filled down the parts or right along a row, over {~D}.
+constexpr ReportCell kCellAverage[] = {FormulaCell(0, 0, "", R"f(=If(IsError(Average({~D})),"",Average({~D})))f")};
+constexpr ReportCell kCellRange[] = {FormulaCell(0, 0, "", "=Max({~D})-Min({~D})")};
+constexpr ReportCell kCellSum[] = {FormulaCell(0, 0, "", "=Sum({~D})")};
+constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
+// The chart sources: a subgroup's average and range; a reading, empty where none was typed.
+constexpr ReportCell kSubgroupLinks[] = {FormulaCell(0, 0, "", "={~Avg}"), FormulaCell(0, 1, "", "={~Rng}")};
+constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", R"f(=IF({~X}="","",{~X}))f")};
+
+constexpr SeriesLook kBlackDots{.lineColorIndex = 1, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1};
+constexpr SeriesLook kReadings{.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1};
+constexpr SeriesLook kAverages{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleDiamond, .markerColorIndex = 3,
+                               .markerSize = 7};
+
+constexpr SeriesSpec kVarCompSeries[] = {
+    {"={VarianceHead}", "={Variances}", "={Sources}"},
+    {"={TotalShareHead}", "={TotalShares}", "={Sources}"},
+    {"={ContributionHead}", "={Contributions}", "={Sources}"},
+    {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
+};
+constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
+                                  .type = ch::xlColumnClustered,
+                                  .series = kVarCompSeries,
+                                  .title = {"变异分量", "Variance Components"},
+                                  .legend = ch::xlLegendPositionTop};
+// The R and X-bar charts: the limits over the subgroups' whole sequence, then the subgroups.
+constexpr SeriesSpec kRChartSeries[] = {
+    {{R"f(="控制上限")f", R"f(="UCL")f"}, "={UCLRLine}", "={XHAxesMax}", kLimitLook},
+    {{R"f(="控制下限")f", R"f(="LCL")f"}, "={LCLRLine}", "={XHAxesMax}", kLimitLook},
+    {{R"f(="中心线")f", R"f(="CL")f"}, "={CLRLine}", "={XHAxesMax}", kCentreLook},
+    {"={RangeHead}", "={SubgroupRanges}", "={SubgroupNumbers}", kBlackDots},
+};
+constexpr SeriesSpec kXBarChartSeries[] = {
+    {{R"f(="控制上限")f", R"f(="UCL")f"}, "={UCLXLine}", "={XHAxesMax}", kLimitLook},
+    {{R"f(="控制下限")f", R"f(="LCL")f"}, "={LCLXLine}", "={XHAxesMax}", kLimitLook},
+    {{R"f(="中心线")f", R"f(="CL")f"}, "={CLXLine}", "={XHAxesMax}", kCentreLook},
+    {"={AverageHead}", "={SubgroupAverages}", "={SubgroupNumbers}", kBlackDots},
+};
+constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
+                            .type = ch::xlXYScatterLines,
+                            .series = kRChartSeries,
+                            .title = {"R控制图", "R Chart"},
+                            .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kXBarChart{.name = "TavoxStat_XBarChart",
+                               .type = ch::xlXYScatterLines,
+                               .series = kXBarChartSeries,
+                               .title = {"X Bar控制图", "X Bar Chart"},
+                               .legend = ch::xlLegendPositionTop};
+
+// The cells the study writes: its data block, the report's rows and the table beside them.
+struct StudyAreas {
+  Range data, report, table;
+};
+
+StudyAreas AreasOf(sh::Worksheet& ws, const AnovaLayout& L) {
+  const std::int32_t c = L.TableColumn();
+  return {ws.range(ws.cells(1, 1), ws.cells(L.LastDataRow(), L.LastDataColumn())),
+          ws.range(ws.cells(L.p + 7, 1), ws.cells(L.p + 38, 10)),
+          ws.range(ws.cells(4, c), ws.cells(L.TableRows() + 6, c + 4 * L.a + 6))};
+}
+
+class AnovaReport {
+ public:
+  AnovaReport(Report& r, sh::Worksheet& ws, const AnovaLayout& L)
+      : r_(r), ws_(ws), L_(L), P_(ws.cells(L.p + 7, 1)), T_(ws.cells(6, L.TableColumn())), lang_(r.Language()) {}
+
+  // T(k, c): k rows below and c columns right of the table's first body cell.
+  Range T(std::int32_t k, std::int32_t c) const { return T_.offset(k, c); }
+  Range TSpan(std::int32_t k1, std::int32_t c1, std::int32_t k2, std::int32_t c2) const {
+    return ws_.range(T(k1, c1), T(k2, c2));
+  }
+  // Appraiser j's readings of part i (1-based).
+  Range Readings(std::int32_t i, std::int32_t j) const {
+    return ws_.range(ws_.cells(5 + i, 2 + (j - 1) * L_.r), ws_.cells(5 + i, 1 + j * L_.r));
+  }
+
+  void NameCells();
+  void WriteParameters(double VarTimes, const std::string& Tolerance, const std::string& HisStdDev, double LevelDel,
+                       double Level);
+  void WriteAverageAndRangeTable();
+  void WriteLimitsAndRangeMethod();
+  void WriteChartSources();
+  void DefineChartNames();
+  void WriteAnovaTables();
+  void WriteVariation();
+  std::string DrawCharts();
+
+ private:
+  void Label(const Range& cell, Bilingual text) { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
+  void Text(const Range& cell, const std::string& text) { Range(cell).setValue(Value(text)); }
+  void MergeRow(std::int32_t row, std::int32_t c1, std::int32_t c2) {
+    ws_.range(P_.offset(row, c1), P_.offset(row, c2)).merge();
+  }
+  ChartPlace Slot(std::int32_t k) const {
+    return {ws_.range("A1").left(), top0_ + k * height_, width_, height_};
+  }
+
+  Report& r_;
+  sh::Worksheet& ws_;
+  const AnovaLayout& L_;
+  Range P_, T_;
+  std::int32_t lang_;
+  double width_ = 0, height_ = 0, top0_ = 0;
+};
+
+void AnovaReport::NameCells() {
+  ReportNames& names = r_.Names();
+  const std::int32_t a = L_.a, p = L_.p;
+  names.Cell("Data", ws_.range(ws_.cells(6, 2), ws_.cells(L_.LastDataRow(), L_.LastDataColumn())));
+  names.Cell("PartNumbers", ws_.range(ws_.cells(6, 1), ws_.cells(L_.LastDataRow(), 1)));
+  names.Cell("CellAverages", TSpan(0, 0, p - 1, a - 1));
+  names.Cell("ApprAverages", TSpan(p + 1, 0, p + 1, a - 1));
+  names.Cell("ApprRanges", TSpan(p + 1, a, p + 1, 2 * a - 1));
+  names.Cell("PartAverages", TSpan(0, 2 * a, p - 1, 2 * a));
+  names.Cell("PartAverageHead", T(-1, 2 * a));
+  names.Cell("K3Cell", T(0, 2 * a + 2));
+  names.Cell("AverageHead", T(0, 3 * a + 5));
+  names.Cell("RangeHead", T(0, 3 * a + 6));
+  names.Cell("SubgroupNumbers", TSpan(1, 3 * a + 4, a * p, 3 * a + 4));
+  names.Cell("SubgroupAverages", TSpan(1, 3 * a + 5, a * p, 3 * a + 5));
+  names.Cell("SubgroupRanges", TSpan(1, 3 * a + 6, a * p, 3 * a + 6));
+  names.Cell("Letters", TSpan(0, 3 * a + 7, 0, 4 * a + 6));
+  // Appraiser by appraiser: Sum((readings - the appraiser's averages)^2), joined by "+".
+  std::string terms;
+  for (std::int32_t j = 1; j <= a; ++j)
+    terms += std::string(j > 1 ? "+" : "") + "Sum((" +
+             LocalRef(ws_.range(Readings(1, j), Readings(p, j)), RefForm::A1Relative) + "-" +
+             LocalRef(TSpan(0, j - 1, p - 1, j - 1), RefForm::A1Relative) + ")^2)";
+  names.Text("EquipmentTerms", terms);
+  r_.Place(kParameters, P_);
+  r_.Place(kIntermediate, P_);
+  r_.Place(kAnova, P_);
+  r_.Place(kPooled, P_);
+  r_.Place(kVariationHead, P_);
+  r_.Place(kVariation, P_);
+  r_.Place(kLimits, T(p + 2, 0));
+}
+
+void AnovaReport::WriteParameters(double VarTimes, const std::string& Tolerance, const std::string& HisStdDev,
+                                  double LevelDel, double Level) {
+  r_.Write(kParameters, P_);
+  DrawTableGrid(ws_.range(P_.offset(0, 7), P_.offset(1, 8)), false, true);
+  r_.Fill("PartsCell", L_.p);
+  r_.Fill("AppraisersCell", L_.a);
+  r_.Fill("TrialsCell", L_.r);
+  r_.Fill("VarTimesCell", VarTimes);
+  r_.Fill("ToleranceCell", Tolerance);
+  r_.Fill("HisStdDevCell", HisStdDev);
+  r_.Fill("LevelDelCell", LevelDel);
+  r_.Fill("LevelCell", Level);
+}
+
+void AnovaReport::WriteAverageAndRangeTable() {
+  const std::int32_t a = L_.a, p = L_.p;
+  // A calculation area, not a display: white, narrow when the data are wide.
+  Range area = TSpan(-2, 0, L_.TableRows(), 4 * a + 6);
+  if (L_.a * L_.r >= 9) area.entireColumn().setColumnWidth(0.5);
+  area.font().setColor(sh::rgb(255, 255, 255));
+  Label(T(-2, 0), {"均值", "Avg."});
+  Label(T(-2, a), {"极差", "Range"});
+  Label(T(-2, 2 * a), {"总均值", "Avg. T"});
+  Label(T(-2, 2 * a + 3), {"加和", "Sum"});
+  Label(T(-2, 3 * a + 3), {"总和", "Total"});
+  for (std::int32_t j = 1; j <= a; ++j)
+    for (std::int32_t c : {j - 1, a + j - 1, 2 * a + 2 + j}) Text(T(-1, c), AppraiserLetter(j));
+  Label(T(-1, 2 * a), {"总均值", "Avg. T"});
+  Label(T(-1, 2 * a + 1), {"零件数", "Parts"});
+  Label(T(-1, 2 * a + 2), "K3");
+  TSpan(-1, 0, -1, 3 * a + 3).setHorizontalAlignment(sh::xlCenter);
+
+  // Each appraiser's average, range and sum of each part, filled down the parts.
+  for (std::int32_t j = 1; j <= a; ++j) {
+    auto readings = [&](std::int32_t, ReportNames& row) { row.Cell("D", Readings(1, j)); };
+    const Repeat down{.count = p, .bind = readings, .filled = true};
+    r_.Write(kCellAverage, T(0, j - 1), down);
+    r_.Write(kCellRange, T(0, a + j - 1), down);
+    r_.Write(kCellSum, T(0, 2 * a + 2 + j), down);
+  }
+  r_.Write(kColumnAverage, T(0, 2 * a),
+           {.count = p, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", TSpan(0, 0, 0, a - 1)); }, .filled = true});
+  r_.Write(kCellSum, T(0, 3 * a + 3),
+           {.count = p, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Readings(1, 1).resize(1, a * L_.r)); },
+            .filled = true});
+  T(0, 2 * a + 1).setValue(Value(double(p)));
+  const double d2Star = GetMSAd2Star(1, p);
+  if (d2Star == 0) throw std::runtime_error("Division by zero");
+  T(0, 2 * a + 2).setValue(Value(RoundHalfEven4(1 / d2Star)));
+
+  // The column averages (appraisers' averages and average ranges, the part averages'
+  // average) and the appraisers' totals.
+  Label(T(p, 0), {"均值", "Avg."});
+  auto column = [&](std::int32_t c) {
+    return [this, c, p](std::int32_t, ReportNames& row) { row.Cell("D", TSpan(0, c, p - 1, c)); };
+  };
+  r_.Write(kColumnAverage, T(p + 1, 0), {.count = 2 * a + 1, .stepRows = 0, .stepCols = 1, .bind = column(0), .filled = true});
+  r_.Write(kCellSum, T(p + 1, 2 * a + 3), {.count = a, .stepRows = 0, .stepCols = 1, .bind = column(2 * a + 3), .filled = true});
+}
+
+void AnovaReport::WriteLimitsAndRangeMethod() {
+  ReportNames& names = r_.Names();
+  auto factor = [](double v) { return platform::formula::shortestNumberText(v); };
+  // Subgroups are one appraiser's trials on one part: the factors for r readings.
+  for (const char* f : {"A2", "D3", "D4"}) names.Text(f, factor(GetCtrChartCoef(L_.r, f)));
+  const double d = GetMSAd2ForGroups(L_.a * L_.p, L_.r), d2Appraisers = GetMSAd2Star(1, L_.a);
+  if (d == 0 || d2Appraisers == 0) throw std::runtime_error("Division by zero");
+  names.Text("K1", factor(RoundHalfEven4(1 / d)));
+  names.Text("K2", factor(RoundHalfEven4(1 / d2Appraisers)));
+  r_.Write(kLimits, T(L_.p + 2, 0));
+  r_.Fill("PartsEnd", L_.p);
+}
+
+void AnovaReport::WriteChartSources() {
+  const std::int32_t a = L_.a, p = L_.p, r = L_.r;
+  Label(T(0, 3 * a + 4), {"序号", "No."});
+  Label(T(0, 3 * a + 5), {"平均值", "Average"});
+  Label(T(0, 3 * a + 6), {"极差", "Range"});
+  for (std::int32_t j = 1; j <= a; ++j) Text(T(0, 3 * a + 6 + j), AppraiserLetter(j));
+  WriteNumbers(T(1, 3 * a + 4), a * p);
+  // Subgroups appraiser by appraiser; each appraiser's readings part by part, trial by trial.
+  for (std::int32_t j = 1; j <= a; ++j) {
+    r_.Write(kSubgroupLinks, T(1 + (j - 1) * p, 3 * a + 5),
+             {.count = p,
+              .bind = [&](std::int32_t, ReportNames& row) {
+                row.Cell("Avg", T(0, j - 1));
+                row.Cell("Rng", T(0, a + j - 1));
+              },
+              .filled = true});
+    r_.Write(kReadingLink, T(1, 3 * a + 6 + j),
+             {.count = p * r, .bind = [&](std::int32_t k, ReportNames& row) {
+                row.Cell("X", Readings(1 + k / r, j).offset(0, k % r).resize(1, 1));
+              }});
+  }
+}
+
+void AnovaReport::DefineChartNames() {
+  ReportNames& names = r_.Names();
+  auto define = [&](const std::string& name, const std::string& refersTo) {
+    ws_.names().add(name, names.Fill(refersTo));
+    names.SheetName(name, ws_, name);
+  };
+  names.Cell("SubgroupsEnd", T(L_.p + 9, 1));
+  define("XHAxesMax", "=Offset({SubgroupsEnd},,,,2)");
+  names.Cell("FirstPart", ws_.range("A6"));
+  define("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
+  for (std::int32_t j = 1; j <= L_.a; ++j) {
+    const std::string avg = "Avg" + std::to_string(j);
+    names.Cell(avg, T(0, j - 1));
+    define("Avg_" + std::to_string(j), "=Offset({" + avg + "},,,{PartsCell})");
+  }
+}
+
+void AnovaReport::WriteAnovaTables() {
+  r_.Write(kIntermediate, P_);
+  MergeRow(3, 0, 1);
+  for (std::int32_t head : {8, 16}) r_.Write(kAnovaHeader, P_.offset(head, 0));
+  r_.Write(kAnova, P_);
+  r_.Write(kPooled, P_);
+  for (std::int32_t row : {7, 15}) MergeRow(row, 0, 9);
+  for (std::int32_t row = 8; row <= 20; ++row)
+    if (row != 14 && row != 15) MergeRow(row, 0, 2);
+}
+
+void AnovaReport::WriteVariation() {
+  r_.Write(kVariationHead, P_);
+  MergeRow(22, 0, 9);
+  MergeRow(24, 0, 1);
+  MergeRow(24, 2, 3);
+  P_.offset(23, 0).font().setColor(sh::rgb(0, 0, 255));
+  Range header = ws_.range(P_.offset(24, 0), P_.offset(24, 9));
+  header.setHorizontalAlignment(sh::xlCenter);
+  header.setVerticalAlignment(sh::xlCenter);
+  DrawTableGrid(header, true, true);
+  // The first row's looks, merges included, pasted onto the five rows below it.
+  Range first = ws_.range(P_.offset(25, 0), P_.offset(25, 9));
+  first.resize(6, 10).setRowHeight(22.5);
+  MergeRow(25, 0, 1);
+  Range sources = ws_.range(P_.offset(25, 0), P_.offset(25, 1));
+  sources.setHorizontalAlignment(sh::xlCenter);
+  sources.format().setWrapText(true);
+  DrawTableGrid(sources, false, false);
+  P_.offset(25, 2).setHorizontalAlignment(sh::xlRight);
+  P_.offset(25, 3).setHorizontalAlignment(sh::xlLeft);
+  DrawTableGrid(ws_.range(P_.offset(25, 2), P_.offset(25, 3)), false, false);
+  ws_.range(P_.offset(25, 4), P_.offset(25, 9)).setHorizontalAlignment(sh::xlCenter);
+  DrawTableGrid(ws_.range(P_.offset(25, 4), P_.offset(25, 5)), true, false);
+  DrawTableGrid(ws_.range(P_.offset(25, 6), P_.offset(25, 9)), true, true);
+  first.setVerticalAlignment(sh::xlCenter);
+  first.copy();
+  first.offset(1, 0).resize(5, 10).pasteSpecial(sh::xlPasteFormats);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+
+  r_.Write(kVariation, P_);
+  r_.Write(kShares, P_.offset(25, 0),
+           {.count = 6, .bind = [&](std::int32_t i, ReportNames& row) {
+              row.Cell("K", P_.offset(25 + i, 3));
+              row.Cell("Sd", P_.offset(25 + i, 4));
+            }});
+}
+
+std::string AnovaReport::DrawCharts() {
+  const std::int32_t a = L_.a, p = L_.p, r = L_.r;
+  width_ = ws_.range("A2:J2").width();
+  height_ = 18 * ws_.range("A3").height();
+  top0_ = ws_.cells(p + 40, 1).top();
+  ReportNames& names = r_.Names();
+  std::string notices;
+  auto leftOut = [&](Bilingual chart, std::int32_t series) {
+    notices += (notices.empty() ? "" : "\n") + TooManySeriesNotice(chart, series, lang_);
+  };
+
+  // The interaction plot: the X-bar limits from part 1 to part p, each appraiser's averages.
+  SeriesList interaction;
+  interaction.Add({"控制上限", "UCL"}, "={UCLXLine}", "={PartEnds}", kLimitLook)
+      .Add({"中心线", "CL"}, "={CLXLine}", "={PartEnds}", kCentreLook)
+      .Add({"控制下限", "LCL"}, "={LCLXLine}", "={PartEnds}", kLimitLook);
+  std::vector<std::string> appraiserNames;
+  for (std::int32_t j = 1; j <= a; ++j) {
+    const std::int32_t colour = 2 * j + 3;
+    const std::string zh = "评价人" + std::to_string(j), en = "Appraiser " + std::to_string(j);
+    interaction.Add({zh, en}, "={Avg_" + std::to_string(j) + "}", "={XHAxes}",
+                    {.lineColorIndex = colour, .markerStyle = ch::xlMarkerStyleDiamond, .markerColorIndex = colour});
+  }
+  const ChartSpec interactionSpec{.name = "TavoxStat_InteractionPlot",
+                                  .type = ch::xlXYScatterLines,
+                                  .title = {"交互作用图", "Interaction Plot"},
+                                  .legend = ch::xlLegendPositionRight};
+  ch::Chart& plot = r_.Draw(interactionSpec, Slot(0), interaction.Specs());
+  plot.Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(p);
+  plot.Legend().Position(ch::xlLegendPositionRight);
+
+  r_.Draw(kVarCompChart, Slot(1)).Axes(ch::xlValue, ch::xlPrimary).MaximumScale(100);
+  r_.Draw(kRChart, Slot(2)).Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(a * p);
+  r_.Draw(kXBarChart, Slot(3)).Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(a * p);
+
+  // Every reading against its part, one series a data column, and the parts' averages.
+  const Bilingual byParts{"测量*部件", "Measurement by Parts"};
+  if (a * r + 1 > ch::SeriesCollection::kMaxSeries) {
+    leftOut({"测量*部件图", "measurement by parts chart"}, a * r + 1);
+  } else {
+    SeriesList readings;
+    for (std::int32_t i = 1; i <= a * r; ++i) {
+      const std::string column = "DataColumn" + std::to_string(i), head = "DataHead" + std::to_string(i);
+      names.Cell(column, ws_.range(ws_.cells(6, 1 + i), ws_.cells(L_.LastDataRow(), 1 + i)));
+      names.Cell(head, ws_.cells(5, 1 + i));
+      readings.Add(Bilingual(std::string_view("={" + head + "}")), "={" + column + "}", "={PartNumbers}", kReadings);
+    }
+    readings.Add("={PartAverageHead}", "={PartAverages}", "={PartNumbers}", kAverages);
+    const ChartSpec spec{.name = "TavoxStat_MeasurementPart",
+                         .type = ch::xlXYScatterLines,
+                         .title = byParts,
+                         .legend = ch::xlLegendPositionTop};
+    r_.Draw(spec, Slot(4), readings.Specs()).Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(p);
+  }
+
+  // Every reading above its appraiser's letter (the host places text x values at 1 .. a),
+  // one series a part and trial, and the appraisers' averages.
+  if (p * r + 1 > ch::SeriesCollection::kMaxSeries) {
+    leftOut({"测量*操作员图", "measurement by appraisers chart"}, p * r + 1);
+  } else {
+    SeriesList readings;
+    for (std::int32_t s = 1; s <= p * r; ++s) {
+      const std::string row = "ReadingRow" + std::to_string(s);
+      names.Cell(row, TSpan(s, 3 * a + 7, s, 4 * a + 6));
+      readings.Add(R"f(="")f", "={" + row + "}", "={Letters}", kReadings);
+    }
+    readings.Add({R"f(="平均值")f", R"f(="Average")f"}, "={ApprAverages}", "={Letters}", kAverages);
+    const ChartSpec spec{.name = "TavoxStat_MeasurementApp",
+                         .type = ch::xlXYScatterLines,
+                         .title = {"测量*操作员", "Measurement by Appraisers"},
+                         .categoryMajorUnit = 1};
+    r_.Draw(spec, Slot(5), readings.Specs()).Axes(ch::xlCategory, ch::xlPrimary).MaximumScale(a + 1);
+  }
+  return notices;
+}
+
+}  // namespace
+
+bool MSAAnova(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
+              std::int32_t Parts, double LevelDel, double Level, double VarTimes, const std::string& Tolerance,
+              const std::string& HisStdDev) {
+  const AnovaLayout L{Parts, Appraisers, Trials};
+  OutputOptions out;
+  out.target = DataRange;
+  out.includeFormula = IncludeFormula;
+  out.language = UILanguage;
+  std::string notices;
+  const bool done = RunReport(out, [&](Report& r) {
+    sh::Worksheet& ws = DataRange.worksheet();
+    const StudyAreas areas = AreasOf(ws, L);
+    if (!MayCoverStudy({areas.report, areas.table}, out.language)) return false;
+    areas.data.validation().remove();
+    for (const Range& area : {areas.report, areas.table}) {
+      area.font().setName(ByLang<std::string>(out.language, "宋体", "Arial"));
+      area.font().setSize(ByLang(out.language, 9.0, 8.0));
+    }
+    AnovaReport report(r, ws, L);
+    report.NameCells();
+    // In the order the formulas depend on one another: counts, averages and limits, then
+    // the tables over them.
+    report.WriteParameters(VarTimes, Tolerance, HisStdDev, LevelDel, Level);
+    report.WriteAverageAndRangeTable();
+    report.WriteLimitsAndRangeMethod();
+    report.WriteChartSources();
+    report.DefineChartNames();
+    report.WriteAnovaTables();
+    report.WriteVariation();
+    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    notices = report.DrawCharts();
+    FreezeStudy({areas.data, areas.report, areas.table}, IncludeFormula);
+    ws.select();
+    ws.range("A1").select();
+    return true;
+  });
+  if (done && !notices.empty()) platform::ui::current().msgBox(notices, platform::ui::vbOKOnly, "^_^");
+  return done;
+}
+
+}  // namespace Dorn_MSA

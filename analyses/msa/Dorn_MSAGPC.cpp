@@ -1,0 +1,186 @@
+// The gauge performance curve: its input sheet (bias and GRR of the gauge, the two
+// specification limits, in the cyan cells of A1:C9) and the report below it: the
+// probability that the gauge accepts a part at twelve reference values from below the lower
+// limit to above the upper one, Phi((UL - (x + bias)) / GRR) - Phi((LL - (x + bias)) / GRR),
+// with the curve between two vertical lines at the limits.
+
+#include <string>
+
+#include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+// The input block from A1.
+constexpr ReportCell kInputBlock[] = {
+    LabelCell(0, 0, {"量具性能曲线", "Gage Performance Curve"}, kBold | kCentre),
+    LabelCell(1, 0, {"请在青色区域中输入测试数据，进行分析时请选择红色框内的区域！",
+                     "Please input testing data in cyan cells, Select cells in red borders before analysis!"},
+              kRedFont),
+    LabelCell(2, 0, {"量具信息", "Gage Information"}, kBold | kCentre),
+    LabelCell(3, 0, {"偏倚", "Bias"}, kBold | kCentre),
+    InputCell(3, 1, "Bias", kCentre),
+    LabelCell(4, 0, "GRR", kCentre),
+    InputCell(4, 1, "GRR", kCentre),
+    GridFrame(3, 0, 2, 2),
+    LabelCell(6, 0, {"规格", "Specification"}, kBold),
+    LabelCell(7, 0, {"上限", "UL"}, kCentre),
+    InputCell(7, 1, "UL"),
+    FormulaCell(7, 2, "", R"(=If({~UL}="","",{~UL}))"),
+    LabelCell(8, 0, {"下限", "LL"}, kCentre),
+    InputCell(8, 1, "LL"),
+    FormulaCell(8, 2, "", R"(=If({~LL}="","",{~LL}))"),
+    GridFrame(7, 0, 2, 3),
+};
+
+// A11:C24, the reference values x = LL + m (UL - LL), m from -0.6 to 1.6 by 0.2.
+constexpr ReportCell kProbabilities[] = {
+    LabelCell(0, 0, {"概率计算", "Probability Calculation"}, kBold),
+    LabelCell(1, 0, {"基准值", "Ref. Value"}, kCentre),
+    LabelCell(1, 1, {"接受概率", "P acceptance"}, kCentre, "AcceptanceHead"),
+    LabelCell(1, 2, {"拒绝概率", "P Rejection"}, kCentre),
+    FormulaCell(2, 0, "", "={LL}-({UL}-{LL})*0.6"),
+    FormulaCell(3, 0, "", "={LL}-({UL}-{LL})*0.4"),
+    FormulaCell(4, 0, "", "={LL}-({UL}-{LL})*0.2"),
+    FormulaCell(5, 0, "", "={LL}-({UL}-{LL})*0"),
+    FormulaCell(6, 0, "", "={LL}+({UL}-{LL})*0.2"),
+    FormulaCell(7, 0, "", "={LL}+({UL}-{LL})*0.4"),
+    FormulaCell(8, 0, "", "={LL}+({UL}-{LL})*0.6"),
+    FormulaCell(9, 0, "", "={LL}+({UL}-{LL})*0.8"),
+    FormulaCell(10, 0, "", "={LL}+({UL}-{LL})*1"),
+    FormulaCell(11, 0, "", "={LL}+({UL}-{LL})*1.2"),
+    FormulaCell(12, 0, "", "={LL}+({UL}-{LL})*1.4"),
+    FormulaCell(13, 0, "", "={LL}+({UL}-{LL})*1.6"),
+    NameArea(2, 0, 12, 1, "References"),
+    NameArea(2, 1, 12, 1, "Acceptances"),
+    GridFrame(1, 0, 13, 3),
+};
+// One row of probabilities, filled down the twelve reference values.
+constexpr ReportCell kProbabilityRow[] = {
+    FormulaCell(0, 1, "P", "=NORMSDIST(({UL}-({~X}+{Bias}))/{GRR})-NORMSDIST(({LL}-({~X}+{Bias}))/{GRR})"),
+    FormulaCell(0, 2, "", "=1-{~P}"),
+};
+
+constexpr SeriesSpec kCurveSeries[] = {
+    {"={AcceptanceHead}", "={Acceptances}", "={References}",
+     {.lineColorIndex = 5, .lineWeight = sh::xlMedium, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"上限", "UL"}, "={0,1}", "={ULPair}", {.lineColorIndex = 7, .markerStyle = ch::xlMarkerStyleNone}},
+    {{"下限", "LL"}, "={0,1}", "={LLPair}", {.lineColorIndex = 7, .markerStyle = ch::xlMarkerStyleNone}},
+};
+constexpr ChartSpec kCurveChart{.name = "TavoxStat_VarComp",
+                                .type = ch::xlXYScatterLines,
+                                .series = kCurveSeries,
+                                .title = {"量具性能曲线", "Gage Performance Curve"},
+                                .legend = ch::xlLegendPositionTop,
+                                .categoryTitle = {"被测零件的基准值", "Reference Value of Measured Parts"},
+                                .valueTitle = {"接受概率", "Probability of Acceptance"}};
+
+// The input cells of a sheet's block, wherever the data range lies on it.
+void NameInputs(ReportNames& names, sh::Worksheet& ws) {
+  names.Cell("Bias", ws.range("B4"));
+  names.Cell("GRR", ws.range("B5"));
+  names.Cell("UL", ws.range("B8"));
+  names.Cell("LL", ws.range("B9"));
+  names.Cell("ULPair", ws.range("B8:C8"));
+  names.Cell("LLPair", ws.range("B9:C9"));
+}
+
+}  // namespace
+
+void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias, const std::string& GRR,
+                    const std::string& LSL, const std::string& USL, std::int32_t lang) {
+  ws.setDisplayGridlines(false);
+  Range block = ws.range("A1:C9");
+  Range font = ws.range("A1:G9");
+  font.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
+  font.font().setSize(ByLang(lang, 9.0, 8.0));
+  ws.range("A1:G1").setColumnWidth(15);
+  ReportNames names;
+  NameInputs(names, ws);
+  WriteCells(kInputBlock, ws.range("A1"), names, lang);
+  ws.range("A1").font().setSize(ByLang(lang, 12.0, 10.0));
+  ws.range("A1:C1").merge();
+  SetTypedEntry(ws.range("B4"), UseExample ? "0.05" : Bias);
+  SetTypedEntry(ws.range("B5"), UseExample ? "0.24" : GRR);
+  SetTypedEntry(ws.range("B8"), UseExample ? "1" : USL);
+  SetTypedEntry(ws.range("B9"), UseExample ? "0.6" : LSL);
+  DrawHighlightFrame(block);
+  ws.activate();
+  block.select();
+}
+
+std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,
+                         const std::string& USL) {
+  try {
+    sh::Workbook& book = *ExcelApp->activeWorkbook();
+    auto sheets = book.worksheets();
+    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
+    ws.activate();
+    LayOutGPCSheet(ws, UseExample, Bias, GRR, LSL, USL, UILanguage);
+    return "$A$1:$C$9";
+  } catch (const std::exception& e) {
+    ShowRunError(e);
+    return {};
+  }
+}
+
+bool MSAGPC(const Range& DataRange, bool IncludeFormula) {
+  OutputOptions out;
+  out.target = DataRange;
+  out.includeFormula = IncludeFormula;
+  out.language = UILanguage;
+  return RunReport(out, [&](Report& r) {
+    sh::Worksheet& ws = DataRange.worksheet();
+    // The curve needs a spread above 0 and an upper limit above the lower one: anything else
+    // would fill the table with error values.
+    const Value bias = ws.range("B4").value(), grr = ws.range("B5").value();
+    const Value ul = ws.range("B8").value(), ll = ws.range("B9").value();
+    if (!bias.isNumber() && !bias.isEmpty()) return r.Refuse({"偏倚必须是数值！", "Bias must be a number!"});
+    if (!grr.isNumber() || grr.asNumber() <= 0)
+      return r.Refuse({"量具R&R必须是大于0的数值！", "GRR must be a number greater than 0!"});
+    if (!ul.isNumber() || !ll.isNumber())
+      return r.Refuse({"规格上限和规格下限必须是数值！", "Upper and lower spec limits must be numbers!"});
+    if (ul.asNumber() <= ll.asNumber())
+      return r.Refuse({"规格上限必须大于规格下限！", "Upper spec limit must greater than lower spec limit!"});
+    const Range report = ws.range("A11:C24");
+    if (!MayCoverStudy({report}, out.language)) return false;
+    ws.range("A1:C9").validation().remove();
+    report.font().setName(ByLang<std::string>(out.language, "宋体", "Arial"));
+    report.font().setSize(ByLang(out.language, 9.0, 8.0));
+
+    NameInputs(r.Names(), ws);
+    r.Write(kProbabilities, ws.range("A11"));
+    r.Write(kProbabilityRow, ws.range("A13"),
+            {.count = 12, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("X", ws.range("A13")); }, .filled = true});
+    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+
+    const ChartPlace place{ws.range("E1").left(), ws.range("A2").top(), 380, 20 * ws.range("A3").height()};
+    ch::Chart& chart = r.Draw(kCurveChart, place);
+    chart.SeriesCollection(1).Smooth(true);
+    ch::Axis& probability = chart.Axes(ch::xlValue, ch::xlPrimary);
+    probability.MinimumScale(0);
+    probability.MaximumScale(1);
+    ConvertToValues(ws.range("A1:C24"), IncludeFormula);
+    ws.select();
+    ws.range("A1").select();
+    return true;
+  });
+}
+
+}  // namespace Dorn_MSA

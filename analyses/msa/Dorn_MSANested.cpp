@@ -1,0 +1,499 @@
+// The nested gauge R&R study: its data-collection sheet and its report beside the data. The
+// report's tables of the base column (parameters, nested ANOVA, variance components, study
+// variation, ndc, control limits) are placed at (0, base) of the anchor, so their rows are the
+// report's rows. With a appraisers of p parts each, read r times:
+//   Appraiser          df a - 1,      SS r p sum (appraiser mean - grand mean)^2
+//   Part (Appraiser)   df a p - a,    SS r sum (part mean - grand mean)^2 - SS Appraiser
+//   Repeatability      df N - a p,    SS Total - the two above
+// and the components of the two-stage nested model: repeatability MS_E, reproducibility
+// (MS_A - MS_P(A)) / (p r) and part-to-part (MS_P(A) - MS_E) / r, each 0 where negative.
+
+#include <cmath>
+#include <string>
+
+#include "analyses/msa/Dorn_MSA.h"
+#include "analyses/msa/Dorn_MSANested.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+constexpr Rule kPositiveRule{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
+constexpr Rule kLevelRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
+constexpr std::uint32_t kMark = kRedFont | kCentre;
+
+// Rows 0 to 5 of the base column: the counts and the cyan tolerance and sigma.
+constexpr ReportCell kParameters[] = {
+    LabelCell(0, 0, {"数据", "Data"}, kBold),
+    LabelCell(1, 0, {"评价人", "Appraiser"}),
+    ValueCell(1, 1, "ApprCell"),
+    LabelCell(2, 0, {"重复次数", "Replicates"}),
+    ValueCell(2, 1, "RepsCell"),
+    LabelCell(3, 0, {"每测试人零件数", "Parts of Appraiser"}),
+    ValueCell(3, 1, "PartsCell"),
+    LabelCell(4, 0, {"过程公差", "Process Tolerance"}),
+    InputCell(4, 1, "TolCell", kPlain, kPositiveRule),
+    LabelCell(5, 0, {"过程标准偏差", "Process Std. Dev."}),
+    InputCell(5, 1, "ProcSdCell", kPlain, kPositiveRule),
+    GridFrame(1, 0, 5, 2),
+};
+
+// Rows 7 to 12: the appraiser tested against the parts within appraisers, those against
+// repeatability; a mark where the p value is below the level.
+constexpr ReportCell kAnova[] = {
+    LabelCell(7, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(7, 6, {"显著性水平", "Significance Level"}, kRight),
+    InputCell(7, 7, "LevelCell", kPlain, kLevelRule),
+    GridFrame(7, 6, 1, 2),
+    LabelCell(8, 0, {"来源", "Source"}, kCentre),
+    LabelCell(8, 1, {"自由度", "Df"}, kCentre),
+    LabelCell(8, 2, {"平方和", "SS"}, kCentre),
+    LabelCell(8, 3, {"均方", "MS"}, kCentre),
+    LabelCell(8, 4, {"F统计量", "F"}, kCentre),
+    LabelCell(8, 5, {"F临界值", "F Critical"}, kCentre),
+    LabelCell(8, 6, {"p值", "p Value"}, kCentre),
+    LabelCell(8, 7, {"显著性", "Significance"}, kCentre),
+    LabelCell(9, 0, {"评价人", "Appraiser"}, kCentre),
+    LabelCell(10, 0, {"零件 (评价人)", "Part (Appraiser)"}, kCentre),
+    LabelCell(11, 0, {"重复性", "Repeatability"}, kCentre),
+    LabelCell(12, 0, {"合计", "Total"}, kCentre),
+    FormulaCell(9, 1, "DfA", "={ApprCell}-1"),
+    FormulaCell(10, 1, "DfPA", "={ApprCell}*{PartsCell}-{ApprCell}"),
+    FormulaCell(11, 1, "DfE", "={DfT}-{ApprCell}*{PartsCell}+1"),
+    FormulaCell(12, 1, "DfT", "=Count({Data})-1"),
+    ArrayCell(9, 2, "SsA", "=Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell})"),
+    ArrayCell(10, 2, "SsPA", "=Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA}"),
+    FormulaCell(11, 2, "SsE", "={SsT}-{SsPA}-{SsA}"),
+    FormulaCell(12, 2, "SsT", "=DevSq({Data})"),
+    FormulaCell(9, 3, "MsA", "={SsA}/{DfA}"),
+    FormulaCell(10, 3, "MsPA", "={SsPA}/{DfPA}"),
+    FormulaCell(11, 3, "MsE", "={SsE}/{DfE}"),
+    FormulaCell(9, 4, "FA", "={MsA}/{MsPA}"),
+    FormulaCell(10, 4, "FPA", "={MsPA}/{MsE}"),
+    FormulaCell(9, 5, "", "=FinV({LevelCell},{DfA},{DfPA})"),
+    FormulaCell(10, 5, "", "=FinV({LevelCell},{DfPA},{DfE})"),
+    FormulaCell(9, 6, "PA", "=FDist({FA},{DfA},{DfPA})"),
+    FormulaCell(10, 6, "PPA", "=FDist({FPA},{DfPA},{DfE})"),
+    FormulaCell(9, 7, "", R"(=If({PA}<{LevelCell},"*","-"))", kMark),
+    FormulaCell(10, 7, "", R"(=If({PPA}<{LevelCell},"*","-"))", kMark),
+    GridFrame(8, 0, 5, 8),
+};
+
+// Rows 14 to 29: the variance components and their contributions, the study variation and
+// its shares, ndc. A share of an empty tolerance or sigma is the empty text.
+constexpr ReportCell kComponents[] = {
+    LabelCell(14, 0, {"来源", "Source"}, kCentre),
+    LabelCell(14, 1, {"方差分量", "Var. Components"}, kCentre),
+    LabelCell(14, 2, {"% 贡献率", "% Contribution"}, kCentre, "ContributionHead"),
+    LabelCell(15, 0, {"量具 R&R", "Gage R&R"}, kCentre),
+    LabelCell(16, 0, {"重复性", "Repeatability"}, kCentre),
+    LabelCell(17, 0, {"再现性", "Reproducibility"}, kCentre),
+    LabelCell(18, 0, {"部件间", "Part-To-Part"}, kCentre),
+    LabelCell(19, 0, {"合计变异", "Total Variation"}, kCentre),
+    FormulaCell(15, 1, "VarGRR", "={VarRepeat}+{VarRepro}"),
+    FormulaCell(16, 1, "VarRepeat", "={MsE}"),
+    FormulaCell(17, 1, "VarRepro", "=If({MsA}>{MsPA},({MsA}-{MsPA})/({PartsCell}*{RepsCell}),0)"),
+    FormulaCell(18, 1, "VarPart", "=If({MsPA}>{MsE},({MsPA}-{MsE})/{RepsCell},0)"),
+    FormulaCell(19, 1, "VarTotal", "={VarGRR}+{VarPart}"),
+    GridFrame(14, 0, 6, 3),
+    LabelCell(21, 0, {"来源", "Source"}, kCentre),
+    LabelCell(21, 1, {"标准差(SD)", "StdDev (SD)"}, kCentre),
+    LabelCell(21, 2, {"研究变异（6SD）", "Study Var (6*SD)"}, kCentre),
+    LabelCell(21, 3, {"% 研究变异", "% Study Var"}, kCentre, "StudyShareHead"),
+    LabelCell(21, 4, {"% 公差", "% Tolerance"}, kCentre, "ToleranceShareHead"),
+    LabelCell(21, 5, {"% 过程标准偏差", "% Process Std Dev."}, kCentre, "ProcessShareHead"),
+    LabelCell(22, 0, {"量具 R&R", "Gage R&R"}, kCentre),
+    LabelCell(23, 0, {"重复性", "Repeatability"}, kCentre),
+    LabelCell(24, 0, {"再现性", "Reproducibility"}, kCentre),
+    LabelCell(25, 0, {"部件间", "Part-To-Part"}, kCentre),
+    LabelCell(26, 0, {"合计变异", "Total Variation"}, kCentre),
+    GridFrame(21, 0, 6, 6),
+    LabelCell(28, 0, {"可区分的类别数", "Number of Distinct Categories"}),
+    LabelCell(29, 0, "ndc"),
+    FormulaCell(29, 1, "Ndc", "=If({SdPart}=0,1,RoundUp({SdPart}/{SdGRR}*1.41,0))"),
+    GridFrame(29, 0, 1, 2),
+    NameArea(15, 0, 4, 1, "Sources"),
+    NameArea(15, 2, 4, 1, "Contributions"),
+    NameArea(22, 1, 1, 1, "SdGRR"),
+    NameArea(25, 1, 1, 1, "SdPart"),
+    NameArea(26, 2, 1, 1, "StudyTotal"),
+    NameArea(22, 3, 4, 1, "StudyShares"),
+    NameArea(22, 4, 4, 1, "ToleranceShares"),
+    NameArea(22, 5, 4, 1, "ProcessShares"),
+};
+// A source's contribution, filled down the five sources from row 15.
+constexpr ReportCell kContribution[] = {FormulaCell(0, 2, "", "={~V}/{VarTotal}", kPercent)};
+// A source's study variation, filled down the five sources from row 22 over {~V}, its
+// component seven rows up.
+constexpr ReportCell kStudyRow[] = {
+    FormulaCell(0, 1, "Sd", "={~V}^0.5"),
+    FormulaCell(0, 2, "SV", "={~Sd}*6"),
+    FormulaCell(0, 3, "", "={~SV}/{StudyTotal}", kPercent),
+    FormulaCell(0, 4, "", R"(=If({TolCell}="","",{~SV}/{TolCell}))", kPercent),
+    FormulaCell(0, 5, "", R"(=If({ProcSdCell}="","",{~Sd}/{ProcSdCell}))", kPercent),
+};
+
+// Rows 31 to 46: the factors for subgroups of T trials, each limit twice (a line from part 1
+// to part A P), the x ends of the lines.
+constexpr ReportCell kControl[] = {
+    LabelCell(31, 0, {"控制图", "Control Chart"}),
+    LabelCell(32, 0, {"系数", "Coefficient"}, kItalic),
+    LabelCell(33, 0, "A2"),
+    ValueCell(33, 1, "A2Cell"),
+    LabelCell(34, 0, "D4"),
+    ValueCell(34, 1, "D4Cell"),
+    LabelCell(35, 0, "D3"),
+    ValueCell(35, 1, "D3Cell"),
+    GridFrame(33, 0, 3, 2),
+    LabelCell(37, 0, {"控制限", "Control Limits"}, kItalic),
+    LabelCell(38, 0, {"R图", "R Chart"}),
+    LabelCell(39, 0, "UCL", kCentre),
+    FormulaCell(39, 1, "UCLR", "={RBar}*{D4Cell}"),
+    FormulaCell(39, 2, "", "={UCLR}"),
+    LabelCell(40, 0, "CL", kCentre),
+    FormulaCell(40, 1, "RBar", "=Average({RowRanges})"),
+    FormulaCell(40, 2, "", "={RBar}"),
+    LabelCell(41, 0, "LCL", kCentre),
+    FormulaCell(41, 1, "LCLR", "={RBar}*{D3Cell}"),
+    FormulaCell(41, 2, "", "={LCLR}"),
+    GridFrame(39, 0, 3, 3),
+    LabelCell(42, 0, {"X图", "XBar Chart"}),
+    LabelCell(43, 0, "UCL", kCentre),
+    FormulaCell(43, 1, "UCLX", "={XBar}+{RBar}*{A2Cell}"),
+    FormulaCell(43, 2, "", "={UCLX}"),
+    LabelCell(44, 0, "CL", kCentre),
+    FormulaCell(44, 1, "XBar", "=Average({RowMeans})"),
+    FormulaCell(44, 2, "", "={XBar}"),
+    LabelCell(45, 0, "LCL", kCentre),
+    FormulaCell(45, 1, "LCLX", "={XBar}-{RBar}*{A2Cell}"),
+    FormulaCell(45, 2, "", "={LCLX}"),
+    LabelCell(46, 0, {"X轴", "X Axes"}, kCentre),
+    NumberCell(46, 1, 1),
+    FormulaCell(46, 2, "", "={ApprCell}*{PartsCell}"),
+    GridFrame(43, 0, 4, 3),
+    NameArea(39, 1, 1, 2, "UCLRLine"),
+    NameArea(40, 1, 1, 2, "CLRLine"),
+    NameArea(41, 1, 1, 2, "LCLRLine"),
+    NameArea(43, 1, 1, 2, "UCLXLine"),
+    NameArea(44, 1, 1, 2, "CLXLine"),
+    NameArea(45, 1, 1, 2, "LCLXLine"),
+    NameArea(46, 1, 1, 2, "XAxisPair"),
+};
+
+// The statistics of a part, filled down the parts over its trials {~D}; a link to a copied
+// reading, filled down a run of parts.
+constexpr ReportCell kPartStatistics[] = {
+    FormulaCell(0, 0, "", "=Average({~D})"),
+    FormulaCell(0, 1, "", "=Max({~D})-Min({~D})"),
+};
+constexpr ReportCell kReadingLink[] = {FormulaCell(0, 0, "", "={~X}")};
+constexpr ReportCell kColumnAverage[] = {FormulaCell(0, 0, "", "=Average({~D})")};
+
+constexpr SeriesLook kBlackDots{.lineColorIndex = 1, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1,
+                                .markerSize = 6};
+constexpr SeriesLook kHollowCircles{.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle};
+constexpr SeriesLook kRedAverages{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 3,
+                                  .markerSize = 6};
+
+constexpr SeriesSpec kVarCompSeries[] = {
+    {"={ContributionHead}", "={Contributions}", "={Sources}"},
+    {"={StudyShareHead}", "={StudyShares}", "={Sources}"},
+    {"={ToleranceShareHead}", "={ToleranceShares}", "={Sources}"},
+    {"={ProcessShareHead}", "={ProcessShares}", "={Sources}"},
+};
+constexpr ChartSpec kVarCompChart{.name = "TavoxStat_VarComp",
+                                  .type = ch::xlColumnClustered,
+                                  .series = kVarCompSeries,
+                                  .title = {"变异分量", "Variance Components"},
+                                  .legend = ch::xlLegendPositionTop};
+constexpr SeriesSpec kRChartSeries[] = {
+    {"UCL", "={UCLRLine}", "={XAxisPair}", kLimitLook},
+    {"CL", "={CLRLine}", "={XAxisPair}", kCentreLook},
+    {"LCL", "={LCLRLine}", "={XAxisPair}", kLimitLook},
+    {"R", "={RowRanges}", "={PartNumbers}", kBlackDots},
+};
+constexpr SeriesSpec kXBarChartSeries[] = {
+    {"UCL", "={UCLXLine}", "={XAxisPair}", kLimitLook},
+    {"CL", "={CLXLine}", "={XAxisPair}", kCentreLook},
+    {"LCL", "={LCLXLine}", "={XAxisPair}", kLimitLook},
+    {"XBar", "={RowMeans}", "={PartNumbers}", kBlackDots},
+};
+constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
+                            .type = ch::xlXYScatterLinesNoMarkers,
+                            .series = kRChartSeries,
+                            .title = {"R图", "R Chart"},
+                            .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kXBarChart{.name = "TavoxStat_XBarChart",
+                               .type = ch::xlXYScatterLinesNoMarkers,
+                               .series = kXBarChartSeries,
+                               .title = {"XBar图", "Xbar Chart"},
+                               .legend = ch::xlLegendPositionTop};
+
+// Each column's value shown inside its end, turned upward.
+void ShowValues(ch::Chart& chart) {
+  for (long s = 1; s <= chart.SeriesCollection().Count(); ++s) {
+    ch::Series& series = chart.SeriesCollection(s);
+    series.HasDataLabels(true);
+    series.DataLabels().ShowValue(true);
+    series.DataLabels().Position(ch::xlLabelPositionInsideEnd);
+    series.DataLabels().Orientation(ch::xlTickLabelOrientationUpward);
+  }
+}
+
+// Hollow markers: the series from `first` to `last` get no marker fill.
+void HollowMarkers(ch::Chart& chart, long first, long last) {
+  for (long s = first; s <= last; ++s) chart.SeriesCollection(s).MarkerBackgroundColorIndex(ch::xlColorIndexNone);
+}
+
+class NestedReport {
+ public:
+  NestedReport(Report& r, sh::Worksheet& ws, const NestedLayout& L, const Range& anchor)
+      : r_(r), ws_(ws), L_(L), at_(anchor), base_(anchor.offset(0, L.Base())), lang_(r.Language()) {}
+
+  // The cell `row` rows below and `col` columns right of the anchor.
+  Range At(std::int32_t row, std::int32_t col) const { return at_.offset(row, col); }
+  Range Span(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) const {
+    return ws_.range(At(r1, c1), At(r2, c2));
+  }
+
+  void NameCells();
+  void WriteData(const Range& DataRange);
+  void WriteTables(const std::string& Tolerance, const std::string& ProcessStdDev, double Level);
+  std::string DrawCharts();
+
+ private:
+  void Label(const Range& cell, Bilingual text, bool bold = false) {
+    Range(cell).setValue(Value(std::string(text.in(lang_))));
+    if (bold) cell.font().setBold(true);
+  }
+
+  Report& r_;
+  sh::Worksheet& ws_;
+  const NestedLayout& L_;
+  Range at_, base_;
+  std::int32_t lang_;
+};
+
+void NestedReport::NameCells() {
+  const std::int32_t T = L_.T, A = L_.A, N = L_.Parts();
+  ReportNames& names = r_.Names();
+  names.Cell("Data", Span(2, 2, N + 1, T + 1));
+  names.Cell("PartNumbers", Span(2, 0, N + 1, 0));
+  names.Cell("Letters", Span(2, 1, N + 1, 1));
+  names.Cell("RowMeans", Span(2, T + 2, N + 1, T + 2));
+  names.Cell("RowRanges", Span(2, T + 3, N + 1, T + 3));
+  names.Cell("ApprLetters", Span(1, T + 6, 1, T + A + 5));
+  names.Cell("ApprMeans", Span(T * L_.P + 2, T + 6, T * L_.P + 2, T + A + 5));
+  for (std::span<const ReportCell> table : {std::span<const ReportCell>(kParameters), std::span<const ReportCell>(kAnova),
+                                            std::span<const ReportCell>(kComponents), std::span<const ReportCell>(kControl)})
+    r_.Place(table, base_);
+}
+
+void NestedReport::WriteData(const Range& DataRange) {
+  const std::int32_t T = L_.T, A = L_.A, P = L_.P, N = L_.Parts();
+  Label(At(0, 0), {"原始数据", "Original Data"}, true);
+  DataRange.copy(At(1, 0));
+
+  // Each part's average and range, filled down the parts.
+  Label(At(0, T + 2), {"统计量", "Statistics"}, true);
+  Label(At(1, T + 2), {"均值", "Average"});
+  Label(At(1, T + 3), {"极差", "Range"});
+  Span(1, T + 2, 1, T + 3).setHorizontalAlignment(sh::xlCenter);
+  r_.Write(kPartStatistics, At(2, T + 2),
+           {.count = N, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Span(2, 2, 2, T + 1)); }, .filled = true});
+  DrawTableGrid(Span(1, T + 2, N + 1, T + 3), true, true);
+  At(0, T + 4).setColumnWidth(1);
+
+  // Each appraiser's readings in a column, trial by trial, his parts in order within a trial.
+  Label(At(0, T + 5), {"评价人数据", "Appraiser's Data"}, true);
+  Label(At(1, T + 5), {"序号", "No."});
+  for (std::int32_t i = 1; i <= A; ++i) At(1, T + 5 + i).setValue(Value(AppraiserLetter(i)));
+  Span(1, T + 5, 1, T + A + 5).setHorizontalAlignment(sh::xlCenter);
+  WriteNumbers(At(2, T + 5), T * P);
+  for (std::int32_t i = 1; i <= A; ++i)
+    for (std::int32_t k = 1; k <= T; ++k)
+      r_.Write(kReadingLink, At(2 + (k - 1) * P, T + 5 + i),
+               {.count = P,
+                .bind = [&](std::int32_t, ReportNames& row) { row.Cell("X", At(2 + (i - 1) * P, 1 + k)); },
+                .filled = true});
+  Label(At(T * P + 2, T + 5), {"均值", "Average"});
+  r_.Write(kColumnAverage, At(T * P + 2, T + 6),
+           {.count = A,
+            .stepRows = 0,
+            .stepCols = 1,
+            .bind = [&](std::int32_t, ReportNames& row) { row.Cell("D", Span(2, T + 6, T * P + 1, T + 6)); },
+            .filled = true});
+  DrawTableGrid(Span(1, T + 5, T * P + 2, T + A + 5), true, true);
+  At(0, T + A + 6).setColumnWidth(1);
+}
+
+void NestedReport::WriteTables(const std::string& Tolerance, const std::string& ProcessStdDev, double Level) {
+  r_.Write(kParameters, base_);
+  r_.Fill("ApprCell", L_.A);
+  r_.Fill("RepsCell", L_.T);
+  r_.Fill("PartsCell", L_.P);
+  r_.Fill("TolCell", Tolerance);
+  r_.Fill("ProcSdCell", ProcessStdDev);
+  r_.Write(kAnova, base_);
+  r_.Fill("LevelCell", Level);
+  r_.Write(kComponents, base_);
+  const Range components = base_.offset(15, 1);
+  r_.Write(kContribution, base_.offset(15, 0),
+           {.count = 5, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("V", components); }, .filled = true});
+  r_.Write(kStudyRow, base_.offset(22, 0),
+           {.count = 5, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("V", components); }, .filled = true});
+  r_.Write(kControl, base_);
+  // Subgroups are one part's T trials: the factors for T readings, not clamped.
+  r_.Fill("A2Cell", GetCtrChartCoef(L_.T, "A2"));
+  r_.Fill("D4Cell", GetCtrChartCoef(L_.T, "D4"));
+  r_.Fill("D3Cell", GetCtrChartCoef(L_.T, "D3"));
+}
+
+std::string NestedReport::DrawCharts() {
+  const std::int32_t T = L_.T, A = L_.A, P = L_.P;
+  // One column of equal charts from the cell under the control limits, touching.
+  const double height = std::nearbyint(21 * at_.height());
+  const double width = std::nearbyint(height / 0.618);
+  const Range first = base_.offset(47, 0);
+  auto slot = [&](std::int32_t k) { return ChartPlace{first.left(), first.top() + k * height, width, height}; };
+  ReportNames& names = r_.Names();
+
+  ShowValues(r_.Draw(kVarCompChart, slot(0)));
+
+  // Every trial of every part above its appraiser's letter, the parts' averages joined.
+  SeriesList trials;
+  for (std::int32_t t = 1; t <= T; ++t) {
+    const std::string column = "TrialColumn" + std::to_string(t);
+    names.Cell(column, Span(2, 1 + t, L_.Parts() + 1, 1 + t));
+    trials.Add({"试验" + std::to_string(t), "Testing " + std::to_string(t)}, "={" + column + "}", "={Letters}",
+               {.lineStyle = sh::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleCircle, .markerColorIndex = 1});
+  }
+  trials.Add({"平均", "Average"}, "={RowMeans}", "", kRedAverages);
+  const ChartSpec appraiserPart{.name = "TavoxStat_AppraiserPart",
+                                .type = ch::xlLineMarkers,
+                                .title = {"评价人*零件", "Appraisers * Parts"},
+                                .legend = ch::xlLegendPositionTop};
+  HollowMarkers(r_.Draw(appraiserPart, slot(1), trials.Specs()), 1, T);
+
+  // Every appraiser's readings above his letter, the appraisers' averages joined.
+  std::string notice;
+  if (T * P + 1 > ch::SeriesCollection::kMaxSeries) {
+    notice = TooManySeriesNotice({"评价人图", "appraisers chart"}, T * P + 1, lang_);
+  } else {
+    SeriesList readings;
+    for (std::int32_t k = 1; k <= T * P; ++k) {
+      const std::string row = "ReadingRow" + std::to_string(k);
+      names.Cell(row, Span(k + 1, T + 6, k + 1, T + A + 5));
+      readings.Add({"数据" + std::to_string(k), "Data " + std::to_string(k)}, "={" + row + "}", "={ApprLetters}",
+                   kHollowCircles);
+    }
+    readings.Add({"平均", "Average"}, "={ApprMeans}", "", kRedAverages);
+    const ChartSpec appraisers{.name = "TavoxStat_Appraiser",
+                               .type = ch::xlLineMarkers,
+                               .title = {"评价人", "Appraisers"},
+                               .legend = ch::xlLegendPositionTop};
+    HollowMarkers(r_.Draw(appraisers, slot(2), readings.Specs()), 1, T * P);
+  }
+
+  r_.Draw(kRChart, slot(3));
+  r_.Draw(kXBarChart, slot(4));
+  return notice;
+}
+
+}  // namespace
+
+Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_t Decimals, std::int32_t lang) {
+  const std::int32_t N = L.Parts();
+  ws.setDisplayGridlines(false);
+  Range block = ws.range(ws.cells(1, 1), ws.cells(N + 1, L.T + 2));
+  block.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
+  block.font().setSize(ByLang(lang, 9.0, 8.0));
+  ws.cells(1, 1).setValue(Value(ByLang<std::string>(lang, "零件", "Part")));
+  ws.cells(1, 2).setValue(Value(ByLang<std::string>(lang, "评价人", "Appraiser")));
+  for (std::int32_t k = 1; k <= L.T; ++k)
+    ws.cells(1, 2 + k).setValue(Value(ByLang<std::string>(lang, "试验", "Test ") + std::to_string(k)));
+  ws.range(ws.cells(1, 3), ws.cells(1, L.T + 2)).setHorizontalAlignment(sh::xlCenter);
+  WriteNumbers(ws.cells(2, 1), N);
+  platform::formula::Array letters(N, 1);
+  for (std::int32_t i = 1; i <= L.A; ++i)
+    for (std::int32_t j = 0; j < L.P; ++j) letters.at((i - 1) * L.P + j, 0) = Value(AppraiserLetter(i));
+  ws.range(ws.cells(2, 2), ws.cells(N + 1, 2)).setValue(letters);
+  DrawHighlightFrame(block);
+  ws.range(ws.cells(1, 1), ws.cells(N + 1, 2)).setHorizontalAlignment(sh::xlCenter);
+  Range inputs = ws.range(ws.cells(2, 3), ws.cells(N + 1, L.T + 2));
+  inputs.interior().setColorIndex(InputCellColorIndex);
+  // The readings shown to the decimals asked for, as the other gauge sheets show them.
+  inputs.setNumberFormat(Decimals <= 0 ? "0" : "0." + RepeatText("0", Decimals));
+  DrawTableGrid(block, true, true);
+  ws.activate();
+  block.select();
+  return block;
+}
+
+std::string BuildNestedGRRSheet(std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
+                                std::int32_t Decimals) {
+  try {
+    sh::Workbook& book = *ExcelApp->activeWorkbook();
+    auto sheets = book.worksheets();
+    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
+    ws.activate();
+    const Range block = LayOutNestedGRRSheet(ws, NestedLayout{Trials, Appraisers, Parts}, Decimals, UILanguage);
+    platform::ui::current().msgBox(ByLang("请输入您的测试数据到青色区域。\r进行分析时请选择红色框内的区域！",
+                                          "Please input your testing data in cyan cells.\rSelect cells in red borders "
+                                          "before analysis!"),
+                                   platform::ui::vbOKOnly, "^_^");
+    return block.address();
+  } catch (const std::exception& e) {
+    ShowRunError(e);
+    return {};
+  }
+}
+
+bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
+                          std::int32_t Parts, const std::string& Tolerance, const std::string& ProcessStdDev,
+                          double Level) {
+  const NestedLayout L{Trials, Appraisers, Parts};
+  OutputOptions out;
+  out.target = DataRange;
+  out.includeFormula = IncludeFormula;
+  out.language = UILanguage;
+  std::string notice;
+  const bool done = RunReport(out, [&](Report& r) {
+    sh::Worksheet& ws = DataRange.worksheet();
+    // Two columns right of the data, in its first row.
+    const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
+    const Range block = anchor.resize(L.ReportRows(), L.ReportColumns());
+    if (!MayCoverStudy({block}, out.language)) return false;
+    NestedReport report(r, ws, L, anchor);
+    report.NameCells();
+    report.WriteData(DataRange);
+    report.WriteTables(Tolerance, ProcessStdDev, Level);
+    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    block.columns().autoFit();
+    notice = report.DrawCharts();
+    ConvertToValues(block, IncludeFormula);
+    ws.select();
+    anchor.select();
+    return true;
+  });
+  if (done && !notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
+  return done;
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,51 @@
+#pragma once
+// Gauge R&R for a nested design: each appraiser measures parts of his own, each part several
+// times. The data-collection block from A1 holds one row per part (appraiser A's P parts
+// first, then B's ...) with the part number, the appraiser's letter and T trials. The report
+// stands beside the data on its sheet, two columns right of it: a copy of the data with each
+// part's average and range, the readings regrouped by appraiser, the parameters, the nested
+// ANOVA, the variance components, the study variation and ndc, the control-chart limits, and
+// five charts below.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/sheet/range.h"
+
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+// T trials, A appraisers, P parts per appraiser; offsets from the report's anchor (0, 0).
+struct NestedLayout {
+  std::int32_t T = 2, A = 3, P = 5;
+  std::int32_t Parts() const { return A * P; }
+  std::int32_t Base() const { return T + A + 7; }  // the column of the parameters and tables
+  std::int32_t ReportRows() const { return std::max({47, A * P + 2, T * P + 3}); }
+  std::int32_t ReportColumns() const { return T + A + 15; }
+};
+
+// Lays out the empty data-collection block on a new worksheet after the last one, then tells
+// the user to fill its cyan cells. Returns the block's absolute address, or "" after an
+// error (shown).
+std::string BuildNestedGRRSheet(std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
+                                std::int32_t Decimals);
+
+// Lays the block out on `ws` (its window's gridlines hidden) and selects it. Host errors reach
+// the caller.
+Range LayOutNestedGRRSheet(platform::sheet::Worksheet& ws, const NestedLayout& L, std::int32_t Decimals,
+                           std::int32_t lang);
+
+// Writes the report beside DataRange (a block laid out as above) and draws its charts.
+// Tolerance and ProcessStdDev go into their cells as typed. True when the report was written;
+// false after No to covering what lies where it goes, or a trapped error (shown).
+bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
+                          std::int32_t Parts, const std::string& Tolerance, const std::string& ProcessStdDev,
+                          double Level);
+
+}  // namespace Dorn_MSA

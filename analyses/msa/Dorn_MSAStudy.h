@@ -1,0 +1,85 @@
+#pragma once
+// What the gauge R&R studies share that write their reports beside their data-collection
+// blocks on the block's own sheet: the question before covering what lies where the study
+// writes, freezing only the study's cells, the appraisers' letters, the K factors' rounding
+// and the notice of a chart left out; and what their dialogs share: the checks of the design
+// counts, of the data block's shape and of the number of readings typed.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "core/report_chart.h"
+#include "core/report_table.h"
+#include "platform/chart/constants.h"
+#include "platform/sheet/range.h"
+
+namespace platform::forms {
+class Form;
+}
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+// The control limits of the studies' R and X-bar charts: red dotted limits, a green centre
+// line, no markers.
+inline constexpr Dorn_Func::SeriesLook kLimitLook{.lineColorIndex = 3,
+                                                  .lineStyle = platform::xl::xlDot,
+                                                  .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kCentreLook{.lineColorIndex = 10,
+                                                   .markerStyle = platform::chart::xlMarkerStyleNone};
+
+// Before the study writes `areas`: when any holds something, asks once ("Target range have
+// data, ..."); Yes clears them (merges of an earlier report included), anything else
+// answers false and nothing is written. Then the validation rules of `areas` go.
+bool MayCoverStudy(std::initializer_list<Range> areas, std::int32_t lang);
+
+// The study's own cells frozen to values unless formulas are kept; the rest of the sheet is
+// the user's.
+void FreezeStudy(std::initializer_list<Range> areas, bool includeFormula);
+
+// The reference manual's gauge R&R example: 10 parts read three times by each of three
+// appraisers; nine comma-separated lists of the 10 parts' readings, appraiser A's trials 1 to
+// 3, then B's, then C's.
+extern const char* const kManualExampleReadings[9];
+
+// A data sheet's head: the title in A1, bold and centred over the block's `columns`, and in
+// A2 the notice in red to type into the cyan cells and select the red frame.
+void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Dorn_Func::Bilingual title,
+                        std::int32_t lang);
+
+// The letter of appraiser i (1 = "A"), the character of code 64 + i; an error past code 255.
+std::string AppraiserLetter(std::int32_t i);
+
+// K factors as the forms print them: four decimals, a tie to the even digit.
+double RoundHalfEven4(double x);
+
+// The notice of a chart left out because it would need more series than a chart can hold.
+std::string TooManySeriesNotice(Dorn_Func::Bilingual chart, std::int32_t series, std::int32_t lang);
+
+// A design count as the dialogs read it: the box's leading number to the nearest whole
+// number, halves to even; 0 for a text without one.
+std::int32_t DesignCount(platform::forms::Form& form, std::string_view box);
+
+// "Input data in MSA manual automatically": the four design boxes (trials, appraisers, parts,
+// decimals) are enabled exactly when it is not ticked, and read the example's 3, 3, 10 and 2
+// when it is.
+void FollowExampleBox(platform::forms::Form& form);
+
+// The design dialogs: a count out of its bounds is refused with its message and the focus
+// (false).
+bool CountWithin(platform::forms::Form& form, std::string_view box, std::int32_t value, std::int32_t low,
+                 std::int32_t high, std::string_view chinese, std::string_view english);
+
+// The data block's expected shape, told with the focus on txtDataRange.
+void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns);
+
+// When `typed` readings differ from the `wanted` ones: the question whether to run anyway
+// (Yes, No, Cancel); true to go on.
+bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted);
+
+}  // namespace Dorn_MSA

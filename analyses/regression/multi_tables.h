@@ -1,0 +1,89 @@
+#pragma once
+// The tables of a multiple-regression report of k regressors, every position from k: the head
+// with the significance level and k, the counts and means, LinEst's output transposed, the
+// centred sums of squares and cross-products, the k reduced models with one regressor left
+// out, the regression statistics and equation, the analysis of variance, the t tests of the
+// coefficients, the standardised coefficients, the partial F tests and the Durbin-Watson test.
+// The multiple regression writes them over X1..Xk; the polynomial regression writes the same
+// tables over the powers X^1..X^p with its own title, count label and residual degrees of
+// freedom (MultiNaming).
+//
+// The data block they read: the column of ones and the k regressors in columns 0 to k, Y in
+// column k + 1, the predicted values, residuals and prediction limits in columns k + 2 to
+// k + 5, from row 1 (one observation a row); the tables stand from column k + 7.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analyses/regression/durbin_watson.h"
+#include "core/report_run.h"
+
+namespace Dorn_Regression {
+
+// What a report calls its regressors and how it counts its residual degrees of freedom.
+struct MultiNaming {
+  Dorn_Func::Bilingual countLabel;  // of the cell holding k: "Independent Variable Number"
+  std::string_view regressor;       // a regressor's label before its number: "X" (X1) or "X^" (X^1)
+  bool residualDfFromCount;         // the residual degrees of freedom as n - k - 1 from the count,
+                                    // not as the total's less the regression's
+};
+
+// The rows and columns of a report of k regressors, from its anchor.
+struct MultiLayout {
+  explicit MultiLayout(std::int32_t regressors);
+  std::int32_t k;
+  std::int32_t labels;        // the column of every title and row label, k + 7
+  std::int32_t matrix;        // the title rows of the tables
+  std::int32_t reduced;
+  std::int32_t statistics;
+  std::int32_t equation;
+  std::int32_t anova;
+  std::int32_t tests;
+  std::int32_t standardised;
+  std::int32_t partialF;
+  std::int32_t durbinWatson;
+  std::int32_t intervals;     // the interval calculator, 15 rows
+  std::int32_t rows;          // of the fixed block, k(k + 7) + 67
+  std::int32_t columns;       // of the block with every table's cells, max(k + 16, 2k + 10)
+};
+
+class MultiTables {
+ public:
+  // `title` in the report's language.
+  MultiTables(const Range& anchor, std::int32_t n, const MultiLayout& layout, const MultiNaming& naming,
+              std::string title);
+
+  // Names the data block's columns ({Y}, {X}, {Design}, {Predicted}, {Residuals}, {PILower},
+  // {PIUpper}, each regressor's {X1}...) and every cell of the tables that another table or
+  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients} ...
+  void Place(Dorn_Func::Report& r);
+  // Writes the tables, the significance level `alpha` and the Durbin-Watson bounds.
+  void Write(Dorn_Func::Report& r, double alpha, const DWBounds& bounds);
+
+ private:
+  struct Section {
+    std::vector<Dorn_Func::ReportCell> cells;
+    Range at;
+    std::optional<Dorn_Func::Repeat> repeat;
+  };
+  Range Cell(std::int32_t row, std::int32_t col) const { return anchor_.offset(row, col); }
+  Range DataColumn(std::int32_t col) const { return anchor_.offset(1, col).resize(n_, 1); }
+  std::string_view Keep(std::string text);
+  void Add(std::vector<Dorn_Func::ReportCell> cells, const Range& at, std::optional<Dorn_Func::Repeat> repeat = {});
+  void Build();
+  void NameCells(Dorn_Func::ReportNames& names);
+
+  Range anchor_;
+  std::int32_t n_;
+  MultiLayout m_;
+  MultiNaming naming_;
+  std::string title_;
+  std::deque<std::string> texts_;  // the templates made for this k
+  std::vector<Section> sections_;
+};
+
+}  // namespace Dorn_Regression

@@ -1,0 +1,48 @@
+#pragma once
+// The regression dialogs: a Y range, an X range and a target, the data's label line and
+// grouping, the output options and two confidence levels in percent, one for the tests of
+// the coefficients (txtCILevel) and one for the interval estimates (txtCILevel1). Every
+// regression dialog of the family wires itself here:
+//
+//   frmX::frmX() : RegDialogForm("frmX", &kLayout) {
+//     WireRegDialog({.xColumns = XColumns::One},
+//                   [](const Range& y, const Range& x, const RegOptions& o) { return RegX(y, x, o); });
+//   }
+
+#include <functional>
+#include <span>
+
+#include "analyses/regression/Dorn_Regression.h"
+#include "core/dialog_wiring.h"
+
+namespace Dorn_Regression {
+
+// The X box at activation: the column right of the selection's first column, or every
+// column of the selection but the first.
+enum class XColumns : std::uint8_t { One, Rest };
+
+struct RegDialog {
+  XColumns xColumns = XColumns::One;
+  // More of the activation, after the set-up and before the defaults (a list to fill).
+  std::function<void()> activate = {};
+  // More of OK, after the range boxes: false stops it (the check has told the user).
+  std::function<bool()> okCheck = {};
+};
+
+using RegRun = std::function<bool(const Range& YRange, const Range& XRange, const RegOptions& o)>;
+
+class RegDialogForm : public Dorn_Func::RangeDialogForm {
+ protected:
+  RegDialogForm(std::string name, const platform::forms::FormLayout* layout)
+      : RangeDialogForm(std::move(name), layout) {}
+
+  // The unload query forgets the current dialog; each activation runs the set-up, the
+  // dialog's own activation, the defaults (95 and 95, by column, label ticked; a step that
+  // fails is skipped) and fills the range boxes from the selection. The range boxes and the
+  // level boxes are checked when the focus leaves them (a level outside 0 < L < 100 is reset
+  // to 95). OK checks X, Y and the target in that order, then the dialog's own check, and
+  // runs the engine; a run that returns true saves the entries and closes the dialog.
+  void WireRegDialog(RegDialog dialog, RegRun run);
+};
+
+}  // namespace Dorn_Regression

@@ -1,0 +1,106 @@
+#include "analyses/regression/regression_charts.h"
+
+#include <cmath>
+#include <string>
+
+#include "analyses/regression/regression_data.h"
+#include "core/chart_style.h"
+#include "core/globals.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/chart/text.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+
+constexpr SeriesLook kPredictedLine{.lineColorIndex = 10,
+                                    .lineWeight = platform::xl::xlHairline,
+                                    .lineStyle = platform::xl::xlContinuous,
+                                    .markerStyle = ch::xlMarkerStyleNone};
+// The limits are red lines; their colour is an RGB value, set once the chart is drawn.
+constexpr SeriesLook kLimitLine{
+    .lineWeight = platform::xl::xlHairline, .lineStyle = platform::xl::xlContinuous, .markerStyle = ch::xlMarkerStyleNone};
+
+constexpr SeriesSpec kScatterSeries[] = {{"Y", "={Y}", "={X}"}};
+constexpr SeriesSpec kResidualSeries[] = {{{"残差", "Residuals"}, "={Residuals}", "={X}"}};
+constexpr SeriesSpec kPredictionSeries[] = {
+    {"Y", "={Y}", "={X}"},
+    {{"预测值", "Predicted Values"}, "={Predicted}", "={X}", kPredictedLine},
+    {{"预测区间下限", "Lower Limit of Prediction Interval"}, "={PILower}", "={X}", kLimitLine},
+    {{"预测区间上限", "Upper Limit of Prediction Interval"}, "={PIUpper}", "={X}", kLimitLine},
+};
+
+std::string FontOf(std::int32_t lang) { return ByLang<std::string>(lang, "宋体", "Arial"); }
+
+}  // namespace
+
+void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
+  const bool chinese = lang == kLangChinese;
+  const std::string font = FontOf(lang);
+  if (cht.HasLegend()) {
+    cht.Legend().AutoScaleFont(false);
+    cht.Legend().Font().Name(font);
+    cht.Legend().Font().Size(chinese ? 9 : 8);
+  }
+  cht.Axes(ch::xlValue, ch::xlPrimary).HasMajorGridlines(false);
+  ApplyHouseGradient(cht.ChartArea().Fill());
+  cht.PlotArea().ClearFormats();
+  for (int axis : {ch::xlCategory, ch::xlValue}) {
+    ch::TickLabels& labels = cht.Axes(axis, ch::xlPrimary).TickLabels();
+    labels.AutoScaleFont(false);
+    labels.Font().Name(font);
+    labels.Font().Size(chinese ? 9 : 8);
+  }
+  cht.ChartTitle().AutoScaleFont(false);
+  cht.ChartTitle().Font().Bold(true);
+  cht.ChartTitle().Font().Name(font);
+  cht.ChartTitle().Font().Size(chinese ? 12 : 10);
+}
+
+void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline) {
+  const Range& A = r.Anchor();
+  const std::int32_t lang = r.Language();
+  // Whole points, halves to the even neighbour.
+  const ChartSize size = ReportChartSize(A);
+  const double height = std::nearbyint(size.height);
+  const double width = std::nearbyint(height / 0.618);
+  const double top = A.offset(n + 2, 0).top();
+  auto place = [&](int slot) { return ChartPlace{A.left(), top + slot * height, width, height}; };
+
+  ch::Chart& scatter = r.Draw({.name = names.scatter, .type = ch::xlXYScatter, .series = kScatterSeries,
+                               .title = {"X-Y散点图", "X-Y Scatter plot"}, .houseStyle = false},
+                              place(0));
+  ApplyRegressionLook(scatter, lang);
+  if (trendline != 0) {
+    ch::Trendline& fit = scatter.SeriesCollection(1).Trendlines().Add(
+        ch::TrendlineOptions().Type(trendline).Forward(0).Backward(0).DisplayEquation(true).DisplayRSquared(true));
+    ch::DataLabel& label = fit.DataLabel();
+    label.Left(100);
+    label.Top(25);
+    label.AutoScaleFont(false);
+    label.Font().Name(FontOf(lang));
+    label.Font().Size(lang == kLangChinese ? 12 : 10);
+    label.HorizontalAlignment(platform::xl::xlLeft);
+  }
+
+  ch::Chart& residuals = r.Draw({.name = names.residuals, .type = ch::xlXYScatter, .series = kResidualSeries,
+                                 .title = {"残差图", "Residual plot"}, .houseStyle = false},
+                                place(1));
+  ApplyRegressionLook(residuals, lang);
+
+  ch::Chart& prediction =
+      r.Draw({.name = names.prediction, .type = ch::xlXYScatter, .series = kPredictionSeries,
+              .title = {"Y/预测值/区间", "Y/Predicted Value/Interval"}, .legend = ch::xlLegendPositionTop,
+              .houseStyle = false},
+             place(2));
+  for (long s : {3L, 4L}) prediction.SeriesCollection(s).Border().Color(255);
+  ApplyRegressionLook(prediction, lang);
+}
+
+}  // namespace Dorn_Regression

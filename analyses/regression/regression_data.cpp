@@ -1,0 +1,48 @@
+#include "analyses/regression/regression_data.h"
+
+#include "core/globals.h"
+
+namespace Dorn_Regression {
+
+using namespace Dorn_Func;
+
+namespace {
+
+constexpr Bilingual kYOverlap{"Y范围和输出范围重叠！", "Overlap for Y variable range and output range!"};
+constexpr Bilingual kXOverlap{"X范围和输出范围重叠！", "Overlap for X variable range and output range!"};
+
+}  // namespace
+
+std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,
+                                             XLayout layout) {
+  std::optional<Range> y = r.Data(YRange, Holds::Numbers, kYOverlap);
+  if (!y) return std::nullopt;
+  std::optional<Range> x = r.Data(XRange, Holds::Numbers, kXOverlap);
+  if (!x) return std::nullopt;
+  const std::int64_t n = y->count();
+  const std::int64_t observations = layout == XLayout::OneVariable ? x->count()
+                                    : layout == XLayout::ByColumn  ? x->rows().count()
+                                                                   : x->columns().count();
+  if (observations != n) {
+    r.Refuse({"Y和X数据的个数必须相同！", "The Y and X ranges must hold the same number of values!"});
+    return std::nullopt;
+  }
+  if (n < 2) {
+    r.Refuse({"至少需要2个观测值！", "At least 2 observations are needed!"});
+    return std::nullopt;
+  }
+  return Observations{*y, *x, static_cast<std::int32_t>(n)};
+}
+
+void CommentPredictionHeaders(const Report& r, const Range& lower) {
+  if (r.Language() == kLangChinese) return;
+  lower.addComment("PI: Prediction Interval");
+  lower.offset(0, 1).addComment("PI: Prediction Interval");
+}
+
+ChartSize ReportChartSize(const Range& anchor) {
+  const double height = 18 * anchor.height();
+  return {height, height / 0.618};
+}
+
+}  // namespace Dorn_Regression

@@ -1,0 +1,42 @@
+#pragma once
+// What every regression engine of the family does before it writes: the Y and X ranges
+// without their label lines, refused when they overlap the report (Y first, then X), when
+// they do not hold one X observation per Y value, or when there is a single observation; the
+// refusals come before the first cell is written. The data block's shared pieces follow.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/report_run.h"
+
+namespace Dorn_Regression {
+
+using platform::sheet::Range;
+
+struct Observations {
+  Range y;            // the Y values, label line stripped
+  Range x;            // the X values (k columns, or k rows when grouped by row)
+  std::int32_t n;     // the number of observations: the cells of y
+};
+
+// How the X range holds its observations: one variable, its cells in the order the engine
+// copies them; or variables side by side, one observation per row (per column when the
+// data are grouped by row).
+enum class XLayout : std::uint8_t { OneVariable, ByColumn, ByRow };
+
+// The stripped ranges, or none after the refusal was told.
+std::optional<Observations> ReadObservations(Dorn_Func::Report& r, const Range& YRange, const Range& XRange,
+                                             XLayout layout);
+
+// The header comment of the two prediction-limit columns (English reports only).
+void CommentPredictionHeaders(const Dorn_Func::Report& r, const Range& lower);
+
+// The chart size of the regression reports: 18 times the height of the anchor's row, and
+// that height divided by 0.618.
+struct ChartSize {
+  double height;
+  double width;
+};
+ChartSize ReportChartSize(const Range& anchor);
+
+}  // namespace Dorn_Regression

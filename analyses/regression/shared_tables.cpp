@@ -1,0 +1,39 @@
+#include "analyses/regression/shared_tables.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析和斜率的F检验", "ANOVA and F test for Slope"}, kBold),
+    LabelCell(1, 1, {"自由度", "df"}),
+    LabelCell(1, 2, {"平方和", "Sum of Square"}),
+    LabelCell(1, 3, {"平均平方和", "Mean Sum of Square"}),
+    LabelCell(1, 4, {"F统计量", "F Statistic"}),
+    LabelCell(1, 5, {"F临界值", "F Critical"}),
+    LabelCell(1, 6, {"p值", "P-Value"}),
+    LabelCell(1, 7, {"显著性", "Significance"}),
+    StyleArea(1, 0, 1, 8, kHeaderRow),
+    LabelCell(2, 0, {"回归", "Regression"}, kCentre),
+    FormulaCell(2, 2, "AnovaSSR", "={SSR}"),
+    FormulaCell(2, 3, "MSR", "={AnovaSSR}/{RegDf}"),
+    FormulaCell(2, 4, "F", "={MSR}/{MSE}"),
+    FormulaCell(2, 5, "FCrit", "=FInv({alpha},{RegDf},{ResDf})"),
+    FormulaCell(2, 6, "FP", "=FDist({F},{RegDf},{ResDf})"),
+    FormulaCell(2, 7, "FResult", {R"(=If({FP}<{alpha},"显著","不显著"))", R"(=If({FP}<{alpha},"Significant","Insignificant"))"},
+                kVerdict),
+    LabelCell(3, 0, {"剩余", "Residual"}, kCentre),
+    FormulaCell(3, 2, "AnovaSSE", "={SSE}"),
+    FormulaCell(3, 3, "MSE", "={AnovaSSE}/{ResDf}"),
+    LabelCell(4, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(4, 1, "TotalDf", "={n}-1"),
+    StyleArea(4, 0, 1, 8, kBottomLine),
+};
+
+}  // namespace
+
+std::span<const ReportCell> AnovaTable() { return kAnova; }
+
+}  // namespace Dorn_Regression

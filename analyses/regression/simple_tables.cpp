@@ -1,0 +1,251 @@
+#include "analyses/regression/simple_tables.h"
+
+#include "analyses/regression/shared_tables.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+
+
+constexpr ReportCell kLinearRow[] = {
+    FormulaCell(1, 2, "", "=Trend({Y},{X},{x})"),
+    FormulaCell(1, 3, "", "={y}-{yhat}"),
+    FormulaCell(1, 4, "", "={yhat}-{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
+    FormulaCell(1, 5, "", "={yhat}+{TCrit}*{StandardError}*(1+(1/{n}+({x}-{XMean})^2/{SSX}))^0.5"),
+};
+
+// The curve's limits are one half width from its prediction on every row.
+constexpr ReportCell kCurveRow[] = {
+    FormulaCell(1, 5, "", "={y}-{yhat}"),
+    FormulaCell(1, 6, "", "={yhat}-{IndivHalf}"),
+    FormulaCell(1, 7, "", "={yhat}+{IndivHalf}"),
+};
+
+// The cell labelled a confidence level holds the significance level, 0.05 for 95 %.
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, "{Title}", kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"回归系数置信水平", "Confidence Level for R"}),
+    InputCell(3, 1, "alpha", kPlain, kLevelRule),
+    LabelCell(5, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(6, 0, {"变量", "Variable"}),
+    LabelCell(6, 1, {"数据个数", "Count"}),
+    LabelCell(6, 2, {"均值", "Mean"}),
+    StyleArea(6, 0, 1, 3, kHeaderRow),
+    LabelCell(7, 0, {"自变量", "Independent Variable (X)"}, kCentre),
+    FormulaCell(7, 1, "n", "=Count({X})"),
+    FormulaCell(7, 2, "XMean", "=Average({X})"),
+    LabelCell(8, 0, {"因变量", "Dependent Variable (Y)"}, kCentre),
+    FormulaCell(8, 1, "YCount", "=Count({Y})"),
+    FormulaCell(8, 2, "YMean", "=Average({Y})"),
+    StyleArea(8, 0, 1, 3, kBottomLine),
+};
+
+constexpr ReportCell kLinearStatistics[] = {
+    LabelCell(10, 0, {"回归统计量", "Regression Statistics"}, kBold),
+    LabelCell(11, 0, {"回归平方和", "Regression Sum of Squares"}),
+    ArrayCell(11, 1, "SSR", "=Sum(({Predicted}-{YMean})^2)"),
+    LabelCell(12, 0, {"误差平方和", "Error Sum of Squares"}),
+    ArrayCell(12, 1, "SSE", "=Sum(({Predicted}-{Y})^2)"),
+    LabelCell(13, 0, {"X平方和", "X Sum of Squares"}),
+    ArrayCell(13, 1, "SSX", "=Sum(({XRows}-{XMean})^2)"),
+    LabelCell(14, 0, {"回归系数R", "Multiple R"}),
+    ArrayCell(14, 1, "r", "=Pearson({Y},{X})"),
+    LabelCell(15, 0, {"回归系数R平方", "R Square"}),
+    ArrayCell(15, 1, "RSquare", "=RSQ({Y},{X})"),
+    LabelCell(16, 0, {"调整了的R平方", "Adjusted R Square"}),
+    ArrayCell(16, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)"),
+    LabelCell(17, 0, {"标准误差", "Standard Error"}),
+    ArrayCell(17, 1, "StandardError", "=StEyx({Y},{X})"),
+    LabelCell(18, 0, {"截距", "Intercept"}),
+    ArrayCell(18, 1, "Intercept", "=Intercept({Y},{X})"),
+    LabelCell(19, 0, {"斜率", "Slope"}),
+    ArrayCell(19, 1, "Slope", "=Slope({Y},{X})"),
+    LabelCell(20, 0, {"回归方程", "Regression Equation"}),
+    FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>0,"+","")&{Slope}&"X")"),
+};
+
+// The LinEst block fits the transformed columns; the sums of squares, the correlation index
+// and the residual standard error measure the curve in the units of Y.
+constexpr ReportCell kCurveStatistics[] = {
+    LabelCell(10, 0, {"LinEst函数的输出", "Output of Linest Function"}, kBold),
+    LabelCell(11, 1, {"回归系数", "Regression Coef."}),
+    LabelCell(11, 2, {"标准误差", "Standard Error"}),
+    LabelCell(11, 3, {"R平方/标准误差", "R Square / Standard Error"}),
+    LabelCell(11, 4, {"F统计量/自由度", "F Statistic/ df"}),
+    LabelCell(11, 5, {"平方和", "Sum of Square"}),
+    StyleArea(11, 0, 1, 6, kHeaderRow),
+    LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
+    LabelCell(13, 0, {"截距", "Intercept"}, kCentre),
+    StyleArea(13, 0, 1, 6, kBottomLine),
+    ArrayCell(12, 1, "LinEst", "=Transpose(LinEst({YPrime},{XPrime},TRUE,TRUE))", kPlain, 2, 5),
+    NameArea(12, 1, 1, 1, "LinEstSlope"),
+    NameArea(12, 2, 1, 1, "LinEstSlopeSE"),
+    NameArea(13, 1, 1, 1, "LinEstIntercept"),
+    LabelCell(15, 0, {"回归统计量", "Regression Statistics"}, kBold),
+    LabelCell(16, 0, {"回归平方和", "Regression Sum of Square"}),
+    FormulaCell(16, 1, "SSR", "={SST}-{SSE}"),
+    LabelCell(17, 0, {"剩余平方和", "Residual Sum of Squares"}),
+    ArrayCell(17, 1, "SSE", "=Sum(({Predicted}-{Y})^2)"),
+    LabelCell(18, 0, {"总平方和", "Total Sum of Square"}),
+    ArrayCell(18, 1, "SST", "=Sum(({Y}-{YMean})^2)"),
+    LabelCell(19, 0, {"相关指数平方", "Correlation Index Square"}),
+    FormulaCell(19, 1, "RSquare", "={SSR}/{SST}"),
+    LabelCell(20, 0, {"相关指数", "Correlation Index"}),
+    FormulaCell(20, 1, "r", "={RSquare}^0.5"),
+    LabelCell(21, 0, {"调整了的相关指数平方", "Adjusted Correlation Index Square"}),
+    FormulaCell(21, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)"),
+    LabelCell(22, 0, {"剩余标准误差", "Residual Standard Error"}),
+    FormulaCell(22, 1, "StandardError", "=({SSE}/({n}-2))^0.5"),
+    LabelCell(23, 0, {"截距", "Intercept"}),
+    FormulaCell(23, 1, "Intercept", "={LinEstIntercept}"),
+    LabelCell(24, 0, {"斜率", "Slope"}),
+    FormulaCell(24, 1, "Slope", "={LinEstSlope}"),
+    LabelCell(25, 0, {"调整截距", "Adjusted Intercept"}),
+    LabelCell(26, 0, {"调整斜率", "Adjusted Slope"}),
+    LabelCell(27, 0, {"回归方程", "Regression Equation"}),
+};
+
+// "Significant" only for a p value strictly below the level.
+constexpr ReportCell kTests[] = {
+    LabelCell(1, 1, {"t统计量", "t Statistic"}),
+    LabelCell(1, 2, {"t临界值", "t Critical"}),
+    LabelCell(1, 3, {"p值", "P-Value"}),
+    LabelCell(1, 4, {"显著性", "Significance"}),
+    StyleArea(1, 0, 1, 5, kCentre | kTopLine),
+    FormulaCell(2, 0, "RCell", "={r}"),
+    FormulaCell(2, 2, "CorrTCrit", "=TInv({alpha},{n}-2)"),
+    FormulaCell(2, 4, "CorrResult", {R"(=If({CorrP}<{alpha},"显著","不显著"))", R"(=If({CorrP}<{alpha},"Significant","Insignificant"))"},
+                kVerdict),
+    StyleArea(2, 0, 1, 5, kBottomLine),
+
+    LabelCell(10, 0, {"斜率的t检验", "t Test for Slope"}, kBold),
+    LabelCell(11, 1, {"系数", "Coefficients"}),
+    LabelCell(11, 2, {"标准误差", "Standard Error"}),
+    LabelCell(11, 3, {"t统计量", "t Statistic"}),
+    LabelCell(11, 4, {"t临界值", "t Critical"}),
+    LabelCell(11, 5, {"p值", "P-Value"}),
+    LabelCell(11, 6, {"显著性", "Significance"}),
+    StyleArea(11, 0, 1, 7, kHeaderRow),
+    LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
+    FormulaCell(12, 3, "SlopeT", "={SlopeCoef}/{SlopeSE}"),
+    FormulaCell(12, 6, "SlopeResult",
+                {R"(=If({SlopeP}<{alpha},"显著","不显著"))", R"(=If({SlopeP}<{alpha},"Significant","Insignificant"))"},
+                kVerdict),
+    StyleArea(12, 0, 1, 7, kBottomLine),
+
+    LabelCell(14, 0, {"斜率的置信区间", "Confidence Interval of Slope"}, kBold),
+    LabelCell(15, 0, {"置信区间下限", "CI Lower Limit"}, kCentre),
+    FormulaCell(15, 1, "SlopeLower", "={SlopeCoef}-{SlopeSE}*{SlopeTCrit}"),
+    LabelCell(16, 0, {"置信区间上限", "CI Upper Limit"}, kCentre),
+    FormulaCell(16, 1, "SlopeUpper", "={SlopeCoef}+{SlopeSE}*{SlopeTCrit}"),
+};
+
+// The straight line tests Pearson's r, whose sign the p value ignores; its residual degrees
+// of freedom come from the total.
+constexpr ReportCell kLinearTests[] = {
+    LabelCell(0, 0, {"回归系数t检验", "t Test for Correlation Coefficient"}, kBold),
+    LabelCell(1, 0, "R"),
+    FormulaCell(2, 1, "CorrT", "={r}/((1-{r}^2)/({n}-2))^0.5"),
+    FormulaCell(2, 3, "CorrP", "=TDist(Abs({CorrT}),{n}-2,2)"),
+    FormulaCell(12, 1, "SlopeCoef", "={Slope}"),
+    FormulaCell(12, 2, "SlopeSE", "={StandardError}/{SSX}^0.5"),
+    FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{ResDf})"),
+    FormulaCell(12, 5, "SlopeP", "=TDist(Abs({SlopeT}),{ResDf},2)"),
+};
+
+// The curve tests its correlation index (never negative) and the slope of its transformed
+// fit with LinEst's standard error.
+constexpr ReportCell kCurveTests[] = {
+    LabelCell(0, 0, {"回归指数t检验", "t Test for Correlation Index"}, kBold),
+    LabelCell(1, 0, {"回归指数", "Correlation Index"}),
+    FormulaCell(2, 1, "CorrT", "={RCell}/((1-{RCell}^2)/({n}-2))^0.5"),
+    FormulaCell(2, 3, "CorrP", "=TDist({CorrT},{n}-2,2)"),
+    FormulaCell(12, 1, "SlopeCoef", "={LinEstSlope}"),
+    FormulaCell(12, 2, "SlopeSE", "={LinEstSlopeSE}"),
+    FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{n}-2)"),
+    FormulaCell(12, 5, "SlopeP", "=TDist(Abs({SlopeT}),{n}-2,2)"),
+};
+
+// The analysis of variance of one regressor, from its title: the straight line's residual
+// degrees of freedom come from the total and its total sum of squares from the two parts; the
+// curve's come from the count and from its own total sum of squares.
+constexpr ReportCell kLinearAnova[] = {
+    NumberCell(2, 1, 1),
+    NameArea(2, 1, 1, 1, "RegDf"),
+    FormulaCell(3, 1, "ResDf", "={TotalDf}-1"),
+    FormulaCell(4, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}"),
+};
+constexpr ReportCell kCurveAnova[] = {
+    NumberCell(2, 1, 1),
+    NameArea(2, 1, 1, 1, "RegDf"),
+    FormulaCell(3, 1, "ResDf", "={n}-2"),
+    FormulaCell(4, 2, "AnovaSST", "={SST}"),
+};
+
+// The default X is the mean of X, where h is 1/n and the estimate the mean of Y.
+constexpr ReportCell kLinearCalculator[] = {
+    LabelCell(0, 0, {"置信区间估计", "Confidence Interval Estimate"}, kBold),
+    LabelCell(1, 0, {"请输入X的值", "Please input X Value"}),
+    ValueCell(1, 1, "XValue", kGreenFill),
+    LabelCell(2, 0, {"h统计量", "h Statistic"}),
+    FormulaCell(2, 1, "h", "=1/{n}+({XValue}-{XMean})^2/{SSX}"),
+    LabelCell(3, 0, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
+    InputCell(3, 1, "IntervalAlpha", kPlain, kLevelRule),
+    LabelCell(4, 0, {"t临界值", "t Critical"}),
+    FormulaCell(4, 1, "TCrit", "=TInv({IntervalAlpha},{ResDf})"),
+    LabelCell(5, 0, {"Y预测值的均值", "Average Predicted Y (YHat)"}),
+    FormulaCell(5, 1, "YHat", "=Trend({Y},{X},{XValue})"),
+    LabelCell(6, 0, {"Y预测值的均值估计：", "For Average Predicted Y (YHat)"}),
+    LabelCell(7, 0, {"    区间半宽", "    Interval Half Width"}),
+    FormulaCell(7, 1, "MeanHalf", "={TCrit}*{StandardError}*{h}^0.5"),
+    LabelCell(8, 0, {"    置信区间下限", "    Lower Confidence Interval"}),
+    FormulaCell(8, 1, "MeanLower", "={YHat}-{MeanHalf}"),
+    LabelCell(9, 0, {"    置信区间上限", "    Upper Confidence Interval"}),
+    FormulaCell(9, 1, "MeanUpper", "={YHat}+{MeanHalf}"),
+    LabelCell(10, 0, {"单个X对Y的影响：", "For Individual Response Y"}),
+    LabelCell(11, 0, {"    区间半宽", "    Interval Half Width"}),
+    FormulaCell(11, 1, "IndivHalf", "={TCrit}*{StandardError}*(1+{h})^0.5"),
+    LabelCell(12, 0, {"    预测区间下限", "    Prediction Lower Confidence Interval"}),
+    FormulaCell(12, 1, "IndivLower", "={YHat}-{IndivHalf}"),
+    LabelCell(13, 0, {"    预测区间上限", "    Prediction Upper Confidence Interval"}),
+    FormulaCell(13, 1, "IndivUpper", "={YHat}+{IndivHalf}"),
+};
+
+// The curve has one half width for every X: t·s·√(1 + 1/n), without the leverage of X.
+constexpr ReportCell kCurveCalculator[] = {
+    LabelCell(0, 0, {"置信区间估计", "Confidence Interval Estimate"}, kBold),
+    LabelCell(1, 0, {"请输入X的值", "Please input X Value"}),
+    ValueCell(1, 1, "XValue", kGreenFill),
+    LabelCell(2, 0, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
+    InputCell(2, 1, "IntervalAlpha", kPlain, kLevelRule),
+    LabelCell(3, 0, {"t临界值", "t Critical"}),
+    FormulaCell(3, 1, "TCrit", "=TInv({IntervalAlpha},{n}-2)"),
+    LabelCell(4, 0, {"单个X对Y的影响", "For Individual Response Y"}),
+    LabelCell(5, 0, {"    Y预测值", "    Predicted Y (YHat)"}),
+    LabelCell(6, 0, {"    区间半宽", "    Interval Half Width"}),
+    FormulaCell(6, 1, "IndivHalf", "={TCrit}*{StandardError}*(1+1/{n})^0.5"),
+    LabelCell(7, 0, {"    预测区间下限", "    Prediction Lower Confidence Interval"}),
+    FormulaCell(7, 1, "IndivLower", "={YHat}-{IndivHalf}"),
+    LabelCell(8, 0, {"    预测区间上限", "    Prediction Upper Confidence Interval"}),
+    FormulaCell(8, 1, "IndivUpper", "={YHat}+{IndivHalf}"),
+};
+
+}  // namespace
+
+std::span<const ReportCell> LinearRowTable() { return kLinearRow; }
+std::span<const ReportCell> CurveRowTable() { return kCurveRow; }
+std::span<const ReportCell> HeadTable() { return kHead; }
+std::span<const ReportCell> LinearStatisticsTable() { return kLinearStatistics; }
+std::span<const ReportCell> CurveStatisticsTable() { return kCurveStatistics; }
+std::span<const ReportCell> TestsTable() { return kTests; }
+std::span<const ReportCell> LinearTestsTable() { return kLinearTests; }
+std::span<const ReportCell> CurveTestsTable() { return kCurveTests; }
+std::span<const ReportCell> LinearAnovaTable() { return kLinearAnova; }
+std::span<const ReportCell> CurveAnovaTable() { return kCurveAnova; }
+std::span<const ReportCell> LinearCalculatorTable() { return kLinearCalculator; }
+std::span<const ReportCell> CurveCalculatorTable() { return kCurveCalculator; }
+
+}  // namespace Dorn_Regression

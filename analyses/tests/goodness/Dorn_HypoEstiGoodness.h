@@ -1,0 +1,55 @@
+#pragma once
+// Population totals and chi-square goodness of fit. The total-amount and total-difference
+// estimates write a two-column report: the inputs as cells the user may change, the total
+// and its two-sided t interval with the finite-population correction as live formulas. The
+// goodness-of-fit tests (normal, Poisson, uniform, binomial) copy the data into the report,
+// tabulate observed and expected counts per class, merge classes whose expected count is
+// below 5, and end in the chi-square statistic, its p value and the decision, with charts.
+
+#include <cstdint>
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_HypoEsti {
+
+using platform::sheet::Range;
+
+struct GoodnessOptions {
+  Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
+  double Alpha = 0.05;              // the significance level
+  std::int32_t Intervals = 12;      // the number of classes of the normal test
+};
+
+// Each returns True when the report was written; False after a refusal (overlap, the answer
+// No, data the test cannot take) or a trapped error, each of which has been told.
+bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o);
+bool HypoEstiGoodnessPoisson(const Range& DataRange, const GoodnessOptions& o);
+bool HypoEstiGoodnessUniform(const Range& DataRange, const GoodnessOptions& o);
+bool HypoEstiGoodnessBino(const Range& DataRange, const GoodnessOptions& o);
+
+struct TotalAmountOptions {
+  Dorn_Func::OutputOptions output;
+  bool StatisticsKnown = false;  // typed size, mean and deviation instead of a data range
+  std::string SampleSizeText;    // the dialog's texts, written into the report as typed
+  std::string SampleMeanText;
+  std::string SampleStDevText;
+  std::string PopulationSizeText;
+  double LevelPercent = 95;
+};
+
+struct TotalDiffOptions {
+  Dorn_Func::OutputOptions output;
+  std::string SampleSizeText;  // written into the report as typed
+  std::string PopulationSizeText;
+  double LevelPercent = 95;
+};
+
+// True when the report was written; False after a refusal or a trapped error. DataRange is
+// not read when the statistics were typed.
+bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o);
+// DataRange lists the non-zero differences found on the sampled items.
+bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o);
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,39 @@
+#pragma once
+// The nonparametric tests: the sign test, the Mann-Whitney test, the Wilcoxon rank sum test,
+// the Kruskal-Wallis rank test, the run tests for randomness and for difference, and the one-
+// and two-sample tests for the median. Each report copies or ranks the samples where the test
+// needs it and writes its statistics, critical values, p value and conclusion as live
+// formulas beside them; critical values of small samples come from the coefficient database.
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_HypoEsti {
+
+using platform::sheet::Range;
+
+// A test's entries besides its ranges, in the order the dialogs pass them; each test reads
+// those it has.
+struct NpOptions {
+  Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
+  bool TwoTailed = true;            // test type 1; the Wilcoxon and one-sample median tests
+  bool UpperTailed = false;         // test type 2; neither flag: type 3, lower-tailed
+  double ConfLevel = 95;            // in percent
+  double HypoDiff = 0;              // shown as H0, tested by nothing; the median test's m0
+  bool DrawCIChart = true;          // the one-sample median test's interval chart
+};
+
+// True when the report was written; False after a refusal (a sample holding no number or a
+// text, samples of unequal size where they pair, overlap with a sample, No to a question) or a
+// trapped error (a missing coefficient row), so the dialog stays open. Calculation is automatic
+// again on every way out.
+bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+bool WriteWallisRankTest(const Range& Data, const NpOptions& o);
+bool WriteRunTest(const Range& Data, const NpOptions& o);
+bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+bool WriteMedianOneSmpTest(const Range& Data, const NpOptions& o);
+bool WriteMedianTwoSmpTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,88 @@
+#pragma once
+// What the nonparametric reports share: the conclusion texts, the overlap messages that name
+// a sample, the numbers of a sample in sheet order, the level cell shown as a whole percentage
+// with its in-cell list, and the critical-value formula that picks a tabled value by the level.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/report_run.h"
+#include "core/report_table.h"
+#include "platform/formula/value.h"
+
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_HypoEsti {
+
+using Dorn_Func::Bilingual;
+using Dorn_Func::Range;
+
+inline constexpr Bilingual kReject = {"拒绝零假设", "Reject the null hypothesis"};
+inline constexpr Bilingual kAccept = {"接受零假设", "Accept the null hypothesis"};
+
+// The overlap refusals: of a report over one range, and of each of two samples (the sign and
+// two-sample median tests name the sample in Chinese only).
+inline constexpr Bilingual kOverlapData = {"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
+inline constexpr Bilingual kOverlap1 = {"数据范围1和输出范围重叠！", "Overlap for data range 1 and output range!"};
+inline constexpr Bilingual kOverlap2 = {"数据范围2和输出范围重叠！", "Overlap for data range 2 and output range!"};
+inline constexpr Bilingual kOverlapSample1 = {"数据范围1和输出范围重叠！", "Overlap for data range and output range!"};
+inline constexpr Bilingual kOverlapSample2 = {"数据范围2和输出范围重叠！", "Overlap for data range and output range!"};
+
+// The two stripped samples of a test that pairs or compares them cell by cell must hold as
+// many cells.
+inline constexpr Bilingual kUnequalSamples = {"数据范围1和数据范围2的数据个数必须相等！",
+                                              "The data amount of sample 1 must be same as sample 2!"};
+
+// Both samples of a two-sample report without their label lines, each refused with the
+// family's messages when it holds no number or a text, each an input the report may not
+// overlap, named by `overlap1` and `overlap2`; none when a sample is refused.
+struct TwoSamples {
+  Range first, second;
+};
+std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& sample1, const Range& sample2,
+                                         const Bilingual& overlap1, const Bilingual& overlap2);
+
+// The values of a range's cells in sheet order, row by row and left to right (its first area).
+std::vector<platform::formula::Value> CellsInOrder(const Range& range);
+
+// The numbers of a range in sheet order, empty cells left out.
+std::vector<double> NumbersInOrder(const Range& range);
+
+// Writes `values` down a column from `first`, as constants.
+void WriteColumn(const Range& first, const std::vector<double>& values);
+void WriteColumn(const Range& first, const std::vector<std::string>& texts);
+
+// "If(1-{L}=a1,c1,If(1-{L}=a2,c2,...,""))": the tabled value of the level in cell `level`,
+// the empty text for any other level. `alphas` are the significance levels as written
+// ("0.05"), `items` the comma-joined values of the lookup, taken in order.
+std::string PickByLevel(const std::string& level, std::initializer_list<std::string_view> alphas,
+                        const std::string& items);
+
+// The level cell shown as a whole percentage with its in-cell list ("95%,90%").
+void LevelCell(Range cell, double levelPercent, std::string_view list);
+
+// A sample's cells as the report's formulas name them: without a sheet name on the sample's
+// own sheet, with it on any other.
+std::string SampleRef(const Range& sample, const platform::sheet::Worksheet& reportSheet);
+
+// The pooled data table of the rank tests from `at`: the headings "Sample", "Data", "No.",
+// "Rank", then the values of both samples tagged "A" and "B" in the exchange sort's ascending
+// order, their positions and the rank formula of each row (the mean position of its value,
+// so ties share their mean rank), framed; the narrow column right of it. Names {Tags},
+// {Values}, {Numbers} and {Ranks}. Returns the number of values.
+std::int32_t WritePooledTable(Dorn_Func::Report& r, const Range& at, const Range& sample1, const Range& sample2);
+
+// The rank column of a sorted column of values {Values} with their positions {Numbers}, from
+// the cell `first` down, `n` rows.
+void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n);
+
+// The headings of a ranked data table: "Sample", "Data", "No.", "Rank", centred.
+extern const Dorn_Func::ReportCell kRankHeads[4];
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,76 @@
+// The six within-subgroup estimates and sigma overall against values computed from their
+// definitions by reference_values.py (SciPy 1.10: the range's moments and median by
+// quadrature, c4 in closed form, c4' from the quadratic form of successive differences),
+// independently of the coefficient tables the report reads.
+
+#include <cmath>
+
+#include "capability_fixture.h"
+
+namespace capability_testing {
+namespace {
+
+// Rows of the "Estimating for Average and St. Dev." table: estimates 1 to 6, then sigma overall.
+constexpr int kEstimateRows[] = {43, 44, 45, 46, 47, 48, 50};
+
+struct Case {
+  const char* name;
+  int n, k;
+  std::set<std::pair<int, int>> blanks;
+  double unbiased[7];  // estimates 1 to 6 and sigma overall with both unbiasing choices "Yes"
+  double plain[7];     // with both "No"
+};
+
+const Case kCases[] = {
+    {"equal sizes", 5, 20, {},
+     {0.370819582003244, 0.377807814630006, 0.357292391193221, 0.0802268585146703, 0.0104835808250769, 0.100246842773162, 0.335877241351948},
+     {0.8625, 0.355133906448045, 0.356177624227014, 0.0905263157894732, 0.0100000000000016, 0.0983548891033192, 0.335030150912126}},
+    {"unequal sizes with blank cells", 5, 20, {{3, 2}, {7, 0}, {7, 4}, {12, 1}},
+     {0.368818988071086, 0.374957395100938, 0.354240329400735, 0.0910326078688754, 0.0969731226319496, 0.101887457404801, 0.333300824190662},
+     {0.8375, 0.351583804617313, 0.353077013118926, 0.102719298245614, 0.0925000000000029, 0.0999645404967435, 0.332424885988642}},
+};
+
+TEST_F(CapabilityTest, SixEstimatesAndSigmaOverallMatchTheirDefinitions) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    data->range("A1:BZ600").clearContents();
+    report(subgroups(c.n, c.k, c.blanks), {{"chkCoefOverall", "1"}});
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    for (int u = 0; u < 2; ++u) {
+      const double* expected = u == 0 ? c.unbiased : c.plain;
+      if (u == 1) {
+        change(14, "2. No");
+        change(15, "2. No");
+      }
+      for (int e = 0; e < 7; ++e)
+        EXPECT_NEAR(num(kEstimateRows[e], 1), expected[e], 1e-9 * expected[e])
+            << (u == 0 ? "unbiased" : "plain") << " row " << kEstimateRows[e];
+    }
+  }
+}
+
+// Individual values: estimates 4 to 6 work on the sequence itself; d4(2) = √2·Φ⁻¹(0.75) and
+// c4' at the 30 values (reference_values.py).
+TEST_F(CapabilityTest, IndividualValuesUseTheMovingRangesOfTheSequence) {
+  report(subgroups(1, 30));
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(num(1, 1), 1);
+  EXPECT_NEAR(num(46, 1), 0.490480763914372, 1e-9);
+  EXPECT_NEAR(num(47, 1), 0.47176113712839, 1e-9);
+  EXPECT_NEAR(num(48, 1), 0.406013051981186, 1e-9);
+  // Method 6 is sigma within when the method cell is emptied.
+  change(12, "");
+  EXPECT_NEAR(num(49, 1), 0.406013051981186, 1e-9);
+}
+
+// The pooled estimate is divided by c4(d + 1) up to d = 99 and by 1 from d = 100 on.
+TEST_F(CapabilityTest, PooledEstimateDropsItsConstantFromOneHundredDegreesOfFreedom) {
+  report(subgroups(5, 25));
+  EXPECT_NEAR(num(45, 1), 0.3591517785004, 1e-9);
+  data->range("A1:BZ600").clearContents();
+  report(subgroups(5, 25, {{0, 0}}), {});
+  EXPECT_NEAR(num(45, 1), 0.355926463106913, 1e-9);
+}
+
+}  // namespace
+}  // namespace capability_testing

@@ -1,0 +1,156 @@
+// The family's reports, run through the headless runner with "Include formula" ticked and
+// saved, then loaded by LibreOffice Calc in one run, recalculated there from scratch and saved
+// again: every formula cell Calc computed must show what our engine computed, and each
+// report's chart objects must survive Calc's round.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/conditional_format.h"
+#include "platform/sheet/format.h"
+#include "reg_fixture.h"
+#include "support/calc_agreement.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thirty positive pairs whose residuals alternate in sign, so the Durbin-Watson verdict and
+// every test have work to do.
+std::string Sample() {
+  std::string csv = "y,x\n";
+  for (int i = 1; i <= 30; ++i) {
+    const double x = 0.4 * i + (i % 4) * 0.13;
+    csv += std::to_string(1.8 * std::pow(x, 0.7) + ((i * 7) % 5) * 0.05) + "," + std::to_string(x) + "\n";
+  }
+  return csv;
+}
+
+// Thirty observations of Y on three X variables, the third nearly a sum of the others.
+std::string MultiSample() {
+  std::string csv = "y,x1,x2,x3\n";
+  for (int i = 1; i <= 30; ++i) {
+    const double a = (i * 7) % 11 + 0.3 * i, b = (i * 5) % 9, c = 0.5 * a + 0.8 * b + (i % 4) * 0.21;
+    csv += std::to_string(3 + 0.9 * a - 0.6 * b + 0.25 * c + ((i * 3) % 7) * 0.3) + "," + std::to_string(a) + "," +
+           std::to_string(b) + "," + std::to_string(c) + "\n";
+  }
+  return csv;
+}
+
+struct Case {
+  const char* name;  // of the saved report
+  const char* csv;   // the data file
+  const char* command;
+  const char* select;
+  int lang;
+  std::vector<std::string> sets;
+  std::vector<std::string> charts;  // the report's chart objects, in drawing order
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"Linear", "data.csv", "ShowfrmRegLinear", "data!A1:B31", 1033, {"txtCILevel1=90"},
+     {"TavoxStat_XYScatterPlot", "TavoxStat_ResidualChart", "TavoxStat_PredictionChart"}},
+    {"PowerChinese", "data.csv", "ShowfrmRegCurve", "data!A1:B31", 2052, {"cmbCurveType=幂函数"},
+     {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
+    {"SCurve", "data.csv", "ShowfrmRegCurve", "data!A1:B31", 1033, {"cmbCurveType=S-Curve"},
+     {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"}},
+    {"Multi", "multi.csv", "ShowfrmRegMulti", "multi!A1:D31", 1033, {"txtCILevel1=90"},
+     {"TavoxStat_DataPredicted", "TavoxStat_ResidualPredicted", "TavoxStat_ResidualTime", "TavoxStat_ResidualX1",
+      "TavoxStat_ResidualX2", "TavoxStat_ResidualX3"}},
+};
+
+// Cells where Calc is known to compute otherwise than the host, each with the reason.
+const std::vector<test_support::KnownDifference> kKnownDifferences = {
+    // The equation joins the coefficients as text with 15 significant digits. Calc's LINEST and
+    // ours differ from each other in the 15th digit (each within 2e-15 of R's lm: b1 is
+    // 0.87517518786988235, ours 0.875175187869881, Calc's 0.87517518786988); every coefficient
+    // cell agrees as a number.
+    {"Multi", "multi!Q45", "the 15th digit of a fitted coefficient joined to text"},
+};
+
+class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
+ public:
+  // Every report is run and saved, then Calc converts them all in one start.
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_reg_lo_");
+    test_support::InstallCoefDatabase(round_->addin());
+    std::ofstream(round_->dir() / "data.csv") << Sample();
+    std::ofstream(round_->dir() / "multi.csv") << MultiSample();
+    for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+
+ protected:
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_P(RegressionLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
+  const Case& c = GetParam();
+  ASSERT_TRUE(round_->ran(c.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(c.name));
+  EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name, kKnownDifferences),
+            150);
+  test_support::expectNamesAndChartsSurvive(round_->ours(c.name), round_->theirs(c.name), c.charts);
+}
+
+// The mark of the largest standardised coefficient, a formula condition over the coefficients,
+// comes back from Calc as it went.
+TEST_F(RegressionLibreOffice, TheHighlightSurvivesCalc) {
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted("Multi"));
+  for (const std::string& file : {round_->ours("Multi"), round_->theirs("Multi")}) {
+    SCOPED_TRACE(file);
+    platform::sheet::Application app;
+    platform::io::openWorkbook(app, file);
+    platform::sheet::Worksheet& sheet = *app.activeSheet();
+    ASSERT_EQ(sheet.range("Q62").formatConditions().count(), 1u);
+    const platform::sheet::FormatCondition& mark = sheet.range("Q62").formatConditions().item(1);
+    EXPECT_EQ(mark.type, platform::sheet::xlExpression);
+    EXPECT_EQ(mark.formula1, "=ABS(Q61)=$Q$64");
+    EXPECT_EQ(mark.format.italic, true);
+  }
+}
+
+// The scatter chart's trendline, with its equation and R², comes back from our save and from
+// Calc's: linear for the straight line, power for the power function, none for the S-curve.
+TEST_F(RegressionLibreOffice, TrendlinesSurviveCalc) {
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  const std::pair<const char*, int> cases[] = {
+      {"Linear", platform::chart::xlLinear}, {"PowerChinese", platform::chart::xlPower}, {"SCurve", 0}};
+  for (const auto& [name, type] : cases) {
+    ASSERT_TRUE(round_->converted(name));
+    for (const std::string& file : {round_->ours(name), round_->theirs(name)}) {
+      SCOPED_TRACE(file);
+      platform::sheet::Application app;
+      platform::io::openWorkbook(app, file);
+      platform::chart::Series& points =
+          app.activeSheet()->chartObjects().Item(1).Chart().SeriesCollection(1);
+      ASSERT_EQ(points.Trendlines().Count(), type == 0 ? 0 : 1);
+      if (type == 0) continue;
+      EXPECT_EQ(points.Trendlines(1).Type(), type);
+      EXPECT_TRUE(points.Trendlines(1).DisplayEquation());
+      EXPECT_TRUE(points.Trendlines(1).DisplayRSquared());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Each command through the runner in Chinese: the report's texts are Chinese and its numbers
+// those of the English run.
+
+#include <string>
+
+#include "platform/sheet/application.h"
+#include "platform/sheet/worksheet.h"
+#include "reg_fixture.h"
+
+namespace {
+
+using namespace reg_testing;
+
+class RunnerLanguages : public RegRunnerTest {};
+
+TEST_F(RunnerLanguages, EachCommandRunsInBothLanguages) {
+  const std::string csv =
+      "y,x1,x2\n3.1,1,4\n4.8,2,3\n7.4,3,7\n8.6,4,1\n11.2,5,6\n12.9,6,2\n15.3,7,9\n16.8,8,5\n19.4,9,8\n20.7,10,3\n";
+  struct Case {
+    const char* command;
+    const char* select;
+    std::string english, chinese;  // a setting of the dialog in each language
+    const char* title;             // cell of the title
+    const char* titleText;         // its Chinese text
+    const char* number;            // a cell of the report: the slope, the curve's b, F
+  } cases[] = {
+      {"ShowfrmRegLinear", "data!A1:B11", "", "", "K1", "一元线性回归分析", "L20"},
+      {"ShowfrmRegCurve", "data!A1:B11", "cmbCurveType=Power Function", "cmbCurveType=幂函数", "M1",
+       "一元幂函数回归分析", "N27"},
+      {"ShowfrmRegMulti", "data!A1:C11", "", "", "N1", "多元线性回归分析", "R41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::string english, chinese;
+    for (int lang : {1033, 2052}) {
+      std::string printed;
+      std::vector<std::string> sets;
+      const std::string& set = lang == 2052 ? c.chinese : c.english;
+      if (!set.empty()) sets.push_back(set);
+      ASSERT_EQ(run(csv, c.select, c.command, sets, printed, lang), 0) << printed;
+      ASSERT_EQ(printed.find("[message]"), std::string::npos) << printed;
+      platform::sheet::Application host;
+      platform::sheet::Worksheet& sheet = saved(host);
+      (lang == 2052 ? chinese : english) = sheet.range(c.number).text();
+      if (lang == 2052) EXPECT_EQ(sheet.range(c.title).text(), c.titleText);
+    }
+    EXPECT_EQ(chinese, english);
+    EXPECT_FALSE(english.empty());
+  }
+}
+
+}  // namespace
