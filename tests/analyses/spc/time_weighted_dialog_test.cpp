@@ -256,3 +256,37 @@ TEST_F(TimeWeightedDialogTest, TheCoverQuestionTakesTheWholeReport) {
 }
 
 }  // namespace
+
+namespace {
+
+using spc_testing::SpcTest;
+using namespace Dorn_SPC;
+using platform::formula::Value;
+
+class TimeWeightedNamesTest : public SpcTest {};
+
+// A second report on the sheet would take the first one's names (UCL, CL, LCL, XAxes ...) and
+// redirect its chart: the V mask and the Z-MR template ask first, and No writes nothing.
+TEST_F(TimeWeightedNamesTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
+  for (int j = 0; j < 6; ++j)
+    for (int c = 0; c < 3; ++c) data->cells(3 + j, 2 + c).setValue(Value(5.0 + ((j * 5 + c * 3) % 7) * 0.1));
+  auto first = run<frmSPCEWMA>("B3:D8", {{"chkLabel", "0"}, {"txtLamda", "0.2"}});
+  ASSERT_FALSE(first->isVisible()) << messages().back();
+  const std::string ucl = data->names().item("UCL").refersTo();
+  {
+    ui.addAnswer("No");
+    auto vmask = run<frmSPCCuSumVMask>("B3:D8", {{"chkLabel", "0"}, {"txtTargetRange", "BZ2"}});
+    EXPECT_TRUE(vmask->isVisible());
+  }
+  EXPECT_EQ(messages().back().rfind("This sheet holds another report that uses the names ", 0), 0u) << messages().back();
+  EXPECT_NE(messages().back().find("UCL"), std::string::npos);
+  ui.addAnswer("No");
+  auto zmr = run<frmSPCZMR>("A1", {{"txtTargetRange", "BZ2"}});
+  EXPECT_TRUE(zmr->isVisible());
+  EXPECT_EQ(messages().back().rfind("This sheet holds another report that uses the names ", 0), 0u) << messages().back();
+  EXPECT_NE(messages().back().find("XAxes"), std::string::npos);
+  EXPECT_TRUE(data->range("BZ2").value().isEmpty());
+  EXPECT_EQ(data->names().item("UCL").refersTo(), ucl);
+}
+
+}  // namespace
