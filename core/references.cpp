@@ -15,6 +15,8 @@ std::string AreaRef(const Range& area, RefForm form) {
       return area.address(true, false);
     case RefForm::R1C1:
       return area.address(true, true, platform::sheet::xlR1C1);
+    case RefForm::A1ColumnAbsolute:
+      return area.address(false, true);
     case RefForm::A1:
       break;
   }

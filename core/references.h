@@ -19,8 +19,9 @@ using platform::sheet::Range;
 
 // How the cells are written: absolute A1 ("$A$2:$A$11"), relative A1 ("A2:A11"), as a copy
 // of a formula moves it, A1 with the rows fixed ("A$2:A$11"), which a copy down keeps while
-// a copy across moves it, or absolute R1C1 ("R2C1:R11C1"), as chart series take it.
-enum class RefForm : std::uint8_t { A1, A1Relative, A1RowAbsolute, R1C1 };
+// a copy across moves it, absolute R1C1 ("R2C1:R11C1"), as chart series take it, or A1 with
+// the columns fixed ("$A2:$A11").
+enum class RefForm : std::uint8_t { A1, A1Relative, A1RowAbsolute, R1C1, A1ColumnAbsolute };
 
 // A sheet name as the prefix of a reference: always quoted, apostrophes doubled
 // ("'Bob''s data'!"), which every formula, name definition and series text accepts.

@@ -46,18 +46,17 @@ const char* const kManualExampleReadings[9] = {
     "-0.15,-0.96,0.67,0.11,-1.45,-0.49,0.21,-0.49,1.87,-2.16",
 };
 
-void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Bilingual title, std::int32_t lang) {
+void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Bilingual title, std::int32_t lang,
+                        Bilingual notice) {
   Range cell = ws.cells(1, 1);
   cell.setValue(platform::formula::Value(std::string(title.in(lang))));
   cell.font().setSize(ByLang(lang, 12.0, 10.0));
   ws.range(cell, ws.cells(1, columns)).merge();
   cell.setHorizontalAlignment(platform::sheet::xlCenter);
   cell.font().setBold(true);
-  Range notice = ws.cells(2, 1);
-  notice.setValue(platform::formula::Value(ByLang<std::string>(
-      lang, "请在青色区域中输入测试数据，进行分析时请选择红色框内的区域！",
-      "Please input testing data in cyan cells, Select cells in red borders before analysis!")));
-  notice.font().setColor(platform::sheet::rgb(255, 0, 0));
+  Range line2 = ws.cells(2, 1);
+  line2.setValue(platform::formula::Value(std::string(notice.in(lang))));
+  line2.font().setColor(platform::sheet::rgb(255, 0, 0));
 }
 
 std::string AppraiserLetter(std::int32_t i) {
@@ -84,11 +83,9 @@ std::int32_t DesignCount(platform::forms::Form& form, std::string_view box) {
   return static_cast<std::int32_t>(WholeNumberReading(BoxText(form, box)).value_or(0));
 }
 
-void FollowExampleBox(platform::forms::Form& form) {
+void FollowExampleBox(platform::forms::Form& form, std::span<const ExampleCount> counts) {
   const bool example = form.get<platform::forms::CheckBox>("chkInputManulData").value() != 0;
-  const std::pair<std::string_view, std::string_view> boxes[] = {
-      {"txtTrials", "3"}, {"txtAppraisers", "3"}, {"txtParts", "10"}, {"txtDeci", "2"}};
-  for (auto [box, value] : boxes) {
+  for (auto [box, value] : counts) {
     form.get<platform::forms::TextBox>(box).setEnabled(!example);
     if (example) SetBoxText(form, box, value);
   }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/report_chart.h"
 #include "core/report_table.h"
@@ -47,10 +49,15 @@ void FreezeStudy(std::initializer_list<Range> areas, bool includeFormula);
 // 3, then B's, then C's.
 extern const char* const kManualExampleReadings[9];
 
+// The notice of a data sheet to type into the cyan cells and select the red frame.
+inline constexpr Dorn_Func::Bilingual kFillNotice{
+    "请在青色区域中输入测试数据，进行分析时请选择红色框内的区域！",
+    "Please input testing data in cyan cells, Select cells in red borders before analysis!"};
+
 // A data sheet's head: the title in A1, bold and centred over the block's `columns`, and in
-// A2 the notice in red to type into the cyan cells and select the red frame.
+// A2 the notice in red.
 void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Dorn_Func::Bilingual title,
-                        std::int32_t lang);
+                        std::int32_t lang, Dorn_Func::Bilingual notice = kFillNotice);
 
 // The letter of appraiser i (1 = "A"), the character of code 64 + i; an error past code 255.
 std::string AppraiserLetter(std::int32_t i);
@@ -65,10 +72,18 @@ std::string TooManySeriesNotice(Dorn_Func::Bilingual chart, std::int32_t series,
 // number, halves to even; 0 for a text without one.
 std::int32_t DesignCount(platform::forms::Form& form, std::string_view box);
 
-// "Input data in MSA manual automatically": the four design boxes (trials, appraisers, parts,
-// decimals) are enabled exactly when it is not ticked, and read the example's 3, 3, 10 and 2
-// when it is.
-void FollowExampleBox(platform::forms::Form& form);
+// A design box and the example's value in it.
+struct ExampleCount {
+  std::string_view box;
+  std::string_view value;
+};
+// The gauge R&R example's trials, appraisers, parts and decimals: 3, 3, 10 and 2.
+inline constexpr ExampleCount kGRRExampleCounts[] = {
+    {"txtTrials", "3"}, {"txtAppraisers", "3"}, {"txtParts", "10"}, {"txtDeci", "2"}};
+
+// "Input data in MSA manual automatically": the design boxes are enabled exactly when it is
+// not ticked, and read the example's counts when it is.
+void FollowExampleBox(platform::forms::Form& form, std::span<const ExampleCount> counts = kGRRExampleCounts);
 
 // The design dialogs: a count out of its bounds is refused with its message and the focus
 // (false).

@@ -94,11 +94,7 @@ void WriteDataHeader(Report& r, std::int32_t k) {
 void CopyObservations(const Range& A, const Observations& obs, std::int32_t k, bool byColumn) {
   const std::int32_t n = obs.n;
   A.offset(1, 0).resize(n, 1).setValue(fm::Array(n, 1, fm::Value(1.0)));
-  const fm::Array x = obs.x.values();
-  fm::Array design(n, k);
-  for (std::int32_t i = 0; i < n; ++i)
-    for (std::int32_t j = 0; j < k; ++j) design.at(i, j) = byColumn ? x.at(i, j) : x.at(j, i);
-  A.offset(1, 1).resize(n, k).setValue(design);
+  A.offset(1, 1).resize(n, k).setValue(XByColumn(obs, byColumn));
   CopyToColumn(obs.y, A.offset(1, k + 1));
 }
 

@@ -6,12 +6,17 @@
 //   RegCurve    one of seven two-parameter curves, fitted as a straight line through
 //               transformed columns and turned back into the units of Y;
 //   RegMulti    Y on k X variables side by side (k >= 2), with the reduced models, the
-//               partial F tests and a calculator of intervals for typed X values.
+//               partial F tests and a calculator of intervals for typed X values;
+//   RegBestSubset  Y on every non-empty subset of 2 to 10 X variables: each subset's R²,
+//               adjusted R², standard error, residual sum of squares and Mallows' Cp;
+//   RegStepwise Y on the candidates chosen one step at a time by partial F tests on a chain
+//               of swept correlation matrices, X variables and expressions over them.
 //
 // The engines refuse, before anything is written: Y and X of different numbers of values,
 // a single observation, and output overlapping the data (Y first, then X).
 
 #include <cstdint>
+#include <string>
 
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
@@ -38,5 +43,22 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
 // XRange holds one X variable a column (a row when the data are grouped by row), one
 // observation a row (a column).
 bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o);
+
+// XRange holds 2 to 10 X variables, one a column (a row when grouped by row); more than 7
+// ask first whether to go on. Y and X hold numbers only, at least k + 2 observations.
+bool RegBestSubset(const Range& YRange, const Range& XRange, const Dorn_Func::OutputOptions& output);
+
+// The stepwise dialog's entries besides the ranges.
+struct StepwiseOptions {
+  Dorn_Func::OutputOptions output;
+  double AddLevel = 0.1;           // significance level of every import and removal
+  double RegLevel = 0.05;          // significance level of the final equation
+  std::int32_t EstiRegVariables = 2;  // E: the critical F has 1 and N - E degrees of freedom
+  std::string Expressions;         // additional variables over X1..XK, joined by ","
+};
+
+// XRange holds K X variables, one a column (a row when grouped by row); the candidates are
+// X1..XK and the additional variables of the expressions.
+bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions& o);
 
 }  // namespace Dorn_Regression

@@ -11,8 +11,8 @@ namespace {
 using namespace Dorn_Func;
 using namespace platform::forms;
 
-constexpr DialogDefault kDefaults[] = {
-    {"txtCILevel", "95"}, {"txtCILevel1", "95"}, {"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+constexpr DialogDefault kGrouping[] = {{"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
+constexpr DialogDefault kLevels[] = {{"txtCILevel", "95"}, {"txtCILevel1", "95"}};
 
 bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 
@@ -59,15 +59,24 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   onActivate([&form, dialog] {
     SetupDialog(form);
     if (dialog.activate) TryStep(dialog.activate);
-    for (const DialogDefault& d : kDefaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
+    auto set = [&form](std::span<const DialogDefault> defaults) {
+      for (const DialogDefault& d : defaults) TryStep([&] { SetControlValue(form, d.control, d.value); });
+    };
+    if (dialog.levels) set(kLevels);
+    set(kGrouping);
+    set(dialog.defaults);
     FillFromSelection(form, dialog.xColumns);
   });
   for (const RangeBox& r : kRangeBoxes) onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
-  for (const LeaveCheck& check : kLevelChecks)
-    onValidate(std::string(check.box), [&form, check](bool& cancel) {
-      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                        check.reset, cancel, check.reading == Reading::LeadingNumber);
-    });
+  auto check = [&form, this](std::span<const LeaveCheck> checks) {
+    for (const LeaveCheck& check : checks)
+      onValidate(std::string(check.box), [&form, check](bool& cancel) {
+        ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
+                          check.reset, cancel, check.reading == Reading::LeadingNumber);
+      });
+  };
+  if (dialog.levels) check(kLevelChecks);
+  check(dialog.leaveChecks);
   onClick("cmdOK", [this, dialog, run = std::move(run)] {
     for (const RangeBox& r : kRangeBoxes)
       if (!IsValidRange(BoxText(r.box))) {
@@ -79,8 +88,10 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
     const platform::sheet::Range y = ExcelApp->range(BoxText("txtYRange"));
     const platform::sheet::Range x = ExcelApp->range(BoxText("txtXRange"));
     o.output = ReadOutputOptions(*this);
-    o.CILevel = NumericReading(BoxText("txtCILevel"));
-    o.CILevel1 = NumericReading(BoxText("txtCILevel1"));
+    if (dialog.levels) {
+      o.CILevel = NumericReading(BoxText("txtCILevel"));
+      o.CILevel1 = NumericReading(BoxText("txtCILevel1"));
+    }
     if (run(y, x, o)) CloseAfterRun(*this);
   });
 }

@@ -27,6 +27,12 @@ struct RegDialog {
   std::function<void()> activate = {};
   // More of OK, after the range boxes: false stops it (the check has told the user).
   std::function<bool()> okCheck = {};
+  // The two confidence levels (txtCILevel, txtCILevel1): defaults 95, checked on leaving.
+  bool levels = true;
+  // The dialog's own defaults and leave checks, besides the grouping, the label line and the
+  // levels.
+  std::span<const Dorn_Func::DialogDefault> defaults = {};
+  std::span<const Dorn_Func::LeaveCheck> leaveChecks = {};
 };
 
 using RegRun = std::function<bool(const Range& YRange, const Range& XRange, const RegOptions& o)>;
@@ -37,11 +43,12 @@ class RegDialogForm : public Dorn_Func::RangeDialogForm {
       : RangeDialogForm(std::move(name), layout) {}
 
   // The unload query forgets the current dialog; each activation runs the set-up, the
-  // dialog's own activation, the defaults (95 and 95, by column, label ticked; a step that
-  // fails is skipped) and fills the range boxes from the selection. The range boxes and the
-  // level boxes are checked when the focus leaves them (a level outside 0 < L < 100 is reset
-  // to 95). OK checks X, Y and the target in that order, then the dialog's own check, and
-  // runs the engine; a run that returns true saves the entries and closes the dialog.
+  // dialog's own activation, the defaults (by column, label ticked, the levels 95 and 95, the
+  // dialog's own; a step that fails is skipped) and fills the range boxes from the selection.
+  // The range boxes, the level boxes and the dialog's own boxes are checked when the focus
+  // leaves them (a level outside 0 < L < 100 is reset to 95). OK checks X, Y and the target in
+  // that order, then the dialog's own check, and runs the engine; a run that returns true
+  // saves the entries and closes the dialog.
   void WireRegDialog(RegDialog dialog, RegRun run);
 };
 

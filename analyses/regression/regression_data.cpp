@@ -34,6 +34,26 @@ std::optional<Observations> ReadObservations(Report& r, const Range& YRange, con
   return Observations{*y, *x, static_cast<std::int32_t>(n)};
 }
 
+bool EveryValueANumber(Report& r, const Observations& obs) {
+  for (const Range* range : {&obs.y, &obs.x}) {
+    const platform::formula::Array values = range->values();
+    for (const platform::formula::Value& v : values.values())
+      if (!v.isNumber())
+        return r.Refuse({"Y和X中只能是数值，不能有空白、文本或错误值的单元格！",
+                         "Y and X must hold numbers only, without blank, text or error cells!"});
+  }
+  return true;
+}
+
+platform::formula::Array XByColumn(const Observations& obs, bool byColumn) {
+  const platform::formula::Array x = obs.x.values();
+  if (byColumn) return x;
+  platform::formula::Array out(x.cols(), x.rows());
+  for (std::int32_t i = 0; i < x.rows(); ++i)
+    for (std::int32_t j = 0; j < x.cols(); ++j) out.at(j, i) = x.at(i, j);
+  return out;
+}
+
 void CommentPredictionHeaders(const Report& r, const Range& lower) {
   if (r.Language() == kLangChinese) return;
   lower.addComment("PI: Prediction Interval");

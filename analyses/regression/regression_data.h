@@ -28,6 +28,15 @@ enum class XLayout : std::uint8_t { OneVariable, ByColumn, ByRow };
 std::optional<Observations> ReadObservations(Dorn_Func::Report& r, const Range& YRange, const Range& XRange,
                                              XLayout layout);
 
+// True when every cell of Y and X holds a number; otherwise the refusal ("no blank or text")
+// is told. For the engines that fit every subset or sweep a correlation matrix, which a gap
+// would spoil.
+bool EveryValueANumber(Dorn_Func::Report& r, const Observations& obs);
+
+// The X values as the data block holds them: one variable a column, one observation a row,
+// whether the range holds them by column or by row.
+platform::formula::Array XByColumn(const Observations& obs, bool byColumn);
+
 // The header comment of the two prediction-limit columns (English reports only).
 void CommentPredictionHeaders(const Dorn_Func::Report& r, const Range& lower);
 

@@ -1,13 +1,15 @@
 // The gauge stability study on 10^5 subgroups of 5, the linearity study on 10 parts of 10^4
 // trials, the gauge R&R study of 20 appraisers, 12 trials and 20 parts (4 800 readings,
 // about 275 charts), the ANOVA gauge study of the same size (six charts, two of 241
-// series) and the nested study of 40 appraisers of 50 parts, 5 trials (10 000 readings),
-// end to end through the headless runner as a script would run them: open
+// series), the nested study of 40 appraisers of 50 parts, 5 trials (10 000 readings) and the
+// attribute agreement study of 20 appraisers, 3 trials and 5 000 parts (190 pair blocks of
+// array formulas over 15 000 decisions each), end to end through the headless runner as a script would run them: open
 // the .csv (or the filled data-collection sheet), run the command with "Include formula"
 // ticked, save the report as .xlsx. Beside each, LibreOffice Calc loads the saved report with
 // forced recalculation of every formula and converts it again. The ratio Calc / ours is
 // printed at the end; the goals are ours at least 5 times faster (stability, linearity) and
-// 3 times faster (both crossed gauge R&R studies), 5 times faster (nested) (bench/support/runner_bench.h).
+// 3 times faster (both crossed gauge R&R studies), 5 times faster (nested, attribute)
+// (bench/support/runner_bench.h).
 //
 // Environment: TAVO_BENCH_SUBGROUPS and TAVO_BENCH_TRIALS set other sizes (profiling);
 // TAVO_BENCH_LIMIT the time limit of one run in seconds (default 1800).
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "bench/support/runner_bench.h"
 #include "platform/io/workbook_io.h"
@@ -137,6 +140,28 @@ void writeNested(const fs::path& file) {
   }
 }
 
+// The attribute study's data sheet, laid out by the study and filled with 0/1 decisions: each
+// part good or bad by the reference, each decision wrong with chance 0.05 (fixed seed).
+constexpr Dorn_MSA::AttributeLayout kAttribute{3, 20, 5000};
+void writeAttribute(const fs::path& file) {
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = app.workbooks().add();
+  platform::sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Study");
+  Dorn_MSA::LayOutAttributeMSASheet(ws, kAttribute, false, 1033);
+  std::mt19937_64 rng(20261223);
+  std::bernoulli_distribution good(0.7), wrong(0.05);
+  const std::int32_t columns = kAttribute.T * kAttribute.A;
+  platform::formula::Array decisions(kAttribute.N, columns + 1);
+  for (std::int32_t p = 0; p < kAttribute.N; ++p) {
+    const bool reference = good(rng);
+    for (std::int32_t c = 0; c < columns; ++c) decisions.at(p, c) = platform::formula::Value(double(reference != wrong(rng)));
+    decisions.at(p, columns) = platform::formula::Value(double(reference));
+  }
+  ws.cells(6, 2).resize(kAttribute.N, columns + 1).setValue(decisions);
+  platform::io::saveXlsx(book, file.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +172,7 @@ int main(int argc, char** argv) {
   writeGRR(dir / "grr.xlsx");
   writeAnova(dir / "anova.xlsx");
   writeNested(dir / "nested.csv");
+  writeAttribute(dir / "attribute.xlsx");
   const std::vector<bench_support::Command> studies = {
       {"Stability", "ShowfrmMSAStability", "data!A1:E" + std::to_string(kSubgroups + 1), {}, "data.csv", 5},
       {"Linearity", "ShowfrmMSALinearity", "linearity!A1:J" + std::to_string(kTrials + 3), {}, "linearity.csv", 5},
@@ -155,14 +181,17 @@ int main(int argc, char** argv) {
       {"Anova", "ShowfrmMSAAnova", "Study!A1:IG" + std::to_string(kAnova.LastDataRow()),
        {"txtTrials=12", "txtAppraisers=20", "txtParts=20"}, "anova.xlsx", 3},
       {"Nested", "ShowfrmMSAGRRNested", "nested!A1:G" + std::to_string(kNestedA * kNestedP + 1),
-       {"txtTrials=5", "txtAppraisers=40", "txtParts=50"}, "nested.csv", 5}};
+       {"txtTrials=5", "txtAppraisers=40", "txtParts=50"}, "nested.csv", 5},
+      {"Attribute", "ShowfrmMSAAttribute", "Study!A1:BL" + std::to_string(kAttribute.Rows()),
+       {"txtTrials=3", "txtAppraisers=20", "txtParts=5000"}, "attribute.xlsx", 5}};
   bench_support::registerCommands(dir, studies);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("stability %ld subgroups of %d, linearity %d parts of %ld trials, gauge R&R and ANOVA gauge study %d x %d x %d, "
-              "nested study %d appraisers of %d parts, %d trials\n",
-              kSubgroups, kSubgroupSize, kParts, kTrials, kGRR.a, kGRR.r, kGRR.n, kNestedA, kNestedP, kNestedT);
+              "nested study %d appraisers of %d parts, %d trials, attribute study %d appraisers, %d trials, %d parts\n",
+              kSubgroups, kSubgroupSize, kParts, kTrials, kGRR.a, kGRR.r, kGRR.n, kNestedA, kNestedP, kNestedT,
+              kAttribute.A, kAttribute.T, kAttribute.N);
   bench_support::printRatios(studies);
   fs::remove_all(dir);
   return 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 #include "platform/formula/area_cells.h"
@@ -189,9 +190,20 @@ bool isArithmetic(Op op) {
   return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
 }
 
-// One arithmetic step on finite numbers; false where the general path gives an error value.
+bool isComparison(Op op) {
+  return op == Op::Eq || op == Op::Ne || op == Op::Lt || op == Op::Gt || op == Op::Le || op == Op::Ge;
+}
+
+// One arithmetic step on finite numbers, or a comparison of two numbers read as 1 or 0 (equal
+// to about 15 digits, as compareValues); false where the general path gives an error value.
 inline bool denseStep(Op op, double a, double b, double& out) {
   switch (op) {
+    case Op::Eq: out = approxEqual(a, b); return true;
+    case Op::Ne: out = !approxEqual(a, b); return true;
+    case Op::Lt: out = !approxEqual(a, b) && a < b; return true;
+    case Op::Gt: out = !approxEqual(a, b) && a > b; return true;
+    case Op::Le: out = approxEqual(a, b) || a < b; return true;
+    case Op::Ge: out = approxEqual(a, b) || a > b; return true;
     case Op::Add: out = a + b; break;
     case Op::Sub: out = a - b; break;
     case Op::Mul: out = a * b; break;
@@ -226,7 +238,23 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
   auto run = [&](auto x, auto y) {
     out.v.resize(n);
     double* o = out.v.data();
-    for (std::size_t i = 0; i < n; ++i) ok &= denseStep(op, x(i), y(i), o[i]);
+    // The operator fixed at compile time, so each loop holds one operation.
+    auto loop = [&](auto fixed) {
+      for (std::size_t i = 0; i < n; ++i) ok &= denseStep(decltype(fixed)::value, x(i), y(i), o[i]);
+    };
+    switch (op) {
+      case Op::Add: loop(std::integral_constant<Op, Op::Add>{}); break;
+      case Op::Sub: loop(std::integral_constant<Op, Op::Sub>{}); break;
+      case Op::Mul: loop(std::integral_constant<Op, Op::Mul>{}); break;
+      case Op::Div: loop(std::integral_constant<Op, Op::Div>{}); break;
+      case Op::Eq: loop(std::integral_constant<Op, Op::Eq>{}); break;
+      case Op::Ne: loop(std::integral_constant<Op, Op::Ne>{}); break;
+      case Op::Lt: loop(std::integral_constant<Op, Op::Lt>{}); break;
+      case Op::Gt: loop(std::integral_constant<Op, Op::Gt>{}); break;
+      case Op::Le: loop(std::integral_constant<Op, Op::Le>{}); break;
+      case Op::Ge: loop(std::integral_constant<Op, Op::Ge>{}); break;
+      default: loop(std::integral_constant<Op, Op::Pow>{}); break;
+    }
   };
   if (same(a) && same(b)) {
     const double *x = a.v.data(), *y = b.v.data();
@@ -252,13 +280,15 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
 }
 
 // The numbers of one area, blanks 0 and logicals 0/1 as arithmetic reads them; `ok` false when
-// a cell holds text or an error (the general path decides what those give). Cells arrive row by
-// row, so the buffer grows at its end and is never cleared first.
+// a cell holds text or an error (the general path decides what those give), and a logical too
+// without `logicals` (a comparison does not read TRUE as 1). Cells arrive row by row, so the
+// buffer grows at its end and is never cleared first.
 struct DenseFill {
   const Area& area;
   std::vector<double>& out;
+  bool logicals;
   bool ok = true;
-  DenseFill(const Area& a, std::vector<double>& o) : area(a), out(o) {
+  DenseFill(const Area& a, std::vector<double>& o, bool withLogicals = true) : area(a), out(o), logicals(withLogicals) {
     out.reserve(static_cast<std::size_t>(a.count()));
   }
   // Pads blanks up to position i; false when i lies behind what is filled already.
@@ -268,12 +298,15 @@ struct DenseFill {
     return true;
   }
   bool fill(EvalContext& ctx) {
+    // A tall block of several columns is read column by column, where the sheet hands over
+    // runs of numbers, into its row-major places.
+    if (area.cols() > 1 && area.rows() > area.cols()) return fillByColumn(ctx);
     visitAreaCells(
         area, ctx,
         [&](std::int64_t i, const Value& v) {
           if (!reach(i)) ok = false;
           else if (v.isNumber()) out.push_back(v.asNumber());
-          else if (v.isBoolean()) out.push_back(v.asBoolean() ? 1 : 0);
+          else if (v.isBoolean() && logicals) out.push_back(v.asBoolean() ? 1 : 0);
           else if (v.isEmpty()) out.push_back(0);
           else ok = false;
           return ok;
@@ -284,6 +317,27 @@ struct DenseFill {
           return true;
         });
     if (ok) out.resize(static_cast<std::size_t>(area.count()), 0.0);
+    return ok;
+  }
+  bool fillByColumn(EvalContext& ctx) {
+    const std::size_t cols = static_cast<std::size_t>(area.cols());
+    out.assign(static_cast<std::size_t>(area.count()), 0.0);
+    for (std::int32_t c = area.col1; c <= area.col2 && ok; ++c) {
+      const std::size_t at = static_cast<std::size_t>(c - area.col1);
+      visitAreaCells(
+          Area{area.sheet, area.row1, c, area.row2, c}, ctx,
+          [&](std::int64_t i, const Value& v) {
+            double& x = out[static_cast<std::size_t>(i) * cols + at];
+            if (v.isNumber()) x = v.asNumber();
+            else if (v.isBoolean() && logicals) x = v.asBoolean() ? 1 : 0;
+            else if (!v.isEmpty()) ok = false;
+            return ok;
+          },
+          [&](std::int64_t i, const double* values, std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k) out[(static_cast<std::size_t>(i) + k) * cols + at] = values[k];
+            return true;
+          });
+    }
     return ok;
   }
 };
@@ -458,8 +512,10 @@ class Evaluator {
   bool denseOn() const { return array_ && denseOff_ == 0; }
 
   // Node i evaluated with arithmetic kept numeric where every element is a finite number;
-  // anything else is the general path's operand.
-  Mixed mixed(std::int32_t i, int depth) {
+  // anything else is the general path's operand. Under arithmetic (`asNumber`) a comparison of
+  // numbers is kept numeric too, as the 1 and 0 that arithmetic reads TRUE and FALSE as:
+  // (B6:D55=0)*(E6:G55=1) never builds its logical arrays.
+  Mixed mixed(std::int32_t i, int depth, bool asNumber = false) {
     const Node& n = f_.node(i);
     if (depth > kMaxDenseDepth) {
       ++denseOff_;
@@ -468,10 +524,10 @@ class Evaluator {
       return r;
     }
     switch (n.kind) {
-      case NodeKind::Paren: return mixed(n.kids[0], depth + 1);
+      case NodeKind::Paren: return mixed(n.kids[0], depth + 1, asNumber);
       case NodeKind::Unary:
       case NodeKind::Percent: {
-        Mixed m = mixed(n.kids[0], depth + 1);
+        Mixed m = mixed(n.kids[0], depth + 1, true);
         if (n.kind == NodeKind::Unary && n.op == Op::Plus) return m;
         Dense d;
         if (toDense(m, d)) {
@@ -485,19 +541,22 @@ class Evaluator {
         return neg(n) ? unaryOn(std::move(op)) : percentOn(std::move(op));
       }
       case NodeKind::Binary: {
-        if (!isArithmetic(n.op)) return binary(n);
-        Mixed a = mixed(n.kids[0], depth + 1);
-        Mixed b = mixed(n.kids[1], depth + 1);
+        const bool compare = asNumber && isComparison(n.op);
+        if (!isArithmetic(n.op) && !compare) return binary(n);
+        // A comparison's sides are read as they stand: a logical or a text is no number there.
+        Mixed a = mixed(n.kids[0], depth + 1, !compare);
+        Mixed b = mixed(n.kids[1], depth + 1, !compare);
         Dense x, y;
-        const bool ax = toDense(a, x);
-        const bool by = ax && toDense(b, y);
+        const bool ax = toDense(a, x, !compare);
+        const bool by = ax && toDense(b, y, !compare);
         if (by) {
           Dense out;
           if (denseCombine(n.op, x, y, out)) return out;
         }
-        // Some element is an error value or not a number: the general path says which.
-        if (ax) a = std::move(x);
-        if (by) b = std::move(y);
+        // Some element is an error value or not a number: the general path says which. A
+        // comparison keeps its references as they are (a blank compares equal to "" there).
+        if (ax && (!compare || std::holds_alternative<Dense>(a))) a = std::move(x);
+        if (by && (!compare || std::holds_alternative<Dense>(b))) b = std::move(y);
         return combine(n.op, materialize(std::move(a)), materialize(std::move(b)));
       }
       default: return eval(i);
@@ -508,8 +567,9 @@ class Evaluator {
 
   // Turns a mixed result into numbers when every element is a finite number as arithmetic
   // reads it (references read in place, without building Values); `m` keeps the operand
-  // otherwise.
-  bool toDense(Mixed& m, Dense& out) {
+  // otherwise. Without `coerce` only numbers (and blank cells, 0) are taken: no logical, no
+  // text that reads as a number.
+  bool toDense(Mixed& m, Dense& out, bool coerce = true) {
     if (auto* d = std::get_if<Dense>(&m)) {
       out = std::move(*d);  // `m` is left hollow: callers go on with `out`
       return true;
@@ -520,7 +580,7 @@ class Evaluator {
       if (r.areas.size() == 1 && r.areas[0].count() > 1 && r.areas[0].count() <= kMaxArrayCells) {
         const Area& a = r.areas[0];
         std::vector<double> v = takeBuffer();
-        if (!DenseFill(a, v).fill(ctx_)) {
+        if (!DenseFill(a, v, coerce).fill(ctx_)) {
           giveBack(v);
           return false;
         }
@@ -533,6 +593,7 @@ class Evaluator {
     }
     ErrorCode e;
     if (op.isValue()) {
+      if (!coerce && !op.value().isNumber()) return false;
       if (!coerceToNumber(op.value(), out.scalar, e) || !std::isfinite(out.scalar)) return false;
       out.rows = out.cols = 0;
       return true;
@@ -540,8 +601,10 @@ class Evaluator {
     const Array& arr = op.array();
     if (arr.size() == 0) return false;
     std::vector<double> v(arr.size());
-    for (std::size_t k = 0; k < v.size(); ++k)
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      if (!coerce && !arr.values()[k].isNumber()) return false;
       if (!coerceToNumber(arr.values()[k], v[k], e) || !std::isfinite(v[k])) return false;
+    }
     out.rows = arr.rows();
     out.cols = arr.cols();
     out.v = std::move(v);

@@ -68,6 +68,18 @@ struct Precedents {
 };
 Precedents formulaPrecedents(const Formula& f, CellRef origin);
 
+// A reference or a defined name as a formula text writes it.
+struct WrittenReference {
+  std::string text;    // as written, with its sheet prefix and "$" signs ("x1", "Sheet2!$A$1:B3")
+  std::size_t begin;   // where it starts in the text given
+  bool name;           // a name, not cell addresses
+};
+// The references and names of a formula text, in the order written (a function's name, a
+// logical constant or a text in quotes is none of them), with or without its leading "=".
+// Throws FormulaError when the text does not parse.
+std::vector<WrittenReference> writtenReferences(std::string_view text, const SheetResolver& sheets,
+                                                CellRef origin, Dialect dialect = Dialect::A1);
+
 // True when the formula calls a volatile function (RAND, NOW, TODAY, OFFSET, INDIRECT).
 bool isVolatile(const Formula& f);
 

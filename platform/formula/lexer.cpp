@@ -73,7 +73,7 @@ class Lexer {
  public:
   Lexer(std::string_view t, Dialect d, const CellRef& o) : t_(t), d_(d), o_(o) {}
 
-  std::vector<Token> run() {
+  std::vector<Token> run(std::vector<TokenSpan>* spans) {
     std::vector<Token> out;
     for (;;) {
       bool space = false;
@@ -85,10 +85,13 @@ class Lexer {
       tok.spaceBefore = space;
       if (p_ >= t_.size()) {
         out.push_back(tok);
+        if (spans) spans->push_back({p_, p_});
         return out;
       }
+      const std::size_t begin = p_;
       next(tok);
       out.push_back(std::move(tok));
+      if (spans) spans->push_back({begin, p_});
     }
   }
 
@@ -228,8 +231,10 @@ class Lexer {
 
 }  // namespace
 
-std::vector<Token> lexFormula(std::string_view text, Dialect dialect, const CellRef& origin) {
-  return Lexer(text, dialect, origin).run();
+std::vector<Token> lexFormula(std::string_view text, Dialect dialect, const CellRef& origin,
+                              std::vector<TokenSpan>* spans) {
+  if (spans) spans->clear();
+  return Lexer(text, dialect, origin).run(spans);
 }
 
 }  // namespace platform::formula

@@ -42,7 +42,15 @@ struct Token {
   bool operator==(const Token&) const = default;
 };
 
-// Throws FormulaError on text that is no token.
-std::vector<Token> lexFormula(std::string_view text, Dialect dialect, const CellRef& origin);
+// Where a token stands in the text: its first character and the one after its last.
+struct TokenSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// Throws FormulaError on text that is no token. `spans`, when given, receives the span of each
+// token (kept apart from the tokens, which compare equal for texts alike but for blanks).
+std::vector<Token> lexFormula(std::string_view text, Dialect dialect, const CellRef& origin,
+                              std::vector<TokenSpan>* spans = nullptr);
 
 }  // namespace platform::formula

@@ -395,6 +395,23 @@ FormulaPtr parseFormula(std::string_view text, const SheetResolver& sheets, Cell
   return parse(text, sheets, origin, dialect, false);
 }
 
+std::vector<WrittenReference> writtenReferences(std::string_view text, const SheetResolver& sheets,
+                                                CellRef origin, Dialect dialect) {
+  parseFormula(text, sheets, origin, dialect);
+  const std::size_t skipped = !text.empty() && text[0] == '=' ? 1 : 0;
+  text.remove_prefix(skipped);
+  std::vector<TokenSpan> spans;
+  const std::vector<Token> tokens = lexFormula(text, dialect, origin, &spans);
+  std::vector<WrittenReference> out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const TokenType type = tokens[i].type;
+    if (type != TokenType::Ref && type != TokenType::Name) continue;
+    const TokenSpan& s = spans[i];
+    out.push_back({std::string(text.substr(s.begin, s.end - s.begin)), s.begin + skipped, type == TokenType::Name});
+  }
+  return out;
+}
+
 FormulaPtr parseNameFormula(std::string_view text, const SheetResolver& sheets, CellRef origin,
                             Dialect dialect) {
   return parse(text, sheets, origin, dialect, true);

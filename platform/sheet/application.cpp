@@ -122,6 +122,25 @@ Range Application::range(std::string_view address) const {
                           messages::kGlobalRangeFailed);
 }
 
+formula::Array Application::evaluate(std::string_view text) {
+  Worksheet* ws = activeSheet();
+  if (!ws) throw HostError("Method 'Evaluate' of object '_Application' failed");
+  const formula::CellRef origin{ws->id(), 0, 0};
+  auto one = [](formula::ErrorCode e) { return formula::Array(1, 1, formula::Value(e)); };
+  formula::FormulaPtr f;
+  try {
+    f = formula::parseFormula(text, calc_, origin);
+  } catch (const formula::FormulaError&) {
+    return one(formula::ErrorCode::Value);
+  }
+  for (const formula::Area& a : formula::formulaPrecedents(*f, origin).areas) {
+    const Worksheet* read = sheetById(a.sheet);
+    if (!read || &read->parent() != &ws->parent()) return one(formula::ErrorCode::Ref);
+  }
+  ensureCalculated();
+  return formula::resultArray(formula::evaluateFormula(*f, calc_, origin, true), calc_);
+}
+
 std::optional<Range> Application::intersect(const Range& a, const Range& b) const {
   if (a.sheetId() != b.sheetId()) throw HostError(messages::kIntersectFailed);
   std::vector<Area> out;

@@ -68,6 +68,12 @@ class Application {
 
   // Application.Range: address text or a name, resolved on the active sheet.
   Range range(std::string_view address) const;
+  // Application.Evaluate: `text` (the leading "=" optional) as a formula of the active sheet,
+  // relative references counted from its A1, evaluated as an array formula there; the values
+  // of the result (a single value as 1 x 1, a reference as its cells' values). Text that is no
+  // formula gives #VALUE!, as the host's Evaluate does; one that reads another workbook's
+  // cells gives #REF! (no external link is followed). HostError without an active sheet.
+  formula::Array evaluate(std::string_view text);
   // Nothing (nullopt) when the ranges share no cell; HostError when on different sheets.
   std::optional<Range> intersect(const Range& a, const Range& b) const;
   Range unionOf(const Range& a, const Range& b) const;

@@ -54,6 +54,7 @@ TEST_F(References, EveryAreaCarriesItsSheetAndRelativeFormsFollowACopy) {
   EXPECT_EQ(SheetRef(sheet.range("B3"), RefForm::A1Relative), "'Bob''s data'!B3");
   EXPECT_EQ(LocalRef(two, RefForm::A1Relative), "A1:A2,C3");
   EXPECT_EQ(LocalRef(two, RefForm::A1RowAbsolute), "A$1:A$2,C$3");
+  EXPECT_EQ(LocalRef(sheet.range("I14"), RefForm::A1ColumnAbsolute), "$I14");
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ class CalcRound {
   // report that is always live has none).
   void run(const std::string& name, const std::filesystem::path& file, const std::string& select,
            const std::string& command, std::vector<std::string> sets, int lang = 1033, bool formulaBox = true) {
-    if (formulaBox) sets.push_back("chkIncludeFormula=1");
+    // First: a click of OK among the steps closes the dialog.
+    if (formulaBox) sets.insert(sets.begin(), "chkIncludeFormula=1");
     std::string& printed = printed_[name];
     status_[name] = RunCommand(RunnerArgs(file, select, command, sets, ours(name), lang), addin_, printed, &connect_);
     saved_.push_back(ours(name));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/formula/address.h"
 #include "platform/formula/functions/categories.h"
@@ -255,12 +256,60 @@ Operand INDIRECT(CallArgs& a) {
   return ErrorCode::Ref;
 }
 
+// The value argument an index picks (its whole number part, from 1); 0 when none.
+std::size_t chosenArgument(const Value& index, const CallArgs& a, ErrorCode& error) {
+  double i = 0;
+  if (!coerceToNumber(index, i, error)) return 0;
+  i = std::trunc(i);
+  if (i < 1 || i >= static_cast<double>(a.size())) {
+    error = ErrorCode::Value;
+    return 0;
+  }
+  return static_cast<std::size_t>(i);
+}
+
+// Only the chosen value is computed, and it comes back as it is, so a reference stays a
+// reference (SUM(CHOOSE(1,A1:A3,5))). An index that is an array picks element by element under
+// the host's broadcasting, each chosen value computed once: in an array formula
+// CHOOSE({1,2},B2:B11,D2:D11) puts the two columns side by side, 10 x 2.
 Operand CHOOSE(CallArgs& a) {
-  double i = std::trunc(a.number(0));
-  if (i < 1 || i >= static_cast<double>(a.size())) return ErrorCode::Value;
-  auto k = static_cast<std::size_t>(i);
-  if (a.isMissing(k)) return 0.0;
-  return a.evaluate(k);
+  Operand index = scalarOrArray(a.operand(0), a);
+  ErrorCode error = ErrorCode::Value;
+  auto value = [&a](std::size_t k) -> Operand { return a.isMissing(k) ? Operand(0.0) : a.evaluate(k); };
+  if (index.isValue()) {
+    const std::size_t k = chosenArgument(index.value(), a, error);
+    return k == 0 ? Operand(error) : value(k);
+  }
+  const Array& indexes = index.array();
+  std::vector<std::optional<Operand>> chosen(a.size());
+  std::vector<std::size_t> picks;  // the argument each index picks, 0 for its error
+  std::vector<ErrorCode> errors;
+  std::int32_t rows = indexes.rows(), cols = indexes.cols();
+  for (const Value& v : indexes.values()) {
+    const std::size_t k = chosenArgument(v, a, error);
+    picks.push_back(k);
+    errors.push_back(error);
+    if (k == 0 || chosen[k]) continue;
+    chosen[k] = scalarOrArray(value(k), a);
+    if (chosen[k]->isArray()) {
+      rows = std::max(rows, chosen[k]->array().rows());
+      cols = std::max(cols, chosen[k]->array().cols());
+    }
+  }
+  if (std::int64_t(rows) * cols > std::int64_t(4) * kMaxRows) return ErrorCode::Num;  // the evaluator's cap
+  Array out(rows, cols);
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 0; c < cols; ++c) {
+      // The index of (r, c) under broadcasting; beyond the indexes' own rows or columns, #N/A.
+      const std::int32_t ir = indexes.rows() == 1 ? 0 : r, ic = indexes.cols() == 1 ? 0 : c;
+      if (ir >= indexes.rows() || ic >= indexes.cols()) {
+        out.at(r, c) = ErrorCode::NA;
+        continue;
+      }
+      const std::size_t at = static_cast<std::size_t>(ir) * static_cast<std::size_t>(indexes.cols()) + ic;
+      out.at(r, c) = picks[at] == 0 ? Value(errors[at]) : elementAt(*chosen[picks[at]], r, c);
+    }
+  return out;
 }
 
 Operand TRANSPOSE(CallArgs& a) {
@@ -320,7 +369,7 @@ const FunctionSpec kLookup[] = {
     {"HLOOKUP", 3, 4, "sanb", lookupTable<false>},
     {"LOOKUP", 2, 3, "saa", LOOKUP, kArrayArgs},
     {"INDIRECT", 1, 2, "tb", INDIRECT, kVolatile},
-    {"CHOOSE", 2, 255, "nl", CHOOSE},
+    {"CHOOSE", 2, 255, "al", CHOOSE},
     {"TRANSPOSE", 1, 1, "a", TRANSPOSE},
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},
 };

@@ -125,6 +125,8 @@ const DesignedRun kDesignedRuns[] = {
      "A1:J15"},
     // The gauge performance curve: P acceptance at the lower limit (R's pnorm).
     {{"ShowfrmMSAGPC", "", {}, true, "B16", 0.51014130351902476, "量具性能曲线", {"TavoxStat_VarComp"}}, "A1:C9"},
+    // The attribute agreement study: kappa of appraisers A and B (statsmodels' cohens_kappa).
+    {{"ShowfrmMSAAttribute", "", {}, true, "T12", 0.82003599280143979, "计数型测量系统研究", {}}, "A1:M55"},
 };
 
 struct Report {

@@ -49,6 +49,25 @@ std::string MultiSample() {
   return csv;
 }
 
+// Thirty observations of Y on five X variables, for every subset's row.
+std::string SubsetsSample() {
+  std::string csv = "y,x1,x2,x3,x4,x5\n";
+  for (int i = 1; i <= 30; ++i) {
+    double x[5];
+    for (int j = 0; j < 5; ++j) x[j] = ((i * (2 * j + 3)) % 17) + 0.1 * ((i * (j + 1)) % 7);
+    csv += std::to_string(2 + 1.4 * x[0] - 0.7 * x[1] + 0.3 * x[3] + ((i * 7) % 5) * 0.4);
+    for (double v : x) csv += "," + std::to_string(v);
+    csv += "\n";
+  }
+  return csv;
+}
+
+// Hald's cement data for the stepwise report, with an additional variable.
+const char* const kHaldCsv =
+    "y,x1,x2,x3,x4\n78.5,7,26,6,60\n74.3,1,29,15,52\n104.3,11,56,8,20\n87.6,11,31,8,47\n95.9,7,52,6,33\n"
+    "109.2,11,55,9,22\n102.7,3,71,17,6\n72.5,1,31,22,44\n93.1,2,54,18,22\n115.9,21,47,4,26\n83.8,1,40,23,34\n"
+    "113.3,11,66,9,12\n109.4,10,68,8,12\n";
+
 struct Case {
   const char* name;  // of the saved report
   const char* csv;   // the data file
@@ -71,6 +90,9 @@ const Case kCases[] = {
     {"Multi", "multi.csv", "ShowfrmRegMulti", "multi!A1:D31", 1033, {"txtCILevel1=90"},
      {"TavoxStat_DataPredicted", "TavoxStat_ResidualPredicted", "TavoxStat_ResidualTime", "TavoxStat_ResidualX1",
       "TavoxStat_ResidualX2", "TavoxStat_ResidualX3"}},
+    {"BestSubsets", "subsets.csv", "ShowfrmRegBestSubset", "subsets!A1:F31", 1033, {}, {}},
+    {"StepwiseChinese", "hald.csv", "ShowfrmRegStepwise", "hald!A1:E14", 2052,
+     {"txtEstiRegVariables=2", "txtAddLevel=0.05", "txtExpression=Ln(X3)", "@cmdAdd", "@cmdOK"}, {}},
 };
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason.
@@ -90,6 +112,8 @@ class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
     test_support::InstallCoefDatabase(round_->addin());
     std::ofstream(round_->dir() / "data.csv") << Sample();
     std::ofstream(round_->dir() / "multi.csv") << MultiSample();
+    std::ofstream(round_->dir() / "subsets.csv") << SubsetsSample();
+    std::ofstream(round_->dir() / "hald.csv") << kHaldCsv;
     for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
     round_->convert();
   }
@@ -148,6 +172,28 @@ TEST_F(RegressionLibreOffice, TrendlinesSurviveCalc) {
       EXPECT_TRUE(points.Trendlines(1).DisplayRSquared());
     }
   }
+}
+
+// The subsets whose columns are not adjacent reach LinEst through Choose in a one-cell array
+// formula: Calc keeps it and computes what we compute; the red conditions come back too.
+TEST_F(RegressionLibreOffice, ChooseCellsAndConditionsSurviveCalc) {
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted("BestSubsets"));
+  platform::sheet::Application ours, theirs;
+  platform::sheet::Worksheet& mine = *platform::io::openWorkbook(ours, round_->ours("BestSubsets")).activeSheet();
+  platform::sheet::Worksheet& calc = *platform::io::openWorkbook(theirs, round_->theirs("BestSubsets")).activeSheet();
+  // X1-X3, the second subset of two: row 13, R² in column Q (the report at H1: the copy in H to M,
+  // the subset rows from O).
+  for (platform::sheet::Worksheet* sheet : {&mine, &calc}) {
+    EXPECT_EQ(sheet->range("O13").text(), "X1-X3");
+    EXPECT_TRUE(sheet->range("Q13").hasArray());
+    EXPECT_NE(sheet->range("Q13").formula().find("CHOOSE({1,2},$I$2:$I$31,$K$2:$K$31)"), std::string::npos)
+        << sheet->range("Q13").formula();
+    ASSERT_EQ(sheet->range("R7").formatConditions().count(), 1u);
+    EXPECT_EQ(sheet->range("R7").formatConditions().item(1).op, platform::sheet::xlGreater);
+    EXPECT_EQ(sheet->range("U37").formatConditions().item(1).formula1, "10");
+  }
+  EXPECT_NEAR(calc.range("Q13").value().asNumber(), mine.range("Q13").value().asNumber(), 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),

@@ -36,10 +36,6 @@ class MultiLayout : public RegTest {
     ASSERT_TRUE(messages().empty()) << messages().front();
     sheet = app.activeSheet();
   }
-  void expectFormulas(const std::vector<std::pair<const char*, const char*>>& cells) {
-    for (const auto& [cell, text] : cells)
-      EXPECT_EQ(sheet->range(cell).formula(), test_support::HostFormulaText(text)) << cell;
-  }
   sh::Worksheet* sheet = nullptr;
 };
 
@@ -48,7 +44,7 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
   EXPECT_EQ(sheet->range("K1").text(), "Multi-Linear Regression Analysis");
   EXPECT_EQ(sheet->range("L4").value(), Value(0.05));
   EXPECT_EQ(sheet->range("L5").value(), Value(3.0));
-  expectFormulas({
+  ExpectFormulas(*sheet, {
       {"L9", "=Count($E$2:$E$31)"},
       {"L10", "=Average($B$2:$B$31)"},
       {"O10", "=Average($E$2:$E$31)"},
@@ -89,7 +85,7 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
 
 TEST_F(MultiLayout, FormulasAsWorkedForTwoVariables) {
   report(2, 20);
-  expectFormulas({
+  ExpectFormulas(*sheet, {
       {"K47", "=$K$34"}, {"L47", "=$L$16"}, {"M47", "=$K$47/$L$47"}, {"N47", "=TInv($K$4,$K$42)"},
       {"O47", "=TDist(Abs($M$47),$K$42,2)"}, {"P47", R"(=If($O$47<$K$4,"Significant","Insignificant"))"},
       {"Q47", "=$K$47-$L$47*$N$47"}, {"R47", "=$K$47+$L$47*$N$47"}, {"K48", "=$K$35"}, {"L48", "=$L$15"},

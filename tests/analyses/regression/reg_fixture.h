@@ -45,6 +45,12 @@ class RegTest : public test_support::FamilyTest {
 
   // The text of a cell's formula as the host shows it.
   std::string formula(const std::string& address) { return data->range(address).formula(); }
+  // Each cell of `sheet` holds the formula a table writes, as the host shows it.
+  static void ExpectFormulas(const platform::sheet::Worksheet& sheet,
+                             const std::vector<std::pair<const char*, const char*>>& cells) {
+    for (const auto& [cell, text] : cells)
+      EXPECT_EQ(sheet.range(cell).formula(), test_support::HostFormulaText(text)) << cell;
+  }
 };
 
 // Through the runner: data.csv opened, a command run, out.xlsx saved.

@@ -28,6 +28,9 @@ TEST_F(RunnerLanguages, EachCommandRunsInBothLanguages) {
       {"ShowfrmRegCurve", "data!A1:B11", "cmbCurveType=Power Function", "cmbCurveType=幂函数", "M1",
        "一元幂函数回归分析", "N27"},
       {"ShowfrmRegMulti", "data!A1:C11", "", "", "N1", "多元线性回归分析", "R41"},
+      {"ShowfrmRegBestSubset", "data!A1:C11", "", "", "I1", "统计量", "K9"},
+      {"ShowfrmRegStepwise", "data!A1:C11", "txtEstiRegVariables=2", "txtEstiRegVariables=2", "I1", "逐步回归分析",
+       "J21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

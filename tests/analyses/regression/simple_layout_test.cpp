@@ -36,16 +36,12 @@ class SimpleLayout : public RegTest {
     sheet = app.activeSheet();
     ASSERT_NE(sheet, data);
   }
-  void expectFormulas(const std::vector<std::pair<const char*, const char*>>& cells) {
-    for (const auto& [cell, text] : cells)
-      EXPECT_EQ(sheet->range(cell).formula(), test_support::HostFormulaText(text)) << cell;
-  }
   sh::Worksheet* sheet = nullptr;
 };
 
 TEST_F(SimpleLayout, LinearFormulasAsWorked) {
   report({});
-  expectFormulas({
+  ExpectFormulas(*sheet, {
       {"C2", "=Trend($A$2:$A$31,$B$2:$B$31,$B$2)"},
       {"D2", "=$A$2-$C$2"},
       {"E2", "=$C$2-$I$51*$I$18*(1+(1/$I$8+($B$2-$J$8)^2/$I$14))^0.5"},
@@ -87,7 +83,7 @@ TEST_F(SimpleLayout, LinearFormulasAsWorked) {
 
 TEST_F(SimpleLayout, CurveFormulasAsWorked) {
   report({{"cmbCurveType", "Power Function"}}, true);
-  expectFormulas({
+  ExpectFormulas(*sheet, {
       {"C2", "=Ln($A$2)"},
       {"D2", "=Ln($B$2)"},
       {"E2", "=$K$26*$B$2^$K$27"},
@@ -118,7 +114,7 @@ TEST_F(SimpleLayout, CurveFormulasAsWorked) {
 // The family's own cells, the logarithm and the exponential 1, whose X' keeps its blank.
 TEST_F(SimpleLayout, FamilyCells) {
   report({{"cmbCurveType", "Logarithm"}}, true);
-  expectFormulas({{"C2", "=$A$2"}, {"D2", "=Ln($B$2)"}, {"E2", "=$K$26+$K$27*Ln($B$2)"}, {"K59", "=$K$26+$K$27*Ln($K$55)"}});
+  ExpectFormulas(*sheet, {{"C2", "=$A$2"}, {"D2", "=Ln($B$2)"}, {"E2", "=$K$26+$K$27*Ln($B$2)"}, {"K59", "=$K$26+$K$27*Ln($K$55)"}});
   EXPECT_EQ(sheet->range("C1").text(), "Y'=Y");
   EXPECT_EQ(sheet->range("J1").text(), "Unitary Logarithm Regression Analysis");
 }

@@ -223,6 +223,56 @@ TEST_F(Evaluator, ArrayArithmeticOverNumbersMatchesElementWiseValues) {
   EXPECT_EQ(ctx.evalArray(chain), column({4001, 4002}));
 }
 
+// A comparison that arithmetic reads as 1 or 0 runs over plain numbers too, with the host's
+// rules: a logical is no number (TRUE = 1 is FALSE), a blank cell compares equal to 0 and to
+// "", numbers equal to 15 digits; a comparison that stands alone stays logical.
+TEST_F(Evaluator, ComparisonsUnderArithmeticMatchElementWiseValues) {
+  ctx.set("A1:A2", {2, Value::boolean(true)});
+  ctx.set("A4", Value("4"));  // A3 stays blank
+  ctx.set("B1:B4", {1, 2, 3, 4});
+  ctx.set("C1:C2", {0, 1});   // C3:C4 and E1:E4 blank
+  ctx.set("D1:D2", {1, Value(ErrorCode::NA)});
+  ctx.set("F1:F2", {0.1 + 0.2, 0.3});
+  auto column = [](std::initializer_list<Value> v) {
+    Array a(static_cast<std::int32_t>(v.size()), 1);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value na(ErrorCode::NA), yes = Value::boolean(true), no = Value::boolean(false);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      {"=(B1:B4=2)*1", column({0, 1, 0, 0})},
+      {"=(B1:B4>=2)*(B1:B4<4)", column({0, 1, 1, 0})},
+      {"=(B1:B4<>3)+(B1:B4>3)+(B1:B4<=1)", column({2, 1, 0, 2})},
+      {"=(A1:A4=1)*1", column({0, 0, 0, 0})},
+      {"=(A1:A4=TRUE)*1", column({0, 1, 0, 0})},
+      {"=(B3:B6=\"\")*1", column({0, 0, 1, 1})},
+      {"=(C1:C4=E1:E4)*1", column({1, 0, 1, 1})},
+      {"=(F1:F2=0.3)*1", column({1, 1})},
+      {"=(D1:D2=1)*1", column({1, na})},
+      {"=((B1:B4+1)=3)*1", column({0, 1, 0, 0})},
+      {"=-(B1:B2=1)", column({-1, 0})},
+      {"=(B1:B2=1)", column({yes, no})},
+      {"=TEST.SUMN((B1:B4>2)*(C1:C4=0))", Operand(Value(2004))},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+
+  // A tall block of two columns, read column by column into its row-major places; a text in
+  // one leaves it to the general path.
+  ctx.set("G1:H3", {1, 0, Value::boolean(true), 2, 3, 4});  // G4:H5 blank
+  ctx.set("I1:J3", {1, 0, Value("1"), 1, 0, 0});
+  auto block = [](std::int32_t rows, std::initializer_list<Value> v) {
+    Array a(rows, 2);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  EXPECT_EQ(ctx.evalArray("=(G1:H5=0)*1"), block(5, {0, 1, 0, 0, 0, 0, 1, 1, 1, 1}));
+  EXPECT_EQ(ctx.evalArray("=G1:H5*2"), block(5, {2, 0, 2, 4, 6, 8, 0, 0, 0, 0}));
+  EXPECT_EQ(ctx.evalArray("=(I1:J3=1)*1"), block(3, {1, 0, 0, 1, 0, 0}));
+}
+
 TEST_F(Evaluator, ScalarArgumentsCoerceByKind) {
   ctx.set("A1", Value("12"));
   ctx.set("A2", Value::boolean(true));

@@ -190,6 +190,31 @@ TEST(CoreReferences, IndirectChooseTransposeAddress) {
   expectArray(ctx.evalArray("=TRANSPOSE(A2:B3)"), 2, 2, {2, 3, Value(), Value()}, "empties");
 }
 
+// An array of indexes picks element by element: in an array formula the chosen columns stand
+// side by side, so LINEST fits columns that are not adjacent (X1 and X3 of a block) as it fits
+// a block of two.
+TEST(CoreReferences, ChooseWithAnArrayOfIndexes) {
+  FakeContext ctx;
+  ctx.set("A1:A5", {3.1, 4.9, 7.2, 8.8, 11.5});
+  ctx.set("B1:B5", {1, 2, 3, 4, 5});
+  ctx.set("D1:D5", {2, 1, 4, 3, 6});
+  ctx.set("E1:F5", {1, 2, 2, 1, 3, 4, 4, 3, 5, 6});  // B and D side by side
+  expectArray(ctx.evalArray("=CHOOSE({1,2},B1:B3,D1:D3)"), 3, 2, {1, 2, 2, 1, 3, 4}, "columns");
+  expectArray(ctx.evalArray("=CHOOSE({2;1},B1:B2,D1:D2)"), 2, 1, {2, 2}, "a row of each");
+  expectArray(ctx.evalArray("=CHOOSE({1,3,0},B1,\"x\",7)"), 1, 3, {1, 7, kValue}, "values, an index out of range");
+  expectArray(ctx.evalArray("=CHOOSE(B1:B2,5,6)"), 2, 1, {5, 6}, "a range of indexes");
+  for (const char* cell : {"3,1)", "3,2)", "5,2)"}) {
+    SCOPED_TRACE(cell);
+    const std::string tail = std::string(",TRUE,TRUE),") + cell;
+    const Operand chosen = ctx.evalArray("=INDEX(LINEST(A1:A5,CHOOSE({1,2},B1:B5,D1:D5)" + tail);
+    const Operand block = ctx.evalArray("=INDEX(LINEST(A1:A5,E1:F5" + tail);
+    ASSERT_TRUE(chosen.isValue() && chosen.value().isNumber());
+    EXPECT_DOUBLE_EQ(chosen.value().asNumber(), block.value().asNumber());
+  }
+  // The host's single value still works as before, a reference staying a reference.
+  EXPECT_EQ(ctx.evalRaw("=CHOOSE(2,A1,B1:B2)"), Operand(Area{FakeContext::kSheet1, 0, 1, 1, 1}));
+}
+
 // OFFSET with array arguments gives one area per element; COUNTIF, SUMIF and N take them
 // area by area. The stack heights of a dot plot: for each row j, how many of rows 1..j hold
 // the value of row j.

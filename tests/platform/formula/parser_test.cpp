@@ -163,5 +163,35 @@ TEST(Parser, RefusesTextThatDoesNotParse) {
   }
 }
 
+// The references and names of a text as typed, for a caller that must know what a text names
+// before it lets it into a cell.
+TEST(Parser, ListsTheReferencesAndNamesAsWritten) {
+  FakeContext ctx;
+  ctx.defineName("Rate", "=$A$1");
+  const CellRef at = ctx.cell("C3");
+  struct Case {
+    const char* text;
+    std::vector<WrittenReference> written;
+  } cases[] = {
+      {"=X1*X12+Ln(x2)", {{"X1", 1, false}, {"X12", 4, false}, {"x2", 11, false}}},
+      {"Sheet2!$A$1:B3 + Rate", {{"Sheet2!$A$1:B3", 0, false}, {"Rate", 17, true}}},
+      {"=\"X1\"&TRUE&SUM(1,2)&#N/A", {}},
+      {"=X1 : X2", {{"X1", 1, false}, {"X2", 6, false}}},
+      {"='My Sheet'!C3+Nowhere", {{"'My Sheet'!C3", 1, false}, {"Nowhere", 15, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<WrittenReference> got = writtenReferences(c.text, ctx, at);
+    ASSERT_EQ(got.size(), c.written.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].text, c.written[i].text);
+      EXPECT_EQ(got[i].begin, c.written[i].begin);
+      EXPECT_EQ(got[i].name, c.written[i].name);
+    }
+  }
+  EXPECT_THROW(writtenReferences("=Ln(X1", ctx, at), FormulaError);
+  EXPECT_THROW(writtenReferences("=Ln(X1,X2)", ctx, at), FormulaError);
+}
+
 }  // namespace
 }  // namespace platform::formula

@@ -75,6 +75,25 @@ TEST_F(KeptFitsTest, VolatileDataIsFittedAgain) {
   }
 }
 
+// The statistics of a fit over columns put side by side by CHOOSE, picked by three cells: the
+// small array of statistics is kept for the three and goes when a cell it read changes.
+TEST_F(KeptFitsTest, TheStatisticsThreeCellsPickFromAreKeptUntilTheirDataChange) {
+  for (int i = 1; i <= 6; ++i) put("D" + std::to_string(i), double((i * 5) % 7));
+  const char* picks[][2] = {{"E1", "3,1"}, {"E2", "3,2"}, {"E3", "5,2"}};
+  for (const auto& [cell, pick] : picks)
+    at(cell).setFormulaArray(std::string("=INDEX(LINEST($A$1:$A$6,CHOOSE({1,2},$B$1:$B$6,$D$1:$D$6),TRUE,TRUE),") +
+                             pick + ")");
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [cell, pick] : picks) {
+      at("Z2").setFormulaArray(std::string("=INDEX(LINEST(A1:A6+0,CHOOSE({1,2},B1:B6+0,D1:D6+0),TRUE,TRUE),") + pick +
+                               ")");
+      EXPECT_DOUBLE_EQ(num(cell), num("Z2")) << cell << " round " << round;
+    }
+    EXPECT_FALSE(app.calculator().sharedResults()->empty());
+    put("D4", 9.5);  // X2 changes: the kept statistics go
+  }
+}
+
 // Each row's leverage as the multiple regression writes its limits, an array formula per row
 // through the inverse of X'X of the whole design: a straight line's closed form
 // h = 1/n + (x - mean)^2 / Sxx, before and after an edit of the design.

@@ -109,6 +109,29 @@ TEST_F(WorkbookTest, CalculationModeAndCopyModeUseTheHostConstants) {
   EXPECT_EQ(app.cutCopyMode(), 0);
 }
 
+// Application.Evaluate reads the active sheet as a formula at its A1 would, as an array formula.
+TEST_F(WorkbookTest, EvaluateComputesTextOnTheActiveSheet) {
+  put("A1", formula::Value(2.0));
+  put("A2", formula::Value(3.0));
+  book.worksheets().item(2).range("B1").setValue(formula::Value(10.0));
+  auto only = [](const formula::Array& a) { return a.rows() == 1 && a.cols() == 1 ? a.at(0, 0) : formula::Value(); };
+  EXPECT_EQ(only(app.evaluate("(1)*(2)+Ln(1)")), formula::Value(2.0));
+  EXPECT_EQ(only(app.evaluate("=SUM(A1:A2*A1:A2)")), formula::Value(13.0));  // element by element
+  EXPECT_EQ(only(app.evaluate("A1+Sheet2!B1")), formula::Value(12.0));
+  EXPECT_EQ(only(app.evaluate("1/(1-1)")), formula::Value(formula::ErrorCode::Div0));
+  EXPECT_EQ(only(app.evaluate("Ln((1)")), formula::Value(formula::ErrorCode::Value));  // no formula
+  EXPECT_EQ(only(app.evaluate("Excel|Sheet1!A1")), formula::Value(formula::ErrorCode::Value));  // no DDE
+  EXPECT_EQ(only(app.evaluate("WEBSERVICE(\"http://example.com\")")), formula::Value(formula::ErrorCode::Name));
+  const formula::Array column = app.evaluate("A1:A2*10");
+  ASSERT_EQ(column.rows(), 2);
+  EXPECT_EQ(column.at(1, 0), formula::Value(30.0));
+  // Another workbook's cells are not read, though it is open.
+  Workbook& other = app.workbooks().add();
+  other.worksheets().item(1).range("A1").setValue(formula::Value(5.0));
+  book.activate();
+  EXPECT_EQ(only(app.evaluate("[" + other.name() + "]Sheet1!A1+1")), formula::Value(formula::ErrorCode::Ref));
+}
+
 TEST_F(WorkbookTest, SelectionFollowsSelectAndActivate) {
   at("B2:C4").select();
   EXPECT_EQ(app.selection().address(), "$B$2:$C$4");

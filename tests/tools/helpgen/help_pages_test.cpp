@@ -178,6 +178,18 @@ TEST(HelpPages, GoodnessAndTotalDialogPagesListTheirControlsAndTheirReports) {
   EXPECT_NE(helpgen::DialogPage("frmHypoEstiTotalDiff").find("counts as a difference of 0, once"), std::string::npos);
 }
 
+// The variable-selection dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, VariableSelectionPagesListTheirControlsAndTheirReports) {
+  const std::string stepwise = helpgen::DialogPage("frmRegStepwise");
+  for (const char* text : {"<li>Estimated Regression Variables</li>", "<li>估计的回归变量个数</li>", "<li>Xn list</li>",
+                           "<li>Edit Expression</li>", "<h3>The report</h3>", "F Critical", "报告内容"})
+    EXPECT_NE(stepwise.find(text), std::string::npos) << text;
+  const std::string subsets = helpgen::DialogPage("frmRegBestSubset");
+  for (const char* text : {"<li>Y Variable Cell Range</li>", "<li>X数据范围</li>", "Datasheet of Best Subsets", "马洛斯Cp",
+                           "报告内容"})
+    EXPECT_NE(subsets.find(text), std::string::npos) << text;
+}
+
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }
 
 }  // namespace

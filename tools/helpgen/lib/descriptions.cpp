@@ -310,7 +310,31 @@ constexpr Description kDescriptions[] = {
      "GRR) 和其补数即拒绝概率。右侧的图表“TavoxStat_VarComp”在规格限处的两条竖线之间绘制性能曲线。GRR不是大于0的数值、规格限不是"
      "数值或规格上限不大于规格下限时拒绝运行，不写入任何内容。未勾选“包含公式”时，A1:C24转换为数值。"},
     {"frmMSAAttribute", "Studies the agreement of appraisers' accept/reject decisions with a reference (kappa, effectiveness, miss and false-alarm rates).",
-     "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。"},
+     "研究评价人接收/拒收判定与参考值的一致性（kappa、有效性、漏判率和误判率）。",
+     "Design lays out a data sheet on a new worksheet for 2 or 3 trials, 2 to 20 appraisers and at least 30 parts: "
+     "the counts (the parts count in F3), and from row 5 one row per part with a cyan 0/1 cell for each appraiser "
+     "and trial (A-1, A-2, ..., 0 bad, 1 good), the reference decision \"Ref.\", the reference value and the "
+     "\"Code\" (\"+\" all decisions 1, \"-\" all 0, \"x\" mixed), in a red frame; ticked, the example of fifty "
+     "parts fills it. OK checks the counts, the level, the block's size and how many decisions and references hold "
+     "0 or 1 (an empty cell counts as a 0 decision), asks before covering an earlier report, and writes the report "
+     "right of the block from row 3, every statistic a formula: for every pair of appraisers the crosstabulation "
+     "of their decisions in the same trial with expected counts, Po, Pe and Cohen's kappa (graded \"Excellent\" "
+     "from 0.75, \"So-so\" from 0.40, \"Poor\" below); the Kappa table; each appraiser against the reference "
+     "with Pr(bad | called bad) for a share of bad parts of 2Φ(−3), and the kappas against the reference; per "
+     "appraiser the parts matched within himself (Note 1) and with the reference on every trial (Note 2), false "
+     "negatives, false positives and mixed parts, each score with its exact (Clopper–Pearson) bounds at the level "
+     "cell (1 when every part matches, 0 when none does; the labels follow the level); the system's scores (Notes 3 "
+     "and 4) and the notes; effectiveness, miss rate and false alarm rate with their verdicts (90 %/80 %, 2 %/5 %, "
+     "5 %/10 %). Unless \"Include formula\" is ticked the report and the code column are frozen to values.",
+     "“设计”在新工作表上为2或3次试验、2至20位评价人和至少30个零件生成数据表：各个数目（零件数在F3），从第5行起每个零件一行，"
+     "每位评价人每次试验一个青色的0/1单元格（A-1、A-2……，0为不合格，1为合格）、基准判断“基准”、基准值和“代码”（“+”全为1，"
+     "“-”全为0，“x”混合），外加红色框；勾选时填入五十个零件的范例。“确定”检查各个数目、显著性水平、数据块的大小以及含0或1的判定和"
+     "基准单元格个数（空单元格按判定0计），覆盖以前的报告前先询问，然后在数据块右侧从第3行起输出报告，所有统计量均为公式：每对评价人"
+     "同次试验判定的交叉表及期望计数、Po、Pe和Cohen kappa（0.75以上“很好”，0.40以上“一般”，以下“差”）；Kappa表；每位评价人与基准"
+     "的交叉表及按不合格比例2Φ(−3)计算的Pr(不合格 | 判不合格)，以及与基准的kappa；每位评价人自身一致（注释1）和每次试验都与基准一致"
+     "（注释2）的零件数、错误地否定、错误地肯定和混合的零件数，各得分及在显著性水平单元格下的精确（Clopper–Pearson）置信界限（全部"
+     "符合时上限为1，全不符合时下限为0；标签随显著性水平变化）；系统得分（注释3和4）及注释；有效性、漏发警报比例和误发警报比例及其判定"
+     "（90%/80%、2%/5%、5%/10%）。未勾选“包含公式”时，报告和代码列转换为数值。"},
     {"frmHypoEstiOneZ", "Tests a mean with known sigma and gives its confidence interval.", "在标准差已知时检验均值并给出置信区间。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Options\" hold the test type (a cyan "
      "cell with a list: not equal, greater than, less than), the hypothesized mean, the null and alternative "
@@ -845,9 +869,51 @@ constexpr Description kDescriptions[] = {
      "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
      "报告转换为数值。"},
     {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
-    {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。"},
+    {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。",
+     "Y and X hold numbers only, as many observations each; the X range holds the X variables side by side (one a "
+     "row when grouped by row). One additional variable may be built in the expression editor from X1 to Xn, the "
+     "operators and the worksheet functions (as X2^2/X4 or Ln(X1)); it is one more candidate, computed row by row, "
+     "and an expression that names anything but X1 to Xn is refused. Give the estimated number of regression "
+     "variables E (above 1 and below the number of observations), the level for importing and removing a variable "
+     "and the level of the final equation. The report starts at the target cell, or at cell A1 of a new sheet: the "
+     "data block with the additional variable's formulas, the \"Basic Information\" (the cyan cells E and the two "
+     "levels may be changed afterwards; \"F Critical\" is the upper point of F with 1 and N - E degrees of "
+     "freedom), the initial matrix of simple correlations and each candidate's contribution. Step 1 imports the "
+     "candidate of largest contribution. Each later step takes the candidate of largest contribution among those "
+     "never imported, the lower index on a tie, and imports it when its F exceeds F Critical (a new matrix, the one "
+     "before swept on it); then every variable of the model is judged for removal, and the one of smallest F is "
+     "removed when any F does not exceed F Critical. Each step shows its analysis of variance and the lists of "
+     "imported, removed and current variables. The first step that imports nothing ends the cycle; the final step "
+     "gives the regression equation, its analysis of variance with the p value against the significance level, and "
+     "R. Every matrix is formulas over the one before: with \"Include formula\" ticked the tests follow later "
+     "edits of the data or of the cyan cells, though the choices made are not redone. Unless it is ticked the "
+     "report is frozen to values.",
+     "Y和X中只能是数值，个数相同；X范围并排包含各自变量（逐行分组时每行一个）。可以在表达式编辑器中用X1至Xn、操作符和工作表函数"
+     "构造一个附加的自变量（如X2^2/X4或Ln(X1)），它逐行计算，作为又一个候选变量；引用X1至Xn以外内容的表达式不被接受。输入估计的回归"
+     "变量个数E（大于1且小于观测值个数）、引入/剔除变量的显著性水平和回归方程的显著性水平。报告从目标单元格开始，或从新工作表的A1开始："
+     "含附加自变量公式的数据块、“基本信息”（青色单元格E和两个显著性水平之后可以修改；“F临界值”是自由度为1和N - E的F分布上侧分位数）、"
+     "最初的单相关系数矩阵和各候选变量的偏回归平方和。第1步引入偏回归平方和最大的候选变量。以后每一步在从未引入过的候选变量中取偏回归平方和"
+     "最大者（相等时取编号小者），其F统计量大于F临界值时引入（由上一个矩阵对它作消去变换得到新矩阵）；然后对模型中的每个变量判断是否剔除，"
+     "只要有F统计量不大于F临界值，就剔除F最小的一个。每一步给出方差分析以及引入的、剔除的和当前的变量列表。第一个没有引入变量的步骤结束循环；"
+     "最后一步给出回归方程、含p值并与显著性水平比较的方差分析，以及复相关系数R。每个矩阵都是上一个矩阵上的公式：勾选“包含公式”时，"
+     "之后修改数据或青色单元格，各检验随之更新，但已作出的选择不会重做。未勾选时，报告转换为数值。"},
     {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},
-    {"frmRegBestSubset", "Compares the best subsets of regressors of each size.", "比较每种规模下的最佳回归变量子集。"},
+    {"frmRegBestSubset", "Compares the best subsets of regressors of each size.", "比较每种规模下的最佳回归变量子集。",
+     "The X range holds 2 to 10 variables side by side (one a row when grouped by row) with as many observations as "
+     "Y, at least two more than the X variables; Y and X hold numbers only. More than 7 X variables ask first whether "
+     "to go on. The report starts at the target cell, or at cell A1 of a new sheet, with a copy of Y and X. Beside it "
+     "stand the \"Statistics\" (the count and the standard error of the fit on every X) and the \"Datasheet of "
+     "Best Subsets Regression\": one row for every non-empty subset of the X variables, by size and then by index "
+     "(X1, X2, ..., X1-X2, ...), with its number of variables, R², adjusted R², standard error, residual sum of "
+     "squares (SSE) and Mallows' Cp, SSE over the residual mean square of the fit on every X less N - 2(s + 1). An "
+     "adjusted R² above 0.8 and a Cp below 10 show in red. Every statistic is a formula over the copy (a subset whose "
+     "columns are not adjacent takes them through CHOOSE), so edits of the copy move every row. Unless \"Include "
+     "formula\" is ticked the report is frozen to values.",
+     "X范围并排包含2至10个自变量（逐行分组时每行一个），观测个数与Y相同，且至少比自变量个数多2；Y和X中只能是数值。自变量多于7个时先询问"
+     "是否继续。报告从目标单元格开始，或从新工作表的A1开始，先是Y和X的副本。旁边是“统计量”（数据个数和包含全部X时的标准误差）和"
+     "“最佳子集回归输出表”：每个非空自变量子集一行，按子集大小再按编号排列（X1、X2、……、X1-X2、……），给出X变量个数、R平方、调整的R平方、"
+     "标准误差、剩余平方和以及马洛斯Cp（剩余平方和除以包含全部X时的剩余均方，再减去N - 2(s + 1)）。调整的R平方大于0.8、Cp小于10的以红色"
+     "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
     {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.", "生成两水平全因子或部分因子设计并分析效应。"},
     {"frmDistProbBinomial", "Computes binomial probabilities.", "计算二项分布概率。"},

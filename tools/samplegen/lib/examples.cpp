@@ -1,6 +1,7 @@
 #include "tools/samplegen/lib/example_workbooks.h"
 
 #include "analyses/msa/Dorn_MSAAnova.h"
+#include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
 #include "platform/sheet/worksheet.h"
@@ -1561,6 +1562,118 @@ constexpr const char* kRegMultiChinese[] = {
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 };
 
+// The data sheet's own fifty-part example: three appraisers judge every part three times
+// against the reference.
+void LayOutAttributeExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  Dorn_MSA::LayOutAttributeMSASheet(sheet, Dorn_MSA::AttributeLayout{3, 3, 50}, true, chinese ? 2052 : 1033);
+}
+constexpr const char* kAttributeEnglish[] = {
+    "Go/no-go inspection: three appraisers judge fifty parts three times each (1 good, 0 bad) beside the reference "
+    "decision, on the data sheet that the dialog's Design makes (cyan cells: the decisions and the reference).",
+    "1. The data block A1:M55 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > MSA > Attribute Measurement Systems Study.",
+    "3. Keep Trials 3, Appraisers 3, Parts 50 and the level of significance 0.05.",
+    "4. Press OK: right of the data come the crosstabulations and kappas of every pair of appraisers and of each "
+    "appraiser against the reference, the effectiveness scores with their confidence bounds, the system scores and "
+    "the effectiveness, miss and false-alarm rates with their verdicts.",
+};
+constexpr const char* kAttributeChinese[] = {
+    "通过/不通过检验：三位评价人对五十个零件各判定三次（1合格，0不合格），旁边是基准判断，数据位于对话框“设计”生成的数据表中"
+    "（青色单元格为判定和基准）。",
+    "1. 打开本范例时已选中红框内的数据块A1:M55。",
+    "2. 选择菜单 Tavo统计 > MSA > 计数型测量系统研究。",
+    "3. 保持试验次数3、评价人数3、零件个数50和显著性水平0.05。",
+    "4. 单击“确定”：数据右侧输出每对评价人之间及每位评价人与基准的交叉表和kappa、带置信界限的有效性得分、系统得分，以及有效性、"
+    "漏发警报比例和误发警报比例及其判定。",
+};
+
+// Yield of 20 batches against five settings (R's runif and rnorm, seed 20261229: yield =
+// 20 + 0.25 temperature + 9 catalyst + 0.12 time + noise of sigma 1.5), to 0.1 %.
+constexpr double kBatchYield[] = {90.3, 79.6, 81.6, 84.3, 85.5, 87.4, 83.9, 75.7, 76.1, 86.6,
+                                  74.8, 76.1, 79.5, 82.7, 79.8, 85.6, 89,   87.5, 88.5, 92.9};
+constexpr double kBatchTemperature[] = {178, 151, 158, 169, 182, 181, 176, 157, 156, 182,
+                                        168, 155, 186, 167, 171, 187, 179, 181, 153, 187};
+constexpr double kBatchPressure[] = {3, 3.5, 4.3, 4.5, 3.6, 4.7, 4.2, 5.9, 5.3, 4.2, 4.5, 4, 4.1, 4.7, 5.7, 2.4, 5.5, 3.6, 4.1, 2.5};
+constexpr double kBatchCatalyst[] = {1.87, 1.46, 1.29, 1.92, 1.33, 1.84, 1.44, 0.98, 1.4,  1.62,
+                                     0.83, 1.24, 0.68, 1.2,  0.93, 1.41, 1.66, 1.95, 2.4, 1.51};
+constexpr double kBatchStirring[] = {250, 600, 360, 400, 480, 560, 490, 550, 240, 590,
+                                     380, 210, 510, 400, 450, 550, 290, 430, 530, 410};
+constexpr double kBatchTime[] = {86, 71, 82, 47, 42, 41, 42, 62, 44, 62, 51, 47, 69, 77, 63, 61, 84, 52, 79, 85};
+constexpr ExampleColumn kBatches[] = {
+    {"Yield (%)", "收率(%)", kBatchYield},
+    {"Temperature (°C)", "温度(°C)", kBatchTemperature},
+    {"Pressure (bar)", "压力(bar)", kBatchPressure},
+    {"Catalyst (g/L)", "催化剂浓度(g/L)", kBatchCatalyst},
+    {"Stirring (rpm)", "搅拌速度(rpm)", kBatchStirring},
+    {"Time (min)", "反应时间(min)", kBatchTime},
+};
+constexpr const char* kRegBestSubsetEnglish[] = {
+    "Yield of 20 batches of a reaction in % against the temperature, the pressure, the catalyst concentration, the "
+    "stirring speed and the reaction time. Which few settings explain the yield?",
+    "1. Select the data with its labels, A1:F21; the example opens with it selected. The first column is Y, the "
+    "other five the X variables.",
+    "2. Choose Tavo Stat > Regression Analysis > Best Subsets Regression.",
+    "3. Keep the label line ticked and Group By \"Column\".",
+    "4. Press OK: from the target cell H1 on come a copy of the data, the count and the standard error of the fit on "
+    "all five X, and the datasheet of the 31 subsets with R², adjusted R², standard error, SSE and Mallows' Cp; an "
+    "adjusted R² above 0.8 and a Cp below 10 show in red.",
+    "5. Look for a small subset with a high adjusted R² and a Cp near its number of variables plus 1: X1-X3-X5 "
+    "(temperature, catalyst and time) has adjusted R² 0.931 and Cp 2.3.",
+};
+constexpr const char* kRegBestSubsetChinese[] = {
+    "某反应20批的收率（%）与温度、压力、催化剂浓度、搅拌速度和反应时间的关系。哪几个参数能解释收率？",
+    "1. 选中含标志的数据A1:F21；打开本范例时已选中。第一列为Y，其余五列为自变量。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 最佳子集回归。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. 单击“确定”：从目标单元格H1起输出数据的副本、数据个数和包含全部五个X时的标准误差，以及31个子集的输出表："
+    "R平方、调整的R平方、标准误差、剩余平方和与马洛斯Cp；调整的R平方大于0.8、Cp小于10的以红色显示。",
+    "5. 寻找变量少、调整的R平方高、Cp接近变量个数加1的子集：X1-X3-X5（温度、催化剂和反应时间）的调整的R平方为0.931，Cp为2.3。",
+};
+
+// Surface roughness Ra of 24 turned parts against cutting speed, feed, depth of cut and tool
+// nose radius (R's runif, sample and rnorm, seed 20261230: Ra = 0.3 + 40 feed² / radius +
+// 0.002 (300 - speed) + noise of sigma 0.08), to 0.01 µm.
+constexpr double kRoughness[] = {1.58, 5.03, 2.43, 0.88, 3.34, 1.9,  6.86, 4.99, 1.92, 1.08, 0.9,  2.54,
+                                 2.13, 1.8,  4.78, 3.05, 1.72, 0.24, 2.55, 0.79, 1.32, 1.53, 3.45, 3.4};
+constexpr double kCuttingSpeed2[] = {215, 105, 126, 292, 147, 233, 123, 256, 223, 140, 139, 202,
+                                     138, 128, 161, 232, 130, 294, 182, 187, 271, 292, 175, 270};
+constexpr double kFeed[] = {0.144, 0.298, 0.232, 0.14,  0.167, 0.117, 0.248, 0.211, 0.169, 0.132, 0.084, 0.202,
+                            0.213, 0.11,  0.21,  0.226, 0.183, 0.052, 0.138, 0.099, 0.165, 0.11,  0.241, 0.174};
+constexpr double kDepthOfCut[] = {2.4, 1.8, 1.9, 1.1, 0.6, 1.1, 2, 2.1, 0.7, 1, 1.9, 2.3,
+                                  1.2, 2.2, 2.4, 0.6, 1.8, 1.6, 1.7, 1, 1.8, 2, 1.4, 0.6};
+constexpr double kNoseRadius[] = {0.8, 0.8, 1.2, 1.2, 0.4, 0.4, 0.4, 0.4, 0.8, 1.2, 0.8, 0.8,
+                                  1.2, 0.4, 0.4, 0.8, 1.2, 1.2, 0.4, 1.2, 1.2, 0.4, 0.8, 0.4};
+constexpr ExampleColumn kTurnedParts[] = {
+    {"Ra (µm)", "表面粗糙度Ra(µm)", kRoughness},
+    {"Cutting speed (m/min)", "切削速度(m/min)", kCuttingSpeed2},
+    {"Feed (mm/rev)", "进给量(mm/r)", kFeed},
+    {"Depth of cut (mm)", "切削深度(mm)", kDepthOfCut},
+    {"Nose radius (mm)", "刀尖圆弧半径(mm)", kNoseRadius},
+};
+constexpr const char* kRegStepwiseEnglish[] = {
+    "Surface roughness Ra of 24 turned parts in µm against the cutting speed, the feed, the depth of cut and the "
+    "tool's nose radius. Theory says Ra grows with feed² / nose radius: does the data agree, and what else counts?",
+    "1. Select the data with its labels, A1:E25; the example opens with it selected. The first column is Y, the "
+    "other four the X variables.",
+    "2. Choose Tavo Stat > Regression Analysis > Stepwise Regression Analysis.",
+    "3. Type 3 as the estimated number of regression variables; keep the levels 0.1 and 0.05.",
+    "4. Build the additional variable X2^2/X4: double-click X2 in the Xn list, ^2 and / in the operators, then X4, "
+    "and press Add.",
+    "5. Press OK: from the target cell G1 on come the data with the additional variable's column, the basic "
+    "information, the correlation matrix and the steps. Step 1 imports X2^2/X4, Step 2 the cutting speed X1, Step 3 "
+    "finds nothing more, and Step 4 gives the equation, its analysis of variance and R.",
+};
+constexpr const char* kRegStepwiseChinese[] = {
+    "24个车削零件的表面粗糙度Ra（µm）与切削速度、进给量、切削深度和刀尖圆弧半径的关系。理论上Ra随进给量²/刀尖圆弧半径增大："
+    "数据是否如此，还有什么因素起作用？",
+    "1. 选中含标志的数据A1:E25；打开本范例时已选中。第一列为Y，其余四列为自变量。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 逐步回归分析。",
+    "3. 估计的回归变量个数输入3；两个显著性水平保持0.1和0.05。",
+    "4. 构造附加的自变量X2^2/X4：在变量列表中双击X2，在操作符中双击^2和/，再双击X4，然后单击“添加”。",
+    "5. 单击“确定”：从目标单元格G1起输出含附加自变量列的数据、基本信息、相关系数矩阵和各步。第1步引入X2^2/X4，第2步引入切削速度X1，"
+    "第3步没有可引入的变量，第4步给出回归方程、方差分析和复相关系数R。",
+};
+
 // The fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles in filling order,
 // the last four after a small upward shift of the filler (drawn once from a normal
 // distribution, numpy seed 20261217, mean 10, sd 1, subgroups 7 to 10 shifted by 0.8, two
@@ -1779,6 +1892,12 @@ constexpr Example kExamples[] = {
      kMedianREnglish, kMedianRChinese},
     {"frmSPCVarImR", "0.0", kBags, "Example: Individuals and Moving Range Control Chart", "范例：单值-移动极差控制图",
      kIndividualsEnglish, kIndividualsChinese},
+    {"frmRegBestSubset", "0.0", kBatches, "Example: Best Subsets Regression", "范例：最佳子集回归",
+     kRegBestSubsetEnglish, kRegBestSubsetChinese},
+    {"frmRegStepwise", "0.00", kTurnedParts, "Example: Stepwise Regression Analysis", "范例：逐步回归分析",
+     kRegStepwiseEnglish, kRegStepwiseChinese},
+    {"frmMSAAttribute", "0", {}, "Example: Attribute Measurement Systems Study", "范例：计数型测量系统研究",
+     kAttributeEnglish, kAttributeChinese, LayOutAttributeExample, 55, 13},
     {"frmSPCEWMA", "0.00", kFillSubgroups, "Example: EWMA Control Chart", "范例：EWMA控制图", kEWMAEnglish,
      kEWMAChinese},
     {"frmSPCCuSum", "0.00", kFillSubgroups, "Example: One Side CuSum Control Chart", "范例：单侧累积和控制图",

@@ -1,0 +1,60 @@
+#pragma once
+// The attribute agreement study: go/no-go decisions (0 bad, 1 good) of A appraisers on N
+// parts, T trials each, against a reference decision per part. The data sheet holds from A1
+// the title, the counts (the parts count in F3) and from row 5 the block: part numbers, one
+// column per appraiser and trial (B6 on, appraiser A's trials first), the reference "Ref.",
+// the reference value and the "Code" of each part ("+" all decisions 1, "-" all 0, "x"
+// otherwise). The report stands right of the block from row 3, in one column of tables: the
+// crosstabulation and kappa of every pair of appraisers, the Kappa table, each appraiser
+// against the reference, the effectiveness scores with exact binomial bounds, the system
+// scores and notes, and the effectiveness, miss and false-alarm rates with verdicts.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/sheet/range.h"
+
+namespace platform::sheet {
+class Worksheet;
+}
+
+namespace Dorn_MSA {
+
+using platform::sheet::Range;
+
+// T trials, A appraisers, N parts; report rows and columns from the report's anchor.
+struct AttributeLayout {
+  std::int32_t T = 3, A = 3, N = 50;
+  std::int32_t Pairs() const { return A * (A - 1) / 2; }
+  std::int32_t Columns() const { return T * A + 4; }  // of the data block
+  std::int32_t Rows() const { return N + 5; }
+  std::int32_t KappaRow() const { return 11 * Pairs(); }
+  std::int32_t ReferenceRow() const { return KappaRow() + A + 2; }
+  std::int32_t EffectivenessRow() const { return ReferenceRow() + 11 * A; }
+  std::int32_t SystemRow() const { return EffectivenessRow() + 16; }
+  std::int32_t ReportRows() const { return SystemRow() + 14 + A; }
+  std::int32_t ReportColumns() const { return std::max(7, 2 * A + 1); }
+};
+
+// The reference manual's example: fifty parts judged three times by three appraisers; each
+// row "part,A-1,A-2,A-3,B-1,...,C-3,reference,reference value".
+extern const char* const kAttributeExampleRows[50];
+
+// Lays out the data sheet on a new worksheet after the last one (its block selected), filled
+// with the example when asked. Returns the block's absolute address, or "" after an error
+// (shown).
+std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N);
+
+// Lays the data sheet out on `ws` (its window's gridlines hidden) and selects the block.
+// Host errors reach the caller.
+Range LayOutAttributeMSASheet(platform::sheet::Worksheet& ws, const AttributeLayout& L, bool IsExample,
+                              std::int32_t lang);
+
+// Writes the agreement report beside the data block on DataRange's sheet (the data at the
+// block's fixed cells, wherever DataRange lies). True when it was written; false after No to
+// covering what lies where it goes, or a trapped error (shown).
+bool WriteAttributeMSAReport(const Range& DataRange, bool IsExample, bool IncludeFormula, std::int32_t T,
+                             std::int32_t A, std::int32_t N, double Level);
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,438 @@
+// The attribute agreement report: every statistic a live formula over the data block, written
+// right of it from row 3 in one column of tables. Counts are array formulas of products of
+// comparisons, (B6:D55=0)*(E6:G55=1), over the N x T decisions of two appraisers or of one
+// appraiser against the reference; an empty decision compares equal to 0. Kappa is Cohen's,
+// (Po - Pe) / (1 - Pe) with Pe from the expected counts of independent raters; the scores'
+// bounds are the exact (Clopper-Pearson) binomial interval, BETAINV(1 - a/2; M + 1, n - M)
+// above and 1 - BETAINV(1 - a/2; n - M + 1, M) below, taken as 1 and 0 where M = n and M = 0
+// (the Beta law there has a zero shape and the host would show #NUM!).
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analyses/msa/Dorn_MSAAttribute.h"
+#include "analyses/msa/Dorn_MSAStudy.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_MSA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+constexpr std::uint32_t kMark = kCentre | kBold | kRedFont;
+
+// A crosstabulation of two sets of 0/1 decisions from its top-left cell, the shared block form:
+// {Bi} the row appraiser's decisions, {Bj} the column appraiser's (each paired with the same
+// part in the same trial). Its letters, title, merges and frames are written beside it.
+constexpr ReportCell kPairBlock[] = {
+    NumberCell(3, 1, 0, kCentre),
+    NumberCell(5, 1, 1, kCentre),
+    LabelCell(7, 0, {"总计", "Total"}),
+    LabelCell(3, 2, {"计算", "Count"}),
+    LabelCell(4, 2, {"期望的计算", "Expected Count"}),
+    LabelCell(5, 2, {"计算", "Count"}),
+    LabelCell(6, 2, {"期望的计算", "Expected Count"}),
+    LabelCell(7, 2, {"计算", "Count"}),
+    LabelCell(8, 2, {"期望的计算", "Expected Count"}),
+    NumberCell(2, 4, 0, kCentre),
+    NumberCell(2, 5, 1, kCentre),
+    LabelCell(1, 6, {"总计", "Total"}, kCentre),
+    ArrayCell(3, 4, "N00", "=Sum(({~Bi}=0)*({~Bj}=0))"),
+    ArrayCell(3, 5, "N01", "=Sum(({~Bi}=0)*({~Bj}=1))"),
+    FormulaCell(3, 6, "Row0", "={~N00}+{~N01}"),
+    FormulaCell(4, 4, "E00", "={~Row0}*{~Col0}/{~Total}"),
+    FormulaCell(4, 5, "E01", "={~Row0}*{~Col1}/{~Total}"),
+    FormulaCell(4, 6, "", "={~E00}+{~E01}"),
+    ArrayCell(5, 4, "N10", "=Sum(({~Bi}=1)*({~Bj}=0))"),
+    ArrayCell(5, 5, "N11", "=Sum(({~Bi}=1)*({~Bj}=1))"),
+    FormulaCell(5, 6, "Row1", "={~N10}+{~N11}"),
+    FormulaCell(6, 4, "E10", "={~Row1}*{~Col0}/{~Total}"),
+    FormulaCell(6, 5, "E11", "={~Row1}*{~Col1}/{~Total}"),
+    FormulaCell(6, 6, "", "={~E10}+{~E11}"),
+    FormulaCell(7, 4, "Col0", "={~N10}+{~N00}"),
+    FormulaCell(7, 5, "Col1", "={~N11}+{~N01}"),
+    FormulaCell(7, 6, "Total", "={~Col0}+{~Col1}"),
+    FormulaCell(8, 4, "ECol0", "={~E10}+{~E00}"),
+    FormulaCell(8, 5, "ECol1", "={~E11}+{~E01}"),
+    FormulaCell(8, 6, "ETotal", "={~ECol0}+{~ECol1}"),
+    LabelCell(9, 0, "Po=", kRight),
+    FormulaCell(9, 1, "Po", "=({~N00}+{~N11})/{~Total}", kLeft),
+    LabelCell(9, 2, "Pe=", kRight),
+    FormulaCell(9, 3, "Pe", "=({~E00}+{~E11})/{~ETotal}", kLeft),
+    LabelCell(9, 4, "kappa=", kRight),
+    FormulaCell(9, 5, "Kappa", "=({~Po}-{~Pe})/(1-{~Pe})", kLeft),
+};
+
+// The grade of the kappa {V} on its left: 0.75 and up, 0.40 and up, below; "-" on the diagonal.
+constexpr ReportCell kGrade[] = {
+    FormulaCell(0, 0, "",
+                {R"(=If({~V}="-","-",If({~V}>=75%,"很好",If({~V}>=40%,"一般","差"))))",
+                 R"(=If({~V}="-","-",If({~V}>=75%,"Excellent",IF({~V}>=40%,"So-so","Poor"))))"},
+                kMark),
+};
+
+// The level cell and the row labels of the effectiveness table, from its anchor.
+constexpr ReportCell kEffectivenessLabels[] = {
+    LabelCell(3, 1, {"显著性水平=", "Significant Level="}, kRight),
+    ValueCell(3, 2, "Level", kLeft),
+    LabelCell(5, 0, {"来源", "Source"}),
+    LabelCell(6, 0, {"总受检数", "Total Inspected"}),
+    LabelCell(7, 0, {"符合的", "# Matched"}),
+    LabelCell(8, 0, {"错误地否定", "False Negative (appraiser biased toward rejection)"}),
+    LabelCell(9, 0, {"错误地肯定", "False Positive (appraiser biased toward acceptance)"}),
+    LabelCell(10, 0, {"混合的", "Mixed"}),
+};
+
+// The labels of a score with its bounds, which follow the level cell: "95% UCI" at 0.05,
+// "90% UCI" at 0.10.
+constexpr ReportCell kBoundLabels[] = {
+    LabelCell(0, 0, {R"(=Round((1-{Level})*100,10)&"%置信上限")", R"(=Round((1-{Level})*100,10)&"% UCI")"}),
+    LabelCell(1, 0, {"计算得分", "Calculated Score"}),
+    LabelCell(2, 0, {R"(=Round((1-{Level})*100,10)&"%置信下限")", R"(=Round((1-{Level})*100,10)&"% LCI")"}),
+};
+
+// {M} parts matched of {Tot}: the exact upper bound, the score and the exact lower bound, 1
+// and 0 where every part or none matches.
+constexpr ReportCell kBounds[] = {
+    FormulaCell(0, 0, "", "=If({~M}={~Tot},1,BetaInv(1-{Level}/2,{~M}+1,{~Tot}-{~M}))", kPercent),
+    FormulaCell(1, 0, "", "={~M}/{~Tot}", kPercent),
+    FormulaCell(2, 0, "", "=If({~M}=0,0,1-BetaInv(1-{Level}/2,{~Tot}-{~M}+1,{~M}))", kPercent),
+};
+
+// The system's scores from their anchor (headings a row above) and the notes below them;
+// {Codes} and {Ref} the code and reference columns.
+constexpr ReportCell kSystem[] = {
+    LabelCell(-1, 1, {"系统有效得分 （注释3）", "System % Effective Score (Note 3)"}, kCentre),
+    LabelCell(-1, 4, {"系统有效得分与计数 （注释4）", "System % Effective Score vs Reference (Note 4)"}, kCentre),
+    LabelCell(0, 0, {"总受检数", "Total Inspected"}),
+    LabelCell(1, 0, {"一致数", "# in Agreement"}),
+    FormulaCell(0, 2, "Inspected3", "=F3"),
+    FormulaCell(1, 2, "Agreed3", R"(=CountIf({~Codes},"+")+CountIf({~Codes},"-"))"),
+    FormulaCell(0, 5, "Inspected4", "=F3"),
+    ArrayCell(1, 5, "Agreed4", R"(=Sum(({~Ref}=1)*({~Codes}="+"))+Sum(({~Ref}=0)*({~Codes}="-")))"),
+    LabelCell(6, 0, {"注释：", "Notes:"}),
+    LabelCell(7, 0, {"（1） 评价人自己在所有试验上都一致", "(1) Appraiser agrees with him/herself on all trials"}),
+    LabelCell(8, 0, {"（2） 评价人在所有试验上都与基准一致", "(2) Appraiser agrees on all trials with the known standard"}),
+    LabelCell(9, 0, {"（3） 所有评价人自己保持一致，两两间一致", "(3) All appraisers agreed within and between themselves"}),
+    LabelCell(10, 0, {"（4） 所有评价人自己和两两间一致并且于基准一致",
+                      "(4) All appraisers agreed within & between themselves AND agreed with the reference"}),
+    LabelCell(11, 0, {"（5） UCI和LCI分别是上、下置信区间边界线",
+                      "(5) UCI and LCI are the upper and lower confidence interval bounds, respectively"}),
+};
+
+// An appraiser's rates from his letter's cell: {Score} his score against the reference,
+// {CalledGood} and {CalledBad} his 1s on bad parts and 0s on good ones, {Bad} and {Good} all
+// his decisions on bad and on good parts. Effectiveness at least 90 % / 80 %, miss rate at
+// most 2 % / 5 %, false alarm rate at most 5 % / 10 %.
+constexpr ReportCell kRates[] = {
+    FormulaCell(0, 1, "Effective", "={~Score}", kPercent),
+    FormulaCell(0, 2, "",
+                {R"(=IF({~Effective}>=90%,"可接受",IF({~Effective}>=80%,"可接受边缘","不可接受")))",
+                 R"(=IF({~Effective}>=90%,"Acceptable",IF({~Effective}>=80%,"Marginally","Unacceptable")))"},
+                kMark),
+    FormulaCell(0, 3, "Miss", "={~CalledGood}/{~Bad}", kPercent),
+    FormulaCell(0, 4, "",
+                {R"(=IF({~Miss}<=2%,"可接受",IF({~Miss}<=5%,"可接受边缘","不可接受")))",
+                 R"(=IF({~Miss}<=2%,"Acceptable",IF({~Miss}<=5%,"Marginally","Unacceptable")))"},
+                kMark),
+    FormulaCell(0, 5, "FalseAlarm", "={~CalledBad}/{~Good}", kPercent),
+    FormulaCell(0, 6, "",
+                {R"(=IF({~FalseAlarm}<=5%,"可接受",IF({~FalseAlarm}<=10%,"可接受边缘","不可接受")))",
+                 R"(=IF({~FalseAlarm}<=5%,"Acceptable",IF({~FalseAlarm}<=10%,"Marginally","Unacceptable")))"},
+                kMark),
+};
+
+std::string Rel(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
+
+class AttributeReport {
+ public:
+  AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L, const Range& anchor)
+      : r_(r), ws_(ws), L_(L), at_(anchor), lang_(r.Language()) {}
+
+  void PairBlocks();
+  void KappaTable();
+  void ReferenceBlocks();
+  void Effectiveness(double Level);
+  void SystemScores();
+  void Rates();
+
+ private:
+  // Cell (r, c) from `from`, and the block of `rows` x `cols` there.
+  static Range Cell(const Range& from, std::int32_t r, std::int32_t c) { return from.offset(r, c); }
+  static Range Block(const Range& from, std::int32_t r, std::int32_t c, std::int32_t rows, std::int32_t cols) {
+    return from.offset(r, c).resize(rows, cols);
+  }
+  void Text(const Range& cell, Bilingual text) const { Range(cell).setValue(Value(std::string(text.in(lang_)))); }
+  static void Same(const Range& cell, const std::string& both) { Range(cell).setValue(Value(both)); }
+  static void Centre(const Range& r) { r.setHorizontalAlignment(sh::xlCenter); }
+  // A table at `at` with names of its own, `bind` naming the cells it reads.
+  void Put(std::span<const ReportCell> table, const Range& at, const std::function<void(ReportNames&)>& bind) {
+    ReportNames names(&r_.Names());
+    bind(names);
+    WriteCells(table, at, names, lang_);
+  }
+
+  // Appraiser a's decision block, trial column (a, t), the reference and the code columns.
+  Range Decisions(std::int32_t a) const { return ws_.cells(6, 2 + (a - 1) * L_.T).resize(L_.N, L_.T); }
+  Range Trial(std::int32_t a, std::int32_t t) const { return ws_.cells(6, 1 + (a - 1) * L_.T + t).resize(L_.N, 1); }
+  Range Reference() const { return ws_.cells(6, L_.T * L_.A + 2).resize(L_.N, 1); }
+  Range Codes() const { return ws_.cells(6, L_.T * L_.A + 4).resize(L_.N, 1); }
+  Range ReferenceBlock(std::int32_t a) const { return at_.offset(L_.ReferenceRow() + 11 * (a - 1), 0); }
+
+  Report& r_;
+  sh::Worksheet& ws_;
+  const AttributeLayout& L_;
+  Range at_;
+  std::int32_t lang_;
+  std::vector<std::vector<std::string>> kappaCells_;  // (i, j), i < j: the pair's kappa cell
+};
+
+void AttributeReport::PairBlocks() {
+  const std::int32_t A = L_.A;
+  kappaCells_.assign(A + 1, std::vector<std::string>(A + 1));
+  std::int32_t k = 0;
+  for (std::int32_t i = 1; i <= A; ++i)
+    for (std::int32_t j = i + 1; j <= A; ++j, ++k) {
+      const Range b = at_.offset(11 * k, 0);
+      const std::string I = AppraiserLetter(i), J = AppraiserLetter(j);
+      // The leading apostrophe is the host's text prefix: the cell shows A*B Crosstabulation.
+      Text(Cell(b, 0, 0), {I + "与" + J + "交叉表", "'" + I + "*" + J + " Crosstabulation"});
+      Cell(b, 0, 0).font().setBold(true);
+      Same(Cell(b, 3, 0), I);
+      Same(Cell(b, 1, 4), J);
+      Block(b, 1, 4, 1, 2).merge();
+      Centre(Cell(b, 1, 4));
+      Block(b, 1, 6, 2, 1).merge();
+      Cell(b, 1, 6).setVerticalAlignment(sh::xlCenter);
+
+      DrawTableGrid(Block(b, 1, 0, 2, 4), false, false);
+      DrawTableGrid(Block(b, 1, 4, 2, 3), true, true);
+      DrawTableGrid(Block(b, 3, 0, 4, 4), false, false);
+      Block(b, 4, 1, 2, 3).borders(sh::xlInsideHorizontal).setLineStyle(sh::xlContinuous);
+      DrawTableGrid(Block(b, 7, 0, 2, 4), false, false);
+      for (std::int32_t c = 4; c <= 6; ++c)
+        for (std::int32_t r : {3, 5, 7}) DrawTableGrid(Block(b, r, c, 2, 1), false, false);
+
+      Put(kPairBlock, b, [&](ReportNames& n) {
+        n.Cell("Bi", Decisions(i));
+        n.Cell("Bj", Decisions(j));
+      });
+      kappaCells_[i][j] = Rel(Cell(b, 9, 5));
+    }
+}
+
+void AttributeReport::KappaTable() {
+  const std::int32_t A = L_.A;
+  const Range k = at_.offset(L_.KappaRow(), 0);
+  Same(k, "Kappa");
+  const Range table = Block(k, 0, 0, A + 1, 2 * A + 1);
+  Centre(table);
+  DrawTableGrid(table, true, true);
+  k.borders(sh::xlEdgeTop).setLineStyle(sh::xlLineStyleNone);
+  k.borders(sh::xlEdgeLeft).setLineStyle(sh::xlLineStyleNone);
+  for (std::int32_t a = 1; a <= A; ++a) {
+    Same(Cell(k, a, 0), AppraiserLetter(a));
+    Same(Cell(k, 0, 2 * a - 1), AppraiserLetter(a));
+    Block(k, 0, 2 * a - 1, 1, 2).merge();
+    for (std::int32_t b = 1; b <= A; ++b) {
+      Range value = Cell(k, a, 2 * b - 1);
+      if (a == b) Same(value, "-");
+      else value.setFormula("=" + kappaCells_[std::min(a, b)][std::max(a, b)]);
+      Put(kGrade, value.offset(0, 1), [&](ReportNames& n) { n.Cell("V", value); });
+    }
+  }
+}
+
+void AttributeReport::ReferenceBlocks() {
+  const std::int32_t T = L_.T, A = L_.A;
+  const Range form = at_.resize(10, 7);
+  const std::string R = Rel(Reference());
+  for (std::int32_t a = 1; a <= A; ++a) {
+    const Range b = ReferenceBlock(a);
+    auto C = [&](std::int32_t r, std::int32_t c) { return Rel(Cell(b, r, c)); };
+    form.copy(b);
+    const std::string I = AppraiserLetter(a);
+    Text(Cell(b, 0, 0), {I + "与基准判断交叉表", I + " * REF Crosstabulation"});
+    Same(Cell(b, 3, 0), I);
+    Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
+    Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
+    // Bayes' rule with the share of bad parts 2 Phi(-3).
+    Cell(b, 0, 4).setFormula("=((" + C(3, 4) + "/" + C(7, 4) + ")*NORMSDIST(-3)*2)/((" + C(3, 4) + "/" + C(7, 4) +
+                             ")*NORMSDIST(-3)*2+" + C(3, 5) + "/" + C(7, 5) + "*(1-NORMSDIST(-3)*2))");
+    Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
+    Text(Cell(b, 1, 4), {"基准", "Ref"});
+    // Every trial of the appraiser against the reference: T sums in each count.
+    std::string counts[4];
+    const char* pieces[4][2] = {{"=0)*(", "=0))+"}, {"=0)*(", "=1))+"}, {"=1)*(", "=0))+"}, {"=1)*(", "=1))+"}};
+    for (std::int32_t t = 1; t <= T; ++t)
+      for (std::int32_t n = 0; n < 4; ++n) counts[n] += "Sum((" + Rel(Trial(a, t)) + pieces[n][0] + R + pieces[n][1];
+    for (std::string& c : counts) c.pop_back();
+    Cell(b, 3, 4).setFormulaArray("=" + counts[0]);
+    Cell(b, 3, 5).setFormulaArray("=" + counts[1]);
+    Cell(b, 5, 4).setFormulaArray("=" + counts[2]);
+    Cell(b, 5, 5).setFormulaArray("=" + counts[3]);
+  }
+
+  // The kappa of each appraiser against the reference, graded as the Kappa table grades.
+  const std::int32_t columns = 2 * A + 1;
+  const Range e = at_.offset(L_.EffectivenessRow(), 0);
+  at_.offset(L_.KappaRow(), 0).resize(2, columns).copy(e);
+  Same(e, "");
+  Same(Cell(e, 1, 0), "Kappa");
+  for (std::int32_t a = 1; a <= A; ++a) {
+    const std::string po = Rel(Cell(ReferenceBlock(a), 9, 1)), pe = Rel(Cell(ReferenceBlock(a), 9, 3));
+    Cell(e, 1, 2 * a - 1).setFormula("=(" + po + "-" + pe + ")/(1-" + pe + ")");
+  }
+  Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
+}
+
+void AttributeReport::Effectiveness(double Level) {
+  const std::int32_t T = L_.T, A = L_.A;
+  const Range e = at_.offset(L_.EffectivenessRow(), 0);
+  const std::string R = Rel(Reference());
+  r_.Write(kEffectivenessLabels, e);
+  r_.Fill("Level", Level);
+  Put(kBoundLabels, Cell(e, 11, 0), [](ReportNames&) {});
+
+  Text(Cell(e, 4, 1), {"% 评价人 （注释1）", "% Appraiser (Note 1)"});
+  Block(e, 4, 1, 1, A).merge();
+  Centre(Block(e, 4, 1, 2, A));
+  for (std::int32_t a = 1; a <= A; ++a)
+    Text(Cell(e, 5, a), {"评价人 " + AppraiserLetter(a), "Appraiser " + AppraiserLetter(a)});
+  DrawTableGrid(Block(e, 4, 1, 2, A), false, false);
+  Block(e, 4, 1, 2, A).copy(Cell(e, 4, A + 1));
+  Text(Cell(e, 4, A + 1), {"得分与计数 （注释2）", "% Score vs Attribute (Note 2)"});
+
+  DrawTableGrid(Block(e, 6, 1, 2, 2 * A), true, true);
+  // Each cell reads F3 itself, the parts count beside "Parts=".
+  for (std::int32_t c = 1; c <= 2 * A; ++c) Cell(e, 6, c).setFormula("=F3");
+  for (std::int32_t a = 1; a <= A; ++a) {
+    // Note 1: every pair of trials alike.
+    std::string within = "=Sum(";
+    for (std::int32_t j = 1; j <= T; ++j)
+      for (std::int32_t k = j + 1; k <= T; ++k)
+        within += "(" + Rel(Trial(a, j)) + "=" + Rel(Trial(a, k)) + (T <= 2 ? ")*1" : ")*");
+    if (within.back() == '*') within.pop_back();
+    Cell(e, 7, a).setFormulaArray(within + ")");
+    // Note 2: every trial equal to the reference.
+    std::string matched = "=Sum(";
+    for (std::int32_t t = 1; t <= T; ++t) matched += "(" + Rel(Trial(a, t)) + "=" + R + ")*";
+    matched.pop_back();
+    Cell(e, 7, A + a).setFormulaArray(matched + ")");
+  }
+  DrawTableGrid(Block(e, 8, A + 1, 3, A), true, true);
+  for (std::int32_t a = 1; a <= A; ++a) {
+    std::string rejected = "=Sum(", accepted = "=Sum(";
+    for (std::int32_t t = 1; t <= T; ++t) {
+      rejected += "(" + Rel(Trial(a, t)) + "=0)*";
+      accepted += "(" + Rel(Trial(a, t)) + "=1)*";
+    }
+    Cell(e, 8, A + a).setFormulaArray(rejected + "(" + R + "=1))");
+    Cell(e, 9, A + a).setFormulaArray(accepted + "(" + R + "=0))");
+    Cell(e, 10, A + a).setFormula("=" + Rel(Cell(e, 6, A + a)) + "-" + Rel(Cell(e, 7, A + a)));
+  }
+  r_.Write(kBounds, Cell(e, 11, 1),
+           {.count = 2 * A,
+            .stepRows = 0,
+            .stepCols = 1,
+            .bind =
+                [&](std::int32_t, ReportNames& n) {
+                  n.Cell("M", Cell(e, 7, 1));
+                  n.Cell("Tot", Cell(e, 6, 1));
+                },
+            .filled = true});
+  Block(e, 12, 0, 1, 2 * A + 1).interior().setColor(sh::rgb(255, 255, 0));
+  DrawTableGrid(Block(e, 11, 1, 3, 2 * A), true, true);
+}
+
+void AttributeReport::SystemScores() {
+  const Range s = at_.offset(L_.SystemRow(), 0);
+  Put(kSystem, s, [&](ReportNames& n) {
+    n.Cell("Codes", Codes());
+    n.Cell("Ref", Reference());
+  });
+  Block(s, -1, 1, 1, 3).merge();
+  Block(s, -1, 4, 1, 3).merge();
+  DrawTableGrid(Block(s, -1, 1, 1, 6), true, true);
+  Put(kBoundLabels, Cell(s, 2, 0), [](ReportNames&) {});
+  for (std::int32_t c : {2, 5}) {
+    Put(kBounds, Cell(s, 2, c), [&](ReportNames& n) {
+      n.Cell("M", Cell(s, 1, c));
+      n.Cell("Tot", Cell(s, 0, c));
+    });
+    DrawTableGrid(Block(s, 0, c, 5, 1), true, true);
+  }
+  Block(s, 3, 0, 1, 6).interior().setColor(sh::rgb(255, 255, 0));
+  DrawTableGrid(Block(s, 6, 0, 6, 7), false, false);
+}
+
+void AttributeReport::Rates() {
+  const std::int32_t A = L_.A;
+  const Range s = at_.offset(L_.SystemRow(), 0);
+  for (std::int32_t i = 1; i <= A; ++i) Same(Cell(s, 13 + i, 0), AppraiserLetter(i));
+  Centre(Block(s, 14, 0, A, 1));
+  DrawTableGrid(Block(s, 14, 0, A, 1), true, true);
+  const Bilingual heads[] = {{"有效性", "Effectiveness"}, {"漏发警报比例", "Miss Rate"}, {"误发警报比例", "False Alarm Rate"}};
+  for (std::int32_t n = 0; n < 3; ++n) {
+    Text(Cell(s, 13, 1 + 2 * n), heads[n]);
+    Block(s, 13, 1 + 2 * n, 1, 2).merge();
+    Centre(Cell(s, 13, 1 + 2 * n));
+  }
+  DrawTableGrid(Block(s, 13, 1, 1, 6), true, true);
+  const Range e = at_.offset(L_.EffectivenessRow(), 0);
+  for (std::int32_t i = 1; i <= A; ++i) {
+    const Range b = ReferenceBlock(i);
+    Put(kRates, Cell(s, 13 + i, 0), [&](ReportNames& n) {
+      n.Cell("Score", Cell(e, 12, A + i));
+      n.Cell("CalledGood", Cell(b, 5, 4));
+      n.Cell("Bad", Cell(b, 7, 4));
+      n.Cell("CalledBad", Cell(b, 3, 5));
+      n.Cell("Good", Cell(b, 7, 5));
+    });
+  }
+  DrawTableGrid(Block(s, 14, 1, A, 6), true, true);
+}
+
+}  // namespace
+
+bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool IncludeFormula, std::int32_t T,
+                             std::int32_t A, std::int32_t N, double Level) {
+  const AttributeLayout L{T, A, N};
+  OutputOptions out;
+  out.target = DataRange;
+  out.includeFormula = IncludeFormula;
+  out.language = UILanguage;
+  return RunReport(out, [&](Report& r) {
+    sh::Worksheet& ws = DataRange.worksheet();
+    // Row 3, one narrow column right of the block's "Code" column; seven columns of 12.
+    const Range anchor = ws.cells(3, T * A + 6);
+    const Range extent = anchor.resize(L.ReportRows(), L.ReportColumns());
+    if (!MayCoverStudy({extent}, out.language)) return false;
+    ws.cells(1, T * A + 5).setColumnWidth(1);
+    anchor.resize(1, 7).setColumnWidth(12);
+    AttributeReport report(r, ws, L, anchor);
+    report.PairBlocks();
+    report.KappaTable();
+    report.ReferenceBlocks();
+    report.Effectiveness(Level);
+    report.SystemScores();
+    report.Rates();
+    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    ws.select();
+    FreezeStudy({extent, ws.cells(6, T * A + 4).resize(N, 1)}, IncludeFormula);
+    ws.range("A1").select();
+    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    return true;
+  });
+}
+
+}  // namespace Dorn_MSA

@@ -1,0 +1,182 @@
+// Best subsets regression: Y on every non-empty subset of its n X variables (2 to 10), one row
+// a subset with its R², adjusted R², standard error, residual sum of squares and Mallows' Cp,
+// and in red the adjusted R² above 0.8 and the Cp below 10.
+//
+// Every statistic is a formula over the report's copy of the data. A subset whose columns are
+// not adjacent reaches them through Choose({1,..,s},Xi1,..,Xis) in a one-cell array formula,
+// which puts them side by side for LinEst: no scratch columns beside the report, and every row
+// follows an edit of the copy.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analyses/regression/Dorn_Regression.h"
+#include "analyses/regression/regression_data.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace fm = platform::formula;
+namespace sh = platform::sheet;
+
+// From the report's column n + 2: the Statistics block, the data sheet's title and header.
+constexpr ReportCell kSheetHead[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}),
+    FormulaCell(1, 1, "Count", "=Count({Y})"),
+    LabelCell(2, 0, {"包含所有X时的标准误差", "St. Error of Included all X Variables"}),
+    FormulaCell(2, 1, "SAll", "=Index(LinEst({Y},{X},True,True),3,2)"),
+    GridFrame(1, 0, 2, 2),
+    LabelCell(4, 0, {"最佳子集回归输出表", "Datasheet of Best Subsets Regression"}, kBold),
+    LabelCell(5, 0, {"X变量", "Variables"}, kCentre),
+    LabelCell(5, 1, {"X变量个数", "Number of Variables"}, kCentre),
+    LabelCell(5, 2, {"R平方", "Square of R"}, kCentre),
+    LabelCell(5, 3, {"调整的R平方", "Adjusted Square of R"}, kCentre),
+    LabelCell(5, 4, {"标准误差", "St. Error"}, kCentre),
+    LabelCell(5, 5, {"剩余平方和", "SSE"}, kCentre),
+    LabelCell(5, 6, {"马洛斯Cp", "Mallows' Cp"}, kCentre),
+};
+
+// One subset's row: {Label}, {Xs} (its X columns as LinEst takes them), the row's own cells
+// relative ({R2}, {Size}, {SSE}) and its size absolute ({SizeCell}); the size is written apart.
+// The LinEst cells of a subset whose columns are not adjacent are one-cell array formulas.
+constexpr std::array<ReportCell, 6> SubsetRow(bool chosen) {
+  auto linest = [chosen](std::int32_t col, std::string_view tmpl) {
+    return chosen ? ArrayCell(0, col, "", tmpl) : FormulaCell(0, col, "", tmpl);
+  };
+  return {
+      LabelCell(0, 0, "{Label}", kCentre),
+      linest(2, "=Index(LinEst({Y},{Xs},True,True),3,1)"),
+      FormulaCell(0, 3, "", "=1-(1-{R2})*({Count}-1)/({Count}-{SizeCell}-1)"),
+      linest(4, "=Index(LinEst({Y},{Xs},True,True),3,2)"),
+      linest(5, "=Index(LinEst({Y},{Xs},True,True),5,2)"),
+      FormulaCell(0, 6, "", "=({SSE}/{SAll}^2)-({Count}-2*({Size}+1))"),
+  };
+}
+constexpr auto kAdjacentRow = SubsetRow(false);
+constexpr auto kChosenRow = SubsetRow(true);
+
+// Every non-empty subset of 1..n: by size, then by index tuple, the last index fastest.
+std::vector<std::vector<std::int32_t>> Subsets(std::int32_t n) {
+  std::vector<std::vector<std::int32_t>> out;
+  for (std::int32_t s = 1; s <= n; ++s) {
+    std::vector<std::int32_t> pick(static_cast<std::size_t>(s));
+    for (std::int32_t j = 0; j < s; ++j) pick[static_cast<std::size_t>(j)] = j + 1;
+    for (;;) {
+      out.push_back(pick);
+      std::int32_t j = s - 1;
+      while (j >= 0 && pick[static_cast<std::size_t>(j)] == n - s + j + 1) --j;
+      if (j < 0) break;
+      ++pick[static_cast<std::size_t>(j)];
+      for (std::int32_t l = j + 1; l < s; ++l) pick[static_cast<std::size_t>(l)] = pick[static_cast<std::size_t>(l - 1)] + 1;
+    }
+  }
+  return out;
+}
+
+bool Adjacent(const std::vector<std::int32_t>& pick) { return pick.back() - pick.front() + 1 == std::int32_t(pick.size()); }
+
+// X1-X3-X4
+std::string Label(const std::vector<std::int32_t>& pick) {
+  std::string label;
+  for (std::int32_t i : pick) label += (label.empty() ? "X" : "-X") + std::to_string(i);
+  return label;
+}
+
+// The subset's columns as LinEst takes them: the block of adjacent columns, or
+// Choose({1,..,s},Xi1,..,Xis) putting the others side by side.
+std::string Columns(const Range& A, std::int32_t m, const std::vector<std::int32_t>& pick) {
+  auto column = [&](std::int32_t i, std::int32_t width) { return LocalRef(A.offset(1, i).resize(m, width)); };
+  if (Adjacent(pick)) return column(pick.front(), std::int32_t(pick.size()));
+  std::string indexes, columns;
+  for (std::size_t j = 0; j < pick.size(); ++j) {
+    indexes += (j ? "," : "") + std::to_string(j + 1);
+    columns += "," + column(pick[j], 1);
+  }
+  return "Choose({" + indexes + "}" + columns + ")";
+}
+
+// Red font (the palette's colour 3) where a statistic passes its threshold: `op` against
+// `limit`, the conditions of an earlier report on these cells removed first.
+void Highlight(const Range& cells, std::int32_t op, const char* limit) {
+  cells.formatConditions().remove();
+  cells.formatConditions().add(sh::xlCellValue, op, limit).setFontColorIndex(3);
+}
+
+}  // namespace
+
+bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions& output) {
+  return RunReport(output, [&](Report& r) {
+    const bool byColumn = output.byColumn;
+    std::optional<Observations> obs =
+        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow);
+    if (!obs) return false;
+    const std::int32_t n = byColumn ? obs->x.columns().count() : obs->x.rows().count();
+    if (n < 2 || n > 10) return r.Refuse({"X个数必须在2-10之间！", "Number of X variables must between 2 and 10!"});
+    if (!EveryValueANumber(r, *obs)) return false;
+    const std::int32_t m = obs->n;
+    // Cp divides by the residual mean square of the fit on every X.
+    if (m < n + 2)
+      return r.Refuse({"观测值个数至少应为X个数加2！", "The observations must be at least the number of X variables plus 2!"});
+    if (n > 7) {
+      const int answer = platform::ui::current().msgBox(
+          ByLang<std::string>(r.Language(), "X个数较多，将消耗较长时间，继续吗？",
+                              "Number of X variables is too large and need lots of time, are you sure to continue?"),
+          platform::ui::vbYesNoCancel | platform::ui::vbDefaultButton1,
+          ByLang<std::string>(r.Language(), "请确定", "Please Confirm"));
+      if (answer != platform::ui::vbYes) return false;
+    }
+
+    const std::vector<std::vector<std::int32_t>> subsets = Subsets(n);
+    const std::int32_t total = static_cast<std::int32_t>(subsets.size());
+    const Range& A = r.Anchor();
+    const Range head = A.offset(0, n + 2);
+    ReportNames& names = r.Names();
+    names.Cell("Y", A.offset(1, 0).resize(m, 1));
+    names.Cell("X", A.offset(1, 1).resize(m, n));
+    r.Place(kSheetHead, head);
+    // The data copy may reach below the last subset row.
+    if (!r.Begin(std::max(total + 6, m + 1), n + 9)) return false;
+
+    static constexpr ReportCell kDataHeader[] = {LabelCell(0, 0, "Y", kCentre)};
+    static constexpr ReportCell kXHeader[] = {LabelCell(0, 1, "X{i}", kCentre)};
+    r.Write(kDataHeader, A);
+    r.Write(kXHeader, A, {.count = n, .stepRows = 0, .stepCols = 1});
+    CopyToColumn(obs->y, A.offset(1, 0));
+    A.offset(1, 1).resize(m, n).setValue(XByColumn(*obs, byColumn));
+    DrawTableGrid(A.resize(m + 1, n + 1), true, true);
+
+    r.Write(kSheetHead, head);
+    for (std::int32_t k = 0; k < total; ++k) {
+      const std::vector<std::int32_t>& pick = subsets[static_cast<std::size_t>(k)];
+      const Range row = head.offset(6 + k, 0);
+      row.offset(0, 1).setValue(fm::Value(double(pick.size())));
+      r.Write(Adjacent(pick) ? std::span<const ReportCell>(kAdjacentRow) : std::span<const ReportCell>(kChosenRow),
+              row, {.count = 1, .bind = [&](std::int32_t, ReportNames& cells) {
+                      cells.Text("Label", Label(pick));
+                      cells.Text("Xs", Columns(A, m, pick));
+                      cells.Text("R2", LocalRef(row.offset(0, 2), RefForm::A1Relative));
+                      cells.Text("Size", LocalRef(row.offset(0, 1), RefForm::A1Relative));
+                      cells.Text("SizeCell", LocalRef(row.offset(0, 1)));
+                      cells.Text("SSE", LocalRef(row.offset(0, 5), RefForm::A1Relative));
+                    }});
+    }
+    DrawTableGrid(head.offset(5, 0).resize(total + 1, 7), true, true);
+    Highlight(head.offset(6, 3).resize(total, 1), sh::xlGreater, "0.8");
+    Highlight(head.offset(6, 6).resize(total, 1), sh::xlLess, "10");
+    r.Finish();
+    A.offset(0, n + 1).entireColumn().setColumnWidth(1);
+    return true;
+  });
+}
+
+}  // namespace Dorn_Regression

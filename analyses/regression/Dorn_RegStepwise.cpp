@@ -1,0 +1,565 @@
+// Stepwise regression: candidates (the X variables and expressions over them) are imported
+// and removed one at a time by partial F tests on the correlation matrix of Y and the
+// candidates, each import or removal a sweep of the matrix written as a block of formulas over
+// the block before. Step 1 imports the candidate of largest contribution; every later step
+// imports the largest of those never imported when its F exceeds the critical value, then
+// removes the model's candidate of smallest F when any of them does not exceed it. The first
+// later step that imports nothing ends the cycle; the final step writes the equation, its
+// analysis of variance and R.
+//
+// Layout from the anchor, with M candidates: the data block in columns 0 to M, the labels in
+// column c0 = M + 2 and the values in c1 = M + 3, the matrix blocks in columns c1 to 2M + 3.
+// The report is at most 2M² + 33M + 31 rows long (M imports, a later step at most 2M + 32
+// rows), which the block checked and reset from the start covers.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analyses/regression/Dorn_Regression.h"
+#include "analyses/regression/regression_data.h"
+#include "analyses/regression/shared_tables.h"
+#include "analyses/regression/stepwise_expressions.h"
+#include "analyses/regression/stepwise_steps.h"
+#include "core/Dorn_Func.h"
+#include "platform/formula/number_text.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace fm = platform::formula;
+namespace sh = platform::sheet;
+
+// From the label column c0: the title and the "Basic Information" block.
+constexpr ReportCell kBasicInformation[] = {
+    LabelCell(0, 0, {"逐步回归分析", "Stepwise Regression Analysis"}, kBold),
+    LabelCell(2, 0, {"基本信息", "Basic Information"}, kBold),
+    LabelCell(3, 0, {"数据个数", "Observations"}),
+    FormulaCell(3, 1, "Observations", "=Count({YRelative})"),
+    LabelCell(4, 0, {"自变量个数", "Independent Variables (X)"}),
+    ValueCell(4, 1, "K"),
+    LabelCell(5, 0, {"附加的自变量个数", "Additional Variables"}),
+    ValueCell(5, 1, "A"),
+    LabelCell(6, 0, {"估计的回归变量个数", "Estimated Regression Variables"}),
+    InputCell(6, 1, "E", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    LabelCell(7, 0, {"引入/剔除变量水平", "Import/Remove Level"}),
+    InputCell(7, 1, "AddLevel", kPlain, kLevelRule),
+    LabelCell(8, 0, {"回归方程显著性水平", "Significant Level"}),
+    InputCell(8, 1, "RegLevel", kPlain, kLevelRule),
+    LabelCell(9, 0, {"F临界值", "F Critical"}),
+    FormulaCell(9, 1, "FCritical", "=FinV({AddLevel},1,{Observations}-{E})"),
+    GridFrame(3, 0, 7, 2),
+    LabelCell(11, 0, {"最初的单相关系数矩阵", "Initial matrix of coefficients of simple correlation"}, kBold),
+};
+
+// A matrix block's labels from its corner: Y and the candidates across and down, the
+// contribution row's label.
+constexpr ReportCell kAcross[] = {LabelCell(0, 1, "{Label}", kCentre)};
+constexpr ReportCell kDown[] = {LabelCell(1, 0, "{Label}", kCentre)};
+constexpr ReportCell kContributionLabel[] = {
+    LabelCell(0, 0, {"偏回归平方和", "Sum of Squares of Partial Regression"}, kCentre)};
+constexpr ReportCell kCorrelation[] = {FormulaCell(0, 0, "", "=Correl({Column},{Row})")};
+
+// "(*)" when the F cell exceeds the critical value, "(-)" otherwise.
+constexpr std::string_view kMark = R"t(="("&If({F}>{FCritical},"*","-")&")")t";
+
+// The import judgement of a step from its Xn row: Step 1 finds the candidate of largest
+// contribution itself, later steps are given it ({Xn} filled); {V} its contribution, {R00} the
+// residual share before the import, {Size2} the model's size plus 2.
+constexpr ReportCell kFirstXn[] = {
+    LabelCell(0, 0, "Xn", kCentre),
+    FormulaCell(0, 1, "Xn", "=Match(Max({Contribution}),{Contribution},0)"),
+};
+constexpr ReportCell kFirstF[] = {
+    LabelCell(1, 0, {"F统计量", "F Statistics"}, kCentre),
+    FormulaCell(1, 1, "F", "=({Observations}-2)*{V}/(1-{V})"),
+    LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
+    FormulaCell(2, 1, "Mark", kMark, kCentre | kRedFont | kBold),
+    GridFrame(0, 0, 3, 2),
+};
+constexpr ReportCell kLaterImport[] = {
+    LabelCell(0, 0, "Xn", kCentre),
+    ValueCell(0, 1, "Xn"),
+    LabelCell(1, 0, {"F统计量", "F Statistics"}, kCentre),
+    FormulaCell(1, 1, "F", "=({Observations}-{Size2})*{V}/({R00}-{V})"),
+    LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
+    FormulaCell(2, 1, "Mark", kMark, kCentre | kRedFont | kBold),
+    GridFrame(0, 0, 3, 2),
+};
+
+// The removal judgement's rows from its header row; one candidate of the model a column.
+constexpr ReportCell kRemovalLabels[] = {
+    LabelCell(1, 0, {"F统计量", "F Statistics"}, kCentre),
+    LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
+};
+constexpr ReportCell kRemovalF[] = {
+    FormulaCell(1, 0, "F", "=({Observations}-{Size1})*{A0i}^2/({R00}*{Aii})"),
+    FormulaCell(2, 0, "Mark", kMark, kCentre | kRedFont | kBold),
+};
+
+// The variables list of a step from its title: Step 1's as formulas over its Xn cell.
+constexpr ReportCell kFirstList[] = {
+    LabelCell(0, 0, "{ListTitle}", kItalic),
+    LabelCell(1, 0, {"引入的", "Imported"}),
+    FormulaCell(1, 1, "Imported", R"(="X"&{Xn})"),
+    LabelCell(2, 0, {"剔除的", "Removed"}),
+    LabelCell(3, 0, {"当前的", "Current"}),
+    FormulaCell(3, 1, "", "={Imported}"),
+    StyleArea(1, 0, 3, 2, kCentre),
+    GridFrame(1, 0, 3, 2),
+};
+constexpr ReportCell kLaterList[] = {
+    LabelCell(0, 0, "{ListTitle}", kItalic),
+    LabelCell(1, 0, {"引入的", "Imported"}),
+    LabelCell(1, 1, "{ImportedNames}"),
+    LabelCell(2, 0, {"剔除的", "Removed"}),
+    LabelCell(2, 1, "{RemovedNames}"),
+    LabelCell(3, 0, {"当前的", "Current"}),
+    LabelCell(3, 1, "{CurrentNames}"),
+    StyleArea(1, 0, 3, 2, kCentre),
+    GridFrame(1, 0, 3, 2),
+};
+
+// The final step from its title row T; {c}: the model's size. Its coefficient rows follow
+// from the model ({Bv0}: the standardised coefficient in the last block, {Column}: the
+// candidate's data).
+constexpr ReportCell kFinalHead[] = {
+    LabelCell(0, 0, "{StepTitle}", kBold),
+    LabelCell(1, 0, "{EquationTitle}", kItalic),
+};
+constexpr ReportCell kCoefficient[] = {
+    LabelCell(0, 0, "b{v}", kCentre),
+    ArrayCell(0, 1, "B",
+              "={Bv0}*((Sum({Y}^2)-Sum({Y})^2/{Observations})/(Sum({Column}^2)-Sum({Column})^2/{Observations}))^0.5"),
+};
+// From row U, the title of the final analysis of variance.
+constexpr ReportCell kFinalAnova[] = {
+    LabelCell(0, 0, "{AnovaTitle}", kItalic),
+    LabelCell(1, 0, {"方差来源", "Source"}, kCentre | kBold),
+    LabelCell(1, 1, {"平方和", "SS"}, kCentre | kBold),
+    LabelCell(1, 2, {"自由度", "df"}, kCentre | kBold),
+    LabelCell(1, 3, {"均方", "MS"}, kCentre | kBold),
+    LabelCell(1, 4, {"F统计量", "F Statistics"}, kCentre | kBold),
+    LabelCell(1, 5, "p0", kCentre | kBold),
+    LabelCell(1, 6, {"显著性", "Significant"}, kCentre | kBold),
+    LabelCell(2, 0, {"回归", "Regression"}, kCentre),
+    LabelCell(3, 0, {"剩余", "Residual"}, kCentre),
+    LabelCell(4, 0, {"总和", "Total"}, kCentre),
+    FormulaCell(2, 1, "SSR", "=(1-{R00})*{SST}"),
+    FormulaCell(3, 1, "SSE", "={R00}*{SST}"),
+    ArrayCell(4, 1, "SST", "=Sum(({YRelative}-Average({YRelative}))^2)"),
+    ValueCell(2, 2, "DfReg"),
+    FormulaCell(3, 2, "DfRes", "={Observations}-1-{DfReg}"),
+    NameArea(2, 2, 2, 1, "Dfs"),
+    FormulaCell(4, 2, "", "=Sum({Dfs})"),
+    FormulaCell(2, 3, "MSR", "={SSR}/{DfReg}"),
+    FormulaCell(3, 3, "MSE", "={SSE}/{DfRes}"),
+    FormulaCell(2, 4, "FinalF", "={MSR}/{MSE}"),
+    FormulaCell(2, 5, "P", "=FDist({FinalF},{DfReg},{DfRes})"),
+    FormulaCell(2, 6, "FinalMark", R"(=If({P}<{RegLevel},"*","-"))", kCentre | kRedFont | kBold),
+    GridFrame(1, 0, 4, 7),
+    LabelCell(6, 0, "{RTitle}", kItalic),
+    LabelCell(7, 0, "R", kCentre),
+    FormulaCell(7, 1, "", "=({SSR}/({SSR}+{SSE}))^0.5"),
+    GridFrame(7, 0, 1, 2),
+};
+
+std::string Number(std::int32_t i) { return std::to_string(i); }
+
+// "2nd", "3rd", and for every other step its number and "th" (4th, 11th, 21th).
+std::string Ordinal(std::int32_t k) { return Number(k) + (k == 2 ? "nd" : k == 3 ? "rd" : "th"); }
+
+// A list of candidates as the report names them: X3, X5, X1.
+std::string Names(const std::vector<std::int32_t>& list) {
+  std::string out;
+  for (std::int32_t v : list) out += (out.empty() ? "X" : ", X") + Number(v);
+  return out;
+}
+
+// "3,5,1,": the form the picks read.
+std::string ListText(const std::vector<std::int32_t>& list) {
+  std::string out;
+  for (std::int32_t v : list) out += Number(v) + ",";
+  return out;
+}
+
+// The candidates: the K X variables, then the additional variables.
+struct Candidates {
+  std::int32_t K = 0;
+  std::vector<std::string> labels;  // X1..XK, then the expressions as typed
+  std::vector<std::vector<double>> values;
+};
+
+bool Varies(const std::vector<double>& v) { return std::any_of(v.begin(), v.end(), [&](double x) { return x != v[0]; }); }
+
+// The candidates' values, refused before anything is written: an expression that names more
+// than X1..XK, an observation where an additional variable computes to no number, Y or a
+// candidate without variation.
+std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const std::vector<std::string>& expressions,
+                                         const std::vector<double>& y) {
+  const std::int32_t n = x.rows(), K = x.cols();
+  Candidates c;
+  c.K = K;
+  for (std::int32_t j = 0; j < K; ++j) {
+    c.labels.push_back("X" + Number(j + 1));
+    std::vector<double> column;
+    for (std::int32_t i = 0; i < n; ++i) column.push_back(x.at(i, j).asNumber());
+    c.values.push_back(std::move(column));
+  }
+  for (const std::string& e : expressions) {
+    if (!NamesOnlyX(e, K)) {
+      r.Refuse({"附加的自变量表达式错误：" + e, "The expression of an additional variable is in error: " + e});
+      return std::nullopt;
+    }
+    std::vector<double> column;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string row = ReplaceX(e, [&](std::int32_t j) {
+        return "(" + fm::shortestNumberText(x.at(i, j - 1).asNumber()) + ")";
+      });
+      const fm::Value v = ExcelApp->evaluate(row).at(0, 0);
+      if (!v.isNumber()) {
+        r.Refuse({"附加的自变量" + e + "在第" + Number(i + 1) + "个观测处不是数值！",
+                  "The additional variable " + e + " is not a number at observation " + Number(i + 1) + "!"});
+        return std::nullopt;
+      }
+      column.push_back(v.asNumber());
+    }
+    c.labels.push_back(e);
+    c.values.push_back(std::move(column));
+  }
+  if (!Varies(y)) {
+    r.Refuse({"Y的数值全部相同，无法计算相关系数！", "All the Y values are the same: no correlation can be computed!"});
+    return std::nullopt;
+  }
+  for (std::size_t j = 0; j < c.values.size(); ++j)
+    if (!Varies(c.values[j])) {
+      r.Refuse({"候选变量" + c.labels[j] + "的数值全部相同，无法计算相关系数！",
+                "All the values of " + c.labels[j] + " are the same: no correlation can be computed!"});
+      return std::nullopt;
+    }
+  return c;
+}
+
+// The report's writing, from the data block to the final step.
+class StepwiseReport {
+ public:
+  StepwiseReport(Report& r, const Candidates& c, std::int32_t n)
+      : r_(r), A_(r.Anchor()), c_(c), n_(n), M_(static_cast<std::int32_t>(c.labels.size())), c0_(M_ + 2),
+        c1_(M_ + 3), lang_(r.Language()) {}
+
+  // Rows the report may take: M imports, Step 1 and every later step at their longest, the
+  // final step.
+  static std::int32_t MostRows(std::int32_t M) { return 2 * M * M + 33 * M + 31; }
+
+  void Place() {
+    ReportNames& names = r_.Names();
+    names.Text("YRelative", LocalRef(Data(0), RefForm::A1Relative));
+    names.Cell("Y", Data(0));
+    r_.Place(kBasicInformation, At(0, c0_));
+  }
+
+  void WriteData(const Observations& obs, bool byColumn, const std::vector<std::string>& expressions) {
+    const std::int32_t K = c_.K;
+    static constexpr ReportCell kHeader[] = {LabelCell(0, 0, "{Label}", kCentre)};
+    for (std::int32_t j = 0; j <= M_; ++j)
+      r_.Write(kHeader, At(0, j), {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Text("Label", Label(j)); }});
+    CopyToColumn(obs.y, At(1, 0));
+    At(1, 1).resize(n_, K).setValue(XByColumn(obs, byColumn));
+    // Each additional variable's formula over its own row's X cells, filled down the column.
+    for (std::size_t t = 0; t < expressions.size(); ++t) {
+      const std::string first = ReplaceX(expressions[t], [&](std::int32_t j) { return LocalRef(At(1, j), RefForm::A1Relative); });
+      At(1, K + 1 + static_cast<std::int32_t>(t)).resize(n_, 1).setFormula("=" + first);
+    }
+    DrawTableGrid(A_.resize(n_ + 1, M_ + 1), true, true);
+  }
+
+  void WriteBasicInformation(const StepwiseOptions& o) {
+    r_.Write(kBasicInformation, At(0, c0_));
+    r_.Fill("K", c_.K);
+    r_.Fill("A", M_ - c_.K);
+    r_.Fill("E", o.EstiRegVariables);
+    r_.Fill("AddLevel", o.AddLevel);
+    r_.Fill("RegLevel", o.RegLevel);
+  }
+
+  // The initial matrix of correlations and its contribution row.
+  void WriteInitialMatrix() {
+    WriteMatrixFrame(12);
+    static constexpr std::int32_t h = 12;
+    for (std::int32_t p = 0; p <= M_; ++p)
+      r_.Write(kCorrelation, At(h + 1 + p, c1_), {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
+                                                   .bind = [&](std::int32_t q, ReportNames& cell) {
+                                                     cell.Text("Column", LocalRef(Data(p)));
+                                                     cell.Text("Row", LocalRef(Data(q)));
+                                                   }});
+    StepwisePartialSS(Matrix(h));
+    current_ = h;
+  }
+
+  // The step cycle and the final step.
+  void Run() {
+    FirstStep();
+    std::int32_t k = 2, row = 2 * M_ + 44;
+    while (LaterStep(k, row)) ++k;
+    FinalStep(k, row);
+  }
+
+ private:
+  Range At(std::int32_t row, std::int32_t col) const { return A_.offset(row, col); }
+  Range Data(std::int32_t column) const { return A_.offset(1, column).resize(n_, 1); }
+  // Y, X1.., the expressions as typed.
+  std::string Label(std::int32_t variable) const {
+    return variable == 0 ? "Y" : c_.labels[static_cast<std::size_t>(variable - 1)];
+  }
+  // The matrix range of the block whose header row is h; element (i, j) (0 = Y) of it.
+  Range Matrix(std::int32_t h) const { return At(h, c0_).resize(M_ + 2, M_ + 2); }
+  Range Element(std::int32_t h, std::int32_t i, std::int32_t j) const { return At(h + 1 + i, c1_ + j); }
+  Range Contribution(std::int32_t h, std::int32_t j) const { return At(h + M_ + 2, c1_ + j); }
+  Range ContributionRow(std::int32_t h) const { return At(h + M_ + 2, c1_ + 1).resize(1, M_); }
+  Range Observations() const { return At(3, c1_); }
+
+  std::string Bilingual(const std::string& zh, const std::string& en) const { return ByLang(lang_, zh, en); }
+
+  void Title(std::int32_t row, const std::string& text, std::uint32_t style) {
+    const ReportCell title[] = {LabelCell(0, 0, "{Title}", style)};
+    r_.Write(title, At(row, c0_), {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Text("Title", text); }});
+  }
+
+  // The labels, centring and grid of a matrix block whose header row is h.
+  void WriteMatrixFrame(std::int32_t h) {
+    auto label = [this](std::int32_t i, ReportNames& cell) { cell.Text("Label", Label(i)); };
+    r_.Write(kAcross, At(h, c0_), {.count = M_ + 1, .stepRows = 0, .stepCols = 1, .bind = label});
+    r_.Write(kDown, At(h, c0_), {.count = M_ + 1, .stepRows = 1, .stepCols = 0, .bind = label});
+    r_.Write(kContributionLabel, At(h + M_ + 2, c0_));
+    DrawTableGrid(At(h, c0_).resize(M_ + 3, M_ + 2), true, true);
+  }
+
+  // A new block at header row h: the current block swept on `pivot`; it becomes current.
+  void MakeBlock(std::int32_t h, std::int32_t pivot) {
+    WriteMatrixFrame(h);
+    StepwiseSweep(Matrix(current_), Matrix(h), pivot);
+    StepwisePartialSS(Matrix(h));
+    current_ = h;
+  }
+
+  // The number or text a deciding cell shows once calculated; an error value ends the run
+  // with a message naming the step and the cell.
+  fm::Value Decide(const Range& cell, std::int32_t step) const {
+    Range(cell).calculate();
+    const fm::Value v = cell.value();
+    if (v.isError()) Undecidable(cell, step);
+    return v;
+  }
+  [[noreturn]] void Undecidable(const Range& cell, std::int32_t step) const {
+    const std::string address = cell.address(false, false);
+    const fm::Value v = cell.value();
+    const std::string shown = v.isError() ? std::string(fm::errorText(v.asError())) : cell.text();
+    throw std::runtime_error(Bilingual(
+        "第" + Number(step) + "步：判断单元格" + address + "的值为" + shown +
+            "，逐步回归无法继续。可能某个候选变量完全由其它候选变量决定，或完全解释了Y。",
+        "Step " + Number(step) + ": the deciding cell " + address + " shows " + shown +
+            ", so the stepwise selection cannot go on. A candidate may be an exact combination of the others, "
+            "or explain Y exactly."));
+  }
+  bool Imports(const Range& mark, std::int32_t step) const {
+    const fm::Value v = Decide(mark, step);
+    return v.isText() && v.asText() == "(*)";
+  }
+  template <class Pick>
+  double Picked(const Range& row, std::int32_t step, Pick pick) const {
+    Range(row).calculate();
+    try {
+      return pick(row);
+    } catch (const UndecidableCell& e) {
+      Undecidable(e.cell(), step);
+    }
+  }
+
+  void FirstStep() {
+    const std::int32_t r = M_ + 16;
+    Title(r, Bilingual("第1步", "Step 1"), kBold);
+    Title(r + 1, Bilingual("1.1 判断可否引入第1个自变量", "1.1 Judgement for Import 1st Variable"), kItalic);
+    ReportNames step(&r_.Names());
+    step.Cell("Contribution", ContributionRow(12));
+    WriteCells(kFirstXn, At(r + 2, c0_), step, lang_);
+    const fm::Value xn = Decide(At(r + 2, c1_), 1);
+    const std::int32_t n = xn.isNumber() ? static_cast<std::int32_t>(xn.asNumber()) : 0;
+    if (n < 1 || n > M_) Undecidable(At(r + 2, c1_), 1);
+    step.Cell("V", Contribution(12, n));
+    WriteCells(kFirstF, At(r + 2, c0_), step, lang_);
+    Title(r + 6, Bilingual("1.2 引入自变量后的系数矩阵", "1.2 Coefficient Maxtri After Import Variable"), kItalic);
+    MakeBlock(r + 7, n);
+    Title(2 * M_ + 27, Bilingual("1.3 判断是否需要剔除自变量", "1.3 Judgement for Remove Variable"), kItalic);
+    Title(2 * M_ + 28, Bilingual("省略", "Pass"), kPlain);
+    Title(2 * M_ + 30, Bilingual("1.4 剔除后的回归系数矩阵", "1.4 Coefficient Maxtri After Remove Variable"), kItalic);
+    Title(2 * M_ + 31, Bilingual("无", "None"), kPlain);
+    Title(2 * M_ + 33, Bilingual("1.5 方差分析", "1.5 ANOVA"), kItalic);
+    StepwiseAnova(Matrix(current_), At(2 * M_ + 34, c0_), Observations(), 1, lang_);
+    step.Text("ListTitle", Bilingual("1.6 变量列表", "1.6 Variables List"));
+    WriteCells(kFirstList, At(2 * M_ + 39, c0_), step, lang_);
+    imported_ = current_list_ = {n};
+  }
+
+  // Step k from its title row `row`: false when it imports nothing (the cycle's end, `row`
+  // left at its title); otherwise `row` moves to the next step's title.
+  bool LaterStep(std::int32_t k, std::int32_t& row) {
+    const std::int32_t r = row, l = static_cast<std::int32_t>(current_list_.size());
+    Title(r, Bilingual("第" + Number(k) + "步", "Step " + Number(k)), kBold);
+    Title(r + 1,
+          Bilingual(Number(k) + ".1 判断可否引入第" + Number(k) + "个自变量",
+                    Number(k) + ".1 Judgement for Import " + Ordinal(k) + " Variable"),
+          kItalic);
+    const auto n = static_cast<std::int32_t>(
+        Picked(ContributionRow(current_), k, [this](const Range& row) { return StepwisePickImport(row, ListText(imported_)); }));
+    ReportNames step(&r_.Names());
+    step.Cell("V", Contribution(current_, n));
+    step.Cell("R00", Element(current_, 0, 0));
+    step.Text("Size2", Number(l + 2));
+    WriteCells(kLaterImport, At(r + 2, c0_), step, lang_);
+    At(r + 2, c1_).setValue(fm::Value(double(n)));
+    if (!Imports(step.Cells("Mark"), k)) return false;
+
+    imported_.push_back(n);
+    current_list_.push_back(n);
+    Title(r + 6, Bilingual(Number(k) + ".2 引入自变量后的系数矩阵", Number(k) + ".2 Coefficient Maxtri After Import Variable"),
+          kItalic);
+    MakeBlock(r + 7, n);
+
+    // The removal judgement: the F of each candidate of the model, one removal at most.
+    Title(r + M_ + 11, Bilingual(Number(k) + ".3 判断是否需要剔除自变量", Number(k) + ".3 Judgement for Remove Variable"),
+          kPlain);
+    const Range judgement = At(r + M_ + 12, c0_);
+    static constexpr ReportCell kHeader[] = {LabelCell(0, 1, "{Label}", kCentre)};
+    r_.Write(kHeader, judgement, {.count = M_ + 1, .stepRows = 0, .stepCols = 1,
+                                  .bind = [&](std::int32_t i, ReportNames& cell) { cell.Text("Label", Label(i)); }});
+    r_.Write(kRemovalLabels, judgement);
+    bool removal = false;
+    for (std::int32_t i = 1; i <= M_; ++i) {
+      if (std::find(current_list_.begin(), current_list_.end(), i) == current_list_.end()) continue;
+      ReportNames candidate(&r_.Names());
+      candidate.Text("Size1", Number(l + 2));
+      candidate.Cell("A0i", Element(current_, 0, i));
+      candidate.Cell("R00", Element(current_, 0, 0));
+      candidate.Cell("Aii", Element(current_, i, i));
+      WriteCells(kRemovalF, judgement.offset(0, 1 + i), candidate, lang_);
+      if (!Imports(candidate.Cells("Mark"), k)) removal = true;
+    }
+    DrawTableGrid(judgement.resize(3, M_ + 2), true, true);
+
+    Title(r + M_ + 16,
+          Bilingual(Number(k) + ".4 剔除后的回归系数矩阵", Number(k) + ".4 Coefficient Maxtri After Remove Variable"), kItalic);
+    std::int32_t s = r + M_ + 19;
+    if (removal) {
+      const auto m = static_cast<std::int32_t>(
+          Picked(At(r + M_ + 13, c1_ + 1).resize(1, M_), k, [](const Range& row) { return StepwisePickRemove(row); }));
+      removed_.push_back(m);
+      current_list_.erase(std::find(current_list_.begin(), current_list_.end(), m));
+      MakeBlock(r + M_ + 17, m);
+      s = r + 2 * M_ + 21;
+    } else {
+      Title(r + M_ + 17, Bilingual("无", "None"), kPlain);
+    }
+    Title(s, Bilingual(Number(k) + ".5 方差分析", Number(k) + ".5 ANOVA"), kItalic);
+    StepwiseAnova(Matrix(current_), At(s + 1, c0_), Observations(), static_cast<std::int32_t>(current_list_.size()),
+                  lang_);
+    ReportNames list(&r_.Names());
+    list.Text("ListTitle", Bilingual(Number(k) + ".6 变量列表", Number(k) + ".6 Variables List"));
+    list.Text("ImportedNames", Names(imported_));
+    list.Text("RemovedNames", Names(removed_));
+    list.Text("CurrentNames", Names(current_list_));
+    WriteCells(kLaterList, At(s + 6, c0_), list, lang_);
+    row = s + 11;
+    return true;
+  }
+
+  // The final equation, its analysis of variance and R, after step k at `row` imported nothing.
+  void FinalStep(std::int32_t k, std::int32_t row) {
+    const std::int32_t q = k + 1, T = row + 6, c = static_cast<std::int32_t>(current_list_.size()), U = T + c + 5;
+    ReportNames last(&r_.Names());
+    last.Text("StepTitle", Bilingual("第" + Number(q) + "步", "Step " + Number(q)));
+    last.Text("EquationTitle", Bilingual(Number(q) + ".1 最终的回归方程", Number(q) + ".1 Final Regression Equation"));
+    WriteCells(kFinalHead, At(T, c0_), last, lang_);
+    // The coefficients in the order of import, then the intercept and the equation over them.
+    std::string intercept = "=Average({Y})", equation = Bilingual(R"(="回归方程：Y="&{B0})", R"(="Regression Equation: Y="&{B0})");
+    for (std::int32_t j = 1; j <= c; ++j) {
+      const std::int32_t v = current_list_[static_cast<std::size_t>(j - 1)];
+      ReportNames coefficient(&last);
+      coefficient.Text("v", Number(v));
+      coefficient.Cell("Bv0", Element(current_, v, 0));
+      coefficient.Cell("Column", Data(v));
+      WriteCells(kCoefficient, At(T + 1 + j, c0_), coefficient, lang_);
+      const std::string J = Number(j);
+      last.Cell("B" + J, At(T + 1 + j, c1_));
+      last.Cell("Column" + J, Data(v));
+      last.Cell("Label" + J, At(current_, c1_ + v));
+      intercept += "-{B" + J + "}*Average({Column" + J + "})";
+      equation += "&If({B" + J + R"(}>0,"+","")&{B)" + J + "}&{Label" + J + "}";
+    }
+    last.Cell("B0", At(T + 2 + c, c1_));
+    const ReportCell tail[] = {
+        LabelCell(0, 0, "b0", kCentre),
+        FormulaCell(0, 1, "", std::string_view(intercept)),
+        FormulaCell(1, 0, "", std::string_view(equation)),
+    };
+    WriteCells(tail, At(T + 2 + c, c0_), last, lang_);
+    DrawTableGrid(At(T + 2, c0_).resize(c + 2, 2), true, true);
+
+    last.Cell("R00", Element(current_, 0, 0));
+    last.Text("AnovaTitle", Bilingual(Number(q) + ".2 方差分析", Number(q) + ".2 ANOVA"));
+    last.Text("RTitle", Bilingual(Number(q) + ".3 回归系数", Number(q) + ".3 Regression Coefficient"));
+    WriteCells(kFinalAnova, At(U, c0_), last, lang_);
+    last.Cells("DfReg").setValue(fm::Value(double(c)));
+    last.Cells("FinalMark").font().setSize(lang_ == kLangChinese ? 12 : 10);
+  }
+
+  Report& r_;
+  Range A_;
+  const Candidates& c_;
+  std::int32_t n_, M_, c0_, c1_, lang_;
+  std::int32_t current_ = 12;  // the header row of the current block
+  std::vector<std::int32_t> imported_, removed_, current_list_;
+};
+
+}  // namespace
+
+bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool byColumn = o.output.byColumn;
+    std::optional<Observations> obs =
+        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow);
+    if (!obs) return false;
+    if (!EveryValueANumber(r, *obs)) return false;
+    const std::vector<std::string> expressions = SplitExpressions(o.Expressions);
+    std::vector<double> y;
+    const fm::Array yValues = obs->y.values();
+    for (const fm::Value& v : yValues.values()) y.push_back(v.asNumber());
+    const std::optional<Candidates> candidates = ReadCandidates(r, XByColumn(*obs, byColumn), expressions, y);
+    if (!candidates) return false;
+    const std::int32_t n = obs->n, M = static_cast<std::int32_t>(candidates->labels.size());
+    // The critical F has 1 and N - E degrees of freedom.
+    if (o.EstiRegVariables >= n)
+      return r.Refuse({"估计的回归变量个数必须小于观测值个数！", "Estimated regression variables must be fewer than the observations!"});
+
+    StepwiseReport report(r, *candidates, n);
+    report.Place();
+    if (!r.Begin(std::max({200, n + 1, StepwiseReport::MostRows(M)}), 2 * M + 4)) return false;
+    report.WriteData(*obs, byColumn, expressions);
+    report.WriteBasicInformation(o);
+    report.WriteInitialMatrix();
+    report.Run();
+    r.Finish();
+    const Range& A = r.Anchor();
+    A.offset(0, M + 1).entireColumn().setColumnWidth(1);
+    A.offset(0, M + 2).entireColumn().setColumnWidth(34);
+    return true;
+  });
+}
+
+}  // namespace Dorn_Regression
