@@ -100,7 +100,10 @@ int main(int argc, char** argv) {
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
       {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
-      {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}},
+      // LibreOffice 7.4's threaded calculation crashes on the EWMA's 200,000-row recursion
+      // after some ten minutes; in one thread it runs on (past the 1800 s limit here, so the
+      // ratio printed is a bound).
+      {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}, "data.csv", 10, true},
       // The Z-MR template of 10,000 rows opened, recalculated and saved.
       {"ZMR", "", "", {}, "zmr.xlsx"}};
   bench_support::registerCommands(dir, all);

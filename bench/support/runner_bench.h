@@ -59,6 +59,9 @@ struct Command {
   std::vector<std::string> sets = {};  // besides "chkIncludeFormula=1"
   std::string open = "data.csv";        // the workbook the runner opens, in the benchmark's folder
   double goal = 10;                     // Calc / ours at least this
+  // Calc computes in one thread (SC_NO_THREADED_CALCULATION): its threaded formula groups end
+  // in a segmentation fault on some long recursions (each row reading the row above).
+  bool calcOneThread = false;
 };
 
 inline std::map<std::string, Run>& results() {
@@ -252,7 +255,9 @@ inline void libreOffice(benchmark::State& state, const fs::path& dir, const Comm
     }
     return;
   }
+  if (c.calcOneThread) setenv("SC_NO_THREADED_CALCULATION", "1", 1);
   for (auto _ : state) report(state, "calc-" + c.key, convertOnce(soffice, dir, saved));
+  if (c.calcOneThread) unsetenv("SC_NO_THREADED_CALCULATION");
 }
 
 // Registers a benchmark timed by its own runs, run once.
