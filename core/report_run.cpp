@@ -48,8 +48,8 @@ bool OnlyNumbersIn(const Range& range) {
 
 }  // namespace
 
-ManualCalculation::ManualCalculation(sh::Application& app) : app_(&app) {
-  app_->setCalculation(sh::xlCalculationManual);
+ManualCalculation::ManualCalculation(sh::Application& app, bool hold) : app_(&app), hold_(hold) {
+  if (hold_) app_->setCalculation(sh::xlCalculationManual);
 }
 
 ManualCalculation::~ManualCalculation() {
@@ -61,11 +61,12 @@ ManualCalculation::~ManualCalculation() {
 }
 
 void ManualCalculation::restore() {
-  if (app_->calculation() != sh::xlCalculationAutomatic)
+  if (hold_ && app_->calculation() != sh::xlCalculationAutomatic)
     app_->setCalculation(sh::xlCalculationAutomatic);
 }
 
-Report::Report(const OutputOptions& output) : output_(output), calculation_(*ExcelApp) {}
+Report::Report(const OutputOptions& output)
+    : output_(output), calculation_(*ExcelApp, output.holdCalculation) {}
 
 std::optional<Range> Report::Data(const Range& range, Holds holds, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);

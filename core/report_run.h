@@ -50,6 +50,9 @@ struct OutputOptions {
   bool hasLabel = false;        // the data ranges begin with a label line
   bool byColumn = true;         // variables in columns (the label line is the first row)
   std::int32_t language = kLangEnglish;  // of every text the report writes
+  // Calculation manual while the report is written; an input template laid out for the user
+  // to fill leaves the host's calculation mode as it is.
+  bool holdCalculation = true;
 };
 
 // What the cells of a data range must hold for the family's arithmetic: anything; at least
@@ -74,7 +77,8 @@ struct BlockPart {
 // so no exit of an engine leaves the host on manual.
 class ManualCalculation {
  public:
-  explicit ManualCalculation(platform::sheet::Application& app);
+  // With `hold` false the mode is left as it is, now and at the end.
+  explicit ManualCalculation(platform::sheet::Application& app, bool hold = true);
   ~ManualCalculation();
   ManualCalculation(const ManualCalculation&) = delete;
   ManualCalculation& operator=(const ManualCalculation&) = delete;
@@ -82,6 +86,7 @@ class ManualCalculation {
 
  private:
   platform::sheet::Application* app_;
+  bool hold_;
 };
 
 class Report {

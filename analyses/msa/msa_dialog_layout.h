@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/dialog_layout.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_MSA::layout {
@@ -29,18 +30,7 @@ constexpr std::array<ControlSpec, N> Below(std::array<ControlSpec, N> piece, int
   return piece;
 }
 
-template <std::size_t N, std::size_t... M>
-constexpr auto Join(const std::array<ControlSpec, N>& first, const std::array<ControlSpec, M>&... rest) {
-  std::array<ControlSpec, (N + ... + M)> all{};
-  std::size_t i = 0;
-  for (const ControlSpec& c : first) all[i++] = c;
-  (
-      [&] {
-        for (const ControlSpec& c : rest) all[i++] = c;
-      }(),
-      ...);
-  return all;
-}
+using Dorn_Func::Join;
 
 // "Data": the data range with its picker and the label flag; 3 rows.
 inline constexpr std::array<ControlSpec, 6> kDataFrame{{

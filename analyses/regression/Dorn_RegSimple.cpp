@@ -101,15 +101,6 @@ void FillDefaultX(Report& r) {
   r.Names().Cells("XValue").setValue(mean.value());
 }
 
-// The finish: calculation automatic, columns fitted, values unless formulas are kept, then
-// the widths of the label and first value columns.
-void FinishSimple(Report& r, const SimpleLayout& at) {
-  r.Finish();
-  const Range& A = r.Anchor();
-  A.offset(0, at.labelColumn).entireColumn().setColumnWidth(31);
-  A.offset(0, at.labelColumn + 1).entireColumn().setColumnWidth(13);
-}
-
 double SignificanceOf(double level) { return (100 - level) / 100; }
 
 }  // namespace
@@ -152,7 +143,7 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
     r.Write(LinearCalculatorTable(), calculator);
     FillDefaultX(r);
     r.Fill("IntervalAlpha", SignificanceOf(o.CILevel1));
-    FinishSimple(r, kLinear);
+    FinishReport(r, kLinear.labelColumn);
     DrawSimpleCharts(r, n, {"TavoxStat_XYScatterPlot", "TavoxStat_ResidualChart", "TavoxStat_PredictionChart"},
                      platform::chart::xlLinear);
     return true;
@@ -218,7 +209,7 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
                                          }});
     FillDefaultX(r);
     r.Fill("IntervalAlpha", SignificanceOf(o.CILevel1));
-    FinishSimple(r, kCurve);
+    FinishReport(r, kCurve.labelColumn);
     DrawSimpleCharts(r, n, {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"},
                      family->trendline);
     return true;

@@ -7,6 +7,9 @@
 //               transformed columns and turned back into the units of Y;
 //   RegMulti    Y on k X variables side by side (k >= 2), with the reduced models, the
 //               partial F tests and a calculator of intervals for typed X values;
+//   RegPolynomial  Y on the powers X^1..X^p of one X through the multiple regression's
+//               tables, with a calculator of the interval at a typed X;
+//   RegAuto     a series on its own p lagged values through the same tables;
 //   RegBestSubset  Y on every non-empty subset of 2 to 10 X variables: each subset's R²,
 //               adjusted R², standard error, residual sum of squares and Mallows' Cp;
 //   RegStepwise Y on the candidates chosen one step at a time by partial F tests on a chain
@@ -43,6 +46,14 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
 // XRange holds one X variable a column (a row when the data are grouped by row), one
 // observation a row (a column).
 bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o);
+
+// XRange holds the values of the one X, in any shape, read row by row; Order is p >= 2.
+// Refused besides: a blank or a text among Y or X, fewer than p + 2 observations.
+bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o, std::int32_t Order);
+
+// YRange holds the series in its first column (its first row when grouped by row); Order is
+// p >= 1. Refused besides: a blank or a text in the series, fewer than 2p + 2 values.
+bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order);
 
 // XRange holds 2 to 10 X variables, one a column (a row when grouped by row); more than 7
 // ask first whether to go on. Y and X hold numbers only, at least k + 2 observations.

@@ -200,8 +200,14 @@ void MultiTables::Build() {
                }});
 
   // The reduced models: block i leaves X_i out and solves the normal equations of the others.
+  // Its regression sum of squares is the full one less X_i's partial sum of squares, what
+  // the reduced model's own sum is in exact arithmetic, without its cancellation on nearly
+  // collinear regressors. A single regressor leaves no model to reduce.
   Add(span(kReducedTitle), Cell(m_.reduced, L));
-  for (std::int32_t i = 1; i <= k; ++i) {
+  if (k == 1)
+    Add({LabelCell(1, 0, {"只有一个自变量，不能忽略！", "Only an independent variable, can not be ignored."})},
+        Cell(m_.reduced, L));
+  for (std::int32_t i = 1; k > 1 && i <= k; ++i) {
     std::vector<ReportCell> block = {
         LabelCell(0, 0, {"回归系数", "Regression Coefficient"}),
         LabelCell(0, 1, {"{Reg}{Ignored}被忽略", "{Reg}{Ignored} is Ignored"}),
@@ -212,7 +218,7 @@ void MultiTables::Build() {
         NameArea(1, 2, k - 1, k - 1, "BlockX"),
         NameArea(1, k + 1, k - 1, 1, "BlockY"),
         ArrayCell(1, 0, "BlockCoef", "=MMult(MInverse({BlockX}),{BlockY})", kPlain, k - 1, 1),
-        ArrayCell(1, k + 2, "", "=Sum({BlockCoef}*{BlockY})"),
+        FormulaCell(1, k + 2, "", Keep("={SSR}-{PartialSS" + Number(i) + "}")),
     };
     std::int32_t r = 0;
     for (std::int32_t j = 1; j <= k; ++j) {
@@ -326,6 +332,7 @@ void MultiTables::NameCells(ReportNames& names) {
     for (std::int32_t l = 1; l <= k; ++l)
       names.Cell("S" + Number(j) + "_" + Number(l), Cell(m_.matrix + 1 + j, L + l));
     names.Cell("Slope" + Number(j), Cell(m_.statistics + 5 + j, L + 1));
+    names.Cell("PartialSS" + Number(j), Cell(m_.partialF + 1 + j, L + 2));
   }
 }
 
@@ -335,7 +342,7 @@ void MultiTables::Place(Report& r) {
     if (!s.repeat) r.Place(s.cells, s.at);
 }
 
-void MultiTables::Write(Report& r, double alpha, const DWBounds& bounds) {
+void MultiTables::Write(Report& r, double alpha, const DWBounds* bounds) {
   r.Names().Text("CountLabel", std::string(naming_.countLabel.in(r.Language())));
   for (const Section& s : sections_) {
     if (s.repeat)
@@ -354,7 +361,19 @@ void MultiTables::Write(Report& r, double alpha, const DWBounds& bounds) {
   mark.setFontBold(true);
   mark.setFontItalic(true);
   mark.setFontColor(sh::rgb(0, 0, 255));
-  WriteDurbinWatson(r, Cell(m_.durbinWatson, m_.labels), bounds);
+  if (bounds) WriteDurbinWatson(r, Cell(m_.durbinWatson, m_.labels), *bounds);
+}
+
+Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n) {
+  return {.count = n, .bind = [anchor, k](std::int32_t i, ReportNames& row) {
+            row.Text("Row", LocalRef(anchor.offset(i + 1, 0).resize(1, k + 1)));
+            row.Text("y", LocalRef(anchor.offset(i + 1, k + 1)));
+            row.Text("yhat", LocalRef(anchor.offset(i + 1, k + 2)));
+          }};
+}
+
+std::vector<ReportCell> DesignFit(std::int32_t k) {
+  return {ArrayCell(1, k + 2, "", "=MMult({Row},{Coefficients})"), ArrayCell(1, k + 3, "", "={y}-{yhat}")};
 }
 
 }  // namespace Dorn_Regression

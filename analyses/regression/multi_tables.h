@@ -6,7 +6,8 @@
 // coefficients, the standardised coefficients, the partial F tests and the Durbin-Watson test.
 // The multiple regression writes them over X1..Xk; the polynomial regression writes the same
 // tables over the powers X^1..X^p with its own title, count label and residual degrees of
-// freedom (MultiNaming).
+// freedom (MultiNaming); the autoregression over its lags X1..Xp, without the Durbin-Watson
+// test, and for a single lag with a notice in place of the reduced models.
 //
 // The data block they read: the column of ones and the k regressors in columns 0 to k, Y in
 // column k + 1, the predicted values, residuals and prediction limits in columns k + 2 to
@@ -61,8 +62,9 @@ class MultiTables {
   // {PIUpper}, each regressor's {X1}...) and every cell of the tables that another table or
   // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients} ...
   void Place(Dorn_Func::Report& r);
-  // Writes the tables, the significance level `alpha` and the Durbin-Watson bounds.
-  void Write(Dorn_Func::Report& r, double alpha, const DWBounds& bounds);
+  // Writes the tables, the significance level `alpha` and the Durbin-Watson test with its
+  // bounds (none: a report without the test).
+  void Write(Dorn_Func::Report& r, double alpha, const DWBounds* bounds);
 
  private:
   struct Section {
@@ -85,5 +87,13 @@ class MultiTables {
   std::deque<std::string> texts_;  // the templates made for this k
   std::vector<Section> sections_;
 };
+
+// The rows of a design block of k regressors from its anchor (the ones and the regressors in
+// columns 0 to k, the response in column k + 1, one observation a row from row 1): for each
+// observation {Row} names its design row, {y} its response and {yhat} its predicted value.
+Dorn_Func::Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n);
+// The predicted value of each row of DesignRows, its design row times {Coefficients}, and its
+// residual: one-cell array formulas in columns k + 2 and k + 3.
+std::vector<Dorn_Func::ReportCell> DesignFit(std::int32_t k);
 
 }  // namespace Dorn_Regression

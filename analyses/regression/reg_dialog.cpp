@@ -1,5 +1,7 @@
 #include "analyses/regression/reg_dialog.h"
 
+#include <algorithm>
+
 #include "core/Dorn_Func.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -14,13 +16,11 @@ using namespace platform::forms;
 constexpr DialogDefault kGrouping[] = {{"opbGrpByColumn", "1"}, {"chkLabel", "1"}};
 constexpr DialogDefault kLevels[] = {{"txtCILevel", "95"}, {"txtCILevel1", "95"}};
 
-bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
-
 // Read by the leading number, as Val reads it: an empty box or a text without a number is 0.
 constexpr LeaveCheck kLevelChecks[] = {
-    {"txtCILevel", false, RefusesLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95",
+    {"txtCILevel", false, RefusesLevel, kCoefficientLevelMessage, "95",
      Reading::LeadingNumber},
-    {"txtCILevel1", false, RefusesLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95",
+    {"txtCILevel1", false, RefusesLevel, kCoefficientLevelMessage, "95",
      Reading::LeadingNumber},
 };
 
@@ -44,14 +44,17 @@ void FillFromSelection(Form& form, XColumns xColumns) {
   };
   using platform::sheet::Range;
   box("txtYRange", [](const Range& first, std::int32_t rows, std::int32_t) { return first.resize(rows, 1).address(); });
-  box("txtXRange", [xColumns](const Range& first, std::int32_t rows, std::int32_t columns) {
-    return first.offset(0, 1).resize(rows, xColumns == XColumns::One ? 1 : columns - 1).address();
-  });
+  if (xColumns != XColumns::None)
+    box("txtXRange", [xColumns](const Range& first, std::int32_t rows, std::int32_t columns) {
+      return first.offset(0, 1).resize(rows, xColumns == XColumns::One ? 1 : columns - 1).address();
+    });
   box("txtTargetRange",
       [](const Range& first, std::int32_t, std::int32_t columns) { return first.offset(0, columns + 1).address(); });
 }
 
 }  // namespace
+
+bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 
 void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
   Form& form = *this;
@@ -67,26 +70,32 @@ void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
     set(dialog.defaults);
     FillFromSelection(form, dialog.xColumns);
   });
-  for (const RangeBox& r : kRangeBoxes) onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
-  auto check = [&form, this](std::span<const LeaveCheck> checks) {
-    for (const LeaveCheck& check : checks)
-      onValidate(std::string(check.box), [&form, check](bool& cancel) {
-        ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
-                          check.reset, cancel, check.reading == Reading::LeadingNumber);
-      });
+  const bool hasX = dialog.xColumns != XColumns::None;
+  for (const RangeBox& r : kRangeBoxes)
+    if (hasX || r.box != "txtXRange") onValidate(std::string(r.box), RangeBoxCheck(form, std::string(r.box)));
+  auto check = [&form, this](const LeaveCheck& check) {
+    onValidate(std::string(check.box), [&form, check](bool& cancel) {
+      ValidateOptionBox(form, check.box, check.emptyPasses, check.refuses, check.message.zh, check.message.en,
+                        check.reset, cancel, check.reading == Reading::LeadingNumber);
+    });
   };
-  if (dialog.levels) check(kLevelChecks);
-  check(dialog.leaveChecks);
-  onClick("cmdOK", [this, dialog, run = std::move(run)] {
+  auto ownCheck = [&dialog](std::string_view box) {
+    return std::ranges::any_of(dialog.leaveChecks, [box](const LeaveCheck& c) { return c.box == box; });
+  };
+  if (dialog.levels)
+    for (const LeaveCheck& c : kLevelChecks)
+      if (!ownCheck(c.box)) check(c);
+  for (const LeaveCheck& c : dialog.leaveChecks) check(c);
+  onClick("cmdOK", [this, dialog, hasX, run = std::move(run)] {
     for (const RangeBox& r : kRangeBoxes)
-      if (!IsValidRange(BoxText(r.box))) {
+      if ((hasX || r.box != "txtXRange") && !IsValidRange(BoxText(r.box))) {
         RefuseBox(*this, r.box, r.message.zh, r.message.en);
         return;
       }
     if (dialog.okCheck && !dialog.okCheck()) return;
     RegOptions o;
     const platform::sheet::Range y = ExcelApp->range(BoxText("txtYRange"));
-    const platform::sheet::Range x = ExcelApp->range(BoxText("txtXRange"));
+    const platform::sheet::Range x = ExcelApp->range(BoxText(hasX ? "txtXRange" : "txtYRange"));
     o.output = ReadOutputOptions(*this);
     if (dialog.levels) {
       o.CILevel = NumericReading(BoxText("txtCILevel"));

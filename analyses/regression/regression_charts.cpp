@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analyses/regression/regression_data.h"
 #include "core/chart_style.h"
@@ -30,10 +31,17 @@ constexpr SeriesLook kLimitLine{
 constexpr SeriesSpec kScatterSeries[] = {{"Y", "={Y}", "={X}"}};
 constexpr SeriesSpec kResidualSeries[] = {{{"残差", "Residuals"}, "={Residuals}", "={X}"}};
 constexpr SeriesSpec kPredictionSeries[] = {
-    {"Y", "={Y}", "={X}"},
-    {{"预测值", "Predicted Values"}, "={Predicted}", "={X}", kPredictedLine},
-    {{"预测区间下限", "Lower Limit of Prediction Interval"}, "={PILower}", "={X}", kLimitLine},
-    {{"预测区间上限", "Upper Limit of Prediction Interval"}, "={PIUpper}", "={X}", kLimitLine},
+    {"Y", "={Y}", "={ChartX}"},
+    {{"预测值", "Predicted Values"}, "={Predicted}", "={ChartX}", kPredictedLine},
+    {{"预测区间下限", "Lower Limit of Prediction Interval"}, "={PILower}", "={ChartX}", kLimitLine},
+    {{"预测区间上限", "Upper Limit of Prediction Interval"}, "={PIUpper}", "={ChartX}", kLimitLine},
+};
+
+constexpr SeriesSpec kDataPredictedSeries[] = {
+    {{"数据", "Data"}, "={Y}", ""},
+    {{"预测值", "Predicted Values"}, "={Predicted}", ""},
+    {{"预测值下限", "PI Lower Limit"}, "={PILower}", ""},
+    {{"预测值上限", "PI Upper Limit"}, "={PIUpper}", ""},
 };
 
 std::string FontOf(std::int32_t lang) { return ByLang<std::string>(lang, "宋体", "Arial"); }
@@ -72,6 +80,7 @@ void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, 
   const double width = std::nearbyint(height / 0.618);
   const double top = A.offset(n + 2, 0).top();
   auto place = [&](int slot) { return ChartPlace{A.left(), top + slot * height, width, height}; };
+  r.Names().Cell("ChartX", r.Names().Cells("X"));
 
   ch::Chart& scatter = r.Draw({.name = names.scatter, .type = ch::xlXYScatter, .series = kScatterSeries,
                                .title = {"X-Y散点图", "X-Y Scatter plot"}, .houseStyle = false},
@@ -99,8 +108,58 @@ void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, 
               .title = {"Y/预测值/区间", "Y/Predicted Value/Interval"}, .legend = ch::xlLegendPositionTop,
               .houseStyle = false},
              place(2));
-  for (long s : {3L, 4L}) prediction.SeriesCollection(s).Border().Color(255);
+  ColourPredictionLimits(prediction);
   ApplyRegressionLook(prediction, lang);
+}
+
+std::span<const SeriesSpec> PredictionSeries() { return kPredictionSeries; }
+
+void ColourPredictionLimits(ch::Chart& cht) {
+  for (long s : {3L, 4L}) cht.SeriesCollection(s).Border().Color(255);
+}
+
+ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot) {
+  const ChartSize size = ReportChartSize(anchor);
+  return {anchor.left(), anchor.offset(n + 2, 0).top() + slot * size.height, size.width, size.height};
+}
+
+void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts, std::int32_t slot) {
+  const Range& A = r.Anchor();
+  struct Residuals {
+    std::string kind, zh, en;
+    std::string x;  // the X values' template; none: the observation numbers
+  };
+  std::vector<Residuals> list = {
+      {"Predicted", "残差-Y预测值图", "Residuals vs Predicted Values Plot", "={Predicted}"},
+      {"Time", "残差-时间图", "Residuals vs Time Plot", ""},
+  };
+  for (std::int32_t i = 1; i <= k; ++i) {
+    const std::string column = std::string(charts.regressor) + std::to_string(i);
+    const std::string name = "ChartX" + std::to_string(i);
+    r.Names().Cell(name, A.offset(1, i).resize(n, 1));
+    list.push_back({"X" + std::to_string(i), "残差-" + column + "图", "Residuals vs " + column + " Plot",
+                    "={" + name + "}"});
+  }
+  for (const Residuals& one : list) {
+    const Bilingual title{one.zh, one.en};
+    const SeriesSpec series[] = {{title, "={Residuals}", std::string_view(one.x)}};
+    const std::string name = std::string(charts.name) + one.kind;
+    ch::Chart& cht = r.Draw({.name = name, .type = ch::xlXYScatter, .series = series, .title = title,
+                             .houseStyle = charts.houseStyle},
+                            ColumnChartPlace(A, n, slot++));
+    if (!charts.houseStyle) ApplyRegressionLook(cht, r.Language());
+  }
+}
+
+void DrawDesignCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& residuals,
+                      bool dataHouseStyle) {
+  ch::Chart& data = r.Draw({.name = "TavoxStat_DataPredicted", .type = ch::xlXYScatterLines,
+                            .series = kDataPredictedSeries, .title = {"数据-预测值图", "Data vs Predicted Values Plot"},
+                            .houseStyle = dataHouseStyle},
+                           ColumnChartPlace(r.Anchor(), n, 0));
+  for (long s = 1; s <= 4; ++s) data.SeriesCollection(s).Smooth(true);
+  if (!dataHouseStyle) ApplyRegressionLook(data, r.Language());
+  DrawResidualCharts(r, k, n, residuals, 1);
 }
 
 }  // namespace Dorn_Regression

@@ -4,6 +4,7 @@
 // Their series are fixed ranges of the data block, read through the report's names.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/report_run.h"
@@ -36,5 +37,37 @@ struct SimpleChartNames {
 // The charts are 18 anchor rows high, to whole points.
 void DrawSimpleCharts(Dorn_Func::Report& r, std::int32_t n, const SimpleChartNames& names,
                       std::int32_t trendline);
+
+// Y, the predicted values and the two prediction limits against X: Y as markers, the others as
+// hairlines without markers (the predicted values green, the limits red), each joining its
+// points in row order. {Y}, {Predicted}, {PILower}, {PIUpper} name the data block's columns and
+// {ChartX} the X values.
+std::span<const Dorn_Func::SeriesSpec> PredictionSeries();
+// The limits' red, an RGB value, set once the chart is drawn.
+void ColourPredictionLimits(platform::chart::Chart& cht);
+
+// The place of chart `slot` (from 0) of a column of charts of a report of n observations:
+// 18 anchor rows high, that height divided by 0.618 wide, at the anchor's left edge, from two
+// rows below the last observation, each chart right under the one before.
+Dorn_Func::ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot);
+
+// The residual charts of a report of k regressors, from chart `slot` on: the residuals against
+// the predicted values, in observation order and against each regressor, each titled with its
+// text and its one series named alike. {Residuals} and {Predicted} name the data block's
+// columns, regressor i its column i.
+struct ResidualCharts {
+  std::string_view name;       // the objects' names before their kind: "TavoxStat_Residual" + "Time"
+  std::string_view regressor;  // a regressor's label before its number: "X" (X1) or "X^" (X^1)
+  bool houseStyle;             // the house style, or the regression look
+};
+void DrawResidualCharts(Dorn_Func::Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts,
+                        std::int32_t slot);
+
+// The charts of a report on a design block (a column of ones and k regressors), in one column:
+// the data, the predicted values and the two prediction limits in observation order as
+// smoothed lines with markers ("TavoxStat_DataPredicted", no legend, in the house style when
+// `dataHouseStyle`, else in the regression look), then the residual charts.
+void DrawDesignCharts(Dorn_Func::Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& residuals,
+                      bool dataHouseStyle);
 
 }  // namespace Dorn_Regression

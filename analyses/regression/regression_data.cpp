@@ -1,6 +1,8 @@
 #include "analyses/regression/regression_data.h"
 
 #include "core/globals.h"
+#include "core/references.h"
+#include "platform/formula/value.h"
 
 namespace Dorn_Regression {
 
@@ -58,6 +60,41 @@ void CommentPredictionHeaders(const Report& r, const Range& lower) {
   if (r.Language() == kLangChinese) return;
   lower.addComment("PI: Prediction Interval");
   lower.offset(0, 1).addComment("PI: Prediction Interval");
+}
+
+void FinishReport(Report& r, std::int32_t labels) {
+  r.Finish();
+  r.Anchor().offset(0, labels).entireColumn().setColumnWidth(31);
+  r.Anchor().offset(0, labels + 1).entireColumn().setColumnWidth(13);
+}
+
+bool AllNumbers(const Range& range) {
+  for (std::size_t k = 1; k <= range.areaCount(); ++k) {
+    const platform::formula::Array values = range.areas(k).values();
+    for (const platform::formula::Value& v : values.values())
+      if (!v.isNumber()) return false;
+  }
+  return true;
+}
+
+void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {
+  const Range& A = r.Anchor();
+  const ReportCell cells[] = {
+      LabelCell(0, 0, header.first),
+      LabelCell(0, k + 1, header.response),
+      LabelCell(0, k + 2, {"预测值", "Predicted Values"}),
+      LabelCell(0, k + 3, {"残差", "Residuals"}),
+      LabelCell(0, k + 4, {"预测区间下限", "Lower Limit of PI"}),
+      LabelCell(0, k + 5, {"预测区间上限", "Upper Limit of PI"}),
+      StyleArea(0, 0, 1, k + 6, kBold | kCentre | kTopLine | kBottomLine),
+  };
+  r.Write(cells, A);
+  static constexpr ReportCell kRegressor[] = {LabelCell(0, 1, "{Prefix}{i}")};
+  r.Write(kRegressor, A,
+          {.count = k, .stepRows = 0, .stepCols = 1,
+           .bind = [&header](std::int32_t, ReportNames& row) { row.Text("Prefix", std::string(header.regressor)); }});
+  CommentPredictionHeaders(r, A.offset(0, k + 4));
+  A.offset(0, k + 6).entireColumn().setColumnWidth(1);
 }
 
 ChartSize ReportChartSize(const Range& anchor) {

@@ -3,8 +3,8 @@
 // carries (specifications, statistics of individuals, control-chart factors, limits and σ
 // lines, process measures, σ-zone counts), the drawing of its location and dispersion charts
 // with their horizontal histograms, the engine of the four charts (X̄-R, X̄-S, median-R,
-// I-MR) with its datasheet, criteria tables, special-cause tests and signals, and the Box-Cox
-// transformation.
+// I-MR) with its datasheet, criteria tables, special-cause tests and signals, the Box-Cox
+// transformation, and the attribute charts (p, np, u, c) on the same tests and drawing.
 //
 // The block and the drawing are the shared part of every family of control charts: a driver
 // places the block's names (PlaceVarChartInfo) before Report::Begin so that its own
@@ -72,6 +72,28 @@ struct VarChartLines {
 inline constexpr double kVarChartHeight = 247.5;
 inline constexpr double kVarChartWidth = kVarChartHeight / 0.618;
 
+// The looks of a control chart's lines: the control limits, the centre line, and the series
+// of special-cause labels, which shows neither line nor marker.
+inline constexpr Dorn_Func::SeriesLook kLimitLine{
+    .lineColorIndex = 7,
+    .lineWeight = platform::xl::xlMedium,
+    .lineStyle = platform::xl::xlDot,
+    .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kCentreLine{
+    .lineColorIndex = 7,
+    .lineWeight = platform::xl::xlMedium,
+    .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kMarksOnly{
+    .lineStyle = platform::xl::xlLineStyleNone, .markerStyle = platform::chart::xlMarkerStyleNone};
+
+// A control chart named `name` at `place`: XY lines of `series`, the legend on top, the value
+// axis titled `valueTitle`, and the last series' X values (the special-cause letters of the
+// signal column) in red above their points.
+platform::chart::Chart& DrawControlChart(Dorn_Func::Report& r, const std::string& name,
+                                         std::string_view valueTitle,
+                                         std::span<const Dorn_Func::SeriesSpec> series,
+                                         const Dorn_Func::ChartPlace& place);
+
 // Draws the location chart below the datasheet (its corner at row SubgroupCount + 5, column
 // 4), the dispersion chart under it and, when asked, a horizontal histogram beside each,
 // grouped with its chart. The sheet's earlier add-in charts and their groups go first; the
@@ -79,20 +101,6 @@ inline constexpr double kVarChartWidth = kVarChartHeight / 0.618;
 // above their points.
 void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines,
                    std::int32_t SubgroupCount);
-
-// The looks of a control chart's lines: a limit (dotted), the centre line, and the series of
-// the special-cause marks (neither line nor marker: only its labels show).
-inline constexpr Dorn_Func::SeriesLook kLimitLineLook{.lineColorIndex = 7, .lineWeight = platform::xl::xlMedium,
-                                                      .lineStyle = platform::xl::xlDot,
-                                                      .markerStyle = platform::chart::xlMarkerStyleNone};
-inline constexpr Dorn_Func::SeriesLook kCentreLineLook{.lineColorIndex = 7, .lineWeight = platform::xl::xlMedium,
-                                                       .markerStyle = platform::chart::xlMarkerStyleNone};
-inline constexpr Dorn_Func::SeriesLook kMarksOnlyLook{.lineStyle = platform::xl::xlLineStyleNone,
-                                                      .markerStyle = platform::chart::xlMarkerStyleNone};
-
-// The red marks of the special causes above the points of a chart's last series, whose x
-// values are the marks: each point labelled with its category name, "A" or nothing.
-void LabelSpecialCauses(platform::chart::Series& s, std::int32_t lang);
 
 // The statistics of a datasheet row {A} (its measurements, relative): average, median or
 // standard deviation show "" where none can be formed; the range of a row without a number is
@@ -136,6 +144,31 @@ struct VarChartOptions {
 // the live tests, the signals and event log, and the two charts.
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o);
 
+// ---- The attribute control charts ----
+
+// The attribute chart a dialog draws.
+enum AttChartKind : std::int32_t {
+  kPChart = 1,   // proportion nonconforming; sample sizes may differ
+  kNpChart = 2,  // number nonconforming; one sample size
+  kUChart = 3,   // nonconformities per unit; sample sizes may differ
+  kCChart = 4    // number of nonconformities; one sample size
+};
+
+struct AttChartOptions {
+  Dorn_Func::OutputOptions output;  // target, new sheet, formulas kept, label line, by column
+  std::int32_t SampleSize = 0;      // the fixed sample size
+  CauseTests tests;                 // tests 1 to 4, and k of tests 2 to 4
+  bool FixedSampleSize = false;     // p and u: every subgroup has SampleSize units
+  std::int32_t ChartKind = kPChart;
+};
+
+// The report of a p, np, u or c chart: the chart information (and for p and u the control
+// chart parameters with the 0.75 rule), the datasheet with each subgroup's total, sample size,
+// proportion or rate and limits, the criteria table with the live tests 1 to 4, the signals and
+// the log, and the chart. A p or u chart without a fixed sample size reads subgroup j's size
+// from the j-th cell of `SampleSizeRange` (its label cell left out); no other reads it.
+bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
+                         const AttChartOptions& o);
 // ---- The time-weighted control charts: EWMA, one-sided CuSum, V-mask CuSum ----
 
 // What the three time-weighted charts take alike: the specifications, the sigma-estimate

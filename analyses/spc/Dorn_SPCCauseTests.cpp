@@ -46,31 +46,33 @@ std::string RuleText(int test, std::int32_t k, std::int32_t lang) {
 
 // The tests of the first subgroup row; every row below takes them with its own row's cells.
 // {X} is the row's statistic, {I} its subgroup ID, {H} test 4's helper cell, {T} the row's
-// eight test cells; the criteria are the names {P}AA ... {P}HC.
-constexpr std::string_view kRowCount = R"(=If(CountIf({T},"")=8,"",8-CountIf({T},"")))";
-// Test 1 fires on a number only: an empty statistic is no point beyond a limit.
+// test cells; test t's criteria are {Sel<t>}, {Let<t>} and {K<t>} (names or addresses), {KG<t>}
+// the k of its guard where tests 2 and 3 read it apart.
+constexpr std::string_view kRowCount = R"(=If(CountIf({T},"")={Tests},"",{Tests}-CountIf({T},"")))";
+// Test 1 fires on a number only: an empty statistic is no point beyond a limit, and its
+// limits (an error where a sample size is missing) are not read.
 constexpr std::string_view kTest1 =
-    R"(=If({P}AB="×","",If(And(IsNumber({X}),Or({X}>{UCL},{X}<{LCL})),{P}AA,"")))";
+    R"(=If({Sel1}="×","",If(IsNumber({X}),If(Or({X}>{UCL},{X}<{LCL}),{Let1},""),"")))";
 constexpr std::string_view kTest1LowerMayBeEmpty =
-    R"(=If({P}AB="×","",If(And(IsNumber({X}),Or({X}>{UCL},And({X}<{LCL},{LCL}<>""))),{P}AA,"")))";
+    R"(=If({Sel1}="×","",If(IsNumber({X}),If(Or({X}>{UCL},And({X}<{LCL},{LCL}<>"")),{Let1},""),"")))";
 constexpr std::string_view kTest2 =
-    R"(=If(Or({P}BB="×",{I}<{P}BC),"",If(Or(CountIf(Offset({X},1-{K2},,{K2}),">="&{CL})={K2},Countif(Offset({X},1-{K2},,{K2}),"<="&{CL})={K2}),{P}BA,"")))";
+    R"(=If(Or({Sel2}="×",{I}<{KG2}),"",If(Or(CountIf(Offset({X},1-{K2},,{K2}),">="&{CL})={K2},Countif(Offset({X},1-{K2},,{K2}),"<="&{CL})={K2}),{Let2},"")))";
 constexpr std::string_view kTest3 =
-    R"(=If(Or({P}CB="×",{I}<{P}CC),"",If(Or(Sum(N(Offset({X},1-{K3},,{K3}-1)>=Offset({X},2-{K3},,{K3}-1)))={K3}-1,Sum(N(Offset({X},1-{K3},,{K3}-1)<=Offset({X},2-{K3},,{K3}-1)))={K3}-1),{P}CA,"")))";
+    R"(=If(Or({Sel3}="×",{I}<{KG3}),"",If(Or(Sum(N(Offset({X},1-{K3},,{K3}-1)>=Offset({X},2-{K3},,{K3}-1)))={K3}-1,Sum(N(Offset({X},1-{K3},,{K3}-1)<=Offset({X},2-{K3},,{K3}-1)))={K3}-1),{Let3},"")))";
 // Test 4 in two cells: the helper holds the alternation whose first step is a rise, the test
 // cell the other one, or the helper's letter.
 constexpr std::string_view kTest4Rising =
-    R"(=If(Or({P}DB="×",{I}<{P}DC),"",If(Sum(N(Offset({X},1-{P}DC,,{P}DC-1)<=Offset({X},2-{P}DC,,{P}DC-1))*Mod({Mask},2),N(Offset({X},1-{P}DC,,{P}DC-1)>=Offset({X},2-{P}DC,,{P}DC-1))*(Mod({Mask},2)=0))={P}DC-1,{P}DA,"")))";
+    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Sum(N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1,{Let4},"")))";
 constexpr std::string_view kTest4 =
-    R"(=If(Or({P}DB="×",{I}<{P}DC),"",If(Or({H}<>"",Sum(N(Offset({X},1-{P}DC,,{P}DC-1)>=Offset({X},2-{P}DC,,{P}DC-1))*Mod({Mask},2),N(Offset({X},1-{P}DC,,{P}DC-1)<=Offset({X},2-{P}DC,,{P}DC-1))*(Mod({Mask},2)=0))={P}DC-1),{P}DA,"")))";
+    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Or({H}<>"",Sum(N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1),{Let4},"")))";
 constexpr std::string_view kTest5 =
-    R"(=If(Or({P}EB="×",{I}<{P}EC),"",If(Or(CountIf(Offset({X},-2,,3),">="&{CL}+2*{S})>={P}EC,CountIf(Offset({X},-2,,3),"<="&{CL}-2*{S})>={P}EC),{P}EA,"")))";
+    R"(=If(Or({Sel5}="×",{I}<{K5}),"",If(Or(CountIf(Offset({X},-2,,3),">="&{CL}+2*{S})>={K5},CountIf(Offset({X},-2,,3),"<="&{CL}-2*{S})>={K5}),{Let5},"")))";
 constexpr std::string_view kTest6 =
-    R"(=If(Or({P}FB="×",{I}<{P}FC),"",If(Or(CountIf(Offset({X},-4,,5),">="&{CL}+{S})>={P}FC,CountIf(Offset({X},-4,,5),"<="&{CL}-{S})>={P}FC),{P}FA,"")))";
+    R"(=If(Or({Sel6}="×",{I}<{K6}),"",If(Or(CountIf(Offset({X},-4,,5),">="&{CL}+{S})>={K6},CountIf(Offset({X},-4,,5),"<="&{CL}-{S})>={K6}),{Let6},"")))";
 constexpr std::string_view kTest7 =
-    R"(=If(Or({P}GB="×",{I}<{P}GC),"",If(CountIf(Offset({X},1-{P}GC,,{P}GC),">"&{CL}+{S})+CountIf(Offset({X},1-{P}GC,,{P}GC),"<"&{CL}-{S})=0,{P}GA,"")))";
+    R"(=If(Or({Sel7}="×",{I}<{K7}),"",If(CountIf(Offset({X},1-{K7},,{K7}),">"&{CL}+{S})+CountIf(Offset({X},1-{K7},,{K7}),"<"&{CL}-{S})=0,{Let7},"")))";
 constexpr std::string_view kTest8 =
-    R"(=If(Or({P}HB="×",{I}<{P}HC),"",If(CountIf(Offset({X},1-{P}HC,,{P}HC),">"&{CL}+{S})+CountIf(Offset({X},1-{P}HC,,{P}HC),"<"&{CL}-{S})={P}HC,{P}HA,"")))";
+    R"(=If(Or({Sel8}="×",{I}<{K8}),"",If(CountIf(Offset({X},1-{K8},,{K8}),">"&{CL}+{S})+CountIf(Offset({X},1-{K8},,{K8}),"<"&{CL}-{S})={K8},{Let8},"")))";
 
 constexpr std::string_view kAbnormities = R"(=If({Sel}="×","",CountIf({Column},{Letter})))";
 
@@ -88,7 +90,7 @@ CauseTable DispersionCauses(std::int32_t n) {
 
 void DefineCauseNames(Report& r, const CauseTable& t) {
   const Range& anchor = r.Anchor();
-  for (int test = 1; test <= 8; ++test) {
+  for (int test = t.firstNamedTest; test <= t.tests; ++test) {
     const std::string letter = std::string(t.prefix) + kLetters[test - 1];
     const Range column = anchor.offset(0, t.labelColumn + test);
     r.DefineName(letter + "A", column);
@@ -111,14 +113,14 @@ void WriteCriteriaHeader(Report& r, std::int32_t labelColumn, Bilingual title, c
   Range selected = label.offset(1, 1).resize(1, tests);
   selected.validation().remove();
   selected.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "√,×");
-  if (tests == 8) label.offset(2, 2).resize(1, 7).validation().remove();
+  if (tests > 1) label.offset(2, 2).resize(1, tests - 1).validation().remove();
   for (int test = 1; test <= tests; ++test) {
     Range letter = label.offset(0, test);
     letter.setValue(platform::formula::Value(std::string(1, kLetters[test - 1])));
     letter.clearComments();
     letter.addComment(RuleText(test, settings.k[test], lang));
     Range(letter.offset(1, 0)).setValue(platform::formula::Value(std::string(settings.selected[test] ? "√" : "×")));
-    if (tests == 8 && test >= 2) {
+    if (tests > 1 && test >= 2) {
       const std::int32_t k = settings.k[test];
       Range kCell = letter.offset(2, 0);
       kCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
@@ -140,33 +142,55 @@ void WriteCauseTests(Report& r, const CauseTable& t, std::int32_t m) {
   const Range first = anchor.offset(4, 0);
   ReportNames names(&r.Names());
   auto relative = [](const Range& cells) { return LocalRef(cells, RefForm::A1Relative); };
-  names.Text("P", std::string(t.prefix));
+  names.Text("Tests", std::to_string(t.tests));
   names.Text("Mask", std::string(t.mask));
   names.Text("X", relative(first.offset(0, t.statColumn)));
-  names.Text("I", relative(first.offset(0, 4)));
+  names.Text("I", relative(first.offset(0, t.idColumn)));
   names.Text("H", relative(first.offset(0, t.labelColumn - 1)));
-  names.Text("T", relative(first.offset(0, t.labelColumn + 1).resize(1, 8)));
-  names.Text("LCL", LocalRef(r.Names().Cells(t.lcl)));
-  names.Text("CL", LocalRef(r.Names().Cells(t.cl)));
-  names.Text("UCL", LocalRef(r.Names().Cells(t.ucl)));
-  names.Text("S", LocalRef(r.Names().Cells(t.sigma)));
-  const std::string prefix(t.prefix);
-  names.Text("K2", t.kByAddress ? LocalRef(anchor.offset(2, t.labelColumn + 2)) : prefix + "BC");
-  names.Text("K3", t.kByAddress ? LocalRef(anchor.offset(2, t.labelColumn + 3)) : prefix + "CC");
+  names.Text("T", relative(first.offset(0, t.labelColumn + 1).resize(1, t.tests)));
+  auto limit = [&](std::string_view name) {
+    return LocalRef(r.Names().Cells(name), t.limitsPerRow ? RefForm::A1Relative : RefForm::A1);
+  };
+  names.Text("LCL", limit(t.lcl));
+  names.Text("CL", limit(t.cl));
+  names.Text("UCL", limit(t.ucl));
+  if (!t.sigma.empty()) names.Text("S", LocalRef(r.Names().Cells(t.sigma)));
+  // Each test's letter, Selected and k cells, by name or by address.
+  for (int test = 1; test <= t.tests; ++test) {
+    const std::string n = std::to_string(test);
+    const Range letter = anchor.offset(0, t.labelColumn + test);
+    const bool named = test >= t.firstNamedTest;
+    const std::string name = std::string(t.prefix) + kLetters[test - 1];
+    names.Text("Let" + n, named ? name + "A" : LocalRef(letter));
+    names.Text("Sel" + n, named ? name + "B" : LocalRef(letter.offset(1, 0)));
+    const std::string k = named ? name + "C" : LocalRef(letter.offset(2, 0));
+    names.Text("KG" + n, k);
+    names.Text("K" + n,
+               t.kByAddress && (test == 2 || test == 3) ? LocalRef(letter.offset(2, 0)) : k);
+  }
   auto rows = [&](std::int32_t col) { return first.offset(0, col).resize(m, 1); };
-  Range helper = rows(t.labelColumn - 1);
-  helper.setFormulaArrayEach(names.Fill(kTest4Rising));
-  helper.font().setColor(sh::rgb(255, 255, 255));
+  if (t.tests >= 4) {
+    Range helper = rows(t.labelColumn - 1);
+    helper.setFormulaArrayEach(names.Fill(kTest4Rising));
+    helper.font().setColor(sh::rgb(255, 255, 255));
+  }
   rows(t.labelColumn).setFormula(names.Fill(kRowCount));
   const std::string_view tests[9] = {{}, t.lowerLimitMayBeEmpty ? kTest1LowerMayBeEmpty : kTest1, kTest2, kTest3,
                                      kTest4, kTest5, kTest6, kTest7, kTest8};
-  for (int test = 1; test <= 8; ++test) {
+  for (int test = 1; test <= t.tests; ++test) {
     Range cells = rows(t.labelColumn + test);
     if (test == 3 || test == 4)
       cells.setFormulaArrayEach(names.Fill(tests[test]));
     else
       cells.setFormula(names.Fill(tests[test]));
   }
+}
+
+std::string JoinedLetters(const Range& first, std::int32_t tests) {
+  std::string out = "=";
+  for (std::int32_t t = 0; t < tests; ++t)
+    out += (t ? "&" : "") + LocalRef(first.offset(0, t), RefForm::A1Relative);
+  return out;
 }
 
 }  // namespace Dorn_SPC

@@ -76,10 +76,10 @@ constexpr SeriesLook kTargetLine{.lineColorIndex = 10, .lineWeight = platform::x
 constexpr SeriesSpec kOneSidedSeries[] = {
     {{"上侧累积和", "Upper CuSum"}, "={UpperCuSum}", "={XAxesSource}"},
     {{"下侧累积和", "Lower CuSum"}, "={LowerCuSum}", "={XAxesSource}"},
-    {{"控制上限", "UCL"}, "={UCL}", "={XAxes}", kLimitLineLook},
+    {{"控制上限", "UCL"}, "={UCL}", "={XAxes}", kLimitLine},
     {{"目标", "Target"}, "={Target}", "={XAxes}", kTargetLine},
-    {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLineLook},
-    {{"特殊原因", "Special Cause"}, "={UpperCuSum}", "={XAxesAbnormal}", kMarksOnlyLook},
+    {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLine},
+    {{"特殊原因", "Special Cause"}, "={UpperCuSum}", "={XAxesAbnormal}", kMarksOnly},
 };
 
 constexpr ReportCell kVMaskRows[] = {
@@ -113,10 +113,10 @@ constexpr std::string_view kVMaskMark = R"(=If(And({C}>={Lo},{C}<={Up}),"","A"))
 
 constexpr SeriesSpec kVMaskSeries[] = {
     {{"累积和", "CuSum"}, "={CuSum}", "={XAxesSource}"},
-    {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLineLook},
+    {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLine},
     {{"目标", "Target"}, "={Target}", "={XAxes}", kTargetLine},
-    {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLineLook},
-    {{"特殊原因", "Special Cause"}, "={CuSum}", "={XAxesAbnormal}", kMarksOnlyLook},
+    {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLine},
+    {{"特殊原因", "Special Cause"}, "={CuSum}", "={XAxesAbnormal}", kMarksOnly},
 };
 
 constexpr Bilingual kValueTitle{"累积和控制图", "CuSum Control Chart"};

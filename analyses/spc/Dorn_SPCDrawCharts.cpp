@@ -24,12 +24,9 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace xl = platform::xl;
 
-constexpr SeriesLook kLimitLine = kLimitLineLook;
-constexpr SeriesLook kCentreLine = kCentreLineLook;
 constexpr SeriesLook kSpecLine{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kTwoSigmaLine{.lineColorIndex = 8, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
 constexpr SeriesLook kOneSigmaLine{.lineColorIndex = 10, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
-constexpr SeriesLook kMarksOnly = kMarksOnlyLook;
 
 constexpr SeriesSpec kUclSeries{{"控制上限", "UCL"}, "={UCLLine}", "={XLine}", kLimitLine};
 constexpr SeriesSpec kClSeries{{"中心线", "CL"}, "={CLLine}", "={XLine}", kCentreLine};
@@ -81,17 +78,6 @@ bool Shows(Report& r, std::string_view name) {
   return !(v.isEmpty() || (v.isText() && v.asText().empty()));
 }
 
-ch::Chart& DrawControlChart(Report& r, const std::string& name, const ChartWords& words,
-                            std::span<const SeriesSpec> series, const ChartPlace& place) {
-  const ChartSpec spec{.name = name, .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
-  ch::Chart& chart = r.Draw(spec, place, series);
-  ch::Axis& value = chart.Axes(ch::xlValue, ch::xlPrimary);
-  value.HasTitle(true);
-  value.AxisTitle().Caption(std::string(words.title.in(r.Language())));
-  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
-  return chart;
-}
-
 // A histogram of the σ zones a third as wide as its chart, taking the chart's place; the
 // chart moves right by that width, and the two become one group.
 void DrawZoneHistogram(Report& r, const std::string& name, std::span<const SeriesSpec> series,
@@ -109,17 +95,16 @@ void DrawZoneHistogram(Report& r, const std::string& name, std::span<const Serie
 
 }  // namespace
 
-void LabelSpecialCauses(ch::Series& s, std::int32_t lang) {
-  s.HasDataLabels(true);
-  ch::DataLabels& labels = s.DataLabels();
-  labels.ShowCategoryName(true);
-  labels.ShowValue(false);
-  labels.Position(ch::xlLabelPositionAbove);
-  labels.AutoScaleFont(false);
-  labels.Font().ColorIndex(3);
-  labels.Font().Bold(true);
-  labels.Font().Name(ByLang<std::string>(lang, "宋体", "Arial"));
-  labels.Font().Size(ByLang(lang, 9.0, 8.0));
+ch::Chart& DrawControlChart(Report& r, const std::string& name, std::string_view valueTitle,
+                            std::span<const SeriesSpec> series, const ChartPlace& place) {
+  const ChartSpec spec{
+      .name = name, .type = ch::xlXYScatterLines, .legend = ch::xlLegendPositionTop};
+  ch::Chart& chart = r.Draw(spec, place, series);
+  ch::Axis& value = chart.Axes(ch::xlValue, ch::xlPrimary);
+  value.HasTitle(true);
+  value.AxisTitle().Caption(std::string(valueTitle));
+  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+  return chart;
 }
 
 void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines, std::int32_t SubgroupCount) {
@@ -139,7 +124,7 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
   const Range corner = anchor.offset(SubgroupCount + 5, 4);
   const ChartPlace locPlace{.left = corner.left(), .top = corner.top(), .width = kVarChartWidth,
                             .height = kVarChartHeight};
-  DrawControlChart(r, locName, loc, series, locPlace);
+  DrawControlChart(r, locName, loc.title.in(lang), series, locPlace);
 
   // The dispersion chart stands one anchor-row height below the location chart; it has no
   // specification or σ lines, and no lower limit line when its lower limit is the empty text.
@@ -152,7 +137,7 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
                              .top = locPlace.top + kVarChartHeight + anchor.height(),
                              .width = kVarChartWidth,
                              .height = kVarChartHeight};
-  DrawControlChart(r, dispName, disp, series, dispPlace);
+  DrawControlChart(r, dispName, disp.title.in(lang), series, dispPlace);
 
   if (!lines.hHistogram) return;
   DrawZoneHistogram(r, "TavoxStat_SPCXHHChart", kLocationHistogram, locName);

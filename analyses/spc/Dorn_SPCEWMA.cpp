@@ -48,10 +48,10 @@ constexpr std::string_view kMark = R"(=If(And({Z}>={Lo},{Z}<={Up}),"","A"))";
 
 constexpr SeriesSpec kSeries[] = {
     {"EWMA", "={EWMA}", "={XAxesSource}"},
-    {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLineLook},
-    {{"中心线", "CL"}, "={CL}", "={XAxesSource}", kCentreLineLook},
-    {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLineLook},
-    {{"特殊原因", "Special Cause"}, "={EWMA}", "={XAxesAbnormal}", kMarksOnlyLook},
+    {{"控制上限", "UCL"}, "={UCL}", "={XAxesSource}", kLimitLine},
+    {{"中心线", "CL"}, "={CL}", "={XAxesSource}", kCentreLine},
+    {{"控制下限", "LCL"}, "={LCL}", "={XAxesSource}", kLimitLine},
+    {{"特殊原因", "Special Cause"}, "={EWMA}", "={XAxesAbnormal}", kMarksOnly},
 };
 
 }  // namespace

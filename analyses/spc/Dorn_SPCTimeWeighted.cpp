@@ -287,7 +287,7 @@ ch::Chart& DrawTimeWeightedChart(Report& r, const TimeWeightedLayout& L, std::st
                        .valueTitle = valueTitle};
   const ChartPlace place{.left = corner.left(), .top = corner.top(), .width = 500, .height = 26 * a.height()};
   ch::Chart& chart = r.Draw(spec, place, series);
-  LabelSpecialCauses(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+  ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
   return chart;
 }
 

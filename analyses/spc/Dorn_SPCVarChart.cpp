@@ -124,14 +124,6 @@ void WriteMRCriteria(Report& r, const CauseTests& settings, const Layout& L) {
   FrameCriteria(anchor, n + 20, 1, L.m);
 }
 
-// The letters of every test of a row joined, as relative addresses: "Q5&R5&...&X5".
-std::string Joined(const Range& first, std::int32_t tests) {
-  std::string out;
-  for (std::int32_t t = 0; t < tests; ++t)
-    out += (t ? "&" : "") + LocalRef(first.offset(0, t), RefForm::A1Relative);
-  return out;
-}
-
 void WriteSignalsAndEventLog(Report& r, const Layout& L) {
   const Range& anchor = r.Anchor();
   const std::int32_t n = L.n, m = L.m, lang = r.Language();
@@ -161,8 +153,9 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
   Range(anchor.offset(3, c)).setFormula(names.Fill("={Label}&Sum({LocHits})"));
   Range(anchor.offset(3, d)).setFormula(names.Fill(imr ? "={Label}&{DispHits}" : "={Label}&Sum({DispHits})"));
   if (m >= 1) {
-    Range(anchor.offset(4, c).resize(m, 1)).setFormula("=" + Joined(anchor.offset(4, n + 11), 8));
-    Range(anchor.offset(4, d).resize(m, 1)).setFormula("=" + Joined(anchor.offset(4, n + 21), imr ? 1 : 8));
+    Range(anchor.offset(4, c).resize(m, 1)).setFormula(JoinedLetters(anchor.offset(4, n + 11), 8));
+    Range(anchor.offset(4, d).resize(m, 1))
+        .setFormula(JoinedLetters(anchor.offset(4, n + 21), imr ? 1 : 8));
   }
   Range signals = anchor.offset(2, c).resize(m + 2, 2);
   signals.setHorizontalAlignment(sh::xlCenter);

@@ -154,15 +154,15 @@ constexpr std::string_view kMark = R"(=If(IsNumber({D}),If(And({Z}>=-3,{Z}<=3),"
 
 constexpr SeriesSpec kZSeries[] = {
     {"Z", "={Z}", "={XAxesSource}"},
-    {{"控制上限", "UCL"}, "={UCL}", "={XAxes}", kLimitLineLook},
-    {{"中心线", "CL"}, "={CL}", "={XAxes}", kCentreLineLook},
-    {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLineLook},
-    {{"特殊原因", "Special Cause"}, "={Z}", "={XAxesAbnormal}", kMarksOnlyLook},
+    {{"控制上限", "UCL"}, "={UCL}", "={XAxes}", kLimitLine},
+    {{"中心线", "CL"}, "={CL}", "={XAxes}", kCentreLine},
+    {{"控制下限", "LCL"}, "={LCL}", "={XAxes}", kLimitLine},
+    {{"特殊原因", "Special Cause"}, "={Z}", "={XAxesAbnormal}", kMarksOnly},
 };
 constexpr SeriesSpec kMRSeries[] = {
     {"MR", "={MR}", "={XAxesSource}"},
-    {{"控制上限", "UCL"}, "={RUCL}", "={XAxes}", kLimitLineLook},
-    {{"中心线", "CL"}, "={RCL}", "={XAxes}", kCentreLineLook},
+    {{"控制上限", "UCL"}, "={RUCL}", "={XAxes}", kLimitLine},
+    {{"中心线", "CL"}, "={RCL}", "={XAxes}", kCentreLine},
 };
 
 // Today's date as a date serial, without the time of day.
@@ -207,7 +207,7 @@ void DrawZMRChart(Report& r, std::string_view name, std::span<const SeriesSpec> 
   ch::Chart& chart = r.Draw(spec, {.left = left, .top = top, .width = 400, .height = height}, series);
   chart.Axes(ch::xlValue, ch::xlPrimary).CrossesAt(crosses);
   if (series.size() == std::size(kZSeries))
-    LabelSpecialCauses(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
+    ShowFlagLabels(chart.SeriesCollection(chart.SeriesCollection().Count()), r.Language());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
-#include "analyses/spc/spc_dialog_layout.h"
+#include "analyses/spc/spc_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -21,7 +21,6 @@ using Dorn_Func::LeaveCheck;
 using Dorn_Func::OkCheck;
 using Dorn_Func::Reading;
 
-using namespace layout;
 
 // The specification row and the input and output options every time-weighted dialog shows;
 // the chart options follow from `optionsTop`.

@@ -6,7 +6,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/frmSPCTimeWeighted.h"
-#include "analyses/spc/spc_dialog_layout.h"
+#include "analyses/spc/spc_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -18,57 +18,6 @@ namespace {
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
 
-// The eight tests: their check boxes and k boxes on both charts, captions, the default k and
-// the k accepted (the default ± 2, ± 1 for tests 5 and 6), with the messages of leaving a box
-// and of OK.
-struct TestDesign {
-  const char* avgCheck;
-  const char* avgBox;
-  const char* rangeCheck;
-  const char* rangeBox;
-  Bilingual caption;
-  int k, low, high;
-  Bilingual leaveMessage;
-  Bilingual okMessage;
-  const char* kText;
-};
-const TestDesign kTests[9] = {
-    {},
-    {"chkAvgR1", nullptr, "chkRangeR1", nullptr,
-     {"1、一个点远离中心线超过3个标准差", "1. 1 point more than 3 standard deviations from centerline"}, 0, 0, 0, {}, {},
-     nullptr},
-    {"chkAvgR2", "txtAvgK2", "chkRangeR2", "txtRangeK2",
-     {"2、连续k点位于中心线一侧", "2. k points in a row on same side of centerline"}, 7, 5, 9,
-     {"数值必须在5-9之间！", "The value must between 5 and 9!"}, {"请输入k值在5～9范围内！", "k Value must between 5 and 9!"}, "7"},
-    {"chkAvgR3", "txtAvgK3", "chkRangeR3", "txtRangeK3",
-     {"3、连续k点上升或下降", "3. k points in a row, all increasing or decreasing"}, 6, 4, 8,
-     {"数值必须在4-8之间！", "The value must between 4 and 8!"}, {"请输入k值在4～8范围内！", "k Value must between 4 and 8!"}, "6"},
-    {"chkAvgR4", "txtAvgK4", "chkRangeR4", "txtRangeK4",
-     {"4、连续k点交替上下变化", "4. k points in a row, alternating up and down"}, 14, 12, 16,
-     {"数值必须在12-16之间！", "The value must between 12 and 16!"},
-     {"请输入k值在12～16范围内！", "k Value must between 12 and 16!"}, "14"},
-    {"chkAvgR5", "txtAvgK5", "chkRangeR5", "txtRangeK5",
-     {"5、k/3的点距中心线的距离超过2个标准差（同一侧）",
-      "5. k out of 3 points > 2 standard deviations from centerline (same side)"},
-     2, 1, 3, {"数值必须在1-3之间！", "The value must between 1 and 3!"},
-     {"请输入k值在1～3范围内！", "k Value must between 1 and 3!"}, "2"},
-    {"chkAvgR6", "txtAvgK6", "chkRangeR6", "txtRangeK6",
-     {"6、k/5的点距中心线的距离超过1个标准差（同一侧）",
-      "6. k out of 5 points > 1 standard deviation from centerline (same side)"},
-     4, 3, 5, {"数值必须在3-5之间！", "The value must between 3 and 5!"},
-     {"请输入k值在3～5范围内！", "k Value must between 3 and 5!"}, "4"},
-    {"chkAvgR7", "txtAvgK7", "chkRangeR7", "txtRangeK7",
-     {"7、连续k个点排列在中心线1个标准差范围内（任一侧）",
-      "7. k points in a row within 1 standard deviation of centerline (either side)"},
-     15, 13, 17, {"数值必须在13-17之间！", "The value must between 13 and 17!"},
-     {"请输入k值在13～17范围内！", "k Value must between 13 and 17!"}, "15"},
-    {"chkAvgR8", "txtAvgK8", "chkRangeR8", "txtRangeK8",
-     {"8、连续k个点距中心线的距离大于1个标准差（任一侧）",
-      "8. k points in a row > 1 standard deviation from centerline (either side)"},
-     8, 6, 10, {"数值必须在6-10之间！", "The value must between 6 and 10!"},
-     {"请输入k值在6～10范围内！", "k Value must between 6 and 10!"}, "8"},
-};
-
 // What sets one dialog's design apart.
 struct VarDialogDesign {
   bool individuals;
@@ -76,15 +25,13 @@ struct VarDialogDesign {
   const char* avgKTags[9];    // the Tag of txtAvgK2 ... txtAvgK8 (index 2 to 8)
 };
 
-using namespace layout;
-
 // One chart's tests: a k box before each check box, in one column (the individuals dialog's
 // location chart) or two (tests 1 to 4, 5 to 8), rows 320 twips apart from `top`.
 void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, int count,
               const VarDialogDesign& d) {
   c.push_back(Label(range ? "lblRangeK" : "lblAvgK", "k", "k", 300, top, 300));
   for (int t = 1; t <= count; ++t) {
-    const TestDesign& test = kTests[t];
+    const CauseTestDesign& test = CauseTest(t);
     const int column = oneColumn || t <= 4 ? 0 : 1;
     const int row = oneColumn ? t - 1 : (t - 1) % 4;
     const int left = column ? 5640 : 240, y = top + 320 * row;
@@ -243,16 +190,10 @@ const TavoxStat::DialogRegistration<frmSPCVarXBarS> registerFrmSPCVarXBarS("frmS
 const TavoxStat::DialogRegistration<frmSPCVarMR> registerFrmSPCVarMR("frmSPCVarMR");
 const TavoxStat::DialogRegistration<frmSPCVarImR> registerFrmSPCVarImR("frmSPCVarImR");
 
-// The k of a box as the engine takes it: its leading number to the nearest whole number.
-std::int32_t KOf(const std::string& text) {
-  std::optional<long long> k = Dorn_Func::WholeNumberReading(text);
-  return k ? static_cast<std::int32_t>(*k) : 0;
-}
-
 }  // namespace
 
 frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::int32_t chartCode)
-    : RangeDialogForm(std::move(name), layout), chartCode_(chartCode) {
+    : ControlChartDialog(std::move(name), layout), chartCode_(chartCode) {
   const bool individuals = chartCode == kIndividuals;
   Dorn_Func::RangeDialog dialog;
   if (individuals)
@@ -261,8 +202,8 @@ frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::
     dialog.defaults = kSubgroupDefaults;
   dialog.activate = [this, individuals] {
     for (int t = 5; t <= 8; ++t) {
-      get<TextBox>(kTests[t].avgBox).setEnabled(false);
-      if (!individuals) get<TextBox>(kTests[t].rangeBox).setEnabled(false);
+      get<TextBox>(CauseTest(t).avgBox).setEnabled(false);
+      if (!individuals) get<TextBox>(CauseTest(t).rangeBox).setEnabled(false);
     }
   };
   WireRangeDialog(dialog, [this, individuals](const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
@@ -273,10 +214,10 @@ frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::
     o.SpecC = BoxText("txtSpecC");
     o.SpecL = BoxText("txtSpecL");
     for (int t = 1; t <= 8; ++t) {
-      o.location.selected[t] = Ticked(kTests[t].avgCheck);
-      if (t >= 2) o.location.k[t] = KOf(BoxText(kTests[t].avgBox));
-      if (t == 1 || !individuals) o.dispersion.selected[t] = Ticked(kTests[t].rangeCheck);
-      if (t >= 2 && !individuals) o.dispersion.k[t] = KOf(BoxText(kTests[t].rangeBox));
+      o.location.selected[t] = Ticked(CauseTest(t).avgCheck);
+      if (t >= 2) o.location.k[t] = KOf(BoxText(CauseTest(t).avgBox));
+      if (t == 1 || !individuals) o.dispersion.selected[t] = Ticked(CauseTest(t).rangeCheck);
+      if (t >= 2 && !individuals) o.dispersion.k[t] = KOf(BoxText(CauseTest(t).rangeBox));
     }
     o.lines = {Ticked("chkSpecLine"), Ticked("chkTwoSigmaLine"), Ticked("chkOneSigmaLine"), Ticked("chkHHistogram")};
     o.ChartCode = chartCode_;
@@ -291,39 +232,20 @@ frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::
       Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
       cancel = true;
     });
-  // Leaving a k box: its leading number within the test's bounds, else the default again. A
-  // test's check box switches its k box.
+  // Each k box checked when it is left, and switched by its test's check box.
   for (int t = 2; t <= 8; ++t) {
-    for (bool range : {false, true}) {
-      if (range && individuals) continue;
-      const TestDesign& test = kTests[t];
-      const char* box = range ? test.rangeBox : test.avgBox;
-      const char* check = range ? test.rangeCheck : test.avgCheck;
-      onValidate(box, [this, box, &test](bool& cancel) {
-        const double v = Dorn_Func::NumericReading(BoxText(box));
-        if (v >= test.low && v <= test.high) return;
-        Dorn_Func::RefuseBox(*this, box, test.leaveMessage.zh, test.leaveMessage.en);
-        Dorn_Func::SetBoxText(*this, box, test.kText);
-        cancel = true;
-      });
-      onClick(check, [this, box, check] { get<TextBox>(box).setEnabled(get<CheckBox>(check).value() != 0); });
-    }
+    WireCauseTest(t, CauseTest(t).avgCheck, CauseTest(t).avgBox);
+    if (!individuals) WireCauseTest(t, CauseTest(t).rangeCheck, CauseTest(t).rangeBox);
   }
 }
 
 // The k of every test ticked, in test order; the first one refused is told and reset.
 bool frmSPCVarChart::KValuesAccepted(bool range) {
   for (int t = 2; t <= 8; ++t) {
-    const TestDesign& test = kTests[t];
-    const char* c = range ? test.rangeCheck : test.avgCheck;
-    const char* b = range ? test.rangeBox : test.avgBox;
-    if (get<CheckBox>(c).value() == 0 || !get<CheckBox>(c).enabled()) continue;
-    // The k as a whole: "7a" is no k, though it begins with one.
-    std::optional<double> k = Dorn_Func::RegionalValue(BoxText(b));
-    if (k && *k >= test.low && *k <= test.high) continue;
-    Dorn_Func::RefuseBox(*this, b, test.okMessage.zh, test.okMessage.en);
-    Dorn_Func::SetBoxText(*this, b, test.kText);
-    return false;
+    const CauseTestDesign& test = CauseTest(t);
+    if (!CauseKAccepted(t, range ? test.rangeCheck : test.avgCheck,
+                        range ? test.rangeBox : test.avgBox))
+      return false;
   }
   return true;
 }

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "core/dialog_wiring.h"
+#include "analyses/spc/spc_dialog.h"
 
 namespace Dorn_SPC {
 
-class frmSPCVarChart : public Dorn_Func::RangeDialogForm {
+class frmSPCVarChart : public ControlChartDialog {
  protected:
   frmSPCVarChart(std::string name, const platform::forms::FormLayout* layout, std::int32_t chartCode);
 

@@ -151,6 +151,13 @@ Runner::Runner(RunOptions options, RunnerServices services)
 
 Runner::~Runner() = default;
 
+void CalculateForSaving(platform::sheet::Application& app) {
+  if (app.isAutomatic())
+    app.ensureCalculated();
+  else
+    app.calculate();
+}
+
 void Runner::fail(std::string message) { failures_.push_back(std::move(message)); }
 
 int Runner::run() {
@@ -195,7 +202,7 @@ bool Runner::runSteps(Session& session) {
   if (options_.select && !selectRange(session)) return false;
   if (options_.command && !runCommand(session)) return false;
   try {
-    session.app.calculate();
+    CalculateForSaving(session.app);
   } catch (const std::exception& e) {
     fail(std::string("the workbook could not be recalculated: ") + e.what());
     return false;

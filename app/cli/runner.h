@@ -2,8 +2,8 @@
 // The headless runner: one run of the host without a screen. It opens a workbook
 // (or starts with a new one), selects a range, loads the add-in in the language
 // asked for, clicks a menu command as a person would, drives the dialog that opens
-// with the scripted control values, clicks and answers, recalculates and saves the
-// active workbook. Every message and input box is printed with its title, text and
+// with the scripted control values, clicks and answers, brings the values up to date and
+// saves the active workbook. Every message and input box is printed with its title, text and
 // answer. A run that fails in any way saves nothing.
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "platform/ui/scripted_ui.h"
 
 namespace platform::sheet {
+class Application;
 class Workbook;
 }
 
@@ -50,6 +51,11 @@ struct RunnerServices {
   std::ostream* out = nullptr;  // the printed boxes
   std::ostream* err = nullptr;  // why a run failed
 };
+
+// Brings the workbook's values up to date before it is saved: on automatic calculation what
+// waits is computed, and volatile functions are not computed once more (as the host's own save
+// does not compute them); on manual calculation the whole workbook is recalculated.
+void CalculateForSaving(platform::sheet::Application& app);
 
 class Runner {
  public:

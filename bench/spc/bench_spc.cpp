@@ -1,7 +1,8 @@
 // The Box-Cox transformation of one column of 10^6 values, the X̄-R and EWMA charts of 200,000
-// subgroups of 5 (10^6 values), and a Z-MR template filled to 10,000 rows (opened, recalculated
-// and saved), end to end through the headless runner ("Include formula"
-// ticked, saved as .xlsx), against LibreOffice Calc loading the saved report with forced
+// subgroups of 5 (10^6 values), the p chart of 200,000 subgroups of 5 count series with a
+// column of sample sizes, and a Z-MR template filled to 10,000 rows (opened, recalculated and
+// saved), end to end through the headless runner ("Include formula" ticked, saved as .xlsx),
+// against LibreOffice Calc loading the saved report with forced
 // recalculation of every formula and converting it again (bench/support/runner_bench.h). The
 // ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
 //
@@ -46,6 +47,18 @@ void writeSample(std::ostream& out, long values, int columns, bool lognormal) {
     out << "\n";
   }
 }
+
+// Rows of 5 counts of defectives by kind and the number inspected (80 to 100), fixed seed.
+void writeAttributeSample(std::ostream& out, long subgroups) {
+  std::mt19937_64 rng(20261217);
+  std::uniform_int_distribution<int> inspected(80, 100);
+  out << "x1,x2,x3,x4,x5,n\n";
+  for (long i = 0; i < subgroups; ++i) {
+    const int n = inspected(rng);
+    for (int c = 0; c < kSubgroupSize; ++c)
+      out << std::binomial_distribution<int>(n, 0.01 * (c + 1))(rng) << ",";
+    out << n << "\n";
+  }
 
 // The Z-MR template laid out by the runner on a new workbook, its datasheet filled to `rows`
 // rows (runs of 10 measurements of 5 parts) with the formulas of its last row filled down, as
@@ -93,6 +106,10 @@ int main(int argc, char** argv) {
     std::ofstream out(dir / "boxcox.csv");
     writeSample(out, n, 1, true);
   }
+  {
+    std::ofstream out(dir / "attribute.csv");
+    writeAttributeSample(out, n / kSubgroupSize);
+  }
   // The control-chart factors come from the coefficient database the build wrote.
   fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "addin" / "Coef.dll",
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
@@ -100,6 +117,12 @@ int main(int argc, char** argv) {
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
       {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
+      // The selection's last column is the sample sizes.
+      {"pChart",
+       "ShowfrmSPCAttp",
+       "attribute!A1:F" + std::to_string(n / kSubgroupSize + 1),
+       {"chkFixedSmpSize=0"},
+       "attribute.csv"},
       // LibreOffice 7.4's threaded calculation crashes on the EWMA's 200,000-row recursion
       // after some ten minutes; in one thread it runs on (past the 1800 s limit here, so the
       // ratio printed is a bound).

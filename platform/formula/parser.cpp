@@ -383,6 +383,8 @@ FormulaPtr parse(std::string_view text, const SheetResolver& sheets, CellRef ori
   if (FormulaPtr known = recent.find(tokens, origin, qualify)) return known;
   auto f = std::make_shared<Formula>();
   f->root = Parser(tokens, *f, sheets, origin, qualify).run();
+  // A formula lives as long as its cells: its nodes take no room beyond their own.
+  f->nodes.shrink_to_fit();
   analyseFormula(*f);
   recent.keep(std::move(tokens), origin, qualify, f);
   return f;

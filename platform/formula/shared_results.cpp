@@ -35,6 +35,7 @@ struct SharedResults::Entry {
   std::vector<Area> reads;              // every cell it read
   Operand result;
   std::shared_ptr<const KeptNumbers> numbers;
+  mutable std::uint64_t used = 0;  // of an array result: when it was last kept or given again
   // What it holds, counted against the bound of what is kept.
   std::size_t count() const {
     return numbers ? numbers->values().size() : result.isArray() ? result.array().size() : 0;
@@ -84,7 +85,9 @@ const Operand* SharedResults::findResult(const Formula& f, std::int32_t node, Sh
                                          bool arrayContext) const {
   if (entries_.empty()) return nullptr;
   const Entry* e = find(f, node, sheet, arrayContext, 0);
-  return e ? &e->result : nullptr;
+  if (!e) return nullptr;
+  if (e->result.isArray()) e->used = ++arrayClock_;
+  return &e->result;
 }
 
 std::shared_ptr<const KeptNumbers> SharedResults::findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
@@ -108,7 +111,26 @@ void SharedResults::keep(const Formula& f, std::int32_t node, SheetId sheet, boo
   }
   for (const Area& r : e.reads) widenBounds(r);
   keptNumbers_ += e.count();
+  if (e.result.isArray()) {
+    e.used = ++arrayClock_;
+    if (++arrays_ > kArraysInUse) dropArraysNotInUse();
+  }
   entries_.emplace(f.node(node).hash, std::move(e));
+}
+
+// Keeps the arrays kept or given again in the last half of the arrays' round: a row's own
+// arrays go, the one every row asks for stays.
+void SharedResults::dropArraysNotInUse() {
+  const std::uint64_t since = arrayClock_ - kArraysInUse / 2;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.result.isArray() && it->second.used <= since) {
+      keptNumbers_ -= it->second.count();
+      --arrays_;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SharedResults::widenBounds(const Area& r) {
@@ -177,6 +199,7 @@ void SharedResults::forget(const Area& area) {
     const auto& reads = it->second.reads;
     if (std::any_of(reads.begin(), reads.end(), [&](const Area& r) { return meets(r, area); })) {
       keptNumbers_ -= it->second.count();
+      if (it->second.result.isArray()) --arrays_;
       it = entries_.erase(it);
     } else {
       ++it;
@@ -206,6 +229,7 @@ void SharedResults::clear() {
   fits_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
+  arrays_ = 0;
 }
 
 }  // namespace platform::formula

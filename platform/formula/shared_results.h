@@ -65,6 +65,10 @@ class SharedResults {
   std::shared_ptr<const KeptNumbers> findNumbers(const Formula& f, std::int32_t node, SheetId sheet,
                                                  bool arrayContext, char list) const;
   void keepResult(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext, Operand result);
+  // Small arrays that a row computes of its own cells by absolute addresses are kept too, as
+  // nothing tells them apart from the one every row asks for when they are made; only the
+  // kArraysInUse arrays asked for last stay.
+  static constexpr std::size_t kArraysInUse = 128;
   std::shared_ptr<const KeptNumbers> keepNumbers(const Formula& f, std::int32_t node, SheetId sheet,
                                                  bool arrayContext, char list, std::vector<double> numbers);
 
@@ -91,6 +95,7 @@ class SharedResults {
   void clear();
   bool empty() const { return entries_.empty() && pairs_.empty() && fits_.empty(); }
   std::size_t fitsKept() const { return fits_.size(); }
+  std::size_t arraysKept() const { return arrays_; }
 
   // Counts the circular references met; a result computed while one was met is not kept, so
   // the evaluator compares the count before and after.
@@ -105,6 +110,7 @@ class SharedResults {
 
   void widenBounds(const Area& read);
   std::size_t entryCount() const { return entries_.size() + pairs_.size() + fits_.size(); }
+  void dropArraysNotInUse();
 
   std::unordered_multimap<std::uint64_t, Entry> entries_;
   struct PairsEntry {
@@ -119,6 +125,8 @@ class SharedResults {
   std::unordered_map<SheetId, Area> bounds_;
   std::size_t keptNumbers_ = 0;
   std::uint64_t circular_ = 0;
+  std::size_t arrays_ = 0;                 // kept array results
+  mutable std::uint64_t arrayClock_ = 0;   // counts array results kept and given again
 };
 
 }  // namespace platform::formula

@@ -305,4 +305,24 @@ TEST_F(ReportRun, AChartThatFailsHalfwayIsRemoved) {
   EXPECT_FALSE(messages().empty());
 }
 
+// A block laid out for the user to fill (an input template) leaves the calculation mode as it
+// found it, manual or automatic.
+TEST_F(ReportRun, ATemplateLeavesTheCalculationModeAsItIs) {
+  static constexpr ReportCell kLabel[] = {LabelCell(0, 0, {"水平", "Level"})};
+  for (std::int32_t mode : {sh::xlCalculationManual, sh::xlCalculationAutomatic}) {
+    app.setCalculation(mode);
+    OutputOptions out;
+    out.target = at(mode == sh::xlCalculationManual ? "C1" : "F1");
+    out.holdCalculation = false;
+    ASSERT_TRUE(RunReport(out, [&](Report& r) {
+      EXPECT_EQ(app.calculation(), mode);
+      if (!r.Begin(2, 2)) return false;
+      r.Write(kLabel, r.Anchor());
+      r.Finish();
+      return true;
+    }));
+    EXPECT_EQ(app.calculation(), mode);
+  }
+}
+
 }  // namespace

@@ -93,6 +93,12 @@ const Case kCases[] = {
     {"BestSubsets", "subsets.csv", "ShowfrmRegBestSubset", "subsets!A1:F31", 1033, {}, {}},
     {"StepwiseChinese", "hald.csv", "ShowfrmRegStepwise", "hald!A1:E14", 2052,
      {"txtEstiRegVariables=2", "txtAddLevel=0.05", "txtExpression=Ln(X3)", "@cmdAdd", "@cmdOK"}, {}},
+    {"Polynomial", "data.csv", "ShowfrmRegPolynomial", "data!A1:B31", 1033, {"txtX=3", "txtCILevel1=90"},
+     {"TavoxStat_ScatterChart", "TavoxStat_ResidualsPredicted", "TavoxStat_ResidualsTime", "TavoxStat_ResidualsX1",
+      "TavoxStat_ResidualsX2", "TavoxStat_ResidualsX3", "TavoxStat_YPredictInterval"}},
+    {"AutoChinese", "data.csv", "ShowfrmRegAuto", "data!A1:A31", 2052, {"txtOrder=2"},
+     {"TavoxStat_DataPredicted", "TavoxStat_ResidualsPredicted", "TavoxStat_ResidualsTime", "TavoxStat_ResidualsX1",
+      "TavoxStat_ResidualsX2"}},
 };
 
 // Cells where Calc is known to compute otherwise than the host, each with the reason.
@@ -102,6 +108,8 @@ const std::vector<test_support::KnownDifference> kKnownDifferences = {
     // 0.87517518786988235, ours 0.875175187869881, Calc's 0.87517518786988); every coefficient
     // cell agrees as a number.
     {"Multi", "multi!Q45", "the 15th digit of a fitted coefficient joined to text"},
+    {"Polynomial", "data!O45", "the 15th digit of a fitted coefficient joined to text"},
+    {"AutoChinese", "data!M37", "the 15th digit of a fitted coefficient joined to text"},
 };
 
 class RegressionLibreOffice : public ::testing::TestWithParam<Case> {

@@ -52,7 +52,8 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
       {"L21", "=Sum(($B$2:$B$31-$L$10)*($B$2:$B$31-$L$10))"},
       {"O23", "=Sum(($D$2:$D$31-$N$10)*($E$2:$E$31-$O$10))"},
       {"K27", "=MMult(MInverse($M$27:$N$28),$O$27:$O$28)"},
-      {"P27", "=Sum($K$27:$K$28*$O$27:$O$28)"},
+      // The reduced model's sum of squares: the full one less X1's partial sum of squares.
+      {"P27", "=$P$14-$M$68"},
       {"M27", "=$M$22"}, {"N27", "=$N$22"}, {"M28", "=$M$23"}, {"N28", "=$N$23"}, {"O27", "=$O$22"}, {"O28", "=$O$23"},
       {"M30", "=$L$21"}, {"N30", "=$N$21"}, {"M31", "=$L$23"}, {"N31", "=$N$23"}, {"O30", "=$O$21"}, {"O31", "=$O$23"},
       {"L37", "=$N$14^0.5"},

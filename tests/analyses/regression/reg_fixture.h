@@ -51,6 +51,8 @@ class RegTest : public test_support::FamilyTest {
     for (const auto& [cell, text] : cells)
       EXPECT_EQ(sheet.range(cell).formula(), test_support::HostFormulaText(text)) << cell;
   }
+  // Whether any cell of `block` of the sheet "Data" holds something.
+  bool written(const std::string& block) { return Dorn_Func::WorksheetCountA(data->range(block)) > 0; }
 };
 
 // Through the runner: data.csv opened, a command run, out.xlsx saved.

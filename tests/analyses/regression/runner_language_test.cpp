@@ -31,6 +31,8 @@ TEST_F(RunnerLanguages, EachCommandRunsInBothLanguages) {
       {"ShowfrmRegBestSubset", "data!A1:C11", "", "", "I1", "统计量", "K9"},
       {"ShowfrmRegStepwise", "data!A1:C11", "txtEstiRegVariables=2", "txtEstiRegVariables=2", "I1", "逐步回归分析",
        "J21"},
+      {"ShowfrmRegPolynomial", "data!A1:B11", "", "", "M1", "2次多项式回归分析", "N16"},
+      {"ShowfrmRegAuto", "data!A1:C11", "", "", "M1", "自回归分析", "N14"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

@@ -20,13 +20,6 @@ using platform::formula::Value;
 
 class SimpleDialog : public RegTest {
  protected:
-  // Types into `box` and moves the focus on: the message shown ("" for none) and the text left.
-  std::pair<std::string, std::string> leave(Form& form, const std::string& box, const std::string& typed) {
-    const std::size_t before = messages().size();
-    form.userSetValue(box, typed);
-    form.userClick(box == "txtCILevel" ? "txtCILevel1" : "txtCILevel");
-    return {messages().size() > before ? messages().back() : "", form.get<TextBox>(box).text()};
-  }
   // Twenty pairs below a label line in A1:B21.
   void pairs(std::int32_t count = 20) {
     std::vector<double> x, y;
@@ -34,7 +27,6 @@ class SimpleDialog : public RegTest {
     column("A1", "y", y);
     column("B1", "x", x);
   }
-  bool written(const std::string& block) { return Dorn_Func::WorksheetCountA(data->range(block)) > 0; }
 };
 
 TEST_F(SimpleDialog, OpensWithTheSelectionAndItsDefaults) {
@@ -69,18 +61,15 @@ TEST_F(SimpleDialog, OpensWithTheSelectionAndItsDefaults) {
 // reset to 95 with the message.
 TEST_F(SimpleDialog, LevelsOutsideZeroToHundredAreResetTo95) {
   auto form = open<frmRegLinear>("A1:B21");
-  struct Case {
-    const char* typed;
-    bool refused;
-  } cases[] = {{"0", true}, {"100", true}, {"-5", true}, {"abc", true}, {"", true},
-               {"99.9", false}, {"1", false}, {"9 5", false}, {"95x", false}};
-  for (const char* box : {"txtCILevel", "txtCILevel1"})
-    for (const Case& c : cases) {
-      auto [message, after] = leave(*form, box, c.typed);
-      SCOPED_TRACE(std::string(box) + " \"" + c.typed + "\"");
-      EXPECT_EQ(message, c.refused ? "CI Level must 0≤CI＜100!" : "");
-      EXPECT_EQ(after, c.refused ? "95" : c.typed);
-    }
+  constexpr const char* kRefused = "CI Level must 0≤CI＜100!";
+  for (const char* box : {"txtCILevel", "txtCILevel1"}) {
+    const test_support::LeaveCase cases[] = {
+        {box, "0", kRefused, "95"},   {box, "100", kRefused, "95"}, {box, "-5", kRefused, "95"},
+        {box, "abc", kRefused, "95"}, {box, "", kRefused, "95"},    {box, "99.9", "", "99.9"},
+        {box, "1", "", "1"},          {box, "9 5", "", "9 5"},      {box, "95x", "", "95x"},
+    };
+    expectLeaving(*form, cases, "chkIncludeFormula");
+  }
 }
 
 // The list compares letter case; a name that no family has is refused when the focus leaves

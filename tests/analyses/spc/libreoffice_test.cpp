@@ -2,8 +2,9 @@
 // saved, then loaded by LibreOffice Calc in one conversion, recalculated there from scratch
 // and saved again: every formula cell Calc computed must show what our engine computed, and
 // the reports' names and chart objects must survive Calc's round. The Box-Cox report, an X̄-R
-// report with its block, histograms and specification lines, an I-MR report, the EWMA,
-// one-sided CuSum and V-mask CuSum reports, and the Z-MR template under two pooling methods.
+// report with its block, histograms and specification lines, an I-MR report, a p report with
+// variable limits and a c report, the EWMA, one-sided CuSum and V-mask CuSum reports, and the
+// Z-MR template under two pooling methods.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ const char* const kValues =
     "x\n51.3\n51.4\n51.7\n51.4\n50.0\n51.0\n46.6\n49.5\n46.7\n50.9\n52.4\n50.9\n50.1\n50.8\n49.9\n"
     "51.4\n48.4\n51.5\n49.4\n52.5\n47.6\n49.9\n50.0\n49.1\n47.5\n48.2\n52.8\n49.2\n51.9\n48.6\n";
 
+// Inspected units and their defectives (p, sizes 60 to 100), and defects per unit (c).
+const char* const kDefectives =
+    "d1,d2,n\n4,1,95\n2,2,71\n3,3,60\n4,5,79\n9,1,97\n11,2,99\n6,3,100\n5,2,85\n7,4,83\n3,1,79\n"
+    "2,2,66\n3,3,62\n3,1,78\n6,5,87\n4,3,89\n5,7,86\n5,2,87\n7,3,92\n2,1,65\n2,2,64\n";
+const char* const kDefects =
+    "c\n5\n5\n11\n7\n6\n9\n6\n5\n10\n2\n3\n9\n4\n8\n3\n7\n8\n6\n5\n4\n16\n";
 // 10 subgroups of 4 (reference/time_weighted.py).
 const char* const kSubgroupsOf4 =
     "x1,x2,x3,x4\n9.36,9.59,9.52,10.17\n9.08,10.46,9.78,9.84\n10.69,9.24,9.19,10.6\n9.96,12.42,11.19,9.75\n"
@@ -57,14 +64,33 @@ const char* const kSubgroupsOf4 =
 const std::vector<Report>& Reports() {
   static const std::vector<Report> reports = {
       {"boxcox", "skewed.csv", "skewed!A1:A16", "ShowfrmSPCBoxCoxTran", {"txtLambda=0.5"}, {}},
-      {"xbarr", "shafts.csv", "shafts!A1:E19", "ShowfrmSPCVarXBarR",
-       {"txtSpecU=25.03", "txtSpecC=25", "txtSpecL=24.97", "chkSpecLine=1", "chkTwoSigmaLine=1", "chkHHistogram=1",
-        "chkAvgR5=1", "chkAvgR6=1", "chkRangeR7=1", "txtRangeK7=13"},
+      {"xbarr",
+       "shafts.csv",
+       "shafts!A1:E19",
+       "ShowfrmSPCVarXBarR",
+       {"txtSpecU=25.03", "txtSpecC=25", "txtSpecL=24.97", "chkSpecLine=1", "chkTwoSigmaLine=1",
+        "chkHHistogram=1", "chkAvgR5=1", "chkAvgR6=1", "chkRangeR7=1", "txtRangeK7=13"},
        // Each chart with its histogram, as they are grouped.
-       {"TavoxStat_SPCAvgChart", "TavoxStat_SPCXHHChart", "TavoxStat_SPCRangeChart", "TavoxStat_SPCRHHChart"}},
-      {"imr", "values.csv", "values!A1:A31", "ShowfrmSPCVarImR",
+       {"TavoxStat_SPCAvgChart", "TavoxStat_SPCXHHChart", "TavoxStat_SPCRangeChart",
+        "TavoxStat_SPCRHHChart"}},
+      {"imr",
+       "values.csv",
+       "values!A1:A31",
+       "ShowfrmSPCVarImR",
        {"txtSpecU=56", "chkAvgR5=1", "chkAvgR7=1", "txtAvgK7=13", "chkAvgR8=1", "txtAvgK8=6"},
        {"TavoxStat_SPCIndiChart", "TavoxStat_SPCMRChart"}},
+      {"pchart",
+       "defectives.csv",
+       "defectives!A1:C21",
+       "ShowfrmSPCAttp",
+       {"chkFixedSmpSize=0"},
+       {"TavoxStat_SPCpChart"}},
+      {"cchart",
+       "defects.csv",
+       "defects!A1:A22",
+       "ShowfrmSPCAttc",
+       {"txtSubgroupSize=1", "txtAvgK3=4"},
+       {"TavoxStat_SPCcChart"}},
       {"ewma", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCEWMA",
        {"txtLamda=0.2", "cmbEstiSigmaMethod=3. Range", "txtSpecU=13", "txtSpecL=7"}, {"TavoxStat_SPCEWMAChart"}},
       {"cusum", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSum",
@@ -92,6 +118,8 @@ class SpcLibreOfficeTest : public ::testing::Test {
     std::ofstream(dir / "skewed.csv") << kSkewed;
     std::ofstream(dir / "shafts.csv") << kShafts;
     std::ofstream(dir / "values.csv") << kValues;
+    std::ofstream(dir / "defectives.csv") << kDefectives;
+    std::ofstream(dir / "defects.csv") << kDefects;
     std::ofstream(dir / "subgroups4.csv") << kSubgroupsOf4;
     for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
     round_->convert();

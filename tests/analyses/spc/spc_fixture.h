@@ -4,6 +4,7 @@
 // same reports through the headless runner.
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,17 @@ class SpcRunnerTest : public test_support::RunnerTest {
  protected:
   SpcRunnerTest() : RunnerTest("tavo_spc_cli_", true) {}
 };
+
+// A cell of a report's plan: its formula, or the text it shows when the entry is no formula.
+struct PlanCell {
+  const char* address;
+  const char* formula;
+};
+inline void ExpectCells(platform::sheet::Worksheet& ws, std::span<const PlanCell> cells) {
+  for (const PlanCell& c : cells) {
+    platform::sheet::Range cell = ws.range(c.address);
+    EXPECT_EQ(c.formula[0] == '=' ? cell.formula() : cell.text(), c.formula) << c.address;
+  }
+}
 
 }  // namespace spc_testing

@@ -206,3 +206,98 @@ TEST_F(SpecialCausesTest, TheMovingRangeTestOfTheIndividualsChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same rules on an attribute chart: an np report of 20 subgroups of one series at E1,
+// whose plotted totals and per-row limits are replaced by the cases' statistics and 7, 10, 13;
+// tests 1 to 4 only, in columns L + 14 to L + 17.
+class AttributeCausesTest : public SpcTest {
+ protected:
+  void SetUp() override {
+    for (std::int32_t j = 0; j < kM; ++j) data->cells(j + 1, 1).setValue(Value(double(j % 4)));
+    AttChartOptions o;
+    o.output.target = data->range("E1");
+    o.output.language = Dorn_Func::UILanguage;
+    o.SampleSize = 50;
+    o.tests.selected = {false, true, true, true, true};
+    o.tests.k = {0, 0, 7, 6, 14};
+    o.ChartKind = kNpChart;
+    ASSERT_TRUE(BuildAttributeChart(data->range("A1").resize(kM, 1), data->range("A1"), o))
+        << messages().back();
+  }
+  void statistics(const std::vector<Stat>& xs) {
+    for (std::int32_t j = 0; j < kM; ++j) {
+      Range cell = anchor.offset(4 + j, 7);
+      if (std::holds_alternative<double>(xs[j]))
+        cell.setValue(Value(std::get<double>(xs[j])));
+      else
+        cell.setValue(Value(std::string(std::get<const char*>(xs[j]))));
+      anchor.offset(4 + j, 10).setValue(Value(7.0));
+      anchor.offset(4 + j, 11).setValue(Value(10.0));
+      anchor.offset(4 + j, 12).setValue(Value(13.0));
+    }
+    app.calculate();
+  }
+  std::string letters(int test, std::int32_t col = 0) {
+    std::string out;
+    for (std::int32_t j = 0; j < kM; ++j) {
+      Value v = anchor.offset(4 + j, col ? col : 14 + test).value();
+      out += v.isText() && !v.asText().empty() ? v.asText() : std::string(v.isText() ? "." : "?");
+    }
+    return out;
+  }
+
+  Range anchor = data->range("E1");
+};
+
+// Every case of tests 1 to 4 above: equal to a limit or to CL, ties, alternation starting up
+// and starting down, k changed in the sheet through its list.
+TEST_F(AttributeCausesTest, TestsOneToFourFireExactlyByTheirRules) {
+  for (const Case& c : Cases()) {
+    if (c.test > 4) continue;
+    SCOPED_TRACE("test " + std::to_string(c.test) + " k " + std::to_string(c.k));
+    statistics(c.xs);
+    if (c.k) {
+      anchor.offset(2, 14 + c.test).setValue(Value(double(c.k)));
+      app.calculate();
+    }
+    EXPECT_EQ(letters(c.test), c.expected);
+  }
+}
+
+// A subgroup flagged by tests 1 and 3 counts 2 and signals "AC"; "×" takes a test out of its
+// column, the counts and the signals; the letters come from the letter cells.
+TEST_F(AttributeCausesTest, CountsSignalsAndTheSwitch) {
+  // cause_tests.py: A and C at subgroup 6, D at 18 to 20.
+  statistics(
+      {8., 9., 10., 11., 12., 14., 9., 11., 9., 11., 9., 11., 9., 11., 9., 11., 9., 11., 9., 11.});
+  EXPECT_EQ(anchor.offset(9, 14).value(), Value(2.0));  // the flag count
+  EXPECT_EQ(anchor.offset(9, 20).value(), Value("AC"));
+  EXPECT_EQ(anchor.offset(4, 14).value(), Value(""));
+  EXPECT_EQ(letters(4), ".................DDD");
+  EXPECT_EQ(anchor.offset(3, 20).value(), Value("Abnormities: 5"));
+  anchor.offset(1, 17).setValue(Value("×"));
+  app.calculate();
+  EXPECT_EQ(letters(3), "....................");
+  EXPECT_EQ(anchor.offset(3, 17).value(), Value(""));
+  EXPECT_EQ(anchor.offset(9, 20).value(), Value("A"));
+  EXPECT_EQ(anchor.offset(3, 20).value(), Value("Abnormities: 4"));
+  anchor.offset(0, 18).setValue(Value("Alt"));
+  app.calculate();
+  EXPECT_EQ(anchor.offset(23, 20).value(), Value("Alt"));
+}
+
+// Test 1 fires on a number only, and reads no limit of a row without one: an empty statistic
+// beside limits that are errors (a missing sample size) shows "", not an error.
+TEST_F(AttributeCausesTest, TestOneIgnoresARowWithoutAStatistic) {
+  statistics(Cases()[0].xs);
+  anchor.offset(8, 10).setFormula("=1/0");
+  anchor.offset(8, 12).setFormula("=1/0");
+  app.calculate();
+  EXPECT_EQ(letters(1), ".A.A......A.........");
+  EXPECT_EQ(anchor.offset(8, 14).value(), Value(""));
+  EXPECT_EQ(anchor.offset(8, 20).value(), Value(""));
+}
+
+}  // namespace

@@ -98,11 +98,7 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       << printed;
   platform::sheet::Application app;
   platform::sheet::Worksheet& ws = saved(app);
-  struct Cell {
-    const char* address;
-    const char* formula;  // or the text shown
-  };
-  const Cell cells[] = {
+  const spc_testing::PlanCell cells[] = {
       {"E1", "Datasheet of Control Chart"},
       {"E4", "Subgroup ID"},
       {"K4", "X5"},
@@ -119,13 +115,14 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       {"R3", "7"},
       {"Q4", R"(=IF($Q$2="×","",COUNTIF($Q$5:$Q$1048576,$Q$1)))"},
       {"P5", R"(=IF(COUNTIF(Q5:X5,"")=8,"",8-COUNTIF(Q5:X5,"")))"},
-      {"Q5", R"(=IF(AB="×","",IF(AND(ISNUMBER(M5),OR(M5>$B$28,M5<$B$26)),AA,"")))"},
+      {"Q5", R"(=IF(AB="×","",IF(ISNUMBER(M5),IF(OR(M5>$B$28,M5<$B$26),AA,""),"")))"},
       {"R5",
        R"(=IF(OR(BB="×",E5<BC),"",IF(OR(COUNTIF(OFFSET(M5,1-$R$3,,$R$3),">="&$B$27)=$R$3,COUNTIF(OFFSET(M5,1-$R$3,,$R$3),"<="&$B$27)=$R$3),BA,"")))"},
       {"U5",
        R"(=IF(OR(EB="×",E5<EC),"",IF(OR(COUNTIF(OFFSET(M5,-2,,3),">="&$B$27+2*$B$29)>=EC,COUNTIF(OFFSET(M5,-2,,3),"<="&$B$27-2*$B$29)>=EC),EA,"")))"},
       {"Z1", "R Criteria"},
-      {"AA5", R"(=IF(RAB="×","",IF(AND(ISNUMBER(N5),OR(N5>$B$37,AND(N5<$B$35,$B$35<>""))),RAA,"")))"},
+      {"AA5",
+       R"(=IF(RAB="×","",IF(ISNUMBER(N5),IF(OR(N5>$B$37,AND(N5<$B$35,$B$35<>"")),RAA,""),"")))"},
       {"AB5",
        R"(=IF(OR(RBB="×",E5<RBC),"",IF(OR(COUNTIF(OFFSET(N5,1-RBC,,RBC),">="&$B$36)=RBC,COUNTIF(OFFSET(N5,1-RBC,,RBC),"<="&$B$36)=RBC),RBA,"")))"},
       {"AJ2", "OCS"},
@@ -137,10 +134,7 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       {"AK5", "=AA5&AB5&AC5&AD5&AE5&AF5&AG5&AH5"},
       {"AM2", "Event Log"},
   };
-  for (const Cell& c : cells) {
-    platform::sheet::Range cell = ws.range(c.address);
-    EXPECT_EQ(c.formula[0] == '=' ? cell.formula() : cell.text(), c.formula) << c.address;
-  }
+  spc_testing::ExpectCells(ws, cells);
   EXPECT_TRUE(ws.range("S5").hasArray());
   EXPECT_TRUE(ws.range("T5").hasArray());
   EXPECT_TRUE(ws.range("O5").hasArray());  // test 4's helper, in white

@@ -14,6 +14,9 @@
 #include "platform/io/workbook_io.h"
 #include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 
 namespace {
 
@@ -129,6 +132,25 @@ TEST(RunnerOptions, AddinFolderIsBesideTheProgramFolderUnlessNamed) {
   EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", ""), fs::path("/opt/t/build/addin"));
   EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", "/srv/addin"),
             fs::path("/srv/addin"));
+}
+
+// Before a save the values are brought up to date: on automatic calculation nothing waits,
+// so a volatile value stays as it was computed (the host's save computes nothing more); on
+// manual calculation a formula whose input changed is computed.
+TEST(RunnerSave, ValuesAreUpToDateAndVolatilesAreNotComputedAgain) {
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& ws = app.workbooks().add().worksheets().item(1);
+  ws.range("A1").setFormula("=RAND()");
+  ws.range("B1").setValue(Value(2.0));
+  ws.range("C1").setFormula("=B1*10");
+  const Value random = ws.range("A1").value();
+  app::cli::CalculateForSaving(app);
+  EXPECT_EQ(ws.range("A1").value(), random);
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  ws.range("B1").setValue(Value(3.0));
+  app::cli::CalculateForSaving(app);
+  EXPECT_EQ(ws.range("C1").value(), Value(30.0));
+  EXPECT_NE(ws.range("A1").value(), random);
 }
 
 TEST_F(RunnerTest, CsvSavedAsXlsxReopensWithTheSameValues) {

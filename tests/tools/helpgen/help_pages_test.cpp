@@ -96,6 +96,10 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
       {"frmMSARange", {"<li>Process Standard Deviation</li>", "<li>过程标准偏差</li>", "Maybe acceptable"}},
       {"frmMSAGRR", {"<li>Design</li>", "<li>Estimate TV with Process Var.</li>", "<li>用过程方差估计TV</li>",
                      "TavoxStat_AvgStackedApp"}},
+      {"frmRegPolynomial",
+       {"<li>Polynomial Order</li>", "<li>多项式次数</li>", "TavoxStat_YPredictInterval", "sort the data by X",
+        "请先按X排序数据"}},
+      {"frmRegAuto", {"<li>Orders</li>", "<li>自回归阶数</li>", "TavoxStat_DataPredicted", "without legends"}},
   };
   for (const auto& c : cases) {
     std::string page = helpgen::DialogPage(c.dialog);
@@ -188,6 +192,17 @@ TEST(HelpPages, VariableSelectionPagesListTheirControlsAndTheirReports) {
   for (const char* text : {"<li>Y Variable Cell Range</li>", "<li>X数据范围</li>", "Datasheet of Best Subsets", "马洛斯Cp",
                            "报告内容"})
     EXPECT_NE(subsets.find(text), std::string::npos) << text;
+}
+
+// The analysis-of-variance pages say what Design lays out, what OK refuses and what the
+// report holds.
+TEST(HelpPages, AnovaPagesTellTheTemplateTheRefusalsAndTheReport) {
+  for (const char* dialog : {"frmANOVAFactorOne", "frmANOVAFactorTwoCrossed", "frmANOVAFactorTwoNested"}) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {"<h3>The report</h3>", "Design lays out", "<li>Levels of Factor", "Levene", "设计"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+  EXPECT_NE(helpgen::DialogPage("frmANOVAFactorTwoNested").find("2. Stochastic"), std::string::npos);
 }
 
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }

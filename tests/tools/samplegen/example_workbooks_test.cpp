@@ -77,6 +77,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "SPCBoxCoxTran.xlsx",
                          "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx", "SPCVarImR.xlsx",
                          "RegBestSubset.xlsx", "RegStepwise.xlsx", "MSAAttribute.xlsx",
+                         "SPCAttp.xlsx", "SPCAttnp.xlsx", "SPCAttUChart.xlsx", "SPCAttc.xlsx",
+                         "RegPolynomial.xlsx", "RegAuto.xlsx",
+                         "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);

@@ -97,10 +97,18 @@ constexpr Description kDescriptions[] = {
      "绘制单值-移动极差控制图，并进行所选的特殊原因检验。",
      "The report starts at the target cell, or at cell A1 of a new sheet. In its first three columns the \"Chart ""Information\" holds the specifications (cyan cells that may be changed afterwards), the dates and the statistics ""of all measurements, the control-chart factors of two values (E2, d2, D3, D4), the σ estimate, the control limits and σ lines of both ""charts, the process measures (Cp, CPU, CPL, Cpk, CR, Pp, PPU, PPL, Ppk, PR, the Z values and tail fractions, σm ""and Cpm) and the count of the plotted points in each σ zone. To its right stand the \"Datasheet of Control Chart\" ""(subgroup number, date, the values, each value and the moving range of two consecutive values), the criteria tables of both charts (each test on or off with \"√\" or \"×\" and its k chosen from a ""list; the letters A to H of the tests that fire in every subgroup row), the out-of-control signals and an empty ""\"Event Log\" column. The charts \"TavoxStat_SPCIndiChart\" and \"TavoxStat_SPCMRChart\" (whose one test is test 1) stand below the datasheet, with the letters of the tests that fire in red ""above their points; \"Include Horizontal Histogram\" adds a bar chart of the σ-zone counts beside each chart, ""grouped with it. With \"Include formula\" ticked the report is live: a subgroup typed below the datasheet, with ""the formulas of the last row dragged down, joins the limits, the tests and both charts; otherwise the report is ""frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。前三列的“控制图信息”给出规格（青色单元格，之后可以修改）、日期和全部测量值的统计量、""控制图系数（两个值的E2、d2、D3、D4）、σ估计、两个控制图的控制限和σ线、过程的测量（Cp、CPU、CPL、Cpk、CR、Pp、PPU、PPL、Ppk、PR、Z值和尾部比例、σm和Cpm）""以及落在各σ区间内的点数。其右侧依次是“控制图数据计算表”（子组编号、日期、测量值、单值和相邻两值的移动极差）、两个控制图的准则表（每个准则可用“√”或“×”开关，k值可从列表中选择；""每个子组行给出触发准则的字母A～H）、不受控信号和空白的“事件日志”列。控制图“TavoxStat_SPCIndiChart”和“TavoxStat_SPCMRChart”（其准则只有准则1）位于数据表下方，触发准则的字母以红色标在点的上方；""勾选“包含水平直方图”时，在每个控制图旁加一个σ区间计数的条形图，并与控制图组合。勾选“包含公式”时报告是活的：""在数据表下方输入新的子组并向下拖动最后一行的公式，新子组即进入控制限、准则和两个控制图；否则报告转换为数值。"},
-    {"frmSPCAttp", "Draws the p chart of the proportion of defectives, with fixed or variable limits.", "绘制不合格品率p图，控制限可固定或随样本量变化。"},
-    {"frmSPCAttnp", "Draws the np chart of the number of defectives.", "绘制不合格品数np图。"},
-    {"frmSPCAttUChart", "Draws the u chart of defects per unit.", "绘制单位缺陷数u图。"},
-    {"frmSPCAttc", "Draws the c chart of the number of defects.", "绘制缺陷数c图。"},
+    {"frmSPCAttp", "Draws the p chart of the proportion of defectives, with fixed or variable limits.", "绘制不合格品率p图，控制限可固定或随样本量变化。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Chart Information\" holds the sample size typed, the dates, the number of subgroups, the average count total, the average sample size and the overall proportion p (all defectives over all units inspected); the \"Control chart parameters\" say whether the sample size is fixed (Yes or No from a list: No takes the fixed size out of every row) and whether the limits are fixed, which they are while the smallest sample size is at least three quarters of the largest: the limits then use the average sample size, otherwise each subgroup's own. To its right stand the \"Datasheet of Control Chart\" (subgroup number, date and the counts X1, X2 ... in cyan input cells; each subgroup's count total, sample size n, the proportion p, lower control limit, centre line and upper control limit), the criteria table of tests 1 to 4 (each test on or off with \"√\" or \"×\" and its k chosen from a list; the letters A to D of the tests that fire in every subgroup row), the out-of-control signals and an empty \"Log\" column. The chart \"TavoxStat_SPCpChart\" stands below the datasheet with the letters of the tests that fire in red above their points. With \"Include formula\" ticked the report is live: a subgroup typed below the datasheet, with the formulas of the last row dragged down, joins the averages, the limits, the tests and the chart; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出输入的样本尺寸、日期、子组个数、计数合计的平均值、样本大小的平均值以及总的不合格品率p（全部不合格品数除以全部检验数）；“控制图参数”给出样本尺寸是否固定（从列表中选“是”或“否”：选“否”则每行不再取固定的样本尺寸）以及控制限是否固定：最小样本大小不小于最大样本大小的四分之三时控制限固定，按平均样本大小计算，否则按每个子组自己的样本大小计算。其右侧依次是“控制图数据计算表”（子组编号、日期和青色输入单元格中的计数X1、X2……；每个子组的计数合计、样本大小n、不合格品率p、控制下限、中心线和控制上限）、准则1～4的准则表（每个准则可用“√”或“×”开关，k值可从列表中选择；每个子组行给出触发准则的字母A～D）、不受控信号和空白的“日志”列。控制图“TavoxStat_SPCpChart”位于数据表下方，触发准则的字母以红色标在点的上方。勾选“包含公式”时报告是活的：在数据表下方输入新的子组并向下拖动最后一行的公式，新子组即进入平均值、控制限、准则和控制图；否则报告转换为数值。"},
+    {"frmSPCAttnp", "Draws the np chart of the number of defectives.", "绘制不合格品数np图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Chart Information\" holds the sample size, the dates, the number of subgroups, the average number of defectives np, the average sample size and the overall proportion p; the limits are np ± 3√(np(1 − p)), the lower one never below 0. To its right stand the \"Datasheet of Control Chart\" (subgroup number, date and the counts X1, X2 ... in cyan input cells; each subgroup's count total, sample size n, the proportion p, lower control limit, centre line and upper control limit), the criteria table of tests 1 to 4 (each test on or off with \"√\" or \"×\" and its k chosen from a list; the letters A to D of the tests that fire in every subgroup row), the out-of-control signals and an empty \"Log\" column. The chart \"TavoxStat_SPCnpChart\" stands below the datasheet with the letters of the tests that fire in red above their points. With \"Include formula\" ticked the report is live: a subgroup typed below the datasheet, with the formulas of the last row dragged down, joins the averages, the limits, the tests and the chart; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出样本尺寸、日期、子组个数、不合格品数的平均值np、样本大小的平均值以及总的不合格品率p；控制限为np ± 3√(np(1 − p))，控制下限不小于0。其右侧依次是“控制图数据计算表”（子组编号、日期和青色输入单元格中的计数X1、X2……；每个子组的计数合计、样本大小n、不合格品率p、控制下限、中心线和控制上限）、准则1～4的准则表（每个准则可用“√”或“×”开关，k值可从列表中选择；每个子组行给出触发准则的字母A～D）、不受控信号和空白的“日志”列。控制图“TavoxStat_SPCnpChart”位于数据表下方，触发准则的字母以红色标在点的上方。勾选“包含公式”时报告是活的：在数据表下方输入新的子组并向下拖动最后一行的公式，新子组即进入平均值、控制限、准则和控制图；否则报告转换为数值。"},
+    {"frmSPCAttUChart", "Draws the u chart of defects per unit.", "绘制单位缺陷数u图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Chart Information\" holds the sample size typed, the dates, the number of subgroups, the average number of defects, the average number of units and the overall rate u/n (all defects over all units); the \"Control chart parameters\" say whether the sample size is fixed (Yes or No from a list) and whether the limits are fixed, which they are while the smallest number of units is at least three quarters of the largest: the limits then use the average number of units, otherwise each subgroup's own. To its right stand the \"Datasheet of Control Chart\" (subgroup number, date and the counts X1, X2 ... in cyan input cells; each subgroup's count total, sample size n, the defects per unit u/n, lower control limit, centre line and upper control limit), the criteria table of tests 1 to 4 (each test on or off with \"√\" or \"×\" and its k chosen from a list; the letters A to D of the tests that fire in every subgroup row), the out-of-control signals and an empty \"Log\" column. The chart \"TavoxStat_SPCuChart\" stands below the datasheet with the letters of the tests that fire in red above their points. With \"Include formula\" ticked the report is live: a subgroup typed below the datasheet, with the formulas of the last row dragged down, joins the averages, the limits, the tests and the chart; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出输入的样本尺寸、日期、子组个数、缺陷数的平均值、单位数的平均值以及总的单位缺陷数u/n（全部缺陷数除以全部单位数）；“控制图参数”给出样本尺寸是否固定（从列表中选“是”或“否”）以及控制限是否固定：最小单位数不小于最大单位数的四分之三时控制限固定，按平均单位数计算，否则按每个子组自己的单位数计算。其右侧依次是“控制图数据计算表”（子组编号、日期和青色输入单元格中的计数X1、X2……；每个子组的计数合计、样本大小n、单位缺陷数u/n、控制下限、中心线和控制上限）、准则1～4的准则表（每个准则可用“√”或“×”开关，k值可从列表中选择；每个子组行给出触发准则的字母A～D）、不受控信号和空白的“日志”列。控制图“TavoxStat_SPCuChart”位于数据表下方，触发准则的字母以红色标在点的上方。勾选“包含公式”时报告是活的：在数据表下方输入新的子组并向下拖动最后一行的公式，新子组即进入平均值、控制限、准则和控制图；否则报告转换为数值。"},
+    {"frmSPCAttc", "Draws the c chart of the number of defects.", "绘制缺陷数c图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Chart Information\" holds the sample size, the dates, the number of subgroups, the average number of defects c and the average sample size; the limits are c ± 3√c, the lower one never below 0. To its right stand the \"Datasheet of Control Chart\" (subgroup number, date and the counts X1, X2 ... in cyan input cells; each subgroup's count total, sample size n, lower control limit, centre line and upper control limit), the criteria table of tests 1 to 4 (each test on or off with \"√\" or \"×\" and its k chosen from a list; the letters A to D of the tests that fire in every subgroup row), the out-of-control signals and an empty \"Log\" column. The chart \"TavoxStat_SPCcChart\" stands below the datasheet with the letters of the tests that fire in red above their points. With \"Include formula\" ticked the report is live: a subgroup typed below the datasheet, with the formulas of the last row dragged down, joins the averages, the limits, the tests and the chart; otherwise the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出样本尺寸、日期、子组个数、缺陷数的平均值c以及样本大小的平均值；控制限为c ± 3√c，控制下限不小于0。其右侧依次是“控制图数据计算表”（子组编号、日期和青色输入单元格中的计数X1、X2……；每个子组的计数合计、样本大小n、控制下限、中心线和控制上限）、准则1～4的准则表（每个准则可用“√”或“×”开关，k值可从列表中选择；每个子组行给出触发准则的字母A～D）、不受控信号和空白的“日志”列。控制图“TavoxStat_SPCcChart”位于数据表下方，触发准则的字母以红色标在点的上方。勾选“包含公式”时报告是活的：在数据表下方输入新的子组并向下拖动最后一行的公式，新子组即进入平均值、控制限、准则和控制图；否则报告转换为数值。"},
     {"frmSPCEWMA", "Draws the exponentially weighted moving average control chart.", "绘制指数加权移动平均控制图。",
      "The report starts at the target cell, or at cell A1 of a new sheet. In its first two columns the \"Control chart information\" holds the specifications (cyan cells that may be changed afterwards), the subgroup size, the first and last date and the number of subgroups; below it the estimate of the starting sigma σ0, chosen in a cyan list cell: typed in (\"1. Input by yourself\"), the mean moving range of the subgroup averages over \"Periods of MR\" subgroups divided by d2, the mean range divided by d2 or the mean standard deviation divided by c4, with the coefficient looked up in the report's own \"Coefficient Table\" (d2 and c4 for N = 2 to 25). The limits use the σ of a subgroup average: σ0/√n for a typed σ0, the range and the standard deviation, σ0 itself for the moving range, which is taken of the averages. To the right stand the \"Datasheet of Control Chart\" (ID No., date, measurements in cyan cells, average, median, range, standard deviation and moving range) and the \"Parameters\": the EWMA z(i) = λ·x̄(i) + (1 − λ)·z(i − 1), starting from the Average 0 (typed, the mean of the averages or of the medians, chosen in its own list cell), the centre line at the grand mean and the limits CL ± 3·σ·√(λ/(2 − λ)·(1 − (1 − λ)^2i)), which widen towards their steady width. The chart is \"TavoxStat_SPCEWMAChart\". The out-of-control signals (\"A\") with their count and an empty \"Log\" column follow, and the chart stands below the datasheet with the signals in red above their points. With \"Include formula\" ticked the report is live: a method picked in a list cell, a changed parameter or a subgroup typed below the datasheet (with the formulas of the last row dragged down) recomputes the limits, the signals and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。前两列的“控制图信息”给出规格（青色单元格，之后可以修改）、子组尺寸、起止日期和子组个数；其下是初始标准差σ0的估计，在青色列表单元格中选择方法：自行输入（“1. 自行输入”）、子组平均值在“移动极差的周期”个子组内的平均移动极差除以d2、平均极差除以d2或平均标准差除以c4，系数取自报告自身的“系数表”（N = 2～25的d2和c4）。控制限使用子组平均值的σ：自行输入、极差和标准差方法为σ0/√n，移动极差方法取自平均值，直接为σ0。右侧是“控制图数据计算表”（子组编号、日期、青色单元格中的测量值、平均值、中位数、极差、标准差和移动极差）以及“控制图参数”：EWMA z(i) = λ·x̄(i) + (1 − λ)·z(i − 1)，从平均值初始值（自行输入、平均值的平均或中位数的平均，在其列表单元格中选择）开始，中心线为全部数据的总平均值，控制限CL ± 3·σ·√(λ/(2 − λ)·(1 − (1 − λ)^2i))逐渐展宽到稳定宽度。控制图为“TavoxStat_SPCEWMAChart”。其后是不受控信号（“A”）及其个数和空白的“日志”列，控制图位于数据表下方，信号以红色标在点的上方。勾选“包含公式”时报告是活的：在列表单元格中选择其它方法、修改参数，或在数据表下方输入新的子组并向下拖动最后一行的公式，控制限、信号和控制图即随之更新；否则报告转换为数值。"},
@@ -792,9 +800,60 @@ constexpr Description kDescriptions[] = {
      "离平均值较远的数据（距离相等时取最小值）、所检验数据的峰度b2、临界值（b2的上侧分位点）和结果。每次检验都去掉上一次检验的目标数据，不论其结果；"
      "检验在不拒绝零假设、达到最多检验次数或剩余数据将少于8个时结束。本检验适用于8至100个数据。"},
     {"frmANOVAFactorOne", "Lays out the input template and analyses one factor: summary, Bartlett and Levene tests, ANOVA table and pairwise comparisons.",
-     "生成输入模板并作单因素方差分析：汇总、Bartlett和Levene检验、方差分析表和两两比较。"},
-    {"frmANOVAFactorTwoCrossed", "Analyses two crossed factors with their interaction.", "对两个交叉因素及其交互作用作方差分析。"},
-    {"frmANOVAFactorTwoNested", "Analyses two factors, the second nested in the first.", "对第二因素嵌套于第一因素的两因素作方差分析。"},
+     "生成输入模板并作单因素方差分析：汇总、Bartlett和Levene检验、方差分析表和两两比较。",
+     "Design lays out an empty template at the target cell: a table of the levels' descriptions and the data table "
+     "with one cyan column per level and one row per trial, in a red double frame; the data box then holds its "
+     "address. After the observations are typed in, OK checks that the data range has the template's shape "
+     "(Rows = levels + trials + 5) and refuses, before writing anything, a text among the observations or a level "
+     "without a number. The report copies the template and computes from the copy: the parameters with the cyan "
+     "significance level; the Summary per level (count, sum, average, variance, sum of squares, and the mean and sum "
+     "of squares of the absolute deviations from the level's median, blank cells left out); Bartlett's test and "
+     "Levene's median-centred test for equal variances with their verdicts \"Equal\" or \"Unequal\"; the ANOVA table "
+     "(between and within groups, F, p, critical F, \"*\" when p is at most the level); and \"Levels Compare\", "
+     "Scheffé's critical difference for every pair of levels with its mark. A report that would overlap the data "
+     "range is refused. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "“设计”在目标单元格处生成空模板：水平描述表和数据表（每个水平一列青色单元格，每次试验一行），外加红色双线框；数据范围框随即填入其地址。"
+     "输入试验数据后，“确定”检查数据范围是否与模板大小一致（行数 = 水平数 + 试验次数 + 5），并在写入任何内容之前拒绝含文本的试验数据或"
+     "没有数值的水平。报告复制模板并由副本计算：参数（显著性水平为青色输入单元格）；各水平的摘要（数据个数、总和、平均值、方差、离差平方和，"
+     "以及与该水平中位数之差的绝对值的均值和离差平方和，空单元格不计）；Bartlett和Levene（中位数）方差齐性检验及结论“相齐”或“不相齐”；"
+     "方差分析表（组间、组内、F、p值、F临界值，p值不超过显著性水平时标记“*”）；以及“水平比较”：每两个水平的Scheffé临界差及其标记。"
+     "输出范围与数据范围重叠时拒绝。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmANOVAFactorTwoCrossed", "Analyses two crossed factors with their interaction.", "对两个交叉因素及其交互作用作方差分析。",
+     "Design lays out an empty template at the target cell: the descriptions of the levels of factors A and B, and "
+     "the data sheet with one row per observation (A outer, B inner, replicates innermost), its levels' "
+     "descriptions, a cyan cell for the observation and its Levene transform, the absolute deviation from its "
+     "cell's median. OK checks the shape (Rows = a·b·r + max(a, b) + 5, Columns = 4) and refuses, before writing "
+     "anything, a text among the observations, an A-B cell with fewer than r observations (the sums of squares hold "
+     "for equal counts only) and level descriptions that are empty or equal, since the levels are told apart by "
+     "their text. The report gives the parameters, a copy of the template, Summary 1 per A-B cell, Bartlett's and "
+     "Levene's tests over the cells, Summary 2 (count, sum and average of each level of A and of B), the ANOVA "
+     "table (factor A, factor B, interaction, within, total; with one replicate per cell the remainder is the "
+     "error and the interaction row stays empty) and \"Factors Compare\", Scheffé's comparisons of the levels of "
+     "each factor.",
+     "“设计”在目标单元格处生成空模板：因素A和因素B各水平的描述，以及每个试验数据一行的数据表（A在外、B在内、重复在最内），"
+     "包括其水平描述、青色的试验数据单元格及其Levene变换（与所在组合中位数之差的绝对值）。“确定”检查形状（行数 = a·b·r + max(a, b) + 5，"
+     "列数 = 4），并在写入任何内容之前拒绝含文本的试验数据、少于r个数据的A-B组合（平方和只在各组合数据个数相等时成立），以及为空或相同的"
+     "水平描述（各水平按其文本区分）。报告给出参数、模板副本、按组合的摘要1、各组合的Bartlett和Levene检验、摘要2（因素A和因素B各水平"
+     "的数据个数、总和和均值）、方差分析表（因素A、因素B、交互作用、组内、总计；每个组合只有一个数据时以剩余项为误差，交互作用行为空）"
+     "以及“因素比较”：各因素水平的Scheffé比较。"},
+    {"frmANOVAFactorTwoNested", "Analyses two factors, the second nested in the first.", "对第二因素嵌套于第一因素的两因素作方差分析。",
+     "Design lays out an empty template at the target cell: a band of merged cells per level of A with the "
+     "descriptions of its own b levels of B beside it, and the data sheet with one row per observation, its "
+     "levels' descriptions, a cyan cell and its Levene transform. OK checks the shape (Rows = a·b·r + a·b + 5, "
+     "Columns = 4) and refuses a text among the observations or an A-B cell without a number before writing. The "
+     "report gives the parameters, a copy of the template, Summary 1 per A-B cell, Bartlett's and Levene's tests, "
+     "Summary 2 (count, sum, mean and variance of each level of A and of each level of B within A) and the ANOVA "
+     "table: factor A, factor B within A (its sum of squares from each cell's own count, so a missing observation "
+     "is allowed), within and total. Its list cell \"Please Select The Effect of Factor B\" holds \"1. Fixed\" or "
+     "\"2. Stochastic\", as \"The Effect of Factor B is Stochastic.\" was ticked: factor A is tested against the "
+     "within mean square when B is fixed and against B within A when B is random; picking the other item later "
+     "recomputes the test.",
+     "“设计”在目标单元格处生成空模板：因素A的每个水平一段合并单元格，其旁是该水平下b个因素B水平的描述，以及每个试验数据一行的数据表，"
+     "包括水平描述、青色单元格及其Levene变换。“确定”检查形状（行数 = a·b·r + a·b + 5，列数 = 4），并在写入之前拒绝含文本的试验数据或"
+     "没有数值的A-B组合。报告给出参数、模板副本、按组合的摘要1、Bartlett和Levene检验、摘要2（因素A各水平和A内因素B各水平的数据个数、"
+     "总和、均值和方差）以及方差分析表：因素A、A内的因素B（其平方和按各组合自己的数据个数计算，可缺失数据）、组内和总计。表中的列表单元格"
+     "“请选择因素B的效应”按是否勾选“二级因素B的效应是随机的”填入“1、固定的”或“2、随机的”：B为固定效应时因素A对组内均方检验，"
+     "为随机效应时对A内的B检验；之后选择另一项即重新计算。"},
     {"frmANOVAFactorThreeCrossed", "Analyses three crossed factors.", "对三个交叉因素作方差分析。"},
     {"frmANOVAFactorThreeNested", "Analyses three nested factors.", "对三个嵌套因素作方差分析。"},
     {"frmRegLinear", "Fits a straight line, with its ANOVA, intervals, residuals and Durbin-Watson statistic.",
@@ -868,7 +927,33 @@ constexpr Description kDescriptions[] = {
      "第一个观测的值），得到Y的估计值、均值的置信区间和单个响应的预测区间。数据下方绘制“TavoxStat_DataPredicted”、"
      "“TavoxStat_ResidualPredicted”、“TavoxStat_ResidualTime”以及每个自变量一个“TavoxStat_ResidualX”图表。未勾选“包含公式”时，"
      "报告转换为数值。"},
-    {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。"},
+    {"frmRegPolynomial", "Fits a polynomial in one X through the multiple-regression report, with its charts.", "通过多元回归报告拟合一个X的多项式，并绘图。",
+     "Y and the one X must hold numbers only, as many of each, at least p + 2 for the order p; the order is a whole "
+     "number of at least 2 (2.5 gives 2, 3.5 gives 4). The report starts at the target cell, or at cell A1 of a new "
+     "sheet. The data block holds the observation numbers, X as X^1 and its powers X^2 to X^p as live formulas, Y, "
+     "each observation's predicted value and residual, and its prediction limits at the interval level, which widen "
+     "with the distance of its X from the others (its leverage). To the right stand the tables of the multiple "
+     "regression over the powers: the significance level of the tests (the cyan cell labelled \"Confidence Level for "
+     "R\" holds 0.05 for 95 %) and the order, the counts and means, the LinEst output, the sums of squares and "
+     "cross-products, the models with one power left out, the regression statistics and equation, the analysis of "
+     "variance, the t tests, the standardised coefficients, the partial F tests (each power's partial sum of squares "
+     "t²·MSE, which keeps its digits although the powers of one X are nearly collinear) with the coefficients of "
+     "partial determination, and the Durbin-Watson test (bounds for up to 10 powers, otherwise \"Null\" and the "
+     "result \"None\"). Last comes the calculator: type an X into the green cell (at first the first observation's) "
+     "for the fitted polynomial there and its prediction interval. Below the data stand \"TavoxStat_ScatterChart\", "
+     "\"TavoxStat_ResidualsPredicted\", \"TavoxStat_ResidualsTime\", one \"TavoxStat_ResidualsX\" chart per power "
+     "and \"TavoxStat_YPredictInterval\", whose fitted curve and limits join the points in the order of the rows: "
+     "sort the data by X first for a smooth curve. Unless \"Include formula\" is ticked the report is frozen to "
+     "values.",
+     "Y和一个X只能包含数值，个数相同，对p次多项式至少p + 2个；多项式次数为不小于2的整数（2.5取2，3.5取4）。报告从目标单元格开始，"
+     "或从新工作表的A1开始。数据块包含观测序号、作为X^1的X及其以公式计算的X^2至X^p次幂、Y、每个观测的预测值和残差，以及区间估计"
+     "置信水平下的预测区间，X离其它观测越远（杠杆值越大），区间越宽。右侧是以各次幂为自变量的多元回归各表：检验的显著性水平（标为"
+     "“回归系数置信水平”的青色单元格，95%时为0.05）和次数、数据个数与均值、LinEst函数的输出、平方和与交叉乘积和矩阵、忽略某一次幂后的"
+     "模型、回归统计量和回归方程、方差分析、t检验、标准回归系数、偏F检验（每个次幂的偏回归平方和为t²·MSE，各次幂虽近乎共线仍保持精度）"
+     "和偏判定系数，以及杜宾-沃森检验（临界值适用于至多10次，否则为“Null”，结果为“无”）。最后是区间估计：在绿色单元格中输入X（最初为"
+     "第一个观测的值），得到该处多项式的值及其预测区间。数据下方绘制“TavoxStat_ScatterChart”、“TavoxStat_ResidualsPredicted”、"
+     "“TavoxStat_ResidualsTime”、每个次幂一个“TavoxStat_ResidualsX”图表以及“TavoxStat_YPredictInterval”，其拟合曲线和区间按数据行的"
+     "顺序连接各点：请先按X排序数据，曲线才平滑。未勾选“包含公式”时，报告转换为数值。"},
     {"frmRegStepwise", "Selects regressors step by step.", "逐步选择回归变量。",
      "Y and X hold numbers only, as many observations each; the X range holds the X variables side by side (one a "
      "row when grouped by row). One additional variable may be built in the expression editor from X1 to Xn, the "
@@ -897,7 +982,27 @@ constexpr Description kDescriptions[] = {
      "只要有F统计量不大于F临界值，就剔除F最小的一个。每一步给出方差分析以及引入的、剔除的和当前的变量列表。第一个没有引入变量的步骤结束循环；"
      "最后一步给出回归方程、含p值并与显著性水平比较的方差分析，以及复相关系数R。每个矩阵都是上一个矩阵上的公式：勾选“包含公式”时，"
      "之后修改数据或青色单元格，各检验随之更新，但已作出的选择不会重做。未勾选时，报告转换为数值。"},
-    {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。"},
+    {"frmRegAuto", "Fits an autoregression on lagged copies of one series.", "以序列的滞后值作回归变量拟合自回归。",
+     "The series stands in the first column of the data range (in its first row when grouped by row) and must hold "
+     "numbers only, at least 2p + 2 of them for the order p, a whole number of at least 1 (2.5 gives 2, 3.5 gives "
+     "4). The report starts at the target cell, or at cell A1 of a new sheet. Its matrix holds, for each value "
+     "after the first p, a column of ones, the p values before it (AR1 to ARp) and the value itself (Data), then the "
+     "predicted value, the residual and the prediction limits at the interval level. To the right stand the "
+     "significance level of the tests and that of the prediction limits (the cyan cells \"Confidence Level for R\" "
+     "and \"Confidence Level for Interval Estimates\", 0.05 for 95 %), the order, the counts and means, the LinEst "
+     "output, the sums of squares and cross-products, the models with one lag left out (with one lag only a notice), "
+     "the regression statistics and equation, the analysis of variance, the t tests, the standardised coefficients, "
+     "the partial F tests (each lag's partial sum of squares t²·MSE) and the coefficients of partial determination. "
+     "Below the matrix stand \"TavoxStat_DataPredicted\", \"TavoxStat_ResidualsPredicted\", "
+     "\"TavoxStat_ResidualsTime\" and one \"TavoxStat_ResidualsX\" chart per lag, without legends. Unless \"Include "
+     "formula\" is ticked the report is frozen to values.",
+     "序列位于数据范围的第一列（逐行分组时为第一行），只能包含数值，对p阶自回归至少2p + 2个；阶数为不小于1的整数（2.5取2，3.5取4）。"
+     "报告从目标单元格开始，或从新工作表的A1开始。矩阵对前p个值之后的每个值列出一列1、它之前的p个值（AR1至ARp）和它本身（数据），"
+     "以及预测值、残差和区间估计置信水平下的预测区间。右侧依次是检验的显著性水平和预测区间的显著性水平（青色单元格“回归系数置信水平”"
+     "和“区间估计置信水平”，95%时为0.05）、阶数、数据个数与均值、LinEst函数的输出、平方和与交叉乘积和矩阵、忽略某一滞后项后的模型"
+     "（只有一个滞后项时为提示）、回归统计量和回归方程、方差分析、t检验、标准回归系数、偏F检验（每个滞后项的偏回归平方和为t²·MSE）"
+     "和偏判定系数。矩阵下方绘制“TavoxStat_DataPredicted”、“TavoxStat_ResidualsPredicted”、“TavoxStat_ResidualsTime”以及每个滞后项"
+     "一个“TavoxStat_ResidualsX”图表，均无图例。未勾选“包含公式”时，报告转换为数值。"},
     {"frmRegBestSubset", "Compares the best subsets of regressors of each size.", "比较每种规模下的最佳回归变量子集。",
      "The X range holds 2 to 10 variables side by side (one a row when grouped by row) with as many observations as "
      "Y, at least two more than the X variables; Y and X hold numbers only. More than 7 X variables ask first whether "

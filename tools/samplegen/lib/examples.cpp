@@ -4,6 +4,8 @@
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "core/globals.h"
 #include "platform/sheet/worksheet.h"
 
 namespace samplegen {
@@ -1562,6 +1564,72 @@ constexpr const char* kRegMultiChinese[] = {
     "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入参数，即可读出预期强度及其置信区间和预测区间。",
 };
 
+// Yield of a batch reaction at 21 temperatures (numpy's default_rng, seed 20260043: yield =
+// -180 + 2.3 T - 0.0052 T² with a normal scatter of sigma 1.2), to 0.1 %.
+constexpr double kReactionYield[] = {47.2, 51.2, 55.8, 56.2, 61.1, 62.7, 63.9, 67.5, 69.3, 70.3, 71.2,
+                                     72.4, 72.4, 72.6, 76.1, 74.4, 74.5, 72.2, 72.2, 70.9, 70.4};
+constexpr double kReactionTemperature[] = {150, 155, 160, 165, 170, 175, 180, 185, 190, 195, 200,
+                                           205, 210, 215, 220, 225, 230, 235, 240, 245, 250};
+constexpr ExampleColumn kReactions[] = {
+    {"Yield (%)", "收率(%)", kReactionYield},
+    {"Temperature (°C)", "温度(°C)", kReactionTemperature},
+};
+constexpr const char* kRegPolynomialEnglish[] = {
+    "Yield of a batch reaction in % at 21 temperatures from 150 to 250 °C: the yield rises, levels off and falls. "
+    "Where does it peak?",
+    "1. Select the data with its labels, A1:B22; the example opens with it selected. The first column is Y, the "
+    "second X, sorted by X so that the fitted curve is drawn smoothly.",
+    "2. Choose Tavo Stat > Regression Analysis > Polynomial Regression Analysis.",
+    "3. Keep the order 2, the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell D1 on come the data block with X^1, X^2, the predicted values, residuals and "
+    "prediction limits, the tables of the regression over the powers (X^2's coefficient near -0.005), the "
+    "Durbin-Watson test and the interval calculator, with six charts below the data; the last shows the fitted "
+    "parabola between its prediction limits.",
+    "5. With \"Include formula\" ticked, type a temperature into the green cell of the calculator to read the "
+    "expected yield with its prediction interval; try order 3 to see whether the third power adds anything.",
+};
+constexpr const char* kRegPolynomialChinese[] = {
+    "间歇反应在150至250 °C之间21个温度下的收率（%）：收率先升高、趋平后下降。收率在何处最高？",
+    "1. 选中含标志的数据A1:B22；打开本范例时已选中。第一列为Y，第二列为X，已按X排序，以便平滑地绘出拟合曲线。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 多项式回归分析。",
+    "3. 保持多项式次数2，勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格D1起输出含X^1、X^2、预测值、残差和预测区间的数据块，以各次幂为自变量的回归各表（X^2的系数约为-0.005）、"
+    "杜宾-沃森检验以及区间估计，数据下方绘制六个图表；最后一个图表显示拟合的抛物线及其预测区间。",
+    "5. 勾选“包含公式”时，在区间估计的绿色单元格中输入温度，即可读出预期收率及其预测区间；改用3次多项式，看三次项是否有所增益。",
+};
+
+// Daily mean coating thickness of 48 production days (numpy's default_rng, seed 20260043 after
+// the yields: y(t) = 0.55 y(t-1) + 0.25 y(t-2) + a normal scatter of sigma 1, plus 25), to
+// 0.01 µm.
+constexpr double kCoatingThickness[] = {
+    25.78, 24.34, 24.64, 26.86, 25.79, 25.91, 26.21, 26.2,  27.16, 26.54, 27.93, 25.79, 26.7,  26.36, 27.71, 24.51,
+    25.66, 25.78, 27.2,  26.72, 27.82, 25.93, 25.13, 26,    26.51, 26.08, 24.7,  25.19, 25.85, 25.4,  27.86, 26.56,
+    25.2,  27.21, 26.92, 26.38, 27.32, 26.22, 26.86, 27.39, 27.15, 26.11, 27.06, 27.37, 25.69, 24.62, 25.42, 25.49};
+constexpr ExampleColumn kCoatings48[] = {
+    {"Coating thickness (µm)", "涂层厚度(µm)", kCoatingThickness},
+};
+constexpr const char* kRegAutoEnglish[] = {
+    "Daily mean coating thickness in µm over 48 production days. Does a day's thickness follow from the days "
+    "before it?",
+    "1. Select the data with its label, A1:A49; the example opens with it selected.",
+    "2. Choose Tavo Stat > Regression Analysis > Autoregression.",
+    "3. Type 2 as the order; keep the label line ticked, Group By \"Column\" and both confidence levels 95 (%).",
+    "4. Press OK: from the target cell C1 on come the matrix of the days with their two lags, the predicted values, "
+    "residuals and prediction limits, the LinEst output, the models with one lag left out, the regression "
+    "statistics and equation, the analysis of variance, the t tests, the standardised coefficients and the partial "
+    "F tests, with five charts below the matrix.",
+    "5. Compare the t tests of AR1 and AR2: a lag whose test is insignificant can be left out with a lower order.",
+};
+constexpr const char* kRegAutoChinese[] = {
+    "48个生产日的日平均涂层厚度，单位µm。某日的厚度是否取决于此前几日？",
+    "1. 选中含标志的数据A1:A49；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 回归分析 > 自回归。",
+    "3. 自回归阶数输入2；保持勾选“标志位于第一行”，分组方式选“逐列”，两个置信水平都保持95（％）。",
+    "4. 单击“确定”：从目标单元格C1起输出各日及其两个滞后值的矩阵、预测值、残差和预测区间、LinEst函数的输出、忽略某一滞后项后的模型、"
+    "回归统计量和回归方程、方差分析、t检验、标准回归系数和偏F检验，矩阵下方绘制五个图表。",
+    "5. 比较AR1和AR2的t检验：检验不显著的滞后项可通过降低阶数略去。",
+};
+
 // The data sheet's own fifty-part example: three appraisers judge every part three times
 // against the reference.
 void LayOutAttributeExample(platform::sheet::Worksheet& sheet, bool chinese) {
@@ -1772,6 +1840,209 @@ constexpr const char* kZMRChinese[] = {
     "4. 在数据表的青色单元格中输入自己的运行数据并向下拖动最后一行的公式；在方法单元格中选择其它方法，可按零件、全部数据或对数合并标准差。",
 };
 
+// Attribute charts: 25 shifts, seeded counts (tests/analyses/spc/reference/attribute_charts.R).
+constexpr double kScratches[] = {4, 2, 3, 4, 9, 11, 6, 5, 7, 3, 2, 3, 3, 6, 4, 5, 5, 7, 2, 2, 6, 2, 3, 2, 2};
+constexpr double kDents[] = {1, 2, 3, 5, 1, 2, 3, 2, 4, 1, 2, 3, 1, 5, 3, 7, 2, 3, 1, 2, 3, 5, 0, 3, 2};
+constexpr double kBoardsInspected[] = {95, 71, 60, 79, 97, 99, 100, 85, 83, 79, 66, 62, 78,
+                                 87, 89, 86, 87, 92, 65, 64, 98, 87, 60, 69, 92};
+constexpr ExampleColumn kDefectiveBoards[] = {
+    {"Scratched", "划伤", kScratches}, {"Dented", "凹痕", kDents}, {"Inspected", "检验数", kBoardsInspected}};
+constexpr const char* kPChartEnglish[] = {
+    "Circuit boards inspected per shift: the defective boards by kind (scratched, dented) and the number inspected, "
+    "25 shifts in production order.",
+    "1. Select the data with its labels, A1:C26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > p Chart: the last column of the selection becomes the Sample Size Range.",
+    "3. Untick \"Fixed sample size\", since every shift has its own number inspected; keep \"First cell in data "
+    "ranges contain label\" ticked, Group By \"Column\" and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the control chart parameters, the datasheet with each shift's proportion "
+    "and limits, the criteria table, the signals and the p chart are written from the target cell E1 on.",
+    "5. The numbers inspected run from 60 to 100, the smallest less than three quarters of the largest, so \"Fixed "
+    "Control Limit\" reads No and each shift's limits follow its own number; set it to Yes to draw them at the "
+    "average number.",
+};
+constexpr const char* kPChartChinese[] = {
+    "每班检验的电路板：按缺陷种类（划伤、凹痕）统计的不合格板数和检验数，按生产顺序共25班。",
+    "1. 选中含标志的数据A1:C26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > p图：所选区域的最后一列作为样本尺寸数据范围。",
+    "3. 每班检验数不同，取消勾选“固定的样本尺寸”；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格E1起输出控制图信息、控制图参数、含每班不合格品率和控制限的数据表、准则表、不受控信号以及p图。",
+    "5. 检验数在60～100之间，最小值不到最大值的四分之三，所以“固定控制限”为“否”，每班的控制限随其检验数变化；改为“是”则按平均检验数画控制限。",
+};
+
+constexpr double kDefectives50[] = {8, 9, 6, 7, 5, 7, 4, 8, 8, 8, 7, 6, 8, 6, 3, 6, 6, 6, 3, 4, 2, 4, 5, 5, 4};
+constexpr ExampleColumn kDefectiveSamples[] = {{"Defectives", "不合格品数", kDefectives50}};
+constexpr const char* kNpChartEnglish[] = {
+    "Defective castings in samples of 50 castings, one sample per shift, 25 shifts in production order.",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > np Chart.",
+    "3. Type 50 as the Sample size; keep \"First cell in data ranges contain label\" ticked, Group By \"Column\" and "
+    "tests 1 to 4.",
+    "4. Press OK: the Chart Information, the datasheet with each sample's count and limits, the criteria table, the "
+    "signals and the np chart are written from the target cell C1 on.",
+};
+constexpr const char* kNpChartChinese[] = {
+    "每班抽取50个铸件的样本中的不合格品数，按生产顺序共25班。",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > np图。",
+    "3. 子组尺寸填50；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格C1起输出控制图信息、含每个样本的不合格品数和控制限的数据表、准则表、不受控信号以及np图。",
+};
+
+constexpr double kSolder[] = {2, 8, 6, 5, 5, 4, 8, 9, 4, 4, 3, 4, 5, 5, 1, 2, 1, 5, 12, 10, 8, 7, 8, 4, 5};
+constexpr double kMissing[] = {3, 8, 4, 2, 3, 5, 6, 2, 3, 6, 2, 3, 4, 3, 2, 4, 5, 4, 2, 3, 5, 3, 2, 5, 6};
+constexpr double kMisaligned[] = {4, 5, 2, 2, 1, 1, 3, 6, 3, 0, 2, 2, 0, 2, 6, 1, 1, 1, 4, 4, 1, 1, 0, 1, 3};
+constexpr double kBoards[] = {5, 10, 9, 8, 10, 10, 10, 9, 9, 7, 5, 6, 7, 8, 5, 5, 6, 8, 9, 10, 7, 9, 8, 9, 7};
+constexpr ExampleColumn kBoardDefects[] = {{"Solder", "焊接", kSolder},
+                                           {"Missing part", "缺件", kMissing},
+                                           {"Misaligned", "错位", kMisaligned},
+                                           {"Boards", "板数", kBoards}};
+constexpr const char* kUChartEnglish[] = {
+    "Defects found on the boards of each lot, by kind (solder, missing part, misaligned), and the number of boards "
+    "in the lot, 25 lots in production order.",
+    "1. Select the data with its labels, A1:D26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > u Chart: the last column of the selection becomes the Sample Size Range.",
+    "3. Untick \"Fixed sample size\"; keep \"First cell in data ranges contain label\" ticked, Group By \"Column\" "
+    "and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the control chart parameters, the datasheet with each lot's defects per "
+    "board and limits, the criteria table, the signals and the u chart are written from the target cell F1 on.",
+};
+constexpr const char* kUChartChinese[] = {
+    "每批电路板上按种类（焊接、缺件、错位）统计的缺陷数和该批的板数，按生产顺序共25批。",
+    "1. 选中含标志的数据A1:D26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > u图：所选区域的最后一列作为样本尺寸数据范围。",
+    "3. 取消勾选“固定的样本尺寸”；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格F1起输出控制图信息、控制图参数、含每批单位缺陷数和控制限的数据表、准则表、不受控信号以及u图。",
+};
+
+constexpr double kPanelDefects[] = {5, 5, 11, 7, 6, 9, 6, 5, 10, 2, 3, 9, 4, 8, 3, 7, 8, 6, 5, 4, 8, 5, 5, 7, 9};
+constexpr ExampleColumn kPanels[] = {{"Defects per panel", "每块面板的缺陷数", kPanelDefects}};
+constexpr const char* kCChartEnglish[] = {
+    "Paint defects counted on one car door panel per hour, 25 panels in production order.",
+    "1. Select the data with its label, A1:A26; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > c Chart.",
+    "3. Type 1 as the Sample size (one panel each hour); keep \"First cell in data ranges contain label\" ticked, "
+    "Group By \"Column\" and tests 1 to 4.",
+    "4. Press OK: the Chart Information, the datasheet with each panel's defects and limits, the criteria table, the "
+    "signals and the c chart are written from the target cell C1 on.",
+};
+constexpr const char* kCChartChinese[] = {
+    "每小时检查一块车门面板的漆面缺陷数，按生产顺序共25块。",
+    "1. 选中含标志的数据A1:A26；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > c图。",
+    "3. 子组尺寸填1（每小时一块面板）；保持勾选“标志位于第一行”，分组方式选“逐列”，保留准则1～4。",
+    "4. 单击“确定”：从目标单元格C1起输出控制图信息、含每块面板缺陷数和控制限的数据表、准则表、不受控信号以及c图。",
+};
+
+// The analysis-of-variance templates are laid out by their own builders, which work on the
+// add-in's host and language: these are set for the builder's call and put back after.
+template <class Build>
+void WithAddinHost(platform::sheet::Worksheet& sheet, bool chinese, Build build) {
+  platform::sheet::Application* const app = Dorn_Func::ExcelApp;
+  const std::int32_t lang = Dorn_Func::UILanguage;
+  Dorn_Func::ExcelApp = &sheet.application();
+  Dorn_Func::UILanguage = chinese ? 2052 : 1033;
+  build();
+  Dorn_Func::ExcelApp = app;
+  Dorn_Func::UILanguage = lang;
+}
+void Type(platform::sheet::Worksheet& sheet, const char* first, std::int32_t across, std::span<const double> values) {
+  for (std::size_t k = 0; k < values.size(); ++k)
+    sheet.range(first)
+        .offset(static_cast<std::int32_t>(k) / across, static_cast<std::int32_t>(k) % across)
+        .setValue(platform::formula::Value(values[k]));
+}
+void Name(platform::sheet::Worksheet& sheet, const char* first, std::int32_t step, std::int32_t count,
+          const std::string& english, const std::string& chinese, bool inChinese) {
+  for (std::int32_t k = 1; k <= count; ++k)
+    sheet.range(first).offset((k - 1) * step, 0).setValue(
+        platform::formula::Value((inChinese ? chinese : english) + std::to_string(k)));
+}
+
+// Montgomery, Design and Analysis of Experiments, Example 3.1: the etch rate (A/min) of wafers
+// at four RF power levels, five wafers each, row by row across the four levels.
+constexpr double kEtchRates[] = {575, 565, 600, 725, 542, 593, 651, 700, 530, 590,
+                                 610, 715, 539, 579, 637, 685, 570, 610, 629, 710};
+void LayOutAnovaOneExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaOneTemplate(sheet.range("A1"), 4, 5); });
+  const char* const watts[] = {"160 W", "180 W", "200 W", "220 W"};
+  for (std::int32_t i = 0; i < 4; ++i) sheet.range("B3").offset(i, 0).setValue(platform::formula::Value(watts[i]));
+  Type(sheet, "A10", 4, kEtchRates);
+}
+constexpr const char* kAnovaOneEnglish[] = {
+    "The etch rate of wafers (A/min) at four RF power levels, five wafers each (Montgomery, Design and Analysis of "
+    "Experiments, Example 3.1), typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:D14 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: One Factor; enter Levels of Factor 4 and Trials 5.",
+    "3. Press OK: the report copies the template and gives the Summary, Bartlett's and Levene's tests, the ANOVA "
+    "table and the comparisons of the power levels.",
+    "4. The power level is highly significant here (F = 66.80); every pair of levels differs.",
+};
+constexpr const char* kAnovaOneChinese[] = {
+    "四种射频功率下晶片的刻蚀速率（埃/分钟），每种功率五片（Montgomery《实验设计与分析》例3.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D14；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 单因素方差分析；输入因素水平数4、试验次数5。",
+    "3. 单击“确定”：报告复制模板，并给出摘要、Bartlett和Levene方差齐性检验、方差分析表和各功率水平的比较。",
+    "4. 本例功率水平高度显著（F = 66.80），任意两个水平都有差异。",
+};
+
+// Montgomery, Example 5.1: the life (hours) of batteries of three plate materials at 15, 70 and
+// 125 F, four batteries each; material outer, temperature inner.
+constexpr double kBatteryLives[] = {130, 155, 74,  180, 34,  40,  80,  75,  20, 70,  82, 58,
+                                    150, 188, 159, 126, 136, 122, 106, 115, 25, 70,  58, 45,
+                                    138, 110, 168, 160, 174, 120, 150, 139, 96, 104, 82, 60};
+void LayOutAnovaCrossedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaTwoCrossedTemplate(sheet.range("A1"), 3, 3, 4); });
+  Name(sheet, "B3", 1, 3, "Material ", "材料", chinese);
+  const char* const temperatures[] = {"15 F", "70 F", "125 F"};
+  for (std::int32_t j = 0; j < 3; ++j) sheet.range("C3").offset(j, 0).setValue(platform::formula::Value(temperatures[j]));
+  Type(sheet, "C9", 1, kBatteryLives);
+}
+constexpr const char* kAnovaCrossedEnglish[] = {
+    "The life of batteries (hours) of three plate materials at three temperatures, four batteries each (Montgomery, "
+    "Example 5.1), typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:D44 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Two-Factors and Crossed; enter 3, 3 and Repeating Times 4.",
+    "3. Press OK: the report gives Summary 1 by cell, the variance tests, Summary 2 by level, the ANOVA table with "
+    "the interaction and the comparisons of the levels of each factor.",
+    "4. Material, temperature and their interaction are all significant here.",
+};
+constexpr const char* kAnovaCrossedChinese[] = {
+    "三种极板材料的电池在三种温度下的寿命（小时），每种组合四个电池（Montgomery例5.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D44；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 双因素方差分析（交叉的）；输入3、3和重复试验次数4。",
+    "3. 单击“确定”：报告给出按组合的摘要1、方差齐性检验、按水平的摘要2、含交互作用的方差分析表以及各因素水平的比较。",
+    "4. 本例材料、温度及其交互作用都显著。",
+};
+
+// Montgomery, Example 14.1: the coded purity of a raw material from three suppliers, four batches
+// from each, three determinations of each batch.
+constexpr double kPurities[] = {1,  -1, 0,  -2, -3, -4, -2, 0, 1, 1, 4,  0, 1, -2, -3, 0, 4, 2,
+                                -1, 0,  -2, 0,  3,  2,  2,  4, 0, -2, 0, 2, 1, -1, 2,  3, 2, 1};
+void LayOutAnovaNestedExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, chinese, [&] { Dorn_ANOVA::AnovaTwoNestedTemplate(sheet.range("A1"), 3, 4, 3); });
+  Name(sheet, "B3", 4, 3, "Supplier ", "供应商", chinese);
+  Name(sheet, "D3", 1, 12, "Batch ", "批次", chinese);
+  Type(sheet, "C18", 1, kPurities);
+}
+constexpr const char* kAnovaNestedEnglish[] = {
+    "The coded purity of a raw material from three suppliers, four batches of each supplier and three "
+    "determinations of each batch (Montgomery, Example 14.1), typed into the template that the dialog's Design "
+    "lays out (cyan cells).",
+    "1. Select the template A1:D53 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > ANOVA > ANOVA: Two-Factors and Nested; enter 3, 4 and Repeating Times 3; keep \"The Effect "
+    "of Factor B is Stochastic.\" ticked: the batches are drawn at random.",
+    "3. Press OK: the report gives Summary 1 by batch, the variance tests, Summary 2 by supplier and by batch and the "
+    "ANOVA table; its list cell switches factor B between fixed and random.",
+    "4. The batches within suppliers differ significantly; the suppliers do not (F = 0.97 against the batches).",
+};
+constexpr const char* kAnovaNestedChinese[] = {
+    "三个供应商的原料纯度（编码值），每个供应商四批，每批测定三次（Montgomery例14.1），已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D53；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 方差分析 > 双因素方差分析（嵌套的）；输入3、4和重复试验次数3；保持勾选“二级因素B的效应是随机的”：批次是随机抽取的。",
+    "3. 单击“确定”：报告给出按批次的摘要1、方差齐性检验、按供应商和按批次的摘要2以及方差分析表；表中的列表单元格可在固定与随机之间切换因素B。",
+    "4. 同一供应商内的批次之间差异显著；供应商之间不显著（相对批次的F = 0.97）。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -1898,6 +2169,19 @@ constexpr Example kExamples[] = {
      kRegStepwiseEnglish, kRegStepwiseChinese},
     {"frmMSAAttribute", "0", {}, "Example: Attribute Measurement Systems Study", "范例：计数型测量系统研究",
      kAttributeEnglish, kAttributeChinese, LayOutAttributeExample, 55, 13},
+    {"frmSPCAttp", "0", kDefectiveBoards, "Example: p Chart", "范例：p图", kPChartEnglish, kPChartChinese},
+    {"frmSPCAttnp", "0", kDefectiveSamples, "Example: np Chart", "范例：np图", kNpChartEnglish, kNpChartChinese},
+    {"frmSPCAttUChart", "0", kBoardDefects, "Example: u Chart", "范例：u图", kUChartEnglish, kUChartChinese},
+    {"frmSPCAttc", "0", kPanels, "Example: c Chart", "范例：c图", kCChartEnglish, kCChartChinese},
+    {"frmRegPolynomial", "0.0", kReactions, "Example: Polynomial Regression Analysis", "范例：多项式回归分析",
+     kRegPolynomialEnglish, kRegPolynomialChinese},
+    {"frmRegAuto", "0.00", kCoatings48, "Example: Autoregression", "范例：自回归", kRegAutoEnglish, kRegAutoChinese},
+    {"frmANOVAFactorOne", "0", {}, "Example: ANOVA: Single Factor", "范例：单因素方差分析", kAnovaOneEnglish,
+     kAnovaOneChinese, LayOutAnovaOneExample, 14, 4, "$A$1:$B$6"},
+    {"frmANOVAFactorTwoCrossed", "0", {}, "Example: ANOVA: Two-Factors and Crossed", "范例：双因素方差分析（交叉的）",
+     kAnovaCrossedEnglish, kAnovaCrossedChinese, LayOutAnovaCrossedExample, 44, 4, "$A$1:$C$5"},
+    {"frmANOVAFactorTwoNested", "0", {}, "Example: ANOVA: Two-Factors and Nested", "范例：双因素方差分析（嵌套的）",
+     kAnovaNestedEnglish, kAnovaNestedChinese, LayOutAnovaNestedExample, 53, 4, "$A$1:$D$14"},
     {"frmSPCEWMA", "0.00", kFillSubgroups, "Example: EWMA Control Chart", "范例：EWMA控制图", kEWMAEnglish,
      kEWMAChinese},
     {"frmSPCCuSum", "0.00", kFillSubgroups, "Example: One Side CuSum Control Chart", "范例：单侧累积和控制图",

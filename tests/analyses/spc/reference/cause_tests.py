@@ -50,3 +50,8 @@ cases = {
 }
 for (test, k), xs in cases.items():
     print(test, k, pattern(test, xs, k))
+
+# The attribute chart's case of tests 1 to 4 together (k 7, 6, 14).
+xs = [8, 9, 10, 11, 12, 14, 9, 11, 9, 11, 9, 11, 9, 11, 9, 11, 9, 11, 9, 11]
+for test, k in ((1, 0), (2, 7), (3, 6), (4, 14)):
+    print("attribute", test, k, pattern(test, xs, k))

@@ -1,0 +1,234 @@
+// Analysis of variance for one factor: L levels of T trials each. The template names the
+// levels and takes the trials one column per level; the report copies it and computes from the
+// copy: the Summary of the levels, Bartlett's and Levene's tests, the ANOVA table
+//   Between  SS = sum n_i (mean_i - grand mean)^2, df L - 1
+//   Within   SS = Total - Between,                  df N - L
+// and Scheffé's comparisons of the level means.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_layout.h"
+#include "analyses/anova/frmANOVA.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+using platform::formula::Value;
+namespace ly = layout;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+
+// ---- The dialog ------------------------------------------------------------------------
+
+// Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
+// Help comes last.
+constexpr auto kControls = ly::Join(
+    ly::Heading("Label86", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 4620),
+    ly::BoxRow("Label101", "Levels of Factor", "因素水平数", "txtA", "Required,", 420),
+    ly::BoxRow("Label102", "Trials", "试验次数", "txtR", "Required,", 780),
+    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 1140),
+    ly::DesignButton(1500), ly::Heading("Label103", "Option", "选项", "Line3", 1980),
+    ly::Button("cmdOK", "OK", "确定", 2100, 4620),
+    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2280),
+    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 2640),
+    ly::Heading("Label87", "Output options", "输出选项", "Line2", 3060), ly::Button("cmdSample", "Example", "范例", 1110, 4620),
+    ly::OutputBoxes(3060), ly::ButtonLine(4500), ly::Button("cmdHelp", "Help", "帮助", 120, 4620));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Single Factor",
+                                              .tag = "单因素方差分析",
+                                              .width = ly::kWidth + 90,
+                                              .height = ly::DialogHeight(4620),
+                                              .helpContextID = 7001,
+                                              .controls = kControls};
+
+constexpr DialogDefault kDefaults[] = {
+    {"txtLevel", "0.05"}, {"txtA", "5"}, {"txtR", "4"}, {"txtTargetRangeDesign", "$A$1"}};
+
+constexpr CountBox kCounts[] = {
+    {"txtA", 2, "5", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素水平数不能为0或空！", "Levels of factor can't less than 1!"}},
+    {"txtR", 2, "4", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
+};
+
+const TavoxStat::DialogRegistration<frmANOVAFactorOne> registerFrmANOVAFactorOne("frmANOVAFactorOne");
+
+// ---- The report ------------------------------------------------------------------------
+
+constexpr ReportCell kSummaryHead[] = {
+    LabelCell(0, 0, {"摘要", "Summary"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+    LabelCell(1, 1, {"数据个数", "Count"}, kBold | kCentre),
+    LabelCell(1, 2, {"总和", "Sum"}, kBold | kCentre),
+    LabelCell(1, 3, {"平均值", "Average"}, kBold | kCentre),
+    LabelCell(1, 4, {"方差", "Variance"}, kBold | kCentre),
+    LabelCell(1, 5, {"离差平方和", "SS of Dev."}, kBold | kCentre),
+    LabelCell(1, 6, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
+    LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
+};
+// A level's row over its copied observations {D}. The transforms are the absolute deviations
+// from the level's median of its numbers only: a blank cell is no observation.
+constexpr ReportCell kLevelRow[] = {
+    FormulaCell(0, 0, "", "={Desc}", kCentre),
+    FormulaCell(0, 1, "", "=Count({D})"),
+    FormulaCell(0, 2, "", "=Sum({D})"),
+    FormulaCell(0, 3, "", "=Average({D})"),
+    FormulaCell(0, 4, "", "=Var({D})"),
+    FormulaCell(0, 5, "", "=DevSq({D})"),
+    ArrayCell(0, 6, "", "=Average(If(IsNumber({D}),Abs({D}-Median({D}))))"),
+    ArrayCell(0, 7, "", "=DevSq(If(IsNumber({D}),Abs({D}-Median({D}))))"),
+};
+constexpr ReportCell kSummaryTotal[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(0, 1, "TotalCount", "=Sum({Counts})"),
+    FormulaCell(0, 2, "", "=Sum({Sums})"),
+    FormulaCell(0, 3, "GrandAverage", "=Average({DataBlock})"),
+    FormulaCell(0, 5, "TotalDevSq", "=Sum({DevSqs})"),
+    FormulaCell(0, 7, "", "=Sum({TransSS})"),
+};
+
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(2, 0, {"组间", "Between Groups"}, kCentre),
+    ArrayCell(2, 1, "SSB", "=Sum({Counts}*({Averages}-{GrandAverage})^2)"),
+    FormulaCell(2, 2, "DFB", "={LevelsCell}-1"),
+    FormulaCell(2, 3, "MSB", "={SSB}/{DFB}"),
+    FormulaCell(2, 4, "FB", "={MSB}/{MSW}"),
+    FormulaCell(2, 5, "PB", "=FDist({FB},{DFB},{DFW})"),
+    FormulaCell(2, 6, "FCritB", "=Finv({AlphaCell},{DFB},{DFW})"),
+    FormulaCell(2, 7, "", R"(=If({PB}<={AlphaCell},"*","-"))", kMark),
+    LabelCell(3, 0, {"组内", "Within Groups"}, kCentre),
+    ArrayCell(3, 1, "SSW", "={SST}-{SSB}"),
+    FormulaCell(3, 2, "DFW", "={DFT}-{DFB}"),
+    FormulaCell(3, 3, "MSW", "={SSW}/{DFW}"),
+    LabelCell(4, 0, {"总和", "Total"}, kCentre),
+    FormulaCell(4, 1, "SST", "=DevSq({DataBlock})"),
+    FormulaCell(4, 2, "DFT", "={TotalCount}-1"),
+    GridFrame(1, 0, 4, 8),
+};
+
+// A pair's label joins the two copied descriptions, so a renamed level renames its pairs.
+constexpr Bilingual kPairLabel{R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"};
+
+std::int64_t TemplateRows(const Counts& c) { return std::int64_t{c[0]} + c[1] + 5; }
+
+}  // namespace
+
+std::string AnovaOneTemplate(const Range& Anchor, std::int32_t Levels, std::int32_t Trials) {
+  const std::int64_t L = Levels, T = Trials;
+  // The level table takes two columns even for one level.
+  return LayOutTemplate(Anchor, L + T + 5, std::max<std::int64_t>(L, 2), [&](Report& r, const Range& at) {
+    const std::int32_t lang = r.Language();
+    const std::int32_t l = Levels, t = Trials;
+    PutText(at, "水平描述", "Level Description", lang);
+    PutText(at.offset(1, 0), "水平", "Level", lang);
+    PutText(at.offset(1, 1), "因素", "Factor", lang);
+    at.offset(1, 0).resize(1, 2).font().setBold(true);
+    at.font().setBold(true);
+    for (std::int32_t i = 1; i <= l; ++i) {
+      const std::string n = std::to_string(i);
+      PutText(at.offset(1 + i, 0), "水平" + n, "Level " + n, lang);
+      PutText(at.offset(1 + i, 1), "描述" + n, "Desc. " + n, lang);
+    }
+    at.offset(1, 0).resize(l + 1, 2).setHorizontalAlignment(platform::xl::xlCenter);
+    at.offset(2, 1).resize(l, 1).interior().setColorIndex(InputCellColorIndex);
+    DrawTableGrid(at.offset(1, 0).resize(l + 1, 2), true, true);
+    PutText(at.offset(l + 3, 0), "试验数据表", "Testing Data", lang);
+    at.offset(l + 3, 0).font().setBold(true);
+    // Each column's heading shows its level's description, relative so that a copy follows.
+    static constexpr ReportCell kHeading[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
+    r.Write(kHeading, at.offset(l + 4, 0),
+            {.count = l, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t i, ReportNames& row) {
+               row.Cell("Desc", at.offset(2 + i, 1));
+             }});
+    DrawTableGrid(at.offset(l + 4, 0).resize(t + 1, l), true, true);
+    at.offset(l + 5, 0).resize(t, l).interior().setColorIndex(InputCellColorIndex);
+  });
+}
+
+bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t Levels, std::int32_t Trials) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int64_t L = Levels, T = Trials;
+    if (!r.Data(DataRange, Holds::Anything)) return false;
+    const Range observations = DataRange.offset(Levels + 5, 0).resize(Trials, Levels);
+    std::vector<Range> groups;
+    for (std::int32_t i = 1; i <= Levels; ++i) groups.push_back(observations.columns(i));
+    if (!ObservationsUsable(r, observations, groups, 0)) return false;
+    const std::int64_t rows = Pairs(L) + 2 * L + T + 36, cols = std::max<std::int64_t>(8, L);
+    if (!ReportFits(r, o, rows, cols)) return false;
+
+    const Range at = r.Anchor();
+    const std::int32_t l = Levels, t = Trials;
+    const std::int32_t H = l + t + 13, V = 2 * l + t + 16;
+    ReportNames& names = r.Names();
+    const Range dataBlock = at.offset(l + 11, 0).resize(t, l);
+    names.Cell("DataBlock", dataBlock);
+    names.Cell("Counts", at.offset(H + 1, 1).resize(l, 1));
+    names.Cell("Sums", at.offset(H + 1, 2).resize(l, 1));
+    names.Cell("Averages", at.offset(H + 1, 3).resize(l, 1));
+    names.Cell("Variances", at.offset(H + 1, 4).resize(l, 1));
+    names.Cell("DevSqs", at.offset(H + 1, 5).resize(l, 1));
+    names.Cell("TransMeans", at.offset(H + 1, 6).resize(l, 1));
+    names.Cell("TransSS", at.offset(H + 1, 7).resize(l, 1));
+    r.Place(kSummaryTotal, at.offset(H + l + 1, 0));
+    r.Place(kAnova, at.offset(V + 12, 0));
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+
+    const Parameter counts[] = {{{"水平数", "Levels"}, "LevelsCell", double(Levels)},
+                                {{"试验次数", "Trials"}, "TrialsCell", double(Trials)}};
+    WriteParameters(r, {"单因素方差分析", "Anova: Single Factor"}, o.alpha, counts);
+    names.Text("Groups", names.Cells("LevelsCell").address());
+    DataRange.copy(at.offset(6, 0));
+    DrawOutline(at.offset(6, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
+
+    r.Write(kSummaryHead, at.offset(H - 1, 0));
+    r.Write(kLevelRow, at.offset(H + 1, 0), {.count = l, .bind = [&](std::int32_t i, ReportNames& row) {
+                                               row.Cell("Desc", at.offset(8 + i, 1));
+                                               row.Cell("D", dataBlock.columns(i + 1));
+                                             }});
+    r.Write(kSummaryTotal, at.offset(H + l + 1, 0));
+    DrawTableGrid(at.offset(H, 0).resize(l + 2, 8), true, true);
+
+    WriteVarianceTests(r, at.offset(V, 0), false);
+    r.Write(kAnova, at.offset(V + 12, 0));
+    WriteAnovaHeader(r, at.offset(V + 13, 0));
+
+    PutText(at.offset(V + 18, 0), "水平比较", "Levels Compare", r.Language());
+    at.offset(V + 18, 0).font().setBold(true);
+    const Bilingual pairLabel = kPairLabel;
+    WriteComparisons(r, at.offset(V + 19, 0), {"水平", "Levels"}, L, names.Cells("Averages"), names.Cells("Counts"),
+                     "MSW", "DFB", "FCritB", [&](const Range& cell, std::int64_t i, std::int64_t j) {
+                       ReportNames pair(&names);
+                       pair.Cell("Di", at.offset(7 + static_cast<std::int32_t>(i), 1));
+                       pair.Cell("Dj", at.offset(7 + static_cast<std::int32_t>(j), 1));
+                       Range(cell).setFormula(pair.Fill(pairLabel.in(r.Language())));
+                     });
+    r.Finish();
+    at.columns().autoFit();
+    return true;
+  });
+}
+
+frmANOVAFactorOne::frmANOVAFactorOne() : AnovaDialogForm("frmANOVAFactorOne", &kLayout) {
+  WireAnovaDialog({.defaults = kDefaults,
+                   .counts = kCounts,
+                   .design = [](const Range& anchor, const Counts& c) { return AnovaOneTemplate(anchor, c[0], c[1]); },
+                   .rows = TemplateRows,
+                   .columns = [](const Counts& c) { return std::int64_t{c[0]}; },
+                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
+                     return AnovaOneFactor(data, o, c[0], c[1]);
+                   }});
+}
+
+}  // namespace Dorn_ANOVA

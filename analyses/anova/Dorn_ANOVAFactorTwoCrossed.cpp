@@ -1,0 +1,294 @@
+// Analysis of variance for two crossed factors: a levels of A, b levels of B, r replicates in
+// each A-B cell. The template names the levels and takes one observation a row (A outer, B
+// inner, replicates innermost) beside its Levene transform; the report copies it and computes
+// from the copy: Summary 1 by cell, Bartlett's and Levene's tests over the cells, Summary 2 by
+// level of each factor (told apart by their descriptions), the ANOVA table
+//   A   SS = sum n_i (mean_i - grand)^2,  B likewise,  AB = Total - Within - A - B,
+//   Within = the pooled SS of the cells (with r = 1 the remainder Total - A - B is the error),
+// and Scheffé's comparisons of the levels of each factor.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_layout.h"
+#include "analyses/anova/frmANOVA.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ly = layout;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+
+// ---- The dialog ------------------------------------------------------------------------
+
+constexpr auto kControls = ly::Join(
+    ly::Heading("Label99", "Design", "设计", "Line4", 120),
+    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
+    ly::BoxRow("Label102", "Levels of Factor B", "因素B水平数", "txtB", "Required,", 780),
+    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1140),
+    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 1500),
+    ly::DesignButton(1860), ly::Heading("Label86", "Option", "选项", "Line3", 2340),
+    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
+    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000), ly::Output(3420),
+    ly::ButtonLine(4860), ly::Button("cmdHelp", "Help", "帮助", 120, 4980),
+    ly::Button("cmdSample", "Example", "范例", 1110, 4980), ly::Button("cmdOK", "OK", "确定", 2100, 4980),
+    ly::Button("cmdCancel", "Cancel", "取消", 3090, 4980));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Crossed",
+                                              .tag = "双因素方差分析（交叉的）",
+                                              .width = ly::kWidth + 90,
+                                              .height = ly::DialogHeight(4980),
+                                              .helpContextID = 7002,
+                                              .controls = kControls};
+
+constexpr DialogDefault kDefaults[] = {
+    {"txtLevel", "0.05"}, {"txtA", "3"}, {"txtB", "2"}, {"txtR", "3"}, {"txtTargetRangeDesign", "$A$1"}};
+
+// One replicate per cell is a design of its own (the interaction is the error), so r may be 1.
+constexpr CountBox kCounts[] = {
+    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
+    {"txtB", 2, "2", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
+    {"txtR", 1, "3", {"数值必须大于或等于1！", "The value must bigger or equal to 1!"},
+     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
+};
+
+const TavoxStat::DialogRegistration<frmANOVAFactorTwoCrossed> registerFrm("frmANOVAFactorTwoCrossed");
+
+// ---- The report ------------------------------------------------------------------------
+
+// A level of a factor in Summary 2: the rows whose label shows its description.
+constexpr ReportCell kFactorRowLabels[] = {
+    LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
+    LabelCell(2, 0, {"总和", "Sum"}, kCentre),
+    LabelCell(3, 0, {"均值", "Average"}, kCentre),
+};
+constexpr ReportCell kFactorLevel[] = {
+    FormulaCell(0, 0, "Head", "={Desc}", kCentre),
+    FormulaCell(1, 0, "Cnt", R"(=SumProduct(({Labels}={Head})*({Values}<>"")))"),
+    FormulaCell(2, 0, "Sm", "=SumProduct(({Labels}={Head})*{Values})"),
+    FormulaCell(3, 0, "", "={~Sm}/{~Cnt}"),
+};
+constexpr ReportCell kFactorTotal[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(1, 0, "TCnt", "=Sum({~LevelCounts})"),
+    FormulaCell(2, 0, "TSm", "=Sum({~LevelSums})"),
+    FormulaCell(3, 0, "", "={~TSm}/{~TCnt}"),
+};
+
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析（交叉的）", "ANOVA"}, kBold),
+    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
+    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
+    LabelCell(4, 0, {"交互作用", "Interaction"}, kCentre),
+    LabelCell(5, 0, {"组内", "Within"}, kCentre),
+    LabelCell(6, 0, {"总计", "Total"}, kCentre),
+    ArrayCell(2, 1, "SSA", "=Sum(({AAverages}-{AGrand})^2*{ACounts})"),
+    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
+    ArrayCell(3, 1, "SSB", "=Sum(({BAverages}-{BGrand})^2*{BCounts})"),
+    FormulaCell(3, 2, "DFB", "={LevelsBCell}-1"),
+    FormulaCell(6, 1, "SST", "=DevSq({ValueColumn})"),
+    FormulaCell(6, 2, "DFT", "={TotalCount}-1"),
+    GridFrame(1, 0, 6, 8),
+};
+// With replicates: the interaction is the remainder and the error the pooled within-cell SS.
+constexpr ReportCell kReplicated[] = {
+    FormulaCell(4, 1, "SSAB", "={SST}-{SSW}-{SSA}-{SSB}"),
+    FormulaCell(4, 2, "DFAB", "={DFA}*{DFB}"),
+    FormulaCell(5, 1, "SSW", "={TotalDevSq}"),
+    FormulaCell(5, 2, "DFW", "={TotalCount}-{LevelsACell}*{LevelsBCell}"),
+    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
+};
+// One observation per cell: the remainder is the error, the interaction row stays empty.
+constexpr ReportCell kSingle[] = {
+    FormulaCell(5, 1, "SSW", "={SST}-{SSA}-{SSB}"),
+    FormulaCell(5, 2, "DFW", "={DFA}*{DFB}"),
+    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
+};
+// An effect's row from its mean square on, over its {SS} and {DF}.
+constexpr ReportCell kEffect[] = {
+    FormulaCell(0, 3, "MS", "={SS}/{DF}"),
+    FormulaCell(0, 4, "F", "={MS}/{MSW}"),
+    FormulaCell(0, 5, "P", "=FDist({F},{DF},{DFW})"),
+    FormulaCell(0, 6, "", "=FInv({AlphaCell},{DF},{DFW})"),
+    FormulaCell(0, 7, "", R"(=If({P}<{AlphaCell},"*","-"))", kMark),
+};
+
+std::int64_t TemplateRows(const Counts& c) {
+  const TwoFactors d{c[0], c[1], c[2]};
+  return d.N() + d.m() + 5;
+}
+
+// Summary 2's table of one factor at `at`: its label, a level a column, the Total column.
+void WriteFactorTable(Report& r, const Range& at, Bilingual label, std::int32_t levels,
+                      const std::function<Range(std::int32_t)>& desc, const Range& labels, const Range& values) {
+  PutText(at, std::string(label.zh), std::string(label.en), r.Language());
+  at.font().setBold(true);
+  r.Write(kFactorRowLabels, at);
+  r.Write(kFactorLevel, at.offset(0, 1), {.count = levels, .stepRows = 0, .stepCols = 1,
+                                          .bind = [&](std::int32_t i, ReportNames& row) {
+                                            row.Cell("Desc", desc(i));
+                                            row.Cell("Labels", labels);
+                                            row.Cell("Values", values);
+                                          }});
+  r.Write(kFactorTotal, at.offset(0, levels + 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+                                                     row.Cell("LevelCounts", at.offset(1, 1).resize(1, levels));
+                                                     row.Cell("LevelSums", at.offset(2, 1).resize(1, levels));
+                                                   }});
+  at.resize(1, levels + 2).setHorizontalAlignment(platform::xl::xlCenter);
+  DrawTableGrid(at.resize(4, levels + 2), true, true);
+}
+
+}  // namespace
+
+std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
+                                    std::int32_t Replicates) {
+  const TwoFactors d{LevelsA, LevelsB, Replicates};
+  return LayOutTemplate(Anchor, d.N() + d.m() + 5, 4, [&](Report& r, const Range& at) {
+    const std::int32_t lang = r.Language();
+    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates, m = std::max(a, b);
+    const std::int32_t N = static_cast<std::int32_t>(d.N());
+    PutText(at, "水平描述", "Level Description", lang);
+    at.font().setBold(true);
+    PutText(at.offset(1, 0), "水平", "Level", lang);
+    PutText(at.offset(1, 1), "因素A", "Factor A", lang);
+    PutText(at.offset(1, 2), "因素B", "Factor B", lang);
+    at.offset(1, 0).resize(1, 3).font().setBold(true);
+    for (std::int32_t i = 1; i <= m; ++i) {
+      const std::string n = std::to_string(i);
+      PutText(at.offset(1 + i, 0), "水平" + n, "Level " + n, lang);
+      if (i <= a) PutText(at.offset(1 + i, 1), "描述" + n, "Desc. " + n, lang);
+      if (i <= b) PutText(at.offset(1 + i, 2), "描述" + n, "Desc. " + n, lang);
+    }
+    at.offset(1, 0).resize(m + 1, 3).setHorizontalAlignment(platform::xl::xlCenter);
+    at.offset(2, 1).resize(a, 1).interior().setColorIndex(InputCellColorIndex);
+    at.offset(2, 2).resize(b, 1).interior().setColorIndex(InputCellColorIndex);
+    DrawTableGrid(at.offset(1, 0).resize(m + 1, 3), true, true);
+
+    const FactorColumn factors[] = {{{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + g / b, 1); }},
+                                    {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g % b, 2); }}};
+    WriteObservationRows(r, at.offset(m + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, N, rep, factors);
+  });
+}
+
+bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
+                     std::int32_t Replicates) {
+  return RunReport(o.output, [&](Report& r) {
+    const TwoFactors d{LevelsA, LevelsB, Replicates};
+    if (!r.Data(DataRange, Holds::Anything)) return false;
+    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates, m = std::max(a, b);
+    const std::int64_t N = d.N(), ab = d.ab();
+    // Observations in column 2 below the level table; a cell is r rows of them.
+    const Range observations = DataRange.offset(m + 5, 2).resize(static_cast<std::int32_t>(N), 1);
+    std::vector<Range> cells, aDescs, bDescs;
+    for (std::int64_t g = 0; g < ab; ++g) cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
+    for (std::int32_t i = 0; i < a; ++i) aDescs.push_back(DataRange.offset(2 + i, 1).resize(1, 1));
+    for (std::int32_t j = 0; j < b; ++j) bDescs.push_back(DataRange.offset(2 + j, 2).resize(1, 1));
+    // Unequal counts leave the margins' sums of squares and the remainder interaction without
+    // meaning (they may come out negative), and Summary 2 tells levels apart by their text.
+    if (!ObservationsUsable(r, observations, cells, rep) || !DescriptionsDistinct(r, aDescs) ||
+        !DescriptionsDistinct(r, bDescs))
+      return false;
+    const std::int64_t rows = N + ab + m + 52 + Pairs(a) + Pairs(b);
+    const std::int64_t cols = std::max<std::int64_t>({8, a + 2, b + 2});
+    if (!ReportFits(r, o, rows, cols)) return false;
+
+    const Range at = r.Anchor();
+    const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
+    const std::int32_t S1 = n + m + 13, Q = S1 + nab, V = S1 + nab + 4;
+    ReportNames& names = r.Names();
+    const Range values = at.offset(m + 12, 2).resize(n, 1);
+    names.Cell("ValueColumn", values);
+    const Range cellRows = at.offset(S1 + 2, 0).resize(nab, 8);
+    names.Cell("Counts", cellRows.columns(3));
+    names.Cell("Dfs", cellRows.columns(4));
+    names.Cell("Variances", cellRows.columns(5));
+    names.Cell("DevSqs", cellRows.columns(6));
+    names.Cell("TransMeans", cellRows.columns(7));
+    names.Cell("TransSS", cellRows.columns(8));
+    names.Cell("ACounts", at.offset(Q + 18, 1).resize(1, a));
+    names.Cell("AAverages", at.offset(Q + 20, 1).resize(1, a));
+    names.Cell("AGrand", at.offset(Q + 20, a + 1));
+    names.Cell("BCounts", at.offset(Q + 23, 1).resize(1, b));
+    names.Cell("BAverages", at.offset(Q + 25, 1).resize(1, b));
+    names.Cell("BGrand", at.offset(Q + 25, b + 1));
+    names.Cell("FCritA", at.offset(Q + 29, 6));
+    names.Cell("FCritB", at.offset(Q + 30, 6));
+    r.Place(kAnova, at.offset(Q + 27, 0));
+    const std::span<const ReportCell> error = rep > 1 ? std::span<const ReportCell>(kReplicated) : kSingle;
+    r.Place(error, at.offset(Q + 27, 0));
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+
+    const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(a)},
+                                {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(b)},
+                                {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(rep)}};
+    WriteParameters(r, {"双因素方差分析（交叉的）", "Anova: Two-Factors and Crossed"}, o.alpha, counts);
+    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
+    DataRange.copy(at.offset(7, 0));
+    DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
+
+    WriteSummary1(
+        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + g / b, 1); },
+        [&](std::int32_t g) { return at.offset(9 + g % b, 2); }, true);
+
+    WriteVarianceTests(r, at.offset(V, 0), true);
+
+    PutText(at.offset(Q + 16, 0), "摘要2", "Summary 2", r.Language());
+    at.offset(Q + 16, 0).font().setBold(true);
+    WriteFactorTable(r, at.offset(Q + 17, 0), {"因素A", "Factor A"}, a,
+                     [&](std::int32_t i) { return at.offset(9 + i, 1); }, values.offset(0, -2), values);
+    WriteFactorTable(r, at.offset(Q + 22, 0), {"因素B", "Factor B"}, b,
+                     [&](std::int32_t j) { return at.offset(9 + j, 2); }, values.offset(0, -1), values);
+
+    r.Write(kAnova, at.offset(Q + 27, 0));
+    WriteAnovaHeader(r, at.offset(Q + 28, 0));
+    r.Write(error, at.offset(Q + 27, 0));
+    static constexpr std::string_view kSS[] = {"SSA", "SSB", "SSAB"}, kDF[] = {"DFA", "DFB", "DFAB"};
+    r.Write(kEffect, at.offset(Q + 29, 0), {.count = rep > 1 ? 3 : 2, .bind = [&](std::int32_t k, ReportNames& row) {
+                                              row.Cell("SS", names.Cells(kSS[k]));
+                                              row.Cell("DF", names.Cells(kDF[k]));
+                                            }});
+
+    const std::int32_t lang = r.Language();
+    PutText(at.offset(Q + 35, 0), "因素比较", "Factors Compare", lang);
+    at.offset(Q + 35, 0).font().setBold(true);
+    auto pairLabel = [&](char factor) {
+      return [&, factor](const Range& cell, std::int64_t i, std::int64_t j) {
+        const std::string f(1, factor), x = f + std::to_string(i), y = f + std::to_string(j);
+        PutText(cell, x + "-" + y, x + " vs " + y, lang);
+      };
+    };
+    WriteComparisons(r, at.offset(Q + 36, 0), {"因素A", "Factor A"}, a, names.Cells("AAverages"),
+                     names.Cells("ACounts"), "MSW", "DFA", "FCritA", pairLabel('A'));
+    WriteComparisons(r, at.offset(Q + 38 + static_cast<std::int32_t>(Pairs(a)), 0), {"因素B", "Factor B"}, b,
+                     names.Cells("BAverages"), names.Cells("BCounts"), "MSW", "DFB", "FCritB", pairLabel('B'));
+    r.Finish();
+    return true;
+  });
+}
+
+frmANOVAFactorTwoCrossed::frmANOVAFactorTwoCrossed() : AnovaDialogForm("frmANOVAFactorTwoCrossed", &kLayout) {
+  WireAnovaDialog({.defaults = kDefaults,
+                   .counts = kCounts,
+                   .design = [](const Range& anchor,
+                                const Counts& c) { return AnovaTwoCrossedTemplate(anchor, c[0], c[1], c[2]); },
+                   .rows = TemplateRows,
+                   .columns = [](const Counts&) { return std::int64_t{4}; },
+                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
+                     return AnovaTwoCrossed(data, o, c[0], c[1], c[2]);
+                   }});
+}
+
+}  // namespace Dorn_ANOVA

@@ -1,0 +1,276 @@
+// Analysis of variance for two nested factors: a levels of A, each with b levels of B of its
+// own, r replicates in each A-B cell. The template names the levels (a band of b rows per level
+// of A) and takes one observation a row beside its Levene transform; the report copies it and
+// computes from the copy: Summary 1 by cell, Bartlett's and Levene's tests, Summary 2 by level of
+// A and by cell (by position), and the ANOVA table
+//   A           SS = sum n_i (mean_i - grand)^2,                 df a - 1
+//   B within A  SS = sum T_cell^2 / n_cell - sum T_i^2 / n_i,    df a (b - 1)
+//   Within      SS = Total - A - B,                               df N - a b
+// where A is tested against Within when B is fixed and against B within A when B is random,
+// as the list cell of the table says.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/anova/anova_frame.h"
+#include "analyses/anova/anova_layout.h"
+#include "analyses/anova/frmANOVA.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ly = layout;
+namespace sh = platform::sheet;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+
+// ---- The dialog ------------------------------------------------------------------------
+
+constexpr auto kControls = ly::Join(
+    ly::Heading("Label99", "Design", "设计", "Line4", 120),
+    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
+    ly::BoxRow("Label102", "Levels of Factor B for Factor A", "因素A下因素B水平数", "txtB", "Required,", 780),
+    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1140),
+    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 1500),
+    ly::DesignButton(1860), ly::Heading("Label86", "Option", "选项", "Line3", 2340),
+    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
+    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000),
+    ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3360), ly::Output(3780),
+    ly::ButtonLine(5220), ly::Button("cmdHelp", "Help", "帮助", 120, 5340),
+    ly::Button("cmdSample", "Example", "范例", 1110, 5340), ly::Button("cmdOK", "OK", "确定", 2100, 5340),
+    ly::Button("cmdCancel", "Cancel", "取消", 3090, 5340));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Nested",
+                                              .tag = "双因素方差分析（嵌套的）",
+                                              .width = ly::kWidth + 90,
+                                              .height = ly::DialogHeight(5340),
+                                              .helpContextID = 7003,
+                                              .controls = kControls};
+
+constexpr DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"txtA", "3"}, {"txtB", "3"}, {"txtR", "3"},
+                                       {"chkFactorB", "1"},  {"txtTargetRangeDesign", "$A$1"}};
+
+constexpr CountBox kCounts[] = {
+    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
+    {"txtB", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
+    {"txtR", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
+     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
+};
+
+const TavoxStat::DialogRegistration<frmANOVAFactorTwoNested> registerFrm("frmANOVAFactorTwoNested");
+
+// ---- The report ------------------------------------------------------------------------
+
+// A table of Summary 2: a level a column over its observations {D}, the Total over all.
+constexpr ReportCell kSummary2Labels[] = {
+    LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
+    LabelCell(2, 0, {"总和", "Sum"}, kCentre),
+    LabelCell(3, 0, {"均值", "Mean"}, kCentre),
+    LabelCell(4, 0, {"方差", "Variance"}, kCentre),
+};
+constexpr ReportCell kSummary2Column[] = {
+    FormulaCell(0, 0, "", "={Desc}", kCentre), FormulaCell(1, 0, "", "=Count({D})"),
+    FormulaCell(2, 0, "", "=Sum({D})"),        FormulaCell(3, 0, "", "=Average({D})"),
+    FormulaCell(4, 0, "", "=Var({D})"),
+};
+constexpr ReportCell kSummary2Total[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),   FormulaCell(1, 0, "", "=Count({ValueColumn})"),
+    FormulaCell(2, 0, "", "=Sum({ValueColumn})"), FormulaCell(3, 0, "", "=Average({ValueColumn})"),
+    FormulaCell(4, 0, "", "=Var({ValueColumn})"),
+};
+
+// B within A divides each sum of squares by its own count, so a missing observation does not
+// skew it; A's error term follows the first character of the list cell.
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
+    ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
+    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
+    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
+    LabelCell(4, 0, {"组内", "Within"}, kCentre),
+    LabelCell(5, 0, {"总计", "Total"}, kCentre),
+    ArrayCell(2, 1, "SSA", "=Sum(({AMeans}-{GrandMean})^2*{ACounts})"),
+    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
+    FormulaCell(2, 3, "MSA", "={SSA}/{DFA}"),
+    FormulaCell(2, 4, "FA", R"(={MSA}/If(Left({EffectCell},1)="1",{MSW},{MSB}))"),
+    FormulaCell(2, 5, "PA", R"(=FDist({FA},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
+    FormulaCell(2, 6, "", R"(=FInv({AlphaCell},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
+    FormulaCell(2, 7, "", R"(=If({PA}<{AlphaCell},"*","-"))", kMark),
+    ArrayCell(3, 1, "SSB", "=Sum({BSums}^2/{BCounts})-Sum({ASums}^2/{ACounts})"),
+    FormulaCell(3, 2, "DFB", "={LevelsACell}*{LevelsBCell}-{LevelsACell}"),
+    FormulaCell(3, 3, "MSB", "={SSB}/{DFB}"),
+    FormulaCell(3, 4, "FB", "={MSB}/{MSW}"),
+    FormulaCell(3, 5, "PB", "=FDist({FB},{DFB},{DFW})"),
+    FormulaCell(3, 6, "", "=FInv({AlphaCell},{DFB},{DFW})"),
+    FormulaCell(3, 7, "", R"(=If({PB}<{AlphaCell},"*","-"))", kMark),
+    FormulaCell(4, 1, "SSW", "={SST}-{SSA}-{SSB}"),
+    FormulaCell(4, 2, "DFW", "={DFT}-{LevelsACell}*{LevelsBCell}+1"),
+    FormulaCell(4, 3, "MSW", "={SSW}/{DFW}"),
+    FormulaCell(5, 1, "SST", "=DevSq({ValueColumn})"),
+    FormulaCell(5, 2, "DFT", "=Count({ValueColumn})-1"),
+    GridFrame(1, 0, 5, 8),
+};
+
+std::int64_t TemplateRows(const Counts& c) {
+  const TwoFactors d{c[0], c[1], c[2]};
+  return d.N() + d.ab() + 5;
+}
+
+// Summary 2's table at `at`: its label, `levels` columns over their observations, the Total.
+void WriteSummary2Table(Report& r, const Range& at, Bilingual label, std::int32_t levels,
+                        const std::function<Range(std::int32_t)>& desc,
+                        const std::function<Range(std::int32_t)>& observations) {
+  PutText(at, std::string(label.zh), std::string(label.en), r.Language());
+  r.Write(kSummary2Labels, at);
+  at.resize(5, 1).setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kSummary2Column, at.offset(0, 1), {.count = levels, .stepRows = 0, .stepCols = 1,
+                                             .bind = [&](std::int32_t k, ReportNames& row) {
+                                               row.Cell("Desc", desc(k));
+                                               row.Cell("D", observations(k));
+                                             }});
+  r.Write(kSummary2Total, at.offset(0, levels + 1));
+  at.offset(0, 1).resize(1, levels + 1).setHorizontalAlignment(platform::xl::xlCenter);
+  DrawTableGrid(at.resize(5, levels + 2), true, true);
+}
+
+}  // namespace
+
+std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
+                                   std::int32_t Replicates) {
+  const TwoFactors d{LevelsA, LevelsB, Replicates};
+  return LayOutTemplate(Anchor, d.N() + d.ab() + 5, 4, [&](Report& r, const Range& at) {
+    const std::int32_t lang = r.Language();
+    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates;
+    const std::int32_t ab = a * b, N = static_cast<std::int32_t>(d.N());
+    PutText(at, "水平描述", "Level Description", lang);
+    at.font().setBold(true);
+    PutText(at.offset(1, 0), "因素A", "Factor A", lang);
+    PutText(at.offset(1, 1), "描述", "Description", lang);
+    PutText(at.offset(1, 2), "因素B", "Factor B", lang);
+    PutText(at.offset(1, 3), "描述", "Description", lang);
+    at.offset(1, 0).resize(1, 4).font().setBold(true);
+    at.offset(1, 0).resize(1, 4).setHorizontalAlignment(platform::xl::xlCenter);
+    for (std::int32_t i = 1; i <= a; ++i) {
+      const std::string n = std::to_string(i);
+      const Range band = at.offset(2 + b * (i - 1), 0).resize(b, 1);
+      PutText(band, "水平" + n, "Level " + n, lang);
+      PutText(band.offset(0, 1), "描述" + n, "Desc. " + n, lang);
+      band.offset(0, 1).interior().setColorIndex(InputCellColorIndex);
+      for (const Range& cell : {band, band.offset(0, 1)}) {
+        cell.merge();
+        cell.setHorizontalAlignment(platform::xl::xlCenter);
+        cell.setVerticalAlignment(platform::xl::xlCenter);
+      }
+      for (std::int32_t j = 1; j <= b; ++j) {
+        const std::string g = std::to_string((i - 1) * b + j);
+        const Range row = at.offset(1 + (i - 1) * b + j, 2);
+        PutText(row, "水平" + g, "Level " + g, lang);
+        PutText(row.offset(0, 1), "描述" + g, "Desc. " + g, lang);
+        row.offset(0, 1).interior().setColorIndex(InputCellColorIndex);
+        row.resize(1, 2).setHorizontalAlignment(platform::xl::xlCenter);
+      }
+    }
+    DrawTableGrid(at.offset(1, 0).resize(ab + 1, 4), true, true);
+
+    const FactorColumn factors[] = {
+        {{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + b * (g / b), 1); }},
+        {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g, 3); }}};
+    WriteObservationRows(r, at.offset(ab + 3, 0), {"试验数据表", "Testing Data"}, N, rep, factors);
+  });
+}
+
+bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
+                    std::int32_t Replicates) {
+  return RunReport(o.output, [&](Report& r) {
+    const TwoFactors d{LevelsA, LevelsB, Replicates};
+    if (!r.Data(DataRange, Holds::Anything)) return false;
+    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates;
+    const std::int64_t N = d.N(), ab = d.ab();
+    const Range observations = DataRange.offset(static_cast<std::int32_t>(ab) + 5, 2).resize(static_cast<std::int32_t>(N), 1);
+    std::vector<Range> cells;
+    for (std::int64_t g = 0; g < ab; ++g) cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
+    if (!ObservationsUsable(r, observations, cells, 0)) return false;
+    const std::int64_t rows = 2 * ab + N + 48, cols = std::max<std::int64_t>(8, ab + 2);
+    if (!ReportFits(r, o, rows, cols)) return false;
+
+    const Range at = r.Anchor();
+    const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
+    const std::int32_t S1 = n + nab + 13, V = n + 2 * nab + 17, S = n + 2 * nab + 29;
+    ReportNames& names = r.Names();
+    const Range values = at.offset(nab + 12, 2).resize(n, 1);
+    names.Cell("ValueColumn", values);
+    const Range cellRows = at.offset(S1 + 2, 0).resize(nab, 8);
+    names.Cell("Counts", cellRows.columns(3));
+    names.Cell("Dfs", cellRows.columns(4));
+    names.Cell("Variances", cellRows.columns(5));
+    names.Cell("DevSqs", cellRows.columns(6));
+    names.Cell("TransMeans", cellRows.columns(7));
+    names.Cell("TransSS", cellRows.columns(8));
+    names.Cell("ACounts", at.offset(S + 2, 1).resize(1, a));
+    names.Cell("ASums", at.offset(S + 3, 1).resize(1, a));
+    names.Cell("AMeans", at.offset(S + 4, 1).resize(1, a));
+    names.Cell("GrandMean", at.offset(S + 4, a + 1));
+    names.Cell("BCounts", at.offset(S + 8, 1).resize(1, nab));
+    names.Cell("BSums", at.offset(S + 9, 1).resize(1, nab));
+    names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    r.Place(kAnova, at.offset(S + 13, 0));
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+
+    const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(a)},
+                                {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(b)},
+                                {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(rep)}};
+    WriteParameters(r, {"双因素方差分析（嵌套的）", "Anova: Two-Factors and Nested"}, o.alpha, counts);
+    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
+    DataRange.copy(at.offset(7, 0));
+    DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
+
+    WriteSummary1(
+        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + b * (g / b), 1); },
+        [&](std::int32_t g) { return at.offset(9 + g, 3); }, false);
+
+    WriteVarianceTests(r, at.offset(V, 0), true);
+
+    PutText(at.offset(S, 0), "摘要2", "Summary 2", r.Language());
+    at.offset(S, 0).font().setBold(true);
+    WriteSummary2Table(
+        r, at.offset(S + 1, 0), {"因素A", "Factor A"}, a, [&](std::int32_t i) { return at.offset(9 + b * i, 1); },
+        [&](std::int32_t i) { return values.offset(b * rep * i, 0).resize(b * rep, 1); });
+    WriteSummary2Table(
+        r, at.offset(S + 7, 0), {"因素B", "Factor B"}, nab, [&](std::int32_t g) { return at.offset(9 + g, 3); },
+        [&](std::int32_t g) { return values.offset(rep * g, 0).resize(rep, 1); });
+
+    r.Write(kAnova, at.offset(S + 13, 0));
+    WriteAnovaHeader(r, at.offset(S + 14, 0));
+    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")
+                                             : ByLang<std::string>(r.Language(), "1、固定的", "1. Fixed"));
+    r.Finish();
+    at.setColumnWidth(20);
+    return true;
+  });
+}
+
+frmANOVAFactorTwoNested::frmANOVAFactorTwoNested() : AnovaDialogForm("frmANOVAFactorTwoNested", &kLayout) {
+  WireAnovaDialog({.defaults = kDefaults,
+                   .counts = kCounts,
+                   .design = [](const Range& anchor,
+                                const Counts& c) { return AnovaTwoNestedTemplate(anchor, c[0], c[1], c[2]); },
+                   .rows = TemplateRows,
+                   .columns = [](const Counts&) { return std::int64_t{4}; },
+                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
+                     return AnovaTwoNested(data, o, c[0], c[1], c[2]);
+                   }});
+}
+
+}  // namespace Dorn_ANOVA

@@ -1,0 +1,420 @@
+#include "analyses/anova/anova_frame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "core/Dorn_Func.h"
+#include "platform/common/xl_constants.h"
+#include "platform/formula/reference.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_ANOVA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace fm = platform::formula;
+using fm::Value;
+
+constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
+constexpr Rule kAlphaRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
+
+// The significance box: above 0 by its leading number, below 1 as a whole number.
+void ValidateLevel(platform::forms::Form& form, bool& cancel) {
+  const std::string text = BoxText(form, "txtLevel");
+  const std::optional<double> whole = RegionalValue(text);
+  if (NumericReading(text) > 0 && whole && *whole < 1) return;
+  RefuseBox(form, "txtLevel", "数值必须在0-1之间！", "The value must between 0 and 1!");
+  SetBoxText(form, "txtLevel", "0.05");
+  cancel = true;
+}
+
+// The cell right of `block`'s first row that leaves one empty column between.
+std::string CellBeside(const Range& block) {
+  return block.resize(1, 1).offset(0, block.columns().count() + 1).address();
+}
+
+// Bartlett's pooled variance, correction and statistic: the one-factor form over the counts,
+// the two-factor form over the summary's df column.
+constexpr ReportCell kBartlettOne[] = {
+    FormulaCell(1, 1, "Pooled", "={TotalDevSq}/({TotalCount}-{Groups})"),
+    ArrayCell(2, 1, "Correction", "=1+(Sum(1/({Counts}-1))-1/({TotalCount}-{Groups}))/(3*{Groups}-3)"),
+    ArrayCell(3, 1, "ChiSquare",
+              "=1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum(({Counts}-1)*Ln({Variances})))"),
+};
+constexpr ReportCell kBartlettTwo[] = {
+    FormulaCell(1, 1, "Pooled", "={TotalDevSq}/{TotalDf}"),
+    ArrayCell(2, 1, "Correction", "=1+1/(3*({Groups}-1))*(Sum(1/{Dfs})-1/({TotalCount}-{Groups}))"),
+    ArrayCell(3, 1, "ChiSquare", "=1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum({Dfs}*Ln({Variances})))"),
+};
+// The rest of both tables. Levene's F centres the transform means on their mean weighted by
+// the counts, the mean of all transformed values, so unequal groups are tested correctly.
+constexpr ReportCell kVarianceTests[] = {
+    LabelCell(0, 0, {"Bartlett方差齐性检验（正态分布）", "Bartlett Test (Normal Distribution)"}, kBold),
+    LabelCell(1, 0, {"合并方差", "Merged Variance"}, kCentre),
+    LabelCell(2, 0, {"校正数", "Adjusted Value"}, kCentre),
+    LabelCell(3, 0, {"卡方统计量", "Chi-Square Statistic"}, kCentre),
+    LabelCell(4, 0, {"p值", "p Value"}, kCentre),
+    LabelCell(5, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
+    FormulaCell(4, 1, "BartlettP", R"(=If(IsError({ChiSquare}),"",ChiDist({ChiSquare},{Groups}-1)))"),
+    FormulaCell(5, 1, "",
+                {R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
+                kBold | kRedFont),
+    GridFrame(1, 0, 5, 2),
+    LabelCell(7, 0, {"Levene方差齐性检验（任意连续分布）", "Levene Test (Continuous Distribution)"}, kBold),
+    LabelCell(8, 0, {"F统计量", "F Statistic"}, kCentre),
+    LabelCell(9, 0, {"p值", "p Value"}, kCentre),
+    LabelCell(10, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
+    ArrayCell(8, 1, "LeveneF",
+              "=({TotalCount}-{Groups})*Sum({Counts}*({TransMeans}-Sum({Counts}*{TransMeans})/{TotalCount})^2)/"
+              "(({Groups}-1)*Sum({TransSS}))"),
+    FormulaCell(9, 1, "LeveneP", "=FDist({LeveneF},{Groups}-1,{TotalCount}-{Groups})"),
+    FormulaCell(10, 1, "",
+                {R"(=If(IsError({LeveneP}),"",If({LeveneP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If(IsError({LeveneP}),"",If({LeveneP}>{AlphaCell},"Equal","Unequal")))"},
+                kBold | kRedFont),
+    GridFrame(8, 0, 3, 2),
+};
+
+constexpr ReportCell kAnovaHeader[] = {
+    LabelCell(0, 0, {"方差来源", "Source of Variation"}, kCentre),
+    LabelCell(0, 1, {"平方和", "Sum of Squares"}, kCentre),
+    LabelCell(0, 2, {"自由度", "df"}, kCentre),
+    LabelCell(0, 3, {"均方", "Mean Square"}, kCentre),
+    LabelCell(0, 4, {"F统计量", "F Statistic"}, kCentre),
+    LabelCell(0, 5, {"p值", "p-Value"}, kCentre),
+    LabelCell(0, 6, {"F临界值", "F Critical"}, kCentre),
+    LabelCell(0, 7, {"显著性", "Significance"}, kCentre),
+};
+
+constexpr ReportCell kSummary1Head[] = {
+    LabelCell(0, 0, {"摘要1", "Summary 1"}, kBold),
+    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(1, 2, {"数据个数", "Count"}, kBold | kCentre),
+    LabelCell(1, 3, {"自由度", "df"}, kBold | kCentre),
+    LabelCell(1, 4, {"方差", "Variance"}, kBold | kCentre),
+    LabelCell(1, 5, {"离差平方和", "SS of Dev."}, kBold | kCentre),
+    LabelCell(1, 6, {"变换值均值", "Mean of Transform"}, kBold | kCentre),
+    LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
+};
+// A cell's row, with its df over its count; the crossed report's relative, the nested one's
+// absolute.
+constexpr ReportCell kCellRowRelative[] = {
+    FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
+    FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={~Cnt}-1"),
+    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
+};
+constexpr ReportCell kCellRowAbsolute[] = {
+    FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
+    FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={Cnt}-1"),
+    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
+};
+constexpr ReportCell kSummary1TotalRelative[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(0, 2, "TotalCount", "=Sum({~Counts})"),
+    FormulaCell(0, 3, "TotalDf", "=Sum({~Dfs})"),
+    FormulaCell(0, 4, "", "=Sum({~Variances})"),
+    FormulaCell(0, 5, "TotalDevSq", "=Sum({~DevSqs})"),
+    FormulaCell(0, 7, "", "=Sum({~TransSS})"),
+};
+constexpr ReportCell kSummary1TotalAbsolute[] = {
+    LabelCell(0, 0, {"总计", "Total"}, kCentre),
+    FormulaCell(0, 2, "TotalCount", "=Sum({Counts})"),
+    FormulaCell(0, 3, "TotalDf", "=Sum({Dfs})"),
+    FormulaCell(0, 4, "", "=Sum({Variances})"),
+    FormulaCell(0, 5, "TotalDevSq", "=Sum({DevSqs})"),
+    FormulaCell(0, 7, "", "=Sum({TransSS})"),
+};
+
+constexpr ReportCell kDataSheetHeads[] = {
+    LabelCell(0, 0, {"试验数据", "Testing Data"}, kBold | kCentre),
+    LabelCell(0, 1, {"Levene检验变换", "Levene Test Transform"}, kBold | kCentre),
+};
+constexpr ReportCell kLevelLabel[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
+constexpr ReportCell kTransform[] = {FormulaCell(0, 0, "", R"(=If({~V}="","",Abs({~V}-Median({~G}))))")};
+
+constexpr ReportCell kComparisonHead[] = {
+    LabelCell(0, 1, "d", kBold | kCentre),
+    LabelCell(0, 2, {"d临界值", "d Critical"}, kBold | kCentre),
+    LabelCell(0, 3, {"结果", "Result"}, kBold | kCentre),
+};
+// One pair (i, j): d, Scheffé's critical difference with the pair's own counts, the mark.
+constexpr ReportCell kComparisonPair[] = {
+    FormulaCell(0, 1, "D", "=Abs({Mi}-{Mj})"),
+    FormulaCell(0, 2, "DCrit", "=({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5"),
+    FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
+};
+
+}  // namespace
+
+// ---- The dialogs ----------------------------------------------------------------------
+
+void AnovaDialogForm::WireAnovaDialog(const AnovaDialog& dialog) {
+  dialog_ = dialog;
+  onQueryUnload([](bool&, platform::forms::UnloadMode) { ClearCurrentForm(); });
+  onActivate([this] {
+    SetupDialog(*this);
+    for (const DialogDefault& d : dialog_.defaults) TryStep([&] { SetControlValue(*this, d.control, d.value); });
+    FillRangesFromSelection(*this);
+  });
+  for (std::string_view box : {"txtTargetRangeDesign", "txtDataRange", "txtTargetRange"})
+    onValidate(std::string(box), RangeBoxCheck(*this, std::string(box)));
+  for (const CountBox& c : dialog_.counts)
+    onValidate(std::string(c.box), [this, c](bool& cancel) {
+      if (NumericReading(BoxText(c.box)) >= c.least) return;
+      RefuseBox(*this, c.box, c.below.zh, c.below.en);
+      SetBoxText(*this, c.box, c.reset);
+      cancel = true;
+    });
+  onValidate("txtLevel", [this](bool& cancel) { ValidateLevel(*this, cancel); });
+  onClick("cmdDesign", [this] { cmdDesign_Click(); });
+  onClick("cmdOK", [this] { cmdOK_Click(); });
+}
+
+// The counts as whole numbers, each within its bounds; a refusal names its box.
+bool AnovaDialogForm::ReadCounts(Counts& counts, bool design) {
+  counts.clear();
+  for (const CountBox& c : dialog_.counts) {
+    const std::optional<long long> v = WholeNumberReading(BoxText(c.box));
+    if (!v) {
+      RefuseBox(*this, c.box, "数值过大！", "The value is too large!");
+      return false;
+    }
+    if (design && *v <= 0) {
+      RefuseBox(*this, c.box, c.zero.zh, c.zero.en);
+      return false;
+    }
+    if (*v < c.least) {
+      RefuseBox(*this, c.box, c.below.zh, c.below.en);
+      return false;
+    }
+    counts.push_back(static_cast<std::int32_t>(*v));
+  }
+  return true;
+}
+
+void AnovaDialogForm::cmdDesign_Click() {
+  if (!IsValidRange(BoxText("txtTargetRangeDesign"))) {
+    RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
+    return;
+  }
+  Counts counts;
+  if (!ReadCounts(counts, true)) return;
+  const std::string address = dialog_.design(ExcelApp->range(BoxText("txtTargetRangeDesign")), counts);
+  SetBoxText(*this, "txtDataRange", address);
+  if (address.empty()) return;
+  SetBoxText(*this, "txtTargetRange", CellBeside(ExcelApp->range(address)));
+  CloseAfterRun(*this);
+}
+
+void AnovaDialogForm::cmdOK_Click() {
+  if (!RangeBoxesValid(*this)) return;
+  Counts counts;
+  if (!ReadCounts(counts, false)) return;
+  const Range data = ExcelApp->range(BoxText("txtDataRange"));
+  const std::int64_t rows = dialog_.rows(counts), columns = dialog_.columns(counts);
+  if (data.rows().count() != rows || data.columns().count() != columns) {
+    const std::string n = std::to_string(rows), c = std::to_string(columns);
+    RefuseBox(*this, "txtDataRange", "数据范围选择错误！（行数=" + n + "，列数=" + c + "）",
+              "Data range is error! (Rows=" + n + ", Columns=" + c + ")");
+    return;
+  }
+  AnovaOptions options;
+  options.output = ReadOutputOptions(*this);
+  options.alpha = NumericReading(BoxText("txtLevel"));
+  options.factorBStochastic = findControl("chkFactorB") && Ticked("chkFactorB");
+  if (dialog_.run(data, options, counts)) CloseAfterRun(*this);
+}
+
+// ---- Templates and reports ------------------------------------------------------------
+
+std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
+                           const std::function<void(Report& r, const Range& at)>& write) {
+  OutputOptions out;
+  out.target = anchor.resize(1, 1);
+  out.language = UILanguage;
+  out.holdCalculation = false;
+  std::string address;
+  RunReport(out, [&](Report& r) {
+    if (rows < 1 || cols < 1 || anchor.row() - 1 + rows > fm::kMaxRows || anchor.column() - 1 + cols > fm::kMaxCols)
+      return r.Refuse({"模板超出工作表范围！", "The template does not fit on the sheet!"});
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+    r.Block().unMerge();
+    write(r, r.Anchor());
+    DrawHighlightFrame(r.Block());
+    r.Finish();
+    address = r.Block().address();
+    return true;
+  });
+  return address;
+}
+
+bool ReportFits(Report& r, const AnovaOptions& o, std::int64_t rows, std::int64_t cols) {
+  const std::int64_t row = o.output.newSheet || !o.output.target ? 1 : o.output.target->row();
+  const std::int64_t col = o.output.newSheet || !o.output.target ? 1 : o.output.target->column();
+  if (row - 1 + rows <= fm::kMaxRows && col - 1 + cols <= fm::kMaxCols) return true;
+  return r.Refuse({"报告超出工作表范围！", "The report does not fit on the sheet!"});
+}
+
+bool ObservationsUsable(Report& r, const Range& observations, std::span<const Range> groups, std::int64_t least) {
+  const fm::Array values = observations.values();
+  for (std::int32_t i = 0; i < values.rows(); ++i)
+    for (std::int32_t j = 0; j < values.cols(); ++j) {
+      const Value& v = values.at(i, j);
+      if (v.isNumber() || v.isEmpty() || (v.isText() && v.asText().empty())) continue;
+      const std::string cell = observations.cells(i + 1, j + 1).address();
+      const std::string zh = "单元格" + cell + "中的试验数据不是数值！";
+      const std::string en = "The observation in cell " + cell + " is not a number!";
+      return r.Refuse({zh, en});
+    }
+  for (const Range& g : groups) {
+    const std::int64_t n = WorksheetCount(g);
+    if (n >= std::max<std::int64_t>(least, 1)) continue;
+    const std::string cells = g.address();
+    if (n == 0) {
+      const std::string zh = "单元格" + cells + "中没有数值！", en = "The cells " + cells + " hold no number!";
+      return r.Refuse({zh, en});
+    }
+    const std::string k = std::to_string(least);
+    const std::string zh = "单元格" + cells + "中的试验数据少于" + k + "个！";
+    const std::string en = "The cells " + cells + " hold fewer than " + k + " observations!";
+    return r.Refuse({zh, en});
+  }
+  return true;
+}
+
+bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions) {
+  std::set<std::string> seen;
+  for (const Range& cell : descriptions) {
+    std::string text = cell.text();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!text.empty() && seen.insert(text).second) continue;
+    const std::string address = cell.address();
+    const std::string zh = "单元格" + address + "中的水平描述为空或与其它水平相同！";
+    const std::string en = "The level description in cell " + address + " is empty or the same as another!";
+    return r.Refuse({zh, en});
+  }
+  return true;
+}
+
+void PutText(const Range& cell, const std::string& zh, const std::string& en, std::int32_t lang) {
+  Range(cell).setValue(Value(lang == kLangChinese ? zh : en));
+}
+
+void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts) {
+  const Range& at = r.Anchor();
+  const std::int32_t lang = r.Language();
+  const ReportCell head[] = {
+      LabelCell(0, 0, title, kBold),
+      LabelCell(2, 0, {"显著性水平", "Level of Significance"}, kCentre),
+      InputCell(2, 1, "AlphaCell", kPlain, kAlphaRule),
+  };
+  r.Write(head, at);
+  r.Fill("AlphaCell", alpha);
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    const Range label = at.offset(3 + static_cast<std::int32_t>(k), 0);
+    PutText(label, std::string(counts[k].label.zh), std::string(counts[k].label.en), lang);
+    label.setHorizontalAlignment(platform::xl::xlCenter);
+    Range(label.offset(0, 1)).setValue(Value(counts[k].value));
+    r.Names().Cell(counts[k].name, label.offset(0, 1));
+  }
+  DrawTableGrid(at.offset(2, 0).resize(static_cast<std::int32_t>(counts.size()) + 1, 2), true, true);
+}
+
+void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
+  if (dfColumn)
+    r.Write(kBartlettTwo, at);
+  else
+    r.Write(kBartlettOne, at);
+  r.Write(kVarianceTests, at);
+}
+
+void WriteAnovaHeader(Report& r, const Range& at) { r.Write(kAnovaHeader, at); }
+
+void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
+                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
+                   bool relative) {
+  r.Write(kSummary1Head, at);
+  r.Write(relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
+          {.count = cells, .bind = [&](std::int32_t g, ReportNames& row) {
+             row.Cell("ADesc", aDesc(g));
+             row.Cell("BDesc", bDesc(g));
+             row.Cell("Values", values.offset(g * rep, 0).resize(rep, 1));
+             row.Cell("Transforms", values.offset(g * rep, 1).resize(rep, 1));
+           }});
+  r.Write(relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
+          at.offset(cells + 2, 0));
+  DrawTableGrid(at.offset(1, 0).resize(cells + 2, 8), true, true);
+}
+
+void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
+                          std::span<const FactorColumn> factors) {
+  const std::int32_t lang = r.Language(), k = static_cast<std::int32_t>(factors.size());
+  PutText(at, std::string(title.zh), std::string(title.en), lang);
+  at.font().setBold(true);
+  for (std::int32_t f = 0; f < k; ++f) {
+    const FactorColumn& factor = factors[f];
+    PutText(at.offset(1, f), std::string(factor.head.zh), std::string(factor.head.en), lang);
+    r.Write(kLevelLabel, at.offset(2, f),
+            {.count = count, .bind = [&](std::int32_t n, ReportNames& row) { row.Cell("Desc", factor.desc(n / rep)); }});
+  }
+  at.offset(1, 0).resize(1, k).font().setBold(true);
+  at.offset(1, 0).resize(1, k).setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kDataSheetHeads, at.offset(1, k));
+  const Range observations = at.offset(2, k).resize(count, 1);
+  r.Write(kTransform, at.offset(2, k + 1), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
+                                              row.Cell("V", observations.offset(n, 0).resize(1, 1));
+                                              row.Cell("G", observations.offset(n / rep * rep, 0).resize(rep, 1));
+                                            }});
+  observations.interior().setColorIndex(InputCellColorIndex);
+  DrawTableGrid(at.offset(1, 0).resize(count + 1, k + 2), true, true);
+}
+
+Range Nth(const Range& line, std::int64_t k) {
+  return line.rows().count() == 1 ? line.offset(0, static_cast<std::int32_t>(k)).resize(1, 1)
+                                  : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
+}
+
+void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
+                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                      std::string_view factorFCrit,
+                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+  const std::int32_t lang = r.Language();
+  PutText(at, std::string(header.zh), std::string(header.en), lang);
+  at.font().setBold(true);
+  at.setHorizontalAlignment(platform::xl::xlCenter);
+  r.Write(kComparisonHead, at);
+  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+  for (std::int64_t i = 1; i < s; ++i)
+    for (std::int64_t j = i + 1; j <= s; ++j) pairs.emplace_back(i, j);
+  ReportNames& names = r.Names();
+  const Range error = names.Cells(errorMs), df = names.Cells(factorDf), fcrit = names.Cells(factorFCrit);
+  r.Write(kComparisonPair, at.offset(1, 0),
+          {.count = static_cast<std::int32_t>(pairs.size()),
+           .bind = [&](std::int32_t p, ReportNames& row) {
+             const auto [i, j] = pairs[static_cast<std::size_t>(p)];
+             row.Cell("Mi", Nth(means, i - 1));
+             row.Cell("Mj", Nth(means, j - 1));
+             row.Cell("Ni", Nth(counts, i - 1));
+             row.Cell("Nj", Nth(counts, j - 1));
+             row.Cell("ErrorMs", error);
+             row.Cell("FactorDf", df);
+             row.Cell("FactorFCrit", fcrit);
+           }});
+  for (std::size_t p = 0; p < pairs.size(); ++p) {
+    const Range cell = at.offset(static_cast<std::int32_t>(p) + 1, 0);
+    label(cell, pairs[p].first, pairs[p].second);
+    cell.setHorizontalAlignment(platform::xl::xlCenter);
+  }
+  DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
+}
+
+}  // namespace Dorn_ANOVA

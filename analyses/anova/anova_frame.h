@@ -1,0 +1,157 @@
+#pragma once
+// What the analysis-of-variance commands share: the dialog with its Design and OK passes,
+// the laying out of an input template, the refusals of a filled template before anything is
+// written, the parameter block, and the two writers every report calls: Bartlett's and
+// Levene's tests over a summary of groups, and Scheffé's comparisons of a factor's levels.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analyses/anova/Dorn_ANOVA.h"
+#include "core/dialog_wiring.h"
+#include "core/report_run.h"
+
+namespace Dorn_ANOVA {
+
+using Dorn_Func::Bilingual;
+using Dorn_Func::Report;
+
+// ---- The dialogs ----------------------------------------------------------------------
+
+// A count box: its least value, its activation text, the message under the least value (when
+// the focus leaves it, and at Design and OK, since restored entries skip the leave check) and
+// Design's message for 0 or less.
+struct CountBox {
+  std::string_view box;
+  std::int32_t least;
+  std::string_view reset;
+  Bilingual below;
+  Bilingual zero;
+};
+
+using Counts = std::vector<std::int32_t>;
+
+struct AnovaDialog {
+  std::span<const Dorn_Func::DialogDefault> defaults;
+  std::span<const CountBox> counts;
+  // Lays out the template at `anchor`: its address, or "" when nothing was laid out.
+  std::string (*design)(const Range& anchor, const Counts& counts);
+  // The template's rows and columns (the shape OK asks of the data range).
+  std::int64_t (*rows)(const Counts& counts);
+  std::int64_t (*columns)(const Counts& counts);
+  std::function<bool(const Range& data, const AnovaOptions& options, const Counts& counts)> run;
+};
+
+class AnovaDialogForm : public Dorn_Func::RangeDialogForm {
+ protected:
+  using RangeDialogForm::RangeDialogForm;
+  // Activation (set-up, defaults, the data and target boxes from the selection), the leave
+  // checks of the range, count and significance boxes, Design and OK.
+  void WireAnovaDialog(const AnovaDialog& dialog);
+
+ private:
+  bool ReadCounts(Counts& counts, bool design);
+  void cmdDesign_Click();
+  void cmdOK_Click();
+  AnovaDialog dialog_;
+};
+
+// ---- Templates and reports ------------------------------------------------------------
+
+// The three counts of a two-factor design and what follows from them.
+struct TwoFactors {
+  std::int64_t a, b, r;
+  std::int64_t m() const { return a > b ? a : b; }
+  std::int64_t ab() const { return a * b; }
+  std::int64_t N() const { return a * b * r; }
+};
+
+// C(s, 2), the pairs of s levels.
+inline std::int64_t Pairs(std::int64_t s) { return s * (s - 1) / 2; }
+
+// Lays out a template of `rows` x `cols` at `anchor` for the user to fill: a block that would
+// run off the sheet is refused; the cover question before covering data; `write` writes the
+// cells into the cleared block; then the red double frame, fitted columns, the anchor
+// selected. The calculation mode is left as it is. The block's address, or "".
+std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
+                           const std::function<void(Report& r, const Range& at)>& write);
+
+// Whether a report of `rows` x `cols` fits on the sheet from where it goes; refused with a
+// message when it does not.
+bool ReportFits(Report& r, const AnovaOptions& o, std::int64_t rows, std::int64_t cols);
+
+// The groups of observations of a filled template, each a run of cells down one column.
+struct Group {
+  Range cells;
+};
+// The refusals of a filled template before anything is written: a text among the
+// observations, a group without a number, a group with fewer than `least` observations
+// (0: none asked). Each names its cell(s); false when refused.
+bool ObservationsUsable(Report& r, const Range& observations, std::span<const Range> groups, std::int64_t least);
+// The level descriptions of a factor told apart by their text: one that is empty, or equal to
+// another ignoring case, is refused naming its cell.
+bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions);
+
+// Writes the text of the language into a cell (a value).
+void PutText(const Range& cell, const std::string& zh, const std::string& en, std::int32_t lang);
+
+// The parameter block: the title in the anchor cell and, from row 2, the significance level
+// (an input cell "AlphaCell" taking 0 to 1) and the count cells under their labels, framed.
+struct Parameter {
+  Bilingual label;
+  std::string_view name;
+  double value;
+};
+void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts);
+
+// Bartlett's and Levene's tests of equal variances at `at` (the Bartlett title), over the
+// names "AlphaCell", "Groups" (the text standing for the number of groups), "TotalCount",
+// "TotalDevSq", "Counts", "Variances", "TransMeans", "TransSS" and, with `dfColumn` (a summary
+// of two factors), "TotalDf" and "Dfs". Levene's centre is the counts' weighted mean of the
+// groups' transform means. Takes rows 0 to 10 from `at`.
+void WriteVarianceTests(Report& r, const Range& at, bool dfColumn);
+
+// The header row of an ANOVA table at `at`: "Source of Variation" to "Significance", centred.
+void WriteAnovaHeader(Report& r, const Range& at);
+
+// Summary 1 of a two-factor report, its title at `at`: a row per A-B cell g (from 0) with its
+// levels' descriptions `aDesc(g)` and `bDesc(g)` and the statistics of its `rep` observations
+// from `values` (its transforms in the column right of them), then the Total row naming
+// "TotalCount", "TotalDf" and "TotalDevSq". The crossed report writes the df and totals with
+// relative references, the nested one with absolute ones.
+void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
+                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
+                   bool relative);
+
+// A factor's column of a template's data sheet: its head and, for cell g (from 0), the cell
+// holding its level's description.
+struct FactorColumn {
+  Bilingual head;
+  std::function<Range(std::int32_t g)> desc;
+};
+
+// The data sheet of a template from `at` (its title row): the title, the column heads, and one
+// row per observation n (from 0): a column per factor showing the description of its level in
+// the observation's cell g = n / rep, the cyan observation cell and its Levene transform, the
+// absolute deviation from its cell's median; all relative, so that a copy reads itself.
+void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
+                          std::span<const FactorColumn> factors);
+
+// Scheffé's comparisons of the s levels of one factor, header row at `at`: each pair's
+// difference d of means, its critical difference by Scheffé's criterion and the mark. Mean(i)
+// and Count(i) are cells of `means` and `counts` (one row or one column); `errorMs`,
+// `factorDf` and `factorFCrit` name the cells of the ANOVA table. `label(i, j)` writes the pair
+// label into its cell (i, j from 1).
+void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
+                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
+                      std::string_view factorFCrit,
+                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label);
+
+// The k-th cell (from 0) of a range of one row or one column.
+Range Nth(const Range& line, std::int64_t k);
+
+}  // namespace Dorn_ANOVA

@@ -1,0 +1,108 @@
+// The autoregression of order p: the series on its own p lagged values. A lagged data matrix
+// (the column of ones, the lags AR1..ARp, the series from its (p + 1)-th value, the predicted
+// values, residuals and prediction limits), the multiple regression's tables over the lags
+// (multi_tables.h) without the Durbin-Watson test, and p + 3 charts below the matrix.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analyses/regression/Dorn_Regression.h"
+#include "analyses/regression/multi_tables.h"
+#include "analyses/regression/regression_charts.h"
+#include "analyses/regression/regression_data.h"
+#include "analyses/regression/shared_tables.h"
+#include "core/Dorn_Func.h"
+#include "platform/formula/value.h"
+
+namespace Dorn_Regression {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace fm = platform::formula;
+
+constexpr MultiNaming kAutoNaming{{"自回归阶数", "Order of Autoregression"}, "X", false};
+constexpr DataHeader kAutoHeader{{"矩阵", "Matrix"}, "AR", {"数据", "Data"}};
+
+// The level of the prediction limits, beside the tests' level in the report's head.
+constexpr ReportCell kIntervalLevel[] = {
+    LabelCell(3, 3, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
+    InputCell(3, 4, "IntervalAlpha", kPlain, kLevelRule),
+};
+
+// Each observation's prediction limits from the leverage of its design row; {yhatCell} is its
+// predicted value, relative.
+constexpr ReportCell kLimits[] = {
+    ArrayCell(1, 0, "",
+              "={yhatCell}-TInv({IntervalAlpha},{ResDf})*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),"
+              "{Design}))),Transpose({Row})))^0.5*{StandardError}"),
+    ArrayCell(1, 1, "",
+              "={yhatCell}+TInv({IntervalAlpha},{ResDf})*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),"
+              "{Design}))),Transpose({Row})))^0.5*{StandardError}"),
+};
+
+std::string Number(std::int64_t i) { return std::to_string(i); }
+
+}  // namespace
+
+bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(YRange, Holds::Anything);
+    if (!data) return false;
+    // The series runs down the first column, or along the first row when grouped by row.
+    const bool byColumn = o.output.byColumn;
+    const Range series = data->resize(byColumn ? data->rows().count() : 1, byColumn ? 1 : data->columns().count());
+    if (!AllNumbers(series))
+      return r.Refuse({"数据范围只能包含数值，不能含有空白或文本单元格！",
+                       "The data range must hold numbers only, without blank or text cells!"});
+    const std::int32_t p = Order;
+    const std::int32_t n = static_cast<std::int32_t>(series.count());
+    if (n < 2 * std::int64_t{p} + 2) {
+      const std::string least = Number(2 * std::int64_t{p} + 2);
+      const std::string zh = Number(p) + "阶自回归至少需要" + least + "个数据！";
+      const std::string en = "An autoregression of order " + Number(p) + " needs at least " + least + " values!";
+      return r.Refuse({zh, en});
+    }
+    const std::int32_t m = n - p;  // the observations: the values after the first p
+    std::vector<double> y;
+    const fm::Array values = series.values();
+    for (const fm::Value& v : values.values()) y.push_back(v.asNumber());
+
+    const Range& A = r.Anchor();
+    const MultiLayout layout(p);
+    MultiTables tables(A, m, layout, kAutoNaming, ByLang<std::string>(r.Language(), "自回归分析", "Autoregression"));
+    const Range head = A.offset(0, layout.labels);
+    tables.Place(r);
+    r.Place(kIntervalLevel, head);
+    if (!r.Begin(std::max(p * (p + 7) + 45, m + 1), layout.columns)) return false;
+
+    WriteDataHeader(r, p, kAutoHeader);
+    // Observation t is y(p + t): the constant, its p lags and its value, as numbers.
+    fm::Array design(m, p + 2);
+    for (std::int32_t t = 0; t < m; ++t) {
+      design.at(t, 0) = fm::Value(1.0);
+      for (std::int32_t j = 1; j <= p; ++j) design.at(t, j) = fm::Value(y[p + t - j]);
+      design.at(t, p + 1) = fm::Value(y[p + t]);
+    }
+    A.offset(1, 0).resize(m, p + 2).setValue(design);
+    A.offset(m, 0).resize(1, p + 6).borders(platform::sheet::xlEdgeBottom).setLineStyle(platform::xl::xlContinuous);
+
+    tables.Write(r, (100 - o.CILevel) / 100, nullptr);
+    r.Write(kIntervalLevel, head);
+    r.Fill("IntervalAlpha", (100 - o.CILevel1) / 100);
+    Repeat rows = DesignRows(A, p, m);
+    r.Write(DesignFit(p), A, rows);
+    rows.bind = [&A, p, designRow = rows.bind](std::int32_t i, ReportNames& row) {
+      designRow(i, row);
+      row.Text("yhatCell", LocalRef(A.offset(i + 1, p + 2), RefForm::A1Relative));
+    };
+    r.Write(kLimits, A.offset(0, p + 4), rows);
+    FinishReport(r, layout.labels);
+    // Every chart in the regression look, without a legend.
+    DrawDesignCharts(r, p, m, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false);
+    return true;
+  });
+}
+
+}  // namespace Dorn_Regression

@@ -1,0 +1,66 @@
+#pragma once
+// What the control-chart dialogs share: the pieces of their layouts, and the boxes of the
+// special-cause tests (each test's check box and k box, the default k, the bounds a k keeps
+// and the messages of leaving a box and of OK).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/dialog_wiring.h"
+#include "core/report_table.h"
+#include "platform/forms/form.h"
+
+namespace Dorn_SPC {
+
+// Layout pieces, in twips.
+platform::forms::ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh,
+                                   int left, int top, int width);
+platform::forms::ControlSpec Box(std::string_view name, std::string_view tag, int left, int top,
+                                 int width, int height = 285);
+platform::forms::ControlSpec Combo(std::string_view name, int left, int top, int width);
+platform::forms::ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh,
+                                   int left, int top, int width);
+platform::forms::ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh,
+                                    int left, int top, int width);
+platform::forms::ControlSpec Picker(std::string_view name, int left, int top);
+platform::forms::ControlSpec Line(std::string_view name, int left, int top, int right);
+platform::forms::ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh,
+                                    int left, int top);
+
+// Special-cause test t (1 to 8): its boxes on the location chart ("chkAvgR2", "txtAvgK2") and
+// the dispersion chart ("chkRangeR2", "txtRangeK2"), its caption, its default k and the k
+// accepted, with the messages of leaving a k box and of OK.
+struct CauseTestDesign {
+  const char* avgCheck;
+  const char* avgBox;
+  const char* rangeCheck;
+  const char* rangeBox;
+  Dorn_Func::Bilingual caption;
+  int k, low, high;
+  Dorn_Func::Bilingual leaveMessage;
+  Dorn_Func::Bilingual okMessage;
+  const char* kText;
+};
+const CauseTestDesign& CauseTest(int test);
+
+// A control-chart dialog: a range dialog with the boxes of special-cause tests.
+class ControlChartDialog : public Dorn_Func::RangeDialogForm {
+ protected:
+  using RangeDialogForm::RangeDialogForm;
+
+  // Wires test `test`'s k box `box` to its check box `check`: leaving the box takes its
+  // leading number within the test's bounds, else the message and the default again; the
+  // check box enables the k box exactly while it is ticked.
+  void WireCauseTest(int test, const char* check, const char* box);
+
+  // At OK, for a test ticked and enabled: its k as a whole text within the bounds ("7a" is no
+  // k, though it begins with one); otherwise the message, the default again and false.
+  bool CauseKAccepted(int test, const char* check, const char* box);
+};
+
+// The k of a box as the engine takes it: its leading number to the nearest whole number, 0
+// beyond the 32-bit range.
+std::int32_t KOf(const std::string& text);
+
+}  // namespace Dorn_SPC

@@ -1,0 +1,43 @@
+// The one-factor analysis of variance: Design lays out the template, OK reports on it.
+
+#include "anova_fixture.h"
+#include "platform/sheet/constants.h"
+
+namespace {
+
+using namespace anova_testing;
+using Dorn_ANOVA::frmANOVAFactorOne;
+
+// Montgomery, Design and Analysis of Experiments (8th ed.), Example 3.1: the etch rate at
+// four RF power levels, five wafers each.
+const std::vector<std::vector<double>> kEtchRate = {{575, 542, 530, 539, 570},
+                                                    {565, 593, 590, 579, 610},
+                                                    {600, 651, 610, 637, 629},
+                                                    {725, 700, 715, 685, 710}};
+
+class OneFactor : public AnovaTest {
+ protected:
+  // The etch-rate template filled at A1 (L = 4, T = 5: observations in A10:D14).
+  std::string etchRate() {
+    design<frmANOVAFactorOne>({{"txtA", "4"}, {"txtR", "5"}});
+    const char* columns[] = {"A10", "B10", "C10", "D10"};
+    for (int i = 0; i < 4; ++i) down(columns[i], kEtchRate[i]);
+    return "$A$1:$D$14";
+  }
+};
+
+TEST_F(OneFactor, MontgomeryExample31) {
+  const std::string block = etchRate();
+  auto form = ok<frmANOVAFactorOne>(block, {{"txtA", "4"}, {"txtR", "5"}});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  // H = 22, V = 29: the ANOVA table's rows in sheet rows 44 to 46.
+  EXPECT_EQ(shown("A42"), "ANOVA");
+  EXPECT_NEAR(at("B44"), 66870.55, 1e-6);
+  EXPECT_NEAR(at("B45"), 5339.20, 1e-6);
+  EXPECT_NEAR(at("E44"), 66.7971, 1e-4);
+  EXPECT_EQ(at("C44"), 3);
+  EXPECT_EQ(at("C45"), 16);
+  EXPECT_EQ(shown("H44"), "*");
+}
+
+}  // namespace

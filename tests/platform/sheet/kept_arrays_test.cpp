@@ -1,0 +1,60 @@
+// A small array that every row of a block computes alike is kept across the rows: each row's
+// leverage over a design of 200 rows inverts X'X once, not once a row. The arrays a row makes of
+// its own cells come and go; the kept ones follow every change of the cells they read.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/formula/shared_results.h"
+#include "workbook_fixture.h"
+
+namespace platform::sheet {
+namespace {
+
+using formula::Value;
+using testing::WorkbookTest;
+
+class KeptArraysTest : public WorkbookTest {
+ protected:
+  // A design of ones and x in A1:B200; each row's leverage in C, as an array formula reading its
+  // row by absolute addresses.
+  KeptArraysTest() {
+    for (int r = 1; r <= 200; ++r) {
+      put("A" + std::to_string(r), 1.0);
+      put("B" + std::to_string(r), 0.1 * r + (r % 7) * 0.3);
+    }
+    for (int r = 1; r <= 200; ++r) {
+      const std::string row = "$A$" + std::to_string(r) + ":$B$" + std::to_string(r);
+      at("C" + std::to_string(r))
+          .setFormulaArray("=MMULT(MMULT(" + row + ",MINVERSE(MMULT(TRANSPOSE($A$1:$B$200),$A$1:$B$200))),TRANSPOSE(" +
+                           row + "))");
+    }
+    formula("D1", "=SUM(C1:C200)");
+  }
+  // The leverage of `row` computed afresh: relative addresses keep nothing.
+  double fresh(int row) {
+    const std::string r = std::to_string(row);
+    at("E1").setFormulaArray("=MMULT(MMULT(A" + r + ":B" + r + ",MINVERSE(MMULT(TRANSPOSE(A1:B200),A1:B200))),TRANSPOSE(A" +
+                             r + ":B" + r + "))");
+    return num("E1");
+  }
+  std::size_t arraysKept() { return app.calculator().sharedResults()->arraysKept(); }
+};
+
+TEST_F(KeptArraysTest, EveryRowsLeverageFromOneInverse) {
+  // The leverages of a fit of two coefficients add up to 2.
+  EXPECT_NEAR(num("D1"), 2, 1e-12);
+  EXPECT_DOUBLE_EQ(num("C17"), fresh(17));
+  EXPECT_GT(arraysKept(), 0u);
+  EXPECT_LE(arraysKept(), formula::SharedResults::kArraysInUse);
+
+  put("B40", 500.0);  // far out: its leverage nears 1, every other row's moves
+  EXPECT_NEAR(num("D1"), 2, 1e-12);
+  EXPECT_DOUBLE_EQ(num("C40"), fresh(40));
+  EXPECT_DOUBLE_EQ(num("C3"), fresh(3));
+  EXPECT_GT(num("C40"), 0.9);
+}
+
+}  // namespace
+}  // namespace platform::sheet
