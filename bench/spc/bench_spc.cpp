@@ -59,6 +59,7 @@ void writeAttributeSample(std::ostream& out, long subgroups) {
       out << std::binomial_distribution<int>(n, 0.01 * (c + 1))(rng) << ",";
     out << n << "\n";
   }
+}
 
 // The Z-MR template laid out by the runner on a new workbook, its datasheet filled to `rows`
 // rows (runs of 10 measurements of 5 parts) with the formulas of its last row filled down, as
