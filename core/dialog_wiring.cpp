@@ -74,8 +74,6 @@ void SetControlValue(Form& form, std::string_view control, std::string_view valu
   }
 }
 
-namespace {
-
 void FillComboList(Form& form, const ComboList& combo) {
   auto& box = form.get<ComboBox>(combo.box);
   box.clear();
@@ -96,8 +94,6 @@ void ValidateComboList(Form& form, const ComboList& combo, bool& cancel) {
   SetBoxText(form, combo.box, combo.fallback.in(UILanguage));
   cancel = true;
 }
-
-}  // namespace
 
 OutputOptions ReadOutputOptions(Form& form) {
   OutputOptions out;

@@ -82,6 +82,11 @@ struct ComboList {
   }
 };
 
+// A combo list at activation, and its check when the focus leaves it (cancel on a refusal),
+// for a dialog that wires itself.
+void FillComboList(platform::forms::Form& form, const ComboList& combo);
+void ValidateComboList(platform::forms::Form& form, const ComboList& combo, bool& cancel);
+
 // Runs the OK checks in order: the first that refuses its box shows its message, gives the
 // box the focus and its reset text, and ends the run with false.
 bool PassOkChecks(platform::forms::Form& form, std::span<const OkCheck> checks);

@@ -221,7 +221,11 @@ void Report::Finish(bool fitColumns) {
     for (std::size_t i = 1; i < frozen_.size(); ++i) fitted = Sheet().application().unionOf(fitted, frozen_[i]);
     fitted.columns().autoFit();
   }
-  for (const Range& part : frozen_) ConvertToValues(part, output_.includeFormula);
+  // A report that could not be frozen is not a finished report: the run fails and says so.
+  for (const Range& part : frozen_)
+    if (!output_.includeFormula && !ConvertToValues(part, false))
+      throw std::runtime_error(ByLang<std::string>(output_.language, "报告无法转换为数值！",
+                                                   "The report could not be converted to values!"));
   Sheet().select();
   Anchor().select();
 }

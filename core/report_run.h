@@ -146,7 +146,8 @@ class Report {
 
   // The end of the writing: calculation automatic, the columns of the block and its frozen
   // parts fitted together (unless the engine fitted and set them itself), those frozen to
-  // values unless formulas are kept, the anchor selected on its sheet.
+  // values unless formulas are kept (a freezing that fails is a host error), the anchor
+  // selected on its sheet.
   void Finish(bool fitColumns = true);
 
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names

@@ -23,6 +23,10 @@
 #include "platform/chart/constants.h"
 #include "platform/sheet/range.h"
 
+namespace platform::chart {
+class Series;
+}
+
 namespace Dorn_SPC {
 
 using platform::sheet::Range;
@@ -98,6 +102,14 @@ platform::chart::Chart& DrawControlChart(Dorn_Func::Report& r, const std::string
 void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines,
                    std::int32_t SubgroupCount);
 
+// The statistics of a datasheet row {A} (its measurements, relative): average, median or
+// standard deviation show "" where none can be formed; the range of a row without a number is
+// "" too, since a 0 would pull the mean range and every limit over it down.
+inline constexpr std::string_view kRowAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
+inline constexpr std::string_view kRowMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
+inline constexpr std::string_view kRowStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
+inline constexpr std::string_view kRowRange = R"(=If(Count({A})=0,"",Max({A})-Min({A})))";
+
 // ---- Box-Cox transformation ----
 
 struct BoxCoxOptions {
@@ -157,5 +169,57 @@ struct AttChartOptions {
 // from the j-th cell of `SampleSizeRange` (its label cell left out); no other reads it.
 bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
                          const AttChartOptions& o);
+// ---- The time-weighted control charts: EWMA, one-sided CuSum, V-mask CuSum ----
+
+// What the three time-weighted charts take alike: the specifications, the sigma-estimate
+// method and the typed sigma as typed (written into the report's input cells; empty: none),
+// and the span of the moving range.
+struct TimeWeightedOptions {
+  Dorn_Func::OutputOptions output;
+  std::string UpperSpec, CenterSpec, LowerSpec;
+  std::string SigmaMethod;  // an item of the sigma-estimate list; its first character decides
+  std::string Sigma0;       // the σ0 of method 1
+  std::int32_t PeriodsMR = 2;
+};
+
+struct EWMAOptions : TimeWeightedOptions {
+  std::string Lambda;     // the weight λ
+  std::string AvgMethod;  // an item of the mean-estimate list; its first character decides
+  std::string Avg0;       // the μ0 of method 1
+};
+
+struct CuSumOptions : TimeWeightedOptions {
+  std::string TargetValue;  // the target μ0
+  std::string FIR;          // the head start of the one-sided sums (unused by the V mask)
+  std::string DecisionH;    // h, in σ of a subgroup average
+  std::string ReferenceK;   // k, likewise
+};
+
+// The items of the in-sheet and dialog method lists, in both languages.
+std::span<const Dorn_Func::Bilingual> SigmaEstimateMethods();
+std::span<const Dorn_Func::Bilingual> MeanEstimateMethods();
+
+// The EWMA chart: the block with λ and the μ0 and σ0 estimates, the coefficient table, the
+// datasheet, the EWMA with its limits, the signals and log, and the chart.
+bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o);
+// The one-sided (tabular) CuSum chart: upper and lower sums with their decision lines.
+bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o);
+// The CuSum chart with a V mask laid on its last subgroup.
+bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o);
+
+// ---- The short-run Z-MR chart ----
+
+struct ZMROptions {
+  Dorn_Func::OutputOptions output;  // the target is the template's anchor
+  std::string UpperSpec, CenterSpec, LowerSpec;
+  std::string EstimateMethod;  // an item of the pooling list; its first character decides
+};
+
+// The items of the pooling list of the σ of a Z-MR chart, in both languages.
+std::span<const Dorn_Func::Bilingual> PoolingMethods();
+
+// The Z-MR input template with its example rows, the pooled means and σ by the method chosen
+// in the sheet, Z and MR with their signals, and the Z and MR charts.
+bool RunZMRChart(const ZMROptions& o);
 
 }  // namespace Dorn_SPC

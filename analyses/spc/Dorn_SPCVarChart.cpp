@@ -36,13 +36,6 @@ constexpr ReportCell kDatasheetHead[] = {
 };
 constexpr ReportCell kMeasurementHead[] = {LabelCell(3, 6, "X{i}", kCentre)};
 
-// The statistics of a row {A} (its measurements, relative): average, median or standard
-// deviation show "" where none can be formed; the range of a row without a number is "" too,
-// since a 0 would pull R̄ and every limit down.
-constexpr std::string_view kAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
-constexpr std::string_view kMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
-constexpr std::string_view kStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
-constexpr std::string_view kRange = R"(=If(Count({A})=0,"",Max({A})-Min({A})))";
 constexpr std::string_view kMovingRange = "=Abs({Loc}-{Previous})";
 
 // The MR chart's one test, and the count of its row: it fires on a moving range beyond a limit
@@ -95,9 +88,9 @@ void WriteDatasheet(Report& r, const Range& data, bool byColumn, const Layout& L
   // One formula per column: relative addresses make each row's formula read its own row.
   ReportNames row(&r.Names());
   row.Text("A", LocalRef(anchor.offset(4, 6).resize(1, n), RefForm::A1Relative));
-  Range(anchor.offset(4, n + 7).resize(m, 1)).setFormula(row.Fill(L.code == kMedianR ? kMedian : kAverage));
+  Range(anchor.offset(4, n + 7).resize(m, 1)).setFormula(row.Fill(L.code == kMedianR ? kRowMedian : kRowAverage));
   if (!imr) {
-    Range(anchor.offset(4, n + 8).resize(m, 1)).setFormula(row.Fill(L.code == kXBarS ? kStDev : kRange));
+    Range(anchor.offset(4, n + 8).resize(m, 1)).setFormula(row.Fill(L.code == kXBarS ? kRowStDev : kRowRange));
   } else if (m > 1) {
     row.Text("Loc", LocalRef(anchor.offset(5, n + 7), RefForm::A1Relative));
     row.Text("Previous", LocalRef(anchor.offset(4, n + 7), RefForm::A1Relative));

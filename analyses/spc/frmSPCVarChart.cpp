@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/frmSPCTimeWeighted.h"
 #include "analyses/spc/spc_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
@@ -250,14 +251,7 @@ bool frmSPCVarChart::KValuesAccepted(bool range) {
 }
 
 bool frmSPCVarChart::EntriesAccepted(const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
-  // Specifications in order, lower below centre below upper, where both of a pair are given.
-  const std::string u = BoxText("txtSpecU"), c = BoxText("txtSpecC"), l = BoxText("txtSpecL");
-  const double U = Dorn_Func::NumericReading(u), C = Dorn_Func::NumericReading(c), L = Dorn_Func::NumericReading(l);
-  if ((!l.empty() && !c.empty() && L >= C) || (!l.empty() && !u.empty() && L >= U) ||
-      (!c.empty() && !u.empty() && C >= U)) {
-    Dorn_Func::RefuseBox(*this, "txtSpecU", "规格输入错误！", "Mistake for inputting specification!");
-    return false;
-  }
+  if (!SpecificationsInOrder(*this)) return false;
   if (!KValuesAccepted(false)) return false;
   if (chartCode_ != kIndividuals && !KValuesAccepted(true)) return false;
   // A subgroup size the factor table does not serve would draw limits on the centre lines.

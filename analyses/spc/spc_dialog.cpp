@@ -133,6 +133,9 @@ ControlSpec Box(std::string_view name, std::string_view tag, int left, int top, 
           .width = width,
           .height = height};
 }
+ControlSpec Combo(std::string_view name, int left, int top, int width) {
+  return {.kind = ControlKind::ComboBox, .name = name, .left = left, .top = top, .width = width, .height = 285};
+}
 ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left,
                   int top, int width) {
   return {.kind = ControlKind::CheckBox,

@@ -18,6 +18,7 @@ platform::forms::ControlSpec Label(std::string_view name, std::string_view en, s
                                    int left, int top, int width);
 platform::forms::ControlSpec Box(std::string_view name, std::string_view tag, int left, int top,
                                  int width, int height = 285);
+platform::forms::ControlSpec Combo(std::string_view name, int left, int top, int width);
 platform::forms::ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh,
                                    int left, int top, int width);
 platform::forms::ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh,

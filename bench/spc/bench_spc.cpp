@@ -1,7 +1,8 @@
-// The Box-Cox transformation of one column of 10^6 values, the X̄-R chart of 200,000
-// subgroups of 5 (10^6 values) and the p chart of 200,000 subgroups of 5 count series with a
-// column of sample sizes, end to end through the headless runner ("Include formula" ticked,
-// saved as .xlsx), against LibreOffice Calc loading the saved report with forced
+// The Box-Cox transformation of one column of 10^6 values, the X̄-R and EWMA charts of 200,000
+// subgroups of 5 (10^6 values), the p chart of 200,000 subgroups of 5 count series with a
+// column of sample sizes, and a Z-MR template filled to 10,000 rows (opened, recalculated and
+// saved), end to end through the headless runner ("Include formula" ticked, saved as .xlsx),
+// against LibreOffice Calc loading the saved report with forced
 // recalculation of every formula and converting it again (bench/support/runner_bench.h). The
 // ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
 //
@@ -17,6 +18,11 @@
 #include <vector>
 
 #include "bench/support/runner_bench.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 
 namespace {
 
@@ -55,6 +61,37 @@ void writeAttributeSample(std::ostream& out, long subgroups) {
   }
 }
 
+// The Z-MR template laid out by the runner on a new workbook, its datasheet filled to `rows`
+// rows (runs of 10 measurements of 5 parts) with the formulas of its last row filled down, as
+// a person extends it, saved as zmr.xlsx.
+bool writeZMRWorkbook(const fs::path& dir, long rows) {
+  const fs::path layout = dir / "zmr_template.xlsx";
+  std::string printed;
+  if (test_support::RunCommand(test_support::RunnerArgs({}, "", "ShowfrmSPCZMR", {"chkIncludeFormula=1"}, layout),
+                               dir / "addin", printed) != 0) {
+    std::fprintf(stderr, "the Z-MR template was not laid out:\n%s\n", printed.c_str());
+    return false;
+  }
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, layout.string());
+  platform::sheet::Worksheet& ws = *app.activeSheet();
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  const double parts[] = {134, 221, 77, 310, 45}, means[] = {1.5, 1.78, 1.39, 2.4, 0.9};
+  std::mt19937_64 rng(20261217);
+  std::normal_distribution<double> noise(0, 0.05);
+  for (long i = 15; i < rows; ++i) {
+    const auto r = static_cast<std::int32_t>(i + 4);
+    const long part = (i / 10) % 5;
+    ws.cells(r + 1, 5).setValue(platform::formula::Value(double(i + 1)));
+    ws.cells(r + 1, 7).setValue(platform::formula::Value(double(i / 10 + 1)));
+    ws.cells(r + 1, 8).setValue(platform::formula::Value(parts[part]));
+    ws.cells(r + 1, 9).setValue(platform::formula::Value(std::round((means[part] + noise(rng)) * 1000) / 1000));
+  }
+  ws.range("K19:R19").copy(ws.range("K20:R" + std::to_string(rows + 4)));
+  platform::io::saveXlsx(book, (dir / "zmr.xlsx").string());
+  return true;
+}
+
 std::string selection(const std::string& sheet, long values, int columns) {
   return sheet + "!A1:" + std::string(1, static_cast<char>('A' + columns - 1)) + std::to_string(values / columns + 1);
 }
@@ -77,6 +114,7 @@ int main(int argc, char** argv) {
   // The control-chart factors come from the coefficient database the build wrote.
   fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "addin" / "Coef.dll",
                 dir / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
+  writeZMRWorkbook(dir, 10000);
   const std::vector<bench_support::Command> all = {
       {"BoxCox", "ShowfrmSPCBoxCoxTran", selection("boxcox", n, 1), {}, "boxcox.csv"},
       {"XBarR", "ShowfrmSPCVarXBarR", selection("data", n, kSubgroupSize)},
@@ -85,7 +123,13 @@ int main(int argc, char** argv) {
        "ShowfrmSPCAttp",
        "attribute!A1:F" + std::to_string(n / kSubgroupSize + 1),
        {"chkFixedSmpSize=0"},
-       "attribute.csv"}};
+       "attribute.csv"},
+      // LibreOffice 7.4's threaded calculation crashes on the EWMA's 200,000-row recursion
+      // after some ten minutes; in one thread it runs on (past the 1800 s limit here, so the
+      // ratio printed is a bound).
+      {"EWMA", "ShowfrmSPCEWMA", selection("data", n, kSubgroupSize), {"txtLamda=0.2"}, "data.csv", 10, true},
+      // The Z-MR template of 10,000 rows opened, recalculated and saved.
+      {"ZMR", "", "", {}, "zmr.xlsx"}};
   bench_support::registerCommands(dir, all);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

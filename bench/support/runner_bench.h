@@ -54,11 +54,14 @@ struct Run {
 // One report of the benchmark: the command and how the runner drives it.
 struct Command {
   std::string key;      // names the report's results and saved file
-  std::string command;  // "ShowfrmDescStat"
+  std::string command;  // "ShowfrmDescStat"; empty: the workbook opened, recalculated and saved
   std::string select;   // "data!A1:A1000001"
   std::vector<std::string> sets = {};  // besides "chkIncludeFormula=1"
   std::string open = "data.csv";        // the workbook the runner opens, in the benchmark's folder
   double goal = 10;                     // Calc / ours at least this
+  // Calc computes in one thread (SC_NO_THREADED_CALCULATION): its threaded formula groups end
+  // in a segmentation fault on some long recursions (each row reading the row above).
+  bool calcOneThread = false;
 };
 
 inline std::map<std::string, Run>& results() {
@@ -167,8 +170,12 @@ inline Run inChild(const std::function<bool(std::vector<double>& steps)>& work) 
 // One run of the runner with the add-in in process: open, select, command, save (none when
 // `saveAs` is empty: what the report costs before the file writer).
 inline bool runReport(const fs::path& dir, const Command& c, const fs::path& saveAs) {
-  std::vector<std::string> sets = {"chkIncludeFormula=1"};
-  sets.insert(sets.end(), c.sets.begin(), c.sets.end());
+  // Without a command the workbook is only opened, recalculated and saved.
+  std::vector<std::string> sets;
+  if (!c.command.empty()) {
+    sets.push_back("chkIncludeFormula=1");
+    sets.insert(sets.end(), c.sets.begin(), c.sets.end());
+  }
   std::string printed;
   const int status =
       test_support::RunCommand(test_support::RunnerArgs(dir / c.open, c.select, c.command, sets, saveAs),
@@ -248,7 +255,9 @@ inline void libreOffice(benchmark::State& state, const fs::path& dir, const Comm
     }
     return;
   }
+  if (c.calcOneThread) setenv("SC_NO_THREADED_CALCULATION", "1", 1);
   for (auto _ : state) report(state, "calc-" + c.key, convertOnce(soffice, dir, saved));
+  if (c.calcOneThread) unsetenv("SC_NO_THREADED_CALCULATION");
 }
 
 // Registers a benchmark timed by its own runs, run once.

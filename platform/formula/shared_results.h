@@ -42,11 +42,13 @@ class KeptNumbers {
 };
 
 // The numbers of one range with the numbers beside them in another, ordered by the first
-// (equal keys in sheet order): what SUMIF with a criterion per cell reads, kept for every cell
-// that reads the same two ranges, so each sums the values of its key by binary search.
+// (equal keys in sheet order): what SUMIF and AVERAGEIF with a criterion per cell read, kept
+// for every cell that reads the same two ranges, so each sums (and counts) the values of its
+// key by binary search.
 struct KeptPairs {
-  std::vector<double> keys;  // ascending
-  std::vector<double> sums;  // the number beside each key; 0 where that cell holds no number
+  std::vector<double> keys;            // ascending
+  std::vector<double> sums;            // the number beside each key; 0 where that cell holds no number
+  std::vector<std::uint8_t> numbers;   // 1 where the cell beside the key holds a number
 };
 
 class SharedResults {

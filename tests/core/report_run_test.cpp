@@ -222,6 +222,27 @@ TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
+// A report that cannot be frozen to values (its sheet protected while it was written) is no
+// success: the run says so and the dialog stays open.
+TEST_F(ReportRun, AFreezingThatFailsFailsTheRun) {
+  OutputOptions out;
+  out.target = at("C1");
+  out.includeFormula = false;
+  EXPECT_FALSE(RunReport(out, [&](Report& r) {
+    r.Names().Data("Data", at("A1:A4"));
+    r.Place(kMean, r.Anchor());
+    if (!r.Begin(2, 2)) return false;
+    r.Write(kMean, r.Anchor());
+    r.Sheet().protect();
+    r.Finish();
+    return true;
+  }));
+  EXPECT_EQ(messages().back(), "The report could not be converted to values!");
+  EXPECT_EQ(ui.records().back().title, "Error!");
+  sheet().unprotect();
+  EXPECT_TRUE(at("D1").hasFormula());
+}
+
 TEST_F(ReportRun, ChartsTakeTheirSeriesFromTheReportsNames) {
   static constexpr SeriesSpec kSeries[] = {
       {"={MeanLabel}", "={Mean},{Mean}", "={1,2}", {.lineColorIndex = 1, .lineWeight = sh::xlThick}},

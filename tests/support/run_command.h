@@ -29,8 +29,12 @@ inline std::vector<std::string> RunnerArgs(const std::filesystem::path& file, co
                                            const std::string& command, const std::vector<std::string>& sets,
                                            const std::filesystem::path& save, int lang = 1033,
                                            const std::vector<std::string>& answers = {}) {
-  std::vector<std::string> args = {"--open", file.string(), "--select", select,
-                                   "--lang", std::to_string(lang), "--command", command};
+  // An empty file, selection or command leaves its option out (a new workbook; no command:
+  // the workbook is opened, recalculated and saved).
+  std::vector<std::string> args = {"--lang", std::to_string(lang)};
+  if (!file.empty()) args.insert(args.end(), {"--open", file.string()});
+  if (!select.empty()) args.insert(args.end(), {"--select", select});
+  if (!command.empty()) args.insert(args.end(), {"--command", command});
   for (const std::string& s : sets)
     args.insert(args.end(), {s.starts_with('@') ? "--click" : "--set", s.starts_with('@') ? s.substr(1) : s});
   for (const std::string& a : answers) args.insert(args.end(), {"--answer", a});

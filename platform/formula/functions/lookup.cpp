@@ -220,7 +220,9 @@ Operand lookupTable(CallArgs& a) {
 
 // LOOKUP searches a sorted vector and returns the value at the same position of the result
 // vector; with an array alone it searches the first row or column (the longer side) and
-// returns from the last.
+// returns from the last. Its vectors are arrays in an ordinary cell too, as the host takes
+// them: LOOKUP(1,0/(A1:A9=B9),C1:C9) finds the last C whose A equals B9, the errors of the
+// other rows stepped over.
 Operand LOOKUP(CallArgs& a) {
   const Value& key = a.scalar(0);
   if (key.isError()) return key;
@@ -365,7 +367,7 @@ const FunctionSpec kLookup[] = {
     {"MATCH", 2, 3, "san", MATCH},
     {"VLOOKUP", 3, 4, "sanb", lookupTable<true>},
     {"HLOOKUP", 3, 4, "sanb", lookupTable<false>},
-    {"LOOKUP", 2, 3, "saa", LOOKUP},
+    {"LOOKUP", 2, 3, "saa", LOOKUP, kArrayArgs},
     {"INDIRECT", 1, 2, "tb", INDIRECT, kVolatile},
     {"CHOOSE", 2, 255, "al", CHOOSE},
     {"TRANSPOSE", 1, 1, "a", TRANSPOSE},

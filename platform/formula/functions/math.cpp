@@ -1,5 +1,5 @@
 // Arithmetic, rounding and the core aggregates (SUM, COUNT, AVERAGE, MIN, MAX, LARGE, SMALL,
-// COUNTIF, SUMIF, SUMPRODUCT).
+// COUNTIF, SUMIF, AVERAGEIF, SUMPRODUCT).
 
 #include <algorithm>
 #include <cmath>
@@ -240,12 +240,72 @@ Area summedArea(const Area& range, const Area* sumStart) {
   return sum;
 }
 
-Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx) {
+// The sum of the numbers of the summed area whose criteria cells match, or with `average`
+// their mean (#DIV/0! when none matches).
+Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, EvalContext& ctx, bool average) {
   // Walk the numbers of the summed area and test the criterion on the matching range cell;
   // only numbers add, so the cells to look at are the stored ones there.
   const Area sum = summedArea(range, sumStart);
-  double total = 0;
+  double total = 0, count = 0;
   std::optional<ErrorCode> err;
+  auto result = [&]() -> Operand {
+    if (err) return *err;
+    if (average) return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
+    return numberResult(total);
+  };
+  if (sumStart && !crit.matchesEmpty() && range.cols() == 1) {
+    // Walk the criteria column for the rows that match, then the summed column's stored cells
+    // beside them: a key met by some rows of a long column (a part's mean in each row of its
+    // datasheet) costs the column's stored cells, read in order, not a look-up per cell.
+    const std::optional<double> equal = crit.equalsNumber();
+    std::vector<std::int64_t> rows;
+    visitAreaCells(
+        range, ctx,
+        [&](std::int64_t i, const Value& key) {
+          if (crit.matches(key)) rows.push_back(i);
+          return true;
+        },
+        [&](std::int64_t i, const double* keys, std::size_t n) {
+          for (std::size_t k = 0; k < n; ++k)
+            if (equal ? keys[k] == *equal : crit.matches(Value(keys[k]))) rows.push_back(i + static_cast<std::int64_t>(k));
+          return true;
+        });
+    if (rows.empty() || sum.row1 + rows.front() > sum.row2) return result();
+    // Only the rows from the first match to the last one are read.
+    Area between = sum;
+    between.row1 = sum.row1 + static_cast<std::int32_t>(rows.front());
+    between.row2 = std::min(sum.row2, sum.row1 + static_cast<std::int32_t>(rows.back()));
+    const std::int64_t skipped = rows.front();
+    std::size_t next = 0;
+    auto matched = [&](std::int64_t j) {
+      j += skipped;
+      while (next < rows.size() && rows[next] < j) ++next;
+      return next < rows.size() && rows[next] == j;
+    };
+    visitAreaCells(
+        between, ctx,
+        [&](std::int64_t j, const Value& v) {
+          if (!matched(j)) return next < rows.size();
+          if (v.isError()) {
+            err = v.asError();
+            return false;
+          }
+          if (v.isNumber()) {
+            total += v.asNumber();
+            ++count;
+          }
+          return true;
+        },
+        [&](std::int64_t j, const double* x, std::size_t n) {
+          for (std::size_t k = 0; k < n && next < rows.size(); ++k)
+            if (matched(j + static_cast<std::int64_t>(k))) {
+              total += x[k];
+              ++count;
+            }
+          return next < rows.size();
+        });
+    return result();
+  }
   visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
     if (!v.isNumber() && !v.isError()) return true;
     Value key = v;
@@ -259,18 +319,19 @@ Operand sumIf(const Area& range, const Criterion& crit, const Area* sumStart, Ev
       return false;
     }
     total += v.asNumber();
+    ++count;
     return true;
   });
-  if (err) return *err;
-  return numberResult(total);
+  return result();
 }
 
-// SUMIF of an equality with a number over long ranges that many cells read alike (a rank per
-// row: SUMIF($B$2:$B$20001,$B$7,$C$2:$C$20001)): the numbers of both ranges paired and ordered
-// by key once, kept by the context, and each sum taken over its key's stretch in sheet order, so
-// it adds what the walk adds in the same order. Null where it does not serve: a short range, no
-// context keeping results, a key range holding anything but numbers and empty cells, an error
-// among the numbers to sum.
+// SUMIF and AVERAGEIF of an equality with a number over long ranges that many cells read
+// alike (a rank per row: SUMIF($B$2:$B$20001,$B$7,$C$2:$C$20001); a part's mean in each row of
+// its datasheet): the numbers of both ranges paired and ordered by key once, kept by the
+// context, and each sum taken over its key's stretch in sheet order, so it adds what the walk
+// adds in the same order. Null where it does not serve: a short range, no context keeping
+// results, a key range holding anything but numbers and empty cells, an error among the
+// numbers to sum.
 constexpr std::int64_t kIndexedRange = 1000;
 
 std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, EvalContext& ctx) {
@@ -285,10 +346,14 @@ std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, E
     return true;
   });
   std::vector<double> sums(static_cast<std::size_t>(range.count()), 0.0);
+  std::vector<std::uint8_t> numbers(sums.size(), 0);
   if (usable)
     usable = visitAreaCells(sum, ctx, [&](std::int64_t i, const Value& v) {
       if (v.isError()) return false;
-      if (v.isNumber()) sums[static_cast<std::size_t>(i)] = v.asNumber();
+      if (v.isNumber()) {
+        sums[static_cast<std::size_t>(i)] = v.asNumber();
+        numbers[static_cast<std::size_t>(i)] = 1;
+      }
       return true;
     });
   if (shared->circularCount() != circular) return nullptr;
@@ -297,9 +362,11 @@ std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, E
     std::stable_sort(keys.begin(), keys.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     pairs.keys.reserve(keys.size());
     pairs.sums.reserve(keys.size());
+    pairs.numbers.reserve(keys.size());
     for (const auto& [key, i] : keys) {
       pairs.keys.push_back(key);
       pairs.sums.push_back(sums[static_cast<std::size_t>(i)]);
+      pairs.numbers.push_back(numbers[static_cast<std::size_t>(i)]);
     }
   }
   // Ranges it cannot serve are kept empty, so that the next cell need not look again.
@@ -307,9 +374,11 @@ std::shared_ptr<const KeptPairs> keptPairs(const Area& range, const Area& sum, E
   return usable ? kept : nullptr;
 }
 
-// The sum range takes the shape of the criteria range from its top-left cell; with reference
-// arrays on both sides the areas pair up.
-Operand SUMIF(CallArgs& a) {
+// SUMIF, and AVERAGEIF: the mean of the numbers SUMIF would add. The sum range takes the
+// shape of the criteria range from its top-left cell; with reference arrays on both sides the
+// areas pair up.
+template <bool Average>
+Operand criteriaSum(CallArgs& a) {
   const std::vector<Area>* sums = nullptr;
   if (!a.isMissing(2)) {
     sums = &a.operand(2).reference().areas;
@@ -325,12 +394,16 @@ Operand SUMIF(CallArgs& a) {
         if (std::shared_ptr<const KeptPairs> pairs = keptPairs(area, sum, a.context())) {
           const auto from = std::lower_bound(pairs->keys.begin(), pairs->keys.end(), *key) - pairs->keys.begin();
           const auto to = std::upper_bound(pairs->keys.begin(), pairs->keys.end(), *key) - pairs->keys.begin();
-          double total = 0;
-          for (auto i = from; i < to; ++i) total += pairs->sums[static_cast<std::size_t>(i)];
-          return numberResult(total);
+          double total = 0, count = 0;
+          for (auto i = from; i < to; ++i) {
+            total += pairs->sums[static_cast<std::size_t>(i)];
+            count += pairs->numbers[static_cast<std::size_t>(i)];
+          }
+          if (!Average) return numberResult(total);
+          return count == 0 ? Operand(ErrorCode::Div0) : numberResult(total / count);
         }
     }
-    return sumIf(area, crit, start, a.context());
+    return sumIf(area, crit, start, a.context(), Average);
   });
 }
 
@@ -534,7 +607,8 @@ double radiansF(double x) { return x * std::numbers::pi / 180.0; }
 const FunctionSpec kMath[] = {
     {"SUM", 1, 255, "N", SUM},
     {"SUMSQ", 1, 255, "N", SUMSQ},
-    {"SUMIF", 2, 3, "rar", SUMIF},
+    {"SUMIF", 2, 3, "rar", criteriaSum<false>},
+    {"AVERAGEIF", 2, 3, "rar", criteriaSum<true>},
     {"SUMPRODUCT", 1, 255, "a", SUMPRODUCT, kArrayArgs},
     {"SUMXMY2", 2, 2, "aa", SUMXMY2},
     {"PRODUCT", 1, 255, "N", PRODUCT},

@@ -3,7 +3,8 @@
 // and saved again: every formula cell Calc computed must show what our engine computed, and
 // the reports' names and chart objects must survive Calc's round. The Box-Cox report, an X̄-R
 // report with its block, histograms and specification lines, an I-MR report, a p report with
-// variable limits and a c report.
+// variable limits and a c report, the EWMA, one-sided CuSum and V-mask CuSum reports, and the
+// Z-MR template under two pooling methods.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/validation_check.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
@@ -49,6 +55,11 @@ const char* const kDefectives =
     "2,2,66\n3,3,62\n3,1,78\n6,5,87\n4,3,89\n5,7,86\n5,2,87\n7,3,92\n2,1,65\n2,2,64\n";
 const char* const kDefects =
     "c\n5\n5\n11\n7\n6\n9\n6\n5\n10\n2\n3\n9\n4\n8\n3\n7\n8\n6\n5\n4\n16\n";
+// 10 subgroups of 4 (reference/time_weighted.py).
+const char* const kSubgroupsOf4 =
+    "x1,x2,x3,x4\n9.36,9.59,9.52,10.17\n9.08,10.46,9.78,9.84\n10.69,9.24,9.19,10.6\n9.96,12.42,11.19,9.75\n"
+    "10.31,10.62,9.12,11.42\n12.26,10.93,9.53,10.42\n12.22,9.81,11.53,10.59\n12.31,9.92,10.24,10.76\n"
+    "10.95,11.97,9.14,10.58\n11.3,10.68,11.24,10.28\n";
 
 const std::vector<Report>& Reports() {
   static const std::vector<Report> reports = {
@@ -80,6 +91,20 @@ const std::vector<Report>& Reports() {
        "ShowfrmSPCAttc",
        {"txtSubgroupSize=1", "txtAvgK3=4"},
        {"TavoxStat_SPCcChart"}},
+      {"ewma", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCEWMA",
+       {"txtLamda=0.2", "cmbEstiSigmaMethod=3. Range", "txtSpecU=13", "txtSpecL=7"}, {"TavoxStat_SPCEWMAChart"}},
+      {"cusum", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSum",
+       {"txtTarget=10", "txth=4", "txtk=0.5", "txtFIR=0.5", "cmbEstiSigmaMethod=4. Standard Deviation"},
+       {"TavoxStat_SPCCuSumChart"}},
+      {"vmask", "subgroups4.csv", "subgroups4!A1:D11", "ShowfrmSPCCuSumVMask", {"txtTarget=10", "txth=4", "txtk=0.5"},
+       {"TavoxStat_SPCCuSumVMaskChart"}},
+      // The Z-MR template beside the values, pooled by parts and on the log scale.
+      {"zmr2", "values.csv", "values!A1", "ShowfrmSPCZMR",
+       {"txtTargetRange=C1", "cmbEstiSigmaMethod=2. By Parts (pool all runs of same part/batch)", "txtSpecU=2"},
+       {"TavoxStat_SPCZChart", "TavoxStat_SPCMRChart"}},
+      {"zmr4", "values.csv", "values!A1", "ShowfrmSPCZMR",
+       {"txtTargetRange=C1", "cmbEstiSigmaMethod=4. Relative to size (pool all data, use log (data))"},
+       {"TavoxStat_SPCZChart", "TavoxStat_SPCMRChart"}},
   };
   return reports;
 }
@@ -95,6 +120,7 @@ class SpcLibreOfficeTest : public ::testing::Test {
     std::ofstream(dir / "values.csv") << kValues;
     std::ofstream(dir / "defectives.csv") << kDefectives;
     std::ofstream(dir / "defects.csv") << kDefects;
+    std::ofstream(dir / "subgroups4.csv") << kSubgroupsOf4;
     for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
     round_->convert();
   }
@@ -112,6 +138,14 @@ TEST_F(SpcLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
     EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 15);
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }
+  // The Z-MR method cell keeps its list of four whole entries (one holds a comma) in Calc's file.
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& sheet = platform::io::openWorkbook(app, round_->theirs("zmr4")).worksheets().item("values");
+  const platform::sheet::CellRule rule = platform::sheet::ruleOf(sheet, 20, 2);
+  ASSERT_NE(rule.rule, nullptr);
+  const std::vector<platform::formula::Value> items = platform::sheet::listItems(app, rule, {sheet.id(), 20, 2});
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[3], platform::formula::Value("4. Relative to size (pool all data, use log (data))"));
 }
 
 }  // namespace

@@ -130,6 +130,20 @@ TEST(CoreLookup, MatchAndTheLookups) {
                    });
 }
 
+// LOOKUP evaluates its vectors as arrays in an ordinary cell: the last row whose A equals the
+// key, through the errors 0/FALSE leaves in the other rows; no such row is #N/A.
+TEST(CoreLookup, LookupTakesArraysInAnOrdinaryCell) {
+  FakeContext ctx;
+  ctx.set("A1:A6", {134, 221, 134, 77, 221, 134});
+  ctx.set("B1:B6", {1.5, 1.8, 1.4, 1.3, 1.9, 1.6});
+  expectCases(ctx, {
+                       {"=LOOKUP(1,0/(A1:A5=134),B1:B5)", 1.4},
+                       {"=LOOKUP(1,0/(A1:A6=221),B1:B6)", 1.9},
+                       {"=LOOKUP(1,0/(A1:A6=5),B1:B6)", kNA},
+                       {"=LOOKUP(2,1/(A1:A6>100))", 1},
+                   });
+}
+
 // Sorted lookups keep to values of the key's type: numbers < text < logicals.
 TEST(CoreLookup, SortedSearchSkipsOtherTypes) {
   FakeContext ctx;

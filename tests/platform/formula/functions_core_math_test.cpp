@@ -60,6 +60,7 @@ TEST(CoreCriteria, CountIfAndSumIf) {
   ctx.set("E2:E5", {7000, 14000, 21000, 28000});
   ctx.set("F2", 250000);
   ctx.set("G1:G7", {0, 1, "1", "x", Value(), "", Value::boolean(false)});
+  ctx.set("J1:J4", {1, Value(ErrorCode::NA), 3, 4});
   expectCases(ctx, {
                        {"=COUNTIF(A2:A5,\"apples\")", 2},
                        {"=COUNTIF(A2:A5,\"APPLES\")", 2},
@@ -78,6 +79,15 @@ TEST(CoreCriteria, CountIfAndSumIf) {
                        {"=SUMIF(D2:D5,300000,E2:E5)", 21000},
                        {"=SUMIF(D2:D5,\">\"&F2,E2:E5)", 49000},
                        {"=SUMIF(A2:A5,\"apples\",B2:B5)", 118},
+                       {"=AVERAGEIF(A2:A5,\"apples\",B2:B5)", 59},
+                       {"=AVERAGEIF(D2:D5,\">160000\")", 300000},
+                       {"=AVERAGEIF(A2:A5,\"pears\",B2:B5)", Value(ErrorCode::Div0)},
+                       {"=AVERAGEIF(A2:A5,\"apples\",G1:G4)", 0},  // "1" and "x" are no numbers
+                       // An error among the summed cells counts only where its key matches.
+                       {"=SUMIF(A2:A5,\"apples\",J1:J4)", 5},
+                       {"=SUMIF(A2:A5,\"oranges\",J1:J4)", Value(ErrorCode::NA)},
+                       {"=AVERAGEIF(B2:B5,\">50\",J1:J4)", Value(ErrorCode::NA)},
+                       {"=AVERAGEIF(B2:B5,86,J1:J4)", 4},
                        {"=SUMIF(A2:A5,\"apples\",B2)",
                         118},  // the sum range takes the criteria range's shape
                        // G1:G7 = 0, 1, "1", "x", empty, "", FALSE

@@ -102,23 +102,30 @@ namespace {
 // SUMIF of a value per row over a long key column and the sums beside it (the rank formula of a
 // sorted column): the keys ordered once and kept, each sum taken over its key's stretch; it
 // gives what the walk gives, ties included, follows edits of either column, and leaves a key
-// column holding a text, or sums holding an error, to the walk.
+// column holding a text, or sums holding an error, to the walk. AVERAGEIF on the same pairs
+// divides by the numbers of the stretch only.
 TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
   for (int i = 1; i <= 2000; ++i) put("J" + std::to_string(i), double(i));
-  for (int i = 1; i <= 20; ++i)
+  for (int i = 1; i <= 20; ++i) {
     formula("K" + std::to_string(i), "=SUMIF($A$1:$A$2000,$A$" + std::to_string(i) + ",$J$1:$J$2000)/"
                                      "COUNTIF($A$1:$A$2000,$A$" + std::to_string(i) + ")");
+    formula("L" + std::to_string(i), "=AVERAGEIF($A$1:$A$2000,$A$" + std::to_string(i) + ",$J$1:$J$2000)");
+  }
   auto expectRanks = [&] {
     for (int i = 1; i <= 20; ++i) {
       if (i == 7) continue;  // its own cell is blank
-      double sum = 0, count = 0;
+      double sum = 0, count = 0, numbers = 0;
       for (int j = 0; j < 2000; ++j)
         if (j != 6 && values[j] == values[i - 1]) {
           const Value v = at("J" + std::to_string(j + 1)).value();
-          if (v.isNumber()) sum += v.asNumber();
+          if (v.isNumber()) {
+            sum += v.asNumber();
+            ++numbers;
+          }
           ++count;
         }
       EXPECT_EQ(num("K" + std::to_string(i)), sum / count) << i;
+      EXPECT_EQ(num("L" + std::to_string(i)), sum / numbers) << i;
     }
   };
   expectRanks();
@@ -128,6 +135,8 @@ TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
   expectRanks();
   at("J5").setValue(Value("text"));  // a text among the sums adds nothing
   expectRanks();
+  at("J1005").setValue(Value("text"));  // the other row of A5's key: no number left to average
+  EXPECT_EQ(get("L5"), Value(ErrorCode::Div0));
   at("J" + std::to_string(1 + std::distance(values.begin(), std::find(values.begin() + 1, values.end(), values[0]))))
       .setValue(Value(ErrorCode::NA));
   EXPECT_EQ(get("K1"), Value(ErrorCode::NA));

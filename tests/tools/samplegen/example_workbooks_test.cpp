@@ -80,6 +80,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "SPCAttp.xlsx", "SPCAttnp.xlsx", "SPCAttUChart.xlsx", "SPCAttc.xlsx",
                          "RegPolynomial.xlsx", "RegAuto.xlsx",
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
+                         "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
                          "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);

@@ -1742,6 +1742,104 @@ constexpr const char* kRegStepwiseChinese[] = {
     "第3步没有可引入的变量，第4步给出回归方程、方差分析和复相关系数R。",
 };
 
+// The fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles in filling order,
+// the last four after a small upward shift of the filler (drawn once from a normal
+// distribution, numpy seed 20261217, mean 10, sd 1, subgroups 7 to 10 shifted by 0.8, two
+// decimals).
+constexpr double kFillX1[] = {9.36, 9.08, 10.69, 9.96, 10.31, 12.26, 12.22, 12.31, 10.95, 11.3};
+constexpr double kFillX2[] = {9.59, 10.46, 9.24, 12.42, 10.62, 10.93, 9.81, 9.92, 11.97, 10.68};
+constexpr double kFillX3[] = {9.52, 9.78, 9.19, 11.19, 9.12, 9.53, 11.53, 10.24, 9.14, 11.24};
+constexpr double kFillX4[] = {10.17, 9.84, 10.6, 9.75, 11.42, 10.42, 10.59, 10.76, 10.58, 10.28};
+constexpr ExampleColumn kFillSubgroups[] = {
+    {"X1", "X1", kFillX1}, {"X2", "X2", kFillX2}, {"X3", "X3", kFillX3}, {"X4", "X4", kFillX4}};
+constexpr const char* kEWMAEnglish[] = {
+    "Fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles, one row per subgroup in filling order; "
+    "the filler drifted up slightly from subgroup 7.",
+    "1. Select the data with its labels, A1:D11; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > EWMA Control Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type λ 0.2; keep \"2. Average\" for the starting mean and pick \"3. Range\" to estimate sigma.",
+    "5. Press OK: the chart information with the estimates, the coefficient table, the datasheet, the EWMA with its "
+    "limits, the signals and the chart are written from the target cell F1 on.",
+    "6. With \"Include formula\" ticked, pick another method in the cyan method cells or change λ: the limits and "
+    "the chart follow.",
+};
+constexpr const char* kEWMAChinese[] = {
+    "瓶子的灌装重量（超出490 g的克数）：10个子组，每组4瓶，按灌装顺序每行一个子组；从第7组起灌装机略有上漂。",
+    "1. 选中含标志的数据A1:D11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > EWMA控制图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. λ填0.2；估计均值的方法保留“2. 平均值”，估计标准差的方法选“3. 极差”。",
+    "5. 单击“确定”：从目标单元格F1起输出含估计值的控制图信息、系数表、数据表、EWMA及其控制限、不受控信号和控制图。",
+    "6. 勾选“包含公式”时，可在青色的方法单元格中选择其它方法或修改λ，控制限和控制图随之更新。",
+};
+constexpr const char* kCuSumEnglish[] = {
+    "Fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles, one row per subgroup in filling order; "
+    "the filler drifted up slightly from subgroup 7.",
+    "1. Select the data with its labels, A1:D11; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > One Side CuSum Control Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type Target 10, h 4 and k 0.5 (in σ of a subgroup average) and pick \"3. Range\" to estimate sigma.",
+    "5. Press OK: the upper and lower cumulative sums, their decision lines ±h·σ, the signals and the chart are "
+    "written from the target cell F1 on.",
+    "6. The upper sum reaches its line from subgroup 7 on: the shift is marked A.",
+};
+constexpr const char* kCuSumChinese[] = {
+    "瓶子的灌装重量（超出490 g的克数）：10个子组，每组4瓶，按灌装顺序每行一个子组；从第7组起灌装机略有上漂。",
+    "1. 选中含标志的数据A1:D11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > 单侧累积和图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. 目标填10，h填4，k填0.5（以子组平均值的σ为单位），估计标准差的方法选“3. 极差”。",
+    "5. 单击“确定”：从目标单元格F1起输出上侧和下侧累积和、决策线±h·σ、不受控信号和控制图。",
+    "6. 上侧累积和从第7组起达到决策线：漂移被标为A。",
+};
+constexpr const char* kVMaskEnglish[] = {
+    "Fill weight of a bottle, in g above 490 g: 10 subgroups of 4 bottles, one row per subgroup in filling order; "
+    "the filler drifted up slightly from subgroup 7.",
+    "1. Select the data with its labels, A1:D11; the example opens with it selected.",
+    "2. Choose Tavo Stat > SPC > V Mask CuSum Control Chart.",
+    "3. Keep \"First cell in data ranges contain label\" ticked and Group By \"Column\": each row is a subgroup.",
+    "4. Type Target 10, h 4 and k 0.5 (in σ of a subgroup average) and pick \"3. Range\" to estimate sigma.",
+    "5. Press OK: the cumulative sum, the arms of the V mask laid on the last subgroup, the signals and the chart are "
+    "written from the target cell F1 on.",
+    "6. The early sums lie below the lower arm: the process has moved up since then.",
+};
+constexpr const char* kVMaskChinese[] = {
+    "瓶子的灌装重量（超出490 g的克数）：10个子组，每组4瓶，按灌装顺序每行一个子组；从第7组起灌装机略有上漂。",
+    "1. 选中含标志的数据A1:D11；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > SPC > V形控制线累积和图。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”：每行是一个子组。",
+    "4. 目标填10，h填4，k填0.5（以子组平均值的σ为单位），估计标准差的方法选“3. 极差”。",
+    "5. 单击“确定”：从目标单元格F1起输出累积和、放在最后一个子组上的V形模板两臂、不受控信号和控制图。",
+    "6. 前面的累积和低于下臂：过程自那以后已经上移。",
+};
+
+// Short runs of three parts on one gauge, in mm: five runs of three measurements (the layout
+// of the Z-MR template's own example rows).
+constexpr double kShortRunRuns[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
+constexpr double kShortRunParts[] = {134, 134, 134, 221, 221, 221, 134, 134, 134, 221, 221, 221, 77, 77, 77};
+constexpr double kShortRunData[] = {1.435, 1.572, 1.486, 1.883, 1.715, 1.799, 1.511, 1.457,
+                                    1.548, 1.768, 1.711, 1.832, 1.427, 1.344, 1.404};
+constexpr ExampleColumn kShortRuns[] = {
+    {"Run", "运行", kShortRunRuns}, {"Part", "零件", kShortRunParts}, {"Data", "数据", kShortRunData}};
+constexpr const char* kZMREnglish[] = {
+    "Short runs on one machine: three parts (134, 221, 77) of different sizes, five runs of three measurements in "
+    "mm, in production order.",
+    "1. Choose Tavo Stat > SPC > Z-MR Control Chart.",
+    "2. Tick \"Output to New Sheet\" and keep \"1. By Runs (no pooling)\" to estimate sigma.",
+    "3. Press OK: the Z-MR template with its example rows (these measurements), the part means, the pooled sigma, Z, "
+    "MR, the signals and the Z and MR charts are written on a new sheet.",
+    "4. Type your own runs into the cyan cells of the datasheet and drag the formulas of the last row down; pick "
+    "another method in the method cell to pool sigma by parts, over all data or on the log scale.",
+};
+constexpr const char* kZMRChinese[] = {
+    "同一台机器上的小批量生产：三种尺寸不同的零件（134、221、77），按生产顺序五次运行，每次三个测量值，单位mm。",
+    "1. 选择菜单 Tavo统计 > SPC > Z-MR控制图。",
+    "2. 勾选“输出到新的工作表”，σ估计方法保留“1. 按运行”。",
+    "3. 单击“确定”：在新工作表上输出Z-MR模板及其示例行（即这些测量值）、零件平均值、合并的标准差、Z、MR、不受控信号以及Z图和MR图。",
+    "4. 在数据表的青色单元格中输入自己的运行数据并向下拖动最后一行的公式；在方法单元格中选择其它方法，可按零件、全部数据或对数合并标准差。",
+};
+
 // Attribute charts: 25 shifts, seeded counts (tests/analyses/spc/reference/attribute_charts.R).
 constexpr double kScratches[] = {4, 2, 3, 4, 9, 11, 6, 5, 7, 3, 2, 3, 3, 6, 4, 5, 5, 7, 2, 2, 6, 2, 3, 2, 2};
 constexpr double kDents[] = {1, 2, 3, 5, 1, 2, 3, 2, 4, 1, 2, 3, 1, 5, 3, 7, 2, 3, 1, 2, 3, 5, 0, 3, 2};
@@ -2146,6 +2244,13 @@ constexpr Example kExamples[] = {
      kAnovaCrossedEnglish, kAnovaCrossedChinese, LayOutAnovaCrossedExample, 44, 4, "$A$1:$C$5"},
     {"frmANOVAFactorTwoNested", "0", {}, "Example: ANOVA: Two-Factors and Nested", "范例：双因素方差分析（嵌套的）",
      kAnovaNestedEnglish, kAnovaNestedChinese, LayOutAnovaNestedExample, 53, 4, "$A$1:$D$14"},
+    {"frmSPCEWMA", "0.00", kFillSubgroups, "Example: EWMA Control Chart", "范例：EWMA控制图", kEWMAEnglish,
+     kEWMAChinese},
+    {"frmSPCCuSum", "0.00", kFillSubgroups, "Example: One Side CuSum Control Chart", "范例：单侧累积和控制图",
+     kCuSumEnglish, kCuSumChinese},
+    {"frmSPCCuSumVMask", "0.00", kFillSubgroups, "Example: V Mask CuSum Control Chart",
+     "范例：V形控制线累积和控制图", kVMaskEnglish, kVMaskChinese},
+    {"frmSPCZMR", "0.000", kShortRuns, "Example: Z-MR Control Chart", "范例：Z-MR控制图", kZMREnglish, kZMRChinese},
     {"frmANOVAFactorThreeCrossed", "0", {}, "Example: ANOVA: Three-Factors and Crossed", "范例：三因素方差分析（交叉的）",
      kAnovaThreeCrossedEnglish, kAnovaThreeCrossedChinese, LayOutAnovaThreeCrossedExample, 32, 5, "$A$1:$D$5"},
     {"frmANOVAFactorThreeNested", "0", {}, "Example: ANOVA: Three-Factors and Nested", "范例：三因素方差分析（嵌套的）",
