@@ -62,12 +62,19 @@ class AnovaDialogForm : public Dorn_Func::RangeDialogForm {
 
 // ---- Templates and reports ------------------------------------------------------------
 
+// A product of design counts that stops at kTooManyCells, far past any sheet, so that counts
+// whose product would overflow are refused as a design that does not fit.
+inline constexpr std::int64_t kTooManyCells = std::int64_t{1} << 40;
+inline std::int64_t CountTimes(std::int64_t x, std::int64_t y) {
+  return x > 0 && y > kTooManyCells / x ? kTooManyCells : x * y;
+}
+
 // The three counts of a two-factor design and what follows from them.
 struct TwoFactors {
   std::int64_t a, b, r;
   std::int64_t m() const { return a > b ? a : b; }
-  std::int64_t ab() const { return a * b; }
-  std::int64_t N() const { return a * b * r; }
+  std::int64_t ab() const { return CountTimes(a, b); }
+  std::int64_t N() const { return CountTimes(ab(), r); }
 };
 
 // C(s, 2), the pairs of s levels.

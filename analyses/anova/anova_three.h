@@ -9,16 +9,11 @@
 
 namespace Dorn_ANOVA {
 
-// The counts of a three-factor design. The products stop at kTooMany, far past any sheet, so
-// that counts whose product would overflow are refused as a design that does not fit.
+// The counts of a three-factor design; their products stop as `CountTimes` does.
 struct ThreeFactors {
-  static constexpr std::int64_t kTooMany = std::int64_t{1} << 40;
   std::int64_t a, b, c, r;
-  static std::int64_t Times(std::int64_t x, std::int64_t y) {
-    return x > 0 && y > kTooMany / x ? kTooMany : x * y;
-  }
-  std::int64_t abc() const { return Times(Times(a, b), c); }
-  std::int64_t N() const { return Times(abc(), r); }
+  std::int64_t abc() const { return CountTimes(CountTimes(a, b), c); }
+  std::int64_t N() const { return CountTimes(abc(), r); }
 };
 
 // The parameter block (the significance level and the four counts, "LevelsACell" to

@@ -129,6 +129,12 @@ TEST_F(Behaviour, WhatDoesNotFitTheSheetIsRefused) {
                                              false);
   EXPECT_TRUE(report->isLoaded());
   EXPECT_EQ(lastMessage(), "The report does not fit on the sheet!");
+  // Counts whose product overflows are a template that does not fit.
+  const Entries huge = {{"txtA", "2000000000"}, {"txtB", "2000000000"}, {"txtR", "8"}};
+  EXPECT_TRUE(click<frmANOVAFactorTwoCrossed>(huge, "cmdDesign")->isLoaded());
+  EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
+  EXPECT_TRUE(click<frmANOVAFactorTwoNested>(huge, "cmdDesign")->isLoaded());
+  EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
 }
 
 // Every refusal writes nothing (no new sheet, the target untouched) and leaves calculation
