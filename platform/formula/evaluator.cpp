@@ -827,6 +827,21 @@ class Evaluator {
     return a && a->count() >= kKeptRange ? ctx_.sharedResults() : nullptr;
   }
 
+  // The area of reference argument node n when its numbers are kept by area: a range that
+  // sharedFor leaves (relative, or absolute and shorter) of at least kKeptArea cells, read
+  // the same from a stretch of cells (a group's range in each row of the group). Smaller
+  // ones read about as fast as they are found.
+  static constexpr std::int64_t kKeptArea = 64;
+  std::optional<Area> keptArea(const Node& n) {
+    if (n.kind != NodeKind::Ref || !ctx_.sharedResults()) return std::nullopt;
+    CellRef at = caller_;
+    at.sheet = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
+    if (at.sheet == kNoSheet) return std::nullopt;
+    std::optional<Area> a = n.ref.resolve(at);
+    if (!a || a->count() < kKeptArea) return std::nullopt;
+    return a;
+  }
+
   // The numbers of list argument `node` (kind N or A) into `slot`; false with the error met.
   // An argument that is the same in every cell keeps its numbers for the next cell, which
   // shares them rather than copying them.
@@ -834,8 +849,12 @@ class Evaluator {
     std::vector<double>& out = slot.nums;
     const char list = static_cast<char>(kind);
     SharedResults* shared = sharedFor(f_.node(node));
+    std::optional<Area> area;  // set when the numbers are kept by the area read
     if (shared) {
       if ((slot.kept = shared->findNumbers(f_, node, caller_.sheet, array_, list))) return true;
+    } else if ((area = keptArea(f_.node(node)))) {
+      shared = ctx_.sharedResults();
+      if ((slot.kept = shared->findAreaNumbers(*area, list, array_))) return true;
     }
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
     if (denseOn()) {
@@ -850,8 +869,11 @@ class Evaluator {
     } else if (!collectNumbers(eval(node), kind == ArgKind::NumbersA, out, error)) {
       return false;
     }
-    if (shared && shared->circularCount() == circular)
+    if (!shared || shared->circularCount() != circular) return true;
+    if (!area)
       slot.kept = shared->keepNumbers(f_, node, caller_.sheet, array_, list, std::move(out));
+    else if (shared->askedAgain(*area, list, array_))
+      slot.kept = shared->keepAreaNumbers(*area, list, array_, std::move(out));
     return true;
   }
 

@@ -53,15 +53,23 @@ struct SharedResults::FitEntry {
 };
 
 namespace {
+void mixArea(std::uint64_t& h, const Area& a) {
+  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+  mix(static_cast<std::uint64_t>(a.sheet));
+  mix((std::uint64_t(std::uint32_t(a.row1)) << 32) | std::uint32_t(a.col1));
+  mix((std::uint64_t(std::uint32_t(a.row2)) << 32) | std::uint32_t(a.col2));
+}
+
 std::uint64_t hashOf(const SharedResults::FitKey& key) {
   std::uint64_t h = (key.constant ? 1 : 0) | (key.exponential ? 2 : 0) | (key.y.size() << 2);
-  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
   for (const auto* areas : {&key.y, &key.x})
-    for (const Area& a : *areas) {
-      mix(static_cast<std::uint64_t>(a.sheet));
-      mix((std::uint64_t(std::uint32_t(a.row1)) << 32) | std::uint32_t(a.col1));
-      mix((std::uint64_t(std::uint32_t(a.row2)) << 32) | std::uint32_t(a.col2));
-    }
+    for (const Area& a : *areas) mixArea(h, a);
+  return h;
+}
+
+std::uint64_t hashOf(const Area& area, char list, bool arrayContext) {
+  std::uint64_t h = std::uint64_t(static_cast<unsigned char>(list)) << 1 | (arrayContext ? 1 : 0);
+  mixArea(h, area);
   return h;
 }
 }  // namespace
@@ -179,6 +187,36 @@ void SharedResults::keepFit(FitKey key, std::shared_ptr<const stat::KeptFit> fit
   fits_.emplace(hash, FitEntry{std::move(key), std::move(fit), numbers});
 }
 
+std::shared_ptr<const KeptNumbers> SharedResults::findAreaNumbers(const Area& area, char list,
+                                                                  bool arrayContext) const {
+  if (areas_.empty()) return nullptr;
+  auto [from, to] = areas_.equal_range(hashOf(area, list, arrayContext));
+  for (auto it = from; it != to; ++it)
+    if (it->second.area == area && it->second.list == list && it->second.arrayContext == arrayContext)
+      return it->second.numbers;
+  return nullptr;
+}
+
+bool SharedResults::askedAgain(const Area& area, char list, bool arrayContext) {
+  for (const Asked& a : asked_)
+    if (a.list == list && a.arrayContext == arrayContext && a.area == area) return true;
+  asked_[askedNext_] = {area, list, arrayContext};
+  askedNext_ = (askedNext_ + 1) % kAreasAsked;
+  return false;
+}
+
+std::shared_ptr<const KeptNumbers> SharedResults::keepAreaNumbers(const Area& area, char list, bool arrayContext,
+                                                                  std::vector<double> numbers) {
+  const std::size_t count = numbers.size();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  auto kept = std::make_shared<const KeptNumbers>(std::move(numbers));
+  if (count > kMaxNumbers) return kept;
+  widenBounds(area);
+  keptNumbers_ += count;
+  areas_.emplace(hashOf(area, list, arrayContext), AreaEntry{area, list, arrayContext, kept});
+  return kept;
+}
+
 void SharedResults::keepResult(const Formula& f, std::int32_t node, SheetId sheet, bool arrayContext,
                                Operand result) {
   keep(f, node, sheet, arrayContext, 0, std::move(result), {});
@@ -221,12 +259,21 @@ void SharedResults::forget(const Area& area) {
       ++it;
     }
   }
+  for (auto it = areas_.begin(); it != areas_.end();) {
+    if (meets(it->second.area, area)) {
+      keptNumbers_ -= it->second.numbers->values().size();
+      it = areas_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SharedResults::clear() {
   entries_.clear();
   pairs_.clear();
   fits_.clear();
+  areas_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
   arrays_ = 0;

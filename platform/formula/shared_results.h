@@ -90,10 +90,21 @@ class SharedResults {
   // `numbers`: how many numbers the fit holds, counted against the bound of what is kept.
   void keepFit(FitKey key, std::shared_ptr<const stat::KeptFit> fit, std::size_t numbers);
 
+  // The numbers of one area read whole by a list argument whose reference differs from cell to
+  // cell yet gives the same area in a stretch of them (a group's range written relative in each
+  // row of the group, MEDIAN(D11:D810) down D11:D810), matched by the area, the argument kind
+  // ('N' or 'A') and the context. `askedAgain` tells whether the area was among the last few
+  // asked for, noting it otherwise: an area is kept once a second cell asks for it, so that a
+  // window moving down a column keeps nothing.
+  std::shared_ptr<const KeptNumbers> findAreaNumbers(const Area& area, char list, bool arrayContext) const;
+  bool askedAgain(const Area& area, char list, bool arrayContext);
+  std::shared_ptr<const KeptNumbers> keepAreaNumbers(const Area& area, char list, bool arrayContext,
+                                                     std::vector<double> numbers);
+
   // Cells of `area` changed or are out of date: results that read any of them go.
   void forget(const Area& area);
   void clear();
-  bool empty() const { return entries_.empty() && pairs_.empty() && fits_.empty(); }
+  bool empty() const { return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty(); }
   std::size_t fitsKept() const { return fits_.size(); }
   std::size_t arraysKept() const { return arrays_; }
 
@@ -109,7 +120,7 @@ class SharedResults {
             std::shared_ptr<const KeptNumbers> numbers);
 
   void widenBounds(const Area& read);
-  std::size_t entryCount() const { return entries_.size() + pairs_.size() + fits_.size(); }
+  std::size_t entryCount() const { return entries_.size() + pairs_.size() + fits_.size() + areas_.size(); }
   void dropArraysNotInUse();
 
   std::unordered_multimap<std::uint64_t, Entry> entries_;
@@ -120,6 +131,22 @@ class SharedResults {
   std::vector<PairsEntry> pairs_;
   struct FitEntry;
   std::unordered_multimap<std::uint64_t, FitEntry> fits_;
+  struct AreaEntry {
+    Area area;
+    char list;
+    bool arrayContext;
+    std::shared_ptr<const KeptNumbers> numbers;
+  };
+  std::unordered_multimap<std::uint64_t, AreaEntry> areas_;
+  // The areas asked for last (askedAgain), oldest overwritten first.
+  static constexpr std::size_t kAreasAsked = 8;
+  struct Asked {
+    Area area;
+    char list = 0;
+    bool arrayContext = false;
+  };
+  Asked asked_[kAreasAsked];
+  std::size_t askedNext_ = 0;
   // Per sheet, a rectangle holding every cell any kept result read: a change outside it
   // forgets nothing, which is most changes.
   std::unordered_map<SheetId, Area> bounds_;

@@ -54,6 +54,7 @@ std::shared_ptr<const std::vector<double>> sortedSample(Sample x);
 inline constexpr std::size_t kSharedSortMin = 4096;
 
 Value median(Sample x);                    // #NUM! when empty
+Value medianOfSorted(const std::vector<double>& sorted);  // the same, of numbers in ascending order
 Value percentile(Sample x, double k);      // inclusive interpolation; #NUM! outside 0..1
 Value quartile(Sample x, double quart);    // quart truncated, 0..4
 Value trimmean(Sample x, double percent);  // #NUM! outside 0 <= percent < 1

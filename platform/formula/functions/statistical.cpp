@@ -309,14 +309,16 @@ std::shared_ptr<const std::vector<double>> sortedSample(Sample x) {
   return sorted;
 }
 
+Value medianOfSorted(const std::vector<double>& s) {
+  if (s.empty()) return ErrorCode::Num;
+  const std::size_t half = s.size() / 2;
+  if (s.size() % 2 == 1) return s[half];
+  return midpoint(s[half - 1], s[half]);
+}
+
 Value median(Sample x) {
   if (x.empty()) return ErrorCode::Num;
-  if (x.size() >= kSharedSortMin) {
-    const auto s = sortedSample(x);
-    const std::size_t half = s->size() / 2;
-    if (s->size() % 2 == 1) return (*s)[half];
-    return midpoint((*s)[half - 1], (*s)[half]);
-  }
+  if (x.size() >= kSharedSortMin) return medianOfSorted(*sortedSample(x));
   std::vector<double> v(x.begin(), x.end());
   const std::size_t half = v.size() / 2;
   const double upper = select(v, half);
@@ -640,6 +642,14 @@ Operand spread(CallArgs& a) {
   return Root ? stat::standardDeviation(n.sample(), Sampled) : stat::variance(n.sample(), Sampled);
 }
 
+// MEDIAN of one argument whose numbers the context keeps (a range read from many cells, such
+// as a group's range in each row of the group) takes the middle of their kept ascending order.
+Operand MEDIAN(CallArgs& a) {
+  if (a.size() == 1)
+    if (auto sorted = a.keptSorted(0); sorted && !sorted->empty()) return stat::medianOfSorted(*sorted);
+  return aggregate<stat::median>(a);
+}
+
 Operand PERCENTILE(CallArgs& a) { return stat::percentile(a.numbers(0), a.number(1)); }
 Operand QUARTILE(CallArgs& a) { return stat::quartile(a.numbers(0), a.number(1)); }
 Operand TRIMMEAN(CallArgs& a) { return stat::trimmean(a.numbers(0), a.number(1)); }
@@ -673,7 +683,7 @@ constexpr FunctionSpec kStatistical[] = {
     {"HARMEAN", 1, 255, "N", aggregate<stat::harmean>},
     {"KURT", 1, 255, "N", aggregate<stat::kurt>},
     {"MAXA", 1, 255, "A", aggregate<stat::maximum>},
-    {"MEDIAN", 1, 255, "N", aggregate<stat::median>},
+    {"MEDIAN", 1, 255, "N", MEDIAN},
     {"MINA", 1, 255, "A", aggregate<stat::minimum>},
     {"MODE", 1, 255, "N", aggregate<stat::mode>},
     {"SKEW", 1, 255, "N", aggregate<stat::skew>},

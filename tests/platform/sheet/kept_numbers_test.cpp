@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/formula/number_text.h"
@@ -150,6 +151,60 @@ TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
       ++count;
     }
   EXPECT_EQ(num("K2"), sum / count);
+}
+
+}  // namespace
+}  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// A median of each row's group, the group's range written with relative columns so that it
+// reads the same area from every row of the group (and a window moving with the row beside
+// it): the group's numbers are kept by area and sorted once, and every median follows edits of
+// its group, in manual mode too, skipping the blank and a text as MEDIAN does.
+TEST_F(KeptNumbersTest, MediansOfEachRowsGroupFollowEditsOfTheGroup) {
+  constexpr int kRows = 600, kGroup = 200, kWindow = 100;
+  std::vector<bool> number(2000, true);
+  number[6] = false;  // the blank
+  for (int i = 1; i <= kRows; ++i) {
+    const int first = (i - 1) / kGroup * kGroup + 1;
+    const std::string r = std::to_string(i);
+    formula("H" + r, "=ABS(A" + r + "-MEDIAN(A$" + std::to_string(first) + ":A$" +
+                         std::to_string(first + kGroup - 1) + "))");
+    formula("I" + r, "=MEDIAN(A" + r + ":A" + std::to_string(i + kWindow - 1) + ")");
+  }
+  auto median = [&](int first, int count) {
+    std::vector<double> v;
+    for (int j = first - 1; j < first - 1 + count; ++j)
+      if (number[j]) v.push_back(values[j]);
+    std::sort(v.begin(), v.end());
+    const std::size_t half = v.size() / 2;
+    return v.size() % 2 ? v[half] : (v[half - 1] + v[half]) / 2;
+  };
+  auto expectRows = [&] {
+    for (int i = 1; i <= kRows; ++i) {
+      const std::string r = std::to_string(i);
+      SCOPED_TRACE(r);
+      const double x = number[i - 1] ? values[i - 1] : 0;
+      if (at("A" + r).value().isText()) EXPECT_EQ(get("H" + r), Value(ErrorCode::Value));
+      else EXPECT_EQ(num("H" + r), std::abs(x - median((i - 1) / kGroup * kGroup + 1, kGroup)));
+      EXPECT_EQ(num("I" + r), median(i, kWindow));
+    }
+  };
+  expectRows();
+  values[150] = -40;
+  put("A151", -40.0);
+  expectRows();
+  app.setCalculation(xlCalculationManual);
+  values[450] = 900;
+  put("A451", 900.0);
+  app.calculate();
+  expectRows();
+  app.setCalculation(xlCalculationAutomatic);
+  number[250] = false;
+  at("A251").setValue(Value("text"));
+  expectRows();
 }
 
 }  // namespace
