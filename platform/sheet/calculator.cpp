@@ -275,6 +275,7 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
           run.formulas->cleanNumbers(run.offset, run.offset + run.count - 1))
         return visitor.numbers(run.row, col, run.formulas->numbers() + run.offset,
                                static_cast<std::size_t>(run.count));
+      if (run.kind == CellKind::Formula && inPlace) return visitShown(area.sheet, col, run, visitor);
       for (std::int32_t i = 0; i < run.count; ++i) {
         const std::int32_t row = run.row + i;
         Value v = run.kind == CellKind::Formula ? cellValue(CellRef{area.sheet, row, col})
@@ -298,6 +299,22 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
   return store.visit(area, [&](std::int32_t row, std::int32_t col, const CellView& v) {
     return visitor.cell(row, col, v.value());
   });
+}
+
+bool Calculator::visitShown(SheetId sheet, std::int32_t col, const CellRun& run, formula::CellVisitor& visitor) {
+  // No cell of the run is being computed (ensureArea said so): what an up-to-date cell shows
+  // is its value; one still out of date (met in a circle) goes through cellValue.
+  const FormulaCells& cells = *run.formulas;
+  std::size_t k = cells.shareIndex(run.offset);
+  for (std::int32_t i = 0; i < run.count; ++i) {
+    const std::int32_t j = run.offset + i;
+    while (j >= cells.shareEnd(k)) ++k;
+    const FormulaCells::Share& share = cells.shares()[k];
+    const bool fresh = share.array ? !share.array->dirty : !cells.dirty(j);
+    const std::int32_t row = run.row + i;
+    if (!visitor.cell(row, col, fresh ? cells.shown(j) : cellValue(CellRef{sheet, row, col}))) return false;
+  }
+  return true;
 }
 
 Area Calculator::usedArea(SheetId id) const {

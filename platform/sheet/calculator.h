@@ -30,6 +30,7 @@ namespace platform::sheet {
 class Application;
 class Worksheet;
 class FormulaCells;
+struct CellRun;
 struct ArrayGroup;
 
 class Calculator final : public formula::EvalContext {
@@ -104,6 +105,8 @@ class Calculator final : public formula::EvalContext {
   using Item = Dependent;  // rows first..last of a unit
 
   Worksheet* sheet(formula::SheetId id) const;
+  // The cells of a formula run of one column, brought up to date, handed to `visitor`.
+  bool visitShown(formula::SheetId sheet, std::int32_t col, const CellRun& run, formula::CellVisitor& visitor);
   // The unit whose first cell is `key`; nothing when no unit starts there any more.
   std::optional<Unit> unitAt(CellKey key) const;
   // The unit holding `cell`, and the cell's row in it.

@@ -45,27 +45,47 @@ Value FormulaCells::shown(std::int32_t i) const {
     case ValueType::Error: return Value(static_cast<formula::ErrorCode>(static_cast<int>(x)));
     case ValueType::Text:
       if (state_[static_cast<std::size_t>(i)] & kEmptyText) return Value(std::string());
-      return Value(texts_.at(i));
+      return Value(texts_[textAt(static_cast<std::size_t>(i))]);
     case ValueType::Empty: return Value();
   }
   return Value();
 }
 
+std::size_t FormulaCells::newText(std::string text) {
+  if (freeTexts_.empty()) {
+    texts_.push_back(std::move(text));
+    return texts_.size() - 1;
+  }
+  const std::size_t at = freeTexts_.back();
+  freeTexts_.pop_back();
+  texts_[at] = std::move(text);
+  return at;
+}
+
 void FormulaCells::store(std::size_t i, Value v) {
   const auto type = v.type();
   const bool emptyText = type == ValueType::Text && v.asText().empty();
-  if (shownType(static_cast<std::int32_t>(i)) == ValueType::Text && !(state_[i] & kEmptyText) &&
-      (type != ValueType::Text || emptyText))
-    texts_.erase(static_cast<std::int32_t>(i));
+  const bool hadText = shownType(static_cast<std::int32_t>(i)) == ValueType::Text && !(state_[i] & kEmptyText);
   double x = 0;
   switch (type) {
     case ValueType::Number: x = v.asNumber(); break;
     case ValueType::Boolean: x = v.asBoolean() ? 1 : 0; break;
     case ValueType::Error: x = static_cast<double>(static_cast<int>(v.asError())); break;
     case ValueType::Text:
-      if (!emptyText) texts_[static_cast<std::int32_t>(i)] = v.asText();
+      if (emptyText) break;
+      if (hadText) {
+        texts_[textAt(i)] = v.asText();
+        x = numbers_[i];
+      } else {
+        x = static_cast<double>(newText(v.asText()));
+      }
       break;
     case ValueType::Empty: break;
+  }
+  if (hadText && (type != ValueType::Text || emptyText)) {
+    texts_[textAt(i)].clear();
+    texts_[textAt(i)].shrink_to_fit();
+    freeTexts_.push_back(textAt(i));
   }
   numbers_[i] = x;
   state_[i] = static_cast<std::uint8_t>((state_[i] & kDirty) | static_cast<std::uint8_t>(type) |
@@ -171,7 +191,11 @@ void FormulaCells::append(FormulaCells&& tail) {
   const std::int32_t offset = size();
   numbers_.insert(numbers_.end(), tail.numbers_.begin(), tail.numbers_.end());
   state_.insert(state_.end(), tail.state_.begin(), tail.state_.end());
-  for (auto& [i, text] : tail.texts_) texts_.emplace(i + offset, std::move(text));
+  for (std::size_t i = 0; i < tail.state_.size(); ++i) {
+    const std::size_t j = static_cast<std::size_t>(offset) + i;
+    if (shownType(static_cast<std::int32_t>(j)) == ValueType::Text && !(state_[j] & kEmptyText))
+      numbers_[j] = static_cast<double>(newText(std::move(tail.texts_[tail.textAt(i)])));
+  }
   for (Share& s : tail.shares_) {
     if (s.first == 0 && !shares_.empty() && shares_.back().sameAs(s)) continue;
     s.first += offset;
@@ -184,11 +208,18 @@ FormulaCells FormulaCells::splitOff(std::int32_t at) {
   const auto off = static_cast<std::ptrdiff_t>(at);
   tail.numbers_.assign(numbers_.begin() + off, numbers_.end());
   tail.state_.assign(state_.begin() + off, state_.end());
+  for (std::size_t i = 0; i < tail.state_.size(); ++i)
+    if (tail.shownType(static_cast<std::int32_t>(i)) == ValueType::Text && !(tail.state_[i] & kEmptyText)) {
+      const std::size_t was = tail.textAt(i);
+      tail.numbers_[i] = static_cast<double>(tail.newText(std::move(texts_[was])));
+      texts_[was].clear();
+      freeTexts_.push_back(was);
+    }
   numbers_.erase(numbers_.begin() + off, numbers_.end());
   state_.erase(state_.begin() + off, state_.end());
-  for (auto it = texts_.lower_bound(at); it != texts_.end();) {
-    tail.texts_.emplace(it->first - at, std::move(it->second));
-    it = texts_.erase(it);
+  if (freeTexts_.size() == texts_.size()) {  // no text left here
+    texts_.clear();
+    freeTexts_.clear();
   }
   const std::size_t k = shareIndex(at);
   tail.shares_.push_back({0, shares_[k].formula, shares_[k].array, shares_[k].arrayCells});
@@ -203,7 +234,8 @@ FormulaCells FormulaCells::splitOff(std::int32_t at) {
 std::size_t FormulaCells::memoryBytes() const {
   std::size_t bytes = numbers_.capacity() * sizeof(double) + state_.capacity() +
                       shares_.capacity() * sizeof(Share);
-  for (const auto& [i, text] : texts_) bytes += 48 + (text.capacity() > 15 ? text.capacity() + 1 : 0);
+  bytes += texts_.capacity() * sizeof(std::string) + freeTexts_.capacity() * sizeof(std::size_t);
+  for (const std::string& text : texts_) bytes += text.capacity() > 15 ? text.capacity() + 1 : 0;
   return bytes;
 }
 

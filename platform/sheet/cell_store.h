@@ -140,9 +140,15 @@ class FormulaCells {
   // Joins share k with the next when they hold the same formula and group.
   void joinShares(std::size_t k);
 
-  std::vector<double> numbers_;      // a number, 0/1 for a logical, the code of an error
+  // Where cell i's text lies in texts_ (a text cell's numbers_ entry holds it).
+  std::size_t textAt(std::size_t i) const { return static_cast<std::size_t>(numbers_[i]); }
+  // A place in texts_ for a new text: one freed before, or a new one.
+  std::size_t newText(std::string text);
+
+  std::vector<double> numbers_;      // a number, 0/1 for a logical, the code of an error, a text's place
   std::vector<std::uint8_t> state_;  // ValueType of the shown value, kDirty, kEmptyText
-  std::map<std::int32_t, std::string> texts_;
+  std::vector<std::string> texts_;   // the texts shown, reached from their cells in one step
+  std::vector<std::size_t> freeTexts_;  // places in texts_ no cell holds
   std::vector<Share> shares_;
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/formula/number_text.h"
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
@@ -308,6 +309,57 @@ TEST_F(BlockTest, AWriterSeesEachSharedFormulaOnce) {
   const std::set<std::pair<std::string, std::string>> want = {
       {"B1:B20", "=$A1*2"}, {"C1:D10", "=$A1*2"}, {"E5", "=A5+1"}};
   EXPECT_EQ(seen, want);
+}
+
+}  // namespace
+}  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// A block whose cells show texts, "" and numbers: each cell keeps its own text as results turn
+// from text to number and back, as a cell in the middle is overwritten, and as rows are
+// inserted and deleted inside the block; ranges over it read what each cell shows.
+TEST_F(BlockTest, TextsShownByABlockFollowEveryEditAndMove) {
+  numbers(100);
+  put("A7", 0.0);
+  at("B1:B100").setFormula(R"(=IF(A1>50,"t"&A1,IF(A1=0,"",A1)))");
+  formula("D1", "=SUM(B1:B100)");
+  formula("D2", R"(=COUNTIF(B1:B100,"t*"))");
+  auto shown = [](double a) { return a > 50 ? Value("t" + formula::formatGeneral(a)) : a == 0 ? Value("") : Value(a); };
+  auto expectAll = [&](int last) {
+    double sum = 0, texts = 0;
+    for (int r = 1; r <= last; ++r) {
+      const Value a = get("A" + std::to_string(r));
+      if (!a.isNumber() && !a.isEmpty()) continue;
+      const Value want = shown(a.isNumber() ? a.asNumber() : 0);
+      ASSERT_EQ(get("B" + std::to_string(r)), want) << "row " << r;
+      if (want.isNumber()) sum += want.asNumber();
+      if (want.isText() && !want.asText().empty()) ++texts;
+    }
+    EXPECT_EQ(num("D1"), sum);
+    EXPECT_EQ(num("D2"), texts);
+  };
+  expectAll(100);
+  put("A60", 5.0);   // a text turns into a number
+  put("A10", 70.0);  // a number into a text
+  put("A7", 80.0);   // "" into a text
+  put("A61", 0.0);   // a text into ""
+  expectAll(100);
+  put("B40", 1.0);  // the block split around a cell that is no formula
+  formula("B40", R"(=IF(A40>50,"t"&A40,IF(A40=0,"",A40)))");
+  expectAll(100);
+  sheet.range("55:56").insert(xlShiftDown);
+  formula("B55", R"(=IF(A55>50,"t"&A55,IF(A55=0,"",A55)))");
+  formula("B56", R"(=IF(A56>50,"t"&A56,IF(A56=0,"",A56)))");
+  put("A56", 99.0);
+  expectAll(102);
+  at("B20:B30").clearContents();  // cut out of the block, then written back to join it again
+  EXPECT_TRUE(get("B25").isEmpty());
+  at("B20:B30").setFormula(R"(=IF(A20>50,"t"&A20,IF(A20=0,"",A20)))");
+  put("A25", 0.5);
+  put("A90", 0.0);
+  expectAll(102);
 }
 
 }  // namespace
