@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -38,11 +39,22 @@ class CalcRound {
  public:
   // A fresh folder `prefix`<pid> with an add-in folder.
   explicit CalcRound(const std::string& prefix)
-      : dir_(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+      : prefix_(prefix), dir_(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
     std::filesystem::remove_all(dir_);
     addin_ = MakeAddinFolder(dir_);
   }
-  ~CalcRound() { std::filesystem::remove_all(dir_); }
+  // TAVO_KEEP_REPORTS names a folder that keeps a copy of every saved report, so the reports
+  // of two builds can be compared file by file.
+  ~CalcRound() {
+    if (const char* keep = std::getenv("TAVO_KEEP_REPORTS"); keep && *keep) {
+      std::error_code ec;
+      std::filesystem::create_directories(keep, ec);
+      for (const std::string& s : saved_)
+        std::filesystem::copy_file(s, std::filesystem::path(keep) / (prefix_ + std::filesystem::path(s).filename().string()),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    std::filesystem::remove_all(dir_);
+  }
   CalcRound(const CalcRound&) = delete;
   CalcRound& operator=(const CalcRound&) = delete;
 
@@ -86,6 +98,7 @@ class CalcRound {
   }
 
  private:
+  std::string prefix_;
   std::filesystem::path dir_, addin_;
   TavoxStat::Connect connect_;
   std::map<std::string, int> status_;
