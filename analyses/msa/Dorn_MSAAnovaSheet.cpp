@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSAAnova.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"

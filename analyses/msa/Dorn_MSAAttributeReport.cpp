@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analyses/msa/Dorn_MSAAttribute.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSAAnova.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analyses/msa/Dorn_MSAGRR.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"

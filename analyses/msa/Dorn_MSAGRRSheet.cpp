@@ -6,7 +6,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "analyses/msa/Dorn_MSAGRR.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analyses/msa/Dorn_MSAGRR.h"
-#include "analyses/msa/Dorn_MSAStudy.h"
+#include "analyses/msa/msa_study.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"

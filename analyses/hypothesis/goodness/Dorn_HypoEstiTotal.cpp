@@ -1,0 +1,181 @@
+// Totals of a finite population from a sample, each with a two-sided t interval whose
+// standard error carries the finite-population correction √((N − n)/(N − 1)).
+//
+// The total amount is N·x̄ from typed statistics or from a data range. The total difference
+// is N·m, m the mean difference per sampled item, from a range that lists the non-zero
+// differences only: every sampled item it does not list counts as a difference of 0.
+
+#include <string>
+
+#include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
+#include "core/Dorn_Func.h"
+#include "platform/formula/number_text.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr Rule kWholePositive = {sh::xlValidateWholeNumber, sh::xlGreater, "0"};
+constexpr Rule kFraction = {sh::xlValidateDecimal, sh::xlBetween, "0", "1"};
+
+constexpr ReportCell kAmountHead[] = {
+    LabelCell(0, 0, {"总体容量的置信区间估计", "Confidence Interval Estimate for the Total Amount"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"总体尺寸", "Population Size"}),
+    InputCell(3, 1, "PSize", kPlain, kWholePositive),
+    LabelCell(4, 0, {"样本平均值", "Sample Mean"}),
+    LabelCell(5, 0, {"样本容量", "Sample Size"}),
+    LabelCell(6, 0, {"样本标准偏差", "Sample Standard Deviation"}),
+    LabelCell(7, 0, {"置信水平", "Confidence Level"}),
+    InputCell(7, 1, "Level", kPlain, kFraction),
+};
+// The sample as typed, in cells the user may change afterwards, or from the data range.
+constexpr ReportCell kAmountTyped[] = {
+    InputCell(4, 1, "Mean"),
+    InputCell(5, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "1", "={PSize}"}),
+    InputCell(6, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+};
+constexpr ReportCell kAmountRaw[] = {
+    FormulaCell(4, 1, "Mean", R"(=If(IsError(Average({Data})),"",Average({Data})))"),
+    FormulaCell(5, 1, "N", "=Count({Data})"),
+    FormulaCell(6, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
+};
+constexpr ReportCell kAmountInterval[] = {
+    GridFrame(3, 0, 5, 2),
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"总体总量", "Population Total"}),
+    FormulaCell(10, 1, "Total", "={PSize}*{Mean}"),
+    LabelCell(11, 0, {"FPC因素", "FPC Factor"}),
+    FormulaCell(11, 1, "FPC", "=(({PSize}-{N})/({PSize}-1))^0.5"),
+    LabelCell(12, 0, {"总体容量的标准误差", "Standard Error of the Total"}),
+    FormulaCell(12, 1, "SE", "=({FPC}*{PSize}*{StDev})/{N}^0.5"),
+    LabelCell(13, 0, {"自由度", "Degrees of Freedom"}),
+    FormulaCell(13, 1, "DF", "={N}-1"),
+    LabelCell(14, 0, {"t值", "t Value"}),
+    FormulaCell(14, 1, "T", "=Tinv(1-{Level},{N}-1)"),
+    LabelCell(15, 0, {"区间半宽", "Interval Half Width"}),
+    FormulaCell(15, 1, "Half", "={SE}*{T}"),
+    GridFrame(10, 0, 6, 2),
+    LabelCell(17, 0, {"置信区间", "Confidence Interval"}, kBold),
+    LabelCell(18, 0, {"区间下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(18, 1, "LCI", "={Total}-{Half}", kYellowFill),
+    LabelCell(19, 0, {"区间上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(19, 1, "UCI", "={Total}+{Half}", kYellowFill),
+    GridFrame(18, 0, 2, 2),
+};
+
+// The differences' sum of squares about the mean m: over the cells of the range, each
+// counted once, less m² for every 0 listed, which the zero differences' term counts already.
+constexpr ReportCell kDiffReport[] = {
+    LabelCell(0, 0, {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"总体容量", "Population Size"}),
+    InputCell(3, 1, "PSize", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "={N}"}),
+    LabelCell(4, 0, {"样本容量", "Sample Size"}),
+    InputCell(4, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "0", "={PSize}"}),
+    LabelCell(5, 0, {"置信水平", "Confidence Level"}),
+    InputCell(5, 1, "Level", kPercent, kFraction),
+    GridFrame(3, 0, 3, 2),
+    LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"}, kBold),
+    LabelCell(8, 0, {"差异不为0的个数", "Number of Differences Not = 0"}),
+    FormulaCell(8, 1, "NonZero", R"(=CountIf({Data},"<>0"))"),
+    LabelCell(9, 0, {"差异为0的个数", "Number of Differences = 0"}),
+    FormulaCell(9, 1, "Zero", "={N}-{NonZero}"),
+    LabelCell(10, 0, {"差异不为0的SS值", "SS for Differences Not = 0"}),
+    ArrayCell(10, 1, "SSNonZero", "=SUM(({DataRelative}-{Mean})^2)-CountIf({Data},0)*{Mean}^2"),
+    LabelCell(11, 0, {"差异为0的SS值", "SS for Differences = 0"}),
+    FormulaCell(11, 1, "SSZero", "={Zero}*(Sum({Data})/{N})^ 2"),
+    LabelCell(12, 0, {"平方和", "Sum of Squares"}),
+    FormulaCell(12, 1, "SS", "={SSNonZero}+{SSZero}"),
+    LabelCell(13, 0, {"差异的方差", "Variance of Differences"}),
+    FormulaCell(13, 1, "Variance", "={SS}/({N}-1)"),
+    GridFrame(8, 0, 6, 2),
+    LabelCell(15, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(16, 0, {"差异总和", "Sum of Differences"}),
+    FormulaCell(16, 1, "Sum", "=Sum({Data})"),
+    LabelCell(17, 0, {"样本平均差异", "Average Difference in Sample"}),
+    FormulaCell(17, 1, "Mean", "={Sum}/{N}"),
+    LabelCell(18, 0, {"总的差异", "Total Difference"}),
+    FormulaCell(18, 1, "Total", "={Mean}*{PSize}"),
+    LabelCell(19, 0, {"差异的标准偏差", "Standard Deviation of Differences"}),
+    FormulaCell(19, 1, "StDev", "={Variance}^0.5"),
+    LabelCell(20, 0, {"FPC因素", "FPC Factor"}),
+    FormulaCell(20, 1, "FPC", "=(({PSize}-{N})/({PSize}-1))^0.5"),
+    LabelCell(21, 0, {"总差异的标准误差", "Standard Error of the Total Diff."}),
+    FormulaCell(21, 1, "SE", "=({PSize}*{StDev}*{FPC})/{N}^0.5"),
+    LabelCell(22, 0, {"自由度", "Degrees of Freedom"}),
+    FormulaCell(22, 1, "DF", "={N}-1"),
+    LabelCell(23, 0, {"t值", "t Value"}),
+    FormulaCell(23, 1, "T", "=Tinv(1-{Level},{DF})"),
+    LabelCell(24, 0, {"区间半宽", "Interval Half Width"}),
+    FormulaCell(24, 1, "Half", "=Abs({T}*{SE})"),
+    GridFrame(16, 0, 9, 2),
+    LabelCell(26, 0, {"置信区间", "Confidence Interval"}, kBold),
+    LabelCell(27, 0, {"区间下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(27, 1, "LCI", "={Total}-{Half}", kYellowFill),
+    LabelCell(28, 0, {"区间上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(28, 1, "UCI", "={Total}+{Half}", kYellowFill),
+    GridFrame(27, 0, 2, 2),
+};
+
+// The level as typed with a percent sign ("95%"): a fraction the host shows as a percentage.
+std::string LevelText(double percent) { return platform::formula::shortestNumberText(percent) + "%"; }
+
+}  // namespace
+
+bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool known = o.StatisticsKnown;
+    std::optional<Range> data;
+    if (!known) {
+      data = r.Data(DataRange, Holds::Anything);
+      if (!data) return false;
+      r.Names().Data("Data", *data);
+    }
+    const Range& A = r.Anchor();
+    const std::span<const ReportCell> sample = known ? std::span<const ReportCell>(kAmountTyped) : kAmountRaw;
+    r.Place(kAmountHead, A);
+    r.Place(sample, A);
+    r.Place(kAmountInterval, A);
+    if (!r.Begin(20, 2)) return false;
+
+    r.Write(kAmountHead, A);
+    r.Fill("PSize", o.PopulationSizeText);
+    r.Write(sample, A);
+    if (known) {
+      r.Fill("Mean", o.SampleMeanText);
+      r.Fill("N", o.SampleSizeText);
+      r.Fill("StDev", o.SampleStDevText);
+    }
+    r.Names().Cells("Level").setValue(platform::formula::Value(LevelText(o.LevelPercent)));
+    r.Write(kAmountInterval, A);
+    r.Finish();
+    return true;
+  });
+}
+
+bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data) return false;
+    ReportNames& names = r.Names();
+    names.Data("Data", *data);
+    names.Text("DataRelative", SheetRef(*data, RefForm::A1Relative));
+    const Range& A = r.Anchor();
+    r.Place(kDiffReport, A);
+    if (!r.Begin(29, 2)) return false;
+
+    r.Write(kDiffReport, A);
+    r.Fill("PSize", o.PopulationSizeText);
+    r.Fill("N", o.SampleSizeText);
+    r.Fill("Level", LevelText(o.LevelPercent));
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

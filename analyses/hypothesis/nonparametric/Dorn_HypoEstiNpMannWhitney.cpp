@@ -1,0 +1,99 @@
+// The Mann-Whitney test: the two samples pooled, sorted and ranked in a data table, the sizes
+// and rank sums of both, the U statistics and the smaller of them against the critical value:
+// tabled for samples of up to 20, the normal approximation beyond.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kSummaryRows = 20;
+
+// The summary, from its first column (5 columns right of the anchor).
+constexpr ReportCell kSummary[] = {
+    LabelCell(0, 0, {"曼-惠特尼检验", "Mann-Whitney Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
+    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
+    LabelCell(4, 0, {"置信水平", "Confidence level"}),
+    ValueCell(4, 1, "Level"),
+    LabelCell(5, 0, {"总体1样本", "Population 1 Sample"}),
+    LabelCell(6, 0, {"    容量", "    Size"}),
+    FormulaCell(6, 1, "N1", "=Count({Sample1})"),
+    LabelCell(7, 0, {"    秩和", "    Sum of Rank"}),
+    FormulaCell(7, 1, "R1", R"(=SumIf({Tags},"A",{Ranks}))"),
+    LabelCell(8, 0, {"总体2样本", "Population 2 Sample"}),
+    LabelCell(9, 0, {"    容量", "    Size"}),
+    FormulaCell(9, 1, "N2", "=Count({Sample2})"),
+    LabelCell(10, 0, {"    秩和", "    Sum of Rank"}),
+    FormulaCell(10, 1, "R2", R"(=SumIf({Tags},"B",{Ranks}))"),
+    GridFrame(3, 0, 8, 2),
+    LabelCell(12, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(13, 0, {"总体1的U统计量", "U statistic for Population 1"}),
+    FormulaCell(13, 1, "U1", "={N1}*{N2}+{N1}*({N1}+1)/2-{R1}"),
+    LabelCell(14, 0, {"总体2的U统计量", "U statistic for Population 2"}),
+    FormulaCell(14, 1, "U2", "={N1}*{N2}-{U1}"),
+    NameArea(13, 1, 2, 1, "U"),
+    LabelCell(15, 0, {"二者最小值", "Minimum of them"}),
+    FormulaCell(15, 1, "M", "=Min({U})"),
+    LabelCell(16, 0, {"曼-惠特尼检验系数", "Coefficient of Mann-Whitney Test "}),
+    ValueCell(16, 1, "C"),
+    GridFrame(13, 0, 4, 2),
+    LabelCell(18, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(19, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(19, 1, "", {R"(=If({M}<{C},"拒绝零假设","接受零假设"))",
+                            R"(=If({M}<{C},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(19, 0, 1, 2),
+};
+
+// Beyond the table's sizes the critical value of the normal approximation, live.
+constexpr std::string_view kNormalCritical = "={N1}*{N2}/2-NormSInv(1-(1-{Level})/2)*({N1}*{N2}*({N1}+{N2}+1)/12)^0.5";
+
+}  // namespace
+
+bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
+    if (!samples) return false;
+    const Range* s1 = &samples->first;
+    const Range* s2 = &samples->second;
+    const auto n1 = static_cast<std::int32_t>(WorksheetCount(*s1));
+    const auto n2 = static_cast<std::int32_t>(WorksheetCount(*s2));
+    const std::int32_t n = n1 + n2;
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Data("Sample1", *s1);
+    names.Data("Sample2", *s2);
+    r.Place(kSummary, A.offset(0, 5));
+    // The summary is what freezes; the report area of seven columns is checked and cleared.
+    const BlockPart extent[] = {{0, 5, kSummaryRows, 2}, {0, 0, std::max(kSummaryRows, n + 1), 7, false}};
+    if (!r.Begin(extent)) return false;
+
+    WritePooledTable(r, A, *s1, *s2);
+    r.Write(kSummary, A.offset(0, 5));
+    r.Fill("HypoDiff", o.HypoDiff);
+    LevelCell(names.Cells("Level"), o.ConfLevel, "95%,90%");
+    if (n1 <= 20 && n2 <= 20) {
+      const std::string c = PickByLevel(LocalRef(names.Cells("Level")), {"0.05", "0.1"}, GetMannWhitneyCoef(n1, n2));
+      names.Cells("C").setFormula("=" + c);
+    } else {
+      names.Cells("C").setFormula(names.Fill(kNormalCritical));
+    }
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,258 @@
+// The tests for the median. One sample: the sign statistic r of the values about the
+// hypothesised median m0 against a critical value of the sign test, and the distribution-free
+// interval from the k-th smallest to the k-th largest value, drawn on a line with m0. Two
+// samples: the counts of each sample above and below the combined median and the chi-square
+// statistic of that 2x2 table (no continuity correction).
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/characters.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
+
+// ---- One sample ----
+
+constexpr std::int32_t kOneRows = 25;
+constexpr std::int32_t kOneCols = 5;
+
+constexpr ReportCell kOneHead[] = {
+    LabelCell(0, 0, {"单样本的中位数检验", "One Sample Test for Median"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+};
+// r counts the values on the side the alternative says is short: both sides for the
+// two-tailed test (the fewer), below m0 for the upper-tailed test, above it for the lower.
+constexpr ReportCell kOneStatistics[] = {
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"样本容量", "Sample Size"}),
+    FormulaCell(10, 1, "N", "=Count({Data})"),
+    LabelCell(11, 0, {"中位数", "Median"}),
+    FormulaCell(11, 1, "", "=Median({Data})"),
+    LabelCell(12, 0, {"k值", "k Value"}),
+    ValueCell(12, 1, "K"),
+    LabelCell(13, 0, {"r统计量", "r Statistics"}),
+    FormulaCell(
+        13, 1, "R",
+        R"(=If(Left({TestType},1)="1",Min(CountIf({Data},">"&{HypoValue}),CountIf({Data},"<"&{HypoValue})),If(Left({TestType},1)="2",CountIf({Data},"<"&{HypoValue}),CountIf({Data},">"&{HypoValue}))))"),
+    LabelCell(14, 0, {"r临界值", "r Critical"}),
+    ValueCell(14, 1, "RC"),
+    GridFrame(10, 0, 5, 2),
+    FormulaCell(16, 0, "IntervalCaption", "={Caption}", kBold),
+    LabelCell(17, 0, {"置信下限", "LCI"}),
+    FormulaCell(17, 1, "LCI", R"(=If(Left({TestType},1)="3","",Small({Data},{K})))"),
+    LabelCell(18, 0, {"置信上限", "UCI"}),
+    FormulaCell(18, 1, "UCI", R"(=If(Left({TestType},1)="2","",Large({Data},{K})))"),
+    GridFrame(17, 0, 2, 2),
+    LabelCell(20, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(21, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(21, 1, "", {R"(=If({R}<={RC},"拒绝零假设","接受零假设"))",
+                            R"(=If({R}<={RC},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(21, 0, 1, 2),
+    // The chart's cells: its title, the interval's name and its plotted ends (the data's
+    // extremes where a one-sided interval is open).
+    LabelCell(0, 3, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 3, {"置信区间作图", "CI on Chart"}, kBold, "ChartTitle"),
+    FormulaCell(3, 3, "ChartName", "={IntervalCaption}", kBold),
+    FormulaCell(4, 3, "", R"(=If({LCI}="",Min({Data}),{LCI}))"),
+    FormulaCell(5, 3, "", R"(=If({UCI}="",Max({Data}),{UCI}))"),
+    NameArea(4, 3, 2, 1, "Ends"),
+    GridFrame(4, 3, 2, 1),
+};
+
+// The k of a sample above 30, by the normal approximation, live.
+constexpr std::string_view kNormalK =
+    R"(=Int(0.5*({N}+1-NormSInv(If(Left({TestType},1)="1",1-(1-{Level})/2,{Level}))*({N}-0.5)^0.5)))";
+
+constexpr SeriesSpec kCISeries[] = {
+    {"={ChartName}", "={1,1}", "={Ends}",
+     {.lineColorIndex = 5,
+      .lineStyle = platform::xl::xlContinuous,
+      .markerStyle = ch::xlMarkerStyleDiamond,
+      .markerColorIndex = 5,
+      .markerSize = 3}},
+    {"=\"H0\"", "={1}", "={HypoValue}"},
+};
+constexpr ChartSpec kCIChart{.name = "TavoxStat_CIChart",
+                             .type = ch::xlXYScatter,
+                             .series = kCISeries,
+                             .title = "={ChartTitle}",
+                             .legend = ch::xlLegendPositionTop};
+
+// ---- Two samples ----
+
+constexpr std::int32_t kTwoRows = 23;
+constexpr std::int32_t kTwoCols = 5;
+
+constexpr ReportCell kTwoHeads[] = {
+    LabelCell(0, 0, {"样本A", "Sample A"}, kCentre),
+    LabelCell(0, 1, {"样本B", "Sample B"}, kCentre),
+};
+// From the table's first column (3 columns right of the anchor).
+constexpr ReportCell kTwoTable[] = {
+    LabelCell(0, 0, {"双样本中位数的卡方检验", "Chi-Square Test of the Hypothesis for the Median of Two Samples "}, kBold),
+    LabelCell(2, 0, {"数据", "Data"}, kBold),
+    LabelCell(3, 0, {"假设的中位数差异", "Hypothesized Difference of Median"}),
+    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
+    LabelCell(4, 0, {"置信水平", "Confidence level"}),
+    InputCell(4, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(3, 0, 2, 2),
+    LabelCell(6, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(7, 0, {"A样本尺寸", "Size of Sample A"}),
+    FormulaCell(7, 1, "SizeA", "=Count({A})"),
+    LabelCell(8, 0, {"A样本中位数", "Median of Sample A"}),
+    FormulaCell(8, 1, "", "=Median({A})"),
+    LabelCell(9, 0, {"B样本尺寸", "Size of Sample B"}),
+    FormulaCell(9, 1, "SizeB", "=Count({B})"),
+    LabelCell(10, 0, {"B样本中位数", "Median of Sample B"}),
+    FormulaCell(10, 1, "", "=Median({B})"),
+    LabelCell(11, 0, {"组合样本尺寸", "Size of Combined Sample"}),
+    FormulaCell(11, 1, "", "={SizeA}+{SizeB}"),
+    LabelCell(12, 0, {"组合样本中位数", "Median of Combined Sample"}),
+    FormulaCell(12, 1, "Median", "=Median({AB})"),
+    LabelCell(13, 0, {"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}),
+    FormulaCell(13, 1, "a", R"(=CountIf({A},">"&{Median}))"),
+    LabelCell(14, 0, {"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}),
+    FormulaCell(14, 1, "b", R"(=CountIf({B},">"&{Median}))"),
+    LabelCell(15, 0, {"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}),
+    FormulaCell(15, 1, "c", R"(=CountIf({A},"<"&{Median}))"),
+    LabelCell(16, 0, {"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}),
+    FormulaCell(16, 1, "d", R"(=CountIf({B},"<"&{Median}))"),
+    NameArea(13, 1, 4, 1, "Counts"),
+    LabelCell(17, 0, {"总个数", "Total Number"}),
+    FormulaCell(17, 1, "Total", "=Sum({Counts})"),
+    LabelCell(18, 0, "χ20", kPlain, "ChiLabel"),
+    FormulaCell(18, 1, "Chi2", "=({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))"),
+    LabelCell(19, 0, {"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"),
+    FormulaCell(19, 1, "Critical", "=ChiInv(1-{Level},1)"),
+    GridFrame(7, 0, 13, 2),
+    LabelCell(21, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(22, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(22, 1, "", {R"(=If({Chi2}<={Critical},"接受零假设","拒绝零假设"))",
+                            R"(=If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(22, 0, 1, 2),
+};
+
+}  // namespace
+
+bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers, kOverlapData);
+    if (!data) return false;
+    const std::vector<double> values = NumbersInOrder(*data);
+    const auto n = static_cast<std::int32_t>(values.size());
+    // n' counts the values that differ from m0; the tabled critical values go by it.
+    const auto differ = static_cast<std::int32_t>(
+        std::count_if(values.begin(), values.end(), [&](double x) { return x != o.HypoDiff; }));
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Text("Data", SampleRef(*data, r.Sheet()));
+    r.Place(kOneHead, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设中位数", "Hypothesized Median"});
+    r.Place(kOneStatistics, A);
+    names.Text("Caption", names.Fill(kConfidenceCaption.in(r.Language())));
+    if (!r.Begin(kOneRows, kOneCols)) return false;
+
+    r.Write(kOneHead, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    LevelCell(names.Cells("Level"), o.ConfLevel, "95%,99%");
+    r.Write(kOneStatistics, A);
+    const std::string level = LocalRef(names.Cells("Level"));
+    const std::string type = "Left(" + LocalRef(names.Cells("TestType")) + ",1)=\"1\"";
+    if (n > 30) {
+      names.Cells("K").setFormula(names.Fill(kNormalK));
+    } else {
+      const std::string two = GetMedianKCoef(n, false), one = GetMedianKCoef(n, true);
+      auto pick = [&](const std::string& items) {
+        return "If(" + level + "=95%," + GetSplitItem(",", items, 0) + ",If(" + level + "=99%," +
+               GetSplitItem(",", items, 1) + ",\"\"))";
+      };
+      names.Cells("K").setFormula("=If(" + type + "," + pick(two) + "," + pick(one) + ")");
+    }
+    // The critical value of r: the tabled two-sided value of n' (the exact binomial point above
+    // 90 values), and the exact one-sided point for the one-sided types.
+    const std::string differing = names.Fill("Count({Data})-CountIf({Data},{HypoValue})");
+    const std::string twoSided = differ <= 90
+                                     ? PickByLevel(level, {"0.01", "0.05"}, GetSignCoef(differ))
+                                     : "CritBinom(" + differing + ",0.5,(1-" + level + ")/2)-1";
+    names.Cells("RC").setFormula("=If(" + type + "," + twoSided + ",CritBinom(" + differing + ",0.5,1-" + level +
+                                 ")-1)");
+    r.Finish();
+    A.offset(0, 2).entireColumn().setColumnWidth(1);
+
+    r.ClearCharts();
+    if (o.DrawCIChart) {
+      A.offset(0, 4).entireColumn().setColumnWidth(1);
+      const double height = 22 * A.height();
+      const Range corner = A.offset(0, 5);
+      ch::Chart& c = r.Draw(kCIChart, {corner.left(), corner.top(), height / 0.618, height});
+      MarkHypothesis(c.SeriesCollection(2));
+      ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
+      heights.MinimumScale(0);
+      heights.MaximumScale(2);
+      HideAxis(heights);
+    }
+    return true;
+  });
+}
+
+bool WriteMedianTwoSmpTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlapSample1, kOverlapSample2);
+    if (!samples) return false;
+    const Range* s1 = &samples->first;
+    const Range* s2 = &samples->second;
+    if (s1->count() != s2->count()) return r.Refuse(kUnequalSamples);
+    const auto na = static_cast<std::int32_t>(WorksheetCount(*s1));
+    const auto nb = static_cast<std::int32_t>(WorksheetCount(*s2));
+    const std::int32_t most = std::max(na, nb);
+    const Range& A = r.Anchor();
+    const Range table = A.offset(0, 3);
+    ReportNames& names = r.Names();
+    names.Cell("A", A.offset(1, 0).resize(na, 1));
+    names.Cell("B", A.offset(1, 1).resize(nb, 1));
+    names.Cell("AB", A.offset(1, 0).resize(most, 2));
+    r.Place(kTwoTable, table);
+    // The copies below the block are checked and cleared with it.
+    std::vector<BlockPart> extent = {{0, 0, kTwoRows, kTwoCols}};
+    if (most + 1 > kTwoRows) extent.push_back({kTwoRows, 0, most + 1 - kTwoRows, 2, false});
+    if (!r.Begin(extent)) return false;
+
+    r.Write(kTwoHeads, A);
+    A.offset(0, 2).entireColumn().setColumnWidth(1);
+    CopySample(*s1, A.offset(1, 0), false);
+    CopySample(*s2, A.offset(1, 1), false);
+    DrawTableGrid(A.resize(most + 1, 2), true, true);
+    r.Write(kTwoTable, table);
+    r.Fill("HypoDiff", o.HypoDiff);
+    r.Fill("Level", o.ConfLevel / 100);
+    // χ with its 2 raised and the 0 of χ²₀ lowered.
+    names.Cells("ChiLabel").characters(2, 1).font().setSuperscript(true);
+    names.Cells("ChiLabel").characters(3, 1).font().setSubscript(true);
+    names.Cells("CriticalLabel").characters(2, 1).font().setSuperscript(true);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

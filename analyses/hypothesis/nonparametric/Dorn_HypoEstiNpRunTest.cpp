@@ -1,0 +1,215 @@
+// The two run tests. For randomness: the observations in sheet order coded "A" at or above
+// their mean and "B" below it; for difference: the values of two samples pooled and sorted
+// (the exchange sort's order), each tagged with its sample. The runs of equal codes are
+// counted and judged by the tabled limits when both counts are at most 20, by the normal
+// approximation otherwise.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kBlockRows = 21;
+
+// The data table of the test for randomness: the observations, their codes about the mean and
+// the run flags (1 where a run starts; the heading above the first code starts the first run).
+constexpr ReportCell kRandomHeads[] = {
+    LabelCell(0, 0, {"数据", "Data"}, kCentre),
+    LabelCell(0, 1, {"符号", "Sign"}, kCentre),
+    LabelCell(0, 2, {"游程", "Run"}, kCentre),
+};
+constexpr ReportCell kRandomRow[] = {
+    FormulaCell(0, 1, "", R"(=If({X}>=Average({Data}),"A","B"))", kCentre),
+    FormulaCell(0, 2, "", "=If({S}={SAbove},0,1)"),
+};
+// Of the test for difference: the tags and values sorted, and the run flags.
+constexpr ReportCell kDiffHeads[] = {
+    LabelCell(0, 0, {"样本", "Sample"}, kCentre),
+    LabelCell(0, 1, {"数据", "Data"}, kCentre),
+    LabelCell(0, 2, {"游程", "Run"}, kCentre),
+};
+constexpr ReportCell kDiffRow[] = {
+    FormulaCell(0, 2, "", "=If({Tag}={TagAbove},0,1)"),
+};
+
+// The result table from its first column (4 columns right of the anchor): the rows both
+// tests share, then one of the two variants.
+constexpr ReportCell kRandomTitle[] = {
+    LabelCell(0, 0, {"游程检验（随机性）", "Run test for randomicity"}, kBold),
+    LabelCell(3, 0, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 1, {"随机的", "Stochastic"}),
+};
+constexpr ReportCell kDiffTitle[] = {
+    LabelCell(0, 0, {"游程检验（差异）", "Run test for Difference"}, kBold),
+    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
+    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
+};
+constexpr ReportCell kCommon[] = {
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(4, 0, {"置信水平", "Confidence level"}),
+    ValueCell(4, 1, "Level"),
+    LabelCell(5, 0, {"数据个数", "Count"}),
+    FormulaCell(5, 1, "", "=Count({Data})"),
+    LabelCell(6, 0, {"平均值", "Mean"}),
+    FormulaCell(6, 1, "", "=Average({Data})"),
+    GridFrame(3, 0, 4, 2),
+    LabelCell(8, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(9, 0, {"游程", "Run"}),
+    FormulaCell(9, 1, "R", "=Sum({Runs})"),
+    LabelCell(10, 0, {"A个数", "Count of A"}),
+    FormulaCell(10, 1, "NA", R"(=CountIf({Codes},"A"))"),
+    LabelCell(11, 0, {"B个数", "Count of B"}),
+    FormulaCell(11, 1, "NB", R"(=CountIf({Codes},"B"))"),
+};
+constexpr ReportCell kTabled[] = {
+    LabelCell(12, 0, {"查询游程检验系数", "Query coefficient of run test"}),
+    LabelCell(13, 0, "    RL"),
+    ValueCell(13, 1, "RL"),
+    LabelCell(14, 0, "    RU"),
+    ValueCell(14, 1, "RU"),
+    GridFrame(9, 0, 6, 2),
+    LabelCell(17, 0, {"结论", "Conclusion"}, kYellowFill),
+    ValueCell(17, 1, "Conclusion", kBold | kRedFont | kYellowFill),
+    GridFrame(17, 0, 1, 2),
+};
+constexpr ReportCell kTabledRandomHead[] = {LabelCell(16, 0, {"检验结果", "Test Result"}, kBold)};
+constexpr ReportCell kTabledDiffHead[] = {LabelCell(16, 0, {"检验结果", "Result"}, kBold)};
+constexpr ReportCell kNormal[] = {
+    LabelCell(12, 0, "E(Run)"),
+    FormulaCell(12, 1, "E", "=2*{NA}*{NB}/({NA}+{NB})+1"),
+    LabelCell(13, 0, "D(Run)"),
+    FormulaCell(13, 1, "D", "=(2*{NA}*{NB}*(2*{NA}*{NB}-{NA}-{NB}))/(({NA}+{NB})^2*({NA}+{NB}-1))"),
+    LabelCell(14, 0, {"Z统计量", "Z Statistics"}),
+    FormulaCell(14, 1, "Z", "=({R}-{E})/{D}^0.5"),
+    LabelCell(15, 0, {"下侧临界值", "Lower Critical Value"}),
+    FormulaCell(15, 1, "", "=NormSInv((1-{Level})/2)"),
+    LabelCell(16, 0, {"上侧临界值", "Upper Critical Value"}),
+    FormulaCell(16, 1, "", "=NormSInv(1-(1-{Level})/2)"),
+    LabelCell(17, 0, {"p值", "p Value"}),
+    FormulaCell(17, 1, "P", "=2*(1-NormSDist(ABS({Z})))"),
+    GridFrame(9, 0, 9, 2),
+    LabelCell(19, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(20, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(20, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
+                            R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(20, 0, 1, 2),
+};
+
+// The conclusion of the tabled limits. Randomness: rejected at or below RL and at or above RU,
+// a limit of 0 being no limit on its side, read whenever the formula is computed, so a level
+// switched afterwards keeps it right; empty while no limit applies. Difference: rejected at or
+// below RL alone.
+constexpr Bilingual kRandomConclusion = {
+    R"(=If(Or({RL}="",{RU}="",And({RL}=0,{RU}=0)),"",If(Or(And({RL}<>0,{R}<={RL}),And({RU}<>0,{R}>={RU})),"拒绝零假设","接受零假设")))",
+    R"(=If(Or({RL}="",{RU}="",And({RL}=0,{RU}=0)),"",If(Or(And({RL}<>0,{R}<={RL}),And({RU}<>0,{R}>={RU})),"Reject the null hypothesis","Accept the null hypothesis")))"};
+constexpr Bilingual kDiffConclusion = {R"(=If({R}<={RL},"拒绝零假设","接受零假设"))",
+                                       R"(=If({R}<={RL},"Reject the null hypothesis","Accept the null hypothesis"))"};
+
+// The result table: the shared rows, the counts calculated now, then the variant they call for.
+void WriteResults(Report& r, const Range& at, std::span<const ReportCell> title, bool randomness, double levelPercent) {
+  ReportNames& names = r.Names();
+  r.Write(title, at);
+  r.Write(kCommon, at);
+  LevelCell(names.Cells("Level"), levelPercent, "95%,90%");
+  Range counts = names.Cells("NA").resize(2, 1);
+  counts.calculate();
+  const platform::formula::Value a = counts.cells(1, 1).value(), b = counts.cells(2, 1).value();
+  const auto na = static_cast<std::int32_t>(a.isNumber() ? a.asNumber() : 0);
+  const auto nb = static_cast<std::int32_t>(b.isNumber() ? b.asNumber() : 0);
+  if (na > 20 || nb > 20) {
+    r.Write(kNormal, at);
+    return;
+  }
+  r.Write(randomness ? std::span<const ReportCell>(kTabledRandomHead) : kTabledDiffHead, at);
+  r.Write(kTabled, at);
+  const std::string level = LocalRef(names.Cells("Level"));
+  names.Cells("RL").setFormula("=" + PickByLevel(level, {"0.05", "0.1"}, GetRunsCoef(na, nb, 0)));
+  names.Cells("RU").setFormula("=" + PickByLevel(level, {"0.05", "0.1"}, GetRunsCoef(na, nb, 1)));
+  names.Cells("Conclusion").setFormula(names.Fill((randomness ? kRandomConclusion : kDiffConclusion).in(r.Language())));
+}
+
+}  // namespace
+
+bool WriteRunTest(const Range& DataRange, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers, kOverlapData);
+    if (!data) return false;
+    const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
+    const Range& A = r.Anchor();
+    const Range results = A.offset(0, 4);
+    ReportNames& names = r.Names();
+    names.Cell("Data", A.offset(1, 0).resize(n, 1));
+    names.Cell("Codes", A.offset(1, 1).resize(n, 1));
+    names.Cell("Runs", A.offset(1, 2).resize(n, 1));
+    r.Place(kCommon, results);
+    // The block of the result table, then the data table, whose formulas stay live.
+    const BlockPart extent[] = {{0, 4, kBlockRows, 2}, {0, 0, n + 1, 3, false}};
+    if (!r.Begin(extent)) return false;
+
+    r.Write(kRandomHeads, A);
+    A.offset(0, 3).entireColumn().setColumnWidth(1);
+    CopySample(*data, A.offset(1, 0), false);
+    // One formula down each column: the codes read their own row, the run flags the code
+    // above.
+    r.Write(kRandomRow, A.offset(1, 0), {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
+                                            row.Text("X", LocalRef(A.offset(1, 0), RefForm::A1Relative));
+                                            row.Text("S", LocalRef(A.offset(1, 1), RefForm::A1Relative));
+                                            row.Text("SAbove", LocalRef(A.offset(0, 1), RefForm::A1Relative));
+                                          },
+                                          .filled = true});
+    DrawTableGrid(A.resize(n + 1, 3), true, true);
+    WriteResults(r, results, kRandomTitle, true, o.ConfLevel);
+    r.Finish();
+    return true;
+  });
+}
+
+bool WriteRunTestDiff(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
+    if (!samples) return false;
+    const Range* s1 = &samples->first;
+    const Range* s2 = &samples->second;
+    const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
+    const Range& A = r.Anchor();
+    const Range results = A.offset(0, 4);
+    ReportNames& names = r.Names();
+    names.Cell("Codes", A.offset(1, 0).resize(n, 1));
+    names.Cell("Data", A.offset(1, 1).resize(n, 1));
+    names.Cell("Runs", A.offset(1, 2).resize(n, 1));
+    r.Place(kCommon, results);
+    r.Place(kDiffTitle, results);
+    const BlockPart extent[] = {{0, 4, kBlockRows, 2}, {0, 0, n + 1, 3, false}};
+    if (!r.Begin(extent)) return false;
+
+    r.Write(kDiffHeads, A);
+    A.offset(0, 3).entireColumn().setColumnWidth(1);
+    LoadTaggedArray(*s1, *s2);
+    SortTaggedArray(false);
+    WriteTaggedArray(A.offset(1, 0));
+    r.Write(kDiffRow, A.offset(1, 0), {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
+                                          row.Cell("Tag", A.offset(1 + i, 0));
+                                          row.Cell("TagAbove", A.offset(i, 0));
+                                        }});
+    DrawTableGrid(A.resize(n + 1, 3), true, true);
+    A.offset(1, 0).resize(n, 1).setHorizontalAlignment(sh::xlCenter);
+    WriteResults(r, results, kDiffTitle, false, o.ConfLevel);
+    r.Fill("HypoDiff", o.HypoDiff);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

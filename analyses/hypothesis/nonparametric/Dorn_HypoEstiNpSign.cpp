@@ -1,0 +1,131 @@
+// The sign test: the pairs of the two samples side by side with a live sign per pair, the
+// counts of "+" and "-", the smaller of them against the tabled critical value of the number
+// of untied pairs at the chosen level.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNpCoef.h"
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kBlockRows = 17;
+constexpr std::int32_t kBlockCols = 6;
+
+constexpr ReportCell kHeads[] = {
+    LabelCell(0, 0, {"样本A", "Sample A"}, kCentre),
+    LabelCell(0, 1, {"样本B", "Sample B"}, kCentre),
+    LabelCell(0, 2, {"符号", "Sign"}, kCentre),
+};
+
+// One row of the pairs: the sign of A against B, "0" for a tie.
+constexpr ReportCell kSignRow[] = {
+    FormulaCell(1, 2, "Sign", R"(=If({A}>{B},"+",If({A}<{B},"-","0")))", kCentre),
+};
+
+// The block, from its first column (4 columns right of the anchor).
+constexpr ReportCell kBlock[] = {
+    LabelCell(0, 0, {"符号检验", "Sign Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(3, 0, {"假设差异", "Hypothesized Difference"}),
+    InputCell(3, 1, "HypoDiff", kPlain, {sh::xlValidateWholeNumber, sh::xlEqual, "0"}),
+    LabelCell(4, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
+    FormulaCell(4, 1, "", R"(="＝"&{HypoDiff})"),
+    LabelCell(5, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
+    FormulaCell(5, 1, "", R"(="≠"&{HypoDiff})"),
+    LabelCell(6, 0, {"置信水平", "Confidence level"}),
+    ValueCell(6, 1, "Level"),
+    GridFrame(3, 0, 4, 2),
+    LabelCell(8, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(9, 0, {"正号个数", "Number of sign is positive"}),
+    FormulaCell(9, 1, "Plus", R"(=CountIf({Signs},"+"))"),
+    LabelCell(10, 0, {"负号个数", "Number of sign is negative"}),
+    FormulaCell(10, 1, "Minus", R"(=CountIf({Signs},"-"))"),
+    NameArea(9, 1, 2, 1, "Counts"),
+    LabelCell(11, 0, {"二者最小值", "Minimum of them"}),
+    FormulaCell(11, 1, "Minimum", "=Min({Counts})"),
+    LabelCell(12, 0, {"总个数", "Total number"}),
+    FormulaCell(12, 1, "Total", "=Sum({Counts})"),
+    LabelCell(13, 0, {"查询符号检验系数", "Query coefficient of sign test "}),
+    ValueCell(13, 1, "Critical"),
+    GridFrame(9, 0, 5, 2),
+    LabelCell(15, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(16, 0, {"结论", "Conclusion"}, kYellowFill),
+    ValueCell(16, 1, "Conclusion", kBold | kRedFont | kYellowFill),
+    GridFrame(16, 0, 1, 2),
+};
+
+constexpr Bilingual kConclusion = {R"(=If({Minimum}>{Critical},"接受零假设","拒绝零假设"))",
+                                   R"(=If({Minimum}>{Critical},"Accept the null hypothesis","Reject the null hypothesis"))"};
+constexpr Bilingual kOutOfTable = {"总个数应在3-90之间！", "Total number must between 3 to 90."};
+
+}  // namespace
+
+bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlapSample1, kOverlapSample2);
+    if (!samples) return false;
+    const Range* a = &samples->first;
+    const Range* b = &samples->second;
+    if (a->count() != b->count()) return r.Refuse(kUnequalSamples);
+    // Pairs by position in the two ranges; a pair with an empty cell is left out.
+    std::vector<double> valuesA, valuesB;
+    const auto cellsA = CellsInOrder(*a), cellsB = CellsInOrder(*b);
+    for (std::size_t k = 0; k < std::min(cellsA.size(), cellsB.size()); ++k)
+      if (cellsA[k].isNumber() && cellsB[k].isNumber()) {
+        valuesA.push_back(cellsA[k].asNumber());
+        valuesB.push_back(cellsB[k].asNumber());
+      }
+    const auto n = static_cast<std::int32_t>(valuesA.size());
+    const std::int32_t lang = r.Language();
+    const Range& A = r.Anchor();
+    const Range block = A.offset(0, 4);
+    ReportNames& names = r.Names();
+    names.Cell("Signs", A.offset(1, 2).resize(std::max(n, 1), 1));
+    r.Place(kBlock, block);
+    // The block of the test, then the pairs with their signs, which stay live.
+    const BlockPart extent[] = {{0, 4, kBlockRows, kBlockCols}, {0, 0, n + 1, 3, false}};
+    if (!r.Begin(extent)) return false;
+
+    r.Write(kHeads, A);
+    A.offset(0, 3).entireColumn().setColumnWidth(1);
+    WriteColumn(A.offset(1, 0), valuesA);
+    WriteColumn(A.offset(1, 1), valuesB);
+    r.Write(kSignRow, A, {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
+                            row.Cell("A", A.offset(1 + i, 0));
+                            row.Cell("B", A.offset(1 + i, 1));
+                          }});
+    DrawTableGrid(A.resize(n + 1, 3), true, true);
+
+    r.Write(kBlock, block);
+    r.Fill("HypoDiff", o.HypoDiff);
+    LevelCell(names.Cells("Level"), o.ConfLevel, "99%,95%,90%,75%");
+    Range total = names.Cells("Total");
+    total.calculate();
+    const platform::formula::Value t = total.value();
+    const std::int32_t untied = t.isNumber() ? static_cast<std::int32_t>(t.asNumber()) : 0;
+    if (untied < 3 || untied > 90) {
+      r.Fill("Critical", kOutOfTable.in(lang));
+      names.Cells("Conclusion").setValue(platform::formula::Value(""));
+    } else {
+      const std::string critical =
+          PickByLevel(LocalRef(names.Cells("Level")), {"0.01", "0.05", "0.1", "0.25"}, GetSignCoef(untied));
+      names.Cells("Critical").setFormula("=" + critical);
+      names.Cells("Conclusion").setFormula(names.Fill(kConclusion.in(lang)));
+    }
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,104 @@
+// The Wilcoxon rank sum test: the two samples pooled, sorted and ranked in a data table, the
+// rank sum T1 of the smaller sample standardised by its mean and standard error under the
+// null hypothesis (no continuity or tie correction), and its p value of the chosen type.
+
+#include <algorithm>
+#include <vector>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kBlockRows = 25;
+constexpr std::int32_t kBlockCols = 7;
+
+// The tables right of the data, from their first column (5 columns right of the anchor); the
+// options rows from "Test Type" are the family's hypothesis rows.
+constexpr ReportCell kTitle[] = {
+    LabelCell(0, 0, {"威尔科克逊秩和检验", "Wilcoxon Rank Sum Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+};
+// The upper- and lower-tailed p values compare sample 1 with sample 2: T1 is the rank sum of
+// the smaller sample, so when that is sample 2 the tails change places.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"总体1样本", "Population 1 Sample"}),
+    LabelCell(11, 0, {"    容量", "    Size"}),
+    FormulaCell(11, 1, "Size1", "=Count({Sample1})"),
+    LabelCell(12, 0, {"    秩和", "    Sum of Rank"}),
+    FormulaCell(12, 1, "Sum1", R"(=SumIf({Tags},"A",{Ranks}))"),
+    LabelCell(13, 0, {"总体2样本", "Population 2 Sample"}),
+    LabelCell(14, 0, {"    容量", "    Size"}),
+    FormulaCell(14, 1, "Size2", "=Count({Sample2})"),
+    LabelCell(15, 0, {"    秩和", "    Sum of Rank"}),
+    FormulaCell(15, 1, "Sum2", R"(=SumIf({Tags},"B",{Ranks}))"),
+    LabelCell(16, 0, {"样本总容量", "Total Sample Size"}),
+    FormulaCell(16, 1, "Total", "={Size1}+{Size2}"),
+    LabelCell(17, 0, {"t1检验统计量", "t1-Test Statistic"}),
+    FormulaCell(17, 1, "T1", "=If({Size1}<={Size2},{Sum1},{Sum2})"),
+    LabelCell(18, 0, {"t1均值", "t1 Mean"}),
+    FormulaCell(18, 1, "Mean", "=If({Size1}<={Size2},{Size1}*({Total}+1)/2,{Size2}*({Total}+1)/2)"),
+    LabelCell(19, 0, {"t1标准误差", "Standard Error of T1"}),
+    FormulaCell(19, 1, "SE", "=({Size1}*{Size2}*({Total}+1)/12)^0.5"),
+    LabelCell(20, 0, {"Z检验统计量", "Z Test Statistic"}),
+    FormulaCell(20, 1, "Z", "=({T1}-{Mean})/{SE}"),
+    GridFrame(10, 0, 11, 2),
+    LabelCell(22, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(23, 0, {"p值", "p-Value"}),
+    FormulaCell(
+        23, 1, "P",
+        R"(=If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",If({Size1}<={Size2},1-NormSDist({Z}),NormSDist({Z})),If({Size1}<={Size2},NormSDist({Z}),1-NormSDist({Z})))))",
+        kBold | kRedFont),
+    LabelCell(24, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(24, 1, "", {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
+                            R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(23, 0, 2, 2),
+};
+
+}  // namespace
+
+bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
+    if (!samples) return false;
+    const Range* s1 = &samples->first;
+    const Range* s2 = &samples->second;
+    const auto n = static_cast<std::int32_t>(WorksheetCount(*s1) + WorksheetCount(*s2));
+    const Range& A = r.Anchor();
+    const Range tables = A.offset(0, 5);
+    ReportNames& names = r.Names();
+    names.Text("Sample1", SampleRef(*s1, r.Sheet()));
+    names.Text("Sample2", SampleRef(*s2, r.Sheet()));
+    PlaceHypothesisRows(r, tables.offset(3, 0), {"假设均值", "Hypothesized Mean"});
+    r.Place(kStatistics, tables);
+    // Rows of the data table below the block are checked and cleared with it and stay live.
+    std::vector<BlockPart> extent = {{0, 0, kBlockRows, kBlockCols}};
+    if (n + 1 > kBlockRows) extent.push_back({kBlockRows, 0, n + 1 - kBlockRows, 4, false});
+    if (!r.Begin(extent)) return false;
+
+    WritePooledTable(r, A, *s1, *s2);
+    r.Write(kTitle, tables);
+    WriteHypothesisRows(r, tables.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    // The hypothesised difference takes only 0, as the dialog does.
+    Range hypo = names.Cells("HypoValue");
+    hypo.validation().remove();
+    hypo.validation().add(sh::xlValidateWholeNumber, std::nullopt, sh::xlEqual, "0");
+    r.Write(kStatistics, tables);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,295 @@
+#include "analyses/hypothesis/nonparametric/frmHypoEstiNp.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+#include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_HypoEsti {
+
+using namespace platform::forms;
+
+enum class Samples : std::uint8_t { One, Two };
+enum class LevelBox : std::uint8_t { Combo, Text };
+
+// A member of the family: its layout, how it reads the level, its samples and options, its
+// checks at OK after the range boxes, and its engine (one sample or two).
+struct NpDialog {
+  std::string_view name;
+  const FormLayout* layout;
+  LevelBox level;
+  std::span<const Dorn_Func::ComboList> levels;  // the combo box's list
+  Samples samples;
+  bool tails;  // the test type list
+  std::span<const Dorn_Func::DialogDefault> defaults;
+  std::span<const Dorn_Func::LeaveCheck> leaveChecks;
+  std::span<const Dorn_Func::OkCheck> okChecks;
+  bool (*one)(const Range& Data, const NpOptions& o);
+  bool (*two)(const Range& Sample1, const Range& Sample2, const NpOptions& o);
+};
+
+namespace {
+
+struct Controls {
+  std::array<ControlSpec, 40> items{};
+  std::size_t count = 0;
+  int height = 0;  // of the dialog, twips
+  constexpr void add(const ControlSpec& c) { items[count++] = c; }
+};
+
+// What a layout holds beyond the controls every member has.
+struct Shape {
+  LevelBox level;
+  std::string_view u0En, u0Zh;  // the caption of txtU0's label; empty: no txtU0
+  Samples samples;
+  bool tails;
+  bool chart;
+  std::string_view labelEn;  // the label box's caption
+};
+
+// The family's controls from top to bottom, one row every 360 twips: the level and the
+// hypothesised value, the sample boxes and the label box, the test type, the output options and
+// the buttons.
+constexpr Controls NpControls(const Shape& s) {
+  Controls c;
+  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int left, int top,
+                         int width) {
+    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+           .width = width, .height = 195});
+  };
+  const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
+                           int top) {
+    label(name, en, zh, 120, top, 1095);
+    c.add({.kind = ControlKind::Line, .name = line, .left = 120, .top = top + 120, .x2 = 4680, .y2 = top + 120});
+  };
+  const auto rangeBox = [&](std::string_view lbl, std::string_view en, std::string_view zh, std::string_view box,
+                            std::string_view picker, int top) {
+    label(lbl, en, zh, 600, top, 705);
+    c.add({.kind = ControlKind::TextBox, .name = box, .tag = "IsRange,", .left = 1320, .top = top, .width = 3240,
+           .height = 340});
+    c.add({.kind = ControlKind::CommandButton, .name = picker, .caption = "'''", .tag = "-", .left = 4240,
+           .top = top + 40, .width = 280, .height = 280});
+  };
+  int y = 120;
+  heading("Label86", "Line5", "Data", "数据", y);
+  label("Label97", "Confidence Level", "置信水平", 720, y += 240, 1470);
+  if (s.level == LevelBox::Combo)
+    c.add({.kind = ControlKind::ComboBox, .name = "cmbLevel", .tag = "LimitInList,IsDefa,", .left = 2400, .top = y,
+           .width = 1400, .height = 315});
+  else
+    c.add({.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2400, .top = y, .width = 1400,
+           .height = 315});
+  label("Label90", "%", "％", 3840, y, 180);
+  if (!s.u0En.empty()) {
+    label("Label96", s.u0En, s.u0Zh, 720, y += 360, 1545);
+    c.add({.kind = ControlKind::TextBox, .name = "txtU0", .tag = "Required,", .left = 2400, .top = y, .width = 1400,
+           .height = 320});
+  }
+  heading("Label98", "Line4", "Input options", "输入选项", y += 360);
+  if (s.samples == Samples::Two) {
+    rangeBox("lblDataRange1", "Sample 1", "样本1", "txtDataRange1", "cmdDataRange1", y += 240);
+    rangeBox("lblDataRange2", "Sample 2", "样本2", "txtDataRange2", "cmdDataRange2", y += 360);
+  } else {
+    rangeBox("lblDataRange", "Sample", "样本", "txtDataRange", "cmdDataRange", y += 240);
+  }
+  c.add({.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = s.labelEn, .tag = "标志位于第一行",
+         .left = 1320, .top = y += 360, .width = 3015, .height = 345});
+  if (s.tails) {
+    heading("Label101", "Line3", "Test Option", "检验选项", y += 360);
+    c.add({.kind = ControlKind::ListBox, .name = "lstTail", .left = 1320, .top = y += 240, .width = 3000,
+           .height = 645});
+    y += 285;
+  }
+  heading("Label87", "Line2", "Output options", "输出选项", y += 360);
+  c.add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
+         .tag = "输出到新的工作表", .left = 360, .top = y += 240, .width = 1935, .height = 345});
+  label("lblTargetRange", "Target range", "目标单元格", 360, y += 360, 960);
+  c.add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = y,
+         .width = 3240, .height = 340});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
+         .top = y + 40, .width = 280, .height = 280});
+  c.add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
+         .left = 360, .top = y += 360, .width = 1515, .height = 345});
+  if (s.chart)
+    c.add({.kind = ControlKind::CheckBox, .name = "chkCIChart", .caption = "Confidence interval chart",
+           .tag = "置信区间图", .left = 360, .top = y += 360, .width = 2220, .height = 345});
+  c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 480, .x2 = 4680, .y2 = y});
+  y += 120;
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
+         .top = y, .width = 840, .height = 360});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
+         .top = y, .width = 840, .height = 360});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840, .top = y,
+         .width = 840, .height = 360, .isDefault = true});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
+         .top = y, .width = 840, .height = 360, .isCancel = true});
+  c.height = y + 360 + 120 + 495;
+  return c;
+}
+
+constexpr std::string_view kBothLabels = "First cell in both ranges contain label";
+constexpr Controls kSignControls =
+    NpControls({LevelBox::Combo, "Hypothesized Difference", "假设差异", Samples::Two, false, false, kBothLabels});
+constexpr Controls kMannWhitneyControls = kSignControls;
+constexpr Controls kWilcoxonControls =
+    NpControls({LevelBox::Text, "Hypothesized Difference", "假设差异", Samples::Two, true, false, kBothLabels});
+constexpr Controls kWallisControls =
+    NpControls({LevelBox::Text, "Hypothesized Difference", "假设差异", Samples::One, false, false, kBothLabels});
+constexpr Controls kRunControls = NpControls({LevelBox::Combo, "", "", Samples::One, false, false, kBothLabels});
+constexpr Controls kRunDiffControls = kSignControls;
+constexpr Controls kMedianOneControls = NpControls({LevelBox::Combo, "Hypothesized Median", "假设的中位数",
+                                                    Samples::One, true, true, "First cell in data range contains label"});
+constexpr Controls kMedianTwoControls =
+    NpControls({LevelBox::Text, "Hypothesized Difference", "假设差异", Samples::Two, false, false, kBothLabels});
+
+constexpr std::span<const ControlSpec> Spec(const Controls& c) { return {c.items.data(), c.count}; }
+
+constexpr int kWidth = 4905;
+constexpr FormLayout kSignLayout{"Sign Test", "符号检验", kWidth, kSignControls.height, 6010, Spec(kSignControls)};
+constexpr FormLayout kMannWhitneyLayout{"Mann-Whitney Test", "曼-惠特尼检验", kWidth, kMannWhitneyControls.height,
+                                       6005, Spec(kMannWhitneyControls)};
+constexpr FormLayout kWilcoxonLayout{"Wilcoxon Rank Sum Test", "威尔科克逊秩和检验", kWidth, kWilcoxonControls.height,
+                                     6012, Spec(kWilcoxonControls)};
+constexpr FormLayout kWallisLayout{"Kruskal-Wallis Rank Test", "克鲁斯卡尔-沃利斯秩检验", kWidth,
+                                   kWallisControls.height, 6011, Spec(kWallisControls)};
+constexpr FormLayout kRunLayout{"Run Test for Randomicity", "游程检验（随机性）", kWidth, kRunControls.height, 6008,
+                                Spec(kRunControls)};
+constexpr FormLayout kRunDiffLayout{"Run Test for Difference", "游程检验（差异）", kWidth, kRunDiffControls.height,
+                                    6009, Spec(kRunDiffControls)};
+constexpr FormLayout kMedianOneLayout{"One Sample Test for Median", "单样本中位数检验", kWidth,
+                                      kMedianOneControls.height, 6006, Spec(kMedianOneControls)};
+constexpr FormLayout kMedianTwoLayout{"Two Sample Test for Median", "双样本中位数检验", kWidth,
+                                      kMedianTwoControls.height, 6007, Spec(kMedianTwoControls)};
+
+// The level lists and the item a text that is none of them returns to.
+constexpr std::string_view kSignLevels[] = {"99", "95", "90", "75"};
+constexpr std::string_view kTwoLevels[] = {"95", "90"};
+constexpr std::string_view kMedianLevels[] = {"99", "95"};
+constexpr Dorn_Func::ComboList kSignCombo[] = {{"cmbLevel", kSignLevels, "95", "95"}};
+constexpr Dorn_Func::ComboList kTwoCombo[] = {{"cmbLevel", kTwoLevels, "95", "95"}};
+constexpr Dorn_Func::ComboList kMedianCombo[] = {{"cmbLevel", kMedianLevels, "95", "95"}};
+
+// The OK checks after the range boxes. The hypothesised difference is shown as H0 but no
+// statistic tests it: any value but 0 is refused rather than reported as tested.
+bool ZeroOrEmpty(std::string_view text) {
+  if (text.empty()) return true;
+  std::optional<double> v = Dorn_Func::RegionalValue(text);
+  return v && *v == 0;
+}
+bool SameCellCount(std::string_view text, std::string_view other) {
+  return Dorn_Func::ExcelApp->range(text).count() == Dorn_Func::ExcelApp->range(other).count();
+}
+bool PercentAsAWhole(std::string_view text) {
+  std::optional<double> v = Dorn_Func::RegionalValue(text);
+  return v && *v > 0 && *v < 100;
+}
+constexpr Dorn_Func::OkCheck kZeroDifference{
+    "txtU0", ZeroOrEmpty,
+    {"假设差异只能为0：本检验直接比较样本，不检验其它差异。",
+     "The hypothesized difference must be 0: the test compares the samples as they are and tests no other difference."}};
+constexpr Dorn_Func::OkCheck kEqualCells{"txtDataRange2",
+                                         nullptr,
+                                         {"数据范围1和数据范围2数据个数应相同！", "Cells of data range 1 must equal to data range 2!"},
+                                         {},
+                                         "txtDataRange1",
+                                         SameCellCount};
+constexpr Dorn_Func::OkCheck kMedianNumber{"txtU0", IsNumber,
+                                           {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
+constexpr Dorn_Func::OkCheck kWholeLevel{
+    "txtLevel", PercentAsAWhole, {"数值必须在0-100之间！", "It must between 0 and 100!"}, "95"};
+
+constexpr Dorn_Func::OkCheck kSignChecks[] = {kEqualCells, kZeroDifference};
+constexpr Dorn_Func::OkCheck kDifferenceChecks[] = {kZeroDifference};
+constexpr Dorn_Func::OkCheck kMedianOneChecks[] = {kMedianNumber};
+constexpr Dorn_Func::OkCheck kMedianTwoChecks[] = {kEqualCells, kWholeLevel, kZeroDifference};
+
+constexpr Dorn_Func::DialogDefault kSampleDefaults[] = {{"chkLabel", "1"}, {"txtU0", "0"}};
+constexpr Dorn_Func::DialogDefault kTextLevelDefaults[] = {{"chkLabel", "1"}, {"txtU0", "0"}, {"txtLevel", "95"}};
+constexpr Dorn_Func::DialogDefault kRunDefaults[] = {{"chkLabel", "1"}};
+constexpr Dorn_Func::DialogDefault kMedianOneDefaults[] = {{"chkLabel", "1"}, {"chkCIChart", "1"}};
+
+constexpr Dorn_Func::LeaveCheck kTextLevelChecks[] = {kTwoLevelCheck};
+constexpr Dorn_Func::LeaveCheck kMedianChecks[] = {kDifferenceCheck};
+
+}  // namespace
+
+constexpr NpDialog kSign{"frmHypoEstiNpSignTest", &kSignLayout, LevelBox::Combo, kSignCombo, Samples::Two, false,
+                         kSampleDefaults, {}, kSignChecks, nullptr, WriteSignTest};
+constexpr NpDialog kMannWhitney{"frmHypoEstiNpMannWhitney", &kMannWhitneyLayout, LevelBox::Combo, kTwoCombo,
+                                Samples::Two, false, kSampleDefaults, {}, kDifferenceChecks, nullptr,
+                                WriteMannWhitneyTest};
+constexpr NpDialog kWilcoxon{"frmHypoEstiNpWilcoxonRankSum", &kWilcoxonLayout, LevelBox::Text, {}, Samples::Two,
+                             true, kTextLevelDefaults, kTextLevelChecks, kDifferenceChecks, nullptr,
+                             WriteWilcoxonRankSumTest};
+constexpr NpDialog kWallis{"frmHypoEstiNpWallisRank", &kWallisLayout, LevelBox::Text, {}, Samples::One, false,
+                           kTextLevelDefaults, kTextLevelChecks, kDifferenceChecks, WriteWallisRankTest, nullptr};
+constexpr NpDialog kRun{"frmHypoEstiNpRunTest", &kRunLayout, LevelBox::Combo, kTwoCombo, Samples::One, false,
+                        kRunDefaults, {}, {}, WriteRunTest, nullptr};
+constexpr NpDialog kRunDiff{"frmHypoEstiNpRunTestDiff", &kRunDiffLayout, LevelBox::Combo, kTwoCombo, Samples::Two,
+                            false, kSampleDefaults, {}, kDifferenceChecks, nullptr, WriteRunTestDiff};
+constexpr NpDialog kMedianOne{"frmHypoEstiNpMedianOneSmp", &kMedianOneLayout, LevelBox::Combo, kMedianCombo,
+                              Samples::One, true, kMedianOneDefaults, kMedianChecks, kMedianOneChecks,
+                              WriteMedianOneSmpTest, nullptr};
+constexpr NpDialog kMedianTwo{"frmHypoEstiNpMedianTwoSmp", &kMedianTwoLayout, LevelBox::Text, {}, Samples::Two,
+                              false, kTextLevelDefaults, kTextLevelChecks, kMedianTwoChecks, nullptr,
+                              WriteMedianTwoSmpTest};
+
+namespace {
+
+const TavoxStat::DialogRegistration<frmHypoEstiNpSignTest> registerSign("frmHypoEstiNpSignTest");
+const TavoxStat::DialogRegistration<frmHypoEstiNpMannWhitney> registerMannWhitney("frmHypoEstiNpMannWhitney");
+const TavoxStat::DialogRegistration<frmHypoEstiNpWilcoxonRankSum> registerWilcoxon("frmHypoEstiNpWilcoxonRankSum");
+const TavoxStat::DialogRegistration<frmHypoEstiNpWallisRank> registerWallis("frmHypoEstiNpWallisRank");
+const TavoxStat::DialogRegistration<frmHypoEstiNpRunTest> registerRun("frmHypoEstiNpRunTest");
+const TavoxStat::DialogRegistration<frmHypoEstiNpRunTestDiff> registerRunDiff("frmHypoEstiNpRunTestDiff");
+const TavoxStat::DialogRegistration<frmHypoEstiNpMedianOneSmp> registerMedianOne("frmHypoEstiNpMedianOneSmp");
+const TavoxStat::DialogRegistration<frmHypoEstiNpMedianTwoSmp> registerMedianTwo("frmHypoEstiNpMedianTwoSmp");
+
+}  // namespace
+
+frmHypoEstiNp::frmHypoEstiNp(const NpDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
+  Dorn_Func::RangeDialog wiring{.defaults = dialog.defaults,
+                                .leaveChecks = dialog.leaveChecks,
+                                .okChecks = dialog.okChecks,
+                                .combos = dialog.levels};
+  if (dialog.tails) wiring.activate = [this] { FillTestTypes(*this); };
+  if (dialog.samples == Samples::Two) {
+    wiring.dataBox = {};
+    wiring.dataBoxes = kTwoDataBoxes;
+    wiring.fillRanges = FillTwoSamplesFromSelection;
+  }
+  WireRangeDialog(wiring, [this, &dialog](const Range& data, const Dorn_Func::OutputOptions& out) {
+    NpOptions o;
+    o.output = out;
+    o.ConfLevel = Dorn_Func::NumericReading(BoxText(dialog.level == LevelBox::Combo ? "cmbLevel" : "txtLevel"));
+    if (findControl("txtU0")) o.HypoDiff = Dorn_Func::NumericReading(BoxText("txtU0"));
+    if (dialog.tails) {
+      const auto type = static_cast<int>(std::nearbyint(Dorn_Func::NumericReading(get<ListBox>("lstTail").text())));
+      o.TwoTailed = type == 1;
+      o.UpperTailed = type == 2;
+    }
+    if (findControl("chkCIChart")) o.DrawCIChart = Ticked("chkCIChart");
+    if (dialog.samples == Samples::Two)
+      return dialog.two(data, Dorn_Func::ExcelApp->range(BoxText("txtDataRange2")), o);
+    return dialog.one(data, o);
+  });
+}
+
+frmHypoEstiNpSignTest::frmHypoEstiNpSignTest() : frmHypoEstiNp(kSign) {}
+frmHypoEstiNpMannWhitney::frmHypoEstiNpMannWhitney() : frmHypoEstiNp(kMannWhitney) {}
+frmHypoEstiNpWilcoxonRankSum::frmHypoEstiNpWilcoxonRankSum() : frmHypoEstiNp(kWilcoxon) {}
+frmHypoEstiNpWallisRank::frmHypoEstiNpWallisRank() : frmHypoEstiNp(kWallis) {}
+frmHypoEstiNpRunTest::frmHypoEstiNpRunTest() : frmHypoEstiNp(kRun) {}
+frmHypoEstiNpRunTestDiff::frmHypoEstiNpRunTestDiff() : frmHypoEstiNp(kRunDiff) {}
+frmHypoEstiNpMedianOneSmp::frmHypoEstiNpMedianOneSmp() : frmHypoEstiNp(kMedianOne) {}
+frmHypoEstiNpMedianTwoSmp::frmHypoEstiNpMedianTwoSmp() : frmHypoEstiNp(kMedianTwo) {}
+
+}  // namespace Dorn_HypoEsti

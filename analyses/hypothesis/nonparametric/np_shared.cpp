@@ -1,0 +1,111 @@
+#include "analyses/hypothesis/nonparametric/np_shared.h"
+
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_HypoEsti {
+
+using platform::formula::Value;
+
+std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& sample1, const Range& sample2,
+                                         const Bilingual& overlap1, const Bilingual& overlap2) {
+  std::optional<Range> first = r.Data(sample1, Dorn_Func::Holds::OnlyNumbers, overlap1);
+  if (!first) return std::nullopt;
+  std::optional<Range> second = r.Data(sample2, Dorn_Func::Holds::OnlyNumbers, overlap2);
+  if (!second) return std::nullopt;
+  return TwoSamples{*first, *second};
+}
+
+std::vector<Value> CellsInOrder(const Range& range) {
+  platform::formula::Array values = range.areas(1).values();
+  return std::move(values.values());
+}
+
+std::vector<double> NumbersInOrder(const Range& range) {
+  std::vector<double> out;
+  for (const Value& v : CellsInOrder(range))
+    if (v.isNumber()) out.push_back(v.asNumber());
+  return out;
+}
+
+void WriteColumn(const Range& first, const std::vector<double>& values) {
+  if (values.empty()) return;
+  platform::formula::Array column(static_cast<std::int32_t>(values.size()), 1);
+  for (std::size_t i = 0; i < values.size(); ++i) column.at(static_cast<std::int32_t>(i), 0) = Value(values[i]);
+  first.resize(static_cast<std::int32_t>(values.size()), 1).setValue(column);
+}
+
+void WriteColumn(const Range& first, const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  platform::formula::Array column(static_cast<std::int32_t>(texts.size()), 1);
+  for (std::size_t i = 0; i < texts.size(); ++i) column.at(static_cast<std::int32_t>(i), 0) = Value(texts[i]);
+  first.resize(static_cast<std::int32_t>(texts.size()), 1).setValue(column);
+}
+
+std::string PickByLevel(const std::string& level, std::initializer_list<std::string_view> alphas,
+                        const std::string& items) {
+  std::string formula, closing;
+  std::int32_t i = 0;
+  for (std::string_view alpha : alphas) {
+    formula += "If(1-" + level + "=" + std::string(alpha) + "," + Dorn_Func::GetSplitItem(",", items, i++) + ",";
+    closing += ")";
+  }
+  return formula + "\"\"" + closing;
+}
+
+void LevelCell(Range cell, double levelPercent, std::string_view list) {
+  cell.setValue(Value(levelPercent / 100));
+  cell.setNumberFormat("0%");
+  cell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+  cell.validation().remove();
+  cell.validation().add(platform::sheet::xlValidateList, std::nullopt, std::nullopt, std::string(list));
+}
+
+std::string SampleRef(const Range& sample, const platform::sheet::Worksheet& reportSheet) {
+  return &sample.worksheet() == &reportSheet ? Dorn_Func::LocalRef(sample) : Dorn_Func::SheetRef(sample);
+}
+
+const Dorn_Func::ReportCell kRankHeads[4] = {
+    Dorn_Func::LabelCell(0, 0, {"样本", "Sample"}, Dorn_Func::kCentre),
+    Dorn_Func::LabelCell(0, 1, {"数据", "Data"}, Dorn_Func::kCentre),
+    Dorn_Func::LabelCell(0, 2, {"序号", "No."}, Dorn_Func::kCentre),
+    Dorn_Func::LabelCell(0, 3, {"秩", "Rank"}, Dorn_Func::kCentre),
+};
+
+namespace {
+// The mean position of the row's value among the sorted values.
+constexpr Dorn_Func::ReportCell kRankRow[] = {
+    Dorn_Func::FormulaCell(0, 0, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
+};
+}  // namespace
+
+void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
+  Range values = r.Names().Cells("Values");
+  r.Write(kRankRow, first, {.count = n, .bind = [&](std::int32_t i, Dorn_Func::ReportNames& row) {
+                              row.Cell("X", values.cells(i + 1, 1));
+                            }});
+}
+
+std::int32_t WritePooledTable(Dorn_Func::Report& r, const Range& at, const Range& sample1, const Range& sample2) {
+  using namespace Dorn_Func;
+  r.Write(kRankHeads, at);
+  at.offset(0, 4).entireColumn().setColumnWidth(1);
+  LoadTaggedArray(sample1, sample2);
+  SortTaggedArray(false);
+  const std::int32_t n = WriteTaggedArray(at.offset(1, 0));
+  std::vector<double> positions(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) positions[static_cast<std::size_t>(i)] = i + 1;
+  WriteColumn(at.offset(1, 2), positions);
+  ReportNames& names = r.Names();
+  names.Cell("Tags", at.offset(1, 0).resize(n, 1));
+  names.Cell("Values", at.offset(1, 1).resize(n, 1));
+  names.Cell("Numbers", at.offset(1, 2).resize(n, 1));
+  names.Cell("Ranks", at.offset(1, 3).resize(n, 1));
+  WriteRanks(r, at.offset(1, 3), n);
+  DrawTableGrid(at.resize(n + 1, 4), true, true);
+  at.offset(1, 0).resize(n, 1).setHorizontalAlignment(platform::sheet::xlCenter);
+  return n;
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,134 @@
+// The Kolmogorov-Smirnov test: the sorted sample with its empirical distribution against
+// the normal distribution of the sample's mean and standard deviation, the largest
+// difference, the critical value of the level cell and the verdict.
+
+#include <algorithm>
+
+#include "analyses/hypothesis/normality/Dorn_Normality.h"
+#include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/normality/normality_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_Normality {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kPanelRows = 15;
+constexpr std::int32_t kColumns = 11;
+// Up to this many values the critical values come from the table; above, from 1.07/√n ...
+constexpr std::int32_t kTabledSizes = 35;
+
+// The frequency table's headers and the panel. {Drel} is the sorted data copy as a
+// relative reference, {Diff} the two difference columns.
+constexpr ReportCell kKSTable[] = {
+    LabelCell(0, 0, {"数据", "Data"}, kCentre | kBold),
+    LabelCell(0, 1, {"序号", "No."}, kCentre | kBold),
+    LabelCell(0, 2, {"频数", "Freq."}, kCentre | kBold),
+    LabelCell(0, 3, {"累积频数", "Cumu. Freq."}, kCentre | kBold),
+    LabelCell(0, 4, {"累积概率", "Cumu. Prob."}, kCentre | kBold),
+    LabelCell(0, 5, {"理论累积概率", "Exot. Cumu. Prob."}, kCentre | kBold),
+    LabelCell(0, 6, {"差异", "Difference"}, kCentre | kBold),
+    LabelCell(0, 7, {"差异1", "Difference 1"}, kCentre | kBold),
+    LabelCell(0, 9, {"柯尔莫哥洛夫-斯米诺夫检验", "Kolmogorov-Smirnov Test"}, kBold),
+    LabelCell(2, 9, {"数据", "Data"}, kBold),
+    LabelCell(3, 9, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 10, {"是正态分布", "Normal Distribution"}),
+    LabelCell(4, 9, {"显著性水平", "Level of Significance"}),
+    InputCell(4, 10, "L", kPlain, {sh::xlValidateList, 0, "0.2,0.15,0.1,0.05,0.01"}),
+    LabelCell(6, 9, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(7, 9, {"数据个数", "Count"}),
+    FormulaCell(7, 10, "C", "=Count({Drel})"),
+    LabelCell(8, 9, {"平均值", "Mean"}),
+    FormulaCell(8, 10, "M", "=Average({Drel})"),
+    LabelCell(9, 9, {"标准偏差", "Standard Deviation"}),
+    FormulaCell(9, 10, "S", "=StDev({Drel})"),
+    LabelCell(10, 9, {"KS统计量", "KS Statistics"}),
+    FormulaCell(10, 10, "K", "=Max({Diff})"),
+    LabelCell(11, 9, {"临界值", "Critical Value"}),
+    FormulaCell(11, 10, "V", "{Critical}"),
+    LabelCell(13, 9, {"检验结果", "Test Result"}, kBold),
+    FormulaCell(14, 9, "",
+                {R"(=If({K}>{V},"拒绝零假设","接受零假设"))",
+                 R"(=If({K}>{V},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont),
+    GridFrame(0, 9, kPanelRows, 2),
+};
+
+// The critical value at the level cell: from the table's values up to 35 values, from the
+// count above.
+constexpr std::string_view kTabledCritical =
+    R"(=If({L}=0.20,{T0},If({L}=0.15,{T1},If({L}=0.10,{T2},If({L}=0.05,{T3},If({L}=0.01,{T4},""))))))";
+constexpr std::string_view kLargeSampleCritical =
+    "=If({L}=0.20,Round(1.07/{C}^0.5, 3),If({L}=0.15,Round(1.14/{C}^0.5, 3),If({L}=0.10,Round(1.22/{C}^0.5, 3),"
+    R"(If({L}=0.05,Round(1.36/{C}^0.5, 3),If({L}=0.01,Round(1.63/{C}^0.5, 3),""))))))";
+
+// Row i: the frequency of the row's value, the count of values at or below it (so that tied
+// values are counted once, whichever row they stand in), the empirical and the normal
+// distribution at it and their distance; {x} is the row's value.
+constexpr ReportCell kKSRow[] = {
+    FormulaCell(1, 2, "", "=CountIf({D},{x})"),
+    FormulaCell(1, 3, "", R"(=CountIf({D},"<="&{x}))"),
+    FormulaCell(1, 4, "", "={cf}/{C}"),
+    FormulaCell(1, 5, "", "=NormDist({x},{M},{S},True)"),
+    FormulaCell(1, 6, "", "=Abs({cp}-{np})"),
+};
+// The distance of the normal distribution to the empirical one just below the row's value:
+// the previous row's, 0 before the first row.
+constexpr ReportCell kKSFirstBelow[] = {FormulaCell(1, 7, "", "={np}")};
+constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({cpAbove}-{np})")};
+
+}  // namespace
+
+bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
+  return RunReport(Options.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    if (!data) return false;
+    const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
+    const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);
+    const Range& Anchor = r.Anchor();
+    const Range column = Anchor.offset(1, 0).resize(n, 1);
+    ReportNames& names = r.Names();
+    names.Cell("D", column);
+    names.Text("Drel", LocalRef(column, RefForm::A1Relative));
+    names.Text("Diff", LocalRef(column.offset(0, 6).resize(n, 2), RefForm::A1Relative));
+    r.Place(kKSTable, Anchor);
+    if (n > kTabledSizes) {
+      names.Text("Critical", names.Fill(kLargeSampleCritical));
+    } else {
+      for (int i = 0; i < 5; ++i) names.Text("T" + std::to_string(i), GetSplitItem(",", coef, i));
+      names.Text("Critical", names.Fill(kTabledCritical));
+    }
+    if (!r.Begin(std::max(n + 1, kPanelRows), kColumns)) return false;
+
+    CopySample(*data, Anchor.offset(1, 0), true);
+    WriteNumbers(column.offset(0, 1), n);
+    auto relative = [&](std::int32_t row, std::int32_t col) {
+      return LocalRef(Anchor.offset(row, col), RefForm::A1Relative);
+    };
+    r.Write(kKSRow, Anchor, {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
+                               row.Text("x", relative(1, 0));
+                               row.Text("cf", relative(1, 3));
+                               row.Text("cp", relative(1, 4));
+                               row.Text("np", relative(1, 5));
+                             }, .filled = true});
+    r.Write(kKSFirstBelow, Anchor, {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+                                      row.Text("np", relative(1, 5));
+                                    }});
+    r.Write(kKSBelow, Anchor, {.count = n - 1, .bind = [&](std::int32_t, ReportNames& row) {
+                                 row.Text("cpAbove", relative(1, 4));
+                                 row.Text("np", relative(2, 5));
+                               }, .filled = true});
+    r.Write(kKSTable, Anchor);
+    DrawTableGrid(Anchor.resize(n + 1, 8), true, true);
+    Anchor.offset(0, 8).entireColumn().setColumnWidth(1);
+    r.Fill("L", Options.Level);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_Normality

@@ -1,0 +1,108 @@
+// The skewness and kurtosis tests, twins: the moment coefficient √b1 = m3/m2^1.5 or
+// b2 = m4/m2² of the sample (population moments) as an array formula, the critical value of
+// the level cell, interpolated from the table for the sample size, and the verdict (the
+// absolute statistic at or above it rejects).
+
+#include <algorithm>
+
+#include "analyses/hypothesis/normality/Dorn_Normality.h"
+#include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
+#include "analyses/hypothesis/normality/normality_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_Normality {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kTableRows = 14;
+constexpr std::int32_t kColumns = 4;
+constexpr std::int32_t kFewest = 8;  // the tables' first row
+
+// The table of both tests; {Title}, {StatisticLabel}, {CriticalLabel} and {Statistic} are the
+// test's own.
+constexpr ReportCell kMomentTable[] = {
+    LabelCell(0, 2, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(2, 2, {"数据", "Data"}, kBold),
+    LabelCell(3, 2, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 3, {"是正态分布", "Normal Distribution"}),
+    LabelCell(4, 2, {"显著性水平", "Level of Significance"}),
+    InputCell(4, 3, "L", kPlain, {sh::xlValidateList, 0, "0.05,0.01"}),
+    LabelCell(5, 2, {"数据个数", "Count"}),
+    FormulaCell(5, 3, "N", "=Count({D})"),
+    LabelCell(6, 2, {"平均值", "Mean"}),
+    FormulaCell(6, 3, "M", "=Average({D})"),
+    LabelCell(7, 2, {"{StatisticZh}", "{StatisticEn}"}),
+    ArrayCell(7, 3, "S", "{Statistic}"),
+    LabelCell(9, 2, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 2, {"{CriticalZh}", "{CriticalEn}"}),
+    FormulaCell(10, 3, "C", R"(=If({L}=0.05,{c05},If({L}=0.01,{c01},"")))"),
+    LabelCell(12, 2, {"检验结果", "Test Result"}, kBold),
+    FormulaCell(13, 2, "",
+                {R"(=If(Abs({S})>={C},"拒绝零假设","接受零假设"))",
+                 R"(=If(Abs({S})>={C},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont),
+    GridFrame(0, 2, kTableRows, 2),
+};
+
+struct MomentTest {
+  Bilingual title, statisticLabel, criticalLabel;
+  std::string_view statistic;  // over {D}, {M} and {N}
+  std::string (*coefficients)(std::int32_t N);
+};
+
+constexpr MomentTest kSkewTest{{"偏度检验", "Skewness Test"},
+                               {"偏度统计量", "Skewness Statistics"},
+                               {"偏度临界值", "Critical Skewness Value"},
+                               "=(Sum(({D}-{M})^3)/{N})/(Sum(({D}-{M})^2)/{N})^1.5",
+                               GetSkewCoef};
+constexpr MomentTest kKurtTest{{"峰度检验", "Kurtosis Test"},
+                               {"峰度统计量", "Kurtosis Statistics"},
+                               {"临界值", "Critical Value"},
+                               "=(Sum(({D}-{M})^4)/{N})/(Sum(({D}-{M})^2)/{N})^2",
+                               GetKurtCoef};
+
+bool MomentReport(const MomentTest& test, const Range& DataRange, const NormalityOptions& Options) {
+  return RunReport(Options.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    if (!data) return false;
+    const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
+    if (n < kFewest) return r.Refuse({"数据个数不能少于8个！", "Data amount must greater than or equal to 8!"});
+    const std::string coef = test.coefficients(n);
+    const Range& Anchor = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Cell("D", Anchor.offset(1, 0).resize(n, 1));
+    names.Text("c05", GetSplitItem(",", coef, 0));
+    names.Text("c01", GetSplitItem(",", coef, 1));
+    names.Text("TitleZh", std::string(test.title.zh));
+    names.Text("TitleEn", std::string(test.title.en));
+    names.Text("StatisticZh", std::string(test.statisticLabel.zh));
+    names.Text("StatisticEn", std::string(test.statisticLabel.en));
+    names.Text("CriticalZh", std::string(test.criticalLabel.zh));
+    names.Text("CriticalEn", std::string(test.criticalLabel.en));
+    r.Place(kMomentTable, Anchor);
+    names.Text("Statistic", names.Fill(test.statistic));
+    if (!r.Begin(std::max(n + 1, kTableRows), kColumns)) return false;
+
+    WriteSampleColumn(Anchor, *data, r.Language(), false);
+    r.Write(kMomentTable, Anchor);
+    r.Fill("L", Options.Level);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace
+
+bool NormalitySkew(const Range& DataRange, const NormalityOptions& Options) {
+  return MomentReport(kSkewTest, DataRange, Options);
+}
+
+bool NormalityKurt(const Range& DataRange, const NormalityOptions& Options) {
+  return MomentReport(kKurtTest, DataRange, Options);
+}
+
+}  // namespace Dorn_Normality

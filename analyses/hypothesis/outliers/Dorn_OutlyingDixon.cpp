@@ -1,0 +1,154 @@
+// Dixon's test of 3 to 30 observations: an upper-tail and a lower-tail test of the whole
+// sample against the one-sided critical values, and a two-tailed test repeated on the
+// observations left, each time without the one it suspected (the smallest on a tie), until it
+// accepts, its table has no value for a level, its sample would fall below three or the
+// largest number of tests is written. The ratio is r10, r11, r21 or r22 by the count.
+
+#include <algorithm>
+
+#include "analyses/hypothesis/outliers/Dorn_Outlying.h"
+#include "analyses/hypothesis/outliers/Dorn_OutlyingCoef.h"
+#include "analyses/hypothesis/outliers/outliers_shared.h"
+#include "core/Dorn_Func.h"
+
+namespace Dorn_Outlying {
+
+namespace {
+
+using namespace Dorn_Func;
+
+constexpr std::int32_t kFewest = 3;
+
+// The ratio chosen by the count {N}: r10 for 3 to 7 observations, r11 for 8 to 10, r21 for 11
+// to 13, r22 above; {D} the observations tested.
+constexpr std::string_view kRatio =
+    "=If(And({N}>=3,{N}<=7),{R10},If(And({N}>=8,{N}<=10),{R11},If(And({N}>=11,{N}<=13),{R21},{R22})))";
+constexpr std::string_view kUpper[] = {
+    "(Large({D},1)-Large({D},2))/(Large({D},1)-Small({D},1))",
+    "(Large({D},1)-Large({D},2))/(Large({D},1)-Small({D},2))",
+    "(Large({D},1)-Large({D},3))/(Large({D},1)-Small({D},2))",
+    "(Large({D},1)-Large({D},3))/(Large({D},1)-Small({D},3))",
+};
+constexpr std::string_view kLower[] = {
+    "(Small({D},2)-Small({D},1))/(Large({D},1)-Small({D},1))",
+    "(Small({D},2)-Small({D},1))/(Large({D},2)-Small({D},1))",
+    "(Small({D},3)-Small({D},1))/(Large({D},2)-Small({D},1))",
+    "(Small({D},3)-Small({D},1))/(Large({D},3)-Small({D},1))",
+};
+
+// The two one-sided tests; {UpperRatio}, {LowerRatio} the ratios over the sample, {C10} ..
+// {C005} the one-sided critical values at 0.1, 0.05, 0.01 and any other level (0.005).
+constexpr ReportCell kDixonTable[] = {
+    LabelCell(7, 2, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(8, 2, {"数据个数", "Count"}),
+    FormulaCell(8, 3, "CNT", "=Count({DATA})"),
+    LabelCell(10, 2, {"1、上侧检验", "1. Upper-Tail Test"}, kBold),
+    LabelCell(11, 2, {"    检验目标", "    Target Testing Data"}),
+    FormulaCell(11, 3, "", "=Max({DATA})"),
+    LabelCell(12, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(12, 3, "US", "{UpperRatio}"),
+    LabelCell(13, 2, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(13, 3, "UCd", "=If({LVD}=0.1,{C10},If({LVD}=0.05,{C05},If({LVD}=0.01,{C01},{C005})))"),
+    LabelCell(14, 2, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(14, 3, "UCr", "=If({LVR}=0.1,{C10},If({LVR}=0.05,{C05},If({LVR}=0.01,{C01},{C005})))"),
+    LabelCell(17, 2, {"2、下侧检验", "2. Lower-Tail Test"}, kBold),
+    LabelCell(18, 2, {"    检验目标", "    Target Testing Data"}),
+    FormulaCell(18, 3, "", "=Min({DATA})"),
+    LabelCell(19, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(19, 3, "LS", "{LowerRatio}"),
+    LabelCell(20, 2, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(20, 3, "LCd", "={UCd}"),
+    LabelCell(21, 2, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(21, 3, "LCr", "={UCr}"),
+    LabelCell(24, 2, {"3、双侧检验", "3. Two-Tailed Test"}, kBold),
+};
+
+// Two-tailed test i from its first row; {D2} .. {D01}: the two-sided critical values of its
+// count at 0.05 and 0.01 (no value for another level).
+constexpr ReportCell kTwoTailedTest[] = {
+    LabelCell(0, 2, {"第{i}次检验", "Test {i}"}, kBold),
+    LabelCell(1, 2, {"    上侧检验的狄克逊统计量", "    Dixon Statistic for Upper-Tail"}),
+    FormulaCell(1, 3, "U", "{UpperRatio}"),
+    LabelCell(2, 2, {"    下侧检验的狄克逊统计量", "    Dixon Statistic for Lower-Tail"}),
+    FormulaCell(2, 3, "Lo", "{LowerRatio}"),
+    LabelCell(3, 2, {"    狄克逊统计量", "    Dixon Statistic"}),
+    FormulaCell(3, 3, "", "=Max({U},{Lo})"),
+    LabelCell(4, 2, {"    检出临界值", "    Critical Value for Detection"}),
+    FormulaCell(4, 3, "", R"(=If({LVD}=0.05,{D05},If({LVD}=0.01,{D01},"")))"),
+    LabelCell(5, 2, {"    剔除临界值", "    Critical Value for Remove"}),
+    FormulaCell(5, 3, "", R"(=If({LVR}=0.05,{D05},If({LVR}=0.01,{D01},"")))"),
+};
+
+// A two-tailed test's verdict is empty while its table has no value for a level.
+constexpr Bilingual kGuardedVerdict{
+    R"(=If(Or({CVD}="",{CVR}=""),"",If({STAT}>={CVR},"可剔除",If({STAT}>={CVD},"拒绝零假设","不拒绝零假设"))))",
+    R"(=If(Or({CVD}="",{CVR}=""),"",If({STAT}>={CVR},"Removable",If({STAT}>={CVD},"Reject the null hypothesis","Accept the null hypothesis"))))"};
+
+// The ratio formula over `sample`, chosen by `count` (a cell's address or a number).
+std::string RatioFormula(const ReportNames& parent, const Range& sample, const std::string& count, bool upper) {
+  ReportNames names(&parent);
+  names.Text("D", LocalRef(sample));
+  names.Text("N", count);
+  const char* const ratios[] = {"R10", "R11", "R21", "R22"};
+  for (int i = 0; i < 4; ++i) names.Text(ratios[i], names.Fill(upper ? kUpper[i] : kLower[i]));
+  return names.Fill(kRatio);
+}
+
+}  // namespace
+
+bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
+  return RunReport(Options.output, [&](Report& r) {
+    const std::int32_t maxTests = MaxTestsOf(Options);
+    const OutlierReport spec{{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005",
+                             kFewest, 30, true};
+    std::optional<Range> values =
+        BeginOutlierReport(r, DataRange, spec, 8 * maxTests + 25, Options.RemoveLevel, Options.DetectionLevel);
+    if (!values) return false;
+    const Range& Anchor = r.Anchor();
+    ReportNames& names = r.Names();
+    const std::int32_t n = values->rows().count();
+    names.Cell("DATA", *values);
+    const std::string oneSided = GetDixonCoef(n, 1);
+    const char* const items[] = {"C10", "C05", "C01", "C005"};
+    for (int i = 0; i < 4; ++i) names.Text(items[i], GetSplitItem(",", oneSided, i));
+    const std::string count = LocalRef(Anchor.offset(8, 3));
+    names.Text("UpperRatio", RatioFormula(names, *values, count, true));
+    names.Text("LowerRatio", RatioFormula(names, *values, count, false));
+    r.Write(kDixonTable, Anchor);
+    auto cell = [&](const char* name) { return names.Cells(name); };
+    WriteVerdict(r, Anchor.offset(15, 2), kVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
+    WriteVerdict(r, Anchor.offset(22, 2), kVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
+
+    std::int32_t first = 0, size = n, tests = 0;
+    for (std::int32_t i = 1; i <= maxTests; ++i) {
+      const Range place = Anchor.offset(26 + 8 * (i - 1), 0);
+      const Range sample = values->offset(first, 0).resize(size, 1);
+      // Test 1 chooses its ratio by the count cell, the later ones by their own count.
+      const std::string by = i == 1 ? count : std::to_string(size);
+      const std::string twoSided = GetDixonCoef(size, 2);
+      r.Write(kTwoTailedTest, place, {.count = 1, .bind = [&](std::int32_t, ReportNames& test) {
+                                        test.Text("i", std::to_string(i));
+                                        test.Text("UpperRatio", RatioFormula(names, sample, by, true));
+                                        test.Text("LowerRatio", RatioFormula(names, sample, by, false));
+                                        test.Text("D05", GetSplitItem(",", twoSided, 0));
+                                        test.Text("D01", GetSplitItem(",", twoSided, 1));
+                                      }});
+      WriteVerdict(r, place.offset(6, 2), kGuardedVerdict, LocalRef(place.offset(3, 3)), place.offset(5, 3),
+                   place.offset(4, 3));
+      tests = i;
+      // The lower tail suspected (or both alike): the smallest observation leaves the sample.
+      ReadStatistic(place.offset(1, 3), i, r.Language());
+      const bool dropFirst =
+          ReadStatistic(place.offset(3, 3), i, r.Language()) == ReadStatistic(place.offset(2, 3), i, r.Language());
+      const Verdict verdict = ReadVerdict(place.offset(6, 2), i, r.Language());
+      if (verdict.accepts || verdict.empty || size - 1 < kFewest) break;
+      if (dropFirst) ++first;
+      --size;
+    }
+    DrawTableGrid(Anchor.offset(0, 2).resize(8 * (tests - 1) + 33, 2), true, true);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_Outlying

@@ -1,0 +1,206 @@
+#include "analyses/hypothesis/outliers/frmOutlying.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "analyses/hypothesis/outliers/Dorn_Outlying.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Outlying {
+
+using namespace platform::forms;
+
+// A member of the family: its layout, its level lists, whether it asks for the largest number
+// of tests and the known standard deviation, and its engine.
+struct OutlyingDialog {
+  std::string_view name;
+  const FormLayout* layout;
+  std::span<const Dorn_Func::ComboList> levels;
+  bool maxTests, stDev;
+  bool (*engine)(const Range& DataRange, const OutlyingOptions& Options);
+};
+
+namespace {
+
+struct Controls {
+  std::array<ControlSpec, 40> items{};
+  std::size_t count = 0;
+  int height = 0;  // of the dialog, twips
+  constexpr void add(const ControlSpec& c) { items[count++] = c; }
+};
+
+// The family's controls from top to bottom, one row every 360 twips: the levels, the largest
+// number of tests when asked, the input options with the known standard deviation when asked,
+// the output options and the buttons.
+constexpr Controls OutlyingControls(bool maxTests, bool stDev) {
+  Controls c;
+  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int top, int width) {
+    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = 360, .top = top,
+           .width = width, .height = 195});
+  };
+  const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
+                           int top) {
+    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = 120, .top = top, .width = 1095,
+           .height = 195});
+    c.add({.kind = ControlKind::Line, .name = line, .left = 120, .top = top + 120, .x2 = 4680, .y2 = top + 120});
+  };
+  const auto box = [&](ControlKind kind, std::string_view name, std::string_view tag, int top) {
+    c.add({.kind = kind, .name = name, .tag = tag, .left = 2160, .top = top, .width = 1400, .height = 315});
+  };
+  int y = 120;
+  heading("Label86", "Line4", "Data", "数据", y);
+  label("Label97", "Level of Remove", "剔除水平", y += 240, 1695);
+  box(ControlKind::ComboBox, "cmbLevel1", "LimitInList,IsDefa,", y);
+  label("Label98", "Level of Detection", "检出水平", y += 360, 1695);
+  box(ControlKind::ComboBox, "cmbLevel2", "LimitInList,IsDefa,", y);
+  if (maxTests) {
+    label("Label100", "Maximum Detections Times", "最多检验次数", y += 360, 1695);
+    box(ControlKind::TextBox, "txtMaxTesing", "Required,", y);
+  }
+  heading("Label101", "Line3", "Input options", "输入选项", y += 360);
+  label("lblDataRange", "Sample", "样本", y += 360, 525);
+  c.add({.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 960, .top = y, .width = 3240,
+         .height = 340});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3880,
+         .top = y + 40, .width = 280, .height = 280});
+  c.add({.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in both ranges contain label",
+         .tag = "标志位于第一行", .left = 360, .top = y += 360, .width = 3015, .height = 345});
+  label("Label95", "Group By", "分组方式", y += 360, 675);
+  c.add({.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1080,
+         .top = y, .width = 945, .height = 330});
+  c.add({.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2040,
+         .top = y, .width = 780, .height = 330});
+  if (stDev) {
+    label("Label99", "Known Standard Deviation", "已知的标准偏差", y += 360, 1695);
+    box(ControlKind::TextBox, "txtStDev", "", y);
+  }
+  heading("Label87", "Line2", "Output options", "输出选项", y += 360);
+  c.add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
+         .tag = "输出到新的工作表", .left = 360, .top = y += 240, .width = 1935, .height = 345});
+  label("lblTargetRange", "Target range", "目标单元格", y += 360, 960);
+  c.add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = y,
+         .width = 3240, .height = 340});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
+         .top = y + 40, .width = 280, .height = 280});
+  c.add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
+         .left = 360, .top = y += 360, .width = 1515, .height = 345});
+  c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 360, .x2 = 4680, .y2 = y});
+  y += 120;
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
+         .top = y, .width = 840, .height = 360});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
+         .top = y, .width = 840, .height = 360});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840, .top = y,
+         .width = 840, .height = 360, .isDefault = true});
+  c.add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
+         .top = y, .width = 840, .height = 360, .isCancel = true});
+  c.height = y + 360 + 120 + 495;
+  return c;
+}
+
+constexpr Controls kNairControls = OutlyingControls(true, true);
+constexpr Controls kGrubbsControls = OutlyingControls(false, false);
+constexpr Controls kSeriesControls = OutlyingControls(true, false);
+
+constexpr std::span<const ControlSpec> Spec(const Controls& c) { return {c.items.data(), c.count}; }
+
+constexpr int kWidth = 4905;
+constexpr FormLayout kLayoutNair{"Nair Test for Outlying Detection", "异常值判断奈尔检验法", kWidth,
+                                 kNairControls.height, 4001, Spec(kNairControls)};
+constexpr FormLayout kLayoutGrubbs{"Grubbs Test for Outlying Detection", "异常值判断格拉布斯检验法", kWidth,
+                                   kGrubbsControls.height, 4002, Spec(kGrubbsControls)};
+constexpr FormLayout kLayoutDixon{"Dixon Test for Outlying Detection", "异常值判断狄克逊检验法", kWidth,
+                                  kSeriesControls.height, 4003, Spec(kSeriesControls)};
+constexpr FormLayout kLayoutSkew{"Skewness Test for Outlying Detection", "异常值判断偏度检验法", kWidth,
+                                 kSeriesControls.height, 4004, Spec(kSeriesControls)};
+constexpr FormLayout kLayoutKurt{"Kurtosis Test for Outlying Detection", "异常值判断峰度检验法", kWidth,
+                                 kSeriesControls.height, 4005, Spec(kSeriesControls)};
+
+// The two level boxes: their lists, "0.01" (removal) and "0.05" (detection) at every
+// activation and again after a text that is none of the items.
+constexpr std::string_view kNairLevels[] = {"0.1", "0.05", "0.025", "0.01", "0.005"};
+constexpr std::string_view kGrubbsLevels[] = {"0.1", "0.05", "0.01"};
+constexpr std::string_view kDixonLevels[] = {"0.1", "0.05", "0.01", "0.005"};
+constexpr std::string_view kRemoval[] = {"0.01"};
+constexpr std::string_view kDetection[] = {"0.05"};
+constexpr Dorn_Func::ComboList kNairBoxes[] = {{"cmbLevel1", kNairLevels, "0.01", "0.01"},
+                                               {"cmbLevel2", kNairLevels, "0.05", "0.05"}};
+constexpr Dorn_Func::ComboList kGrubbsBoxes[] = {{"cmbLevel1", kGrubbsLevels, "0.01", "0.01"},
+                                                 {"cmbLevel2", kGrubbsLevels, "0.05", "0.05"}};
+constexpr Dorn_Func::ComboList kDixonBoxes[] = {{"cmbLevel1", kDixonLevels, "0.01", "0.01"},
+                                                {"cmbLevel2", kDixonLevels, "0.05", "0.05"}};
+constexpr Dorn_Func::ComboList kMomentBoxes[] = {{"cmbLevel1", kRemoval, "0.01", "0.01"},
+                                                 {"cmbLevel2", kDetection, "0.05", "0.05"}};
+
+constexpr OutlyingDialog kNair{"frmOutlyingNairQ", &kLayoutNair, kNairBoxes, true, true, OutlyingNair};
+constexpr OutlyingDialog kGrubbs{"frmOutlyingGrubbsQ", &kLayoutGrubbs, kGrubbsBoxes, false, false, OutlyingGrubbs};
+constexpr OutlyingDialog kDixon{"frmOutlyingDixonQ", &kLayoutDixon, kDixonBoxes, true, false, OutlyingDixon};
+constexpr OutlyingDialog kSkew{"frmOutlyingSkewQ", &kLayoutSkew, kMomentBoxes, true, false, OutlyingSkew};
+constexpr OutlyingDialog kKurt{"frmOutlyingKurtQ", &kLayoutKurt, kMomentBoxes, true, false, OutlyingKurt};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
+
+// The OK checks after the range boxes: the removal level below the detection level (their
+// texts compared by character codes, which orders the items as their values), then the
+// largest number of tests and the known standard deviation above 0, each read as the host
+// reads the number at the start of a text.
+bool RemovalBelowDetection(std::string_view removal, std::string_view detection) { return removal < detection; }
+bool AboveZero(std::string_view text) { return Dorn_Func::NumericReading(text) > 0; }
+
+constexpr Dorn_Func::OkCheck kLevelCheck{"cmbLevel1", nullptr,
+                                         {"剔除水平必须小于检出水平！", "Level of Remove must less than Level of Detection!"},
+                                         {}, "cmbLevel2", RemovalBelowDetection};
+constexpr Dorn_Func::OkCheck kMaxTestsCheck{
+    "txtMaxTesing", AboveZero, {"最多检验次数不能少于1次！", "Maximum detections times can't less than 1!"}, "3"};
+constexpr Dorn_Func::OkCheck kStDevCheck{
+    "txtStDev", AboveZero, {"已知的标准偏差应大于0！", "Known standard deviation must greater than 0!"}, "0.65"};
+constexpr Dorn_Func::OkCheck kNairChecks[] = {kLevelCheck, kMaxTestsCheck, kStDevCheck};
+constexpr Dorn_Func::OkCheck kGrubbsChecks[] = {kLevelCheck};
+constexpr Dorn_Func::OkCheck kSeriesChecks[] = {kLevelCheck, kMaxTestsCheck};
+
+const TavoxStat::DialogRegistration<frmOutlyingNairQ> registerFrmOutlyingNairQ("frmOutlyingNairQ");
+const TavoxStat::DialogRegistration<frmOutlyingGrubbsQ> registerFrmOutlyingGrubbsQ("frmOutlyingGrubbsQ");
+const TavoxStat::DialogRegistration<frmOutlyingDixonQ> registerFrmOutlyingDixonQ("frmOutlyingDixonQ");
+const TavoxStat::DialogRegistration<frmOutlyingSkewQ> registerFrmOutlyingSkewQ("frmOutlyingSkewQ");
+const TavoxStat::DialogRegistration<frmOutlyingKurtQ> registerFrmOutlyingKurtQ("frmOutlyingKurtQ");
+
+// Leaving the number of tests or the standard deviation at a value not above 0 keeps the focus
+// there; the text stays as typed.
+void KeepAboveZero(Form& form, std::string_view box, bool& cancel) {
+  if (AboveZero(Dorn_Func::BoxText(form, box))) return;
+  Dorn_Func::RefuseBox(form, box, "数值必须大于0！", "It must greater than 0!");
+  cancel = true;
+}
+
+}  // namespace
+
+frmOutlying::frmOutlying(const OutlyingDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
+  using Checks = std::span<const Dorn_Func::OkCheck>;
+  const Checks checks = dialog.stDev ? Checks(kNairChecks) : dialog.maxTests ? Checks(kSeriesChecks) : Checks(kGrubbsChecks);
+  WireRangeDialog({.defaults = kDefaults, .okChecks = checks, .combos = dialog.levels},
+                  [this, &dialog](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    OutlyingOptions o;
+                    o.output = out;
+                    o.RemoveLevel = Dorn_Func::NumericReading(BoxText("cmbLevel1"));
+                    o.DetectionLevel = Dorn_Func::NumericReading(BoxText("cmbLevel2"));
+                    if (dialog.stDev) o.StDev = Dorn_Func::NumericReading(BoxText("txtStDev"));
+                    // A number beyond the 32-bit range asks for more tests than any sheet holds.
+                    if (dialog.maxTests)
+                      o.MaxTests = static_cast<std::int32_t>(
+                          Dorn_Func::WholeNumberReading(BoxText("txtMaxTesing")).value_or(INT32_MAX));
+                    return dialog.engine(data, o);
+                  });
+  if (dialog.maxTests) onValidate("txtMaxTesing", [this](bool& cancel) { KeepAboveZero(*this, "txtMaxTesing", cancel); });
+  if (dialog.stDev) onValidate("txtStDev", [this](bool& cancel) { KeepAboveZero(*this, "txtStDev", cancel); });
+}
+
+frmOutlyingNairQ::frmOutlyingNairQ() : frmOutlying(kNair) {}
+frmOutlyingGrubbsQ::frmOutlyingGrubbsQ() : frmOutlying(kGrubbs) {}
+frmOutlyingDixonQ::frmOutlyingDixonQ() : frmOutlying(kDixon) {}
+frmOutlyingSkewQ::frmOutlyingSkewQ() : frmOutlying(kSkew) {}
+frmOutlyingKurtQ::frmOutlyingKurtQ() : frmOutlying(kKurt) {}
+
+}  // namespace Dorn_Outlying

@@ -1,0 +1,96 @@
+#include "analyses/hypothesis/outliers/outliers_shared.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "analyses/hypothesis/outliers/Dorn_Outlying.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_Outlying {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 2, {"{TitleZh}", "{TitleEn}"}, kBold),
+    LabelCell(2, 2, {"数据", "Data"}, kBold),
+    LabelCell(3, 2, {"零假设", "Null Hypothesis"}),
+    LabelCell(3, 3, {"非异常数据", "Non-Outlying Observation"}),
+    LabelCell(4, 2, {"检出水平", "Level of Detection"}),
+    InputCell(4, 3, "LVD", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
+    LabelCell(5, 2, {"剔除水平", "Level of Remove"}),
+    InputCell(5, 3, "LVR", kPlain, {sh::xlValidateList, 0, "{Levels}"}),
+};
+
+[[noreturn]] void NotComputable(const platform::formula::Value& v, std::int32_t k, std::int32_t lang) {
+  const std::string error = v.isError() ? std::string(platform::formula::errorText(v.asError())) : v.asText();
+  const std::string test = std::to_string(k);
+  throw std::runtime_error(ByLang<std::string>(
+      lang, "第" + test + "次检验的统计量为错误值" + error + "：所检验的数据没有差异。",
+      "The statistic of test " + test + " is the error value " + error + ": the values it tests do not vary."));
+}
+
+}  // namespace
+
+std::int32_t MaxTestsOf(const OutlyingOptions& o) { return std::clamp(o.MaxTests, 1, 1 << 20); }
+
+void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const std::string& stat, const Range& cvr,
+                  const Range& cvd) {
+  const ReportCell cell[] = {FormulaCell(0, 0, "", verdict, kBold | kRedFont)};
+  r.Write(cell, at, {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+                       row.Text("STAT", stat);
+                       row.Text("CVR", LocalRef(cvr));
+                       row.Text("CVD", LocalRef(cvd));
+                     }});
+}
+
+std::optional<Range> BeginOutlierReport(Report& r, const Range& DataRange, const OutlierReport& spec,
+                                        std::int32_t blockRows, double removal, double detection) {
+  std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+  if (!data) return std::nullopt;
+  const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
+  if (n < spec.fewest || n > spec.most) {
+    const std::string fewest = std::to_string(spec.fewest), most = std::to_string(spec.most);
+    const std::string zh = "数据个数必需为" + fewest + "-" + most + "个！";
+    const std::string en = "Data amount must between " + fewest + " and " + most + "!";
+    r.Refuse({zh, en});
+    return std::nullopt;
+  }
+  const Range& Anchor = r.Anchor();
+  ReportNames& names = r.Names();
+  names.Text("TitleZh", std::string(spec.title.zh));
+  names.Text("TitleEn", std::string(spec.title.en));
+  names.Text("Levels", std::string(spec.levels));
+  r.Place(kHead, Anchor);
+  if (!r.Begin(std::max(n + 1, blockRows), 4)) return std::nullopt;
+  Range values = WriteSampleColumn(Anchor, *data, r.Language(), true, spec.framed);
+  r.Write(kHead, Anchor);
+  r.Fill("LVD", detection);
+  r.Fill("LVR", removal);
+  return values;
+}
+
+double ReadStatistic(const Range& cell, std::int32_t k, std::int32_t lang) {
+  Range(cell).calculate();
+  const platform::formula::Value v = cell.value();
+  if (!v.isNumber()) NotComputable(v, k, lang);
+  return v.asNumber();
+}
+
+Verdict ReadVerdict(const Range& cell, std::int32_t k, std::int32_t lang) {
+  Range(cell).calculate();
+  const platform::formula::Value v = cell.value();
+  if (v.isError()) NotComputable(v, k, lang);
+  Verdict verdict;
+  if (v.isText()) {
+    verdict.empty = v.asText().empty();
+    verdict.accepts = v.asText() == "Accept the null hypothesis" || v.asText() == "不拒绝零假设";
+  }
+  return verdict;
+}
+
+}  // namespace Dorn_Outlying

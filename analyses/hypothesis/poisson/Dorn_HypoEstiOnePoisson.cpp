@@ -1,0 +1,177 @@
+// The one-sample Poisson rate report: options, intermediate calculations, the normal and
+// exact intervals of the rate and of the mean of occurrence, and the Z test of the rate;
+// from a data range also the "Graphs" block and the two interval charts.
+
+#include <string>
+
+#include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
+#include "analyses/hypothesis/poisson/poisson_charts.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kRows = 41;
+constexpr std::int32_t kColumns = 5;
+
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, {"单样本Poisson率", "One Sample Poisson Rate"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+    NameArea(5, 0, 1, 1, "NullLabel"),
+    LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(10, 0, {"样本容量", "Sample Size"}),
+    LabelCell(11, 0, {"合计出现数", "Total Occurrences"}),
+    LabelCell(12, 0, {"观测值周期的长度", "Observation Period Length"}),
+    InputCell(12, 1, "Length", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    LabelCell(13, 0, {"出现数Poisson率", "Rate of Occurrence"}),
+    FormulaCell(13, 1, "Rate", R"(=If(IsError({Total}/({N}*{Length})),"",{Total}/({N}*{Length})))"),
+    LabelCell(14, 0, {"出现数均值", "Mean of Occurrence"}),
+    FormulaCell(14, 1, "Mean", R"(=If(IsError({Total}/{N}),"",{Total}/{N}))"),
+    GridFrame(10, 0, 5, 2),
+};
+// The hypothesised rate must stay above 0, the test divides by it: the rule over the input
+// cell of the shared hypothesis rows.
+constexpr ReportCell kRateRule[] = {
+    InputCell(1, 1, {}, kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+};
+
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(10, 1, "N", "=Count({Data})"),
+    FormulaCell(11, 1, "Total", "=Sum({Data})"),
+};
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    InputCell(11, 1, "Total", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
+};
+
+// The bounds of one interval table, with {Per} "/T" for the rate and nothing for the mean
+// (normal), {PerT} "*T" and nothing (exact).
+constexpr std::string_view kNormalLower =
+    R"(If(Left({TestType},1)="1",({Mean}-Abs(NormSInv((1-{Level})/2))*({Mean}/{N})^0.5){Per},If(Left({TestType},1)="2",({Mean}-Abs(NormSInv(1-{Level}))*({Mean}/{N})^0.5){Per},"")))";
+constexpr std::string_view kNormalUpper =
+    R"(If(Left({TestType},1)="1",({Mean}+Abs(NormSInv((1-{Level})/2))*({Mean}/{N})^0.5){Per},If(Left({TestType},1)="2","",({Mean}+Abs(NormSInv(1-{Level}))*({Mean}/{N})^0.5){Per})))";
+// The exact lower limit is 0 at no occurrences, where the chi-square law would have no
+// degrees of freedom.
+constexpr std::string_view kExactLower =
+    R"(If(Left({TestType},1)="1",If({Total}=0,0,ChiInv(1-(1-{Level})/2,2*{Total})/(2*{N}{PerT})),If(Left({TestType},1)="2",If({Total}=0,0,ChiInv({Level},2*{Total})/(2*{N}{PerT})),"")))";
+constexpr std::string_view kExactUpper =
+    R"(If(Left({TestType},1)="1",ChiInv((1-{Level})/2,2*({Total}+1))/(2*{N}{PerT}),If(Left({TestType},1)="2","",ChiInv((1-{Level}),2*({Total}+1))/(2*{N}{PerT}))))";
+
+constexpr ReportCell kIntervals[] = {
+    FormulaCell(16, 0, "RateCaption",
+                {R"(={Level}*100&"%Poisson率置信区间")", R"(={Level}*100&"% Poisson Rate Confidence Interval")"}, kBold),
+    LabelCell(17, 0, {"正态近似方法", "Normal Approximation Method"}, kPlain, "RateNormalHead"),
+    LabelCell(18, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(18, 1, "RateNormalLCI", "={RateNormalLowerLimit}", kYellowFill),
+    LabelCell(19, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(19, 1, "RateNormalUCI", "={RateNormalUpperLimit}", kYellowFill),
+    LabelCell(20, 0, {"精确方法", "Exact Method"}, kPlain, "RateExactHead"),
+    LabelCell(21, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(21, 1, "RateExactLCI", R"(=If(IsError({RateExactLowerLimit}),"",{RateExactLowerLimit}))", kYellowFill),
+    LabelCell(22, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(22, 1, "RateExactUCI", R"(=If(IsError({RateExactUpperLimit}),"",{RateExactUpperLimit}))", kYellowFill),
+    GridFrame(17, 0, 6, 2),
+    FormulaCell(24, 0, "MeanCaption",
+                {R"(={Level}*100&"%出现数均值置信区间")", R"(={Level}*100&"% Occurrence Mean Confidence Interval")"},
+                kBold),
+    LabelCell(25, 0, {"正态近似方法", "Normal Approximation Method"}, kPlain, "MeanNormalHead"),
+    LabelCell(26, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(26, 1, "MeanNormalLCI", "={MeanNormalLowerLimit}", kYellowFill),
+    LabelCell(27, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(27, 1, "MeanNormalUCI", "={MeanNormalUpperLimit}", kYellowFill),
+    LabelCell(28, 0, {"精确方法", "Exact Method"}, kPlain, "MeanExactHead"),
+    LabelCell(29, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(29, 1, "MeanExactLCI", R"(=If(IsError({MeanExactLowerLimit}),"",{MeanExactLowerLimit}))", kYellowFill),
+    LabelCell(30, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(30, 1, "MeanExactUCI", R"(=If(IsError({MeanExactUpperLimit}),"",{MeanExactUpperLimit}))", kYellowFill),
+    GridFrame(25, 0, 6, 2),
+};
+
+constexpr std::string_view kZ = "Sqrt({N}/({HypoValue}*{Length}))*({Rate}*{Length}-{HypoValue}*{Length})";
+
+constexpr ReportCell kResult[] = {
+    LabelCell(32, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(33, 0, {"正态近似方法", "Normal Approximation Method"}),
+    LabelCell(34, 0, {"适用性", "Applicability"}),
+    FormulaCell(34, 1, "Applicability",
+                {R"(=If({Total}<=10,"不适用","适用"))", R"(=If({Total}<=10,"Inapplicability","Applicability"))"},
+                kBold | kRedFont),
+    LabelCell(35, 0, {"Z值", "Z Value"}),
+    FormulaCell(35, 1, "Z", R"(=If(IsError({ZExpression}),"",{ZExpression}))"),
+    LabelCell(36, 0, {"p值", "p-Value"}),
+    FormulaCell(36, 1, "PValue", "={ZPValue}", kBold | kRedFont),
+    LabelCell(37, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(37, 1, "Conclusion",
+                {R"(=If({PValue}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({PValue}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kBold | kRedFont | kYellowFill),
+    GridFrame(33, 0, 5, 2),
+};
+
+// Binds the bounds of the rate ({Per} "/T") or of the mean table.
+void BindIntervalTable(ReportNames& names, std::string_view table, bool rate) {
+  const std::string name(table);
+  names.Text("Per", rate ? names.Fill("/{Length}") : std::string());
+  names.Text("PerT", rate ? names.Fill("*{Length}") : std::string());
+  names.Text(name + "NormalLowerLimit", names.Fill(kNormalLower));
+  names.Text(name + "NormalUpperLimit", names.Fill(kNormalUpper));
+  names.Text(name + "ExactLowerLimit", names.Fill(kExactLower));
+  names.Text(name + "ExactUpperLimit", names.Fill(kExactUpper));
+}
+
+}  // namespace
+
+bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool raw = !o.SmpKnown;
+    std::optional<Range> data;
+    if (raw) {
+      data = r.Data(DataRange, Holds::Numbers);
+      if (!data) return false;
+    }
+    // The charts go to the data's sheet, or to the new sheet with the report.
+    sh::Worksheet* chartSheet = raw ? &data->worksheet() : nullptr;
+    const Range& A = r.Anchor();
+    if (o.output.newSheet) chartSheet = &r.Sheet();
+    ReportNames& names = r.Names();
+    if (raw) names.Data("Data", *data);
+    const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
+    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kIntervals),
+                       std::span<const ReportCell>(kResult)})
+      r.Place(table, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设Poisson率", "Hypothesized Poisson Rate"});
+    if (raw) PlaceOnePoissonGraphs(r, A);
+    BindIntervalTable(names, "Rate", true);
+    BindIntervalTable(names, "Mean", false);
+    names.Text("ZExpression", names.Fill(kZ));
+    names.Text("T", names.Fill("{Z}"));
+    names.Text("ZPValue", names.Fill(kZPValue));
+    if (!r.Begin(kRows, kColumns)) return false;
+
+    r.Write(kHead, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.NotEqual, o.GreaterThan, o.HypoRate, o.ConfLevel);
+    r.Write(kRateRule, A.offset(3, 0));
+    r.Write(statistics, A);
+    r.Fill("Length", o.PeriodLength);
+    if (!raw) {
+      r.Fill("N", o.SampleSize);
+      r.Fill("Total", o.TotalOccurrences);
+    }
+    r.Write(kIntervals, A);
+    r.Write(kResult, A);
+    if (raw) WriteOnePoissonGraphs(r, A);
+    r.Finish();
+    if (raw) DrawOnePoissonCharts(r, A, *chartSheet, o.CIChart);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,214 @@
+// The two-sample Poisson rate report: options, the statistics of samples X and Y, the
+// estimates of the differences, the interval of the rate difference and its normal and
+// pooled tests, the interval of the difference of the means and its tests; from data ranges
+// also the "Graphs" block and the two interval charts.
+
+#include <string>
+
+#include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
+#include "analyses/hypothesis/poisson/poisson_charts.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kRows = 50;
+constexpr std::int32_t kColumns = 5;
+
+constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
+constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
+
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, {"双样本Poisson率", "Two Samples Poisson Rate"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(10, 1, {"样本X", "Sample X"}, kCentre),
+    LabelCell(10, 2, {"样本Y", "Sample Y"}, kCentre),
+    LabelCell(11, 0, {"样本容量", "Sample Size"}),
+    LabelCell(12, 0, {"合计出现数", "Total Occurrences"}),
+    LabelCell(13, 0, {"观测值周期的长度", "Observation Period Length"}),
+    InputCell(13, 1, "Length1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    InputCell(13, 2, "Length2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    LabelCell(14, 0, {"出现数Poisson率", "Rate of Occurrence"}),
+    FormulaCell(14, 1, "Rate1", R"(=If(IsError({Total1}/({N1}*{Length1})),"",{Total1}/({N1}*{Length1})))"),
+    FormulaCell(14, 2, "Rate2", R"(=If(IsError({Total2}/({N2}*{Length2})),"",{Total2}/({N2}*{Length2})))"),
+    LabelCell(15, 0, {"出现数均值", "Mean of Occurrence"}),
+    FormulaCell(15, 1, "Mean1", R"(=If(IsError({Total1}/{N1}),"",{Total1}/{N1}))"),
+    FormulaCell(15, 2, "Mean2", R"(=If(IsError({Total2}/{N2}),"",{Total2}/{N2}))"),
+    GridFrame(10, 0, 6, 3),
+    LabelCell(17, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(18, 0, {"Poisson率差值估计", "Estimate for Difference of Rates"}),
+    FormulaCell(18, 1, "RateDiff", "={Rate1}-{Rate2}"),
+    LabelCell(19, 0, {"出现数均值差值估计", "Estimate for Difference of Means"}),
+    FormulaCell(19, 1, "MeanDiff", "={Mean1}-{Mean2}"),
+    GridFrame(18, 0, 2, 2),
+    LabelCell(21, 0, {"出现数Poisson率", "Rate of Occurrence"}, kBold),
+    FormulaCell(22, 0, "RateCaption",
+                {R"(={Level}*100&"%Poisson率置信区间")", R"(={Level}*100&"% Poisson Rate Confidence Interval")"},
+                kItalic),
+    LabelCell(23, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(23, 1, "RateLCI", "={RateLowerLimit}", kYellowFill),
+    LabelCell(24, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(24, 1, "RateUCI", "={RateUpperLimit}", kYellowFill),
+    GridFrame(23, 0, 2, 2),
+};
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(11, 1, "N1", "=Count({Data1})"),
+    FormulaCell(11, 2, "N2", "=Count({Data2})"),
+    FormulaCell(12, 1, "Total1", "=Sum({Data1})"),
+    FormulaCell(12, 2, "Total2", "=Sum({Data2})"),
+};
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(11, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    InputCell(11, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    InputCell(12, 1, "Total1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
+    InputCell(12, 2, "Total2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
+};
+
+// The interval of a difference {Diff} with standard error {SE}.
+constexpr std::string_view kLowerLimit =
+    R"(If(Left({TestType},1)="1",{Diff}-NormSInv(1-(1-{Level})/2)*{SE},If(Left({TestType},1)="2",{Diff}-NormSInv({Level})*{SE},"")))";
+constexpr std::string_view kUpperLimit =
+    R"(If(Left({TestType},1)="1",{Diff}+NormSInv(1-(1-{Level})/2)*{SE},If(Left({TestType},1)="2","",{Diff}+NormSInv({Level})*{SE})))";
+constexpr std::string_view kRateSE = "Sqrt({Rate1}/({N1}*{Length1})+{Rate2}/({N2}*{Length2}))";
+constexpr std::string_view kMeanSE = "Sqrt({Mean1}/{N1}+{Mean2}/{N2})";
+
+// The p value of a Z cell {Z}, and the decision on a p value cell {P}.
+constexpr std::string_view kPValue =
+    R"(If(Left({TestType},1)="1",2*(1-NormSDist(Abs({Z}))),If(Left({TestType},1)="2",1-NormSDist({Z}),NormSDist({Z}))))";
+
+constexpr ReportCell kTests[] = {
+    LabelCell(26, 0, {"检验结果", "Result"}, kItalic),
+    LabelCell(27, 0, {"正态近似方法", "Normal Approximation Method"}),
+    LabelCell(28, 0, {"Z值", "Z Value"}),
+    FormulaCell(28, 1, "RateZ", R"(=If(IsError({RateZExpression}),"",{RateZExpression}))"),
+    LabelCell(29, 0, {"p值", "p-Value"}),
+    FormulaCell(29, 1, "RateP", "={RatePValue}", kBold | kRedFont),
+    LabelCell(30, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(30, 1, "", "=If({RateP}<1-{Level},{Reject},{Accept})", kBold | kRedFont | kYellowFill),
+    LabelCell(31, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
+    LabelCell(32, 0, {"Z值", "Z Value"}),
+    FormulaCell(32, 1, "PooledRateZ",
+                R"(=If({HypoValue}<>0,"",{RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2})))))"),
+    LabelCell(33, 0, {"p值", "p-Value"}),
+    FormulaCell(33, 1, "PooledRateP", R"(=If({HypoValue}<>0,"",{PooledRatePValue}))", kBold | kRedFont),
+    LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(34, 1, "", R"(=If({PooledRateP}="","",If({PooledRateP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
+    GridFrame(27, 0, 8, 2),
+    LabelCell(36, 0, {"出现数均值", "Mean of Occurrence"}, kBold),
+    FormulaCell(37, 0, "MeanCaption",
+                {R"(={Level}*100&"%出现数均值置信区间")", R"(={Level}*100&"% Mean of Occurrence Confidence Interval")"},
+                kItalic),
+    LabelCell(38, 0, {"置信下限", "Lower Confidence Interval"}, kYellowFill),
+    FormulaCell(38, 1, "MeanLCI", "={MeanLowerLimit}", kYellowFill),
+    LabelCell(39, 0, {"置信上限", "Upper Confidence Interval"}, kYellowFill),
+    FormulaCell(39, 1, "MeanUCI", "={MeanUpperLimit}", kYellowFill),
+    GridFrame(38, 0, 2, 2),
+    LabelCell(41, 0, {"检验结果", "Result"}, kItalic),
+    LabelCell(42, 0, {"正态近似方法", "Normal Approximation Method"}),
+    LabelCell(43, 0, {"Z值", "Z Value"}),
+    // The hypothesised difference is one of rates; the means of units observed for t differ
+    // by t times it. With lengths that differ there is no such difference of means to test.
+    FormulaCell(43, 1, "MeanZ",
+                R"(=If(And({HypoValue}<>0,{Length1}<>{Length2}),"",If(IsError({MeanZExpression}),"",{MeanZExpression})))"),
+    LabelCell(44, 0, {"p值", "p-Value"}),
+    FormulaCell(44, 1, "MeanP", R"(=If(And({HypoValue}<>0,{Length1}<>{Length2}),"",{MeanPValue}))",
+                kBold | kRedFont),
+    LabelCell(45, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(45, 1, "", R"(=If({MeanP}="","",If({MeanP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
+    LabelCell(46, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
+    LabelCell(47, 0, {"Z值", "Z Value"}),
+    FormulaCell(47, 1, "PooledMeanZ",
+                R"(=If({HypoValue}<>0,"",{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))))"),
+    LabelCell(48, 0, {"p值", "p-Value"}),
+    FormulaCell(48, 1, "PooledMeanP", R"(=If({HypoValue}<>0,"",{PooledMeanPValue}))", kBold | kRedFont),
+    LabelCell(49, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(49, 1, "", R"(=If({PooledMeanP}="","",If({PooledMeanP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
+    GridFrame(42, 0, 8, 2),
+};
+
+void BindLimits(ReportNames& names, std::string_view prefix) {
+  const std::string p(prefix);
+  names.Text("Diff", names.Fill("{" + p + "Diff}"));
+  names.Text("SE", names.Fill("{" + p + "SE}"));
+  names.Text(p + "LowerLimit", names.Fill(kLowerLimit));
+  names.Text(p + "UpperLimit", names.Fill(kUpperLimit));
+}
+
+void BindPValue(ReportNames& names, std::string_view name, std::string_view zCell) {
+  names.Text("Z", names.Fill(zCell));
+  names.Text(std::string(name), names.Fill(kPValue));
+}
+
+}  // namespace
+
+bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, const TwoPoissonOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool raw = !o.SmpKnown;
+    std::optional<Range> data1, data2;
+    if (raw) {
+      // Both samples lose their label line, and the report may overlap neither.
+      data1 = r.Data(DataRange1, Holds::Numbers);
+      if (!data1) return false;
+      data2 = r.Data(DataRange2, Holds::Numbers);
+      if (!data2) return false;
+    }
+    sh::Worksheet* chartSheet = raw ? &data1->worksheet() : nullptr;
+    const Range& A = r.Anchor();
+    if (o.output.newSheet) chartSheet = &r.Sheet();
+    const std::int32_t lang = r.Language();
+    ReportNames& names = r.Names();
+    if (raw) {
+      names.Data("Data1", *data1);
+      names.Data("Data2", *data2);
+    }
+    const std::span<const ReportCell> statistics = raw ? std::span<const ReportCell>(kStatisticsRaw) : kStatisticsTyped;
+    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTests)})
+      r.Place(table, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设Poisson率差值", "Hypothesized Poisson Rate Difference"});
+    if (raw) PlaceTwoPoissonGraphs(r, A);
+    names.Text("Reject", std::string(kReject.in(lang)));
+    names.Text("Accept", std::string(kAccept.in(lang)));
+    names.Text("RateSE", names.Fill(kRateSE));
+    names.Text("MeanSE", names.Fill(kMeanSE));
+    BindLimits(names, "Rate");
+    BindLimits(names, "Mean");
+    names.Text("RateZExpression", names.Fill("({RateDiff}-{HypoValue})/{RateSE}"));
+    names.Text("MeanZExpression", names.Fill("({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}"));
+    BindPValue(names, "RatePValue", "{RateZ}");
+    BindPValue(names, "PooledRatePValue", "{PooledRateZ}");
+    BindPValue(names, "MeanPValue", "{MeanZ}");
+    BindPValue(names, "PooledMeanPValue", "{PooledMeanZ}");
+    if (!r.Begin(kRows, kColumns)) return false;
+
+    r.Write(kHead, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.NotEqual, o.GreaterThan, o.HypoRateDiff, o.ConfLevel);
+    r.Write(statistics, A);
+    r.Fill("Length1", o.PeriodLength1);
+    r.Fill("Length2", o.PeriodLength2);
+    if (!raw) {
+      r.Fill("N1", o.SampleSize1);
+      r.Fill("Total1", o.TotalOccurrences1);
+      r.Fill("N2", o.SampleSize2);
+      r.Fill("Total2", o.TotalOccurrences2);
+    }
+    r.Write(kTests, A);
+    if (raw) WriteTwoPoissonGraphs(r, A);
+    r.Finish();
+    if (raw) DrawTwoPoissonCharts(r, A, *chartSheet, o.CIChart);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

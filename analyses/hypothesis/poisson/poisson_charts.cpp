@@ -1,0 +1,161 @@
+#include "analyses/hypothesis/poisson/poisson_charts.h"
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/series.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+
+constexpr std::int32_t kRed = 3;
+constexpr std::int32_t kBlue = 5;
+
+// One sample. An open lower side is drawn from 0 (a rate and a mean are not negative), an
+// open upper side to twice the estimate.
+constexpr ReportCell kOneGraphs[] = {
+    LabelCell(0, 3, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 3, {"置信区间图", "Confidence Interval Chart"}, kBold),
+    FormulaCell(3, 3, "RateChartTitle", "={RateCaption}"),
+    FormulaCell(4, 3, "RateNormalName", "={RateNormalHead}", kCentre),
+    FormulaCell(4, 4, "RateExactName", "={RateExactHead}", kCentre),
+    FormulaCell(5, 3, "RateNormalLower", R"(=If({RateNormalLCI}="",0,{RateNormalLCI}))"),
+    FormulaCell(5, 4, "RateExactLower", R"(=If({RateExactLCI}="",0,{RateExactLCI}))"),
+    FormulaCell(6, 3, "RateNormalUpper", R"(=If({RateNormalUCI}="",2*{Rate},{RateNormalUCI}))"),
+    FormulaCell(6, 4, "RateExactUpper", R"(=If({RateExactUCI}="",2*{Rate},{RateExactUCI}))"),
+    GridFrame(4, 3, 3, 2),
+    FormulaCell(8, 3, "MeanChartTitle", "={MeanCaption}"),
+    FormulaCell(9, 3, "MeanNormalName", "={MeanNormalHead}", kCentre),
+    FormulaCell(9, 4, "MeanExactName", "={MeanExactHead}", kCentre),
+    FormulaCell(10, 3, "MeanNormalLower", R"(=If({MeanNormalLCI}="",0,{MeanNormalLCI}))"),
+    FormulaCell(10, 4, "MeanExactLower", R"(=If({MeanExactLCI}="",0,{MeanExactLCI}))"),
+    FormulaCell(11, 3, "MeanNormalUpper", R"(=If({MeanNormalUCI}="",2*{Mean},{MeanNormalUCI}))"),
+    FormulaCell(11, 4, "MeanExactUpper", R"(=If({MeanExactUCI}="",2*{Mean},{MeanExactUCI}))"),
+    FormulaCell(12, 3, "", "={NullLabel}"),
+    FormulaCell(12, 4, "HypoMean", "={HypoValue}*{Length}"),
+    GridFrame(9, 3, 4, 2),
+};
+
+constexpr SeriesLook Interval(std::int32_t colour) {
+  return {.lineColorIndex = colour,
+          .lineStyle = platform::xl::xlContinuous,
+          .markerStyle = ch::xlMarkerStyleDiamond,
+          .markerColorIndex = colour,
+          .markerSize = 3};
+}
+
+constexpr SeriesSpec kRateSeries[] = {
+    {"={RateNormalName}", "={0.5,0.5,0.5}", "={RateNormalLower},{Rate},{RateNormalUpper}", Interval(kBlue)},
+    {"=\"H0\"", "={0.5}", "={HypoValue}"},
+    {"={RateExactName}", "={1,1,1}", "={RateExactLower},{Rate},{RateExactUpper}", Interval(kRed)},
+    {"=\"H0\"", "={1}", "={HypoValue}"},
+};
+constexpr SeriesSpec kMeanSeries[] = {
+    {"={MeanNormalName}", "={0.5,0.5,0.5}", "={MeanNormalLower},{Mean},{MeanNormalUpper}", Interval(kBlue)},
+    {"=\"H0\"", "={0.5}", "={HypoMean}"},
+    {"={MeanExactName}", "={1,1,1}", "={MeanExactLower},{Mean},{MeanExactUpper}", Interval(kRed)},
+    {"=\"H0\"", "={1}", "={HypoMean}"},
+};
+constexpr ChartSpec kOneRateChart{.name = "TavoxStat_CIChartRate",
+                                  .type = ch::xlXYScatter,
+                                  .series = kRateSeries,
+                                  .title = "={RateChartTitle}",
+                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kOneMeanChart{.name = "TavoxStat_CIChartMean",
+                                  .type = ch::xlXYScatter,
+                                  .series = kMeanSeries,
+                                  .title = "={MeanChartTitle}",
+                                  .legend = ch::xlLegendPositionTop};
+
+// Two samples: an open side of the rate difference reaches the larger of the hypothesised
+// and the estimated difference, mirrored or doubled; that of the means the estimate's.
+constexpr ReportCell kTwoGraphs[] = {
+    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 4, {"置信区间图", "Confidence Interval Chart"}, kBold),
+    FormulaCell(3, 4, "RateChartTitle", "={RateCaption}"),
+    FormulaCell(4, 4, "RateLower", R"(=If({RateLCI}="",-Max(Abs({HypoValue}),Abs({RateDiff})),{RateLCI}))"),
+    FormulaCell(5, 4, "RateUpper", R"(=If({RateUCI}="",2*Max(Abs({HypoValue}),Abs({RateDiff})),{RateUCI}))"),
+    GridFrame(4, 4, 2, 1),
+    FormulaCell(7, 4, "MeanChartTitle", "={MeanCaption}"),
+    FormulaCell(8, 4, "MeanLower", R"(=If({MeanLCI}="",-Abs({MeanDiff}),{MeanLCI}))"),
+    FormulaCell(9, 4, "MeanUpper", R"(=If({MeanUCI}="",2*Abs({MeanDiff}),{MeanUCI}))"),
+    GridFrame(8, 4, 2, 1),
+};
+constexpr SeriesSpec kRateDiffSeries[] = {
+    {"={RateChartTitle}", "={0.5,0.5,0.5}", "={RateLower},{RateDiff},{RateUpper}", Interval(kBlue)},
+    {"=\"H0\"", "={0.5}", "={HypoValue}"},
+};
+constexpr SeriesSpec kMeanDiffSeries[] = {
+    {"={MeanChartTitle}", "={0.5,0.5,0.5}", "={MeanLower},{MeanDiff},{MeanUpper}", Interval(kBlue)},
+};
+constexpr ChartSpec kTwoRateChart{.name = "TavoxStat_CIChartRate",
+                                  .type = ch::xlXYScatter,
+                                  .series = kRateDiffSeries,
+                                  .title = "={RateChartTitle}",
+                                  .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kTwoMeanChart{.name = "TavoxStat_CIChartMean",
+                                  .type = ch::xlXYScatter,
+                                  .series = kMeanDiffSeries,
+                                  .title = "={MeanChartTitle}",
+                                  .legend = ch::xlLegendPositionTop};
+
+// The heights axis from 0 to `maximum`, hidden; the values axis keeps the host's scale.
+void HeightsAxis(ch::Chart& c, double maximum) {
+  ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
+  heights.MinimumScale(0);
+  heights.MaximumScale(maximum);
+  HideAxis(heights);
+}
+
+// The H0 marks of the one-sample charts, a hollow circle in the colour of its line.
+void MarkOnLines(ch::Chart& c) {
+  MarkHypothesis(c.SeriesCollection(2));
+  c.SeriesCollection(2).MarkerForegroundColorIndex(kBlue);
+  MarkHypothesis(c.SeriesCollection(4));
+}
+
+}  // namespace
+
+void PlaceOnePoissonGraphs(Report& r, const Range& anchor) { r.Place(kOneGraphs, anchor); }
+
+void WriteOnePoissonGraphs(Report& r, const Range& anchor) {
+  SpacerColumn(anchor, 2);
+  r.Write(kOneGraphs, anchor);
+}
+
+void DrawOnePoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+  r.ClearCharts(&sheet);
+  if (!chart) return;
+  ChartStack stack(anchor.offset(39, 0), anchor, sheet);
+  for (const ChartSpec* spec : {&kOneRateChart, &kOneMeanChart}) {
+    ch::Chart& c = r.Draw(*spec, stack.Next());
+    MarkOnLines(c);
+    HeightsAxis(c, 1.2);
+  }
+}
+
+void PlaceTwoPoissonGraphs(Report& r, const Range& anchor) { r.Place(kTwoGraphs, anchor); }
+
+void WriteTwoPoissonGraphs(Report& r, const Range& anchor) {
+  SpacerColumn(anchor, 3);
+  r.Write(kTwoGraphs, anchor);
+}
+
+void DrawTwoPoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+  r.ClearCharts(&sheet);
+  if (!chart) return;
+  ChartStack stack(anchor.offset(51, 0), anchor, sheet);
+  ch::Chart& rate = r.Draw(kTwoRateChart, stack.Next());
+  MarkHypothesis(rate.SeriesCollection(2));
+  HeightsAxis(rate, 1);
+  ch::Chart& mean = r.Draw(kTwoMeanChart, stack.Next());
+  HeightsAxis(mean, 1);
+}
+
+}  // namespace Dorn_HypoEsti

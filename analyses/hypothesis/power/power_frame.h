@@ -1,0 +1,111 @@
+#pragma once
+// The report frame the five power calculators share: the title and options table (test type,
+// the calculator's inputs, confidence level and power), the result table, the curve table of
+// eleven points right of them and the chart over it. A calculator is a row of data: its block,
+// its own cells (inputs, result formulas, the curve's power formulas) and the few settings in
+// which the charts differ.
+//
+// Positions are (row, column) from the anchor. The curve's abscissa column is c, its k power
+// columns follow, and the result's "Sample Size" row is R:
+//
+//   (0,0) title            (0,c) "Power Curve"
+//   (2,0) "Options"        (2,c) "Sample Size"          (2,c+j) {CurveSampleSize<j>}
+//   (3,0) test type ...    (3,c) "Difference on Chart"  (3,c+1) {ChartDifference}
+//   (levelRow,0) confidence, power below it
+//   (levelRow+3,0) "Result"   (5,c) headers, (6..16,c) abscissas, (6..16,c+j) powers
+//   (R,0) "Sample Size", (R+1,0) "Actual Power Value"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "analyses/hypothesis/power/Dorn_HypoEstiPower.h"
+#include "core/report_chart.h"
+#include "core/report_run.h"
+#include "platform/chart/constants.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_HypoEsti {
+
+using Dorn_Func::Bilingual;
+using Dorn_Func::Range;
+using Dorn_Func::Report;
+using Dorn_Func::ReportCell;
+using Dorn_Func::ReportNames;
+
+// How the curve's abscissas are made.
+enum class Abscissas : std::uint8_t {
+  // Eleven differences from {Difference}, each cell its own formula: -(d + h) or 0 to d + h or
+  // 0 by the test type, h half a unit of the last decimal of the difference as the sheet shows it.
+  Differences,
+  // The calculator's row-6 table writes them with its power formulas, filled down.
+  FromCurveRow,
+};
+
+struct PowerCalculator {
+  Bilingual title;
+  std::int32_t rows, cols;  // the block
+  std::int32_t c, k, R;
+  std::int32_t levelRow;  // the confidence row; the power row follows
+  // The calculator's own cells, all placed before anything is written: its input rows from row
+  // 4, and its results (the result formulas, the curve's sample sizes, the difference on the
+  // chart and the power columns' headers).
+  std::span<const ReportCell> inputs;
+  std::span<const ReportCell> results;
+  // The input cells the values fill, in the order of PowerOptions::Values.
+  std::span<const std::string_view> values;
+  // Row 6 of the curve table (from (6,c)), filled down to row 16; {RowDifference} stands
+  // for the row's abscissa.
+  std::span<const ReportCell> curveRow;
+  Abscissas abscissas;
+  Bilingual abscissaHeader;
+  // Formula pieces the calculator binds once its cells are placed ({Z}, {S}, ...).
+  void (*bind)(ReportNames& names);
+  // The tables of intermediate steps of the t calculators: placed with the other cells,
+  // written right after the result table; null for the others.
+  void (*placeTables)(Report& r, const Range& anchor) = nullptr;
+  void (*writeTables)(Report& r, const Range& anchor) = nullptr;
+  // The chart's series: each power curve, then its design point.
+  std::span<const Dorn_Func::SeriesSpec> series;
+  // The curve's X axis crosses the Y axis at its own drawn minimum (the negative differences
+  // of a lower-tailed test stay right of the Y axis); the proportions leave it to the host.
+  bool crossAtMinimum = true;
+};
+
+// The names every calculator's templates may use besides its own: {TestType}, {Confidence},
+// {Power}, {CurveSampleSize1}.. as the calculator names them, {RowDifference} in the curve
+// row, and {ZeroPower}, the power at a difference of 0: (1-c)/2 for test type 1, 1-c for
+// types 2 and 3.
+inline constexpr std::string_view kZeroPower = R"((1-{Confidence})/If(Left({TestType},1)="1",2,1))";
+
+// The chart's series over the names the frame gives: the abscissas {CurveX}, power column j
+// {CurveY<j>} headed {PowerHeader<j>}, the design point at {ChartDifference} and
+// {ActualPower<j>}, named by the result's "Sample Size" label {SampleSizeLabel}. Curves are
+// smooth lines without markers; design points red hollow circles.
+inline constexpr Dorn_Func::SeriesLook kAutomaticCurve = {.lineStyle = platform::xl::xlAutomatic,
+                                                          .markerStyle = platform::chart::xlMarkerStyleNone};
+inline constexpr Dorn_Func::SeriesLook kDesignPoint = {
+    .markerStyle = platform::chart::xlMarkerStyleCircle, .markerColorIndex = 3, .markerSize = 7};
+inline constexpr Dorn_Func::SeriesSpec kOneCurveSeries[] = {
+    {"={PowerHeader1}", "={CurveY1}", "={CurveX}", kAutomaticCurve},
+    {"={SampleSizeLabel}", "={ActualPower1}", "={ChartDifference}", kDesignPoint},
+};
+
+// The difference's input row (row 4) of the calculators of a mean, the validations of the
+// input cells, and the difference the chart marks: on the side the test type uses.
+inline constexpr ReportCell kDifferenceRow[] = {
+    Dorn_Func::LabelCell(4, 0, {"差异", "Difference"}),
+    Dorn_Func::InputCell(4, 1, "Difference", Dorn_Func::kPlain,
+                         {platform::sheet::xlValidateDecimal, platform::sheet::xlGreaterEqual, "0"}),
+};
+inline constexpr Dorn_Func::Rule kFraction = {platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1"};
+inline constexpr Dorn_Func::Rule kPositive = {platform::sheet::xlValidateDecimal, platform::sheet::xlGreater, "0"};
+inline constexpr Dorn_Func::Rule kWholeAboveOne = {platform::sheet::xlValidateWholeNumber, platform::sheet::xlGreater,
+                                                   "1"};
+inline constexpr std::string_view kDifferenceOnChart = R"(=If(Left({TestType},1)="3",-{Difference},{Difference}))";
+
+// Runs the frame for `calc` with the dialog's entries.
+bool RunPower(const PowerOptions& o, const PowerCalculator& calc);
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,278 @@
+// The one- and two-proportion reports: options, counts, intermediate calculations, the
+// interval and the test result, the normal approximation beside the exact method.
+
+#include "analyses/hypothesis/proportion/Dorn_HypoEstiProp.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "analyses/hypothesis/proportion/Dorn_FisherExact.h"
+#include "analyses/hypothesis/proportion/prop_graphs.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr Bilingual kNormalMethod = {"正态近似方法", "Normal Approximation Method"};
+constexpr Bilingual kReject = {R"("拒绝零假设")", R"("Reject the null hypothesis")"};
+constexpr Bilingual kApplicability = {R"("不适用","适用")", R"("Inapplicability","Applicability")"};
+
+// The decisions, with the texts of the report's language bound as {Reject} and {Accept}.
+constexpr Bilingual kAccept = {R"("接受零假设")", R"("Accept the null hypothesis")"};
+
+// ---- One proportion: 29 rows by 6 columns, the test in columns 0 to 2.
+
+// The counts below and above the expected count n p0 at the observed count's distance (two
+// tails), or the observed count (one tail).
+constexpr std::string_view kKLo =
+    R"(If(Left({TestType},1)="1",{HypoValue}*{Trials}-Abs({HypoValue}*{Trials}-{Events}),{Events}))";
+constexpr std::string_view kKHi =
+    R"(If(Left({TestType},1)="1",{HypoValue}*{Trials}+Abs({HypoValue}*{Trials}-{Events}),{Events}))";
+
+// The exact limits in the F form of Clopper and Pearson; at no events the lower limit is 0
+// and at no non-events the upper limit 1, where the F distribution would have no degrees of
+// freedom.
+constexpr std::string_view kExactLower =
+    R"(If({Events}=0,0,{Events}/({Events}+({Trials}-{Events}+1)*FInv({Alpha},2*({Trials}-{Events}+1),2*{Events}))))";
+constexpr std::string_view kExactUpper =
+    R"(If({Events}={Trials},1,({Events}+1)/({Events}+1+({Trials}-{Events})/FInv({Alpha},2*({Events}+1),2*({Trials}-{Events})))))";
+constexpr std::string_view kWaldHalfWidth = R"(Abs(NormSInv({Alpha})*({Proportion}*(1-{Proportion})/{Trials})^0.5))";
+
+constexpr ReportCell kOneProp[] = {
+    LabelCell(0, 0, {"单比例检验", "One Proportion Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(10, 0, {"试验数", "Trials"}),
+    InputCell(10, 1, "Trials", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events}"}),
+    LabelCell(11, 0, {"事件数", "Events"}),
+    InputCell(11, 1, "Events", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials}"}),
+    LabelCell(12, 0, {"比例", "Proportion"}),
+    FormulaCell(12, 1, "Proportion", R"(=If(IsError({Events}/{Trials}),"",{Events}/{Trials}))"),
+    GridFrame(10, 0, 3, 2),
+    LabelCell(14, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(15, 0, {"Z检验统计量", "Z Test Statistics"}),
+    FormulaCell(15, 1, "Z",
+                R"(=If(IsError(({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})),"",({Proportion}-{HypoValue})/Sqrt({HypoValue}*(1-{HypoValue})/{Trials})))"),
+    LabelCell(16, 0, {"p(X≤临界值)", "p(X≤Critical Value)"}),
+    FormulaCell(16, 1, "LowerTail",
+                "=If({KLo}<0,0,If(Or({KLo}>={Trials},{HypoValue}=0),1,BinomDist({KLo},{Trials},{HypoValue},1)))"),
+    LabelCell(17, 0, {"p(X≥临界值)", "p(X≥Critical Value)"}),
+    FormulaCell(17, 1, "UpperTail",
+                "=1-If({KHi}<0,0,If(Or({KHi}>={Trials},{HypoValue}=0),1,BinomDist({KHi},{Trials},{HypoValue},1)))"
+                "+If(And({KHi}<={Trials},{Events}>=0,Round({KHi},0)={KHi}),BinomDist({KHi},{Trials},{HypoValue},0),0)"),
+    GridFrame(15, 0, 3, 2),
+    FormulaCell(19, 0, "IntervalCaption", "={Caption}", kBold),
+    LabelCell(20, 0, {"方法", "Method"}, kCentre),
+    LabelCell(20, 1, kNormalMethod, kCentre, "NormalHead"),
+    LabelCell(20, 2, {"精确方法", "Exact Method"}, kCentre, "ExactHead"),
+    LabelCell(21, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(21, 1, "NormalLCI",
+                R"(=If(Left({TestType},1)="1",{Proportion}-{WaldTwoSided},If(Left({TestType},1)="2",{Proportion}-{WaldOneSided},"")))",
+                kYellowFill),
+    FormulaCell(21, 2, "ExactLCI",
+                R"(=If(Left({TestType},1)="1",{ExactLowerTwoSided},If(Left({TestType},1)="2",{ExactLowerOneSided},"")))",
+                kYellowFill),
+    LabelCell(22, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(22, 1, "NormalUCI",
+                R"(=If(Left({TestType},1)="1",{Proportion}+{WaldTwoSided},If(Left({TestType},1)="2","",{Proportion}+{WaldOneSided})))",
+                kYellowFill),
+    FormulaCell(22, 2, "ExactUCI",
+                R"(=If(Left({TestType},1)="1",{ExactUpperTwoSided},If(Left({TestType},1)="2","",{ExactUpperOneSided})))",
+                kYellowFill),
+    GridFrame(20, 0, 3, 3),
+    LabelCell(24, 0, {"检验结果", "Test Result"}, kBold),
+    LabelCell(25, 0, {"方法", "Method"}, kCentre),
+    LabelCell(25, 1, kNormalMethod, kCentre),
+    LabelCell(25, 2, {"精确方法", "Exact Method"}, kCentre),
+    LabelCell(26, 0, {"适用性", "Applicability"}),
+    FormulaCell(26, 1, "Applicability", "=If(Or({Events}<5,{Trials}-{Events}<5),{ApplicabilityTexts})",
+                kBold | kRedFont),
+    LabelCell(27, 0, {"p值", "p-Value"}),
+    FormulaCell(27, 1, "NormalP", "={NormalPValue}", kBold | kRedFont),
+    FormulaCell(27, 2, "ExactP",
+                R"(=If(Left({TestType},1)="1",If({HypoValue}<>0.5,"",If({HypoValue}*{Trials}={Events},1,{LowerTail}+{UpperTail})),If(Left({TestType},1)="2",{UpperTail},{LowerTail})))",
+                kBold | kRedFont),
+    LabelCell(28, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(28, 1, "NormalConclusion", "=If({NormalP}<1-{Level},{Reject},{Accept})",
+                kBold | kRedFont | kYellowFill),
+    FormulaCell(28, 2, "ExactConclusion", R"(=If({ExactP}="","",If({ExactP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
+    GridFrame(25, 0, 4, 3),
+};
+
+// The hypothesised value's rule, over the input cell the shared rows write.
+constexpr ReportCell kProportionRule[] = {
+    InputCell(1, 1, {}, kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+};
+constexpr ReportCell kDifferenceRule[] = {
+    InputCell(1, 1, {}, kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-1", "1"}),
+};
+
+// The texts of the report's language that several formulas take.
+void BindTexts(ReportNames& names, std::int32_t lang) {
+  names.Text("Reject", std::string(kReject.in(lang)));
+  names.Text("Accept", std::string(kAccept.in(lang)));
+  names.Text("ApplicabilityTexts", std::string(kApplicability.in(lang)));
+  names.Text("T", names.Fill("{Z}"));
+  names.Text("NormalPValue", names.Fill(kZPValue));
+}
+
+// ---- Two proportions: 29 rows by 5 columns, the test in columns 0 to 2.
+
+// The half width of the interval of the difference, with the unpooled standard error.
+constexpr std::string_view kHalfWidth =
+    R"(Abs(NormSInv((1-{Level})/If(Left({TestType},1)="1",2,1)))*({Proportion1}*(1-{Proportion1})/{Trials1}+{Proportion2}*(1-{Proportion2})/{Trials2})^0.5)";
+
+constexpr ReportCell kTwoProp[] = {
+    LabelCell(0, 0, {"双比例检验", "Two Proportions Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(10, 1, {"比例1", "Proportion 1"}, kCentre),
+    LabelCell(10, 2, {"比例2", "Proportion 2"}, kCentre),
+    LabelCell(11, 0, {"试验数", "Trials"}),
+    InputCell(11, 1, "Trials1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events1}"}),
+    InputCell(11, 2, "Trials2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={Events2}"}),
+    LabelCell(12, 0, {"事件数", "Events"}),
+    InputCell(12, 1, "Events1", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials1}"}),
+    InputCell(12, 2, "Events2", kPlain, {sh::xlValidateWholeNumber, sh::xlLessEqual, "={Trials2}"}),
+    LabelCell(13, 0, {"比例", "Proportion"}),
+    FormulaCell(13, 1, "Proportion1", R"(=If(IsError({Events1}/{Trials1}),"",{Events1}/{Trials1}))"),
+    FormulaCell(13, 2, "Proportion2", R"(=If(IsError({Events2}/{Trials2}),"",{Events2}/{Trials2}))"),
+    GridFrame(10, 0, 4, 3),
+    LabelCell(15, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(16, 0, {"比例差值估计", "Estimate for Difference"}),
+    FormulaCell(16, 1, "Estimate", R"(=If(Or({Proportion1}="",{Proportion2}=""),"",{Proportion1}-{Proportion2}))"),
+    LabelCell(17, 0, {"合并比例", "Pooled Proportion"}),
+    FormulaCell(17, 1, "Pooled",
+                R"(=If(IsError(Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})),"",Sum({Events1}:{Events2})/Sum({Trials1}:{Trials2})))"),
+    LabelCell(18, 0, {"Z检验统计量", "Z Test Statistics"}),
+    FormulaCell(18, 1, "Z",
+                R"(=If({Pooled}="","",({Estimate}-{HypoValue})/({Pooled}*(1-{Pooled})*(1/{Trials1}+1/{Trials2}))^0.5))"),
+    GridFrame(16, 0, 3, 2),
+    LabelCell(24, 0, {"检验结果", "Test Result"}, kBold),
+    LabelCell(25, 0, {"方法", "Method"}, kCentre),
+    LabelCell(25, 1, {"正态近似检验", "Normal Approximation Test "}, kCentre),
+    LabelCell(25, 2, {"Fisher精确检验", "Fisher's Exact Test"}, kCentre),
+    LabelCell(26, 0, {"适用性", "Applicability"}),
+    FormulaCell(26, 1, "Applicability",
+                "=If(Or({Events1}<5,{Events2}<5,{Trials1}-{Events1}<5,{Trials2}-{Events2}<5),{ApplicabilityTexts})",
+                kBold | kRedFont),
+    LabelCell(27, 0, {"p值", "p-Value"}),
+    FormulaCell(27, 1, "NormalP", "={NormalPValue}", kBold | kRedFont),
+    // Fisher's p values are numbers computed when the report is written; once a count cell
+    // holds another value than they were computed from, they give way to the empty text.
+    FormulaCell(27, 2, "FisherP",
+                R"(=If(Or({HypoValue}<>0,{Trials1}<>{WrittenTrials1},{Events1}<>{WrittenEvents1},{Trials2}<>{WrittenTrials2},{Events2}<>{WrittenEvents2}),"",If(Left({TestType},1)="1",{FisherBoth},If(Left({TestType},1)="2",{FisherLeft},{FisherRight}))))",
+                kBold | kRedFont),
+    LabelCell(28, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(28, 1, "NormalConclusion", "=If({NormalP}<1-{Level},{Reject},{Accept})",
+                kBold | kRedFont | kYellowFill),
+    FormulaCell(28, 2, "FisherConclusion", R"(=If({FisherP}="","",If({FisherP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
+    GridFrame(25, 0, 4, 3),
+};
+
+// A number as formula text with "." as the decimal point whatever the locale, to the 15
+// significant digits the host keeps of a number in a formula.
+std::string NumberText(double v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+  return std::string(buffer, end);
+}
+
+double Probability(const std::variant<double, std::string>& p) { return std::get<double>(p); }
+
+}  // namespace
+
+bool OnePropTest(const OnePropOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int32_t lang = r.Language();
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    r.Place(kOneProp, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设比例", "Hypothesized Proportion"});
+    PlacePropGraphsBlock(r, A, PropKind::One);
+    BindTexts(names, lang);
+    names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
+    names.Text("KLo", names.Fill(kKLo));
+    names.Text("KHi", names.Fill(kKHi));
+    for (const bool twoSided : {true, false}) {
+      names.Text("Alpha", names.Fill(twoSided ? "(1-{Level})/2" : "1-{Level}"));
+      const std::string side = twoSided ? "TwoSided" : "OneSided";
+      names.Text("Wald" + side, names.Fill(kWaldHalfWidth));
+      names.Text("ExactLower" + side, names.Fill(kExactLower));
+      names.Text("ExactUpper" + side, names.Fill(kExactUpper));
+    }
+    if (!r.Begin(29, 6)) return false;
+
+    r.Write(kOneProp, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypothesizedProportion,
+                        o.ConfidenceLevel);
+    r.Write(kProportionRule, A.offset(3, 0));
+    r.Fill("Trials", o.Trials);
+    r.Fill("Events", o.Events);
+    WritePropGraphsBlock(r, A, PropKind::One);
+    r.Finish();
+    DrawPropCIChart(r, A, o.CIChart, PropKind::One);
+    return true;
+  });
+}
+
+bool TwoPropTest(const TwoPropOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int32_t lang = r.Language();
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    r.Place(kTwoProp, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设比例差异", "Hypothesized Proportions Difference"});
+    r.Place(kIntervalBlock, A.offset(20, 0));
+    PlacePropGraphsBlock(r, A, PropKind::Two);
+    BindTexts(names, lang);
+    names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%比例差值置信区间")",
+                                               R"({Level}*100&"% CI of Proportions Difference")"}
+                                          .in(lang)));
+    names.Text("HalfWidth", names.Fill(kHalfWidth));
+    names.Text("LowerLimit", names.Fill(R"(If(Left({TestType},1)="3","",{Estimate}-{HalfWidth}))"));
+    names.Text("UpperLimit", names.Fill(R"(If(Left({TestType},1)="2","",{Estimate}+{HalfWidth}))"));
+
+    // Fisher's p values of the counts as written, for the two-sided test and each tail of the
+    // first sample's events; on the table of non-events over events, "l" is the tail of at
+    // least as many first-sample events and belongs to the upper-tailed test.
+    const auto count = [](double v) { return static_cast<std::int32_t>(std::lround(v)); };
+    const std::int32_t a = count(o.Trials1 - o.Events1), b = count(o.Trials2 - o.Events2);
+    const std::int32_t c = count(o.Events1), d = count(o.Events2);
+    names.Text("FisherBoth", NumberText(Probability(FisherExactP(a, b, c, d, "2"))));
+    names.Text("FisherLeft", NumberText(Probability(FisherExactP(a, b, c, d, "l"))));
+    names.Text("FisherRight", NumberText(Probability(FisherExactP(a, b, c, d, "r"))));
+    names.Text("WrittenTrials1", NumberText(o.Trials1));
+    names.Text("WrittenEvents1", NumberText(o.Events1));
+    names.Text("WrittenTrials2", NumberText(o.Trials2));
+    names.Text("WrittenEvents2", NumberText(o.Events2));
+    if (!r.Begin(29, 5)) return false;
+
+    r.Write(kTwoProp, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TailNotEqual, o.TailGreaterThan, o.HypDifference, o.ConfidenceLevel);
+    r.Write(kDifferenceRule, A.offset(3, 0));
+    r.Write(kIntervalBlock, A.offset(20, 0));
+    r.Fill("Trials1", o.Trials1);
+    r.Fill("Events1", o.Events1);
+    r.Fill("Trials2", o.Trials2);
+    r.Fill("Events2", o.Events2);
+    WritePropGraphsBlock(r, A, PropKind::Two);
+    r.Finish();
+    DrawPropCIChart(r, A, o.CIChart, PropKind::Two);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

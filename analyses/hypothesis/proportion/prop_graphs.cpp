@@ -1,0 +1,99 @@
+#include "analyses/hypothesis/proportion/prop_graphs.h"
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/series.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+
+constexpr ReportCell kGraphsHead[] = {
+    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 4, {"置信区间图", "Confidence Interval Chart"}, kBold, "ChartTitle"),
+    FormulaCell(3, 4, "ChartCaption", "={IntervalCaption}", kBold),
+};
+// The limits as the chart draws them: an open lower side at 0, an open upper side at 1.
+constexpr ReportCell kOneLimits[] = {
+    FormulaCell(4, 4, "NormalLower", R"(=If({NormalLCI}="",0,{NormalLCI}))"),
+    FormulaCell(4, 5, "ExactLower", R"(=If({ExactLCI}="",0,{ExactLCI}))"),
+    FormulaCell(5, 4, "NormalUpper", R"(=If({NormalUCI}="",1,{NormalUCI}))"),
+    FormulaCell(5, 5, "ExactUpper", R"(=If({ExactUCI}="",1,{ExactUCI}))"),
+    GridFrame(4, 4, 2, 2),
+};
+// A difference's open lower side at -1.
+constexpr ReportCell kTwoLimits[] = {
+    FormulaCell(4, 4, "ChartLower", R"(=If({LCI}="",-1,{LCI}))"),
+    FormulaCell(5, 4, "ChartUpper", R"(=If({UCI}="",1,{UCI}))"),
+    GridFrame(4, 4, 2, 1),
+};
+
+constexpr std::int32_t kBlue = 5;
+constexpr std::int32_t kMagenta = 7;
+
+constexpr SeriesLook Interval(std::int32_t colour) {
+  return {.lineColorIndex = colour,
+          .lineStyle = platform::xl::xlContinuous,
+          .markerStyle = ch::xlMarkerStyleDiamond,
+          .markerColorIndex = colour,
+          .markerSize = 3};
+}
+
+constexpr SeriesLook kNoLine{.lineStyle = platform::xl::xlLineStyleNone};
+
+constexpr SeriesSpec kOneSeries[] = {
+    {"={NormalHead}", "={1,1,1}", "={NormalLower},{Proportion},{NormalUpper}", Interval(kBlue)},
+    {"=\"H0\"", "={1}", "={HypoValue}", kNoLine},
+    {"={ExactHead}", "={2,2,2}", "={ExactLower},{Proportion},{ExactUpper}", Interval(kMagenta)},
+    {"=\"H0\"", "={2}", "={HypoValue}", kNoLine},
+};
+constexpr SeriesSpec kTwoSeries[] = {
+    {"={ChartCaption}", "={1,1,1}", "={ChartLower},{Estimate},{ChartUpper}", Interval(kBlue)},
+    {"=\"H0\"", "={1}", "={HypoValue}", kNoLine},
+};
+constexpr ChartSpec kOneChart{.name = "TavoxStat_StDevCIChart",
+                              .type = ch::xlXYScatter,
+                              .series = kOneSeries,
+                              .title = "={ChartTitle}",
+                              .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kTwoChart{.name = "TavoxStat_StDevCIChart",
+                              .type = ch::xlXYScatter,
+                              .series = kTwoSeries,
+                              .title = "={ChartTitle}",
+                              .legend = ch::xlLegendPositionTop};
+
+}  // namespace
+
+void PlacePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
+  r.Place(kGraphsHead, anchor);
+  r.Place(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
+}
+
+void WritePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
+  SpacerColumn(anchor, 3);
+  r.Write(kGraphsHead, anchor);
+  r.Write(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
+}
+
+void DrawPropCIChart(Report& r, const Range& anchor, bool chart, PropKind kind) {
+  r.ClearCharts();
+  if (!chart) return;
+  const bool one = kind == PropKind::One;
+  ChartStack place(anchor.offset(30, 0), anchor, r.Sheet());
+  ch::Chart& c = r.Draw(one ? kOneChart : kTwoChart, place.Next());
+  for (long k = 2; k <= c.SeriesCollection().Count(); k += 2) MarkHypothesis(c.SeriesCollection(k));
+  ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
+  heights.MaximumScale(one ? 3 : 2);
+  HideAxis(heights);
+  ch::Axis& values = c.Axes(ch::xlCategory, ch::xlPrimary);
+  values.MinimumScale(one ? 0 : -1);
+  values.MaximumScale(1);
+}
+
+}  // namespace Dorn_HypoEsti

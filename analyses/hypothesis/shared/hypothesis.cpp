@@ -1,0 +1,44 @@
+#include "analyses/hypothesis/shared/hypothesis.h"
+
+namespace Dorn_HypoEsti {
+
+int TestTypeOf(bool twoTailed, bool upperTailed) { return twoTailed ? 1 : upperTailed ? 2 : 3; }
+
+std::string_view TestTypeItem(int type, std::int32_t lang) {
+  return kTestTypeItems[type >= 1 && type <= 3 ? type - 1 : 2].in(lang);
+}
+
+std::string TestTypeList(std::int32_t lang) {
+  std::string list;
+  for (const Bilingual& item : kTestTypeItems) {
+    if (!list.empty()) list += ',';
+    list += item.in(lang);
+  }
+  return list;
+}
+
+void BindStudentT(Dorn_Func::ReportNames& names, std::string twoSidedAlpha, std::string oneSidedAlpha) {
+  names.Text("TwoSidedAlpha", std::move(twoSidedAlpha));
+  names.Text("OneSidedAlpha", std::move(oneSidedAlpha));
+  names.Text("LowerLimit", names.Fill(kTLowerLimit));
+  names.Text("UpperLimit", names.Fill(kTUpperLimit));
+  names.Text("PValueFormula", names.Fill(kTPValue));
+}
+
+void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel) {
+  r.Place(kHypothesisRows, at);
+  r.Names().Text("TestTypeList", TestTypeList(r.Language()));
+  r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
+}
+
+void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, bool twoTailed, bool upperTailed,
+                         double hypothesized, double levelPercent) {
+  r.Write(kHypothesisRows, at);
+  // The item as a text, whatever a typed entry of it would read as.
+  r.Names().Cells("TestType").setValue(
+      platform::formula::Value(std::string(TestTypeItem(TestTypeOf(twoTailed, upperTailed), r.Language()))));
+  r.Fill("HypoValue", hypothesized);
+  r.Fill("Level", levelPercent / 100);
+}
+
+}  // namespace Dorn_HypoEsti

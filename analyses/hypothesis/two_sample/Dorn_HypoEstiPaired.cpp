@@ -1,0 +1,202 @@
+// The paired t test: the test table over the differences of the two samples, from the ranges or
+// from the typed statistics of the differences, and from ranges the data block with the
+// differences as formulas, the graph tables and the three charts.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kMinRows = 31;  // the test table, as tall as the two-sample one
+constexpr std::int32_t kColumns = 18;  // from the labels to the "CI on Chart" column
+
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, {"配对t检验", "Paired t Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    GridFrame(3, 0, 5, 2),
+    LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(10, 0, {"统计量", "Statistics"}, kCentre),
+    LabelCell(10, 1, {"差异", "Difference"}, kCentre),
+    LabelCell(11, 0, {"样本容量", "Sample Size"}),
+    LabelCell(12, 0, {"差异平均值", "Difference Mean"}),
+    LabelCell(13, 0, {"差异标准偏差", "Difference Std. Dev."}),
+};
+// The statistics of the differences: formulas over the difference column, or typed inputs.
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(11, 1, "N", "=Count({Diff})"),
+    FormulaCell(12, 1, "Mean", R"(=If(IsError(Average({Diff})),"",Average({Diff})))"),
+    FormulaCell(13, 1, "StDev", R"(=If(IsError(StDev({Diff})),"",StDev({Diff})))"),
+};
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(11, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(12, 1, "Mean"),
+    InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+};
+constexpr ReportCell kTest[] = {
+    LabelCell(14, 0, {"均值标准误差", "Standard Error of the Mean"}),
+    FormulaCell(14, 1, "SEMean", R"(=If(IsError({StDev}/{N}^0.5),"",{StDev}/{N}^0.5))"),
+    GridFrame(10, 0, 5, 2),
+    LabelCell(16, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(17, 0, {"自由度", "DF"}),
+    FormulaCell(17, 1, "DF", "={N}-1"),
+    LabelCell(18, 0, {"t检验统计量", "t Test Statistics"}),
+    FormulaCell(18, 1, "T", "=({Mean}-{HypoValue})/({StDev}/{N}^0.5)"),
+    GridFrame(17, 0, 2, 2),
+};
+
+// From ranges: the samples copied into columns 3 and 4, their differences in column 5.
+constexpr ReportCell kDataHead[] = {
+    LabelCell(0, 3, {"原始数据", "Original Data"}, kBold),
+    LabelCell(2, 3, {"转换成单列", "One Column"}, kBold),
+    LabelCell(3, 3, "Y1", kCentre),
+    LabelCell(3, 4, "Y2", kCentre),
+    LabelCell(3, 5, {"差异", "Difference"}, kCentre),
+};
+constexpr ReportCell kDifference[] = {FormulaCell(4, 5, "", "={Y1}-{Y2}")};
+constexpr ReportCell kGraphHeads[] = {
+    LabelCell(0, 7, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 7, {"差异单值图", "Individual Plots of Difference"}, kBold, "IndivTitle"),
+    LabelCell(3, 7, {"数据", "Data"}, kCentre, "IndivHeader"),
+    LabelCell(2, 14, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle"),
+};
+
+// Whether the two samples pair by position: cell by cell, row by row, a value beside a value
+// and an empty cell beside an empty cell, so both hold as many values in the same places.
+bool SamplesPair(const Range& first, const Range& second) {
+  const platform::formula::Array a = first.values(), b = second.values();
+  const std::size_t na = static_cast<std::size_t>(a.rows()) * a.cols();
+  const std::size_t nb = static_cast<std::size_t>(b.rows()) * b.cols();
+  auto taken = [](const platform::formula::Array& v, std::size_t n, std::size_t i) {
+    if (i >= n) return false;
+    const platform::formula::Value& x = v.at(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols()));
+    return !x.isEmpty() && !(x.isText() && x.asText().empty());
+  };
+  for (std::size_t i = 0; i < std::max(na, nb); ++i)
+    if (taken(a, na, i) != taken(b, nb, i)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool known = o.StatsKnown;
+    const std::int32_t lang = r.Language();
+    sh::Worksheet* chartSheet = &Sample1.worksheet();
+    std::optional<Range> y1, y2;
+    std::int32_t n = 0;
+    if (!known) {
+      y1 = r.Data(Sample1, Holds::OnlyNumbers);
+      if (!y1) return false;
+      y2 = r.Data(Sample2, Holds::OnlyNumbers);
+      if (!y2) return false;
+      // Pairs are taken by position: samples that do not pair would pair values wrongly.
+      if (!SamplesPair(*y1, *y2))
+        return r.Refuse({"两个样本的数据必须一一配对！",
+                         "The two samples must hold the same number of values, pair by pair!"});
+      n = static_cast<std::int32_t>(WorksheetCount(*y1));
+    }
+    const Range& A = r.Anchor();
+    if (o.output.newSheet) chartSheet = &r.Sheet();
+    const std::int32_t classes = GetHistClassCount(n);
+
+    ReportNames& names = r.Names();
+    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    if (!known) {
+      const Range diff = A.offset(4, 5).resize(n, 1);
+      names.Cell("Diff", diff);
+      names.Cell("Values", diff);
+      names.Cell("Positions", A.offset(4, 7).resize(n, 1));
+    }
+    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
+      r.Place(table, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设平均配对差异", "Hypothesized Average Paired Difference"});
+    r.Place(kIntervalBlock, A.offset(20, 0));
+    r.Place(kResultBlock, A.offset(24, 0));
+    names.Text("Caption", names.Fill(Bilingual{R"({Level}*100&"%差异均值的置信区间")",
+                                               R"({Level}*100&"% CI of Average Difference")"}
+                                         .in(lang)));
+    names.Text("SE", names.Fill("({StDev}/{N}^0.5)"));
+    BindStudentT(names, names.Fill("(1-{Level})"), names.Fill("(1-{Level})*2"));
+
+    // The block takes in every cell written: the data block and the graph tables grow with the
+    // sample, the list beyond the whiskers by as many values at the most.
+    const std::int32_t rows = known ? kMinRows : std::max({kMinRows, n + 9, classes + 8});
+    if (!r.Begin(rows, known ? 2 : kColumns)) return false;
+
+    if (!known) {
+      SpacerColumn(A, 2);
+      r.Write(kDataHead, A);
+      CopySample(*y1, A.offset(4, 3));
+      CopySample(*y2, A.offset(4, 4));
+      r.Write(kDifference, A, {.count = n, .bind = [&](std::int32_t i, ReportNames& row) {
+                                 row.Text("Y1", LocalRef(A.offset(4 + i, 3)));
+                                 row.Text("Y2", LocalRef(A.offset(4 + i, 4)));
+                               }});
+      DrawTableGrid(A.offset(3, 3).resize(n + 1, 3), true, true);
+    }
+    r.Write(kHead, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    r.Write(statistics, A);
+    if (known) {
+      r.Fill("N", o.DiffN);
+      r.Fill("Mean", o.DiffMean);
+      r.Fill("StDev", o.DiffStDev);
+    }
+    r.Write(kTest, A);
+    r.Write(kIntervalBlock, A.offset(20, 0));
+    r.Write(kResultBlock, A.offset(24, 0));
+    if (known) {
+      r.Finish();
+      return true;
+    }
+
+    // The graph tables, written whatever charts are asked for.
+    const Range diff = names.Cells("Diff");
+    SpacerColumn(A, 6);
+    r.Write(kGraphHeads, A);
+    WritePositions(r, A.offset(4, 7), diff, "1");
+    DrawTableGrid(A.offset(3, 7).resize(n + 1, 1), true, true);
+    SpacerColumn(A, 8);
+    names.Text("Min", names.Fill("Min({Diff})"));
+    names.Text("Max", names.Fill("Max({Diff})"));
+    names.Cell("Data", diff);
+    WriteHistogramTable(r, A.offset(2, 9), {"差异直方图", "Histogram of Difference"}, classes,
+                        A.offset(4, 3).resize(n, 2));
+    SpacerColumn(A, 13);
+    WriteBoxWhiskerLabels(r, A.offset(3, 14));
+    const BoxWhiskerColumn box = WriteBoxWhiskerColumn(r, A.offset(3, 15), diff, names.Fill("{Min}"), names.Fill("{Max}"));
+    NameBoxWhiskerColumn(r, box, "1.5");
+    DrawTableGrid(A.offset(3, 14).resize(std::max(box.outside, 1) + 6, 2), true, true);
+    SpacerColumn(A, 16);
+    // A one-sided interval runs on past every difference and the hypothesised difference.
+    names.Text("LowerEnd", names.Fill("Min({Diff},{HypoValue})"));
+    names.Text("UpperEnd", names.Fill("Max({Diff},{HypoValue})"));
+    WriteChartInterval(r, A.offset(2, 17));
+    r.Finish();
+
+    r.ClearCharts(chartSheet);
+    ChartStack charts(A.offset(28, 0), A, *chartSheet);
+    if (o.ShowIndiPlot) DrawIndividualPlot(r, charts.Next());
+    if (o.ShowHistogram) DrawHistogram(r, charts.Next());
+    if (o.ShowBoxWhisker) DrawBoxWhisker(r, charts.Next(), box.outside);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

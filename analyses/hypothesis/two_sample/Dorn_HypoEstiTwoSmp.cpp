@@ -1,0 +1,209 @@
+// The two-sample t test: the test table with its pooled/Welch switch, from the ranges or from
+// the typed statistics of both samples, and from ranges the data block, the graph tables and
+// the individual value and box-whisker plots of both samples side by side.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+constexpr std::int32_t kMinRows = 31;  // the test table ends in row 30
+constexpr std::int32_t kColumns = 13;  // from the labels to the box-whisker statistics
+
+// The equal-variance choice; every formula reads its first character, "1" for the pooled test.
+constexpr Bilingual kYes = {"1、是", "1. Yes"};
+constexpr Bilingual kNo = {"2、否", "2. No"};
+
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, {"双样本的t检验", "Two Samples t Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(8, 0, {"假定等方差", "Assume Equal Variances"}),
+    InputCell(8, 1, "EqualVar", kPlain, {sh::xlValidateList, 0, "{YesNoList}"}),
+    GridFrame(3, 0, 6, 2),
+    LabelCell(10, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(11, 1, "Y1", kCentre),
+    LabelCell(11, 2, "Y2", kCentre),
+    LabelCell(12, 0, {"样本容量", "Sample Size"}),
+    LabelCell(13, 0, {"样本平均值", "Sample Mean"}),
+    LabelCell(14, 0, {"标准偏差", "Standard Deviation"}),
+};
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(12, 1, "N1", "=Count({Data1})"),
+    FormulaCell(12, 2, "N2", "=Count({Data2})"),
+    FormulaCell(13, 1, "Mean1", R"(=If(IsError(Average({Data1})),"",Average({Data1})))"),
+    FormulaCell(13, 2, "Mean2", R"(=If(IsError(Average({Data2})),"",Average({Data2})))"),
+    FormulaCell(14, 1, "StDev1", R"(=If(IsError(StDev({Data1})),"",StDev({Data1})))"),
+    FormulaCell(14, 2, "StDev2", R"(=If(IsError(StDev({Data2})),"",StDev({Data2})))"),
+};
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(12, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(12, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(13, 1, "Mean1"),
+    InputCell(13, 2, "Mean2"),
+    InputCell(14, 1, "StDev1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    InputCell(14, 2, "StDev2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+};
+// The pooled test for an equal-variance choice beginning with "1", the Welch test (with its
+// degrees of freedom cut to a whole number) otherwise.
+constexpr ReportCell kTest[] = {
+    LabelCell(15, 0, {"均值标准误差", "Standard Error of the Mean"}),
+    FormulaCell(15, 1, "", R"(=If(IsError({StDev1}/{N1}^0.5),"",{StDev1}/{N1}^0.5))"),
+    FormulaCell(15, 2, "", R"(=If(IsError({StDev2}/{N2}^0.5),"",{StDev2}/{N2}^0.5))"),
+    GridFrame(11, 0, 5, 3),
+    LabelCell(17, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(18, 0, {"差值估计", "Estimate for Difference"}),
+    FormulaCell(18, 1, "DiffEstimate", "={Mean1}-{Mean2}"),
+    LabelCell(19, 0, {"合并标准差", "Pooled StDev"}),
+    FormulaCell(19, 1, "PooledStDev",
+                R"(=If(Left({EqualVar},1)="1",Sqrt(((({N1}-1)*{StDev1}^2)+(({N2}-1)*{StDev2}^2))/{DF}),""))"),
+    LabelCell(20, 0, {"自由度", "DF"}),
+    FormulaCell(20, 1, "DF",
+                R"(=If(Left({EqualVar},1)="1",{N1}+{N2}-2,Int(({StDev1}^2/{N1}+{StDev2}^2/{N2})^2/(({StDev1}^2/{N1})^2/({N1}-1)+({StDev2}^2/{N2})^2/({N2}-1)))))"),
+    LabelCell(21, 0, {"t0：查t分布表", "t0: Query Student Distribution Table"}),
+    FormulaCell(21, 1, "T0", R"(=TInv((1-{Level})*If(Left({TestType},1)="1",1,2),{DF}))"),
+    LabelCell(22, 0, {"t检验统计量", "t Test Statistics"}),
+    FormulaCell(22, 1, "T",
+                R"(=If(Left({EqualVar},1)="1",({DiffEstimate}-{HypoValue})/Sqrt({PooledStDev}^2*(1/{N1}+1/{N2})),({DiffEstimate}-{HypoValue})/({StDev1}^2/{N1}+{StDev2}^2/{N2})^0.5))"),
+    GridFrame(18, 0, 5, 2),
+};
+// The half-width of the interval, pooled or Welch, and the limits a one-sided test leaves open.
+constexpr std::string_view kHalfWidth =
+    R"(If(Left({EqualVar},1)="1",{T0}*((({N1}-1)*{StDev1}^2+({N2}-1)*{StDev2}^2)/{DF}*(1/{N1}+1/{N2}))^0.5,{T0}*({StDev1}^2/{N1}+{StDev2}^2/{N2})^0.5))";
+constexpr std::string_view kLowerLimit =
+    R"(If(Or(Left({TestType},1)="1",Left({TestType},1)="2"),{DiffEstimate}-{HalfWidth},""))";
+constexpr std::string_view kUpperLimit =
+    R"(If(Or(Left({TestType},1)="1",Left({TestType},1)="3"),{DiffEstimate}+{HalfWidth},""))";
+
+// From ranges: the samples copied into columns 4 and 5.
+constexpr ReportCell kDataHead[] = {
+    LabelCell(0, 4, {"原始数据", "Original Data"}, kBold),
+    LabelCell(2, 4, {"转换成单列", "One Column"}, kBold),
+    LabelCell(3, 4, "Y1", kCentre),
+    LabelCell(3, 5, "Y2", kCentre),
+};
+constexpr ReportCell kGraphHeads[] = {
+    LabelCell(0, 7, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 7, {"单值图", "Individual Plots"}, kBold, "IndivTitle"),
+    LabelCell(3, 7, "Y1", kCentre, "IndivHeader1"),
+    LabelCell(3, 8, "Y2", kCentre, "IndivHeader2"),
+    LabelCell(2, 10, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
+    LabelCell(3, 10, {"统计量", "Statistics"}, kCentre),
+    LabelCell(3, 11, "Y1", kCentre),
+    LabelCell(3, 12, "Y2", kCentre),
+};
+
+}  // namespace
+
+bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSampleOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool known = o.StatsKnown;
+    const std::int32_t lang = r.Language();
+    sh::Worksheet* chartSheet = &Sample1.worksheet();
+    std::optional<Range> y1, y2;
+    std::int32_t n1 = 0, n2 = 0;
+    if (!known) {
+      // Both samples are inputs the report may not overlap.
+      y1 = r.Data(Sample1, Holds::OnlyNumbers);
+      if (!y1) return false;
+      y2 = r.Data(Sample2, Holds::OnlyNumbers);
+      if (!y2) return false;
+      n1 = static_cast<std::int32_t>(WorksheetCount(*y1));
+      n2 = static_cast<std::int32_t>(WorksheetCount(*y2));
+    }
+    const std::int32_t most = std::max(n1, n2);
+    const Range& A = r.Anchor();
+    if (o.output.newSheet) chartSheet = &r.Sheet();
+
+    ReportNames& names = r.Names();
+    const std::span<const ReportCell> statistics = known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    if (!known) {
+      names.Cell("Data1", A.offset(4, 4).resize(n1, 1));
+      names.Cell("Data2", A.offset(4, 5).resize(n2, 1));
+      // The x ranges of both samples run over the longer sample's rows.
+      names.Cell("Positions1", A.offset(4, 7).resize(most, 1));
+      names.Cell("Positions2", A.offset(4, 8).resize(most, 1));
+    }
+    for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
+      r.Place(table, A);
+    PlaceHypothesisRows(r, A.offset(3, 0), {"假设均值差值", "Hypothesized Mean Difference"});
+    r.Place(kIntervalBlock, A.offset(24, 0));
+    r.Place(kResultBlock, A.offset(28, 0));
+    names.Cell("Means", names.Cells("Mean1").resize(1, 2));
+    names.Text("YesNoList", std::string(kYes.in(lang)) + "," + std::string(kNo.in(lang)));
+    names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
+    names.Text("HalfWidth", names.Fill(kHalfWidth));
+    names.Text("LowerLimit", names.Fill(kLowerLimit));
+    names.Text("UpperLimit", names.Fill(kUpperLimit));
+    names.Text("PValueFormula", names.Fill(kTPValue));
+
+    // The block takes in every cell written: the data block and the positions grow with the
+    // longer sample, the lists beyond the whiskers from row 10 by its values at the most.
+    const std::int32_t rows = known ? kMinRows : std::max(kMinRows, most + 10);
+    if (!r.Begin(rows, known ? 3 : kColumns)) return false;
+
+    if (!known) {
+      SpacerColumn(A, 3);
+      r.Write(kDataHead, A);
+      CopySample(*y1, A.offset(4, 4));
+      CopySample(*y2, A.offset(4, 5));
+      DrawTableGrid(A.offset(3, 4).resize(most + 1, 2), true, true);
+    }
+    r.Write(kHead, A);
+    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    names.Cells("EqualVar").setValue(platform::formula::Value(std::string((o.EqualVar ? kYes : kNo).in(lang))));
+    r.Write(statistics, A);
+    if (known) {
+      const std::pair<const char*, const std::string*> typed[] = {{"N1", &o.N1},     {"N2", &o.N2},
+                                                                  {"Mean1", &o.Mean1}, {"Mean2", &o.Mean2},
+                                                                  {"StDev1", &o.StDev1}, {"StDev2", &o.StDev2}};
+      for (auto [name, text] : typed) r.Fill(name, *text);
+    }
+    r.Write(kTest, A);
+    r.Write(kIntervalBlock, A.offset(24, 0));
+    r.Write(kResultBlock, A.offset(28, 0));
+    if (known) {
+      r.Finish();
+      return true;
+    }
+
+    // The graph tables, written whatever charts are asked for.
+    SpacerColumn(A, 6);
+    r.Write(kGraphHeads, A);
+    WritePositions(r, A.offset(4, 7), names.Cells("Data1"), "1");
+    WritePositions(r, A.offset(4, 8), names.Cells("Data2"), "2");
+    DrawTableGrid(A.offset(3, 7).resize(most + 1, 2), true, true);
+    SpacerColumn(A, 9);
+    WriteBoxWhiskerLabels(r, A.offset(4, 10));
+    auto column = [&](int k) {
+      const std::string data = k == 1 ? "{Data1}" : "{Data2}";
+      BoxWhiskerColumn c = WriteBoxWhiskerColumn(r, A.offset(4, 10 + k), names.Cells(k == 1 ? "Data1" : "Data2"),
+                                                 names.Fill("Min(" + data + ")"), names.Fill("Max(" + data + ")"));
+      NameBoxWhiskerColumn(r, c, k == 1 ? "1.5" : "3.5", k == 1 ? "_1" : "_2");
+      return c;
+    };
+    const BoxWhiskerColumn box[2] = {column(1), column(2)};
+    DrawTableGrid(A.offset(3, 10).resize(std::max({box[0].outside, box[1].outside, 1}) + 7, 3), true, true);
+    r.Finish();
+
+    r.ClearCharts(chartSheet);
+    ChartStack charts(A.offset(32, 0), A, *chartSheet);
+    if (o.ShowIndiPlot) DrawSamplesIndividualPlot(r, charts.Next());
+    if (o.ShowBoxWhisker) DrawSamplesBoxWhisker(r, charts.Next(), box[0].outside, box[1].outside);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

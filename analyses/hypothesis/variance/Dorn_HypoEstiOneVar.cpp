@@ -1,0 +1,313 @@
+// The one-variance test: the report of 35 rows, the "Graphs" block beside it with the two
+// sheet-level names of the hypothesised value, and the two interval charts below it.
+
+#include <string>
+#include <string_view>
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
+
+constexpr std::int32_t kRows = 35;
+constexpr std::int32_t kColumns = 6;  // the report, a gap and the two columns of the block
+
+// The scale of the hypothesised value; formulas read the first character.
+constexpr Bilingual kScaleItems[] = {{"1、标准偏差", "1. Standard Deviation"}, {"2、方差", "2. Variance"}};
+
+// Everything in columns 0 and 1, in both modes. The statistics rows of the sample size and
+// the standard deviation come from the mode's own table.
+constexpr ReportCell kReport[] = {
+    LabelCell(0, 0, {"单方差检验", "One Variance Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(3, 0, {"检验类型", "Test Type"}),
+    InputCell(3, 1, "TestType", kPlain, {sh::xlValidateList, 0, "{TestTypeList}"}),
+    LabelCell(4, 0, {"标准差或方差", "Std. Dev or Variance"}),
+    InputCell(4, 1, "Scale", kPlain, {sh::xlValidateList, 0, "{ScaleList}"}),
+    // No blank between the two words, as the report has always written it.
+    FormulaCell(5, 0, "", {R"(="假设"&If(Left({Scale},1)="1","标准差","方差"))",
+                           R"(="Hypothesized"&If(Left({Scale},1)="1","Std. Dev.","Variance"))"}),
+    InputCell(5, 1, "HypoValue", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    FormulaCell(6, 0, "", {R"(="则"&If(Left({Scale},1)="2","标准差","方差"))",
+                           R"(="Then "&If(Left({Scale},1)="2","Std. Dev.","Variance"))"}),
+    FormulaCell(6, 1, "Converted", R"(=If(Left({Scale},1)="1",{HypoValue}^2,{HypoValue}^0.5))"),
+    LabelCell(7, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
+    FormulaCell(7, 1, "", {R"(=If(Left({Scale})="1","标准差","方差")&"＝"&{HypoValue})",
+                           R"(=If(Left({Scale})="1","Std. Dev.","Variance")&"＝"&{HypoValue})"}),
+    LabelCell(8, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
+    FormulaCell(8, 1, "",
+                {R"(=If(Left({Scale})="1","标准差","方差")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})",
+                 R"(=If(Left({Scale})="1","Std. Dev.","Variance")&If(Left({TestType},1)="1","≠",If(Left({TestType},1)="2","＞","＜"))&{HypoValue})"}),
+    LabelCell(9, 0, {"置信水平", "Confidence level"}),
+    InputCell(9, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(3, 0, 7, 2),
+
+    LabelCell(11, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(12, 0, {"样本容量", "Sample Size"}),
+    LabelCell(13, 0, {"标准偏差", "Standard Deviation"}),
+    LabelCell(14, 0, {"方差", "Variance"}),
+    FormulaCell(14, 1, "Var", "={StDev}^2"),
+    GridFrame(12, 0, 3, 2),
+
+    LabelCell(16, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(17, 0, {"方法", "Method"}, kCentre),
+    LabelCell(17, 1, {"标准", "Standard"}, kCentre),
+    LabelCell(17, 2, "", kCentre),
+    LabelCell(18, 0, {"自由度", "DF"}),
+    FormulaCell(18, 1, "DF", "={N}-1"),
+    LabelCell(19, 0, {"卡方统计量", "Chi-Square"}),
+    FormulaCell(19, 1, "Chi", R"(={DF}*{Var}/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
+
+    FormulaCell(21, 0, "SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
+                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold),
+    LabelCell(22, 0, {"方法", "Method"}, kCentre),
+    LabelCell(22, 1, {"标准", "Standard"}, kCentre, "SDHead"),
+    LabelCell(22, 2, "", kCentre),
+    LabelCell(23, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(23, 1, "SDLow",
+                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv((1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2",({DF}*{Var}/ChiInv((1-{Level}),{DF}))^0.5,"")))",
+                kYellowFill),
+    LabelCell(23, 2, "", kYellowFill),
+    LabelCell(24, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(24, 1, "SDUp",
+                R"(=If(Left({TestType},1)="1",({DF}*{Var}/ChiInv(1-(1-{Level})/2,{DF}))^0.5,If(Left({TestType},1)="2","",({DF}*{Var}/ChiInv(1-(1-{Level}),{DF}))^0.5)))",
+                kYellowFill),
+    LabelCell(24, 2, "", kYellowFill),
+
+    FormulaCell(26, 0, "VarCaption",
+                {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold),
+    LabelCell(27, 0, {"方法", "Method"}, kCentre),
+    LabelCell(27, 1, {"标准", "Standard"}, kCentre, "VarHead"),
+    LabelCell(27, 2, "", kCentre),
+    LabelCell(28, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(28, 1, "VarLow", R"(=If({SDLow}="","",{SDLow}^2))", kYellowFill),
+    LabelCell(28, 2, "", kYellowFill),
+    LabelCell(29, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(29, 1, "VarUp", R"(=If({SDUp}="","",{SDUp}^2))", kYellowFill),
+    LabelCell(29, 2, "", kYellowFill),
+
+    LabelCell(31, 0, {"检验结果", "Result"}, kBold),
+    LabelCell(32, 0, {"方法", "Method"}, kCentre),
+    LabelCell(32, 1, {"标准", "Standard"}, kCentre),
+    LabelCell(32, 2, "", kCentre),
+    LabelCell(33, 0, {"p值", "p-Value"}),
+    FormulaCell(33, 1, "P",
+                R"(=If(Left({TestType},1)="1",2*Min(ChiDist({Chi},{DF}),1-ChiDist({Chi},{DF})),If(Left({TestType},1)="2",ChiDist({Chi},{DF}),1-ChiDist({Chi},{DF}))))",
+                kRedFont | kBold),
+    LabelCell(33, 2, "", kRedFont | kBold),
+    LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(34, 1, "",
+                {R"(=If({P}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({P}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kRedFont | kBold | kYellowFill),
+};
+
+// The statistics typed in the dialog, as numbers in input cells.
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(12, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    GridFrame(17, 0, 3, 2),
+    GridFrame(22, 0, 3, 2),
+    GridFrame(27, 0, 3, 2),
+    GridFrame(32, 0, 3, 2),
+};
+
+// From raw data: the statistics over the data, and the adjusted method in column 2, whose
+// degrees of freedom r = 2n / (K + 2n / (n - 1)) follow from the kurtosis K (at least 1);
+// its chi-square quantiles and tails are interpolated between Int(r) and Int(r) + 1
+// ({QaTwoLow} ... {PaUp}, {PaLow}).
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(12, 1, "N", "=Count({Data})"),
+    FormulaCell(13, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
+    LabelCell(17, 2, {"调整的", "Adjusted"}, kCentre),
+    FormulaCell(18, 2, "DFAdj",
+                "=If(2*{N}/(Kurt({Data})+2*{N}/{DF})>1,2*{N}/(Kurt({Data})+2*{N}/{DF}),1)"),
+    FormulaCell(19, 2, "ChiAdj", R"(={DFAdj}*{StDev}^2/{HypoValue}^If(Left({Scale},1)="2",1,2))"),
+    GridFrame(17, 0, 3, 3),
+    LabelCell(22, 2, {"调整的", "Adjusted"}, kCentre, "SDHeadAdj"),
+    FormulaCell(23, 2, "SDLowAdj",
+                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoLow}))^0.5,If(Left({TestType},1)="2",({DFAdj}*{Var}/({QaOneLow}))^0.5,"")))",
+                kYellowFill),
+    FormulaCell(24, 2, "SDUpAdj",
+                R"(=If(Left({TestType},1)="1",({DFAdj}*{Var}/({QaTwoUp}))^0.5,If(Left({TestType},1)="2","",({DFAdj}*{Var}/({QaOneUp}))^0.5)))",
+                kYellowFill),
+    GridFrame(22, 0, 3, 3),
+    LabelCell(27, 2, {"调整的", "Adjusted"}, kCentre, "VarHeadAdj"),
+    FormulaCell(28, 2, "VarLowAdj", R"(=If({SDLowAdj}="","",{SDLowAdj}^2))", kYellowFill),
+    FormulaCell(29, 2, "VarUpAdj", R"(=If({SDUpAdj}="","",{SDUpAdj}^2))", kYellowFill),
+    GridFrame(27, 0, 3, 3),
+    LabelCell(32, 2, {"调整的", "Adjusted"}, kCentre),
+    FormulaCell(33, 2, "PAdj",
+                R"(=If(Left({TestType},1)="1",2*Min({PaUp},{PaLow}),If(Left({TestType},1)="2",{PaUp},{PaLow})))",
+                kRedFont | kBold),
+    FormulaCell(34, 2, "",
+                {R"(=If({PAdj}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({PAdj}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kRedFont | kBold | kYellowFill),
+    GridFrame(32, 0, 3, 3),
+};
+
+// The adjusted method's chi-square quantile of right tail p and its two tails at {ChiAdj},
+// linear in the degrees of freedom between Int(r) and Int(r) + 1.
+std::string AdjustedQuantile(std::string_view p) {
+  const std::string q(p);
+  return "ChiInv(" + q + ",Int({DFAdj}))+(ChiInv(" + q + ",Int({DFAdj})+1)-ChiInv(" + q +
+         ",Int({DFAdj})))*({DFAdj}-Int({DFAdj}))";
+}
+constexpr std::string_view kAdjustedUpperTail =
+    "ChiDist({ChiAdj},Int({DFAdj}))+(ChiDist({ChiAdj},Int({DFAdj})+1)-ChiDist({ChiAdj},Int({DFAdj})))*({DFAdj}-Int({DFAdj}))";
+constexpr std::string_view kAdjustedLowerTail =
+    "1-ChiDist({ChiAdj},Int({DFAdj}))+(ChiDist({ChiAdj},Int({DFAdj}))-ChiDist({ChiAdj},Int({DFAdj})+1))*({DFAdj}-Int({DFAdj}))";
+
+// The "Graphs" block: each interval as the two ends of a line, an end the test type leaves
+// open at 0 or at twice the hypothesised value.
+constexpr ReportCell kGraphs[] = {
+    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 4, {"置信区间作图", "CI on Chart"}, kBold),
+    FormulaCell(3, 4, "SDChartTitle", "={SDCaption}", kBold),
+    FormulaCell(4, 4, "", R"(=If({SDLow}="",0,{SDLow}))"),
+    FormulaCell(5, 4, "", R"(=If({SDUp}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUp}))"),
+    NameArea(4, 4, 2, 1, "SDEnds"),
+    FormulaCell(7, 4, "VarChartTitle", "={VarCaption}", kBold),
+    FormulaCell(8, 4, "", R"(=If({VarLow}="",0,{VarLow}))"),
+    FormulaCell(9, 4, "", R"(=If({VarUp}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUp}))"),
+    NameArea(8, 4, 2, 1, "VarEnds"),
+};
+constexpr ReportCell kGraphsTypedFrames[] = {GridFrame(4, 4, 2, 1), GridFrame(8, 4, 2, 1)};
+constexpr ReportCell kGraphsRaw[] = {
+    FormulaCell(4, 5, "", R"(=If({SDLowAdj}="",0,{SDLowAdj}))"),
+    FormulaCell(5, 5, "", R"(=If({SDUpAdj}="",If(Left({Scale},1)="1",{HypoValue},{Converted})*2,{SDUpAdj}))"),
+    NameArea(4, 5, 2, 1, "SDEndsAdj"),
+    GridFrame(4, 4, 2, 2),
+    FormulaCell(8, 5, "", R"(=If({VarLowAdj}="",0,{VarLowAdj}))"),
+    FormulaCell(9, 5, "", R"(=If({VarUpAdj}="",If(Left({Scale},1)="1",{Converted},{HypoValue})*2,{VarUpAdj}))"),
+    NameArea(8, 5, 2, 1, "VarEndsAdj"),
+    GridFrame(8, 4, 2, 2),
+};
+
+// Each method a horizontal line at its own height (the standard method blue at 1, the
+// adjusted black at 2) with its H0 circle on the same height.
+constexpr SeriesLook kLine(std::int32_t colour) {
+  return {.lineColorIndex = colour,
+          .lineStyle = platform::xl::xlContinuous,
+          .markerStyle = ch::xlMarkerStyleDiamond,
+          .markerColorIndex = colour,
+          .markerSize = 3};
+}
+constexpr SeriesSpec kSDSeries[] = {
+    {"={SDHead}", "={1,1}", "={SDEnds}", kLine(5)},
+    {"=\"H0\"", "={1}", "={StDevH}"},
+    {"={SDHeadAdj}", "={2,2}", "={SDEndsAdj}", kLine(1)},
+    {"=\"H0\"", "={2}", "={StDevH}"},
+};
+constexpr SeriesSpec kVarSeries[] = {
+    {"={VarHead}", "={1,1}", "={VarEnds}", kLine(5)},
+    {"=\"H0\"", "={1}", "={VarH}"},
+    {"={VarHeadAdj}", "={2,2}", "={VarEndsAdj}", kLine(1)},
+    {"=\"H0\"", "={2}", "={VarH}"},
+};
+constexpr ChartSpec kSDChart{.name = "TavoxStat_StDevCIChart",
+                             .type = ch::xlXYScatter,
+                             .series = kSDSeries,
+                             .title = "={SDChartTitle}",
+                             .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarChart{.name = "TavoxStat_VarCIChart",
+                              .type = ch::xlXYScatter,
+                              .series = kVarSeries,
+                              .title = "={VarChartTitle}",
+                              .legend = ch::xlLegendPositionTop};
+
+// The names StDevH and VarH (defined with the report's names, before its questions), the
+// spacer columns and the "Graphs" block, while calculation is still manual.
+void WriteOneVarGraphsBlock(Report& r, const Range& Anchor, bool StatsKnown) {
+  if (StatsKnown) SpacerColumn(Anchor, 2);
+  SpacerColumn(Anchor, 3);
+  r.Write(kGraphs, Anchor);
+  r.Write(StatsKnown ? std::span<const ReportCell>(kGraphsTypedFrames) : kGraphsRaw, Anchor);
+}
+
+void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place, bool known) {
+  std::span<const SeriesSpec> series = spec.series;
+  ch::Chart& c = r.Draw(spec, place, known ? series.first(2) : series);
+  for (long k = 2; k <= c.SeriesCollection().Count(); k += 2) MarkHypothesis(c.SeriesCollection(k));
+  ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
+  heights.MinimumScale(0);
+  heights.MaximumScale(3);
+  HideAxis(heights);
+}
+
+// The earlier add-in charts of the report's sheet go, chart or not; the two interval charts
+// below the report, one under the other.
+void DrawOneVarCICharts(Report& r, const Range& Anchor, bool StatsKnown, bool CIChart) {
+  r.ClearCharts();
+  if (!CIChart) return;
+  ChartStack charts(Anchor.offset(36, 0), Anchor, r.Sheet());
+  DrawIntervalChart(r, kSDChart, charts.Next(), StatsKnown);
+  DrawIntervalChart(r, kVarChart, charts.Next(), StatsKnown);
+}
+
+}  // namespace
+
+bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool known = o.StatsKnown;
+    const std::int32_t lang = r.Language();
+    ReportNames& names = r.Names();
+    if (!known) {
+      std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+      if (!data) return false;
+      names.Data("Data", *data);
+    }
+    const Range& A = r.Anchor();
+    const std::span<const ReportCell> statistics =
+        known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    for (auto table : {std::span<const ReportCell>(kReport), statistics, std::span<const ReportCell>(kGraphs)})
+      r.Place(table, A);
+    if (!known) r.Place(kGraphsRaw, A);
+    names.Text("TestTypeList", TestTypeList(lang));
+    names.Text("ScaleList", std::string(kScaleItems[0].in(lang)) + "," + std::string(kScaleItems[1].in(lang)));
+    if (!known) {
+      names.Text("QaTwoLow", names.Fill(AdjustedQuantile("(1-{Level})/2")));
+      names.Text("QaOneLow", names.Fill(AdjustedQuantile("1-{Level}")));
+      names.Text("QaTwoUp", names.Fill(AdjustedQuantile("1-(1-{Level})/2")));
+      names.Text("QaOneUp", names.Fill(AdjustedQuantile("{Level}")));
+      names.Text("PaUp", names.Fill(kAdjustedUpperTail));
+      names.Text("PaLow", names.Fill(kAdjustedLowerTail));
+    }
+    // The hypothesised standard deviation and variance, whichever scale was typed: the X of
+    // the charts' H0 circles.
+    r.DefineName("StDevH", R"(=If(Left({Scale},1)="1",{HypoValue},{Converted}))");
+    r.DefineName("VarH", R"(=If(Left({Scale},1)="1",{Converted},{HypoValue}))");
+    if (!r.Begin(kRows, kColumns)) return false;
+
+    r.Write(kReport, A);
+    names.Cells("TestType").setValue(platform::formula::Value(
+        std::string(TestTypeItem(TestTypeOf(o.TailNotEqual, o.TailGreaterThan), lang))));
+    names.Cells("Scale").setValue(platform::formula::Value(std::string(kScaleItems[o.ScaleChoice == "1" ? 0 : 1].in(lang))));
+    r.Fill("HypoValue", o.HypValue);
+    r.Fill("Level", o.ConfidenceLevel / 100);
+    r.Write(statistics, A);
+    if (known) {
+      r.Fill("N", o.SampleSize);
+      r.Fill("StDev", o.SampleStDev);
+    }
+    WriteOneVarGraphsBlock(r, A, known);
+    r.Finish();
+    DrawOneVarCICharts(r, A, known, o.CIChart);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

@@ -1,0 +1,248 @@
+// The two-variance test: the report of 38 rows (F test, Levene's test, intervals of both
+// samples), from raw data the box-whisker "Graphs" block beside it, and below it the two
+// interval charts and the box-whisker plot.
+
+#include <algorithm>
+#include <string>
+
+#include "analyses/hypothesis/shared/graph_tables.h"
+#include "analyses/hypothesis/shared/test_charts.h"
+#include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_HypoEsti {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
+
+constexpr std::int32_t kRows = 38;
+constexpr std::int32_t kListRow = 10;  // the lists beyond the whiskers start here
+
+constexpr ReportCell kReport[] = {
+    LabelCell(0, 0, {"双方差检验", "Two Variances Test"}, kBold),
+    LabelCell(2, 0, {"选项", "Options"}, kBold),
+    LabelCell(3, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
+    LabelCell(3, 1, {"方差相等", "Equal Variances"}),
+    LabelCell(4, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),
+    LabelCell(4, 1, {"方差不相等", "Unequal Variances"}),
+    LabelCell(5, 0, {"置信水平", "Confidence level"}),
+    InputCell(5, 1, "Level", kPercent, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(3, 0, 3, 2),
+
+    LabelCell(7, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(8, 1, "Y1", kCentre),
+    LabelCell(8, 2, "Y2", kCentre),
+    LabelCell(9, 0, {"样本容量", "Sample Size"}),
+    LabelCell(10, 0, {"样本方差", "Sample Variance"}),
+    LabelCell(11, 0, {"标准偏差", "Standard Deviation"}),
+    FormulaCell(11, 1, "SD1", R"(=If(IsError({Var1}^0.5),"",{Var1}^0.5))"),
+    FormulaCell(11, 2, "SD2", R"(=If(IsError({Var2}^0.5),"",{Var2}^0.5))"),
+
+    LabelCell(13, 0, {"中间计算", "Intermediate Calculations"}, kBold),
+    LabelCell(14, 1, "Y1", kCentre),
+    LabelCell(14, 2, "Y2", kCentre),
+    LabelCell(15, 0, {"自由度", "DF"}),
+    FormulaCell(15, 1, "DF1", "={N1}-1"),
+    FormulaCell(15, 2, "DF2", "={N2}-1"),
+    LabelCell(16, 0, {"F检验统计量", "F Test Statistics"}),
+    FormulaCell(16, 1, "F", R"(=If(IsError({Var1}/{Var2}),"",{Var1}/{Var2}))"),
+    LabelCell(17, 0, {"Levene检验均值", "Levene Test Average"}),
+    LabelCell(18, 0, {"Levene检验离差平方和", "Levene Test SS"}),
+    LabelCell(19, 0, {"Levene检验统计量", "Levene Test Statistics"}),
+    GridFrame(14, 0, 6, 3),
+
+    // Both samples' intervals hold together at the confidence level: (1 - level) / 4 in each
+    // tail of each (Bonferroni).
+    FormulaCell(21, 0, "SDCaption", {R"(={Level}*100&"%标准偏差置信区间")",
+                                     R"(={Level}*100&"% Confidence Interval of Std. Dev.")"}, kBold),
+    LabelCell(22, 1, "Y1", kCentre, "SDHead1"),
+    LabelCell(22, 2, "Y2", kCentre, "SDHead2"),
+    LabelCell(23, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(23, 1, "SDLow1", "=({DF1}*{Var1}/ChiInv((1-{Level})/4,{DF1}))^0.5", kYellowFill),
+    FormulaCell(23, 2, "SDLow2", "=({DF2}*{Var2}/ChiInv((1-{Level})/4,{DF2}))^0.5", kYellowFill),
+    LabelCell(24, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(24, 1, "SDUp1", "=({DF1}*{Var1}/ChiInv(1-(1-{Level})/4,{DF1}))^0.5", kYellowFill),
+    FormulaCell(24, 2, "SDUp2", "=({DF2}*{Var2}/ChiInv(1-(1-{Level})/4,{DF2}))^0.5", kYellowFill),
+    GridFrame(22, 0, 3, 3),
+    FormulaCell(26, 0, "VarCaption",
+                {R"(={Level}*100&"%方差置信区间")", R"(={Level}*100&"% Confidence Interval of Variance")"}, kBold),
+    LabelCell(27, 1, "Y1", kCentre, "VarHead1"),
+    LabelCell(27, 2, "Y2", kCentre, "VarHead2"),
+    LabelCell(28, 0, {"置信下限", "LCI"}, kYellowFill),
+    FormulaCell(28, 1, "VarLow1", "={SDLow1}^2", kYellowFill),
+    FormulaCell(28, 2, "VarLow2", "={SDLow2}^2", kYellowFill),
+    LabelCell(29, 0, {"置信上限", "UCI"}, kYellowFill),
+    FormulaCell(29, 1, "VarUp1", "={SDUp1}^2", kYellowFill),
+    FormulaCell(29, 2, "VarUp2", "={SDUp2}^2", kYellowFill),
+    GridFrame(27, 0, 3, 3),
+
+    // Twice the smaller tail: the side of F against 1 would give more than 1 where the
+    // degrees of freedom differ.
+    LabelCell(31, 0, {"F检验结果", "F Test Result"}, kBold),
+    LabelCell(32, 0, {"p值", "p-Value"}),
+    FormulaCell(32, 1, "FP", "=2*Min(FDist({F},{DF1},{DF2}),1-FDist({F},{DF1},{DF2}))", kRedFont | kBold),
+    LabelCell(33, 0, {"结论", "Conclusion"}, kYellowFill),
+    FormulaCell(33, 1, "",
+                {R"(=If({FP}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({FP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kRedFont | kBold | kYellowFill),
+    GridFrame(32, 0, 2, 2),
+    LabelCell(35, 0, {"Levene检验结果", "Levene Test Result"}, kBold),
+    LabelCell(36, 0, {"p值", "p-Value"}),
+    LabelCell(36, 1, "", kRedFont | kBold),
+    LabelCell(37, 0, {"结论", "Conclusion"}, kYellowFill),
+    LabelCell(37, 1, "", kRedFont | kBold | kYellowFill),
+    GridFrame(36, 0, 2, 2),
+};
+
+constexpr ReportCell kStatisticsTyped[] = {
+    InputCell(9, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    InputCell(9, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    InputCell(10, 1, "Var1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    InputCell(10, 2, "Var2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    InputCell(11, 1, ""),
+    InputCell(11, 2, ""),
+    GridFrame(8, 0, 4, 3),
+};
+
+// Levene's test on the absolute deviations from each sample's median, empty and text cells
+// being no values: W = (n1 + n2 - 2) * sum n_i (zbar_i - zbar)^2 / (SS1 + SS2), zbar the mean
+// of all deviations, the means of the two samples weighted by their sizes.
+constexpr ReportCell kStatisticsRaw[] = {
+    FormulaCell(9, 1, "N1", "=Count({Data1})"),
+    FormulaCell(9, 2, "N2", "=Count({Data2})"),
+    FormulaCell(10, 1, "Var1", R"(=If(IsError(Var({Data1})),"",Var({Data1})))"),
+    FormulaCell(10, 2, "Var2", R"(=If(IsError(Var({Data2})),"",Var({Data2})))"),
+    GridFrame(8, 0, 4, 3),
+    ArrayCell(17, 1, "Z1", "=Average(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"),
+    ArrayCell(17, 2, "", "=Average(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
+    ArrayCell(18, 1, "SS1", "=DevSq(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"),
+    ArrayCell(18, 2, "", "=DevSq(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
+    ArrayCell(19, 1, "W",
+              "=({DF1}+{DF2})*Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)/Sum({SSs})"),
+    FormulaCell(36, 1, "LeveneP", "=FDist({W},1,{N1}+{N2}-2)", kRedFont | kBold),
+    FormulaCell(37, 1, "",
+                {R"(=If({LeveneP}<1-{Level},"拒绝零假设","接受零假设"))",
+                 R"(=If({LeveneP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                kRedFont | kBold | kYellowFill),
+};
+
+// The "Graphs" block's heads beside the box-whisker statistics of Y1 and Y2.
+constexpr ReportCell kGraphHeads[] = {
+    LabelCell(0, 4, {"图形", "Graphs"}, kBold),
+    LabelCell(2, 4, {"箱线图", "Box-Whisker Plot"}, kBold, "BoxTitle"),
+    LabelCell(3, 4, {"统计量", "Statistics"}, kCentre),
+    LabelCell(3, 5, "Y1", kCentre),
+    LabelCell(3, 6, "Y2", kCentre),
+};
+
+// Each sample's interval a line at its own height (Y1 red at 1, Y2 blue at 2) from the lower
+// limit through the estimate to the upper limit.
+constexpr SeriesLook kLine(std::int32_t colour) {
+  return {.lineColorIndex = colour,
+          .lineStyle = platform::xl::xlContinuous,
+          .markerStyle = ch::xlMarkerStyleDiamond,
+          .markerColorIndex = colour,
+          .markerSize = 3};
+}
+constexpr SeriesSpec kSDSeries[] = {
+    {"={SDHead1}", "={1,1,1}", "={SDLow1},{SD1},{SDUp1}", kLine(3)},
+    {"={SDHead2}", "={2,2,2}", "={SDLow2},{SD2},{SDUp2}", kLine(5)},
+};
+constexpr SeriesSpec kVarSeries[] = {
+    {"={VarHead1}", "={1,1,1}", "={VarLow1},{Var1},{VarUp1}", kLine(3)},
+    {"={VarHead2}", "={2,2,2}", "={VarLow2},{Var2},{VarUp2}", kLine(5)},
+};
+constexpr ChartSpec kSDChart{.name = "TavoxStat_StDevCIChart",
+                             .type = ch::xlXYScatter,
+                             .series = kSDSeries,
+                             .title = "={SDCaption}",
+                             .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kVarChart{.name = "TavoxStat_VarCIChart",
+                              .type = ch::xlXYScatter,
+                              .series = kVarSeries,
+                              .title = "={VarCaption}",
+                              .legend = ch::xlLegendPositionTop};
+
+void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place) {
+  HideAxis(r.Draw(spec, place).Axes(ch::xlValue, ch::xlPrimary));
+}
+
+}  // namespace
+
+bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const bool known = o.StatsKnown;
+    ReportNames& names = r.Names();
+    std::optional<Range> y1, y2;
+    std::int32_t most = 0;  // values beyond the whiskers of the sample that has more
+    if (!known) {
+      // Both samples are inputs the report may not overlap.
+      y1 = r.Data(Sample1, Holds::Numbers);
+      if (!y1) return false;
+      y2 = r.Data(Sample2, Holds::Numbers);
+      if (!y2) return false;
+      names.Data("Data1", *y1);
+      names.Data("Data2", *y2);
+      most = std::max(CountBeyondWhiskers(WorksheetNumbers(*y1)), CountBeyondWhiskers(WorksheetNumbers(*y2)));
+    }
+    const Range& A = r.Anchor();
+    const std::span<const ReportCell> statistics =
+        known ? std::span<const ReportCell>(kStatisticsTyped) : kStatisticsRaw;
+    r.Place(kReport, A);
+    r.Place(statistics, A);
+    if (!known) {
+      r.Place(kGraphHeads, A);
+      names.Cell("Sizes", names.Cells("N1").resize(1, 2));
+      names.Cell("Means", names.Cells("Z1").resize(1, 2));
+      names.Cell("SSs", names.Cells("SS1").resize(1, 2));
+    }
+    // The block takes in the longest list beyond the whiskers.
+    const std::int32_t rows = std::max(kRows, kListRow + most);
+    if (!r.Begin(rows, known ? 3 : 7)) return false;
+
+    r.Write(kReport, A);
+    r.Fill("Level", o.ConfidenceLevel / 100);
+    r.Write(statistics, A);
+    std::int32_t outside[2] = {0, 0};
+    if (known) {
+      r.Fill("N1", o.Size1);
+      r.Fill("Var1", o.Variance1);
+      r.Fill("N2", o.Size2);
+      r.Fill("Var2", o.Variance2);
+    } else {
+      SpacerColumn(A, 3);
+      r.Write(kGraphHeads, A);
+      WriteBoxWhiskerLabels(r, A.offset(4, 4));
+      for (int k : {1, 2}) {
+        const std::string ref = k == 1 ? "{Data1}" : "{Data2}";
+        const BoxWhiskerColumn c = WriteBoxWhiskerColumn(r, A.offset(4, 4 + k), k == 1 ? *y1 : *y2,
+                                                         names.Fill("Min(" + ref + ")"), names.Fill("Max(" + ref + ")"),
+                                                         DataRef::Qualified);
+        if (c.outside > most) throw ReportError("a list beyond the whiskers longer than the block");
+        NameBoxWhiskerColumn(r, c, k == 1 ? "1.5" : "3.5", k == 1 ? "_1" : "_2");
+        outside[k - 1] = c.outside;
+      }
+      DrawTableGrid(A.offset(3, 4).resize(std::max({outside[0], outside[1], 1}) + 7, 3), true, true);
+    }
+    r.Finish();
+
+    r.ClearCharts();
+    ChartStack charts(A.offset(39, 0), A, r.Sheet());
+    if (o.CIChart) {
+      DrawIntervalChart(r, kSDChart, charts.Next());
+      DrawIntervalChart(r, kVarChart, charts.Next());
+    }
+    if (!known && o.BoxWhiskerPlot)
+      DrawSamplesBoxWhisker(r, charts.Next(), outside[0], outside[1], BoxLayout::Across);
+    return true;
+  });
+}
+
+}  // namespace Dorn_HypoEsti

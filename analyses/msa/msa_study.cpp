@@ -1,0 +1,117 @@
+#include "analyses/msa/msa_study.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Dorn_Func.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/chart/series.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_MSA {
+
+namespace ui = platform::ui;
+using namespace Dorn_Func;
+
+bool MayCoverStudy(std::initializer_list<Range> areas, std::int32_t lang) {
+  bool holds = false;
+  for (const Range& r : areas) holds = holds || RangeHasData(r, false);
+  if (holds) {
+    int answer = ui::current().msgBox(
+        ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？", "Target range have data, are you sure to cover them?"),
+        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, ByLang<std::string>(lang, "请确认", "Please confirm"));
+    if (answer != ui::vbYes) return false;
+    for (Range r : areas) {
+      r.unMerge();
+      r.clear();
+    }
+  }
+  for (const Range& r : areas) r.validation().remove();
+  return true;
+}
+
+void FreezeStudy(std::initializer_list<Range> areas, bool includeFormula) {
+  if (includeFormula) return;
+  for (const Range& r : areas) ConvertToValues(r, false);
+}
+
+const char* const kManualExampleReadings[9] = {
+    "0.29,-0.56,1.34,0.47,-0.8,0.02,0.59,-0.31,2.26,-1.36",  "0.41,-0.68,1.17,0.5,-0.92,-0.11,0.75,-0.2,1.99,-1.25",
+    "0.64,-0.58,1.27,0.64,-0.84,-0.21,0.66,-0.17,2.01,-1.31", "0.08,-0.47,1.19,0.01,-0.56,-0.2,0.47,-0.63,1.8,-1.68",
+    "0.25,-1.22,0.94,1.03,-1.2,0.22,0.55,0.08,2.12,-1.62",    "0.07,-0.68,1.34,0.2,-1.28,0.06,0.83,-0.34,2.19,-1.5",
+    "0.04,-1.38,0.88,0.14,-1.46,-0.29,0.02,-0.46,1.77,-1.49", "-0.11,-1.13,1.09,0.2,-1.07,-0.67,0.01,-0.56,1.45,-1.77",
+    "-0.15,-0.96,0.67,0.11,-1.45,-0.49,0.21,-0.49,1.87,-2.16",
+};
+
+void WriteDataSheetHead(platform::sheet::Worksheet& ws, std::int32_t columns, Bilingual title, std::int32_t lang,
+                        Bilingual notice) {
+  Range cell = ws.cells(1, 1);
+  cell.setValue(platform::formula::Value(std::string(title.in(lang))));
+  cell.font().setSize(ByLang(lang, 12.0, 10.0));
+  ws.range(cell, ws.cells(1, columns)).merge();
+  cell.setHorizontalAlignment(platform::sheet::xlCenter);
+  cell.font().setBold(true);
+  Range line2 = ws.cells(2, 1);
+  line2.setValue(platform::formula::Value(std::string(notice.in(lang))));
+  line2.font().setColor(platform::sheet::rgb(255, 0, 0));
+}
+
+std::string AppraiserLetter(std::int32_t i) {
+  // The character of code 64 + i: past "Z" come "[", "\\" ... and the upper half of the
+  // 8-bit table; no character has a code above 255.
+  const std::int32_t code = 64 + i;
+  if (code < 65 || code > 255) throw std::runtime_error("Invalid procedure call or argument");
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
+
+std::string TooManySeriesNotice(Bilingual chart, std::int32_t series, std::int32_t lang) {
+  const std::string n = std::to_string(series);
+  const std::string limit = std::to_string(platform::chart::SeriesCollection::kMaxSeries);
+  return ByLang<std::string>(lang,
+                             std::string(chart.zh) + "需要" + n + "个系列，超过了图表最多可容纳的" + limit + "个系列，未绘制该图。",
+                             "The " + std::string(chart.en) + " needs " + n + " series, more than the " + limit +
+                                 " a chart can hold: it is left out.");
+}
+
+std::int32_t DesignCount(platform::forms::Form& form, std::string_view box) {
+  return static_cast<std::int32_t>(WholeNumberReading(BoxText(form, box)).value_or(0));
+}
+
+void FollowExampleBox(platform::forms::Form& form, std::span<const ExampleCount> counts) {
+  const bool example = form.get<platform::forms::CheckBox>("chkInputManulData").value() != 0;
+  for (auto [box, value] : counts) {
+    form.get<platform::forms::TextBox>(box).setEnabled(!example);
+    if (example) SetBoxText(form, box, value);
+  }
+}
+
+bool CountWithin(platform::forms::Form& form, std::string_view box, std::int32_t value, std::int32_t low,
+                 std::int32_t high, std::string_view chinese, std::string_view english) {
+  if (value >= low && value <= high) return true;
+  RefuseBox(form, box, chinese, english);
+  return false;
+}
+
+void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns) {
+  const std::string r = std::to_string(rows), c = std::to_string(columns);
+  RefuseBox(form, "txtDataRange", "数据范围选择错误！（行数=" + r + "，列数=" + c + "）",
+            "Data range is error! (Rows=" + r + ", Columns=" + c + ")");
+}
+
+bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted) {
+  if (typed == wanted) return true;
+  const std::string t = std::to_string(typed), w = std::to_string(wanted);
+  return ui::current().msgBox(
+             ByLang("您只输入了" + t + "个数据，需要输入" + w + "个数据！\r\r此时运行此功能可能会导致错误，继续吗？",
+                    "You have inputed " + t + " numbers, you should input " + w +
+                        " numbers!\r\rRunning this function maybe occur error, are you sure to continue?"),
+             ui::vbYesNoCancel | ui::vbDefaultButton1, ByLang("请确认", "Please confirm")) == ui::vbYes;
+}
+
+}  // namespace Dorn_MSA
