@@ -1,6 +1,6 @@
 #include "core/coef_database.h"
 
-#include <cstdio>
+#include <charconv>
 #include <optional>
 
 #include "core/globals.h"
@@ -34,9 +34,9 @@ platform::db::Database& CoefDatabase() {
 void CloseCoefDatabase() { Current().reset(); }
 
 std::string CoefText(double value) {
+  // printf's "%.15g" in the C locale: the point stays a point under any locale
   char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
+  return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr);
 }
 
 std::string JoinedFields(const platform::db::Recordset& row, std::initializer_list<std::string_view> fields) {

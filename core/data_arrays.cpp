@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/range_checks.h"
+#include "platform/formula/number_text.h"
 
 namespace Dorn_Func {
 
@@ -47,10 +48,7 @@ int Compare(const Value& a, const Value& b) {
 Value ToNumber(const Value& v) {
   if (v.isNumber()) return v;
   if (v.isText()) {
-    const std::string& s = v.asText();
-    char* end = nullptr;
-    double d = std::strtod(s.c_str(), &end);
-    if (!s.empty() && end == s.c_str() + s.size()) return Value(d);
+    if (auto d = platform::formula::parseDecimal(v.asText())) return Value(*d);
   }
   if (v.isBoolean()) return Value(v.asBoolean() ? -1.0 : 0.0);
   throw std::invalid_argument("Type mismatch");

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/range_checks.h"
 #include "core/settings.h"
+#include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/range.h"
@@ -40,7 +41,7 @@ double NumericReading(std::string_view typed) {
     while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) exp += text[k++], expDigits = true;
     if (expDigits) digits += exp;
   }
-  return std::strtod(digits.c_str(), nullptr);
+  return platform::formula::leadingDecimal(digits);
 }
 
 std::optional<double> RegionalValue(std::string_view text) {
@@ -53,11 +54,7 @@ std::optional<double> RegionalValue(std::string_view text) {
   for (char c : s)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || errno == ERANGE) return std::nullopt;
-  return v;
+  return platform::formula::parseDecimal(s);
 }
 
 std::optional<long long> WholeNumberReading(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/globals.h"
+#include "platform/formula/number_text.h"
 #include "platform/profile/profile.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
@@ -46,12 +47,7 @@ bool ToBoolean(std::string_view text) {
   for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower == "true") return true;
   if (lower == "false") return false;
-  std::string s(text);
-  if (!s.empty()) {
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() + s.size() && std::isfinite(v)) return v != 0;
-  }
+  if (auto v = platform::formula::parseDecimal(text)) return *v != 0;
   throw std::invalid_argument("Type mismatch");
 }
 
@@ -66,7 +62,8 @@ std::int32_t LeadingWholeNumber(std::string_view text) {
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++], ++digits;
   }
   if (digits == 0) return 0;
-  double v = std::nearbyint(std::strtod(number.c_str(), nullptr));  // half to even
+  // half to even; a number past the double range overflows as one past the 32 bits does
+  double v = std::nearbyint(*platform::formula::parseDecimal(number, platform::formula::BeyondRange::Largest));
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
     throw std::out_of_range("Overflow");
   return static_cast<std::int32_t>(v);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <clocale>
 #include <cstdlib>
 #include <memory>
 
@@ -39,7 +38,6 @@ std::vector<fs::path> exportChartPictures(platform::sheet::Workbook& book, const
     static char name[] = "tavostat";
     static char* argv[] = {name, nullptr};
     own = std::make_unique<QApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the desktop's; numbers stay read with a point
   }
   std::error_code ec;
   fs::create_directories(folder, ec);

@@ -1,7 +1,5 @@
 #include "app/gui/workbench.h"
 
-#include <clocale>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,8 +28,6 @@
 #include "app/gui/command_bar_view.h"
 #include "app/gui/edit_history.h"
 #include "app/gui/entry.h"
-
-#include <clocale>
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_view.h"
@@ -554,9 +550,6 @@ fs::path addinFolderOf(const fs::path& program) {
 
 int runWorkbench(int argc, char** argv) {
   QApplication qapp(argc, argv);
-  // Qt takes the whole locale from the desktop; numbers in settings, dialogs and files are
-  // always written with a point, so the C library keeps reading them that way.
-  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(qs(kAppTitle));
   QApplication::setOrganizationName(qs(kAppTitle));
   QApplication::setStyle(QStringLiteral("Fusion"));

@@ -4,7 +4,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+
+#include "platform/formula/number_text.h"
 
 namespace platform::db {
 
@@ -39,10 +40,7 @@ std::shared_ptr<Connection> live(const std::shared_ptr<Connection>& conn) {
 double Value::asDouble() const {
   if (const auto* d = std::get_if<double>(&v_)) return *d;
   if (const auto* s = std::get_if<std::string>(&v_)) {
-    double d = 0;
-    const char* end = s->data() + s->size();
-    auto [p, ec] = std::from_chars(s->data(), end, d);
-    if (ec == std::errc() && p == end && !s->empty()) return d;
+    if (auto d = formula::parseDecimal(*s)) return *d;
     throw ConversionError("Type mismatch: the text \"" + *s + "\" is not a number.");
   }
   throw ConversionError("Invalid use of Null.");
@@ -51,9 +49,9 @@ double Value::asDouble() const {
 std::string Value::asText() const {
   if (const auto* s = std::get_if<std::string>(&v_)) return *s;
   if (const auto* d = std::get_if<double>(&v_)) {
+    // printf's "%.15g" in the C locale, whatever the process's locale
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", *d);
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15).ptr);
   }
   throw ConversionError("Invalid use of Null.");
 }

@@ -3,10 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/formula/ast.h"
+#include "platform/formula/number_text.h"
 
 namespace platform::formula {
 namespace {
@@ -62,10 +61,7 @@ std::size_t scanNumber(std::string_view t, std::size_t p, double& out) {
   if (s[0] == '.') s.insert(s.begin(), '0');
   auto res = std::from_chars(s.data(), s.data() + s.size(), out);
   if (res.ec != std::errc() || !std::isfinite(out)) fail();
-  // Typed numbers keep 15 significant digits, as the host stores them.
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14e", out);
-  std::from_chars(buf, buf + std::strlen(buf), out);
+  out = fifteenDigits(out);  // typed numbers keep 15 significant digits, as the host stores them
   return q - p;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/formula/number_format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -222,12 +222,12 @@ Decimal toDecimal(double x) {
   x = std::fabs(x);
   if (x == 0 || !std::isfinite(x)) return d;
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", x);  // 15 significant digits
-  std::string_view s(buf);
+  // 15 significant digits: d.dddddddddddddde±x
+  std::string_view s(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr);
   std::size_t e = s.find('e');
   d.digits.push_back(s[0]);
   d.digits.append(s.substr(2, e - 2));
-  d.point = std::atoi(buf + e + 1) + 1;
+  d.point = static_cast<int>(leadingDecimal(s.substr(e + 1))) + 1;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
@@ -264,7 +264,7 @@ void roundDigits(Decimal& d, int places, RoundMode mode) {
 double fromDecimal(const Decimal& d, bool negative) {
   if (d.digits.empty()) return 0;
   std::string s = (negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
-  return std::strtod(s.c_str(), nullptr);
+  return leadingDecimal(s);  // a rounding past the largest double is infinite
 }
 
 // The integer digits ("" for zero) and the fraction digits (trailing zeros dropped).
@@ -372,7 +372,7 @@ void readBracket(std::string_view b, Section& sec) {
     sec.hasCondition = true;
     sec.condOp[0] = b[0];
     sec.condOp[1] = n == 2 ? b[1] : 0;
-    sec.condValue = std::strtod(std::string(b.substr(n)).c_str(), nullptr);
+    sec.condValue = leadingDecimal(b.substr(n));
     return;
   }
   char c = lowerAscii(b[0]);
@@ -740,7 +740,7 @@ std::string renderFraction(const Section& sec, double x, std::size_t slash) {
   double fixedDen = 0;
   if (denEnd < t.size() && t[denEnd].kind == Tok::Literal && !t[denEnd].text.empty() &&
       t[denEnd].text[0] >= '1' && t[denEnd].text[0] <= '9') {
-    fixedDen = std::atof(t[denEnd].text.c_str());
+    fixedDen = leadingDecimal(t[denEnd].text);  // "16" of "# ?/16 in"
   } else {
     while (denEnd < t.size() && isDigitToken(t[denEnd].kind)) denKinds.push_back(t[denEnd++].kind);
   }

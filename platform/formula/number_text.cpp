@@ -197,6 +197,40 @@ std::optional<double> parseDecimal(std::string_view t, BeyondRange beyond) {
   return negative ? -v : v;
 }
 
+double leadingDecimal(std::string_view t) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t b = 0;
+  while (b < t.size() && blank(t[b])) ++b;
+  std::size_t p = b;
+  if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+  std::size_t digits = 0;
+  for (; p < t.size() && isDigit(t[p]); ++p) ++digits;
+  if (p < t.size() && t[p] == '.')
+    for (++p; p < t.size() && isDigit(t[p]); ++p) ++digits;
+  if (digits == 0) return 0;
+  if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+    std::size_t q = p + 1;
+    if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
+    if (q < t.size() && isDigit(t[q])) {
+      while (q < t.size() && isDigit(t[q])) ++q;
+      p = q;
+    }
+  }
+  const std::string_view number = t.substr(b, p - b);
+  if (auto v = parseDecimal(number)) return *v;
+  // The only number parseDecimal refuses here is one beyond the double range.
+  return number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+double fifteenDigits(double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  char buf[40];
+  char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
+  double v = x;
+  std::from_chars(buf, end, v);
+  return v;
+}
+
 std::string shortestNumberText(double x) {
   if (!std::isfinite(x)) return "0";
   char buf[32];

@@ -31,6 +31,16 @@ enum class BeyondRange : std::uint8_t { Refuse, Largest };
 // NaN too). Every reader of numbers in files and typed entries goes through it.
 std::optional<double> parseDecimal(std::string_view text, BeyondRange beyond = BeyondRange::Refuse);
 
+// The number a text begins with, read as parseDecimal reads a whole one: blanks before it
+// skipped, then a sign, digits with an optional point and an exponent when digits follow it
+// ("16 in" is 16, "-3.5e2x" is -350, "1e" is 1). 0 when the text begins with no number; beyond
+// the double range, the infinity of its sign.
+double leadingDecimal(std::string_view text);
+
+// `x` kept to 15 significant digits, as the host keeps a typed number (0.1*3 becomes 0.3).
+// Zero and values that are not finite stay as they are.
+double fifteenDigits(double x);
+
 // The shortest text that reads back as exactly `x` ("0.1", "1e+300", "5e-324",
 // "123456789012345680"): how every writer stores a number in a file. Not finite: "0".
 std::string shortestNumberText(double x);

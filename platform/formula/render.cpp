@@ -3,24 +3,27 @@
 // only when it is not the formula's own.
 
 #include <charconv>
-#include <cstdio>
 
 #include "platform/formula/ast.h"
 
 namespace platform::formula {
 namespace {
 
-// The shortest text that reads back as the same double.
+// The number in 15 significant digits where they read back as the same double, else in 17
+// ("1E+21", "0.30000000000000004"), written as printf's "%G" writes it in the C locale.
 std::string numberLiteral(double x) {
   char buf[40];
+  std::string_view s;
   for (int precision : {15, 17}) {
-    std::snprintf(buf, sizeof buf, "%.*G", precision, x);
+    s = std::string_view(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, precision).ptr);
     double back = 0;
-    std::string_view s(buf);
     std::from_chars(s.data(), s.data() + s.size(), back);
     if (back == x) break;
   }
-  return buf;
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
 }
 
 std::string quoted(const std::string& s) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -11,18 +10,14 @@
 #include "platform/formula/functions/common.h"
 #include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/number_format.h"
+#include "platform/formula/number_text.h"
 #include "platform/formula/shared_results.h"
 
 namespace platform::formula::functions {
 namespace {
 
 // A number cut to the host's 15 significant digits, so that 0.1*3 divides 0.1 three times.
-double to15(double x) {
-  if (x == 0 || !std::isfinite(x)) return x;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", x);
-  return std::strtod(buf, nullptr);
-}
+double to15(double x) { return fifteenDigits(x); }
 
 int places(double d) { return static_cast<int>(std::clamp(std::trunc(d), -400.0, 400.0)); }
 

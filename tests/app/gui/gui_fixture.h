@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +58,6 @@ inline QApplication& qtApp() {
     static char name[] = "test_app_gui";
     static char* argv[] = {name, nullptr};
     auto* a = new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // as the workbench does after Qt took the desktop's locale
     QApplication::setOrganizationName(QStringLiteral("TavoStatTest"));
     QApplication::setApplicationName(QStringLiteral("TavoStatTest"));
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -36,6 +36,7 @@
 #include "gui_fixture.h"
 #include "platform/cmdbars/command_bars.h"
 #include "platform/io/workbook_io.h"
+#include "support/decimal_comma.h"
 
 namespace {
 
@@ -333,6 +334,38 @@ TEST(Workbench, EditingShowsArraysAndClosingUnsavedAsks) {
   EXPECT_TRUE(bench.window.closeWorkbook(book));
   ASSERT_TRUE(script.done()) << script.failure();
   EXPECT_EQ(bench.app.workbooks().count(), before - 1);
+}
+
+// The desktop's decimal-comma locale, which Qt takes for the whole program, is left as it is:
+// typed numbers, formulas, saving and opening still read "1.5" as one and a half.
+TEST(Workbench, NumbersKeepThePointUnderADecimalCommaDesktop) {
+  Bench bench;
+  test_support::DecimalCommaLocale locale;
+  TAVO_REQUIRE_DECIMAL_COMMA(locale);
+  TempFolder temp;
+  sheet::Workbook& book = bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  view->setFocus();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, 0, 0));
+  QTest::keyClick(view, '1');
+  QTest::keyClicks(QApplication::focusWidget(), ".5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, 0, 1));
+  bench.window.formulaBar()->setFocus();
+  bench.window.formulaBar()->setText("=A1*2.5");
+  QTest::keyClick(bench.window.formulaBar(), Qt::Key_Return);
+  sheet::Worksheet& ws = *book.activeSheet();
+  EXPECT_EQ(ws.cells(1, 1).value(), platform::formula::Value(1.5));
+  EXPECT_EQ(ws.cells(1, 2).value(), platform::formula::Value(3.75));
+  EXPECT_EQ(ws.cells(1, 2).formula(), "=A1*2.5");
+
+  const fs::path saved = temp.path() / "comma.xlsx";
+  ASSERT_TRUE(bench.window.saveAs(book, QString::fromStdString(saved.string())));
+  ASSERT_TRUE(bench.window.closeWorkbook(book));
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(saved.string())));
+  sheet::Worksheet& back = *bench.app.activeSheet();
+  EXPECT_EQ(back.cells(1, 1).value(), platform::formula::Value(1.5));
+  EXPECT_EQ(back.cells(1, 2).value(), platform::formula::Value(3.75));
 }
 
 TEST(Workbench, SavingWritesWhatTheSheetsHoldOnce) {

@@ -6,7 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
+
+#include "platform/formula/fake_context.h"
+#include "platform/formula/formula.h"
+#include "platform/formula/number_format.h"
+#include "support/decimal_comma.h"
 
 namespace platform::formula {
 namespace {
@@ -124,6 +130,47 @@ TEST(ParseDecimal, SeventeenDigitsAndTheShortestTextRoundTrip) {
   EXPECT_EQ(shortestNumberText(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(shortestNumberText(5e-324), "5e-324");
   EXPECT_EQ(shortestNumberText(-2.5), "-2.5");
+}
+
+// The number a text begins with, as a unit after a fraction's denominator or a format's
+// condition leaves it; strtod's reading without its locale, words and hexadecimal.
+TEST(LeadingDecimal, ReadsTheNumberATextBeginsWith) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, double> cases[] = {
+      {"16 in", 16},  {"  -3.5e2x", -350}, {"1e", 1},    {"1e+", 1},   {".5", 0.5},  {"5.", 5},
+      {"+7", 7},      {"abc", 0},          {"", 0},      {".", 0},     {"-", 0},     {"1,5", 1},
+      {"inf", 0},     {"0x10", 0},         {"1e999", inf}, {"-1e999 kg", -inf}, {"1e-999", 0},
+  };
+  for (auto [text, x] : cases) EXPECT_EQ(leadingDecimal(text), x) << text;
+}
+
+TEST(FifteenDigits, KeepsWhatTheHostKeepsOfANumber) {
+  EXPECT_EQ(fifteenDigits(0.1 * 3), 0.3);
+  EXPECT_EQ(fifteenDigits(1.0 / 3), 0.333333333333333);
+  EXPECT_EQ(fifteenDigits(-123456789012345678.0), -123456789012346000.0);
+  EXPECT_EQ(fifteenDigits(0), 0);
+  EXPECT_TRUE(std::isnan(fifteenDigits(std::nan(""))));
+}
+
+// A desktop whose locale writes a decimal comma changes nothing: typed and file numbers,
+// formula literals, format conditions and rounding all read and write a point.
+TEST(NumbersInText, KeepThePointUnderADecimalCommaLocale) {
+  test_support::DecimalCommaLocale locale;
+  TAVO_REQUIRE_DECIMAL_COMMA(locale);
+  EXPECT_EQ(parseDecimal("1.5"), 1.5);
+  EXPECT_EQ(parseNumberText("1,234.5"), 1234.5);
+  EXPECT_EQ(leadingDecimal("2.5 kg"), 2.5);
+  EXPECT_EQ(shortestNumberText(1.5), "1.5");
+  EXPECT_EQ(formatGeneral(2.5), "2.5");
+  EXPECT_EQ(fifteenDigits(0.1 * 3), 0.3);
+  EXPECT_EQ(roundDecimal(2.675, 2, RoundMode::Nearest), 2.68);
+  EXPECT_EQ(formatNumber(1.2, "[>=1.5]\"big\";\"small\""), "small");
+  EXPECT_EQ(formatNumber(1.25, "0.00"), "1.25");
+  testing::FakeContext ctx;
+  EXPECT_EQ(ctx.eval("=1.5*2"), Value(3.0));
+  EXPECT_EQ(ctx.eval("=ROUND(2.675,2)"), Value(2.68));
+  const CellRef c3 = ctx.cell("C3");
+  EXPECT_EQ(renderFormula(*parseFormula("=A1*1.5+1E-5", ctx, c3), ctx, c3), "=A1*1.5+1E-05");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "io_fixture.h"
+#include "support/decimal_comma.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -84,33 +83,34 @@ TEST(ExactValues, EveryNumberIsSavedToTheBit) {
     ASSERT_EQ(bits(again.cellStore().get(static_cast<std::int32_t>(i), 0).value().asNumber()), bits(numbers[i]));
 }
 
-// Where the desktop's locale writes a decimal comma, the file still says "1.5". The locale is
-// compiled here from the C library's own definitions.
-TEST(ExactValues, NumbersAreWrittenWithAPointInEveryLocale) {
+// Where the desktop's locale writes a decimal comma, the file still says "1.5", and a file's
+// numbers, bounds and sizes are still read with a point.
+TEST(ExactValues, NumbersAreWrittenAndReadWithAPointInEveryLocale) {
   io_test::TempDir dir;
-  const std::string locales = dir.file("locales");
-  std::filesystem::create_directories(locales);
-  const std::string command = "localedef -i de_DE -f UTF-8 " + locales + "/de_DE.UTF-8 >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0 && std::getenv("CI"))
-    FAIL() << "localedef could not compile de_DE (scripts/setup.sh installs locales)";
-  setenv("LOCPATH", locales.c_str(), 1);
-  locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-  unsetenv("LOCPATH");
-  if (!german) GTEST_SKIP() << "no locale with a decimal comma";
-  locale_t previous = uselocale(german);
+  test_support::DecimalCommaLocale locale;
+  TAVO_REQUIRE_DECIMAL_COMMA(locale);
 
   sheet::Application app;
   sheet::Workbook& book = app.workbooks().add();
-  book.worksheets().item(1).range("A1").setValue(Value(1.5));
-  book.worksheets().item(1).range("A2").setFormula("=A1/4");
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.range("A1").setValue(Value(1.5));
+  ws.range("A2").setFormula("=A1/4+0.25");
+  ws.validations().add({ws.range("B1").firstArea()}, sheet::xlValidateDecimal, std::nullopt, sheet::xlBetween,
+                       "0.5", "2.5");
+  ws.geometry().setColumnWidth(0, 0, 15);  // written in pixels: "15.714285714285714"
   const std::string path = dir.file("comma.xlsx");
   saveXlsx(book, path);
-  uselocale(previous);
-  freelocale(german);
-
   const std::string xml = io_test::readPart(path, "xl/worksheets/sheet1.xml");
   EXPECT_NE(xml.find("<v>1.5</v>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<v>0.375</v>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<v>0.625</v>"), std::string::npos) << xml;
+
+  sheet::Worksheet& back = openWorkbook(app, path).worksheets().item(1);
+  EXPECT_EQ(back.range("A1").value(), Value(1.5));
+  EXPECT_EQ(back.range("A2").formula(), "=A1/4+0.25");
+  EXPECT_EQ(back.range("A2").value(), Value(0.625));
+  ASSERT_NE(back.validations().find(0, 1), nullptr);
+  EXPECT_EQ(back.validations().find(0, 1)->formula1, "0.5");
+  EXPECT_NEAR(back.geometry().columnWidth(0), 15, 0.01);
 }
 
 // Each cell of an array formula is saved with its own result and type, so a program that
