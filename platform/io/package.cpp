@@ -13,6 +13,7 @@
 
 #include "platform/io/io_error.h"
 #include "platform/io/parallel.h"
+#include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
 
@@ -44,11 +45,6 @@ std::string matchingKey(std::string_view name) {
     out += c;
   }
   return out;
-}
-
-std::string_view localName(std::string_view name) {
-  std::size_t colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
 }  // namespace

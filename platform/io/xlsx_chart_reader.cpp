@@ -26,6 +26,7 @@
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/xml_scanner.h"
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
@@ -52,12 +53,6 @@ void tolerant(F&& step) {
 }
 
 // --- XML helpers: elements and attributes are matched by local name, whatever the prefix.
-
-std::string_view localName(const char* qualified) {
-  std::string_view n(qualified);
-  if (auto colon = n.find(':'); colon != std::string_view::npos) n.remove_prefix(colon + 1);
-  return n;
-}
 
 xml_node child(xml_node n, std::string_view name) {
   for (xml_node c = n.first_child(); c; c = c.next_sibling())

@@ -21,65 +21,21 @@ namespace platform::io::detail {
 
 namespace {
 
-// One element's start tag: its attributes, and where its body starts and ends.
-struct Element {
-  std::map<std::string, std::string, std::less<>> attrs;
-  std::size_t bodyStart = 0, bodyEnd = 0;
-  std::size_t next = std::string::npos;
-  std::string attr(std::string_view name, std::string fallback = {}) const {
-    auto it = attrs.find(name);
-    return it == attrs.end() ? fallback : it->second;
-  }
-};
+using Element = XmlTree::Element;
 
-// The next element named `tag` (any namespace prefix) at or after `from`.
-std::optional<Element> nextElement(const std::string& xml, std::string_view tag, std::size_t from) {
-  for (std::size_t at = xml.find('<', from); at != std::string::npos; at = xml.find('<', at + 1)) {
-    std::size_t nameStart = at + 1;
-    std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", nameStart);
-    if (nameEnd == std::string::npos) return std::nullopt;
-    std::string_view qualified(xml.data() + nameStart, nameEnd - nameStart);
-    std::string_view name = qualified;
-    if (auto colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
-    if (name != tag) continue;
-    std::size_t close = xml.find('>', nameEnd);
-    if (close == std::string::npos) return std::nullopt;
-    Element e;
-    std::size_t p = nameEnd;
-    while (p < close) {
-      std::size_t eq = xml.find('=', p);
-      if (eq == std::string::npos || eq > close) break;
-      std::size_t keyStart = xml.find_first_not_of(" \t\r\n", p);
-      std::string key = xml.substr(keyStart, eq - keyStart);
-      while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.pop_back();
-      std::size_t q = xml.find_first_of("\"'", eq);
-      if (q == std::string::npos || q > close) break;
-      std::size_t qe = xml.find(xml[q], q + 1);
-      if (qe == std::string::npos) break;
-      e.attrs[key] = xmlUnescape(std::string_view(xml).substr(q + 1, qe - q - 1));
-      p = qe + 1;
-      if (p > close) close = xml.find('>', p);
-      if (close == std::string::npos) return std::nullopt;
-    }
-    e.bodyStart = close + 1;
-    if (xml[close - 1] == '/') {
-      e.bodyEnd = e.bodyStart;
-      e.next = e.bodyStart;
-      return e;
-    }
-    std::size_t end = xml.find("</" + std::string(qualified) + ">", close);
-    if (end == std::string::npos) return std::nullopt;
-    e.bodyEnd = end;
-    e.next = end;
-    return e;
+// A part read whole; one that is not well-formed XML is refused by name.
+XmlTree readTree(const std::string& xml, const std::string& part) {
+  try {
+    return XmlTree(xml);
+  } catch (const XmlError& e) {
+    throw IoError("the part \"" + part + "\" is not well-formed XML (" + e.what() + ").");
   }
-  return std::nullopt;
 }
 
-std::string bodyText(const std::string& xml, const Element& e, std::string_view tag) {
-  auto inner = nextElement(xml, tag, e.bodyStart);
-  if (!inner || inner->bodyStart > e.bodyEnd) return {};
-  return xmlUnescape(std::string_view(xml).substr(inner->bodyStart, inner->bodyEnd - inner->bodyStart));
+// The text of the child `name` of `e`; empty when it has none.
+std::string childText(const XmlTree& tree, const Element& e, std::string_view name) {
+  const Element* c = tree.child(e, name);
+  return c ? c->text : std::string();
 }
 
 std::vector<formula::Area> sqrefAreas(const std::string& sqref, formula::SheetId sheet) {
@@ -117,13 +73,15 @@ std::optional<std::int32_t> comparison(std::string_view name) {
   return it->second;
 }
 
-void readValidation(const std::string& xml, sheet::Worksheet& ws, sheet::ValidationStore& store) {
+void readValidation(const XmlTree& xml, sheet::Worksheet& ws, sheet::ValidationStore& store) {
   static const std::map<std::string, std::int32_t, std::less<>> types = {
       {"whole", sheet::xlValidateWholeNumber}, {"decimal", sheet::xlValidateDecimal},
       {"list", sheet::xlValidateList},         {"date", sheet::xlValidateDate},
       {"time", sheet::xlValidateTime},         {"textLength", sheet::xlValidateTextLength},
       {"custom", sheet::xlValidateCustom}};
-  for (auto e = nextElement(xml, "dataValidation", 0); e; e = nextElement(xml, "dataValidation", e->next)) {
+  const Element* list = xml.child(xml.root(), "dataValidations");
+  if (!list) return;
+  for (const Element* e : xml.children(*list, "dataValidation")) {
     auto areas = sqrefAreas(e->attr("sqref"), ws.id());
     if (areas.empty()) continue;
     auto t = types.find(e->attr("type"));
@@ -133,7 +91,7 @@ void readValidation(const std::string& xml, sheet::Worksheet& ws, sheet::Validat
     std::int32_t alert = style == "warning"       ? sheet::xlValidAlertWarning
                          : style == "information" ? sheet::xlValidAlertInformation
                                                   : sheet::xlValidAlertStop;
-    std::string f1 = bodyText(xml, *e, "formula1"), f2 = bodyText(xml, *e, "formula2");
+    std::string f1 = childText(xml, *e, "formula1"), f2 = childText(xml, *e, "formula2");
     if (type == sheet::xlValidateList && f1.size() >= 2 && f1.front() == '"' && f1.back() == '"')
       f1 = f1.substr(1, f1.size() - 2);
     else
@@ -160,20 +118,24 @@ void readValidation(const std::string& xml, sheet::Worksheet& ws, sheet::Validat
   }
 }
 
-void readComments(const std::string& xml, sheet::CommentStore& store) {
+void readComments(const XmlTree& xml, sheet::CommentStore& store) {
   std::vector<std::string> authors;
-  for (auto a = nextElement(xml, "author", 0); a; a = nextElement(xml, "author", a->next))
-    authors.push_back(xmlUnescape(std::string_view(xml).substr(a->bodyStart, a->bodyEnd - a->bodyStart)));
-  for (auto c = nextElement(xml, "comment", 0); c; c = nextElement(xml, "comment", c->next)) {
+  if (const Element* list = xml.child(xml.root(), "authors"))
+    for (const Element* a : xml.children(*list, "author")) authors.push_back(a->text);
+  const Element* list = xml.child(xml.root(), "commentList");
+  if (!list) return;
+  for (const Element* c : xml.children(*list, "comment")) {
     formula::RefSpec spec;
     std::string ref = c->attr("ref");
     if (formula::scanRefBody(ref, 0, formula::Dialect::A1, {0, 0, 0}, spec) != ref.size()) continue;
     auto area = spec.resolve({0, 0, 0});
     if (!area) continue;
+    // The text is one "t" or runs of them; phonetic runs are no part of it.
     std::string text;
-    for (auto t = nextElement(xml, "t", c->bodyStart); t && t->bodyStart < c->bodyEnd;
-         t = nextElement(xml, "t", t->next))
-      text += xmlUnescape(std::string_view(xml).substr(t->bodyStart, t->bodyEnd - t->bodyStart));
+    if (const Element* body = xml.child(*c, "text")) {
+      text = childText(xml, *body, "t");
+      for (const Element* run : xml.children(*body, "r")) text += childText(xml, *run, "t");
+    }
     std::size_t id = std::strtoul(c->attr("authorId", "0").c_str(), nullptr, 10);
     if (store.find(area->row1, area->col1)) continue;
     store.add(area->row1, area->col1, text, id < authors.size() ? authors[id] : std::string());
@@ -198,11 +160,10 @@ std::optional<sheet::Color> styleColor(const Element& e) {
   return std::nullopt;
 }
 
-// The first element `tag` inside `outer`, if any.
-std::optional<Element> inside(const std::string& xml, const Element& outer, std::string_view tag) {
-  auto e = nextElement(xml, tag, outer.bodyStart);
-  if (!e || e->bodyStart > outer.bodyEnd) return std::nullopt;
-  return e;
+// The first element `tag` inside `outer`, however deep; null when none is.
+const Element* inside(const XmlTree& xml, const Element& outer, std::string_view tag) {
+  auto all = xml.descendants(outer, tag);
+  return all.empty() ? nullptr : all.front();
 }
 
 bool onFlag(const Element& e) {
@@ -211,27 +172,26 @@ bool onFlag(const Element& e) {
 }
 
 // The differential formats of the styles part, which conditional formats point into.
-std::vector<sheet::ConditionFormat> readDifferentialFormats(const std::string& xml) {
+std::vector<sheet::ConditionFormat> readDifferentialFormats(const XmlTree& xml) {
   std::vector<sheet::ConditionFormat> out;
-  auto dxfs = nextElement(xml, "dxfs", 0);
+  const Element* dxfs = xml.child(xml.root(), "dxfs");
   if (!dxfs) return out;
-  for (auto d = nextElement(xml, "dxf", dxfs->bodyStart); d && d->bodyStart <= dxfs->bodyEnd;
-       d = nextElement(xml, "dxf", d->next)) {
+  for (const Element* d : xml.children(*dxfs, "dxf")) {
     sheet::ConditionFormat f;
-    if (auto font = inside(xml, *d, "font")) {
-      if (auto b = inside(xml, *font, "b")) f.bold = onFlag(*b);
-      if (auto i = inside(xml, *font, "i")) f.italic = onFlag(*i);
-      if (auto u = inside(xml, *font, "u")) {
+    if (const Element* font = xml.child(*d, "font")) {
+      if (const Element* b = xml.child(*font, "b")) f.bold = onFlag(*b);
+      if (const Element* i = xml.child(*font, "i")) f.italic = onFlag(*i);
+      if (const Element* u = xml.child(*font, "u")) {
         std::string v = u->attr("val", "single");
         f.underline = v == "none" ? sheet::xlUnderlineStyleNone
                       : v == "double" ? sheet::xlUnderlineStyleDouble
                                       : sheet::xlUnderlineStyleSingle;
       }
-      if (auto c = inside(xml, *font, "color")) f.fontColor = styleColor(*c);
+      if (const Element* c = xml.child(*font, "color")) f.fontColor = styleColor(*c);
     }
-    if (auto fill = inside(xml, *d, "fill")) {
+    if (const Element* fill = xml.child(*d, "fill")) {
       // A solid fill of a differential format keeps its colour as the background colour.
-      auto c = inside(xml, *fill, "bgColor");
+      const Element* c = inside(xml, *fill, "bgColor");
       if (!c) c = inside(xml, *fill, "fgColor");
       if (c) f.interiorColor = styleColor(*c);
     }
@@ -240,7 +200,7 @@ std::vector<sheet::ConditionFormat> readDifferentialFormats(const std::string& x
   return out;
 }
 
-void readConditions(const std::string& xml, formula::SheetId sheet,
+void readConditions(const XmlTree& xml, formula::SheetId sheet,
                     const std::vector<sheet::ConditionFormat>& formats,
                     sheet::ConditionalFormatStore& store) {
   struct Rule {
@@ -251,12 +211,10 @@ void readConditions(const std::string& xml, formula::SheetId sheet,
     std::optional<sheet::ConditionFormat> format;
   };
   std::vector<Rule> rules;
-  for (auto cf = nextElement(xml, "conditionalFormatting", 0); cf;
-       cf = nextElement(xml, "conditionalFormatting", cf->next)) {
+  for (const Element* cf : xml.children(xml.root(), "conditionalFormatting")) {
     auto areas = sqrefAreas(cf->attr("sqref"), sheet);
     if (areas.empty()) continue;
-    for (auto r = nextElement(xml, "cfRule", cf->bodyStart); r && r->bodyStart <= cf->bodyEnd;
-         r = nextElement(xml, "cfRule", r->next)) {
+    for (const Element* r : xml.children(*cf, "cfRule")) {
       std::string type = r->attr("type");
       if (type != "cellIs" && type != "expression") continue;  // the kinds the host keeps
       Rule rule{std::strtol(r->attr("priority", "0").c_str(), nullptr, 10), areas,
@@ -267,9 +225,8 @@ void readConditions(const std::string& xml, formula::SheetId sheet,
         rule.op = *op;
       }
       std::vector<std::string> texts;
-      for (auto f = nextElement(xml, "formula", r->bodyStart); f && f->bodyStart <= r->bodyEnd && texts.size() < 2;
-           f = nextElement(xml, "formula", f->next))
-        texts.push_back(xmlUnescape(std::string_view(xml).substr(f->bodyStart, f->bodyEnd - f->bodyStart)));
+      for (const Element* f : xml.children(*r, "formula"))
+        if (texts.size() < 2) texts.push_back(f->text);
       if (texts.empty()) continue;
       // An expression is a formula; a compared value is a number as written or a formula.
       rule.f1 = rule.type == sheet::xlExpression ? "=" + texts[0] : boundOf(texts[0]);
@@ -298,8 +255,8 @@ void readConditions(const std::string& xml, formula::SheetId sheet,
 
 // The height of rows the sheet gives none of: its own default, else the spreadsheet
 // programs' 15 points.
-double defaultRowHeight(const std::string& xml) {
-  auto f = nextElement(xml, "sheetFormatPr", 0);
+double defaultRowHeight(const XmlTree& xml) {
+  const Element* f = xml.child(xml.root(), "sheetFormatPr");
   auto v = f ? formula::parseDecimal(f->attr("defaultRowHeight")) : std::nullopt;
   return v && *v > 0 && *v <= sheet::SheetGeometry::kMaxRowHeight ? *v : 15.0;
 }
@@ -315,21 +272,21 @@ bool isChartDataSheet(std::string_view name) {
 
 // Comment boxes shown all the time: the legacy drawing of the comments marks them visible, in
 // the note's client data and in the shape's style.
-void readCommentVisibility(const std::string& vml, sheet::CommentStore& store) {
-  for (auto shape = nextElement(vml, "shape", 0); shape; shape = nextElement(vml, "shape", shape->next)) {
-    auto d = inside(vml, *shape, "ClientData");
+void readCommentVisibility(const XmlTree& vml, sheet::CommentStore& store) {
+  for (const Element* shape : vml.descendants(vml.root(), "shape")) {
+    const Element* d = vml.child(*shape, "ClientData");
     if (!d || d->attr("ObjectType") != "Note") continue;
-    auto row = inside(vml, *d, "Row");
-    auto col = inside(vml, *d, "Column");
+    const Element* row = vml.child(*d, "Row");
+    const Element* col = vml.child(*d, "Column");
     if (!row || !col) continue;
-    long r = std::strtol(vml.substr(row->bodyStart, row->bodyEnd - row->bodyStart).c_str(), nullptr, 10);
-    long c = std::strtol(vml.substr(col->bodyStart, col->bodyEnd - col->bodyStart).c_str(), nullptr, 10);
+    long r = std::strtol(row->text.c_str(), nullptr, 10);
+    long c = std::strtol(col->text.c_str(), nullptr, 10);
     if (r < 0 || r >= formula::kMaxRows || c < 0 || c >= formula::kMaxCols) continue;
     std::string style = shape->attr("style");
     style.erase(std::remove_if(style.begin(), style.end(), [](unsigned char ch) { return std::isspace(ch); }),
                 style.end());
     if (sheet::Comment* comment = store.find(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)))
-      comment->visible = inside(vml, *d, "Visible").has_value() ||
+      comment->visible = vml.child(*d, "Visible") != nullptr ||
                          style.find("visibility:visible") != std::string::npos;
   }
 }
@@ -373,51 +330,76 @@ class NotKept {
 
 bool isOn(const std::string& v) { return v == "1" || v == "true"; }
 
-// How many elements named `tag` (any prefix) `xml` holds.
-int countElements(const std::string& xml, std::string_view tag) {
-  int n = 0;
-  for (auto e = nextElement(xml, tag, 0); e; e = nextElement(xml, tag, e->next)) ++n;
-  return n;
+// How many elements named `tag` (any prefix) the part holds, extensions included.
+int countElements(const XmlTree& xml, std::string_view tag) {
+  return static_cast<int>(xml.descendants(xml.root(), tag).size());
 }
 
 // What a sheet part says beyond what the workbook keeps of it.
-void noteSheetContent(const std::string& xml, const std::string& sheet, NotKept& lost) {
+void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& lost) {
   lost.add("a hyperlink", "%d hyperlinks", sheet, countElements(xml, "hyperlink"));
   lost.add("sparklines", "", sheet, countElements(xml, "sparklineGroup"));
   int otherRules = 0;
-  for (auto r = nextElement(xml, "cfRule", 0); r; r = nextElement(xml, "cfRule", r->next))
+  for (const Element* r : xml.descendants(xml.root(), "cfRule"))
     if (r->attr("type") != "cellIs" && r->attr("type") != "expression") ++otherRules;
   lost.add("a conditional format of a kind the program does not keep",
            "%d conditional formats of kinds the program does not keep", sheet, otherRules);
-  if (nextElement(xml, "autoFilter", 0)) lost.add("a filter", "", sheet);
+  if (inside(xml, xml.root(), "autoFilter")) lost.add("a filter", "", sheet);
   // The protection itself is kept (the sheet reader reads it); its password is not, so a save
   // writes the sheet protected without one.
-  if (auto p = nextElement(xml, "sheetProtection", 0);
+  if (const Element* p = xml.child(xml.root(), "sheetProtection");
       p && isOn(p->attr("sheet")) && (!p->attr("password").empty() || !p->attr("hashValue").empty()))
     lost.add("the password of the sheet's protection", "", sheet);
 }
 
 // The boxes of a legacy drawing that are no comment boxes.
-int legacyObjects(const std::string& vml) {
+int legacyObjects(const XmlTree& vml) {
   int n = 0;
-  for (auto shape = nextElement(vml, "shape", 0); shape; shape = nextElement(vml, "shape", shape->next)) {
-    auto d = inside(vml, *shape, "ClientData");
+  for (const Element* shape : vml.descendants(vml.root(), "shape")) {
+    const Element* d = vml.child(*shape, "ClientData");
     if (!d || d->attr("ObjectType") != "Note") ++n;
   }
   return n;
 }
 
+// A legacy drawing read whole. Some writers leave the line breaks of its text boxes open
+// ("<br>"), as HTML allows; such a drawing is read with them closed. Nothing when it still is
+// not well-formed XML.
+std::optional<XmlTree> readLegacyDrawing(std::string vml) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      return XmlTree(vml);
+    } catch (const XmlError&) {
+      std::string closed;
+      std::size_t from = 0;
+      for (std::size_t at; (at = vml.find("<br>", from)) != std::string::npos; from = at + 4)
+        closed.append(vml, from, at - from).append("<br/>");
+      if (from == 0) break;
+      vml = closed.append(vml, from);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts& parts) {
-  auto read = [&](const std::string& part) { return package.read(part).value_or(""); };
+  // A part the file lacks reads as nothing here; the cell reader has refused those it needs.
+  auto read = [&](const std::string& part) -> std::optional<XmlTree> {
+    std::optional<std::string> xml = package.read(part);
+    if (!xml) return std::nullopt;
+    return readTree(*xml, part);
+  };
   auto root = findRelationship(readRelationships(package, ""), "officeDocument");
   if (!root) return;
   const std::string workbookPart = root->target;
-  std::string workbook = read(workbookPart);
+  const std::optional<XmlTree> workbook = read(workbookPart);
+  if (!workbook) return;
+  const Element& top = workbook->root();
   const std::vector<Relationship> rels = readRelationships(package, workbookPart);
   std::vector<sheet::ConditionFormat> formats;
-  if (auto styles = findRelationship(rels, "styles")) formats = readDifferentialFormats(read(styles->target));
+  if (auto styles = findRelationship(rels, "styles"))
+    if (auto xml = read(styles->target)) formats = readDifferentialFormats(*xml);
   NotKept lost;
   for (const Relationship& r : rels) {
     if (r.is("vbaProject")) lost.add("macros", "macros");
@@ -426,20 +408,23 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     if (r.is("slicerCache") || r.is("timelineCache")) lost.add("a slicer", "slicers");
   }
   // An element without a lock set protects nothing (some writers always write one).
-  if (auto p = nextElement(workbook, "workbookProtection", 0);
+  if (const Element* p = workbook->child(top, "workbookProtection");
       p && (isOn(p->attr("lockStructure")) || isOn(p->attr("lockWindows")) || isOn(p->attr("lockRevision"))))
     lost.add("the workbook's protection", "");
   sheet::Worksheet* chartData = nullptr;
   // The sheet the workbook was saved on is the one it opens on.
-  auto view = nextElement(workbook, "workbookView", 0);
+  const Element* views = workbook->child(top, "bookViews");
+  const Element* view = views ? workbook->child(*views, "workbookView") : nullptr;
   auto activeTab = view ? formula::parseDecimal(view->attr("activeTab")) : std::nullopt;
-  std::size_t index = 0;
-  for (auto s = nextElement(workbook, "sheet", 0); s; s = nextElement(workbook, "sheet", s->next), ++index) {
+  const Element* sheetList = workbook->child(top, "sheets");
+  const auto sheets = sheetList ? workbook->children(*sheetList, "sheet") : std::vector<const Element*>();
+  for (std::size_t index = 0; index < sheets.size(); ++index) {
+    const Element* s = sheets[index];
     sheet::Worksheet* ws = book.worksheets().find(s->attr("name"));
     if (ws && activeTab && *activeTab == static_cast<double>(index)) book.setActiveSheet(ws);
     // The relationship's id, whatever prefix the file gives its namespace.
     std::string rid;
-    for (const auto& [key, value] : s->attrs)
+    for (const auto& [key, value] : s->attributes)
       if (key.ends_with(":id")) rid = value;
     auto rel = std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return r.id == rid; });
     if (rel != rels.end() && !rel->is("worksheet")) {
@@ -450,11 +435,12 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     if (!ws || rel == rels.end() || rel->external) continue;
     if (s->attr("state") == "hidden" && isChartDataSheet(ws->name())) chartData = ws;
     const std::string& part = rel->target;
-    std::string xml = read(part);
+    const std::optional<XmlTree> xml = read(part);
+    if (!xml) continue;
     SheetParts& p = parts.of(ws->id());
-    readValidation(xml, *ws, p.validation);
-    readConditions(xml, ws->id(), formats, p.conditions);
-    noteSheetContent(xml, ws->name(), lost);
+    readValidation(*xml, *ws, p.validation);
+    readConditions(*xml, ws->id(), formats, p.conditions);
+    noteSheetContent(*xml, ws->name(), lost);
     const std::vector<Relationship> sheetRels = readRelationships(package, part);
     for (const Relationship& r : sheetRels) {
       if (!r.is("comments") || r.external) continue;
@@ -464,7 +450,7 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
       if (!comments)
         throw IoError("the comments of the sheet \"" + ws->name() + "\" should be in the part \"" +
                       r.target + "\", which the file does not hold.");
-      readComments(*comments, p.comments);
+      readComments(readTree(*comments, r.target), p.comments);
     }
     for (const Relationship& r : sheetRels) {
       const std::string& sheet = ws->name();
@@ -476,13 +462,18 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
       if (r.is("image")) lost.add("a background picture", "", sheet);
       if (r.external) continue;
       if (r.is("vmlDrawing")) {
-        const std::string vml = read(r.target);
-        readCommentVisibility(vml, p.comments);
-        // Boxes of the legacy drawing other than comments: buttons, check boxes, shapes.
-        if (int n = legacyObjects(vml)) lost.add("a form control", "%d form controls", sheet, n);
+        if (std::optional<std::string> text = package.read(r.target)) {
+          if (std::optional<XmlTree> vml = readLegacyDrawing(std::move(*text))) {
+            readCommentVisibility(*vml, p.comments);
+            // Boxes of the legacy drawing other than comments: buttons, check boxes, shapes.
+            if (int n = legacyObjects(*vml)) lost.add("a form control", "%d form controls", sheet, n);
+          } else {
+            lost.add("a drawing that cannot be read", "", sheet);
+          }
+        }
       }
       if (r.is("drawing")) {
-        DrawingContent d = readDrawing(package, r.target, p.geometry, defaultRowHeight(xml), ws->chartObjects());
+        DrawingContent d = readDrawing(package, r.target, p.geometry, defaultRowHeight(*xml), ws->chartObjects());
         for (sheet::Picture& picture : d.pictures) ws->pictures().push_back(std::move(picture));
         lost.add("a shape", "%d shapes", sheet, d.shapes);
         lost.add("a chart that cannot be read", "%d charts that cannot be read", sheet, d.unreadCharts);

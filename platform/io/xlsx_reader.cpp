@@ -28,11 +28,6 @@ namespace {
 
 using pugi::xml_node;
 
-std::string_view localName(std::string_view name) {
-  std::size_t colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
 xml_node child(xml_node n, std::string_view name) {
   for (xml_node c = n.first_child(); c; c = c.next_sibling())
     if (localName(c.name()) == name) return c;

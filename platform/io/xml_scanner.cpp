@@ -11,9 +11,9 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 XmlName split(std::string_view qualified) {
-  std::size_t colon = qualified.find(':');
-  if (colon == std::string_view::npos) return {{}, qualified};
-  return {qualified.substr(0, colon), qualified.substr(colon + 1)};
+  std::string_view local = localName(qualified);
+  if (local.size() == qualified.size()) return {{}, qualified};
+  return {qualified.substr(0, qualified.size() - local.size() - 1), local};
 }
 
 // Decodes the entities of `raw` into `out`; returns what is wrong with it, or null. With
@@ -237,6 +237,11 @@ class Scanner {
 
 }  // namespace
 
+std::string_view localName(std::string_view qualified) {
+  std::size_t colon = qualified.find(':');
+  return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -264,5 +269,75 @@ std::string xmlUnescape(std::string_view text) {
 bool decodeEntities(std::string_view text, std::string& out) { return decodeInto(text, out, false) == nullptr; }
 
 void scanXml(std::string_view xml, XmlHandler& handler) { Scanner(xml, handler).run(); }
+
+std::string XmlTree::Element::attr(std::string_view qualified, std::string fallback) const {
+  for (const auto& [name, value] : attributes)
+    if (name == qualified) return value;
+  return fallback;
+}
+
+XmlTree::XmlTree(std::string_view xml) {
+  class Builder : public XmlHandler {
+   public:
+    explicit Builder(std::vector<Element>& elements) : elements_(elements) {}
+
+    void startElement(XmlName name, std::span<const XmlAttribute> attributes) override {
+      const std::size_t at = elements_.size();
+      Element& e = elements_.emplace_back();
+      e.name = name.local;
+      for (const XmlAttribute& a : attributes) {
+        std::string qualified(a.name.prefix);
+        if (!qualified.empty()) qualified += ':';
+        qualified += a.name.local;
+        e.attributes.emplace_back(std::move(qualified), a.value);
+      }
+      if (!open_.empty()) {
+        std::size_t& last = lastChild_.back();
+        (last ? elements_[last].nextSibling : elements_[open_.back()].firstChild) = at;
+        last = at;
+      }
+      open_.push_back(at);
+      lastChild_.push_back(0);
+    }
+
+    void endElement(XmlName) override {
+      elements_[open_.back()].end = elements_.size();
+      open_.pop_back();
+      lastChild_.pop_back();
+    }
+
+    void text(std::string_view s) override {
+      if (!open_.empty()) elements_[open_.back()].text.append(s);
+    }
+
+   private:
+    std::vector<Element>& elements_;
+    std::vector<std::size_t> open_;       // the elements open, outermost first
+    std::vector<std::size_t> lastChild_;  // the last child seen of each of them, 0 for none yet
+  };
+  Builder builder(elements_);
+  scanXml(xml, builder);
+}
+
+const XmlTree::Element* XmlTree::child(const Element& parent, std::string_view name) const {
+  for (std::size_t i = parent.firstChild; i; i = elements_[i].nextSibling)
+    if (elements_[i].name == name) return &elements_[i];
+  return nullptr;
+}
+
+std::vector<const XmlTree::Element*> XmlTree::children(const Element& parent, std::string_view name) const {
+  std::vector<const Element*> out;
+  for (std::size_t i = parent.firstChild; i; i = elements_[i].nextSibling)
+    if (elements_[i].name == name) out.push_back(&elements_[i]);
+  return out;
+}
+
+std::vector<const XmlTree::Element*> XmlTree::descendants(const Element& parent, std::string_view name) const {
+  std::vector<const Element*> out;
+  const auto first = static_cast<std::size_t>(&parent - elements_.data()) + 1;
+  for (std::size_t i = first; i < parent.end; ++i)
+    if (elements_[i].name == name) out.push_back(&elements_[i]);
+  return out;
+}
 
 }  // namespace platform::io::detail

@@ -60,5 +60,38 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormed) {
   }
 }
 
+// A part read whole: children by local name in order, text of CDATA and entities, comments
+// skipped; an element nested in one of the same name is its child, not its end. A part
+// nested a hundred thousand deep is read and freed without recursion.
+TEST(XmlTree, ChildrenTextAndDepth) {
+  XmlTree tree(
+      "<x:a xmlns:x=\"u\" k=\"1\"><!-- <b>no</b> --><b>one &amp; <![CDATA[<two>]]></b><c/>"
+      "<b x:id=\"7\"><b>inner</b></b></x:a>");
+  const XmlTree::Element& root = tree.root();
+  EXPECT_EQ(root.name, "a");
+  EXPECT_EQ(root.attr("k"), "1");
+  auto bs = tree.children(root, "b");
+  ASSERT_EQ(bs.size(), 2u);
+  EXPECT_EQ(bs[0]->text, "one & <two>");
+  EXPECT_EQ(bs[1]->attr("x:id"), "7");
+  EXPECT_EQ(bs[1]->attr("id", "none"), "none");
+  EXPECT_EQ(tree.child(*bs[1], "b")->text, "inner");
+  EXPECT_EQ(tree.descendants(root, "b").size(), 3u);
+  EXPECT_EQ(tree.child(root, "d"), nullptr);
+  EXPECT_EQ(localName("c:chart"), "chart");
+  EXPECT_EQ(localName("chart"), "chart");
+
+  constexpr int kDepth = 100000;
+  std::string deep;
+  for (int i = 0; i < kDepth; ++i) deep += "<e>";
+  deep += "bottom";
+  for (int i = 0; i < kDepth; ++i) deep += "</e>";
+  XmlTree tall(deep);
+  auto all = tall.descendants(tall.root(), "e");
+  ASSERT_EQ(all.size(), std::size_t(kDepth - 1));
+  EXPECT_EQ(all.back()->text, "bottom");
+  EXPECT_THROW(XmlTree("<a><b></a>"), XmlError);
+}
+
 }  // namespace
 }  // namespace platform::io::detail
