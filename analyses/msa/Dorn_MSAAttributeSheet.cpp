@@ -116,16 +116,9 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
 }
 
 std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N) {
-  try {
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
+  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
     return LayOutAttributeMSASheet(ws, AttributeLayout{T, A, N}, IsExample, UILanguage).address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  });
 }
 
 }  // namespace Dorn_MSA

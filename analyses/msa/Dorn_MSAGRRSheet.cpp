@@ -123,17 +123,9 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
 
 std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
                               std::int32_t Decimals) {
-  try {
-    const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
-    return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
+  return LayOutOnNewSheet(
+      [&](sh::Worksheet& ws) { return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address(); });
 }
 
 }  // namespace Dorn_MSA
