@@ -22,7 +22,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"

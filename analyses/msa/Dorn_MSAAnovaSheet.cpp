@@ -9,7 +9,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {

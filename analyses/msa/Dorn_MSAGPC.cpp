@@ -15,7 +15,6 @@
 #include "platform/chart/series.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {

@@ -20,7 +20,6 @@
 #include "platform/chart/series.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
