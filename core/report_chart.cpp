@@ -102,6 +102,15 @@ ch::Chart& DrawChart(platform::sheet::Worksheet& sheet, const ChartSpec& spec,
   }
 }
 
+std::string TooManySeriesNotice(Bilingual chart, std::int32_t series, std::int32_t lang) {
+  const std::string n = std::to_string(series);
+  const std::string limit = std::to_string(ch::SeriesCollection::kMaxSeries);
+  return ByLang<std::string>(lang,
+                             std::string(chart.zh) + "需要" + n + "个系列，超过了图表最多可容纳的" + limit + "个系列，未绘制该图。",
+                             "The " + std::string(chart.en) + " needs " + n + " series, more than the " + limit +
+                                 " a chart can hold: it is left out.");
+}
+
 void ShowFlagLabels(platform::chart::Series& series, std::int32_t lang) {
   namespace ch = platform::chart;
   series.HasDataLabels(true);

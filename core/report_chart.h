@@ -101,6 +101,10 @@ platform::chart::Chart& DrawChart(platform::sheet::Worksheet& sheet, const Chart
                                   const ChartPlace& place, const ReportNames& names,
                                   std::int32_t lang, std::span<const SeriesSpec> series = {});
 
+// The notice of a chart left out because it would need more series than a chart can hold
+// (`chart` names it in a sentence: "run chart by part").
+std::string TooManySeriesNotice(Bilingual chart, std::int32_t series, std::int32_t lang);
+
 // A control chart's flags as the labels of a series: each point's category name (its text x
 // value, the letters of the tests or limits it fails), bold and red above the point, in the
 // language's label font.

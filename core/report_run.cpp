@@ -34,19 +34,32 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
 }
 
 // Whether every cell of the range is a number, empty or the empty text.
+bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
+
 bool OnlyNumbersIn(const Range& range) {
   for (std::size_t k = 1; k <= range.areaCount(); ++k) {
     const fm::Array values = range.areas(k).values();
     for (std::int32_t i = 0; i < values.rows(); ++i)
       for (std::int32_t j = 0; j < values.cols(); ++j) {
         const fm::Value& v = values.at(i, j);
-        if (!v.isNumber() && !v.isEmpty() && !(v.isText() && v.asText().empty())) return false;
+        if (!v.isNumber() && !IsEmptyValue(v)) return false;
       }
   }
   return true;
 }
 
 }  // namespace
+
+std::optional<Range> FirstEmptyCell(const Range& range) {
+  for (std::size_t k = 1; k <= range.areaCount(); ++k) {
+    const Range area = range.areas(k);
+    const fm::Array values = area.values();
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j)
+        if (IsEmptyValue(values.at(i, j))) return area.offset(i, j).resize(1, 1);
+  }
+  return std::nullopt;
+}
 
 ManualCalculation::ManualCalculation(sh::Application& app, bool hold) : app_(&app), hold_(hold) {
   if (hold_) app_->setCalculation(sh::xlCalculationManual);
@@ -133,18 +146,11 @@ bool Report::Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPa
   return Begin(all);
 }
 
-bool Report::Begin(std::span<const BlockPart> given) {
-  if (given.empty()) throw ReportError("a report's block without a part");
-  std::vector<Range> parts, frozen;
-  for (const BlockPart& p : given) {
-    parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
-    if (p.frozen || parts.size() == 1) frozen.push_back(parts.back());  // the main rectangle always
-  }
-  Range block = parts.front();
+bool Report::MayWrite(const std::vector<Range>& written, bool& covers, std::vector<PendingName>& pending) {
   const bool fresh = output_.newSheet;
   const std::int32_t lang = output_.language;
   for (const Input& input : inputs_) {
-    for (const Range& part : parts) {
+    for (const Range& part : written) {
       if (!RangesOverlap(input.range, part, fresh)) continue;
       ui::current().msgBox(std::string(input.overlap.in(lang)), ui::vbOKOnly, "^_^");
       return false;
@@ -152,8 +158,7 @@ bool Report::Begin(std::span<const BlockPart> given) {
   }
   const std::string confirm = ByLang<std::string>(lang, "请确认", "Please confirm");
   const int question = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2;
-  const bool covers =
-      std::any_of(parts.begin(), parts.end(), [&](const Range& part) { return RangeHasData(part, fresh); });
+  covers = std::any_of(written.begin(), written.end(), [&](const Range& part) { return RangeHasData(part, fresh); });
   if (covers) {
     int answer = ui::current().msgBox(
         ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？",
@@ -161,7 +166,6 @@ bool Report::Begin(std::span<const BlockPart> given) {
         question, confirm);
     if (answer != ui::vbYes) return false;
   }
-  std::vector<PendingName> pending;
   for (const Definition& d : definitions_)
     pending.push_back({d.name, d.isTemplate ? names_.Fill(d.text) : d.text});
   if (!fresh) {
@@ -180,15 +184,64 @@ bool Report::Begin(std::span<const BlockPart> given) {
       if (answer != ui::vbYes) return false;
     }
   }
+  return true;
+}
+
+bool Report::Begin(std::span<const BlockPart> given) {
+  if (given.empty()) throw ReportError("a report's block without a part");
+  std::vector<Range> parts, frozen;
+  for (const BlockPart& p : given) {
+    parts.push_back(Anchor().offset(p.row, p.col).resize(p.rows, p.cols));
+    if (p.frozen || parts.size() == 1) frozen.push_back(parts.back());  // the main rectangle always
+  }
+  bool covers = false;
+  std::vector<PendingName> pending;
+  if (!MayWrite(parts, covers, pending)) return false;
   for (Range part : parts) {
     if (covers) part.clearContents();
-    ResetOutputStyle(part, lang);
+    ResetOutputStyle(part, output_.language);
   }
   for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
-  block_ = block;
+  block_ = parts.front();
   parts_ = std::move(parts);
   frozen_ = std::move(frozen);
   return true;
+}
+
+bool Report::BeginAreas(std::span<const ReportArea> areas) {
+  if (areas.empty()) throw ReportError("a report over fixed areas without an area");
+  std::vector<Range> written, frozen;
+  for (const ReportArea& a : areas) {
+    if (a.written) written.push_back(a.cells);
+    if (a.frozen) frozen.push_back(a.cells);
+  }
+  bool covers = false;
+  std::vector<PendingName> pending;
+  if (!MayWrite(written, covers, pending)) return false;
+  if (covers)
+    for (Range cells : written) {
+      cells.unMerge();  // an earlier report's merges would cut through the new one's cells
+      cells.clear();
+    }
+  const std::int32_t lang = output_.language;
+  for (const ReportArea& a : areas) {
+    a.cells.validation().remove();
+    if (!a.written || !a.reportFont) continue;
+    a.cells.font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
+    a.cells.font().setSize(ByLang(lang, 9.0, 8.0));
+  }
+  for (const PendingName& n : pending) Sheet().names().add(n.name, n.refersTo);
+  block_ = areas.front().cells;
+  parts_ = std::move(written);
+  frozen_ = std::move(frozen);
+  return true;
+}
+
+bool Report::NoEmptyCell(const Range& range) {
+  std::optional<Range> empty = FirstEmptyCell(range);
+  if (!empty) return true;
+  const std::string address = empty->address();
+  return Refuse({"单元格" + address + "为空！", "Cell " + address + " is empty!"});
 }
 
 const Range& Report::Block() const {
@@ -268,6 +321,21 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
     ShowRunError(e);
     return false;
   }
+}
+
+std::string LayOutOnNewSheet(const std::function<std::string(sh::Worksheet&)>& layOut) {
+  OutputOptions output;
+  output.newSheet = true;
+  output.holdCalculation = false;
+  output.language = UILanguage;
+  std::string result;
+  RunReport(output, [&](Report& r) {
+    sh::Worksheet& sheet = r.Sheet();
+    sheet.activate();
+    result = layOut(sheet);
+    return true;
+  });
+  return result;
 }
 
 }  // namespace Dorn_Func

@@ -60,6 +60,10 @@ struct OutputOptions {
 // value among them is refused).
 enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
 
+// The first cell of `range` that is empty or holds the empty text, area by area and row by
+// row; nullopt when every cell holds something.
+std::optional<Range> FirstEmptyCell(const Range& range);
+
 // A part of a report's block beside its main rectangle, from the anchor: cells a report
 // writes below or beside it (a table longer than the data it stands next to) without
 // taking the cells in between. The overlap refusal, the cover question, the clearing and the
@@ -71,6 +75,16 @@ struct BlockPart {
   std::int32_t rows = 1;
   std::int32_t cols = 1;
   bool frozen = true;
+};
+
+// An area of a report written at fixed cells of a sheet (see Report::BeginAreas): the
+// cells of a study laid out from a data sheet's fixed rows and columns, or the sheet's
+// input block that the report reads and freezes with it.
+struct ReportArea {
+  Range cells;
+  bool written = true;     // the report writes here: asked about and cleared, merges included
+  bool reportFont = true;  // takes the report's font and size (only where the report writes)
+  bool frozen = true;      // frozen to values by Finish unless formulas are kept
 };
 
 // Sets the host's calculation to manual and back to automatic when it goes out of scope,
@@ -124,6 +138,11 @@ class Report {
   void DefineName(std::string_view name, std::string_view refersTo);
   void DefineName(std::string_view name, const Range& cells);
 
+  // Refuses `range` when a cell of it is empty (or holds the empty text), naming the first
+  // such cell, area by area and row by row: "单元格$B$4为空！" / "Cell $B$4 is empty!".
+  // True when every cell holds something.
+  bool NoEmptyCell(const Range& range);
+
   // Takes the block of `rows` x `cols` from the anchor: refuses one that overlaps an input;
   // asks once before covering cells that hold data and once before redefining sheet-level
   // names that the sheet holds with another definition; then clears the block, gives it the
@@ -132,6 +151,14 @@ class Report {
   bool Begin(std::int32_t rows, std::int32_t cols, std::span<const BlockPart> more = {});
   // The same with the block given as parts from the anchor, the first its main rectangle.
   bool Begin(std::span<const BlockPart> parts);
+  // The report over fixed areas of the anchor's sheet, as the gauge studies write theirs:
+  // refuses an overlap of a written area with an input; asks once before covering written
+  // areas that hold data (Yes clears them, merges included, formats too) and once before
+  // redefining sheet-level names; then every area loses its validation rules, the written
+  // ones with `reportFont` take the report's font and size, and the names are defined. The
+  // first area is the block; Finish freezes the `frozen` areas in their order. False
+  // (nothing written) when the run must stop.
+  bool BeginAreas(std::span<const ReportArea> areas);
   // The block's main rectangle, and every part of it.
   const Range& Block() const;
   const std::vector<Range>& BlockParts() const { return parts_; }
@@ -149,6 +176,9 @@ class Report {
   // values unless formulas are kept (a freezing that fails is a host error), the anchor
   // selected on its sheet.
   void Finish(bool fitColumns = true);
+  // Calculation automatic before the end of the writing, for charts drawn over calculated
+  // cells before Finish freezes them.
+  void CalculateNow() { calculation_.restore(); }
 
   // Draws a chart of a spec table at `place` (on the report's sheet unless the place names
   // another); the sheet's earlier add-in charts go before the report's first chart there.
@@ -165,6 +195,9 @@ class Report {
     std::string refersTo;  // filled
   };
   std::vector<std::string> ReusedNames(const std::vector<PendingName>& names);
+  // The overlap refusal, the cover question (its answer in `covers`) and the name-reuse
+  // question over the cells a block writes; the definitions filled in `pending`.
+  bool MayWrite(const std::vector<Range>& written, bool& covers, std::vector<PendingName>& pending);
 
   OutputOptions output_;
   ManualCalculation calculation_;
@@ -194,6 +227,12 @@ Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lan
 
 // Runs an engine's body as the protocol describes (calculation, error trap, result).
 bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body);
+
+// Lays out an input sheet for the user to fill on a new worksheet after the last one, made
+// active, the host's calculation mode left as it is: returns what `layOut` returns (the
+// address of the block to select for the analysis), or "" after an error of the host, which
+// has been shown titled "错误！" / "Error!".
+std::string LayOutOnNewSheet(const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 
 // The engines' error exit: the description titled "错误！" / "Error!".
 void ShowRunError(const std::exception& e);

@@ -47,13 +47,20 @@ std::string MSAAnovaDesign(bool InputManualData, std::int32_t Trials, std::int32
 Range LayOutAnovaDataSheet(platform::sheet::Worksheet& ws, const AnovaLayout& L, std::int32_t Decimals,
                            bool InputManualData, std::int32_t lang);
 
+struct MSAAnovaOptions {
+  bool IncludeFormula = true;
+  std::int32_t Trials = 3, Appraisers = 3, Parts = 10;
+  double LevelDel = 0.25;  // the interaction is pooled into the error when its p-value is above it
+  double Level = 0.05;     // the significance level
+  double VarTimes = 6;     // the standard deviations a spread spans
+  std::string Tolerance;   // as typed, like HisStdDev: written into their cells as typing them would
+  std::string HisStdDev;   // the historical standard deviation
+};
+
 // Writes the report on DataRange's sheet below and beside its data block (read from B6
-// whatever the range) and draws its charts. Tolerance and HisStdDev go into their cells as
-// typed. True when the report was written; false after No to covering, or a trapped error
-// (shown).
-bool MSAAnova(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
-              std::int32_t Parts, double LevelDel, double Level, double VarTimes, const std::string& Tolerance,
-              const std::string& HisStdDev);
+// whatever the range) and draws its charts. True when the report was written; false after
+// No to covering or to taking another report's names, or a trapped error (shown).
+bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options);
 
 // The gauge performance curve's input sheet on a new worksheet: bias, GRR and the two
 // specification limits in the cyan cells of A1:C9 (the example's 0.05, 0.24, 1 and 0.6 when

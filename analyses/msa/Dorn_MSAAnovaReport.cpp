@@ -22,7 +22,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
@@ -530,20 +529,17 @@ void AnovaReport::WriteChartSources() {
   }
 }
 
+// The charts' sheet-level names, defined by the report's Begin after its questions.
 void AnovaReport::DefineChartNames() {
   ReportNames& names = r_.Names();
-  auto define = [&](const std::string& name, const std::string& refersTo) {
-    ws_.names().add(name, names.Fill(refersTo));
-    names.SheetName(name, ws_, name);
-  };
   names.Cell("SubgroupsEnd", T(L_.p + 9, 1));
-  define("XHAxesMax", "=Offset({SubgroupsEnd},,,,2)");
+  r_.DefineName("XHAxesMax", "=Offset({SubgroupsEnd},,,,2)");
   names.Cell("FirstPart", ws_.range("A6"));
-  define("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
+  r_.DefineName("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
   for (std::int32_t j = 1; j <= L_.a; ++j) {
     const std::string avg = "Avg" + std::to_string(j);
     names.Cell(avg, T(0, j - 1));
-    define("Avg_" + std::to_string(j), "=Offset({" + avg + "},,,{PartsCell})");
+    r_.DefineName("Avg_" + std::to_string(j), "=Offset({" + avg + "},,,{PartsCell})");
   }
 }
 
@@ -673,40 +669,33 @@ std::string AnovaReport::DrawCharts() {
 
 }  // namespace
 
-bool MSAAnova(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
-              std::int32_t Parts, double LevelDel, double Level, double VarTimes, const std::string& Tolerance,
-              const std::string& HisStdDev) {
-  const AnovaLayout L{Parts, Appraisers, Trials};
+bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
+  const AnovaLayout L{Options.Parts, Options.Appraisers, Options.Trials};
+  sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
-  out.target = DataRange;
-  out.includeFormula = IncludeFormula;
+  out.target = ws.range("A1");
+  out.includeFormula = Options.IncludeFormula;
   out.language = UILanguage;
   std::string notices;
   const bool done = RunReport(out, [&](Report& r) {
-    sh::Worksheet& ws = DataRange.worksheet();
     const StudyAreas areas = AreasOf(ws, L);
-    if (!MayCoverStudy({areas.report, areas.table}, out.language)) return false;
-    areas.data.validation().remove();
-    for (const Range& area : {areas.report, areas.table}) {
-      area.font().setName(ByLang<std::string>(out.language, "宋体", "Arial"));
-      area.font().setSize(ByLang(out.language, 9.0, 8.0));
-    }
     AnovaReport report(r, ws, L);
     report.NameCells();
+    report.DefineChartNames();
+    // The block is the study's input, frozen with it.
+    const ReportArea study[] = {{.cells = areas.data, .written = false}, {.cells = areas.report}, {.cells = areas.table}};
+    if (!r.BeginAreas(study)) return false;
     // In the order the formulas depend on one another: counts, averages and limits, then
     // the tables over them.
-    report.WriteParameters(VarTimes, Tolerance, HisStdDev, LevelDel, Level);
+    report.WriteParameters(Options.VarTimes, Options.Tolerance, Options.HisStdDev, Options.LevelDel, Options.Level);
     report.WriteAverageAndRangeTable();
     report.WriteLimitsAndRangeMethod();
     report.WriteChartSources();
-    report.DefineChartNames();
     report.WriteAnovaTables();
     report.WriteVariation();
-    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    r.CalculateNow();
     notices = report.DrawCharts();
-    FreezeStudy({areas.data, areas.report, areas.table}, IncludeFormula);
-    ws.select();
-    ws.range("A1").select();
+    r.Finish(false);
     return true;
   });
   if (done && !notices.empty()) platform::ui::current().msgBox(notices, platform::ui::vbOKOnly, "^_^");

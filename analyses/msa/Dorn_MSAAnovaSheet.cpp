@@ -9,7 +9,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {
@@ -75,17 +74,10 @@ Range LayOutAnovaDataSheet(sh::Worksheet& ws, const AnovaLayout& L, std::int32_t
 
 std::string MSAAnovaDesign(bool InputManualData, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
                            std::int32_t Decimals) {
-  try {
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
+  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
     return LayOutAnovaDataSheet(ws, AnovaLayout{Parts, Appraisers, Trials}, Decimals, InputManualData, UILanguage)
         .address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  });
 }
 
 }  // namespace Dorn_MSA

@@ -407,16 +407,19 @@ void AttributeReport::Rates() {
 bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool IncludeFormula, std::int32_t T,
                              std::int32_t A, std::int32_t N, double Level) {
   const AttributeLayout L{T, A, N};
+  sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
-  out.target = DataRange;
+  out.target = ws.range("A1");
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    sh::Worksheet& ws = DataRange.worksheet();
     // Row 3, one narrow column right of the block's "Code" column; seven columns of 12.
     const Range anchor = ws.cells(3, T * A + 6);
     const Range extent = anchor.resize(L.ReportRows(), L.ReportColumns());
-    if (!MayCoverStudy({extent}, out.language)) return false;
+    // The block's code column is frozen with the report.
+    const ReportArea study[] = {{.cells = extent, .reportFont = false},
+                                {.cells = ws.cells(6, T * A + 4).resize(N, 1), .written = false}};
+    if (!r.BeginAreas(study)) return false;
     ws.cells(1, T * A + 5).setColumnWidth(1);
     anchor.resize(1, 7).setColumnWidth(12);
     AttributeReport report(r, ws, L, anchor);
@@ -426,10 +429,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
     report.Effectiveness(Level);
     report.SystemScores();
     report.Rates();
-    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
-    ws.select();
-    FreezeStudy({extent, ws.cells(6, T * A + 4).resize(N, 1)}, IncludeFormula);
-    ws.range("A1").select();
+    r.Finish(false);
     ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
     return true;
   });

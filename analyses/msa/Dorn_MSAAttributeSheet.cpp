@@ -10,7 +10,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {
@@ -116,16 +115,9 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
 }
 
 std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t A, std::int32_t N) {
-  try {
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
+  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
     return LayOutAttributeMSASheet(ws, AttributeLayout{T, A, N}, IsExample, UILanguage).address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  });
 }
 
 }  // namespace Dorn_MSA

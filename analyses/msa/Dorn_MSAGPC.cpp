@@ -15,7 +15,6 @@
 #include "platform/chart/series.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {
@@ -127,26 +126,19 @@ void LayOutGPCSheet(sh::Worksheet& ws, bool UseExample, const std::string& Bias,
 
 std::string MSAGPCDesign(bool UseExample, const std::string& Bias, const std::string& GRR, const std::string& LSL,
                          const std::string& USL) {
-  try {
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
+  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
     LayOutGPCSheet(ws, UseExample, Bias, GRR, LSL, USL, UILanguage);
-    return "$A$1:$C$9";
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+    return std::string("$A$1:$C$9");
+  });
 }
 
 bool MSAGPC(const Range& DataRange, bool IncludeFormula) {
+  sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
-  out.target = DataRange;
+  out.target = ws.range("A1");
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
-    sh::Worksheet& ws = DataRange.worksheet();
     // The curve needs a spread above 0 and an upper limit above the lower one: anything else
     // would fill the table with error values.
     const Value bias = ws.range("B4").value(), grr = ws.range("B5").value();
@@ -158,17 +150,15 @@ bool MSAGPC(const Range& DataRange, bool IncludeFormula) {
       return r.Refuse({"规格上限和规格下限必须是数值！", "Upper and lower spec limits must be numbers!"});
     if (ul.asNumber() <= ll.asNumber())
       return r.Refuse({"规格上限必须大于规格下限！", "Upper spec limit must greater than lower spec limit!"});
-    const Range report = ws.range("A11:C24");
-    if (!MayCoverStudy({report}, out.language)) return false;
-    ws.range("A1:C9").validation().remove();
-    report.font().setName(ByLang<std::string>(out.language, "宋体", "Arial"));
-    report.font().setSize(ByLang(out.language, 9.0, 8.0));
+    // The table below the input block, which is frozen with it.
+    const ReportArea study[] = {{.cells = ws.range("A1:C9"), .written = false}, {.cells = ws.range("A11:C24")}};
+    if (!r.BeginAreas(study)) return false;
 
     NameInputs(r.Names(), ws);
     r.Write(kProbabilities, ws.range("A11"));
     r.Write(kProbabilityRow, ws.range("A13"),
             {.count = 12, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("X", ws.range("A13")); }, .filled = true});
-    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    r.CalculateNow();
 
     const ChartPlace place{ws.range("E1").left(), ws.range("A2").top(), 380, 20 * ws.range("A3").height()};
     ch::Chart& chart = r.Draw(kCurveChart, place);
@@ -176,9 +166,7 @@ bool MSAGPC(const Range& DataRange, bool IncludeFormula) {
     ch::Axis& probability = chart.Axes(ch::xlValue, ch::xlPrimary);
     probability.MinimumScale(0);
     probability.MaximumScale(1);
-    ConvertToValues(ws.range("A1:C24"), IncludeFormula);
-    ws.select();
-    ws.range("A1").select();
+    r.Finish(false);
     return true;
   });
 }

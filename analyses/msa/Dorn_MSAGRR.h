@@ -47,12 +47,20 @@ std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t 
 Range LayOutGRRDataSheet(platform::sheet::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
                          std::int32_t lang);
 
-// Writes the report below the data block of DataRange's sheet and draws its charts. With
-// IsExample the counts become 3, 3 and 10. True when the report was written; False after the
-// answer No to covering what lies where the report goes, or a trapped error (shown).
-bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula, std::int32_t& Trials,
-                    std::int32_t& Appraisers, std::int32_t& Parts, std::int32_t EstimateTVWithPV,
-                    const std::string& ProcessVariation);
+struct GRROptions {
+  bool IsExample = false;  // the manual's example: 3 trials, 3 appraisers and 10 parts, whatever the counts
+  bool IncludeFormula = true;
+  std::int32_t Trials = 3, Appraisers = 3, Parts = 10;
+  bool EstimateTVWithPV = false;  // the rates' denominator the process variation rather than TV
+  std::string ProcessVariation;   // as typed; written into its input cell as typing it would
+  // The study's layout: the example's counts with IsExample.
+  GRRLayout Layout() const { return IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts}; }
+};
+
+// Writes the report below the data block of DataRange's sheet and draws its charts. True
+// when the report was written; False after the answer No to covering what lies where the
+// report goes or to taking another report's names, or a trapped error (shown).
+bool BuildGRRReport(const Range& DataRange, const GRROptions& Options);
 
 // What the study's charts share: the sheet, the counts and the band geometry.
 struct GRRChartContext {

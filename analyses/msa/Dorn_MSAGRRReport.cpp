@@ -13,11 +13,9 @@
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
-#include "platform/chart/chart_objects.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
-#include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
@@ -309,24 +307,23 @@ void WriteChartSources(Report& r, sh::Worksheet& ws, const GRRLayout& L, const R
 
 // The a(r + 2) + 5 sheet-level names the charts read, each an OFFSET from a fixed cell whose
 // extent follows the sheet's count cells.
-void DefineChartNames(sh::Worksheet& ws, const GRRLayout& L, const Range& anchor) {
+void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L, const Range& anchor) {
   const std::string parts = "$E$3";
   auto row = [&](std::int32_t sheetRow) { return "=Offset(" + ws.cells(sheetRow, 3).address() + ",,,," + parts + ")"; };
   auto column = [&](std::int32_t offset) {
     return "=Offset(" + anchor.offset(1, offset).address() + ",,," + parts + "*$B$3*$B$4)";
   };
-  auto names = ws.names();
-  names.add("XHAxes", row(4));
+  r.DefineName("XHAxes", row(4));
   for (std::int32_t i = 1; i <= L.a; ++i) {
     const std::int32_t f = L.BlockRow(i);
-    names.add("Avg_" + std::to_string(i), row(f + L.r));
-    names.add("Range_" + std::to_string(i), row(f + L.r + 1));
-    for (std::int32_t j = 1; j <= L.r; ++j) names.add("Appr" + AppraiserLetter(i) + std::to_string(j), row(f + j - 1));
+    r.DefineName("Avg_" + std::to_string(i), row(f + L.r));
+    r.DefineName("Range_" + std::to_string(i), row(f + L.r + 1));
+    for (std::int32_t j = 1; j <= L.r; ++j) r.DefineName("Appr" + AppraiserLetter(i) + std::to_string(j), row(f + j - 1));
   }
-  names.add("AvgT", row(L.S() - 2));
-  names.add("XVAxes", column(2));
-  names.add("ScatterPlot", column(3));
-  names.add("ErrorCharts", column(4));
+  r.DefineName("AvgT", row(L.S() - 2));
+  r.DefineName("XVAxes", column(2));
+  r.DefineName("ScatterPlot", column(3));
+  r.DefineName("ErrorCharts", column(4));
 }
 
 // Merges a row's cells from column A over `columns` columns.
@@ -336,33 +333,23 @@ void MergeAcross(sh::Worksheet& ws, std::int32_t row, std::int32_t columns) {
 
 }  // namespace
 
-bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula, std::int32_t& Trials,
-                    std::int32_t& Appraisers, std::int32_t& Parts, std::int32_t EstimateTVWithPV,
-                    const std::string& ProcessVariation) {
-  if (IsExample) {
-    Trials = 3;
-    Appraisers = 3;
-    Parts = 10;
-  }
-  const GRRLayout L{Appraisers, Trials, Parts};
+bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
+  const GRRLayout L = Options.Layout();
+  sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;
-  out.target = DataRange;
-  out.includeFormula = IncludeFormula;
+  out.target = ws.range("A1");
+  out.includeFormula = Options.IncludeFormula;
   out.language = UILanguage;
   const std::int32_t lang = out.language;
   std::string notice;
   const bool done = RunReport(out, [&](Report& r) {
-    sh::Worksheet& ws = DataRange.worksheet();
     const std::int32_t S = L.S(), n = L.n;
     const StudyAreas areas = AreasOf(ws, L);
-    // The study writes below its block and beside it: what lies there is covered only after
-    // the question.
-    if (!MayCoverStudy({areas.report, areas.source}, lang)) return false;
-    areas.data.validation().remove();
-    for (const Range* area : {&areas.report, &areas.source}) {
-      area->font().setName(ByLang<std::string>(lang, "宋体", "Arial"));
-      area->font().setSize(ByLang(lang, 9.0, 8.0));
-    }
+    const Range anchor = ws.cells(3, L.SourceAnchorColumn());
+    DefineChartNames(r, ws, L, anchor);
+    // The study writes below its block and beside it; the block is its input, frozen with it.
+    const ReportArea study[] = {{.cells = areas.data, .written = false}, {.cells = areas.report}, {.cells = areas.source}};
+    if (!r.BeginAreas(study)) return false;
 
     const Range A = ws.cells(S, 1);  // A(S): the tables' rows are offsets from it
     ReportNames& names = r.Names();
@@ -416,13 +403,13 @@ bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
     note.setVerticalAlignment(sh::xlTop);
     note.setRowHeight(35);
     DrawTableGrid(note, false, false);
-    r.Fill("ProcessVar", ProcessVariation);
+    r.Fill("ProcessVar", Options.ProcessVariation);
     Range title = ws.cells(S + 6, 1);
     title.font().setSize(ByLang(lang, 12.0, 10.0));
     MergeAcross(ws, S + 6, n + 3);
     ws.range(ws.cells(S + 6, 1), ws.cells(S + 6, n + 3)).setVerticalAlignment(sh::xlTop);
     title.setRowHeight(23);
-    r.Fill("Denominator", (EstimateTVWithPV == 0 ? kTotalVariation : kProcessVariation).in(lang));
+    r.Fill("Denominator", (Options.EstimateTVWithPV ? kProcessVariation : kTotalVariation).in(lang));
 
     // EV, AV, GRR, PV and TV with K1 to K3.
     const double d2Star = GetMSAd2Star(L.a * L.n, L.r);
@@ -462,23 +449,16 @@ bool BuildGRRReport(const Range& DataRange, bool IsExample, bool IncludeFormula,
     DrawTableGrid(ws.range(A.offset(41, 7), A.offset(43, 9)), false, true);
 
     // The chart sources, then the charts over calculated cells.
-    const Range anchor = ws.cells(3, L.SourceAnchorColumn());
     WriteChartSources(r, ws, L, anchor);
-    DefineChartNames(ws, L, anchor);
     ws.calculate();
-    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
+    r.CalculateNow();
     ws.select();
     ws.range("A2").select();
-    DeleteOldCharts(ws.chartObjects());
+    r.ClearCharts();
     GRRChartContext context{&ws, L, ws.range("A2:M2").width(), ws.range("A3").height(), anchor.address(), lang};
     DrawGRRStackedAverage(context);
     notice = DrawGRRCharts(context);
-
-    // The study's own cells frozen to values unless formulas are kept; the rest of the sheet
-    // is the user's.
-    ws.select();
-    FreezeStudy({areas.data, areas.report, areas.source}, IncludeFormula);
-    ws.range("A1").select();
+    r.Finish(false);
     return true;
   });
   if (done && !notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");

@@ -11,7 +11,6 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_MSA {
@@ -123,17 +122,9 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
 
 std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
                               std::int32_t Decimals) {
-  try {
-    const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
-    return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  const GRRLayout L = IsExample ? GRRLayout{3, 3, 10} : GRRLayout{Appraisers, Trials, Parts};
+  return LayOutOnNewSheet(
+      [&](sh::Worksheet& ws) { return LayOutGRRDataSheet(ws, L, Decimals, IsExample, UILanguage).address(); });
 }
 
 }  // namespace Dorn_MSA

@@ -20,7 +20,6 @@
 #include "platform/chart/series.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
@@ -448,21 +447,14 @@ Range LayOutNestedGRRSheet(sh::Worksheet& ws, const NestedLayout& L, std::int32_
 
 std::string BuildNestedGRRSheet(std::int32_t Trials, std::int32_t Appraisers, std::int32_t Parts,
                                 std::int32_t Decimals) {
-  try {
-    sh::Workbook& book = *ExcelApp->activeWorkbook();
-    auto sheets = book.worksheets();
-    sh::Worksheet& ws = sheets.add(nullptr, &sheets.item(sheets.count()));
-    ws.activate();
+  return LayOutOnNewSheet([&](sh::Worksheet& ws) {
     const Range block = LayOutNestedGRRSheet(ws, NestedLayout{Trials, Appraisers, Parts}, Decimals, UILanguage);
     platform::ui::current().msgBox(ByLang("请输入您的测试数据到青色区域。\r进行分析时请选择红色框内的区域！",
                                           "Please input your testing data in cyan cells.\rSelect cells in red borders "
                                           "before analysis!"),
                                    platform::ui::vbOKOnly, "^_^");
     return block.address();
-  } catch (const std::exception& e) {
-    ShowRunError(e);
-    return {};
-  }
+  });
 }
 
 bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int32_t Trials, std::int32_t Appraisers,
@@ -479,17 +471,17 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
     // Two columns right of the data, in its first row.
     const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
     const Range block = anchor.resize(L.ReportRows(), L.ReportColumns());
-    if (!MayCoverStudy({block}, out.language)) return false;
+    const ReportArea study[] = {{.cells = block, .reportFont = false}};
+    if (!r.BeginAreas(study)) return false;
     NestedReport report(r, ws, L, anchor);
     report.NameCells();
     report.WriteData(DataRange);
     report.WriteTables(Tolerance, ProcessStdDev, Level);
-    ExcelApp->setCalculation(sh::xlCalculationAutomatic);
-    block.columns().autoFit();
+    r.CalculateNow();
+    block.columns().autoFit();  // before the charts, which are placed by the columns' widths
     notice = report.DrawCharts();
-    ConvertToValues(block, IncludeFormula);
-    ws.select();
-    anchor.select();
+    r.Finish(false);
+    anchor.select();  // the report's first cell, right of the data
     return true;
   });
   if (done && !notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");

@@ -168,8 +168,8 @@ void frmMSAGRR::cmdOK_Click() {
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
   if (!MayRunWithReadings(typed, std::int64_t{a} * n * r)) return;
-  if (BuildGRRReport(*data, Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
-                     Ticked("chkEstiTVWithPVar") ? 1 : 0, BoxText("txtProcessVariance")))
+  if (BuildGRRReport(*data, {Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
+                             Ticked("chkEstiTVWithPVar"), BoxText("txtProcessVariance")}))
     Dorn_Func::CloseAfterRun(*this);
 }
 

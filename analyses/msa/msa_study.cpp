@@ -16,28 +16,6 @@ namespace Dorn_MSA {
 namespace ui = platform::ui;
 using namespace Dorn_Func;
 
-bool MayCoverStudy(std::initializer_list<Range> areas, std::int32_t lang) {
-  bool holds = false;
-  for (const Range& r : areas) holds = holds || RangeHasData(r, false);
-  if (holds) {
-    int answer = ui::current().msgBox(
-        ByLang<std::string>(lang, "目标区域含有数据，将被覆盖，继续吗？", "Target range have data, are you sure to cover them?"),
-        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, ByLang<std::string>(lang, "请确认", "Please confirm"));
-    if (answer != ui::vbYes) return false;
-    for (Range r : areas) {
-      r.unMerge();
-      r.clear();
-    }
-  }
-  for (const Range& r : areas) r.validation().remove();
-  return true;
-}
-
-void FreezeStudy(std::initializer_list<Range> areas, bool includeFormula) {
-  if (includeFormula) return;
-  for (const Range& r : areas) ConvertToValues(r, false);
-}
-
 const char* const kManualExampleReadings[9] = {
     "0.29,-0.56,1.34,0.47,-0.8,0.02,0.59,-0.31,2.26,-1.36",  "0.41,-0.68,1.17,0.5,-0.92,-0.11,0.75,-0.2,1.99,-1.25",
     "0.64,-0.58,1.27,0.64,-0.84,-0.21,0.66,-0.17,2.01,-1.31", "0.08,-0.47,1.19,0.01,-0.56,-0.2,0.47,-0.63,1.8,-1.68",
@@ -69,15 +47,6 @@ std::string AppraiserLetter(std::int32_t i) {
 }
 
 double RoundHalfEven4(double x) { return std::nearbyint(x * 1e4) / 1e4; }
-
-std::string TooManySeriesNotice(Bilingual chart, std::int32_t series, std::int32_t lang) {
-  const std::string n = std::to_string(series);
-  const std::string limit = std::to_string(platform::chart::SeriesCollection::kMaxSeries);
-  return ByLang<std::string>(lang,
-                             std::string(chart.zh) + "需要" + n + "个系列，超过了图表最多可容纳的" + limit + "个系列，未绘制该图。",
-                             "The " + std::string(chart.en) + " needs " + n + " series, more than the " + limit +
-                                 " a chart can hold: it is left out.");
-}
 
 std::int32_t DesignCount(platform::forms::Form& form, std::string_view box) {
   return static_cast<std::int32_t>(WholeNumberReading(BoxText(form, box)).value_or(0));

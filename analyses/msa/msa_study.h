@@ -1,12 +1,10 @@
 #pragma once
 // What the gauge R&R studies share that write their reports beside their data-collection
-// blocks on the block's own sheet: the question before covering what lies where the study
-// writes, freezing only the study's cells, the appraisers' letters, the K factors' rounding
-// and the notice of a chart left out; and what their dialogs share: the checks of the design
-// counts, of the data block's shape and of the number of readings typed.
+// blocks on the block's own sheet (through the toolkit's report over fixed areas): the chart
+// looks, the appraisers' letters and the K factors' rounding; and what their dialogs share:
+// the checks of the design counts, of the data block's shape and of the readings typed.
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,15 +33,6 @@ inline constexpr Dorn_Func::SeriesLook kLimitLook{.lineColorIndex = 3,
 inline constexpr Dorn_Func::SeriesLook kCentreLook{.lineColorIndex = 10,
                                                    .markerStyle = platform::chart::xlMarkerStyleNone};
 
-// Before the study writes `areas`: when any holds something, asks once ("Target range have
-// data, ..."); Yes clears them (merges of an earlier report included), anything else
-// answers false and nothing is written. Then the validation rules of `areas` go.
-bool MayCoverStudy(std::initializer_list<Range> areas, std::int32_t lang);
-
-// The study's own cells frozen to values unless formulas are kept; the rest of the sheet is
-// the user's.
-void FreezeStudy(std::initializer_list<Range> areas, bool includeFormula);
-
 // The reference manual's gauge R&R example: 10 parts read three times by each of three
 // appraisers; nine comma-separated lists of the 10 parts' readings, appraiser A's trials 1 to
 // 3, then B's, then C's.
@@ -64,9 +53,6 @@ std::string AppraiserLetter(std::int32_t i);
 
 // K factors as the forms print them: four decimals, a tie to the even digit.
 double RoundHalfEven4(double x);
-
-// The notice of a chart left out because it would need more series than a chart can hold.
-std::string TooManySeriesNotice(Dorn_Func::Bilingual chart, std::int32_t series, std::int32_t lang);
 
 // A design count as the dialogs read it: the box's leading number to the nearest whole
 // number, halves to even; 0 for a text without one.

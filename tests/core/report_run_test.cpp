@@ -325,4 +325,138 @@ TEST_F(ReportRun, ATemplateLeavesTheCalculationModeAsItIs) {
   }
 }
 
+// A report over fixed areas of its sheet, as a study beside its input block writes it: one
+// cover question over every written area and one before taking another report's names, No
+// writing nothing; Yes clears the written areas, merges included; every area loses its
+// validation, the written ones take the report's font where asked, and only the frozen areas
+// become values.
+TEST_F(ReportRun, AReportOverFixedAreasOfItsSheet) {
+  auto report = [&] {
+    OutputOptions out;
+    out.target = at("A1");
+    out.includeFormula = false;
+    return RunReport(out, [&](Report& r) {
+      r.Names().Data("Data", at("A1:A4"));
+      r.Place(kMean, at("C1"));
+      r.DefineName("Sample", at("A1:A4"));
+      const ReportArea areas[] = {{.cells = at("A1:A4"), .written = false},
+                                  {.cells = at("C1:D2")},
+                                  {.cells = at("C5:D6"), .reportFont = false, .frozen = false}};
+      if (!r.BeginAreas(areas)) return false;
+      r.Write(kMean, at("C1"));
+      r.Fill("Level", 0.5);
+      at("C6").setFormula("=1+1");
+      r.Finish(false);
+      return true;
+    });
+  };
+  at("A4").setFormula("=2*2");
+  at("A2").validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "1,2");
+  at("D6").validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "1,2");
+  at("C1").setValue(Value("old"));
+  at("C5").setValue(Value("old"));
+  at("C5:D5").merge();
+  at("Z9").setValue(Value("another report's"));
+  sheet().names().add("Sample", "=$Z$9");
+  struct Case {
+    std::vector<const char*> answers;
+    bool written;
+  } const cases[] = {{{"No"}, false}, {{"Yes", "No"}, false}, {{"Yes", "Yes"}, true}};
+  for (const Case& c : cases) {
+    const std::size_t before = messages().size();
+    for (const char* answer : c.answers) ui.addAnswer(answer);
+    EXPECT_EQ(report(), c.written);
+    ASSERT_EQ(messages().size(), before + c.answers.size());
+    EXPECT_EQ(messages()[before], "Target range have data, are you sure to cover them?");
+    if (c.answers.size() > 1) {
+      EXPECT_EQ(messages().back().rfind("This sheet holds another report that uses the names Sample", 0), 0u);
+    }
+    if (c.written) break;
+    EXPECT_EQ(at("C5").value(), Value("old"));
+    EXPECT_TRUE(*at("C5:D5").mergeCells());
+    EXPECT_TRUE(at("A4").hasFormula());
+    EXPECT_EQ(sheet().names().item("Sample").refersTo(), "=$Z$9");
+  }
+  EXPECT_EQ(sheet().names().item("Sample").refersTo(), "='Bob''s data'!$A$1:$A$4");
+  EXPECT_EQ(at("D1").value(), Value(2.5));
+  EXPECT_FALSE(at("D1").hasFormula());
+  EXPECT_FALSE(at("A4").hasFormula()) << "the input block is frozen with the report";
+  EXPECT_EQ(at("A4").value(), Value(4.0));
+  EXPECT_TRUE(at("C6").hasFormula()) << "an area that is not frozen stays live";
+  EXPECT_FALSE(*at("C5:D5").mergeCells());
+  EXPECT_TRUE(at("C5").value().isEmpty());
+  EXPECT_ANY_THROW(at("A2").validation().type());
+  EXPECT_ANY_THROW(at("D6").validation().type());
+  EXPECT_EQ(*at("C1").font().name(), "Arial");
+  EXPECT_EQ(*at("C1").font().size(), 8.0);
+  EXPECT_EQ(at("C6").font().name(), at("Z1").font().name()) << "no report font asked for there";
+  EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+  EXPECT_EQ(app.activeCell().address(), "$A$1");
+}
+
+// The first empty cell of a range, area by area and row by row; an empty text is empty too.
+// A report refuses a range with one, naming it, and writes nothing.
+TEST_F(ReportRun, TheFirstEmptyCellIsNamedInTheRefusal) {
+  at("B1:C2").setValue(Value(1.0));
+  at("C3").setFormula("=\"\"");
+  at("B3").setValue(Value("text"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"A1:A4", ""}, {"B1:C2", ""}, {"B1:C4", "$C$3"}, {"B2:C3,A1:A4", "$C$3"}, {"A1:A4,B1:C4", "$C$3"}, {"D1:E2", "$D$1"},
+  };
+  for (auto [range, first] : cases) {
+    std::optional<Range> cell = FirstEmptyCell(at(range));
+    EXPECT_EQ(cell ? cell->address() : "", first) << range;
+  }
+  OutputOptions out;
+  out.target = at("F1");
+  auto run = [&](const char* range) {
+    return RunReport(out, [&](Report& r) {
+      if (!r.NoEmptyCell(at(range))) return false;
+      if (!r.Begin(1, 1)) return false;
+      Range(r.Anchor()).setValue(Value("done"));
+      r.Finish();
+      return true;
+    });
+  };
+  EXPECT_FALSE(run("B1:C4"));
+  EXPECT_EQ(messages().back(), "Cell $C$3 is empty!");
+  EXPECT_EQ(ui.records().back().title, "^_^");
+  EXPECT_TRUE(at("F1").value().isEmpty());
+  out.language = kLangChinese;
+  EXPECT_FALSE(run("D1:E2"));
+  EXPECT_EQ(messages().back(), "单元格$D$1为空！");
+  EXPECT_TRUE(run("B1:C2"));
+  EXPECT_EQ(at("F1").value(), Value("done"));
+}
+
+// An input sheet laid out on a new worksheet after the last one, made active, the calculation
+// mode left as it was; an error of the host is shown and gives "".
+TEST_F(ReportRun, AnInputSheetIsLaidOutOnANewSheetAfterTheLast) {
+  app.setCalculation(sh::xlCalculationManual);
+  const std::size_t sheets = book->worksheets().count();
+  std::string laidOut = LayOutOnNewSheet([&](sh::Worksheet& ws) {
+    EXPECT_EQ(app.activeSheet(), &ws);
+    ws.range("A1").setValue(Value("block"));
+    return std::string("$A$1:$C$9");
+  });
+  EXPECT_EQ(laidOut, "$A$1:$C$9");
+  ASSERT_EQ(book->worksheets().count(), sheets + 1);
+  sh::Worksheet& added = book->worksheets().item(sheets + 1);
+  EXPECT_EQ(added.range("A1").value(), Value("block"));
+  EXPECT_EQ(app.activeSheet(), &added);
+  EXPECT_EQ(app.calculation(), sh::xlCalculationManual);
+  EXPECT_EQ(LayOutOnNewSheet([](sh::Worksheet&) -> std::string { throw std::runtime_error("Out of memory"); }), "");
+  EXPECT_EQ(messages().back(), "Out of memory");
+  EXPECT_EQ(ui.records().back().title, "Error!");
+  app.setCalculation(sh::xlCalculationAutomatic);
+}
+
+// The notice of a chart left out past the series a chart can hold, in both languages.
+TEST_F(ReportRun, TheNoticeOfAChartLeftOutPastTheSeriesLimit) {
+  const Bilingual chart{"零件链图", "run chart by part"};
+  EXPECT_EQ(TooManySeriesNotice(chart, 261, kLangEnglish),
+            "The run chart by part needs 261 series, more than the 255 a chart can hold: it is left out.");
+  EXPECT_EQ(TooManySeriesNotice(chart, 256, kLangChinese), "零件链图需要256个系列，超过了图表最多可容纳的255个系列，未绘制该图。");
+}
+
 }  // namespace

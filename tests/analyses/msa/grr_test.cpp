@@ -372,4 +372,30 @@ TEST_F(GRRTest, WideStudiesKeepTheirChartSourcesClearOfTheBlock) {
   EXPECT_TRUE(s.range("O8").hasFormula());
 }
 
+// A sheet that holds another report's chart names (an ANOVA study's XHAxes or Avg_1): the
+// report asks before taking them, and No writes nothing; Yes takes them.
+TEST_F(GRRTest, ASheetThatHoldsAnotherReportsNamesAsksFirst) {
+  const std::pair<const char*, const char*> held[] = {{"XHAxes", "=OFFSET($A$6,,,$B$17)"},
+                                                      {"Avg_1", "=OFFSET($O$6,,,$B$17)"}};
+  for (auto [name, definition] : held) {
+    sh::Worksheet& s = design({{"chkInputManulData", "1"}});
+    s.names().add(name, definition);
+    ui.addAnswer("No");
+    auto form = analyse(s, {});
+    EXPECT_TRUE(form->isLoaded()) << name;
+    EXPECT_EQ(lastMessage(), std::string("This sheet holds another report that uses the names ") + name +
+                                 "; its formulas and charts would follow the new report. Continue?");
+    EXPECT_TRUE(s.range("A20").value().isEmpty()) << name;
+    EXPECT_EQ(s.chartObjects().Count(), 0) << name;
+    EXPECT_EQ(s.names().find(name)->refersTo(), definition);
+    EXPECT_EQ(s.names().count(), 1u) << name;
+  }
+  sh::Worksheet& s = *app.activeSheet();
+  ui.addAnswer("Yes");
+  auto form = analyse(s, {});
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(s.range("A20").text(), "Part");
+  EXPECT_EQ(s.range("Avg_1").address(), "$C$8:$L$8");
+}
+
 }  // namespace
