@@ -25,8 +25,6 @@ using namespace Dorn_Func;
 using platform::formula::Value;
 namespace ly = layout;
 
-constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
-
 // ---- The dialog ------------------------------------------------------------------------
 
 // Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
@@ -99,22 +97,15 @@ constexpr ReportCell kSummaryTotal[] = {
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(2, 0, {"组间", "Between Groups"}, kCentre),
-    ArrayCell(2, 1, "SSB", "=Sum({Counts}*({Averages}-{GrandAverage})^2)"),
-    FormulaCell(2, 2, "DFB", "={LevelsCell}-1"),
-    FormulaCell(2, 3, "MSB", "={SSB}/{DFB}"),
-    FormulaCell(2, 4, "FB", "={MSB}/{MSW}"),
-    FormulaCell(2, 5, "PB", "=FDist({FB},{DFB},{DFW})"),
-    FormulaCell(2, 6, "FCritB", "=Finv({AlphaCell},{DFB},{DFW})"),
-    FormulaCell(2, 7, "", R"(=If({PB}<={AlphaCell},"*","-"))", kMark),
-    LabelCell(3, 0, {"组内", "Within Groups"}, kCentre),
-    ArrayCell(3, 1, "SSW", "={SST}-{SSB}"),
-    FormulaCell(3, 2, "DFW", "={DFT}-{DFB}"),
-    FormulaCell(3, 3, "MSW", "={SSW}/{DFW}"),
-    LabelCell(4, 0, {"总和", "Total"}, kCentre),
-    FormulaCell(4, 1, "SST", "=DevSq({DataBlock})"),
-    FormulaCell(4, 2, "DFT", "={TotalCount}-1"),
     GridFrame(1, 0, 4, 8),
+};
+// The one-factor table marks a p value at the significance level too.
+constexpr AnovaShape kOneFactorShape{kAnovaColumns, kAnovaNaming, "AlphaCell", MarkRule::AtMost};
+constexpr AnovaSource kSources[] = {
+    EffectRow(2, {"组间", "Between Groups"}, "B", {"=Sum({Counts}*({Averages}-{GrandAverage})^2)", true},
+              {"={LevelsCell}-1"}, "{MSW}", "{DFW}"),
+    ErrorRow(3, {"组内", "Within Groups"}, "W", {"={SST}-{SSB}", true}, {"={DFT}-{DFB}"}),
+    TotalRow(4, {"总和", "Total"}, "T", {"=DevSq({DataBlock})"}, {"={TotalCount}-1"}),
 };
 
 // A pair's label joins the two copied descriptions, so a renamed level renames its pairs.
@@ -165,7 +156,7 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     for (std::int32_t i = 1; i <= Levels; ++i) groups.push_back(observations.columns(i));
     if (!ObservationsUsable(r, observations, groups, 0)) return false;
     const std::int64_t rows = Pairs(L) + 2 * L + T + 36, cols = std::max<std::int64_t>(8, L);
-    if (!ReportFits(r, o, rows, cols)) return false;
+    if (!ReportFits(r, o.output, rows, cols)) return false;
 
     const Range at = r.Anchor();
     const std::int32_t l = Levels, t = Trials;
@@ -181,7 +172,8 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     names.Cell("TransMeans", at.offset(H + 1, 6).resize(l, 1));
     names.Cell("TransSS", at.offset(H + 1, 7).resize(l, 1));
     r.Place(kSummaryTotal, at.offset(H + l + 1, 0));
-    r.Place(kAnova, at.offset(V + 12, 0));
+    const AnovaRows anova(kOneFactorShape, kSources);
+    r.Place(anova.Cells(), at.offset(V + 12, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
 
@@ -201,6 +193,7 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     DrawTableGrid(at.offset(H, 0).resize(l + 2, 8), true, true);
 
     WriteVarianceTests(r, at.offset(V, 0), false);
+    r.Write(anova.Cells(), at.offset(V + 12, 0));
     r.Write(kAnova, at.offset(V + 12, 0));
     WriteAnovaHeader(r, at.offset(V + 13, 0));
 

@@ -87,57 +87,51 @@ constexpr ReportCell kRowTotal[] = {FormulaCell(0, 0, "", "=Sum({RowCells})")};
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
-    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
-    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
-    LabelCell(4, 0, {"因素C", "Factor C"}, kCentre),
-    LabelCell(5, 0, {"因素A×B", "Factor A vs B"}, kCentre),
-    LabelCell(6, 0, {"因素B×C", "Factor B vs C"}, kCentre),
-    LabelCell(7, 0, {"因素C×A", "Factor C vs A"}, kCentre),
-    LabelCell(8, 0, {"因素A×B×C", "Factor A vs B vs C"}, kCentre),
-    LabelCell(9, 0, {"组内", "Within"}, kCentre),
-    LabelCell(10, 0, {"总计", "Total"}, kCentre),
-    ArrayCell(2, 1, "SSA", "=Sum({TA}^2/{NA})-{GrandSum}^2/{TotalCount}"),
-    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
-    ArrayCell(3, 1, "SSB", "=Sum({TB}^2/{NB})-{GrandSum}^2/{TotalCount}"),
-    FormulaCell(3, 2, "DFB", "={LevelsBCell}-1"),
-    ArrayCell(4, 1, "SSC", "=Sum({TC}^2/{NC})-{GrandSum}^2/{TotalCount}"),
-    FormulaCell(4, 2, "DFC", "={LevelsCCell}-1"),
-    ArrayCell(5, 1, "SSAB", "=Sum({TAB}^2/{NAB})-Sum({TA}^2/{NA})-Sum({TB}^2/{NB})+{GrandSum}^2/{TotalCount}"),
-    FormulaCell(5, 2, "DFAB", "=({LevelsACell}-1)*({LevelsBCell}-1)"),
-    ArrayCell(6, 1, "SSBC", "=Sum({TBC}^2/{NBC})-Sum({TB}^2/{NB})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}"),
-    FormulaCell(6, 2, "DFBC", "=({LevelsBCell}-1)*({LevelsCCell}-1)"),
-    ArrayCell(7, 1, "SSCA", "=Sum({TCA}^2/{NCA})-Sum({TA}^2/{NA})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}"),
-    FormulaCell(7, 2, "DFCA", "=({LevelsCCell}-1)*({LevelsACell}-1)"),
-    FormulaCell(10, 1, "SST", "=DevSq({Observations})"),
-    FormulaCell(10, 2, "DFT", "={TotalCount}-1"),
     GridFrame(1, 0, 10, 8),
 };
+// The factors and their two-way interactions, each tested against the within row, and the
+// total.
+constexpr AnovaSource kA = WithinTested(2, {"因素A", "Factor A"}, "A",
+                                        {"=Sum({TA}^2/{NA})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsACell}-1"});
+constexpr AnovaSource kB = WithinTested(3, {"因素B", "Factor B"}, "B",
+                                        {"=Sum({TB}^2/{NB})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsBCell}-1"});
+constexpr AnovaSource kC = WithinTested(4, {"因素C", "Factor C"}, "C",
+                                        {"=Sum({TC}^2/{NC})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsCCell}-1"});
+constexpr AnovaSource kAB = WithinTested(
+    5, {"因素A×B", "Factor A vs B"}, "AB",
+    {"=Sum({TAB}^2/{NAB})-Sum({TA}^2/{NA})-Sum({TB}^2/{NB})+{GrandSum}^2/{TotalCount}", true},
+    {"=({LevelsACell}-1)*({LevelsBCell}-1)"});
+constexpr AnovaSource kBC = WithinTested(
+    6, {"因素B×C", "Factor B vs C"}, "BC",
+    {"=Sum({TBC}^2/{NBC})-Sum({TB}^2/{NB})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}", true},
+    {"=({LevelsBCell}-1)*({LevelsCCell}-1)"});
+constexpr AnovaSource kCA = WithinTested(
+    7, {"因素C×A", "Factor C vs A"}, "CA",
+    {"=Sum({TCA}^2/{NCA})-Sum({TA}^2/{NA})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}", true},
+    {"=({LevelsCCell}-1)*({LevelsACell}-1)"});
+constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"});
+constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
 // With replicates: the error is the pooled within-cell SS, its df the observations less the
 // cells (so that a missing observation leaves the df adding up), the three-way interaction
 // the remainder.
-constexpr ReportCell kReplicated[] = {
-    FormulaCell(8, 1, "SSABC", "={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"),
-    FormulaCell(8, 2, "DFABC", "=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"),
-    ArrayCell(9, 1, "SSW", "=Sum({Observations}^2)-Sum({Sums}^2/{Counts})"),
-    FormulaCell(9, 2, "DFW", "={TotalCount}-{Groups}"),
-    FormulaCell(9, 3, "MSW", "={SSW}/{DFW}"),
+constexpr AnovaSource kReplicated[] = {
+    kA, kB, kC, kAB, kBC, kCA,
+    WithinTested(8, kThreeWay, "ABC", {"={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"},
+                 {"=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"}),
+    ErrorRow(9, {"组内", "Within"}, "W", {"=Sum({Observations}^2)-Sum({Sums}^2/{Counts})", true},
+             {"={TotalCount}-{Groups}"}),
+    kTotal,
 };
 // One observation per cell: the remainder is the error, the three-way row keeps its label and
 // the look of its mark only.
-constexpr ReportCell kSingle[] = {
-    FormulaCell(9, 1, "SSW", "={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"),
-    FormulaCell(9, 2, "DFW", "={DFT}-{DFA}-{DFB}-{DFC}-{DFAB}-{DFBC}-{DFCA}"),
-    FormulaCell(9, 3, "MSW", "={SSW}/{DFW}"),
-    StyleArea(8, 7, 1, 1, kMark),
+constexpr AnovaSource kSingle[] = {
+    kA, kB, kC, kAB, kBC, kCA,
+    TotalRow(8, kThreeWay, "", {}, {}),
+    ErrorRow(9, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}-{SSC}-{SSAB}-{SSBC}-{SSCA}"},
+             {"={DFT}-{DFA}-{DFB}-{DFC}-{DFAB}-{DFBC}-{DFCA}"}),
+    kTotal,
 };
-// An effect's row from its mean square on, over its {SS} and {DF}.
-constexpr ReportCell kEffect[] = {
-    FormulaCell(0, 3, "MS", "={SS}/{DF}"),
-    FormulaCell(0, 4, "F", "={MS}/{MSW}"),
-    FormulaCell(0, 5, "P", "=FDist({F},{DF},{DFW})"),
-    FormulaCell(0, 6, "", "=FInv({AlphaCell},{DF},{DFW})"),
-    FormulaCell(0, 7, "", R"(=If({P}<{AlphaCell},"*","-"))", kMark),
-};
+constexpr ReportCell kSingleMark[] = {StyleArea(8, 7, 1, 1, kMark)};
 
 // One table of Summary 2 with its subtitle at `at`: the row factor's p levels against the
 // column factor's q levels, given by their description cells and their factor columns of the
@@ -214,16 +208,15 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std:
     const std::int64_t T = N + L + abc + 19, U = T + 2 * (a + b + c) + 30;
     const std::int64_t rows = U + 19 + Pairs(a) + Pairs(b) + Pairs(c);
     const std::int64_t cols = std::max<std::int64_t>({10, a + 2, b + 2, c + 2});
-    if (!ReportFits(r, o, rows, cols)) return false;
+    if (!ReportFits(r, o.output, rows, cols)) return false;
 
     const Range at = r.Anchor();
     const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
                        u = static_cast<std::int32_t>(U);
     ReportNames& names = r.Names();
     const Range values = at.offset(L + 13, 3).resize(n, 1);
-    r.Place(kAnova, at.offset(u - 1, 0));
-    const std::span<const ReportCell> error = rep > 1 ? std::span<const ReportCell>(kReplicated) : kSingle;
-    r.Place(error, at.offset(u - 1, 0));
+    const AnovaRows anova(kAnovaShape, rep > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
+    r.Place(anova.Cells(), at.offset(u - 1, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
 
@@ -248,15 +241,10 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std:
     WriteTwoWayTable(r, at.offset(t + 2 * a + 21, 0), {"因素B-因素C", "Factor B vs Factor C"}, B, C, values);
     WriteTwoWayTable(r, at.offset(t + 2 * a + 2 * b + 25, 0), {"因素C-因素A", "Factor C vs Factor A"}, C, A, values);
 
+    r.Write(anova.Cells(), at.offset(u - 1, 0));
+    if (rep == 1) r.Write(kSingleMark, at.offset(u - 1, 0));
     r.Write(kAnova, at.offset(u - 1, 0));
     WriteAnovaHeader(r, at.offset(u, 0));
-    r.Write(error, at.offset(u - 1, 0));
-    static constexpr std::string_view kSS[] = {"SSA", "SSB", "SSC", "SSAB", "SSBC", "SSCA", "SSABC"},
-                                      kDF[] = {"DFA", "DFB", "DFC", "DFAB", "DFBC", "DFCA", "DFABC"};
-    r.Write(kEffect, at.offset(u + 1, 0), {.count = rep > 1 ? 7 : 6, .bind = [&](std::int32_t k, ReportNames& row) {
-                                             row.Cell("SS", names.Cells(kSS[k]));
-                                             row.Cell("DF", names.Cells(kDF[k]));
-                                           }});
 
     const std::int32_t lang = r.Language();
     PutText(at.offset(u + 11, 0), "因素比较", "Factors Compare", lang);
@@ -268,7 +256,6 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std:
     for (std::int32_t f = 0; f < 3; ++f) {
       const TableFactor& x = *factors[f];
       const std::string df = "DF" + x.key;
-      names.Cell("FCrit" + x.key, names.Cells(df).offset(0, 4));
       WriteComparisonsOfSums(r, at.offset(h, 0), kHeads[f], x.levels, names.Cells("T" + x.key),
                              names.Cells("N" + x.key), "MSW", df, "FCrit" + x.key,
                              [&](const Range& cell, std::int64_t i, std::int64_t j) {

@@ -30,7 +30,6 @@ using namespace Dorn_Func;
 namespace ly = layout;
 namespace sh = platform::sheet;
 
-constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 
 // ---- The dialog ------------------------------------------------------------------------
 
@@ -89,40 +88,21 @@ constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
     LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
     ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
-    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
-    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
-    LabelCell(4, 0, {"因素C", "Factor C"}, kCentre),
-    LabelCell(5, 0, {"组内", "Within"}, kCentre),
-    LabelCell(6, 0, {"总计", "Total"}, kCentre),
-    ArrayCell(2, 1, "SSA", "=Sum({SumTotals}^2/{CountTotals})-{GrandSum}^2/{TotalCount}"),
-    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
-    FormulaCell(2, 3, "MSA", "={SSA}/{DFA}"),
-    FormulaCell(2, 4, "FA", R"(={MSA}/If(Left({EffectCell},1)="1",{MSW},{MSB}))"),
-    FormulaCell(2, 5, "PA", R"(=FDist({FA},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
-    FormulaCell(2, 6, "", R"(=FInv({AlphaCell},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
-    FormulaCell(2, 7, "", R"(=If({PA}<{AlphaCell},"*","-"))", kMark),
-    ArrayCell(3, 1, "SSB", "=Sum({SumCells}^2/{CountCells})-Sum({SumTotals}^2/{CountTotals})"),
-    FormulaCell(3, 2, "DFB", "={LevelsACell}*{LevelsBCell}-{LevelsACell}"),
-    FormulaCell(3, 3, "MSB", "={SSB}/{DFB}"),
-    FormulaCell(3, 4, "FB", R"(={MSB}/If(Left({EffectCell},1)="1",{MSW},{MSC}))"),
-    FormulaCell(3, 5, "PB", R"(=FDist({FB},{DFB},If(Left({EffectCell},1)="1",{DFW},{DFC})))"),
-    FormulaCell(3, 6, "", R"(=FInv({AlphaCell},{DFB},If(Left({EffectCell},1)="1",{DFW},{DFC})))"),
-    FormulaCell(3, 7, "", R"(=If({PB}<{AlphaCell},"*","-"))", kMark),
-    ArrayCell(4, 1, "SSC", "=Sum({Sums}^2/{Counts})-Sum({SumCells}^2/{CountCells})"),
-    ArrayCell(4, 2, "DFC", "={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}"),
-    FormulaCell(4, 3, "MSC", "={SSC}/{DFC}"),
-    FormulaCell(4, 4, "FC", "={MSC}/{MSW}"),
-    FormulaCell(4, 5, "PC", "=FDist({FC},{DFC},{DFW})"),
-    FormulaCell(4, 6, "", "=FInv({AlphaCell},{DFC},{DFW})"),
-    FormulaCell(4, 7, "", R"(=If({PC}<{AlphaCell},"*","-"))", kMark),
-    FormulaCell(5, 1, "SSW", "={SST}-{SSC}-{SSB}-{SSA}"),
+    GridFrame(1, 0, 6, 8),
+};
+constexpr AnovaSource kSources[] = {
+    EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum({SumTotals}^2/{CountTotals})-{GrandSum}^2/{TotalCount}", true},
+              {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",
+              R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
+    EffectRow(3, {"因素B", "Factor B"}, "B", {"=Sum({SumCells}^2/{CountCells})-Sum({SumTotals}^2/{CountTotals})", true},
+              {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSC}))",
+              R"(If(Left({EffectCell},1)="1",{DFW},{DFC}))"),
+    WithinTested(4, {"因素C", "Factor C"}, "C", {"=Sum({Sums}^2/{Counts})-Sum({SumCells}^2/{CountCells})", true},
+                 {"={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}", true}),
     // The observations present less the cells, so that a missing observation leaves the df
     // adding up.
-    FormulaCell(5, 2, "DFW", "={TotalCount}-{Groups}"),
-    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
-    FormulaCell(6, 1, "SST", "=DevSq({Observations})"),
-    FormulaCell(6, 2, "", "={TotalCount}-1"),
-    GridFrame(1, 0, 6, 8),
+    ErrorRow(5, {"组内", "Within"}, "W", {"={SST}-{SSC}-{SSB}-{SSA}"}, {"={TotalCount}-{Groups}"}),
+    TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"}),
 };
 
 // One block of the summary at `head` (its header row): the A levels across, a row per
@@ -172,7 +152,7 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::
     if (!ObservationsUsable(r, observations, cells, 0)) return false;
     const std::int64_t T = N + 2 * abc + 19, Q = T + 2 * b + 24;
     const std::int64_t rows = Q + 7, cols = std::max<std::int64_t>(10, a + 1);
-    if (!ReportFits(r, o, rows, cols)) return false;
+    if (!ReportFits(r, o.output, rows, cols)) return false;
 
     const Range at = r.Anchor();
     const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
@@ -180,6 +160,8 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::
     ReportNames& names = r.Names();
     const Range values = at.offset(L + 13, 3).resize(n, 1);
     names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    const AnovaRows anova(kAnovaShape, kSources);
+    r.Place(anova.Cells(), at.offset(q, 0));
     r.Place(kAnova, at.offset(q, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
@@ -205,6 +187,7 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::
     WriteSummaryBlock(r, at.offset(t + b + 21, 0), {"总和", "Sum"}, kPositionSum, a, b, aDesc, group, "SumCells",
                       "SumTotals");
 
+    r.Write(anova.Cells(), at.offset(q, 0));
     r.Write(kAnova, at.offset(q, 0));
     WriteAnovaHeader(r, at.offset(q + 1, 0));
     r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(lang, "2、随机的", "2. Stochastic")

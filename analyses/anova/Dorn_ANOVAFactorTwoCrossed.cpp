@@ -26,7 +26,6 @@ namespace {
 using namespace Dorn_Func;
 namespace ly = layout;
 
-constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 
 // ---- The dialog ------------------------------------------------------------------------
 
@@ -89,40 +88,29 @@ constexpr ReportCell kFactorTotal[] = {
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析（交叉的）", "ANOVA"}, kBold),
-    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
-    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
-    LabelCell(4, 0, {"交互作用", "Interaction"}, kCentre),
-    LabelCell(5, 0, {"组内", "Within"}, kCentre),
-    LabelCell(6, 0, {"总计", "Total"}, kCentre),
-    ArrayCell(2, 1, "SSA", "=Sum(({AAverages}-{AGrand})^2*{ACounts})"),
-    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
-    ArrayCell(3, 1, "SSB", "=Sum(({BAverages}-{BGrand})^2*{BCounts})"),
-    FormulaCell(3, 2, "DFB", "={LevelsBCell}-1"),
-    FormulaCell(6, 1, "SST", "=DevSq({ValueColumn})"),
-    FormulaCell(6, 2, "DFT", "={TotalCount}-1"),
     GridFrame(1, 0, 6, 8),
 };
+// The factors' rows and the total, each effect tested against the within row.
+constexpr AnovaSource kFactorA =
+    WithinTested(2, {"因素A", "Factor A"}, "A", {"=Sum(({AAverages}-{AGrand})^2*{ACounts})", true}, {"={LevelsACell}-1"});
+constexpr AnovaSource kFactorB =
+    WithinTested(3, {"因素B", "Factor B"}, "B", {"=Sum(({BAverages}-{BGrand})^2*{BCounts})", true}, {"={LevelsBCell}-1"});
+constexpr AnovaSource kTotal = TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
 // With replicates: the interaction is the remainder and the error the pooled within-cell SS.
-constexpr ReportCell kReplicated[] = {
-    FormulaCell(4, 1, "SSAB", "={SST}-{SSW}-{SSA}-{SSB}"),
-    FormulaCell(4, 2, "DFAB", "={DFA}*{DFB}"),
-    FormulaCell(5, 1, "SSW", "={TotalDevSq}"),
-    FormulaCell(5, 2, "DFW", "={TotalCount}-{LevelsACell}*{LevelsBCell}"),
-    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
+constexpr AnovaSource kReplicated[] = {
+    kFactorA,
+    kFactorB,
+    WithinTested(4, {"交互作用", "Interaction"}, "AB", {"={SST}-{SSW}-{SSA}-{SSB}"}, {"={DFA}*{DFB}"}),
+    ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{LevelsACell}*{LevelsBCell}"}),
+    kTotal,
 };
 // One observation per cell: the remainder is the error, the interaction row stays empty.
-constexpr ReportCell kSingle[] = {
-    FormulaCell(5, 1, "SSW", "={SST}-{SSA}-{SSB}"),
-    FormulaCell(5, 2, "DFW", "={DFA}*{DFB}"),
-    FormulaCell(5, 3, "MSW", "={SSW}/{DFW}"),
-};
-// An effect's row from its mean square on, over its {SS} and {DF}.
-constexpr ReportCell kEffect[] = {
-    FormulaCell(0, 3, "MS", "={SS}/{DF}"),
-    FormulaCell(0, 4, "F", "={MS}/{MSW}"),
-    FormulaCell(0, 5, "P", "=FDist({F},{DF},{DFW})"),
-    FormulaCell(0, 6, "", "=FInv({AlphaCell},{DF},{DFW})"),
-    FormulaCell(0, 7, "", R"(=If({P}<{AlphaCell},"*","-"))", kMark),
+constexpr AnovaSource kSingle[] = {
+    kFactorA,
+    kFactorB,
+    TotalRow(4, {"交互作用", "Interaction"}, "", {}, {}),
+    ErrorRow(5, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}"}, {"={DFA}*{DFB}"}),
+    kTotal,
 };
 
 std::int64_t TemplateRows(const Counts& c) {
@@ -202,7 +190,7 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
       return false;
     const std::int64_t rows = N + ab + m + 52 + Pairs(a) + Pairs(b);
     const std::int64_t cols = std::max<std::int64_t>({8, a + 2, b + 2});
-    if (!ReportFits(r, o, rows, cols)) return false;
+    if (!ReportFits(r, o.output, rows, cols)) return false;
 
     const Range at = r.Anchor();
     const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
@@ -223,11 +211,8 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
     names.Cell("BCounts", at.offset(Q + 23, 1).resize(1, b));
     names.Cell("BAverages", at.offset(Q + 25, 1).resize(1, b));
     names.Cell("BGrand", at.offset(Q + 25, b + 1));
-    names.Cell("FCritA", at.offset(Q + 29, 6));
-    names.Cell("FCritB", at.offset(Q + 30, 6));
-    r.Place(kAnova, at.offset(Q + 27, 0));
-    const std::span<const ReportCell> error = rep > 1 ? std::span<const ReportCell>(kReplicated) : kSingle;
-    r.Place(error, at.offset(Q + 27, 0));
+    const AnovaRows anova(kAnovaShape, rep > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
+    r.Place(anova.Cells(), at.offset(Q + 27, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
 
@@ -252,14 +237,9 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
     WriteFactorTable(r, at.offset(Q + 22, 0), {"因素B", "Factor B"}, b,
                      [&](std::int32_t j) { return at.offset(9 + j, 2); }, values.offset(0, -1), values);
 
+    r.Write(anova.Cells(), at.offset(Q + 27, 0));
     r.Write(kAnova, at.offset(Q + 27, 0));
     WriteAnovaHeader(r, at.offset(Q + 28, 0));
-    r.Write(error, at.offset(Q + 27, 0));
-    static constexpr std::string_view kSS[] = {"SSA", "SSB", "SSAB"}, kDF[] = {"DFA", "DFB", "DFAB"};
-    r.Write(kEffect, at.offset(Q + 29, 0), {.count = rep > 1 ? 3 : 2, .bind = [&](std::int32_t k, ReportNames& row) {
-                                              row.Cell("SS", names.Cells(kSS[k]));
-                                              row.Cell("DF", names.Cells(kDF[k]));
-                                            }});
 
     const std::int32_t lang = r.Language();
     PutText(at.offset(Q + 35, 0), "因素比较", "Factors Compare", lang);

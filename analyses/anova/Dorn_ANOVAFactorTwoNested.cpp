@@ -30,7 +30,6 @@ using namespace Dorn_Func;
 namespace ly = layout;
 namespace sh = platform::sheet;
 
-constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 
 // ---- The dialog ------------------------------------------------------------------------
 
@@ -96,30 +95,15 @@ constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
     LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
     ReportCell{0, 7, CellKind::Value, "EffectCell", {}, kCentre, Rule{sh::xlValidateList, 0, "{Choices}"}},
-    LabelCell(2, 0, {"因素A", "Factor A"}, kCentre),
-    LabelCell(3, 0, {"因素B", "Factor B"}, kCentre),
-    LabelCell(4, 0, {"组内", "Within"}, kCentre),
-    LabelCell(5, 0, {"总计", "Total"}, kCentre),
-    ArrayCell(2, 1, "SSA", "=Sum(({AMeans}-{GrandMean})^2*{ACounts})"),
-    FormulaCell(2, 2, "DFA", "={LevelsACell}-1"),
-    FormulaCell(2, 3, "MSA", "={SSA}/{DFA}"),
-    FormulaCell(2, 4, "FA", R"(={MSA}/If(Left({EffectCell},1)="1",{MSW},{MSB}))"),
-    FormulaCell(2, 5, "PA", R"(=FDist({FA},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
-    FormulaCell(2, 6, "", R"(=FInv({AlphaCell},{DFA},If(Left({EffectCell},1)="1",{DFW},{DFB})))"),
-    FormulaCell(2, 7, "", R"(=If({PA}<{AlphaCell},"*","-"))", kMark),
-    ArrayCell(3, 1, "SSB", "=Sum({BSums}^2/{BCounts})-Sum({ASums}^2/{ACounts})"),
-    FormulaCell(3, 2, "DFB", "={LevelsACell}*{LevelsBCell}-{LevelsACell}"),
-    FormulaCell(3, 3, "MSB", "={SSB}/{DFB}"),
-    FormulaCell(3, 4, "FB", "={MSB}/{MSW}"),
-    FormulaCell(3, 5, "PB", "=FDist({FB},{DFB},{DFW})"),
-    FormulaCell(3, 6, "", "=FInv({AlphaCell},{DFB},{DFW})"),
-    FormulaCell(3, 7, "", R"(=If({PB}<{AlphaCell},"*","-"))", kMark),
-    FormulaCell(4, 1, "SSW", "={SST}-{SSA}-{SSB}"),
-    FormulaCell(4, 2, "DFW", "={DFT}-{LevelsACell}*{LevelsBCell}+1"),
-    FormulaCell(4, 3, "MSW", "={SSW}/{DFW}"),
-    FormulaCell(5, 1, "SST", "=DevSq({ValueColumn})"),
-    FormulaCell(5, 2, "DFT", "=Count({ValueColumn})-1"),
     GridFrame(1, 0, 5, 8),
+};
+constexpr AnovaSource kSources[] = {
+    EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({AMeans}-{GrandMean})^2*{ACounts})", true}, {"={LevelsACell}-1"},
+              R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))", R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
+    WithinTested(3, {"因素B", "Factor B"}, "B", {"=Sum({BSums}^2/{BCounts})-Sum({ASums}^2/{ACounts})", true},
+                 {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}),
+    ErrorRow(4, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
+    TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),
 };
 
 std::int64_t TemplateRows(const Counts& c) {
@@ -202,7 +186,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     for (std::int64_t g = 0; g < ab; ++g) cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
     if (!ObservationsUsable(r, observations, cells, 0)) return false;
     const std::int64_t rows = 2 * ab + N + 48, cols = std::max<std::int64_t>(8, ab + 2);
-    if (!ReportFits(r, o, rows, cols)) return false;
+    if (!ReportFits(r, o.output, rows, cols)) return false;
 
     const Range at = r.Anchor();
     const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
@@ -224,6 +208,8 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
     names.Cell("BCounts", at.offset(S + 8, 1).resize(1, nab));
     names.Cell("BSums", at.offset(S + 9, 1).resize(1, nab));
     names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    const AnovaRows anova(kAnovaShape, kSources);
+    r.Place(anova.Cells(), at.offset(S + 13, 0));
     r.Place(kAnova, at.offset(S + 13, 0));
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
     r.Block().unMerge();
@@ -251,6 +237,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
         r, at.offset(S + 7, 0), {"因素B", "Factor B"}, nab, [&](std::int32_t g) { return at.offset(9 + g, 3); },
         [&](std::int32_t g) { return values.offset(rep * g, 0).resize(rep, 1); });
 
+    r.Write(anova.Cells(), at.offset(S + 13, 0));
     r.Write(kAnova, at.offset(S + 13, 0));
     WriteAnovaHeader(r, at.offset(S + 14, 0));
     r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")

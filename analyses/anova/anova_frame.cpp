@@ -242,34 +242,6 @@ void AnovaDialogForm::cmdOK_Click() {
 
 // ---- Templates and reports ------------------------------------------------------------
 
-std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
-                           const std::function<void(Report& r, const Range& at)>& write) {
-  OutputOptions out;
-  out.target = anchor.resize(1, 1);
-  out.language = UILanguage;
-  out.holdCalculation = false;
-  std::string address;
-  RunReport(out, [&](Report& r) {
-    if (rows < 1 || cols < 1 || anchor.row() - 1 + rows > fm::kMaxRows || anchor.column() - 1 + cols > fm::kMaxCols)
-      return r.Refuse({"模板超出工作表范围！", "The template does not fit on the sheet!"});
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
-    write(r, r.Anchor());
-    DrawHighlightFrame(r.Block());
-    r.Finish();
-    address = r.Block().address();
-    return true;
-  });
-  return address;
-}
-
-bool ReportFits(Report& r, const AnovaOptions& o, std::int64_t rows, std::int64_t cols) {
-  const std::int64_t row = o.output.newSheet || !o.output.target ? 1 : o.output.target->row();
-  const std::int64_t col = o.output.newSheet || !o.output.target ? 1 : o.output.target->column();
-  if (row - 1 + rows <= fm::kMaxRows && col - 1 + cols <= fm::kMaxCols) return true;
-  return r.Refuse({"报告超出工作表范围！", "The report does not fit on the sheet!"});
-}
-
 bool ObservationsUsable(Report& r, const Range& observations, std::span<const Range> groups, std::int64_t least) {
   const fm::Array values = observations.values();
   for (std::int32_t i = 0; i < values.rows(); ++i)

@@ -1,7 +1,6 @@
 #pragma once
 // What the analysis-of-variance commands share: the dialog with its Design and OK passes,
-// the laying out of an input template, the refusals of a filled template before anything is
-// written, the parameter block, and the two writers every report calls: Bartlett's and
+// the refusals of a filled template before anything is written, the parameter block, and the two writers every report calls: Bartlett's and
 // Levene's tests over a summary of groups, and Scheffé's comparisons of a factor's levels.
 
 #include <cstdint>
@@ -13,6 +12,8 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "core/dialog_wiring.h"
+#include "core/report_layout.h"
+#include "core/report_rows.h"
 #include "core/report_run.h"
 
 namespace Dorn_ANOVA {
@@ -80,16 +81,19 @@ struct TwoFactors {
 // C(s, 2), the pairs of s levels.
 inline std::int64_t Pairs(std::int64_t s) { return s * (s - 1) / 2; }
 
-// Lays out a template of `rows` x `cols` at `anchor` for the user to fill: a block that would
-// run off the sheet is refused; the cover question before covering data; `write` writes the
-// cells into the cleared block; then the red double frame, fitted columns, the anchor
-// selected. The calculation mode is left as it is. The block's address, or "".
-std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
-                           const std::function<void(Report& r, const Range& at)>& write);
+// The ANOVA tables of the family: the source, SS, df, MS, F, p, F critical and the mark from
+// column 0, a source's cells named SSA, DFA, MSA, FA, PA and FCritA for its key "A", the mark
+// where p is below the significance level "AlphaCell".
+inline constexpr Dorn_Func::AnovaColumns kAnovaColumns{.ss = 1, .df = 2, .ms = 3, .f = 4, .p = 5, .fcrit = 6, .mark = 7};
+inline constexpr Dorn_Func::AnovaNaming kAnovaNaming{"SS", "DF", "MS", "F", "P", "FCrit"};
+inline constexpr Dorn_Func::AnovaShape kAnovaShape{kAnovaColumns, kAnovaNaming, "AlphaCell",
+                                                   Dorn_Func::MarkRule::Below};
 
-// Whether a report of `rows` x `cols` fits on the sheet from where it goes; refused with a
-// message when it does not.
-bool ReportFits(Report& r, const AnovaOptions& o, std::int64_t rows, std::int64_t cols);
+// An effect tested against the within row ("MSW", "DFW").
+constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label, std::string_view key,
+                                              Dorn_Func::AnovaSum ss, Dorn_Func::AnovaSum df) {
+  return Dorn_Func::EffectRow(row, label, key, ss, df, "{MSW}", "{DFW}");
+}
 
 // The groups of observations of a filled template, each a run of cells down one column.
 struct Group {

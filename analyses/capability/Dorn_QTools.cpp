@@ -159,19 +159,7 @@ constexpr ReportCell kOutput[] = {
 
     LabelCell(52, 0, {"性能", "Performance"}),
     LabelCell(53, 0, {"组内", "Within"}),
-    LabelCell(54, 0, "PPM<LSL", kCentre),
-    FormulaCell(54, 1, "PW1", R"(=IF(IsError(NormDist({L},{MU},{SW},True)),"",NormDist({L},{MU},{SW},True)*10^6))"),
-    LabelCell(55, 0, "PPM>USL", kCentre),
-    FormulaCell(55, 1, "PW2", R"(=IF(IsError(NormDist({U},{MU},{SW},True)),"",(1-NormDist({U},{MU},{SW},True))*10^6))"),
-    LabelCell(56, 0, {"PPM总计", "PPM Total"}, kCentre),
-    FormulaCell(56, 1, "", "=Sum({PW1}:{PW2})"),
     LabelCell(57, 0, {"整体", "Overall"}),
-    LabelCell(58, 0, "PPM<LSL", kCentre),
-    FormulaCell(58, 1, "PO1", R"(=IF(IsError(NormDist({L},{MU},{SO},True)),"",NormDist({L},{MU},{SO},True)*10^6))"),
-    LabelCell(59, 0, "PPM>USL", kCentre),
-    FormulaCell(59, 1, "PO2", R"(=IF(IsError(NormDist({U},{MU},{SO},True)),"",(1-NormDist({U},{MU},{SO},True))*10^6))"),
-    LabelCell(60, 0, {"PPM总计", "PPM Total"}, kCentre),
-    FormulaCell(60, 1, "", "=Sum({PO1}:{PO2})"),
     LabelCell(61, 0, {"实测", "Actual"}),
     LabelCell(62, 0, "PPM<LSL", kCentre),
     FormulaCell(62, 1, "PA1",
@@ -185,29 +173,11 @@ constexpr ReportCell kOutput[] = {
 
     LabelCell(66, 0, {"能力", "Capability"}),
     LabelCell(67, 0, {"组内", "Within"}),
-    LabelCell(68, 0, "Cp", kCentre),
-    FormulaCell(68, 1, "CP", R"(=IF(IsError(({U}-{L})/(6*{SW})),"",({U}-{L})/(6*{SW})))"),
-    LabelCell(69, 0, "CPL", kCentre),
-    FormulaCell(69, 1, "CPL", R"(=IF(IsError(({MU}-{L})/(3*{SW})),"",({MU}-{L})/(3*{SW})))"),
-    LabelCell(70, 0, "CPU", kCentre),
-    FormulaCell(70, 1, "CPU", R"(=IF(IsError(({U}-{MU})/(3*{SW})),"",({U}-{MU})/(3*{SW})))"),
-    LabelCell(71, 0, "Cpk", kCentre),
-    FormulaCell(71, 1, "CPK",
-                R"(=If(And({CPL}<>"",{CPU}<>""),Min({CPL},{CPU}),If(And({CPL}<>"",{CPU}=""),{CPL},If(And({CPL}="",{CPU}<>""),{CPU},""))))"),
-    LabelCell(72, 0, "CR", kCentre),
-    FormulaCell(72, 1, "", R"(=If(IsError(1/{CP}),"",1/{CP}))"),
+    NameArea(68, 1, 1, 1, "CP"),
+    NameArea(71, 1, 1, 1, "CPK"),
     LabelCell(73, 0, {"整体", "Overall"}),
-    LabelCell(74, 0, "Pp", kCentre),
-    FormulaCell(74, 1, "PP", R"(=IF(IsError(({U}-{L})/(6*{SO})),"",({U}-{L})/(6*{SO})))"),
-    LabelCell(75, 0, "PPL", kCentre),
-    FormulaCell(75, 1, "PPL", R"(=IF(IsError(({MU}-{L})/(3*{SO})),"",({MU}-{L})/(3*{SO})))"),
-    LabelCell(76, 0, "PPU", kCentre),
-    FormulaCell(76, 1, "PPU", R"(=IF(IsError(({U}-{MU})/(3*{SO})),"",({U}-{MU})/(3*{SO})))"),
-    LabelCell(77, 0, "Ppk", kCentre),
-    FormulaCell(77, 1, "PPK",
-                R"(=If(And({PPL}<>"",{PPU}<>""),Min({PPL},{PPU}),If(And({PPL}<>"",{PPU}=""),{PPL},If(And({PPL}="",{PPU}<>""),{PPU},""))))"),
-    LabelCell(78, 0, "PR", kCentre),
-    FormulaCell(78, 1, "", R"(=If(IsError(1/{PP}),"",1/{PP}))"),
+    NameArea(74, 1, 1, 1, "PP"),
+    NameArea(77, 1, 1, 1, "PPK"),
     LabelCell(79, 0, {"其它", "Others"}),
     LabelCell(80, 0, "Zlsl", kCentre),
     FormulaCell(80, 1, "ZL", R"(=IF(IsError(({MU}-{L})/{SW}),"",({MU}-{L})/{SW}))"),
@@ -231,20 +201,44 @@ constexpr ReportCell kOutput[] = {
 
     LabelCell(89, 0, {"能力图", "Capability Chart"}),
     LabelCell(90, 0, {"组内", "Within"}, kCentre),
-    LabelCell(91, 0, "LCL", kCentre),
-    FormulaCell(91, 1, "LCLW", R"(=If(IsError({MU}-3*{SW}),"",{MU}-3*{SW}))"),
-    LabelCell(92, 0, "CL", kCentre),
-    FormulaCell(92, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
-    LabelCell(93, 0, "UCL", kCentre),
-    FormulaCell(93, 1, "", R"(=If(IsError({MU}+3*{SW}),"",{MU}+3*{SW}))"),
+    NameArea(91, 1, 1, 1, "LCLW"),
     LabelCell(94, 0, {"整体", "Overall"}, kCentre),
-    LabelCell(95, 0, "LCL", kCentre),
-    FormulaCell(95, 1, "LCLO", R"(=If(IsError({MU}-3*{SO}),"",{MU}-3*{SO}))"),
-    LabelCell(96, 0, "CL", kCentre),
-    FormulaCell(96, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
-    LabelCell(97, 0, "UCL", kCentre),
-    FormulaCell(97, 1, "", R"(=If(IsError({MU}+3*{SO}),"",{MU}+3*{SO}))"),
+    NameArea(95, 1, 1, 1, "LCLO"),
     GridFrame(90, 0, 8, 2),
+};
+
+// What follows from one sigma {S}, written for sigma within and sigma overall: the PPM
+// expected beyond each limit (from row 54 and 58), the indices (from row 68 and 74, labelled
+// C and P by {X}) and the capability chart's limits (from row 91 and 95).
+constexpr ReportCell kPpm[] = {
+    LabelCell(0, 0, "PPM<LSL", kCentre),
+    FormulaCell(0, 1, "Lo", R"(=IF(IsError(NormDist({L},{MU},{S},True)),"",NormDist({L},{MU},{S},True)*10^6))"),
+    LabelCell(1, 0, "PPM>USL", kCentre),
+    FormulaCell(1, 1, "Hi", R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",(1-NormDist({U},{MU},{S},True))*10^6))"),
+    LabelCell(2, 0, {"PPM总计", "PPM Total"}, kCentre),
+    FormulaCell(2, 1, "", "=Sum({Lo}:{Hi})"),
+};
+constexpr ReportCell kIndices[] = {
+    LabelCell(0, 0, "{X}p", kCentre),
+    FormulaCell(0, 1, "Potential", R"(=IF(IsError(({U}-{L})/(6*{S})),"",({U}-{L})/(6*{S})))"),
+    LabelCell(1, 0, "{X}PL", kCentre),
+    FormulaCell(1, 1, "Lower", R"(=IF(IsError(({MU}-{L})/(3*{S})),"",({MU}-{L})/(3*{S})))"),
+    LabelCell(2, 0, "{X}PU", kCentre),
+    FormulaCell(2, 1, "Upper", R"(=IF(IsError(({U}-{MU})/(3*{S})),"",({U}-{MU})/(3*{S})))"),
+    LabelCell(3, 0, "{X}pk", kCentre),
+    FormulaCell(
+        3, 1, "",
+        R"(=If(And({Lower}<>"",{Upper}<>""),Min({Lower},{Upper}),If(And({Lower}<>"",{Upper}=""),{Lower},If(And({Lower}="",{Upper}<>""),{Upper},""))))"),
+    LabelCell(4, 0, "{X}R", kCentre),
+    FormulaCell(4, 1, "", R"(=If(IsError(1/{Potential}),"",1/{Potential}))"),
+};
+constexpr ReportCell kChartLimits[] = {
+    LabelCell(0, 0, "LCL", kCentre),
+    FormulaCell(0, 1, "", R"(=If(IsError({MU}-3*{S}),"",{MU}-3*{S}))"),
+    LabelCell(1, 0, "CL", kCentre),
+    FormulaCell(1, 1, "", R"(=If(IsError({MU}),"",{MU}))"),
+    LabelCell(2, 0, "UCL", kCentre),
+    FormulaCell(2, 1, "", R"(=If(IsError({MU}+3*{S}),"",{MU}+3*{S}))"),
 };
 
 // The Anderson-Darling test of the sample name {Sample}: statistic, p value and verdict,
@@ -602,6 +596,14 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     names.Text("C41K", At(names, kC41At, names.Fill("Count(Offset({CAVG},,,{G}))")));
     names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
     r.Write(kOutput, A);
+    // Sigma within, then sigma overall.
+    const auto bySigma = [&](std::int32_t i, ReportNames& row) {
+      row.Cell("S", names.Cells(i == 0 ? "SW" : "SO"));
+      row.Text("X", i == 0 ? "C" : "P");
+    };
+    r.Write(kPpm, A.offset(54, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
+    r.Write(kIndices, A.offset(68, 0), {.count = 2, .stepRows = 6, .bind = bySigma});
+    r.Write(kChartLimits, A.offset(91, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
     const char* raw[] = {"LSLRaw", "TRaw", "USLRaw", "HMRaw"};
     r.Write(kScaleRow, A.offset(18, 0), {.count = 4, .bind = [&](std::int32_t i, ReportNames& row) {
                                            row.Text("X", LocalRef(names.Cells(raw[i]), RefForm::A1Relative));

@@ -15,6 +15,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_rows.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -87,70 +88,50 @@ constexpr ReportCell kAnovaHeader[] = {
 constexpr ReportCell kAnova[] = {
     LabelCell(7, 0, {"方差分析表", "ANOVA Table"}, kHead),
     BoxFrame(7, 0, 1, 10),
-    LabelCell(9, 0, {"评价人", "Appraiser"}, kCentre),
-    FormulaCell(9, 3, "DfA", "={AppraisersCell}-1"),
-    ArrayCell(9, 4, "SsA", "=Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell}"),
-    FormulaCell(9, 5, "MsA", "={~SsA}/{~DfA}"),
-    FormulaCell(9, 6, "FA", "={~MsA}/{~MsAP}"),
-    FormulaCell(9, 7, "", "=FInv({LevelCell},{~DfA},{~DfAP})"),
-    FormulaCell(9, 8, "PA", "=FDist({~FA},{~DfA},{~DfAP})"),
-    FormulaCell(9, 9, "", R"f(=If({~PA}<={LevelCell},"*","-"))f", kMark),
-    LabelCell(10, 0, {"零件", "Part"}, kCentre),
-    FormulaCell(10, 3, "DfP", "={PartsCell}-1"),
-    ArrayCell(10, 4, "SsP", "=Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell}"),
-    FormulaCell(10, 5, "MsP", "={~SsP}/{~DfP}"),
-    FormulaCell(10, 6, "FP", "={~MsP}/{~MsAP}"),
-    FormulaCell(10, 7, "", "=FINV({LevelCell},{~DfP},{~DfAP})"),
-    FormulaCell(10, 8, "PP", "=FDIST({~FP},{~DfP},{~DfAP})"),
-    FormulaCell(10, 9, "", R"f(=IF({~PP}<={LevelCell},"*","-"))f", kMark),
-    LabelCell(11, 0, {"交互作用", "Appraiser by Part"}, kCentre),
-    FormulaCell(11, 3, "DfAP", "={~DfA}*{~DfP}"),
-    FormulaCell(11, 4, "SsAP", "={SsT}-{SsE}-{SsP}-{SsA}"),
-    FormulaCell(11, 5, "MsAP", "={~SsAP}/{~DfAP}"),
-    FormulaCell(11, 6, "FAP", "={~MsAP}/{~MsE}"),
-    FormulaCell(11, 7, "", "=FINV({LevelCell},{~DfAP},{~DfE})"),
-    FormulaCell(11, 8, "PAP", "=FDIST({~FAP},{~DfAP},{~DfE})"),
-    FormulaCell(11, 9, "InteractionFlag", R"f(=IF({~PAP}<={LevelDelCell},"*","-"))f", kMark),
-    LabelCell(12, 0, {"设备", "Equipment"}, kCentre),
-    FormulaCell(12, 3, "DfE", "={~DfT}-{~DfA}-{~DfP}-{~DfAP}"),
-    ArrayCell(12, 4, "SsE", "={EquipmentTerms}"),
-    FormulaCell(12, 5, "MsE", "={~SsE}/{~DfE}"),
-    LabelCell(13, 0, {"总计", "Total"}, kCentre),
-    FormulaCell(13, 3, "DfT", "={PartsCell}*{AppraisersCell}*{TrialsCell}-1"),
-    FormulaCell(13, 4, "SsT", "=DevSq({Data})"),
     GridFrame(8, 0, 6, 10),
 };
-
 // Rows p + 22 to p + 27: the interaction pooled into the equipment line.
 constexpr ReportCell kPooled[] = {
     LabelCell(15, 0, {"方差分析表(合并交互影响到设备中)", "ANOVA Table (Combine appraiser by part to equipment)"}, kHead),
     BoxFrame(15, 0, 1, 10),
-    LabelCell(17, 0, {"评价人", "Appraiser"}, kCentre),
-    FormulaCell(17, 3, "DfA2", "={AppraisersCell}-1"),
-    FormulaCell(17, 4, "SsA2", "={~SsA}"),
-    FormulaCell(17, 5, "MsA2", "={~SsA2}/{~DfA2}"),
-    FormulaCell(17, 6, "FA2", "={~MsA2}/{~MsPool}"),
-    FormulaCell(17, 7, "", "=FINV({LevelCell},{~DfA2},{~DfPool})"),
-    FormulaCell(17, 8, "PA2", "=FDIST({~FA2},{~DfA2},{~DfPool})"),
-    FormulaCell(17, 9, "", R"f(=IF({~PA2}<={LevelCell},"*","-"))f", kMark),
-    LabelCell(18, 0, {"零件", "Part"}, kCentre),
-    FormulaCell(18, 3, "DfP2", "={PartsCell}-1"),
-    FormulaCell(18, 4, "SsP2", "={~SsP}"),
-    FormulaCell(18, 5, "MsP2", "={~SsP2}/{~DfP2}"),
-    FormulaCell(18, 6, "FP2", "={~MsP2}/{~MsPool}"),
-    FormulaCell(18, 7, "", "=FINV({LevelCell},{~DfP2},{~DfPool})"),
-    FormulaCell(18, 8, "PP2", "=FDIST({~FP2},{~DfP2},{~DfPool})"),
-    FormulaCell(18, 9, "", R"f(=IF({~PP2}<={LevelCell},"*","-"))f", kMark),
-    LabelCell(19, 0, {"设备", "Equipment"}, kCentre),
-    FormulaCell(19, 3, "DfPool", "={~DfT2}-{~DfA2}-{~DfP2}"),
-    FormulaCell(19, 4, "SsPool", "={~SsAP}+{~SsE}"),
-    FormulaCell(19, 5, "MsPool", "={~SsPool}/{~DfPool}"),
-    LabelCell(20, 0, {"总计", "Total"}, kCentre),
-    FormulaCell(20, 3, "DfT2", "={PartsCell}*{AppraisersCell}*{TrialsCell}-1"),
-    FormulaCell(20, 4, "", "=Sum({~PooledSs})"),
     NameArea(17, 4, 3, 1, "PooledSs"),
     GridFrame(16, 0, 5, 10),
 };
+// The source rows of both tables: df before SS, F critical before p, every reference of a row
+// relative, a source's cells named DfA, SsA, MsA, FA and PA for its key "A".
+constexpr AnovaShape kAnovaShape{.columns = {.ss = 4, .df = 3, .ms = 5, .f = 6, .p = 8, .fcrit = 7, .mark = 9},
+                                 .naming = {"Ss", "Df", "Ms", "F", "P", ""},
+                                 .alpha = "LevelCell",
+                                 .mark = MarkRule::AtMost,
+                                 .relative = true};
+constexpr Bilingual kAppraiser{"评价人", "Appraiser"}, kPart{"零件", "Part"}, kEquipment{"设备", "Equipment"},
+    kTotal{"总计", "Total"};
+constexpr std::string_view kStudyDf = "={PartsCell}*{AppraisersCell}*{TrialsCell}-1";
+constexpr AnovaSource kAnovaSources[] = {
+    EffectRow(9, kAppraiser, "A", {"=Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell}", true},
+              {"={AppraisersCell}-1"}, "{~MsAP}", "{~DfAP}"),
+    EffectRow(10, kPart, "P", {"=Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell}", true},
+              {"={PartsCell}-1"}, "{~MsAP}", "{~DfAP}"),
+    {.row = 11,
+     .label = {"交互作用", "Appraiser by Part"},
+     .key = "AP",
+     .ss = {"={SsT}-{SsE}-{SsP}-{SsA}"},
+     .df = {"={~DfA}*{~DfP}"},
+     .errorMs = "{~MsE}",
+     .errorDf = "{~DfE}",
+     .markAlpha = "LevelDelCell",
+     .markName = "InteractionFlag"},
+    ErrorRow(12, kEquipment, "E", {"={EquipmentTerms}", true}, {"={~DfT}-{~DfA}-{~DfP}-{~DfAP}"}),
+    TotalRow(13, kTotal, "T", {"=DevSq({Data})"}, {kStudyDf}),
+    EffectRow(17, kAppraiser, "A2", {"={~SsA}"}, {"={AppraisersCell}-1"}, "{~MsPool}", "{~DfPool}"),
+    EffectRow(18, kPart, "P2", {"={~SsP}"}, {"={PartsCell}-1"}, "{~MsPool}", "{~DfPool}"),
+    ErrorRow(19, kEquipment, "Pool", {"={~SsAP}+{~SsE}"}, {"={~DfT2}-{~DfA2}-{~DfP2}"}),
+    TotalRow(20, kTotal, "T2", {"=Sum({~PooledSs})"}, {kStudyDf}),
+};
+const AnovaRows& AnovaSourceRows() {
+  static const AnovaRows rows(kAnovaShape, kAnovaSources);
+  return rows;
+}
 
 // Rows p + 29 to p + 38: the variance components by the model the interaction's mark
 // chooses, k times each standard deviation, their shares and ndc. Each component under a
@@ -426,6 +407,7 @@ void AnovaReport::NameCells() {
   names.Text("EquipmentTerms", terms);
   r_.Place(kParameters, P_);
   r_.Place(kIntermediate, P_);
+  r_.Place(AnovaSourceRows().Cells(), P_);
   r_.Place(kAnova, P_);
   r_.Place(kPooled, P_);
   r_.Place(kVariationHead, P_);
@@ -547,6 +529,7 @@ void AnovaReport::WriteAnovaTables() {
   r_.Write(kIntermediate, P_);
   MergeRow(3, 0, 1);
   for (std::int32_t head : {8, 16}) r_.Write(kAnovaHeader, P_.offset(head, 0));
+  r_.Write(AnovaSourceRows().Cells(), P_);
   r_.Write(kAnova, P_);
   r_.Write(kPooled, P_);
   for (std::int32_t row : {7, 15}) MergeRow(row, 0, 9);
