@@ -39,11 +39,11 @@ struct AnovaDialog {
   std::span<const Dorn_Func::DialogDefault> defaults;
   std::span<const CountBox> counts;
   // Lays out the template at `anchor`: its address, or "" when nothing was laid out.
-  std::string (*design)(const Range& anchor, const Counts& counts);
+  std::string (*design)(const Range& anchor, const AnovaTemplateOptions& o);
   // The template's rows and columns (the shape OK asks of the data range).
   std::int64_t (*rows)(const Counts& counts);
   std::int64_t (*columns)(const Counts& counts);
-  std::function<bool(const Range& data, const AnovaOptions& options, const Counts& counts)> run;
+  bool (*run)(const Range& data, const AnovaOptions& o);
 };
 
 class AnovaDialogForm : public Dorn_Func::RangeDialogForm {
@@ -80,11 +80,13 @@ struct TwoFactors {
 // C(s, 2), the pairs of s levels.
 inline std::int64_t Pairs(std::int64_t s) { return s * (s - 1) / 2; }
 
-// Lays out a template of `rows` x `cols` at `anchor` for the user to fill: a block that would
-// run off the sheet is refused; the cover question before covering data; `write` writes the
-// cells into the cleared block; then the red double frame, fitted columns, the anchor
-// selected. The calculation mode is left as it is. The block's address, or "".
+// Lays out a template of `rows` x `cols` at `anchor` for the user to fill, its texts and
+// messages in `language`: a block that would run off the sheet is refused; the cover question
+// before covering data; `write` writes the cells into the cleared block; then the red double
+// frame, fitted columns, the anchor selected. The calculation mode is left as it is. The
+// block's address, or "".
 std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
+                           std::int32_t language,
                            const std::function<void(Report& r, const Range& at)>& write);
 
 // Whether a report of `rows` x `cols` fits on the sheet from where it goes; refused with a

@@ -243,8 +243,10 @@ void DrawCharts(Report& r, const Range& R, std::int32_t unqualified, double Conf
 
 }  // namespace
 
-bool DescGraphSummary(const Range& DataRange, const OutputOptions& Output, double Confidence, std::int32_t Intervals) {
-  return RunReport(Output, [&](Report& r) {
+bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
+  const double Confidence = o.Confidence;
+  const std::int32_t Intervals = o.Intervals;
+  return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
