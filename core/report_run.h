@@ -195,7 +195,9 @@ Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lan
 // Runs an engine's body as the protocol describes (calculation, error trap, result).
 bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body);
 
-// The engines' error exit: the description titled "错误！" / "Error!".
+// The engines' error exit: the description titled "错误！" / "Error!" in the report's language.
+void ShowRunError(const std::exception& e, std::int32_t lang);
+// The same in the UI language, for a trap of its own that has no report's options at hand.
 void ShowRunError(const std::exception& e);
 
 }  // namespace Dorn_Func

@@ -281,7 +281,7 @@ bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
     r.Write(kSummaryTable, R);
     r.Fill("Confidence", Confidence / 100);
     r.Fill("Intervals", static_cast<double>(Intervals));
-    WriteADTest(copy, R.offset(36, 0), names.Fill("1-{Confidence}"), "AD");
+    WriteADTest(copy, R.offset(36, 0), names.Fill("1-{Confidence}"), "AD", r.Language());
     WriteHistogramTable(r, R);
     std::int32_t unqualified = WriteUnqualifiedBlock(r, R, n, n * m);
     r.Finish();
