@@ -19,7 +19,10 @@ namespace Dorn_Func {
 extern platform::sheet::Application* ExcelApp;
 // The add-in's own folder, without a trailing separator.
 extern std::string AddinPath;
-// The UI language as an LCID: 2052 Simplified Chinese, 1033 English; 0 until start-up.
+// The UI language as an LCID: 2052 Simplified Chinese, 1033 English; 0 until start-up. The
+// one place that holds it: the host sets it from the settings file at start-up and on the
+// language switch, dialogs and the host's own messages read it, and a dialog hands it to its
+// engine as OutputOptions::language, the only language an engine or report writer reads.
 extern std::int32_t UILanguage;
 // The dialog being shown; set by SetupDialog, cleared when a dialog unloads.
 extern platform::forms::Form* CurrentForm;
@@ -35,7 +38,7 @@ template <class T>
 T ByLang(std::int32_t langId, T zh, T en) {
   return langId == kLangChinese ? zh : en;
 }
-// A bilingual text in the current UI language.
+// A bilingual text in the current UI language, for dialogs and the host.
 inline std::string ByLang(std::string_view zh, std::string_view en) {
   return std::string(UILanguage == kLangChinese ? zh : en);
 }

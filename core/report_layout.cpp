@@ -16,11 +16,11 @@ bool ReportFits(Report& r, const OutputOptions& output, std::int64_t rows, std::
   return r.Refuse({"报告超出工作表范围！", "The report does not fit on the sheet!"});
 }
 
-std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
+std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols, std::int32_t language,
                            const std::function<void(Report& r, const Range& at)>& write) {
   OutputOptions out;
   out.target = anchor.resize(1, 1);
-  out.language = UILanguage;
+  out.language = language;
   out.holdCalculation = false;
   std::string address;
   RunReport(out, [&](Report& r) {

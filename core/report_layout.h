@@ -15,12 +15,12 @@ namespace Dorn_Func {
 // new sheet, or the target cell); refused with a message when it does not.
 bool ReportFits(Report& r, const OutputOptions& output, std::int64_t rows, std::int64_t cols);
 
-// Lays out a template of `rows` x `cols` at `anchor` for the user to fill, in the add-in's
-// language: a block that would run off the sheet is refused; the cover question before
+// Lays out a template of `rows` x `cols` at `anchor` for the user to fill, its texts and
+// messages in `language`: a block that would run off the sheet is refused; the cover question before
 // covering data; `write` writes the cells into the cleared block; then the red double frame,
 // fitted columns, the anchor selected. The calculation mode is left as it is. The block's
 // address, or "".
-std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols,
+std::string LayOutTemplate(const Range& anchor, std::int64_t rows, std::int64_t cols, std::int32_t language,
                            const std::function<void(Report& r, const Range& at)>& write);
 
 }  // namespace Dorn_Func

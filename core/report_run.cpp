@@ -305,9 +305,11 @@ Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lan
   return values;
 }
 
-void ShowRunError(const std::exception& e) {
-  ui::current().msgBox(e.what(), ui::vbOKOnly, ByLang("错误！", "Error!"));
+void ShowRunError(const std::exception& e, std::int32_t lang) {
+  ui::current().msgBox(e.what(), ui::vbOKOnly, ByLang<std::string>(lang, "错误！", "Error!"));
 }
+
+void ShowRunError(const std::exception& e) { ShowRunError(e, UILanguage); }
 
 bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body) {
   std::optional<Report> report;
@@ -318,7 +320,7 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
     throw;
   } catch (const std::exception& e) {
     report.reset();  // calculation automatic before the message
-    ShowRunError(e);
+    ShowRunError(e, output.language);
     return false;
   }
 }

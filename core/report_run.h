@@ -234,7 +234,9 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
 // has been shown titled "错误！" / "Error!".
 std::string LayOutOnNewSheet(const std::function<std::string(platform::sheet::Worksheet&)>& layOut);
 
-// The engines' error exit: the description titled "错误！" / "Error!".
+// The engines' error exit: the description titled "错误！" / "Error!" in the report's language.
+void ShowRunError(const std::exception& e, std::int32_t lang);
+// The same in the UI language, for a trap of its own that has no report's options at hand.
 void ShowRunError(const std::exception& e);
 
 }  // namespace Dorn_Func

@@ -34,7 +34,8 @@ constexpr ReportCell kADVerdict[] = {
 
 }  // namespace
 
-std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha, std::string_view DataName) {
+std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha,
+                        std::string_view DataName, std::int32_t lang) {
   Target.worksheet().names().add(DataName, "=" + SheetRef(Data));
   Range anchor = Target.resize(1, 1);
   ReportNames names;
@@ -42,10 +43,10 @@ std::string WriteADTest(const Range& Data, const Range& Target, std::string_view
   names.Text("Alpha", std::string(Alpha));
   names.Place(kADBlock, anchor);
   names.Text("Z", names.Fill(kADAdjusted));
-  WriteCells(kADBlock, anchor, names, UILanguage);
+  WriteCells(kADBlock, anchor, names, lang);
   int rows = 2;
   if (!Alpha.empty()) {
-    WriteCells(kADVerdict, anchor, names, UILanguage);
+    WriteCells(kADVerdict, anchor, names, lang);
     rows = 3;
   }
   const Range block = anchor.resize(rows, 2);

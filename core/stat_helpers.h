@@ -28,11 +28,12 @@ inline constexpr std::string_view kADPValue =
     "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
     "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
 
-// Writes the live Anderson-Darling block at Target: statistic, p value and, when Alpha
-// is not empty, the verdict against it; defines DataName on Target's sheet for the
-// sample. Returns the block's absolute address without sheet. Host failures reach the
-// caller.
-std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha, std::string_view DataName);
+// Writes the live Anderson-Darling block at Target in the language `lang` (the report's):
+// statistic, p value and, when Alpha is not empty, the verdict against it; defines DataName
+// on Target's sheet for the sample. Returns the block's absolute address without sheet. Host
+// failures reach the caller.
+std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha,
+                        std::string_view DataName, std::int32_t lang);
 
 // The Epps-Pulley statistic of the first N values of Data's first column, with the
 // sample mean and the second central moment. At most 100 values; throws beyond that,

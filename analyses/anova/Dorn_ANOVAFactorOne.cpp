@@ -115,10 +115,12 @@ std::int64_t TemplateRows(const Counts& c) { return std::int64_t{c[0]} + c[1] + 
 
 }  // namespace
 
-std::string AnovaOneTemplate(const Range& Anchor, std::int32_t Levels, std::int32_t Trials) {
+std::string AnovaOneTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
   const std::int64_t L = Levels, T = Trials;
   // The level table takes two columns even for one level.
-  return LayOutTemplate(Anchor, L + T + 5, std::max<std::int64_t>(L, 2), [&](Report& r, const Range& at) {
+  const std::int64_t columns = std::max<std::int64_t>(L, 2);
+  return LayOutTemplate(Anchor, L + T + 5, columns, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language();
     const std::int32_t l = Levels, t = Trials;
     PutText(at, "水平描述", "Level Description", lang);
@@ -147,7 +149,8 @@ std::string AnovaOneTemplate(const Range& Anchor, std::int32_t Levels, std::int3
   });
 }
 
-bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t Levels, std::int32_t Trials) {
+bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
+  const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t L = Levels, T = Trials;
     if (!r.Data(DataRange, Holds::Anything)) return false;
@@ -216,12 +219,10 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o, std::int32_t 
 frmANOVAFactorOne::frmANOVAFactorOne() : AnovaDialogForm("frmANOVAFactorOne", &kLayout) {
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
-                   .design = [](const Range& anchor, const Counts& c) { return AnovaOneTemplate(anchor, c[0], c[1]); },
+                   .design = AnovaOneTemplate,
                    .rows = TemplateRows,
                    .columns = [](const Counts& c) { return std::int64_t{c[0]}; },
-                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
-                     return AnovaOneFactor(data, o, c[0], c[1]);
-                   }});
+                   .run = AnovaOneFactor});
 }
 
 }  // namespace Dorn_ANOVA

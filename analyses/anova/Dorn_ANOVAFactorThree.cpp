@@ -96,11 +96,12 @@ void WriteCellSummaries(Report& r, const Range& at, const ThreeFactors& d, const
   DrawTableGrid(at.offset(1, 0).resize(cells + 2, 10), true, true);
 }
 
-std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
-                                            std::int32_t LevelsC, std::int32_t RepeatTimes) {
+std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
+                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
   const std::int64_t L = std::max({d.a, d.b, d.c});
-  return LayOutTemplate(Anchor, L + d.N() + 5, 5, [&](Report& r, const Range& at) {
+  return LayOutTemplate(Anchor, L + d.N() + 5, 5, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language(), l = static_cast<std::int32_t>(L);
     const std::int32_t counts[] = {LevelsA, LevelsB, LevelsC}, b = LevelsB, c = LevelsC;
     PutText(at, "水平描述", "Level Description", lang);
@@ -117,7 +118,8 @@ std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, std::int32_t Le
         if (i <= counts[f]) PutText(at.offset(1 + i, 1 + f), "描述" + n, "Desc. " + n, lang);
     }
     at.offset(1, 0).resize(l + 1, 4).setHorizontalAlignment(platform::xl::xlCenter);
-    for (std::int32_t f = 0; f < 3; ++f) at.offset(2, 1 + f).resize(counts[f], 1).interior().setColorIndex(InputCellColorIndex);
+    for (std::int32_t f = 0; f < 3; ++f)
+      at.offset(2, 1 + f).resize(counts[f], 1).interior().setColorIndex(InputCellColorIndex);
     DrawTableGrid(at.offset(1, 0).resize(l + 1, 4), true, true);
     // Cell g (from 0) is level g / (b c) of A, (g / c) mod b of B and g mod c of C.
     const FactorColumn factors[] = {
@@ -129,11 +131,12 @@ std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, std::int32_t Le
   });
 }
 
-std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
-                                           std::int32_t LevelsC, std::int32_t RepeatTimes) {
+std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
+                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
   const std::int64_t L = d.abc();
-  return LayOutTemplate(Anchor, L + d.N() + 5, 6, [&](Report& r, const Range& at) {
+  return LayOutTemplate(Anchor, L + d.N() + 5, 6, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language(), l = static_cast<std::int32_t>(L);
     const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC;
     PutText(at, "水平描述", "Level Description", lang);
@@ -154,7 +157,8 @@ std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, std::int32_t Lev
     };
     for (std::int32_t i = 0; i < a; ++i) {
       band(at.offset(2 + i * b * c, 0), b * c, i + 1);
-      for (std::int32_t j = 0; j < b; ++j) band(at.offset(2 + (i * b + j) * c, 2), c, i * b + j + 1);
+      for (std::int32_t j = 0; j < b; ++j)
+        band(at.offset(2 + (i * b + j) * c, 2), c, i * b + j + 1);
     }
     for (std::int32_t q = 0; q < l; ++q) band(at.offset(2 + q, 4), 1, q + 1);
     at.offset(1, 0).resize(l + 1, 6).setHorizontalAlignment(platform::xl::xlCenter);

@@ -185,8 +185,9 @@ void WriteTwoWayTable(Report& r, const Range& at, Bilingual subtitle, const Tabl
 
 }  // namespace
 
-bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
-                             std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes) {
+bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o) {
+  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
+                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
     const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
     if (!r.Data(DataRange, Holds::Anything)) return false;
@@ -271,17 +272,16 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o, std:
 }
 
 frmANOVAFactorThreeCrossed::frmANOVAFactorThreeCrossed() : AnovaDialogForm("frmANOVAFactorThreeCrossed", &kLayout) {
-  WireAnovaDialog({.defaults = kDefaults,
-                   .counts = kCounts,
-                   .design = [](const Range& anchor,
-                                const Counts& c) { return AnovaFactorThreeCrossedTemplate(anchor, c[0], c[1], c[2], c[3]); },
-                   .rows = [](const Counts& c) {
-                     return ThreeFactors{c[0], c[1], c[2], c[3]}.N() + std::max({c[0], c[1], c[2]}) + 5;
-                   },
-                   .columns = [](const Counts&) { return std::int64_t{5}; },
-                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
-                     return AnovaFactorThreeCrossed(data, o, c[0], c[1], c[2], c[3]);
-                   }});
+  WireAnovaDialog(
+      {.defaults = kDefaults,
+       .counts = kCounts,
+       .design = AnovaFactorThreeCrossedTemplate,
+       .rows =
+           [](const Counts& c) {
+             return ThreeFactors{c[0], c[1], c[2], c[3]}.N() + std::max({c[0], c[1], c[2]}) + 5;
+           },
+       .columns = [](const Counts&) { return std::int64_t{5}; },
+       .run = AnovaFactorThreeCrossed});
 }
 
 }  // namespace Dorn_ANOVA

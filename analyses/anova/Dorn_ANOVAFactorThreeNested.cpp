@@ -137,8 +137,9 @@ void WriteSummaryBlock(Report& r, const Range& head, Bilingual label, std::span<
 
 }  // namespace
 
-bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA,
-                            std::int32_t LevelsB, std::int32_t LevelsC, std::int32_t RepeatTimes) {
+bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
+  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
+                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
     const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
     if (!r.Data(DataRange, Holds::Anything)) return false;
@@ -201,16 +202,14 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o, std::
 frmANOVAFactorThreeNested::frmANOVAFactorThreeNested() : AnovaDialogForm("frmANOVAFactorThreeNested", &kLayout) {
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
-                   .design = [](const Range& anchor,
-                                const Counts& c) { return AnovaFactorThreeNestedTemplate(anchor, c[0], c[1], c[2], c[3]); },
-                   .rows = [](const Counts& c) {
-                     const ThreeFactors d{c[0], c[1], c[2], c[3]};
-                     return d.N() + d.abc() + 5;
-                   },
+                   .design = AnovaFactorThreeNestedTemplate,
+                   .rows =
+                       [](const Counts& c) {
+                         const ThreeFactors d{c[0], c[1], c[2], c[3]};
+                         return d.N() + d.abc() + 5;
+                       },
                    .columns = [](const Counts&) { return std::int64_t{6}; },
-                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
-                     return AnovaFactorThreeNested(data, o, c[0], c[1], c[2], c[3]);
-                   }});
+                   .run = AnovaFactorThreeNested});
 }
 
 }  // namespace Dorn_ANOVA

@@ -140,12 +140,12 @@ void WriteFactorTable(Report& r, const Range& at, Bilingual label, std::int32_t 
 
 }  // namespace
 
-std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
-                                    std::int32_t Replicates) {
-  const TwoFactors d{LevelsA, LevelsB, Replicates};
-  return LayOutTemplate(Anchor, d.N() + d.m() + 5, 4, [&](Report& r, const Range& at) {
+std::string AnovaTwoCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
+  return LayOutTemplate(Anchor, d.N() + d.m() + 5, 4, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language();
-    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates, m = std::max(a, b);
+    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates,
+                       m = std::max(a, b);
     const std::int32_t N = static_cast<std::int32_t>(d.N());
     PutText(at, "水平描述", "Level Description", lang);
     at.font().setBold(true);
@@ -170,17 +170,18 @@ std::string AnovaTwoCrossedTemplate(const Range& Anchor, std::int32_t LevelsA, s
   });
 }
 
-bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
-                     std::int32_t Replicates) {
+bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const TwoFactors d{LevelsA, LevelsB, Replicates};
+    const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates, m = std::max(a, b);
+    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates,
+                       m = std::max(a, b);
     const std::int64_t N = d.N(), ab = d.ab();
     // Observations in column 2 below the level table; a cell is r rows of them.
     const Range observations = DataRange.offset(m + 5, 2).resize(static_cast<std::int32_t>(N), 1);
     std::vector<Range> cells, aDescs, bDescs;
-    for (std::int64_t g = 0; g < ab; ++g) cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
+    for (std::int64_t g = 0; g < ab; ++g)
+      cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
     for (std::int32_t i = 0; i < a; ++i) aDescs.push_back(DataRange.offset(2 + i, 1).resize(1, 1));
     for (std::int32_t j = 0; j < b; ++j) bDescs.push_back(DataRange.offset(2 + j, 2).resize(1, 1));
     // Unequal counts leave the margins' sums of squares and the remainder interaction without
@@ -262,13 +263,10 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o, std::int32_t
 frmANOVAFactorTwoCrossed::frmANOVAFactorTwoCrossed() : AnovaDialogForm("frmANOVAFactorTwoCrossed", &kLayout) {
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
-                   .design = [](const Range& anchor,
-                                const Counts& c) { return AnovaTwoCrossedTemplate(anchor, c[0], c[1], c[2]); },
+                   .design = AnovaTwoCrossedTemplate,
                    .rows = TemplateRows,
                    .columns = [](const Counts&) { return std::int64_t{4}; },
-                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
-                     return AnovaTwoCrossed(data, o, c[0], c[1], c[2]);
-                   }});
+                   .run = AnovaTwoCrossed});
 }
 
 }  // namespace Dorn_ANOVA

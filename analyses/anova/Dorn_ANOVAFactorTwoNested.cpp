@@ -130,12 +130,11 @@ void WriteSummary2Table(Report& r, const Range& at, Bilingual label, std::int32_
 
 }  // namespace
 
-std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, std::int32_t LevelsB,
-                                   std::int32_t Replicates) {
-  const TwoFactors d{LevelsA, LevelsB, Replicates};
-  return LayOutTemplate(Anchor, d.N() + d.ab() + 5, 4, [&](Report& r, const Range& at) {
+std::string AnovaTwoNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
+  return LayOutTemplate(Anchor, d.N() + d.ab() + 5, 4, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language();
-    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates;
+    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates;
     const std::int32_t ab = a * b, N = static_cast<std::int32_t>(d.N());
     PutText(at, "水平描述", "Level Description", lang);
     at.font().setBold(true);
@@ -174,16 +173,16 @@ std::string AnovaTwoNestedTemplate(const Range& Anchor, std::int32_t LevelsA, st
   });
 }
 
-bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t LevelsA, std::int32_t LevelsB,
-                    std::int32_t Replicates) {
+bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const TwoFactors d{LevelsA, LevelsB, Replicates};
+    const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = LevelsA, b = LevelsB, rep = Replicates;
+    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates;
     const std::int64_t N = d.N(), ab = d.ab();
     const Range observations = DataRange.offset(static_cast<std::int32_t>(ab) + 5, 2).resize(static_cast<std::int32_t>(N), 1);
     std::vector<Range> cells;
-    for (std::int64_t g = 0; g < ab; ++g) cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
+    for (std::int64_t g = 0; g < ab; ++g)
+      cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
     if (!ObservationsUsable(r, observations, cells, 0)) return false;
     const std::int64_t rows = 2 * ab + N + 48, cols = std::max<std::int64_t>(8, ab + 2);
     if (!ReportFits(r, o.output, rows, cols)) return false;
@@ -251,13 +250,10 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o, std::int32_t 
 frmANOVAFactorTwoNested::frmANOVAFactorTwoNested() : AnovaDialogForm("frmANOVAFactorTwoNested", &kLayout) {
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
-                   .design = [](const Range& anchor,
-                                const Counts& c) { return AnovaTwoNestedTemplate(anchor, c[0], c[1], c[2]); },
+                   .design = AnovaTwoNestedTemplate,
                    .rows = TemplateRows,
                    .columns = [](const Counts&) { return std::int64_t{4}; },
-                   .run = [](const Range& data, const AnovaOptions& o, const Counts& c) {
-                     return AnovaTwoNested(data, o, c[0], c[1], c[2]);
-                   }});
+                   .run = AnovaTwoNested});
 }
 
 }  // namespace Dorn_ANOVA

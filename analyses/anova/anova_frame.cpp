@@ -207,6 +207,19 @@ bool AnovaDialogForm::ReadCounts(Counts& counts, bool design) {
   return true;
 }
 
+namespace {
+
+// The count boxes give the levels of A, B and C in order, then the observations per cell.
+AnovaDesign DesignOf(const Counts& counts) {
+  AnovaDesign d;
+  std::int32_t* levels[] = {&d.LevelsA, &d.LevelsB, &d.LevelsC};
+  for (std::size_t k = 0; k + 1 < counts.size() && k < 3; ++k) *levels[k] = counts[k];
+  d.Replicates = counts.empty() ? 0 : counts.back();
+  return d;
+}
+
+}  // namespace
+
 void AnovaDialogForm::cmdDesign_Click() {
   if (!IsValidRange(BoxText("txtTargetRangeDesign"))) {
     RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
@@ -214,7 +227,8 @@ void AnovaDialogForm::cmdDesign_Click() {
   }
   Counts counts;
   if (!ReadCounts(counts, true)) return;
-  const std::string address = dialog_.design(ExcelApp->range(BoxText("txtTargetRangeDesign")), counts);
+  const std::string address = dialog_.design(ExcelApp->range(BoxText("txtTargetRangeDesign")),
+                                             {DesignOf(counts), UILanguage});
   SetBoxText(*this, "txtDataRange", address);
   if (address.empty()) return;
   SetBoxText(*this, "txtTargetRange", CellBeside(ExcelApp->range(address)));
@@ -235,9 +249,10 @@ void AnovaDialogForm::cmdOK_Click() {
   }
   AnovaOptions options;
   options.output = ReadOutputOptions(*this);
+  options.design = DesignOf(counts);
   options.alpha = NumericReading(BoxText("txtLevel"));
   options.factorBStochastic = findControl("chkFactorB") && Ticked("chkFactorB");
-  if (dialog_.run(data, options, counts)) CloseAfterRun(*this);
+  if (dialog_.run(data, options)) CloseAfterRun(*this);
 }
 
 // ---- Templates and reports ------------------------------------------------------------

@@ -40,11 +40,11 @@ struct AnovaDialog {
   std::span<const Dorn_Func::DialogDefault> defaults;
   std::span<const CountBox> counts;
   // Lays out the template at `anchor`: its address, or "" when nothing was laid out.
-  std::string (*design)(const Range& anchor, const Counts& counts);
+  std::string (*design)(const Range& anchor, const AnovaTemplateOptions& o);
   // The template's rows and columns (the shape OK asks of the data range).
   std::int64_t (*rows)(const Counts& counts);
   std::int64_t (*columns)(const Counts& counts);
-  std::function<bool(const Range& data, const AnovaOptions& options, const Counts& counts)> run;
+  bool (*run)(const Range& data, const AnovaOptions& o);
 };
 
 class AnovaDialogForm : public Dorn_Func::RangeDialogForm {

@@ -243,8 +243,10 @@ void DrawCharts(Report& r, const Range& R, std::int32_t unqualified, double Conf
 
 }  // namespace
 
-bool DescGraphSummary(const Range& DataRange, const OutputOptions& Output, double Confidence, std::int32_t Intervals) {
-  return RunReport(Output, [&](Report& r) {
+bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
+  const double Confidence = o.Confidence;
+  const std::int32_t Intervals = o.Intervals;
+  return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
@@ -279,7 +281,7 @@ bool DescGraphSummary(const Range& DataRange, const OutputOptions& Output, doubl
     r.Write(kSummaryTable, R);
     r.Fill("Confidence", Confidence / 100);
     r.Fill("Intervals", static_cast<double>(Intervals));
-    WriteADTest(copy, R.offset(36, 0), names.Fill("1-{Confidence}"), "AD");
+    WriteADTest(copy, R.offset(36, 0), names.Fill("1-{Confidence}"), "AD", r.Language());
     WriteHistogramTable(r, R);
     std::int32_t unqualified = WriteUnqualifiedBlock(r, R, n, n * m);
     r.Finish();

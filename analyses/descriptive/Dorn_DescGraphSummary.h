@@ -17,9 +17,15 @@ using platform::sheet::Range;
 // The report block of the last graphical summary run.
 extern std::optional<Range> DescOutRange;
 
-// Confidence in percent, Intervals 4 to 50. True when the report and its charts were
-// written; False after a refusal, the answer No or a trapped error.
-bool DescGraphSummary(const Range& DataRange, const Dorn_Func::OutputOptions& Output, double Confidence,
-                      std::int32_t Intervals);
+// The dialog's entries besides the data range.
+struct GraphSummaryOptions {
+  Dorn_Func::OutputOptions output;
+  double Confidence = 95;       // in percent
+  std::int32_t Intervals = 10;  // the histogram's classes, 4 to 50
+};
+
+// True when the report and its charts were written; False after a refusal, the answer No or a
+// trapped error.
+bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o);
 
 }  // namespace Dorn_DescStat

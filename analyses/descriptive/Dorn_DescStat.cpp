@@ -222,7 +222,7 @@ bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
     r.Fill("CentralMoment", o.Moment);
     r.Fill("Origine", o.Origine);
     r.Fill("OriginMoment", o.Moment);
-    WriteADTest(Sample, Anchor.offset(58, 0), r.Names().Fill("1-{CILevel}"), "AD");
+    WriteADTest(Sample, Anchor.offset(58, 0), r.Names().Fill("1-{CILevel}"), "AD", r.Language());
     if (o.StdTran) WriteStandardisedBlock(r, Sample, n, m);
     r.Finish();
 

@@ -80,9 +80,12 @@ const TavoxStat::DialogRegistration<frmDescGraphSummary> registerFrmDescGraphSum
 
 frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummary", &kLayout) {
   WireRangeDialog({kDefaults}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-    double level = Dorn_Func::NumericReading(BoxText("txtLevel"));
-    auto intervals = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::NumericReading(BoxText("txtIntervals"))));
-    return DescGraphSummary(data, out, level, intervals);
+    GraphSummaryOptions o;
+    o.output = out;
+    o.Confidence = Dorn_Func::NumericReading(BoxText("txtLevel"));
+    o.Intervals = static_cast<std::int32_t>(
+        std::nearbyint(Dorn_Func::NumericReading(BoxText("txtIntervals"))));
+    return DescGraphSummary(data, o);
   });
   onChange("txtDataRange", [this] { txtDataRange_Change(); });
   onValidate("txtLevel", [this](bool& cancel) {

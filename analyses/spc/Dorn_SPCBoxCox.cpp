@@ -87,8 +87,8 @@ bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
     r.Fill("Lambda", o.Lambda);
     r.Fill("Level", o.SigLevel);
     const std::string level = LocalRef(names.Cells("Level"));
-    WriteADTest(copy, names.Cells("BeforeTest"), level, "AD");
-    WriteADTest(transformed, names.Cells("AfterTest"), level, "ANew");
+    WriteADTest(copy, names.Cells("BeforeTest"), level, "AD", r.Language());
+    WriteADTest(transformed, names.Cells("AfterTest"), level, "ANew", r.Language());
     r.Finish();
     return true;
   });

@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
   std::mt19937_64 rng(20261217);
   std::normal_distribution<double> noise(0.0, 1.0);
   writeTemplate(
-      dir / "one.xlsx", [](const platform::sheet::Range& at) { Dorn_ANOVA::AnovaOneTemplate(at, kLevels, kTrials); },
+      dir / "one.xlsx",
+      [](const platform::sheet::Range& at) {
+        Dorn_ANOVA::AnovaOneTemplate(at, {{kLevels, 0, 0, kTrials}});
+      },
       [&](platform::sheet::Worksheet& ws) {
         platform::formula::Array values(kTrials, kLevels);
         for (std::int32_t t = 0; t < kTrials; ++t)
@@ -88,7 +91,9 @@ int main(int argc, char** argv) {
   const std::int32_t N = kA * kB * kR, m = std::max(kA, kB);
   writeTemplate(
       dir / "crossed.xlsx",
-      [](const platform::sheet::Range& at) { Dorn_ANOVA::AnovaTwoCrossedTemplate(at, kA, kB, kR); },
+      [](const platform::sheet::Range& at) {
+        Dorn_ANOVA::AnovaTwoCrossedTemplate(at, {{kA, kB, 0, kR}});
+      },
       [&](platform::sheet::Worksheet& ws) {
         platform::formula::Array values(N, 1);
         for (std::int32_t n = 0; n < N; ++n) {
@@ -100,11 +105,15 @@ int main(int argc, char** argv) {
   const std::int32_t N3 = 125 * kR3, NNested = 100 * kRNested;
   writeTemplate(
       dir / "three_crossed.xlsx",
-      [](const platform::sheet::Range& at) { Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(at, 5, 5, 5, kR3); },
+      [](const platform::sheet::Range& at) {
+        Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(at, {{5, 5, 5, kR3}});
+      },
       [&](platform::sheet::Worksheet& ws) { FillThree(ws, "D11", N3, kR3, rng); });
   writeTemplate(
       dir / "three_nested.xlsx",
-      [](const platform::sheet::Range& at) { Dorn_ANOVA::AnovaFactorThreeNestedTemplate(at, 5, 4, 5, kRNested); },
+      [](const platform::sheet::Range& at) {
+        Dorn_ANOVA::AnovaFactorThreeNestedTemplate(at, {{5, 4, 5, kRNested}});
+      },
       [&](platform::sheet::Worksheet& ws) { FillThree(ws, "D106", NNested, kRNested, rng); });
   const std::vector<bench_support::Command> commands = {
       {"OneFactor", "ShowfrmANOVAFactorOne", "Design!A1:J" + std::to_string(kLevels + kTrials + 5),

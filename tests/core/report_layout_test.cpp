@@ -56,7 +56,7 @@ TEST_F(ReportLayout, AReportFitsFromWhereItGoesOrIsRefused) {
 
 TEST_F(ReportLayout, ATemplateIsLaidOutAndItsAddressReturned) {
   std::string written;
-  const std::string address = LayOutTemplate(at("B2"), 3, 2, [&](Report& r, const Range& cell) {
+  const std::string address = LayOutTemplate(at("B2"), 3, 2, kLangEnglish, [&](Report& r, const Range& cell) {
     written = cell.address();
     Range(cell).setValue(Value(std::string(r.Language() == kLangChinese ? "水平" : "Level")));
   });
@@ -65,9 +65,9 @@ TEST_F(ReportLayout, ATemplateIsLaidOutAndItsAddressReturned) {
   EXPECT_EQ(at("B2").value().asText(), "Level");
   EXPECT_TRUE(messages().empty());
 
-  EXPECT_EQ(LayOutTemplate(at("A1048575"), 3, 1, [](Report&, const Range&) { FAIL() << "nothing is written"; }), "");
+  EXPECT_EQ(LayOutTemplate(at("A1048575"), 3, 1, kLangEnglish, [](Report&, const Range&) { FAIL() << "nothing is written"; }), "");
   EXPECT_EQ(messages().back(), "The template does not fit on the sheet!");
-  EXPECT_EQ(LayOutTemplate(at("A1"), 0, 1, [](Report&, const Range&) { FAIL() << "nothing is written"; }), "");
+  EXPECT_EQ(LayOutTemplate(at("A1"), 0, 1, kLangEnglish, [](Report&, const Range&) { FAIL() << "nothing is written"; }), "");
 }
 
 }  // namespace

@@ -222,6 +222,16 @@ TEST_F(ReportRun, AHostErrorIsShownAndAProgrammingErrorPassesOn) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
+// The trap speaks the report's language, not whatever the dialogs' language is by then.
+TEST_F(ReportRun, TheTrapTitlesItsMessageInTheReportsLanguage) {
+  OutputOptions out;
+  out.target = at("C1");
+  out.language = kLangChinese;
+  ASSERT_EQ(UILanguage, kLangEnglish);
+  EXPECT_FALSE(RunReport(out, [](Report&) -> bool { throw std::runtime_error("Out of memory"); }));
+  EXPECT_EQ(ui.records().back().title, "错误！");
+}
+
 // A report that cannot be frozen to values (its sheet protected while it was written) is no
 // success: the run says so and the dialog stays open.
 TEST_F(ReportRun, AFreezingThatFailsFailsTheRun) {

@@ -43,7 +43,7 @@ TEST_F(StatHelpers, ADTestAgreesWithAnIndependentComputation) {
     at("A1:A20").clearContents();
     column("A1", c.sample);
     Range data = at("A1").resize(int(c.sample.size()), 1);
-    EXPECT_EQ(WriteADTest(data, at("D5:F9"), "", "AD"), "$D$5:$E$6");
+    EXPECT_EQ(WriteADTest(data, at("D5:F9"), "", "AD", kLangEnglish), "$D$5:$E$6");
     EXPECT_NEAR(num("E5"), c.statistic, 1e-9);
     EXPECT_NEAR(num("E6"), c.pValue, 1e-9);
   }
@@ -56,11 +56,10 @@ TEST_F(StatHelpers, ADTestAgreesWithAnIndependentComputation) {
   EXPECT_EQ(at("D7").borders(platform::sheet::xlEdgeBottom).lineStyle(), platform::sheet::xlLineStyleNone);
 }
 
-TEST_F(StatHelpers, ADVerdictAgainstTheGivenLevelInTheLanguageOfTheMoment) {
+TEST_F(StatHelpers, ADVerdictAgainstTheGivenLevelInTheGivenLanguage) {
   column("A1", kADCases[3].sample);
   at("H1").setValue(Value(0.95));
-  UILanguage = 2052;
-  EXPECT_EQ(WriteADTest(at("A1:A10"), at("C1"), "1-$H$1", "AD"), "$C$1:$D$3");
+  EXPECT_EQ(WriteADTest(at("A1:A10"), at("C1"), "1-$H$1", "AD", kLangChinese), "$C$1:$D$3");
   EXPECT_EQ(at("C1").value(), Value("AD统计量"));
   EXPECT_EQ(at("C3").value(), Value("检验结果"));
   EXPECT_EQ(at("D3").value(), Value("不服从正态分布"));
@@ -70,10 +69,9 @@ TEST_F(StatHelpers, ADVerdictAgainstTheGivenLevelInTheLanguageOfTheMoment) {
   EXPECT_EQ(at("C1:D3").borders(platform::sheet::xlEdgeBottom).lineStyle(), platform::sheet::xlContinuous);
 
   // New data under the same name: the block follows it.
-  UILanguage = 1033;
   at("A1:A10").clearContents();
   column("A1", kADCases[1].sample);
-  WriteADTest(at("A1:A10"), at("F1"), "1-$H$1", "AD");
+  WriteADTest(at("A1:A10"), at("F1"), "1-$H$1", "AD", kLangEnglish);
   EXPECT_EQ(at("G3").value(), Value("Follow Norm. Dist."));
   EXPECT_NEAR(num("D2"), kADCases[1].pValue, 1e-9);
   EXPECT_EQ(at("D3").value(), Value("服从正态分布"));  // written in Chinese, stays so
@@ -84,7 +82,7 @@ TEST_F(StatHelpers, ADNameIsLocalToTheOutputSheetAndQuotesTheDataSheet) {
   data.setName("Bob's data");
   for (std::size_t i = 0; i < kADCases[2].sample.size(); ++i)
     data.range("B2").offset(int(i), 0).setValue(Value(kADCases[2].sample[i]));
-  WriteADTest(data.range("B2:B11"), at("A1"), "", "AD");
+  WriteADTest(data.range("B2:B11"), at("A1"), "", "AD", kLangEnglish);
   EXPECT_NEAR(num("B1"), kADCases[2].statistic, 1e-9);
   EXPECT_TRUE(sheet().names().find("AD").has_value());
   EXPECT_FALSE(book->worksheets().item(3).names().find("AD").has_value());

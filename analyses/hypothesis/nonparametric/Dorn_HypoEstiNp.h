@@ -5,6 +5,7 @@
 // needs it and writes its statistics, critical values, p value and conclusion as live
 // formulas beside them; critical values of small samples come from the coefficient database.
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -16,8 +17,7 @@ using platform::sheet::Range;
 // those it has.
 struct NpOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
-  bool TwoTailed = true;            // test type 1; the Wilcoxon and one-sample median tests
-  bool UpperTailed = false;         // test type 2; neither flag: type 3, lower-tailed
+  TestDirection Direction = TestDirection::NotEqual;  // the Wilcoxon and one-sample median tests
   double ConfLevel = 95;            // in percent
   double HypoDiff = 0;              // shown as H0, tested by nothing; the median test's m0
   bool DrawCIChart = true;          // the one-sample median test's interval chart

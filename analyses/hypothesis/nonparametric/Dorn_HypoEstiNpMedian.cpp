@@ -174,7 +174,7 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     if (!r.Begin(kOneRows, kOneCols)) return false;
 
     r.Write(kOneHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
     LevelCell(names.Cells("Level"), o.ConfLevel, "95%,99%");
     r.Write(kOneStatistics, A);
     const std::string level = LocalRef(names.Cells("Level"));

@@ -90,7 +90,7 @@ bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const 
 
     WritePooledTable(r, A, *s1, *s2);
     r.Write(kTitle, tables);
-    WriteHypothesisRows(r, tables.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    WriteHypothesisRows(r, tables.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
     // The hypothesised difference takes only 0, as the dialog does.
     Range hypo = names.Cells("HypoValue");
     hypo.validation().remove();

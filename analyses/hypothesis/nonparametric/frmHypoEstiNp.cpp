@@ -273,8 +273,7 @@ frmHypoEstiNp::frmHypoEstiNp(const NpDialog& dialog) : RangeDialogForm(std::stri
     if (findControl("txtU0")) o.HypoDiff = Dorn_Func::NumericReading(BoxText("txtU0"));
     if (dialog.tails) {
       const auto type = static_cast<int>(std::nearbyint(Dorn_Func::NumericReading(get<ListBox>("lstTail").text())));
-      o.TwoTailed = type == 1;
-      o.UpperTailed = type == 2;
+      o.Direction = DirectionOfTestType(type);
     }
     if (findControl("chkCIChart")) o.DrawCIChart = Ticked("chkCIChart");
     if (dialog.samples == Samples::Two)

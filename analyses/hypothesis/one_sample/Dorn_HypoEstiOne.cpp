@@ -168,7 +168,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
       DrawTableGrid(A.offset(3, 3).resize(n + 1, 1), true, true);
     }
     r.Write(head, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypothesizedMean, o.ConfidenceLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypothesizedMean, o.ConfidenceLevel);
     if (z) r.Fill("Sigma", o.SigmaText);
     r.Write(statistics, A);
     if (known) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -20,9 +21,7 @@ using platform::sheet::Range;
 struct OneSampleOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
   bool StatisticsKnown = false;     // the statistics were typed instead of raw data given
-  bool TwoTailed = true;            // test type 1
-  bool LowerTailed = false;         // test type 3; never read: a test neither 1 nor 2 is type 3
-  bool UpperTailed = false;         // test type 2
+  TestDirection Direction = TestDirection::NotEqual;
   std::string SampleSizeText;       // typed statistics, as typed
   std::string SampleMeanText;
   std::string SampleStDevText;      // t: the sample standard deviation

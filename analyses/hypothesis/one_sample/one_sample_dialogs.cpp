@@ -15,9 +15,7 @@ OneSampleOptions ReadOneSampleOptions(platform::forms::Form& form, int testType,
   OneSampleOptions o;
   o.output = output;
   o.StatisticsKnown = known;
-  o.TwoTailed = testType == 1;
-  o.UpperTailed = testType == 2;
-  o.LowerTailed = testType == 3;
+  o.Direction = DirectionOfTestType(testType);
   o.SampleSizeText = text("txtN");
   o.SampleMeanText = text("txtMean");
   if (form.findControl("txtStDev")) o.SampleStDevText = text("txtStDev");

@@ -157,7 +157,7 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
     if (!r.Begin(kRows, kColumns)) return false;
 
     r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.NotEqual, o.GreaterThan, o.HypoRate, o.ConfLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoRate, o.ConfLevel);
     r.Write(kRateRule, A.offset(3, 0));
     r.Write(statistics, A);
     r.Fill("Length", o.PeriodLength);

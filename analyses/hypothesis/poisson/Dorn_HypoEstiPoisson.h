@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -17,9 +18,7 @@ namespace Dorn_HypoEsti {
 struct OnePoissonOptions {
   Dorn_Func::OutputOptions output;
   bool SmpKnown = false;      // sample size and total occurrences typed
-  bool NotEqual = true;       // test type 1
-  bool LessThan = false;      // test type 3; never read: a test neither 1 nor 2 is type 3
-  bool GreaterThan = false;   // test type 2
+  TestDirection Direction = TestDirection::NotEqual;
   double SampleSize = 0;      // typed: a whole number >= 1
   double TotalOccurrences = 0;  // typed: a whole number >= 0
   std::int32_t PeriodLength = 1;  // >= 1
@@ -31,9 +30,7 @@ struct OnePoissonOptions {
 struct TwoPoissonOptions {
   Dorn_Func::OutputOptions output;
   bool SmpKnown = false;
-  bool NotEqual = true;
-  bool LessThan = false;
-  bool GreaterThan = false;
+  TestDirection Direction = TestDirection::NotEqual;
   double SampleSize1 = 0;
   double TotalOccurrences1 = 0;
   std::int32_t PeriodLength1 = 1;

@@ -193,7 +193,7 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     if (!r.Begin(kRows, kColumns)) return false;
 
     r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.NotEqual, o.GreaterThan, o.HypoRateDiff, o.ConfLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoRateDiff, o.ConfLevel);
     r.Write(statistics, A);
     r.Fill("Length1", o.PeriodLength1);
     r.Fill("Length2", o.PeriodLength2);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
@@ -16,9 +17,7 @@ namespace Dorn_HypoEsti {
 // new sheet.
 struct PowerOptions {
   Dorn_Func::OutputOptions output;
-  bool IsTwoTailed = true;     // test type 1
-  bool IsLowerTailed = false;  // test type 3; never read: a type neither 1 nor 2 is 3
-  bool IsUpperTailed = false;  // test type 2
+  TestDirection Direction = TestDirection::NotEqual;
   double LevelPercent = 95;    // confidence level in percent
   double PowerPercent = 90;    // wanted power in percent
   // The calculator's values in the order of its dialog: difference and standard deviation

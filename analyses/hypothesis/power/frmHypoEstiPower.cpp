@@ -212,9 +212,7 @@ bool OnOk(Form& form, const PowerDialog& dialog) {
     }
   PowerOptions o;
   o.output = ReadOutputOptions(form);
-  o.IsTwoTailed = type == 1;
-  o.IsLowerTailed = type == 3;
-  o.IsUpperTailed = type == 2;
+  o.Direction = DirectionOfTestType(type);
   o.LevelPercent = NumericReading(BoxText(form, "txtLevel"));
   o.PowerPercent = NumericReading(BoxText(form, "txtPower"));
   for (std::string_view box : dialog.values) o.Values.push_back(RegionalValue(BoxText(form, box)).value_or(0));

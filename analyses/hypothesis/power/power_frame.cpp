@@ -127,8 +127,8 @@ bool RunPower(const PowerOptions& o, const PowerCalculator& calc) {
 
     // Options and result.
     r.Write(kHead, A);
-    names.Cells("TestType").setValue(
-        platform::formula::Value(std::string(TestTypeItem(TestTypeOf(o.IsTwoTailed, o.IsUpperTailed), lang))));
+    names.Cells("TestType")
+        .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, lang))));
     r.Write(calc.inputs, A);
     for (std::size_t i = 0; i < calc.values.size() && i < o.Values.size(); ++i) r.Fill(calc.values[i], o.Values[i]);
     r.Write(kLevelRows, A.offset(calc.levelRow, 0));

@@ -216,7 +216,7 @@ bool OnePropTest(const OnePropOptions& o) {
     if (!r.Begin(29, 6)) return false;
 
     r.Write(kOneProp, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypothesizedProportion,
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypothesizedProportion,
                         o.ConfidenceLevel);
     r.Write(kProportionRule, A.offset(3, 0));
     r.Fill("Trials", o.Trials);
@@ -261,7 +261,7 @@ bool TwoPropTest(const TwoPropOptions& o) {
     if (!r.Begin(29, 5)) return false;
 
     r.Write(kTwoProp, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TailNotEqual, o.TailGreaterThan, o.HypDifference, o.ConfidenceLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypDifference, o.ConfidenceLevel);
     r.Write(kDifferenceRule, A.offset(3, 0));
     r.Write(kIntervalBlock, A.offset(20, 0));
     r.Fill("Trials1", o.Trials1);

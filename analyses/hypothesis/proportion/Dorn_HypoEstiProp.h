@@ -4,6 +4,7 @@
 // proportion, Fisher's exact test for two), each report a block of live formulas with its
 // "Graphs" block and the confidence-interval chart "TavoxStat_StDevCIChart" below it.
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 
 namespace Dorn_HypoEsti {
@@ -11,9 +12,7 @@ namespace Dorn_HypoEsti {
 // The one-proportion dialog's entries, in the order it passes them.
 struct OnePropOptions {
   Dorn_Func::OutputOptions output;
-  bool TwoTailed = true;    // test type 1
-  bool LowerTailed = false;  // test type 3; never read: a test neither 1 nor 2 is type 3
-  bool UpperTailed = false;  // test type 2
+  TestDirection Direction = TestDirection::NotEqual;
   double Trials = 0;         // whole numbers, 0 <= events <= trials, trials >= 1
   double Events = 0;
   double ConfidenceLevel = 95;  // in percent
@@ -23,9 +22,7 @@ struct OnePropOptions {
 
 struct TwoPropOptions {
   Dorn_Func::OutputOptions output;
-  bool TailNotEqual = true;
-  bool TailLessThan = false;  // never read, as above
-  bool TailGreaterThan = false;
+  TestDirection Direction = TestDirection::NotEqual;
   double Trials1 = 0;
   double Events1 = 0;
   double Trials2 = 0;

@@ -95,9 +95,7 @@ frmHypoEstiOneProp::frmHypoEstiOneProp() : TestDialogForm("frmHypoEstiOneProp", 
                  [this](bool, const Dorn_Func::OutputOptions& out) {
                    const int type = TestType();
                    return OnePropTest({.output = out,
-                                       .TwoTailed = type == 1,
-                                       .LowerTailed = type == 3,
-                                       .UpperTailed = type == 2,
+                                       .Direction = DirectionOfTestType(type),
                                        .Trials = TypedCount(BoxText("txtN")),
                                        .Events = TypedCount(BoxText("txtSuccess")),
                                        .ConfidenceLevel = Dorn_Func::NumericReading(BoxText("txtLevel")),

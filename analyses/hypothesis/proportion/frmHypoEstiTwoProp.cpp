@@ -109,9 +109,7 @@ frmHypoEstiTwoProp::frmHypoEstiTwoProp() : TestDialogForm("frmHypoEstiTwoProp", 
                  [this](bool, const Dorn_Func::OutputOptions& out) {
                    const int type = TestType();
                    return TwoPropTest({.output = out,
-                                       .TailNotEqual = type == 1,
-                                       .TailLessThan = type == 3,
-                                       .TailGreaterThan = type == 2,
+                                       .Direction = DirectionOfTestType(type),
                                        .Trials1 = TypedCount(BoxText("txtN1")),
                                        .Events1 = TypedCount(BoxText("txtSuccess1")),
                                        .Trials2 = TypedCount(BoxText("txtN2")),

@@ -2,10 +2,8 @@
 
 namespace Dorn_HypoEsti {
 
-int TestTypeOf(bool twoTailed, bool upperTailed) { return twoTailed ? 1 : upperTailed ? 2 : 3; }
-
-std::string_view TestTypeItem(int type, std::int32_t lang) {
-  return kTestTypeItems[type >= 1 && type <= 3 ? type - 1 : 2].in(lang);
+std::string_view TestTypeItem(TestDirection direction, std::int32_t lang) {
+  return kTestTypeItems[TestTypeCode(direction) - 1].in(lang);
 }
 
 std::string TestTypeList(std::int32_t lang) {
@@ -31,12 +29,13 @@ void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const
   r.Names().Text("HypoLabel", std::string(hypothesisLabel.in(r.Language())));
 }
 
-void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, bool twoTailed, bool upperTailed,
+void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, TestDirection direction,
                          double hypothesized, double levelPercent) {
   r.Write(kHypothesisRows, at);
   // The item as a text, whatever a typed entry of it would read as.
-  r.Names().Cells("TestType").setValue(
-      platform::formula::Value(std::string(TestTypeItem(TestTypeOf(twoTailed, upperTailed), r.Language()))));
+  r.Names()
+      .Cells("TestType")
+      .setValue(platform::formula::Value(std::string(TestTypeItem(direction, r.Language()))));
   r.Fill("HypoValue", hypothesized);
   r.Fill("Level", levelPercent / 100);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 #include "platform/sheet/format.h"
@@ -33,10 +34,8 @@ inline constexpr Bilingual kTestTypeItems[] = {
     {"3、小于（下尾）", "3. Less than (Lower-tailed)"},
 };
 
-// The item of test type 1 when `twoTailed`, else 2 when `upperTailed`, else 3: the engines
-// read the lower-tailed flag from neither.
-int TestTypeOf(bool twoTailed, bool upperTailed);
-std::string_view TestTypeItem(int type, std::int32_t lang);
+// The item of the direction's test type.
+std::string_view TestTypeItem(TestDirection direction, std::int32_t lang);
 // The list text of the in-cell list: the items of the language joined by "," without blanks.
 std::string TestTypeList(std::int32_t lang);
 
@@ -64,9 +63,9 @@ inline constexpr ReportCell kHypothesisRows[] = {
 // Places kHypothesisRows at `at` (the "Test Type" label's cell), binding {TestTypeList} and the
 // label of the hypothesised value, {HypoLabel}, in the report's language.
 void PlaceHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, const Bilingual& hypothesisLabel);
-// Writes them: the test type's item from the engine's flags, the hypothesised value and the
+// Writes them: the test type's item of the direction, the hypothesised value and the
 // confidence level given in percent.
-void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, bool twoTailed, bool upperTailed,
+void WriteHypothesisRows(Dorn_Func::Report& r, const Dorn_Func::Range& at, TestDirection direction,
                          double hypothesized, double levelPercent);
 
 // The interval block from its caption: the caption (a formula {Caption}, in bold), the lower

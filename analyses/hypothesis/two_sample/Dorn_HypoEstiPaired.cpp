@@ -151,7 +151,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
       DrawTableGrid(A.offset(3, 3).resize(n + 1, 3), true, true);
     }
     r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
     r.Write(statistics, A);
     if (known) {
       r.Fill("N", o.DiffN);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -18,9 +19,7 @@ using platform::sheet::Range;
 struct PairedOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
   bool StatsKnown = false;          // the statistics of the differences were typed
-  bool TwoTailed = true;
-  bool LowerTailed = false;  // never read: a test neither 1 nor 2 is type 3
-  bool UpperTailed = false;
+  TestDirection Direction = TestDirection::NotEqual;
   std::string DiffN, DiffMean, DiffStDev;  // typed, as typed
   double ConfLevel = 95;                   // in percent
   double HypoDiff = 0;
@@ -33,9 +32,7 @@ struct PairedOptions {
 struct TwoSampleOptions {
   Dorn_Func::OutputOptions output;
   bool StatsKnown = false;  // the statistics of both samples were typed
-  bool TwoTailed = true;
-  bool LowerTailed = false;
-  bool UpperTailed = false;
+  TestDirection Direction = TestDirection::NotEqual;
   std::string N1, Mean1, StDev1, N2, Mean2, StDev2;  // typed, as typed
   double ConfLevel = 95;
   double HypoDiff = 0;

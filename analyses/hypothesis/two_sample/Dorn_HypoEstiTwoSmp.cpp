@@ -162,7 +162,7 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
       DrawTableGrid(A.offset(3, 4).resize(most + 1, 2), true, true);
     }
     r.Write(kHead, A);
-    WriteHypothesisRows(r, A.offset(3, 0), o.TwoTailed, o.UpperTailed, o.HypoDiff, o.ConfLevel);
+    WriteHypothesisRows(r, A.offset(3, 0), o.Direction, o.HypoDiff, o.ConfLevel);
     names.Cells("EqualVar").setValue(platform::formula::Value(std::string((o.EqualVar ? kYes : kNo).in(lang))));
     r.Write(statistics, A);
     if (known) {

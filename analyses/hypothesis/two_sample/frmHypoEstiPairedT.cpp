@@ -129,9 +129,7 @@ frmHypoEstiPairedT::frmHypoEstiPairedT() : TestDialogForm("frmHypoEstiPairedT", 
                    PairedOptions o;
                    o.output = out;
                    o.StatsKnown = known;
-                   o.TwoTailed = type == 1;
-                   o.UpperTailed = type == 2;
-                   o.LowerTailed = type == 3;
+                   o.Direction = DirectionOfTestType(type);
                    o.DiffN = BoxText("txtN");
                    o.DiffMean = BoxText("txtMean");
                    o.DiffStDev = BoxText("txtStDev");

@@ -146,9 +146,7 @@ frmHypoEstiTwoSmpT::frmHypoEstiTwoSmpT() : TestDialogForm("frmHypoEstiTwoSmpT", 
                    TwoSampleOptions o;
                    o.output = out;
                    o.StatsKnown = known;
-                   o.TwoTailed = type == 1;
-                   o.UpperTailed = type == 2;
-                   o.LowerTailed = type == 3;
+                   o.Direction = DirectionOfTestType(type);
                    o.N1 = BoxText("txtN1");
                    o.Mean1 = BoxText("txtMean1");
                    o.StDev1 = BoxText("txtStDev1");

@@ -293,8 +293,8 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     if (!r.Begin(kRows, kColumns)) return false;
 
     r.Write(kReport, A);
-    names.Cells("TestType").setValue(platform::formula::Value(
-        std::string(TestTypeItem(TestTypeOf(o.TailNotEqual, o.TailGreaterThan), lang))));
+    names.Cells("TestType")
+        .setValue(platform::formula::Value(std::string(TestTypeItem(o.Direction, lang))));
     names.Cells("Scale").setValue(platform::formula::Value(std::string(kScaleItems[o.ScaleChoice == "1" ? 0 : 1].in(lang))));
     r.Fill("HypoValue", o.HypValue);
     r.Fill("Level", o.ConfidenceLevel / 100);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "analyses/hypothesis/shared/test_direction.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -21,9 +22,7 @@ struct OneVarOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, include formula, label line, language
   std::string ScaleChoice = "1";    // "1": the hypothesised value is a standard deviation
   bool StatsKnown = false;          // the sample size and standard deviation were typed
-  bool TailNotEqual = true;         // test type 1
-  bool TailLessThan = false;        // test type 3; never read: a test neither 1 nor 2 is type 3
-  bool TailGreaterThan = false;     // test type 2
+  TestDirection Direction = TestDirection::NotEqual;
   std::string SampleSize;           // typed, as typed
   std::string SampleStDev;
   double ConfidenceLevel = 95;  // in percent

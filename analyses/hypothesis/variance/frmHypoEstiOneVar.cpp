@@ -156,9 +156,7 @@ frmHypoEstiOneVar::frmHypoEstiOneVar() : TestDialogForm("frmHypoEstiOneVar", &kL
                    o.output = out;
                    o.ScaleChoice = BoxText("cmbStdevVar").substr(0, 1);
                    o.StatsKnown = known;
-                   o.TailNotEqual = type == 1;
-                   o.TailLessThan = type == 3;
-                   o.TailGreaterThan = type == 2;
+                   o.Direction = DirectionOfTestType(type);
                    o.SampleSize = BoxText("txtN");
                    o.SampleStDev = BoxText("txtStDev");
                    o.ConfidenceLevel = Dorn_Func::NumericReading(BoxText("txtLevel"));

@@ -16,7 +16,8 @@ class ThreeFactorTemplates : public AnovaTest {
 };
 
 TEST_F(ThreeFactorTemplates, CrossedThreeByThreeByTwo) {
-  EXPECT_EQ(Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(data->range("A1"), 3, 3, 2, 3), "$A$1:$E$62");
+  EXPECT_EQ(Dorn_ANOVA::AnovaFactorThreeCrossedTemplate(data->range("A1"), {{3, 3, 2, 3}}),
+            "$A$1:$E$62");
   EXPECT_EQ(data->range("D4").text(), "Desc. 2");
   EXPECT_TRUE(data->range("D5").value().isEmpty());
   EXPECT_EQ(data->range("D5").interior().colorIndex(), data->range("E5").interior().colorIndex()) << "not an input";
@@ -31,7 +32,8 @@ TEST_F(ThreeFactorTemplates, CrossedThreeByThreeByTwo) {
 }
 
 TEST_F(ThreeFactorTemplates, NestedBandsAndRelativeLabels) {
-  EXPECT_EQ(Dorn_ANOVA::AnovaFactorThreeNestedTemplate(data->range("A1"), 3, 3, 2, 3), "$A$1:$F$77");
+  EXPECT_EQ(Dorn_ANOVA::AnovaFactorThreeNestedTemplate(data->range("A1"), {{3, 3, 2, 3}}),
+            "$A$1:$F$77");
   EXPECT_EQ(data->range("A3").mergeArea().address(), "$A$3:$A$8");
   EXPECT_EQ(data->range("B3").mergeArea().address(), "$B$3:$B$8");
   EXPECT_EQ(data->range("D5").mergeArea().address(), "$D$5:$D$6");
