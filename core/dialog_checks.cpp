@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/dialog_selection.h"
 #include "core/form_setting.h"
 #include "core/globals.h"
 #include "core/range_checks.h"
@@ -71,6 +72,24 @@ void FillRangesFromSelection(platform::forms::Form& form) {
     std::int32_t columns = selection.columns().count();
     form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
   });
+}
+
+void FillBoxesFromSelection(platform::forms::Form& form, std::span<const SelectionBox> boxes) {
+  for (const SelectionBox& b : boxes)
+    TryStep([&] {
+      const platform::sheet::Range selection = ExcelApp->selection();
+      const platform::sheet::Range first = selection.cells(1, 1);
+      const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
+      platform::sheet::Range part = selection;
+      switch (b.part) {
+        case SelectionPart::Whole: break;
+        case SelectionPart::FirstColumn: part = first.resize(rows, 1); break;
+        case SelectionPart::SecondColumn: part = first.offset(0, 1).resize(rows, 1); break;
+        case SelectionPart::ColumnsAfterFirst: part = first.offset(0, 1).resize(rows, columns - 1); break;
+        case SelectionPart::TargetCell: part = first.offset(0, columns + 1); break;
+      }
+      form.get<platform::forms::TextBox>(b.box).setText(part.address());
+    });
 }
 
 bool RangeBoxesValid(platform::forms::Form& form, std::span<const DataBox> more, std::string_view dataBox) {

@@ -1,9 +1,16 @@
 #pragma once
-// A dialog's layout table stacked from pieces: Join puts the pieces' controls one after the
-// other, in tab order, into one constexpr array for the form's layout.
+// The one vocabulary every dialog's layout table is written in, in twips: a control of each
+// kind at its place, the rows and blocks the dialogs repeat (a range box with its label and
+// picker, the output options, the button row), and the placing of a piece below or beside
+// where it was drawn. Join puts pieces one after the other, in tab order, into one constexpr
+// array for the form's layout.
+//
+//   constexpr auto kControls = Join(std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+//                                   Below(kOutput, 1200), Buttons(kButtons, 4200));
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/forms/form.h"
 
@@ -22,5 +29,157 @@ constexpr auto Join(const std::array<platform::forms::ControlSpec, N>& first,
       ...);
   return all;
 }
+
+namespace layout {
+
+using platform::forms::Alignment;
+using platform::forms::ControlKind;
+using platform::forms::ControlSpec;
+using platform::forms::FormLayout;
+
+// A control's place: left, top, width and height.
+struct Place {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A label: its English caption, its Chinese text in the tag.
+constexpr ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh, int left, int top,
+                            int width, int height, Alignment alignment = Alignment::Left) {
+  return {.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = height, .alignment = alignment};
+}
+constexpr ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh, Place at,
+                            Alignment alignment = Alignment::Left) {
+  return Label(name, en, zh, at.left, at.top, at.width, at.height, alignment);
+}
+
+// A text box; its tag holds the set-up's flags ("IsRange,", "IsDefa,", "Required,").
+constexpr ControlSpec Box(std::string_view name, std::string_view flags, int left, int top, int width, int height) {
+  return {.kind = ControlKind::TextBox, .name = name, .tag = flags, .left = left, .top = top, .width = width,
+          .height = height};
+}
+constexpr ControlSpec Box(std::string_view name, std::string_view flags, Place at) {
+  return Box(name, flags, at.left, at.top, at.width, at.height);
+}
+
+constexpr ControlSpec Combo(std::string_view name, std::string_view flags, int left, int top, int width,
+                            int height) {
+  return {.kind = ControlKind::ComboBox, .name = name, .tag = flags, .left = left, .top = top, .width = width,
+          .height = height};
+}
+
+constexpr ControlSpec List(std::string_view name, int left, int top, int width, int height) {
+  return {.kind = ControlKind::ListBox, .name = name, .left = left, .top = top, .width = width, .height = height};
+}
+
+constexpr ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left, int top,
+                            int width, int height) {
+  return {.kind = ControlKind::CheckBox, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = height};
+}
+
+constexpr ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, Place at) {
+  return Check(name, en, zh, at.left, at.top, at.width, at.height);
+}
+
+constexpr ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh, int left, int top,
+                             int width, int height) {
+  return {.kind = ControlKind::OptionButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = height};
+}
+
+// The range picker over the right end of its box.
+constexpr ControlSpec Picker(std::string_view name, int left, int top, int width = 280, int height = 280) {
+  return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
+          .width = width, .height = height};
+}
+constexpr ControlSpec Picker(std::string_view name, Place at) {
+  return Picker(name, at.left, at.top, at.width, at.height);
+}
+
+// A command button; cmdOK answers Enter and cmdCancel Esc.
+constexpr ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh, int left, int top,
+                             int width = 840, int height = 360) {
+  return {.kind = ControlKind::CommandButton, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
+          .width = width, .height = height, .isDefault = name == "cmdOK", .isCancel = name == "cmdCancel"};
+}
+
+// A horizontal line from `left` to `right`.
+constexpr ControlSpec Line(std::string_view name, int left, int top, int right) {
+  return {.kind = ControlKind::Line, .name = name, .left = left, .top = top, .x2 = right, .y2 = top};
+}
+
+// `piece` moved down by `dy` twips.
+template <std::size_t N>
+constexpr std::array<ControlSpec, N> Below(std::array<ControlSpec, N> piece, int dy) {
+  for (ControlSpec& c : piece) {
+    c.top += dy;
+    if (c.kind == ControlKind::Line) c.y2 += dy;
+  }
+  return piece;
+}
+
+// `piece` moved right by `dx` twips.
+template <std::size_t N>
+constexpr std::array<ControlSpec, N> Beside(std::array<ControlSpec, N> piece, int dx) {
+  for (ControlSpec& c : piece) {
+    c.left += dx;
+    if (c.kind == ControlKind::Line) c.x2 += dx;
+  }
+  return piece;
+}
+
+// A range box with its label and its picker.
+struct RangeRowPlaces {
+  Place label, box, picker;
+};
+constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::string_view en, std::string_view zh,
+                                              std::string_view box, std::string_view picker, RangeRowPlaces at,
+                                              Alignment alignment = Alignment::Left) {
+  return {{Label(label, en, zh, at.label, alignment), Box(box, "IsRange,", at.box), Picker(picker, at.picker)}};
+}
+
+// The output options' boxes: "Output to New Sheet", the target range with its label and picker,
+// and "Include formula", in this order.
+struct OutputPlaces {
+  Place newSheet;
+  RangeRowPlaces target;
+  Place includeFormula;
+};
+constexpr std::array<ControlSpec, 5> OutputBoxes(const OutputPlaces& at) {
+  return {{Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", at.newSheet),
+           Label("lblTargetRange", "Target range", "目标单元格", at.target.label),
+           Box("txtTargetRange", "IsRange,", at.target.box), Picker("cmdTargetRange", at.target.picker),
+           Check("chkIncludeFormula", "Include formula", "包含公式", at.includeFormula)}};
+}
+
+// Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges.
+struct ButtonPlaces {
+  int help, example, ok, cancel;
+  int width = 840, height = 360;
+};
+constexpr std::array<ControlSpec, 4> Buttons(const ButtonPlaces& at, int top) {
+  return {{Button("cmdHelp", "Help", "帮助", at.help, top, at.width, at.height),
+           Button("cmdSample", "Example", "范例", at.example, top, at.width, at.height),
+           Button("cmdOK", "OK", "确定", at.ok, top, at.width, at.height),
+           Button("cmdCancel", "Cancel", "取消", at.cancel, top, at.width, at.height)}};
+}
+
+// `piece` with no button answering Enter or Esc.
+template <std::size_t N>
+constexpr std::array<ControlSpec, N> Keyless(std::array<ControlSpec, N> piece) {
+  for (ControlSpec& c : piece) c.isDefault = c.isCancel = false;
+  return piece;
+}
+
+// `piece` with its pickers bare: no caption and no tag.
+template <std::size_t N>
+constexpr std::array<ControlSpec, N> BarePickers(std::array<ControlSpec, N> piece) {
+  for (ControlSpec& c : piece)
+    if (c.kind == ControlKind::CommandButton && c.caption == "'''") c.caption = c.tag = {};
+  return piece;
+}
+
+}  // namespace layout
 
 }  // namespace Dorn_Func

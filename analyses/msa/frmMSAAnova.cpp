@@ -6,6 +6,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -15,73 +16,48 @@ namespace Dorn_MSA {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
 using Dorn_Func::Reading;
 
 // A client area of 3735 x 5880 twips; the controls in tab order, the lines last.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 2775,
-     .top = 5460, .width = 840, .height = 360, .isCancel = true},
-    {.kind = ControlKind::CheckBox, .name = "chkInputManulData", .caption = "Input data in MSA manual automatically",
-     .tag = "自动输入MSA手册中的实例数据", .left = 240, .top = 360, .width = 3375, .height = 255},
-    {.kind = ControlKind::Label, .name = "Label92", .caption = "Trials", .tag = "试验次数", .left = 240, .top = 750,
-     .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTrials", .tag = "Required,", .left = 1560, .top = 720, .width = 2055,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label93", .caption = "Appraisers", .tag = "评价人数", .left = 240, .top = 1110,
-     .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtAppraisers", .tag = "Required,", .left = 1560, .top = 1080,
-     .width = 2055, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label94", .caption = "Parts", .tag = "零件个数", .left = 240, .top = 1470,
-     .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtParts", .tag = "Required,", .left = 1560, .top = 1440, .width = 2055,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label105", .caption = "Decimal", .tag = "小数位数", .left = 240, .top = 1830,
-     .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDeci", .tag = "Required,", .left = 1560, .top = 1800, .width = 2055,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 2775,
-     .top = 2160, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 2640,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 1895, .top = 5460,
-     .width = 840, .height = 360, .isDefault = true},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
-     .top = 2910, .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1560, .top = 2880, .width = 1695,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3300,
-     .top = 2880, .width = 315, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label107", .caption = "Process Tolerance", .tag = "过程公差", .left = 240,
-     .top = 3270, .width = 1560, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTolerance", .left = 2280, .top = 3240, .width = 1335, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label108", .caption = "Historical StdDev", .tag = "过程历史标准偏差",
-     .left = 240, .top = 3630, .width = 1560, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtHisStdDev", .left = 2280, .top = 3600, .width = 1335, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label109", .caption = "Delete Interaction Level", .tag = "删除交互影响水平",
-     .left = 240, .top = 3990, .width = 2000, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevelDel", .tag = "IsDefa,", .left = 2280, .top = 3960, .width = 1335,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Significance Level", .tag = "显著性水平", .left = 240,
-     .top = 4350, .width = 2000, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2280, .top = 4320, .width = 1335,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label106", .caption = "Study variation multiplier", .tag = "研究变异乘数",
-     .left = 240, .top = 4710, .width = 2000, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtVarTimes", .tag = "IsDefa,", .left = 2280, .top = 4680, .width = 1335,
-     .height = 285},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 240, .top = 5040, .width = 1800, .height = 255},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1015,
-     .top = 5460, .width = 840, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 135, .top = 5460,
-     .width = 840, .height = 360},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 720, .top = 217, .x2 = 3615, .y2 = 217},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 720, .top = 2737, .x2 = 3615, .y2 = 2737},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 5370, .x2 = 3615, .y2 = 5370},
+    Label("Label86", "Design", "设计", 120, 120, 600, 195),
+    Button("cmdCancel", "Cancel", "取消", 2775, 5460, 840, 360),
+    Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 360, 3375, 255),
+    Label("Label92", "Trials", "试验次数", 240, 750, 1200, 195),
+    Box("txtTrials", "Required,", 1560, 720, 2055, 285),
+    Label("Label93", "Appraisers", "评价人数", 240, 1110, 1200, 195),
+    Box("txtAppraisers", "Required,", 1560, 1080, 2055, 285),
+    Label("Label94", "Parts", "零件个数", 240, 1470, 1200, 195),
+    Box("txtParts", "Required,", 1560, 1440, 2055, 285),
+    Label("Label105", "Decimal", "小数位数", 240, 1830, 1200, 195),
+    Box("txtDeci", "Required,", 1560, 1800, 2055, 285),
+    Button("cmdDesign", "Design", "设计", 2775, 2160, 840, 360),
+    Label("Label103", "Option", "选项", 120, 2640, 600, 195),
+    Button("cmdOK", "OK", "确定", 1895, 5460, 840, 360),
+    Label("lblDataRange", "Data range", "数据范围", 240, 2910, 1200, 195),
+    Box("txtDataRange", "IsRange,", 1560, 2880, 1695, 285),
+    Picker("cmdDataRange", 3300, 2880, 315, 285),
+    Label("Label107", "Process Tolerance", "过程公差", 240, 3270, 1560, 195),
+    Box("txtTolerance", "", 2280, 3240, 1335, 285),
+    Label("Label108", "Historical StdDev", "过程历史标准偏差", 240, 3630, 1560, 195),
+    Box("txtHisStdDev", "", 2280, 3600, 1335, 285),
+    Label("Label109", "Delete Interaction Level", "删除交互影响水平", 240, 3990, 2000, 195),
+    Box("txtLevelDel", "IsDefa,", 2280, 3960, 1335, 285),
+    Label("Label97", "Significance Level", "显著性水平", 240, 4350, 2000, 195),
+    Box("txtLevel", "IsDefa,", 2280, 4320, 1335, 285),
+    Label("Label106", "Study variation multiplier", "研究变异乘数", 240, 4710, 2000, 195),
+    Box("txtVarTimes", "IsDefa,", 2280, 4680, 1335, 285),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 240, 5040, 1800, 255),
+    Button("cmdSample", "Example", "范例", 1015, 5460, 840, 360),
+    Button("cmdHelp", "Help", "帮助", 135, 5460, 840, 360),
+    Line("Line3", 720, 217, 3615),
+    Line("Line2", 720, 2737, 3615),
+    Line("Line1", 120, 5370, 3615),
 };
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: ANOVA",

@@ -6,6 +6,7 @@
 #include "analyses/msa/Dorn_MSAAttribute.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -14,6 +15,9 @@ namespace Dorn_MSA {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
 using Dorn_Func::Reading;
@@ -21,49 +25,29 @@ using Dorn_Func::Reading;
 // A client area of 4290 x 4920 twips: "Design" and "Option", each under its title and line,
 // then the buttons; top to bottom in tab order, the lines last.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::CheckBox, .name = "chkInputManulData", .caption = "Input data in MSA manual automatically",
-     .tag = "自动输入MSA手册中的实例数据", .left = 240, .top = 420, .width = 3900, .height = 255},
-    {.kind = ControlKind::Label, .name = "Label92", .caption = "Trials", .tag = "试验次数", .left = 240, .top = 810,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTrials", .tag = "Required,", .left = 2160, .top = 780, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label93", .caption = "Appraisers", .tag = "评价人数", .left = 240, .top = 1170,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtAppraisers", .tag = "Required,", .left = 2160, .top = 1140,
-     .width = 1935, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label94", .caption = "Parts", .tag = "零件个数", .left = 240, .top = 1530,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtParts", .tag = "Required,", .left = 2160, .top = 1500, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 3255,
-     .top = 1920, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 2400,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
-     .top = 2730, .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1440, .top = 2700, .width = 2295,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3780,
-     .top = 2700, .width = 315, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Level of Significance", .tag = "显著性水平", .left = 240,
-     .top = 3090, .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2160, .top = 3060, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 240, .top = 3480, .width = 2400, .height = 255},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 120, .top = 4440,
-     .width = 960, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1170,
-     .top = 4440, .width = 960, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2220, .top = 4440,
-     .width = 960, .height = 360, .isDefault = true},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3270,
-     .top = 4440, .width = 960, .height = 360, .isCancel = true},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 720, .top = 217, .x2 = 4170, .y2 = 217},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 720, .top = 2497, .x2 = 4170, .y2 = 2497},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 4290, .x2 = 4170, .y2 = 4290},
+    Label("Label86", "Design", "设计", 120, 120, 600, 195),
+    Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 420, 3900, 255),
+    Label("Label92", "Trials", "试验次数", 240, 810, 1800, 195),
+    Box("txtTrials", "Required,", 2160, 780, 1935, 285),
+    Label("Label93", "Appraisers", "评价人数", 240, 1170, 1800, 195),
+    Box("txtAppraisers", "Required,", 2160, 1140, 1935, 285),
+    Label("Label94", "Parts", "零件个数", 240, 1530, 1800, 195),
+    Box("txtParts", "Required,", 2160, 1500, 1935, 285),
+    Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
+    Label("Label103", "Option", "选项", 120, 2400, 600, 195),
+    Label("lblDataRange", "Data range", "数据范围", 240, 2730, 1200, 195),
+    Box("txtDataRange", "IsRange,", 1440, 2700, 2295, 285),
+    Picker("cmdDataRange", 3780, 2700, 315, 285),
+    Label("Label97", "Level of Significance", "显著性水平", 240, 3090, 1800, 195),
+    Box("txtLevel", "IsDefa,", 2160, 3060, 1935, 285),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 240, 3480, 2400, 255),
+    Button("cmdHelp", "Help", "帮助", 120, 4440, 960, 360),
+    Button("cmdSample", "Example", "范例", 1170, 4440, 960, 360),
+    Button("cmdOK", "OK", "确定", 2220, 4440, 960, 360),
+    Button("cmdCancel", "Cancel", "取消", 3270, 4440, 960, 360),
+    Line("Line3", 720, 217, 4170),
+    Line("Line2", 720, 2497, 4170),
+    Line("Line1", 120, 4290, 4170),
 };
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: Attribute MSA",

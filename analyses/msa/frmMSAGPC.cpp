@@ -6,6 +6,7 @@
 #include "analyses/msa/Dorn_MSAAnova.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -14,51 +15,38 @@ namespace Dorn_MSA {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+
 using platform::forms::Alignment;
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
 
 // A client area of 3840 x 4440 twips; the controls in tab order, the lines last.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
-     .width = 495, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 2880,
-     .top = 3959, .width = 840, .height = 360, .isCancel = true},
-    {.kind = ControlKind::CheckBox, .name = "chkInputManulData", .caption = "Input data in MSA manual automatically",
-     .tag = "自动输入MSA手册中的实例数据", .left = 359, .top = 360, .width = 3240, .height = 345},
-    {.kind = ControlKind::Label, .name = "Label92", .caption = "Bias", .tag = "偏倚", .left = 359, .top = 840,
-     .width = 481, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtBias", .left = 840, .top = 840, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label93", .caption = "Gage R&R", .tag = "量具 R&R", .left = 1920, .top = 840,
-     .width = 750, .height = 195, .alignment = Alignment::Right},
-    {.kind = ControlKind::TextBox, .name = "txtGRR", .left = 2759, .top = 840, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label95", .caption = "Lower Spec Limit", .tag = "规格下限", .left = 359,
-     .top = 1320, .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLSL", .left = 1680, .top = 1320, .width = 1920, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label94", .caption = "Upper Spec Limit", .tag = "规格上限", .left = 359,
-     .top = 1800, .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtUSL", .left = 1680, .top = 1800, .width = 1920, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 2759,
-     .top = 2280, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 2640,
-     .width = 495, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2000, .top = 3959,
-     .width = 840, .height = 360, .isDefault = true},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 600,
-     .top = 2880, .width = 825, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1680, .top = 2880, .width = 1920,
-     .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3280,
-     .top = 2920, .width = 280, .height = 280},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 600, .top = 3360, .width = 1515, .height = 345},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1120,
-     .top = 3959, .width = 840, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 240, .top = 3959,
-     .width = 840, .height = 360},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 240, .x2 = 3720, .y2 = 240},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 2760, .x2 = 3720, .y2 = 2760},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 240, .top = 3840, .x2 = 3720, .y2 = 3840},
+    Label("Label86", "Design", "设计", 120, 120, 495, 195),
+    Button("cmdCancel", "Cancel", "取消", 2880, 3959, 840, 360),
+    Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 359, 360, 3240, 345),
+    Label("Label92", "Bias", "偏倚", 359, 840, 481, 195),
+    Box("txtBias", "", 840, 840, 840, 360),
+    Label("Label93", "Gage R&R", "量具 R&R", 1920, 840, 750, 195, Alignment::Right),
+    Box("txtGRR", "", 2759, 840, 840, 360),
+    Label("Label95", "Lower Spec Limit", "规格下限", 359, 1320, 1200, 195),
+    Box("txtLSL", "", 1680, 1320, 1920, 360),
+    Label("Label94", "Upper Spec Limit", "规格上限", 359, 1800, 1200, 195),
+    Box("txtUSL", "", 1680, 1800, 1920, 360),
+    Button("cmdDesign", "Design", "设计", 2759, 2280, 840, 360),
+    Label("Label103", "Option", "选项", 120, 2640, 495, 195),
+    Button("cmdOK", "OK", "确定", 2000, 3959, 840, 360),
+    Label("lblDataRange", "Data range", "数据范围", 600, 2880, 825, 195),
+    Box("txtDataRange", "IsRange,", 1680, 2880, 1920, 340),
+    Picker("cmdDataRange", 3280, 2920, 280, 280),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 600, 3360, 1515, 345),
+    Button("cmdSample", "Example", "范例", 1120, 3959, 840, 360),
+    Button("cmdHelp", "Help", "帮助", 240, 3959, 840, 360),
+    Line("Line3", 120, 240, 3720),
+    Line("Line2", 120, 2760, 3720),
+    Line("Line1", 240, 3840, 3720),
 };
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: GPC",

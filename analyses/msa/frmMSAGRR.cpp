@@ -6,6 +6,7 @@
 #include "analyses/msa/msa_study.h"
 #include "analyses/msa/msa_dialog_layout.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -17,6 +18,9 @@ namespace Dorn_MSA {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+
 using namespace layout;
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
@@ -25,42 +29,30 @@ using platform::forms::ControlSpec;
 constexpr std::array<ControlSpec, 2> CountRow(std::string_view label, std::string_view caption, std::string_view tag,
                                               std::string_view box) {
   return {{
-      {.kind = ControlKind::Label, .name = label, .caption = caption, .tag = tag, .left = 480, .top = 30, .width = 1500,
-       .height = 240},
-      {.kind = ControlKind::TextBox, .name = box, .tag = "Required,", .left = 2040, .top = 0, .width = 1200,
-       .height = 285},
+      Label(label, caption, tag, 480, 30, 1500, 240),
+      Box(box, "Required,", 2040, 0, 1200, 285),
   }};
 }
 
 constexpr std::array<ControlSpec, 3> kDesignHead{{
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
-     .width = 900, .height = 240},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 1080, .top = 240, .x2 = 6360, .y2 = 240},
-    {.kind = ControlKind::CheckBox, .name = "chkInputManulData", .caption = "Input data in MSA manual automatically",
-     .tag = "自动输入MSA手册中的实例数据", .left = 240, .top = 450, .width = 4800, .height = 255},
+    Label("Label86", "Design", "设计", 120, 120, 900, 240),
+    Line("Line1", 1080, 240, 6360),
+    Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 240, 450, 4800, 255),
 }};
 constexpr std::array<ControlSpec, 1> kDesignButton{{
-    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 5040,
-     .top = 0, .width = 1200, .height = 375},
+    Button("cmdDesign", "Design", "设计", 5040, 0, 1200, 375),
 }};
 constexpr std::array<ControlSpec, 7> kOptions{{
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 0,
-     .width = 900, .height = 240},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 1080, .top = 120, .x2 = 6360, .y2 = 120},
-    {.kind = ControlKind::CheckBox, .name = "chkEstiTVWithPVar", .caption = "Estimate TV with Process Var.",
-     .tag = "用过程方差估计TV", .left = 240, .top = 360, .width = 3300, .height = 255},
-    {.kind = ControlKind::TextBox, .name = "txtProcessVariance", .left = 3600, .top = 330, .width = 1500,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
-     .top = 750, .width = 1500, .height = 240},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1800, .top = 720,
-     .width = 3960, .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 5820,
-     .top = 720, .width = 420, .height = 285},
+    Label("Label103", "Option", "选项", 120, 0, 900, 240),
+    Line("Line2", 1080, 120, 6360),
+    Check("chkEstiTVWithPVar", "Estimate TV with Process Var.", "用过程方差估计TV", 240, 360, 3300, 255),
+    Box("txtProcessVariance", "", 3600, 330, 1500, 285),
+    Label("lblDataRange", "Data range", "数据范围", 240, 750, 1500, 240),
+    Box("txtDataRange", "IsRange,", 1800, 720, 3960, 285),
+    Picker("cmdDataRange", 5820, 720, 420, 285),
 }};
 constexpr std::array<ControlSpec, 1> kIncludeFormulaRow{{
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 240, .top = 1110, .width = 2400, .height = 255},
+    Check("chkIncludeFormula", "Include formula", "包含公式", 240, 1110, 2400, 255),
 }};
 
 constexpr int kCountsTop = 780;

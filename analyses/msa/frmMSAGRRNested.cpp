@@ -6,12 +6,16 @@
 #include "analyses/msa/Dorn_MSANested.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_MSA {
 
 namespace {
+
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
 
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
@@ -20,60 +24,36 @@ using Dorn_Func::Reading;
 // A client area of 4290 x 5880 twips: "Design", "Other options", "Option" and the buttons,
 // each section under its title and line; top to bottom in tab order, the lines last.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Design", .tag = "设计", .left = 120, .top = 120,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label92", .caption = "Trials", .tag = "试验次数", .left = 240, .top = 450,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTrials", .tag = "Required,", .left = 2160, .top = 420, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label93", .caption = "Appraisers", .tag = "评价人数", .left = 240, .top = 810,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtAppraisers", .tag = "Required,", .left = 2160, .top = 780,
-     .width = 1935, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label94", .caption = "Parts per Appraiser", .tag = "每测试人零件个数",
-     .left = 240, .top = 1170, .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtParts", .tag = "Required,", .left = 2160, .top = 1140, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label110", .caption = "Decimal", .tag = "小数位数", .left = 240, .top = 1530,
-     .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDeci", .tag = "Required,", .left = 2160, .top = 1500, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDesign", .caption = "Design", .tag = "设计", .left = 3255,
-     .top = 1920, .width = 840, .height = 360},
-    {.kind = ControlKind::Label, .name = "Label108", .caption = "Other options", .tag = "其它选项", .left = 120,
-     .top = 2400, .width = 1200, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label106", .caption = "Process Tolerance", .tag = "过程公差", .left = 240,
-     .top = 2730, .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTolerance", .left = 2160, .top = 2700, .width = 1935, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label107", .caption = "Historical StdDev", .tag = "过程历史标准偏差",
-     .left = 240, .top = 3090, .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtHisStdDev", .left = 2160, .top = 3060, .width = 1935, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Significance Level", .tag = "显著性水平", .left = 240,
-     .top = 3450, .width = 1800, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2160, .top = 3420, .width = 1935,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Option", .tag = "选项", .left = 120, .top = 3900,
-     .width = 600, .height = 195},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
-     .top = 4230, .width = 1200, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1440, .top = 4200, .width = 2295,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3780,
-     .top = 4200, .width = 315, .height = 285},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 240, .top = 4620, .width = 2400, .height = 255},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 120, .top = 5400,
-     .width = 960, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1170,
-     .top = 5400, .width = 960, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2220, .top = 5400,
-     .width = 960, .height = 360, .isDefault = true},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3270,
-     .top = 5400, .width = 960, .height = 360, .isCancel = true},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 720, .top = 217, .x2 = 4170, .y2 = 217},
-    {.kind = ControlKind::Line, .name = "Line4", .left = 1320, .top = 2497, .x2 = 4170, .y2 = 2497},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 720, .top = 3997, .x2 = 4170, .y2 = 3997},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 5250, .x2 = 4170, .y2 = 5250},
+    Label("Label86", "Design", "设计", 120, 120, 600, 195),
+    Label("Label92", "Trials", "试验次数", 240, 450, 1800, 195),
+    Box("txtTrials", "Required,", 2160, 420, 1935, 285),
+    Label("Label93", "Appraisers", "评价人数", 240, 810, 1800, 195),
+    Box("txtAppraisers", "Required,", 2160, 780, 1935, 285),
+    Label("Label94", "Parts per Appraiser", "每测试人零件个数", 240, 1170, 1800, 195),
+    Box("txtParts", "Required,", 2160, 1140, 1935, 285),
+    Label("Label110", "Decimal", "小数位数", 240, 1530, 1800, 195),
+    Box("txtDeci", "Required,", 2160, 1500, 1935, 285),
+    Button("cmdDesign", "Design", "设计", 3255, 1920, 840, 360),
+    Label("Label108", "Other options", "其它选项", 120, 2400, 1200, 195),
+    Label("Label106", "Process Tolerance", "过程公差", 240, 2730, 1800, 195),
+    Box("txtTolerance", "", 2160, 2700, 1935, 285),
+    Label("Label107", "Historical StdDev", "过程历史标准偏差", 240, 3090, 1800, 195),
+    Box("txtHisStdDev", "", 2160, 3060, 1935, 285),
+    Label("Label97", "Significance Level", "显著性水平", 240, 3450, 1800, 195),
+    Box("txtLevel", "IsDefa,", 2160, 3420, 1935, 285),
+    Label("Label103", "Option", "选项", 120, 3900, 600, 195),
+    Label("lblDataRange", "Data range", "数据范围", 240, 4230, 1200, 195),
+    Box("txtDataRange", "IsRange,", 1440, 4200, 2295, 285),
+    Picker("cmdDataRange", 3780, 4200, 315, 285),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 240, 4620, 2400, 255),
+    Button("cmdHelp", "Help", "帮助", 120, 5400, 960, 360),
+    Button("cmdSample", "Example", "范例", 1170, 5400, 960, 360),
+    Button("cmdOK", "OK", "确定", 2220, 5400, 960, 360),
+    Button("cmdCancel", "Cancel", "取消", 3270, 5400, 960, 360),
+    Line("Line3", 720, 217, 4170),
+    Line("Line4", 1320, 2497, 4170),
+    Line("Line2", 720, 3997, 4170),
+    Line("Line1", 120, 5250, 4170),
 };
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: GRR (Nested)",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
@@ -34,22 +35,22 @@ constexpr RangeBox kRangeBoxes[] = {
     {"txtTargetRange", {"目标范围选择错误！", "Target range is error!"}},
 };
 
-// Each box stands alone: a selection of one column still fills Y and the target.
+// Y the selection's first column, X the column right of it or every column but the first, the
+// target one empty column right of the selection.
+constexpr SelectionBox kOneX[] = {{"txtYRange", SelectionPart::FirstColumn},
+                                  {"txtXRange", SelectionPart::SecondColumn},
+                                  {"txtTargetRange", SelectionPart::TargetCell}};
+constexpr SelectionBox kRestX[] = {{"txtYRange", SelectionPart::FirstColumn},
+                                   {"txtXRange", SelectionPart::ColumnsAfterFirst},
+                                   {"txtTargetRange", SelectionPart::TargetCell}};
+constexpr SelectionBox kNoX[] = {{"txtYRange", SelectionPart::FirstColumn},
+                                 {"txtTargetRange", SelectionPart::TargetCell}};
+
 void FillFromSelection(Form& form, XColumns xColumns) {
-  auto box = [&form](std::string_view name, auto address) {
-    TryStep([&] {
-      platform::sheet::Range s = ExcelApp->selection();
-      form.get<TextBox>(name).setText(address(s.cells(1, 1), s.rows().count(), s.columns().count()));
-    });
-  };
-  using platform::sheet::Range;
-  box("txtYRange", [](const Range& first, std::int32_t rows, std::int32_t) { return first.resize(rows, 1).address(); });
-  if (xColumns != XColumns::None)
-    box("txtXRange", [xColumns](const Range& first, std::int32_t rows, std::int32_t columns) {
-      return first.offset(0, 1).resize(rows, xColumns == XColumns::One ? 1 : columns - 1).address();
-    });
-  box("txtTargetRange",
-      [](const Range& first, std::int32_t, std::int32_t columns) { return first.offset(0, columns + 1).address(); });
+  std::span<const SelectionBox> boxes = kNoX;
+  if (xColumns == XColumns::One) boxes = kOneX;
+  if (xColumns == XColumns::Rest) boxes = kRestX;
+  FillBoxesFromSelection(form, boxes);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "analyses/regression/Dorn_Regression.h"
+#include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 
 namespace Dorn_Regression {
@@ -60,5 +61,63 @@ class RegDialogForm : public Dorn_Func::RangeDialogForm {
   // closes the dialog.
   void WireRegDialog(RegDialog dialog, RegRun run);
 };
+
+// The pieces the regression dialogs' layouts are made of, each at its top in twips. A range's
+// picker stands `drop` twips below its box's top; the pickers are bare and no button answers
+// Enter or Esc (the set-up gives Cancel the Esc key).
+namespace reg_layout {
+using namespace Dorn_Func::layout;
+
+constexpr std::array<ControlSpec, 1> DataHeading(int top) { return {{Label("Label86", "Data", "数据", 120, top, 480, 195)}}; }
+
+constexpr std::array<ControlSpec, 3> YRow(int top, int drop = 40, std::string_view en = "Y Variable Cell Range",
+                                          std::string_view zh = "Y数据范围") {
+  return BarePickers(RangeRow("lblYRange", en, zh, "txtYRange", "cmdYRange",
+                              {{480, top, 1530, 195}, {2160, top, 2400, 340}, {4240, top + drop, 280, 280}}));
+}
+constexpr std::array<ControlSpec, 3> XRow(int top, int drop = 40) {
+  return BarePickers(RangeRow("lblXRange", "X Variable Cell Range", "X数据范围", "txtXRange", "cmdXRange",
+                              {{480, top, 1590, 195}, {2160, top, 2400, 340}, {4240, top + drop, 280, 280}}));
+}
+
+// The label flag, then the grouping a row below it.
+constexpr std::array<ControlSpec, 4> Grouping(int top) {
+  return {{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 480, top, 3015, 345),
+           Label("Label95", "Group By", "分组方式", 795, top + 360, 675, 195),
+           Option("opbGrpByColumn", "Column", "逐列", 1560, top + 360, 945, 330),
+           Option("opbGrpByRow", "Row", "逐行", 2520, top + 360, 780, 330)}};
+}
+
+// A level in percent: its label, its box and the "%" beside it.
+struct LevelRow {
+  std::string_view label, en, zh, box, flags, percent;
+  int labelWidth, boxLeft, boxWidth, percentLeft;
+};
+constexpr std::array<ControlSpec, 3> Level(const LevelRow& r, int top) {
+  return {{Label(r.label, r.en, r.zh, 360, top, r.labelWidth, 195), Box(r.box, r.flags, r.boxLeft, top, r.boxWidth, 320),
+           Label(r.percent, "%", "％", r.percentLeft, top, 180, 195)}};
+}
+inline constexpr LevelRow kCoefficientLevel{"Label97", "Confidence Level for regression coefficients", "回归系数置信水平",
+                                            "txtCILevel", "IsDefa,", "Label90", 3165, 3600, 920, 4560};
+inline constexpr LevelRow kIntervalLevel{"Label99", "Confidence Level for interval Estimates", "区间估计置信水平",
+                                         "txtCILevel1", "IsDefa,", "Label100", 2820, 3240, 920, 4200};
+
+constexpr std::array<ControlSpec, 1> OutputHeading(int top, std::string_view name = "Label87") {
+  return {{Label(name, "Output options", "输出选项", 120, top, 1095, 195)}};
+}
+// The output boxes under their heading at `top`; "Include formula" `includeDrop` below it.
+constexpr std::array<ControlSpec, 5> Output(int top, int drop = 40, int includeDrop = 960) {
+  return BarePickers(OutputBoxes({{360, top + 240, 1935, 345},
+                                  {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 600 + drop, 280, 280}},
+                                  {360, top + includeDrop, 1515, 345}}));
+}
+
+constexpr std::array<ControlSpec, 4> ButtonRow(int top) { return Keyless(Buttons({1080, 1960, 2840, 3720}, top)); }
+constexpr ControlSpec ButtonOf(std::string_view name, int top) {
+  for (const ControlSpec& c : ButtonRow(top))
+    if (c.name == name) return c;
+  return {};
+}
+}  // namespace reg_layout
 
 }  // namespace Dorn_Regression

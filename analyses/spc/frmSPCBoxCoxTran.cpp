@@ -4,61 +4,45 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 
 namespace Dorn_SPC {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+
+
 using namespace platform::forms;
 
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-     .width = 900, .height = 240},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 1080, .top = 240, .x2 = 5160, .y2 = 240},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data range", .tag = "数据范围", .left = 240,
-     .top = 450, .width = 1320, .height = 240},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1620, .top = 420, .width = 3060,
-     .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 4740,
-     .top = 420, .width = 420, .height = 285},
-    {.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in data range contains label",
-     .tag = "标志位于第一行", .left = 240, .top = 780, .width = 4200, .height = 255},
-    {.kind = ControlKind::Label, .name = "Label95", .caption = "Group By", .tag = "分组方式", .left = 240, .top = 1110,
-     .width = 1320, .height = 240},
-    {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1620,
-     .top = 1080, .width = 1200, .height = 255},
-    {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2940,
-     .top = 1080, .width = 1200, .height = 255},
-    {.kind = ControlKind::Label, .name = "lblLambda", .caption = "Lambda", .tag = "λ", .left = 240, .top = 1470,
-     .width = 1320, .height = 240},
-    {.kind = ControlKind::TextBox, .name = "txtLambda", .left = 1620, .top = 1440, .width = 1200, .height = 285},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Level of Significance", .tag = "显著性水平",
-     .left = 240, .top = 1830, .width = 1320, .height = 240},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 1620, .top = 1800, .width = 1200,
-     .height = 285},
-    {.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-     .top = 2190, .width = 1500, .height = 240},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 1680, .top = 2310, .x2 = 5160, .y2 = 2310},
-    {.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-     .tag = "输出到新的工作表", .left = 240, .top = 2520, .width = 2700, .height = 255},
-    {.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格", .left = 240,
-     .top = 2880, .width = 1320, .height = 240},
-    {.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1620, .top = 2850,
-     .width = 3060, .height = 285},
-    {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4740,
-     .top = 2850, .width = 420, .height = 285},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 240, .top = 3240, .width = 2700, .height = 255},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 3630, .x2 = 5160, .y2 = 3630},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 240,
-     .top = 3780, .width = 1080, .height = 375},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1440,
-     .top = 3780, .width = 1080, .height = 375},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2880, .top = 3780,
-     .width = 1080, .height = 375, .isDefault = true},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 4080,
-     .top = 3780, .width = 1080, .height = 375, .isCancel = true},
+    Label("Label86", "Data", "数据", 120, 120, 900, 240),
+    Line("Line1", 1080, 240, 5160),
+    Label("lblDataRange", "Data range", "数据范围", 240, 450, 1320, 240),
+    Box("txtDataRange", "IsRange,", 1620, 420, 3060, 285),
+    Picker("cmdDataRange", 4740, 420, 420, 285),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 240, 780, 4200, 255),
+    Label("Label95", "Group By", "分组方式", 240, 1110, 1320, 240),
+    Option("opbGrpByColumn", "Column", "逐列", 1620, 1080, 1200, 255),
+    Option("opbGrpByRow", "Row", "逐行", 2940, 1080, 1200, 255),
+    Label("lblLambda", "Lambda", "λ", 240, 1470, 1320, 240),
+    Box("txtLambda", "", 1620, 1440, 1200, 285),
+    Label("Label97", "Level of Significance", "显著性水平", 240, 1830, 1320, 240),
+    Box("txtLevel", "IsDefa,", 1620, 1800, 1200, 285),
+    Label("Label87", "Output options", "输出选项", 120, 2190, 1500, 240),
+    Line("Line2", 1680, 2310, 5160),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 2520, 2700, 255),
+    Label("lblTargetRange", "Target range", "目标单元格", 240, 2880, 1320, 240),
+    Box("txtTargetRange", "IsRange,", 1620, 2850, 3060, 285),
+    Picker("cmdTargetRange", 4740, 2850, 420, 285),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 240, 3240, 2700, 255),
+    Line("Line3", 120, 3630, 5160),
+    Button("cmdHelp", "Help", "帮助", 240, 3780, 1080, 375),
+    Button("cmdSample", "Example", "范例", 1440, 3780, 1080, 375),
+    Button("cmdOK", "OK", "确定", 2880, 3780, 1080, 375),
+    Button("cmdCancel", "Cancel", "取消", 4080, 3780, 1080, 375),
 };
 
 constexpr FormLayout kLayout{.caption = "Box-Cox Transformation",

@@ -15,6 +15,7 @@ namespace Dorn_SPC {
 
 namespace {
 
+
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
 using Dorn_Func::LeaveCheck;
@@ -26,36 +27,34 @@ using Dorn_Func::Reading;
 // the chart options follow from `optionsTop`.
 std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
   std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900),
+      Label("Label86", "Data", "数据", 120, 60, 900, 240),
       Line("Line1", 1080, 180, 6600),
-      Label("Label100", "Upper Spec", "规格上限", 240, 390, 960),
-      Box("txtSpecU", "", 1200, 360, 960),
-      Label("Label101", "Center Spec", "规格中心", 2280, 390, 960),
-      Box("txtSpecC", "", 3240, 360, 960),
-      Label("Label102", "Lower Spec", "规格下限", 4320, 390, 960),
-      Box("txtSpecL", "", 5280, 360, 1200),
-      Label("Label121", "Input options", "输入选项", 120, 780, 1500),
+      Label("Label100", "Upper Spec", "规格上限", 240, 390, 960, 240),
+      Box("txtSpecU", "", 1200, 360, 960, 285),
+      Label("Label101", "Center Spec", "规格中心", 2280, 390, 960, 240),
+      Box("txtSpecC", "", 3240, 360, 960, 285),
+      Label("Label102", "Lower Spec", "规格下限", 4320, 390, 960, 240),
+      Box("txtSpecL", "", 5280, 360, 1200, 285),
+      Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
       Line("Line2", 1680, 900, 3360),
-      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700),
-      Box("txtDataRange", "IsRange,", 240, 1320, 2700),
+      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700, 240),
+      Box("txtDataRange", "IsRange,", 240, 1320, 2700, 285),
       Picker("cmdDataRange", 2940, 1322),
-      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 1680, 3000),
-      Label("Label95", "Group By", "分组方式", 240, 2010, 900),
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列",
-       .left = 1140, .top = 1980, .width = 900, .height = 255},
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2100,
-       .top = 1980, .width = 900, .height = 255},
-      Label("Label87", "Output options", "输出选项", 3480, 780, 1500),
+      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 1680, 3000, 255),
+      Label("Label95", "Group By", "分组方式", 240, 2010, 900, 240),
+      Option("opbGrpByColumn", "Column", "逐列", 1140, 1980, 900, 255),
+      Option("opbGrpByRow", "Row", "逐行", 2100, 1980, 900, 255),
+      Label("Label87", "Output options", "输出选项", 3480, 780, 1500, 240),
       Line("Line3", 4920, 900, 6600),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3600, 1080, 2700),
-      Label("lblTargetRange", "Target range", "目标单元格", 3600, 1410, 960),
-      Box("txtTargetRange", "IsRange,", 4560, 1380, 1500),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3600, 1080, 2700, 255),
+      Label("lblTargetRange", "Target range", "目标单元格", 3600, 1410, 960, 240),
+      Box("txtTargetRange", "IsRange,", 4560, 1380, 1500, 285),
       Picker("cmdTargetRange", 6060, 1382),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 3600, 1740, 1500),
-      Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 3600, 1740, 1500, 255),
+      Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900, 240),
       Line("Line4", 2040, 2520, 6600),
   };
-  if (fixedSampleSize) c.push_back(Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 5160, 1740, 1500));
+  if (fixedSampleSize) c.push_back(Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 5160, 1740, 1500, 255));
   return c;
 }
 
@@ -66,36 +65,36 @@ constexpr int kColumnWidth = 2000;
 std::vector<ControlSpec> EWMAControls() {
   std::vector<ControlSpec> c = CommonControls(false);
   const int row1 = 2700, row2 = 3300, row3 = 3900;
-  c.push_back(Label("Label111", "λ", "λ", kColumn[0], row1, kColumnWidth));
-  c.push_back(Box("txtLamda", "", kColumn[0], row1 + 250, kColumnWidth));
-  c.push_back(Label("Label113", "Estimate mean method", "估计均值的方法", kColumn[1], row1, kColumnWidth));
-  c.push_back(Combo("cmbEstiAvgMethod", kColumn[1], row1 + 250, kColumnWidth));
-  c.push_back(Label("Label115", "Average 0", "平均值", kColumn[2], row1, kColumnWidth));
-  c.push_back(Box("txtAvg0", "", kColumn[2], row1 + 250, kColumnWidth));
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[1], row2, kColumnWidth));
-  c.push_back(Combo("cmbEstiSigmaMethod", kColumn[1], row2 + 250, kColumnWidth));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[2], row2, kColumnWidth));
-  c.push_back(Box("txtSigma0", "", kColumn[2], row2 + 250, kColumnWidth));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row3, kColumnWidth));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row3 + 250, kColumnWidth));
+  c.push_back(Label("Label111", "λ", "λ", kColumn[0], row1, kColumnWidth, 240));
+  c.push_back(Box("txtLamda", "", kColumn[0], row1 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label113", "Estimate mean method", "估计均值的方法", kColumn[1], row1, kColumnWidth, 240));
+  c.push_back(Combo("cmbEstiAvgMethod", "", kColumn[1], row1 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label115", "Average 0", "平均值", kColumn[2], row1, kColumnWidth, 240));
+  c.push_back(Box("txtAvg0", "", kColumn[2], row1 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[1], row2, kColumnWidth, 240));
+  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[1], row2 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[2], row2, kColumnWidth, 240));
+  c.push_back(Box("txtSigma0", "", kColumn[2], row2 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row3, kColumnWidth, 240));
+  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row3 + 250, kColumnWidth, 285));
   return c;
 }
 
 std::vector<ControlSpec> CuSumControls(bool headStart) {
   std::vector<ControlSpec> c = CommonControls(true);
   const int row1 = 2700, row2 = 3300;
-  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[0], row1, kColumnWidth));
-  c.push_back(Combo("cmbEstiSigmaMethod", kColumn[0], row1 + 250, kColumnWidth));
-  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[1], row1, kColumnWidth));
-  c.push_back(Box("txtSigma0", "", kColumn[1], row1 + 250, kColumnWidth));
-  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row1, kColumnWidth));
-  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row1 + 250, kColumnWidth));
+  c.push_back(Label("Label114", "Estimate sigma method", "估计标准差的方法", kColumn[0], row1, kColumnWidth, 240));
+  c.push_back(Combo("cmbEstiSigmaMethod", "", kColumn[0], row1 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label116", "Sigma 0", "标准差", kColumn[1], row1, kColumnWidth, 240));
+  c.push_back(Box("txtSigma0", "", kColumn[1], row1 + 250, kColumnWidth, 285));
+  c.push_back(Label("Label117", "Period of MR", "移动极差周期", kColumn[2], row1, kColumnWidth, 240));
+  c.push_back(Box("txtPeriodMR", "IsDefa,", kColumn[2], row1 + 250, kColumnWidth, 285));
   // Target, head start, h and k in one row of four.
   const int left[] = {240, 1860, 3480, 5100};
   int i = 0;
   auto add = [&](std::string_view label, std::string_view box, std::string_view en, std::string_view zh) {
-    c.push_back(Label(label, en, zh, left[i], row2, 1400));
-    c.push_back(Box(box, "", left[i], row2 + 250, 1400));
+    c.push_back(Label(label, en, zh, left[i], row2, 1400, 240));
+    c.push_back(Box(box, "", left[i], row2 + 250, 1400, 285));
     ++i;
   };
   add("Label111", "txtTarget", "Target", "目标");
@@ -145,24 +144,24 @@ const TavoxStat::DialogRegistration<frmSPCZMR> registerFrmSPCZMR("frmSPCZMR");
 // The Z-MR dialog: the specifications one under another, the output options, the pooling list.
 std::vector<ControlSpec> ZMRControls() {
   std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900),
+      Label("Label86", "Data", "数据", 120, 60, 900, 240),
       Line("Line1", 1080, 180, 4560),
-      Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200),
-      Box("txtSpecU", "", 1560, 360, 1560),
-      Label("Label101", "Center Spec", "规格中心", 240, 750, 1200),
-      Box("txtSpecC", "", 1560, 720, 1560),
-      Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200),
-      Box("txtSpecL", "", 1560, 1080, 1560),
-      Label("Label87", "Output options", "输出选项", 120, 1500, 1500),
+      Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200, 240),
+      Box("txtSpecU", "", 1560, 360, 1560, 285),
+      Label("Label101", "Center Spec", "规格中心", 240, 750, 1200, 240),
+      Box("txtSpecC", "", 1560, 720, 1560, 285),
+      Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200, 240),
+      Box("txtSpecL", "", 1560, 1080, 1560, 285),
+      Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
       Line("Line2", 1680, 1620, 4560),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 1800, 3000),
-      Label("lblTargetRange", "Target range", "目标单元格", 240, 2160, 1200),
-      Box("txtTargetRange", "IsRange,", 1560, 2130, 1560),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 1800, 3000, 255),
+      Label("lblTargetRange", "Target range", "目标单元格", 240, 2160, 1200, 240),
+      Box("txtTargetRange", "IsRange,", 1560, 2130, 1560, 285),
       Picker("cmdTargetRange", 3120, 2132),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 240, 2490, 3000),
-      Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 240, 2490, 3000, 255),
+      Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400, 240),
       Line("Line3", 2520, 3000, 4560),
-      Combo("cmbEstiSigmaMethod", 240, 3180, 4320),
+      Combo("cmbEstiSigmaMethod", "", 240, 3180, 4320, 285),
       Line("Line4", 120, 3660, 4560),
       Button("cmdHelp", "Help", "帮助", 840, 3780),
       Button("cmdSample", "Example", "范例", 1800, 3780),

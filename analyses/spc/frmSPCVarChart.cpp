@@ -15,6 +15,7 @@ namespace Dorn_SPC {
 
 namespace {
 
+
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
 
@@ -29,7 +30,7 @@ struct VarDialogDesign {
 // location chart) or two (tests 1 to 4, 5 to 8), rows 320 twips apart from `top`.
 void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, int count,
               const VarDialogDesign& d) {
-  c.push_back(Label(range ? "lblRangeK" : "lblAvgK", "k", "k", 300, top, 300));
+  c.push_back(Label(range ? "lblRangeK" : "lblAvgK", "k", "k", 300, top, 300, 240));
   for (int t = 1; t <= count; ++t) {
     const CauseTestDesign& test = CauseTest(t);
     const int column = oneColumn || t <= 4 ? 0 : 1;
@@ -37,54 +38,51 @@ void AddTests(std::vector<ControlSpec>& c, bool range, int top, bool oneColumn, 
     const int left = column ? 5640 : 240, y = top + 320 * row;
     if (t >= 2) {
       std::string_view tag = range || d.avgKTags[t] == nullptr ? "IsDefa," : d.avgKTags[t];
-      c.push_back({.kind = ControlKind::TextBox, .name = range ? test.rangeBox : test.avgBox, .tag = tag,
-                   .left = left, .top = y, .width = 360, .height = 300});
+      c.push_back(Box(range ? test.rangeBox : test.avgBox, tag, left, y, 360, 300));
     }
     c.push_back(Check(range ? test.rangeCheck : test.avgCheck, test.caption.en, test.caption.zh, left + 420, y,
-                      oneColumn ? 5600 : 4900));
+                      oneColumn ? 5600 : 4900, 255));
   }
 }
 
 std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
   const int s = d.inputShift;
   std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900),
+      Label("Label86", "Data", "数据", 120, 60, 900, 240),
       Line("Line1", 1080, 180, 11160),
-      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020),
-      Box("txtSpecU", "", 1320, 360, 1680),
-      Label("lblSpecC", "Center Spec", "规格中心", 3840, 390, 1020),
-      Box("txtSpecC", "", 4920, 360, 1680),
-      Label("lblSpecL", "Lower Spec", "规格下限", 7440, 390, 1020),
-      Box("txtSpecL", "", 8520, 360, 1680),
-      Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500),
+      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020, 240),
+      Box("txtSpecU", "", 1320, 360, 1680, 285),
+      Label("lblSpecC", "Center Spec", "规格中心", 3840, 390, 1020, 240),
+      Box("txtSpecC", "", 4920, 360, 1680, 285),
+      Label("lblSpecL", "Lower Spec", "规格下限", 7440, 390, 1020, 240),
+      Box("txtSpecL", "", 8520, 360, 1680, 285),
+      Label("Label1", "Input options", "输入选项", 120 + s, 720, 1500, 240),
       Line("Line2", 1680 + s, 840, 4560),
-      Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 1050, 1560),
-      Box("txtDataRange", "IsRange,", 1800 + s, 1020, 2400),
+      Label("lblDataRange", "Original Data Range", "原始数据范围", 240 + s, 1050, 1560, 240),
+      Box("txtDataRange", "IsRange,", 1800 + s, 1020, 2400, 285),
       Picker("cmdDataRange", 4200 + s, 1022),
-      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240 + s, 1380, 4000),
-      Label("Label95", "Group By", "分组方式", 240 + s, 1710, 1100),
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列",
-       .left = 1440 + s, .top = 1680, .width = 1100, .height = 255},
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2640 + s,
-       .top = 1680, .width = 1100, .height = 255},
-      Label("Label87", "Output options", "输出选项", 4800, 720, 1500),
+      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240 + s, 1380, 4000, 255),
+      Label("Label95", "Group By", "分组方式", 240 + s, 1710, 1100, 240),
+      Option("opbGrpByColumn", "Column", "逐列", 1440 + s, 1680, 1100, 255),
+      Option("opbGrpByRow", "Row", "逐行", 2640 + s, 1680, 1100, 255),
+      Label("Label87", "Output options", "输出选项", 4800, 720, 1500, 240),
       Line("Line3", 6360, 840, 11160),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 4920, 1020, 2400),
-      Label("lblTargetRange", "Target range", "目标单元格", 4920, 1380, 1200),
-      Box("txtTargetRange", "IsRange,", 6120, 1350, 2400),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 4920, 1020, 2400, 255),
+      Label("lblTargetRange", "Target range", "目标单元格", 4920, 1380, 1200, 240),
+      Box("txtTargetRange", "IsRange,", 6120, 1350, 2400, 285),
       Picker("cmdTargetRange", 8520, 1352),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 4920, 1710, 1800),
-      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 6840, 1710, 2400),
-      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 9240, 1020, 1920),
-      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 9240, 1380, 1920),
-      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 4920, 1710, 1800, 255),
+      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 6840, 1710, 2400, 255),
+      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 9240, 1020, 1920, 255),
+      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 9240, 1380, 1920, 255),
+      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 9240, 1710, 1920, 255),
       Label("lblAvgTests", "Typical Special Cause Criteria for Average Chart", "平均值图的典型特殊原因识别准则", 120,
-            2160, 5000),
+            2160, 5000, 240),
       Line("Line4", 5160, 2280, 11160),
   };
   AddTests(c, false, 2460, false, 8, d);
   c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 3960, 5000));
+                    120, 3960, 5000, 240));
   c.push_back(Line("Line5", 5160, 4080, 11160));
   AddTests(c, true, 4260, false, 8, d);
   c.push_back(Line("Line6", 120, 5760, 11160));
@@ -97,43 +95,41 @@ std::vector<ControlSpec> SubgroupControls(const VarDialogDesign& d) {
 
 std::vector<ControlSpec> IndividualsControls(const VarDialogDesign& d) {
   std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900),
+      Label("Label86", "Data", "数据", 120, 60, 900, 240),
       Line("Line1", 1080, 180, 3120),
-      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020),
-      Box("txtSpecU", "", 1320, 360, 1680),
-      Label("lblSpecC", "Center Spec", "规格中心", 240, 750, 1020),
-      Box("txtSpecC", "", 1320, 720, 1680),
-      Label("lblSpecL", "Lower Spec", "规格下限", 240, 1110, 1020),
-      Box("txtSpecL", "", 1320, 1080, 1680),
-      Label("Label87", "Output options", "输出选项", 3360, 60, 1500),
+      Label("lblSpecU", "Upper Spec", "规格上限", 240, 390, 1020, 240),
+      Box("txtSpecU", "", 1320, 360, 1680, 285),
+      Label("lblSpecC", "Center Spec", "规格中心", 240, 750, 1020, 240),
+      Box("txtSpecC", "", 1320, 720, 1680, 285),
+      Label("lblSpecL", "Lower Spec", "规格下限", 240, 1110, 1020, 240),
+      Box("txtSpecL", "", 1320, 1080, 1680, 285),
+      Label("Label87", "Output options", "输出选项", 3360, 60, 1500, 240),
       Line("Line2", 4920, 180, 6360),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3480, 360, 2700),
-      Label("lblTargetRange", "Target range", "目标单元格", 3480, 750, 1000),
-      Box("txtTargetRange", "IsRange,", 4500, 720, 1560),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3480, 360, 2700, 255),
+      Label("lblTargetRange", "Target range", "目标单元格", 3480, 750, 1000, 240),
+      Box("txtTargetRange", "IsRange,", 4500, 720, 1560, 285),
       Picker("cmdTargetRange", 6060, 722),
-      Label("Label1", "Input options", "输入选项", 120, 1440, 1500),
+      Label("Label1", "Input options", "输入选项", 120, 1440, 1500, 240),
       Line("Line3", 1680, 1560, 6360),
-      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1770, 1560),
-      Box("txtDataRange", "IsRange,", 240, 2040, 2600),
+      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1770, 1560, 240),
+      Box("txtDataRange", "IsRange,", 240, 2040, 2600, 285),
       Picker("cmdDataRange", 2840, 2042),
-      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 2370, 3000),
-      Label("Label95", "Group By", "分组方式", 240, 2670, 900),
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1140,
-       .top = 2640, .width = 900, .height = 255},
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2100,
-       .top = 2640, .width = 900, .height = 255},
-      Check("chkIncludeFormula", "Include formula", "包含公式", 3480, 1770, 2800),
-      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 3480, 2040, 2800),
-      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800),
-      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800),
-      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800),
+      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 2370, 3000, 255),
+      Label("Label95", "Group By", "分组方式", 240, 2670, 900, 240),
+      Option("opbGrpByColumn", "Column", "逐列", 1140, 2640, 900, 255),
+      Option("opbGrpByRow", "Row", "逐行", 2100, 2640, 900, 255),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 3480, 1770, 2800, 255),
+      Check("chkHHistogram", "Include Horizontal Histogram", "包含水平直方图", 3480, 2040, 2800, 255),
+      Check("chkSpecLine", "Spec Lines on Chart", "显示规格线", 3480, 2310, 2800, 255),
+      Check("chkTwoSigmaLine", "2σ Lines on Chart", "显示2σ线", 3480, 2580, 2800, 255),
+      Check("chkOneSigmaLine", "1σ Lines on Chart", "显示1σ线", 3480, 2850, 2800, 255),
       Label("lblAvgTests", "Typical Special Cause Criteria for Individual", "单值图的典型特殊原因识别准则", 120, 3120,
-            5000),
+            5000, 240),
       Line("Line4", 5160, 3240, 6360),
   };
   AddTests(c, false, 3420, true, 8, d);
   c.push_back(Label("lblRangeTests", "Typical Special Cause Criteria for Range Chart", "极差图的典型特殊原因识别准则",
-                    120, 6000, 5000));
+                    120, 6000, 5000, 240));
   c.push_back(Line("Line5", 5160, 6120, 6360));
   AddTests(c, true, 6300, true, 1, d);
   c.push_back(Line("Line6", 120, 6720, 6360));

@@ -1,32 +1,27 @@
 #pragma once
-// What the control-chart dialogs share: the pieces of their layouts, and the boxes of the
-// special-cause tests (each test's check box and k box, the default k, the bounds a k keeps
-// and the messages of leaving a box and of OK).
+// What the control-chart dialogs share: the boxes of the special-cause tests (each test's check
+// box and k box, the default k, the bounds a k keeps and the messages of leaving a box and of
+// OK). The dialogs are laid out with core's vocabulary.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 #include "core/report_table.h"
 #include "platform/forms/form.h"
 
 namespace Dorn_SPC {
 
-// Layout pieces, in twips.
-platform::forms::ControlSpec Label(std::string_view name, std::string_view en, std::string_view zh,
-                                   int left, int top, int width);
-platform::forms::ControlSpec Box(std::string_view name, std::string_view tag, int left, int top,
-                                 int width, int height = 285);
-platform::forms::ControlSpec Combo(std::string_view name, int left, int top, int width);
-platform::forms::ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh,
-                                   int left, int top, int width);
-platform::forms::ControlSpec Option(std::string_view name, std::string_view en, std::string_view zh,
-                                    int left, int top, int width);
-platform::forms::ControlSpec Picker(std::string_view name, int left, int top);
-platform::forms::ControlSpec Line(std::string_view name, int left, int top, int right);
-platform::forms::ControlSpec Button(std::string_view name, std::string_view en, std::string_view zh,
-                                    int left, int top);
+using Dorn_Func::layout::Box;
+using Dorn_Func::layout::Button;
+using Dorn_Func::layout::Check;
+using Dorn_Func::layout::Combo;
+using Dorn_Func::layout::Label;
+using Dorn_Func::layout::Line;
+using Dorn_Func::layout::Option;
+using Dorn_Func::layout::Picker;
 
 // Special-cause test t (1 to 8): its boxes on the location chart ("chkAvgR2", "txtAvgK2") and
 // the dispersion chart ("chkRangeR2", "txtRangeK2"), its caption, its default k and the k

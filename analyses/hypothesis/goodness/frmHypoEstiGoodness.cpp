@@ -8,6 +8,7 @@
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -27,6 +28,9 @@ struct GoodnessDialog {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+
 // The controls in tab order; without the intervals row everything below it stands one row
 // (360 twips) higher.
 template <bool Intervals>
@@ -35,49 +39,30 @@ constexpr std::array<ControlSpec, Intervals ? 22 : 20> GoodnessControls() {
   std::array<ControlSpec, Intervals ? 22 : 20> c{};
   std::size_t i = 0;
   auto add = [&](const ControlSpec& s) { c[i++] = s; };
-  add({.kind = ControlKind::Label, .name = "Label103", .caption = "Input Option", .tag = "输入选项", .left = 120,
-       .top = 120, .width = 1095, .height = 195});
-  add({.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 240, .x2 = 4680, .y2 = 240});
-  add({.kind = ControlKind::Label, .name = "Label97", .caption = "Level of Significance", .tag = "显著性水平",
-       .left = 360, .top = 360, .width = 1590, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2040, .top = 360, .width = 1200,
-       .height = 320});
+  add(Label("Label103", "Input Option", "输入选项", 120, 120, 1095, 195));
+  add(Line("Line3", 120, 240, 4680));
+  add(Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1590, 195));
+  add(Box("txtLevel", "IsDefa,", 2040, 360, 1200, 320));
   if constexpr (Intervals) {
-    add({.kind = ControlKind::Label, .name = "lblInterval", .caption = "Intervals", .tag = "区间个数", .left = 360,
-         .top = 720, .width = 1590, .height = 195});
-    add({.kind = ControlKind::TextBox, .name = "txtIntervals", .tag = "Required,", .left = 2040, .top = 720,
-         .width = 1200, .height = 320});
+    add(Label("lblInterval", "Intervals", "区间个数", 360, 720, 1590, 195));
+    add(Box("txtIntervals", "Required,", 2040, 720, 1200, 320));
   }
-  add({.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Data Range", .tag = "数据范围", .left = 360,
-       .top = 1080 - up, .width = 900, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1320, .top = 1080 - up,
-       .width = 3240, .height = 340});
-  add({.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 4241,
-       .top = 1120 - up, .width = 280, .height = 280});
-  add({.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in data range contains label",
-       .tag = "标志位于第一行", .left = 360, .top = 1440 - up, .width = 3255, .height = 345});
-  add({.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-       .top = 1800 - up, .width = 1095, .height = 195});
-  add({.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 1920 - up, .x2 = 4680, .y2 = 1920 - up});
-  add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-       .tag = "输出到新的工作表", .left = 360, .top = 2040 - up, .width = 1935, .height = 345});
-  add({.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-       .left = 360, .top = 2400 - up, .width = 960, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = 2400 - up,
-       .width = 3240, .height = 340});
-  add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4241,
-       .top = 2440 - up, .width = 280, .height = 280});
-  add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-       .left = 360, .top = 2760 - up, .width = 1515, .height = 345});
-  add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 3120 - up, .x2 = 4680, .y2 = 3120 - up});
-  add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-       .top = 3240 - up, .width = 840, .height = 360});
-  add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-       .top = 3240 - up, .width = 840, .height = 360});
-  add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
-       .top = 3240 - up, .width = 840, .height = 360, .isDefault = true});
-  add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-       .top = 3240 - up, .width = 840, .height = 360, .isCancel = true});
+  add(Label("lblDataRange", "Data Range", "数据范围", 360, 1080 - up, 900, 195));
+  add(Box("txtDataRange", "IsRange,", 1320, 1080 - up, 3240, 340));
+  add(Picker("cmdDataRange", 4241, 1120 - up, 280, 280));
+  add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440 - up, 3255, 345));
+  add(Label("Label87", "Output options", "输出选项", 120, 1800 - up, 1095, 195));
+  add(Line("Line2", 120, 1920 - up, 4680));
+  add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2040 - up, 1935, 345));
+  add(Label("lblTargetRange", "Target range", "目标单元格", 360, 2400 - up, 960, 195));
+  add(Box("txtTargetRange", "IsRange,", 1320, 2400 - up, 3240, 340));
+  add(Picker("cmdTargetRange", 4241, 2440 - up, 280, 280));
+  add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2760 - up, 1515, 345));
+  add(Line("Line1", 120, 3120 - up, 4680));
+  add(Button("cmdHelp", "Help", "帮助", 1080, 3240 - up, 840, 360));
+  add(Button("cmdSample", "Example", "范例", 1960, 3240 - up, 840, 360));
+  add(Button("cmdOK", "OK", "确定", 2840, 3240 - up, 840, 360));
+  add(Button("cmdCancel", "Cancel", "取消", 3720, 3240 - up, 840, 360));
   return c;
 }
 

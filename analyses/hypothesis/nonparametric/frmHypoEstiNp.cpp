@@ -9,6 +9,7 @@
 #include "analyses/hypothesis/shared/test_dialog.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -38,6 +39,9 @@ struct NpDialog {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+
 struct Controls {
   std::array<ControlSpec, 40> items{};
   std::size_t count = 0;
@@ -62,36 +66,30 @@ constexpr Controls NpControls(const Shape& s) {
   Controls c;
   const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int left, int top,
                          int width) {
-    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = left, .top = top,
-           .width = width, .height = 195});
+    c.add(Label(name, en, zh, left, top, width, 195));
   };
   const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
                            int top) {
     label(name, en, zh, 120, top, 1095);
-    c.add({.kind = ControlKind::Line, .name = line, .left = 120, .top = top + 120, .x2 = 4680, .y2 = top + 120});
+    c.add(Line(line, 120, top + 120, 4680));
   };
   const auto rangeBox = [&](std::string_view lbl, std::string_view en, std::string_view zh, std::string_view box,
                             std::string_view picker, int top) {
     label(lbl, en, zh, 600, top, 705);
-    c.add({.kind = ControlKind::TextBox, .name = box, .tag = "IsRange,", .left = 1320, .top = top, .width = 3240,
-           .height = 340});
-    c.add({.kind = ControlKind::CommandButton, .name = picker, .caption = "'''", .tag = "-", .left = 4240,
-           .top = top + 40, .width = 280, .height = 280});
+    c.add(Box(box, "IsRange,", 1320, top, 3240, 340));
+    c.add(Picker(picker, 4240, top + 40, 280, 280));
   };
   int y = 120;
   heading("Label86", "Line5", "Data", "数据", y);
   label("Label97", "Confidence Level", "置信水平", 720, y += 240, 1470);
   if (s.level == LevelBox::Combo)
-    c.add({.kind = ControlKind::ComboBox, .name = "cmbLevel", .tag = "LimitInList,IsDefa,", .left = 2400, .top = y,
-           .width = 1400, .height = 315});
+    c.add(Combo("cmbLevel", "LimitInList,IsDefa,", 2400, y, 1400, 315));
   else
-    c.add({.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2400, .top = y, .width = 1400,
-           .height = 315});
+    c.add(Box("txtLevel", "IsDefa,", 2400, y, 1400, 315));
   label("Label90", "%", "％", 3840, y, 180);
   if (!s.u0En.empty()) {
     label("Label96", s.u0En, s.u0Zh, 720, y += 360, 1545);
-    c.add({.kind = ControlKind::TextBox, .name = "txtU0", .tag = "Required,", .left = 2400, .top = y, .width = 1400,
-           .height = 320});
+    c.add(Box("txtU0", "Required,", 2400, y, 1400, 320));
   }
   heading("Label98", "Line4", "Input options", "输入选项", y += 360);
   if (s.samples == Samples::Two) {
@@ -100,37 +98,26 @@ constexpr Controls NpControls(const Shape& s) {
   } else {
     rangeBox("lblDataRange", "Sample", "样本", "txtDataRange", "cmdDataRange", y += 240);
   }
-  c.add({.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = s.labelEn, .tag = "标志位于第一行",
-         .left = 1320, .top = y += 360, .width = 3015, .height = 345});
+  c.add(Check("chkLabel", s.labelEn, "标志位于第一行", 1320, y += 360, 3015, 345));
   if (s.tails) {
     heading("Label101", "Line3", "Test Option", "检验选项", y += 360);
-    c.add({.kind = ControlKind::ListBox, .name = "lstTail", .left = 1320, .top = y += 240, .width = 3000,
-           .height = 645});
+    c.add(List("lstTail", 1320, y += 240, 3000, 645));
     y += 285;
   }
   heading("Label87", "Line2", "Output options", "输出选项", y += 360);
-  c.add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-         .tag = "输出到新的工作表", .left = 360, .top = y += 240, .width = 1935, .height = 345});
+  c.add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, y += 240, 1935, 345));
   label("lblTargetRange", "Target range", "目标单元格", 360, y += 360, 960);
-  c.add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = y,
-         .width = 3240, .height = 340});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
-         .top = y + 40, .width = 280, .height = 280});
-  c.add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-         .left = 360, .top = y += 360, .width = 1515, .height = 345});
+  c.add(Box("txtTargetRange", "IsRange,", 1320, y, 3240, 340));
+  c.add(Picker("cmdTargetRange", 4240, y + 40, 280, 280));
+  c.add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, y += 360, 1515, 345));
   if (s.chart)
-    c.add({.kind = ControlKind::CheckBox, .name = "chkCIChart", .caption = "Confidence interval chart",
-           .tag = "置信区间图", .left = 360, .top = y += 360, .width = 2220, .height = 345});
+    c.add(Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, y += 360, 2220, 345));
   c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 480, .x2 = 4680, .y2 = y});
   y += 120;
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-         .top = y, .width = 840, .height = 360});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-         .top = y, .width = 840, .height = 360});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840, .top = y,
-         .width = 840, .height = 360, .isDefault = true});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-         .top = y, .width = 840, .height = 360, .isCancel = true});
+  c.add(Button("cmdHelp", "Help", "帮助", 1080, y, 840, 360));
+  c.add(Button("cmdSample", "Example", "范例", 1960, y, 840, 360));
+  c.add(Button("cmdOK", "OK", "确定", 2840, y, 840, 360));
+  c.add(Button("cmdCancel", "Cancel", "取消", 3720, y, 840, 360));
   c.height = y + 360 + 120 + 495;
   return c;
 }

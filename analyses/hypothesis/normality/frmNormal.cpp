@@ -5,6 +5,7 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 
 namespace Dorn_Normality {
@@ -22,56 +23,38 @@ struct NormalDialog {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+
 // The controls of the design; `buttonsLeft` is the left edge of the first of the four
 // buttons and `inputHeading` the name of the "Input options" label.
 constexpr std::array<ControlSpec, 25> NormalControls(int buttonsLeft, std::string_view inputHeading) {
   return {{
-      {.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-       .width = 480, .height = 195},
-      {.kind = ControlKind::Line, .name = "Line4", .left = 120, .top = 240, .x2 = 4680, .y2 = 240},
-      {.kind = ControlKind::Label, .name = "Label97", .caption = "Level of Significance", .tag = "显著性水平",
-       .left = 360, .top = 360, .width = 1470, .height = 195},
-      {.kind = ControlKind::ComboBox, .name = "cmbLevel", .tag = "LimitInList,IsDefa,", .left = 1920, .top = 360,
-       .width = 1400, .height = 315},
-      {.kind = ControlKind::Label, .name = inputHeading, .caption = "Input options", .tag = "输入选项", .left = 120,
-       .top = 720, .width = 1095, .height = 195},
-      {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 840, .x2 = 4680, .y2 = 840},
-      {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Sample", .tag = "样本", .left = 360,
-       .top = 1080, .width = 525, .height = 195},
-      {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 960, .top = 1080,
-       .width = 3240, .height = 340},
-      {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3880,
-       .top = 1120, .width = 280, .height = 280},
-      {.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in both ranges contain label",
-       .tag = "标志位于第一行", .left = 360, .top = 1440, .width = 3015, .height = 345},
-      {.kind = ControlKind::Label, .name = "Label95", .caption = "Group By", .tag = "分组方式", .left = 360,
-       .top = 1800, .width = 675, .height = 195},
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1080,
-       .top = 1800, .width = 945, .height = 330},
-      {.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2040,
-       .top = 1800, .width = 780, .height = 330},
-      {.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-       .top = 2160, .width = 1095, .height = 195},
-      {.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 2280, .x2 = 4680, .y2 = 2280},
-      {.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-       .tag = "输出到新的工作表", .left = 360, .top = 2400, .width = 1935, .height = 345},
-      {.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-       .left = 360, .top = 2760, .width = 960, .height = 195},
-      {.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = 2760,
-       .width = 3240, .height = 340},
-      {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
-       .top = 2799, .width = 280, .height = 280},
-      {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-       .left = 360, .top = 3120, .width = 1515, .height = 345},
-      {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 3480, .x2 = 4680, .y2 = 3480},
-      {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = buttonsLeft,
-       .top = 3600, .width = 840, .height = 360},
-      {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例",
-       .left = buttonsLeft + 880, .top = 3600, .width = 840, .height = 360},
-      {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = buttonsLeft + 1760,
-       .top = 3600, .width = 840, .height = 360, .isDefault = true},
-      {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消",
-       .left = buttonsLeft + 2640, .top = 3600, .width = 840, .height = 360, .isCancel = true},
+      Label("Label86", "Data", "数据", 120, 120, 480, 195),
+      Line("Line4", 120, 240, 4680),
+      Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
+      Combo("cmbLevel", "LimitInList,IsDefa,", 1920, 360, 1400, 315),
+      Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195),
+      Line("Line3", 120, 840, 4680),
+      Label("lblDataRange", "Sample", "样本", 360, 1080, 525, 195),
+      Box("txtDataRange", "IsRange,", 960, 1080, 3240, 340),
+      Picker("cmdDataRange", 3880, 1120, 280, 280),
+      Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, 1440, 3015, 345),
+      Label("Label95", "Group By", "分组方式", 360, 1800, 675, 195),
+      Option("opbGrpByColumn", "Column", "逐列", 1080, 1800, 945, 330),
+      Option("opbGrpByRow", "Row", "逐行", 2040, 1800, 780, 330),
+      Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
+      Line("Line2", 120, 2280, 4680),
+      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2400, 1935, 345),
+      Label("lblTargetRange", "Target range", "目标单元格", 360, 2760, 960, 195),
+      Box("txtTargetRange", "IsRange,", 1320, 2760, 3240, 340),
+      Picker("cmdTargetRange", 4240, 2799, 280, 280),
+      Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3120, 1515, 345),
+      Line("Line1", 120, 3480, 4680),
+      Button("cmdHelp", "Help", "帮助", buttonsLeft, 3600, 840, 360),
+      Button("cmdSample", "Example", "范例", buttonsLeft + 880, 3600, 840, 360),
+      Button("cmdOK", "OK", "确定", buttonsLeft + 1760, 3600, 840, 360),
+      Button("cmdCancel", "Cancel", "取消", buttonsLeft + 2640, 3600, 840, 360),
   }};
 }
 

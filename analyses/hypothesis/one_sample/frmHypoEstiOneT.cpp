@@ -8,80 +8,14 @@ namespace Dorn_HypoEsti {
 
 namespace {
 
-using namespace platform::forms;
+using namespace one_sample;
 
-// In tab order.
-constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-     .width = 480, .height = 195},
-    {.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in data range contains label",
-     .tag = "标志位于第一行", .left = 1200, .top = 3000, .width = 3015, .height = 345},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Confidence Level", .tag = "置信水平", .left = 360,
-     .top = 360, .width = 1440, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 1920, .top = 360, .width = 1920,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label90", .caption = "%", .tag = "％", .left = 3960, .top = 360,
-     .width = 180, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label96", .caption = "Hypothesized Mean", .tag = "假设均值", .left = 360,
-     .top = 720, .width = 1440, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtU0", .tag = "Required,", .left = 1920, .top = 720, .width = 1920,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label102", .caption = "Input options", .tag = "输入选项", .left = 120,
-     .top = 1080, .width = 1095, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-     .top = 6360, .width = 840, .height = 360, .isCancel = true},
-    {.kind = ControlKind::OptionButton, .name = "opbSmpKnown", .caption = "Sample Statistics Known",
-     .tag = "样本统计量已知", .left = 240, .top = 1320, .width = 2130, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblN", .caption = "Sample Size", .tag = "样本容量", .left = 480,
-     .top = 1680, .width = 1005, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtN", .left = 1560, .top = 1680, .width = 840, .height = 320},
-    {.kind = ControlKind::Label, .name = "lblMean", .caption = "Sample Mean", .tag = "样本均值", .left = 2519,
-     .top = 1680, .width = 1005, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtMean", .left = 3599, .top = 1680, .width = 840, .height = 320},
-    {.kind = ControlKind::Label, .name = "lblStDev", .caption = "Sample Standar Deviation", .tag = "样本标准偏差",
-     .left = 480, .top = 2040, .width = 2175, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtStDev", .left = 2760, .top = 2040, .width = 840, .height = 320},
-    {.kind = ControlKind::OptionButton, .name = "opbSmpUnknown", .caption = "Sample Statistics Unknown",
-     .tag = "样本统计量未知", .left = 240, .top = 2280, .width = 2310, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Sample", .tag = "样本", .left = 600,
-     .top = 2640, .width = 525, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1200, .top = 2640,
-     .width = 3240, .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 4120,
-     .top = 2680, .width = 280, .height = 280},
-    {.kind = ControlKind::Label, .name = "Label100", .caption = "Test Option", .tag = "检验选项", .left = 120,
-     .top = 3239, .width = 855, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
-     .top = 6360, .width = 840, .height = 360, .isDefault = true},
-    {.kind = ControlKind::ListBox, .name = "lstTail", .left = 1560, .top = 3479, .width = 3000, .height = 645},
-    {.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-     .top = 4199, .width = 1095, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-     .top = 6360, .width = 840, .height = 360},
-    {.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-     .tag = "输出到新的工作表", .left = 360, .top = 4440, .width = 1935, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-     .left = 360, .top = 4799, .width = 960, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = 4800,
-     .width = 3241, .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4241,
-     .top = 4839, .width = 280, .height = 280},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 360, .top = 5160, .width = 1515, .height = 345},
-    {.kind = ControlKind::CheckBox, .name = "chkHistgram", .caption = "Histogram of data", .tag = "数据直方图",
-     .left = 360, .top = 5520, .width = 1695, .height = 345},
-    {.kind = ControlKind::CheckBox, .name = "chkIndiPlot", .caption = "Individual data plot", .tag = "数据单值图",
-     .left = 2400, .top = 5520, .width = 1785, .height = 345},
-    {.kind = ControlKind::CheckBox, .name = "chkBoxWhisker", .caption = "Box-whisker plot of data",
-     .tag = "数据箱线图", .left = 360, .top = 5880, .width = 2190, .height = 345},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-     .top = 6360, .width = 840, .height = 360},
-    {.kind = ControlKind::Line, .name = "Line5", .left = 120, .top = 240, .x2 = 4680, .y2 = 240},
-    {.kind = ControlKind::Line, .name = "Line4", .left = 120, .top = 1200, .x2 = 4680, .y2 = 1200},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 3360, .x2 = 4680, .y2 = 3360},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 4319, .x2 = 4680, .y2 = 4319},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 6240, .x2 = 4680, .y2 = 6240},
-};
+constexpr OneSampleDesign kDesign{
+    .levelLabelWidth = 1440, .meanLabelWidth = 1440, .boxLeft = 1920, .boxWidth = 1920, .inputTop = 1080,
+    .targetWidth = 3241};
+
+// In tab order: the typed sample standard deviation follows the typed mean.
+constexpr auto kControls = Dorn_Func::Join(Head(kDesign), TypedStatistics(kDesign), kStDevRow, Rest(kDesign));
 
 constexpr FormLayout kLayout{.caption = "One Sample t Test",
                              .tag = "单样本t检验",
@@ -107,13 +41,7 @@ const TavoxStat::DialogRegistration<frmHypoEstiOneT> registerFrmHypoEstiOneT("fr
 }  // namespace
 
 frmHypoEstiOneT::frmHypoEstiOneT() : TestDialogForm("frmHypoEstiOneT", &kLayout) {
-  WireTestDialog({.defaults = kOneSampleDefaults,
-                  .leaveChecks = kLeaveChecks,
-                  .dataBoxes = kOneSampleDataBox,
-                  .typedChecks = kTypedChecks,
-                  .okChecks = kOkChecks,
-                  .typedControls = kTypedControls,
-                  .rawControls = kOneSampleRawControls},
+  WireTestDialog(OneSampleWiring({kLeaveChecks, kTypedControls, kTypedChecks, kOkChecks}),
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
                    return HypoEstiOneT(SampleOf(*this, known, "txtDataRange", "A1"), ReadOneSampleOptions(*this, TestType(), known, out));
                  });

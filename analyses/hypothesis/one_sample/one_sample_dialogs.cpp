@@ -8,6 +8,16 @@ namespace Dorn_HypoEsti {
 using platform::forms::CheckBox;
 using platform::forms::TextBox;
 
+TestDialog OneSampleWiring(const OneSampleChecks& checks) {
+  return {.defaults = kOneSampleDefaults,
+          .leaveChecks = checks.leaveChecks,
+          .dataBoxes = kOneSampleDataBox,
+          .typedChecks = checks.typedChecks,
+          .okChecks = checks.okChecks,
+          .typedControls = checks.typedControls,
+          .rawControls = kOneSampleRawControls};
+}
+
 OneSampleOptions ReadOneSampleOptions(platform::forms::Form& form, int testType, bool known,
                                       const Dorn_Func::OutputOptions& output) {
   auto text = [&](std::string_view box) { return form.get<TextBox>(box).text(); };

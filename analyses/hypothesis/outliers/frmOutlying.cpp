@@ -7,6 +7,7 @@
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 
 namespace Dorn_Outlying {
@@ -25,6 +26,9 @@ struct OutlyingDialog {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+
 struct Controls {
   std::array<ControlSpec, 40> items{};
   std::size_t count = 0;
@@ -38,14 +42,12 @@ struct Controls {
 constexpr Controls OutlyingControls(bool maxTests, bool stDev) {
   Controls c;
   const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int top, int width) {
-    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = 360, .top = top,
-           .width = width, .height = 195});
+    c.add(Label(name, en, zh, 360, top, width, 195));
   };
   const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
                            int top) {
-    c.add({.kind = ControlKind::Label, .name = name, .caption = en, .tag = zh, .left = 120, .top = top, .width = 1095,
-           .height = 195});
-    c.add({.kind = ControlKind::Line, .name = line, .left = 120, .top = top + 120, .x2 = 4680, .y2 = top + 120});
+    c.add(Label(name, en, zh, 120, top, 1095, 195));
+    c.add(Line(line, 120, top + 120, 4680));
   };
   const auto box = [&](ControlKind kind, std::string_view name, std::string_view tag, int top) {
     c.add({.kind = kind, .name = name, .tag = tag, .left = 2160, .top = top, .width = 1400, .height = 315});
@@ -62,41 +64,28 @@ constexpr Controls OutlyingControls(bool maxTests, bool stDev) {
   }
   heading("Label101", "Line3", "Input options", "输入选项", y += 360);
   label("lblDataRange", "Sample", "样本", y += 360, 525);
-  c.add({.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 960, .top = y, .width = 3240,
-         .height = 340});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 3880,
-         .top = y + 40, .width = 280, .height = 280});
-  c.add({.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in both ranges contain label",
-         .tag = "标志位于第一行", .left = 360, .top = y += 360, .width = 3015, .height = 345});
+  c.add(Box("txtDataRange", "IsRange,", 960, y, 3240, 340));
+  c.add(Picker("cmdDataRange", 3880, y + 40, 280, 280));
+  c.add(Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, y += 360, 3015, 345));
   label("Label95", "Group By", "分组方式", y += 360, 675);
-  c.add({.kind = ControlKind::OptionButton, .name = "opbGrpByColumn", .caption = "Column", .tag = "逐列", .left = 1080,
-         .top = y, .width = 945, .height = 330});
-  c.add({.kind = ControlKind::OptionButton, .name = "opbGrpByRow", .caption = "Row", .tag = "逐行", .left = 2040,
-         .top = y, .width = 780, .height = 330});
+  c.add(Option("opbGrpByColumn", "Column", "逐列", 1080, y, 945, 330));
+  c.add(Option("opbGrpByRow", "Row", "逐行", 2040, y, 780, 330));
   if (stDev) {
     label("Label99", "Known Standard Deviation", "已知的标准偏差", y += 360, 1695);
     box(ControlKind::TextBox, "txtStDev", "", y);
   }
   heading("Label87", "Line2", "Output options", "输出选项", y += 360);
-  c.add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-         .tag = "输出到新的工作表", .left = 360, .top = y += 240, .width = 1935, .height = 345});
+  c.add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, y += 240, 1935, 345));
   label("lblTargetRange", "Target range", "目标单元格", y += 360, 960);
-  c.add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = y,
-         .width = 3240, .height = 340});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
-         .top = y + 40, .width = 280, .height = 280});
-  c.add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-         .left = 360, .top = y += 360, .width = 1515, .height = 345});
+  c.add(Box("txtTargetRange", "IsRange,", 1320, y, 3240, 340));
+  c.add(Picker("cmdTargetRange", 4240, y + 40, 280, 280));
+  c.add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, y += 360, 1515, 345));
   c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 360, .x2 = 4680, .y2 = y});
   y += 120;
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-         .top = y, .width = 840, .height = 360});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-         .top = y, .width = 840, .height = 360});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840, .top = y,
-         .width = 840, .height = 360, .isDefault = true});
-  c.add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-         .top = y, .width = 840, .height = 360, .isCancel = true});
+  c.add(Button("cmdHelp", "Help", "帮助", 1080, y, 840, 360));
+  c.add(Button("cmdSample", "Example", "范例", 1960, y, 840, 360));
+  c.add(Button("cmdOK", "OK", "确定", 2840, y, 840, 360));
+  c.add(Button("cmdCancel", "Cancel", "取消", 3720, y, 840, 360));
   c.height = y + 360 + 120 + 495;
   return c;
 }

@@ -8,6 +8,7 @@
 #include "analyses/hypothesis/power/Dorn_HypoEstiPower.h"
 #include "analyses/hypothesis/shared/test_dialog.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 
@@ -28,6 +29,9 @@ struct PowerDialog {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+
 // A value row: its label and its box.
 struct ValueField {
   std::string_view label;
@@ -47,58 +51,37 @@ constexpr std::array<ControlSpec, 24 + 2 * N> PowerControls(const ValueField (&f
   std::array<ControlSpec, 24 + 2 * N> c{};
   std::size_t i = 0;
   auto add = [&](const ControlSpec& s) { c[i++] = s; };
-  add({.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-       .width = 480, .height = 195});
-  add({.kind = ControlKind::CheckBox, .name = "chkPowerCurve", .caption = "Display Power Curve",
-       .tag = "显示功效曲线", .left = 360, .top = 4080 + down, .width = 1890, .height = 345});
-  add({.kind = ControlKind::Label, .name = "Label97", .caption = "Confidence Level (1-α)", .tag = "置信水平（1-α）",
-       .left = 360, .top = 360, .width = 2190, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2640, .top = 360, .width = 1800,
-       .height = 320});
-  add({.kind = ControlKind::Label, .name = "Label90", .caption = "%", .tag = "％", .left = 4560, .top = 360,
-       .width = 180, .height = 195});
-  add({.kind = ControlKind::Label, .name = "Label102", .caption = "Power Value (1-β)", .tag = "功效值（1-β）",
-       .left = 360, .top = 720, .width = 2190, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtPower", .tag = "IsDefa,", .left = 2640, .top = 720, .width = 1800,
-       .height = 320});
-  add({.kind = ControlKind::Label, .name = "Label103", .caption = "%", .tag = "％", .left = 4560, .top = 720,
-       .width = 180, .height = 195});
+  add(Label("Label86", "Data", "数据", 120, 120, 480, 195));
+  add(Check("chkPowerCurve", "Display Power Curve", "显示功效曲线", 360, 4080 + down, 1890, 345));
+  add(Label("Label97", "Confidence Level (1-α)", "置信水平（1-α）", 360, 360, 2190, 195));
+  add(Box("txtLevel", "IsDefa,", 2640, 360, 1800, 320));
+  add(Label("Label90", "%", "％", 4560, 360, 180, 195));
+  add(Label("Label102", "Power Value (1-β)", "功效值（1-β）", 360, 720, 2190, 195));
+  add(Box("txtPower", "IsDefa,", 2640, 720, 1800, 320));
+  add(Label("Label103", "%", "％", 4560, 720, 180, 195));
   for (std::size_t k = 0; k < N; ++k) {
     const int top = 1080 + 360 * static_cast<int>(k);
-    add({.kind = ControlKind::Label, .name = fields[k].label, .caption = fields[k].english, .tag = fields[k].chinese,
-         .left = 360, .top = top, .width = labelWidth, .height = 195});
-    add({.kind = ControlKind::TextBox, .name = fields[k].box, .tag = "Required,", .left = boxLeft, .top = top,
-         .width = boxWidth, .height = 320});
+    add(Label(fields[k].label, fields[k].english, fields[k].chinese, 360, top, labelWidth, 195));
+    add(Box(fields[k].box, "Required,", boxLeft, top, boxWidth, 320));
   }
-  add({.kind = ControlKind::Label, .name = "Label100", .caption = "Test Option", .tag = "检验选项", .left = 120,
-       .top = 1800 + down, .width = 855, .height = 195});
-  add({.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-       .top = 4560 + down, .width = 840, .height = 360, .isCancel = true});
-  add({.kind = ControlKind::ListBox, .name = "lstTail", .left = 1320, .top = 2040 + down, .width = 3000,
-       .height = 645});
-  add({.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-       .top = 2760 + down, .width = 1095, .height = 195});
+  add(Label("Label100", "Test Option", "检验选项", 120, 1800 + down, 855, 195));
+  add(Button("cmdCancel", "Cancel", "取消", 3720, 4560 + down, 840, 360));
+  add(List("lstTail", 1320, 2040 + down, 3000, 645));
+  add(Label("Label87", "Output options", "输出选项", 120, 2760 + down, 1095, 195));
   // No default button: Enter does not press OK.
   add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
        .top = 4560 + down, .width = 840, .height = 360});
-  add({.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-       .tag = "输出到新的工作表", .left = 360, .top = 3000 + down, .width = 1935, .height = 345});
-  add({.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-       .left = 360, .top = 3360 + down, .width = 960, .height = 195});
-  add({.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = 3360 + down,
-       .width = 3240, .height = 340});
-  add({.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4241,
-       .top = 3400 + down, .width = 280, .height = 280});
-  add({.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-       .left = 360, .top = 3720 + down, .width = 1515, .height = 345});
-  add({.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-       .top = 4560 + down, .width = 840, .height = 360});
-  add({.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-       .top = 4560 + down, .width = 840, .height = 360});
-  add({.kind = ControlKind::Line, .name = "Line4", .left = 120, .top = 240, .x2 = 4680, .y2 = 240});
-  add({.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 1920 + down, .x2 = 4680, .y2 = 1920 + down});
-  add({.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 2880 + down, .x2 = 4680, .y2 = 2880 + down});
-  add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 4440 + down, .x2 = 4680, .y2 = 4440 + down});
+  add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3000 + down, 1935, 345));
+  add(Label("lblTargetRange", "Target range", "目标单元格", 360, 3360 + down, 960, 195));
+  add(Box("txtTargetRange", "IsRange,", 1320, 3360 + down, 3240, 340));
+  add(Picker("cmdTargetRange", 4241, 3400 + down, 280, 280));
+  add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3720 + down, 1515, 345));
+  add(Button("cmdSample", "Example", "范例", 1960, 4560 + down, 840, 360));
+  add(Button("cmdHelp", "Help", "帮助", 1080, 4560 + down, 840, 360));
+  add(Line("Line4", 120, 240, 4680));
+  add(Line("Line3", 120, 1920 + down, 4680));
+  add(Line("Line2", 120, 2880 + down, 4680));
+  add(Line("Line1", 120, 4440 + down, 4680));
   return c;
 }
 

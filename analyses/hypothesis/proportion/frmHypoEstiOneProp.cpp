@@ -3,66 +3,49 @@
 #include "analyses/hypothesis/proportion/Dorn_HypoEstiProp.h"
 #include "analyses/hypothesis/proportion/prop_dialogs.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 
 namespace Dorn_HypoEsti {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+
 using namespace platform::forms;
 
 // In tab order.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-     .width = 480, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label106", .caption = "Input options", .tag = "输入选项", .left = 120,
-     .top = 1080, .width = 1095, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Confidence level", .tag = "置信水平", .left = 360,
-     .top = 360, .width = 1470, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 2160, .top = 360, .width = 1560,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label90", .caption = "%", .tag = "％", .left = 3840, .top = 360,
-     .width = 180, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label96", .caption = "Hypothesized Proportion", .tag = "假设比例为",
-     .left = 360, .top = 720, .width = 1785, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtU0", .tag = "IsDefa,", .left = 2160, .top = 720, .width = 1560,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label99", .caption = "Trials (Denominator)", .tag = "试验数（分母）",
-     .left = 1440, .top = 1320, .width = 1545, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtN", .left = 3120, .top = 1320, .width = 1400, .height = 320},
-    {.kind = ControlKind::Label, .name = "Label98", .caption = "Events (Numerator)", .tag = "事件数（分子）",
-     .left = 1440, .top = 1680, .width = 1545, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtSuccess", .left = 3120, .top = 1680, .width = 1400, .height = 320},
-    {.kind = ControlKind::Label, .name = "Label104", .caption = "Test Option", .tag = "检验选项", .left = 120,
-     .top = 2040, .width = 855, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-     .top = 4800, .width = 840, .height = 360, .isCancel = true},
-    {.kind = ControlKind::ListBox, .name = "lstTail", .left = 1320, .top = 2280, .width = 3000, .height = 645},
-    {.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-     .top = 3000, .width = 1095, .height = 195},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840, .top = 4800,
-     .width = 840, .height = 360, .isDefault = true},
-    {.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-     .tag = "输出到新的工作表", .left = 360, .top = 3239, .width = 1935, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-     .left = 720, .top = 3600, .width = 960, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTargetRange", .left = 1800, .top = 3599, .width = 2760,
-     .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4240,
-     .top = 3639, .width = 280, .height = 280},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 360, .top = 3960, .width = 1515, .height = 345},
-    {.kind = ControlKind::CheckBox, .name = "chkCIChart", .caption = "Confidence interval chart", .tag = "置信区间图",
-     .left = 360, .top = 4320, .width = 2220, .height = 345},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-     .top = 4800, .width = 840, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-     .top = 4800, .width = 840, .height = 360},
-    {.kind = ControlKind::Line, .name = "Line5", .left = 120, .top = 240, .x2 = 4680, .y2 = 240},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 1200, .x2 = 4680, .y2 = 1200},
-    {.kind = ControlKind::Line, .name = "Line4", .left = 120, .top = 2160, .x2 = 4680, .y2 = 2160},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 3120, .x2 = 4680, .y2 = 3120},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 4680, .x2 = 4680, .y2 = 4680},
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
+    Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
+    Box("txtLevel", "IsDefa,", 2160, 360, 1560, 320),
+    Label("Label90", "%", "％", 3840, 360, 180, 195),
+    Label("Label96", "Hypothesized Proportion", "假设比例为", 360, 720, 1785, 195),
+    Box("txtU0", "IsDefa,", 2160, 720, 1560, 320),
+    Label("Label99", "Trials (Denominator)", "试验数（分母）", 1440, 1320, 1545, 180),
+    Box("txtN", "", 3120, 1320, 1400, 320),
+    Label("Label98", "Events (Numerator)", "事件数（分子）", 1440, 1680, 1545, 195),
+    Box("txtSuccess", "", 3120, 1680, 1400, 320),
+    Label("Label104", "Test Option", "检验选项", 120, 2040, 855, 195),
+    Button("cmdCancel", "Cancel", "取消", 3720, 4800, 840, 360),
+    List("lstTail", 1320, 2280, 3000, 645),
+    Label("Label87", "Output options", "输出选项", 120, 3000, 1095, 195),
+    Button("cmdOK", "OK", "确定", 2840, 4800, 840, 360),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3239, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 720, 3600, 960, 195),
+    Box("txtTargetRange", "", 1800, 3599, 2760, 340),
+    Picker("cmdTargetRange", 4240, 3639, 280, 280),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3960, 1515, 345),
+    Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 4320, 2220, 345),
+    Button("cmdSample", "Example", "范例", 1960, 4800, 840, 360),
+    Button("cmdHelp", "Help", "帮助", 1080, 4800, 840, 360),
+    Line("Line5", 120, 240, 4680),
+    Line("Line1", 120, 1200, 4680),
+    Line("Line4", 120, 2160, 4680),
+    Line("Line3", 120, 3120, 4680),
+    Line("Line2", 120, 4680, 4680),
 };
 
 constexpr FormLayout kLayout{.caption = "One Proportion Test",

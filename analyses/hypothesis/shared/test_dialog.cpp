@@ -5,6 +5,7 @@
 
 #include "analyses/hypothesis/shared/hypothesis.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_selection.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -82,20 +83,10 @@ int TestDialogForm::TestType() {
 }
 
 void FillTwoSamplesFromSelection(Form& form) {
-  // Each box stands alone: a selection at the sheet's right edge still fills the first.
-  auto box = [&form](std::string_view name, auto address) {
-    TryStep([&] {
-      platform::sheet::Range selection = ExcelApp->selection();
-      form.get<TextBox>(name).setText(address(selection.cells(1, 1), selection.rows().count(),
-                                              selection.columns().count()));
-    });
-  };
-  using platform::sheet::Range;
-  box("txtDataRange1", [](const Range& first, std::int32_t rows, std::int32_t) { return first.resize(rows, 1).address(); });
-  box("txtDataRange2",
-      [](const Range& first, std::int32_t rows, std::int32_t) { return first.offset(0, 1).resize(rows, 1).address(); });
-  box("txtTargetRange",
-      [](const Range& first, std::int32_t, std::int32_t columns) { return first.offset(0, columns + 1).address(); });
+  static constexpr SelectionBox kBoxes[] = {{"txtDataRange1", SelectionPart::FirstColumn},
+                                            {"txtDataRange2", SelectionPart::SecondColumn},
+                                            {"txtTargetRange", SelectionPart::TargetCell}};
+  FillBoxesFromSelection(form, kBoxes);
 }
 
 platform::sheet::Range SampleOf(Form& form, bool statisticsKnown, std::string_view box,

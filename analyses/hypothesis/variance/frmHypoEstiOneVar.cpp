@@ -6,6 +6,7 @@
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "analyses/hypothesis/variance/variance_dialogs.h"
 #include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 
@@ -13,76 +14,51 @@ namespace Dorn_HypoEsti {
 
 namespace {
 
+// Laid out in core's dialog vocabulary.
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
 
 // Top to bottom, in tab order.
 constexpr ControlSpec kControls[] = {
-    {.kind = ControlKind::Label, .name = "Label86", .caption = "Data", .tag = "数据", .left = 120, .top = 120,
-     .width = 480, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label97", .caption = "Confidence Level", .tag = "置信水平", .left = 360,
-     .top = 360, .width = 1440, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtLevel", .tag = "IsDefa,", .left = 1920, .top = 360, .width = 1920,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label90", .caption = "%", .tag = "％", .left = 3960, .top = 360,
-     .width = 180, .height = 195},
-    {.kind = ControlKind::Label, .name = "Label103", .caption = "Std dev. or Variance", .tag = "标准偏差或方差",
-     .left = 360, .top = 720, .width = 1560, .height = 195},
-    {.kind = ControlKind::ComboBox, .name = "cmbStdevVar", .left = 1920, .top = 720, .width = 1920, .height = 315},
-    {.kind = ControlKind::Label, .name = "lblStdVarMean", .caption = "Hypothesized Std. Dev.", .tag = "假设标准偏差",
-     .left = 360, .top = 1080, .width = 1560, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtU0", .tag = "Required,", .left = 1920, .top = 1080, .width = 1920,
-     .height = 320},
-    {.kind = ControlKind::Label, .name = "Label102", .caption = "Input options", .tag = "输入选项", .left = 120,
-     .top = 1440, .width = 1095, .height = 195},
-    {.kind = ControlKind::OptionButton, .name = "opbSmpKnown", .caption = "Sample Statistics Known",
-     .tag = "样本统计量已知", .left = 240, .top = 1680, .width = 2130, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblN", .caption = "Sample Size", .tag = "样本容量", .left = 480,
-     .top = 2040, .width = 1005, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtN", .left = 1560, .top = 2040, .width = 840, .height = 320},
-    {.kind = ControlKind::Label, .name = "lblStDev", .caption = "Standar Deviation", .tag = "标准偏差", .left = 2519,
-     .top = 2040, .width = 1320, .height = 180},
-    {.kind = ControlKind::TextBox, .name = "txtStDev", .left = 3840, .top = 2040, .width = 840, .height = 320},
-    {.kind = ControlKind::OptionButton, .name = "opbSmpUnknown", .caption = "Sample Statistics Unknown",
-     .tag = "样本统计量未知", .left = 240, .top = 2400, .width = 2310, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblDataRange", .caption = "Sample", .tag = "样本", .left = 600,
-     .top = 2760, .width = 525, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtDataRange", .tag = "IsRange,", .left = 1200, .top = 2760,
-     .width = 3240, .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdDataRange", .caption = "'''", .tag = "-", .left = 4120,
-     .top = 2800, .width = 280, .height = 280},
-    {.kind = ControlKind::CheckBox, .name = "chkLabel", .caption = "First cell in data range contains label",
-     .tag = "标志位于第一行", .left = 1200, .top = 3120, .width = 3015, .height = 345},
-    {.kind = ControlKind::Label, .name = "Label100", .caption = "Test Option", .tag = "检验选项", .left = 120,
-     .top = 3600, .width = 855, .height = 195},
-    {.kind = ControlKind::ListBox, .name = "lstTail", .left = 1560, .top = 3840, .width = 3000, .height = 645},
-    {.kind = ControlKind::Label, .name = "Label87", .caption = "Output options", .tag = "输出选项", .left = 120,
-     .top = 4560, .width = 1095, .height = 195},
-    {.kind = ControlKind::CheckBox, .name = "chkOutputToNewSheet", .caption = "Output to New Sheet",
-     .tag = "输出到新的工作表", .left = 360, .top = 4800, .width = 1935, .height = 345},
-    {.kind = ControlKind::Label, .name = "lblTargetRange", .caption = "Target range", .tag = "目标单元格",
-     .left = 360, .top = 5160, .width = 960, .height = 195},
-    {.kind = ControlKind::TextBox, .name = "txtTargetRange", .tag = "IsRange,", .left = 1320, .top = 5160,
-     .width = 3241, .height = 340},
-    {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .caption = "'''", .tag = "-", .left = 4241,
-     .top = 5199, .width = 280, .height = 280},
-    {.kind = ControlKind::CheckBox, .name = "chkIncludeFormula", .caption = "Include formula", .tag = "包含公式",
-     .left = 360, .top = 5520, .width = 1515, .height = 345},
-    {.kind = ControlKind::CheckBox, .name = "chkCIChart", .caption = "Confidence interval chart", .tag = "置信区间图",
-     .left = 2400, .top = 5520, .width = 2190, .height = 345},
-    {.kind = ControlKind::CommandButton, .name = "cmdHelp", .caption = "Help", .tag = "帮助", .left = 1080,
-     .top = 6060, .width = 840, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdSample", .caption = "Example", .tag = "范例", .left = 1960,
-     .top = 6060, .width = 840, .height = 360},
-    {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
-     .top = 6060, .width = 840, .height = 360, .isDefault = true},
-    {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .tag = "取消", .left = 3720,
-     .top = 6060, .width = 840, .height = 360, .isCancel = true},
-    {.kind = ControlKind::Line, .name = "Line5", .left = 120, .top = 240, .x2 = 4680, .y2 = 240},
-    {.kind = ControlKind::Line, .name = "Line4", .left = 120, .top = 1560, .x2 = 4680, .y2 = 1560},
-    {.kind = ControlKind::Line, .name = "Line3", .left = 120, .top = 3720, .x2 = 4680, .y2 = 3720},
-    {.kind = ControlKind::Line, .name = "Line2", .left = 120, .top = 4680, .x2 = 4680, .y2 = 4680},
-    {.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = 5940, .x2 = 4680, .y2 = 5940},
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("Label97", "Confidence Level", "置信水平", 360, 360, 1440, 195),
+    Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320),
+    Label("Label90", "%", "％", 3960, 360, 180, 195),
+    Label("Label103", "Std dev. or Variance", "标准偏差或方差", 360, 720, 1560, 195),
+    Combo("cmbStdevVar", "", 1920, 720, 1920, 315),
+    Label("lblStdVarMean", "Hypothesized Std. Dev.", "假设标准偏差", 360, 1080, 1560, 195),
+    Box("txtU0", "Required,", 1920, 1080, 1920, 320),
+    Label("Label102", "Input options", "输入选项", 120, 1440, 1095, 195),
+    Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1680, 2130, 345),
+    Label("lblN", "Sample Size", "样本容量", 480, 2040, 1005, 180),
+    Box("txtN", "", 1560, 2040, 840, 320),
+    Label("lblStDev", "Standar Deviation", "标准偏差", 2519, 2040, 1320, 180),
+    Box("txtStDev", "", 3840, 2040, 840, 320),
+    Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310, 345),
+    Label("lblDataRange", "Sample", "样本", 600, 2760, 525, 195),
+    Box("txtDataRange", "IsRange,", 1200, 2760, 3240, 340),
+    Picker("cmdDataRange", 4120, 2800, 280, 280),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 3120, 3015, 345),
+    Label("Label100", "Test Option", "检验选项", 120, 3600, 855, 195),
+    List("lstTail", 1560, 3840, 3000, 645),
+    Label("Label87", "Output options", "输出选项", 120, 4560, 1095, 195),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 4800, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 5160, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 5160, 3241, 340),
+    Picker("cmdTargetRange", 4241, 5199, 280, 280),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 5520, 1515, 345),
+    Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, 5520, 2190, 345),
+    Button("cmdHelp", "Help", "帮助", 1080, 6060, 840, 360),
+    Button("cmdSample", "Example", "范例", 1960, 6060, 840, 360),
+    Button("cmdOK", "OK", "确定", 2840, 6060, 840, 360),
+    Button("cmdCancel", "Cancel", "取消", 3720, 6060, 840, 360),
+    Line("Line5", 120, 240, 4680),
+    Line("Line4", 120, 1560, 4680),
+    Line("Line3", 120, 3720, 4680),
+    Line("Line2", 120, 4680, 4680),
+    Line("Line1", 120, 5940, 4680),
 };
 
 constexpr FormLayout kLayout{.caption = "One Variance Test ",
@@ -92,15 +68,10 @@ constexpr FormLayout kLayout{.caption = "One Variance Test ",
                              .helpContextID = 6018,
                              .controls = kControls};
 
-// The scales in list order, with the caption of the hypothesised value's label.
-struct Scale {
-  Bilingual item;
-  Bilingual caption;
-};
-constexpr Scale kScales[] = {
-    {{"1、标准偏差", "1. Standard Deviation"}, {"假设标准偏差", "Hypothesized Std. Dev."}},
-    {{"2、方差", "2. Variance"}, {"假设方差", "Hypothesized Variance"}},
-};
+// The scales in list order, and the captions of the hypothesised value's label.
+constexpr std::string_view kScaleItems[] = {"1. Standard Deviation", "2. Variance"};
+constexpr std::string_view kScaleItemsZh[] = {"1、标准偏差", "2、方差"};
+constexpr Bilingual kScaleCaptions[] = {{"假设标准偏差", "Hypothesized Std. Dev."}, {"假设方差", "Hypothesized Variance"}};
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtLevel", "95"}, {"opbSmpUnknown", "1"}, {"chkLabel", "1"}, {"chkCIChart", "1"}};
@@ -124,16 +95,17 @@ constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cm
 // The label of the hypothesised value follows the scale's first character.
 void ShowScaleCaption(Form& form) {
   const std::string text = Dorn_Func::BoxText(form, "cmbStdevVar");
-  const Scale& scale = kScales[!text.empty() && text.front() == '1' ? 0 : 1];
-  form.control("lblStdVarMean").setCaption(std::string(scale.caption.in(Dorn_Func::UILanguage)));
+  const Bilingual& caption = kScaleCaptions[!text.empty() && text.front() == '1' ? 0 : 1];
+  form.control("lblStdVarMean").setCaption(std::string(caption.in(Dorn_Func::UILanguage)));
 }
 
-// Both scales in the UI language, the first chosen.
+// Both scales in the UI language, the first chosen; a text that is none of them goes back to
+// the first.
+constexpr Bilingual kFirstScale{kScaleItemsZh[0], kScaleItems[0]};
+constexpr Dorn_Func::ComboList kScaleList{"cmbStdevVar", kScaleItems, kFirstScale, kFirstScale, kScaleItemsZh};
+
 void FillScales(Form& form) {
-  ComboBox& combo = form.get<ComboBox>("cmbStdevVar");
-  combo.clear();
-  for (const Scale& scale : kScales) combo.addItem(std::string(scale.item.in(Dorn_Func::UILanguage)));
-  combo.setText(combo.list(0));
+  Dorn_Func::FillComboList(form, kScaleList);
   ShowScaleCaption(form);
 }
 
@@ -167,21 +139,7 @@ frmHypoEstiOneVar::frmHypoEstiOneVar() : TestDialogForm("frmHypoEstiOneVar", &kL
   onClick("cmbStdevVar", [this] {
     if (!BoxText("cmbStdevVar").empty()) ShowScaleCaption(*this);
   });
-  // The scale must be one of the items as they stand; anything else goes back to the first.
-  onValidate("cmbStdevVar", [this](bool& cancel) {
-    const std::string text = BoxText("cmbStdevVar");
-    if (text.empty()) {
-      Dorn_Func::RefuseBox(*this, "cmbStdevVar", "不能为空！", "It can't be empty!");
-      cancel = true;
-      return;
-    }
-    const ComboBox& combo = get<ComboBox>("cmbStdevVar");
-    for (int i = 0; i < combo.listCount(); ++i)
-      if (combo.list(i) == text) return;
-    Dorn_Func::RefuseBox(*this, "cmbStdevVar", "只能从列表项中选择！", "Please select from list items!");
-    Dorn_Func::SetBoxText(*this, "cmbStdevVar", combo.list(0));
-    cancel = true;
-  });
+  onValidate("cmbStdevVar", [this](bool& cancel) { Dorn_Func::ValidateComboList(*this, kScaleList, cancel); });
 }
 
 }  // namespace Dorn_HypoEsti

@@ -1,0 +1,27 @@
+#pragma once
+// The range boxes a dialog fills from the selection at activation, each with the part of the
+// selection it takes.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/forms/form.h"
+
+namespace Dorn_Func {
+
+// The whole selection, its first column, the column right of the first, every column but the
+// first, or the cell of the selection's first row that leaves one empty column to its right
+// (the target).
+enum class SelectionPart : std::uint8_t { Whole, FirstColumn, SecondColumn, ColumnsAfterFirst, TargetCell };
+struct SelectionBox {
+  std::string_view box;
+  SelectionPart part;
+};
+
+// Each box takes its part of the selection; each stands alone, skipped where its part does not
+// exist (a selection at the sheet's right edge still fills the first box, one of a single
+// column leaves the box of the other columns as it is).
+void FillBoxesFromSelection(platform::forms::Form& form, std::span<const SelectionBox> boxes);
+
+}  // namespace Dorn_Func
