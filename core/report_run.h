@@ -17,6 +17,14 @@
 //     });
 //   }
 //
+// A study written at fixed cells of the sheet it laid out (the gauge studies: a data block
+// with the report below and beside it) gives its areas instead of a block, and draws its
+// charts over calculated cells before the freezing:
+//
+//   const ReportArea areas[] = {{.cells = block, .written = false}, {.cells = report}};
+//   if (!r.BeginAreas(areas)) return false;  // the same questions over every written area
+//   r.Write(...); r.CalculateNow(); r.Draw(...); r.Finish(false);
+//
 // RunReport holds calculation manual while the engine runs and sets it automatic again on
 // every exit; an error of the host shows its description titled "错误！"/"Error!" and the run
 // returns false, so the dialog stays open. A programming error (ReportError: a bad template,
