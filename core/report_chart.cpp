@@ -1,5 +1,6 @@
 #include "core/report_chart.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -80,6 +81,12 @@ ch::Chart& Fill(ch::ChartObject& object, const ChartSpec& spec, const ReportName
 }  // namespace
 
 std::string_view SeriesList::Keep(std::string_view text) { return texts_.emplace_back(text); }
+
+ChartPlace ChartAt(const Range& corner, double height, bool wholePoints) {
+  if (!wholePoints) return {corner.left(), corner.top(), ChartWidth(height), height};
+  const double whole = std::nearbyint(height);
+  return {corner.left(), corner.top(), std::nearbyint(ChartWidth(whole)), whole};
+}
 
 SeriesList& SeriesList::Add(Bilingual name, std::string values, std::string xValues, SeriesLook look) {
   specs_.push_back({{Keep(name.zh), Keep(name.en)}, Keep(values), Keep(xValues), look});

@@ -94,6 +94,23 @@ struct ChartPlace {
   platform::sheet::Worksheet* sheet = nullptr;
 };
 
+// The house proportion of a chart, height to width as 0.618 to 1, and the width it gives a
+// chart `height` points high.
+inline constexpr double kChartAspect = 0.618;
+constexpr double ChartWidth(double height) { return height / kChartAspect; }
+
+// A chart `height` points high and of the house width with its top left at `corner`'s;
+// `wholePoints` takes both to whole points (halves to the even neighbour).
+ChartPlace ChartAt(const Range& corner, double height, bool wholePoints = false);
+
+// Chart `slot` (from 0) of a column of charts the size of `first`, each right under the one
+// before.
+constexpr ChartPlace ColumnSlot(const ChartPlace& first, std::int32_t slot) {
+  ChartPlace place = first;
+  place.top = first.top + slot * first.height;
+  return place;
+}
+
 // Draws the chart of `spec` (with `series` in place of the spec's own when not empty) on
 // `sheet`, free floating, its templates filled from `names`. The chart is returned for what
 // is the family's own (data labels, a secondary axis, single points).

@@ -123,7 +123,7 @@ constexpr ChartSpec kHistogramChart{.name = "TavoxStat_BiasAnalysis",
                                     .axes = kUpwardCategoryLabels,
                                     .categoryTitle = {"测量值", "Measurement Values"},
                                     .valueTitle = {"频数", "Frequency"}};
-constexpr double kChartHeight = 250, kGolden = 0.618;
+constexpr double kChartHeight = 250;
 
 // d2* is tabled for 2 to 20 measurements of one part; beyond, every result would be a division
 // by zero.
@@ -177,9 +177,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     r.Write(kHistogramRow, Anchor, {.count = kMaxClasses + 1});
     r.Finish();
 
-    const Range corner = Anchor.offset(0, kColumns);
-    ch::Chart& chart = r.Draw(kHistogramChart, {.left = corner.left(), .top = corner.top(),
-                                                .width = kChartHeight / kGolden, .height = kChartHeight});
+    ch::Chart& chart = r.Draw(kHistogramChart, ChartAt(Anchor.offset(0, kColumns), kChartHeight));
     ch::Series& frequencies = chart.SeriesCollection(1);
     frequencies.HasDataLabels(true);
     frequencies.DataLabels().ShowValue(true);

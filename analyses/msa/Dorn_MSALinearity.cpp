@@ -190,7 +190,7 @@ constexpr ChartSpec kLinearityChart{.name = "TavoxStat_LinearityChart",
                                     .legend = ch::xlLegendPositionTop,
                                     .categoryTitle = {"基准值", "Reference Values"},
                                     .valueTitle = {"偏倚", "Bias"}};
-constexpr double kChartRows = 22, kGolden = 0.618;
+constexpr double kChartRows = 22;
 
 // The datasheet's values, part by part and trial by trial: the part's reference value, the
 // measurement's bias and the part's average bias, read from the calculated tables.
@@ -306,10 +306,7 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
     r.Write(kTests, tests);
     r.Finish();
 
-    const double height = kChartRows * Anchor.height();
-    const Range corner = Anchor.offset(blockRows + 1, 0);
-    ch::Chart& chart =
-        r.Draw(kLinearityChart, {.left = corner.left(), .top = corner.top(), .width = height / kGolden, .height = height});
+    ch::Chart& chart = r.Draw(kLinearityChart, ChartAt(Anchor.offset(blockRows + 1, 0), kChartRows * Anchor.height()));
     chart.SeriesCollection(4).MarkerForegroundColorIndex(3);
     return true;
   });

@@ -15,6 +15,7 @@
 #include "analyses/msa/Dorn_MSANested.h"
 #include "analyses/msa/msa_study.h"
 #include "core/Dorn_Func.h"
+#include "core/report_rows.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -68,31 +69,29 @@ constexpr ReportCell kAnova[] = {
     LabelCell(8, 5, {"F临界值", "F Critical"}, kCentre),
     LabelCell(8, 6, {"p值", "p Value"}, kCentre),
     LabelCell(8, 7, {"显著性", "Significance"}, kCentre),
-    LabelCell(9, 0, {"评价人", "Appraiser"}, kCentre),
-    LabelCell(10, 0, {"零件 (评价人)", "Part (Appraiser)"}, kCentre),
-    LabelCell(11, 0, {"重复性", "Repeatability"}, kCentre),
-    LabelCell(12, 0, {"合计", "Total"}, kCentre),
-    FormulaCell(9, 1, "DfA", "={ApprCell}-1"),
-    FormulaCell(10, 1, "DfPA", "={ApprCell}*{PartsCell}-{ApprCell}"),
-    FormulaCell(11, 1, "DfE", "={DfT}-{ApprCell}*{PartsCell}+1"),
-    FormulaCell(12, 1, "DfT", "=Count({Data})-1"),
-    ArrayCell(9, 2, "SsA", "=Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell})"),
-    ArrayCell(10, 2, "SsPA", "=Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA}"),
-    FormulaCell(11, 2, "SsE", "={SsT}-{SsPA}-{SsA}"),
-    FormulaCell(12, 2, "SsT", "=DevSq({Data})"),
-    FormulaCell(9, 3, "MsA", "={SsA}/{DfA}"),
-    FormulaCell(10, 3, "MsPA", "={SsPA}/{DfPA}"),
-    FormulaCell(11, 3, "MsE", "={SsE}/{DfE}"),
-    FormulaCell(9, 4, "FA", "={MsA}/{MsPA}"),
-    FormulaCell(10, 4, "FPA", "={MsPA}/{MsE}"),
-    FormulaCell(9, 5, "", "=FinV({LevelCell},{DfA},{DfPA})"),
-    FormulaCell(10, 5, "", "=FinV({LevelCell},{DfPA},{DfE})"),
-    FormulaCell(9, 6, "PA", "=FDist({FA},{DfA},{DfPA})"),
-    FormulaCell(10, 6, "PPA", "=FDist({FPA},{DfPA},{DfE})"),
-    FormulaCell(9, 7, "", R"(=If({PA}<{LevelCell},"*","-"))", kMark),
-    FormulaCell(10, 7, "", R"(=If({PPA}<{LevelCell},"*","-"))", kMark),
     GridFrame(8, 0, 5, 8),
 };
+
+// The source rows: df before SS, F critical before p, a source's cells named DfA, SsA, MsA,
+// FA and PA for its key "A".
+constexpr AnovaShape kAnovaShape{.columns = {.ss = 2, .df = 1, .ms = 3, .f = 4, .p = 6, .fcrit = 5, .mark = 7},
+                                 .naming = {"Ss", "Df", "Ms", "F", "P", ""},
+                                 .alpha = "LevelCell",
+                                 .mark = MarkRule::Below,
+                                 .markStyle = kMark};
+constexpr AnovaSource kAnovaSources[] = {
+    EffectRow(9, {"评价人", "Appraiser"}, "A", {"=Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell})", true},
+              {"={ApprCell}-1"}, "{MsPA}", "{DfPA}"),
+    EffectRow(10, {"零件 (评价人)", "Part (Appraiser)"}, "PA",
+              {"=Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA}", true}, {"={ApprCell}*{PartsCell}-{ApprCell}"},
+              "{MsE}", "{DfE}"),
+    ErrorRow(11, {"重复性", "Repeatability"}, "E", {"={SsT}-{SsPA}-{SsA}"}, {"={DfT}-{ApprCell}*{PartsCell}+1"}),
+    TotalRow(12, {"合计", "Total"}, "T", {"=DevSq({Data})"}, {"=Count({Data})-1"}),
+};
+const AnovaRows& AnovaSourceRows() {
+  static const AnovaRows rows(kAnovaShape, kAnovaSources);
+  return rows;
+}
 
 // Rows 14 to 29: the variance components and their contributions, the study variation and
 // its shares, ndc. A share of an empty tolerance or sigma is the empty text.
@@ -299,8 +298,9 @@ void NestedReport::NameCells() {
   names.Cell("RowRanges", Span(2, T + 3, N + 1, T + 3));
   names.Cell("ApprLetters", Span(1, T + 6, 1, T + A + 5));
   names.Cell("ApprMeans", Span(T * L_.P + 2, T + 6, T * L_.P + 2, T + A + 5));
-  for (std::span<const ReportCell> table : {std::span<const ReportCell>(kParameters), std::span<const ReportCell>(kAnova),
-                                            std::span<const ReportCell>(kComponents), std::span<const ReportCell>(kControl)})
+  for (std::span<const ReportCell> table :
+       {std::span<const ReportCell>(kParameters), std::span<const ReportCell>(kAnova), AnovaSourceRows().Cells(),
+        std::span<const ReportCell>(kComponents), std::span<const ReportCell>(kControl)})
     r_.Place(table, base_);
 }
 
@@ -349,6 +349,7 @@ void NestedReport::WriteTables(const std::string& Tolerance, const std::string& 
   r_.Fill("PartsCell", L_.P);
   r_.Fill("TolCell", Tolerance);
   r_.Fill("ProcSdCell", ProcessStdDev);
+  r_.Write(AnovaSourceRows().Cells(), base_);
   r_.Write(kAnova, base_);
   r_.Fill("LevelCell", Level);
   r_.Write(kComponents, base_);
@@ -367,10 +368,8 @@ void NestedReport::WriteTables(const std::string& Tolerance, const std::string& 
 std::string NestedReport::DrawCharts() {
   const std::int32_t T = L_.T, A = L_.A, P = L_.P;
   // One column of equal charts from the cell under the control limits, touching.
-  const double height = std::nearbyint(21 * at_.height());
-  const double width = std::nearbyint(height / 0.618);
-  const Range first = base_.offset(47, 0);
-  auto slot = [&](std::int32_t k) { return ChartPlace{first.left(), first.top() + k * height, width, height}; };
+  const ChartPlace first = ChartAt(base_.offset(47, 0), 21 * at_.height(), true);
+  auto slot = [&](std::int32_t k) { return ColumnSlot(first, k); };
   ReportNames& names = r_.Names();
 
   ShowValues(r_.Draw(kVarCompChart, slot(0)));

@@ -75,11 +75,8 @@ void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, 
   const Range& A = r.Anchor();
   const std::int32_t lang = r.Language();
   // Whole points, halves to the even neighbour.
-  const ChartSize size = ReportChartSize(A);
-  const double height = std::nearbyint(size.height);
-  const double width = std::nearbyint(height / 0.618);
-  const double top = A.offset(n + 2, 0).top();
-  auto place = [&](int slot) { return ChartPlace{A.left(), top + slot * height, width, height}; };
+  const ChartPlace first = ChartAt(A.offset(n + 2, 0), ReportChartSize(A).height, true);
+  auto place = [&](int slot) { return ColumnSlot(first, slot); };
   r.Names().Cell("ChartX", r.Names().Cells("X"));
 
   ch::Chart& scatter = r.Draw({.name = names.scatter, .type = ch::xlXYScatter, .series = kScatterSeries,
@@ -119,8 +116,7 @@ void ColourPredictionLimits(ch::Chart& cht) {
 }
 
 ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot) {
-  const ChartSize size = ReportChartSize(anchor);
-  return {anchor.left(), anchor.offset(n + 2, 0).top() + slot * size.height, size.width, size.height};
+  return ColumnSlot(ChartAt(anchor.offset(n + 2, 0), ReportChartSize(anchor).height), slot);
 }
 
 void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts, std::int32_t slot) {

@@ -47,7 +47,7 @@ std::span<const Dorn_Func::SeriesSpec> PredictionSeries();
 void ColourPredictionLimits(platform::chart::Chart& cht);
 
 // The place of chart `slot` (from 0) of a column of charts of a report of n observations:
-// 18 anchor rows high, that height divided by 0.618 wide, at the anchor's left edge, from two
+// 18 anchor rows high and of the house width, at the anchor's left edge, from two
 // rows below the last observation, each chart right under the one before.
 Dorn_Func::ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot);
 

@@ -99,7 +99,7 @@ void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {
 
 ChartSize ReportChartSize(const Range& anchor) {
   const double height = 18 * anchor.height();
-  return {height, height / 0.618};
+  return {height, ChartWidth(height)};
 }
 
 }  // namespace Dorn_Regression

@@ -62,7 +62,7 @@ struct DataHeader {
 void WriteDataHeader(Dorn_Func::Report& r, std::int32_t k, const DataHeader& header);
 
 // The chart size of the regression reports: 18 times the height of the anchor's row, and
-// that height divided by 0.618.
+// the house width for that height.
 struct ChartSize {
   double height;
   double width;

@@ -68,9 +68,9 @@ struct VarChartLines {
   bool hHistogram = false;     // a horizontal histogram of the σ zones beside each chart
 };
 
-// Width and height in points of every control chart (height to width as 0.618 to 1).
+// Width and height in points of every control chart, of the house proportion.
 inline constexpr double kVarChartHeight = 247.5;
-inline constexpr double kVarChartWidth = kVarChartHeight / 0.618;
+inline constexpr double kVarChartWidth = Dorn_Func::ChartWidth(kVarChartHeight);
 
 // The looks of a control chart's lines: the control limits, the centre line, and the series
 // of special-cause labels, which shows neither line nor marker.

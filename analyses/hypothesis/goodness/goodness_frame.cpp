@@ -196,11 +196,9 @@ void WriteMergedColumns(Report& r, const GoodnessLayout& L) {
 
 void DrawGoodnessCharts(Report& r, const Range& position, std::span<const GoodnessChart> charts) {
   r.ClearCharts();
-  const double height = std::nearbyint(18 * r.Anchor().height());
-  const double width = std::nearbyint(height / 0.618);
-  double top = position.top();
+  ChartPlace place = ChartAt(position, 18 * r.Anchor().height(), true);
   for (const GoodnessChart& chart : charts) {
-    ch::Chart& cht = r.Draw(*chart.spec, {position.left(), top, width, height});
+    ch::Chart& cht = r.Draw(*chart.spec, place);
     for (long k : chart.labelled) ShowValues(cht.SeriesCollection(k));
     if (chart.histogram) {
       cht.ChartGroups(1).GapWidth(0);
@@ -210,7 +208,7 @@ void DrawGoodnessCharts(Report& r, const Range& position, std::span<const Goodne
       curve.Smooth(true);
       curve.AxisGroup(ch::xlSecondary);
     }
-    top += height;
+    place.top += place.height;
   }
 }
 

@@ -64,7 +64,7 @@ struct GoodnessChart {
   bool histogram = false;
 };
 // The charts one below the other from the top-left corner of `position`, each 18 anchor rows
-// high and that height / 0.618 wide, both to whole points; the sheet's earlier add-in charts
+// high and of the house width, both to whole points; the sheet's earlier add-in charts
 // go first.
 void DrawGoodnessCharts(Report& r, const Range& position, std::span<const GoodnessChart> charts);
 

@@ -203,9 +203,7 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     r.ClearCharts();
     if (o.DrawCIChart) {
       A.offset(0, 4).entireColumn().setColumnWidth(1);
-      const double height = 22 * A.height();
-      const Range corner = A.offset(0, 5);
-      ch::Chart& c = r.Draw(kCIChart, {corner.left(), corner.top(), height / 0.618, height});
+      ch::Chart& c = r.Draw(kCIChart, ChartAt(A.offset(0, 5), 22 * A.height()));
       MarkHypothesis(c.SeriesCollection(2));
       ch::Axis& heights = c.Axes(ch::xlValue, ch::xlPrimary);
       heights.MinimumScale(0);

@@ -75,9 +75,7 @@ void DrawPowerCurveChart(Report& r, const PowerCalculator& calc, bool draw) {
   r.ClearCharts();
   if (!draw) return;
   const Range& A = r.Anchor();
-  const double height = 22 * A.height();
-  const Range corner = A.offset(0, calc.c + calc.k + 2);
-  ch::Chart& cht = r.Draw(kPowerCurveChart, {corner.left(), corner.top(), height / 0.618, height}, calc.series);
+  ch::Chart& cht = r.Draw(kPowerCurveChart, ChartAt(A.offset(0, calc.c + calc.k + 2), 22 * A.height()), calc.series);
   for (long j = 1; j <= calc.k; ++j) {
     cht.SeriesCollection(2 * j - 1).Smooth(true);
     cht.SeriesCollection(2 * j).MarkerBackgroundColorIndex(platform::xl::xlColorIndexNone);

@@ -17,7 +17,7 @@ void PlacePropGraphsBlock(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, 
 // Writes the block and narrows the spacer column between it and the report.
 void WritePropGraphsBlock(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, PropKind kind);
 // Removes the sheet's earlier add-in charts and, when `chart`, draws the interval chart one
-// row below the 29-row report, 22 anchor rows high and that height / 0.618 wide.
+// row below the 29-row report, 22 anchor rows high and of the house width.
 void DrawPropCIChart(Dorn_Func::Report& r, const Dorn_Func::Range& anchor, bool chart, PropKind kind);
 
 }  // namespace Dorn_HypoEsti

@@ -147,7 +147,7 @@ ChartStack::ChartStack(const Range& topCell, const Range& anchor, platform::shee
     : left_(topCell.left()),
       top_(topCell.top()),
       height_(22 * anchor.height()),
-      width_(22 * anchor.height() / 0.618),
+      width_(ChartWidth(22 * anchor.height())),
       sheet_(&sheet) {}
 
 ChartPlace ChartStack::Next() {

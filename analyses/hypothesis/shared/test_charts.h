@@ -28,7 +28,7 @@ class Series;
 namespace Dorn_HypoEsti {
 
 // The charts of a report one below the other, without gaps, from the top-left corner of a
-// cell of the report: each 22 anchor rows high and that height / 0.618 wide, on the sheet
+// cell of the report: each 22 anchor rows high and of the house width, on the sheet
 // that takes the charts (which may be another than the report's).
 class ChartStack {
  public:
