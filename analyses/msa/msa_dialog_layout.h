@@ -38,7 +38,8 @@ inline constexpr int kDataFrameHeight = 1080;
 // A range box of its own (a reference range) with its label and picker; one row.
 constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::string_view caption, std::string_view tag,
                                               std::string_view box, std::string_view picker) {
-  return v::RangeRow(label, caption, tag, box, picker, {{240, 30, 1500, 240}, {1800, 0, 3960, 285}, {5820, 0, 420, 285}});
+  return v::RangeRow(label, caption, tag, box, picker,
+                     {{240, 30, 1500, 240}, {1800, 0, 3960, 285}, {5820, 0, 420, 285}});
 }
 
 // "Group By" with its two options; one row.

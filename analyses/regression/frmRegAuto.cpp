@@ -23,7 +23,8 @@ constexpr L::LevelRow kIntervals = {"Label99", "Confidence Level for interval Es
                                     "txtCILevel1", "", "Label100", 2820, 3240, 920, 4200};
 constexpr auto kControls = Dorn_Func::Join(
     L::DataHeading(120), L::YRow(360, 40, "Data range", "数据范围"),
-    std::array{L::Label("Label101", "Orders", "自回归阶数", 480, 720, 1590, 195), L::Box("txtOrder", "IsDefa,", 2160, 720, 920, 320)},
+    std::array{L::Label("Label101", "Orders", "自回归阶数", 480, 720, 1590, 195),
+               L::Box("txtOrder", "IsDefa,", 2160, 720, 920, 320)},
     L::Grouping(1080), L::Level(kCoefficients, 1920), L::OutputHeading(2280), L::Output(2280, 40, 961),
     L::Level(kIntervals, 3600), L::ButtonRow(4200),
     std::array{L::Line("Line3", 120, 240, 4680), L::Line("Line2", 120, 2400, 4680), L::Line("Line1", 120, 4080, 4680)});

@@ -13,10 +13,11 @@ using namespace platform::forms;
 constexpr auto kControls = Dorn_Func::Join(
     L::DataHeading(120), L::YRow(360), L::XRow(720), L::Grouping(1080), L::Level(L::kCoefficientLevel, 1920),
     L::OutputHeading(2280), L::Output(2280, 40, 961),
-    L::Level({"Label99", "Confidence Level for interval Estimates", "区间估计置信水平", "txtCILevel1", "IsDefa,", "Label100",
-              3165, 3600, 920, 4560},
+    L::Level({"Label99", "Confidence Level for interval Estimates", "区间估计置信水平", "txtCILevel1", "IsDefa,",
+              "Label100", 3165, 3600, 920, 4560},
              3600),
-    L::ButtonRow(4200), std::array{L::Line("Line3", 120, 240, 4680), L::Line("Line2", 120, 2400, 4680), L::Line("Line1", 120, 4080, 4680)});
+    L::ButtonRow(4200),
+    std::array{L::Line("Line3", 120, 240, 4680), L::Line("Line2", 120, 2400, 4680), L::Line("Line1", 120, 4080, 4680)});
 
 constexpr FormLayout kLayout{.caption = "Unitary Linear Regression Analysis",
                              .tag = "一元线性回归分析",

@@ -68,7 +68,9 @@ class RegDialogForm : public Dorn_Func::RangeDialogForm {
 namespace reg_layout {
 using namespace Dorn_Func::layout;
 
-constexpr std::array<ControlSpec, 1> DataHeading(int top) { return {{Label("Label86", "Data", "数据", 120, top, 480, 195)}}; }
+constexpr std::array<ControlSpec, 1> DataHeading(int top) {
+  return {{Label("Label86", "Data", "数据", 120, top, 480, 195)}};
+}
 
 constexpr std::array<ControlSpec, 3> YRow(int top, int drop = 40, std::string_view en = "Y Variable Cell Range",
                                           std::string_view zh = "Y数据范围") {
@@ -94,7 +96,8 @@ struct LevelRow {
   int labelWidth, boxLeft, boxWidth, percentLeft;
 };
 constexpr std::array<ControlSpec, 3> Level(const LevelRow& r, int top) {
-  return {{Label(r.label, r.en, r.zh, 360, top, r.labelWidth, 195), Box(r.box, r.flags, r.boxLeft, top, r.boxWidth, 320),
+  return {{Label(r.label, r.en, r.zh, 360, top, r.labelWidth, 195),
+           Box(r.box, r.flags, r.boxLeft, top, r.boxWidth, 320),
            Label(r.percent, "%", "％", r.percentLeft, top, 180, 195)}};
 }
 inline constexpr LevelRow kCoefficientLevel{"Label97", "Confidence Level for regression coefficients", "回归系数置信水平",
@@ -107,9 +110,10 @@ constexpr std::array<ControlSpec, 1> OutputHeading(int top, std::string_view nam
 }
 // The output boxes under their heading at `top`; "Include formula" `includeDrop` below it.
 constexpr std::array<ControlSpec, 5> Output(int top, int drop = 40, int includeDrop = 960) {
-  return BarePickers(OutputBoxes({{360, top + 240, 1935, 345},
-                                  {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 600 + drop, 280, 280}},
-                                  {360, top + includeDrop, 1515, 345}}));
+  return BarePickers(
+      OutputBoxes({{360, top + 240, 1935, 345},
+                   {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 600 + drop, 280, 280}},
+                   {360, top + includeDrop, 1515, 345}}));
 }
 
 constexpr std::array<ControlSpec, 4> ButtonRow(int top) { return Keyless(Buttons({1080, 1960, 2840, 3720}, top)); }

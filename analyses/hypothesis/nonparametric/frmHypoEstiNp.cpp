@@ -40,7 +40,8 @@ struct NpDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
+    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
 
 struct Controls {
   std::array<ControlSpec, 40> items{};

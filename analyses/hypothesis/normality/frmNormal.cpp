@@ -24,7 +24,8 @@ struct NormalDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
+    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
 
 // The controls of the design; `buttonsLeft` is the left edge of the first of the four
 // buttons and `inputHeading` the name of the "Input options" label.
