@@ -17,7 +17,7 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
 using namespace platform::forms;
 
 // Top to bottom, in tab order.
-constexpr ControlSpec kControls[] = {
+constexpr std::array kHead{
     Label("Label86", "Data", "数据", 120, 120, 480, 195),
     Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
     Box("txtLevel", "IsDefa,", 2640, 360, 1800, 320),
@@ -37,25 +37,10 @@ constexpr ControlSpec kControls[] = {
     Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1200, 2760, 3015, 345),
     Label("Label100", "Length of Observation", "观测值长度", 360, 3180, 1800, 195),
     Box("txtLength", "IsDefa,", 2640, 3120, 1800, 320),
-    Label("Label104", "Test Option", "检验选项", 120, 3600, 855, 195),
-    List("lstTail", 1560, 3840, 3000, 645),
-    Label("Label87", "Output options", "输出选项", 120, 4560, 1095, 195),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 4800, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 5160, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 5160, 3240, 340),
-    Picker("cmdTargetRange", 4241, 5200, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 5520, 1515, 345),
-    Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, 5520, 2220, 345),
-    Button("cmdHelp", "Help", "帮助", 1080, 6120, 840, 360),
-    Button("cmdSample", "Example", "范例", 1960, 6120, 840, 360),
-    Button("cmdOK", "OK", "确定", 2840, 6120, 840, 360),
-    Button("cmdCancel", "Cancel", "取消", 3720, 6120, 840, 360),
-    Line("Line5", 120, 240, 4680),
-    Line("Line4", 120, 1200, 4680),
-    Line("Line3", 120, 3720, 4680),
-    Line("Line2", 120, 4680, 4680),
-    Line("Line1", 120, 6000, 4680),
 };
+constexpr auto kControls =
+    Dorn_Func::Join(kHead, PoissonTail(3600), std::array{Line("Line5", 120, 240, 4680), Line("Line4", 120, 1200, 4680)},
+                    PoissonLines(3600));
 
 constexpr FormLayout kLayout{.caption = "One Sample Poisson Rate",
                              .tag = "单样本Poisson率",

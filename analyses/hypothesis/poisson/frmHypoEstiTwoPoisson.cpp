@@ -17,7 +17,7 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
 using namespace platform::forms;
 
 // Top to bottom, in tab order.
-constexpr ControlSpec kControls[] = {
+constexpr std::array kHead{
     Label("Label86", "Data", "数据", 120, 120, 480, 195),
     Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
     Box("txtLevel", "IsDefa,", 3000, 360, 1440, 320),
@@ -49,26 +49,11 @@ constexpr ControlSpec kControls[] = {
     Box("txtLength1", "IsDefa,", 1320, 4200, 900, 320),
     Label("Label107", "Sample 2", "样本2", 2640, 4260, 780, 195),
     Box("txtLength2", "IsDefa,", 3480, 4200, 900, 320),
-    Label("Label104", "Test Option", "检验选项", 120, 4680, 855, 195),
-    List("lstTail", 1560, 4920, 3000, 645),
-    Label("Label87", "Output options", "输出选项", 120, 5640, 1095, 195),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 5880, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 6240, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 6240, 3240, 340),
-    Picker("cmdTargetRange", 4241, 6280, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 6600, 1515, 345),
-    Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, 6600, 2220, 345),
-    Button("cmdHelp", "Help", "帮助", 1080, 7200, 840, 360),
-    Button("cmdSample", "Example", "范例", 1960, 7200, 840, 360),
-    Button("cmdOK", "OK", "确定", 2840, 7200, 840, 360),
-    Button("cmdCancel", "Cancel", "取消", 3720, 7200, 840, 360),
-    Line("Line5", 120, 240, 4680),
-    Line("Line4", 120, 1200, 4680),
-    Line("Line6", 120, 4080, 4680),
-    Line("Line3", 120, 4800, 4680),
-    Line("Line2", 120, 5760, 4680),
-    Line("Line1", 120, 7080, 4680),
 };
+constexpr auto kControls = Dorn_Func::Join(
+    kHead, PoissonTail(4680),
+    std::array{Line("Line5", 120, 240, 4680), Line("Line4", 120, 1200, 4680), Line("Line6", 120, 4080, 4680)},
+    PoissonLines(4680));
 
 constexpr FormLayout kLayout{.caption = "Two Sample Poisson Rate",
                              .tag = "双样本Poisson率",

@@ -17,7 +17,7 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
 using namespace platform::forms;
 
 // In tab order.
-constexpr ControlSpec kControls[] = {
+constexpr std::array kHead{
     Label("Label86", "Data", "数据", 120, 120, 480, 195),
     Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
     Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
@@ -29,25 +29,8 @@ constexpr ControlSpec kControls[] = {
     Box("txtN", "", 3120, 1320, 1400, 320),
     Label("Label98", "Events (Numerator)", "事件数（分子）", 1440, 1680, 1545, 195),
     Box("txtSuccess", "", 3120, 1680, 1400, 320),
-    Label("Label104", "Test Option", "检验选项", 120, 2040, 855, 195),
-    Button("cmdCancel", "Cancel", "取消", 3720, 4800, 840, 360),
-    List("lstTail", 1320, 2280, 3000, 645),
-    Label("Label87", "Output options", "输出选项", 120, 3000, 1095, 195),
-    Button("cmdOK", "OK", "确定", 2840, 4800, 840, 360),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3239, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 720, 3600, 960, 195),
-    Box("txtTargetRange", "", 1800, 3599, 2760, 340),
-    Picker("cmdTargetRange", 4240, 3639, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3960, 1515, 345),
-    Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 4320, 2220, 345),
-    Button("cmdSample", "Example", "范例", 1960, 4800, 840, 360),
-    Button("cmdHelp", "Help", "帮助", 1080, 4800, 840, 360),
-    Line("Line5", 120, 240, 4680),
-    Line("Line1", 120, 1200, 4680),
-    Line("Line4", 120, 2160, 4680),
-    Line("Line3", 120, 3120, 4680),
-    Line("Line2", 120, 4680, 4680),
 };
+constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2040));
 
 constexpr FormLayout kLayout{.caption = "One Proportion Test",
                              .tag = "单比例检验",

@@ -17,7 +17,7 @@ using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Chec
 using namespace platform::forms;
 
 // In tab order.
-constexpr ControlSpec kControls[] = {
+constexpr std::array kHead{
     Label("Label86", "Data", "数据", 120, 120, 480, 195),
     Label("Label106", "Input options", "输入选项", 120, 1080, 1095, 195),
     Label("Label97", "Confidence level", "置信水平", 360, 360, 1470, 195),
@@ -35,25 +35,8 @@ constexpr ControlSpec kControls[] = {
     Box("txtN2", "", 3120, 2040, 1400, 320),
     Label("Label102", "Events (Numerator)", "事件数（分子）", 1440, 2400, 1545, 195),
     Box("txtSuccess2", "", 3120, 2400, 1400, 320),
-    Label("Label104", "Test Option", "检验选项", 120, 2760, 855, 195),
-    Button("cmdCancel", "Cancel", "取消", 3720, 5520, 840, 360),
-    List("lstTail", 1320, 3000, 3000, 645),
-    Label("Label87", "Output options", "输出选项", 120, 3720, 1095, 195),
-    Button("cmdOK", "OK", "确定", 2840, 5520, 840, 360),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3959, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 720, 4320, 960, 195),
-    Box("txtTargetRange", "", 1800, 4319, 2760, 340),
-    Picker("cmdTargetRange", 4240, 4359, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4680, 1515, 345),
-    Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 5040, 2220, 345),
-    Button("cmdSample", "Example", "范例", 1960, 5520, 840, 360),
-    Button("cmdHelp", "Help", "帮助", 1080, 5520, 840, 360),
-    Line("Line5", 120, 240, 4680),
-    Line("Line1", 120, 1200, 4680),
-    Line("Line4", 120, 2880, 4680),
-    Line("Line3", 120, 3840, 4680),
-    Line("Line2", 120, 5400, 4680),
 };
+constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2760));
 
 constexpr FormLayout kLayout{.caption = "Two Proportions Test",
                              .tag = "双比例检验",
