@@ -64,7 +64,7 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtU0", IsNumber, {"您没有输入假设Poisson率！", "You must input hypothesized poisson rate!"}},
     LengthOk("txtLength"),
 };
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN"), TotalOk("txtTotalDefects")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {PoissonSampleSizeOk("txtN"), TotalOk("txtTotalDefects")};
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtTotalDefects", "lblMean"};
 constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cmdDataRange", "chkLabel"};
 

@@ -78,8 +78,8 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
     LeadingPositiveBox("txtLength2"),
 };
 constexpr Dorn_Func::OkCheck kOkChecks[] = {LengthOk("txtLength1"), LengthOk("txtLength2")};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {SampleSizeOk("txtN1"), TotalOk("txtTotalDefects1"),
-                                               SampleSizeOk("txtN2"), TotalOk("txtTotalDefects2")};
+constexpr Dorn_Func::OkCheck kTypedChecks[] = {PoissonSampleSizeOk("txtN1"), TotalOk("txtTotalDefects1"),
+                                               PoissonSampleSizeOk("txtN2"), TotalOk("txtTotalDefects2")};
 constexpr std::string_view kTypedControls[] = {"lblSmp1", "txtN1", "lblN1", "lblMean1", "txtTotalDefects1",
                                                "lblSmp2", "txtN2", "lblN2", "lblMean2", "txtTotalDefects2"};
 constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "cmdDataRange1", "txtDataRange2",

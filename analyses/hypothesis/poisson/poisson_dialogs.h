@@ -24,7 +24,7 @@ inline constexpr Dorn_Func::OkCheck LengthOk(std::string_view box) {
   return {box, IsWholeAtLeastOne,
           {"观测值长度必须是不小于1的整数！", "The length of observation must be a whole number of at least 1!"}};
 }
-inline constexpr Dorn_Func::OkCheck SampleSizeOk(std::string_view box) {
+inline constexpr Dorn_Func::OkCheck PoissonSampleSizeOk(std::string_view box) {
   return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
 }
 inline constexpr Dorn_Func::OkCheck TotalOk(std::string_view box) {
