@@ -4,10 +4,11 @@
 # for a fixed number of inputs: the same inputs every time (-seed fixed, no time limit), so the
 # targets keep building and a crash, a leak or undefined behaviour fails the run.
 # TAVO_FUZZ_RUNS scales the number of inputs (default 1: about a minute on two cores).
+# The targets keep their line tables under CI=true too, so that a report names its lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None \
-  -DTAVO_BUILD_FUZZ=ON -DTAVO_BUILD_TESTS=OFF -DTAVO_BUILD_BENCH=OFF \
+  -DTAVO_BUILD_FUZZ=ON -DTAVO_BUILD_TESTS=OFF -DTAVO_BUILD_BENCH=OFF -DTAVO_DEBUG_INFO=ON \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   >/dev/null
 targets=(fuzz_address fuzz_formula_parser fuzz_workbook_readers fuzz_xlsx_parts)
