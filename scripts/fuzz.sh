@@ -18,6 +18,8 @@ cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 declare -A runs=([fuzz_address]=100000 [fuzz_formula_parser]=40000 [fuzz_workbook_readers]=15000
                  [fuzz_xlsx_parts]=6000)
 scale=${TAVO_FUZZ_RUNS:-1}
+# Leaks inside libzip itself are not ours to mend (fuzz/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for t in "${targets[@]}"; do
