@@ -65,8 +65,7 @@ void ApplyStyle(const Range& cell, std::uint32_t style) {
 void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, std::int32_t lang,
                std::int32_t copiesDown = 1, std::int32_t copiesRight = 1) {
   const bool copies = copiesDown > 1 || copiesRight > 1;
-  if (copies && (c.rows != 1 || c.cols != 1 || c.kind == CellKind::Array || c.kind == CellKind::Grid ||
-                 c.kind == CellKind::Box))
+  if (copies && (c.rows != 1 || c.cols != 1 || c.kind == CellKind::Grid || c.kind == CellKind::Box))
     throw ReportError("a filled repeat holds a cell of more than one cell or a frame");
   Range cell = at.offset(c.row, c.col).resize(copiesDown, copiesRight);
   Range extent = cell.resize(c.rows * copiesDown, c.cols * copiesRight);
@@ -93,7 +92,11 @@ void WriteCell(const ReportCell& c, const Range& at, const ReportNames& names, s
       cell.setFormula(names.Fill(c.text.in(lang)));
       break;
     case CellKind::Array:
-      extent.setFormulaArray(names.Fill(c.text.in(lang)));
+      // Filled, each cell holds its own one-cell array formula, moved as a copy moves it.
+      if (copies)
+        extent.setFormulaArrayEach(names.Fill(c.text.in(lang)));
+      else
+        extent.setFormulaArray(names.Fill(c.text.in(lang)));
       break;
     case CellKind::Input:
       extent.interior().setColorIndex(InputCellColorIndex);

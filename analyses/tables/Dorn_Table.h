@@ -1,0 +1,34 @@
+#pragma once
+// The tables family: descriptive tables of two categorical variables and an associated
+// variable, and the tally of one variable. Every figure is a live formula over a copy of the
+// data, steered afterwards by selector cells in the report.
+
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_Table {
+
+using platform::sheet::Range;
+
+struct DescriptiveTablesOptions {
+  Dorn_Func::OutputOptions output;
+  bool IncludeMissing = false;  // the missing-values switch starts at "2. Include"
+  // The "Observations equal to" value and the two "between" bounds as typed; any may be empty.
+  std::string ObsEqualTo;
+  std::string ObsLower;
+  std::string ObsUpper;
+};
+
+// One report of four tables over the row variable (Y1), the column variable (Y2) and the
+// associated variable: the one-way tables of a categorical and of the associated variable,
+// the two-way tables of the two categorical variables and of the associated variable.
+bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const Range& VarRange,
+                            const DescriptiveTablesOptions& o);
+
+// The distinct values of one column with their count, cumulative count, percentage and
+// cumulative percentage.
+bool WriteTallyTable(const Range& DataRange, const Dorn_Func::OutputOptions& output);
+
+}  // namespace Dorn_Table

@@ -1,0 +1,132 @@
+#include "analyses/tables/frmTableDesc.h"
+
+#include "analyses/tables/Dorn_Table.h"
+#include "core/dialog_checks.h"
+#include "core/dialog_layout.h"
+#include "core/globals.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Table {
+
+namespace {
+
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using platform::forms::ControlSpec;
+
+// A client area of 4200 x 5520 twips; the controls in tab order, the lines last.
+constexpr ControlSpec kControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Button("cmdCancel", "Cancel", "取消", 3120, 5041),
+    Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
+    Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdRowRange", 3520, 400),
+    Label("lblColRange", "Column", "列", 360, 840, 825, 195),
+    Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
+    Picker("cmdColRange", 3520, 880),
+    Label("lblVarRange", "Associated Variable", "关联变量", 360, 1320, 1410, 195),
+    Box("txtVarRange", "IsRange,", 1800, 1320, 2040, 340),
+    Picker("cmdVarRange", 3520, 1360),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
+    Label("Label94", "Observations equal to", "观测值等于", 360, 2040, 1605, 195),
+    Box("txtObseEquTo", "", 2400, 2040, 1440, 340),
+    Label("Label95", "Observations between", "观测值介于", 360, 2400, 1650, 195),
+    Box("txtObseLower", "", 840, 2640, 1440, 340),
+    Box("txtObseUpper", "", 2400, 2640, 1440, 340),
+    Label("Label87", "Output options", "输出选项", 120, 3120, 1095, 195),
+    Button("cmdOK", "OK", "确定", 2240, 5041),
+    Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360, 3360, 3030,
+          345),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3720, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 4200, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 4200, 2519, 340),
+    Picker("cmdTargetRange", 3519, 4240),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4560, 1515, 345),
+    Button("cmdSample", "Example", "范例", 1360, 5041),
+    Button("cmdHelp", "Help", "帮助", 480, 5041),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 3240, 4080),
+    Line("Line1", 120, 4920, 4080),
+};
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Descriptive Statistics",
+                                              .tag = "描述性统计",
+                                              .width = 4200 + 90,
+                                              .height = 5520 + 495,
+                                              .helpContextID = 19006,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkIncludeMissing", "0"}, {"chkLabel", "1"}};
+
+// An observation box takes a number or nothing; another text gets the box's own number back.
+constexpr bool Never(double) { return false; }
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtObseEquTo", true, Never, {}, "120"},
+    {"txtObseLower", true, Never, {}, "110"},
+    {"txtObseUpper", true, Never, {}, "130"},
+};
+
+bool EmptyOrNumber(std::string_view text) { return text.empty() || Dorn_Func::RegionalValue(text).has_value(); }
+
+// Both bounds given: the upper above the lower, each read by its leading number.
+bool UpperAboveLower(std::string_view upper, std::string_view lower) {
+  return upper.empty() || lower.empty() || Dorn_Func::NumericReading(upper) > Dorn_Func::NumericReading(lower);
+}
+
+// An entry restored by "Read previous enter" meets the check the box makes when it is left.
+constexpr Dorn_Func::Bilingual kNotNumber{"必须输入数字！", "You must input number!"};
+constexpr Dorn_Func::OkCheck kOkChecks[] = {
+    {"txtObseEquTo", EmptyOrNumber, kNotNumber, "120"},
+    {"txtObseLower", EmptyOrNumber, kNotNumber, "110"},
+    {"txtObseUpper", EmptyOrNumber, kNotNumber, "130"},
+    {"txtObseUpper", nullptr, {"观测值介于输入错误！", "Observations between values are error!"}, {}, "txtObseLower",
+     UpperAboveLower},
+};
+
+constexpr Dorn_Func::DataBox kRangeBoxes[] = {
+    {"txtRowRange", {"行范围选择错误！", "Row range is error!"}},
+    {"txtColRange", {"列范围选择错误！", "Column range is error!"}},
+    {"txtVarRange", {"关联变量范围选择错误！", "Associated variable range is error!"}},
+};
+
+// The selection's first three columns are the row, column and associated variables (same
+// rows); the target leaves one empty column right of the selection. A step that fails is
+// skipped.
+void FillFromSelection(platform::forms::Form& form) {
+  using platform::forms::TextBox;
+  Dorn_Func::TryStep([&] {
+    Range selection = Dorn_Func::ExcelApp->selection();
+    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
+    const char* boxes[] = {"txtRowRange", "txtColRange", "txtVarRange"};
+    for (std::int32_t c = 0; c < 3; ++c)
+      Dorn_Func::TryStep(
+          [&] { form.get<TextBox>(boxes[c]).setText(selection.offset(0, c).resize(rows, 1).address()); });
+    Dorn_Func::TryStep([&] {
+      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
+    });
+  });
+}
+
+const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTableDesc");
+
+}  // namespace
+
+frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults,
+                   .leaveChecks = kLeaveChecks,
+                   .okChecks = kOkChecks,
+                   .dataBox = "",
+                   .dataBoxes = kRangeBoxes,
+                   .fillRanges = FillFromSelection},
+                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
+                    Range cols = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
+                    Range vars = Dorn_Func::ExcelApp->range(BoxText("txtVarRange"));
+                    DescriptiveTablesOptions o{out, Ticked("chkIncludeMissing"), BoxText("txtObseEquTo"),
+                                               BoxText("txtObseLower"), BoxText("txtObseUpper")};
+                    return WriteDescriptiveTables(rows, cols, vars, o);
+                  });
+}
+
+}  // namespace Dorn_Table

@@ -1,0 +1,48 @@
+#pragma once
+// What the reports of categorical data share: the copies of the variables side by side, the
+// live list of each categorical variable's distinct values, their category counts and the
+// missing-values switch. Values are compared as the host's "=" compares them: text without
+// regard to case, a number never equal to a text, no criteria or wildcards; an empty cell
+// is no category.
+
+#include <cstdint>
+#include <span>
+
+#include "core/report_run.h"
+
+namespace Dorn_Table {
+
+using Dorn_Func::Bilingual;
+using Dorn_Func::Report;
+using platform::sheet::Range;
+
+// The number of distinct non-empty values of `column`'s first column, compared as "=" does.
+std::int32_t DistinctCount(const Range& column);
+
+// The live list of the distinct non-empty values of `values`, in order of first appearance,
+// down from `first` over `rows` cells, each cell a one-cell array formula; the empty text
+// below the last value. A cell below an empty-text cell is empty text at once, so the list
+// costs one comparison per observation and value listed.
+void WriteDistinctList(Report& r, const Range& first, const Range& values, std::int32_t rows);
+
+// The frame's shape: the headings of the copied variables (one column each), and how many
+// of them, from the first, are categorical and get a distinct list.
+struct FrameShape {
+  std::span<const Bilingual> copyHeads;
+  std::int32_t lists = 2;
+};
+
+// The column of the frame's "Other" block, and the first column right of the frame.
+std::int32_t OtherColumn(const FrameShape& shape);
+inline std::int32_t TablesColumn(const FrameShape& shape) { return OtherColumn(shape) + 2; }
+
+// Writes the frame at the report's anchor: "Original Data" (the first column of each input,
+// `rows` observations, pasted as values), "Unique" (the lists under "Y1", "Y2", ...),
+// "Categories" (the larger count as "Max.", then each list's count) and "Other" (the
+// missing-values switch, in the report's language). Names what the tables read: {Copy1} to
+// {CopyN}, {VarNames}, {FirstUnique}, {List1} ..., {MaxCell}, {CountLookup} (the Categories
+// block and one empty row, for VLOOKUP) and {MissingSwitch}.
+void WriteCategoryFrame(Report& r, const FrameShape& shape, std::span<const Range> inputs, std::int32_t rows,
+                        bool includeMissing);
+
+}  // namespace Dorn_Table
