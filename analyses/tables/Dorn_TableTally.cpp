@@ -48,8 +48,7 @@ bool WriteTallyTable(const Range& DataRange, const OutputOptions& output) {
     if (!r.Begin(n + 2, 7)) return false;
     ReportNames& names = r.Names();
     r.Write(kTallyHead, A);
-    Range copy = A.offset(2, 0).resize(n, 1);
-    copy.setValue(data->values());
+    const Range copy = PasteValues(*data, A.offset(2, 0));
     DrawTableGrid(A.offset(1, 0).resize(n + 1, 1), true, true);
     A.offset(0, 1).entireColumn().setColumnWidth(1);
     names.Cell("Data", copy);

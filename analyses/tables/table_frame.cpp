@@ -5,6 +5,9 @@
 
 #include "core/Dorn_Func.h"
 #include "platform/formula/evaluator.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
 
 namespace Dorn_Table {
 
@@ -54,6 +57,14 @@ void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column)
 
 }  // namespace
 
+Range PasteValues(const Range& source, const Range& first) {
+  source.copy();
+  Range cells = first.resize(source.rows().count(), source.columns().count());
+  cells.pasteSpecial(platform::sheet::xlPasteValues);
+  first.worksheet().application().setCutCopyMode(0);
+  return cells;
+}
+
 std::int32_t DistinctCount(const Range& column) {
   const fm::Array values = column.resize(column.rows().count(), 1).values();
   std::vector<fm::Value> seen;
@@ -97,9 +108,7 @@ void WriteCategoryFrame(Report& r, const FrameShape& shape, std::span<const Rang
   for (std::int32_t c = 0; c < copies; ++c) {
     Range head = A.offset(1, c);
     head.setValue(fm::Value(std::string(shape.copyHeads[c].in(lang))));
-    Range copy = A.offset(2, c).resize(rows, 1);
-    copy.setValue(inputs[c].resize(rows, 1).values());
-    names.Cell(kCopyNames[c], copy);
+    names.Cell(kCopyNames[c], PasteValues(inputs[c].resize(rows, 1), A.offset(2, c)));
   }
   Range heads = A.offset(1, 0).resize(1, copies);
   heads.font().setBold(true);

@@ -16,6 +16,10 @@ using Dorn_Func::Bilingual;
 using Dorn_Func::Report;
 using platform::sheet::Range;
 
+// Pastes the values of `source` from `first` down, as they stand (a text "1" or "=x" stays
+// text); returns the cells pasted.
+Range PasteValues(const Range& source, const Range& first);
+
 // The number of distinct non-empty values of `column`'s first column, compared as "=" does.
 std::int32_t DistinctCount(const Range& column);
 

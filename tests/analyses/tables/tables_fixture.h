@@ -23,8 +23,8 @@ class TablesTest : public test_support::FamilyTest {
       platform::sheet::Range cell = first.offset(static_cast<std::int32_t>(i) + 1, 0);
       const std::string& v = values[i];
       if (v.empty()) continue;
-      if (v.front() == '\'')
-        cell.setValue(platform::formula::Value(v.substr(1)));
+      if (v.front() == '\'')  // stored as text, as a range's value would read "1" as a number
+        data->setCellValue(cell.row() - 1, cell.column() - 1, platform::formula::Value(v.substr(1)));
       else
         Dorn_Func::SetTypedEntry(cell, v);
     }
