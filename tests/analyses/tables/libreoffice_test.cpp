@@ -1,0 +1,92 @@
+// Both commands through the headless runner in English and Chinese with "Include formula"
+// ticked, saved, then loaded by LibreOffice Calc in one run and recalculated there from
+// scratch: every formula cell Calc computed must show what our engine computed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+// Categories with an empty cell in each variable, a text among the associated values, a
+// category "<10" and the text "Y1" as values, and numbers beside the same digits as text.
+const char* const kCsv =
+    "Line,Shift,Weight\n"
+    "East,1,10.2\n,2,10.5\nNorth,1,9.9\nEast,,10.1\n<10,1,\nWest,2,9.8\nNorth,2,n/a\nY1,1,12\nEast,2,9.1\n"
+    "North,1,11.1\nWest,,9.6\n<10,2,12\nEast,1,6.2\nNorth,2,8.3\n,1,9.8\nWest,2,13.3\n";
+
+struct Case {
+  const char* name;
+  const char* command;
+  const char* select;
+  int lang;
+  std::vector<std::string> sets;
+  const char* titleCell;
+  const char* title;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"Desc", "ShowfrmTableDesc", "data!A1:C17", 1033,
+     {"chkOutputToNewSheet=1", "txtObseEquTo=9.8", "txtObseLower=9", "txtObseUpper=11"}, "M52",
+     "Two-way table: Associated variables"},
+    {"DescChinese", "ShowfrmTableDesc", "data!A1:C17", 2052, {"chkOutputToNewSheet=1", "txtObseLower=10"}, "M1",
+     "单因子表：一个类别变量"},
+    {"Tally", "ShowfrmTableTallyIndiVariable", "data!A1:A17", 1033, {"txtTargetRange=$E$2"}, "G2", "Tally Individual Variables"},
+    {"TallyChinese", "ShowfrmTableTallyIndiVariable", "data!C1:C17", 2052, {"chkOutputToNewSheet=1"}, "E2", "累积计数"},
+};
+
+// The median of no number: the host's #NUM!, Calc's #VALUE! (both an error, as a category
+// pair without numbers shows): the cells of the two-way table of the associated variable whose
+// pair holds no number.
+std::vector<test_support::KnownDifference> KnownDifferences() {
+  std::vector<test_support::KnownDifference> known;
+  for (const char* report : {"Desc", "DescChinese"})
+    for (const char* cell : {"Sheet1!O77", "Sheet1!O87", "Sheet1!P97", "Sheet1!T67", "Sheet1!T77", "Sheet1!T97"})
+      known.push_back({report, cell, "the median of no number"});
+  return known;
+}
+
+class TablesLibreOffice : public ::testing::TestWithParam<Case> {
+ public:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_tables_lo_");
+    std::ofstream(round_->dir() / "data.csv") << kCsv;
+    for (const Case& c : kCases) round_->run(c.name, round_->dir() / "data.csv", c.select, c.command, c.sets, c.lang);
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+
+ protected:
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_P(TablesLibreOffice, RunsInItsLanguageAndCalcAgrees) {
+  const Case& c = GetParam();
+  ASSERT_TRUE(round_->ran(c.name));
+  {
+    platform::sheet::Application app;
+    platform::io::openWorkbook(app, round_->ours(c.name));
+    EXPECT_EQ(app.activeSheet()->range(c.titleCell).text(), c.title);
+  }
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(c.name));
+  EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name, KnownDifferences()),
+            40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, TablesLibreOffice, ::testing::ValuesIn(kCases));
+
+}  // namespace
