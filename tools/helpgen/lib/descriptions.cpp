@@ -1097,11 +1097,47 @@ constexpr Description kDescriptions[] = {
     {"frmChartPie", "Draws a pie chart of category sums.", "绘制类别合计的饼图。"},
     {"frmChartArea", "Draws a stacked area graph.", "绘制堆积区域图。"},
     {"frmTableContingency", "Writes a contingency table.", "输出相依表。"},
-    {"frmTableTallyIndiVariable", "Tallies the values of individual variables.", "对单个变量的取值计数。"},
+    {"frmTableTallyIndiVariable", "Tallies the values of individual variables.", "对单个变量的取值计数。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data (\"Original "
+     "Data\", the first column of the range, without its label line). Beside it the table \"Tally Individual "
+     "Variables\" lists the distinct values in order of first appearance (\"Y\"), each with its \"Count\", the "
+     "cumulative count \"CumCnt\", its \"Percent\" of the non-empty observations and the cumulative \"CumPct\". "
+     "Values compare as the equals sign compares them: text regardless of case, a number never equal to a text, "
+     "\"<10\" or \"a*\" as plain text. Empty cells are neither listed nor counted. A range of several columns is "
+     "refused. With \"Include formula\" ticked the table follows changes typed into the copy; otherwise it is "
+     "frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始），先是数据的副本（“原始数据”，即范围的第一列，不含标志行）。旁边的"
+     "“单变量计数”表按首次出现的顺序列出各个不同取值（“Y”），以及每个取值的“计数”、累积计数“累积计数”、占非空观测值的"
+     "“百分比”和累积百分比“累积百分比”。取值按等号的规则比较：文本不区分大小写，数字与文本永不相等，“<10”或“a*”按普通文本"
+     "处理。空单元格既不列出也不计数。包含多列的范围将被拒绝。勾选“包含公式”时，表随副本中输入的修改而更新；否则转换为数值。"},
     {"frmTableCrossTable", "Cross-tabulates two variables and tests their independence (chi-square).", "对两个变量交叉分组并用卡方检验其独立性。"},
     {"frmTableChiSqGoodnessFit", "Tests one variable's counts against expected proportions (chi-square).", "用卡方检验检验单变量计数与期望比例的拟合。"},
     {"frmTableChiSqTest", "Tests a two-way table with the chi-square test.", "对双向表作卡方检验。"},
-    {"frmTableDesc", "Writes one- and two-way tables of counts, percentages and statistics as live formulas.", "以公式输出计数、百分比和统计量的单向和双向表。"},
+    {"frmTableDesc", "Writes one- and two-way tables of counts, percentages and statistics as live formulas.", "以公式输出计数、百分比和统计量的单向和双向表。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. On the left stand the copy of the three "
+     "variables (\"Original Data\"), the distinct values of the row variable Y1 and the column variable Y2 in "
+     "order of first appearance (\"Unique\"), their numbers of categories with the larger one as \"Max.\" "
+     "(\"Categories\") and the switch \"Missing values in calculations\" (\"Other\"). From the thirteenth column "
+     "four tables follow one below the other: \"One-way table: one categorical variable\" (the count of each "
+     "category with % Row, % Column and % Total, the Missing column and the totals without and with missing "
+     "values); \"One-way table: Associated variables\" (average, median, sum, minimum, maximum, standard "
+     "deviation, the numbers of numeric and of empty values, the number equal to the \"Observations equal to\" "
+     "value and the number between the two bounds, per category); \"Two-way table: two categorical variables\" "
+     "(blocks of count and percentages per row category, and a Total block); and \"Two-way table: Associated "
+     "variables\" (the ten statistics per pair of categories, per row category with the column's value missing, "
+     "and over all rows in the \"Total\" block). Each table has selector cells Y1/Y2 that choose its variables; "
+     "the switch decides whether % Row and % Total divide by the total with or without the empty categories; the "
+     "value and bounds are cyan cells of the report. Categories compare as the equals sign does (text regardless "
+     "of case, a number never equal to a text); an empty bound leaves its end open. Unless \"Include formula\" is "
+     "ticked the report is frozen to values.",
+     "报告从目标单元格开始（或从新工作表的A1开始）。左侧是三个变量的副本（“原始数据”）、行变量Y1和列变量Y2按首次出现顺序"
+     "排列的不同取值（“唯一值”）、它们的类别数及其中较大者“最大”（“种类数”），以及开关“计算中包括缺失值”（“其它”）。从第13列起"
+     "上下排列四张表：“单因子表：一个类别变量”（各类别的计数及% 行、% 列、% 总和，缺失列以及不含和含缺失值的合计）；"
+     "“单因子表：关联变量”（各类别的平均值、中位数、总和、最小值、最大值、标准偏差、数值个数和空值个数、等于“观测值等于”的个数以及"
+     "介于两个界限之间的个数）；“双因子表：两个类别变量”（按行类别分块的计数和百分比以及“全部”块）；“双因子表：关联变量”（每对类别、"
+     "列值缺失的每个行类别以及“全部”块中全部行的十个统计量）。每张表都有选择变量的Y1/Y2单元格；开关决定% 行和% 总和的分母是否包括"
+     "空类别；等于值和界限是报告中的青色单元格。类别按等号的规则比较（文本不区分大小写，数字与文本永不相等）；界限为空时该端不限。"
+     "未勾选“包含公式”时，报告转换为数值。"},
     {"frmTableRidit", "Compares groups of an ordered two-way table by Ridit analysis.", "用Ridit分析比较有序双向表中的各组。"},
     {"frmDataOpenMDB", "Reads a table or query of an Access database into the worksheet.", "把Access数据库中的表或查询读入工作表。"},
     {"frmDataColRow", "Transposes rows and columns.", "行列互换。"},

@@ -1840,6 +1840,54 @@ constexpr const char* kZMRChinese[] = {
     "4. 在数据表的青色单元格中输入自己的运行数据并向下拖动最后一行的公式；在方法单元格中选择其它方法，可按零件、全部数据或对数合并标准差。",
 };
 
+// Moulded caps from three lines (1 to 3) in three size classes (1 small, 2 medium, 3 large),
+// with the cap's weight in g: 24 caps in production order (random.gauss, seed 20261217, mean
+// 3.2 g plus 0.4 g a size class, sigma 0.15 g).
+constexpr double kCapLines[] = {1, 2, 1, 3, 2, 1, 3, 3, 2, 1, 2, 3, 1, 1, 2, 3, 2, 1, 3, 2, 1, 3, 2, 1};
+constexpr double kCapSizes[] = {1, 2, 2, 1, 3, 1, 2, 3, 1, 3, 2, 2, 1, 2, 3, 1, 1, 3, 2, 2, 1, 3, 1, 2};
+constexpr double kCapWeights[] = {3.55, 4.02, 4.11, 3.68, 4.47, 3.61, 4.05, 4.38, 3.52, 4.49, 3.94, 3.99,
+                                  3.63, 3.97, 4.41, 3.58, 3.66, 4.52, 3.96, 4.08, 3.49, 4.36, 3.71, 4.03};
+constexpr ExampleColumn kCaps[] = {
+    {"Line", "生产线", kCapLines}, {"Size class", "尺寸等级", kCapSizes}, {"Weight", "重量", kCapWeights}};
+constexpr const char* kTableDescEnglish[] = {
+    "Moulded caps: the line (1 to 3), the size class (1 small, 2 medium, 3 large) and the weight in g of 24 caps.",
+    "1. Select the data with its labels, A1:C25; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Descriptive Statistics: the three columns fill the Row, Column and Associated "
+    "Variable boxes.",
+    "3. Optionally enter Observations equal to 3.55 and Observations between 3.6 and 4.",
+    "4. Press OK: the copy of the data, the categories of both variables and four tables are written from the "
+    "target cell E1 on: counts and percentages by one variable, the ten statistics of the weight by one variable, "
+    "the counts of lines by size classes and the statistics of the weight by line and size class.",
+    "5. With \"Include formula\" ticked, pick Y1 or Y2 in a table's selector cells to regroup it, and switch "
+    "\"Missing values in calculations\" to divide by the totals with or without empty categories.",
+};
+constexpr const char* kTableDescChinese[] = {
+    "注塑瓶盖：24个瓶盖的生产线（1至3）、尺寸等级（1小、2中、3大）和重量（g）。",
+    "1. 选中含标志的数据A1:C25；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 描述性统计：三列依次填入行、列和关联变量范围。",
+    "3. 可以在“观测值等于”中填3.55，在“观测值介于”中填3.6和4。",
+    "4. 单击“确定”：从目标单元格E1起输出数据副本、两个变量的类别和四张表：按一个变量的计数和百分比，按一个变量的重量的十个统计量，"
+    "生产线按尺寸等级的计数，以及按生产线和尺寸等级的重量统计量。",
+    "5. 勾选“包含公式”时，在表的选择单元格中选Y1或Y2可重新分组；切换“计算中包括缺失值”可选择百分比的分母是否包括空类别。",
+};
+
+// Defects found on 20 inspected panels, a count each.
+constexpr double kTallyPanelDefects[] = {0, 2, 1, 0, 0, 3, 1, 0, 2, 1, 0, 0, 1, 4, 0, 1, 2, 0, 1, 0};
+constexpr ExampleColumn kTallyPanels[] = {{"Defects", "缺陷数", kTallyPanelDefects}};
+constexpr const char* kTallyEnglish[] = {
+    "Defects found on 20 inspected panels, a count each.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Tally Individual Variables.",
+    "3. Press OK: from the target cell C1 on, the copy of the data and each distinct count in order of first "
+    "appearance with its count, cumulative count, percentage and cumulative percentage.",
+};
+constexpr const char* kTallyChinese[] = {
+    "检验20块面板发现的缺陷数，每块一个计数。",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 单变量计数。",
+    "3. 单击“确定”：从目标单元格C1起输出数据副本，以及按首次出现顺序排列的各个不同取值及其计数、累积计数、百分比和累积百分比。",
+};
+
 // Attribute charts: 25 shifts, seeded counts (tests/analyses/spc/reference/attribute_charts.R).
 constexpr double kScratches[] = {4, 2, 3, 4, 9, 11, 6, 5, 7, 3, 2, 3, 3, 6, 4, 5, 5, 7, 2, 2, 6, 2, 3, 2, 2};
 constexpr double kDents[] = {1, 2, 3, 5, 1, 2, 3, 2, 4, 1, 2, 3, 1, 5, 3, 7, 2, 3, 1, 2, 3, 5, 0, 3, 2};
@@ -2266,6 +2314,10 @@ constexpr Example kExamples[] = {
      kAnovaThreeCrossedEnglish, kAnovaThreeCrossedChinese, LayOutAnovaThreeCrossedExample, 32, 5, "$A$1:$D$5"},
     {"frmANOVAFactorThreeNested", "0", {}, "Example: ANOVA: Three-Factors and Nested", "范例：三因素方差分析（嵌套的）",
      kAnovaThreeNestedEnglish, kAnovaThreeNestedChinese, LayOutAnovaThreeNestedExample, 53, 6, "$A$1:$F$14"},
+    {"frmTableDesc", "0.00", kCaps, "Example: Descriptive Statistics (Tables)", "范例：描述性统计（表格）",
+     kTableDescEnglish, kTableDescChinese},
+    {"frmTableTallyIndiVariable", "0", kTallyPanels, "Example: Tally Individual Variables", "范例：单变量计数",
+     kTallyEnglish, kTallyChinese},
 };
 
 }  // namespace
