@@ -25,10 +25,17 @@ namespace sh = platform::sheet;
 constexpr Bilingual kCopyHeads[] = {{"行", "Row"}, {"列", "Column"}, {"关联变量", "Variable"}};
 constexpr FrameShape kShape{kCopyHeads, 2};
 
+// A selector cell: "Y1" or "Y2" from an in-cell list. Its value is filled after every table is
+// written (kSelectors): until then each formula entered, all of which read a selector, shows an
+// error at once instead of computing what the end's recalculation computes again (OFFSET is
+// volatile).
 constexpr Rule kSelectorList{sh::xlValidateList, 0, "Y1,Y2"};
-constexpr ReportCell Selector(std::int32_t row, std::int32_t col, std::string_view name, std::string_view value) {
-  return {row, col, CellKind::Label, name, value, kPlain, kSelectorList};
+constexpr ReportCell Selector(std::int32_t row, std::int32_t col, std::string_view name) {
+  return {row, col, CellKind::Value, name, {}, kPlain, kSelectorList};
 }
+constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
+    {"Sel1", "Y2"}, {"Sel2", "Y2"}, {"RowSel3", "Y1"}, {"ColSel3", "Y2"}, {"RowSel4", "Y1"}, {"ColSel4", "Y2"},
+};
 
 constexpr Bilingual kMissing{"缺失", "Missing"};
 constexpr Bilingual kTotalExclude{"合计(不含缺失)", "Total (Exclude Missing Value)"};
@@ -104,7 +111,7 @@ void WriteHeadings(Report& r, const Range& first, std::int32_t C, std::string_vi
 
 constexpr ReportCell kOneWayHead[] = {
     LabelCell(0, 0, {"单因子表：一个类别变量", "One-way table: one categorical variable"}, kBold),
-    Selector(1, 0, "Sel1", "Y2"),
+    Selector(1, 0, "Sel1"),
     LabelCell(2, 0, {"计数", "Count"}),
     LabelCell(3, 0, {"% 行", "% Row"}),
     LabelCell(4, 0, {"% 列", "% Column"}),
@@ -174,7 +181,7 @@ constexpr ReportCell kAssocHead[] = {
     InputCell(2, 1, "Lower2", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={Upper2}"}),
     InputCell(2, 2, "Upper2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={Lower2}"}),
     GridFrame(2, 0, 1, 3),
-    Selector(3, 0, "Sel2", "Y2"),
+    Selector(3, 0, "Sel2"),
     LabelCell(12, 0, {"=\"等于\"&{Equal2}", "=\"Equal to \"&{Equal2}"}),
     LabelCell(13, 0, "={Lower2}&\"~\"&{Upper2}"),
 };
@@ -259,9 +266,9 @@ void WriteOneWayAssociated(Report& r, const Range& at, std::int32_t C, const Des
 constexpr ReportCell kTwoWayHead[] = {
     LabelCell(0, 0, {"双因子表：两个类别变量", "Two-way table: two categorical variables"}, kBold),
     LabelCell(1, 0, {"行", "Row"}),
-    Selector(1, 1, "RowSel3", "Y1"),
+    Selector(1, 1, "RowSel3"),
     LabelCell(2, 0, {"列", "Column"}),
-    Selector(2, 1, "ColSel3", "Y2"),
+    Selector(2, 1, "ColSel3"),
     GridFrame(1, 0, 2, 2),
     LabelCell(3, 0, {"行", "Row"}),
     LabelCell(3, 1, {"统计量", "Statistics"}),
@@ -406,9 +413,9 @@ void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
 constexpr ReportCell kAssocTwoHead[] = {
     LabelCell(0, 0, {"双因子表：关联变量", "Two-way table: Associated variables"}, kBold),
     LabelCell(1, 0, {"行", "Row"}),
-    Selector(1, 1, "RowSel4", "Y1"),
+    Selector(1, 1, "RowSel4"),
     LabelCell(2, 0, {"列", "Column"}),
-    Selector(2, 1, "ColSel4", "Y2"),
+    Selector(2, 1, "ColSel4"),
     GridFrame(1, 0, 2, 2),
     LabelCell(1, 3, {"观测值等于", "Observations equal to"}),
     ValueCell(1, 4, "Equal4"),
@@ -561,6 +568,8 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     if (cols->rows().count() != n || vars->rows().count() != n)
       return r.Refuse({"行、列和关联变量范围的行数必须相同！",
                        "The row, column and associated variable ranges must have the same number of rows!"});
+    for (const Range& input : {*rows, *cols, *vars})
+      if (!NoErrorValue(r, input)) return false;
     // The tables are sized for the larger category count, counted as the lists will count.
     const std::int32_t C = std::max(DistinctCount(*rows), DistinctCount(*cols));
     if (C == 0)
@@ -575,6 +584,7 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     WriteOneWayAssociated(r, A.offset(7, t), C, o);
     WriteTwoWayCategoricalTable(r, A.offset(22, t), C);
     WriteTwoWayAssociatedTable(r, A.offset(4 * C + 31, t), C, o);
+    for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);
     r.Finish();
     return true;
   });

@@ -43,6 +43,7 @@ bool WriteTallyTable(const Range& DataRange, const OutputOptions& output) {
   return RunReport(output, [&](Report& r) {
     if (DataRange.columns().count() > 1) return r.Refuse({"数据范围只能包含1列！", "Data range must only one column!"});
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!NoErrorValue(r, *data)) return false;
     const std::int32_t n = data->rows().count();
     const Range& A = r.Anchor();
     if (!r.Begin(n + 2, 7)) return false;

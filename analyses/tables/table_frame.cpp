@@ -65,6 +65,18 @@ Range PasteValues(const Range& source, const Range& first) {
   return cells;
 }
 
+bool NoErrorValue(Report& r, const Range& column) {
+  const std::int32_t rows = column.rows().count();
+  const fm::Array values = column.resize(rows, 1).values();
+  for (std::int32_t i = 0; i < rows; ++i) {
+    if (!values.at(i, 0).isError()) continue;
+    const std::string cell = column.offset(i, 0).resize(1, 1).address();
+    const std::string zh = "单元格" + cell + "含有错误值！", en = "Cell " + cell + " holds an error value!";
+    return r.Refuse({zh, en});
+  }
+  return true;
+}
+
 std::int32_t DistinctCount(const Range& column) {
   const fm::Array values = column.resize(column.rows().count(), 1).values();
   std::vector<fm::Value> seen;

@@ -20,6 +20,11 @@ using platform::sheet::Range;
 // text); returns the cells pasted.
 Range PasteValues(const Range& source, const Range& first);
 
+// Refuses a column whose first column holds an error value, naming its first such cell
+// ("Cell $A$3 holds an error value!"): one error would stop the lists and spoil every count
+// and statistic over the column. True when there is none.
+bool NoErrorValue(Report& r, const Range& column);
+
 // The number of distinct non-empty values of `column`'s first column, compared as "=" does.
 std::int32_t DistinctCount(const Range& column);
 

@@ -1092,15 +1092,18 @@ bool coerceToBoolean(const Value& v, bool& out, ErrorCode& error) {
 }
 
 int compareValues(const Value& a0, const Value& b0) {
-  auto emptyLike = [](const Value& other) {
+  // An empty side takes the other side's type; the values themselves are never copied, since
+  // a comparison of a long column of texts would copy every text.
+  static const Value kEmptyText(""), kFalse = Value::boolean(false), kZero(0.0);
+  auto emptyLike = [](const Value& other) -> const Value& {
     switch (other.type()) {
-      case ValueType::Text: return Value("");
-      case ValueType::Boolean: return Value::boolean(false);
-      default: return Value(0.0);
+      case ValueType::Text: return kEmptyText;
+      case ValueType::Boolean: return kFalse;
+      default: return kZero;
     }
   };
-  Value a = a0.isEmpty() ? emptyLike(b0) : a0;
-  Value b = b0.isEmpty() ? emptyLike(a0) : b0;
+  const Value& a = a0.isEmpty() ? emptyLike(b0) : a0;
+  const Value& b = b0.isEmpty() ? emptyLike(a0) : b0;
   auto rank = [](const Value& v) {
     switch (v.type()) {
       case ValueType::Number: return 0;

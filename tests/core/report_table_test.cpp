@@ -144,6 +144,23 @@ TEST_F(ReportTable, RepeatedRowsNameTheirOwnCells) {
   EXPECT_EQ(at("C4").value().asNumber(), 13.0);
 }
 
+// A filled repeat puts a one-cell array formula into every cell, moved as a copy moves it.
+TEST_F(ReportTable, AFilledRepeatGivesEachCellItsOwnArrayFormula) {
+  static constexpr ReportCell kRow[] = {ArrayCell(0, 0, "", "=SUM(--({Data}={~Here}))")};
+  ReportNames names;
+  names.Cell("Data", at("A1:A4"));
+  const char* values[] = {"a", "b", "a", "c"};
+  for (int i = 0; i < 4; ++i) at("A1").offset(i, 0).setValue(platform::formula::Value(values[i]));
+  Repeat down{.count = 3, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Here", at("A1")); },
+                .filled = true};
+  WriteRepeated(kRow, at("C1"), down, names, kLangEnglish);
+  app.calculate();
+  for (const char* cell : {"C1", "C2", "C3"}) EXPECT_EQ(at(cell).currentArray().address(false, false), cell);
+  EXPECT_EQ(at("C3").formula(), "=SUM(--($A$1:$A$4=A3))");
+  EXPECT_EQ(at("C1").value().asNumber(), 2.0);
+  EXPECT_EQ(at("C2").value().asNumber(), 1.0);
+}
+
 }  // namespace
 
 namespace {

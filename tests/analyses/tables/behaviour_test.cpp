@@ -109,6 +109,19 @@ TEST_F(Behaviour, RefusalsTellAndWriteNothing) {
   }
 }
 
+// An error value would stop the distinct lists and spoil every count: refused, named.
+TEST_F(Behaviour, AnErrorValueIsRefusedByItsCell) {
+  entries("A1", "Row", {"a", "", "b"});
+  data->setCellValue(2, 0, platform::formula::Value(platform::formula::ErrorCode::NA));
+  entries("B1", "Col", {"x", "y", "x"});
+  entries("C1", "Var", {"1", "2", "3"});
+  const int sheets = book->worksheets().count();
+  run<frmTableDesc>("A1:C4", {{"chkOutputToNewSheet", "1"}});
+  run<frmTableTallyIndiVariable>("A1:A4", {{"chkOutputToNewSheet", "1"}});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Cell $A$3 holds an error value!", "Cell $A$3 holds an error value!"}));
+  EXPECT_EQ(book->worksheets().count(), sheets);
+}
+
 TEST_F(Behaviour, OneObservationMakesAReport) {
   entries("A1", "Row", {"a"});
   entries("B1", "Col", {""});
