@@ -74,6 +74,13 @@ TEST_F(Layout, BlocksAndTablesStandWhereTheyBelong) {
   // The report's extent ends with the totals block and the last table column.
   EXPECT_EQ(shown("T87"), "6");
   EXPECT_EQ(report().usedRange().address(false, false), "A1:T87");
+  // Narrow spacers between the frame's blocks; percentages as percentages; the input cells
+  // in the house colour.
+  for (const char* spacer : {"D1", "G1", "J1", "L1"}) EXPECT_EQ(report().range(spacer).columnWidth(), 1) << spacer;
+  EXPECT_EQ(report().range("N4").text(), "55.56%");
+  EXPECT_EQ(report().range("O28").numberFormat(), "0.00%");
+  EXPECT_EQ(report().range("N9").interior().colorIndex(), 34);
+  EXPECT_EQ(report().range("N10").validation().formula1(), "=$O$10");
 }
 
 TEST_F(Layout, FormulasReadTheCopiesThroughTheSelectors) {
