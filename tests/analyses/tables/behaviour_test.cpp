@@ -106,6 +106,7 @@ TEST_F(Behaviour, RefusalsTellAndWriteNothing) {
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_TRUE(data->range("M1").value().isEmpty());
+    EXPECT_TRUE(app.isAutomatic());  // calculation automatic again on every exit
   }
 }
 
