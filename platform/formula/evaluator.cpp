@@ -705,6 +705,7 @@ class Evaluator {
   [[gnu::noinline]] Operand combine(Op op, Operand a, Operand b) {
     if (op == Op::Range || op == Op::Union || op == Op::Intersect)
       return referenceOperator(op, a, b);
+    if (Operand out; compareInPlace(op, a, b, out)) return out;
     a = scalarOperand(std::move(a));
     b = scalarOperand(std::move(b));
     if (a.isValue() && b.isValue()) return Operand(scalarBinary(op, a.value(), b.value()));
@@ -717,6 +718,32 @@ class Evaluator {
       for (std::int32_t c = 0; c < cols; ++c)
         out.at(r, c) = scalarBinary(op, elementAt(a, r, c), elementAt(b, r, c));
     return Operand(std::move(out));
+  }
+
+  // A range compared with one value in an array formula (OFFSET(...)="A", $C$3:$C$99=""):
+  // element by element as the general path compares them, the cells read in place rather than
+  // every value of the range copied first. False where the general path is needed.
+  bool compareInPlace(Op op, const Operand& a, const Operand& b, Operand& out) {
+    if (!array_) return false;
+    if (op != Op::Eq && op != Op::Ne && op != Op::Lt && op != Op::Gt && op != Op::Le && op != Op::Ge) return false;
+    const bool rangeFirst = a.isReference();
+    const Operand& range = rangeFirst ? a : b;
+    const Operand& other = rangeFirst ? b : a;
+    if (!range.isReference() || !other.isValue()) return false;
+    const Reference& r = range.reference();
+    if (r.areas.size() != 1 || isSingleCell(r) || r.areas[0].count() > kMaxArrayCells) return false;
+    const Area& area = r.areas[0];
+    const Value& value = other.value();
+    auto compare = [&](const Value& cell) {
+      return rangeFirst ? scalarBinary(op, cell, value) : scalarBinary(op, value, cell);
+    };
+    Array result(area.rows(), area.cols(), compare(Value()));
+    visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
+      result.values()[static_cast<std::size_t>(i)] = compare(cell);
+      return true;
+    });
+    out = Operand(std::move(result));
+    return true;
   }
 
   static Operand referenceOperator(Op op, const Operand& a, const Operand& b) {

@@ -273,6 +273,35 @@ TEST_F(Evaluator, ComparisonsUnderArithmeticMatchElementWiseValues) {
   EXPECT_EQ(ctx.evalArray("=(I1:J3=1)*1"), block(3, {1, 0, 0, 1, 0, 0}));
 }
 
+// A range of texts, numbers, logicals, blanks and errors compared with one value, either way
+// round: element by element with the host's ordering, text without regard to case, a blank as
+// "" or 0 after the other side, a number never equal to its digits as text.
+TEST_F(Evaluator, ARangeComparedWithOneValueKeepsTheHostsOrdering) {
+  ctx.set("A1:A6", {Value("ab"), 1, Value("1"), Value::boolean(true), Value(ErrorCode::NA), Value("AB")});
+  // A7 stays blank
+  auto column = [](std::initializer_list<Value> v) {
+    Array a(static_cast<std::int32_t>(v.size()), 1);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value na(ErrorCode::NA), yes = Value::boolean(true), no = Value::boolean(false);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      {"=A1:A7=\"Ab\"", column({yes, no, no, no, na, yes, no})},
+      {"=\"Ab\"=A1:A7", column({yes, no, no, no, na, yes, no})},
+      {"=A1:A7=1", column({no, yes, no, no, na, no, no})},
+      {"=A1:A7=\"\"", column({no, no, no, no, na, no, yes})},
+      {"=A1:A7=0", column({no, no, no, no, na, no, yes})},
+      {"=A1:A7<\"b\"", column({yes, yes, yes, no, na, yes, yes})},
+      {"=\"b\">A1:A7", column({yes, yes, yes, no, na, yes, yes})},
+      {"=A1:A7<>TRUE", column({yes, yes, yes, no, na, yes, yes})},
+      {"=A1:A7=#N/A", column({na, na, na, na, na, na, na})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+}
+
 TEST_F(Evaluator, ScalarArgumentsCoerceByKind) {
   ctx.set("A1", Value("12"));
   ctx.set("A2", Value::boolean(true));
