@@ -393,3 +393,54 @@ TEST_F(MovingAverageTest, ChineseReport) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ts_testing;
+using Dorn_TimeSeries::frmTsMA1;
+using Dorn_TimeSeries::frmTsMA2;
+
+using MovingAverageSheetTest = TsTest;
+
+// "Include formula" cleared: the block holds values only, the names stay on the Count and
+// interval cells.
+TEST_F(MovingAverageSheetTest, FrozenReportKeepsItsNames) {
+  series(kSeries);
+  run<frmTsMA2>("A1:B21", {{"chkOutputToNewSheet", "1"}, {"chkIncludeFormula", "0"}});
+  ASSERT_TRUE(messages().empty());
+  platform::sheet::Worksheet& s = *app.activeSheet();
+  EXPECT_FALSE(s.range("K22").hasFormula());
+  EXPECT_FALSE(s.range("B18").hasFormula());
+  EXPECT_NEAR(shown(s, "K22"), 10.155555555555553, 1e-12);
+  EXPECT_EQ(refersTo(s, "ChartSource4"), "=OFFSET($K$2,$B$2*2-1,,$B$5-$B$2*2+2)");
+  EXPECT_EQ(s.chartObjects().Count(), 1);
+}
+
+// A second report on the sheet of another whose names it redefines asks first; No leaves the
+// first report and its names as they were.
+TEST_F(MovingAverageSheetTest, RedefiningAnotherReportsNamesIsAsked) {
+  series(kSeries);
+  run<frmTsMA1>("A1:B21", {{"txtTargetRange", "D1"}});
+  ASSERT_TRUE(messages().empty());
+  ui.addAnswer("No");
+  run<frmTsMA2>("A1:B21", {{"txtTargetRange", "D40"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages().front().find("This sheet holds another report that uses the names XAxesSource1"),
+            std::string::npos);
+  EXPECT_EQ(refersTo(*data, "ChartSource2"), "=OFFSET($J$2,$E$2-1,,$E$5-$E$2+1)");
+  EXPECT_TRUE(data->range("D40").value().isEmpty());
+}
+
+// The refusals speak the user's language.
+TEST_F(MovingAverageSheetTest, RefusalsInChinese) {
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  series(kSeries);
+  data->range("B9").setValue(Value("n/a"));
+  run<frmTsMA1>("A1:B21", {{"txtTimeSeriesRange", "A1:A15"}});
+  run<frmTsMA1>("A1:B21", {{"txtDataRange", "B1:C21"}});
+  run<frmTsMA1>("A1:B21");
+  EXPECT_EQ(messages(), (std::vector<std::string>{"时间序列的单元格数必须与数据范围相同！",
+                                                  "数据范围必须按分组方式为一列或一行！", "单元格$B$9不是数值！"}));
+}
+
+}  // namespace
