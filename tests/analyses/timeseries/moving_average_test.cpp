@@ -194,6 +194,7 @@ TEST_F(MovingAverageTest, SimpleCellMapAtA1) {
   EXPECT_EQ(s.range("L5").numberFormat().value_or(""), "General");
   EXPECT_DOUBLE_EQ(s.range("C1").columnWidth().value_or(0), 1);
   EXPECT_DOUBLE_EQ(s.range("I1").columnWidth().value_or(0), 1);
+  EXPECT_EQ(s.range("B2").interior().colorIndex(), 34);
   EXPECT_EQ(s.range("B2").validation().formula1(), "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,"
                                                    "25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,"
                                                    "47,48,49,50");
@@ -429,6 +430,20 @@ TEST_F(MovingAverageSheetTest, RedefiningAnotherReportsNamesIsAsked) {
             std::string::npos);
   EXPECT_EQ(refersTo(*data, "ChartSource2"), "=OFFSET($J$2,$E$2-1,,$E$5-$E$2+1)");
   EXPECT_TRUE(data->range("D40").value().isEmpty());
+}
+
+// An observation of 0 has no percentage errors: its two cells show the division error, and the
+// report is written.
+TEST_F(MovingAverageSheetTest, ZeroObservationDividesByZero) {
+  std::vector<double> x = kSeries;
+  x[9] = 0;
+  series(x);
+  run<frmTsMA1>("A1:B21", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty());
+  platform::sheet::Worksheet& s = *app.activeSheet();
+  for (const char* cell : {"M11", "N11"})
+    EXPECT_EQ(s.range(cell).value(), Value(platform::formula::ErrorCode::Div0)) << cell;
+  EXPECT_NEAR(shown(s, "K11"), -1.7, 1e-12);  // 0 less the mean of periods 7 to 9
 }
 
 // The refusals speak the user's language.
