@@ -196,11 +196,11 @@ void DrawForecastChart(Report& r, const ForecastOptions& o, std::span<const Seri
   const ChartSpec spec{.name = "TavoxStat_DataForecast",
                        .type = platform::chart::xlXYScatterLines,
                        .series = series,
-                       .legend = platform::chart::xlLegendPositionTop,
-                       .axes = kUpwardCategoryLabels};
+                       .legend = platform::chart::xlLegendPositionTop};
   platform::chart::Chart& chart =
       r.Draw(spec, {.left = A.offset(0, kNoColumn).left(), .top = A.offset(top, kNoColumn).top(), .width = 450, .height = 280});
   for (long i = 2; i <= static_cast<long>(series.size()); ++i) chart.SeriesCollection(i).Smooth(true);
+  chart.Axes(platform::chart::xlCategory, platform::chart::xlPrimary).TickLabels().Orientation(90);
 }
 
 }  // namespace Dorn_TimeSeries

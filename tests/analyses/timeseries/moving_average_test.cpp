@@ -10,6 +10,8 @@
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/frmTsMA.h"
 #include "platform/sheet/application.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
@@ -319,6 +321,8 @@ TEST_F(MovingAverageTest, ChartOfTheReport) {
   EXPECT_EQ(chart.ChartType(), 74);
   EXPECT_FALSE(chart.HasTitle());
   EXPECT_TRUE(chart.HasLegend());
+  EXPECT_EQ(chart.Legend().Position(), ch::xlLegendPositionTop);
+  EXPECT_EQ(chart.Axes(ch::xlCategory, ch::xlPrimary).TickLabels().Orientation(), 90);
   ASSERT_EQ(chart.SeriesCollection().Count(), 4);
   const char* names[] = {"Original Data", "Simple Moving Average", "Quadratic Moving Average", "Forecast"};
   for (long i = 1; i <= 4; ++i) {
