@@ -83,8 +83,6 @@ fm::Array AsColumn(const Range& line) {
   return column;
 }
 
-bool IsEmptyEntry(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
-
 bool OneLine(const Range& range, bool byColumn) {
   return range.areaCount() == 1 && (byColumn ? range.columns().count() : range.rows().count()) == 1;
 }
@@ -114,7 +112,7 @@ std::optional<ForecastInputs> ReadForecastInputs(Report& r, const OutputOptions&
   const fm::Array values = AsColumn(*data);
   for (std::int32_t i = 0; i < n; ++i) {
     const fm::Value& v = values.at(i, 0);
-    if (v.isNumber() || IsEmptyEntry(v)) continue;
+    if (v.isNumber()) continue;
     const std::string address = (output.byColumn ? data->offset(i, 0) : data->offset(0, i)).resize(1, 1).address();
     r.Refuse({"单元格" + address + "不是数值！", "Cell " + address + " is not a number!"});
     return std::nullopt;
