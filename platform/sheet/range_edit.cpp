@@ -7,6 +7,7 @@
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_copy.h"
+#include "platform/sheet/fill_series.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {
@@ -391,6 +392,19 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       t.start = (sy - t.step * sx) / n;
     }
   }
+  // A series fill continues text that counts (a trailing number, month and weekday names).
+  std::vector<std::optional<TextSeries>> texts(static_cast<std::size_t>(lines));
+  if (type == xlFillSeries)
+    for (std::int32_t line = 0; line < lines; ++line) {
+      if (trends[static_cast<std::size_t>(line)].on) continue;
+      std::vector<std::string> source;
+      for (std::int32_t k = 0; k < length; ++k) {
+        const CellCopy& from = at(line, k);
+        if (from.kind == CellKind::Formula || !from.value.isText()) break;
+        source.push_back(from.value.asText());
+      }
+      if (static_cast<std::int32_t>(source.size()) == length) texts[static_cast<std::size_t>(line)] = TextSeries::of(source);
+    }
   if (length < total)
     ws.writeCells(filled, [&](std::int32_t r, std::int32_t c) {
       using Kind = Worksheet::CellInput::Kind;
@@ -401,6 +415,11 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       if (t.on) {
         in.kind = Kind::Value;
         in.value = Value(t.start + t.step * k);
+        return in;
+      }
+      if (const std::optional<TextSeries>& text = texts[static_cast<std::size_t>(line)]) {
+        in.kind = Kind::Value;
+        in.value = Value(text->at(k));
         return in;
       }
       const CellCopy& from = at(line, k % length);

@@ -228,6 +228,45 @@ TEST_F(RangeContentsTest, AutoFillCopiesOneNumberExtendsAStepAndShiftsFormulas) 
   EXPECT_THROW(at("A1").autoFill(at("B2:B4")), HostError);
 }
 
+// A series fill continues text that counts: a trailing number by the step of its source,
+// month and weekday names round their lists in the source's case, in English and Chinese;
+// other text, and text under a default fill, repeats.
+TEST_F(RangeContentsTest, SeriesFillContinuesCountingText) {
+  struct Case {
+    std::vector<const char*> source;
+    std::vector<const char*> filled;  // the three cells after the source
+    std::int32_t type = xlFillSeries;
+  } const cases[] = {
+      {{"Week 29", "Week 30"}, {"Week 31", "Week 32", "Week 33"}},
+      {{"Lot 7"}, {"Lot 8", "Lot 9", "Lot 10"}},
+      {{"Q1", "Q3"}, {"Q5", "Q7", "Q9"}},
+      {{"Run 08", "Run 09"}, {"Run 10", "Run 11", "Run 12"}},
+      {{"Nov", "Dec"}, {"Jan", "Feb", "Mar"}},
+      {{"January", "March"}, {"May", "July", "September"}},
+      {{"FRIDAY"}, {"SATURDAY", "SUNDAY", "MONDAY"}},
+      {{"mon", "wed"}, {"fri", "sun", "tue"}},
+      {{"十一月", "十二月"}, {"一月", "二月", "三月"}},
+      {{"星期六"}, {"星期日", "星期一", "星期二"}},
+      {{"a", "b"}, {"a", "b", "a"}},
+      {{"Week 1", "Day 2"}, {"Week 1", "Day 2", "Week 1"}},
+      {{"Week 29", "Week 30"}, {"Week 29", "Week 30", "Week 29"}, xlFillDefault},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source.front());
+    const auto k = static_cast<std::int32_t>(c.source.size());
+    for (std::int32_t i = 0; i < k; ++i) sheet.cells(i + 1, 1).setValue(Value(c.source[i]));
+    sheet.range("A1").resize(k, 1).autoFill(sheet.range("A1").resize(k + 3, 1), c.type);
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(sheet.cells(k + i + 1, 1).value(), Value(c.filled[i])) << i;
+    sheet.range("A1:A10").clear();
+  }
+  // Along a row, beside a line of numbers.
+  put("C1", "Mar");
+  put("C2", 5.0);
+  at("C1:C2").autoFill(at("C1:E2"), xlFillSeries);
+  EXPECT_EQ(get("E1"), Value("May"));
+  EXPECT_EQ(num("E2"), 7);
+}
+
 TEST_F(RangeContentsTest, SortByTwoKeysWithHeader) {
   const char* names[] = {"Name", "b", "a", "c", "a", ""};
   double scores[] = {0, 2, 5, 1, 3, 9};

@@ -1492,6 +1492,55 @@ constexpr const char* kRegLinearChinese[] = {
     "5. 勾选“包含公式”时，在绿色单元格“请输入X的值”中输入标准载荷，即可读出预期读数及其置信区间和预测区间。",
 };
 
+// Monthly demand of a spare part over two years (units), with a rising trend.
+constexpr double kDemandMonth[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+constexpr double kDemand[] = {412, 398, 431, 445, 427, 458, 470, 462, 489, 476, 503, 511,
+                              498, 526, 534, 519, 551, 560, 548, 575, 583, 571, 598, 606};
+constexpr ExampleColumn kMonthlyDemand[] = {
+    {"Month", "月份", kDemandMonth},
+    {"Demand", "需求量", kDemand},
+};
+constexpr const char* kTsMA1English[] = {
+    "Monthly demand of a spare part over two years; forecast the next month from the average of the last months.",
+    "1. Select the data with its labels, A1:B25; the example opens with it selected. The first column is the time "
+    "series, the second the data.",
+    "2. Choose Tavo Stat > Time Series > Simple Moving Average.",
+    "3. Keep \"First cell in data range contains label\" ticked, Group By \"Column\" and the interval 3.",
+    "4. Press OK: from the target cell D1 on come the interval cell, the basic statistics and the error statistics "
+    "(ME, MAE, MPE, MAPE, MSE, RMSE, SDE), the table of moving averages, forecasts and errors with the forecast of "
+    "month 25 below the data, and the forecast chart.",
+    "5. With \"Include formula\" ticked, pick another interval in the cyan cell to compare the error statistics.",
+};
+constexpr const char* kTsMA1Chinese[] = {
+    "某备件两年的月需求量；用最近几个月的平均值预测下一个月。",
+    "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",
+    "2. 选择菜单 Tavo统计 > 时间序列 > 一次移动平均。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，移动长度为3。",
+    "4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量（平均误差、平均误差绝对值、平均误差百分比、"
+    "平均误差绝对值百分比、误差均方和、误差均方和的根、误差标准偏差），移动平均、预测值和误差表，数据下方给出第25个月的预测值，并绘制预测图。",
+    "5. 勾选“包含公式”时，在青色单元格中选择其它移动长度，即可比较误差统计量。",
+};
+constexpr const char* kTsMA2English[] = {
+    "Monthly demand of a spare part over two years; its trend is followed by the double moving average.",
+    "1. Select the data with its labels, A1:B25; the example opens with it selected. The first column is the time "
+    "series, the second the data.",
+    "2. Choose Tavo Stat > Time Series > Quadratic Moving Average.",
+    "3. Keep \"First cell in data range contains label\" ticked, Group By \"Column\" and the interval 3.",
+    "4. Press OK: from the target cell D1 on come the interval cell, the basic and error statistics, the table of "
+    "the first and second moving averages, the level at and trend bt, forecasts and errors with the forecast of "
+    "month 25 below the data, and the forecast chart.",
+    "5. Fill the last row's period number and forecast further down to forecast more months: a + T·b.",
+};
+constexpr const char* kTsMA2Chinese[] = {
+    "某备件两年的月需求量；用二次移动平均跟踪其趋势。",
+    "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",
+    "2. 选择菜单 Tavo统计 > 时间序列 > 二次移动平均。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”，移动长度为3。",
+    "4. 单击“确定”：从目标单元格D1起输出移动长度单元格、基本统计量和误差统计量，一次和二次移动平均、截距at和斜率bt、预测值和误差表，"
+    "数据下方给出第25个月的预测值，并绘制预测图。",
+    "5. 将最后一行的序号和预测值继续向下填充，即可预测更多月份：a + T·b。",
+};
+
 // Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
 // T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
 constexpr double kToolLife[] = {285.3, 232.9, 206.6, 159, 131.7, 113.8, 88.3, 79.3, 67.4, 53.8, 46, 34};
@@ -2318,6 +2367,10 @@ constexpr Example kExamples[] = {
      kTableDescEnglish, kTableDescChinese},
     {"frmTableTallyIndiVariable", "0", kTallyPanels, "Example: Tally Individual Variables", "范例：单变量计数",
      kTallyEnglish, kTallyChinese},
+    {"frmTsMA1", "0", kMonthlyDemand, "Example: Time Series: Simple Moving Average", "范例：时间序列：一次移动平均",
+     kTsMA1English, kTsMA1Chinese},
+    {"frmTsMA2", "0", kMonthlyDemand, "Example: Time Series: Quadratic Moving Average", "范例：时间序列：二次移动平均",
+     kTsMA2English, kTsMA2Chinese},
 };
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "analyses/timeseries/frmTsMA.h"
+
+#include <array>
+#include <string>
+
+#include "analyses/timeseries/Dorn_TimeSeries.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_TimeSeries {
+
+namespace {
+
+using namespace Dorn_Func::layout;
+using Dorn_Func::Bilingual;
+using platform::forms::FormLayout;
+
+// In tab order: Cancel first, so it holds the focus when the dialog opens.
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Button("cmdCancel", "Cancel", "取消", 3660, 4140),
+               Label("Label86", "Data", "数据", 120, 120, 480, 195)},
+    RangeRow("lblTimeSeriesRange", "Time Series", "时间序列", "txtTimeSeriesRange", "cmdTimeSeriesRange",
+             {{360, 440, 1080, 195}, {1560, 400, 2880, 320}, {4140, 420, 280, 280}}),
+    RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+             {{360, 840, 1080, 195}, {1560, 800, 2880, 320}, {4140, 820, 280, 280}}),
+    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1200, 3600, 300),
+               Label("Label95", "Group By", "分组方式", 360, 1600, 1080, 195),
+               Option("opbGrpByColumn", "Column", "逐列", 1560, 1560, 1200, 300),
+               Option("opbGrpByRow", "Row", "逐行", 2880, 1560, 1200, 300),
+               Label("Label96", "Interval", "移动长度", 360, 1980, 1080, 195),
+               Combo("cmbML", "LimitInList,", 1560, 1940, 1200, 315),
+               Button("cmdOK", "OK", "确定", 2760, 4140),
+               Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
+               Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2680, 2400, 300)},
+    RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange",
+             {{360, 3080, 1080, 195}, {1560, 3040, 2880, 320}, {4140, 3060, 280, 280}}),
+    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3440, 1800, 300),
+               Check("chkChart", "Chart Output", "输出图表", 2400, 3440, 1800, 300),
+               Button("cmdSample", "Example", "范例", 1860, 4140), Button("cmdHelp", "Help", "帮助", 960, 4140),
+               Line("Line1", 720, 240, 4560), Line("Line2", 1320, 2520, 4560), Line("Line3", 120, 3960, 4560)});
+
+constexpr FormLayout kLayoutMA1{.caption = "Time Series: Simple Moving Average",
+                                .tag = "时间序列：一次移动平均",
+                                .width = 4650,
+                                .height = 4680,
+                                .helpContextID = 10001,
+                                .controls = kControls};
+constexpr FormLayout kLayoutMA2{.caption = "Time Series: Quadratic Moving Average",
+                                .tag = "时间序列：二次移动平均",
+                                .width = 4635,
+                                .height = 4680,
+                                .helpContextID = 10002,
+                                .controls = kControls};
+
+// The intervals "2" to "50".
+constexpr auto kIntervals = [] {
+  std::array<std::string_view, 49> items{};
+  constexpr std::string_view kTexts =
+      "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 "
+      "39 40 41 42 43 44 45 46 47 48 49 50";
+  std::size_t at = 0;
+  for (std::string_view& item : items) {
+    const std::size_t end = kTexts.find(' ', at);
+    item = kTexts.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    at = end + 1;
+  }
+  return items;
+}();
+
+constexpr Dorn_Func::ComboList kIntervalList[] = {{"cmbML", kIntervals, "3", "2"}};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chkChart", "1"}, {"chkLabel", "1"}};
+
+// The time series first, then the data, as OK checks them.
+constexpr Dorn_Func::DataBox kRangeBoxes[] = {
+    {"txtTimeSeriesRange", {"时间序列选择错误！", "Time series is error!"}},
+    {"txtDataRange", {"数据范围选择错误！", "Data range is error!"}},
+};
+
+// An interval recalled from saved entries is still one of the list's.
+bool IsListedInterval(std::string_view text) {
+  for (std::string_view item : kIntervals)
+    if (item == text) return true;
+  return false;
+}
+constexpr Dorn_Func::OkCheck kOkChecks[] = {
+    {"cmbML", IsListedInterval, {"只能从列表项中选择！", "Please select from list items!"}, "2"}};
+
+// The time series is the selection's first column, the data the column right of it, both over
+// the selection's rows; the target lies (selected columns + 1) columns right of the first.
+void FillFromSelection(platform::forms::Form& form) {
+  using platform::forms::TextBox;
+  Dorn_Func::TryStep([&] {
+    const Range selection = Dorn_Func::ExcelApp->selection();
+    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
+    Dorn_Func::TryStep(
+        [&] { form.get<TextBox>("txtTimeSeriesRange").setText(selection.resize(rows, 1).address()); });
+    Dorn_Func::TryStep(
+        [&] { form.get<TextBox>("txtDataRange").setText(selection.offset(0, 1).resize(rows, 1).address()); });
+    Dorn_Func::TryStep(
+        [&] { form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address()); });
+  });
+}
+
+const Dorn_Func::RangeDialog kDialog{.defaults = kDefaults,
+                                     .okChecks = kOkChecks,
+                                     .combos = kIntervalList,
+                                     .dataBox = "",
+                                     .dataBoxes = kRangeBoxes,
+                                     .fillRanges = FillFromSelection};
+
+
+const TavoxStat::DialogRegistration<frmTsMA1> registerFrmTsMA1("frmTsMA1");
+const TavoxStat::DialogRegistration<frmTsMA2> registerFrmTsMA2("frmTsMA2");
+
+}  // namespace
+
+frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &kLayoutMA1) {
+  WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
+    const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    return TsMA1(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
+  });
+}
+
+frmTsMA2::frmTsMA2() : RangeDialogForm("frmTsMA2", &kLayoutMA2) {
+  WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
+    const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
+    return TsMA2(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
+  });
+}
+
+}  // namespace Dorn_TimeSeries

@@ -1,0 +1,56 @@
+// The statistics writer of the forecast frame with a fixed first-error offset, as the
+// exponential-smoothing reports use it: the error rows named from the first of them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analyses/timeseries/forecast_frame.h"
+#include "platform/sheet/workbook.h"
+#include "ts_fixture.h"
+
+namespace {
+
+using namespace ts_testing;
+using namespace Dorn_TimeSeries;
+
+using ForecastFrameTest = TsTest;
+
+// Statistics from row 5 (Count in B7), the forecast in column K, the errors from M, k = 3.
+TEST_F(ForecastFrameTest, FixedFirstErrorOffset) {
+  series(kSeries);
+  platform::sheet::Worksheet& out = book->worksheets().add();
+  Dorn_Func::OutputOptions o;
+  o.target = out.range("A1");
+  o.hasLabel = true;
+  const bool ran = Dorn_Func::RunReport(o, [&](Dorn_Func::Report& r) {
+    std::optional<ForecastInputs> in = ReadForecastInputs(r, o, data->range("A1:A21"), data->range("B1:B21"));
+    if (!in) return false;
+    const StatisticsShape shape{5, 10, 12, "3", {"指数平滑统计量", "ES Statistics"}};
+    PlaceForecastFrame(r, shape);
+    if (!r.Begin(ForecastBlock{22, 3, 17}.rows(in->n), 17)) return false;
+    WriteForecastStatistics(r, shape);
+    WritePeriodInputs(r, *in);
+    r.Finish();
+    return true;
+  });
+  ASSERT_TRUE(ran);
+  const std::pair<const char*, const char*> cells[] = {
+      {"A6", "Basic Statistics"},
+      {"B7", "=COUNT(F2:F1048576)"},
+      {"B10", "=$B$9-$B$8"},
+      {"A14", "ES Statistics"},
+      {"B15", "=SUM(M2:M1048576)"},
+      {"B16", "=AVERAGE(N2:N1048576)"},
+      {"B20", "=AVERAGE(OFFSET($N$2,3,,$B$7-3)^2)"},
+      {"B21", "=B20^0.5"},
+      {"B22", "=SQRT(SUMXMY2(OFFSET(F5,,,$B$7-3),OFFSET(K5,,,$B$7-3))/($B$7-4))"},
+  };
+  for (auto [address, want] : cells) {
+    platform::sheet::Range cell = out.range(address);
+    EXPECT_EQ(want[0] == '=' ? cell.formula() : cell.text(), want) << address;
+  }
+  EXPECT_EQ(shown(out, "B7"), 20);
+}
+
+}  // namespace

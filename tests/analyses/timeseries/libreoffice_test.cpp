@@ -1,0 +1,60 @@
+// The family's reports, run through the headless runner with "Include formula" ticked and
+// saved, then loaded by LibreOffice Calc in one conversion and recalculated there: every
+// formula cell Calc computed must show what our engine computed, and the reports' names and
+// charts must survive Calc's round.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/calc_agreement.h"
+#include "support/libreoffice.h"
+#include "ts_fixture.h"
+
+namespace {
+
+struct Report {
+  const char* name;
+  const char* command;
+  std::vector<std::string> sets;
+  int lang;
+};
+
+const std::vector<Report>& Reports() {
+  static const std::vector<Report> reports = {
+      {"ma1", "ShowfrmTsMA1", {"cmbML=3", "chkOutputToNewSheet=1"}, 1033},
+      {"ma2", "ShowfrmTsMA2", {"cmbML=4", "chkOutputToNewSheet=1"}, 2052},
+  };
+  return reports;
+}
+
+class TsLibreOfficeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_ts_lo_");
+    std::ofstream(round_->dir() / "series.csv") << ts_testing::SeriesCsv(ts_testing::kSeries);
+    for (const Report& r : Reports())
+      round_->run(r.name, round_->dir() / "series.csv", "series!A1:B21", r.command, r.sets, r.lang);
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_F(TsLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
+  for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  for (const Report& r : Reports()) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(round_->converted(r.name));
+    EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 150);
+    test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), {"TavoxStat_DataForecast"});
+  }
+}
+
+}  // namespace
