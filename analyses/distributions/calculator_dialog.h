@@ -3,7 +3,8 @@
 // target is "$A$1" at every activation, whatever the selection) and, for the discrete
 // tables, "Histogram". OK first checks every value box again as leaving it does, in the
 // order of the boxes, so a box never entered cannot send its empty text on as 0; then the
-// target, then the dialog's own OK checks, then the engine.
+// target, then the dialog's own OK checks, then the engine. Cancel, Help and Example leave the
+// boxes unchecked.
 
 #include <array>
 #include <cstddef>

@@ -59,9 +59,12 @@ TEST_F(DialogsTest, EveryActivationSetsItsDefaults) {
         EXPECT_EQ(form->get<CheckBox>("chkLabel").value(), 1);
         EXPECT_TRUE(form->get<OptionButton>("opbGrpByColumn").value());
       }
-      form->userClick("cmdCancel");
+      // Cancel closes the dialog without checking the empty box the focus starts in.
+      EXPECT_TRUE(form->userClick("cmdCancel"));
+      EXPECT_FALSE(form->isLoaded());
     }
   }
+  EXPECT_EQ(messages().size(), 0u);
 }
 
 struct Leaving {
