@@ -204,6 +204,9 @@ TEST_F(PlotsTest, RefusalsWriteNothing) {
   auto form = runDialog("frmDistProbNormQQChart", {}, "A1:A8");
   EXPECT_EQ(lastMessage(), "The data range holds values that are not numbers!");
   EXPECT_EQ(filled(), before);
+  runDialog("frmDistProbNormPPChart", {}, "J1:J9");
+  EXPECT_EQ(lastMessage(), "The data range holds no number!");
+  EXPECT_EQ(filled(), before);
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
