@@ -53,7 +53,9 @@ TEST_F(DialogsTest, EveryActivationSetsItsDefaults) {
       EXPECT_EQ(form->get<TextBox>("txtTargetRange").text(), a.target);
       EXPECT_EQ(form->get<CheckBox>("chkIncludeFormula").value(), 1);
       EXPECT_EQ(form->get<CheckBox>("chkOutputToNewSheet").value(), 0);
-      if (a.histogram) EXPECT_EQ(form->get<CheckBox>("chkHistogram").value(), 1);
+      if (a.histogram) {
+        EXPECT_EQ(form->get<CheckBox>("chkHistogram").value(), 1);
+      }
       if (std::string(a.target) != "$A$1") {
         EXPECT_EQ(form->get<TextBox>("txtDataRange").text(), "$C$3:$D$8");
         EXPECT_EQ(form->get<CheckBox>("chkLabel").value(), 1);
