@@ -166,7 +166,8 @@ Value binomdist(double k, double trials, double p, bool cumulative) {
   if (!(k >= 0 && k <= trials) || !(p >= 0 && p <= 1)) return ErrorCode::Num;
   return compute([&] {
     const Binomial d(trials, p);
-    return cumulative ? cdf(d, k) : pdf(d, k);
+    // P(X <= 0) is P(X = 0) itself, so that a table's P(X < 0) = P(X <= 0) - P(X = 0) is 0.
+    return cumulative && k > 0 ? cdf(d, k) : pdf(d, k);
   });
 }
 
@@ -243,7 +244,7 @@ Value poisson(double x, double mean, bool cumulative) {
   if (mean == 0) return cumulative || x == 0 ? 1.0 : 0.0;
   return compute([&] {
     const Poisson d(mean);
-    return cumulative ? cdf(d, x) : pdf(d, x);
+    return cumulative && x > 0 ? cdf(d, x) : pdf(d, x);  // as BINOMDIST at 0
   });
 }
 

@@ -654,8 +654,21 @@ Operand PERCENTILE(CallArgs& a) { return stat::percentile(a.numbers(0), a.number
 Operand QUARTILE(CallArgs& a) { return stat::quartile(a.numbers(0), a.number(1)); }
 Operand TRIMMEAN(CallArgs& a) { return stat::trimmean(a.numbers(0), a.number(1)); }
 
+// RANK against numbers in ascending order: the count before the number's first place (or
+// after its last, descending) plus one; #N/A when it is not among them.
+Value rankInSorted(double number, const std::vector<double>& sorted, bool ascending) {
+  const auto first = std::lower_bound(sorted.begin(), sorted.end(), number);
+  const auto last = std::upper_bound(first, sorted.end(), number);
+  if (first == last) return ErrorCode::NA;
+  const auto before = ascending ? first - sorted.begin() : sorted.end() - last;
+  return static_cast<double>(before + 1);
+}
+
+// A range that many cells rank against (a column of RANK formulas over one absolute range) is
+// sorted once per recalculation and searched, instead of scanned by every cell.
 Operand RANK(CallArgs& a) {
   const bool ascending = a.size() > 2 && !a.isMissing(2) && a.number(2) != 0;
+  if (auto sorted = a.keptSorted(1)) return rankInSorted(a.number(0), *sorted, ascending);
   return stat::rank(a.number(0), a.numbers(1), ascending);
 }
 

@@ -276,6 +276,10 @@ TEST(StatDistribution, EdgesOfTheLegacyRules) {
   EXPECT_EQ(binomdist(3.9, 10, 0.3, false), binomdist(3, 10, 0.3, false));
   EXPECT_EQ(poisson(3, 0, false), Value(0.0));
   EXPECT_EQ(poisson(0, 0, false), Value(1.0));
+  // At 0 the cumulative probability is the point probability to the last bit, so a table's
+  // P(X < 0) = P(X <= 0) - P(X = 0) shows 0.
+  EXPECT_EQ(binomdist(0, 10, 0.3, true), binomdist(0, 10, 0.3, false));
+  EXPECT_EQ(poisson(0, 3.5, true), poisson(0, 3.5, false));
   // CRITBINOM: the smallest k whose cumulative probability reaches alpha.
   EXPECT_EQ(critbinom(6, 0.5, 0.75), Value(4.0));  // cdf(3) = 42/64 < 0.75 <= cdf(4) = 57/64
   EXPECT_EQ(critbinom(6, 0.5, 42.0 / 64), Value(3.0));

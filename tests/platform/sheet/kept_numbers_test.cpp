@@ -1,5 +1,5 @@
 // A long range read whole by many formulas is read and sorted once and kept until a cell of it
-// changes: SMALL, LARGE and COUNTIF over it give what they give over any range and follow every
+// changes: SMALL, LARGE, COUNTIF and RANK over it give what they give over any range and follow every
 // edit of it, and of the cells its formulas read.
 
 #include <gtest/gtest.h>
@@ -37,6 +37,8 @@ class KeptNumbersTest : public WorkbookTest {
       formula("E" + r, "=COUNTIF($A$1:$A$2000,A" + r + ")");
       formula("F" + r, "=COUNTIF($A$1:$A$2000,\">\"&A" + r + ")");
       formula("G" + r, "=COUNTIF($A$1:$A$2000,\"<>\"&A" + r + ")");
+      formula("H" + r, "=RANK(A" + r + ",$A$1:$A$2000,1)");
+      formula("I" + r, "=RANK(A" + r + ",$A$1:$A$2000)");
     }
   }
   // What the formulas of row i must show, from the values themselves.
@@ -58,6 +60,9 @@ class KeptNumbersTest : public WorkbookTest {
       EXPECT_EQ(num("E" + r), count([&](double v) { return v == x; }));
       EXPECT_EQ(num("F" + r), count([&](double v) { return v > x; }));
       EXPECT_EQ(num("G" + r), 2000 - count([&](double v) { return v == x; }));  // the blank counts
+      // Ties share the best place.
+      EXPECT_EQ(num("H" + r), count([&](double v) { return v < x; }) + 1);
+      EXPECT_EQ(num("I" + r), count([&](double v) { return v > x; }) + 1);
     }
   }
   std::vector<double> values;
@@ -65,6 +70,8 @@ class KeptNumbersTest : public WorkbookTest {
 
 TEST_F(KeptNumbersTest, OrderStatisticsAndCountsOverALongColumnFollowItsEdits) {
   expectRows();
+  formula("J1", "=RANK(0.25,$A$1:$A$2000)");  // every value is a multiple of 0.5
+  EXPECT_EQ(get("J1"), Value(ErrorCode::NA));
   // An edit of the column, also in manual mode before the recalculation.
   values[100] = -50;
   put("A101", -50.0);

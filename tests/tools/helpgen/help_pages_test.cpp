@@ -166,6 +166,25 @@ TEST(HelpPages, PowerDialogPagesListTheirControlsAndTheirReports) {
   EXPECT_NE(helpgen::DialogPage("frmHypoEstiOneTPower").find("Intermediate Calculations 2"), std::string::npos);
 }
 
+// The distribution dialogs' pages list their controls and say what each report holds.
+TEST(HelpPages, DistributionDialogPagesListTheirControlsAndTheirReports) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"frmDistProbBinomial", "<li>Probability of Success</li>"},
+      {"frmDistProbPoisson", "<li>Outcomes From</li>"},
+      {"frmDistProbHGeometric", "<li>No. of Successes in Population</li>"},
+      {"frmDistProbNormCalc", "<li>X for Cumulative Percentage:</li>"},
+      {"frmDistProbNormChart", "TavoxStat_NormChart"},
+      {"frmDistProbNormPPChart", "TavoxStat_NormPPChart"},
+      {"frmDistProbNormQQChart", "TavoxStat_NormQQChart"},
+      {"frmDistProbExponential", "<li>Mean per unit (Lambda)</li>"},
+  };
+  for (auto [dialog, own] : pages) {
+    std::string page = helpgen::DialogPage(dialog);
+    for (const char* text : {own, "<li>Include formula</li>", "<h3>The report</h3>", "报告内容"})
+      EXPECT_NE(page.find(text), std::string::npos) << dialog << ": " << text;
+  }
+}
+
 // The goodness-of-fit and total dialogs' pages list their controls and say what each report
 // holds.
 TEST(HelpPages, GoodnessAndTotalDialogPagesListTheirControlsAndTheirReports) {

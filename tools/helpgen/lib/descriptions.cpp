@@ -1055,20 +1055,98 @@ constexpr Description kDescriptions[] = {
      "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
     {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.", "生成两水平全因子或部分因子设计并分析效应。"},
-    {"frmDistProbBinomial", "Computes binomial probabilities.", "计算二项分布概率。"},
-    {"frmDistProbPoisson", "Computes Poisson probabilities.", "计算泊松分布概率。"},
-    {"frmDistProbHGeometric", "Computes hypergeometric probabilities.", "计算超几何分布概率。"},
-    {"frmDistProbNormCalc", "Computes normal probabilities and quantiles.", "计算正态分布概率和分位数。"},
-    {"frmDistProbNormChart", "Draws a normal probability chart of the data.", "绘制数据的正态概率图。"},
-    {"frmDistProbNormPPChart", "Draws a normal P-P plot.", "绘制正态P-P图。"},
-    {"frmDistProbNormQQChart", "Draws a normal quantile-quantile plot.", "绘制正态分位数-分位数图。"},
-    {"frmDistProbExponential", "Computes exponential probabilities.", "计算指数分布概率。"},
     {"frmTsMA1", "Forecasts with a simple moving average and reports its errors.", "用一次移动平均预测并给出误差统计。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The time series and the data must each be one column (Group By Column) or one row (Group By Row) of the same length, at least two observations, every observation a number. In its first two columns stand the interval m (a cyan cell with the list 2 to 50), the \"Basic Statistics\" of the data (count, minimum, maximum, range, average, standard deviation) and the \"MA Statistics\" of the forecast errors: the total of the standard errors, ME, MAE, MPE, MAPE (the absolute percentage error is |error / observation|), MSE, RMSE and SDE over the periods from m + 1 on. The table to their right copies the period numbers, time labels and data and gives each period the moving average of its last m observations, the forecast (the moving average of the period before), the standard error over the last m periods, the error, absolute error and the two percentage errors; the row after the data continues the numbering and the labels (numbers and dates by their step, \"Week 9\" to \"Week 10\", month and weekday names) and forecasts the next period. The chart \"TavoxStat_DataForecast\" below the table draws the data, the moving averages and the forecasts over the time labels through sheet-level names; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked the report is live: another interval picked in its cell moves every column, statistic, name and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。时间序列和数据必须各为一列（逐列）或一行（逐行），单元格数相同，至少两个观测值，且每个观测值都是数值。前两列给出移动长度m（青色单元格，可从列表2～50中选择）、数据的“基本统计量”（数据个数、最小值、最大值、极差、平均值、标准偏差）以及预测误差的“移动平均统计量”：标准误差总和、平均误差、平均误差绝对值、平均误差百分比、平均误差绝对值百分比（误差绝对值百分比为|误差/观测值|）、误差均方和、误差均方和的根和误差标准偏差，均按第m + 1期起的各期计算。右侧的表复制序号、时间序列和数据，并给出每期最近m个观测值的移动平均、预测值（上一期的移动平均）、最近m期的标准误差、误差、误差绝对值及两种误差百分比；数据下方一行继续序号和时间序列（数值和日期按步长，“Week 9”到“Week 10”，月份和星期名称），并给出下一期的预测值。表下方的预测图“TavoxStat_DataForecast”通过工作表级名称绘制数据、移动平均和预测值；清除“输出图表”则不绘制。勾选“包含公式”时报告是活的：在移动长度单元格中选择其它值，各列、统计量、名称和图表都随之更新；否则报告转换为数值。"},
     {"frmTsMA2", "Forecasts with a double moving average.", "用二次移动平均预测。",
      "The report starts at the target cell, or at cell A1 of a new sheet, with the same inputs, checks, interval cell and statistics blocks as the simple moving average, its errors counted from period 2m on. The table gives each period the first moving average M1 of its last m observations, the second moving average M2 of the last m values of M1, the level at = 2·M1 − M2 and the trend bt = 2·(M1 − M2)/(m − 1), the forecast at + bt of the period before, the standard error over the last m periods (from period 3m − 1), the error, absolute error and the two percentage errors. The row after the data forecasts a + b of the last period; filling its number and forecast further down forecasts a + T·b for T periods ahead. The chart \"TavoxStat_DataForecast\" draws the data, M1, M2 and the forecasts; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked another interval picked in its cell recomputes the whole report; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始），输入、检查、移动长度单元格和统计量与一次移动平均相同，误差从第2m期起计算。表中给出每期最近m个观测值的一次移动平均M1、最近m个M1的二次移动平均M2、截距at = 2·M1 − M2和斜率bt = 2·(M1 − M2)/(m − 1)、由上一期得到的预测值at + bt、最近m期的标准误差（从第3m − 1期起）、误差、误差绝对值及两种误差百分比。数据下方一行给出最后一期的a + b；将其序号和预测值继续向下填充，即得T期之后的预测值a + T·b。预测图“TavoxStat_DataForecast”绘制数据、M1、M2和预测值；清除“输出图表”则不绘制。勾选“包含公式”时，在移动长度单元格中选择其它值，整个报告随之重新计算；否则报告转换为数值。"},
+    {"frmDistProbBinomial", "Computes binomial probabilities.", "计算二项分布概率。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the "
+     "target typed instead, or at A1 of a new sheet. The sample size n and the probability of success p are cyan "
+     "cells that may be changed afterwards; below them stand the mean, the variance and the standard deviation, "
+     "and the \"Binomial Probabilities Table\" with one row for every X from 0 to n: P(X), P(<=X), P(<X), P(>X) "
+     "and P(>=X). The sheet names XAxes and ProbVal span the X and P(X) columns as many rows as the sample-size "
+     "cell asks for, and with \"Histogram\" ticked the chart \"TavoxStat_Histogram\" draws P(X) over X beside "
+     "the table. The sheet's earlier add-in charts are removed in every run. Unless \"Include formula\" is "
+     "ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。"
+     "样本规模n和成功概率p是青色的输入单元格，之后可以修改；其下是平均值、方差和标准偏差，以及“二项概率表”：X从0到n每个一行，"
+     "给出P(X)、P(<=X)、P(<X)、P(>X)和P(>=X)。工作表名称XAxes和ProbVal覆盖X列和P(X)列，行数随样本规模单元格而变；勾选"
+     "“直方图”时，表格右侧的图表“TavoxStat_Histogram”绘制P(X)对X的直方图。每次运行都删除该工作表上原有的插件图表。"
+     "未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbPoisson", "Computes Poisson probabilities.", "计算泊松分布概率。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the "
+     "target typed instead, or at A1 of a new sheet. The mean λ and the outcomes From and To are cyan cells that "
+     "may be changed afterwards; the \"Poission Probabilities Table\" has one row for every X from From to To with "
+     "P(X), P(<=X), P(<X), P(>X) and P(>=X). The names XAxes and ProbVal and the chart \"TavoxStat_Histogram\" "
+     "are those of the binomial table. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。"
+     "预期数λ以及结果的起止值是青色的输入单元格，之后可以修改；“泊松分布概率表”对从起始值到终止值的每个X给出P(X)、P(<=X)、"
+     "P(<X)、P(>X)和P(>=X)。名称XAxes、ProbVal和图表“TavoxStat_Histogram”与二项分布表相同。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbHGeometric", "Computes hypergeometric probabilities.", "计算超几何分布概率。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the "
+     "target typed instead, or at A1 of a new sheet. The sample size n, the number of successes in the population "
+     "K and the population size N are cyan cells that may be changed afterwards; the \"Hypergeometric "
+     "Probabilities Table\" gives P(X) for X from 0 to n, empty where X cannot occur (below n - N + K or above K). "
+     "The names XAxes and ProbVal and the chart \"TavoxStat_Histogram\" are those of the binomial table. Unless "
+     "\"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。"
+     "样本规模n、总体中的成功数K和总体规模N是青色的输入单元格，之后可以修改；“超几何概率表”给出X从0到n的P(X)，X不可能出现处"
+     "（小于n - N + K或大于K）为空。名称XAxes、ProbVal和图表“TavoxStat_Histogram”与二项分布表相同。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbNormCalc", "Computes normal probabilities and quantiles.", "计算正态分布概率和分位数。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the "
+     "target typed instead, or at A1 of a new sheet. The mean and the standard deviation, the X values of the "
+     "questions P(X≤x) and P(X＞x), the two bounds of a range and a cumulative percentage are cyan cells that may "
+     "be changed afterwards. Each question shows its Z value and its probability; the range shows both Z values, "
+     "both cumulative probabilities and the probability between the bounds; the percentage gives the Z and X at "
+     "which the cumulative probability reaches it. A question left empty keeps its cells empty and is not "
+     "answered. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。"
+     "平均值和标准偏差、问题P(X≤x)和P(X＞x)的X值、范围的上下限以及累积百分比是青色的输入单元格，之后可以修改。每个问题给出其"
+     "Z值和概率；范围给出两个Z值、两个累积概率以及上下限之间的概率；累积百分比给出累积概率达到该值时的Z值和X值。空着的问题其单元格"
+     "保持为空，不作回答。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbNormChart", "Draws a normal probability chart of the data.", "绘制数据的正态概率图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Calculation Table for Normal "
+     "Probabilities Chart\" counts the numbers of the data range (empty cells skipped) and lists them in "
+     "ascending order with their rank i, the proportion i/(n+1) and its standard normal Z value. The chart "
+     "\"TavoxStat_NormChart\" plots the ordered data over the Z values, its vertical axis standing at Z = -3; "
+     "normal data lie close to a straight line. Data holding text, logical or error values are refused before "
+     "anything is written. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“正态分布图计算表”统计数据范围中的数值个数（跳过空单元格），按升序列出数据及其"
+     "次序i、比例i/(n+1)和对应的标准正态Z值。图表“TavoxStat_NormChart”以Z值为横轴绘制排序后数据，纵轴位于Z = -3处；正态数据"
+     "接近一条直线。数据中含有文本、逻辑值或错误值时，在写入任何内容之前拒绝。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbNormPPChart", "Draws a normal P-P plot.", "绘制正态P-P图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. The \"Statistics\" give the count, "
+     "average and standard deviation of the copy of the data that stands in the \"Calculation Table for Normal "
+     "Distribution P-P Plot\" in its original order, each value with its normal cumulative probability under "
+     "that average and deviation and its observed cumulative probability, its ascending rank over the count "
+     "(equal values share the smaller rank). The sheet names XAxes and YValue span the two probability columns, "
+     "and the chart \"TavoxStat_NormPPChart\" plots the normal against the observed probabilities on axes from 0 "
+     "to 1 with a straight trendline; normal data lie close to the diagonal. Unless \"Include formula\" is "
+     "ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“统计量”给出“正态分布P-P计算表”中数据副本（保持原有顺序）的数据个数、平均值和"
+     "标准偏差；表中每个数据给出该平均值和标准偏差下的正态累积概率，以及观察累积概率，即升序秩除以数据个数（相等的数据取较小的秩）。"
+     "工作表名称XAxes和YValue覆盖两个概率列，图表“TavoxStat_NormPPChart”在0到1的坐标轴上绘制正态累积概率对观察累积概率的散点"
+     "并加直线趋势线；正态数据接近对角线。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbNormQQChart", "Draws a normal quantile-quantile plot.", "绘制正态分位数-分位数图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Its \"Calculation Table for Normal "
+     "Distribution Quantile-Quantile Plot\" counts the numbers of the data range (empty cells skipped) and lists "
+     "them in ascending order with their rank i, the quantile (i-0.5)/n and its standard normal Z value. The "
+     "chart \"TavoxStat_NormQQChart\" plots the ordered data over the Z values with a straight trendline, its "
+     "vertical axis standing at Z = -3. Data holding text, logical or error values are refused before anything is "
+     "written. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。“正态分布分位数-分位数图计算表”统计数据范围中的数值个数（跳过空单元格），按升序"
+     "列出数据及其次序i、分位数(i-0.5)/n和对应的标准正态Z值。图表“TavoxStat_NormQQChart”以Z值为横轴绘制排序后数据并加直线趋势线，"
+     "纵轴位于Z = -3处。数据中含有文本、逻辑值或错误值时，在写入任何内容之前拒绝。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDistProbExponential", "Computes exponential probabilities.", "计算指数分布概率。",
+     "The report starts at cell A1 of the active sheet (the target box holds \"$A$1\" at every opening), at the "
+     "target typed instead, or at A1 of a new sheet. The rate λ (mean per unit) and the value x are cyan cells "
+     "that may be changed afterwards; the \"Result\" gives P(X≤x) = 1 - e^(-λx), its label following x. Unless "
+     "\"Include formula\" is ticked the report is frozen to values.",
+     "报告从活动工作表的A1开始（每次打开对话框时目标单元格为“$A$1”），或从另填的目标单元格开始，或从新工作表的A1开始。"
+     "每单元的平均值λ和X值是青色的输入单元格，之后可以修改；“结果”给出P(X≤x) = 1 - e^(-λx)，其标签随x而变。未勾选“包含公式”时，"
+     "报告转换为数值。"},
     {"frmTsEs1", "Forecasts with simple exponential smoothing.", "用一次指数平滑预测。"},
     {"frmTsBrownEs2", "Forecasts with Brown's double exponential smoothing.", "用布朗二次指数平滑预测。"},
     {"frmTsHoltEs2", "Forecasts with Holt's two-parameter exponential smoothing.", "用霍尔特二次指数平滑预测。"},

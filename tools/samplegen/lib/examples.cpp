@@ -966,6 +966,156 @@ constexpr const char* kGRRChinese[] = {
     "5. 在“比例的分母”中选择“2.过程公差（6σ）”并输入过程公差，即可相对过程而不是总变差评价量具。",
 };
 
+// Probability distributions: the calculators' values as a small block, the plots on a sample
+// of the normality tests. The answers quoted are SciPy's.
+constexpr double kLotSample[] = {20};
+constexpr double kLotRate[] = {0.05};
+constexpr ExampleColumn kBinomialPlan[] = {{"Sample size", "样本规模", kLotSample},
+                                           {"Defect rate", "不合格品率", kLotRate}};
+constexpr double kScratchMean[] = {2.5};
+constexpr ExampleColumn kPoissonPlan[] = {{"Scratches per panel", "每块面板的划痕数", kScratchMean}};
+constexpr double kLotSize[] = {50};
+constexpr double kLotDefectives[] = {4};
+constexpr double kLotDraw[] = {10};
+constexpr ExampleColumn kHGeometricPlan[] = {{"Lot size", "批量", kLotSize},
+                                             {"Defectives in lot", "批中不合格品数", kLotDefectives},
+                                             {"Sample size", "样本规模", kLotDraw}};
+constexpr double kFailureRate[] = {0.002};
+constexpr double kMissionHours[] = {500};
+constexpr ExampleColumn kExponentialPlan[] = {{"Failures per hour", "每小时失效数", kFailureRate},
+                                              {"Hours", "小时数", kMissionHours}};
+constexpr double kFillMean[] = {500.8};
+constexpr double kFillSigma[] = {1.6};
+constexpr ExampleColumn kNormCalcPlan[] = {{"Mean (g)", "平均值(g)", kFillMean},
+                                           {"Standard deviation (g)", "标准偏差(g)", kFillSigma}};
+constexpr const char* kBinomialEnglish[] = {
+    "A lot is accepted when a sample of 20 parts holds no defective part. How likely is acceptance when 5% of the "
+    "parts are defective?",
+    "1. The sampling values stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Binomial Distribution.",
+    "3. Enter Sample Size 20 and Probability of Success 0.05, the target range $D$1, and press OK.",
+    "4. The table gives P(X) = 0.3585 for X = 0: the lot is accepted about one time in three; P(<=X) = 0.7358 for "
+    "X = 1. The chart \"TavoxStat_Histogram\" shows the distribution.",
+    "5. With \"Include formula\" ticked, change the sample size or the probability in the cyan cells: the table "
+    "and the chart follow.",
+};
+constexpr const char* kBinomialChinese[] = {
+    "抽取20件样品中没有不合格品时接收该批。不合格品率为5%时接收的概率是多少？",
+    "1. 抽样数值位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 二项分布。",
+    "3. 样本规模填写20，成功概率填写0.05，目标单元格填写$D$1，单击“确定”。",
+    "4. 概率表中X = 0的P(X) = 0.3585：约三批中接收一批；X = 1的P(<=X) = 0.7358。图表“TavoxStat_Histogram”显示该分布。",
+    "5. 勾选“包含公式”时，可修改青色单元格中的样本规模或概率：概率表和图表随之改变。",
+};
+constexpr const char* kPoissonEnglish[] = {
+    "Painted panels carry 2.5 scratches on average. How likely is a panel with at most two scratches?",
+    "1. The mean stands in A1:A2; the example opens with it selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Poisson Distribution.",
+    "3. Enter the expected number 2.5, Outcomes From 0 To 8, the target range $C$1, and press OK.",
+    "4. The table gives P(X) = 0.0821 for X = 0 and P(<=X) = 0.5438 for X = 2; the chart \"TavoxStat_Histogram\" "
+    "shows the distribution.",
+};
+constexpr const char* kPoissonChinese[] = {
+    "喷漆面板平均有2.5条划痕。一块面板最多有两条划痕的概率是多少？",
+    "1. 平均值位于A1:A2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 泊松分布。",
+    "3. 成功的预期数填写2.5，结果从0到8，目标单元格填写$C$1，单击“确定”。",
+    "4. 概率表中X = 0的P(X) = 0.0821，X = 2的P(<=X) = 0.5438；图表“TavoxStat_Histogram”显示该分布。",
+};
+constexpr const char* kHGeometricEnglish[] = {
+    "A lot of 50 housings holds 4 defective ones; 10 are drawn without replacement. How likely is a sample without "
+    "a defective housing?",
+    "1. The lot's values stand in A1:C2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Hypergeometric Distribution.",
+    "3. Enter Sample Size 10, No. of Successes in Population 4 and Population Size 50, the target range $E$1, "
+    "and press OK.",
+    "4. The table gives P(X) = 0.3968 for X = 0 and 0.4290 for X = 1; the rows above X = 4 are empty, since the "
+    "sample cannot hold more defectives than the lot.",
+};
+constexpr const char* kHGeometricChinese[] = {
+    "一批50个壳体中有4个不合格品，不放回地抽取10个。样本中没有不合格品的概率是多少？",
+    "1. 批的数值位于A1:C2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 超几何分布。",
+    "3. 样本规模填写10，总体中的成功数填写4，总体规模填写50，目标单元格填写$E$1，单击“确定”。",
+    "4. 概率表中X = 0的P(X) = 0.3968，X = 1为0.4290；X大于4的行为空，因为样本中的不合格品不可能多于批中的不合格品。",
+};
+constexpr const char* kExponentialEnglish[] = {
+    "A pump fails 0.002 times per hour on average. How likely is a failure within the first 500 hours?",
+    "1. The rate and the hours stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Exponential Distribution.",
+    "3. Enter Mean per unit (Lambda) 0.002 and X Value 500, the target range $D$1, and press OK.",
+    "4. The result P(≤500) = 0.6321: about two pumps in three fail within 500 hours.",
+};
+constexpr const char* kExponentialChinese[] = {
+    "某泵平均每小时失效0.002次。前500小时内失效的概率是多少？",
+    "1. 失效率和小时数位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 指数分布。",
+    "3. 每单元的平均值填写0.002，X值填写500，目标单元格填写$D$1，单击“确定”。",
+    "4. 结果P(≤500) = 0.6321：约三台泵中有两台在500小时内失效。",
+};
+constexpr const char* kNormCalcEnglish[] = {
+    "A filling machine fills 500.8 g on average with a standard deviation of 1.6 g. Which share of packs lies "
+    "below the lower limit of 498 g, which within 498 to 503 g, and which fill weight do 99% of the packs stay "
+    "below?",
+    "1. The mean and the deviation stand in A1:B2; the example opens with them selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Normal Probability Calculation.",
+    "3. Enter Mean 500.8 and Standard Deviation 1.6, X≤ 498, the range 498 ≤X≤ 503 and the cumulative "
+    "percentage 99, the target range $D$1, and press OK.",
+    "4. P(X≤498) = 0.0401, the range holds 0.8754 of the packs, and 99% stay below 504.52 g.",
+};
+constexpr const char* kNormCalcChinese[] = {
+    "某灌装机平均灌装500.8 g，标准偏差1.6 g。低于下限498 g的比例是多少？在498至503 g之间的比例是多少？99%的包装低于多少克？",
+    "1. 平均值和标准偏差位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 正态概率计算。",
+    "3. 平均值填写500.8，标准偏差填写1.6，X≤填写498，范围填写498 ≤X≤ 503，累计百分比填写99，目标单元格填写$D$1，单击“确定”。",
+    "4. P(X≤498) = 0.0401，范围内的比例为0.8754，99%的包装低于504.52 g。",
+};
+constexpr const char* kNormChartEnglish[] = {
+    "Fill weights of 30 packs: do they follow a normal distribution?",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Normal Probability Chart.",
+    "3. Keep \"First cell in data range contains label\" and press OK: the calculation table from C1 lists the "
+    "ordered weights with their proportions i/(n+1) and Z values, and the chart \"TavoxStat_NormChart\" plots "
+    "them; the points lie close to a straight line.",
+};
+constexpr const char* kNormChartChinese[] = {
+    "30包的灌装重量：是否服从正态分布？",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 正态概率图。",
+    "3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的重量及其比例i/(n+1)和Z值，图表“TavoxStat_NormChart”"
+    "绘制这些点；各点接近一条直线。",
+};
+constexpr const char* kQQEnglish[] = {
+    "Tensile strength of 40 bars: do they follow a normal distribution?",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Normal Quantile-Quantile Plot.",
+    "3. Keep \"First cell in data range contains label\" and press OK: the calculation table from C1 lists the "
+    "ordered strengths with their quantiles (i-0.5)/n and Z values, and the chart \"TavoxStat_NormQQChart\" plots "
+    "them with a straight trendline.",
+};
+constexpr const char* kQQChinese[] = {
+    "40根钢棒的抗拉强度：是否服从正态分布？",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 正态分位数-分位数图。",
+    "3. 保持“标志位于第一行”，单击“确定”：从C1起的计算表列出排序后的强度及其分位数(i-0.5)/n和Z值，图表“TavoxStat_NormQQChart”"
+    "绘制这些点并加直线趋势线。",
+};
+constexpr const char* kPPEnglish[] = {
+    "Flatness of 30 lapped faces, a quantity bounded by zero: does it follow a normal distribution?",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > Distribution Probability > Normal P-P Plot.",
+    "3. Keep \"First cell in data range contains label\" and press OK: the statistics from C1 and the calculation "
+    "table give each value's normal and observed cumulative probability, and the chart \"TavoxStat_NormPPChart\" "
+    "plots them; the skewed values bow away from the diagonal.",
+};
+constexpr const char* kPPChinese[] = {
+    "30个研磨面的平面度，该量以零为界：是否服从正态分布？",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 分布概率 > 正态P-P图。",
+    "3. 保持“标志位于第一行”，单击“确定”：从C1起的统计量和计算表给出每个数据的正态累积概率和观察累积概率，图表"
+    "“TavoxStat_NormPPChart”绘制这些点；偏斜的数据偏离对角线。",
+};
+
 // Power and sample size: the planning values as a small block, the calculator run on them.
 constexpr double kPlanDifference[] = {1.0};
 constexpr double kPlanSigma[] = {2.0};
@@ -2287,6 +2437,22 @@ constexpr Example kExamples[] = {
      kMedianOneEnglish, kMedianOneChinese},
     {"frmHypoEstiNpMedianTwoSmp", "0", kCompounds, "Example: Two Sample Test for Median", "范例：双样本中位数检验",
      kMedianTwoEnglish, kMedianTwoChinese},
+    {"frmDistProbBinomial", "0.00", kBinomialPlan, "Example: Binomial Distribution Probability", "范例：二项分布概率",
+     kBinomialEnglish, kBinomialChinese},
+    {"frmDistProbPoisson", "0.0", kPoissonPlan, "Example: Poisson Distribution Probability", "范例：泊松分布概率",
+     kPoissonEnglish, kPoissonChinese},
+    {"frmDistProbHGeometric", "0", kHGeometricPlan, "Example: Hypergeometric Distribution Probability",
+     "范例：超几何分布概率", kHGeometricEnglish, kHGeometricChinese},
+    {"frmDistProbExponential", "0.000", kExponentialPlan, "Example: Exponential Distribution Probability",
+     "范例：指数分布概率", kExponentialEnglish, kExponentialChinese},
+    {"frmDistProbNormCalc", "0.0", kNormCalcPlan, "Example: Normal Distribution Probability Calculation",
+     "范例：正态分布概率计算", kNormCalcEnglish, kNormCalcChinese},
+    {"frmDistProbNormChart", "0.0", kPackWeights, "Example: Normal Distribution Probability Chart", "范例：正态分布概率图",
+     kNormChartEnglish, kNormChartChinese},
+    {"frmDistProbNormQQChart", "0", kTensiles, "Example: Normal Distribution Quantile-Quantile Plot",
+     "范例：正态分布分位数-分位数图", kQQEnglish, kQQChinese},
+    {"frmDistProbNormPPChart", "0.000", kFlatnesses, "Example: Normal Distribution P-P Plot", "范例：正态分布P-P图",
+     kPPEnglish, kPPChinese},
     {"frmHypoEstiOneZPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample Z Test",
      "范例：功效和样本数量：单样本Z检验", kOneZPowerEnglish, kOneZPowerChinese},
     {"frmHypoEstiOneTPower", "0.0", kMeanPlan, "Example: Power and Sample Size for One Sample t Test",

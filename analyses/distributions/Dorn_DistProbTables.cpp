@@ -1,0 +1,212 @@
+// The discrete probability tables: binomial, Poisson and hypergeometric. Each writes its
+// parameters as input cells, one row per outcome with the probabilities as live formulas over
+// those cells, the sheet-level names XAxes and ProbVal over the X and P(X) columns (their
+// height follows the input cells, so a later n lengthens them) and the probability histogram.
+
+#include <cstdint>
+#include <string>
+
+#include "analyses/distributions/Dorn_DistProb.h"
+#include "core/Dorn_Func.h"
+#include "core/report_layout.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_DistProb {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+namespace ch = platform::chart;
+
+// The five probabilities of an outcome row, {~X} its X cell: P(X), P(<=X) from the host's
+// function, the other three from those two.
+constexpr ReportCell kBinomialRow[] = {
+    NameArea(0, 0, 1, 1, "X"),
+    FormulaCell(0, 1, "PX", "=BINOMDIST({~X},{N},{P},False)"),
+    FormulaCell(0, 2, "AtMost", "=BINOMDIST({~X},{N},{P},True)"),
+    FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
+    FormulaCell(0, 4, "", "=1-{~AtMost}"),
+    FormulaCell(0, 5, "", "=1-{~Below}"),
+};
+constexpr ReportCell kPoissonRow[] = {
+    NameArea(0, 0, 1, 1, "X"),
+    FormulaCell(0, 1, "PX", "=POISSON({~X},{Lambda},False)"),
+    FormulaCell(0, 2, "AtMost", "=POISSON({~X},{Lambda},True)"),
+    FormulaCell(0, 3, "Below", "={~AtMost}-{~PX}"),
+    FormulaCell(0, 4, "", "=1-{~AtMost}"),
+    FormulaCell(0, 5, "", "=1-{~Below}"),
+};
+
+constexpr ReportCell kBinomial[] = {
+    LabelCell(0, 0, {"二项分布概率", "Binomial Probabilities"}, kBold),
+    LabelCell(1, 0, {"数据", "Data"}, kBold),
+    LabelCell(2, 0, {"样本规模", "Sample Size"}),
+    InputCell(2, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
+    LabelCell(3, 0, {"成功概率", "Probability of Success"}),
+    InputCell(3, 1, "P", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    LabelCell(4, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(5, 0, {"平均值", "Mean"}),
+    FormulaCell(5, 1, "Mean", "={N}*{P}"),
+    LabelCell(6, 0, {"方差", "Variance"}),
+    FormulaCell(6, 1, "Variance", "={N}*{P}*(1-{P})"),
+    LabelCell(7, 0, {"标准偏差", "Standard Deviation"}),
+    FormulaCell(7, 1, "StDev", "=({N}*{P}*(1-{P}))^0.5"),
+    LabelCell(8, 0, {"二项概率表", "Binomial Probabilities Table"}, kBold),
+    GridFrame(2, 0, 2, 2),
+    GridFrame(5, 0, 3, 2),
+};
+
+constexpr ReportCell kPoisson[] = {
+    LabelCell(0, 0, {"泊松分布概率", "Poisson Probabilities"}, kBold),
+    LabelCell(1, 0, {"数据", "Data"}, kBold),
+    LabelCell(2, 0, {"成功的预期数（λ）", "Average/Expected No. of Success (λ)"}),
+    InputCell(2, 1, "Lambda", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    LabelCell(3, 0, {"从", "From"}),
+    InputCell(3, 1, "From", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "0", "={To}"}),
+    LabelCell(4, 0, {"到", "To"}),
+    InputCell(4, 1, "To", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "={From}"}),
+    LabelCell(6, 0, {"泊松分布概率表", "Poission Probabilities Table"}, kBold),
+    GridFrame(2, 0, 3, 2),
+};
+
+// The header of the six-column tables, the same in both languages.
+constexpr ReportCell kHeader[] = {
+    LabelCell(0, 0, "X"),      LabelCell(0, 1, "P(X)"),  LabelCell(0, 2, "P(<=X)"),
+    LabelCell(0, 3, "P(<X)"),  LabelCell(0, 4, "P(>X)"), LabelCell(0, 5, "P(>=X)"),
+};
+
+constexpr ReportCell kHGeometric[] = {
+    LabelCell(0, 0, {"超几何分布概率", "Hypergeometric Probabilities"}, kBold),
+    LabelCell(1, 0, {"数据", "Data"}, kBold),
+    LabelCell(2, 0, {"样本规模", "Sample Size"}),
+    InputCell(2, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "1", "={Pop}"}),
+    LabelCell(3, 0, {"总体中的成功数", "Number of sucesses in population"}),
+    InputCell(3, 1, "K", kPlain, {sh::xlValidateWholeNumber, sh::xlBetween, "0", "={Pop}"}),
+    LabelCell(4, 0, {"总体规模", "Population Size"}),
+    InputCell(4, 1, "Pop", kPlain),
+    LabelCell(5, 0, {"超几何概率表", "Hypergeometric Probabilities Table"}, kBold),
+    LabelCell(6, 0, "X"),
+    LabelCell(6, 1, "P(X)"),
+    GridFrame(2, 0, 3, 2),
+};
+
+// The guard shows the empty text where the host's function has no value: an x outside
+// max(0, n-N+K) ... min(n, K).
+constexpr ReportCell kHGeometricRow[] = {
+    NameArea(0, 0, 1, 1, "X"),
+    FormulaCell(0, 1, "", R"(=If(IsError(HYPGEOMDIST({~X},{N},{K},{Pop})),"",HYPGEOMDIST({~X},{N},{K},{Pop})))"),
+};
+
+constexpr SeriesSpec kHistogramSeries[] = {{"=\"P(X)\"", "={ProbVal}", "={XAxes}"}};
+
+// The outcomes first, first + 1, ... as numbers down from `at`.
+void WriteOutcomes(const Range& at, std::int32_t first, std::int32_t count) {
+  platform::formula::Array xs(count, 1);
+  for (std::int32_t i = 0; i < count; ++i) xs.at(i, 0) = platform::formula::Value(double(first) + i);
+  at.resize(count, 1).setValue(xs);
+}
+
+// The outcome rows at `at`: X, and the cells of `row` filled down beside them.
+void WriteRows(Report& r, const Range& at, std::int32_t first, std::int32_t count, std::span<const ReportCell> row) {
+  WriteOutcomes(at, first, count);
+  r.Write(row, at, {.count = count, .filled = true});
+}
+
+// The probability histogram of P(X) over X, `width` columns right of the anchor, level with
+// its top; the sheet's earlier add-in charts go whether it is drawn or not.
+void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, std::int32_t width, bool freeFloating) {
+  if (!o.DrawHistogram) {
+    r.ClearCharts();
+    return;
+  }
+  const Range& A = r.Anchor();
+  const ChartSpec spec{.name = "TavoxStat_Histogram",
+                       .type = ch::xlColumnClustered,
+                       .series = kHistogramSeries,
+                       .title = title,
+                       .legend = ch::xlLegendPositionTop};
+  ch::Chart& cht = r.Draw(spec, ChartAt(A.offset(0, width), 22 * A.height()));
+  cht.ChartGroups(1).GapWidth(0);
+  if (!freeFloating) r.Sheet().chartObjects().Item("TavoxStat_Histogram").Placement(ch::xlMoveAndSize);
+}
+
+}  // namespace
+
+bool WriteBinomialTable(std::int32_t SampleSize, double Probability, const TableOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int64_t n = SampleSize;
+    if (!ReportFits(r, o.output, n + 11, 6)) return false;
+    const Range& A = r.Anchor();
+    r.Place(kBinomial, A);
+    r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
+    r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
+    r.Names().Cell("XFirst", A.offset(10, 0));
+    r.Names().Cell("PFirst", A.offset(10, 1));
+    if (!r.Begin(SampleSize + 11, 6)) return false;
+    r.Write(kBinomial, A);
+    r.Fill("N", SampleSize);
+    r.Fill("P", Probability);
+    r.Write(kHeader, A.offset(9, 0));
+    WriteRows(r, A.offset(10, 0), 0, SampleSize + 1, kBinomialRow);
+    DrawTableGrid(A.offset(9, 0).resize(SampleSize + 2, 6), true, true);
+    r.Finish();
+    DrawHistogram(r, o, {"二项分布概率", "Binomial Distribution Probability"}, 6, false);
+    return true;
+  });
+}
+
+bool WritePoissonTable(double Lambda, std::int32_t FromX, std::int32_t ToX, const TableOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int64_t count = std::int64_t(ToX) - FromX + 1;
+    if (!ReportFits(r, o.output, count + 8, 6)) return false;
+    const Range& A = r.Anchor();
+    r.Place(kPoisson, A);
+    r.DefineName("XAxes", "=Offset({XFirst},,,{To}-{From}+1)");
+    r.DefineName("ProbVal", "=Offset({PFirst},,,{To}-{From}+1)");
+    r.Names().Cell("XFirst", A.offset(8, 0));
+    r.Names().Cell("PFirst", A.offset(8, 1));
+    const auto rows = static_cast<std::int32_t>(count);
+    if (!r.Begin(rows + 8, 6)) return false;
+    r.Write(kPoisson, A);
+    r.Fill("Lambda", Lambda);
+    r.Fill("From", FromX);
+    r.Fill("To", ToX);
+    r.Write(kHeader, A.offset(7, 0));
+    WriteRows(r, A.offset(8, 0), FromX, rows, kPoissonRow);
+    DrawTableGrid(A.offset(7, 0).resize(rows + 1, 6), true, true);
+    r.Finish();
+    DrawHistogram(r, o, {"泊松分布概率", "Poisson Distribution Probability"}, 6, true);
+    return true;
+  });
+}
+
+bool WriteHGeometricTable(std::int32_t SampleSize, std::int32_t Successes, std::int32_t PopulationSize,
+                          const TableOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::int64_t n = SampleSize;
+    if (!ReportFits(r, o.output, n + 8, 2)) return false;
+    const Range& A = r.Anchor();
+    r.Place(kHGeometric, A);
+    r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
+    r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
+    r.Names().Cell("XFirst", A.offset(7, 0));
+    r.Names().Cell("PFirst", A.offset(7, 1));
+    if (!r.Begin(SampleSize + 8, 2)) return false;
+    r.Write(kHGeometric, A);
+    r.Fill("N", SampleSize);
+    r.Fill("K", Successes);
+    r.Fill("Pop", PopulationSize);
+    WriteRows(r, A.offset(7, 0), 0, SampleSize + 1, kHGeometricRow);
+    DrawTableGrid(A.offset(6, 0).resize(SampleSize + 2, 2), true, true);
+    r.Finish();
+    DrawHistogram(r, o, {"超几何分布概率", "Hypergeometric Distribution Probability"}, 2, false);
+    return true;
+  });
+}
+
+}  // namespace Dorn_DistProb

@@ -1,0 +1,78 @@
+#include <string>
+
+#include "analyses/distributions/Dorn_DistProb.h"
+#include "analyses/distributions/frmDistProb.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+
+namespace Dorn_DistProb {
+
+// A member of the plots' design: its caption, help topic and engine.
+struct PlotDialog {
+  std::string_view name;
+  const platform::forms::FormLayout* layout;
+  bool (*engine)(const Range& data, const Dorn_Func::OutputOptions& o);
+};
+
+namespace {
+
+using namespace platform::forms;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+
+constexpr ControlSpec kControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Line("Line3", 120, 240, 4200),
+    Label("lblDataRange", "Data range", "数据范围", 360, 400, 825, 195),
+    Box("txtDataRange", "IsRange,", 1320, 360, 2760, 340),
+    Picker("cmdDataRange", 3760, 400),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+    Label("Label95", "Group By", "分组方式", 360, 1080, 840, 195),
+    Option("opbGrpByColumn", "Column", "逐列", 1200, 1080, 945, 330),
+    Option("opbGrpByRow", "Row", "逐行", 2160, 1080, 780, 330),
+    Label("Label87", "Output options", "输出选项", 120, 1440, 1095, 195),
+    Line("Line2", 120, 1560, 4200),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1680, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 2200, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 2160, 2760, 340),
+    Picker("cmdTargetRange", 3760, 2200),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2520, 1515, 345),
+    Line("Line1", 120, 2880, 4200),
+    Button("cmdHelp", "Help", "帮助", 600, 3000),
+    Button("cmdSample", "Example", "范例", 1480, 3000),
+    Button("cmdOK", "OK", "确定", 2360, 3000),
+    Button("cmdCancel", "Cancel", "取消", 3240, 3000),
+};
+
+constexpr int kWidth = 4440;
+constexpr int kHeight = 3900;
+constexpr FormLayout kNormChartLayout{"Normal Distribution Probability Chart", "正态分布概率图", kWidth, kHeight, 2005,
+                                      kControls};
+constexpr FormLayout kPPLayout{"Normal Distribution P-P Plot", "正态P-P图", kWidth, kHeight, 2006, kControls};
+constexpr FormLayout kQQLayout{"Normal Distribution Quantile-Quantile Plot", "正态分布分位数-分位数图", kWidth, kHeight,
+                               2007, kControls};
+
+constexpr PlotDialog kNormChart{"frmDistProbNormChart", &kNormChartLayout, WriteNormProbPlot};
+constexpr PlotDialog kQQChart{"frmDistProbNormQQChart", &kQQLayout, WriteNormQQPlot};
+constexpr PlotDialog kPPChart{"frmDistProbNormPPChart", &kPPLayout, WriteNormPPPlot};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
+
+const TavoxStat::DialogRegistration<frmDistProbNormChart> registerNormChart("frmDistProbNormChart");
+const TavoxStat::DialogRegistration<frmDistProbNormQQChart> registerQQChart("frmDistProbNormQQChart");
+const TavoxStat::DialogRegistration<frmDistProbNormPPChart> registerPPChart("frmDistProbNormPPChart");
+
+}  // namespace
+
+frmDistProbPlot::frmDistProbPlot(const PlotDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
+  WireRangeDialog({kDefaults}, [engine = dialog.engine](const Range& data, const Dorn_Func::OutputOptions& out) {
+    return engine(data, out);
+  });
+}
+
+frmDistProbNormChart::frmDistProbNormChart() : frmDistProbPlot(kNormChart) {}
+frmDistProbNormQQChart::frmDistProbNormQQChart() : frmDistProbPlot(kQQChart) {}
+frmDistProbNormPPChart::frmDistProbNormPPChart() : frmDistProbPlot(kPPChart) {}
+
+}  // namespace Dorn_DistProb
