@@ -17,6 +17,9 @@ struct StemLeafOptions {
   std::optional<double> unit;  // a unit the user set (greater than 0); none: automatic
 };
 
+// A stem unit of 0 or below makes no stems: refused by the dialog and by the engine alike.
+inline constexpr Dorn_Func::Bilingual kStemUnitRefusal{"枝的单位必须大于0！", "The stem unit must be greater than 0!"};
+
 // Each true when the report was written; false after a refusal, the answer No or a trapped
 // error, whose message has been shown.
 bool EDALetterValue(const Range& DataRange, const Dorn_Func::OutputOptions& Output);

@@ -54,6 +54,7 @@ bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     if (std::optional<ColumnRefusal> refusal = TextAmongNumbers(*data)) return r.Refuse(refusal->text());
+    if (Options.unit && !(*Options.unit > 0)) return r.Refuse(kStemUnitRefusal);
 
     std::vector<double> sorted = Numbers(*data);
     std::sort(sorted.begin(), sorted.end());

@@ -35,14 +35,12 @@ constexpr FormLayout kLayout{.caption = "Stem-and -leaf display",
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"chkLabel", "1"}, {"opbGrpByColumn", "1"}, {"chkSetUnitByMyself", "0"}, {"txtUnit", "10"}};
 
-constexpr Dorn_Func::Bilingual kUnitMessage{"枝的单位必须大于0！", "The stem unit must be greater than 0!"};
-
 // A unit of 0 or below would make no stems: refused on leaving the box and at OK alike.
 constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtUnit", false, [](double v) { return v <= 0; }, kUnitMessage, "10"},
+    {"txtUnit", false, [](double v) { return v <= 0; }, kStemUnitRefusal, "10"},
 };
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
-    {"txtUnit", [](std::string_view text) { return Dorn_Func::NumericReading(text) > 0; }, kUnitMessage, "10"},
+    {"txtUnit", [](std::string_view text) { return Dorn_Func::NumericReading(text) > 0; }, kStemUnitRefusal, "10"},
 };
 
 const TavoxStat::DialogRegistration<frmEDAStemLeaf> registerFrmEDAStemLeaf("frmEDAStemLeaf");
