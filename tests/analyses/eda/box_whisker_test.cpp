@@ -286,3 +286,56 @@ TEST_F(BoxWhiskerTest, ChartsPastTheSeriesLimitAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1200 of 3000 values far out: their references joined pass what a series text may hold, so
+// the points are listed in cells under the charts, live on the data cells, and the charts read
+// them there; the user is told.
+TEST_F(BoxWhiskerTest, PointsTooManyForASeriesTextAreListedInCells) {
+  platform::sheet::Worksheet& sheet = book->worksheets().add();
+  sheet.range("A1").setValue(Value("x"));
+  for (int i = 0; i < 3000; ++i) {
+    const double x = i % 5 == 1 ? -100.0 - i % 7 : i % 5 == 3 ? 100.0 + i % 7 : (i % 100) / 100.0;
+    sheet.cells(i + 2, 1).setValue(Value(x));
+  }
+  sheet.activate();
+  sheet.range("A1:A3001").select();
+  auto form = platform::forms::Form::create<frmEDABoxWhisker>();
+  form->show(platform::forms::ShowMode::Modeless);
+  form->userClick("cmdOK");
+  EXPECT_FALSE(form->isLoaded());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages().back().find("listed in cells under the charts"), std::string::npos) << messages().back();
+  EXPECT_EQ(number(sheet.range("D7")), 1200);  // the table's count beyond the whiskers
+  // Under the three charts (3 x 14 rows of 12.75 points), in their column F.
+  const platform::sheet::Range title = sheet.range("F43");
+  EXPECT_EQ(title.text(), "Values beyond the whiskers");
+  EXPECT_TRUE(sheet.range("F42").value().isEmpty());
+  EXPECT_EQ(title.offset(1, 0).text(), "All Data");
+  EXPECT_EQ(title.offset(1, 1).text(), "Position");
+  const std::string first = "=" + sheet.name() + "!$A$3";
+  EXPECT_EQ(title.offset(2, 0).formula(), first);
+  EXPECT_EQ(title.offset(2, 0).value(), Value(-101.0));
+  EXPECT_EQ(title.offset(1201, 0).formula(), "=" + sheet.name() + "!$A$3000");
+  EXPECT_TRUE(title.offset(1202, 0).value().isEmpty());
+  EXPECT_EQ(title.offset(2, 1).value(), Value(1.0));
+  EXPECT_EQ(title.offset(2, 2).value(), Value(3.0));  // beside the one column
+  EXPECT_EQ(title.offset(1, 3).text(), "X1");
+  ch::ChartObject& all = sheet.chartObjects().Item("TavoxStat_BoxWhiskerAllChart");
+  auto series = [](const platform::sheet::Range& cells) {
+    return "=" + Dorn_Func::SheetRef(cells.resize(1200, 1), Dorn_Func::RefForm::R1C1);
+  };
+  ch::Series& beyond = all.Chart().SeriesCollection(7);
+  EXPECT_EQ(beyond.Values().formula(), series(title.offset(2, 0)));
+  EXPECT_EQ(beyond.XValues().formula(), series(title.offset(2, 1)));
+  ch::Chart& both = sheet.chartObjects().Item("TavoxStat_BoxWhiskerColAllChart").Chart();
+  EXPECT_EQ(both.SeriesCollection(14).XValues().formula(), series(title.offset(2, 2)));
+  ch::Chart& columns = sheet.chartObjects().Item("TavoxStat_BoxWhiskerColumnChart").Chart();
+  EXPECT_EQ(columns.SeriesCollection(7).Values().formula(), series(title.offset(2, 3)));
+  // The listed points follow the data.
+  sheet.range("A3").setValue(Value(-250.0));
+  EXPECT_EQ(title.offset(2, 0).value(), Value(-250.0));
+}
+
+}  // namespace

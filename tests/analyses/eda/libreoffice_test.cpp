@@ -41,6 +41,15 @@ std::string Wide() {
   return csv;
 }
 
+// 3000 values of which 1200 lie far out: too many to name one by one in a series, so they are
+// listed in cells under the charts.
+std::string Far() {
+  std::string csv = "x\n";
+  for (int i = 0; i < 3000; ++i)
+    csv += std::to_string(i % 5 == 1 ? -100.0 - i % 7 : i % 5 == 3 ? 100.0 + i % 7 : (i % 100) / 100.0) + "\n";
+  return csv;
+}
+
 const char* const kSmall = "y\n12\n15\n21\n23\n23\n37\n-5\n4.5\n9.6\n-0.3\n";
 
 struct Case {
@@ -51,12 +60,14 @@ struct Case {
   int lang;
   bool formulaBox;
   std::vector<std::string> charts;
+  bool tells = false;  // the run ends with a notice (the points listed in cells)
 };
 
 const std::vector<std::string> kBoxCharts = {"TavoxStat_BoxWhiskerAllChart", "TavoxStat_BoxWhiskerColumnChart",
                                              "TavoxStat_BoxWhiskerColAllChart"};
 const Case kCases[] = {
     {"BoxWhisker", "wide.csv", "ShowfrmEDABoxWhisker", "wide!A1:C1001", 1033, true, kBoxCharts},
+    {"BoxWhiskerListed", "far.csv", "ShowfrmEDABoxWhisker", "far!A1:A3001", 1033, true, kBoxCharts, true},
     {"BoxWhiskerChinese", "small.csv", "ShowfrmEDABoxWhisker", "small!A1:A11", 2052, true, kBoxCharts},
     {"LetterValues", "wide.csv", "ShowfrmEDALetterValue", "wide!A1:C1001", 1033, false, {}},
     {"LetterValuesChinese", "small.csv", "ShowfrmEDALetterValue", "small!A1:A11", 2052, false, {}},
@@ -69,6 +80,7 @@ class EdaLibreOffice : public ::testing::TestWithParam<Case> {
     round_ = std::make_unique<test_support::CalcRound>("tavo_eda_lo_");
     std::ofstream(round_->dir() / "wide.csv") << Wide();
     std::ofstream(round_->dir() / "small.csv") << kSmall;
+    std::ofstream(round_->dir() / "far.csv") << Far();
     for (const Case& c : kCases)
       round_->run(c.name, round_->dir() / c.csv, c.select, c.command, {}, c.lang, c.formulaBox);
     round_->convert();
@@ -81,7 +93,7 @@ class EdaLibreOffice : public ::testing::TestWithParam<Case> {
 
 TEST_P(EdaLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();
-  ASSERT_TRUE(round_->ran(c.name));
+  if (!c.tells) ASSERT_TRUE(round_->ran(c.name));
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
   // The stem-and-leaf display holds no formula.
