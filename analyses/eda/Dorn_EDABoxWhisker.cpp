@@ -96,14 +96,14 @@ struct Group {
 
 // The whiskers as the table's formulas give them, operation for operation: the host's
 // inclusive QUARTILE, the fences clipped to the extremes.
-void SetWhiskers(Group& g, std::vector<double> numbers) {
-  std::sort(numbers.begin(), numbers.end());
+void SetWhiskers(Group& g, const std::vector<double>& numbers) {
   const double q1 = fm::stat::quartile(numbers, 1).asNumber();
   const double q3 = fm::stat::quartile(numbers, 3).asNumber();
+  const auto [min, max] = std::minmax_element(numbers.begin(), numbers.end());
   const double lowerFence = q1 - 1.5 * (q3 - q1);
   const double upperFence = q3 + 1.5 * (q3 - q1);
-  g.lower = lowerFence < numbers.front() ? numbers.front() : lowerFence;
-  g.upper = upperFence > numbers.back() ? numbers.back() : upperFence;
+  g.lower = lowerFence < *min ? *min : lowerFence;
+  g.upper = upperFence > *max ? *max : upperFence;
 }
 
 // A series text longer than a formula may be (the host's 8192 characters) cannot name the
@@ -184,7 +184,6 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(out, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
-    if (std::optional<ColumnRefusal> refusal = ColumnWithoutBox(*data)) return r.Refuse(refusal->text());
     const std::int32_t n = data->rows().count();
     const std::int32_t k = data->columns().count();
     const Range& Anchor = r.Anchor();
@@ -197,14 +196,15 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
     {
       const fm::Array values = data->values();
+      if (std::optional<ColumnRefusal> refusal = ColumnWithoutBox(*data, values)) return r.Refuse(refusal->text());
       std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
-      for (std::int32_t i = 0; i < n; ++i)
-        for (std::int32_t j = 0; j < k; ++j)
+      for (std::int32_t j = 0; j < k; ++j)
+        for (std::int32_t i = 0; i < n; ++i)
           if (values.at(i, j).isNumber()) {
             numbers[j].push_back(values.at(i, j).asNumber());
             numbers[k].push_back(values.at(i, j).asNumber());
           }
-      for (std::int32_t g = 0; g <= k; ++g) SetWhiskers(groups[g], std::move(numbers[g]));
+      for (std::int32_t g = 0; g <= k; ++g) SetWhiskers(groups[g], numbers[g]);
       // The scans take the numeric cells only, as the counts do: all data row by row, each
       // column from top to bottom.
       auto scan = [&](Group& g, std::int32_t i, std::int32_t j) {

@@ -33,9 +33,8 @@ constexpr ReportCell kStemLeafHead[] = {
     GridFrame(2, 4, 2, 2),
 };
 
-// The numbers of the range row by row, blanks left out.
-std::vector<double> Numbers(const Range& data) {
-  const fm::Array values = data.values();
+// The numbers of the values row by row, blanks left out.
+std::vector<double> Numbers(const fm::Array& values) {
   std::vector<double> out;
   out.reserve(static_cast<std::size_t>(values.rows()) * values.cols());
   for (std::int32_t i = 0; i < values.rows(); ++i)
@@ -53,10 +52,14 @@ bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
-    if (std::optional<ColumnRefusal> refusal = TextAmongNumbers(*data)) return r.Refuse(refusal->text());
+    std::vector<double> sorted;
+    {
+      const fm::Array values = data->values();
+      if (std::optional<ColumnRefusal> refusal = TextAmongNumbers(*data, values)) return r.Refuse(refusal->text());
+      sorted = Numbers(values);
+    }
     if (Options.unit && !(*Options.unit > 0)) return r.Refuse(kStemUnitRefusal);
 
-    std::vector<double> sorted = Numbers(*data);
     std::sort(sorted.begin(), sorted.end());
     const double unit = Options.unit ? *Options.unit : AutomaticStemUnit(sorted.front(), sorted.back());
     std::vector<StemLeaf> parts;

@@ -1,7 +1,6 @@
 #include "analyses/eda/eda_data.h"
 
 #include "core/range_checks.h"
-#include "platform/formula/value.h"
 
 namespace Dorn_EDA {
 
@@ -15,8 +14,7 @@ bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.a
 
 }  // namespace
 
-std::optional<ColumnRefusal> TextAmongNumbers(const Range& data) {
-  const fm::Array values = data.values();
+std::optional<ColumnRefusal> TextAmongNumbers(const Range& data, const fm::Array& values) {
   for (std::int32_t j = 0; j < values.cols(); ++j)
     for (std::int32_t i = 0; i < values.rows(); ++i) {
       const fm::Value& v = values.at(i, j);
@@ -28,8 +26,7 @@ std::optional<ColumnRefusal> TextAmongNumbers(const Range& data) {
   return std::nullopt;
 }
 
-std::optional<ColumnRefusal> ColumnWithoutBox(const Range& data) {
-  const fm::Array values = data.values();
+std::optional<ColumnRefusal> ColumnWithoutBox(const Range& data, const fm::Array& values) {
   for (std::int32_t j = 0; j < values.cols(); ++j) {
     bool number = false;
     for (std::int32_t i = 0; i < values.rows(); ++i) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/report_table.h"
+#include "platform/formula/value.h"
 
 namespace Dorn_EDA {
 
@@ -17,12 +18,14 @@ struct ColumnRefusal {
   Dorn_Func::Bilingual text() const { return {zh, en}; }
 };
 
+// Each looks at `values`, the values of `data` as read once by the engine.
+
 // The first column holding a text, a logical or an error value beside the numbers: the
 // stem-and-leaf display reads numbers only.
-std::optional<ColumnRefusal> TextAmongNumbers(const Range& data);
+std::optional<ColumnRefusal> TextAmongNumbers(const Range& data, const platform::formula::Array& values);
 
 // The first column without any number, or holding an error value: its box would have no
 // quartiles.
-std::optional<ColumnRefusal> ColumnWithoutBox(const Range& data);
+std::optional<ColumnRefusal> ColumnWithoutBox(const Range& data, const platform::formula::Array& values);
 
 }  // namespace Dorn_EDA
