@@ -62,6 +62,9 @@ struct Command {
   // Calc computes in one thread (SC_NO_THREADED_CALCULATION): its threaded formula groups end
   // in a segmentation fault on some long recursions (each row reading the row above).
   bool calcOneThread = false;
+  // The dialog has "Include formula", which is ticked; a report that is always live (or never
+  // holds a formula) has none.
+  bool formulaBox = true;
 };
 
 inline std::map<std::string, Run>& results() {
@@ -173,7 +176,7 @@ inline bool runReport(const fs::path& dir, const Command& c, const fs::path& sav
   // Without a command the workbook is only opened, recalculated and saved.
   std::vector<std::string> sets;
   if (!c.command.empty()) {
-    sets.push_back("chkIncludeFormula=1");
+    if (c.formulaBox) sets.push_back("chkIncludeFormula=1");
     sets.insert(sets.end(), c.sets.begin(), c.sets.end());
   }
   std::string printed;

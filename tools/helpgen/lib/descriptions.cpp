@@ -1157,9 +1157,46 @@ constexpr Description kDescriptions[] = {
     {"frmQToolRunChart", "Draws a run chart and tests runs about the median and runs up or down.", "绘制运行图并检验关于中位数的游程和上下游程。"},
     {"frmQToolMVarChart", "Designs the data sheet and draws a nested multi-vari chart.", "设计数据表并绘制嵌套多变异图。"},
     {"frmQToolSpecChart", "Draws subgroup averages against the specification lines.", "绘制子组均值与规格线的对比图。"},
-    {"frmEDAStemLeaf", "Writes a stem-and-leaf display.", "输出茎叶图。"},
-    {"frmEDABoxWhisker", "Draws a box-and-whisker plot.", "绘制箱线图。"},
-    {"frmEDALetterValue", "Writes the letter values of a sample.", "输出样本的字母值。"},
+    {"frmEDAStemLeaf", "Writes a stem-and-leaf display.", "输出茎叶图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, and holds values and texts only. Every "
+     "number of the data range, without the label line, is one value of the sample. The \"Datasheet\" lists them in "
+     "ascending order with the stem and the one-digit leaf of each; the \"Display\" beside it has one line for each "
+     "stem that occurs, its leaves in the order of the values, and marks the longest lines in red bold parentheses. "
+     "The stem unit is shown in the cyan cell: unless you set it yourself it follows the extremes of the data, 10 for "
+     "values with two integer digits, 1 for one, 0.01 for values between 0.1 and 1. Each value is rounded to a tenth "
+     "of the unit first, so a leaf that would round up to 10 starts the next stem. Text among the numbers, or a unit "
+     "of 0 or below, is refused before anything is written.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始，只含数值和文本。数据范围中去掉标志行后的每个数值都是样本的一个值。"
+     "“数据表”按升序列出这些值以及每个值的枝和一位数的叶；其右侧的“图”每个出现的枝一行，叶按数值的顺序排列，最长的行以红色粗体括号标出。"
+     "枝的单位显示在青色单元格中：不自己设置时由数据的极值决定，两位整数的值为10，一位整数为1，0.1到1之间的值为0.01。"
+     "每个值先舍入到单位的十分之一，因此舍入后为10的叶进入下一个枝。数值中夹有文本，或单位小于等于0时，不写任何内容即予拒绝。"},
+    {"frmEDABoxWhisker", "Draws a box-and-whisker plot.", "绘制箱线图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Each column of the data range, without "
+     "the label line, is a group X1, X2 ..., and the whole range is one more group. The table \"All Data\" and the "
+     "table \"Each Column Data\" give the first quartile, the median, the third quartile, the lower and upper "
+     "whiskers (1.5 interquartile ranges beyond the quartiles, at most to the group's smallest and largest value) and "
+     "the count of values beyond the whiskers, over the sheet-level names BWData and BWData_1 ... on your range, so "
+     "they follow later edits of the data while \"Include formula\" is ticked. Three charts stand to the right: "
+     "\"TavoxStat_BoxWhiskerAllChart\" (all data), \"TavoxStat_BoxWhiskerColumnChart\" (each column) and "
+     "\"TavoxStat_BoxWhiskerColAllChart\" (the columns beside all data), with the values beyond the whiskers as red "
+     "circles. A chart that would need more than 255 series is left out with a notice. A column without a number or "
+     "with an error value is refused before anything is written.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始。数据范围中去掉标志行后的每一列是一组（X1、X2……），整个范围再作为一组。"
+     "“全部数据”表和“各列数据”表给出第一四分位数、中位数、第三四分位数、下须线和上须线（四分位数以外1.5倍四分位距，最多到该组的最小值和最大值）"
+     "以及须线外的个数，公式引用您数据上的工作表级名称BWData和BWData_1……，勾选“包含公式”时随数据的修改而更新。右侧有三个图表："
+     "“TavoxStat_BoxWhiskerAllChart”（全部数据）、“TavoxStat_BoxWhiskerColumnChart”（各列）和“TavoxStat_BoxWhiskerColAllChart”（各列与全部数据并列），"
+     "须线外的值以红色圆圈画出。需要超过255个系列的图表不绘制并给出提示。某列没有数值或含有错误值时，不写任何内容即予拒绝。"},
+    {"frmEDALetterValue", "Writes the letter values of a sample.", "输出样本的字母值。",
+     "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data as values "
+     "(\"Original Data\"); all its numbers form one sample, texts and blanks taking no part. The table \"Letter "
+     "Values\" beside it has one row for N, M (the median), H (the hinges), E, D, C, B and the extremes, each with its "
+     "depth, lower and upper letter value, mid and spread, as live formulas over the copy: the median stands at depth "
+     "(N + 1) / 2 and each later depth is (its integer part + 1) / 2, a depth ending in .5 averaging the two values "
+     "beside it. The report always keeps its formulas. A range without any number is refused.",
+     "报告从目标单元格开始，勾选“输出到新的工作表”时从新工作表的A1开始，先以数值给出数据的副本（“原始数据”）；其中全部数值构成一个样本，"
+     "文本和空单元格不参与。其右侧的“字母值”表对N、M（中位数）、H（四分位点）、E、D、C、B和极值各一行，给出深度、下限、上限、中点和散布，"
+     "均为引用副本的公式：中位数的深度为(N + 1) / 2，其后每个深度为（上一个深度的整数部分 + 1）/ 2，深度以.5结尾时取相邻两个值的平均。"
+     "报告始终保留公式。没有任何数值的范围予以拒绝。"},
     {"frmChartHistogram", "Draws a histogram with polygons and a normal curve.", "绘制带折线和正态曲线的直方图。"},
     {"frmChartScatter", "Draws XY scatter charts by group with reference lines and a trendline.", "按组绘制带参考线和趋势线的XY散点图。"},
     {"frmChartMatrix", "Draws a grid of XY charts for every pair of columns.", "为每对列绘制XY图矩阵。"},

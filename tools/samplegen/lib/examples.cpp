@@ -2363,6 +2363,77 @@ constexpr const char* kAnovaThreeNestedChinese[] = {
     "4. 同一工厂内的产线之间差异显著（相对班次的F = 46.51）；工厂之间（相对产线的F = 3.12）和班次之间都不显著。",
 };
 
+// Exploratory data analysis (seed 20261217): the proof loads of 40 bolts, the repair times
+// of 30 jobs, and the seal thickness from three suppliers with one thick seal added.
+constexpr double kProofLoads[] = {53.9, 53.1, 53.8, 51.0, 52.3, 52.6, 49.5, 57.1, 52.5, 49.7, 49.0, 52.1, 51.4, 56.4,
+                                  51.7, 50.8, 54.7, 51.9, 52.0, 53.9, 53.3, 55.0, 53.0, 51.5, 52.1, 53.2, 51.5, 50.2,
+                                  52.0, 48.9, 49.6, 47.2, 49.6, 53.7, 50.9, 48.0, 48.3, 50.4, 50.1, 55.4};
+constexpr double kRepairMinutes[] = {40, 32, 32, 51, 49, 19, 49, 30, 33, 47, 39, 52, 42, 36, 31,
+                                     47, 38, 43, 42, 62, 65, 59, 57, 29, 51, 61, 53, 46, 64, 32};
+constexpr double kSealA[] = {2.56, 2.48, 2.47, 2.52, 2.49, 2.48, 2.54, 2.46, 2.5,  2.53,
+                             2.45, 2.5,  2.53, 2.74, 2.42, 2.47, 2.49, 2.48, 2.5,  2.53};
+constexpr double kSealB[] = {2.49, 2.5,  2.57, 2.61, 2.58, 2.48, 2.58, 2.57, 2.54, 2.62,
+                             2.59, 2.57, 2.5,  2.6,  2.53, 2.53, 2.52, 2.55, 2.44, 2.61};
+constexpr double kSealC[] = {2.49, 2.43, 2.46, 2.49, 2.46, 2.47, 2.47, 2.43, 2.47, 2.48,
+                             2.44, 2.45, 2.46, 2.52, 2.45, 2.47, 2.44, 2.48, 2.42, 2.45};
+constexpr ExampleColumn kProofLoadColumn[] = {{"Proof load (kN)", "保证载荷(kN)", kProofLoads}};
+constexpr const char* kLetterValueEnglish[] = {
+    "Proof load of 40 bolts of one lot, in kN.",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > EDA > Letter Values.",
+    "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\".",
+    "4. Press OK: a copy of the loads and, beside it, the depth, lower and upper value, mid and spread of N, M "
+    "(the median), H (the hinges), E, D, C, B and the extremes are written from C1 on.",
+    "5. The table's formulas read the copy: change a copied load and the letter values follow.",
+};
+constexpr const char* kLetterValueChinese[] = {
+    "同一批40个螺栓的保证载荷，单位kN。",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > EDA > 字母值。",
+    "3. 保持勾选“标志位于第一行”，分组方式选“逐列”。",
+    "4. 单击“确定”：从C1起输出载荷的副本，并在其右侧输出N、M（中位数）、H（四分位点）、E、D、C、B和极值的深度、下限、上限、中点和散布。",
+    "5. 表中的公式引用副本：修改副本中的载荷，字母值随之更新。",
+};
+constexpr ExampleColumn kRepairColumn[] = {{"Repair time (min)", "维修时间(min)", kRepairMinutes}};
+constexpr const char* kStemLeafEnglish[] = {
+    "Time to repair 30 machine stoppages, in minutes.",
+    "1. Select the data with its label, A1:A31; the example opens with it selected.",
+    "2. Choose Tavo Stat > EDA > Stem-and-Leaf Display.",
+    "3. Keep \"I want set stem unit by myself\" cleared: the stem unit follows the largest and smallest times "
+    "(10 minutes here); tick it to type a unit of your own, such as 5.",
+    "4. Press OK: the ordered times with the stem and leaf of each, and the display with one line per stem; the "
+    "longest lines are marked in red.",
+};
+constexpr const char* kStemLeafChinese[] = {
+    "30次停机的维修时间，单位分钟。",
+    "1. 选中含标志的数据A1:A31；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > EDA > 茎叶图。",
+    "3. 不勾选“我要自己设置枝的单位”：枝的单位由最大和最小的时间决定（此处为10分钟）；勾选后可输入自己的单位，例如5。",
+    "4. 单击“确定”：输出排序后的时间及其枝和叶，以及每个枝一行的茎叶图；最长的行以红色标出。",
+};
+constexpr ExampleColumn kSeals[] = {
+    {"Supplier A", "供应商A", kSealA},
+    {"Supplier B", "供应商B", kSealB},
+    {"Supplier C", "供应商C", kSealC},
+};
+constexpr const char* kBoxWhiskerEnglish[] = {
+    "Thickness of rubber seals (mm), 20 seals from each of three suppliers, one column per supplier.",
+    "1. Select the data with its labels, A1:C21; the example opens with it selected.",
+    "2. Choose Tavo Stat > EDA > Box-and-Whisker Plot.",
+    "3. Keep \"First cell in data range contains label\" ticked; tick \"Include formula\" to keep the tables live.",
+    "4. Press OK: the quartiles, median, whiskers and the count beyond the whiskers of all data and of each "
+    "supplier, and three box plots: all data, each supplier, and the suppliers beside all data.",
+    "5. The thick seal of supplier A lies beyond the whiskers and is drawn as a red circle.",
+};
+constexpr const char* kBoxWhiskerChinese[] = {
+    "橡胶密封圈的厚度（mm），三个供应商各20个，每个供应商一列。",
+    "1. 选中含标志的数据A1:C21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > EDA > 箱线图。",
+    "3. 保持勾选“标志位于第一行”；勾选“包含公式”可保留表中的公式。",
+    "4. 单击“确定”：输出全部数据和各供应商的四分位数、中位数、须线和须线外个数，以及三个箱线图：全部数据、各供应商、各供应商与全部数据并列。",
+    "5. 供应商A的那个厚密封圈位于须线之外，以红色圆圈画出。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -2537,6 +2608,12 @@ constexpr Example kExamples[] = {
      kTsMA1English, kTsMA1Chinese},
     {"frmTsMA2", "0", kMonthlyDemand, "Example: Time Series: Quadratic Moving Average", "范例：时间序列：二次移动平均",
      kTsMA2English, kTsMA2Chinese},
+    {"frmEDALetterValue", "0.0", kProofLoadColumn, "Example: Letter Values", "范例：字母值", kLetterValueEnglish,
+     kLetterValueChinese},
+    {"frmEDAStemLeaf", "0", kRepairColumn, "Example: Stem-and-leaf Display", "范例：茎叶图", kStemLeafEnglish,
+     kStemLeafChinese},
+    {"frmEDABoxWhisker", "0.00", kSeals, "Example: Box-and-Whisker Plot", "范例：箱线图", kBoxWhiskerEnglish,
+     kBoxWhiskerChinese},
 };
 
 }  // namespace

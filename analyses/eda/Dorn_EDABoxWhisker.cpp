@@ -1,0 +1,353 @@
+// The box-and-whisker plot: quartiles, median, whiskers at the clipped fences and the count
+// beyond them for all data and for each column, live over the user's range through the
+// sheet-level names BWData and BWData_1 ... BWData_k; then the box plot of all data, of
+// every column and of the columns beside all data, each box drawn from seven XY series.
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyses/eda/Dorn_EDA.h"
+#include "analyses/eda/eda_data.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/formula/functions/stat_kernels.h"
+#include "platform/formula/value.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_EDA {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace fm = platform::formula;
+namespace sh = platform::sheet;
+
+constexpr ReportCell kAllDataTable[] = {
+    LabelCell(0, 0, {"全部数据", "All Data"}, kBold),
+    LabelCell(1, 0, {"第一四分位数", "First Quartile"}),
+    LabelCell(2, 0, {"中位数", "Median"}),
+    LabelCell(3, 0, {"第三四分位数", "Third Quartile"}),
+    LabelCell(4, 0, {"下须线", "Lower Whisker"}),
+    LabelCell(5, 0, {"上须线", "Upper Whisker"}),
+    LabelCell(6, 0, {"须线外个数", "Out-of Whiskers"}),
+    GridFrame(1, 0, 6, 2),
+};
+
+constexpr ReportCell kEachColumnLabels[] = {
+    LabelCell(8, 0, {"各列数据", "Each Column Data"}, kBold),
+    LabelCell(9, 0, {"统计量", "Statistics"}, kCentre),
+    LabelCell(10, 0, {"第一四分位数", "First Quartile"}),
+    LabelCell(11, 0, {"中位数", "Median"}),
+    LabelCell(12, 0, {"第三四分位数", "Third Quartile"}),
+    LabelCell(13, 0, {"下须线", "Lower Whisker"}),
+    LabelCell(14, 0, {"上须线", "Upper Whisker"}),
+    LabelCell(15, 0, {"须线外个数", "Out-of Whiskers"}),
+};
+
+// The statistics of the group {Group} down from its first cell. The whiskers are the fences
+// 1.5 interquartile ranges out, clipped to the group's extremes; the count compares numbers
+// with the whisker cells, so a value equal to a whisker is inside.
+constexpr ReportCell kGroupStats[] = {
+    FormulaCell(0, 0, "Q1", "=Quartile({Group},1)"),
+    FormulaCell(1, 0, "Median", "=Median({Group})"),
+    FormulaCell(2, 0, "Q3", "=Quartile({Group},3)"),
+    FormulaCell(3, 0, "LowerWhisker",
+                "=IF(QUARTILE({Group},1)-1.5*(QUARTILE({Group},3)-QUARTILE({Group},1))<MIN({Group}),MIN({Group}),"
+                "QUARTILE({Group},1)-1.5*(QUARTILE({Group},3)-QUARTILE({Group},1)))"),
+    FormulaCell(4, 0, "UpperWhisker",
+                "=IF(QUARTILE({Group},3)+1.5*(QUARTILE({Group},3)-QUARTILE({Group},1))>MAX({Group}),MAX({Group}),"
+                "QUARTILE({Group},3)+1.5*(QUARTILE({Group},3)-QUARTILE({Group},1)))"),
+    FormulaCell(5, 0, "", "=SumProduct(IsNumber({Group})*(({Group}<{LowerWhisker})+({Group}>{UpperWhisker})))"),
+};
+
+// A column's heading above its statistics.
+constexpr ReportCell kColumnHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
+
+// The box figure's lines in thin black; the points beyond the whiskers as red circles.
+constexpr SeriesLook kBoxLine{.lineColorIndex = 1, .lineWeight = platform::xl::xlThin};
+constexpr SeriesLook kBeyondPoints{.lineColorIndex = 1,
+                                   .lineWeight = platform::xl::xlThin,
+                                   .lineStyle = platform::xl::xlLineStyleNone,
+                                   .markerStyle = ch::xlMarkerStyleCircle,
+                                   .markerColorIndex = 3,
+                                   .markerSize = 4};
+
+constexpr Bilingual kWholeData{"数据整体", "Whole Data"};
+
+// One group's cells in the tables, its whiskers and the data cells beyond them.
+struct Group {
+  Range first;  // the First Quartile cell; the other statistics below it
+  double lower = 0;
+  double upper = 0;
+  std::vector<Range> beyond;
+  std::string refs;            // their references joined, as a series takes them
+  std::optional<Range> listed;  // the column of report cells that shows them instead
+};
+
+// The whiskers as the table's formulas give them, operation for operation: the host's
+// inclusive QUARTILE, the fences clipped to the extremes.
+void SetWhiskers(Group& g, const std::vector<double>& numbers) {
+  const double q1 = fm::stat::quartile(numbers, 1).asNumber();
+  const double q3 = fm::stat::quartile(numbers, 3).asNumber();
+  const auto [min, max] = std::minmax_element(numbers.begin(), numbers.end());
+  const double lowerFence = q1 - 1.5 * (q3 - q1);
+  const double upperFence = q3 + 1.5 * (q3 - q1);
+  g.lower = lowerFence < *min ? *min : lowerFence;
+  g.upper = upperFence > *max ? *max : upperFence;
+}
+
+// A series text longer than a formula may be (the host's 8192 characters) cannot name the
+// points one by one: they are shown in report cells and the series reads those.
+constexpr std::size_t kSeriesTextLimit = 8192;
+
+std::string Number(double x) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", x);
+  return buf;
+}
+std::string Pair(double a, double b) { return "={" + Number(a) + "," + Number(b) + "}"; }
+
+// The seven series of group `g`'s box at x = c (the seventh only when asked: a chart of one
+// box leaves it out when there is no point beyond the whiskers). `name` names the whisker
+// series; `emptyNames` gives the other six the empty name. `listedAt` is the column of the
+// points' positions at c where they are listed in cells.
+void AddBox(SeriesList& s, ReportNames& names, const Group& group, const std::string& g, double c,
+            Bilingual name, bool emptyNames, bool seventh, std::optional<Range> listedAt = {}) {
+  const std::string key = "G" + g + "_";
+  const char* stats[] = {"Q1", "Median", "Q3", "LW", "UW"};
+  for (int i = 0; i < 5; ++i)
+    if (!names.Has(key + stats[i])) names.Cell(key + stats[i], group.first.offset(i, 0));
+  auto cell = [&](const char* stat) { return "{" + key + stat + "}"; };
+  const Bilingual none = emptyNames ? Bilingual("=\"\"") : Bilingual();
+  s.Add(name, "=" + cell("LW") + "," + cell("UW"), Pair(c, c), kBoxLine);
+  s.Add(none, "=" + cell("Q1") + "," + cell("Q1"), Pair(c - 0.5, c + 0.5), kBoxLine);
+  s.Add(none, "=" + cell("Median") + "," + cell("Median"), Pair(c - 0.5, c + 0.5), kBoxLine);
+  s.Add(none, "=" + cell("Q3") + "," + cell("Q3"), Pair(c - 0.5, c + 0.5), kBoxLine);
+  s.Add(none, "=" + cell("Q1") + "," + cell("Q3"), Pair(c - 0.5, c - 0.5), kBoxLine);
+  s.Add(none, "=" + cell("Q1") + "," + cell("Q3"), Pair(c + 0.5, c + 0.5), kBoxLine);
+  if (!seventh) return;
+  if (group.beyond.empty()) {
+    s.Add(none, "", "");
+    return;
+  }
+  // The positions differ by chart: all data stands at 1 alone and at 2k + 1 beside the columns.
+  const std::string at = key + "BeyondAt" + std::to_string(static_cast<int>(c));
+  if (group.listed) {
+    if (!names.Has(key + "Beyond")) names.Cell(key + "Beyond", *group.listed);
+    if (!names.Has(at)) names.Cell(at, *listedAt);
+    s.Add(none, "={" + key + "Beyond}", "={" + at + "}", kBeyondPoints);
+    return;
+  }
+  std::string xs;
+  for (std::size_t i = 0; i < group.beyond.size(); ++i) xs += (xs.empty() ? "={" : ",") + Number(c);
+  if (!names.Has(key + "Beyond")) names.Text(key + "Beyond", "=" + group.refs);
+  if (!names.Has(at)) names.Text(at, xs + "}");
+  s.Add(none, "{" + key + "Beyond}", "{" + at + "}", kBeyondPoints);
+}
+
+// The group names at the lower whisker ends: the whisker series shows its name at point 1.
+void LabelWhiskers(ch::Chart& chart, std::int32_t boxes) {
+  for (std::int32_t b = 0; b < boxes; ++b) {
+    ch::Series& whisker = chart.SeriesCollection(7 * b + 1);
+    whisker.HasDataLabels(true);
+    whisker.DataLabels().ShowSeriesName(true);
+    whisker.DataLabels().ShowValue(false);
+    whisker.Points(2).DataLabel().Caption("");
+  }
+}
+
+// Where points too many for a series text are listed: under the charts, a value column (each cell a formula of the data cell, so it follows the data) and the
+// points' positions; all data has a second column of positions for the combined chart.
+struct Listing {
+  std::int32_t row = 0;  // from the anchor
+  std::int32_t col = 0;
+  std::int32_t cols = 0;
+  std::int32_t rows = 0;
+};
+constexpr ReportCell kListTitle[] = {LabelCell(0, 0, {"须线外的值", "Values beyond the whiskers"}, kBold)};
+
+}  // namespace
+
+bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
+  OutputOptions out = Output;
+  out.byColumn = true;  // the label line is the first row
+  return RunReport(out, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    if (!data) return false;
+    const std::int32_t n = data->rows().count();
+    const std::int32_t k = data->columns().count();
+    const Range& Anchor = r.Anchor();
+    sh::Worksheet& sheet = r.Sheet();
+
+    // Groups 1 ... k are the columns, group k + 1 all data. Their whiskers and the cells
+    // beyond them are known before anything is written, so the block holds every list.
+    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor});
+    groups[k].first = Anchor.offset(1, 1);
+    for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
+    {
+      const fm::Array values = data->values();
+      if (std::optional<ColumnRefusal> refusal = ColumnWithoutBox(*data, values)) return r.Refuse(refusal->text());
+      std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
+      for (std::int32_t j = 0; j < k; ++j)
+        for (std::int32_t i = 0; i < n; ++i)
+          if (values.at(i, j).isNumber()) {
+            numbers[j].push_back(values.at(i, j).asNumber());
+            numbers[k].push_back(values.at(i, j).asNumber());
+          }
+      for (std::int32_t g = 0; g <= k; ++g) SetWhiskers(groups[g], numbers[g]);
+      // The scans take the numeric cells only, as the counts do: all data row by row, each
+      // column from top to bottom.
+      auto scan = [&](Group& g, std::int32_t i, std::int32_t j) {
+        const fm::Value& v = values.at(i, j);
+        if (v.isNumber() && (v.asNumber() < g.lower || v.asNumber() > g.upper))
+          g.beyond.push_back(data->cells(i + 1, j + 1));
+      };
+      for (std::int32_t i = 0; i < n; ++i)
+        for (std::int32_t j = 0; j < k; ++j) scan(groups[k], i, j);
+      for (std::int32_t j = 0; j < k; ++j)
+        for (std::int32_t i = 0; i < n; ++i) scan(groups[j], i, j);
+    }
+
+    // Three charts of one size stacked from the sheet's top; their left edge is taken once the
+    // columns are fitted.
+    const auto H = static_cast<float>(14 * Anchor.height());
+    const auto W = static_cast<float>(H / 0.618);
+
+    Listing listing;
+    std::vector<std::int32_t> listedGroups;
+    // All data first, then the columns in order.
+    std::vector<std::int32_t> order = {k};
+    for (std::int32_t j = 0; j < k; ++j) order.push_back(j);
+    for (std::int32_t g : order) {
+      Group& group = groups[g];
+      for (const Range& cell : group.beyond)
+        group.refs += (group.refs.empty() ? "" : ",") + SheetRef(cell, RefForm::R1C1);
+      if (group.refs.size() + 1 > kSeriesTextLimit) {
+        listedGroups.push_back(g);
+        listing.cols += g == k ? 3 : 2;
+        listing.rows = std::max(listing.rows, static_cast<std::int32_t>(group.beyond.size()) + 2);
+      }
+    }
+    std::vector<BlockPart> more;
+    if (!listedGroups.empty()) {
+      // Below the charts, in their column: from the first row under the three of them, or from
+      // the anchor's row when that lies lower.
+      listing.col = k + 2;
+      std::int32_t row = 1;
+      while (sheet.cells(row, 1).top() < 3 * H) ++row;
+      listing.row = std::max(0, row - Anchor.row());
+      more.push_back({.row = listing.row, .col = listing.col, .rows = listing.rows, .cols = listing.cols});
+    }
+
+    r.DefineName("BWData", *data);
+    for (std::int32_t j = 1; j <= k; ++j) r.DefineName("BWData_" + std::to_string(j), data->columns(j));
+    if (!r.Begin(16, k + 1, more)) return false;
+
+    r.Write(kAllDataTable, Anchor);
+    r.Write(kGroupStats, Anchor.offset(1, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& g) {
+                                                 g.SheetName("Group", sheet, "BWData");
+                                               }});
+    r.Write(kEachColumnLabels, Anchor);
+    r.Write(kColumnHead, Anchor.offset(9, 1), {.count = k, .stepRows = 0, .stepCols = 1});
+    r.Write(kGroupStats, Anchor.offset(10, 1),
+            {.count = k, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& g) {
+               g.SheetName("Group", sheet, "BWData_" + std::to_string(j + 1));
+             }});
+    DrawTableGrid(Anchor.offset(9, 0).resize(7, k + 1), true, true);
+
+    // The lists: a heading row, then one row a point.
+    std::map<std::int32_t, std::vector<Range>> positions;  // by group: a column per chart it stands in
+    if (!listedGroups.empty()) {
+      const Range at = Anchor.offset(listing.row, listing.col);
+      r.Write(kListTitle, at);
+      std::int32_t col = 0;
+      for (std::int32_t g : listedGroups) {
+        Group& group = groups[g];
+        const auto count = static_cast<std::int32_t>(group.beyond.size());
+        const bool all = g == k;
+        const std::string head = all ? std::string(Bilingual{"全部数据", "All Data"}.in(r.Language()))
+                                     : "X" + std::to_string(g + 1);
+        fm::Array cells(count, 1);
+        for (std::int32_t i = 0; i < count; ++i) cells.at(i, 0) = fm::Value("=" + SheetRef(group.beyond[i]));
+        at.offset(1, col).setValue(fm::Value("'" + head));
+        group.listed = at.offset(2, col).resize(count, 1);
+        group.listed->setValue(cells);
+        const std::vector<double> centres = all ? std::vector<double>{1.0, 2.0 * k + 1} : std::vector<double>{2.0 * g + 1};
+        for (std::size_t c = 0; c < centres.size(); ++c) {
+          Range column = at.offset(2, col + 1 + static_cast<std::int32_t>(c)).resize(count, 1);
+          at.offset(1, col + 1 + static_cast<std::int32_t>(c))
+              .setValue(fm::Value("'" + std::string(Bilingual{"位置", "Position"}.in(r.Language()))));
+          column.setValue(fm::Array(count, 1, fm::Value(centres[c])));
+          positions[g].push_back(column);
+        }
+        DrawTableGrid(at.offset(1, col).resize(count + 1, 1 + static_cast<std::int32_t>(centres.size())), true, true);
+        col += 1 + static_cast<std::int32_t>(centres.size());
+      }
+    }
+
+    r.Finish();
+    const auto L = static_cast<float>(Anchor.offset(0, k + 2).left());
+
+    ReportNames& names = r.Names();
+    const std::string all = std::to_string(k + 1);
+    std::string notices;
+    auto notice = [&](const std::string& text) { notices += (notices.empty() ? "" : "\n") + text; };
+    auto position = [&](std::int32_t g, std::size_t chart) -> std::optional<Range> {
+      auto it = positions.find(g);
+      if (it == positions.end()) return std::nullopt;
+      return it->second[chart];
+    };
+    if (!listedGroups.empty())
+      notice(std::string(Bilingual{"须线外的值太多，无法逐个写入图表的系列：已列在图表下方的单元格中，图表从这些单元格取值。",
+                                   "There are too many values beyond the whiskers to name them one by one in a chart's "
+                                   "series: they are listed in cells under the charts, and the charts read them there."}
+                             .in(r.Language())));
+
+    SeriesList allData;
+    AddBox(allData, names, groups[k], all, 1, kWholeData, false, !groups[k].beyond.empty(), position(k, 0));
+    LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerAllChart", .type = ch::xlXYScatterLinesNoMarkers,
+                          .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
+                         {L, 0, W, H}, allData.Specs()),
+                  1);
+
+    SeriesList columns;
+    std::vector<std::string> columnNames;
+    for (std::int32_t j = 1; j <= k; ++j) columnNames.push_back("=\"X" + std::to_string(j) + "\"");
+    for (std::int32_t j = 1; j <= k; ++j)
+      AddBox(columns, names, groups[j - 1], std::to_string(j), 2 * j - 1, std::string_view(columnNames[j - 1]), true,
+             true, position(j - 1, 0));
+    const ChartSpec columnChart{.name = "TavoxStat_BoxWhiskerColumnChart", .type = ch::xlXYScatterLinesNoMarkers,
+                                .axes = kHideCategoryAxis, .categoryMajorUnit = 1};
+    if (7 * k <= ch::SeriesCollection::kMaxSeries)
+      LabelWhiskers(r.Draw(columnChart, {L, H, W, H}, columns.Specs()), k);
+    else
+      notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
+
+    // The columns as above and all data to their right.
+    AddBox(columns, names, groups[k], all, 2 * k + 1, kWholeData, false, true, position(k, 1));
+    if (7 * (k + 1) <= ch::SeriesCollection::kMaxSeries)
+      LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerColAllChart", .type = ch::xlXYScatterLinesNoMarkers,
+                            .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
+                           {L, 2 * H, W, H}, columns.Specs()),
+                    k + 1);
+    else
+      notice(TooManySeriesNotice({"各列与全部数据的箱线图", "box plot of the columns beside all data"}, 7 * (k + 1),
+                                 r.Language()));
+    Anchor.worksheet().select();
+    Anchor.select();
+    if (!notices.empty()) platform::ui::current().msgBox(notices, platform::ui::vbOKOnly, "^_^");
+    return true;
+  });
+}
+
+}  // namespace Dorn_EDA

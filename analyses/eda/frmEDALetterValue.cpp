@@ -1,0 +1,35 @@
+#include "analyses/eda/frmEDALetterValue.h"
+
+#include "analyses/eda/Dorn_EDA.h"
+#include "analyses/eda/eda_dialog.h"
+#include "host/dialogs.h"
+
+namespace Dorn_EDA {
+
+namespace {
+
+namespace L = eda_layout;
+using platform::forms::FormLayout;
+
+constexpr auto kControls =
+    Dorn_Func::Join(L::DataSection(120), L::GroupBy(1110), L::OutputSection(1500), L::ButtonRow(2640));
+
+constexpr FormLayout kLayout{.caption = "Letter Values",
+                             .tag = "字母值",
+                             .width = L::kWidth,
+                             .height = 3660,
+                             .helpContextID = 16003,
+                             .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByColumn", "1"}};
+
+const TavoxStat::DialogRegistration<frmEDALetterValue> registerFrmEDALetterValue("frmEDALetterValue");
+
+}  // namespace
+
+frmEDALetterValue::frmEDALetterValue() : RangeDialogForm("frmEDALetterValue", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults},
+                  [](const Range& data, const Dorn_Func::OutputOptions& out) { return EDALetterValue(data, out); });
+}
+
+}  // namespace Dorn_EDA
