@@ -61,7 +61,7 @@ constexpr ReportCell kStackRow[] = {
     FormulaCell(0, 3, {}, R"(=If({~No}="","",Index(Offset({Head},,,,{Cols}),,{~Col})))"),
     FormulaCell(0, 4, {},
                 R"(=If({~No}="","",If(Or({~Row}>Rows({Copy}),{~Col}>Columns({Copy})),"",)"
-                R"(If(Index({Copy},{~Row},{~Col})="","",Index({Copy},{~Row},{~Col}))))"),
+                R"(If(Index({Copy},{~Row},{~Col})="","",Index({Copy},{~Row},{~Col})))))"),
 };
 
 // Unstack. The statistics right of the copy's spacer: Rows, Columns and the method, all three
