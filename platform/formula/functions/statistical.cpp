@@ -654,9 +654,18 @@ Operand PERCENTILE(CallArgs& a) { return stat::percentile(a.numbers(0), a.number
 Operand QUARTILE(CallArgs& a) { return stat::quartile(a.numbers(0), a.number(1)); }
 Operand TRIMMEAN(CallArgs& a) { return stat::trimmean(a.numbers(0), a.number(1)); }
 
+// RANK over a range the context keeps sorted (a report's column of values ranked in every row
+// of it) counts the values before the number by binary search instead of a scan.
 Operand RANK(CallArgs& a) {
   const bool ascending = a.size() > 2 && !a.isMissing(2) && a.number(2) != 0;
-  return stat::rank(a.number(0), a.numbers(1), ascending);
+  const double number = a.number(0);
+  if (auto sorted = a.keptSorted(1); sorted && !sorted->empty()) {
+    const auto first = std::lower_bound(sorted->begin(), sorted->end(), number);
+    const auto last = std::upper_bound(first, sorted->end(), number);
+    if (first == last) return Value(ErrorCode::NA);
+    return Value(static_cast<double>((ascending ? first - sorted->begin() : sorted->end() - last) + 1));
+  }
+  return stat::rank(number, a.numbers(1), ascending);
 }
 
 Operand FREQUENCY(CallArgs& a) { return stat::frequency(a.numbers(0), a.numbers(1)); }

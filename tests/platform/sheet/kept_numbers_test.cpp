@@ -1,5 +1,5 @@
 // A long range read whole by many formulas is read and sorted once and kept until a cell of it
-// changes: SMALL, LARGE and COUNTIF over it give what they give over any range and follow every
+// changes: SMALL, LARGE, COUNTIF and RANK over it give what they give over any range and follow every
 // edit of it, and of the cells its formulas read.
 
 #include <gtest/gtest.h>
@@ -37,6 +37,8 @@ class KeptNumbersTest : public WorkbookTest {
       formula("E" + r, "=COUNTIF($A$1:$A$2000,A" + r + ")");
       formula("F" + r, "=COUNTIF($A$1:$A$2000,\">\"&A" + r + ")");
       formula("G" + r, "=COUNTIF($A$1:$A$2000,\"<>\"&A" + r + ")");
+      formula("P" + r, "=RANK(A" + r + ",$A$1:$A$2000,1)");
+      formula("Q" + r, "=RANK(A" + r + ",$A$1:$A$2000)");
     }
   }
   // What the formulas of row i must show, from the values themselves.
@@ -58,6 +60,8 @@ class KeptNumbersTest : public WorkbookTest {
       EXPECT_EQ(num("E" + r), count([&](double v) { return v == x; }));
       EXPECT_EQ(num("F" + r), count([&](double v) { return v > x; }));
       EXPECT_EQ(num("G" + r), 2000 - count([&](double v) { return v == x; }));  // the blank counts
+      EXPECT_EQ(num("P" + r), count([&](double v) { return v < x; }) + 1);
+      EXPECT_EQ(num("Q" + r), count([&](double v) { return v > x; }) + 1);
     }
   }
   std::vector<double> values;
