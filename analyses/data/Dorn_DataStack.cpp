@@ -92,9 +92,8 @@ std::string UnStackFormula() {
   return "=If(" + p + ">=Rows({Copy}),\"\",If(Offset({First}," + p + ",0)=\"\",\"\",Offset({First}," + p + ",0)))";
 }
 
-// "Original Data": the title and the data pasted as values and number formats at (2, 0); the
-// copy's cells.
-Range CopyOriginal(Report& r, const Range& data) {
+// "Original Data": the title and the data pasted as values and number formats at (2, 0).
+void CopyOriginal(Report& r, const Range& data) {
   const Range& A = r.Anchor();
   r.Write(kOriginalTitle, A);
   const Range copy = A.offset(2, 0).resize(static_cast<std::int32_t>(data.rows().count()),
@@ -102,7 +101,6 @@ Range CopyOriginal(Report& r, const Range& data) {
   data.copy();
   copy.pasteSpecial(sh::xlPasteValuesAndNumberFormats);
   ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-  return copy;
 }
 
 }  // namespace
