@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
@@ -71,6 +76,39 @@ TEST_P(DataLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
   EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), c.formulas);
+}
+
+// The input cells' validations come back from our save and from Calc's: the new range's ends
+// bounded by each other's cell, the grid's Rows at least 2, the method lists.
+TEST_F(DataLibreOffice, InputCellValidationsSurviveCalc) {
+  namespace sh = platform::sheet;
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  struct Expected {
+    const char* report;
+    const char* cell;
+    int type;
+    int op;
+    const char* formula1;
+  };
+  const Expected cases[] = {
+      {"Transformation", "D12", sh::xlValidateDecimal, sh::xlLess, "=$D$13"},
+      {"Transformation", "D13", sh::xlValidateDecimal, sh::xlGreater, "=$D$12"},
+      {"Transformation", "D9", sh::xlValidateDecimal, sh::xlNotEqual, "0"},
+      {"UnstackByColumns", "F2", sh::xlValidateWholeNumber, sh::xlGreaterEqual, "2"},
+      {"UnstackByColumns", "F4", sh::xlValidateList, sh::xlBetween, "1. Unstack by Columns,2. Unstack by Rows"},
+  };
+  for (const Expected& e : cases) {
+    ASSERT_TRUE(round_->converted(e.report));
+    for (const std::string& file : {round_->ours(e.report), round_->theirs(e.report)}) {
+      SCOPED_TRACE(file + " " + e.cell);
+      sh::Application app;
+      sh::Worksheet& sheet = *platform::io::openWorkbook(app, file).activeSheet();
+      const auto validation = sheet.range(e.cell).validation();
+      EXPECT_EQ(validation.type(), e.type);
+      if (e.type != sh::xlValidateList) EXPECT_EQ(validation.op(), e.op);
+      EXPECT_EQ(validation.formula1(), e.formula1);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, DataLibreOffice, ::testing::ValuesIn(kCases),
