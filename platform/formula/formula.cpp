@@ -118,11 +118,13 @@ void analyseFormula(Formula& f) {
       h = mix(h, kid.hash);
       std::uint8_t kidFree = kid.free;
       if (n.kind == NodeKind::Call && n.fn) {
-        // In an ordinary cell, a list argument takes a multi-cell reference whole; a function
-        // taking its arguments as arrays evaluates them as an array formula would.
+        // In an ordinary cell, a list, array or reference argument takes a multi-cell reference
+        // whole (COUNT($C$2:$C$9) is the same in every row); a function taking its arguments as
+        // arrays evaluates them as an array formula would.
         const ArgKind kind = n.fn->kind(i);
-        const bool list = kind == ArgKind::Numbers || kind == ArgKind::NumbersA;
-        if ((n.fn->flags & kArrayArgs) || (list && kid.kind == NodeKind::Ref))
+        const bool whole = kind == ArgKind::Numbers || kind == ArgKind::NumbersA || kind == ArgKind::Array ||
+                           kind == ArgKind::Reference;
+        if ((n.fn->flags & kArrayArgs) || (whole && kid.kind == NodeKind::Ref))
           kidFree = (kidFree & kFreeInArray) ? (kFreeInArray | kFreeInCell) : 0;
       } else if (n.kind == NodeKind::Binary && n.op == Op::Range) {
         kidFree = 0;  // spans cells between its parts that no reference of it names

@@ -178,12 +178,14 @@ Area Range::pasteArea(const Range& source, bool transpose) const {
   const std::int32_t rows = transpose ? src.cols() : src.rows();
   const std::int32_t cols = transpose ? src.rows() : src.cols();
   // A destination that holds the pasted block a whole number of times in both directions
-  // gets one copy per place, as the host repeats it; any other destination gets one copy at
-  // its top-left cell.
+  // gets one copy per place, as the host repeats it; a destination one cell wide (or high)
+  // counts as one copy that way, so a row pasted onto a column of cells fills every row of
+  // it. Any other destination gets one copy at its top-left cell.
   const Area& target = areas_.front();
-  const bool repeats = target.rows() % rows == 0 && target.cols() % cols == 0;
-  const std::int32_t copiesDown = repeats ? target.rows() / rows : 1;
-  const std::int32_t copiesAcross = repeats ? target.cols() / cols : 1;
+  auto fits = [](std::int32_t given, std::int32_t block) { return given % block == 0 || given == 1; };
+  const bool repeats = fits(target.rows(), rows) && fits(target.cols(), cols);
+  const std::int32_t copiesDown = repeats ? std::max(1, target.rows() / rows) : 1;
+  const std::int32_t copiesAcross = repeats ? std::max(1, target.cols() / cols) : 1;
   const Area whole{sheet_, target.row1, target.col1, target.row1 + rows * copiesDown - 1,
                    target.col1 + cols * copiesAcross - 1};
   if (whole.row2 >= kMaxRows || whole.col2 >= kMaxCols) throw HostError(messages::kPasteFailed);

@@ -39,6 +39,7 @@ class KeptNumbersTest : public WorkbookTest {
       formula("G" + r, "=COUNTIF($A$1:$A$2000,\"<>\"&A" + r + ")");
       formula("H" + r, "=RANK(A" + r + ",$A$1:$A$2000,1)");
       formula("I" + r, "=RANK(A" + r + ",$A$1:$A$2000)");
+      formula("R" + r, "=COUNT($A$1:$A$2000)+0*A" + r);
     }
   }
   // What the formulas of row i must show, from the values themselves.
@@ -94,8 +95,10 @@ TEST_F(KeptNumbersTest, AFormulaAnErrorOrATextInTheColumn) {
   EXPECT_EQ(num("B1"), -20);
   put("H1", -30.0);
   EXPECT_EQ(num("B1"), -60);
+  EXPECT_EQ(num("R20"), 1999);  // the blank A7 is not counted
   at("A50").setValue(Value(ErrorCode::Div0));
   EXPECT_EQ(get("B1"), Value(ErrorCode::Div0));
+  EXPECT_EQ(num("R20"), 1998);
   at("A50").setValue(Value("text"));
   EXPECT_EQ(num("B1"), 0);  // the smallest number; text is no number
   EXPECT_EQ(num("E1"), 2);   // A1 and A1001, read past the text

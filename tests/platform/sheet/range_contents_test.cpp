@@ -137,6 +137,16 @@ TEST_F(RangeContentsTest, PasteRepeatsTheSourceOverAWholeMultipleOfItsSize) {
   EXPECT_EQ(num("H2"), 20);
   EXPECT_TRUE(get("G3").isEmpty());
   EXPECT_TRUE(get("I1").isEmpty());
+  // A row of formulas pasted onto a column of cells fills every row of it, the row's width
+  // across; a column pasted onto a row of cells likewise.
+  at("B1:B2").copy();
+  at("K1:L1").pasteSpecial(xlPasteFormulas);
+  EXPECT_EQ(at("L2").formula(), "=K2*10");
+  at("A1:B1").copy();
+  at("D10:D12").pasteSpecial(xlPasteFormulas);
+  EXPECT_EQ(at("E12").formula(), "=D12*10");
+  EXPECT_TRUE(get("F10").isEmpty());
+  EXPECT_TRUE(get("D13").isEmpty());
   app.setCutCopyMode(0);
 }
 

@@ -85,7 +85,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
                          "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx",
                          "TableTallyIndiVariable.xlsx", "TsMA1.xlsx", "TsMA2.xlsx", "EDALetterValue.xlsx",
-                         "EDAStemLeaf.xlsx", "EDABoxWhisker.xlsx"}));
+                         "EDAStemLeaf.xlsx", "EDABoxWhisker.xlsx",
+                         "DataColRow.xlsx", "DataDelEmptyRow.xlsx", "DataTran.xlsx", "DataRank.xlsx",
+                         "DataStack.xlsx", "DataUnStack.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

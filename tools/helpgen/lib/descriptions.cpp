@@ -1259,12 +1259,59 @@ constexpr Description kDescriptions[] = {
      "未勾选“包含公式”时，报告转换为数值。"},
     {"frmTableRidit", "Compares groups of an ordered two-way table by Ridit analysis.", "用Ridit分析比较有序双向表中的各组。"},
     {"frmDataOpenMDB", "Reads a table or query of an Access database into the worksheet.", "把Access数据库中的表或查询读入工作表。"},
-    {"frmDataColRow", "Transposes rows and columns.", "行列互换。"},
-    {"frmDataDelEmptyRow", "Deletes the empty rows or columns of a range.", "删除区域中的空行或空列。"},
-    {"frmDataTran", "Transforms data linearly (a + b·x).", "对数据作线性变换（a + b·x）。"},
-    {"frmDataRank", "Sorts data and writes their ranks.", "对数据排序并给出秩。"},
-    {"frmDataStack", "Stacks several columns into one with a group column.", "把多列堆叠为一列并加上分组列。"},
-    {"frmDataUnStack", "Splits one column into several by a group column.", "按分组列把一列拆分为多列。"},
+    {"frmDataColRow", "Transposes rows and columns.", "行列互换。",
+     "From the target cell (or A1 of a new sheet) the data stand transposed: their rows become columns and their "
+     "columns rows, a header row included. The block is one array formula over the data, so it follows later "
+     "changes of them; it is never converted to values. On another sheet the formula names the data's sheet.",
+     "从目标单元格（或新工作表的A1）起写出转置后的数据：原来的行变为列，列变为行，标题行也一起转置。整个区域是引用数据的一个"
+     "数组公式，数据改变时随之改变，不会转换为数值。输出到其他工作表时，公式中带有数据所在工作表的名称。"},
+    {"frmDataDelEmptyRow", "Deletes the empty rows or columns of a range.", "删除区域中的空行或空列。",
+     "From the target cell (or A1 of a new sheet) a copy of the data without their empty rows, their empty "
+     "columns or both, in their order and closed up, holding values and number formats only, in a grid. A row or "
+     "column is empty when each of its cells is empty or shows the empty text of a formula; a space, a zero or an "
+     "error value is not empty, and a header is data like any other. The data themselves are not changed; when "
+     "nothing would remain the command says so and writes nothing.",
+     "从目标单元格（或新工作表的A1）起写出去掉空行、空列或两者后的数据副本，保持原有顺序并紧密排列，只有数值和数字格式，"
+     "并加上网格线。一行或一列的每个单元格都为空或显示公式返回的空文本时，该行或列为空；空格、零和错误值不算空，标题也是数据。"
+     "原数据不变；全部为空时给出提示，不写入任何内容。"},
+    {"frmDataTran", "Transforms data linearly (a + b·x).", "对数据作线性变换（a + b·x）。",
+     "The report holds the \"Statistics\" (average, standard deviation, minimum and maximum), the \"Parameters\" "
+     "(Subtract, Divide) and the \"Parameters of Transformation\" (the new minimum and maximum) as cyan cells, and "
+     "beside them the numbers of the data in one column with their \"Z Values\", \"Subtract Mean\", \"Divide St. "
+     "Dev.\", \"Subtract then Divide\" and \"Range Change\" (the straight line from the data's minimum and maximum "
+     "onto the new ones). Changing a parameter cell changes the last two columns. Data that are not numbers are "
+     "refused, naming the first such cell. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告给出“统计量”（平均值、标准偏差、最小值和最大值）、青色的“参数”单元格（减去、除以）和“极差变换参数”单元格"
+     "（新的最小值和最大值），旁边一列是数据中的数值，以及各数值的“Z值”、“减去平均值”、“除以标准偏差”、“先减再除”和"
+     "“极差变换”（把数据的最小值和最大值线性地变换为新的最小值和最大值）。修改参数单元格，最后两列随之改变。数据中含有"
+     "非数值时拒绝执行，并指出第一个这样的单元格。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDataRank", "Writes the rank of each value among all of them.", "给出每个数据在全部数据中的秩。",
+     "The report lists the numbers of the data row by row, left to right, blanks left out (\"Data\"), each with its "
+     "rank among all of them (\"Rank\"): the smallest ranks 1 and equal values share the mean of the places they "
+     "take. Data that are not numbers are refused, naming the first such cell. Unless \"Include formula\" is "
+     "ticked the ranks are frozen to values.",
+     "报告逐行从左到右列出数据中的数值（“数据”，跳过空白单元格），并给出每个数值在全部数值中的秩（“秩”）：最小的秩为1，"
+     "相等的数值取所占位置的平均值。数据中含有非数值时拒绝执行，并指出第一个这样的单元格。未勾选“包含公式”时，秩转换为数值。"},
+    {"frmDataStack", "Stacks the cells of several columns into one list.", "把多列数据堆叠为一列。",
+     "The report holds a copy of the data (\"Original Data\", headed Y1, Y2 ...), the \"Statistics\" with the "
+     "copy's rows and columns and the stack method as a cyan cell with a list, and the \"Stack Result\": every "
+     "cell of the copy once, numbered, with its row, its column, its column's header and its value, column after "
+     "column (\"1. Stack Columns\") or row after row (\"2. Stack Rows\"). Choosing the other method in the "
+     "method cell re-orders the list; an empty cell shows empty. Unless \"Include formula\" is ticked the report "
+     "is frozen to values.",
+     "报告给出数据的副本（“原始数据”，标题为Y1、Y2……）、“统计量”（副本的行数、列数以及青色的带列表的堆叠方法单元格）和"
+     "“堆叠结果”：按列（“1、堆叠列”）或按行（“2、堆叠行”）依次列出副本的每个单元格，带序号、行、列、列标题和数值。在方法"
+     "单元格中选择另一种方法，结果随之重新排列；空单元格显示为空。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmDataUnStack", "Lays one column out as a grid of rows and columns.", "把一列数据拆分为若干行和列。",
+     "The report holds a copy of the column (\"Original Data\"), the \"Statistics\" with the Rows, Columns and "
+     "unstack method as cyan cells, and the \"Unstack Result\": the grid of Rows × Columns filled column after "
+     "column (\"1. Unstack by Columns\") or row after row (\"2. Unstack by Rows\"). Rows and Columns are whole "
+     "numbers of at least 2 whose product is the number of data cells. Changing the cells re-fills the grid; an "
+     "empty cell, or a place past the last value, shows empty. Unless \"Include formula\" is ticked the report is "
+     "frozen to values.",
+     "报告给出该列的副本（“原始数据”）、“统计量”（青色的行数、列数和拆分方法单元格）和“拆分结果”：按列（“1、逐列拆分”）"
+     "或按行（“2、逐行拆分”）填充的行数×列数网格。行数和列数是不小于2的整数，乘积等于数据单元格的个数。修改这些单元格，"
+     "网格随之重新填充；空单元格或超出最后一个数据的位置显示为空。未勾选“包含公式”时，报告转换为数值。"},
     {"frmToolChartToPic", "Exports the charts of a worksheet as pictures.", "把工作表中的图表导出为图片。"},
     {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。"},
     {"frmToolGbToBig", "Converts the text of workbooks between Simplified and Traditional Chinese.", "在简体和繁体中文之间转换工作簿文字。"},

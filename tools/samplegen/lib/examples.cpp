@@ -2432,6 +2432,147 @@ constexpr const char* kBoxWhiskerChinese[] = {
     "3. 保持勾选“标志位于第一行”；勾选“包含公式”可保留表中的公式。",
     "4. 单击“确定”：输出全部数据和各供应商的四分位数、中位数、须线和须线外个数，以及三个箱线图：全部数据、各供应商、各供应商与全部数据并列。",
     "5. 供应商A的那个厚密封圈位于须线之外，以红色圆圈画出。",
+// The data-process commands: small tables of a workshop's measurements.
+constexpr double kLine1[] = {412, 398, 405, 421, 417};
+constexpr double kLine2[] = {388, 395, 402, 391, 399};
+constexpr double kLine3[] = {430, 426, 418, 433, 429};
+constexpr ExampleColumn kOutputLines[] = {
+    {"Line 1", "产线1", kLine1}, {"Line 2", "产线2", kLine2}, {"Line 3", "产线3", kLine3}};
+constexpr const char* kColRowEnglish[] = {
+    "Daily output of three assembly lines over five days, one column a line.",
+    "1. Select the data with its labels, A1:C6; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Row / Column Transpose.",
+    "3. Press OK: from the target cell E1 the table stands transposed, one row a line, as one array formula over "
+    "the data; the labels are transposed with the numbers.",
+    "4. Change a number in the data: the transposed table follows it.",
+};
+constexpr const char* kColRowChinese[] = {
+    "三条装配线五天的日产量，每列一条产线。",
+    "1. 选中带标志的数据A1:C6；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 行列互换。",
+    "3. 单击“确定”：从目标单元格E1起写出转置后的表格，每行一条产线，整个表格是引用数据的一个数组公式；标志随数值一起转置。",
+    "4. 修改数据中的数值，转置后的表格随之改变。",
+};
+
+// A log with rows and a column whose cells show nothing: formulas that returned the empty text.
+void LayOutDelEmptyExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  const char* const heads[] = {chinese ? "批号" : "Batch", chinese ? "重量(g)" : "Weight (g)", "", chinese ? "长度(mm)" : "Length (mm)"};
+  const char* const rows[7][3] = {{"B101", "25.3", "80.2"}, {"B102", "24.9", "79.8"}, {"", "", ""},
+                                  {"B104", "25.1", "80.5"}, {"B105", "25.4", "80.1"}, {"", "", ""},
+                                  {"B107", "24.8", "79.9"}};
+  for (std::int32_t c = 0; c < 4; ++c) {
+    platform::sheet::Range head = sheet.range("A1").offset(0, c);
+    if (*heads[c])
+      head.setValue(platform::formula::Value(heads[c]));
+    else
+      head.setFormula("=\"\"");
+  }
+  for (std::int32_t r = 0; r < 7; ++r) {
+    const std::int32_t columns[] = {0, 1, 3};
+    for (std::int32_t k = 0; k < 3; ++k) {
+      platform::sheet::Range cell = sheet.range("A2").offset(r, columns[k]);
+      const std::string text = rows[r][k];
+      if (text.empty())
+        cell.setFormula("=\"\"");
+      else if (k == 0)
+        cell.setValue(platform::formula::Value(text));
+      else
+        cell.setValue(platform::formula::Value(std::stod(text)));
+    }
+    sheet.range("C2").offset(r, 0).setFormula("=\"\"");
+  }
+}
+constexpr const char* kDelEmptyEnglish[] = {
+    "A weighing log whose rows 4 and 7 and column C show nothing: their cells hold formulas that returned the empty "
+    "text, which count as blank.",
+    "1. Select the data with its labels, A1:D8; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Delete Empty Rows / Columns and keep \"3. Delete Empty Rows and Columns\".",
+    "3. Press OK: from the target cell F1 the log stands without its blank rows and column, values and number "
+    "formats only, in a grid. The data themselves are not changed.",
+};
+constexpr const char* kDelEmptyChinese[] = {
+    "称重记录，第4、7行和C列不显示任何内容：这些单元格中的公式返回空文本，算作空白。",
+    "1. 选中带标志的数据A1:D8；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 删除空行/空列，保持“3、删除空行/空列”。",
+    "3. 单击“确定”：从目标单元格F1起写出去掉空行和空列后的记录，只有数值和数字格式，并加上网格线。原数据不变。",
+};
+
+constexpr double kCoatThickness[] = {25.2, 24.8, 25.6, 26.1, 24.4, 25.0, 25.9, 24.7, 25.3, 25.8,
+                                     24.9, 25.5, 26.3, 24.6, 25.1, 25.7, 24.5, 25.4, 26.0, 25.2};
+constexpr ExampleColumn kCoatColumn[] = {{"Coating (um)", "涂层厚度(um)", kCoatThickness}};
+constexpr const char* kTranEnglish[] = {
+    "The coating thickness of 20 panels, in um.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Linear Transformation; keep \"First cell in data range contains label\" "
+    "ticked and Group By \"Column\".",
+    "3. Type Subtract 25 and Divide 0.5 (deviations from the nominal in half microns), Minimum 0 and Maximum 100.",
+    "4. Press OK: beside the statistics and the parameter cells, every value with its Z value, the value less the "
+    "mean, the value over the standard deviation, (value - 25) / 0.5 and its place on the range 0 to 100.",
+    "5. Change the cyan parameter cells: the last two columns follow.",
+};
+constexpr const char* kTranChinese[] = {
+    "20块面板的涂层厚度，单位微米。",
+    "1. 选中带标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 线性变换；保持勾选“标志位于第一行”，分组方式为“逐列”。",
+    "3. 输入减去25、除以0.5（以半微米计的偏离公称值），最小值0、最大值100。",
+    "4. 单击“确定”：在统计量和参数单元格旁，给出每个数据的Z值、减去平均值、除以标准偏差、(数值-25)/0.5以及在0到100范围内的极差变换值。",
+    "5. 修改青色的参数单元格，最后两列随之改变。",
+};
+
+constexpr double kScores[] = {78, 85, 92, 85, 67, 74, 92, 88, 85, 70, 81, 95};
+constexpr ExampleColumn kScoreColumn[] = {{"Score", "得分", kScores}};
+constexpr const char* kRankEnglish[] = {
+    "The audit scores of twelve suppliers; some are equal.",
+    "1. Select the data with its label, A1:A13; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Sort Rank; keep the label and Group By \"Column\".",
+    "3. Press OK: from C1 each score with its rank among all twelve, the smallest ranked 1; equal scores share the "
+    "mean of their places (the three 85s rank 7 each).",
+};
+constexpr const char* kRankChinese[] = {
+    "十二家供应商的审核得分，其中有相同的得分。",
+    "1. 选中带标志的数据A1:A13；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 排秩；保持勾选标志，分组方式为“逐列”。",
+    "3. 单击“确定”：从C1起给出每个得分及其在全部十二个得分中的秩，最小的秩为1；相同的得分取所占位置的平均值（三个85的秩都是7）。",
+};
+
+constexpr double kMachineA[] = {10.02, 10.05, 9.98, 10.01, 10.03, 9.99};
+constexpr double kMachineB[] = {10.08, 10.04, 10.06, 10.09, 10.05, 10.07};
+constexpr double kMachineC[] = {9.95, 9.97, 9.94, 9.99, 9.96, 9.98};
+constexpr ExampleColumn kShaftMachines[] = {
+    {"Machine A", "机器A", kMachineA}, {"Machine B", "机器B", kMachineB}, {"Machine C", "机器C", kMachineC}};
+constexpr const char* kStackEnglish[] = {
+    "Diameters (mm) of six shafts from each of three machines, one column a machine.",
+    "1. Select the data with its labels, A1:C7; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Stack; keep \"1. Stack Columns\".",
+    "3. Press OK: from E1 the copy of the data, the statistics with the method cell, and the stack result listing "
+    "all 18 diameters with their row, column and column label (Y1 to Y3), machine after machine.",
+    "4. Choose \"2. Stack Rows\" in the cyan method cell: the list is re-ordered shaft after shaft.",
+};
+constexpr const char* kStackChinese[] = {
+    "三台机器各六根轴的直径（mm），每列一台机器。",
+    "1. 选中带标志的数据A1:C7；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 堆叠；保持“1、堆叠列”。",
+    "3. 单击“确定”：从E1起写出数据的副本、带方法单元格的统计量和堆叠结果，按机器依次列出全部18个直径及其行、列和列标志（Y1到Y3）。",
+    "4. 在青色的方法单元格中选择“2、堆叠行”：结果改为按轴依次排列。",
+};
+
+constexpr double kHourlyWeights[] = {50.2, 49.8, 50.1, 50.4, 49.9, 50.0, 50.3, 49.7, 50.2, 50.1,
+                                     49.9, 50.5, 50.0, 49.8, 50.2, 50.1, 49.6, 50.3, 50.0, 49.9};
+constexpr ExampleColumn kHourlyColumn[] = {{"Weight (g)", "重量(g)", kHourlyWeights}};
+constexpr const char* kUnStackEnglish[] = {
+    "Twenty package weights (g) in the order they were taken: four packages an hour for five hours.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Data Process > Unstack; type Rows 4 and Columns 5 and keep \"1. Unstack by Columns\".",
+    "3. Press OK: from C1 the copy, the statistics with the Rows, Columns and method cells, and the result grid "
+    "with one column an hour.",
+    "4. Choose \"2. Unstack by Rows\" in the cyan method cell: the grid is filled row after row.",
+};
+constexpr const char* kUnStackChinese[] = {
+    "按抽取顺序排列的20个包装重量（g）：每小时4包，共5小时。",
+    "1. 选中带标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 数据处理 > 拆分；输入行数4、列数5，保持“1、逐列拆分”。",
+    "3. 单击“确定”：从C1起写出副本、带行数、列数和方法单元格的统计量以及拆分结果，每列一个小时。",
+    "4. 在青色的方法单元格中选择“2、逐行拆分”：结果改为逐行填充。",
 };
 
 constexpr Example kExamples[] = {
@@ -2614,6 +2755,15 @@ constexpr Example kExamples[] = {
      kStemLeafChinese},
     {"frmEDABoxWhisker", "0.00", kSeals, "Example: Box-and-Whisker Plot", "范例：箱线图", kBoxWhiskerEnglish,
      kBoxWhiskerChinese},
+    {"frmDataColRow", "0", kOutputLines, "Example: Column / Row Transpose", "范例：行列互换", kColRowEnglish,
+     kColRowChinese},
+    {"frmDataDelEmptyRow", "0.0", {}, "Example: Delete Empty Rows / Columns", "范例：删除空行/空列", kDelEmptyEnglish,
+     kDelEmptyChinese, LayOutDelEmptyExample, 8, 4, "$A$1:$D$8"},
+    {"frmDataTran", "0.0", kCoatColumn, "Example: Data Linear Transformation", "范例：数据线性变换", kTranEnglish,
+     kTranChinese},
+    {"frmDataRank", "0", kScoreColumn, "Example: Sort Rank", "范例：排秩", kRankEnglish, kRankChinese},
+    {"frmDataStack", "0.00", kShaftMachines, "Example: Stack", "范例：堆叠", kStackEnglish, kStackChinese},
+    {"frmDataUnStack", "0.0", kHourlyColumn, "Example: Unstack", "范例：拆分", kUnStackEnglish, kUnStackChinese},
 };
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The sort rank: the numbers of the data in one column, in reading order (row by row, left to
+// right, blanks left out), and beside each its rank among all of them, the smallest ranked 1
+// and tied values given the mean of the places they share: the ascending rank plus half the
+// number of other values tied with it.
+
+#include "analyses/data/Dorn_DataProcess.h"
+#include "analyses/data/data_checks.h"
+#include "core/Dorn_Func.h"
+#include "core/report_layout.h"
+
+namespace Dorn_DataProcess {
+
+using namespace Dorn_Func;
+
+namespace {
+
+constexpr ReportCell kHeadings[] = {
+    LabelCell(0, 0, {"数据", "Data"}, kCentre),
+    LabelCell(0, 1, {"秩", "Rank"}, kCentre),
+};
+
+// One row, filled down over every value: {~Value} is the row's value, {Data} the column.
+constexpr ReportCell kRow[] = {
+    NameArea(0, 0, 1, 1, "Value"),
+    FormulaCell(0, 1, {},
+                "=Rank({~Value},{Data},1)+(Count({Data})+1-Rank({~Value},{Data},0)-Rank({~Value},{Data},1))/2"),
+};
+
+}  // namespace
+
+bool DataRank(const Range& DataRange, const OutputOptions& Output) {
+  return RunReport(Output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data || !NumbersOnly(r, *data)) return false;
+    const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
+    if (!ReportFits(r, Output, n + 1, 2)) return false;
+    const Range& A = r.Anchor();
+    r.Names().Cell("Data", A.offset(1, 0).resize(n, 1));
+    if (!r.Begin(n + 1, 2)) return false;
+    r.Write(kHeadings, A);
+    LoadDataArray(*data);
+    WriteDataArray(A.offset(1, 0));
+    r.Write(kRow, A.offset(1, 0), Repeat{.count = n, .filled = true});
+    DrawTableGrid(A.resize(n + 1, 2), true, true);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_DataProcess

@@ -1,0 +1,193 @@
+// Stack and unstack, twin reports of one shape: a copy of the data ("Original Data", values
+// and number formats), a "Statistics" table with the method cell and its in-cell list, and the
+// result, whose every cell is a live formula over the copy, so that choosing the other method
+// in the method cell re-orders the result at once. An empty cell of the copy, and a position
+// past the copy's last item, show the empty text.
+
+#include <cstdint>
+#include <string>
+
+#include "analyses/data/Dorn_DataProcess.h"
+#include "core/Dorn_Func.h"
+#include "core/report_layout.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_DataProcess {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+namespace {
+
+constexpr Rule kMethodList{sh::xlValidateList, 0, "{Choices}"};
+constexpr Rule kAtLeastTwo{sh::xlValidateWholeNumber, sh::xlGreaterEqual, "2"};
+
+constexpr ReportCell kOriginalTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kUnStackHeading[] = {LabelCell(1, 0, {"数据", "Data"}, kCentre)};
+
+// Stack. The statistics from the column after the copy's spacer: the copy's extent, live.
+constexpr ReportCell kStackStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"行数", "Rows"}),
+    FormulaCell(1, 1, "Rows", "=Rows({Copy})"),
+    LabelCell(2, 0, {"列数", "Columns"}),
+    FormulaCell(2, 1, "Cols", "=Columns({Copy})"),
+    LabelCell(3, 0, {"堆叠方法", "Stack Method"}),
+    InputCell(3, 1, "Method", kPlain, kMethodList),
+    GridFrame(1, 0, 3, 2),
+};
+
+constexpr ReportCell kStackResultHead[] = {
+    LabelCell(0, 0, {"堆叠结果", "Stack Result"}, kBold),
+    LabelCell(1, 0, {"序号", "No."}, kCentre),
+    LabelCell(1, 1, {"行", "Row"}, kCentre),
+    LabelCell(1, 2, {"列", "Column"}, kCentre),
+    LabelCell(1, 3, "Y", kCentre),
+    LabelCell(1, 4, {"数据", "Data"}, kCentre),
+};
+
+// One result row, filled down: {~No} is the row's number. Stacking columns, number N sits at
+// row N mod R (R when N is a multiple) of column ceil(N / R); stacking rows, at row ceil(N / C)
+// of column N mod C (C when N is a multiple).
+constexpr ReportCell kStackRow[] = {
+    NameArea(0, 0, 1, 1, "No"),
+    FormulaCell(0, 1, "Row",
+                R"(=If({~No}="","",If(Left({Method},1)="1",If({~No}/{Rows}=Int({~No}/{Rows}),{Rows},Mod({~No},{Rows})),)"
+                R"(If({~No}/{Cols}=Int({~No}/{Cols}),Trunc({~No}/{Cols})-1,Trunc({~No}/{Cols}))+1)))"),
+    FormulaCell(0, 2, "Col",
+                R"(=If({~No}="","",If(Left({Method},1)="1",If({~No}/{Rows}=Int({~No}/{Rows}),Trunc({~No}/{Rows}),)"
+                R"(Trunc({~No}/{Rows})+1),If({~No}/{Cols}=Int({~No}/{Cols}),{Cols},Mod({~No},{Cols})))))"),
+    FormulaCell(0, 3, {}, R"(=If({~No}="","",Index(Offset({Head},,,,{Cols}),,{~Col})))"),
+    FormulaCell(0, 4, {},
+                R"(=If({~No}="","",If(Or({~Row}>Rows({Copy}),{~Col}>Columns({Copy})),"",)"
+                R"(If(Index({Copy},{~Row},{~Col})="","",Index({Copy},{~Row},{~Col})))))"),
+};
+
+// Unstack. The statistics right of the copy's spacer: Rows, Columns and the method, all three
+// input cells.
+constexpr ReportCell kUnStackStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"行数", "Rows"}),
+    InputCell(1, 1, "Rows", kPlain, kAtLeastTwo),
+    LabelCell(2, 0, {"列数", "Columns"}),
+    InputCell(2, 1, "Cols", kPlain, kAtLeastTwo),
+    LabelCell(3, 0, {"拆分方法", "Unstack Method"}),
+    InputCell(3, 1, "Method", kPlain, kMethodList),
+    GridFrame(1, 0, 3, 2),
+};
+
+constexpr ReportCell kUnStackResultTitle[] = {LabelCell(0, 0, {"拆分结果", "Unstack Result"}, kBold)};
+constexpr ReportCell kColumnHeading[] = {LabelCell(0, 0, {"列{i}", "Column {i}"}, kCentre)};
+constexpr ReportCell kYHeading[] = {LabelCell(0, 0, "Y{i}", kCentre)};
+
+// The copy's item shown by grid cell (i, j): p = i + j * Rows by columns, i * Columns + j by
+// rows, read from the first grid cell's relative references as a copy of it moves them.
+constexpr std::string_view kPosition =
+    R"(If(Left({Method},1)="1",Row({~Head})-Row({Head})+(Column({~Res})-Column({Res}))*{Rows},)"
+    R"((Row({~First})-Row({First}))*{Cols}+Column({~Res})-Column({Res})))";
+
+std::string UnStackFormula() {
+  const std::string p(kPosition);
+  return "=If(" + p + ">=Rows({Copy}),\"\",If(Offset({First}," + p + ",0)=\"\",\"\",Offset({First}," + p + ",0)))";
+}
+
+// "Original Data": the title and the data pasted as values and number formats at (2, 0).
+void CopyOriginal(Report& r, const Range& data) {
+  const Range& A = r.Anchor();
+  r.Write(kOriginalTitle, A);
+  const Range copy = A.offset(2, 0).resize(static_cast<std::int32_t>(data.rows().count()),
+                                           static_cast<std::int32_t>(data.columns().count()));
+  data.copy();
+  copy.pasteSpecial(sh::xlPasteValuesAndNumberFormats);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+}  // namespace
+
+bool DataStack(const Range& DataRange, const OutputOptions& Output, const std::string& StackMethod) {
+  OutputOptions out = Output;
+  out.byColumn = true;  // the label is a row
+  return RunReport(out, [&](Report& r) {
+    std::optional<Range> stripped = r.Data(DataRange, Holds::Anything);
+    if (!stripped) return false;
+    const Range data = stripped->areas(1);
+    const std::int64_t n = data.rows().count(), m = data.columns().count();
+    if (!ReportFits(r, out, n * m + 2, m + 9)) return false;
+    const std::int32_t N = static_cast<std::int32_t>(n * m), M = static_cast<std::int32_t>(m);
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Cell("Copy", A.offset(2, 0).resize(static_cast<std::int32_t>(n), M));
+    names.Cell("Head", A.offset(1, 0));
+    names.Text("Choices", ByLang<std::string>(r.Language(), "1、堆叠列,2、堆叠行", "1. Stack Columns,2. Stack Rows"));
+    const Range statistics = A.offset(0, M + 1), result = A.offset(0, M + 4);
+    r.Place(kStackStatistics, statistics);
+    if (!r.Begin(N + 2, M + 9)) return false;
+
+    r.Write(kYHeading, A.offset(1, 0), Repeat{.count = M, .stepRows = 0, .stepCols = 1});
+    CopyOriginal(r, data);
+    DrawTableGrid(A.offset(1, 0).resize(static_cast<std::int32_t>(n) + 1, M), true, true);
+    A.offset(0, M).entireColumn().setColumnWidth(1);
+    r.Write(kStackStatistics, statistics);
+    r.Fill("Method", StackMethod);
+    A.offset(0, M + 3).entireColumn().setColumnWidth(1);
+    r.Write(kStackResultHead, result);
+    WriteNumbers(result.offset(2, 0), N);
+    r.Write(kStackRow, result.offset(2, 0), Repeat{.count = N, .filled = true});
+    DrawTableGrid(result.offset(1, 0).resize(N + 1, 5), true, true);
+    r.Finish();
+    return true;
+  });
+}
+
+bool DataUnStack(const Range& DataRange, const UnStackOptions& o) {
+  OutputOptions out = o.output;
+  out.byColumn = true;  // the label is the first cell
+  const std::int32_t R = o.RowCount, C = o.ColumnCount;
+  return RunReport(out, [&](Report& r) {
+    std::optional<Range> stripped = r.Data(DataRange, Holds::Anything);
+    if (!stripped) return false;
+    const Range data = stripped->areas(1);
+    if (data.columns().count() > 1)
+      return r.Refuse({"数据范围必须是1列！", "Data range must be only 1 column!"});
+    if (R < 2 || C < 2) return r.Refuse({"行数和列数必须是不小于2的整数！", "Rows and Columns must be whole numbers of at least 2!"});
+    const std::int64_t n = data.rows().count();
+    if (!ReportFits(r, out, n + 2, std::int64_t{C} + 5)) return false;
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    names.Cell("Copy", A.offset(2, 0).resize(static_cast<std::int32_t>(n), 1));
+    names.Cell("Head", A.offset(1, 0));
+    names.Cell("First", A.offset(2, 0));
+    names.Cell("Res", A.offset(1, 5));
+    names.Text("Choices",
+               ByLang<std::string>(r.Language(), "1、逐列拆分,2、逐行拆分", "1. Unstack by Columns,2. Unstack by Rows"));
+    const Range statistics = A.offset(0, 2);
+    r.Place(kUnStackStatistics, statistics);
+    if (!r.Begin(static_cast<std::int32_t>(n) + 2, C + 5)) return false;
+
+    r.Write(kUnStackHeading, A);
+    CopyOriginal(r, data);
+    DrawTableGrid(A.offset(1, 0).resize(static_cast<std::int32_t>(n) + 1, 1), true, true);
+    A.offset(0, 1).entireColumn().setColumnWidth(1);
+    r.Write(kUnStackStatistics, statistics);
+    r.Fill("Rows", double(R));
+    r.Fill("Cols", double(C));
+    r.Fill("Method", o.UnstackMethod);
+    A.offset(0, 4).entireColumn().setColumnWidth(1);
+    r.Write(kUnStackResultTitle, A.offset(0, 5));
+    r.Write(kColumnHeading, A.offset(1, 5), Repeat{.count = C, .stepRows = 0, .stepCols = 1});
+    // One formula, pasted as formulas across the first row and then that row down the rest.
+    const Range first = A.offset(2, 5);
+    Range(first).setFormula(names.Fill(UnStackFormula()));
+    first.copy();
+    first.offset(0, 1).resize(1, C - 1).pasteSpecial(sh::xlPasteFormulas);
+    first.resize(1, C).copy();
+    first.offset(1, 0).resize(R - 1, 1).pasteSpecial(sh::xlPasteFormulas);
+    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    DrawTableGrid(A.offset(1, 5).resize(R + 1, C), true, true);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_DataProcess

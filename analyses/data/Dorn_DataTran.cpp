@@ -1,0 +1,98 @@
+// The linear transformations: the numbers of the data copied into one column and, beside each,
+// its Z value, the value less the mean, the value over the standard deviation, the value less
+// a subtrahend over a divisor, and its place on a new range mapped from the data's minimum and
+// maximum (the host's TREND through those two points). The subtrahend, divisor and new range
+// are input cells the user may change afterwards.
+
+#include <algorithm>
+
+#include "analyses/data/Dorn_DataProcess.h"
+#include "analyses/data/data_checks.h"
+#include "core/Dorn_Func.h"
+#include "core/report_layout.h"
+
+namespace Dorn_DataProcess {
+
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+namespace {
+
+constexpr std::int32_t kMinRows = 13;
+constexpr std::int32_t kColumns = 9;
+constexpr std::int32_t kDataColumn = 3;
+
+// The three tables left of the data; {Data} is the copied column.
+constexpr ReportCell kTables[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"平均值", "Average"}),
+    FormulaCell(1, 1, "Average", R"(=If(IsError(Average({Data})),"",Average({Data})))"),
+    LabelCell(2, 0, {"标准偏差", "St. Dev."}),
+    FormulaCell(2, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
+    LabelCell(3, 0, {"最小值", "Miminum"}),
+    FormulaCell(3, 1, "Min", "=Min({Data})"),
+    LabelCell(4, 0, {"最大值", "Maximum"}),
+    FormulaCell(4, 1, "Max", "=Max({Data})"),
+    NameArea(3, 1, 2, 1, "Extremes"),
+    GridFrame(1, 0, 4, 2),
+    LabelCell(6, 0, {"参数", "Parameters"}, kBold),
+    LabelCell(7, 0, {"减去", "Subtract"}),
+    InputCell(7, 1, "Subtract"),
+    LabelCell(8, 0, {"除以", "Divide"}),
+    InputCell(8, 1, "Divide", kPlain, Rule{sh::xlValidateDecimal, sh::xlNotEqual, "0"}),
+    GridFrame(7, 0, 2, 2),
+    LabelCell(10, 0, {"极差变换参数", "Parameters of Transformation"}, kBold),
+    LabelCell(11, 0, {"最小值", "Miminum"}),
+    InputCell(11, 1, "NewMin", kPlain, Rule{sh::xlValidateDecimal, sh::xlLess, "={NewMax}"}),
+    LabelCell(12, 0, {"最大值", "Maximum"}),
+    InputCell(12, 1, "NewMax", kPlain, Rule{sh::xlValidateDecimal, sh::xlGreater, "={NewMin}"}),
+    NameArea(11, 1, 2, 1, "NewRange"),
+    GridFrame(11, 0, 2, 2),
+    LabelCell(0, 3, {"数据", "Data"}, kCentre),
+    LabelCell(0, 4, {"Z值", "Z Values"}, kCentre),
+    LabelCell(0, 5, {"减去平均值", "Subtract Mean"}, kCentre),
+    LabelCell(0, 6, {"除以标准偏差", "Divide St. Dev."}, kCentre),
+    LabelCell(0, 7, {"先减再除", "Subtract then Divide"}, kCentre),
+    LabelCell(0, 8, {"极差变换", "Range Change"}, kCentre),
+};
+
+// One data row, filled down over every value: {~Value} is the row's copied value.
+constexpr ReportCell kRow[] = {
+    NameArea(0, kDataColumn, 1, 1, "Value"),
+    FormulaCell(0, 4, {}, "=({~Value}-Average({Data}))/StDev({Data})"),
+    FormulaCell(0, 5, {}, "={~Value}-Average({Data})"),
+    FormulaCell(0, 6, {}, "={~Value}/StDev({Data})"),
+    FormulaCell(0, 7, {}, R"(=If(IsError(({~Value}-{Subtract})/{Divide}),"",({~Value}-{Subtract})/{Divide}))"),
+    FormulaCell(0, 8, {},
+                R"(=If(IsError(Trend({NewRange},{Extremes},{~Value},True)),"",Trend({NewRange},{Extremes},{~Value},True)))"),
+};
+
+}  // namespace
+
+bool DataTran(const Range& DataRange, const TranOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data || !NumbersOnly(r, *data)) return false;
+    const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
+    const std::int32_t rows = std::max(n + 1, kMinRows);
+    if (!ReportFits(r, o.output, rows, kColumns)) return false;
+    const Range& A = r.Anchor();
+    r.Names().Cell("Data", A.offset(1, kDataColumn).resize(n, 1));
+    r.Place(kTables, A);
+    if (!r.Begin(rows, kColumns)) return false;
+    r.Write(kTables, A);
+    r.Fill("Subtract", o.SubtractValue);
+    r.Fill("Divide", o.DivideValue);
+    r.Fill("NewMin", o.RangeMinimum);
+    r.Fill("NewMax", o.RangeMaximum);
+    A.offset(0, 2).entireColumn().setColumnWidth(1);
+    LoadDataArray(*data);
+    WriteDataArray(A.offset(1, kDataColumn));
+    r.Write(kRow, A.offset(1, 0), Repeat{.count = n, .filled = true});
+    DrawTableGrid(A.offset(0, kDataColumn).resize(n + 1, 6), true, true);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_DataProcess

@@ -1,0 +1,28 @@
+#include "analyses/data/data_checks.h"
+
+#include <string>
+
+#include "core/range_checks.h"
+#include "platform/formula/value.h"
+
+namespace Dorn_DataProcess {
+
+namespace fm = platform::formula;
+
+bool NumbersOnly(Dorn_Func::Report& r, const Dorn_Func::Range& data) {
+  for (std::size_t k = 1; k <= data.areaCount(); ++k) {
+    const Dorn_Func::Range area = data.areas(k);
+    const fm::Array values = area.values();
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j) {
+        const fm::Value& v = values.at(i, j);
+        if (v.isNumber() || v.isEmpty() || (v.isText() && v.asText().empty())) continue;
+        const std::string cell = area.offset(i, j).resize(1, 1).address();
+        return r.Refuse({"单元格" + cell + "不是数值！", "Cell " + cell + " is not a number!"});
+      }
+  }
+  if (Dorn_Func::WorksheetCount(data) > 0) return true;
+  return r.Refuse({"数据范围中没有数值！", "The data range holds no number!"});
+}
+
+}  // namespace Dorn_DataProcess

@@ -1,0 +1,67 @@
+#pragma once
+// The pieces the data-process dialogs are stacked from, in core's dialog vocabulary: the data
+// group at the top, the label and group-by rows, a list row, the output group (with or without
+// "Include formula") and the button row, each placed by its top edge.
+
+#include <array>
+#include <string_view>
+
+#include "core/dialog_layout.h"
+
+namespace Dorn_DataProcess::dialogs {
+
+using namespace Dorn_Func::layout;
+
+constexpr int kWidth = 4440;
+
+// "Data" with its line and the data range row; 720 twips high.
+constexpr auto DataGroup() {
+  return Dorn_Func::Join(std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line3", 120, 240, 4200)},
+                         RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+                                  {{360, 360, 825, 195}, {1320, 360, 2760, 340}, {3760, 400, 280, 280}}));
+}
+
+// "First cell in data range contains label"; 360 twips high.
+constexpr std::array<ControlSpec, 1> LabelRow(int top) {
+  return {Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345)};
+}
+
+// "Group By" with its two options; 360 twips high.
+constexpr std::array<ControlSpec, 3> GroupByRow(int top) {
+  return {Label("Label95", "Group By", "分组方式", 360, top, 840, 195),
+          Option("opbGrpByColumn", "Column", "逐列", 1200, top, 945, 330),
+          Option("opbGrpByRow", "Row", "逐行", 2160, top, 780, 330)};
+}
+
+// A labelled combo box that takes only its list's items; 360 twips high.
+constexpr std::array<ControlSpec, 2> ListRow(std::string_view label, std::string_view en, std::string_view zh,
+                                             std::string_view combo, int top) {
+  return {Label(label, en, zh, 360, top + 40, 1200, 195), Combo(combo, "LimitInList,", 1560, top, 2520, 315)};
+}
+
+// "Output options": a new sheet and the target row; 1200 twips high.
+constexpr auto TargetGroup(int top) {
+  return std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
+                    Line("Line2", 120, top + 120, 4200),
+                    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, top + 240, 1935, 345),
+                    Label("lblTargetRange", "Target range", "目标单元格", 360, top + 720, 960, 195),
+                    Box("txtTargetRange", "IsRange,", 1320, top + 720, 2760, 340),
+                    Picker("cmdTargetRange", 3760, top + 760)};
+}
+
+// The same with "Include formula" below the target; 1560 twips high.
+constexpr auto OutputGroup(int top) {
+  return Dorn_Func::Join(TargetGroup(top),
+                         std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, top + 1080, 1515, 345)});
+}
+
+// The closing line and Help, Example, OK and Cancel; 600 twips high.
+constexpr auto ButtonGroup(int top) {
+  return Dorn_Func::Join(std::array{Line("Line1", 120, top, 4200)},
+                         Buttons({.help = 600, .example = 1480, .ok = 2360, .cancel = 3240}, top + 120));
+}
+
+// The height of a dialog whose button row starts at `top`.
+constexpr int HeightBelow(int top) { return top + 900; }
+
+}  // namespace Dorn_DataProcess::dialogs

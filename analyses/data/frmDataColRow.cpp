@@ -1,0 +1,30 @@
+#include "analyses/data/frmDataColRow.h"
+
+#include "analyses/data/Dorn_DataProcess.h"
+#include "analyses/data/data_dialogs.h"
+#include "host/dialogs.h"
+
+namespace Dorn_DataProcess {
+
+namespace {
+
+using namespace dialogs;
+
+constexpr auto kControls = Dorn_Func::Join(DataGroup(), TargetGroup(840), ButtonGroup(2160));
+
+constexpr FormLayout kLayout{.caption = "Column / Row Transpose",
+                             .tag = "行列转换",
+                             .width = kWidth,
+                             .height = HeightBelow(2160),
+                             .helpContextID = 18002,
+                             .controls = kControls};
+
+const TavoxStat::DialogRegistration<frmDataColRow> registerFrmDataColRow("frmDataColRow");
+
+}  // namespace
+
+frmDataColRow::frmDataColRow() : RangeDialogForm("frmDataColRow", &kLayout) {
+  WireRangeDialog({}, [](const Range& data, const Dorn_Func::OutputOptions& out) { return DataColRow(data, out); });
+}
+
+}  // namespace Dorn_DataProcess
