@@ -2432,6 +2432,7 @@ constexpr const char* kBoxWhiskerChinese[] = {
     "3. 保持勾选“标志位于第一行”；勾选“包含公式”可保留表中的公式。",
     "4. 单击“确定”：输出全部数据和各供应商的四分位数、中位数、须线和须线外个数，以及三个箱线图：全部数据、各供应商、各供应商与全部数据并列。",
     "5. 供应商A的那个厚密封圈位于须线之外，以红色圆圈画出。",
+};
 // The data-process commands: small tables of a workshop's measurements.
 constexpr double kLine1[] = {412, 398, 405, 421, 417};
 constexpr double kLine2[] = {388, 395, 402, 391, 399};
