@@ -191,7 +191,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
 
     // Groups 1 ... k are the columns, group k + 1 all data. Their whiskers and the cells
     // beyond them are known before anything is written, so the block holds every list.
-    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor});
+    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor, 0, 0, {}, {}, {}});
     groups[k].first = Anchor.offset(1, 1);
     for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
     {
