@@ -166,8 +166,9 @@ void LabelWhiskers(ch::Chart& chart, std::int32_t boxes) {
   }
 }
 
-// Where points too many for a series text are listed: under the charts, a value column (each cell a formula of the data cell, so it follows the data) and the
-// points' positions; all data has a second column of positions for the combined chart.
+// Where points too many for a series text are listed: under the charts, a value column (each
+// cell a formula of the data cell, so it follows the data) and the points' positions; all data
+// has a second column of positions for the combined chart.
 struct Listing {
   std::int32_t row = 0;  // from the anchor
   std::int32_t col = 0;
