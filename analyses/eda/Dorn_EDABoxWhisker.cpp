@@ -166,8 +166,9 @@ void LabelWhiskers(ch::Chart& chart, std::int32_t boxes) {
   }
 }
 
-// Where points too many for a series text are listed: under the charts, a value column (each cell a formula of the data cell, so it follows the data) and the
-// points' positions; all data has a second column of positions for the combined chart.
+// Where points too many for a series text are listed: under the charts, a value column (each
+// cell a formula of the data cell, so it follows the data) and the points' positions; all data
+// has a second column of positions for the combined chart.
 struct Listing {
   std::int32_t row = 0;  // from the anchor
   std::int32_t col = 0;
@@ -191,7 +192,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
 
     // Groups 1 ... k are the columns, group k + 1 all data. Their whiskers and the cells
     // beyond them are known before anything is written, so the block holds every list.
-    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor});
+    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor, 0, 0, {}, {}, {}});
     groups[k].first = Anchor.offset(1, 1);
     for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
     {

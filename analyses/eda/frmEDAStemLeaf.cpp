@@ -53,7 +53,8 @@ frmEDAStemLeaf::frmEDAStemLeaf() : RangeDialogForm("frmEDAStemLeaf", &kLayout) {
                    .okChecks = kOkChecks,
                    .activate = [this] { get<TextBox>("txtUnit").setEnabled(Ticked("chkSetUnitByMyself")); }},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    StemLeafOptions o{.output = out};
+                    StemLeafOptions o;
+                    o.output = out;
                     if (Ticked("chkSetUnitByMyself")) o.unit = Dorn_Func::NumericReading(BoxText("txtUnit"));
                     return EDAStemLeaf(data, o);
                   });

@@ -93,7 +93,9 @@ class EdaLibreOffice : public ::testing::TestWithParam<Case> {
 
 TEST_P(EdaLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();
-  if (!c.tells) ASSERT_TRUE(round_->ran(c.name));
+  if (!c.tells) {
+    ASSERT_TRUE(round_->ran(c.name));
+  }
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
   // The stem-and-leaf display holds no formula.
