@@ -105,7 +105,9 @@ TEST_F(DataLibreOffice, InputCellValidationsSurviveCalc) {
       sh::Worksheet& sheet = *platform::io::openWorkbook(app, file).activeSheet();
       const auto validation = sheet.range(e.cell).validation();
       EXPECT_EQ(validation.type(), e.type);
-      if (e.type != sh::xlValidateList) EXPECT_EQ(validation.op(), e.op);
+      if (e.type != sh::xlValidateList) {
+        EXPECT_EQ(validation.op(), e.op);
+      }
       EXPECT_EQ(validation.formula1(), e.formula1);
     }
   }
