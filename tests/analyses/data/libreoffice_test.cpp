@@ -1,7 +1,7 @@
 // The family's live reports, run through the headless runner with "Include formula" ticked and
 // saved, then loaded by LibreOffice Calc in one run, recalculated there from scratch and saved
 // again: every formula cell Calc computed must show what our engine computed. They hold what
-// the host must do as Calc does: values and number formats pasted, one formula pasted as
+// the host must do as Calc does (every command runs in both languages here): values and number formats pasted, one formula pasted as
 // formulas across a row and that row down a column of cells, TREND through two points, RANK in
 // both orders, decimal validations bounded by another cell.
 
@@ -50,6 +50,11 @@ const Case kCases[] = {
      {"txtSubtract=10", "txtDivide=4", "txtMin=-1", "txtMax=1"}, 59},
     {"TransformationChinese", "block.csv", "ShowfrmDataTran", "block!A1:C11", 2052, {"txtDivide=0.5"}, 144},
     {"Transpose", "block.csv", "ShowfrmDataColRow", "block!A1:C11", 1033, {}, 33, false},
+    {"RankChinese", "column.csv", "ShowfrmDataRank", "column!A1:A13", 2052, {}, 11},
+    {"UnstackByRowsChinese", "column.csv", "ShowfrmDataUnStack", "column!A1:A13", 2052,
+     {"txtRows=2", "txtCols=6", "cmbStack=2、逐行拆分"}, 12},
+    // A copy of values: nothing for Calc to recompute, the run itself is what is checked.
+    {"DeleteEmptyChinese", "block.csv", "ShowfrmDataDelEmptyRowCol", "block!A1:C11", 2052, {}, 0, false},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -105,7 +110,9 @@ TEST_F(DataLibreOffice, InputCellValidationsSurviveCalc) {
       sh::Worksheet& sheet = *platform::io::openWorkbook(app, file).activeSheet();
       const auto validation = sheet.range(e.cell).validation();
       EXPECT_EQ(validation.type(), e.type);
-      if (e.type != sh::xlValidateList) EXPECT_EQ(validation.op(), e.op);
+      if (e.type != sh::xlValidateList) {
+        EXPECT_EQ(validation.op(), e.op);
+      }
       EXPECT_EQ(validation.formula1(), e.formula1);
     }
   }
