@@ -1,0 +1,33 @@
+#include "analyses/charts/frmChartDot.h"
+
+#include "analyses/charts/grouped_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
+                                              .tag = "点图",
+                                              .width = 4440,
+                                              .height = grouped_layout::kPlainHeight,
+                                              .helpContextID = 17005,
+                                              .controls = grouped_layout::kPlain};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkGrpRange", "1"}};
+
+const TavoxStat::DialogRegistration<frmChartDot> registerFrmChartDot("frmChartDot");
+
+}  // namespace
+
+frmChartDot::frmChartDot() : GroupedDialogForm("frmChartDot", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults, .activate = [this] { EnableGroupBox(*this); }, .fillRanges = FillGroupedRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    GroupedOptions o{.output = out};
+                    return ReadGroupRange(*this, o) && ChartDot(data, o);
+                  });
+  WireGroupBox();
+}
+
+}  // namespace Dorn_Chart

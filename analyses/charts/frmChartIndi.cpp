@@ -1,0 +1,33 @@
+#include "analyses/charts/frmChartIndi.h"
+
+#include "analyses/charts/grouped_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots",
+                                              .tag = "单值图",
+                                              .width = 4440,
+                                              .height = grouped_layout::kPlainHeight,
+                                              .helpContextID = 17008,
+                                              .controls = grouped_layout::kPlain};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkGrpRange", "1"}};
+
+const TavoxStat::DialogRegistration<frmChartIndi> registerFrmChartIndi("frmChartIndi");
+
+}  // namespace
+
+frmChartIndi::frmChartIndi() : GroupedDialogForm("frmChartIndi", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults, .activate = [this] { EnableGroupBox(*this); }, .fillRanges = FillGroupedRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    GroupedOptions o{.output = out};
+                    return ReadGroupRange(*this, o) && ChartIndi(data, o);
+                  });
+  WireGroupBox();
+}
+
+}  // namespace Dorn_Chart
