@@ -1,5 +1,6 @@
 #include "analyses/charts/frmChartProb.h"
 
+#include <optional>
 #include <string>
 
 #include "analyses/charts/Dorn_Chart.h"
@@ -7,6 +8,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/formula/number_text.h"
 
 namespace Dorn_Chart {
 
@@ -65,19 +67,11 @@ constexpr Dorn_Func::ComboList kCombos[] = {
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"txtThreshold", "1"}, {"chkLabel", "1"}, {"opbGrpByColumn", "1"}, {"txtK", "1"}};
 
-bool Never(double) { return false; }
-bool NotPositive(double v) { return v <= 0; }
-
+// The number a box holds, digit-group separators allowed ("1,000" is 1000); none for a text
+// that is no number.
+std::optional<double> NumberOf(std::string_view text) { return platform::formula::parseNumberText(text); }
+double ValueOf(std::string_view text) { return NumberOf(text).value_or(Dorn_Func::NumericReading(text)); }
 // The gamma shape must be above 0: GammaInv has no quantiles otherwise.
-constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtThreshold", false, Never, {}, "1"},
-    {"txtK", false, NotPositive, {"数值必须大于0！", "The value must be greater than 0!"}, "1"},
-};
-
-// The number the box accepted ("1,000" is 1000); a text that is none reads by its leading number.
-double ValueOf(std::string_view text) {
-  return Dorn_Func::RegionalValue(text).value_or(Dorn_Func::NumericReading(text));
-}
 bool Positive(std::string_view text) { return ValueOf(text) > 0; }
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"txtK", Positive, {"数值必须大于0！", "The value must be greater than 0!"}, "1"},
@@ -89,7 +83,6 @@ const TavoxStat::DialogRegistration<frmChartProb> registerFrmChartProb("frmChart
 
 frmChartProb::frmChartProb() : RangeDialogForm("frmChartProb", &kLayout) {
   WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,
                    .combos = kCombos,
                    .activate = [this] { get<TextBox>("txtThreshold").setEnabled(false); }},
@@ -101,6 +94,20 @@ frmChartProb::frmChartProb() : RangeDialogForm("frmChartProb", &kLayout) {
                                             .K = ValueOf(BoxText("txtK"))});
                   });
   onClick("cmbDist", [this] { cmbDist_Click(); });
+  // Both boxes keep a number; k one above 0.
+  for (const char* box : {"txtThreshold", "txtK"})
+    onValidate(box, [this, box](bool& cancel) {
+      const std::optional<double> v = NumberOf(BoxText(box));
+      if (!v) {
+        Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
+      } else if (std::string_view(box) == "txtK" && *v <= 0) {
+        Dorn_Func::RefuseBox(*this, box, "数值必须大于0！", "The value must be greater than 0!");
+      } else {
+        return;
+      }
+      Dorn_Func::SetBoxText(*this, box, "1");
+      cancel = true;
+    });
 }
 
 // The threshold serves the distributions with a location parameter, k the two gamma ones.
