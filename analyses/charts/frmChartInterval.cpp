@@ -1,8 +1,12 @@
 #include "analyses/charts/frmChartInterval.h"
 
+#include <optional>
+#include <string_view>
+
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/formula/number_text.h"
 
 namespace Dorn_Chart {
 
@@ -17,17 +21,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Confidence Interval Pl
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtCILevel", "95"}, {"chkGrpRange", "1"}};
 
-bool OutsideLevel(double v) { return v < 0 || v >= 100; }
-
-constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtCILevel", false, OutsideLevel, {"置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!"}, "95"},
-};
-
-// The level the box accepted, as a number ("1,000" is 1000); a text that is none reads by
-// its leading number.
-double LevelOf(std::string_view text) {
-  return Dorn_Func::RegionalValue(text).value_or(Dorn_Func::NumericReading(text));
-}
+// The level the box holds, as a number ("1,000" is 1000, digit-group separators allowed);
+// none for a text that is no number.
+std::optional<double> LevelNumber(std::string_view text) { return platform::formula::parseNumberText(text); }
+double LevelOf(std::string_view text) { return LevelNumber(text).value_or(Dorn_Func::NumericReading(text)); }
 bool LevelInRange(std::string_view text) {
   const double v = LevelOf(text);
   return v > 0 && v < 100;
@@ -42,7 +39,6 @@ const TavoxStat::DialogRegistration<frmChartInterval> registerFrmChartInterval("
 
 frmChartInterval::frmChartInterval() : GroupedDialogForm("frmChartInterval", &kLayout) {
   WireRangeDialog({.defaults = kDefaults,
-                   .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,
                    .activate = [this] { EnableGroupBox(*this); },
                    .fillRanges = FillGroupedRanges},
@@ -51,6 +47,18 @@ frmChartInterval::frmChartInterval() : GroupedDialogForm("frmChartInterval", &kL
                     return ReadGroupRange(*this, o) && ChartInterval(data, o, LevelOf(BoxText("txtCILevel")) / 100);
                   });
   WireGroupBox();
+  onValidate("txtCILevel", [this](bool& cancel) {
+    const std::optional<double> v = LevelNumber(BoxText("txtCILevel"));
+    if (!v) {
+      Dorn_Func::RefuseBox(*this, "txtCILevel", "必须输入数字！", "You must input number!");
+    } else if (*v < 0 || *v >= 100) {
+      Dorn_Func::RefuseBox(*this, "txtCILevel", "置信水平必须满足0≤CI＜100！", "CI Level must 0≤CI＜100!");
+    } else {
+      return;
+    }
+    Dorn_Func::SetBoxText(*this, "txtCILevel", "95");
+    cancel = true;
+  });
 }
 
 }  // namespace Dorn_Chart

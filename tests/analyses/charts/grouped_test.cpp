@@ -170,12 +170,48 @@ TEST_F(GroupedTest, IntervalLevelBox) {
   const test_support::LeaveCase cases[] = {
       {"txtCILevel", "abc", "You must input number!", "95"},
       {"txtCILevel", "100", "CI Level must 0≤CI＜100!", "95"},
+      {"txtCILevel", "1,000", "CI Level must 0≤CI＜100!", "95"},
       {"txtCILevel", "99.5", "", "99.5"},
       {"txtCILevel", "0", "", "0"},
   };
   expectLeaving(*form, cases, "chkLabel");
   form->userClick("cmdOK");
   EXPECT_EQ(messages().back(), "Confidence degree is error! (0-100)");
+}
+
+// Colour indexes cycle through the palette's 56 entries; a chart that would need more than
+// 255 series is left out with a notice, and the report stands.
+TEST_F(GroupedTest, ManyColumns) {
+  for (int k : {57, 256}) {
+    SCOPED_TRACE(k);
+    platform::sheet::Worksheet& sheet = book->worksheets().add();
+    sheet.setName("Wide" + std::to_string(k));
+    for (int c = 1; c <= k; ++c) {
+      sheet.cells(1, c).setValue(V(c));
+      sheet.cells(2, c).setValue(V(c + 1));
+    }
+    sheet.activate();
+    sheet.range(sheet.cells(1, 1).address() + ":" + sheet.cells(2, k).address()).select();
+    auto form = platform::forms::Form::create<frmChartIndi>();
+    form->show(platform::forms::ShowMode::Modeless);
+    form->userSetValue("chkGrpRange", "0");
+    form->userSetValue("txtDataRange", sheet.cells(1, 1).address() + ":" + sheet.cells(2, k).address());
+    form->userSetValue("chkOutputToNewSheet", "1");
+    const std::size_t before = messages().size();
+    form->userClick("cmdOK");
+    platform::sheet::Worksheet& report = *app.activeSheet();
+    EXPECT_EQ(report.range("A3").value().asNumber(), 1);
+    if (k == 57) {
+      EXPECT_EQ(messages().size(), before);
+      auto& simple = report.chartObjects().Item("TavoxStat_IndiChartSimple").Chart();
+      EXPECT_EQ(simple.SeriesCollection(56).MarkerBackgroundColorIndex(), 56);
+      EXPECT_EQ(simple.SeriesCollection(57).MarkerBackgroundColorIndex(), 1);
+    } else {
+      ASSERT_EQ(messages().size(), before + 1);
+      EXPECT_NE(messages().back().find("256 series"), std::string::npos) << messages().back();
+      EXPECT_EQ(report.chartObjects().Count(), 0);
+    }
+  }
 }
 
 }  // namespace
