@@ -37,14 +37,6 @@ constexpr ReportCell kPoint[] = {
     FormulaCell(0, 1, "", "={Base}+(CountIf({Window},{Here})-1)*0.05"),
 };
 
-constexpr ChartSpec kSimple{.name = "TavoxStat_IndiChartSimple",
-                            .type = ch::xlXYScatter,
-                            .title = {"简单", "Simple"},
-                            .categoryMajorUnit = 1};
-constexpr ChartSpec kWithGroups{.name = "TavoxStat_IndiChartWithGroup",
-                                .type = ch::xlXYScatter,
-                                .title = {"含组", "With Groups"},
-                                .categoryMajorUnit = 1};
 
 SeriesLook Marker(std::int32_t i) {
   return {.markerStyle = ch::xlMarkerStyleDiamond,
@@ -114,7 +106,7 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
         names.Cell("YValues" + id, b.dataCopy.columns(i));
         simple.Add(std::string_view(seriesNames.emplace_back("={YHead" + id + "}")), "={YValues" + id + "}", "={X_" + id + "}", Marker(i));
       }
-      r.Draw(kSimple, {below.left(), below.top(), 350, H}, simple.Specs());
+      r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, simple.Specs());
     }
     if (k * m > kMaxSeries) {
       notice += (notice.empty() ? "" : "\n") + TooManySeriesNotice({"含组图", "chart with groups"}, k * m, r.Language());
@@ -129,7 +121,7 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
           names.Cell("GX" + id, first.offset(0, 1).resize(M, 1));
           grouped.Add({}, "={GValues" + id + "}", "={GX" + id + "}", Marker(i));
         }
-      r.Draw(kWithGroups, {below.left(), below.top() + H, 350, H}, grouped.Specs());
+      r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, grouped.Specs());
     }
     A.worksheet().activate();
     A.select();

@@ -64,14 +64,6 @@ constexpr ReportCell kGroupColumn[] = {
 };
 constexpr ReportCell kGroupVariable[] = {LabelCell(11, 1, "Y{I}", kCentre)};
 
-constexpr ChartSpec kSimple{.name = "TavoxStat_IndiChartSimple",
-                            .type = ch::xlXYScatter,
-                            .title = {"简单", "Simple"},
-                            .categoryMajorUnit = 1};
-constexpr ChartSpec kWithGroups{.name = "TavoxStat_IndiChartWithGroup",
-                                .type = ch::xlXYScatter,
-                                .title = {"含组", "With Groups"},
-                                .categoryMajorUnit = 1};
 constexpr SeriesSpec kSimpleSeries[] = {{{}, "={SimpleMeans}", "={SimpleNames}"}};
 constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}"}};
 
@@ -121,12 +113,12 @@ bool ChartInterval(const Range& DataRange, const GroupedOptions& o, double Level
     names.Cell("SimpleHalves", at.offset(6, 1).resize(1, k));
     const double H = ChartHeight(A, 16);
     const Range below = A.offset(d->n + 3, 0);
-    ch::Chart& simple = r.Draw(kSimple, {below.left(), below.top(), 350, H}, kSimpleSeries);
+    ch::Chart& simple = r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, kSimpleSeries);
     HalfWidthBars(r, simple, "={SimpleHalves}");
     if (m > 0) {
       names.Cell("GroupMeans", at.offset(13, 1).resize(1, k * m));
       names.Cell("GroupHalves", at.offset(14, 1).resize(1, k * m));
-      ch::Chart& grouped = r.Draw(kWithGroups, {below.left(), below.top() + H, 350, H}, kGroupSeries);
+      ch::Chart& grouped = r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, kGroupSeries);
       HalfWidthBars(r, grouped, "={GroupHalves}");
     }
     A.worksheet().activate();

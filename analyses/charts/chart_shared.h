@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/report_run.h"
+#include "platform/chart/constants.h"
 
 namespace Dorn_Chart {
 
@@ -25,6 +26,17 @@ double ChartHeight(const Range& cell, double times);
 
 // The colour index of the i-th Y column (from 1) in the palette's 56 entries, cycling past them.
 std::int32_t PaletteIndex(std::int32_t i);
+
+// The two charts the individual value plot and the interval plot both draw, one below the
+// other: every Y column, and every group and Y column, on X positions 1 apart.
+inline constexpr Dorn_Func::ChartSpec kSimpleChart{.name = "TavoxStat_IndiChartSimple",
+                                                   .type = platform::chart::xlXYScatter,
+                                                   .title = {"简单", "Simple"},
+                                                   .categoryMajorUnit = 1};
+inline constexpr Dorn_Func::ChartSpec kWithGroupsChart{.name = "TavoxStat_IndiChartWithGroup",
+                                                       .type = platform::chart::xlXYScatter,
+                                                       .title = {"含组", "With Groups"},
+                                                       .categoryMajorUnit = 1};
 
 // The largest number of series a chart can hold.
 inline constexpr std::int32_t kMaxSeries = 255;

@@ -15,19 +15,12 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
                                               .helpContextID = 17005,
                                               .controls = grouped_layout::kPlain};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkGrpRange", "1"}};
-
 const TavoxStat::DialogRegistration<frmChartDot> registerFrmChartDot("frmChartDot");
 
 }  // namespace
 
 frmChartDot::frmChartDot() : GroupedDialogForm("frmChartDot", &kLayout) {
-  WireRangeDialog({.defaults = kDefaults, .activate = [this] { EnableGroupBox(*this); }, .fillRanges = FillGroupedRanges},
-                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    GroupedOptions o{.output = out};
-                    return ReadGroupRange(*this, o) && ChartDot(data, o);
-                  });
-  WireGroupBox();
+  WireGroupedDialog({}, ChartDot);
 }
 
 }  // namespace Dorn_Chart

@@ -15,19 +15,12 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots
                                               .helpContextID = 17008,
                                               .controls = grouped_layout::kPlain};
 
-constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkGrpRange", "1"}};
-
 const TavoxStat::DialogRegistration<frmChartIndi> registerFrmChartIndi("frmChartIndi");
 
 }  // namespace
 
 frmChartIndi::frmChartIndi() : GroupedDialogForm("frmChartIndi", &kLayout) {
-  WireRangeDialog({.defaults = kDefaults, .activate = [this] { EnableGroupBox(*this); }, .fillRanges = FillGroupedRanges},
-                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    GroupedOptions o{.output = out};
-                    return ReadGroupRange(*this, o) && ChartIndi(data, o);
-                  });
-  WireGroupBox();
+  WireGroupedDialog({}, ChartIndi);
 }
 
 }  // namespace Dorn_Chart

@@ -38,15 +38,9 @@ const TavoxStat::DialogRegistration<frmChartInterval> registerFrmChartInterval("
 }  // namespace
 
 frmChartInterval::frmChartInterval() : GroupedDialogForm("frmChartInterval", &kLayout) {
-  WireRangeDialog({.defaults = kDefaults,
-                   .okChecks = kOkChecks,
-                   .activate = [this] { EnableGroupBox(*this); },
-                   .fillRanges = FillGroupedRanges},
-                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
-                    GroupedOptions o{.output = out};
-                    return ReadGroupRange(*this, o) && ChartInterval(data, o, LevelOf(BoxText("txtCILevel")) / 100);
-                  });
-  WireGroupBox();
+  WireGroupedDialog({.defaults = kDefaults, .okChecks = kOkChecks}, [this](const Range& data, const GroupedOptions& o) {
+    return ChartInterval(data, o, LevelOf(BoxText("txtCILevel")) / 100);
+  });
   onValidate("txtCILevel", [this](bool& cancel) {
     const std::optional<double> v = LevelNumber(BoxText("txtCILevel"));
     if (!v) {

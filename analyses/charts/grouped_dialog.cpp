@@ -38,7 +38,15 @@ void EnableGroupBox(Form& form) {
   form.control("cmdGrpRange").setEnabled(ticked);
 }
 
-void GroupedDialogForm::WireGroupBox() {
+void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run) {
+  static constexpr Dorn_Func::DialogDefault kTicked{"chkGrpRange", "1"};
+  if (dialog.defaults.empty()) dialog.defaults = {&kTicked, 1};
+  dialog.activate = [this] { EnableGroupBox(*this); };
+  dialog.fillRanges = FillGroupedRanges;
+  WireRangeDialog(dialog, [this, run = std::move(run)](const Range& data, const Dorn_Func::OutputOptions& out) {
+    GroupedOptions o{.output = out};
+    return ReadGroupRange(*this, o) && run(data, o);
+  });
   onClick("chkGrpRange", [this] { EnableGroupBox(*this); });
   onValidate("txtGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtGrpRange"));
 }

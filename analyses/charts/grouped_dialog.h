@@ -4,6 +4,7 @@
 // from the selection's last column, enabled while "Group Range" is ticked, checked at OK.
 
 #include <array>
+#include <functional>
 
 #include "analyses/charts/Dorn_Chart.h"
 #include "core/dialog_layout.h"
@@ -57,9 +58,12 @@ void FillGroupedRanges(platform::forms::Form& form);
 class GroupedDialogForm : public Dorn_Func::RangeDialogForm {
  protected:
   using RangeDialogForm::RangeDialogForm;
-  // Wires "Group Range" and its box: the box and its picker enabled while it is ticked, the
-  // box's text checked when the focus leaves it.
-  void WireGroupBox();
+  using GroupedRun = std::function<bool(const Range& data, const GroupedOptions& o)>;
+  // Wires the dialog with the group box: "Group Range" ticked at activation, the box and its
+  // picker enabled while it is ticked, the box's text checked when the focus leaves it and at
+  // OK, the range boxes filled from the selection; `dialog` adds the dialog's own defaults
+  // and checks.
+  void WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run);
 };
 // The box and its picker enabled as "Group Range" says (an activation step).
 void EnableGroupBox(platform::forms::Form& form);
