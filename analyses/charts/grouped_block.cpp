@@ -130,9 +130,9 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   A.offset(0, W).entireColumn().setColumnWidth(1);
 
   r.Write(kGroupsHead, A.offset(0, W + 1));
-  std::string keys;
-  for (std::int32_t c = 0; c < g; ++c) keys += (c ? "&" : "") + LocalRef(b.groupCopy.cells(1, c + 1), RefForm::A1Relative);
-  r.Names().Text("Keys", keys);
+  std::string joined;
+  for (std::int32_t c = 0; c < g; ++c) joined += (c ? "&" : "") + LocalRef(b.groupCopy.cells(1, c + 1), RefForm::A1Relative);
+  r.Names().Text("Keys", joined);
   r.Write(kKey, A.offset(0, W + 1), {.count = n, .filled = true});
   // The distinct keys in order of first appearance: a row whose key is first found at its
   // own place gives its sheet row, every other row (and an empty key) the sheet's last row,
@@ -140,8 +140,11 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   const std::string column = GetColumnLetters(b.all, false) + ":" + GetColumnLetters(b.all, false);
   const std::string rows = std::to_string(A.row() + 1);
   const std::string last = std::to_string(platform::formula::kMaxRows);
-  const std::string pick = "Small(If(DS=\"\"," + last + ",If(Match(DS,DS,)=Row(DS)-" + rows + ",Row(DS)," + last +
-                           ")),Row(1:1))";
+  // The key cells are named by their address, not by DS: the part every row computes alike is
+  // then computed once a recalculation, and a later report's DS does not reach these cells.
+  const std::string keys = LocalRef(b.all);
+  const std::string pick = "Small(If(" + keys + "=\"\"," + last + ",If(Match(" + keys + "," + keys + ",)=Row(" + keys +
+                           ")-" + rows + ",Row(" + keys + ")," + last + ")),Row(1:1))";
   b.unique.setFormulaArrayEach("=If(Index(" + column + "," + pick + ")=0,\"\",Index(" + column + "," + pick + "))");
   DrawTableGrid(A.offset(1, W + 1).resize(n + 1, 2), true, true);
   A.offset(0, W + 3).entireColumn().setColumnWidth(1);
