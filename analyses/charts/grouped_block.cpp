@@ -1,7 +1,6 @@
 #include "analyses/charts/grouped_block.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "analyses/charts/chart_shared.h"
@@ -150,15 +149,5 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   A.offset(0, W + 3).entireColumn().setColumnWidth(1);
   return b;
 }
-
-void PasteValues(const Range& source, const Range& first) {
-  source.copy();
-  first.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValues);
-  ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
-}
-
-double ChartHeight(const Range& cell, double times) { return std::nearbyint(times * cell.height()); }
-
-std::int32_t PaletteIndex(std::int32_t i) { return (i - 1) % 56 + 1; }
 
 }  // namespace Dorn_Chart
