@@ -214,4 +214,19 @@ TEST_F(GroupedTest, ManyColumns) {
   }
 }
 
+// A second report on the sheet asks before it redefines the names the first one's formulas and
+// charts use; No leaves the sheet as it was.
+TEST_F(GroupedTest, SecondReportAsksBeforeRedefiningNames) {
+  run<frmChartDot>("A1:B8", {{"chkLabel", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  const std::string first = refersTo("DS");
+  ui.addAnswer("No");
+  run<frmChartDot>("A1:B8", {{"chkLabel", "1"}, {"txtTargetRange", "$D$40"}});
+  ASSERT_FALSE(messages().empty());
+  EXPECT_NE(messages().back().find("DS"), std::string::npos) << messages().back();
+  EXPECT_NE(messages().back().find("YAxes_1"), std::string::npos) << messages().back();
+  EXPECT_EQ(refersTo("DS"), first);
+  EXPECT_EQ(data->range("D40").text(), "");
+}
+
 }  // namespace
