@@ -70,9 +70,22 @@ SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::Sh
     try {
       auto f = fm::parseFormula(source, ctx, origin, dialect);
       fm::Operand r = fm::evaluateFormula(*f, ctx, origin, false);
+      const bool viaName = !fm::formulaPrecedents(*f, origin).names.empty();
+      if (viaName && !r.isReference()) {
+        // A name that computes its values (an array formula over the cells) gives them, as
+        // the host evaluates a name: as an array.
+        r = fm::evaluateFormula(*f, ctx, origin, true);
+        if (r.isArray())
+          out.values = r.array().values();
+        else if (r.isValue() && !r.value().isError())
+          out.values = {r.value()};
+        if (out.values.empty()) continue;
+        out.viaName = out.computed = true;
+        return out;
+      }
       if (!r.isReference() || r.reference().areas.empty()) continue;
       out.reference = r.reference();
-      out.viaName = !fm::formulaPrecedents(*f, origin).names.empty();
+      out.viaName = viaName;
       for (const fm::Area& a : out.reference.areas) appendValues(a, ctx, out.values);
       return out;
     } catch (const std::exception&) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one reading of series text, shared by the workbench, the picture renderer and the file
 // writer: a range ("=Sheet1!$B$2:$B$20", A1 or R1C1, as the add-in often writes it), a name
-// (the sheet's own first: "='My Sheet'!DataY"), a union ("=(A1,A5)", or "=A1,A5", which the
+// (the sheet's own first: "='My Sheet'!DataY", or a name that computes its values from the
+// cells), a union ("=(A1,A5)", or "=A1,A5", which the
 // host takes as one) or an array constant ("={1,2,3}"). The formula engine reads the text,
 // so every reference form the sheet accepts works here, quoted sheet names included.
 
@@ -21,6 +22,7 @@ struct SeriesReading {
       values;            // their values (row by row, areas in order), or the constants
   bool viaName = false;  // the text went through a defined name
   bool literal = false;  // an array constant
+  bool computed = false; // the values a name computes, not cells ("=Sheet1!X_1" over COUNTIF)
   std::string error;     // the host's message when the text reads as nothing; "" otherwise
   bool ok() const { return error.empty(); }
 };

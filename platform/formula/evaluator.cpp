@@ -823,10 +823,11 @@ class Evaluator {
   // True when node n gives the same in every cell here (see SharedResults).
   bool sameEverywhere(const Node& n) const { return n.free & (array_ ? kFreeInArray : kFreeInCell); }
 
-  // An array result is kept when it is small (MINVERSE of X'X over a whole design, written in
-  // each row's prediction limits): given again as a copy, a large one would cost about what
-  // computing it from its cells does.
-  static constexpr std::size_t kKeptArray = 1024;
+  // An array result is kept up to this size (MINVERSE of X'X over a whole design, written in
+  // each row's prediction limits; the first occurrences of a column of 20 000 keys, MATCH of
+  // the column in itself, written in each row of a list of distinct keys): given again as a
+  // copy it costs a pass over its elements, where computing it may cost a pass per element.
+  static constexpr std::size_t kKeptArray = 1 << 16;
 
   // A call node: a result kept from another cell when it is the same everywhere.
   [[gnu::noinline]] Operand callNode(std::int32_t i) {

@@ -53,6 +53,24 @@ TEST(SeriesText, ReadsRangesNamesUnionsAndConstants) {
   EXPECT_TRUE(readSeriesText("", ctx, FakeContext::kSheet1).values.empty());
 }
 
+// A name that computes its values from the cells (the jittered positions of a plot) gives
+// them as the host evaluates the name, as an array.
+TEST(SeriesText, ReadsTheValuesANameComputes) {
+  FakeContext ctx;
+  ctx.set("A1:A4", {5, 7, 5, 5});
+  ctx.defineName("Jitter", "=1+(COUNTIF(OFFSET($A$1,,,ROW($A$1:$A$4)-ROW($A$1)+1),$A$1:$A$4)-1)*0.05");
+  ctx.defineName("Twice", "=$A$1:$A$2*2");
+  auto r = readSeriesText("=Sheet1!Jitter", ctx, FakeContext::kSheet1);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.values.size(), 4u);
+  const double expected[] = {1, 1, 1.05, 1.1};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.values[i].asNumber(), expected[i], 1e-12) << i;
+  EXPECT_TRUE(r.viaName);
+  EXPECT_TRUE(r.computed);
+  EXPECT_TRUE(r.reference.areas.empty());
+  EXPECT_EQ(readSeriesText("=Twice", ctx, FakeContext::kSheet1).values, nums({10, 14}));
+}
+
 TEST(SeriesText, TextThatNamesNothingSaysSo) {
   FakeContext ctx;
   for (const char* bad : {"='Bob's data'!Observed", "=NoSuchName", "=Nowhere!A1", "={1,2"}) {

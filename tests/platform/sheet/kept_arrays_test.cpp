@@ -56,5 +56,24 @@ TEST_F(KeptArraysTest, EveryRowsLeverageFromOneInverse) {
   EXPECT_GT(num("C40"), 0.9);
 }
 
+// The list of distinct keys over 2 000 rows, one array formula a row: the first occurrences of
+// the keys, the same large array in every row, are worked out once a recalculation, not once a
+// row, and follow a change of the keys.
+using KeptLargeArraysTest = WorkbookTest;
+
+TEST_F(KeptLargeArraysTest, DistinctKeysOfALongColumn) {
+  for (int r = 1; r <= 2000; ++r) put("A" + std::to_string(r), static_cast<double>(r % 7));
+  for (int r = 1; r <= 2000; ++r)
+    at("B" + std::to_string(r))
+        .setFormulaArray("=IFERROR(INDEX($A$1:$A$2000,SMALL(IF(MATCH($A$1:$A$2000,$A$1:$A$2000,0)=ROW($A$1:$A$2000),ROW($A$1:$A$2000),2001),ROW(" +
+                         std::to_string(r) + ":" + std::to_string(r) + "))),\"\")");
+  const double firsts[] = {1, 2, 3, 4, 5, 6, 0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(num("B" + std::to_string(i + 1)), firsts[i]) << i;
+  EXPECT_EQ(at("B8").value(), Value(""));
+  EXPECT_GT(app.calculator().sharedResults()->arraysKept(), 0u);
+  put("A1000", 9.0);
+  EXPECT_EQ(num("B8"), 9);
+}
+
 }  // namespace
 }  // namespace platform::sheet

@@ -83,11 +83,13 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "RegPolynomial.xlsx", "RegAuto.xlsx",
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
-                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx",
-                         "TableTallyIndiVariable.xlsx", "TsMA1.xlsx", "TsMA2.xlsx", "EDALetterValue.xlsx",
-                         "EDAStemLeaf.xlsx", "EDABoxWhisker.xlsx",
-                         "DataColRow.xlsx", "DataDelEmptyRow.xlsx", "DataTran.xlsx", "DataRank.xlsx",
-                         "DataStack.xlsx", "DataUnStack.xlsx"}));
+                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx",
+                         "TableDesc.xlsx", "TableTallyIndiVariable.xlsx", "TsMA1.xlsx",
+                         "TsMA2.xlsx", "EDALetterValue.xlsx", "EDAStemLeaf.xlsx",
+                         "EDABoxWhisker.xlsx", "DataColRow.xlsx", "DataDelEmptyRow.xlsx",
+                         "DataTran.xlsx", "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx",
+                         "ChartHistogram.xlsx", "ChartIndi.xlsx", "ChartInterval.xlsx",
+                         "ChartDot.xlsx", "ChartProb.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -2576,6 +2576,57 @@ constexpr const char* kUnStackChinese[] = {
     "4. 在青色的方法单元格中选择“2、逐行拆分”：结果改为逐行填充。",
 };
 
+// The filling heads of the 20 bottles above, four heads in turn.
+constexpr double kFillHeads[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
+constexpr ExampleColumn kFillByHead[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeights},
+                                         {"Filling head", "灌装头", kFillHeads}};
+constexpr const char* kHistogramEnglish[] = {
+    "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
+    "1. Select the data with its label, A1:A41; the example opens with it selected.",
+    "2. Choose Tavo Stat > Graph > Histogram & Polygons; the dialog proposes the number of intervals from the 40 numbers.",
+    "3. Keep \"First cell in data range contains label\" ticked and tick the charts you want.",
+    "4. Press OK: the data copy, the statistics and the calculation table are written from C1, the histogram with its "
+    "normal curve below the table.",
+    "5. Pick another number of intervals in the report's cyan cell: the table and the charts follow.",
+};
+constexpr const char* kHistogramChinese[] = {
+    "磨削销的直径（公称尺寸12 mm），单位mm，读数到0.01 mm：40件。",
+    "1. 选中含标志的数据A1:A41；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 图表 > 直方图；对话框根据40个数值建议区间个数。",
+    "3. 保持勾选“标志位于第一行”，并勾选需要的图表。",
+    "4. 单击“确定”：从C1起输出数据副本、统计量和直方图计算表，计算表下方是带正态曲线的直方图。",
+    "5. 在报告的青色单元格中选择另一个区间个数：计算表和图表随之变化。",
+};
+constexpr const char* kGroupedEnglish[] = {
+    "Fill weight of 20 bottles (nominal 500 g), with the filling head (1 to 4) that filled each.",
+    "1. Select both columns with their labels, A1:B21; the example opens with them selected: the data box takes the "
+    "weights, the group box the heads.",
+    "2. Tick \"First cell in data range contains label\" and keep \"Group Range\" ticked.",
+    "3. Press OK: the report is written from D1, its charts below the data, the whole sample and each head apart.",
+};
+constexpr const char* kGroupedChinese[] = {
+    "20瓶的灌装重量（公称500 g）以及灌装该瓶的灌装头（1到4）。",
+    "1. 选中含标志的两列A1:B21；打开本范例时已选中：数据范围取重量，分组数据范围取灌装头。",
+    "2. 勾选“标志位于第一行”，保持勾选“分组数据范围”。",
+    "3. 单击“确定”：从D1起输出报告，图表位于数据下方，分别显示整个样本和各灌装头。",
+};
+constexpr const char* kProbEnglish[] = {
+    "Fill weight of 20 bottles (nominal 500 g), in g.",
+    "1. Select the data with its label, A1:A21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Graph > Probability Plots; keep the method \"1. Median Rank(Benard)\" and the "
+    "distribution \"01. Normal\".",
+    "3. Press OK: the sorted data with their positions and coordinates are written from C1, the plot below them.",
+    "4. The points lie close to a line: the weights may be taken as normal. Pick another distribution in the "
+    "report's list cell to compare.",
+};
+constexpr const char* kProbChinese[] = {
+    "20瓶的灌装重量（公称500 g），单位g。",
+    "1. 选中含标志的数据A1:A21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 图表 > 概率图；保持方法“1、中位数秩 (Benard)”和分布“01、正态分布”。",
+    "3. 单击“确定”：从C1起输出排序后的数据及其比例和坐标，下方是概率图。",
+    "4. 各点接近一条直线：重量可视为正态分布。可在报告的列表单元格中选择其他分布进行比较。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -2765,6 +2816,15 @@ constexpr Example kExamples[] = {
     {"frmDataRank", "0", kScoreColumn, "Example: Sort Rank", "范例：排秩", kRankEnglish, kRankChinese},
     {"frmDataStack", "0.00", kShaftMachines, "Example: Stack", "范例：堆叠", kStackEnglish, kStackChinese},
     {"frmDataUnStack", "0.0", kHourlyColumn, "Example: Unstack", "范例：拆分", kUnStackEnglish, kUnStackChinese},
+    {"frmChartHistogram", "0.00", kGroundPins, "Example: Histogram", "范例：直方图", kHistogramEnglish,
+     kHistogramChinese},
+    {"frmChartIndi", "0.0", kFillByHead, "Example: Individual Value Plots", "范例：单值图", kGroupedEnglish,
+     kGroupedChinese},
+    {"frmChartInterval", "0.0", kFillByHead, "Example: Confidence Interval Plots", "范例：置信区间图", kGroupedEnglish,
+     kGroupedChinese},
+    {"frmChartDot", "0.0", kFillByHead, "Example: Dot Plot", "范例：点图", kGroupedEnglish, kGroupedChinese},
+    {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
+     kProbChinese},
 };
 
 }  // namespace

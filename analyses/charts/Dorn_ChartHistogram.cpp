@@ -1,0 +1,194 @@
+// The histogram with its normal curve: a values-only copy of the data, its statistics and a
+// calculation table of 50 class rows whose formulas follow the Intervals cell; six
+// sheet-level names over the table's columns feed up to three charts below the table.
+
+#include <cmath>
+#include <string>
+
+#include "analyses/charts/Dorn_Chart.h"
+#include "analyses/charts/chart_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+
+constexpr std::int32_t kClassRows = 50;
+
+constexpr ReportCell kDataHead[] = {
+    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
+};
+constexpr ReportCell kDataColumnHead[] = {
+    LabelCell(1, 0, "X{i}", kCentre),
+};
+
+// The statistics from S; {QData} is the data copy qualified by its sheet, {Data} the same
+// cells on the report's sheet.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"数据个数", "Count"}),
+    FormulaCell(1, 1, "Count", "=Count({QData})"),
+    LabelCell(2, 0, {"平均值", "Mean"}),
+    FormulaCell(2, 1, "Mean", R"(=IF(IsError(Average({QData})),"",Average({QData})))"),
+    LabelCell(3, 0, {"样本标准偏差", "Standard Deviation"}),
+    FormulaCell(3, 1, "SD", R"(=IF(IsError(StDev({QData})),"",StDev({QData})))"),
+    LabelCell(4, 0, {"最小值", "Minimum"}),
+    FormulaCell(4, 1, "Min", R"(=IF(IsError(Min({QData})),"",Min({QData})))"),
+    LabelCell(5, 0, {"最大值", "Maximun"}),
+    FormulaCell(5, 1, "Max", R"(=IF(IsError(Max({QData})),"",Max({QData})))"),
+    LabelCell(6, 0, {"小数位数", "Decimal"}),
+    // Digits after the point of the numbers only: a text such as "n.a." moves no limit.
+    ArrayCell(6, 1, "Decimal", kDecimalOfNumbers),
+    LabelCell(7, 0, {"区间个数", "Intervals"}),
+    InputCell(7, 1, "Intervals", kPlain, Rule{platform::sheet::xlValidateList, 0, "{Choices}"}),
+    LabelCell(8, 0, {"区间宽度", "Interval Length"}),
+    FormulaCell(8, 1, "Len", "=({~Max}-{~Min}+1/10^{~Decimal})/{~Intervals}"),
+    GridFrame(1, 0, 8, 2),
+};
+
+constexpr ReportCell kTableHead[] = {
+    LabelCell(0, 3, {"直方图计算表", "Calculation Table"}, kBold),
+    LabelCell(1, 3, {"组下限", "Group Lower Limit"}, kCentre),
+    LabelCell(1, 4, {"组上限", "Group Upper Limit"}, kCentre),
+    LabelCell(1, 5, {"组中值", "Center of Group"}, kCentre),
+    LabelCell(1, 6, {"频数", "Frequency"}, kCentre, "FreqHead"),
+    LabelCell(1, 7, {"频率（%）", "Frequency %"}, kCentre, "FreqcHead"),
+    LabelCell(1, 8, {"累积频率（%）", "Cumulative Frequency %"}, kCentre, "FreqcCumHead"),
+    LabelCell(1, 9, {"正态概率", "Normal Probability"}, kCentre, "NormHead"),
+    LabelCell(1, 10, {"正态累积概率", "Normal Cumulative Probability"}, kCentre, "NormCumHead"),
+    GridFrame(1, 3, kClassRows + 1, 8),
+    NameArea(2, 3, 1, 1, "FirstLower"),
+    NameArea(2, 5, 1, 1, "FirstCentre"),
+    NameArea(2, 6, 1, 1, "FirstFreq"),
+    NameArea(2, 7, 1, 1, "FirstPct"),
+    NameArea(2, 8, 1, 1, "FirstCum"),
+    NameArea(2, 9, 1, 1, "FirstNorm"),
+    NameArea(2, 10, 1, 1, "FirstNormCum"),
+};
+
+// Class 1's lower limit: half a unit of the last decimal place below the minimum.
+constexpr ReportCell kFirstLower[] = {
+    FormulaCell(2, 3, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimal}/2,{Decimal}+1)))"),
+};
+// Every further lower limit chains on the one above; filled down from class 2.
+constexpr ReportCell kLower[] = {
+    FormulaCell(3, 3, "", R"(=If(Row(2:2)>{Intervals},"",Round({~Prev}+{Len},{Decimal}+1)))"),
+};
+// One class row, filled down over the 50 classes. The chained limits drift by their
+// rounding and may stop short of the largest value: the last class in use reaches at least
+// half a unit past it, so every value falls in a class.
+constexpr ReportCell kClass[] = {
+    FormulaCell(2, 4, "",
+                R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1)),Round({~Lower}+{Len},{Decimal}+1))))"),
+    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Average({~Lower}:{~Upper})))"),
+    FormulaCell(2, 6, "", R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-CountIf({Data},">="&{~Upper})))"),
+    FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
+    FormulaCell(2, 8, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
+    FormulaCell(2, 9, "",
+                R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)-NormDist({~Lower},{Mean},{SD},True)))"),
+    FormulaCell(2, 10, "", R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)))"),
+};
+
+// The three charts: columns of one table column with a smoothed curve on the secondary axis.
+struct HistogramChart {
+  std::string_view name;
+  SeriesSpec series[2];
+};
+constexpr HistogramChart kCharts[] = {
+    {"TavoxStat_Histogram", {{"={FreqHead}", "={Freq}", "={GrpCenter}"}, {"={NormHead}", "={Norm}", "={GrpCenter}"}}},
+    {"TavoxStat_Histogram1", {{"={FreqcHead}", "={Freqc}", "={GrpCenter}"}, {"={NormHead}", "={Norm}", "={GrpCenter}"}}},
+    {"TavoxStat_HistogramCum",
+     {{"={FreqcCumHead}", "={FreqcCum}", "={GrpCenter}"}, {"={NormCumHead}", "={NormCum}", "={GrpCenter}"}}},
+};
+
+void DrawHistograms(Report& r, const Range& S, const HistogramOptions& o) {
+  const double H = std::nearbyint(25 * S.height());
+  const double left = S.offset(0, 3).left();
+  const double top = S.offset(53, 3).top();
+  const bool wanted[] = {o.FreqChart, o.FreqPerChart, o.CuFreqPerChart};
+  std::int32_t drawn = 0;
+  for (std::size_t c = 0; c < 3; ++c) {
+    if (!wanted[c]) continue;
+    const ChartSpec spec{.name = kCharts[c].name,
+                         .type = ch::xlColumnClustered,
+                         .series = kCharts[c].series,
+                         .legend = ch::xlLegendPositionTop,
+                         .axes = kUpwardCategoryLabels};
+    ch::Chart& chart = r.Draw(spec, {left, std::nearbyint(top + drawn * H), 450, H});
+    ch::Series& columns = chart.SeriesCollection(1);
+    columns.HasDataLabels(true);
+    columns.DataLabels().ShowValue(true);
+    columns.DataLabels().Position(ch::xlLabelPositionInsideEnd);
+    chart.ChartGroups(1).GapWidth(0);
+    ch::Series& curve = chart.SeriesCollection(2);
+    curve.ChartType(ch::xlLineMarkers);
+    curve.MarkerStyle(ch::xlMarkerStyleNone);
+    curve.Smooth(true);
+    curve.AxisGroup(ch::xlSecondary);
+    ++drawn;
+  }
+}
+
+}  // namespace
+
+bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data) return false;
+    const std::int32_t n = data->rows().count();
+    const std::int32_t k = data->columns().count();
+    const Range& A = r.Anchor();
+    const Range S = A.offset(0, k + 1);
+    const Range copy = A.offset(2, 0).resize(n, k);
+    ReportNames& names = r.Names();
+    names.Cell("Data", copy);
+    names.Text("QData", SheetRef(copy, RefForm::A1Relative));
+    names.Text("Choices", MakeNumberList(4, kClassRows));
+    r.Place(kStatistics, S);
+    r.Place(kTableHead, S);
+    const std::pair<const char*, const char*> columns[] = {{"GrpCenter", "FirstCentre"}, {"Freq", "FirstFreq"},
+                                                           {"Freqc", "FirstPct"},        {"FreqcCum", "FirstCum"},
+                                                           {"Norm", "FirstNorm"},        {"NormCum", "FirstNormCum"}};
+    for (const auto& [name, first] : columns)
+      r.DefineName(name, "=Offset({" + std::string(first) + "},,,{Intervals})");
+    if (!r.Begin(std::max(n + 2, kClassRows + 2), k + 12)) return false;
+
+    r.Write(kDataHead, A);
+    r.Write(kDataColumnHead, A, {.count = k, .stepRows = 0, .stepCols = 1});
+    PasteValues(*data, A.offset(2, 0));
+    DrawTableGrid(A.offset(1, 0).resize(1, k), true, true);
+    DrawTableGrid(copy, true, true);
+    A.offset(0, k).entireColumn().setColumnWidth(1);
+
+    r.Write(kStatistics, S);
+    r.Fill("Intervals", static_cast<double>(o.Intervals));
+    S.offset(0, 2).entireColumn().setColumnWidth(1);
+    r.Write(kTableHead, S);
+    r.Write(kFirstLower, S);
+    r.Write(kLower, S, {.count = kClassRows - 1, .bind = [&](std::int32_t, ReportNames& row) {
+                          row.Cell("Prev", S.offset(2, 3));
+                        }, .filled = true});
+    r.Write(kClass, S, {.count = kClassRows, .bind = [&](std::int32_t, ReportNames& row) {
+                          row.Cell("Lower", S.offset(2, 3));
+                          row.Cell("Upper", S.offset(2, 4));
+                          row.Cell("Freq", S.offset(2, 6));
+                          row.Cell("Pct", S.offset(2, 7));
+                        }, .filled = true});
+    r.Finish();
+    if (o.FreqChart || o.FreqPerChart || o.CuFreqPerChart) DrawHistograms(r, S, o);
+    else r.ClearCharts();
+    S.worksheet().activate();
+    S.select();
+    return true;
+  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,44 @@
+#pragma once
+// What the distribution charts share besides the grouped block: the digits after the point
+// of a copy of the data, the values-only copy, the charts' height and the series of a chart
+// that follows from a count.
+
+#include <cstdint>
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/chart/constants.h"
+
+namespace Dorn_Chart {
+
+using Dorn_Func::Range;
+
+// The greatest number of digits after the decimal point among the numbers of {Data} (one
+// array formula); a text cell, whatever it holds, counts none.
+inline constexpr std::string_view kDecimalOfNumbers =
+    R"(=Max(If(IsNumber({Data}),If(IsError(Find(".",{Data})),0,Len({Data})-Find(".",{Data})),0)))";
+
+// Copies the values of `source` (no formulas, no formats) to `first` onwards.
+void PasteValues(const Range& source, const Range& first);
+
+// `times` the height of `cell`, taken to whole points (halves to the even neighbour).
+double ChartHeight(const Range& cell, double times);
+
+// The colour index of the i-th Y column (from 1) in the palette's 56 entries, cycling past them.
+std::int32_t PaletteIndex(std::int32_t i);
+
+// The two charts the individual value plot and the interval plot both draw, one below the
+// other: every Y column, and every group and Y column, on X positions 1 apart.
+inline constexpr Dorn_Func::ChartSpec kSimpleChart{.name = "TavoxStat_IndiChartSimple",
+                                                   .type = platform::chart::xlXYScatter,
+                                                   .title = {"简单", "Simple"},
+                                                   .categoryMajorUnit = 1};
+inline constexpr Dorn_Func::ChartSpec kWithGroupsChart{.name = "TavoxStat_IndiChartWithGroup",
+                                                       .type = platform::chart::xlXYScatter,
+                                                       .title = {"含组", "With Groups"},
+                                                       .categoryMajorUnit = 1};
+
+// The largest number of series a chart can hold.
+inline constexpr std::int32_t kMaxSeries = 255;
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,26 @@
+#include "analyses/charts/frmChartDot.h"
+
+#include "analyses/charts/grouped_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
+                                              .tag = "点图",
+                                              .width = 4440,
+                                              .height = grouped_layout::kPlainHeight,
+                                              .helpContextID = 17005,
+                                              .controls = grouped_layout::kPlain};
+
+const TavoxStat::DialogRegistration<frmChartDot> registerFrmChartDot("frmChartDot");
+
+}  // namespace
+
+frmChartDot::frmChartDot() : GroupedDialogForm("frmChartDot", &kLayout) {
+  WireGroupedDialog({}, ChartDot);
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,26 @@
+#include "analyses/charts/frmChartIndi.h"
+
+#include "analyses/charts/grouped_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots",
+                                              .tag = "单值图",
+                                              .width = 4440,
+                                              .height = grouped_layout::kPlainHeight,
+                                              .helpContextID = 17008,
+                                              .controls = grouped_layout::kPlain};
+
+const TavoxStat::DialogRegistration<frmChartIndi> registerFrmChartIndi("frmChartIndi");
+
+}  // namespace
+
+frmChartIndi::frmChartIndi() : GroupedDialogForm("frmChartIndi", &kLayout) {
+  WireGroupedDialog({}, ChartIndi);
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,66 @@
+#include "analyses/charts/grouped_dialog.h"
+
+#include <string>
+
+#include "core/Dorn_Func.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+using platform::forms::CheckBox;
+using platform::forms::Form;
+using platform::forms::TextBox;
+
+void FillGroupedRanges(Form& form) {
+  using Dorn_Func::TryStep;
+  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  TryStep([&] {
+    const Range s = selection();
+    const std::int32_t columns = s.columns().count();
+    if (columns < 2) return;
+    form.get<TextBox>("txtDataRange").setText(s.resize(s.rows().count(), columns - 1).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    const std::int32_t columns = s.columns().count();
+    form.get<TextBox>("txtGrpRange").setText(s.offset(0, columns - 1).resize(s.rows().count(), 1).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
+  });
+}
+
+void EnableGroupBox(Form& form) {
+  const bool ticked = form.get<CheckBox>("chkGrpRange").value() != 0;
+  form.control("txtGrpRange").setEnabled(ticked);
+  form.control("cmdGrpRange").setEnabled(ticked);
+}
+
+void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run) {
+  static constexpr Dorn_Func::DialogDefault kTicked{"chkGrpRange", "1"};
+  if (dialog.defaults.empty()) dialog.defaults = {&kTicked, 1};
+  dialog.activate = [this] { EnableGroupBox(*this); };
+  dialog.fillRanges = FillGroupedRanges;
+  WireRangeDialog(dialog, [this, run = std::move(run)](const Range& data, const Dorn_Func::OutputOptions& out) {
+    GroupedOptions o{.output = out};
+    return ReadGroupRange(*this, o) && run(data, o);
+  });
+  onClick("chkGrpRange", [this] { EnableGroupBox(*this); });
+  onValidate("txtGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtGrpRange"));
+}
+
+bool ReadGroupRange(Form& form, GroupedOptions& o) {
+  const std::string text = Dorn_Func::BoxText(form, "txtGrpRange");
+  o.UseGroups = form.get<CheckBox>("chkGrpRange").value() != 0;
+  if (Dorn_Func::IsValidRange(text)) {
+    o.GroupRange = Dorn_Func::ExcelApp->range(text);
+  } else if (o.UseGroups) {
+    Dorn_Func::RefuseBox(form, "txtGrpRange", "分组数据范围选择错误！", "Group data range is error!");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Dorn_Chart

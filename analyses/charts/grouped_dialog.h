@@ -1,0 +1,76 @@
+#pragma once
+// What the dialogs of the grouped plots share (individual value, interval and dot plots):
+// their layout, with room for the interval plot's option, and the group range box: filled
+// from the selection's last column, enabled while "Group Range" is ticked, checked at OK.
+
+#include <array>
+#include <functional>
+
+#include "analyses/charts/Dorn_Chart.h"
+#include "core/dialog_layout.h"
+#include "core/dialog_wiring.h"
+
+namespace Dorn_Chart {
+
+namespace grouped_layout {
+
+using namespace Dorn_Func::layout;
+
+constexpr auto kDataPart = Dorn_Func::Join(
+    std::array{Label("Label99", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
+    RangeRow("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange",
+             {{360, 360, 960, 195}, {1320, 360, 2880, 340}, {3880, 400}}),
+    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 720, 1200, 345),
+               Box("txtGrpRange", "IsRange,", 1560, 720, 2640, 340), Picker("cmdGrpRange", 3880, 760),
+               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1080, 3015, 345)});
+
+// The output options from `top`, then the buttons.
+template <int top>
+constexpr auto OutputPart() {
+  return Dorn_Func::Join(
+      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195), Line("Line2", 120, top + 120, 4320)},
+      OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
+                   .target = {{360, top + 600, 960, 195}, {1320, top + 600, 2880, 340}, {3880, top + 640}},
+                   .includeFormula = {360, top + 960, 1515, 345}}),
+      std::array{Line("Line3", 120, top + 1380, 4320)},
+      Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, top + 1500));
+}
+
+constexpr auto kPlain = Dorn_Func::Join(kDataPart, OutputPart<1560>());
+constexpr int kPlainHeight = 1560 + 2000;
+
+constexpr auto kWithLevel = Dorn_Func::Join(
+    kDataPart,
+    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320),
+               Label("Label92", "Confidence degree", "置信度", 360, 1780, 1400, 195),
+               Box("txtCILevel", "IsDefa,", 1800, 1740, 1000, 340), Label("Label90", "%", "％", 2880, 1780, 240, 195)},
+    OutputPart<2280>());
+constexpr int kWithLevelHeight = 2280 + 2000;
+
+}  // namespace grouped_layout
+
+// The range boxes from the selection: the data box its columns but the last, the group box
+// its last column, the target the cell of its first row that leaves one empty column right
+// of it (a step that fails leaves its box as it was).
+void FillGroupedRanges(platform::forms::Form& form);
+
+// A grouped plot's dialog.
+class GroupedDialogForm : public Dorn_Func::RangeDialogForm {
+ protected:
+  using RangeDialogForm::RangeDialogForm;
+  using GroupedRun = std::function<bool(const Range& data, const GroupedOptions& o)>;
+  // Wires the dialog with the group box: "Group Range" ticked at activation, the box and its
+  // picker enabled while it is ticked, the box's text checked when the focus leaves it and at
+  // OK, the range boxes filled from the selection; `dialog` adds the dialog's own defaults
+  // and checks.
+  void WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run);
+};
+// The box and its picker enabled as "Group Range" says (an activation step).
+void EnableGroupBox(platform::forms::Form& form);
+
+// The group part of the options at OK: with "Group Range" ticked a box that names no range
+// is refused ("Group data range is error!"); without it a box that names no range gives no
+// group range (one group "A"). False when refused.
+bool ReadGroupRange(platform::forms::Form& form, GroupedOptions& o);
+
+}  // namespace Dorn_Chart
