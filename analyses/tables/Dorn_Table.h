@@ -31,4 +31,29 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
 // cumulative percentage.
 bool WriteTallyTable(const Range& DataRange, const Dorn_Func::OutputOptions& output);
 
+struct CrossTableOptions {
+  Dorn_Func::OutputOptions output;
+  bool IncludeMissing = true;  // the missing-values switch starts at "2. Include"
+  double Alpha = 0.05;         // the level of significance
+};
+
+// The cross tabulation of three categorical variables (row, column and layer): a one-way table
+// and a two-way table with counts, percentages, expected counts, residuals, contributions and
+// the Pearson chi-square test, each choosing its variables in selector cells.
+bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Range& LayerRange,
+                     const CrossTableOptions& o);
+
+struct ChiSqOptions {
+  Dorn_Func::OutputOptions output;
+  double Alpha = 0.05;  // the level of significance
+};
+
+// Pearson's chi-square test of independence of a two-way table of counts; the data range's
+// first column holds the row labels and is not read.
+bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o);
+
+// Refuses a table of counts holding a text, a logical, an error value or a negative number,
+// naming its first such cell; empty cells count 0. True when there is none.
+bool CountsOnly(Dorn_Func::Report& r, const Range& cells);
+
 }  // namespace Dorn_Table

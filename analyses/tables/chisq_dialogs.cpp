@@ -1,0 +1,158 @@
+#include "analyses/tables/chisq_dialogs.h"
+
+#include "analyses/tables/Dorn_Table.h"
+#include "core/dialog_checks.h"
+#include "core/dialog_layout.h"
+#include "core/globals.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Table {
+
+namespace {
+
+using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using platform::forms::ControlSpec;
+
+// A client area of 4200 x 5040 twips; the controls in tab order, the lines last.
+constexpr ControlSpec kCrossControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
+    Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdRowRange", 3520, 400),
+    Label("lblColRange", "Column", "列", 360, 840, 825, 195),
+    Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
+    Picker("cmdColRange", 3520, 880),
+    Label("lblLayerRange", "Layer", "分层", 360, 1320, 825, 195),
+    Box("txtLayerRange", "IsRange,", 1800, 1320, 2040, 340),
+    Picker("cmdLayerRange", 3520, 1360),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
+    Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
+    Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360, 2400, 3030,
+          345),
+    Label("Label97", "Level of Significance", "显著性水平", 360, 2820, 1605, 195),
+    Box("txtLevel", "IsDefa,", 2400, 2760, 1440, 340),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3240, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 3720, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 3720, 2519, 340),
+    Picker("cmdTargetRange", 3519, 3760),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4080, 1515, 345),
+    Button("cmdHelp", "Help", "帮助", 480, 4561),
+    Button("cmdSample", "Example", "范例", 1360, 4561),
+    Button("cmdOK", "OK", "确定", 2240, 4561),
+    Button("cmdCancel", "Cancel", "取消", 3120, 4561),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 2280, 4080),
+    Line("Line1", 120, 4440, 4080),
+};
+
+constexpr platform::forms::FormLayout kCrossLayout{.caption = "Cross Tabulation and Chi-Square",
+                                              .tag = "交叉分组表和卡方",
+                                              .width = 4200 + 90,
+                                              .height = 5040 + 495,
+                                              .helpContextID = 19003,
+                                              .controls = kCrossControls};
+
+constexpr Dorn_Func::DialogDefault kCrossDefaults[] = {
+    {"chkIncludeMissing", "1"}, {"txtLevel", "0.05"}, {"chkLabel", "1"}};
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"chkLabel", "1"}};
+
+// The level is a number as a whole, strictly between 0 and 1.
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtLevel", false, [](double v) { return v <= 0 || v >= 1; }, {"0<其数值<1！", "0 < Its value < 1!"}, "0.05"},
+};
+bool IsLevel(std::string_view text) {
+  const std::optional<double> v = Dorn_Func::RegionalValue(text);
+  return v && *v > 0 && *v < 1;
+}
+constexpr Dorn_Func::OkCheck kOkChecks[] = {
+    {"txtLevel", IsLevel, {"显著性水平错误！", "Level of significance is error!"}},
+};
+
+constexpr Dorn_Func::DataBox kRangeBoxes[] = {
+    {"txtRowRange", {"行范围选择错误！", "Row range is error!"}},
+    {"txtColRange", {"列范围选择错误！", "Column range is error!"}},
+    {"txtLayerRange", {"分层范围选择错误！", "Layer range is error!"}},
+};
+
+// The selection's first three columns are the row, column and layer variables; the target
+// leaves one empty column right of the selection. A step that fails is skipped.
+void FillFromSelection(platform::forms::Form& form) {
+  using platform::forms::TextBox;
+  Dorn_Func::TryStep([&] {
+    Range selection = Dorn_Func::ExcelApp->selection();
+    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
+    const char* boxes[] = {"txtRowRange", "txtColRange", "txtLayerRange"};
+    for (std::int32_t c = 0; c < 3; ++c)
+      Dorn_Func::TryStep(
+          [&] { form.get<TextBox>(boxes[c]).setText(selection.offset(0, c).resize(rows, 1).address()); });
+    Dorn_Func::TryStep([&] {
+      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
+    });
+  });
+}
+
+// The chi-square test: one data box, then the options as in the cross tabulation; a client
+// area of 4200 x 3720 twips.
+constexpr ControlSpec kTestControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("lblDataRange", "Data Range", "数据范围", 360, 360, 1005, 195),
+    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdDataRange", 3520, 400),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+    Label("Label87", "Output options", "输出选项", 120, 1200, 1095, 195),
+    Label("Label97", "Level of Significance", "显著性水平", 360, 1500, 1605, 195),
+    Box("txtLevel", "IsDefa,", 2400, 1440, 1440, 340),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1920, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 2400, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 2400, 2519, 340),
+    Picker("cmdTargetRange", 3519, 2440),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2760, 1515, 345),
+    Button("cmdHelp", "Help", "帮助", 480, 3241),
+    Button("cmdSample", "Example", "范例", 1360, 3241),
+    Button("cmdOK", "OK", "确定", 2240, 3241),
+    Button("cmdCancel", "Cancel", "取消", 3120, 3241),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 1320, 4080),
+    Line("Line1", 120, 3120, 4080),
+};
+constexpr platform::forms::FormLayout kTestLayout{.caption = "Chi-Square Test (Two-Way Table)",
+                                                  .tag = "卡方检验（双向表）",
+                                                  .width = 4200 + 90,
+                                                  .height = 3720 + 495,
+                                                  .helpContextID = 19005,
+                                                  .controls = kTestControls};
+
+double Level(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0); }
+
+const TavoxStat::DialogRegistration<frmTableCrossTable> registerFrmTableCrossTable("frmTableCrossTable");
+const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest("frmTableChiSqTest");
+
+}  // namespace
+
+frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable", &kCrossLayout) {
+  WireRangeDialog({.defaults = kCrossDefaults,
+                   .leaveChecks = kLeaveChecks,
+                   .okChecks = kOkChecks,
+                   .dataBox = "",
+                   .dataBoxes = kRangeBoxes,
+                   .fillRanges = FillFromSelection},
+                  [this](const Range& rows, const Dorn_Func::OutputOptions& out) {
+                    Range cols = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
+                    Range layers = Dorn_Func::ExcelApp->range(BoxText("txtLayerRange"));
+                    const CrossTableOptions o{out, Ticked("chkIncludeMissing"),
+                                              Level(BoxText("txtLevel"))};
+                    return TableCrossTable(rows, cols, layers, o);
+                  });
+}
+
+frmTableChiSqTest::frmTableChiSqTest() : RangeDialogForm("frmTableChiSqTest", &kTestLayout) {
+  WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return TableChiSqTest(data, {out, Level(BoxText("txtLevel"))});
+                  });
+}
+
+}  // namespace Dorn_Table

@@ -1,0 +1,22 @@
+#pragma once
+// The dialogs of the Tables menu's chi-square family, one layout and one order of checks: the
+// input boxes, the level of significance (a number strictly between 0 and 1) and the output
+// options; OK runs the command's engine.
+//   frmTableCrossTable: row, column and layer variables and the missing-values choice.
+//   frmTableChiSqTest: one two-way table of counts.
+
+#include "core/dialog_wiring.h"
+
+namespace Dorn_Table {
+
+class frmTableCrossTable : public Dorn_Func::RangeDialogForm {
+ public:
+  frmTableCrossTable();
+};
+
+class frmTableChiSqTest : public Dorn_Func::RangeDialogForm {
+ public:
+  frmTableChiSqTest();
+};
+
+}  // namespace Dorn_Table
