@@ -52,6 +52,11 @@ struct ChiSqOptions {
 // first column holds the row labels and is not read.
 bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o);
 
+// The chi-square goodness of fit of one variable's observed counts to expected proportions,
+// with the charts "TavoxStat_ObsExp" and "TavoxStat_ChiContribution" below the report.
+bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRange, const Range& ProportionRange,
+                           const ChiSqOptions& o);
+
 // Refuses a table of counts holding a text, a logical, an error value or a negative number,
 // naming its first such cell; empty cells count 0. True when there is none.
 bool CountsOnly(Dorn_Func::Report& r, const Range& cells);

@@ -77,7 +77,7 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
     {"txtLayerRange", {"分层范围选择错误！", "Layer range is error!"}},
 };
 
-// The selection's first three columns are the row, column and layer variables; the target
+// The selection's first three columns fill the three input boxes; the target
 // leaves one empty column right of the selection. A step that fails is skipped.
 void FillFromSelection(platform::forms::Form& form) {
   using platform::forms::TextBox;
@@ -125,9 +125,48 @@ constexpr platform::forms::FormLayout kTestLayout{.caption = "Chi-Square Test (T
                                                   .helpContextID = 19005,
                                                   .controls = kTestControls};
 
+// The goodness of fit: the three boxes of the cross tabulation as Category, Observed and
+// Proportion, the options without the missing-values choice; a client area of 4200 x 4680.
+constexpr ControlSpec kFitControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("lblRowRange", "Category", "分类", 360, 360, 825, 195),
+    Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdRowRange", 3520, 400),
+    Label("lblColRange", "Observed", "观测", 360, 840, 825, 195),
+    Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
+    Picker("cmdColRange", 3520, 880),
+    Label("lblLayerRange", "Proportion", "比例", 360, 1320, 825, 195),
+    Box("txtLayerRange", "IsRange,", 1800, 1320, 2040, 340),
+    Picker("cmdLayerRange", 3520, 1360),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
+    Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
+    Label("Label97", "Level of Significance", "显著性水平", 360, 2460, 1605, 195),
+    Box("txtLevel", "IsDefa,", 2400, 2400, 1440, 340),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2880, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 3360, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 3360, 2519, 340),
+    Picker("cmdTargetRange", 3519, 3400),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3720, 1515, 345),
+    Button("cmdHelp", "Help", "帮助", 480, 4201),
+    Button("cmdSample", "Example", "范例", 1360, 4201),
+    Button("cmdOK", "OK", "确定", 2240, 4201),
+    Button("cmdCancel", "Cancel", "取消", 3120, 4201),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 2280, 4080),
+    Line("Line1", 120, 4080, 4080),
+};
+constexpr platform::forms::FormLayout kFitLayout{.caption = "Chi-Square Goodness-of-Fit Test (One Variable)",
+                                                 .tag = "卡方拟合优度检验（单变量）",
+                                                 .width = 4200 + 90,
+                                                 .height = 4680 + 495,
+                                                 .helpContextID = 19004,
+                                                 .controls = kFitControls};
+
 double Level(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0); }
 
 const TavoxStat::DialogRegistration<frmTableCrossTable> registerFrmTableCrossTable("frmTableCrossTable");
+const TavoxStat::DialogRegistration<frmTableChiSqGoodnessFit> registerFrmTableChiSqGoodnessFit(
+    "frmTableChiSqGoodnessFit");
 const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest("frmTableChiSqTest");
 
 }  // namespace
@@ -145,6 +184,21 @@ frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable",
                     const CrossTableOptions o{out, Ticked("chkIncludeMissing"),
                                               Level(BoxText("txtLevel"))};
                     return TableCrossTable(rows, cols, layers, o);
+                  });
+}
+
+frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
+    : RangeDialogForm("frmTableChiSqGoodnessFit", &kFitLayout) {
+  WireRangeDialog({.defaults = kDefaults,
+                   .leaveChecks = kLeaveChecks,
+                   .okChecks = kOkChecks,
+                   .dataBox = "",
+                   .dataBoxes = kRangeBoxes,
+                   .fillRanges = FillFromSelection},
+                  [this](const Range& cats, const Dorn_Func::OutputOptions& out) {
+                    Range obs = Dorn_Func::ExcelApp->range(BoxText("txtColRange"));
+                    Range props = Dorn_Func::ExcelApp->range(BoxText("txtLayerRange"));
+                    return TableChiSqGoodnessFit(cats, obs, props, {out, Level(BoxText("txtLevel"))});
                   });
 }
 

@@ -3,6 +3,7 @@
 // input boxes, the level of significance (a number strictly between 0 and 1) and the output
 // options; OK runs the command's engine.
 //   frmTableCrossTable: row, column and layer variables and the missing-values choice.
+//   frmTableChiSqGoodnessFit: categories, observed counts and expected proportions.
 //   frmTableChiSqTest: one two-way table of counts.
 
 #include "core/dialog_wiring.h"
@@ -12,6 +13,11 @@ namespace Dorn_Table {
 class frmTableCrossTable : public Dorn_Func::RangeDialogForm {
  public:
   frmTableCrossTable();
+};
+
+class frmTableChiSqGoodnessFit : public Dorn_Func::RangeDialogForm {
+ public:
+  frmTableChiSqGoodnessFit();
 };
 
 class frmTableChiSqTest : public Dorn_Func::RangeDialogForm {
