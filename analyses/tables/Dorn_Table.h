@@ -3,6 +3,7 @@
 // variable, and the tally of one variable. Every figure is a live formula over a copy of the
 // data, steered afterwards by selector cells in the report.
 
+#include <optional>
 #include <string>
 
 #include "core/report_run.h"
@@ -56,6 +57,15 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o);
 // with the charts "TavoxStat_ObsExp" and "TavoxStat_ChiContribution" below the report.
 bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRange, const Range& ProportionRange,
                            const ChiSqOptions& o);
+
+// The Ridit analysis of an ordered two-way table (grades in rows, the compared groups in
+// columns) against a standard group (the grades' totals, or `StdGroupRange`), with the chart
+// "TavoxStat_RiditCI" of the groups' mean ridits and confidence intervals.
+bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRange, const ChiSqOptions& o);
+
+// The headings of an r x c table of counts at `at`: "Row/Column", "Column j" across, "Row i"
+// down, centred and framed.
+void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang);
 
 // Refuses a table of counts holding a text, a logical, an error value or a negative number,
 // naming its first such cell; empty cells count 0. True when there is none.

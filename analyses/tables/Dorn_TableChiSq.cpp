@@ -50,8 +50,8 @@ constexpr ReportCell kTableResult[] = {
     GridFrame(1, 0, 8, 2),
 };
 
-// The headings of an r x c table at `at`: "Row/Column", "Column j" across, "Row i" down,
-// centred and framed.
+}  // namespace
+
 void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang) {
   at.setValue(fm::Value(ByLang<std::string>(lang, "行/列", "Row/Column")));
   for (std::int32_t j = 1; j <= c; ++j)
@@ -62,6 +62,8 @@ void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang
   at.offset(1, 0).resize(r, 1).setHorizontalAlignment(platform::xl::xlCenter);
   DrawTableGrid(at.resize(r + 1, c + 1), true, true);
 }
+
+namespace {
 
 // The goodness of fit: Df counts the non-empty categories.
 constexpr ReportCell kFitResult[] = {

@@ -4,6 +4,7 @@
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "core/globals.h"
+#include "core/range_checks.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -162,11 +163,55 @@ constexpr platform::forms::FormLayout kFitLayout{.caption = "Chi-Square Goodness
                                                  .helpContextID = 19004,
                                                  .controls = kFitControls};
 
+// The Ridit test: the data box, then the standard group (its check box as the box's caption),
+// then the options as in the chi-square test; a client area of 4200 x 4200.
+constexpr ControlSpec kRiditControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("lblDataRange", "Data Range", "数据范围", 360, 360, 1005, 195),
+    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdDataRange", 3520, 400),
+    Check("chkHasStdGrpRange", "Has Standard Group", "设定标准组", 360, 840, 1425, 345),
+    Box("txtHasStdGrpRange", "IsRange,", 1800, 840, 2040, 340),
+    Picker("cmdHasStdGrpRange", 3520, 880),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1200, 3015, 345),
+    Label("Label87", "Output options", "输出选项", 120, 1680, 1095, 195),
+    Label("Label97", "Level of Significance", "显著性水平", 360, 1980, 1605, 195),
+    Box("txtLevel", "IsDefa,", 2400, 1920, 1440, 340),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2400, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 2880, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 2880, 2519, 340),
+    Picker("cmdTargetRange", 3519, 2920),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3240, 1515, 345),
+    Button("cmdHelp", "Help", "帮助", 480, 3721),
+    Button("cmdSample", "Example", "范例", 1360, 3721),
+    Button("cmdOK", "OK", "确定", 2240, 3721),
+    Button("cmdCancel", "Cancel", "取消", 3120, 3721),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 1800, 4080),
+    Line("Line1", 120, 3600, 4080),
+};
+constexpr platform::forms::FormLayout kRiditLayout{.caption = "Ridit Test (Two-Way Table)",
+                                                   .tag = "Ridit检验（双向表）",
+                                                   .width = 4200 + 90,
+                                                   .height = 4200 + 495,
+                                                   .helpContextID = 19007,
+                                                   .controls = kRiditControls};
+constexpr Dorn_Func::DialogDefault kRiditDefaults[] = {
+    {"txtLevel", "0.05"}, {"chkHasStdGrpRange", "0"}, {"chkLabel", "1"}};
+
+// The standard group's box and picker are enabled while its check box is ticked.
+void EnableStandardGroup(platform::forms::Form& form) {
+  const bool on = form.get<platform::forms::CheckBox>("chkHasStdGrpRange").value() != 0;
+  form.control("txtHasStdGrpRange").setEnabled(on);
+  form.control("cmdHasStdGrpRange").setEnabled(on);
+}
+
 double Level(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0); }
 
 const TavoxStat::DialogRegistration<frmTableCrossTable> registerFrmTableCrossTable("frmTableCrossTable");
 const TavoxStat::DialogRegistration<frmTableChiSqGoodnessFit> registerFrmTableChiSqGoodnessFit(
     "frmTableChiSqGoodnessFit");
+const TavoxStat::DialogRegistration<frmTableRidit> registerFrmTableRidit("frmTableRidit");
 const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest("frmTableChiSqTest");
 
 }  // namespace
@@ -200,6 +245,38 @@ frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
                     Range props = Dorn_Func::ExcelApp->range(BoxText("txtLayerRange"));
                     return TableChiSqGoodnessFit(cats, obs, props, {out, Level(BoxText("txtLevel"))});
                   });
+}
+
+// The standard group is checked only while ticked, after the data and target boxes and before
+// the level: it resolves, and it is one column as tall as the data range (label cells
+// included).
+frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &kRiditLayout) {
+  WireRangeDialog({.defaults = kRiditDefaults, .leaveChecks = kLeaveChecks, .activate = [this] {
+                     EnableStandardGroup(*this);
+                   }},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    std::optional<Range> standard;
+                    if (Ticked("chkHasStdGrpRange")) {
+                      const std::string text = BoxText("txtHasStdGrpRange");
+                      if (!Dorn_Func::IsValidRange(text)) {
+                        Dorn_Func::RefuseBox(*this, "txtHasStdGrpRange", "标准组范围选择错误！",
+                                             "Standard group range is error!");
+                        return false;
+                      }
+                      standard = Dorn_Func::ExcelApp->range(text);
+                    }
+                    if (!Dorn_Func::PassOkChecks(*this, kOkChecks)) return false;
+                    if (standard && (standard->rows().count() != data.rows().count() ||
+                                     standard->columns().count() != 1)) {
+                      Dorn_Func::RefuseBox(
+                          *this, "txtHasStdGrpRange", "标准组范围的行数必须与数据范围行数相同，列数必须是1列！",
+                          "Rows of standard group range must equal to rows of data range, and columns must be 1");
+                      return false;
+                    }
+                    return TableRidit(data, standard, {out, Level(BoxText("txtLevel"))});
+                  });
+  onClick("chkHasStdGrpRange", [this] { EnableStandardGroup(*this); });
+  onValidate("txtHasStdGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtHasStdGrpRange"));
 }
 
 frmTableChiSqTest::frmTableChiSqTest() : RangeDialogForm("frmTableChiSqTest", &kTestLayout) {

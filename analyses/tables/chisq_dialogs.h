@@ -5,6 +5,7 @@
 //   frmTableCrossTable: row, column and layer variables and the missing-values choice.
 //   frmTableChiSqGoodnessFit: categories, observed counts and expected proportions.
 //   frmTableChiSqTest: one two-way table of counts.
+//   frmTableRidit: one ordered two-way table and an optional standard group.
 
 #include "core/dialog_wiring.h"
 
@@ -23,6 +24,11 @@ class frmTableChiSqGoodnessFit : public Dorn_Func::RangeDialogForm {
 class frmTableChiSqTest : public Dorn_Func::RangeDialogForm {
  public:
   frmTableChiSqTest();
+};
+
+class frmTableRidit : public Dorn_Func::RangeDialogForm {
+ public:
+  frmTableRidit();
 };
 
 }  // namespace Dorn_Table
