@@ -32,11 +32,12 @@ constexpr FrameShape kShape{kCopyHeads, 3};
 // written (until then each formula reading it shows an error at once instead of being
 // computed twice).
 constexpr Rule kSelectorList{sh::xlValidateList, 0, "Y1,Y2,Y3"};
-constexpr ReportCell Selector(std::int32_t row, std::int32_t col, std::string_view name) {
-  return {row, col, CellKind::Value, name, {}, kPlain, kSelectorList};
+constexpr ReportCell Selector(std::int32_t row, std::int32_t col, std::string_view name, std::uint32_t style = kPlain) {
+  return {row, col, CellKind::Value, name, {}, style, kSelectorList};
 }
 constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
-    {"OneSel", "Y1"}, {"RowSel", "Y1"}, {"ColSel", "Y2"}};
+    {"OneSel", "Y1"},   {"RowSel", "Y1"},   {"ColSel", "Y2"},   {"OuterSel", "Y3"},
+    {"InnerSel", "Y1"}, {"ColSel3", "Y2"}, {"LayerSel", "Y3"}, {"LRowSel", "Y1"}, {"LColSel", "Y2"}};
 
 // The level of significance under the missing-values switch of the frame's "Other" block.
 constexpr ReportCell kLevel[] = {
@@ -44,6 +45,8 @@ constexpr ReportCell kLevel[] = {
     InputCell(4, 0, "Alpha", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     GridFrame(1, 0, 4, 1),
 };
+
+void Put(Range cell, std::string_view text) { cell.setValue(fm::Value(std::string(text))); }
 
 std::string RowFixed(const Range& cells) { return LocalRef(cells, RefForm::A1RowAbsolute); }
 void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
@@ -129,6 +132,8 @@ constexpr Bilingual kItems[] = {
     {"标准化残差", "Standardized Residual"},
     {"对卡方的贡献", "Contribution to Chi-Square Statistic"},
 };
+
+std::string kItemsOf(std::int32_t m, std::int32_t lang) { return std::string(kItems[m].in(lang)); }
 
 // The label column over the 9k body rows, filled down: the row variable's category b + 1 on
 // the first row of block b while b is below that variable's own category count; {i} is the
@@ -275,6 +280,289 @@ void WriteTwoWay(Report& r, const Range& at, std::int32_t k) {
   stats.offset(3, 2).addComment(std::string(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable")));
 }
 
+// ---- Three-way table, at (9k + 19, 13): selectors of the outer, inner and column variables,
+// k outer blocks of k groups of four rows, four Total rows ----
+
+constexpr ReportCell kThreeWayHead[] = {
+    LabelCell(0, 0, {"三因子表：三个类别变量", "Three-way table: three categorical variables"}, kBold),
+    Selector(1, 0, "OuterSel"),
+    Selector(1, 1, "InnerSel"),
+    Selector(1, 2, "ColSel3", kRight),
+};
+
+// The label columns over the 4k^2 body rows, filled down ({i} the body row from 1): the outer
+// category on the first row of each outer block, the inner category on the first row of each
+// group, within the outer variable's categories; the item names on every row.
+constexpr ReportCell kThreeWayLabels[] = {
+    FormulaCell(0, 0, "",
+                "=IF(OR(MOD(ROW({i}:{i}),4*{MaxCell})<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP({OuterSel},{CountLookup},2,"
+                "FALSE)),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/(4*{MaxCell}),0),VLOOKUP({OuterSel},"
+                "{CountLookup},2,FALSE)),MATCH({OuterSel},{VarNames},0)-1,1,1))"),
+    FormulaCell(0, 1, "",
+                "=IF(OR(MOD(ROW({i}:{i}),4)<>1,ROW({i}:{i})>4*{MaxCell}*VLOOKUP({OuterSel},{CountLookup},2,FALSE)),"
+                "\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/4,0),{MaxCell}),MATCH({InnerSel},{VarNames},0)-1,1,1))"),
+    FormulaCell(0, 2, "",
+                {"=IF(MOD(ROW({i}:{i}),4)=1,\"计数\",IF(MOD(ROW({i}:{i}),4)=2,\"% 行\",IF(MOD(ROW({i}:{i}),4)=3,"
+                 "\"% 列\",IF(MOD(ROW({i}:{i}),4)=0,\"% 总和\",\"\"))))",
+                 "=IF(MOD(ROW({i}:{i}),4)=1,\"Count\",IF(MOD(ROW({i}:{i}),4)=2,\"% of Row\",IF(MOD(ROW({i}:{i}),4)=3,"
+                 "\"% of Column\",IF(MOD(ROW({i}:{i}),4)=0,\"% of Total\",\"\"))))"}),
+};
+
+// A group's cells from its first category column. {O} is the outer block's own label cell
+// (by position, so re-pointed selectors count right), {I} the group's inner label, {H} the
+// column heading, {CT} the column's Total count (rows fixed).
+constexpr ReportCell kGroupCount[] = {
+    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\",{H}=\"\"),\"\",SUM(({V1}={O})*({V2}={I})*({V3}={H})))"),
+};
+constexpr ReportCell kGroupRight[] = {
+    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\"),\"\",SUM(({V1}={O})*({V2}={I})*({V3}=\"\")))"),
+    FormulaCell(0, 1, "", "=IF({I}=\"\",\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
+};
+constexpr ReportCell kGroupShares[] = {
+    FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
+    FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
+    FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{Grand3}),\"\",{~C}/{Grand3})"),
+};
+
+void WriteItemNames(Range first, std::int32_t count, std::int32_t lang) {
+  for (std::int32_t m = 0; m < count; ++m) Put(first.offset(m, 0), kItemsOf(m, lang));
+}
+
+void WriteThreeWay(Report& r, const Range& at, std::int32_t k) {
+  ReportNames& names = r.Names();
+  const std::int32_t lang = r.Language();
+  r.Place(kThreeWayHead, at);
+  names.Text("V1", names.Fill("OFFSET({Copy1},,MATCH({OuterSel},{VarNames},0)-1)"));
+  names.Text("V2", names.Fill("OFFSET({Copy1},,MATCH({InnerSel},{VarNames},0)-1)"));
+  names.Text("V3", names.Fill("OFFSET({Copy1},,MATCH({ColSel3},{VarNames},0)-1)"));
+  r.Write(kThreeWayHead, at);
+  const Range R = at.offset(1, 0);
+  const Range head = R.offset(0, 3);
+  WriteHeadings(r, head, k, "ColSel3");
+  Put(R.offset(0, 3 + k), ByLang<std::string>(lang, "缺失", "Missing"));
+  Put(R.offset(0, 4 + k), ByLang<std::string>(lang, "合计", "Total"));
+  Centre(R.resize(1, k + 5));
+  R.offset(0, 2).setHorizontalAlignment(platform::xl::xlRight);
+
+  const std::int32_t rows = 4 * k * k;
+  const Range body = R.offset(1, 0);
+  Range total = body.offset(rows, 0);
+  r.Write(kThreeWayLabels, body, {.count = rows, .filled = true});
+  names.Cell("Grand3", total.offset(0, 4 + k));
+  std::string countCells;
+  for (std::int32_t o = 0; o < k; ++o)
+    for (std::int32_t g = 0; g < k; ++g) {
+      const Range G = body.offset(4 * (o * k + g), 0);
+      const Range first = G.offset(0, 3);
+      countCells += (countCells.empty() ? "" : ",") + RowFixed(first);
+      ReportNames group(&names);
+      group.Cell("O", body.offset(4 * o * k, 0));
+      group.Text("I", LocalRef(G.offset(0, 1), RefForm::A1ColumnAbsolute));
+      group.Text("H", RowFixed(head));
+      group.Text("CT", RowFixed(total.offset(0, 3)));
+      group.Cell("RowTotal", G.offset(0, 4 + k));
+      group.Cell("Cats", first.resize(1, k));
+      group.Cell("CatsM", first.resize(1, k + 1));
+      WriteRepeated(kGroupCount, first, Across(k), group, lang);
+      WriteRepeated(kGroupRight, G.offset(0, 3 + k), {.count = 1}, group, lang);
+      WriteRepeated(kGroupShares, first, Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("C", first); }),
+                    group, lang);
+      Percent(first.offset(1, 0).resize(3, k + 2));
+    }
+
+  Put(total, ByLang<std::string>(lang, "全部", "Total"));
+  WriteItemNames(total.offset(0, 2), 4, lang);
+  ReportNames totals(&names);
+  totals.Text("BlockCounts", countCells);
+  totals.Cell("Grand", total.offset(0, 4 + k));
+  WriteRepeated(kTotalRows, total.offset(0, 3),
+                Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("T", total.offset(0, 3)); }), totals, lang);
+  Percent(total.offset(1, 3).resize(3, k + 2));
+  Centre(body.resize(rows + 4, 2));
+  DrawTableGrid(R.resize(rows + 5, k + 5), true, true);
+}
+
+// ---- Layered two-way tables, at (4k^2 + 9k + 26, 13): k layers of k row-category blocks of
+// five lines, a Total block and a Statistics block, each layer a chi-square test of its own ----
+
+constexpr ReportCell kLayersHead[] = {
+    LabelCell(0, 0, {"分层变量：每层都是独立双因子表", "Layering Variables"}, kBold),
+    Selector(1, 0, "LayerSel"),
+    Selector(1, 1, "LRowSel"),
+    Selector(1, 2, "LColSel", kRight),
+};
+
+// The layer and row labels over the 5k(k + 2) body rows, filled down: the layer's category on
+// its first row, the block's row category (or "Total", "Statistics") on the block's first row.
+constexpr ReportCell kLayerLabels[] = {
+    FormulaCell(0, 0, "",
+                "=IF(OR(ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE),MOD(ROW({i}:{i}),5*("
+                "{MaxCell}+2))<>1),\"\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/(5*({MaxCell}+2)),0),VLOOKUP({LayerSel},"
+                "{CountLookup},2,FALSE)),MATCH({LayerSel},{VarNames},0)-1,1,1))"),
+    FormulaCell(0, 1, "",
+                {"=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE)),"
+                 "\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"统计量\",IF(MOD(ROW({i}:{i}),5*({MaxCell}"
+                 "+2))=5*{MaxCell}+1,\"全部\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/5,0),{MaxCell}+2),MATCH({LRowSel},"
+                 "{VarNames},0)-1,1,1))))",
+                 "=IF(OR(MOD(ROW({i}:{i}),5)<>1,ROW({i}:{i})>5*({MaxCell}+2)*VLOOKUP({LayerSel},{CountLookup},2,FALSE)),"
+                 "\"\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"Statistics\",IF(MOD(ROW({i}:{i}),5*("
+                 "{MaxCell}+2))=5*{MaxCell}+1,\"Total\",OFFSET({TopK},MOD(TRUNC((ROW({i}:{i})-1)/5,0),{MaxCell}+2),MATCH("
+                 "{LRowSel},{VarNames},0)-1,1,1))))"}),
+};
+// The item names of the blocks' lines and the statistics' names, each row by its own number.
+constexpr ReportCell kLayerItemName[] = {
+    FormulaCell(0, 2, "",
+                {"=IF(MOD(ROW({i}:{i}),5)=1,\"计数\",IF(MOD(ROW({i}:{i}),5)=2,\"% 行\",IF(MOD(ROW({i}:{i}),5)=3,"
+                 "\"% 列\",IF(MOD(ROW({i}:{i}),5)=4,\"% 总和\",\"对卡方的贡献\"))))",
+                 "=IF(MOD(ROW({i}:{i}),5)=1,\"Count\",IF(MOD(ROW({i}:{i}),5)=2,\"% of Row\",IF(MOD(ROW({i}:{i}),5)=3,"
+                 "\"% of Column\",IF(MOD(ROW({i}:{i}),5)=4,\"% of Total\",\"Contribution to Chi-Square Statistic\""
+                 "))))"}),
+};
+constexpr ReportCell kLayerStatName[] = {
+    FormulaCell(0, 2, "",
+                {"=IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"Pearson卡方\",IF(MOD(ROW({i}:{i}),5*("
+                 "{MaxCell}+2))=5*({MaxCell}+1)+2,\"自由度\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+3,"
+                 "\"P值\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+4,\"显著性\",\"列联系数\"))))",
+                 "=IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+1,\"Pearson Chi-Square\",IF(MOD(ROW({i}:{i}),5*("
+                 "{MaxCell}+2))=5*({MaxCell}+1)+2,\"Df\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+3,"
+                 "\"P Value\",IF(MOD(ROW({i}:{i}),5*({MaxCell}+2))=5*({MaxCell}+1)+4,\"Significance\","
+                 "\"Contingency Coef\"))))"}),
+};
+
+// A row-category block from its first category column: counts of the layer's own label {L},
+// the row label {RL} and heading {H}; row total; the three shares; the contributions of the
+// categories, and of Missing while the switch counts it.
+constexpr ReportCell kLayerCount[] = {
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\",{H}=\"\"),\"\",SUM(({W1}={L})*({W2}={RL})*({W3}={H})))"),
+};
+constexpr ReportCell kLayerRight[] = {
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\"),\"\",SUM(({W1}={L})*({W2}={RL})*({W3}=\"\")))"),
+    ArrayCell(0, 1, "",
+              "=IF(OR({L}=\"\",{RL}=\"\"),\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
+};
+constexpr ReportCell kLayerShares[] = {
+    FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
+    FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
+    FormulaCell(3, 0, "", "=IF(ISERROR({~C}/{LGrand}),\"\",{~C}/{LGrand})"),
+};
+constexpr ReportCell kLayerContrib[] = {
+    FormulaCell(4, 0, "",
+                "=IF(ISERROR(({RowTotal}*{CT}/{LGrand}-{~C})^2/({RowTotal}*{CT}/{LGrand})),\"\",({RowTotal}*{CT}/"
+                "{LGrand}-{~C})^2/({RowTotal}*{CT}/{LGrand}))"),
+};
+constexpr ReportCell kLayerMissingContrib[] = {
+    FormulaCell(4, 0, "",
+                "=IF(LEFT({MissingSwitch},1)=\"1\",\"\",IF(ISERROR(({RowTotal}*{CT}/{LGrand}-{~C})^2/({RowTotal}*{CT}/"
+                "{LGrand})),\"\",({RowTotal}*{CT}/{LGrand}-{~C})^2/({RowTotal}*{CT}/{LGrand})))"),
+};
+// The Total block's contribution line: the blocks' contributions of the column.
+constexpr ReportCell kLayerContribTotal[] = {
+    FormulaCell(4, 0, "", "=SUMIF({ItemLabels},{OwnItemLabel},{~Column})"),
+};
+// The layer's test, from its first category column; empty text only for a layer without data.
+constexpr ReportCell kLayerStatistics[] = {
+    FormulaCell(0, 0, "LChi", "=IF(N({LGrand})=0,\"\",SUM({ContribTotals}))"),
+    ArrayCell(1, 0, "LDf",
+              "=MAX(SUM(({LayerItems}={CountLabel})*ISNUMBER({LayerTotals})*({LayerTotals}<>0))-1,0)*MAX(COUNTIF("
+              "{TotalCats},\">0\")+IF(AND(LEFT({MissingSwitch},1)<>\"1\",N({TotalMissing})>0),1,0)-1,0)"),
+    FormulaCell(2, 0, "LP", "=IF(ISERROR(CHIDIST({LChi},{LDf})),\"\",CHIDIST({LChi},{LDf}))"),
+    FormulaCell(3, 0, "", "=IF({LP}=\"\",\"\",IF({LP}<={Alpha},\"*\",\"-\"))", kCentre | kBold | kRedFont),
+    FormulaCell(4, 0, "", "=IF(ISERROR(({LChi}/({LChi}+{LGrand}))^0.5),\"\",({LChi}/({LChi}+{LGrand}))^0.5)"),
+};
+
+void WriteLayers(Report& r, const Range& at, std::int32_t k) {
+  ReportNames& names = r.Names();
+  const std::int32_t lang = r.Language();
+  r.Place(kLayersHead, at);
+  names.Text("W1", names.Fill("OFFSET({Copy1},,MATCH({LayerSel},{VarNames},0)-1)"));
+  names.Text("W2", names.Fill("OFFSET({Copy1},,MATCH({LRowSel},{VarNames},0)-1)"));
+  names.Text("W3", names.Fill("OFFSET({Copy1},,MATCH({LColSel},{VarNames},0)-1)"));
+  r.Write(kLayersHead, at);
+  const Range H = at.offset(1, 0);
+  const Range head = H.offset(0, 3);
+  WriteHeadings(r, head, k, "LColSel");
+  Put(H.offset(0, 3 + k), ByLang<std::string>(lang, "缺失", "Missing"));
+  Put(H.offset(0, 4 + k), ByLang<std::string>(lang, "合计", "Total"));
+  Centre(H.resize(1, k + 5));
+  H.offset(0, 2).setHorizontalAlignment(platform::xl::xlRight);
+
+  const std::int32_t per = 5 * (k + 2), rows = k * per;
+  const Range body = H.offset(1, 0);
+  r.Write(kLayerLabels, body, {.count = rows, .filled = true});
+  for (std::int32_t g = 0; g < k; ++g) {
+    const Range layer = body.offset(g * per, 0);
+    const std::int32_t first = g * per;  // body rows before the layer
+    r.Write(kLayerItemName, layer,
+            {.count = 5 * (k + 1), .bind = [&](std::int32_t i, ReportNames& row) {
+               row.Text("i", std::to_string(first + i + 1));
+             }});
+    r.Write(kLayerStatName, layer.offset(5 * (k + 1), 0),
+            {.count = 5, .bind = [&](std::int32_t i, ReportNames& row) {
+               row.Text("i", std::to_string(first + 5 * (k + 1) + i + 1));
+             }});
+
+    const Range totalRow = layer.offset(5 * k, 0);
+    ReportNames lay(&names);
+    lay.Cell("L", layer);
+    lay.Text("H", RowFixed(head));
+    lay.Text("CT", RowFixed(totalRow.offset(0, 3)));
+    lay.Cell("LGrand", totalRow.offset(0, 4 + k));
+    std::string countCells;
+    for (std::int32_t b = 0; b < k; ++b) {
+      const Range B = layer.offset(5 * b, 0);
+      const Range firstCell = B.offset(0, 3);
+      countCells += (b ? "," : "") + RowFixed(firstCell);
+      ReportNames block(&lay);
+      block.Text("RL", LocalRef(B.offset(0, 1), RefForm::A1ColumnAbsolute));
+      block.Cell("RowTotal", B.offset(0, 4 + k));
+      block.Cell("Cats", firstCell.resize(1, k));
+      block.Cell("CatsM", firstCell.resize(1, k + 1));
+      auto cells = [&](std::int32_t, ReportNames& row) { row.Cell("C", firstCell); };
+      WriteRepeated(kLayerCount, firstCell, Across(k), block, lang);
+      WriteRepeated(kLayerRight, B.offset(0, 3 + k), {.count = 1}, block, lang);
+      WriteRepeated(kLayerShares, firstCell, Across(k + 2, cells), block, lang);
+      WriteRepeated(kLayerContrib, firstCell, Across(k, cells), block, lang);
+      WriteRepeated(kLayerMissingContrib, B.offset(0, 3 + k), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
+                                                                  row.Cell("C", B.offset(0, 3 + k));
+                                                                  row.Text("CT", RowFixed(totalRow.offset(0, 3 + k)));
+                                                                }},
+                    block, lang);
+      Percent(firstCell.offset(1, 0).resize(3, k + 2));
+    }
+    // The Total block: the blocks' counts added cell by cell (a sum over the column would read
+    // the % of Column lines, which divide by this total), shares, the contributions' sums.
+    ReportNames totals(&lay);
+    totals.Text("BlockCounts", countCells);
+    totals.Cell("Grand", totalRow.offset(0, 4 + k));
+    WriteRepeated(kTotalRows, totalRow.offset(0, 3),
+                  Across(k + 2, [&](std::int32_t, ReportNames& row) { row.Cell("T", totalRow.offset(0, 3)); }), totals,
+                  lang);
+    Percent(totalRow.offset(1, 3).resize(3, k + 2));
+    totals.Cell("ItemLabels", layer.offset(0, 2).resize(5 * k, 1));
+    totals.Cell("OwnItemLabel", totalRow.offset(4, 2));
+    WriteRepeated(kLayerContribTotal, totalRow.offset(0, 3),
+                  Across(k + 1, [&](std::int32_t, ReportNames& row) {
+                    row.Cell("Column", layer.offset(0, 3).resize(5 * k, 1));
+                  }),
+                  totals, lang);
+
+    const Range stats = layer.offset(5 * (k + 1), 3);
+    ReportNames test(&lay);
+    test.Place(kLayerStatistics, stats);
+    test.Cell("ContribTotals", totalRow.offset(4, 3).resize(1, k + 1));
+    test.Cell("LayerItems", layer.offset(0, 2).resize(5 * k, 1));
+    test.Cell("LayerTotals", layer.offset(0, 4 + k).resize(5 * k, 1));
+    test.Cell("CountLabel", layer.offset(0, 2));
+    test.Cell("TotalCats", totalRow.offset(0, 3).resize(1, k));
+    test.Cell("TotalMissing", totalRow.offset(0, 3 + k));
+    WriteCells(kLayerStatistics, stats, test, lang);
+    stats.offset(3, 0).addComment(
+        std::string(ByLang<std::string>(lang, "行变量之间差异的显著性", "Significant in Row Variable")));
+  }
+  Centre(body.resize(rows, 2));
+  DrawTableGrid(H.resize(rows + 1, k + 5), true, true);
+}
+
 }  // namespace
 
 bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Range& LayerRange,
@@ -294,7 +582,7 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
     // Every table is sized for the largest category count, counted as the lists count.
     const std::int32_t k = std::max({DistinctCount(*rows), DistinctCount(*cols), DistinctCount(*layers)});
     if (k == 0) return r.Refuse({"三个变量中都没有类别！", "None of the three variables holds a category!"});
-    if (!r.Begin(std::max(n + 2, 9 * k + 18), k + 17)) return false;
+    if (!r.Begin(std::max(n + 2, 9 * k * k + 19 * k + 28), k + 18)) return false;
     const Range& A = r.Anchor();
     const Range inputs[] = {*rows, *cols, *layers};
     WriteCategoryFrame(r, kShape, inputs, n, o.IncludeMissing);
@@ -304,7 +592,10 @@ bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Rang
     r.Fill("Alpha", o.Alpha);
     const std::int32_t t = TablesColumn(kShape);
     WriteOneWay(r, A.offset(0, t), k);
+    r.Names().Cell("TopK", r.Names().Cells("FirstUnique").resize(k, 1));
     WriteTwoWay(r, A.offset(5, t), k);
+    WriteThreeWay(r, A.offset(9 * k + 19, t), k);
+    WriteLayers(r, A.offset(4 * k * k + 9 * k + 26, t), k);
     for (auto [selector, variable] : kSelectors) r.Fill(selector, variable);
     r.Finish();
     return true;

@@ -133,6 +133,58 @@ TEST_F(CrossTable, SeededDataAgreesWithScipy) {
   EXPECT_EQ(shown("P44"), "*");
 }
 
+// Each layer is a test of its own (layers p and q of Y3 in rows 92 to 116 and 117 to 141; the
+// third layer, beyond Y3's two categories, empty); the three-way table counts by position.
+TEST_F(CrossTable, LayersAndThreeWayAgreeWithScipy) {
+  write(kRows, kCols, kLayers);
+  runOn("A1:C41", {{"chkIncludeMissing", "0"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  auto expectLayer = [&](int first, double chi, double df, double p, double coef) {
+    const int s = first + 20;  // the layer's Statistics block
+    expectNear("Q" + std::to_string(s), chi);
+    expectNear("Q" + std::to_string(s + 1), df);
+    expectNear("Q" + std::to_string(s + 2), p);
+    expectNear("Q" + std::to_string(s + 4), coef);
+  };
+  EXPECT_EQ(shown("N92"), "p");
+  EXPECT_EQ(shown("N117"), "q");
+  EXPECT_EQ(shown("O107"), "Total");
+  EXPECT_EQ(shown("O112"), "Statistics");
+  expectLayer(92, 4.3, 4, 0.366925096987, 0.513618224931);
+  expectLayer(117, 5.2, 4, 0.267384881572, 0.534522483825);
+  EXPECT_EQ(shown("Q142"), "");  // no third layer: no data, empty statistics
+  EXPECT_EQ(shown("Q162"), "");
+  EXPECT_EQ(shown("Q164"), "");
+  // Three-way: outer p, inner c, columns y z x and Missing.
+  EXPECT_EQ(row("N48", 3), (std::vector<std::string>{"Y3", "Y1", "Y2"}));
+  EXPECT_EQ(row("Q49", 5), (std::vector<std::string>{"2", "3", "1", "1", "6"}));
+
+  retype("L3", "2. Include");
+  expectLayer(92, 6.21428571429, 6, 0.399618954816, 0.541229427257);
+  expectLayer(117, 5.925, 6, 0.431643933722, 0.497643349017);
+  EXPECT_EQ(shown("U49"), "7");
+}
+
+// Layer p is exactly proportional: chi-square 0, p 1, "-", coefficient 0. Layer q lacks row
+// b: a 2 x 2 table, df 1 (not 2).
+TEST_F(CrossTable, LayerLackingACategory) {
+  write({"a", "a", "b", "b", "a", "a", "a", "c"}, {"x", "y", "x", "y", "x", "x", "y", "y"},
+        {"p", "p", "p", "p", "q", "q", "q", "q"});
+  runOn("A1:C9");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(column("Q112", 5), (std::vector<std::string>{"0", "1", "1", "-", "0"}));
+  expectNear("Q137", 1.33333333333);
+  expectNear("Q138", 1);
+  expectNear("Q139", 0.24821307899);
+  expectNear("Q141", 0.5);
+  // Re-pointed selectors count by their own blocks: layers of Y1 (a, b, c), rows by Y3.
+  retype("N91", "Y1");
+  retype("O91", "Y3");
+  EXPECT_EQ(shown("N92"), "a");
+  EXPECT_EQ(row("Q92", 5), (std::vector<std::string>{"1", "1", "", "0", "2"}));  // a in layer p: x 1, y 1
+  EXPECT_EQ(row("Q97", 5), (std::vector<std::string>{"2", "1", "", "0", "3"}));  // a in layer q: x 2, y 1
+}
+
 // a: x 2, y 1, one missing; b: x 1, y 3; c: two missing only. Excluding the missing values
 // leaves row c empty: a 2 x 2 table (df 1, not 2); including them gives a 3 x 3 table.
 TEST_F(CrossTable, EmptyRowsAndColumnsLeaveTheTest) {
