@@ -63,6 +63,11 @@ bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRang
 // "TavoxStat_RiditCI" of the groups' mean ridits and confidence intervals.
 bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRange, const ChiSqOptions& o);
 
+// The contingency table of a two-way table of counts (the label option takes a label row and
+// a label column): the counts with their totals, then as percentages of the overall total, of
+// the rows' and of the columns' totals.
+bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& output);
+
 // The headings of an r x c table of counts at `at`: "Row/Column", "Column j" across, "Row i"
 // down, centred and framed.
 void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang);

@@ -244,6 +244,27 @@ TEST_F(CrossTable, RefusalsLeaveTheSheet) {
   EXPECT_EQ(messages().back(), "None of the three variables holds a category!");
 }
 
+// The block checked and cleared is the report's extent: eleven categories give 9 x 121 + 19 x
+// 11 + 28 = 1326 rows, so a cell of the user's at row 1100 is asked about (No writes nothing)
+// and one at row 1400, below the report, is neither asked about nor touched.
+TEST_F(CrossTable, TheCoverQuestionTakesTheReportsExtent) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 11; ++i) rows.push_back("c" + std::to_string(i));
+  write(rows, std::vector<std::string>(11, "x"), std::vector<std::string>(11, "p"));
+  data->range("Q1100").setValue(platform::formula::Value("keep"));
+  ui.addAnswer("No");
+  run<frmTableCrossTable>("A1:C12", {{"txtTargetRange", "$E$1"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_TRUE(data->range("E1").value().isEmpty());
+  data->range("Q1100").clearContents();
+  data->range("Q1400").setValue(platform::formula::Value("keep"));
+  run<frmTableCrossTable>("A1:C12", {{"txtTargetRange", "$E$1"}});
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(text("Q1400"), "keep");
+  EXPECT_EQ(text("T1326"), "Contingency Coef");  // the last layer's last statistic
+}
+
 // One observation works; without formulas the report holds values; Chinese labels.
 TEST_F(CrossTable, OneObservationValuesAndChinese) {
   write({"a"}, {"x"}, {"p"});

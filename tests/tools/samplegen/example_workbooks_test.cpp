@@ -82,7 +82,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
                          "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx",
-                         "TableTallyIndiVariable.xlsx"}));
+                         "TableTallyIndiVariable.xlsx", "TableCrossTable.xlsx", "TableChiSqGoodnessFit.xlsx",
+                         "TableChiSqTest.xlsx", "TableRidit.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
