@@ -206,11 +206,42 @@ void EnableStandardGroup(platform::forms::Form& form) {
   form.control("cmdHasStdGrpRange").setEnabled(on);
 }
 
+// The contingency table: the data box and the output options, no level; a client area of
+// 4200 x 3240.
+constexpr ControlSpec kContingencyControls[] = {
+    Label("Label86", "Data", "数据", 120, 120, 480, 195),
+    Label("lblDataRange", "Data range", "数据范围", 360, 360, 1005, 195),
+    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
+    Picker("cmdDataRange", 3520, 400),
+    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+    Label("Label87", "Output options", "输出选项", 120, 1200, 1095, 195),
+    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1440, 1935, 345),
+    Label("lblTargetRange", "Target range", "目标单元格", 360, 1920, 960, 195),
+    Box("txtTargetRange", "IsRange,", 1320, 1920, 2519, 340),
+    Picker("cmdTargetRange", 3519, 1960),
+    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2280, 1515, 345),
+    Button("cmdHelp", "Help", "帮助", 480, 2761),
+    Button("cmdSample", "Example", "范例", 1360, 2761),
+    Button("cmdOK", "OK", "确定", 2240, 2761),
+    Button("cmdCancel", "Cancel", "取消", 3120, 2761),
+    Line("Line3", 120, 240, 4080),
+    Line("Line2", 120, 1320, 4080),
+    Line("Line1", 120, 2640, 4080),
+};
+constexpr platform::forms::FormLayout kContingencyLayout{.caption = "Contingency Table",
+                                                         .tag = "相依表",
+                                                         .width = 4200 + 90,
+                                                         .height = 3240 + 495,
+                                                         .helpContextID = 19001,
+                                                         .controls = kContingencyControls};
+constexpr Dorn_Func::DialogDefault kLabelDefault[] = {{"chkLabel", "1"}};
+
 double Level(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0); }
 
 const TavoxStat::DialogRegistration<frmTableCrossTable> registerFrmTableCrossTable("frmTableCrossTable");
 const TavoxStat::DialogRegistration<frmTableChiSqGoodnessFit> registerFrmTableChiSqGoodnessFit(
     "frmTableChiSqGoodnessFit");
+const TavoxStat::DialogRegistration<frmTableContingency> registerFrmTableContingency("frmTableContingency");
 const TavoxStat::DialogRegistration<frmTableRidit> registerFrmTableRidit("frmTableRidit");
 const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest("frmTableChiSqTest");
 
@@ -277,6 +308,11 @@ frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &kRiditLayout)
                   });
   onClick("chkHasStdGrpRange", [this] { EnableStandardGroup(*this); });
   onValidate("txtHasStdGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtHasStdGrpRange"));
+}
+
+frmTableContingency::frmTableContingency() : RangeDialogForm("frmTableContingency", &kContingencyLayout) {
+  WireRangeDialog({.defaults = kLabelDefault},
+                  [](const Range& data, const Dorn_Func::OutputOptions& out) { return TableContingency(data, out); });
 }
 
 frmTableChiSqTest::frmTableChiSqTest() : RangeDialogForm("frmTableChiSqTest", &kTestLayout) {

@@ -6,6 +6,7 @@
 //   frmTableChiSqGoodnessFit: categories, observed counts and expected proportions.
 //   frmTableChiSqTest: one two-way table of counts.
 //   frmTableRidit: one ordered two-way table and an optional standard group.
+// and frmTableContingency, the contingency table of a two-way table (no level).
 
 #include "core/dialog_wiring.h"
 
@@ -24,6 +25,11 @@ class frmTableChiSqGoodnessFit : public Dorn_Func::RangeDialogForm {
 class frmTableChiSqTest : public Dorn_Func::RangeDialogForm {
  public:
   frmTableChiSqTest();
+};
+
+class frmTableContingency : public Dorn_Func::RangeDialogForm {
+ public:
+  frmTableContingency();
 };
 
 class frmTableRidit : public Dorn_Func::RangeDialogForm {

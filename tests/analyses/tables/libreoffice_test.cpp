@@ -66,6 +66,8 @@ const Case kCases[] = {
      "fit.csv", 15},
     {"ChiSqTest", "ShowfrmTableChiSqTest", "table!A1:D4", 2052, {"chkOutputToNewSheet=1"}, "K9", "列联系数",
      "table.csv", 20},
+    {"Contingency", "ShowfrmTableContingency", "table!A1:D4", 1033, {"chkOutputToNewSheet=1"}, "A8",
+     "Contingency Table Based on Overall Total", "table.csv", 20},
     {"Ridit", "ShowfrmTableRidit", "ridit!A1:D5", 1033, {"chkOutputToNewSheet=1"}, "F26", "Chi-Sq. Statistics",
      "ridit.csv", 30},
 };

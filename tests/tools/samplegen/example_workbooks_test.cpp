@@ -83,7 +83,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
                          "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx",
                          "TableTallyIndiVariable.xlsx", "TableCrossTable.xlsx", "TableChiSqGoodnessFit.xlsx",
-                         "TableChiSqTest.xlsx", "TableRidit.xlsx"}));
+                         "TableChiSqTest.xlsx", "TableContingency.xlsx", "TableRidit.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -1096,7 +1096,15 @@ constexpr Description kDescriptions[] = {
     {"frmChartBarTableTwoWay", "Draws a bar chart of the values of a two-way table.", "绘制双向表格中各值的条形图。"},
     {"frmChartPie", "Draws a pie chart of category sums.", "绘制类别合计的饼图。"},
     {"frmChartArea", "Draws a stacked area graph.", "绘制堆积区域图。"},
-    {"frmTableContingency", "Writes a contingency table.", "输出相依表。"},
+    {"frmTableContingency", "Writes a contingency table.", "输出相依表。",
+     "The data range is a two-way table of counts; with \"First cell in data range contains label\" its first row "
+     "and its first column are labels (and both are inputs the report may not cover). Counts are numbers not "
+     "below 0, an empty cell counting 0; a text or a negative number is refused naming its cell. The report "
+     "holds the \"Datasheet\" (the counts with row and column totals), then the same table as percentages, "
+     "rounded to two decimals, of the overall total, of each row's total and of each column's total.",
+     "数据范围为计数的双向表；勾选“标志位于第一行”时，第一行和第一列为标志（两者也不得被报告覆盖）。计数须为不小于0的数，空单元格按0计；"
+     "文本或负数将被拒绝并指出其单元格。报告包括“数据表”（计数及行合计和列合计），以及基于全体总数量、基于行和基于列的百分比相依表"
+     "（保留两位小数）。"},
     {"frmTableTallyIndiVariable", "Tallies the values of individual variables.", "对单个变量的取值计数。",
      "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data (\"Original "
      "Data\", the first column of the range, without its label line). Beside it the table \"Tally Individual "

@@ -2270,6 +2270,33 @@ constexpr const char* kRiditChinese[] = {
     "3. 单击“确定”：从目标单元格F1起输出各等级的Ridit值、各方法的平均Ridit值及其置信区间、各方法无区别的检验以及置信区间图。",
 };
 
+// Parts returned by three customers (rows 1 to 3) for four reasons (columns).
+constexpr double kCustomers[] = {1, 2, 3};
+constexpr double kReturnSize[] = {12, 7, 15};
+constexpr double kReturnFinish[] = {8, 14, 6};
+constexpr double kReturnDamage[] = {3, 5, 9};
+constexpr double kReturnOther[] = {2, 1, 4};
+constexpr ExampleColumn kReturns[] = {{"Customer", "客户", kCustomers},
+                                      {"Size", "尺寸", kReturnSize},
+                                      {"Finish", "表面", kReturnFinish},
+                                      {"Damage", "损坏", kReturnDamage},
+                                      {"Other", "其它", kReturnOther}};
+constexpr const char* kContingencyEnglish[] = {
+    "Parts returned by three customers for four reasons: a two-way table of counts with a label row and a label "
+    "column.",
+    "1. Select the table with its labels, A1:E4; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Contingency Table; \"First cell in data range contains label\" takes the first "
+    "row and the first column as labels.",
+    "3. Press OK: from the target cell G1 on, the datasheet with row and column totals, then the table as "
+    "percentages of the overall total, of each row's total and of each column's total.",
+};
+constexpr const char* kContingencyChinese[] = {
+    "三个客户因四种原因退回的零件数：带标志行和标志列的计数双向表。",
+    "1. 选中含标志的表A1:E4；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 相依表；勾选“标志位于第一行”时第一行和第一列为标志。",
+    "3. 单击“确定”：从目标单元格G1起输出带行合计和列合计的数据表，以及基于全体总数量、基于行和基于列的百分比相依表。",
+};
+
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
      kDescStatChinese},
@@ -2430,6 +2457,8 @@ constexpr Example kExamples[] = {
      "范例：卡方拟合优度检验（单变量）", kGoodnessFitEnglish, kGoodnessFitChinese},
     {"frmTableChiSqTest", "0", kSupplierGrades, "Example: Chi-Square Test (Two-Way Table)", "范例：卡方检验（双向表）",
      kChiSqTestEnglish, kChiSqTestChinese},
+    {"frmTableContingency", "0", kReturns, "Example: Contingency Table", "范例：相依表", kContingencyEnglish,
+     kContingencyChinese},
     {"frmTableRidit", "0", kPolishing, "Example: Ridit Test (Two-Way Table)", "范例：Ridit检验（双向表）", kRiditEnglish,
      kRiditChinese},
 };
