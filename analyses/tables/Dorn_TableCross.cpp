@@ -48,21 +48,9 @@ constexpr ReportCell kLevel[] = {
 
 void Put(Range cell, std::string_view text) { cell.setValue(fm::Value(std::string(text))); }
 
-std::string RowFixed(const Range& cells) { return LocalRef(cells, RefForm::A1RowAbsolute); }
-void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
-void Centre(const Range& cells) { cells.setHorizontalAlignment(platform::xl::xlCenter); }
 
 Repeat Across(std::int32_t count, std::function<void(std::int32_t, ReportNames&)> bind = {}) {
   return {.count = count, .stepRows = 0, .stepCols = 1, .bind = std::move(bind), .filled = true};
-}
-
-// The categories of the variable a selector names, across k cells from `first`.
-void WriteHeadings(Report& r, const Range& first, std::int32_t k, std::string_view selector) {
-  ReportNames heads(&r.Names());
-  heads.Cell("Sel", r.Names().Cells(selector));
-  const ReportCell cells[] = {
-      ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))", kPlain, 1, k)};
-  WriteCells(cells, first, heads, r.Language());
 }
 
 // ---- One-way table, at (0, 13) ----

@@ -28,7 +28,6 @@ std::string Rel(const Range& cells) { return LocalRef(cells, RefForm::A1Relative
 
 void Put(Range cell, std::string_view text) { cell.setValue(fm::Value(std::string(text))); }
 void Bold(const Range& cell) { cell.font().setBold(true); }
-void Centre(const Range& cells) { cells.setHorizontalAlignment(platform::xl::xlCenter); }
 void RedMark(const Range& cells) {
   cells.font().setBold(true);
   cells.font().setColor(255);
