@@ -95,18 +95,6 @@ void WriteStatRow(Report& r, const Range& first, std::int32_t C, const StatRow& 
   WriteCells(rest, first, row, r.Language());
 }
 
-void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
-void Centre(const Range& cells) { cells.setHorizontalAlignment(platform::xl::xlCenter); }
-
-// The categories of the variable a selector names, across C cells from `first`.
-void WriteHeadings(Report& r, const Range& first, std::int32_t C, std::string_view selector) {
-  ReportNames heads(&r.Names());
-  heads.Cell("Sel", r.Names().Cells(selector));
-  const ReportCell cells[] = {
-      ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))", kPlain, 1, C)};
-  WriteCells(cells, first, heads, r.Language());
-}
-
 // ---- One-way table of one categorical variable, at (0, 12) ----
 
 constexpr ReportCell kOneWayHead[] = {
@@ -342,7 +330,6 @@ constexpr ReportCell kTwoWayTotalRight[] = {
     FormulaCell(3, 2, "", "={GrandInclude}/{GrandInclude}"),
 };
 
-std::string RowFixed(const Range& cells) { return LocalRef(cells, RefForm::A1RowAbsolute); }
 
 void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
   ReportNames& names = r.Names();

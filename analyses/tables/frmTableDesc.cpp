@@ -1,6 +1,7 @@
 #include "analyses/tables/frmTableDesc.h"
 
 #include "analyses/tables/Dorn_Table.h"
+#include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "core/globals.h"
@@ -94,20 +95,8 @@ constexpr Dorn_Func::DataBox kRangeBoxes[] = {
 // The selection's first three columns are the row, column and associated variables (same
 // rows); the target leaves one empty column right of the selection. A step that fails is
 // skipped.
-void FillFromSelection(platform::forms::Form& form) {
-  using platform::forms::TextBox;
-  Dorn_Func::TryStep([&] {
-    Range selection = Dorn_Func::ExcelApp->selection();
-    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
-    const char* boxes[] = {"txtRowRange", "txtColRange", "txtVarRange"};
-    for (std::int32_t c = 0; c < 3; ++c)
-      Dorn_Func::TryStep(
-          [&] { form.get<TextBox>(boxes[c]).setText(selection.offset(0, c).resize(rows, 1).address()); });
-    Dorn_Func::TryStep([&] {
-      form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address());
-    });
-  });
-}
+constexpr std::string_view kInputBoxes[] = {"txtRowRange", "txtColRange", "txtVarRange"};
+void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(form, kInputBoxes); }
 
 const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTableDesc");
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Dorn_Func.h"
+#include "core/references.h"
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -103,6 +104,18 @@ void WriteDistinctList(Report& r, const Range& first, const Range& values, std::
                  .filled = true},
                 list, r.Language());
 }
+
+void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector) {
+  ReportNames heads(&r.Names());
+  heads.Cell("Sel", r.Names().Cells(selector));
+  const ReportCell cells[] = {ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))",
+                                        kPlain, 1, count)};
+  WriteCells(cells, first, heads, r.Language());
+}
+
+void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
+void Centre(const Range& cells) { cells.setHorizontalAlignment(platform::xl::xlCenter); }
+std::string RowFixed(const Range& cells) { return LocalRef(cells, RefForm::A1RowAbsolute); }
 
 std::int32_t OtherColumn(const FrameShape& shape) { return CategoriesColumn(shape) + 3; }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/report_run.h"
 
@@ -44,6 +46,15 @@ struct FrameShape {
 // The column of the frame's "Other" block, and the first column right of the frame.
 std::int32_t OtherColumn(const FrameShape& shape);
 inline std::int32_t TablesColumn(const FrameShape& shape) { return OtherColumn(shape) + 2; }
+
+// What the tables over the frame share: the categories of the variable the selector cell named
+// `selector` names, across `count` cells from `first` (one array formula; empty text beyond
+// the variable's own categories); a share's number format; centred cells; an address with its
+// row fixed (a heading a formula filled across reads).
+void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector);
+void Percent(const Range& cells);
+void Centre(const Range& cells);
+std::string RowFixed(const Range& cells);
 
 // Writes the frame at the report's anchor: "Original Data" (the first column of each input,
 // `rows` observations, pasted as values), "Unique" (the lists under "Y1", "Y2", ...),

@@ -1,4 +1,4 @@
-// Both commands through the headless runner in English and Chinese with "Include formula"
+// The commands of the family through the headless runner in English and Chinese with "Include formula"
 // ticked, saved, then loaded by LibreOffice Calc in one run and recalculated there from
 // scratch: every formula cell Calc computed must show what our engine computed.
 
@@ -26,6 +26,16 @@ const char* const kCsv =
     "East,1,10.2\n,2,10.5\nNorth,1,9.9\nEast,,10.1\n<10,1,\nWest,2,9.8\nNorth,2,n/a\nY1,1,12\nEast,2,9.1\n"
     "North,1,11.1\nWest,,9.6\n<10,2,12\nEast,1,6.2\nNorth,2,8.3\n,1,9.8\nWest,2,13.3\n";
 
+// Three categorical variables with empty cells in each, "1" beside 1 and a value "a*"; counts
+// of a goodness of fit; a two-way table of counts with an empty cell; an ordered table of
+// three groups.
+const char* const kCrossCsv =
+    "Type,Shift,Line\n"
+    "a,x,p\nb,y,q\na,,p\n1,x,q\nb,x,\na*,y,p\n,y,q\nb,x,p\na,y,q\nA,x,p\nb,,q\n1,y,p\n";
+const char* const kFitCsv = "Weekday,Complaints,Proportion\n1,25,0.2\n2,18,0.2\n3,22,0.2\n4,19,0.2\n5,36,0.2\n";
+const char* const kTableCsv = "Supplier,A,B,C\n1,42,18,5\n2,35,22,\n3,51,12,4\n";
+const char* const kRiditCsv = "Grade,M1,M2,M3\n1,28,18,10\n2,15,20,17\n3,5,9,15\n4,2,3,8\n";
+
 struct Case {
   const char* name;
   const char* command;
@@ -34,6 +44,8 @@ struct Case {
   std::vector<std::string> sets;
   const char* titleCell;
   const char* title;
+  const char* csv = "data.csv";
+  int formulas = 40;  // at least this many formula cells compared
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -46,6 +58,18 @@ const Case kCases[] = {
      "单因子表：一个类别变量"},
     {"Tally", "ShowfrmTableTallyIndiVariable", "data!A1:A17", 1033, {"txtTargetRange=$E$2"}, "G2", "Tally Individual Variables"},
     {"TallyChinese", "ShowfrmTableTallyIndiVariable", "data!C1:C17", 2052, {"chkOutputToNewSheet=1"}, "E2", "累积计数"},
+    {"Cross", "ShowfrmTableCrossTable", "cross!A1:C13", 1033, {"chkOutputToNewSheet=1"}, "N6",
+     "Two-way table: two categorical variables", "cross.csv"},
+    {"CrossChinese", "ShowfrmTableCrossTable", "cross!A1:C13", 2052, {"chkOutputToNewSheet=1", "chkIncludeMissing=0"},
+     "N1", "单因子表：一个类别变量", "cross.csv"},
+    {"GoodnessFit", "ShowfrmTableChiSqGoodnessFit", "fit!A1:C6", 1033, {"chkOutputToNewSheet=1"}, "H4", "Chi-Square",
+     "fit.csv", 15},
+    {"ChiSqTest", "ShowfrmTableChiSqTest", "table!A1:D4", 2052, {"chkOutputToNewSheet=1"}, "K9", "列联系数",
+     "table.csv", 20},
+    {"Contingency", "ShowfrmTableContingency", "table!A1:D4", 1033, {"chkOutputToNewSheet=1"}, "A8",
+     "Contingency Table Based on Overall Total", "table.csv", 20},
+    {"Ridit", "ShowfrmTableRidit", "ridit!A1:D5", 1033, {"chkOutputToNewSheet=1"}, "F26", "Chi-Sq. Statistics",
+     "ridit.csv", 30},
 };
 
 // The median of no number: the host's #NUM!, Calc's #VALUE! (both an error, as a category
@@ -64,7 +88,11 @@ class TablesLibreOffice : public ::testing::TestWithParam<Case> {
   static void SetUpTestSuite() {
     round_ = std::make_unique<test_support::CalcRound>("tavo_tables_lo_");
     std::ofstream(round_->dir() / "data.csv") << kCsv;
-    for (const Case& c : kCases) round_->run(c.name, round_->dir() / "data.csv", c.select, c.command, c.sets, c.lang);
+    std::ofstream(round_->dir() / "cross.csv") << kCrossCsv;
+    std::ofstream(round_->dir() / "fit.csv") << kFitCsv;
+    std::ofstream(round_->dir() / "table.csv") << kTableCsv;
+    std::ofstream(round_->dir() / "ridit.csv") << kRiditCsv;
+    for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
     round_->convert();
   }
   static void TearDownTestSuite() { round_.reset(); }
@@ -84,7 +112,7 @@ TEST_P(TablesLibreOffice, RunsInItsLanguageAndCalcAgrees) {
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
   EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name, KnownDifferences()),
-            40);
+            c.formulas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, TablesLibreOffice, ::testing::ValuesIn(kCases));

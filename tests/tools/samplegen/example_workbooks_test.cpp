@@ -89,7 +89,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "EDABoxWhisker.xlsx", "DataColRow.xlsx", "DataDelEmptyRow.xlsx",
                          "DataTran.xlsx", "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx",
                          "ChartHistogram.xlsx", "ChartIndi.xlsx", "ChartInterval.xlsx",
-                         "ChartDot.xlsx", "ChartProb.xlsx"}));
+                         "ChartDot.xlsx", "ChartProb.xlsx", "TableCrossTable.xlsx",
+                         "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx",
+                         "TableContingency.xlsx", "TableRidit.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

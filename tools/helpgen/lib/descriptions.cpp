@@ -1225,7 +1225,15 @@ constexpr Description kDescriptions[] = {
     {"frmChartBarTableTwoWay", "Draws a bar chart of the values of a two-way table.", "绘制双向表格中各值的条形图。"},
     {"frmChartPie", "Draws a pie chart of category sums.", "绘制类别合计的饼图。"},
     {"frmChartArea", "Draws a stacked area graph.", "绘制堆积区域图。"},
-    {"frmTableContingency", "Writes a contingency table.", "输出相依表。"},
+    {"frmTableContingency", "Writes a contingency table.", "输出相依表。",
+     "The data range is a two-way table of counts; with \"First cell in data range contains label\" its first row "
+     "and its first column are labels (and both are inputs the report may not cover). Counts are numbers not "
+     "below 0, an empty cell counting 0; a text or a negative number is refused naming its cell. The report "
+     "holds the \"Datasheet\" (the counts with row and column totals), then the same table as percentages, "
+     "rounded to two decimals, of the overall total, of each row's total and of each column's total.",
+     "数据范围为计数的双向表；勾选“标志位于第一行”时，第一行和第一列为标志（两者也不得被报告覆盖）。计数须为不小于0的数，空单元格按0计；"
+     "文本或负数将被拒绝并指出其单元格。报告包括“数据表”（计数及行合计和列合计），以及基于全体总数量、基于行和基于列的百分比相依表"
+     "（保留两位小数）。"},
     {"frmTableTallyIndiVariable", "Tallies the values of individual variables.", "对单个变量的取值计数。",
      "The report starts at the target cell, or at cell A1 of a new sheet, with a copy of the data (\"Original "
      "Data\", the first column of the range, without its label line). Beside it the table \"Tally Individual "
@@ -1239,9 +1247,46 @@ constexpr Description kDescriptions[] = {
      "“单变量计数”表按首次出现的顺序列出各个不同取值（“Y”），以及每个取值的“计数”、累积计数“累积计数”、占非空观测值的"
      "“百分比”和累积百分比“累积百分比”。取值按等号的规则比较：文本不区分大小写，数字与文本永不相等，“<10”或“a*”按普通文本"
      "处理。空单元格既不列出也不计数。包含多列的范围将被拒绝。勾选“包含公式”时，表随副本中输入的修改而更新；否则转换为数值。"},
-    {"frmTableCrossTable", "Cross-tabulates two variables and tests their independence (chi-square).", "对两个变量交叉分组并用卡方检验其独立性。"},
-    {"frmTableChiSqGoodnessFit", "Tests one variable's counts against expected proportions (chi-square).", "用卡方检验检验单变量计数与期望比例的拟合。"},
-    {"frmTableChiSqTest", "Tests a two-way table with the chi-square test.", "对双向表作卡方检验。"},
+    {"frmTableCrossTable", "Cross-tabulates categorical variables and tests their independence (chi-square).", "对类别变量交叉分组并用卡方检验其独立性。",
+     "The row, column and layer ranges must have the same number of rows. The report starts at the target cell, "
+     "or at cell A1 of a new sheet: the copy of the three variables (\"Original Data\"), their distinct values "
+     "(\"Unique\"), their numbers of categories (\"Categories\"), the switch \"Missing values in calculations\" "
+     "and the \"Level of Significance\" (\"Other\"). From the fourteenth column follow a one-way table; a two-way "
+     "table with Count, % of Row, % of Column, % of Total, Test Ratio, Expected Cell Count, Residual, "
+     "Standardized Residual ((O - E) / sqrt(E)) and Contribution to Chi-Square Statistic per cell, the Total rows "
+     "and the Pearson chi-square with its Df, P Value, significance mark and contingency coefficient; a three-way "
+     "table; and a two-way table with its own test for each category of the layer variable. Selector cells "
+     "Y1/Y2/Y3 choose each table's variables. With \"1. Exclude\" empty values of the column variable stay out of "
+     "the totals and the test; with \"2. Include\" they form the category Missing. Rows and columns without any "
+     "count leave the test: Df = (rows with a count - 1) x (columns with a count - 1), per table and per layer. "
+     "Categories compare as the equals sign does (text regardless of case, a number never equal to a text). Unless "
+     "\"Include formula\" is ticked the report is frozen to values.",
+     "行、列和分层范围的行数必须相同。报告从目标单元格开始（或从新工作表的A1开始）：三个变量的副本（“原始数据”）、各自的不同取值"
+     "（“唯一值”）、类别数（“种类数”），以及开关“计算中包括缺失值”和“显著性水平”（“其它”）。从第14列起依次是单因子表；双因子表，"
+     "每个单元格有计数、% 行、% 列、% 总和、检验比率、期望计数、残差、标准化残差（(O - E) / sqrt(E)）和对卡方的贡献，以及“全部”行和"
+     "Pearson卡方及其自由度、P值、显著性标记和列联系数；三因子表；以及分层变量每个类别的双因子表和各自的检验。选择单元格Y1/Y2/Y3"
+     "决定各表的变量。选“1、不包括”时列变量的空值不计入合计和检验；选“2、包括”时空值作为“缺失”类别。没有计数的行和列不参与检验："
+     "自由度 = (有计数的行数 - 1) x (有计数的列数 - 1)，对每张表和每一层分别计算。类别按等号的规则比较（文本不区分大小写，数字与文本"
+     "永不相等）。未勾选“包含公式”时，报告转换为数值。"},
+    {"frmTableChiSqGoodnessFit", "Tests one variable's counts against expected proportions (chi-square).", "用卡方检验检验单变量计数与期望比例的拟合。",
+     "The category, observed and proportion ranges are single columns of the same number of rows. Observed counts "
+     "are numbers not below 0 (an empty cell counts 0); proportions are numbers above 0 that add up to 1, else "
+     "the run is refused naming the cell or showing their sum. The report holds the copy, the expected counts "
+     "N x p, the contributions (O - E)^2 / E, and N, Df (the non-empty categories less one), the chi-square, its "
+     "P Value, the level and its mark and the number of expected counts below 5. Two charts follow below: "
+     "observed against expected counts, and the contributions.",
+     "分类、观测和比例范围须为行数相同的单列。观测计数须为不小于0的数（空单元格按0计）；比例须为大于0且总和为1的数，否则拒绝运行并指出"
+     "单元格或显示其总和。报告包括副本、期望计数 N x p、贡献 (O - E)^2 / E，以及N、自由度（非空分类数减一）、卡方、P值、显著性水平及其"
+     "标记和期望值小于5的个数。下方是两张图：观测值和期望值对比图，以及对卡方的贡献图。"},
+    {"frmTableChiSqTest", "Tests a two-way table with the chi-square test.", "对双向表作卡方检验。",
+     "The first column of the data range names the rows and is not read; the other columns hold counts, numbers "
+     "not below 0 (an empty cell counts 0), else the run is refused naming the cell. The report holds the copy, "
+     "the expected counts (row total x column total / N), the contributions (O - E)^2 / E, and N, Df = (r - 1) x "
+     "(c - 1), the chi-square, its P Value, the level and its mark, the number of expected counts below 5 and the "
+     "contingency coefficient.",
+     "数据范围的第一列为行标志，不参与计算；其余各列为计数，须为不小于0的数（空单元格按0计），否则拒绝运行并指出单元格。报告包括副本、"
+     "期望计数（行合计 x 列合计 / N）、贡献 (O - E)^2 / E，以及N、自由度 = (r - 1) x (c - 1)、卡方、P值、显著性水平及其标记、期望值"
+     "小于5的个数和列联系数。"},
     {"frmTableDesc", "Writes one- and two-way tables of counts, percentages and statistics as live formulas.", "以公式输出计数、百分比和统计量的单向和双向表。",
      "The report starts at the target cell, or at cell A1 of a new sheet. On the left stand the copy of the three "
      "variables (\"Original Data\"), the distinct values of the row variable Y1 and the column variable Y2 in "
@@ -1267,7 +1312,19 @@ constexpr Description kDescriptions[] = {
      "列值缺失的每个行类别以及“全部”块中全部行的十个统计量）。每张表都有选择变量的Y1/Y2单元格；开关决定% 行和% 总和的分母是否包括"
      "空类别；等于值和界限是报告中的青色单元格。类别按等号的规则比较（文本不区分大小写，数字与文本永不相等）；界限为空时该端不限。"
      "未勾选“包含公式”时，报告转换为数值。"},
-    {"frmTableRidit", "Compares groups of an ordered two-way table by Ridit analysis.", "用Ridit分析比较有序双向表中的各组。"},
+    {"frmTableRidit", "Compares groups of an ordered two-way table by Ridit analysis.", "用Ridit分析比较有序双向表中的各组。",
+     "The rows of the data range are the grades in their order, its first column names them and is not read, and "
+     "each further column (at least two) is a group's frequencies, numbers not below 0. The standard group is the "
+     "grades' totals, or, with \"Has Standard Group\", a column of the same rows. The report gives each grade's "
+     "ridit (the frequencies of the grades before it plus half its own, over the standard group's total), each "
+     "group's mean ridit with its confidence interval (a mark where the standard group's mean 0.5 lies outside) "
+     "and the test that the groups do not differ: Z for two groups, 12 x sum of T x (mean - 0.5)^2 on k - 1 Df "
+     "for more. With a standard group of its own the statistic measures the groups' departure from that group. A "
+     "chart shows the intervals.",
+     "数据范围的各行为按顺序排列的等级，第一列为等级标志，不参与计算，其余各列（至少两列）为各组的频数，须为不小于0的数。标准组为各等级"
+     "的合计，或勾选“设定标准组”时指定的同行数的一列。报告给出各等级的Ridit值（此前各等级的频数加本等级频数的一半，除以标准组合计）、"
+     "各组的平均Ridit值及其置信区间（标准组平均值0.5落在区间外时标记），以及各组无区别的检验：两组时为Z，多组时为 12 x 求和 T x (平均值"
+     " - 0.5)^2，自由度 k - 1。指定标准组时，统计量度量各组与该组的差异。图表显示各置信区间。"},
     {"frmDataOpenMDB", "Reads a table or query of an Access database into the worksheet.", "把Access数据库中的表或查询读入工作表。"},
     {"frmDataColRow", "Transposes rows and columns.", "行列互换。",
      "From the target cell (or A1 of a new sheet) the data stand transposed: their rows become columns and their "

@@ -2626,6 +2626,138 @@ constexpr const char* kProbChinese[] = {
     "3. 单击“确定”：从C1起输出排序后的数据及其比例和坐标，下方是概率图。",
     "4. 各点接近一条直线：重量可视为正态分布。可在报告的列表单元格中选择其他分布进行比较。",
 };
+// Defects found at final inspection: the defect type (1 scratch, 2 dent, 3 stain), the shift
+// (1 to 3) and the line (1, 2) of 36 defective parts (random.choice, seed 20261217, with more
+// scratches on the night shift).
+constexpr double kDefectTypes[] = {1, 2, 1, 3, 1, 1, 2, 3, 1, 2, 1, 1, 3, 2, 1, 1, 2, 1,
+                                   3, 1, 1, 2, 1, 3, 1, 2, 1, 1, 3, 1, 2, 1, 1, 3, 2, 1};
+constexpr double kDefectShifts[] = {3, 1, 3, 2, 3, 2, 1, 1, 3, 2, 3, 1, 2, 1, 3, 3, 2, 3,
+                                    1, 3, 2, 1, 3, 2, 3, 2, 1, 3, 3, 3, 1, 2, 3, 1, 2, 3};
+constexpr double kDefectLines[] = {1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 1, 1,
+                                   2, 2, 1, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 1, 2, 1, 2, 1};
+constexpr ExampleColumn kDefects[] = {{"Defect type", "缺陷类型", kDefectTypes},
+                                      {"Shift", "班次", kDefectShifts},
+                                      {"Line", "生产线", kDefectLines}};
+constexpr const char* kCrossTableEnglish[] = {
+    "Defects at final inspection: the defect type (1 scratch, 2 dent, 3 stain), the shift (1 to 3) and the line "
+    "(1, 2) of 36 defective parts.",
+    "1. Select the data with its labels, A1:C37; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Cross Tabulation and Chi-Square: the three columns fill the Row, Column and "
+    "Layer boxes.",
+    "3. Press OK: from the target cell E1 on, the copy of the data, the categories of the variables, a one-way "
+    "table, the two-way table of defect type by shift with its chi-square test, the three-way table and the "
+    "two-way tables of each line with a test each.",
+    "4. With \"Include formula\" ticked, pick Y1, Y2 or Y3 in a table's selector cells to regroup it, and switch "
+    "\"Missing values in calculations\" to test with or without empty values as a category.",
+};
+constexpr const char* kCrossTableChinese[] = {
+    "终检缺陷：36个缺陷零件的缺陷类型（1划伤、2凹坑、3污渍）、班次（1至3）和生产线（1、2）。",
+    "1. 选中含标志的数据A1:C37；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 交叉分组表和卡方：三列依次填入行、列和分层范围。",
+    "3. 单击“确定”：从目标单元格E1起输出数据副本、各变量的类别、单因子表、缺陷类型按班次的双因子表及其卡方检验、三因子表，"
+    "以及每条生产线的双因子表和各自的检验。",
+    "4. 勾选“包含公式”时，在表的选择单元格中选Y1、Y2或Y3可重新分组；切换“计算中包括缺失值”可选择是否把空值作为一个类别检验。",
+};
+
+// Complaints by weekday (1 Monday to 5 Friday) over one quarter, tested against an even spread.
+constexpr double kWeekdays[] = {1, 2, 3, 4, 5};
+constexpr double kComplaints[] = {25, 18, 22, 19, 36};
+constexpr double kEvenShares[] = {0.2, 0.2, 0.2, 0.2, 0.2};
+constexpr ExampleColumn kComplaintDays[] = {{"Weekday", "星期", kWeekdays},
+                                            {"Complaints", "投诉数", kComplaints},
+                                            {"Proportion", "比例", kEvenShares}};
+constexpr const char* kGoodnessFitEnglish[] = {
+    "Complaints by weekday (1 Monday to 5 Friday) over one quarter, against an even spread of 0.2 a day.",
+    "1. Select the data with its labels, A1:C6; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Chi-Square Goodness-of-Fit Test (One Variable): the columns fill the Category, "
+    "Observed and Proportion boxes. The proportions must be above 0 and add up to 1.",
+    "3. Press OK: from the target cell E1 on, the copy, the expected counts and contributions to chi-square, the "
+    "test at the level of significance and two charts: observed against expected counts, and the contributions.",
+};
+constexpr const char* kGoodnessFitChinese[] = {
+    "一个季度内按星期（1星期一至5星期五）统计的投诉数，检验是否均匀分布（每天0.2）。",
+    "1. 选中含标志的数据A1:C6；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 卡方拟合优度检验（单变量）：三列依次填入分类、观测和比例范围。比例必须大于0且总和为1。",
+    "3. 单击“确定”：从目标单元格E1起输出数据副本、期望计数和对卡方的贡献、按显著性水平的检验，以及观测值和期望值对比图与贡献图。",
+};
+
+// Grades of delivered parts (A, B, C in columns) from three suppliers (1 to 3 in rows).
+constexpr double kSuppliers[] = {1, 2, 3};
+constexpr double kGradeA[] = {42, 35, 51};
+constexpr double kGradeB[] = {18, 22, 12};
+constexpr double kGradeC[] = {5, 13, 4};
+constexpr ExampleColumn kSupplierGrades[] = {{"Supplier", "供应商", kSuppliers},
+                                             {"Grade A", "A级", kGradeA},
+                                             {"Grade B", "B级", kGradeB},
+                                             {"Grade C", "C级", kGradeC}};
+constexpr const char* kChiSqTestEnglish[] = {
+    "Grades of delivered parts (A, B, C) from three suppliers: a two-way table of counts; its first column names "
+    "the rows and is not read.",
+    "1. Select the table with its labels, A1:D4; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Chi-Square Test (Two-Way Table).",
+    "3. Press OK: from the target cell F1 on, the copy, the expected counts, the contributions to chi-square and "
+    "the test of independence with the contingency coefficient.",
+};
+constexpr const char* kChiSqTestChinese[] = {
+    "三家供应商交付零件的等级（A、B、C）：计数的双向表；第一列为行标志，不参与计算。",
+    "1. 选中含标志的表A1:D4；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 卡方检验（双向表）。",
+    "3. 单击“确定”：从目标单元格F1起输出数据副本、期望计数、对卡方的贡献以及独立性检验和列联系数。",
+};
+
+// Surface finish grades (1 best to 4 worst, in rows) of parts from three polishing methods.
+constexpr double kFinishGrades[] = {1, 2, 3, 4};
+constexpr double kMethodA[] = {28, 15, 5, 2};
+constexpr double kMethodB[] = {18, 20, 9, 3};
+constexpr double kMethodC[] = {10, 17, 15, 8};
+constexpr ExampleColumn kPolishing[] = {{"Grade", "等级", kFinishGrades},
+                                        {"Method A", "方法A", kMethodA},
+                                        {"Method B", "方法B", kMethodB},
+                                        {"Method C", "方法C", kMethodC}};
+constexpr const char* kRiditEnglish[] = {
+    "Surface finish grades (1 best to 4 worst) of 50 parts from each of three polishing methods; the first column "
+    "names the grades in their order and is not read.",
+    "1. Select the table with its labels, A1:D5; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Ridit Test (Two-Way Table). Without a standard group the grades' totals are the "
+    "standard; tick \"Has Standard Group\" to give a column of your own (the statistic then measures the "
+    "departure from that group).",
+    "3. Press OK: from the target cell F1 on, the ridits of the grades, each method's mean ridit with its "
+    "confidence interval, the test that the methods do not differ and the chart of the intervals.",
+};
+constexpr const char* kRiditChinese[] = {
+    "三种抛光方法各50个零件的表面等级（1最好至4最差）；第一列按顺序标出等级，不参与计算。",
+    "1. 选中含标志的表A1:D5；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > Ridit检验（双向表）。未设定标准组时以各等级合计为标准；勾选“设定标准组”可指定一列作标准组"
+    "（此时统计量度量与该组的差异）。",
+    "3. 单击“确定”：从目标单元格F1起输出各等级的Ridit值、各方法的平均Ridit值及其置信区间、各方法无区别的检验以及置信区间图。",
+};
+
+// Parts returned by three customers (rows 1 to 3) for four reasons (columns).
+constexpr double kCustomers[] = {1, 2, 3};
+constexpr double kReturnSize[] = {12, 7, 15};
+constexpr double kReturnFinish[] = {8, 14, 6};
+constexpr double kReturnDamage[] = {3, 5, 9};
+constexpr double kReturnOther[] = {2, 1, 4};
+constexpr ExampleColumn kReturns[] = {{"Customer", "客户", kCustomers},
+                                      {"Size", "尺寸", kReturnSize},
+                                      {"Finish", "表面", kReturnFinish},
+                                      {"Damage", "损坏", kReturnDamage},
+                                      {"Other", "其它", kReturnOther}};
+constexpr const char* kContingencyEnglish[] = {
+    "Parts returned by three customers for four reasons: a two-way table of counts with a label row and a label "
+    "column.",
+    "1. Select the table with its labels, A1:E4; the example opens with it selected.",
+    "2. Choose Tavo Stat > Table > Contingency Table; \"First cell in data range contains label\" takes the first "
+    "row and the first column as labels.",
+    "3. Press OK: from the target cell G1 on, the datasheet with row and column totals, then the table as "
+    "percentages of the overall total, of each row's total and of each column's total.",
+};
+constexpr const char* kContingencyChinese[] = {
+    "三个客户因四种原因退回的零件数：带标志行和标志列的计数双向表。",
+    "1. 选中含标志的表A1:E4；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 表格 > 相依表；勾选“标志位于第一行”时第一行和第一列为标志。",
+    "3. 单击“确定”：从目标单元格G1起输出带行合计和列合计的数据表，以及基于全体总数量、基于行和基于列的百分比相依表。",
+};
 
 constexpr Example kExamples[] = {
     {"frmDescStat", "0.000", kLathes, "Example: Descriptive Statistics", "范例：描述统计", kDescStatEnglish,
@@ -2825,6 +2957,16 @@ constexpr Example kExamples[] = {
     {"frmChartDot", "0.0", kFillByHead, "Example: Dot Plot", "范例：点图", kGroupedEnglish, kGroupedChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
+    {"frmTableCrossTable", "0", kDefects, "Example: Cross Tabulation and Chi-Square", "范例：交叉分组表和卡方",
+     kCrossTableEnglish, kCrossTableChinese},
+    {"frmTableChiSqGoodnessFit", "0.00", kComplaintDays, "Example: Chi-Square Goodness-of-Fit Test (One Variable)",
+     "范例：卡方拟合优度检验（单变量）", kGoodnessFitEnglish, kGoodnessFitChinese},
+    {"frmTableChiSqTest", "0", kSupplierGrades, "Example: Chi-Square Test (Two-Way Table)", "范例：卡方检验（双向表）",
+     kChiSqTestEnglish, kChiSqTestChinese},
+    {"frmTableContingency", "0", kReturns, "Example: Contingency Table", "范例：相依表", kContingencyEnglish,
+     kContingencyChinese},
+    {"frmTableRidit", "0", kPolishing, "Example: Ridit Test (Two-Way Table)", "范例：Ridit检验（双向表）", kRiditEnglish,
+     kRiditChinese},
 };
 
 }  // namespace
