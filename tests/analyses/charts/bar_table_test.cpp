@@ -52,7 +52,7 @@ TEST_F(BarTwoWayTest, TableAndChartsOfABlockWithoutLabels) {
   EXPECT_EQ(stack.ChartType(), platform::chart::xlColumnStacked);
   for (auto* c : {&cluster, &stack}) {
     ASSERT_EQ(c->SeriesCollection().Count(), 3);
-    EXPECT_EQ(c->SeriesCollection(2).Name().formula(), "='Data'!R5C7");
+    EXPECT_EQ(c->SeriesCollection(2).Name(), "='Data'!R5C7");
     EXPECT_EQ(c->SeriesCollection(2).Values().formula(), "='Data'!R5C8:R5C11");
     EXPECT_EQ(c->SeriesCollection(2).XValues().formula(), "='Data'!R3C8:R3C11");
     EXPECT_TRUE(c->SeriesCollection(3).HasDataLabels());
@@ -80,13 +80,14 @@ TEST_F(BarTwoWayTest, LabelledSingleColumnIsRefusedAndSingleRowKept) {
   auto form = run<frmChartBarTableTwoWay>("A1:A4", {{"chkLabel", "1"}});
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages().back(), "No data column is left after the label column!");
-  EXPECT_EQ(text("C1"), "");
+  EXPECT_EQ(text("C1"), "c");  // the target cell is left as it was
   form.reset();
   // One row is never a label row: only its first column goes, one series remains.
   run<frmChartBarTableTwoWay>("A2:E2", {{"chkLabel", "1"}});
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(chart("TavoxStat_BarStackChart").SeriesCollection().Count(), 1);
-  EXPECT_DOUBLE_EQ(number("H3"), 1);
+  EXPECT_EQ(text("K3"), "Y4");
+  EXPECT_DOUBLE_EQ(number("H4"), 1);
 }
 
 TEST_F(BarTwoWayTest, Chinese) {
@@ -125,7 +126,7 @@ TEST_F(BarOneColumnTest, CategoryTablesAndSums) {
   EXPECT_EQ(refersTo("D_2"), "=Data!$F$3:$F$10");
   expectColumn("I3", {T("a"), T("b"), V(0), T("c"), T("")});
   expectColumn("J3", {V(1), V(2), V(0), V(3), T("")});
-  EXPECT_EQ(formula("M3"), "=CountA($I$3:$I$10)-CountIf($I$3:$I$10,\"\")");
+  EXPECT_EQ(formula("M3"), "=COUNTA($I$3:$I$10)-COUNTIF($I$3:$I$10,\"\")");
   expectColumn("M3", {V(4), V(4)});
   // Simple: group 1 by default.
   EXPECT_EQ(text("P2"), "Group 1");
@@ -147,11 +148,11 @@ TEST_F(BarOneColumnTest, CategoryTablesAndSums) {
   for (int k = 0; k < 4; ++k)
     for (int s = 0; s < 4; ++s)
       EXPECT_DOUBLE_EQ(number(data->range("W3").offset(k, s)), stack[k][s]) << k << "," << s;
-  EXPECT_EQ(formula("W3"), "{=Sum(If(($E$3:$E$10=$V3)*($E$3:$E$10<>\"\")*($F$3:$F$10=W$2)*($F$3:$F$10<>\"\"),$G$3:$G$10,\"\"))}");
+  EXPECT_EQ(formula("W3"), "=SUM(IF(($E$3:$E$10=$V3)*($E$3:$E$10<>\"\")*($F$3:$F$10=W$2)*($F$3:$F$10<>\"\"),$G$3:$G$10,\"\"))");
 
   auto& simple = chart("TavoxStat_BarSimpleChart");
   ASSERT_EQ(simple.SeriesCollection().Count(), 1);
-  EXPECT_EQ(simple.SeriesCollection(1).Name().formula(), "='Data'!R2C16");
+  EXPECT_EQ(simple.SeriesCollection(1).Name(), "='Data'!R2C16");
   EXPECT_EQ(simple.SeriesCollection(1).Values().formula(), "='Data'!R3C16:R6C16");
   auto& cluster2 = chart("TavoxStat_BarClusterChart");
   ASSERT_EQ(cluster2.SeriesCollection().Count(), 1);
@@ -159,7 +160,7 @@ TEST_F(BarOneColumnTest, CategoryTablesAndSums) {
   EXPECT_FALSE(cluster2.SeriesCollection(1).HasDataLabels());
   auto& stackChart = chart("TavoxStat_BarStackChart");
   ASSERT_EQ(stackChart.SeriesCollection().Count(), 4);
-  EXPECT_EQ(stackChart.SeriesCollection(3).Name().formula(), "='Data'!R2C25");
+  EXPECT_EQ(stackChart.SeriesCollection(3).Name(), "='Data'!R2C25");
   EXPECT_EQ(stackChart.SeriesCollection(3).Values().formula(), "='Data'!R3C25:R6C25");
 
   // The selector re-points the simple table.
