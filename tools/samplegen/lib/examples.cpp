@@ -2591,16 +2591,18 @@ constexpr ExampleColumn kDefectsByLine[] = {{"Line 1", "生产线1", kDefectsLin
                                             {"Line 4", "生产线4", kDefectsLine4}};
 constexpr const char* kBarTwoWayEnglish[] = {
     "Defects found in one week, by shift (rows 1 to 3) and production line (columns).",
-    "1. Select the block of numbers, A2:D4; the example opens with the table selected, labels included (A1:D4): "
-    "then tick \"First cell in data range contains label\" and the first row and column are left out.",
-    "2. Press OK: the table is copied from F1 under the labels X1..X3 and Y1..Y4, the clustered and the stacked "
+    "1. Select the numbers without their labels, A2:D4 (the example opens with the table and its labels selected), "
+    "and keep \"First cell in data range contains label\" cleared: with it ticked the first row and the first "
+    "column of the selection are left out.",
+    "2. Press OK: the table is copied from F2 under the labels X1..X3 and Y1..Y4, the clustered and the stacked "
     "chart below it, one series per shift.",
 };
 constexpr const char* kBarTwoWayChinese[] = {
     "一周内发现的缺陷数，按班次（行1到3）和生产线（列）。",
-    "1. 选中数值块A2:D4；打开本范例时已选中含标志的表格（A1:D4）：此时勾选“标志位于第一行”，首行和首列不参与。",
-    "2. 单击“确定”：从F1起以标志X1..X3和Y1..Y4复制表格，下方是聚类图和堆叠图，每个班次一个序列。",
+    "1. 选中不含标志的数值A2:D4（打开本范例时已选中含标志的表格），不勾选“标志位于第一行”：勾选时所选范围的首行和首列不参与。",
+    "2. 单击“确定”：从F2起以标志X1..X3和Y1..Y4复制表格，下方是聚类图和堆叠图，每个班次一个序列。",
 };
+
 // Output of 12 batches by shift and line (tonnes).
 constexpr double kBatchShift[] = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3};
 constexpr double kBatchLine[] = {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
