@@ -194,20 +194,23 @@ TEST_F(BarOneColumnTest, RefusalsBeforeAnythingIsWritten) {
     const char* group;
     const char* data;
     const char* message;
+    const char* target = "$F$1";
   } cases[] = {
       {"$A$1:$C$9", "$D$1:$D$9", "At most 2 group columns are allowed!"},
       {"$A$1:$B$8", "$C$1:$C$9", "The group range and the data range must have the same number of rows!"},
+      // The cluster table's 18 rows would pass the sheet's last row.
+      {"$A$2:$B$9", "$C$2:$C$9", "The report would pass the last row or column of the sheet!", "$F$1048560"},
   };
   for (const Case& c : cases) {
     auto form = open<frmChartBarTableOneColumn>("A1:C9");
     form->get<TextBox>("txtGrpRange").setText(c.group);
     form->get<TextBox>("txtDataRange").setText(c.data);
-    form->get<TextBox>("txtTargetRange").setText("$F$1");
+    form->get<TextBox>("txtTargetRange").setText(c.target);
     const std::size_t before = messages().size();
     form->userClick("cmdOK");
     ASSERT_EQ(messages().size(), before + 1) << c.message;
     EXPECT_EQ(messages().back(), c.message);
-    EXPECT_EQ(text("F1"), "");
+    EXPECT_EQ(data->range(c.target).value().isEmpty(), true);
   }
 }
 
