@@ -128,7 +128,9 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   const std::string last = std::to_string(fm::kMaxRows);
   const std::string above = std::to_string(A.row() + 1);
   for (std::int32_t i = 1; i <= G; ++i) {
-    const std::string D = "D_" + std::to_string(i);
+    // The key cells by their address rather than by D_i: the part every list cell computes
+    // alike is then computed once a recalculation.
+    const std::string D = LocalRef(t.groupCopy.columns(i));
     const std::string column = GetColumnLetters(t.groupCopy.columns(i), false);
     const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" +
                              above + ",Row(" + D + ")," + last + ")),Row(1:1))";
