@@ -91,7 +91,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "ChartHistogram.xlsx", "ChartIndi.xlsx", "ChartInterval.xlsx",
                          "ChartDot.xlsx", "ChartProb.xlsx", "TableCrossTable.xlsx",
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx",
-                         "TableContingency.xlsx", "TableRidit.xlsx"}));
+                         "TableContingency.xlsx", "TableRidit.xlsx", "ChartBarTableTwoWay.xlsx",
+                         "ChartBarTableOneColumn.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -2580,6 +2580,51 @@ constexpr const char* kUnStackChinese[] = {
 constexpr double kFillHeads[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
 constexpr ExampleColumn kFillByHead[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeights},
                                          {"Filling head", "灌装头", kFillHeads}};
+// Defects found per shift (rows) and line (columns) in one week.
+constexpr double kDefectsLine1[] = {12, 9, 15};
+constexpr double kDefectsLine2[] = {7, 11, 8};
+constexpr double kDefectsLine3[] = {10, 6, 13};
+constexpr double kDefectsLine4[] = {5, 8, 9};
+constexpr ExampleColumn kDefectsByLine[] = {{"Line 1", "生产线1", kDefectsLine1},
+                                            {"Line 2", "生产线2", kDefectsLine2},
+                                            {"Line 3", "生产线3", kDefectsLine3},
+                                            {"Line 4", "生产线4", kDefectsLine4}};
+constexpr const char* kBarTwoWayEnglish[] = {
+    "Defects found in one week, by shift (rows 1 to 3) and production line (columns).",
+    "1. Select the numbers without their labels, A2:D4 (the example opens with the table and its labels selected), "
+    "and keep \"First cell in data range contains label\" cleared: with it ticked the first row and the first "
+    "column of the selection are left out.",
+    "2. Press OK: the table is copied from F2 under the labels X1..X3 and Y1..Y4, the clustered and the stacked "
+    "chart below it, one series per shift.",
+};
+constexpr const char* kBarTwoWayChinese[] = {
+    "一周内发现的缺陷数，按班次（行1到3）和生产线（列）。",
+    "1. 选中不含标志的数值A2:D4（打开本范例时已选中含标志的表格），不勾选“标志位于第一行”：勾选时所选范围的首行和首列不参与。",
+    "2. 单击“确定”：从F2起以标志X1..X3和Y1..Y4复制表格，下方是聚类图和堆叠图，每个班次一个序列。",
+};
+
+// Output of 12 batches by shift and line (tonnes).
+constexpr double kBatchShift[] = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3};
+constexpr double kBatchLine[] = {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
+constexpr double kBatchOutput[] = {4.2, 3.8, 4.5, 4.1, 3.9, 3.6, 4.4, 4.0, 4.3, 3.9, 4.1, 3.7};
+constexpr ExampleColumn kOutputByShiftLine[] = {
+    {"Shift", "班次", kBatchShift}, {"Line", "生产线", kBatchLine}, {"Output (t)", "产量(t)", kBatchOutput}};
+constexpr const char* kBarOneColumnEnglish[] = {
+    "Output of 12 batches in tonnes, with the shift and the line of each batch.",
+    "1. Select the three columns with their labels, A1:C13; the example opens with them selected: the group box "
+    "takes shift and line, the data box the output.",
+    "2. Tick \"First cell in data range contains label\" and press OK: from E1 the copy, the categories of each "
+    "group and their counts, then the total output per shift (\"Simple\"), per shift and line (\"Cluster\") and "
+    "per shift split by line (\"Stack\"), with a chart of each below.",
+    "3. Pick \"Group 2\" in the cyan cell of the \"Simple\" table: the table and its chart show the lines.",
+};
+constexpr const char* kBarOneColumnChinese[] = {
+    "12批的产量（吨），以及每批的班次和生产线。",
+    "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
+    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的总产量（“简单”）、"
+    "各班次和生产线的总产量（“聚类”）以及按生产线分开的各班次总产量（“堆叠”），下方各有一个图表。",
+    "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
+};
 constexpr const char* kHistogramEnglish[] = {
     "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
@@ -2955,6 +3000,10 @@ constexpr Example kExamples[] = {
     {"frmChartInterval", "0.0", kFillByHead, "Example: Confidence Interval Plots", "范例：置信区间图", kGroupedEnglish,
      kGroupedChinese},
     {"frmChartDot", "0.0", kFillByHead, "Example: Dot Plot", "范例：点图", kGroupedEnglish, kGroupedChinese},
+    {"frmChartBarTableTwoWay", "0", kDefectsByLine, "Example: Bar Chart of Values from a Two Way Table",
+     "范例：来自双向表格的值的条形图", kBarTwoWayEnglish, kBarTwoWayChinese},
+    {"frmChartBarTableOneColumn", "0.0", kOutputByShiftLine, "Example: Bar Chart of One Column Value from a Table",
+     "范例：来自表格的单列值的条形图", kBarOneColumnEnglish, kBarOneColumnChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
     {"frmTableCrossTable", "0", kDefects, "Example: Cross Tabulation and Chi-Square", "范例：交叉分组表和卡方",

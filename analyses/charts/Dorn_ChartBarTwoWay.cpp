@@ -1,0 +1,66 @@
+// The bar chart of a two-way table: its values as plain values under the labels X1..Xn and
+// Y1..Ym, and two column charts below (clustered, then stacked), one series per table row over
+// the columns as categories.
+
+#include <string>
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_shared.h"
+#include "analyses/charts/chart_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/series.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func;
+
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kColumnHead[] = {LabelCell(1, 1, "Y{i}", kCentre)};
+constexpr ReportCell kRowHead[] = {LabelCell(2, 0, "X{i}", kCentre)};
+
+}  // namespace
+
+bool ChartBarTableTwoWay(const Range& DataRange, const OutputOptions& o) {
+  return RunReport(o, [&](Report& r) {
+    // With labels the first column goes too: the table's own labels stand in their place.
+    Range block = DataRange;
+    if (o.hasLabel) {
+      const std::int32_t columns = DataRange.columns().count();
+      if (columns < 2)
+        return r.Refuse({"去掉标志列后没有数据列！", "No data column is left after the label column!"});
+      block = DataRange.offset(0, 1).resize(DataRange.rows().count(), columns - 1);
+    }
+    std::optional<Range> data = r.Data(block, Holds::Anything);
+    if (!data) return false;
+    const std::int32_t n = data->rows().count();
+    const std::int32_t m = data->columns().count();
+    if (n > kMaxSeries) return r.Refuse(TooManyBarSeries(n));
+    if (!r.Begin(n + 2, m + 1)) return false;
+    const Range& A = r.Anchor();
+    r.Write(kTitle, A);
+    r.Write(kRowHead, A, {.count = n});
+    r.Write(kColumnHead, A, {.count = m, .stepRows = 0, .stepCols = 1});
+    PasteValues(*data, A.offset(2, 1));
+    DrawTableGrid(A.offset(1, 0).resize(n + 1, m + 1), true, true);
+    r.Finish();
+
+    ReportNames& names = r.Names();
+    names.Cell("Categories", A.offset(1, 1).resize(1, m));
+    BarSeries rows;
+    for (std::int32_t k = 1; k <= n; ++k)
+      rows.Add(names, A.offset(k + 1, 0), A.offset(k + 1, 1).resize(1, m), "Categories");
+    const Range below = A.offset(n + 3, 0);
+    const double H = ChartHeight(A, 16);
+    DrawCluster(r, below, H, 0, rows.Specs(), true);
+    DrawStack(r, below, H, 1, rows.Specs());
+    A.worksheet().activate();
+    A.select();
+    return true;
+  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,42 @@
+#include "analyses/charts/bar_dialog.h"
+
+#include "core/Dorn_Func.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+using Dorn_Func::Range;
+using platform::forms::Form;
+using platform::forms::TextBox;
+
+namespace {
+
+void FillTarget(Form& form, const Range& s) {
+  form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
+}
+
+}  // namespace
+
+void FillBarRanges(Form& form) {
+  using Dorn_Func::TryStep;
+  TryStep([&] { form.get<TextBox>("txtDataRange").setText(Dorn_Func::ExcelApp->selection().address()); });
+  TryStep([&] { FillTarget(form, Dorn_Func::ExcelApp->selection()); });
+}
+
+void FillGroupedBarRanges(Form& form) {
+  using Dorn_Func::TryStep;
+  TryStep([&] {
+    const Range s = Dorn_Func::ExcelApp->selection();
+    const std::int32_t columns = s.columns().count();
+    if (columns < 2) return;
+    form.get<TextBox>("txtGrpRange").setText(s.resize(s.rows().count(), columns - 1).address());
+  });
+  TryStep([&] {
+    const Range s = Dorn_Func::ExcelApp->selection();
+    form.get<TextBox>("txtDataRange").setText(s.offset(0, s.columns().count() - 1).resize(s.rows().count(), 1).address());
+  });
+  TryStep([&] { FillTarget(form, Dorn_Func::ExcelApp->selection()); });
+}
+
+}  // namespace Dorn_Chart

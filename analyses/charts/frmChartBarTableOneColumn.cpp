@@ -1,0 +1,32 @@
+#include "analyses/charts/frmChartBarTableOneColumn.h"
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Column Value from a Table",
+                                              .tag = "来自表格的单列值的条形图",
+                                              .width = 4440,
+                                              .height = bar_layout::kGroupedHeight,
+                                              .helpContextID = 17015,
+                                              .controls = bar_layout::kGrouped};
+
+const TavoxStat::DialogRegistration<frmChartBarTableOneColumn> registerFrmChartBarTableOneColumn(
+    "frmChartBarTableOneColumn");
+
+}  // namespace
+
+frmChartBarTableOneColumn::frmChartBarTableOneColumn() : RangeDialogForm("frmChartBarTableOneColumn", &kLayout) {
+  WireRangeDialog({.dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return ChartBarTableOneColumn(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")), out);
+                  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,26 @@
+#include "analyses/charts/frmChartBarTableTwoWay.h"
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_dialog.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Values from a Two Way Table",
+                                              .tag = "来自双向表格的值的条形图",
+                                              .width = 4440,
+                                              .height = bar_layout::kPlainHeight,
+                                              .helpContextID = 17016,
+                                              .controls = bar_layout::kPlain};
+
+const TavoxStat::DialogRegistration<frmChartBarTableTwoWay> registerFrmChartBarTableTwoWay("frmChartBarTableTwoWay");
+
+}  // namespace
+
+frmChartBarTableTwoWay::frmChartBarTableTwoWay() : RangeDialogForm("frmChartBarTableTwoWay", &kLayout) {
+  WireRangeDialog({.fillRanges = FillBarRanges}, ChartBarTableTwoWay);
+}
+
+}  // namespace Dorn_Chart

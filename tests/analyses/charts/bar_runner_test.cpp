@@ -1,0 +1,105 @@
+// The bar charts of a table through the headless runner, in English and in Chinese, saved as
+// .xlsx: read back by our reader the charts keep their series; loaded by LibreOffice Calc in
+// one conversion and recalculated there from scratch, every formula cell shows what our
+// engine computed (the category lists, counts, combinations and sums) and the names and
+// chart objects survive.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/chart/chart.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/series.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Output by shift and line, with a shift coded 0 before the last one, an empty shift and an
+// empty line.
+const char* const kBatches =
+    "shift,line,output\n1,1,4.2\n1,2,3.8\n2,1,4.5\n0,2,4.1\n,1,3.9\n3,,3.6\n2,2,4.4\n3,1,4.0\n";
+const char* const kTwoWay = "t,a,b,c\nr1,12,7,10\nr2,9,11,6\nr3,15,8,13\n";
+
+struct Report {
+  const char* name;
+  bool formulas;  // the two-way table holds values only
+  const char* selection;
+  const char* command;
+  std::vector<std::string> sets;
+  std::vector<std::string> charts;
+  int lang = 1033;
+};
+
+const std::vector<Report>& Reports() {
+  static const std::vector<Report> reports = {
+      {"onecolumn", true, "batches!A1:C9", "ShowfrmChartBarTableOneColumn", {"chkLabel=1"},
+       {"TavoxStat_BarSimpleChart", "TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}},
+      {"onecolumn_zh", true, "batches!A1:C9", "ShowfrmChartBarTableOneColumn", {"chkLabel=1"},
+       {"TavoxStat_BarSimpleChart", "TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}, 2052},
+      {"twoway", false, "twoway!A1:D4", "ShowfrmChartBarTableTwoWay", {"chkLabel=1"},
+       {"TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}},
+      {"twoway_zh", false, "twoway!A1:D4", "ShowfrmChartBarTableTwoWay", {"chkLabel=1"},
+       {"TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}, 2052},
+  };
+  return reports;
+}
+
+class BarRoundTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_bars_lo_");
+    const fs::path& dir = round_->dir();
+    std::ofstream(dir / "batches.csv") << kBatches;
+    std::ofstream(dir / "twoway.csv") << kTwoWay;
+    for (const Report& r : Reports()) {
+      const std::string selection = r.selection;
+      const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
+      round_->run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
+    }
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_F(BarRoundTest, SavedReportsKeepTablesAndCharts) {
+  for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name)) << r.name;
+  platform::sheet::Application app;
+  platform::io::openWorkbook(app, round_->ours("onecolumn"));
+  platform::sheet::Worksheet& sheet = *app.activeSheet();
+  // Sums per shift (the empty shift's row in none): 1: 8.0, 2: 8.9, 0: 4.1, 3: 7.6.
+  const double simple[] = {8.0, 8.9, 4.1, 7.6};
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(sheet.range("P3").offset(j, 0).value().asNumber(), simple[j], 1e-9) << j;
+  auto& stack = sheet.chartObjects().Item("TavoxStat_BarStackChart").Chart();
+  EXPECT_EQ(stack.SeriesCollection().Count(), 2);
+  EXPECT_EQ(stack.SeriesCollection(1).Values().formula(), "=batches!$W$3:$W$6");
+  auto& cluster = sheet.chartObjects().Item("TavoxStat_BarClusterChart").Chart();
+  EXPECT_EQ(cluster.SeriesCollection(1).XValues().formula(), "=batches!$R$3:$S$10");
+}
+
+TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
+  for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  for (const Report& r : Reports()) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(round_->converted(r.name));
+    const int compared = test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name);
+    if (r.formulas) EXPECT_GE(compared, 10);
+    test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
+  }
+}
+
+}  // namespace
