@@ -1,4 +1,4 @@
-// The run chart on 10^5 subgroups of five end to end through the headless runner ("Include
+// The run chart and the spec line chart on 10^5 subgroups of five, each end to end through the headless runner ("Include
 // formula" ticked, saved as .xlsx), against LibreOffice Calc loading the saved report with
 // forced recalculation of every formula and converting it again (bench/support/runner_bench.h).
 // The ratio Calc / ours is printed at the end; the goal is ours at least 10 times faster.
@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   });
   const std::string rows = std::to_string(n + 1);
   const std::vector<bench_support::Command> all = {
-      {"RunChart-" + std::to_string(n), "ShowfrmQToolRunChart", "data!A1:E" + rows}};
+      {"RunChart-" + std::to_string(n), "ShowfrmQToolRunChart", "data!A1:E" + rows},
+      {"SpecChart-" + std::to_string(n), "ShowfrmQToolSpecChart", "data!A1:E" + rows,
+       {"txtUSL=11.5", "txtCSL=10", "txtLSL=8.5", "chkOriginalData=1"}}};
   bench_support::registerCommands(dir, all);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1391,6 +1391,23 @@ constexpr const char* kRunChartChinese[] = {
     "5. 勾选“包含公式”后，把基准单元格改为“平均值”或修改显著性水平，检验和图表随之更新。",
 };
 
+constexpr const char* kSpecChartEnglish[] = {
+    "Fill weights of a bottling line (nominal 500 g), in g: 24 hourly subgroups of three bottles, one subgroup per row.",
+    "1. Select the data with its labels, A1:C25; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Spec Line Chart.",
+    "3. Enter Upper Spec Line 502, Center Spec Line 500 and Lower Spec Line 498; tick \"Plot Original Data\".",
+    "4. Press OK: the report and the spec line chart are written from the target cell E1 on.",
+    "5. With \"Include formula\" ticked, change the specification values or the boundary cell: the shares and indices follow.",
+};
+constexpr const char* kSpecChartChinese[] = {
+    "灌装线的灌装重量（公称500 g），单位g：24个每小时子组，每组3瓶，每行一个子组。",
+    "1. 选中含标志的数据A1:C25；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 规格线图。",
+    "3. 上规格线填502，规格中心线填500，下规格线填498；勾选“原始数据绘在图上”。",
+    "4. 单击“确定”：从目标单元格E1起输出报告和规格线图。",
+    "5. 勾选“包含公式”后，修改规格值或边界单元格，合格比例和各项指数随之更新。",
+};
+
 constexpr const char* kCapabilityEnglish[] = {
     "Inside diameter of piston rings (nominal 74 mm), in mm: 25 subgroups of five rings, one subgroup per row.",
     "1. Select the data with its labels, A1:E26; the example opens with it selected.",
@@ -2776,6 +2793,8 @@ constexpr Example kExamples[] = {
      kCapabilityEnglish, kCapabilityChinese},
     {"frmQToolRunChart", "0.0", kRunChartBottles, "Example: Run Chart", "范例：运行图", kRunChartEnglish,
      kRunChartChinese},
+    {"frmQToolSpecChart", "0.0", kRunChartBottles, "Example: Spec Line Chart", "范例：规格线图", kSpecChartEnglish,
+     kSpecChartChinese},
     {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
      kAnovaChinese, LayOutAnovaExample, 15, 10},
     {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,
