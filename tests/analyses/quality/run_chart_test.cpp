@@ -246,3 +246,23 @@ TEST_F(RunChartTest, ChineseValuesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second run chart elsewhere on the same sheet would redefine X_1, DataSource ...: it asks
+// first, and No leaves the first report and its names alone.
+TEST_F(RunChartTest, SecondReportAsksBeforeRedefiningNames) {
+  const std::string range = seeded();
+  report(range);
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  const std::string first = data->names().item("DataSource").refersTo();
+  anchor = "$F$40";
+  ui.addAnswer("No");
+  report(range);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(out(0, 0).value().isEmpty());
+  EXPECT_EQ(data->names().item("DataSource").refersTo(), first);
+  EXPECT_EQ(data->chartObjects().Count(), 1);
+}
+
+}  // namespace
