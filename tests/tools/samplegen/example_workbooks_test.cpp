@@ -73,7 +73,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "DistProbNormQQChart.xlsx", "DistProbNormPPChart.xlsx", "HypoEstiOneZPower.xlsx", "HypoEstiOneTPower.xlsx", "HypoEstiTwoTPower.xlsx",
                          "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
-                         "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
+                         "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx", "QToolRunChart.xlsx", "QToolSpecChart.xlsx",
                          "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
                          "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
                          "SPCBoxCoxTran.xlsx",

@@ -1154,9 +1154,46 @@ constexpr Description kDescriptions[] = {
     {"frmQToolParetoGenStat", "Counts defects by category from raw data into a table for Pareto analysis.", "从原始数据按类别统计缺陷数，生成柏拉图统计表。"},
     {"frmQToolPareto", "Ranks categories with an \"Other\" class and draws Pareto, pie and bar charts.", "对类别排序（含“其它”类）并绘制柏拉图、饼图和条形图。"},
     {"frmQToolGantt", "Draws a project Gantt chart of planned and actual dates.", "绘制计划与实际日期的项目甘特图。"},
-    {"frmQToolRunChart", "Draws a run chart and tests runs about the median and runs up or down.", "绘制运行图并检验关于中位数的游程和上下游程。"},
+    {"frmQToolRunChart", "Draws a run chart and tests runs about the median and runs up or down.", "绘制运行图并检验关于中位数的游程和上下游程。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Each row of the data range is one subgroup "
+     "in observation order. The \"Datasheet\" holds a copy of the values; beside it every row gets its statistic "
+     "(the median or the average of the row, as the cell \"Run Chart Based on\" says), its sign about the centre "
+     "line (\"+\" above, \"-\" at or below) and its sign up or down, each with a column marking where a run starts. "
+     "The \"Statistics\" give the centre line (the median or average of the row statistics), \"Groups Count\" and "
+     "the counts above and at or below the centre. For the runs about the centre line and the runs up or down the "
+     "report gives the number of runs, the expected number, the longest runs of \"+\" and \"-\", the Z value and two "
+     "normal approximate p values, without continuity correction. For the runs about the centre line a small "
+     "clustering p shows clustering and a small mixtures p shows mixtures; for the runs up or down a small "
+     "clustering p shows a trend and a small mixtures p an oscillation. \"Result of Testing\" is \"Not Random\" "
+     "when any of the four p values is below the significance level. The basis and the level can be changed in "
+     "the report, and rows added below the datasheet with the row formulas filled down are taken in. The chart "
+     "\"TavoxStat_RunChart\" shows the values, the row statistics and the centre line. Unless \"Include formula\" "
+     "is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。数据范围的每一行是按观测顺序的一个子组。“数据表”保存数值副本；其右侧每行给出统计量"
+     "（按“运行图基于”单元格取该行的中位数或平均值）、相对中心线的符号（高于为“+”，等于或低于为“-”）和向上或向下的符号，各带一列标记游程的起点。"
+     "“统计量”给出中心线（各行统计量的中位数或平均值）、“子组个数”以及高于和不高于中心线的个数。对关于中心线的游程和向上或向下的游程，"
+     "报告给出游程个数、期望游程个数、“+”和“-”的最大长度、Z值和两个正态近似p值（不作连续性校正）。关于中心线的游程中，检验聚类性的p值小"
+     "表示聚类，混合的p值小表示混合；向上或向下的游程中，检验聚类性的p值小表示趋势，混合的p值小表示振荡。四个p值中任一个小于显著性水平时，"
+     "“检验结果”为“不是随机的”。基准和显著性水平可在报告中修改；在数据表下方添加行并向下填充行公式后，这些行也计入。图表“TavoxStat_RunChart”"
+     "显示数值、各行统计量和中心线。未勾选“包含公式”时，报告转换为数值。"},
     {"frmQToolMVarChart", "Designs the data sheet and draws a nested multi-vari chart.", "设计数据表并绘制嵌套多变异图。"},
-    {"frmQToolSpecChart", "Draws subgroup averages against the specification lines.", "绘制子组均值与规格线的对比图。"},
+    {"frmQToolSpecChart", "Draws subgroup averages against the specification lines.", "绘制子组均值与规格线的对比图。",
+     "The report starts at the target cell, or at cell A1 of a new sheet. Each row of the data range is one "
+     "subgroup in observation order. Four tables stand side by side: the \"Original Data\" (a copy of the values), "
+     "the \"Spec Line\" block (the upper, centre and lower specification values and \"Include Boundary\", all "
+     "changeable afterwards), the \"Group Statistics\" (each subgroup's number and average) and the \"Statistics\": "
+     "the number of data columns, \"Group Size\" (the subgroup rows down to the last row holding a number), the "
+     "count, minimum, maximum, average and standard deviation of all the data, the observed share of values "
+     "within the limits (a value on a limit conforms when the boundary is included), the normal probability "
+     "between the limits at the overall average and standard deviation, and PP, PPK and PR from the overall "
+     "standard deviation. Numbers added below the copied data enter the statistics. The chart "
+     "\"TavoxStat_SpecChart\" draws the subgroup averages, a line for each specification value given and, when "
+     "asked, the data columns as markers. Unless \"Include formula\" is ticked the report is frozen to values.",
+     "报告从目标单元格开始，或从新工作表的A1开始。数据范围的每一行是按观测顺序的一个子组。四个表并排：“原始数据”（数值副本）、“规格线”块"
+     "（规格上限、中心和下限以及“包含变界”，均可事后修改）、“组的统计量”（各子组的编号和平均值）和“统计量”：数据列数、“组容量”"
+     "（直到最后一个含数字的行的子组行数）、全部数据的个数、最小值、最大值、平均值和标准偏差、规格内数据的观测比例（包含边界时规格限上的值"
+     "算合格）、按整体平均值和标准偏差计算的规格限之间的正态概率，以及按整体标准偏差计算的PP、PPK和PR。在数据副本下方添加的数字计入统计量。"
+     "图表“TavoxStat_SpecChart”绘制子组平均值、每个给出的规格值的直线，以及按要求绘制的各数据列的点。未勾选“包含公式”时，报告转换为数值。"},
     {"frmEDAStemLeaf", "Writes a stem-and-leaf display.", "输出茎叶图。",
      "The report starts at the target cell, or at cell A1 of a new sheet, and holds values and texts only. Every "
      "number of the data range, without the label line, is one value of the sample. The \"Datasheet\" lists them in "

@@ -1358,6 +1358,56 @@ constexpr double kRing5[] = {
 constexpr ExampleColumn kRings[] = {
     {"X1", "X1", kRing1}, {"X2", "X2", kRing2}, {"X3", "X3", kRing3}, {"X4", "X4", kRing4}, {"X5", "X5", kRing5},
 };
+// Fill weights of a bottling line (g): 24 hourly subgroups of three bottles, in filling order.
+constexpr double kFillWeight1[] = {
+    501.2, 499.8, 500.6, 502.1, 500.3, 499.1, 501.7, 500.9, 498.8, 500.2, 501.5, 499.6,
+    500.8, 502.4, 499.9, 500.1, 501.1, 498.9, 500.7, 501.9, 500.0, 499.4, 501.3, 500.5,
+};
+constexpr double kFillWeight2[] = {
+    500.4, 500.9, 499.7, 501.0, 501.8, 500.2, 499.5, 501.4, 500.1, 499.3, 500.6, 501.2,
+    499.8, 500.7, 501.6, 499.0, 500.3, 500.8, 501.9, 499.6, 500.5, 501.1, 499.9, 500.0,
+};
+constexpr double kFillWeight3[] = {
+    499.9, 501.3, 500.2, 499.4, 500.6, 501.5, 500.0, 499.2, 501.0, 500.8, 499.7, 500.4,
+    501.7, 500.5, 499.1, 501.2, 499.8, 500.9, 499.5, 500.3, 501.4, 500.6, 500.1, 499.6,
+};
+constexpr ExampleColumn kRunChartBottles[] = {
+    {"X1", "X1", kFillWeight1}, {"X2", "X2", kFillWeight2}, {"X3", "X3", kFillWeight3},
+};
+constexpr const char* kRunChartEnglish[] = {
+    "Fill weights of a bottling line, in g: 24 hourly subgroups of three bottles, one subgroup per row, in filling order.",
+    "1. Select the data with its labels, A1:C25; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Run Chart.",
+    "3. Keep \"Median\" as the basis and the significance level 0.05.",
+    "4. Press OK: the datasheet, the runs tests, the verdict and the run chart are written from the target cell E1 on.",
+    "5. With \"Include formula\" ticked, switch the basis cell to \"Average\" or change the level: the tests and the chart follow.",
+};
+constexpr const char* kRunChartChinese[] = {
+    "灌装线的灌装重量，单位g：24个每小时子组，每组3瓶，每行一个子组，按灌装顺序排列。",
+    "1. 选中含标志的数据A1:C25；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 运行图。",
+    "3. 保持基准“中位数”和显著性水平0.05。",
+    "4. 单击“确定”：从目标单元格E1起输出数据表、游程检验、检验结果和运行图。",
+    "5. 勾选“包含公式”后，把基准单元格改为“平均值”或修改显著性水平，检验和图表随之更新。",
+};
+
+constexpr const char* kSpecChartEnglish[] = {
+    "Fill weights of a bottling line (nominal 500 g), in g: 24 hourly subgroups of three bottles, one subgroup per row.",
+    "1. Select the data with its labels, A1:C25; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Spec Line Chart.",
+    "3. Enter Upper Spec Line 502, Center Spec Line 500 and Lower Spec Line 498; tick \"Plot Original Data\".",
+    "4. Press OK: the report and the spec line chart are written from the target cell E1 on.",
+    "5. With \"Include formula\" ticked, change the specification values or the boundary cell: the shares and indices follow.",
+};
+constexpr const char* kSpecChartChinese[] = {
+    "灌装线的灌装重量（公称500 g），单位g：24个每小时子组，每组3瓶，每行一个子组。",
+    "1. 选中含标志的数据A1:C25；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 规格线图。",
+    "3. 上规格线填502，规格中心线填500，下规格线填498；勾选“原始数据绘在图上”。",
+    "4. 单击“确定”：从目标单元格E1起输出报告和规格线图。",
+    "5. 勾选“包含公式”后，修改规格值或边界单元格，合格比例和各项指数随之更新。",
+};
+
 constexpr const char* kCapabilityEnglish[] = {
     "Inside diameter of piston rings (nominal 74 mm), in mm: 25 subgroups of five rings, one subgroup per row.",
     "1. Select the data with its labels, A1:E26; the example opens with it selected.",
@@ -2918,6 +2968,10 @@ constexpr Example kExamples[] = {
      "范例：二项分布卡方拟合优度检验", kGoodnessBinoEnglish, kGoodnessBinoChinese},
     {"frmQToolCapability", "0.000", kRings, "Example: Process Capability Analysis", "范例：过程能力分析",
      kCapabilityEnglish, kCapabilityChinese},
+    {"frmQToolRunChart", "0.0", kRunChartBottles, "Example: Run Chart", "范例：运行图", kRunChartEnglish,
+     kRunChartChinese},
+    {"frmQToolSpecChart", "0.0", kRunChartBottles, "Example: Spec Line Chart", "范例：规格线图", kSpecChartEnglish,
+     kSpecChartChinese},
     {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
      kAnovaChinese, LayOutAnovaExample, 15, 10},
     {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,

@@ -1,0 +1,240 @@
+// The run chart: the data pasted as values into a datasheet, every result a live formula over
+// it. Each row gets its statistic (median or average, by the basis cell), a sign about the
+// centre line and a sign up or down, each with a column of run starts; the table on the left
+// counts the runs of both kinds, tests them by their normal approximations and states whether
+// the sequence looks random. Every range reaches down through the "Groups Count" cell, so rows
+// added below the datasheet enter the counts, the tests and the chart.
+
+#include "analyses/quality/Dorn_QToolsRunChart.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "core/Dorn_Func.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+
+namespace Dorn_QTools {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+namespace xl = platform::xl;
+
+#define BY_BASIS(MEDIAN, AVERAGE) "If(Or({Basis}=\"中位数\",{Basis}=\"Median\")," MEDIAN "," AVERAGE ")"
+#define STATS "Offset({~Stat1},,,{Count},1)"
+#define SIGNS "Offset({~Sign1},,,{Count},1)"
+#define UD_SIGNS "Offset({~UDSign2},,,{Count}-1,1)"
+// The largest number of rows holding `A` between two rows holding `B`: the row numbers (less
+// one) of the `A` rows counted into the bins the `B` rows make.
+#define LONGEST(R, A, B)                                                                                    \
+  "=Max(Frequency(If(" R "=\"" A "\",Row(" R ")-1),If(" R "=\"" B "\",Row(" R ")-1)))"
+
+// The statistics table at the anchor (column 0 labels, column 1 values).
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"运行图基于", "Run Chart Based on"}),
+    ReportCell{1, 1, CellKind::Value, "Basis", {}, kPlain, Rule{sh::xlValidateList, 0, "{BasisList}"}},
+    LabelCell(2, 0, {"中心线", "Center Line"}, kPlain, "CenterLabel"),
+    FormulaCell(2, 1, "Center", "=" BY_BASIS("Median(" STATS ")", "Average(" STATS ")")),
+    LabelCell(3, 0, {"子组个数", "Groups Count"}),
+    FormulaCell(3, 1, "Count", "=Count({StatColumn})"),
+    LabelCell(4, 0, "=\"m: \"&{Basis}&\"＞\"&{CenterLabel}"),
+    FormulaCell(4, 1, "M", "=CountIf(" STATS ",\">\"&{Center})"),
+    LabelCell(5, 0, "=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"),
+    FormulaCell(5, 1, "N", "=CountIf(" STATS ",\"<=\"&{Center})"),
+    GridFrame(1, 0, 5, 2),
+
+    LabelCell(7, 0, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"}, kBold),
+    LabelCell(8, 0, {"游程个数", "Number of Runs"}),
+    FormulaCell(8, 1, "Runs", "=Sum(Offset({~Run1},,,{Count},1))"),
+    LabelCell(9, 0, {"期望游程个数", "Expected Number of Runs"}),
+    FormulaCell(9, 1, "", "=1+(2*{~M}*{~N})/{~Count}"),
+    LabelCell(10, 0, {"+的最大长度", "Longest Run 0f +"}),
+    ArrayCell(10, 1, "LongPlus", LONGEST(SIGNS, "+", "-")),
+    LabelCell(11, 0, {"-的最大长度", "Longest Run of -"}),
+    ArrayCell(11, 1, "LongMinus", LONGEST(SIGNS, "-", "+")),
+    LabelCell(12, 0, {"游程最大长度", "Longest Run"}),
+    FormulaCell(12, 1, "", "=Max({~LongPlus},{~LongMinus})"),
+    LabelCell(13, 0, {"Z值", "Z Value"}),
+    FormulaCell(13, 1, "Z",
+                "=({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/({~Count}^2*({~Count}-1)))^0.5"),
+    LabelCell(14, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
+    FormulaCell(14, 1, "PCluster", "=NormSDist({~Z})"),
+    LabelCell(15, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
+    FormulaCell(15, 1, "PMixture", "=1-{~PCluster}"),
+    GridFrame(8, 0, 8, 2),
+
+    LabelCell(17, 0, {"向上或向下的游程", "Number of Runs Up or Down"}, kBold),
+    LabelCell(18, 0, {"游程个数", "Number of Runs"}),
+    FormulaCell(18, 1, "UDRuns", "=Sum(Offset({~UDRun1},,,{Count},1))"),
+    LabelCell(19, 0, {"期望游程个数", "Expected Number of Runs"}),
+    FormulaCell(19, 1, "", "=(2*({~M}+{~N})-1)/3"),
+    LabelCell(20, 0, {"+的最大长度", "Longest Run 0f +"}),
+    ArrayCell(20, 1, "UDLongPlus", LONGEST(UD_SIGNS, "+", "-")),
+    LabelCell(21, 0, {"-的最大长度", "Longest Run of -"}),
+    ArrayCell(21, 1, "UDLongMinus", LONGEST(UD_SIGNS, "-", "+")),
+    LabelCell(22, 0, {"游程最大长度", "Longest Run"}),
+    FormulaCell(22, 1, "", "=Max({~UDLongPlus},{~UDLongMinus})"),
+    LabelCell(23, 0, {"Z值", "Z Value"}),
+    FormulaCell(23, 1, "UDZ", "=({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5"),
+    LabelCell(24, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
+    FormulaCell(24, 1, "UDPCluster", "=NormSDist({~UDZ})"),
+    LabelCell(25, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
+    FormulaCell(25, 1, "UDPMixture", "=1-{~UDPCluster}"),
+    GridFrame(18, 0, 8, 2),
+
+    LabelCell(27, 0, {"随机性检验", "Testing for Randomicity"}, kBold),
+    LabelCell(28, 0, {"显著性水平", "Significance Level"}),
+    InputCell(28, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    LabelCell(29, 0, {"检验结果", "Result of Testing"}),
+    // Any of the four p values below the level rejects randomness: a trend shows in the
+    // clustering p of the runs up or down, a clustering or an oscillation in the others.
+    FormulaCell(29, 1, "Verdict",
+                {"=If(Min({~PCluster},{~PMixture},{~UDPCluster},{~UDPMixture})<{~Level},\"不是随机的\",\"是随机的\")",
+                 "=If(Min({~PCluster},{~PMixture},{~UDPCluster},{~UDPMixture})<{~Level},\"Not Random\",\"Is Random\")"},
+                kBold | kRedFont),
+    GridFrame(28, 0, 2, 2),
+};
+
+// The statistics columns' headers, at (0, k + 4).
+constexpr ReportCell kColumnsHead[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}),
+    LabelCell(0, 1, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"}),
+    LabelCell(0, 3, {"向上或向下的游程", "Runs of up or down"}),
+    LabelCell(1, 0, "={Basis}"),
+    LabelCell(1, 1, {"符号", "Sign"}),
+    LabelCell(1, 2, {"游程", "Runs"}),
+    LabelCell(1, 3, {"符号", "Sign"}),
+    LabelCell(1, 4, {"游程", "Runs"}),
+    StyleArea(0, 0, 2, 5, kCentre),
+};
+
+// Row i of the statistics columns: the statistic, its sign about the centre line and whether
+// a run starts there (the first row compares with the header and always starts one).
+constexpr ReportCell kRow[] = {
+    FormulaCell(0, 0, "", "=" BY_BASIS("Median({~Row})", "Average({~Row})")),
+    FormulaCell(0, 1, "", "=If({~Here}>{Center},\"+\",\"-\")", kCentre),
+    FormulaCell(0, 2, "", "=If({~Sign}={~SignAbove},0,1)"),
+};
+// Row i >= 2: the sign up or down and whether a run starts there.
+constexpr ReportCell kUpDownRow[] = {
+    FormulaCell(0, 0, "", "=If({~Here}>{~Above},\"+\",\"-\")", kCentre),
+    FormulaCell(0, 1, "", "=If({~Sign}={~SignAbove},0,1)"),
+};
+
+#undef BY_BASIS
+#undef STATS
+#undef SIGNS
+#undef UD_SIGNS
+#undef LONGEST
+
+constexpr SeriesLook kPointLook{.lineStyle = xl::xlLineStyleNone,
+                                .markerStyle = ch::xlMarkerStyleCircle,
+                                .markerColorIndex = 5};
+constexpr SeriesLook kStatisticLook{.lineColorIndex = 3,
+                                    .lineStyle = xl::xlDot,
+                                    .markerStyle = ch::xlMarkerStyleSquare,
+                                    .markerColorIndex = 3};
+constexpr SeriesLook kCentreLook{.lineStyle = xl::xlLineStyleNone, .markerStyle = ch::xlMarkerStyleNone};
+
+}  // namespace
+
+bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data) return false;
+    const auto k = static_cast<std::int32_t>(data->columns().count());
+    const auto n = static_cast<std::int32_t>(data->rows().count());
+    const Range& A = r.Anchor();
+    const std::int32_t s = k + 4;  // the statistic's column
+    ReportNames& names = r.Names();
+    names.Text("BasisList", ByLang<std::string>(r.Language(), "中位数,平均值", "Median,Average"));
+    names.Cell("StatColumn", ColumnToSheetEnd(A.offset(2, s)));
+    names.Cell("Stat1", A.offset(2, s));
+    names.Cell("Sign1", A.offset(2, s + 1));
+    names.Cell("Run1", A.offset(2, s + 2));
+    names.Cell("UDSign2", A.offset(3, s + 3));
+    names.Cell("UDRun1", A.offset(2, s + 4));
+    r.Place(kStatistics, A);
+    const std::string count = LocalRef(A.offset(3, 1));
+    for (std::int32_t q = 1; q <= k; ++q)
+      r.DefineName("X_" + std::to_string(q), "=Offset(" + LocalRef(A.offset(2, q + 2)) + ",,," + count + ")");
+    r.DefineName("DataSource", "=Offset(" + LocalRef(A.offset(2, s)) + ",,," + count + ")");
+    r.DefineName("CenterLine", "=" + LocalRef(A.offset(2, 1)));
+    r.DefineName("ErrorHeight", "=" + count);
+    if (!r.Begin(std::max(n + 2, 30), k + 9)) return false;
+
+    // The datasheet: a copy of the values under the headers X1 ... Xk.
+    const ReportCell sheetHead[] = {LabelCell(0, 0, {"数据表", "Datasheet"})};
+    r.Write(sheetHead, A.offset(0, 3));
+    const ReportCell columnHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
+    r.Write(columnHead, A.offset(1, 3), {.count = k, .stepRows = 0, .stepCols = 1});
+    const ReportCell sheetGrid[] = {GridFrame(0, 0, n + 1, k)};
+    r.Write(sheetGrid, A.offset(1, 3));
+    data->copy();
+    Range(A.offset(2, 3)).pasteSpecial(sh::xlPasteValues);
+    A.application().setCutCopyMode(0);
+
+    r.Write(kColumnsHead, A.offset(0, s));
+    r.Write(kRow, A.offset(2, s), {.count = n,
+                                    .bind =
+                                        [&](std::int32_t, ReportNames& row) {
+                                          row.Cell("Row", A.offset(2, 3).resize(1, k));
+                                          row.Cell("Here", A.offset(2, s));
+                                          row.Cell("Sign", A.offset(2, s + 1));
+                                          row.Cell("SignAbove", A.offset(1, s + 1));
+                                        },
+                                    .filled = true});
+    if (n > 1)
+      r.Write(kUpDownRow, A.offset(3, s + 3), {.count = n - 1,
+                                               .bind =
+                                                   [&](std::int32_t, ReportNames& row) {
+                                                     row.Cell("Here", A.offset(3, s));
+                                                     row.Cell("Above", A.offset(2, s));
+                                                     row.Cell("Sign", A.offset(3, s + 3));
+                                                     row.Cell("SignAbove", A.offset(2, s + 3));
+                                                   },
+                                               .filled = true});
+    const ReportCell columnsGrid[] = {GridFrame(1, 0, n + 1, 5), StyleArea(2, 3, n, 1, kCentre)};
+    r.Write(columnsGrid, A.offset(0, s));
+    r.Write(kStatistics, A);
+    r.Fill("Basis", o.BasedOn);
+    r.Fill("Level", o.Level);
+
+    r.Block().columns().autoFit();
+    A.offset(0, 2).entireColumn().setColumnWidth(1);
+    A.offset(0, k + 3).entireColumn().setColumnWidth(1);
+    r.CalculateNow();
+
+    // k + 2 series without x values: the points of each column, the row statistics and the
+    // centre line, drawn by an error bar along x as long as "Groups Count".
+    std::deque<std::string> seriesNames;
+    SeriesList series;
+    for (std::int32_t q = 1; q <= k; ++q) {
+      const std::string& name = seriesNames.emplace_back("X" + std::to_string(q));
+      series.Add(std::string_view(name), "={X_" + std::to_string(q) + "}", "", kPointLook);
+    }
+    series.Add("DataSource", "={DataSource}", "", kStatisticLook);
+    series.Add("CenterLine", "={CenterLine}", "", kCentreLook);
+    static constexpr ChartSpec kChart{.name = "TavoxStat_RunChart",
+                                      .type = ch::xlXYScatterLines,
+                                      .title = {"运行图", "Run Chart"},
+                                      .categoryMajorUnit = 1};
+    const Range corner = A.offset(0, k + 9);
+    ch::Chart& chart = r.Draw(kChart, {corner.left(), corner.top(), 450, 280}, series.Specs());
+    chart.SeriesCollection(k + 2).ErrorBar(ch::xlX, ch::xlErrorBarIncludePlusValues, ch::xlErrorBarTypeCustom,
+                                           names.Fill("={ErrorHeight}", FillFor::Series));
+    r.Finish(false);
+    return true;
+  });
+}
+
+}  // namespace Dorn_QTools

@@ -1,0 +1,23 @@
+#pragma once
+// The run chart: a datasheet of subgroups in observation order, each row's median or average,
+// the runs about the centre line and the runs up or down with their approximate normal tests,
+// a verdict on randomness and the chart of the rows against the centre line.
+
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_QTools {
+
+struct RunChartOptions {
+  Dorn_Func::OutputOptions output;
+  std::string BasedOn = "Median";  // "Median"/"中位数"; any other text averages
+  double Level = 0.05;             // the significance level of the verdict
+};
+
+// Writes the run chart report and its chart. True when both were written; false after a
+// refusal, the answer No or a trapped error (already told).
+bool QToolRunChart(const platform::sheet::Range& DataRange, const RunChartOptions& Options);
+
+}  // namespace Dorn_QTools

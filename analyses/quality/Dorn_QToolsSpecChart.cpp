@@ -1,0 +1,194 @@
+// The spec line chart: four tables side by side (the copied data, the specification block,
+// the subgroup averages and the statistics), every result a live formula. The statistics read
+// the data columns down to the sheet's last row, so numbers added below enter them; the chart
+// names are as tall as "Group Size", the subgroup rows down to the last one holding a number.
+
+#include "analyses/quality/Dorn_QToolsSpecChart.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "core/Dorn_Func.h"
+#include "platform/chart/constants.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_QTools {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+namespace sh = platform::sheet;
+namespace xl = platform::xl;
+
+// At (0, c + 1): the specification values as typed and the boundary choice.
+constexpr ReportCell kSpecBlock[] = {
+    LabelCell(0, 0, {"规格线", "Spec Line"}, kBold),
+    LabelCell(1, 0, {"规格上限", "Upper Spec"}, kPlain, "USLLabel"),
+    InputCell(1, 1, "USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"}),
+    LabelCell(2, 0, {"规格中心", "Center Spec"}, kPlain, "CSLLabel"),
+    InputCell(2, 1, "CSL"),
+    LabelCell(3, 0, {"规格下限", "Lower Spec"}, kPlain, "LSLLabel"),
+    InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
+    LabelCell(4, 0, {"包含变界", "Include Boundary"}),
+    InputCell(4, 1, "Boundary", kPlain, {sh::xlValidateList, 0, "{YesNo}"}),
+    GridFrame(1, 0, 4, 2),
+};
+
+// At (0, c + 4): the subgroup numbers (written as values) beside their averages.
+constexpr ReportCell kGroupHead[] = {
+    LabelCell(0, 0, {"组的统计量", "Group Statistics"}, kBold),
+    LabelCell(1, 0, {"子组编号", "Subgroup ID"}, kCentre),
+    LabelCell(1, 1, {"平均值", "Average"}, kCentre, "AverageLabel"),
+};
+constexpr ReportCell kGroupRow[] = {FormulaCell(0, 1, "", "=Average({~Row})")};
+
+#define ON_OR_BEYOND(OP_IN, OP_OUT, LIMIT) \
+  "CountIf({Area},If(Left({Boundary},1)=\"1\",\"" OP_IN "\",\"" OP_OUT "\")&" LIMIT ")"
+
+// At (0, c + 7). The shares are those conforming: one less the share on or beyond a limit
+// (only beyond it when the boundary is included), and the normal probability between the
+// limits at the overall mean and standard deviation.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"组个数", "Group Count"}),
+    ValueCell(1, 1, "Groups"),
+    LabelCell(2, 0, {"组容量", "Group Size"}),
+    FormulaCell(2, 1, "Size", "{SizeFormula}"),
+    LabelCell(3, 0, {"数据个数", "Count"}),
+    FormulaCell(3, 1, "Count", "=Count({Area})"),
+    LabelCell(4, 0, {"最小值", "Minimum"}),
+    FormulaCell(4, 1, "", "=Min({Area})"),
+    LabelCell(5, 0, {"最大值", "Maximum"}),
+    FormulaCell(5, 1, "", "=Max({Area})"),
+    LabelCell(6, 0, {"平均值", "Average"}),
+    FormulaCell(6, 1, "Mean", "=Average({Area} )"),
+    LabelCell(7, 0, {"标准偏差", "Std. Dev."}),
+    FormulaCell(7, 1, "SD", "=StDev({Area})"),
+    GridFrame(1, 0, 7, 2),
+    LabelCell(9, 0, {"观测合格率", "Observation Qualified Ratio"}),
+    FormulaCell(9, 1, "", "=1-(" ON_OR_BEYOND(">=", ">", "{USL}") "+" ON_OR_BEYOND("<=", "<", "{LSL}") ")/{Count}",
+                kPercent),
+    LabelCell(10, 0, {"正态合格概率", "Normality Qualified Probability"}),
+    FormulaCell(10, 1, "", "=NormDist({USL},{Mean},{SD},True)-NormDist({LSL},{Mean},{SD},True)", kPercent),
+    LabelCell(11, 0, "PP"),
+    FormulaCell(11, 1, "PP", "=({USL}-{LSL})/(6*{SD})"),
+    LabelCell(12, 0, "PPK"),
+    FormulaCell(12, 1, "", "=Min(({USL}-{Mean})/(3*{SD}),({Mean}-{LSL})/(3*{SD}))"),
+    LabelCell(13, 0, "PR"),
+    FormulaCell(13, 1, "", "=1/{PP}"),
+    GridFrame(9, 0, 5, 2),
+};
+#undef ON_OR_BEYOND
+
+constexpr SeriesLook kAverageLook{.lineColorIndex = 7,
+                                  .markerStyle = ch::xlMarkerStyleDiamond,
+                                  .markerColorIndex = 7,
+                                  .markerSize = 5};
+// Red: colour index 3 is the RGB value 255.
+constexpr SeriesLook kLimitLook{.lineColorIndex = 3, .lineStyle = xl::xlDot, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kCentreLook{.lineColorIndex = 3, .markerStyle = ch::xlMarkerStyleNone};
+constexpr SeriesLook kDataLook{.lineStyle = xl::xlLineStyleNone,
+                               .markerStyle = ch::xlMarkerStyleDiamond,
+                               .markerColorIndex = 5,
+                               .markerSize = 3};
+
+constexpr ChartSpec kChart{.name = "TavoxStat_SpecChart",
+                           .type = ch::xlXYScatterLines,
+                           .title = {"规格线图", "Spec Line Chart"},
+                           .legend = ch::xlLegendPositionTop,
+                           .categoryMajorUnit = 1};
+
+}  // namespace
+
+bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data) return false;
+    const auto c = static_cast<std::int32_t>(data->columns().count());
+    const auto n = static_cast<std::int32_t>(data->rows().count());
+    const Range& A = r.Anchor();
+    ReportNames& names = r.Names();
+    const bool chinese = r.Language() == kLangChinese;
+    names.Text("YesNo", chinese ? "1、是,2、否" : "1. Yes,2. No");
+    names.Cell("First", A.offset(2, 0));
+    names.Cell("Area", ColumnToSheetEnd(A.offset(2, 0), c));
+    names.Cell("FirstGroup", A.offset(2, c + 4));
+    // The subgroup rows down to the last one holding a number in any data column: in each
+    // column the position of its last number (a sorted match of a key above every number).
+    std::string last;
+    for (std::int32_t j = 0; j < c; ++j)
+      last += std::string(j ? "," : "") + "IfError(Match(9.99E+307," + LocalRef(ColumnToSheetEnd(A.offset(2, j))) + "),0)";
+    names.Text("SizeFormula", "=Max(" + last + ")");
+    r.Place(kSpecBlock, A.offset(0, c + 1));
+    r.Place(kGroupHead, A.offset(0, c + 4));
+    r.Place(kStatistics, A.offset(0, c + 7));
+    const std::string size = LocalRef(A.offset(2, c + 8));
+    r.DefineName("XAxes", "=Offset(" + LocalRef(A.offset(2, c + 4)) + ",,," + size + ")");
+    r.DefineName("XAvg", "=Offset(" + LocalRef(A.offset(2, c + 5)) + ",,," + size + ")");
+    if (o.PlotOriginalData)
+      for (std::int32_t j = 1; j <= c; ++j)
+        r.DefineName("Y_" + std::to_string(j),
+                     "=Offset(" + LocalRef(A.offset(2, j - 1).resize(n, 1)) + ",,," + size + ")");
+    if (!r.Begin(std::max(n + 2, 14), c + 9)) return false;
+
+    const ReportCell dataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+    r.Write(dataHead, A);
+    const ReportCell columnHead[] = {LabelCell(0, 0, "Y{i}", kCentre)};
+    r.Write(columnHead, A.offset(1, 0), {.count = c, .stepRows = 0, .stepCols = 1});
+    data->copy();
+    Range(A.offset(2, 0)).pasteSpecial(sh::xlPasteValuesAndNumberFormats);
+    A.application().setCutCopyMode(0);
+    const ReportCell grids[] = {GridFrame(1, 0, n + 1, c), GridFrame(1, c + 4, n + 1, 2)};
+    r.Write(grids, A);
+
+    r.Write(kSpecBlock, A.offset(0, c + 1));
+    r.Fill("USL", o.UpperSpec);
+    r.Fill("CSL", o.CenterSpec);
+    r.Fill("LSL", o.LowerSpec);
+    r.Fill("Boundary", o.IncludeBoundary ? (chinese ? "1、是" : "1. Yes") : (chinese ? "2、否" : "2. No"));
+    r.Write(kGroupHead, A.offset(0, c + 4));
+    WriteNumbers(A.offset(2, c + 4), n);
+    r.Write(kGroupRow, A.offset(2, c + 4),
+            {.count = n,
+             .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Row", A.offset(2, 0).resize(1, c)); },
+             .filled = true});
+    r.Write(kStatistics, A.offset(0, c + 7));
+    r.Fill("Groups", c);
+
+    r.Block().columns().autoFit();
+    for (std::int32_t gap : {c, c + 3, c + 6}) A.offset(0, gap).entireColumn().setColumnWidth(1);
+    r.Finish(false);
+
+    // The averages, a two-point line for each specification value given, and the data
+    // columns as loose markers.
+    SeriesList series;
+    series.Add("={AverageLabel}", "={XAvg}", "={XAxes}", kAverageLook);
+    const struct {
+      const std::string& typed;
+      const char *label, *value;
+      SeriesLook look;
+    } lines[] = {{o.UpperSpec, "={USLLabel}", "={USL},{USL}", kLimitLook},
+                 {o.CenterSpec, "={CSLLabel}", "={CSL},{CSL}", kCentreLook},
+                 {o.LowerSpec, "={LSLLabel}", "={LSL},{LSL}", kLimitLook}};
+    for (const auto& line : lines)
+      if (!line.typed.empty()) series.Add(line.label, line.value, "={FirstGroup},{Size}", line.look);
+    std::deque<std::string> columnNames;
+    if (o.PlotOriginalData)
+      for (std::int32_t j = 1; j <= c; ++j)
+        series.Add(std::string_view(columnNames.emplace_back("Y" + std::to_string(j))),
+                   "={Y_" + std::to_string(j) + "}", "", kDataLook);
+    const double h = 20 * A.height();
+    const Range corner = A.offset(0, c + 9);
+    r.Draw(kChart, {corner.left(), corner.top(), h / kChartAspect, h}, series.Specs());
+    r.Sheet().select();
+    A.select();
+    return true;
+  });
+}
+
+}  // namespace Dorn_QTools

@@ -1,0 +1,26 @@
+#pragma once
+// The spec line chart: subgroup averages of raw data in observation order against the upper,
+// centre and lower specification lines, with the counts, extremes, mean, standard deviation,
+// conforming shares and PP, PPK and PR of all the data.
+
+#include <string>
+
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_QTools {
+
+struct SpecChartOptions {
+  Dorn_Func::OutputOptions output;
+  std::string UpperSpec;   // as typed; empty: no upper line
+  std::string CenterSpec;  // as typed; empty: no centre line
+  std::string LowerSpec;   // as typed; empty: no lower line
+  bool IncludeBoundary = true;  // a value on a limit conforms
+  bool PlotOriginalData = false;
+};
+
+// Writes the spec line report and its chart. True when both were written; false after a
+// refusal, the answer No or a trapped error (already told).
+bool QToolSpecChart(const platform::sheet::Range& DataRange, const SpecChartOptions& Options);
+
+}  // namespace Dorn_QTools

@@ -1,0 +1,92 @@
+#include "analyses/quality/frmQToolSpecChart.h"
+
+#include "analyses/quality/Dorn_QToolsSpecChart.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_checks.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+
+namespace Dorn_QTools {
+
+namespace {
+
+using namespace Dorn_Func::layout;
+
+constexpr int kWidth = 6840;
+
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 1500, 195), Line("Line1", 120, 360, kWidth - 240)},
+    RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
+             {{360, 520, 1800, 195}, {2280, 480, 4200, 340}, {6160, 510, 280, 280}}),
+    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 900, 4200, 345),
+               Label("Label103", "Option", "选项", 120, 1380, 1500, 195), Line("Line2", 120, 1620, kWidth - 240),
+               Label("Label97", "Upper Spec Line", "上规格线", 360, 1780, 1800, 195),
+               Box("txtUSL", "Required,", 2280, 1740, 2000, 315),
+               Label("Label107", "Center Spec Line", "规格中心线", 360, 2180, 1800, 195),
+               Box("txtCSL", "Required,", 2280, 2140, 2000, 315),
+               Label("Label108", "Lower Spec Line", "下规格线", 360, 2580, 1800, 195),
+               Box("txtLSL", "Required,", 2280, 2540, 2000, 315),
+               Check("chkBoundary", "Include Boundary", "包含边界", 360, 2940, 2400, 345),
+               Check("chkOriginalData", "Plot Original Data", "原始数据绘在图上", 2880, 2940, 2400, 345)},
+    std::array{Label("Label87", "Output options", "输出选项", 120, 3420, 1500, 195),
+               Line("Line3", 120, 3660, kWidth - 240)},
+    OutputBoxes({.newSheet = {360, 3780, 2400, 345},
+                 .target = {{360, 4620, 1800, 195}, {2280, 4580, 4200, 340}, {6160, 4610, 280, 280}},
+                 .includeFormula = {360, 4160, 2400, 345}}),
+    std::array{Line("Line4", 120, 5080, kWidth - 240)},
+    Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100}, 5200));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Spec Line Chart",
+                                              .tag = "规格线图",
+                                              .width = kWidth,
+                                              .height = 6100,
+                                              .helpContextID = 15006,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {
+    {"chkLabel", "1"}, {"chkBoundary", "1"}, {"chkOriginalData", "0"}};
+
+bool Never(double) { return false; }
+
+// A text that is not a number gets "You must input number!" and an example value back.
+constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
+    {"txtUSL", true, Never, {}, "602"},
+    {"txtCSL", true, Never, {}, "600"},
+    {"txtLSL", true, Never, {}, "598"},
+};
+
+// Each pair is compared only when both boxes hold text, by the leading number of each.
+bool NotBelow(std::string_view text, std::string_view other) {
+  return text.empty() || other.empty() ||
+         !(Dorn_Func::NumericReading(std::string(other)) < Dorn_Func::NumericReading(std::string(text)));
+}
+bool NotAbove(std::string_view text, std::string_view other) {
+  return text.empty() || other.empty() ||
+         !(Dorn_Func::NumericReading(std::string(other)) > Dorn_Func::NumericReading(std::string(text)));
+}
+
+constexpr Dorn_Func::OkCheck kOrder[] = {
+    {"txtLSL", nullptr, {"规格下限必须小于规格中心！", "Lower spec line must less than center!"}, {}, "txtCSL", NotBelow},
+    {"txtUSL", nullptr, {"规格上限必须大于规格中心！", "Upper spec line must greater than center!"}, {}, "txtCSL",
+     NotAbove},
+    {"txtUSL", nullptr, {"规格上限必须大于规格下限！", "Upper spec line must greater than lower spec line!"}, {}, "txtLSL",
+     NotAbove},
+};
+
+const TavoxStat::DialogRegistration<frmQToolSpecChart> registerFrmQToolSpecChart("frmQToolSpecChart");
+
+}  // namespace
+
+frmQToolSpecChart::frmQToolSpecChart() : RangeDialogForm("frmQToolSpecChart", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOrder},
+                  [this](const platform::sheet::Range& data, const Dorn_Func::OutputOptions& out) {
+                    return QToolSpecChart(data, {.output = out,
+                                                 .UpperSpec = BoxText("txtUSL"),
+                                                 .CenterSpec = BoxText("txtCSL"),
+                                                 .LowerSpec = BoxText("txtLSL"),
+                                                 .IncludeBoundary = Ticked("chkBoundary"),
+                                                 .PlotOriginalData = Ticked("chkOriginalData")});
+                  });
+}
+
+}  // namespace Dorn_QTools

@@ -1,0 +1,122 @@
+// The run chart through the headless runner in both languages, and its saved reports
+// recalculated by LibreOffice Calc in one run: every formula cell Calc computes must show what
+// our engine computed, and the names and the chart survive.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/chart/chart_objects.h"
+#include "support/calc_agreement.h"
+#include "support/family_fixture.h"
+#include "support/libreoffice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// n rows of k columns with a label line: the run chart tests' seeded data.
+std::string Csv(int n, int k) {
+  std::ostringstream s;
+  for (int q = 0; q < k; ++q) s << (q ? "," : "") << "X" << q + 1;
+  s << "\n";
+  for (int i = 0; i < n; ++i) {
+    for (int q = 0; q < k; ++q) s << (q ? "," : "") << ((i * 7 + q * 13 + i * q * 5) % 17) / 4.0 + 10;
+    s << "\n";
+  }
+  return s.str();
+}
+
+class QChartsRunner : public test_support::RunnerTest {
+ protected:
+  QChartsRunner() : RunnerTest("tavo_qcharts_cli_") {}
+};
+
+TEST_F(QChartsRunner, SpecChartInBothLanguages) {
+  for (int lang : {1033, 2052}) {
+    SCOPED_TRACE(lang);
+    std::string printed;
+    ASSERT_EQ(run(Csv(25, 5), "data!A1:E26", "ShowfrmQToolSpecChart", {"txtUSL=14", "txtLSL=10"}, printed, lang), 0)
+        << printed;
+    EXPECT_EQ(printed.find("[message]"), std::string::npos) << printed;
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& sheet = saved(app);
+    EXPECT_EQ(sheet.range("S3").text(), lang == 2052 ? "组容量" : "Group Size");
+    EXPECT_EQ(sheet.range("T3").value().asNumber(), 25);
+    EXPECT_EQ(sheet.chartObjects().Count(), 1);
+  }
+}
+
+TEST_F(QChartsRunner, RunChartInBothLanguages) {
+  struct Case {
+    int lang;
+    const char* basis;
+    const char* verdict;
+  };
+  for (const Case& c : {Case{1033, "Median", "Is Random"}, Case{2052, "中位数", "是随机的"}}) {
+    SCOPED_TRACE(c.lang);
+    std::string printed;
+    ASSERT_EQ(run(Csv(20, 3), "data!A1:C21", "ShowfrmQToolRunChart", {"chkIncludeFormula=1"}, printed, c.lang), 0)
+        << printed;
+    EXPECT_EQ(printed.find("[message]"), std::string::npos) << printed;
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& sheet = saved(app);
+    const platform::sheet::Range a = sheet.range("E1");
+    EXPECT_EQ(a.offset(1, 1).text(), c.basis);
+    EXPECT_NEAR(a.offset(14, 1).value().asNumber(), 0.804529226338792, 1e-9);  // run_chart_reference.R
+    EXPECT_EQ(a.offset(29, 1).text(), c.verdict);
+    EXPECT_EQ(sheet.chartObjects().Count(), 1);
+  }
+}
+
+struct CalcCase {
+  const char* name;
+  const char* command;
+  int n, k;
+  std::vector<std::string> sets;
+  int lang;
+};
+
+const CalcCase kCalcCases[] = {
+    {"run_median_en", "ShowfrmQToolRunChart", 20, 3, {}, 1033},
+    {"run_average_zh", "ShowfrmQToolRunChart", 25, 1, {"cmbBasedOn=平均值"}, 2052},
+    {"spec_en", "ShowfrmQToolSpecChart", 25, 5, {"txtUSL=14", "txtCSL=12", "txtLSL=10", "chkOriginalData=1"}, 1033},
+    {"spec_strict_zh", "ShowfrmQToolSpecChart", 20, 3, {"txtUSL=13.5", "txtLSL=10.5", "chkBoundary=0"}, 2052},
+};
+
+class QChartsLibreOffice : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_qcharts_lo_");
+    for (const CalcCase& c : kCalcCases) {
+      const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
+      std::ofstream(file) << Csv(c.n, c.k);
+      const std::string last = std::string(1, char('A' + c.k - 1)) + std::to_string(c.n + 1);
+      round_->run(c.name, file, std::string(c.name) + "!A1:" + last, c.command, c.sets, c.lang);
+    }
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_P(QChartsLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
+  const CalcCase& c = kCalcCases[GetParam()];
+  ASSERT_TRUE(round_->ran(c.name));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  ASSERT_TRUE(round_->converted(c.name));
+  EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 20);
+  const bool run = std::string(c.command) == "ShowfrmQToolRunChart";
+  test_support::expectNamesAndChartsSurvive(round_->ours(c.name), round_->theirs(c.name),
+                                            {run ? "TavoxStat_RunChart" : "TavoxStat_SpecChart"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, QChartsLibreOffice, ::testing::Range<std::size_t>(0, std::size(kCalcCases)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return kCalcCases[info.param].name; });
+
+}  // namespace
