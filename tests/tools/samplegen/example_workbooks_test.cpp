@@ -81,12 +81,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "RegPolynomial.xlsx", "RegAuto.xlsx",
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
-<<<<<<< HEAD
                          "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx",
-                         "TableTallyIndiVariable.xlsx"}));
-=======
-                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx", "TsMA1.xlsx", "TsMA2.xlsx"}));
->>>>>>> tsma
+                         "TableTallyIndiVariable.xlsx", "TsMA1.xlsx", "TsMA2.xlsx", "TsEs1.xlsx",
+                         "TsBrownEs2.xlsx", "TsHoltEs2.xlsx", "TsBrownEs3.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
