@@ -75,7 +75,6 @@ struct SmoothingMethod {
   std::span<const ReportCell> parameters;
   ForecastBlock block;
   StatisticsShape statistics;
-  std::int32_t spacer;     // the narrow column between the forecast and the errors
   std::int32_t continued;  // the periods past the data
   std::int32_t chartTop;   // the chart's top row below period n
   std::span<const TableCell> cells;
@@ -86,19 +85,21 @@ struct SmoothingMethod {
   std::span<const SeriesSpec> series;
 };
 
-// The error columns from `first` on, an error from the period after `k` on.
-#define ERROR_CELLS(first, k)                                                                        \
-  FormulaCell(1, first, "", "=IF({~No1}>" k ",{~Data1}-{~Fc1},\"\")"),                               \
-      FormulaCell(1, first + 1, "", "=IF({~No1}>" k ",ABS({~Data1}-{~Fc1}),\"\")"),                  \
-      FormulaCell(1, first + 2, "", "=IF({~No1}>" k ",({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent), \
-      FormulaCell(1, first + 3, "", "=IF({~No1}>" k ",ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent)
-
-#define ERROR_HEADS(first)                                                  \
-  LabelCell(0, first, {"标准误差", "Standard Error"}, kCentre),             \
-      LabelCell(0, first + 1, {"误差", "Error"}, kCentre),                  \
-      LabelCell(0, first + 2, {"误差绝对值", "Absolute Error"}, kCentre),   \
-      LabelCell(0, first + 3, {"误差百分比", "Percentage Error"}, kCentre), \
-      LabelCell(0, first + 4, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre)
+// The error columns, written from the "Error" column on: an error from the period after k on.
+constexpr ReportCell kErrorCells[] = {
+    FormulaCell(1, 0, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
+    FormulaCell(1, 1, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
+    FormulaCell(1, 2, "", "=IF({~No1}>{K},({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
+    FormulaCell(1, 3, "", "=IF({~No1}>{K},ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
+};
+// Their headers, from the "Standard Error" column on.
+constexpr ReportCell kErrorHeads[] = {
+    LabelCell(0, 0, {"标准误差", "Standard Error"}, kCentre),
+    LabelCell(0, 1, {"误差", "Error"}, kCentre),
+    LabelCell(0, 2, {"误差绝对值", "Absolute Error"}, kCentre),
+    LabelCell(0, 3, {"误差百分比", "Percentage Error"}, kCentre),
+    LabelCell(0, 4, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
+};
 
 // ---- Simple: G the smoothed value, H the forecast, J to N the errors.
 
@@ -108,14 +109,12 @@ constexpr TableCell kSimpleCells[] = {{"No5", 5, 3},  {"Data2", 2, 5}, {"Data4",
 constexpr ReportCell kSimpleHeads[] = {
     LabelCell(0, 6, kSimpleHead, kCentre),
     LabelCell(0, 7, kForecastHead, kCentre),
-    ERROR_HEADS(9),
 };
 constexpr ReportCell kSimpleStart[] = {FormulaCell(2, 6, "", kEs0)};
 constexpr ReportCell kSimplePeriods[] = {
     FormulaCell(3, 6, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~Es2}"),
     FormulaCell(2, 7, "", "={~Es2}"),
     FormulaCell(5, 9, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
-    ERROR_CELLS(10, "1"),
 };
 constexpr SheetName kSimpleNames[] = {
     {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -131,7 +130,6 @@ constexpr SmoothingMethod kSimple{.title = {"一次指数平滑", "Simple Expone
                                   .parameters = kParameterRows,
                                   .block = {22, 1, 14},
                                   .statistics = {5, 7, 9, "1", kESStatistics},
-                                  .spacer = 8,
                                   .continued = 0,
                                   .chartTop = 3,
                                   .cells = kSimpleCells,
@@ -154,7 +152,6 @@ constexpr ReportCell kBrownHeads[] = {
     LabelCell(0, 8, "at", kCentre),
     LabelCell(0, 9, "bt", kCentre),
     LabelCell(0, 10, kForecastHead, kCentre),
-    ERROR_HEADS(12),
 };
 constexpr ReportCell kBrownStart[] = {FormulaCell(1, 6, "", kEs0), FormulaCell(1, 7, "", "={~S1_1}")};
 constexpr ReportCell kBrownPeriods[] = {
@@ -167,7 +164,6 @@ constexpr ReportCell kBrownPeriods[] = {
                 "=IF({~No4}>{Count},OFFSET({AtHead},{Count},)+({~No4}-{Count})*OFFSET({BtHead},{Count},),"
                 "IF({~No4}>3,{~At3}+{~Bt3},\"\"))"),
     FormulaCell(7, 12, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
-    ERROR_CELLS(13, "3"),
 };
 constexpr SheetName kBrownNames[] = {
     {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -185,7 +181,6 @@ constexpr SmoothingMethod kBrown{.title = {"布朗二次指数平滑", "Brown Qu
                                  .parameters = kParameterRows,
                                  .block = {22, 3, 17},
                                  .statistics = {5, 10, 12, "3", kESStatistics},
-                                 .spacer = 11,
                                  .continued = 2,
                                  .chartTop = 4,
                                  .cells = kBrownCells,
@@ -205,7 +200,6 @@ constexpr ReportCell kHoltHeads[] = {
     LabelCell(0, 6, kSimpleHead, kCentre),
     LabelCell(0, 7, "bt", kCentre),
     LabelCell(0, 8, kForecastHead, kCentre),
-    ERROR_HEADS(10),
 };
 constexpr ReportCell kHoltStart[] = {FormulaCell(1, 6, "", kEs0), NumberCell(1, 7, 0)};
 constexpr ReportCell kHoltPeriods[] = {
@@ -213,7 +207,6 @@ constexpr ReportCell kHoltPeriods[] = {
     FormulaCell(2, 7, "", "={Gamma}*({~S1_2}-{~S1_1})+(1-{Gamma})*{~Bt1}"),
     FormulaCell(4, 8, "", "={~S1_3}+{~Bt3}"),
     FormulaCell(6, 10, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
-    ERROR_CELLS(11, "3"),
 };
 constexpr SheetName kHoltNames[] = {
     {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -224,7 +217,6 @@ constexpr SmoothingMethod kHolt{.title = {"霍尔特二次指数平滑", "Holt Q
                                 .parameters = kHoltParameterRows,
                                 .block = {23, 2, 17},
                                 .statistics = {6, 8, 10, "3", kESStatistics},
-                                .spacer = 9,
                                 .continued = 1,
                                 .chartTop = 3,
                                 .cells = kHoltCells,
@@ -249,7 +241,6 @@ constexpr ReportCell kTripleHeads[] = {
     LabelCell(0, 10, "bt", kCentre),
     LabelCell(0, 11, "ct", kCentre),
     LabelCell(0, 12, kForecastHead, kCentre),
-    ERROR_HEADS(14),
 };
 constexpr ReportCell kTripleStart[] = {FormulaCell(1, 6, "", kEs0), FormulaCell(1, 7, "", "={~S1_1}"),
                                        FormulaCell(1, 8, "", "={~S2_1}")};
@@ -267,7 +258,6 @@ constexpr ReportCell kTriplePeriods[] = {
                 "=IF({~No5}>{Count},OFFSET({AtHead},{Count},)+OFFSET({BtHead},{Count},)*({~No5}-{Count})"
                 "+0.5*OFFSET({CtHead},{Count},)*({~No5}-{Count})^2,IF({~No5}>4,{~At4}+{~Bt4}+0.5*{~Ct4},\"\"))"),
     FormulaCell(7, 14, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
-    ERROR_CELLS(15, "4"),
 };
 constexpr SheetName kTripleNames[] = {
     {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -285,7 +275,6 @@ constexpr SmoothingMethod kTriple{.title = {"布朗三次指数平滑", "Brown C
                                   .parameters = kParameterRows,
                                   .block = {22, 4, 19},
                                   .statistics = {5, 12, 14, "4", kESStatistics},
-                                  .spacer = 13,
                                   .continued = 3,
                                   .chartTop = 5,
                                   .cells = kTripleCells,
@@ -294,9 +283,6 @@ constexpr SmoothingMethod kTriple{.title = {"布朗三次指数平滑", "Brown C
                                   .periods = kTriplePeriods,
                                   .names = kTripleNames,
                                   .series = kTripleSeries};
-
-#undef ERROR_CELLS
-#undef ERROR_HEADS
 
 bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const Range& DataRange,
                   const SmoothingOptions& o) {
@@ -322,13 +308,16 @@ bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const 
     WriteForecastStatistics(r, M.statistics);
     WritePeriodInputs(r, *in);
     r.Write(M.heads, A);
-    A.offset(0, M.spacer).entireColumn().setColumnWidth(1);
+    r.Write(kErrorHeads, A.offset(0, M.statistics.errors));
+    const std::int32_t spacer = M.statistics.errors - 1;  // between the forecast and the errors
+    A.offset(0, spacer).entireColumn().setColumnWidth(1);
     r.Write(M.start, A);
     for (const ReportCell& c : M.periods)
       if (n >= c.row) r.Write(std::span(&c, 1), A, {.count = n - c.row + 1, .filled = true});
+    r.Write(kErrorCells, A.offset(0, M.statistics.errors + 1), {.count = n, .filled = true});
     if (M.continued > 0) ContinueSeries(r, n, M.continued, M.statistics.forecast);
-    DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, M.spacer - kNoColumn), true, true);
-    DrawTableGrid(A.offset(0, M.spacer + 1).resize(n + 1, 5), true, true);
+    DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, spacer - kNoColumn), true, true);
+    DrawTableGrid(A.offset(0, spacer + 1).resize(n + 1, 5), true, true);
     r.Finish();
     DrawForecastChart(r, o.forecast, M.series, n + M.chartTop);
     return true;

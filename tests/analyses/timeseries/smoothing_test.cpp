@@ -296,6 +296,37 @@ TEST_F(SmoothingTest, ChineseReport) {
   expectColumn(s, "M", kTripleFFirst, 1e-10);
 }
 
+// Series too short for a forecast: no forecast and empty-text errors, the periods past the data
+// still numbered; the first forecast and error where each engine starts them.
+TEST_F(SmoothingTest, ShortSeries) {
+  struct Case {
+    Engine engine;
+    std::size_t n;
+    const char* lastNumber;    // the last period past the data
+    const char* noForecast;    // forecast cells without a number
+    const char* emptyError;    // an error cell with the empty text
+    const char* firstForecast;  // none when the series is too short
+  } const cases[] = {
+      {Engine::Brown, 3, "D6", "K5", "N4", nullptr},
+      {Engine::Brown, 4, "D7", "K4", "N4", "K5"},
+      {Engine::Holt, 3, "D5", "I5", "L4", nullptr},
+      {Engine::Holt, 5, "D7", "I4", "L4", "I7"},
+      {Engine::Triple, 4, "D8", "M6", "P5", nullptr},
+      {Engine::Triple, 5, "D9", "M5", "P5", "M6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.engine)) + " n=" + std::to_string(c.n));
+    data->range("A1:B30").clear();
+    series(std::vector<double>(kSeries.begin(), kSeries.begin() + c.n));
+    Worksheet& s = report(c.engine, kFirst, c.n);
+    const int row = std::stoi(std::string(c.lastNumber).substr(1));
+    EXPECT_EQ(s.range(c.lastNumber).text(), std::to_string(row - 1));
+    EXPECT_FALSE(s.range(c.noForecast).value().isNumber()) << c.noForecast;
+    EXPECT_EQ(s.range(c.emptyError).value(), Value("")) << c.emptyError;
+    if (c.firstForecast) EXPECT_TRUE(s.range(c.firstForecast).value().isNumber()) << c.firstForecast;
+  }
+}
+
 // "Chart Output" cleared: no chart, the names all the same.
 TEST_F(SmoothingTest, ChartOutputCleared) {
   series(kSeries);
