@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "analyses/timeseries/forecast_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -24,16 +25,8 @@ using platform::forms::TextBox;
 constexpr auto kCancel = std::array{Button("cmdCancel", "Cancel", "取消", 3660, 5240)};
 
 constexpr auto kInputs = Dorn_Func::Join(
-    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
-    RangeRow("lblTimeSeriesRange", "Time Series", "时间序列", "txtTimeSeriesRange", "cmdTimeSeriesRange",
-             {{360, 440, 1080, 195}, {1560, 400, 2880, 320}, {4140, 420, 280, 280}}),
-    RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
-             {{360, 840, 1080, 195}, {1560, 800, 2880, 320}, {4140, 820, 280, 280}}),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1200, 3600, 300),
-               Label("Label95", "Group By", "分组方式", 360, 1600, 1080, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1560, 1560, 1200, 300),
-               Option("opbGrpByRow", "Row", "逐行", 2880, 1560, 1200, 300),
-               Label("Label96", "Smoothing Coefficient", "平滑系数", 360, 1980, 1800, 195),
+    kForecastInputs,
+    std::array{Label("Label96", "Smoothing Coefficient", "平滑系数", 360, 1980, 1800, 195),
                Box("txtSmoothCoef", "", 2280, 1940, 1200, 315)});
 
 constexpr auto kModifyRow = std::array{Label("Label100", "Modifying Coefficient", "修正系数", 360, 2380, 1800, 195),
@@ -101,27 +94,6 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"opbGrpByColumn", "1"}, {"chkChart", "1"}, {"chkFirstData", "1"}, {"chkLabel", "1"}};
 
-// The time series first, then the data, as OK checks them.
-constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtTimeSeriesRange", {"时间序列选择错误！", "Time series is error!"}},
-    {"txtDataRange", {"数据范围选择错误！", "Data range is error!"}},
-};
-
-// The time series is the selection's first column, the data the column right of it, both over
-// the selection's rows; the target lies (selected columns + 1) columns right of the first.
-void FillFromSelection(platform::forms::Form& form) {
-  Dorn_Func::TryStep([&] {
-    const Range selection = Dorn_Func::ExcelApp->selection();
-    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTimeSeriesRange").setText(selection.resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtDataRange").setText(selection.offset(0, 1).resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address()); });
-  });
-}
-
 // The initial-value pair: either box takes the opposite of the other, and n is open exactly
 // when the average is chosen.
 void KeepOpposite(platform::forms::Form& form, std::string_view changed, std::string_view other) {
@@ -149,8 +121,8 @@ SmoothingDialog::SmoothingDialog(std::string name, const FormLayout* layout, Smo
                                       .leaveChecks = leaveChecks,
                                       .okChecks = okChecks,
                                       .dataBox = "",
-                                      .dataBoxes = kRangeBoxes,
-                                      .fillRanges = FillFromSelection};
+                                      .dataBoxes = kForecastRangeBoxes,
+                                      .fillRanges = FillForecastRanges};
   WireRangeDialog(dialog, [this, engine, holt](const Range& time, const Dorn_Func::OutputOptions& out) {
     const bool average = Ticked("chkAvgTopN");
     const std::optional<double> n = Dorn_Func::RegionalValue(BoxText("txtN"));
