@@ -258,14 +258,15 @@ TEST_F(SmoothingTest, CellMapsAtA1) {
   }
 }
 
-// The parameter cells are live: another α, the average method and another n recompute the
+// The parameter cells are live: another α and γ, the average method and another n recompute the
 // report; cleared "Include formula" freezes it.
 TEST_F(SmoothingTest, ParameterCellsRecomputeAndFreeze) {
   series(kSeries);
-  Worksheet& s = report(Engine::Holt, {{"txtSmoothCoef", "0.6"}, {"txtModifyCoef", "0.4"}});
+  Worksheet& s = report(Engine::Holt, {{"txtSmoothCoef", "0.6"}, {"txtModifyCoef", "0.9"}});
   EXPECT_EQ(s.range("B5").validation().formula1(), "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
   EXPECT_EQ(s.range("B4").validation().formula1(), "1. First Observation, 2. Average of Top n Observations");
   s.range("B2").setValue(Value(0.3));
+  s.range("B3").setValue(Value(0.4));
   expectColumn(s, "I", kHoltFFirst, 1e-10);
   s.range("B4").setValue(Value("2. Average of Top n Observations"));
   s.range("B5").setValue(Value(3.0));
