@@ -109,7 +109,7 @@ constexpr DialogInfo kDialogs[] = {
     {"frmTsEs1", 36, 10003, "Time Series: Simple Exponential Smoothing", "一次指数平滑"},
     {"frmTsBrownEs2", 36, 10004, "Time Series: Brown Quadratic  Exponential Smoothing", "布朗二次指数平滑"},
     {"frmTsHoltEs2", 36, 10005, "Time Series: Holt Quadratic  Exponential Smoothing", "霍尔特二次指数平滑"},
-    {"frmTsBrownEs3", 36, 10006, "Time Series: Brown Quadratic  Exponential Smoothing", "布朗三次指数平滑"},
+    {"frmTsBrownEs3", 36, 10006, "Time Series: Brown Cubic Exponential Smoothing", "布朗三次指数平滑"},
     {"frmQToolParetoGenStat", 37, 15003, "Generate Statistical Table for Pareto", "柏拉图统计表"},
     {"frmQToolPareto", 37, 15004, "Pareto Diagram", "柏拉图"},
     {"frmQToolGantt", 37, 15007, "Gantt Chart", "甘特图"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
+#include "analyses/timeseries/forecast_dialog.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -20,17 +21,8 @@ using platform::forms::FormLayout;
 
 // In tab order: Cancel first, so it holds the focus when the dialog opens.
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Button("cmdCancel", "Cancel", "取消", 3660, 4140),
-               Label("Label86", "Data", "数据", 120, 120, 480, 195)},
-    RangeRow("lblTimeSeriesRange", "Time Series", "时间序列", "txtTimeSeriesRange", "cmdTimeSeriesRange",
-             {{360, 440, 1080, 195}, {1560, 400, 2880, 320}, {4140, 420, 280, 280}}),
-    RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
-             {{360, 840, 1080, 195}, {1560, 800, 2880, 320}, {4140, 820, 280, 280}}),
-    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1200, 3600, 300),
-               Label("Label95", "Group By", "分组方式", 360, 1600, 1080, 195),
-               Option("opbGrpByColumn", "Column", "逐列", 1560, 1560, 1200, 300),
-               Option("opbGrpByRow", "Row", "逐行", 2880, 1560, 1200, 300),
-               Label("Label96", "Interval", "移动长度", 360, 1980, 1080, 195),
+    std::array{Button("cmdCancel", "Cancel", "取消", 3660, 4140)}, kForecastInputs,
+    std::array{Label("Label96", "Interval", "移动长度", 360, 1980, 1080, 195),
                Combo("cmbML", "LimitInList,", 1560, 1940, 1200, 315),
                Button("cmdOK", "OK", "确定", 2760, 4140),
                Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
@@ -74,12 +66,6 @@ constexpr Dorn_Func::ComboList kIntervalList[] = {{"cmbML", kIntervals, "3", "2"
 
 constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chkChart", "1"}, {"chkLabel", "1"}};
 
-// The time series first, then the data, as OK checks them.
-constexpr Dorn_Func::DataBox kRangeBoxes[] = {
-    {"txtTimeSeriesRange", {"时间序列选择错误！", "Time series is error!"}},
-    {"txtDataRange", {"数据范围选择错误！", "Data range is error!"}},
-};
-
 // An interval recalled from saved entries is still one of the list's.
 bool IsListedInterval(std::string_view text) {
   for (std::string_view item : kIntervals)
@@ -89,28 +75,12 @@ bool IsListedInterval(std::string_view text) {
 constexpr Dorn_Func::OkCheck kOkChecks[] = {
     {"cmbML", IsListedInterval, {"只能从列表项中选择！", "Please select from list items!"}, "2"}};
 
-// The time series is the selection's first column, the data the column right of it, both over
-// the selection's rows; the target lies (selected columns + 1) columns right of the first.
-void FillFromSelection(platform::forms::Form& form) {
-  using platform::forms::TextBox;
-  Dorn_Func::TryStep([&] {
-    const Range selection = Dorn_Func::ExcelApp->selection();
-    const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTimeSeriesRange").setText(selection.resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtDataRange").setText(selection.offset(0, 1).resize(rows, 1).address()); });
-    Dorn_Func::TryStep(
-        [&] { form.get<TextBox>("txtTargetRange").setText(selection.cells(1, 1).offset(0, columns + 1).address()); });
-  });
-}
-
 const Dorn_Func::RangeDialog kDialog{.defaults = kDefaults,
                                      .okChecks = kOkChecks,
                                      .combos = kIntervalList,
                                      .dataBox = "",
-                                     .dataBoxes = kRangeBoxes,
-                                     .fillRanges = FillFromSelection};
+                                     .dataBoxes = kForecastRangeBoxes,
+                                     .fillRanges = FillForecastRanges};
 
 
 const TavoxStat::DialogRegistration<frmTsMA1> registerFrmTsMA1("frmTsMA1");

@@ -1,5 +1,6 @@
-// The double moving average with interval 12 of 10^5 observations, end to end through the
-// headless runner ("Include formula" ticked, saved as .xlsx), against LibreOffice Calc loading
+// The double moving average with interval 12 and the Brown triple exponential smoothing (three
+// smoothing chains 10^5 cells deep, Calc in one thread) of 10^5 observations, end to end through
+// the headless runner ("Include formula" ticked, saved as .xlsx), against LibreOffice Calc loading
 // the saved report with forced recalculation of every formula and converting it again
 // (bench/support/runner_bench.h). The ratio Calc / ours is printed at the end; the goal is
 // ours at least 10 times faster.
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
       bench_support::prepare("tavo_bench_timeseries", [n](std::ostream& out) { writeSeries(out, n); });
   const std::vector<bench_support::Command> all = {
       {"TsMA2", "ShowfrmTsMA2", "data!A1:B" + std::to_string(n + 1), {"cmbML=12"}},
+      {"BrownEs3", "ShowfrmTsBrownEs3", "data!A1:B" + std::to_string(n + 1), {"txtSmoothCoef=0.3"}, "data.csv", 10,
+       true},
   };
   bench_support::registerCommands(dir, all);
   benchmark::Initialize(&argc, argv);

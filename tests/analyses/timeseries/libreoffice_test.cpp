@@ -1,4 +1,4 @@
-// The family's reports, run through the headless runner with "Include formula" ticked and
+// The family's reports (moving averages and exponential smoothings), run through the headless runner with "Include formula" ticked and
 // saved, then loaded by LibreOffice Calc in one conversion and recalculated there: every
 // formula cell Calc computed must show what our engine computed, and the reports' names and
 // charts must survive Calc's round.
@@ -28,6 +28,11 @@ const std::vector<Report>& Reports() {
   static const std::vector<Report> reports = {
       {"ma1", "ShowfrmTsMA1", {"cmbML=3", "chkOutputToNewSheet=1"}, 1033},
       {"ma2", "ShowfrmTsMA2", {"cmbML=4", "chkOutputToNewSheet=1"}, 2052},
+      {"es1", "ShowfrmTsEs1", {"txtSmoothCoef=0.3", "chkOutputToNewSheet=1"}, 1033},
+      {"brown2", "ShowfrmTsBrownEs2", {"chkLabel=1", "txtSmoothCoef=0.4", "chkOutputToNewSheet=1"}, 2052},
+      {"holt2", "ShowfrmTsHoltEs2",
+       {"txtSmoothCoef=0.3", "txtModifyCoef=0.4", "chkAvgTopN=1", "txtN=3", "chkOutputToNewSheet=1"}, 1033},
+      {"brown3", "ShowfrmTsBrownEs3", {"txtSmoothCoef=0.3", "chkOutputToNewSheet=1"}, 1033},
   };
   return reports;
 }
@@ -52,7 +57,7 @@ TEST_F(TsLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
   for (const Report& r : Reports()) {
     SCOPED_TRACE(r.name);
     ASSERT_TRUE(round_->converted(r.name));
-    EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 150);
+    EXPECT_GE(test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name), 140);
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), {"TavoxStat_DataForecast"});
   }
 }

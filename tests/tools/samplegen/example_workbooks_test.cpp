@@ -92,7 +92,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "ChartDot.xlsx", "ChartProb.xlsx", "TableCrossTable.xlsx",
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx",
                          "TableContingency.xlsx", "TableRidit.xlsx", "ChartBarTableTwoWay.xlsx",
-                         "ChartBarTableOneColumn.xlsx"}));
+                         "ChartBarTableOneColumn.xlsx", "TsEs1.xlsx", "TsBrownEs2.xlsx",
+                         "TsHoltEs2.xlsx", "TsBrownEs3.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

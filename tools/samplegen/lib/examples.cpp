@@ -1741,6 +1741,48 @@ constexpr const char* kTsMA2Chinese[] = {
     "5. 将最后一行的序号和预测值继续向下填充，即可预测更多月份：a + T·b。",
 };
 
+// The exponential smoothings on the same demand: one example text each.
+#define TS_ES_EXAMPLE(NAME, EN_MENU, ZH_MENU, EN_STEP, ZH_STEP, EN_REPORT, ZH_REPORT)                              \
+  constexpr const char* NAME##English[] = {                                                                       \
+      "Monthly demand of a spare part over two years; forecast the coming months by exponential smoothing.",     \
+      "1. Select the data with its labels, A1:B25; the example opens with it selected. The first column is the "  \
+      "time series, the second the data.",                                                                       \
+      "2. Choose Tavo Stat > Time Series > " EN_MENU ".",                                                         \
+      "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\"; " EN_STEP           \
+      " Keep \"First Observation\" as the initial value.",                                                       \
+      "4. Press OK: from the target cell D1 on come the parameter cells, the basic statistics and the ES "         \
+      "statistics (ME, MAE, MPE, MAPE, MSE, RMSE, SDE), " EN_REPORT ", and the forecast chart.",                  \
+      "5. With \"Include formula\" ticked, type another coefficient into the cyan cells, or pick the average of " \
+      "the first n observations, to compare the error statistics.",                                              \
+  };                                                                                                               \
+  constexpr const char* NAME##Chinese[] = {                                                                       \
+      "某备件两年的月需求量；用指数平滑预测后面几个月。",                                                     \
+      "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",                       \
+      "2. 选择菜单 Tavo统计 > 时间序列 > " ZH_MENU "。",                                                          \
+      "3. 保持勾选“标志位于第一行”，分组方式选“逐列”；" ZH_STEP "初值保持“第一个数据”。",                  \
+      "4. 单击“确定”：从目标单元格D1起输出参数单元格、基本统计量和指数平滑统计量（平均误差、平均误差绝对值、"   \
+      "平均误差百分比、平均误差绝对值百分比、误差均方和、误差均方和的根、误差标准偏差），" ZH_REPORT "，并绘制预测图。", \
+      "5. 勾选“包含公式”时，在青色单元格中输入其它系数，或选择前n个数据的均值，比较误差统计量。",              \
+  };
+
+TS_ES_EXAMPLE(kTsEs1, "Simple Exponential Smoothing", "一次指数平滑", "type 0.3 as the smoothing coefficient.",
+              "平滑系数输入0.3。", "the table of smoothed values, forecasts and errors",
+              "平滑值、预测值和误差表")
+TS_ES_EXAMPLE(kTsBrownEs2, "Brown Quadratic Exponential Smoothing", "布朗二次指数平滑",
+              "type 0.3 as the smoothing coefficient.", "平滑系数输入0.3。",
+              "the table of the two smoothings, at, bt, forecasts and errors with the forecasts of months 25 and 26",
+              "两次平滑值、at、bt、预测值和误差表，以及第25、26个月的预测值")
+TS_ES_EXAMPLE(kTsHoltEs2, "Holt Quadratic Exponential Smoothing", "霍尔特二次指数平滑",
+              "type 0.3 as the smoothing coefficient and 0.2 as the modifying coefficient.",
+              "平滑系数输入0.3，修正系数输入0.2。",
+              "the table of levels, trends, forecasts and errors with the forecast of month 25",
+              "平滑值、趋势bt、预测值和误差表，以及第25个月的预测值")
+TS_ES_EXAMPLE(kTsBrownEs3, "Brown Cubic Exponential Smoothing", "布朗三次指数平滑",
+              "type 0.3 as the smoothing coefficient.", "平滑系数输入0.3。",
+              "the table of the three smoothings, at, bt, ct, forecasts and errors with the forecasts of months 25 to 27",
+              "三次平滑值、at、bt、ct、预测值和误差表，以及第25～27个月的预测值")
+#undef TS_ES_EXAMPLE
+
 // Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
 // T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
 constexpr double kToolLife[] = {285.3, 232.9, 206.6, 159, 131.7, 113.8, 88.3, 79.3, 67.4, 53.8, 46, 34};
@@ -3070,6 +3112,14 @@ constexpr Example kExamples[] = {
      kContingencyChinese},
     {"frmTableRidit", "0", kPolishing, "Example: Ridit Test (Two-Way Table)", "范例：Ridit检验（双向表）", kRiditEnglish,
      kRiditChinese},
+    {"frmTsEs1", "0", kMonthlyDemand, "Example: Time Series: Simple Exponential Smoothing",
+     "范例：时间序列：一次指数平滑", kTsEs1English, kTsEs1Chinese},
+    {"frmTsBrownEs2", "0", kMonthlyDemand, "Example: Time Series: Brown Quadratic Exponential Smoothing",
+     "范例：时间序列：布朗二次指数平滑", kTsBrownEs2English, kTsBrownEs2Chinese},
+    {"frmTsHoltEs2", "0", kMonthlyDemand, "Example: Time Series: Holt Quadratic Exponential Smoothing",
+     "范例：时间序列：霍尔特二次指数平滑", kTsHoltEs2English, kTsHoltEs2Chinese},
+    {"frmTsBrownEs3", "0", kMonthlyDemand, "Example: Time Series: Brown Cubic Exponential Smoothing",
+     "范例：时间序列：布朗三次指数平滑", kTsBrownEs3English, kTsBrownEs3Chinese},
 };
 
 }  // namespace
