@@ -28,6 +28,28 @@ class AnalysisTest : public FamilyTest {
  protected:
   AnalysisTest() : FamilyTest("doe2k_analysis_", true) {}
 
+  // Where the report's sections stand on its sheet for a design range of N runs.
+  struct Report {
+    platform::sheet::Range setting, st;
+    int P;
+    platform::sheet::Range fit(int run, int column) const { return setting.offset(5 + run, P + 3 + column); }
+    platform::sheet::Range anova(int row, int column) const { return st.offset(30 + row, column); }
+  };
+  Report at(platform::sheet::Worksheet* sheet, int N, int T, int P) {
+    const platform::sheet::Range setting = sheet->range("A1").offset(N + 14, 0);
+    EXPECT_EQ(setting.text(), "Setting");
+    (void)T;
+    return {setting, setting.offset(N + 7, 0), P};
+  }
+  // statsmodels' values of one coefficient column: coefficient, standard error, t, p.
+  void expectColumn(const Report& r, int column, double coef, double se, double t, double p) {
+    SCOPED_TRACE(r.st.offset(8, column).text());
+    EXPECT_NEAR(number(r.st.offset(12, column)), coef, 1e-9);
+    EXPECT_NEAR(number(r.st.offset(13, column)), se, 1e-9);
+    EXPECT_NEAR(number(r.st.offset(15, column)), t, 1e-7);
+    EXPECT_NEAR(number(r.st.offset(16, column)), p, 1e-9);
+  }
+
   // Builds the design of `k` factors in `n` runs with only `keep` of its terms selected (all
   // when empty), fills Y from `y` and runs the analysis on a new sheet. The report's sheet.
   platform::sheet::Worksheet* analyse(int k, int n, const std::vector<std::string>& keep, const double* y,
@@ -84,6 +106,70 @@ TEST_F(AnalysisTest, FiltrationRateEffectsAndReducedModel) {
   EXPECT_NEAR(number(st.offset(26, 1)), 2.5705818366147395 * 2.625, 1e-6);  // t(0.975, 5), scipy
   EXPECT_EQ(st.offset(43, 1).text(), "Effect");
   EXPECT_EQ(st.offset(58, 0).text(), "A");  // the largest |effect| last
+  // The normal table flags against the margin of error while S is empty.
+  EXPECT_EQ(st.offset(58, 7).text(), "Y");  // the largest effect, A
+  EXPECT_EQ(st.offset(44, 7).text(), "Y");  // the smallest, AC
+  EXPECT_EQ(st.offset(50, 7).text(), "N");
 }
+
+TEST_F(AnalysisTest, FiltrationReducedModelAgainstStatsmodels) {
+  platform::sheet::Worksheet* sheet = analyse(4, 16, {"A", "C", "D", "AC", "AD"}, kFiltration);
+  const Report r = at(sheet, 16, 5, 6);
+  // Values from factorial_reference.py.
+  expectColumn(r, 1, 70.0625, 1.10432388818, 63.4437964714, 2.30287184996e-14);
+  expectColumn(r, 2, 10.8125, 1.10432388818, 9.79105868826, 1.92831940101e-06);
+  expectColumn(r, 5, -9.0625, 1.10432388818, -8.20637866935, 9.41392449278e-06);
+  expectColumn(r, 6, 8.3125, 1.10432388818, 7.52723008982, 1.99936763948e-05);
+  EXPECT_NEAR(number(r.st.offset(19, 1)), 4.41729555271, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(20, 1)), 0.965952342003, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(21, 1)), 0.948928513005, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(22, 1)), 499.52, 1e-7);
+  EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
+  EXPECT_NEAR(number(r.anova(6, 2)), 195.125, 1e-9);
+  // Nothing repeated: no pure error, no lack of fit.
+  EXPECT_EQ(number(r.anova(8, 1)), 0);
+  for (int row : {7, 8})
+    for (int col : {2, 3, 4, 5, 6}) EXPECT_EQ(r.anova(row, col).text(), "") << row << "," << col;
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.375, 1e-12);  // leverage
+  EXPECT_NEAR(number(r.fit(4, 3)), -1.25279955558, 1e-9);  // standardized residual
+  EXPECT_NEAR(number(r.fit(4, 4)), -1.29442339089, 1e-9);  // deleted residual
+  EXPECT_NEAR(number(r.fit(4, 6)), 0.156950672646, 1e-9);  // Cook's distance
+}
+
+// 2^3 in two replicates, each its own block, two centre points per block.
+constexpr double kBlocked[20] = {12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                 13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+
+TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {}, kBlocked, 2, 2, 2);
+  const Report r = at(sheet, 20, 7, 10);
+  struct Column {
+    int column;
+    double coef, se, t, p;
+  };
+  const Column columns[] = {
+      {1, 16.21875, 0.0762602452133, 212.676342105, 1.29858007607e-19},
+      {2, 4.29375, 0.0762602452133, 56.303910222, 7.57610187209e-14},
+      {5, 1.39375, 0.0762602452133, 18.2762328668, 5.17017722407e-09},
+      {8, 0.11875, 0.0762602452133, 1.55716782273, 0.15048693267},
+      {9, -0.21875, 0.170523092278, -1.28281745937, 0.228490690976},  // curvature, residual df
+      {10, -0.585, 0.0682092369111, -8.57655101408, 6.36869855564e-06},  // block 1
+  };
+  for (const Column& c : columns) expectColumn(r, c.column, c.coef, c.se, c.t, c.p);
+  EXPECT_NEAR(number(r.st.offset(19, 1)), 0.305040980853, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(22, 1)), 2.96408415218, 1e-8);
+  EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
+  EXPECT_NEAR(number(r.anova(6, 2)), 0.9305, 1e-9);
+  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);      // pure error: the centre points of each block
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.49, 1e-9);
+  EXPECT_NEAR(number(r.anova(7, 1)), 8, 0);
+  EXPECT_NEAR(number(r.anova(7, 2)), 0.9305 - 0.49, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.55, 1e-9);
+  EXPECT_NEAR(number(r.fit(9, 5)), 0.3, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 3)), -0.317650037559, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 4)), -0.302881218581, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 6)), 0.0123324112219, 1e-9);
+}
+
 
 }  // namespace
