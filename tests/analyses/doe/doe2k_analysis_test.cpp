@@ -172,4 +172,68 @@ TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
 }
 
 
+// 2^2 with A a text factor (cold, hot) and two centre points: centre rows at cold, cold, hot, hot.
+TEST_F(AnalysisTest, TextFactorCentreRowsAgainstStatsmodels) {
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userSelect("cmbCenterPoint", "2");
+  f->userClick("chkHasStringFactor");
+  f->userClick("cmdFactorDescription");
+  data->range("B10").setValue(platform::formula::Value(std::string("cold")));
+  data->range("B11").setValue(platform::formula::Value(std::string("hot")));
+  data->range("C10").setValue(platform::formula::Value(100.0));
+  data->range("C11").setValue(platform::formula::Value(200.0));
+  auto g = open<frmDOEFactorDesignLevel2>("A1");
+  g->userSelect("cmbCenterPoint", "2");
+  g->userClick("chkHasStringFactor");
+  g->userSetValue("txtFDescRange", "$A$1:$C$11");
+  g->userClick("cmdDesign");
+  const double y[8] = {20.0, 26.5, 22.4, 31.0, 24.1, 23.3, 28.2, 27.6};
+  for (int i = 0; i < 8; ++i) data->range("K14").offset(i, 0).setValue(platform::formula::Value(y[i]));
+  auto h = open<frmDOEFactorDesignLevel2>("A1");
+  h->userSetValue("txtDesignRange", "$A$1:$K$21");
+  h->userSetValue("txtTargetRange", "$M$1");
+  h->userClick("cmdOK");
+  ASSERT_EQ(Dorn_Func::CurrentForm, nullptr) << messages().back();
+  const platform::sheet::Range setting = data->range("M1").offset(22, 0);
+  ASSERT_EQ(setting.text(), "Setting");
+  const Report r{setting, setting.offset(15, 0), 5};
+  expectColumn(r, 1, 24.975, 0.713632141466, 34.9970223436, 5.12982349262e-05);
+  expectColumn(r, 2, 2.9375, 0.504614126503, 5.82127975758, 0.0100948556701);  // over its own column
+  expectColumn(r, 3, 1.725, 0.713632141466, 2.41721175346, 0.0944044646251);
+  expectColumn(r, 5, 0.825, 1.00922825301, 0.817456306383, 0.473549314049);
+  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.5, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.875, 1e-9);
+  EXPECT_NEAR(number(r.fit(5, 5)), 0.375, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 4)), -4.73761543395, 1e-8);
+}
+
+TEST_F(AnalysisTest, OutputMayNotMeetTheDesign) {
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userClick("cmdDesign");
+  for (int i = 0; i < 4; ++i)
+    for (const char* column : {"K14", "L14"}) data->range(column).offset(i, 0).setValue(platform::formula::Value(double(i)));
+  struct Case {
+    const char* what;
+    const char* design;
+    const char* target;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"target inside the design", "$A$1:$K$17", "$C$10", "Overlap for data range and output range!"},
+      {"a range one column too wide", "$A$1:$L$17", "$N$1", "The design table range holds no design table!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = open<frmDOEFactorDesignLevel2>("A1");
+    g->userSetValue("txtDesignRange", c.design);
+    g->userSetValue("txtTargetRange", c.target);
+    g->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(Dorn_Func::CurrentForm, g.get());
+    EXPECT_EQ(number("K14"), 0);
+    EXPECT_TRUE(data->range("N1").value().isEmpty());
+  }
+}
+
 }  // namespace
