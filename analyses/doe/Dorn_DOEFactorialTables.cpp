@@ -219,8 +219,8 @@ void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, cons
     const std::string beyond = "=IF(" + RowOf(i) + ">" + m_ + ",\"\",";
     if (i >= 2) row.setFormula(beyond + "ROUND(" + RelRef(row.offset(-1, 0)) + "+" + w + ",6))");
     // The last class reaches past the largest residual whatever the rounding of its limits.
-    row.offset(0, 1).setFormula(beyond + "IF(" + RowOf(i) + "=" + m_ + ",ROUNDUP(" + AbsRef(maximum) +
-                                "+1/10^5/2,6),ROUND(" + RelRef(row) + "+" + w + ",6)))");
+    row.offset(0, 1).setFormula(beyond + "IF(" + RowOf(i) + "=" + m_ + ",ROUND(" + AbsRef(maximum) +
+                                "+1/10^5,6),ROUND(" + RelRef(row) + "+" + w + ",6)))");
     row.offset(0, 2).setFormula(beyond + "AVERAGE(" + AbsRef(row.resize(1, 2)) + "))");
     row.offset(0, 3).setFormula(beyond + "COUNTIF(ReAct,\">=\"&" + RelRef(row) + ")-COUNTIF(ReAct,\">=\"&" +
                                 RelRef(row.offset(0, 1)) + "))");
