@@ -236,4 +236,41 @@ TEST_F(AnalysisTest, OutputMayNotMeetTheDesign) {
   }
 }
 
+TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {}, kBlocked, 2, 2, 2, {{"chkIncludeFormula", "1"}});
+  const Report r = at(sheet, 20, 7, 10);
+  platform::sheet::Range y = r.setting.offset(6, 12), lambda = r.setting.offset(1, 1);
+  EXPECT_TRUE(y.hasFormula());
+  lambda.setValue(platform::formula::Value(0.0));
+  app.calculate();
+  EXPECT_NEAR(number(y), std::log(12.1), 1e-12);
+  // The residual type and the class count of the residual section.
+  platform::sheet::Range residual = r.st.offset(7 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  residual.offset(1, 1).setValue(platform::formula::Value(std::string("2. Standardized")));
+  residual.offset(4, 7).setValue(platform::formula::Value(5.0));
+  app.calculate();
+  EXPECT_EQ(residual.offset(2, 1).text(), "StandardizedResidual");
+  EXPECT_NEAR(number(residual.offset(3, 1)), number(r.fit(1, 3)), 1e-12);
+  double total = 0;
+  for (int i = 0; i < 5; ++i) total += number(residual.offset(9 + i, 9));
+  EXPECT_EQ(total, 20);  // every residual in a class, the largest in the last
+  EXPECT_EQ(residual.offset(14, 9).text(), "");
+}
+
+TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
+  double y[32];
+  for (int i = 0; i < 32; ++i) y[i] = 50 + 3 * ((i & 1) ? 1 : -1) + 2 * ((i & 4) ? 1 : -1) + (i % 7) * 0.5;
+  platform::sheet::Worksheet* sheet = analyse(5, 32, {}, y);
+  const Report r = at(sheet, 32, 31, 32);
+  EXPECT_EQ(number(r.anova(1, 1)), 5);
+  EXPECT_EQ(number(r.anova(2, 1)), 10);
+  EXPECT_EQ(number(r.anova(3, 1)), 10);
+  EXPECT_EQ(number(r.anova(4, 1)), 6);  // four letters and up: the 4-way terms and ABCDE
+  EXPECT_EQ(r.anova(4, 0).text(), "4-Way and up");
+  EXPECT_EQ(number(r.anova(6, 1)), 0);
+  EXPECT_EQ(r.st.offset(19, 1).text(), "");
+  EXPECT_EQ(r.anova(6, 2).text(), "");
+}
+
 }  // namespace
