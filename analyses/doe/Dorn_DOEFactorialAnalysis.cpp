@@ -291,7 +291,9 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     ST.offset(19, 1).setFormula("=IF(ISERROR(" + sumSq + "),\"\"," + sumSq + ")");
     // Diagnostics of every run: its row of the model matrix against the inverse of X'X.
     const std::string x = RelRef(matrix.resize(1, P));
-    const std::string quad = "MMULT(MMULT(" + x + ",MINVERSE(MMULT(TRANSPOSE(Matrix),Matrix))),TRANSPOSE(" + x + "))";
+    // The inverse is written over absolute cells, so the host computes it once for all runs.
+    const std::string inverse = "MINVERSE(MMULT(TRANSPOSE(" + AbsRef(matrix) + ")," + AbsRef(matrix) + "))";
+    const std::string quad = "MMULT(MMULT(" + x + "," + inverse + "),TRANSPOSE(" + x + "))";
     code(P + 4).setFormulaArrayEach("=SQRT(" + quad + "*S^2)");
     code(P + 8).setFormulaArrayEach("=" + quad);
     const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),

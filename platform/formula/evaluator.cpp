@@ -798,8 +798,10 @@ class Evaluator {
 
   // An array result is kept when it is small (MINVERSE of X'X over a whole design, written in
   // each row's prediction limits): given again as a copy, a large one would cost about what
-  // computing it from its cells does.
+  // computing it from its cells does. An inverse is kept whatever its size: it costs the cube
+  // of its side, its copy the square (a design's leverages, each row against one inverse).
   static constexpr std::size_t kKeptArray = 1024;
+  static bool keptWhole(const Node& n) { return n.fn && n.fn->name == "MINVERSE"; }
 
   // A call node: a result kept from another cell when it is the same everywhere.
   [[gnu::noinline]] Operand callNode(std::int32_t i) {
@@ -810,7 +812,7 @@ class Evaluator {
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
     Operand r = repeatsCalls() ? memoCall(i) : call(n);
     if (shared && shared->circularCount() == circular &&
-        (r.isValue() || r.isReference() || (r.isArray() && r.array().size() <= kKeptArray)))
+        (r.isValue() || r.isReference() || (r.isArray() && (r.array().size() <= kKeptArray || keptWhole(n)))))
       shared->keepResult(f_, i, caller_.sheet, array_, r);
     return r;
   }
