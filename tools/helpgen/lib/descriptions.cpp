@@ -1054,7 +1054,37 @@ constexpr Description kDescriptions[] = {
      "标准误差、剩余平方和以及马洛斯Cp（剩余平方和除以包含全部X时的剩余均方，再减去N - 2(s + 1)）。调整的R平方大于0.8、Cp小于10的以红色"
      "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
-    {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.", "生成两水平全因子或部分因子设计并分析效应。"},
+    {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.",
+     "生成两水平全因子或部分因子设计并分析效应。",
+     "The design pane offers the designs of the catalogue: the run counts of the number of factors with their "
+     "fraction and resolution, the block counts allowed with the replicates, centre points per block and the usable "
+     "terms, all selected. With text factors, Factor Description first lays out the parameters and a level table "
+     "whose cyan cells take the level texts. Design writes the design sheet: parameters and levels, the basic design, "
+     "the alias information (design type, resolution, confounding, generators, usable and selected terms) and the "
+     "table of design in standard order with blocks, centre points, a run order drawn once (the ranks stay live "
+     "formulas over the written random numbers) and the cyan Y column, in a red double frame. Once the responses are "
+     "typed in, OK analyses the framed range: a copy of the design, the Setting block (Box-Cox λ and significance "
+     "level, both live), the coded model matrix with Y, fitted values, their standard errors, residuals, "
+     "standardized and deleted residuals, leverages, Cook's distances and DFITS; the statistics, effects and "
+     "coefficients with their standard errors, t and p values (red below the level); S, R-squared, adjusted and "
+     "predicted R-squared, PRESS, Lenth's pseudo standard error and margin of error; the analysis of variance with "
+     "blocks, main effects, 2-way, 3-way and higher interactions, curvature, residual error, lack of fit and pure "
+     "error (runs repeated at one setting in one block); the effect Pareto and normal probability tables (ranked by "
+     "the absolute effects against the margin of error when the model leaves no residual degrees of freedom); the "
+     "residual tables with a choice of residual type and of the number of histogram classes; an Anderson-Darling "
+     "test of the residuals and the charts asked for (\"TavoxStat_EffectPareto\", \"TavoxStat_EffectNormProb\", "
+     "\"TavoxStat_ResiHist\", \"TavoxStat_ResiNorm\", \"TavoxStat_ResiFitVal\", \"TavoxStat_ResiRank\" and "
+     "\"TavoxStat_ResiVari\" with each main effect's letter). Unless \"Include formula\" is ticked the report is "
+     "frozen to values.",
+     "设计区列出系数库中的设计：所选因子数的各运行数及其部分试验类型和分辨率、随仿行数允许的区组数、每个区组的中心点数，以及全部选中的可用项。"
+     "含文本因子时，先用“因子描述”生成参数表和水平表，在青色单元格中输入各水平的文字。“设计”生成试验设计表：参数与水平、基设计、"
+     "混杂信息（设计类型、分辨率、混杂、生成元、可用项与所选项）以及按标准序排列的设计表，包括区组、中心点、一次抽取的运行序"
+     "（秩仍是基于已写入随机数的公式）和青色的Y列，外加红色双线框。输入响应后，“确定”分析红框内的范围：设计表副本、设置块"
+     "（Box-Cox λ和显著性水平，均可修改）、代码化的模型矩阵和Y、拟合值及其标准误、残差、标准化残差、删除的残差、杠杆率、Cook距离和删除的拟合；"
+     "统计量、效应和系数及其标准误、T值和p值（小于显著性水平时为红色）；S、R平方、调整的和预测的R平方、PRESS、Lenth伪标准误和误差幅度；"
+     "方差分析（区组、主效应、2阶、3阶及更高阶交互作用、弯曲、残差误差、失拟和纯误差，纯误差取同一区组内同一设置的重复试验）；"
+     "效应排列图和正态概率图的计算表（模型没有残差自由度时按效应绝对值与误差幅度比较）；可选残差类型和直方图区间个数的残差表；"
+     "残差的Anderson-Darling检验以及所选的图表。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDistProbBinomial", "Computes binomial probabilities.", "计算二项分布概率。"},
     {"frmDistProbPoisson", "Computes Poisson probabilities.", "计算泊松分布概率。"},
     {"frmDistProbHGeometric", "Computes hypergeometric probabilities.", "计算超几何分布概率。"},
