@@ -317,6 +317,21 @@ std::optional<std::int32_t> frmDOEFactorDesignLevel2::Count(std::string_view box
   return static_cast<std::int32_t>(*v);
 }
 
+bool frmDOEFactorDesignLevel2::ReadDesign(DesignChoiceCounts& d) {
+  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign"))) {
+    Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "设计目标范围选择错误！", "Target range of design is error!");
+    return false;
+  }
+  for (auto [box, slot] : {std::pair<const char*, std::int32_t*>{"cmbFactor", &d.factors}, {"cmbBlock", &d.blocks},
+                           {"cmbCenterPoint", &d.centerPoints}, {"cmbReplicate", &d.replicates}}) {
+    std::optional<std::int32_t> v = Count(box);
+    if (!v) return false;
+    *slot = *v;
+  }
+  d.runs = LeadingWhole(BoxText("cmbRun"));
+  return true;
+}
+
 std::string frmDOEFactorDesignLevel2::SelectedTerms() {
   auto& list = get<ListBox>("lstTerm");
   std::string out;
@@ -326,16 +341,8 @@ std::string frmDOEFactorDesignLevel2::SelectedTerms() {
 }
 
 void frmDOEFactorDesignLevel2::cmdFactorDescription_Click() {
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign")))
-    return Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "设计目标范围选择错误！", "Target range of design is error!");
   DesignChoiceCounts d;
-  for (auto [box, slot] : {std::pair<const char*, std::int32_t*>{"cmbFactor", &d.factors}, {"cmbBlock", &d.blocks},
-                           {"cmbCenterPoint", &d.centerPoints}, {"cmbReplicate", &d.replicates}}) {
-    std::optional<std::int32_t> v = Count(box);
-    if (!v) return;
-    *slot = *v;
-  }
-  d.runs = LeadingWhole(BoxText("cmbRun"));
+  if (!ReadDesign(d)) return;
   const std::string address =
       WriteFactorDescription(Dorn_Func::ExcelApp->range(BoxText("txtTargetRangeDesign")), d, Dorn_Func::UILanguage);
   Dorn_Func::SetBoxText(*this, "txtFDescRange", address);
@@ -343,16 +350,8 @@ void frmDOEFactorDesignLevel2::cmdFactorDescription_Click() {
 }
 
 void frmDOEFactorDesignLevel2::cmdDesign_Click() {
-  if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign")))
-    return Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "设计目标范围选择错误！", "Target range of design is error!");
   DesignChoiceCounts d;
-  for (auto [box, slot] : {std::pair<const char*, std::int32_t*>{"cmbFactor", &d.factors}, {"cmbBlock", &d.blocks},
-                           {"cmbCenterPoint", &d.centerPoints}, {"cmbReplicate", &d.replicates}}) {
-    std::optional<std::int32_t> v = Count(box);
-    if (!v) return;
-    *slot = *v;
-  }
-  d.runs = LeadingWhole(BoxText("cmbRun"));
+  if (!ReadDesign(d)) return;
   const bool text = Ticked("chkHasStringFactor");
   std::optional<platform::sheet::Range> description;
   if (text) {

@@ -11,6 +11,8 @@
 
 namespace Dorn_DOE {
 
+struct DesignChoiceCounts;
+
 class frmDOEFactorDesignLevel2 : public Dorn_Func::RangeDialogForm {
  public:
   frmDOEFactorDesignLevel2();
@@ -31,6 +33,8 @@ class frmDOEFactorDesignLevel2 : public Dorn_Func::RangeDialogForm {
   // The counts as the boxes hold them; none (told, focus on the box) when one is not whole.
   std::optional<std::int32_t> Count(std::string_view box);
   std::string SelectedTerms();
+  // The design target and the counts of the design; false (told) when one is refused.
+  bool ReadDesign(DesignChoiceCounts& d);
 };
 
 }  // namespace Dorn_DOE

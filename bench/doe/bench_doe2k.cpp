@@ -56,14 +56,17 @@ void writeDesign(const fs::path& file, const fs::path& addin) {
       }
   for (const std::string& t : all) terms += (terms.empty() ? "" : ",") + t;
   Dorn_DOE::BuildFactorialDesign(ws.range("A1"), std::nullopt, kDesign, false, terms, 1033);
+  // The levels and blocks read once; the responses written as one block.
+  const platform::formula::Array table = ws.range("G14").resize(kRuns, 9).values();
   std::mt19937_64 rng(20261224);
   std::normal_distribution<double> noise(0, 1);
+  platform::formula::Array y(kRuns, 1);
   for (int i = 0; i < kRuns; ++i) {
-    double y = 50 + noise(rng);
-    for (int j = 1; j <= 7; ++j) y += 0.5 * j * ws.cells(14 + i, 8 + j).value().asNumber();
-    y += ws.cells(14 + i, 7).value().asNumber() * 0.7;
-    ws.cells(14 + i, 16).setValue(platform::formula::Value(y));
+    double v = 50 + noise(rng) + 0.7 * table.at(i, 0).asNumber();
+    for (int j = 1; j <= 7; ++j) v += 0.5 * j * table.at(i, 1 + j).asNumber();
+    y.at(i, 0) = platform::formula::Value(v);
   }
+  ws.range("P14").resize(kRuns, 1).setValue(y);
   platform::io::saveXlsx(book, file.string());
   Dorn_Func::CloseCoefDatabase();
   Dorn_Func::ExcelApp = nullptr;
