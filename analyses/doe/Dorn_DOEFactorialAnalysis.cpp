@@ -289,13 +289,12 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     PutText(ST.offset(19, 0), lang, "S", "S");
     const std::string sumSq = "(SUMSQ(" + RelRef(code(P + 5)) + ")/" + RelRef(residualDF) + ")^0.5";
     ST.offset(19, 1).setFormula("=IF(ISERROR(" + sumSq + "),\"\"," + sumSq + ")");
-    // Diagnostics of every run: its row of the model matrix against the inverse of X'X.
-    const std::string x = RelRef(matrix.resize(1, P));
-    // The inverse is written over absolute cells, so the host computes it once for all runs.
-    const std::string inverse = "MINVERSE(MMULT(TRANSPOSE(" + AbsRef(matrix) + ")," + AbsRef(matrix) + "))";
-    const std::string quad = "MMULT(MMULT(" + x + "," + inverse + "),TRANSPOSE(" + x + "))";
-    code(P + 4).setFormulaArrayEach("=SQRT(" + quad + "*S^2)");
-    code(P + 8).setFormulaArrayEach("=" + quad);
+    // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
+    // all runs in one array formula, so the inverse is formed once per recalculation.
+    const std::string X = AbsRef(matrix);
+    code(P + 8).setFormulaArray("=MMULT(MMULT(" + X + ",MINVERSE(MMULT(TRANSPOSE(" + X + ")," + X + ")))*" + X +
+                                ",TRANSPOSE(COLUMN(" + AbsRef(S0.offset(5, 2).resize(1, P)) + ")^0))");
+    code(P + 4).setFormula("=SQRT(" + RelRef(code(P + 8).resize(1, 1)) + "*S^2)");
     const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),
                       del = RelRef(code(P + 7).resize(1, 1));
     code(P + 6).setFormula("=" + re + "/(S^2*(1-" + hi + "))^0.5");

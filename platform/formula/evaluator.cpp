@@ -705,6 +705,7 @@ class Evaluator {
   [[gnu::noinline]] Operand combine(Op op, Operand a, Operand b) {
     if (op == Op::Range || op == Op::Union || op == Op::Intersect)
       return referenceOperator(op, a, b);
+    if (Operand out; compareInPlace(op, a, b, out)) return out;
     a = scalarOperand(std::move(a));
     b = scalarOperand(std::move(b));
     if (a.isValue() && b.isValue()) return Operand(scalarBinary(op, a.value(), b.value()));
@@ -717,6 +718,32 @@ class Evaluator {
       for (std::int32_t c = 0; c < cols; ++c)
         out.at(r, c) = scalarBinary(op, elementAt(a, r, c), elementAt(b, r, c));
     return Operand(std::move(out));
+  }
+
+  // A range compared with one value in an array formula (OFFSET(...)="A", $C$3:$C$99=""):
+  // element by element as the general path compares them, the cells read in place rather than
+  // every value of the range copied first. False where the general path is needed.
+  bool compareInPlace(Op op, const Operand& a, const Operand& b, Operand& out) {
+    if (!array_) return false;
+    if (op != Op::Eq && op != Op::Ne && op != Op::Lt && op != Op::Gt && op != Op::Le && op != Op::Ge) return false;
+    const bool rangeFirst = a.isReference();
+    const Operand& range = rangeFirst ? a : b;
+    const Operand& other = rangeFirst ? b : a;
+    if (!range.isReference() || !other.isValue()) return false;
+    const Reference& r = range.reference();
+    if (r.areas.size() != 1 || isSingleCell(r) || r.areas[0].count() > kMaxArrayCells) return false;
+    const Area& area = r.areas[0];
+    const Value& value = other.value();
+    auto compare = [&](const Value& cell) {
+      return rangeFirst ? scalarBinary(op, cell, value) : scalarBinary(op, value, cell);
+    };
+    Array result(area.rows(), area.cols(), compare(Value()));
+    visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
+      result.values()[static_cast<std::size_t>(i)] = compare(cell);
+      return true;
+    });
+    out = Operand(std::move(result));
+    return true;
   }
 
   static Operand referenceOperator(Op op, const Operand& a, const Operand& b) {
@@ -798,10 +825,8 @@ class Evaluator {
 
   // An array result is kept when it is small (MINVERSE of X'X over a whole design, written in
   // each row's prediction limits): given again as a copy, a large one would cost about what
-  // computing it from its cells does. An inverse is kept whatever its size: it costs the cube
-  // of its side, its copy the square (a design's leverages, each row against one inverse).
+  // computing it from its cells does.
   static constexpr std::size_t kKeptArray = 1024;
-  static bool keptWhole(const Node& n) { return n.fn && n.fn->name == "MINVERSE"; }
 
   // A call node: a result kept from another cell when it is the same everywhere.
   [[gnu::noinline]] Operand callNode(std::int32_t i) {
@@ -812,7 +837,7 @@ class Evaluator {
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
     Operand r = repeatsCalls() ? memoCall(i) : call(n);
     if (shared && shared->circularCount() == circular &&
-        (r.isValue() || r.isReference() || (r.isArray() && (r.array().size() <= kKeptArray || keptWhole(n)))))
+        (r.isValue() || r.isReference() || (r.isArray() && r.array().size() <= kKeptArray)))
       shared->keepResult(f_, i, caller_.sheet, array_, r);
     return r;
   }
@@ -1094,15 +1119,18 @@ bool coerceToBoolean(const Value& v, bool& out, ErrorCode& error) {
 }
 
 int compareValues(const Value& a0, const Value& b0) {
-  auto emptyLike = [](const Value& other) {
+  // An empty side takes the other side's type; the values themselves are never copied, since
+  // a comparison of a long column of texts would copy every text.
+  static const Value kEmptyText(""), kFalse = Value::boolean(false), kZero(0.0);
+  auto emptyLike = [](const Value& other) -> const Value& {
     switch (other.type()) {
-      case ValueType::Text: return Value("");
-      case ValueType::Boolean: return Value::boolean(false);
-      default: return Value(0.0);
+      case ValueType::Text: return kEmptyText;
+      case ValueType::Boolean: return kFalse;
+      default: return kZero;
     }
   };
-  Value a = a0.isEmpty() ? emptyLike(b0) : a0;
-  Value b = b0.isEmpty() ? emptyLike(a0) : b0;
+  const Value& a = a0.isEmpty() ? emptyLike(b0) : a0;
+  const Value& b = b0.isEmpty() ? emptyLike(a0) : b0;
   auto rank = [](const Value& v) {
     switch (v.type()) {
       case ValueType::Number: return 0;
