@@ -23,27 +23,25 @@ using Dorn_Func::SeriesSpec;
 
 constexpr SeriesSpec kParetoSeries[] = {
     {"={ParetoHead}", "={ParetoValues}", "={ParetoTerms}"},
-    {"={RedLabel}", "={0,1}", "={RedLine}"},
+    {"={RedLabel}", "={RedLine}", "={ParetoTerms}"},
 };
+// Columns, with the red line a line series over the white cells beside the table: it stands at
+// its value on the bars' axis across all bars, in every renderer.
 constexpr ChartSpec kPareto{.name = "TavoxStat_EffectPareto",
-                            .type = ch::xlBarClustered,
+                            .type = ch::xlColumnClustered,
                             .series = kParetoSeries,
                             .title = "={ParetoTitle}",
-                            .legend = ch::xlLegendPositionTop,
-                            .categoryTitle = "={TermsHead}",
-                            .valueTitle = "={ParetoHead}"};
+                            .legend = ch::xlLegendPositionTop};
 
 constexpr SeriesSpec kEffectNormSeries[] = {
     {"={EffectHead}", "={Percents}", "={Effects}"},
-    {"={ZHead}", "={Scaled}", "={ZValues}"},
+    {"={ZHead}", "={Scaled}", "={ZValues}", {.lineStyle = platform::xl::xlContinuous, .markerStyle = ch::xlMarkerStyleNone}},
 };
 constexpr ChartSpec kEffectNorm{.name = "TavoxStat_EffectNormProb",
                                 .type = ch::xlXYScatter,
                                 .series = kEffectNormSeries,
                                 .title = "={NormTitle}",
-                                .legend = ch::xlLegendPositionTop,
-                                .categoryTitle = "={EffectHead}",
-                                .valueTitle = "={PercentHead}"};
+                                .legend = ch::xlLegendPositionTop};
 
 constexpr SeriesSpec kHistSeries[] = {{{"直方图", "Histogram"}, "={Frequency}", "={GrpCenter}"}};
 constexpr ChartSpec kHist{.name = "TavoxStat_ResiHist",
@@ -59,18 +57,14 @@ constexpr ChartSpec kResiNorm{.name = "TavoxStat_ResiNorm",
                               .type = ch::xlXYScatter,
                               .series = kResiNormSeries,
                               .title = "={ResiNormTitle}",
-                              .legend = ch::xlLegendPositionTop,
-                              .categoryTitle = "={ResidualHead}",
-                              .valueTitle = "={ZHeadResidual}"};
+                              .legend = ch::xlLegendPositionTop};
 
 constexpr SeriesSpec kFitSeries[] = {{"={ResidualHead}", "={Residuals}", "={Fitted}"}};
 constexpr ChartSpec kFit{.name = "TavoxStat_ResiFitVal",
                          .type = ch::xlXYScatter,
                          .series = kFitSeries,
                          .title = {"与拟合值", "Vs Fitted Value"},
-                         .legend = ch::xlLegendPositionTop,
-                         .categoryTitle = "={FittedHead}",
-                         .valueTitle = "={ResidualHead}"};
+                         .legend = ch::xlLegendPositionTop};
 
 constexpr SeriesSpec kRankSeries[] = {{"={ByRunHead}", "={ByRun}", ""}};
 constexpr ChartSpec kRank{.name = "TavoxStat_ResiRank",
@@ -78,8 +72,17 @@ constexpr ChartSpec kRank{.name = "TavoxStat_ResiRank",
                           .series = kRankSeries,
                           .title = {"按运行序", "Vs Runs"},
                           .legend = ch::xlLegendPositionTop,
-                          .categoryTitle = {"运行序", "Runs"},
-                          .valueTitle = "={ResidualHead}"};
+                          .categoryTitle = {"运行序", "Runs"}};
+
+// Axis titles as the report's label cells show them when the chart is drawn.
+void AxisTitles(ch::Chart& c, const std::string& category, const std::string& value) {
+  for (auto [type, text] : {std::pair{ch::xlCategory, &category}, std::pair{ch::xlValue, &value}}) {
+    if (text->empty()) continue;
+    ch::Axis& axis = c.Axes(type, ch::xlPrimary);
+    axis.HasTitle(true);
+    axis.AxisTitle().Caption(*text);
+  }
+}
 
 }  // namespace
 
@@ -100,7 +103,7 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
   n.Cell("ParetoValues", ST.offset(44, 1).resize(T, 1));
   n.Cell("ParetoTerms", ST.offset(44, 0).resize(T, 1));
   n.Cell("RedLabel", ST.offset(44 + T, 0));
-  n.Cell("RedLine", ST.offset(44 + T, 1).resize(1, 2));
+  n.Cell("RedLine", ST.offset(44, 2).resize(T, 1));
   n.Cell("NormTitle", ST.offset(42, 3));
   n.Cell("PercentHead", ST.offset(43, 3));
   n.Cell("EffectHead", ST.offset(43, 4));
@@ -132,28 +135,23 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
   };
   if (o.effectPareto) {
     ch::Chart& c = r.Draw(kPareto, place());
+    AxisTitles(c, ST.offset(43, 0).text(), ST.offset(43, 1).text());
     ch::Series& bars = c.SeriesCollection(1);
     bars.ApplyDataLabels();
     c.ChartGroups(1).GapWidth(0);
-    // The red line: a vertical line at its value on the bars' axis, across all bars.
     ch::Series& line = c.SeriesCollection(2);
-    line.ChartType(ch::xlXYScatterLinesNoMarkers);
-    line.AxisGroup(ch::xlSecondary);
+    line.ChartType(ch::xlLine);
+    line.MarkerStyle(ch::xlMarkerStyleNone);
     line.Format().Line().ForeColor().RGB(0x0000FF);
-    ch::Axis& height = c.Axes(ch::xlValue, ch::xlSecondary);
-    height.MinimumScale(0);
-    height.MaximumScale(1);
   }
   if (o.effectNormal) {
     ch::Chart& c = r.Draw(kEffectNorm, place());
+    AxisTitles(c, ST.offset(43, 4).text(), ST.offset(43, 3).text());
     c.Axes(ch::xlCategory).CrossesAt(-4);
     ch::Axis& value = c.Axes(ch::xlValue);
     value.MinimumScale(0);
     value.MaximumScale(1);
     value.MajorUnit(0.1);
-    ch::Series& line = c.SeriesCollection(2);
-    line.MarkerStyle(ch::xlMarkerStyleNone);
-    line.Format().Line().Visible(true);
     ch::Series& points = c.SeriesCollection(1);
     for (std::int32_t i = 1; i <= T; ++i)
       if (ST.offset(43 + i, 7).text() == "Y") {
@@ -171,12 +169,13 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
   }
   if (o.residualNormal) {
     ch::Chart& c = r.Draw(kResiNorm, place());
+    AxisTitles(c, R.offset(1, 1).text(), R.offset(1, 5).text());
     c.Axes(ch::xlCategory).CrossesAt(-4);
     c.SeriesCollection(1).Trendlines().Add(
         ch::TrendlineOptions().Type(ch::xlLinear).Forward(0).Backward(0).DisplayEquation(false).DisplayRSquared(false));
   }
-  if (o.residualFitted) r.Draw(kFit, place());
-  if (o.residualRank) r.Draw(kRank, place());
+  if (o.residualFitted) AxisTitles(r.Draw(kFit, place()), R.offset(1, 3).text(), R.offset(1, 1).text());
+  if (o.residualRank) AxisTitles(r.Draw(kRank, place()), "", R.offset(1, 1).text());
   if (o.residualVariables) {
     // One chart per main effect of the model, against its own factor's column.
     const std::string heading = R.offset(1, 1).text();
@@ -192,9 +191,8 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
                            .type = ch::xlXYScatter,
                            .title = {title, title},
                            .legend = ch::xlLegendPositionTop,
-                           .categoryTitle = {term, term},
-                           .valueTitle = "={ResidualHead}"};
-      r.Draw(spec, place(), series.Specs());
+                           .categoryTitle = {term, term}};
+      AxisTitles(r.Draw(spec, place(), series.Specs()), "", heading);
     }
   }
   (void)lang;

@@ -128,9 +128,9 @@ void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const 
   MarkRed(first.resize(T, 1), sh::xlGreaterEqual, "=" + AbsRef(redLine));
   PutText(ST.offset(44 + T, 0), lang, "红线", "Red Line");
   redLine.setFormula("=IF(S<>\"\"," + AbsRef(ST.offset(25, 1)) + "," + AbsRef(ST.offset(26, 1)) + ")");
-  // The red line again beside the table, in white: the second point of the chart's line.
-  Range beside = redLine.offset(0, 1);
-  beside.setFormula("=" + RelRef(redLine));
+  // The red line again beside every term, in white: the chart's line across all bars.
+  Range beside = first.offset(0, 1).resize(T, 1);
+  beside.setFormula("=" + AbsRef(redLine));
   beside.font().setColor(sh::rgb(255, 255, 255));
   Dorn_Func::DrawTableGrid(ST.offset(43, 0).resize(T + 2, 2), true, true);
 
