@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ std::string WriteFactorDescription(const Range& Anchor, const DesignChoiceCounts
 std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>& FactorDescription,
                                  const DesignChoiceCounts& design, bool hasTextFactors, const std::string& terms,
                                  std::int32_t language);
+
+// The example's design sheet at `Target`: the full two-level design of `factors` factors in
+// standard order, every term selected, its responses typed in; no catalogue lookup, no notice.
+void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::span<const double> responses,
+                                std::int32_t language);
 
 // The terms of a comma-joined term text.
 std::vector<std::string> SplitTerms(const std::string& terms);

@@ -4,6 +4,8 @@
 // once over the whole extent, which is checked and asked about before anything is written.
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <cstdio>
 #include <numeric>
 #include <random>
@@ -98,9 +100,12 @@ bool InteractionsHaveMainEffects(const std::vector<std::string>& terms) {
   return true;
 }
 
-std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>& FactorDescription,
-                                 const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
-                                 std::int32_t language) {
+namespace {
+
+// The design sheet from the catalogue entry `lookup` gives; `notice`: the fill notice at the end.
+std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& FactorDescription,
+                             const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
+                             std::int32_t language, const std::function<CatalogueDesign()>& lookup, bool notice) {
   const std::int32_t k = d.factors, n = d.runs, B = d.blocks, C = d.centerPoints, R = d.replicates;
   const std::int32_t G = CommonDivisor(B, R), b = B / G, h = R / G;
   Dorn_Func::OutputOptions out;
@@ -121,11 +126,12 @@ std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>
       }
       if (T == k) return r.Refuse({"不能全部都是文本因子！", "All factorial are text!"});
     }
-    const std::vector<std::string> design = DesignRowsOf(k, n, b);
+    const CatalogueDesign entry = lookup();
+    const std::vector<std::string>& design = entry.rows;
     if (design.size() != std::size_t(n))
       return r.Refuse({"系数库中没有这个设计！", "The coefficient database holds no such design!"});
-    const AliasRow alias = AliasOf(k, n, b).value_or(AliasRow{});
-    const std::string fraction = FractionOf(k, n).value_or("");
+    const AliasRow& alias = entry.alias;
+    const std::string& fraction = entry.fraction;
 
     const std::int32_t centres = C << T;  // centre rows of each block
     const std::int32_t M = n * R, N = M + B * centres;
@@ -291,11 +297,51 @@ std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>
     Dorn_Func::DrawHighlightFrame(designRange);
     r.Finish();
     if (auto width = anchor.offset(0, 7).columnWidth(); width && *width > 12) anchor.offset(0, 7).setColumnWidth(12);
-    ShowFillNotice(language);
+    if (notice) ShowFillNotice(language);
     address = designRange.address();
     return true;
   });
   return address;
+}
+
+}  // namespace
+
+std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>& FactorDescription,
+                                 const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
+                                 std::int32_t language) {
+  const std::int32_t b = BasicBlocks(d.blocks, d.replicates);
+  return BuildDesignSheet(Target, FactorDescription, d, hasTextFactors, terms, language, [&] {
+    return CatalogueDesign{DesignRowsOf(d.factors, d.runs, b), AliasOf(d.factors, d.runs, b).value_or(AliasRow{}),
+                           FractionOf(d.factors, d.runs).value_or("")};
+  }, true);
+}
+
+void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::span<const double> responses,
+                                std::int32_t language) {
+  // The full design in standard order: factor j upper when bit j - 1 of the run index is set.
+  CatalogueDesign entry;
+  const std::int32_t n = 1 << factors;
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::string row = "01";
+    for (std::int32_t j = 0; j < factors; ++j) row += (i >> j) & 1 ? 'A' : '-';
+    entry.rows.push_back(row);
+  }
+  std::vector<std::string> terms;
+  for (std::int32_t order = 1; order <= factors; ++order)
+    for (std::int32_t mask = 1; mask < n; ++mask)
+      if (std::popcount(static_cast<unsigned>(mask)) == order) {
+        std::string t;
+        for (std::int32_t j = 0; j < factors; ++j)
+          if (mask & (1 << j)) t += FactorLetter(j + 1);
+        terms.push_back(t);
+      }
+  for (const std::string& t : terms) entry.alias.terms += t + ",";
+  entry.alias.notice = "1";
+  entry.fraction = "Full";
+  const DesignChoiceCounts d{.factors = factors, .runs = n};
+  BuildDesignSheet(Target, std::nullopt, d, false, JoinedTerms(terms), language, [&] { return entry; }, false);
+  for (std::size_t i = 0; i < responses.size(); ++i)
+    Range(Target).offset(13 + static_cast<std::int32_t>(i), 8 + factors).setValue(Value(responses[i]));
 }
 
 }  // namespace Dorn_DOE

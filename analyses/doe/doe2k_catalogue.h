@@ -25,6 +25,13 @@ struct AliasRow {
 std::vector<DesignChoice> DesignsOf(std::int32_t k);
 // The block counts the design (k, n) offers with r replicates, in stored order.
 std::vector<std::string> BlockCountsOf(std::int32_t k, std::int32_t n, std::int32_t r);
+// A design of the catalogue: its rows in Rank order, its alias row and its stored type.
+struct CatalogueDesign {
+  std::vector<std::string> rows;
+  AliasRow alias;
+  std::string fraction;
+};
+
 // The first alias row of (k, n, b); none when the catalogue has no such row.
 std::optional<AliasRow> AliasOf(std::int32_t k, std::int32_t n, std::int32_t b);
 // The `Design` texts of (k, n, b) in Rank order (empty when the key has no rows).

@@ -81,7 +81,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "RegPolynomial.xlsx", "RegAuto.xlsx",
                          "ANOVAFactorOne.xlsx", "ANOVAFactorTwoCrossed.xlsx", "ANOVAFactorTwoNested.xlsx",
                          "SPCEWMA.xlsx", "SPCCuSum.xlsx", "SPCCuSumVMask.xlsx", "SPCZMR.xlsx",
-                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx"}));
+                         "ANOVAFactorThreeCrossed.xlsx", "ANOVAFactorThreeNested.xlsx",
+                         "DOEFactorDesignLevel2.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;
