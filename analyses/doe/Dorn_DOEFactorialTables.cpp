@@ -61,9 +61,8 @@ void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const Fa
   };
   cell(0, 1).setFormula("=Blocks-1");
   // Block sum of squares: each run's block mean against the grand mean, one form for any count.
-  const std::string sameBlock = "(Block=TRANSPOSE(Block))*1";
-  cell(0, 2).setFormulaArray("=IF(" + RelRef(cell(0, 1)) + "=0,\"\",SUMSQ(MMULT(" + sameBlock + ",Y)/MMULT(" +
-                             sameBlock + ",CtPt*0+1)-AVERAGE(Y)))");
+  cell(0, 2).setFormulaArray("=IF(" + RelRef(cell(0, 1)) +
+                             "=0,\"\",SUMSQ(SUMIF(Block,Block,Y)/COUNTIF(Block,Block)-AVERAGE(Y)))");
   shared(0);
   for (std::int32_t k = 1; k <= 4; ++k) {
     const std::string order = (k == 4 ? ">=" : "=") + Num(k);
