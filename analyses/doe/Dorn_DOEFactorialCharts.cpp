@@ -93,19 +93,17 @@ std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions&
 
 std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor, const FactorialModel& m,
                                  const FactorialLayout& at, const Range& design, const AnalysisOptions& o) {
-  const std::int32_t T = m.T(), N = m.runs, lang = r.Language();
+  const std::int32_t T = m.T(), N = m.runs;
   const Range& ST = at.statistics;
   Range R = at.residual.offset(1, 0);  // the residual block handed to the charts
   Dorn_Func::ReportNames& n = r.Names();
   n.Cell("ParetoTitle", ST.offset(42, 0));
-  n.Cell("TermsHead", ST.offset(43, 0));
   n.Cell("ParetoHead", ST.offset(43, 1));
   n.Cell("ParetoValues", ST.offset(44, 1).resize(T, 1));
   n.Cell("ParetoTerms", ST.offset(44, 0).resize(T, 1));
   n.Cell("RedLabel", ST.offset(44 + T, 0));
   n.Cell("RedLine", ST.offset(44, 2).resize(T, 1));
   n.Cell("NormTitle", ST.offset(42, 3));
-  n.Cell("PercentHead", ST.offset(43, 3));
   n.Cell("EffectHead", ST.offset(43, 4));
   n.Cell("ZHead", ST.offset(43, 6));
   n.Cell("Percents", ST.offset(44, 3).resize(T, 1));
@@ -115,8 +113,6 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
   n.Cell("ResiNormTitle", R.offset(0, 3));
   n.Cell("ResidualHead", R.offset(1, 1));
   n.Cell("ByRunHead", R.offset(1, 2));
-  n.Cell("FittedHead", R.offset(1, 3));
-  n.Cell("ZHeadResidual", R.offset(1, 5));
   n.Cell("Residuals", R.offset(2, 1).resize(N, 1));
   n.Cell("ByRun", R.offset(2, 2).resize(N, 1));
   n.Cell("Fitted", R.offset(2, 3).resize(N, 1));
@@ -195,7 +191,6 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
       AxisTitles(r.Draw(spec, place(), series.Specs()), "", heading);
     }
   }
-  (void)lang;
   return rows;
 }
 
