@@ -8,7 +8,7 @@
 namespace app::cli {
 namespace {
 
-enum class Opt { Open, Select, Lang, Command, Set, Click, Answer, Save, AllowLoss, ExportCharts, Help };
+enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Help };
 
 struct OptionSpec {
   std::string_view name;
@@ -22,6 +22,7 @@ constexpr OptionSpec kOptions[] = {
     {"--lang", Opt::Lang, true},
     {"--command", Opt::Command, true},
     {"--set", Opt::Set, true},
+    {"--pick", Opt::Pick, true},
     {"--click", Opt::Click, true},
     {"--answer", Opt::Answer, true},
     {"--save", Opt::Save, true},
@@ -111,6 +112,13 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
         o.steps.push_back({DialogStep::Kind::Set, value->substr(0, eq), value->substr(eq + 1)});
         break;
       }
+      case Opt::Pick: {
+        auto eq = value->find('=');
+        if (eq == std::string::npos || eq == 0)
+          throw UsageError("option --pick takes CONTROL=ITEM, not \"" + *value + "\"");
+        o.steps.push_back({DialogStep::Kind::Pick, value->substr(0, eq), value->substr(eq + 1)});
+        break;
+      }
       case Opt::Click:
         requireNotEmpty(name, *value);
         o.steps.push_back({DialogStep::Kind::Click, *value});
@@ -140,7 +148,9 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
     // Dialog steps and answers only mean something for a command.
     if (!o.steps.empty())
       throw UsageError(std::string("option ") +
-                       (o.steps.front().kind == DialogStep::Kind::Set ? "--set" : "--click") +
+                       (o.steps.front().kind == DialogStep::Kind::Set    ? "--set"
+                        : o.steps.front().kind == DialogStep::Kind::Pick ? "--pick"
+                                                                         : "--click") +
                        " needs a --command whose dialog it drives");
     if (!o.answers.empty()) throw UsageError("option --answer needs a --command that asks");
   }
@@ -149,7 +159,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
 
 const char* runUsage() {
   return "usage: tavostat run [--open FILE] [--select RANGE] [--lang 1033|2052] [--command TAG]\n"
-         "                    [--set CONTROL=VALUE]... [--click CONTROL]... [--answer TEXT]...\n"
+         "                    [--set CONTROL=VALUE]... [--pick CONTROL=ITEM]... [--click CONTROL]...\n"
+         "                    [--answer TEXT]...\n"
          "                    [--save FILE.xlsx [--allow-loss]] [--export-charts DIR]\n"
          "\n"
          "  --open FILE            workbook to open (.xlsx, .xls, .ods, .csv); default: a new empty "
@@ -158,6 +169,8 @@ const char* runUsage() {
          "  --lang 1033|2052       language of the add-in for this run (English, Chinese)\n"
          "  --command TAG          menu command to run, as a click on its menu item\n"
          "  --set CONTROL=VALUE    sets a control of the dialog (repeatable, in order)\n"
+         "  --pick CONTROL=ITEM    picks an item of a combo or list box as a click does, so its\n"
+         "                         handler runs; in a multi-selection list it toggles the item\n"
          "  --click CONTROL        clicks a control of the dialog (repeatable; default: cmdOK)\n"
          "  --answer TEXT          answers the next message or input box (Yes, No, OK, Cancel or "
          "text)\n"

@@ -17,10 +17,10 @@ class UsageError : public std::runtime_error {
 
 // One step of the dialog script, in command-line order.
 struct DialogStep {
-  enum class Kind { Set, Click };
+  enum class Kind { Set, Click, Pick };
   Kind kind;
   std::string control;
-  std::string value = {};  // Set only
+  std::string value = {};  // Set and Pick
 };
 
 struct RunOptions {
@@ -28,7 +28,7 @@ struct RunOptions {
   std::optional<std::string> select;        // --select RANGE
   std::optional<int> lang;                  // --lang 1033|2052
   std::optional<std::string> command;       // --command TAG
-  std::vector<DialogStep> steps;            // --set CONTROL=VALUE and --click CONTROL
+  std::vector<DialogStep> steps;            // --set, --pick and --click, in order
   std::vector<std::string> answers;         // --answer TEXT
   std::optional<std::string> save;          // --save FILE
   bool allowLoss = false;                   // --allow-loss

@@ -141,6 +141,8 @@ Runner::Runner(RunOptions options, RunnerServices services)
     for (const auto& step : options_.steps) {
       if (step.kind == DialogStep::Kind::Set)
         script.steps.push_back({ui::FormStep::Kind::Set, step.control, step.value});
+      else if (step.kind == DialogStep::Kind::Pick)
+        script.steps.push_back({ui::FormStep::Kind::Pick, step.control, step.value});
       else
         script.steps.push_back({ui::FormStep::Kind::Click, step.control});
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
 namespace platform::ui {
 namespace {
 
@@ -27,6 +30,7 @@ std::string describeStep(const FormStep& step) {
   switch (step.kind) {
     case FormStep::Kind::Set: return "set " + step.control + "=" + step.value;
     case FormStep::Kind::Click: return "click " + step.control;
+    case FormStep::Kind::Pick: return "pick " + step.control + "=" + step.value;
     case FormStep::Kind::DoubleClick:
       return "double-click " + step.control + (step.value.empty() ? "" : " on " + step.value);
     case FormStep::Kind::PressEnter: return "press Enter";
@@ -148,6 +152,15 @@ bool ScriptedUi::apply(forms::Form& form, const FormStep& step) {
   switch (step.kind) {
     case FormStep::Kind::Set: return form.userSetValue(step.control, step.value);
     case FormStep::Kind::Click: return form.userClick(step.control);
+    case FormStep::Kind::Pick: {
+      // A picked item that a multi-selection list already holds is taken out of the selection.
+      auto* list = form.control(step.control).as<forms::ListBox>();
+      const bool toggleOff = list && list->multiSelect() != forms::MultiSelect::None &&
+                             list->list().find(step.value) >= 0 && list->selected(list->list().find(step.value));
+      if (!form.userSelect(step.control, step.value)) return false;
+      if (toggleOff) list->setSelected(list->list().find(step.value), false);
+      return true;
+    }
     case FormStep::Kind::DoubleClick:
       if (!step.value.empty() && !form.userSelect(step.control, step.value)) return false;
       return form.userDoubleClick(step.control);

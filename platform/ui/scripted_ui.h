@@ -19,6 +19,8 @@ struct FormStep {
   enum class Kind {
     Set,          // value: the control's new value (text, 0/1/2, True/False, item)
     Click,        // a click on the control ("Form": the form's surface)
+    Pick,         // value: an item of a combo or list box, picked as a click does (its Click
+                  // runs); in a multi-selection list the item is toggled
     DoubleClick,  // value: the item double-clicked, or empty
     PressEnter,
     PressEscape,

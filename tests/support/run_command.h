@@ -22,9 +22,9 @@ inline std::filesystem::path MakeAddinFolder(const std::filesystem::path& dir) {
 }
 
 // The runner's arguments for one run: open `file`, select `select`, run `command` in `lang`
-// setting the controls (`sets`, "name=value", in order; "@name" clicks the control instead, and
-// then OK is clicked only as "@cmdOK") and answering the questions (`answers`), and save as
-// `save` (not at all when empty).
+// setting the controls (`sets`, "name=value", in order; "@name" clicks the control instead,
+// "^name=item" picks a list item as a click does, and then OK is clicked only as "@cmdOK") and
+// answering the questions (`answers`), and save as `save` (not at all when empty).
 inline std::vector<std::string> RunnerArgs(const std::filesystem::path& file, const std::string& select,
                                            const std::string& command, const std::vector<std::string>& sets,
                                            const std::filesystem::path& save, int lang = 1033,
@@ -35,8 +35,15 @@ inline std::vector<std::string> RunnerArgs(const std::filesystem::path& file, co
   if (!file.empty()) args.insert(args.end(), {"--open", file.string()});
   if (!select.empty()) args.insert(args.end(), {"--select", select});
   if (!command.empty()) args.insert(args.end(), {"--command", command});
-  for (const std::string& s : sets)
-    args.insert(args.end(), {s.starts_with('@') ? "--click" : "--set", s.starts_with('@') ? s.substr(1) : s});
+  // "@CONTROL" clicks, "^CONTROL=ITEM" picks a list item, anything else sets a control.
+  for (const std::string& s : sets) {
+    if (s.starts_with('@'))
+      args.insert(args.end(), {"--click", s.substr(1)});
+    else if (s.starts_with('^'))
+      args.insert(args.end(), {"--pick", s.substr(1)});
+    else
+      args.insert(args.end(), {"--set", s});
+  }
   for (const std::string& a : answers) args.insert(args.end(), {"--answer", a});
   if (!save.empty()) args.insert(args.end(), {"--save", save.string()});
   return args;

@@ -96,6 +96,8 @@ TEST(RunnerOptions, ArgumentErrorsNameTheOptionAndExitWithTwo) {
        "option --set takes CONTROL=VALUE, not \"txtValue\""},
       {{"run", "--command", "X", "--set", "=1"}, "option --set takes CONTROL=VALUE"},
       {{"run", "--set", "txtValue=1"}, "option --set needs a --command"},
+      {{"run", "--command", "X", "--pick", "cmbRun"}, "option --pick takes CONTROL=ITEM, not \"cmbRun\""},
+      {{"run", "--pick", "cmbRun=8"}, "option --pick needs a --command"},
       {{"run", "--answer", "Yes"}, "option --answer needs a --command"},
       {{"run", "--save", "out.csv"}, "option --save writes .xlsx workbooks only, not \"out.csv\""},
       {{"run", "--help=yes"}, "option --help takes no value"},
@@ -111,18 +113,21 @@ TEST(RunnerOptions, ArgumentErrorsNameTheOptionAndExitWithTwo) {
 
 TEST(RunnerOptions, StepsKeepTheirOrderAndValuesKeepTheirText) {
   auto o = parseRunOptions({"--open=in.csv", "--command", "ShowfrmTest", "--set", "txtA=a=b",
-                            "--click", "cmdAdd", "--set=txtB=", "--answer", "", "--answer=Yes",
-                            "--lang=2052", "--save", "OUT.XLSX"});
+                            "--click", "cmdAdd", "--set=txtB=", "--pick", "cmbRun=  8, 1/2",
+                            "--answer", "", "--answer=Yes", "--lang=2052", "--save", "OUT.XLSX"});
   EXPECT_EQ(o.open, "in.csv");
   EXPECT_EQ(o.lang, 2052);
   EXPECT_EQ(o.save, "OUT.XLSX");
-  ASSERT_EQ(o.steps.size(), 3u);
+  ASSERT_EQ(o.steps.size(), 4u);
   EXPECT_EQ(o.steps[0].control, "txtA");
   EXPECT_EQ(o.steps[0].value, "a=b");
   EXPECT_EQ(o.steps[1].kind, app::cli::DialogStep::Kind::Click);
   EXPECT_EQ(o.steps[1].control, "cmdAdd");
   EXPECT_EQ(o.steps[2].control, "txtB");
   EXPECT_EQ(o.steps[2].value, "");
+  EXPECT_EQ(o.steps[3].kind, app::cli::DialogStep::Kind::Pick);
+  EXPECT_EQ(o.steps[3].control, "cmbRun");
+  EXPECT_EQ(o.steps[3].value, "  8, 1/2");  // an item's blanks are its own
   EXPECT_EQ(o.answers, (std::vector<std::string>{"", "Yes"}));
 }
 

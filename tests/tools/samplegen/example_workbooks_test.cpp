@@ -93,7 +93,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx",
                          "TableContingency.xlsx", "TableRidit.xlsx", "ChartBarTableTwoWay.xlsx",
                          "ChartBarTableOneColumn.xlsx", "TsEs1.xlsx", "TsBrownEs2.xlsx",
-                         "TsHoltEs2.xlsx", "TsBrownEs3.xlsx"}));
+                         "TsHoltEs2.xlsx", "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -1054,7 +1054,6 @@ constexpr Description kDescriptions[] = {
      "标准误差、剩余平方和以及马洛斯Cp（剩余平方和除以包含全部X时的剩余均方，再减去N - 2(s + 1)）。调整的R平方大于0.8、Cp小于10的以红色"
      "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
     {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
-    {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.", "生成两水平全因子或部分因子设计并分析效应。"},
     {"frmTsMA1", "Forecasts with a simple moving average and reports its errors.", "用一次移动平均预测并给出误差统计。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The time series and the data must each be one column (Group By Column) or one row (Group By Row) of the same length, at least two observations, every observation a number. In its first two columns stand the interval m (a cyan cell with the list 2 to 50), the \"Basic Statistics\" of the data (count, minimum, maximum, range, average, standard deviation) and the \"MA Statistics\" of the forecast errors: the total of the standard errors, ME, MAE, MPE, MAPE (the absolute percentage error is |error / observation|), MSE, RMSE and SDE over the periods from m + 1 on. The table to their right copies the period numbers, time labels and data and gives each period the moving average of its last m observations, the forecast (the moving average of the period before), the standard error over the last m periods, the error, absolute error and the two percentage errors; the row after the data continues the numbering and the labels (numbers and dates by their step, \"Week 9\" to \"Week 10\", month and weekday names) and forecasts the next period. The chart \"TavoxStat_DataForecast\" below the table draws the data, the moving averages and the forecasts over the time labels through sheet-level names; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked the report is live: another interval picked in its cell moves every column, statistic, name and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。时间序列和数据必须各为一列（逐列）或一行（逐行），单元格数相同，至少两个观测值，且每个观测值都是数值。前两列给出移动长度m（青色单元格，可从列表2～50中选择）、数据的“基本统计量”（数据个数、最小值、最大值、极差、平均值、标准偏差）以及预测误差的“移动平均统计量”：标准误差总和、平均误差、平均误差绝对值、平均误差百分比、平均误差绝对值百分比（误差绝对值百分比为|误差/观测值|）、误差均方和、误差均方和的根和误差标准偏差，均按第m + 1期起的各期计算。右侧的表复制序号、时间序列和数据，并给出每期最近m个观测值的移动平均、预测值（上一期的移动平均）、最近m期的标准误差、误差、误差绝对值及两种误差百分比；数据下方一行继续序号和时间序列（数值和日期按步长，“Week 9”到“Week 10”，月份和星期名称），并给出下一期的预测值。表下方的预测图“TavoxStat_DataForecast”通过工作表级名称绘制数据、移动平均和预测值；清除“输出图表”则不绘制。勾选“包含公式”时报告是活的：在移动长度单元格中选择其它值，各列、统计量、名称和图表都随之更新；否则报告转换为数值。"},
@@ -1159,6 +1158,37 @@ constexpr Description kDescriptions[] = {
     {"frmTsBrownEs3", "Forecasts with Brown's triple exponential smoothing.", "用布朗三次指数平滑预测。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The time series and the data must each be one column (Group By Column) or one row (Group By Row) of the same length, at least two observations, every observation a number; the smoothing coefficient must be a number between 0 and 1, and n a number above 0 when the average of the first n observations is the initial value. In its first two columns stand the parameter cells (cyan, with their input rules: coefficients from 0.001 to 0.999, the initial-value method from its list, n from 2 to 20), the \"Basic Statistics\" of the data and the \"ES Statistics\" of the forecast errors (total of the standard errors, ME, MAE, MPE, MAPE with the absolute percentage error |error / observation|, MSE, RMSE, SDE). The table smooths the data three times, each smoothing of a period from the one before it in the same period (period 1 holds ES0, the first observation or the average of the first n, in all three); at, bt and ct combine the three smoothings of their period from period 4; the forecast at + bt + ct/2 of the period before from period 5, the standard error over the last three periods from period 7, and the errors. The three rows after the data forecast a + b·T + c·T²/2 of the last period, T = 1, 2, 3. The chart \"TavoxStat_DataForecast\" draws the data, the smoothings and the forecasts over the time labels through sheet-level names; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked the report is live: another coefficient, method or n typed into its cell recomputes every column, statistic and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。时间序列和数据必须各为一列（逐列）或一行（逐行），单元格数相同，至少两个观测值，且每个观测值都是数值；平滑系数必须是0到1之间的数，选择前n个数据的均值作初值时n必须大于0。前两列给出参数单元格（青色，带输入规则：系数0.001～0.999，初值方法从列表选择，n为2～20）、数据的“基本统计量”和预测误差的“指数平滑统计量”（标准误差总和、平均误差、平均误差绝对值、平均误差百分比、平均误差绝对值百分比（误差绝对值百分比为|误差/观测值|）、误差均方和、误差均方和的根、误差标准偏差）。表中对数据做三次平滑，每期的各次平滑取同一期的前一次平滑（第1期三次平滑都取ES0，即第一个数据或前n个数据的均值）；从第4期起at、bt、ct由本期三次平滑值求得；从第5期起预测值为上一期的at + bt + ct/2，从第7期起给出最近三期的标准误差，并给出误差。数据下方三行给出最后一期的a + b·T + c·T²/2（T = 1, 2, 3）。预测图“TavoxStat_DataForecast”通过工作表级名称绘制数据、平滑值和预测值；清除“输出图表”则不绘制。勾选“包含公式”时报告是活的：在参数单元格中输入其它系数、方法或n，各列、统计量和图表随之重新计算；否则报告转换为数值。"},
+    {"frmDOEFactorDesignLevel2", "Builds two-level full or fractional factorial designs and analyses their effects.",
+     "生成两水平全因子或部分因子设计并分析效应。",
+     "The design pane offers the designs of the catalogue: the run counts of the number of factors with their "
+     "fraction and resolution, the block counts allowed with the replicates, centre points per block and the usable "
+     "terms, all selected. With text factors, Factor Description first lays out the parameters and a level table "
+     "whose cyan cells take the level texts. Design writes the design sheet: parameters and levels, the basic design, "
+     "the alias information (design type, resolution, confounding, generators, usable and selected terms) and the "
+     "table of design in standard order with blocks, centre points, a run order drawn once (the ranks stay live "
+     "formulas over the written random numbers) and the cyan Y column, in a red double frame. Once the responses are "
+     "typed in, OK analyses the framed range: a copy of the design, the Setting block (Box-Cox λ and significance "
+     "level, both live), the coded model matrix with Y, fitted values, their standard errors, residuals, "
+     "standardized and deleted residuals, leverages, Cook's distances and DFITS; the statistics, effects and "
+     "coefficients with their standard errors, t and p values (red below the level); S, R-squared, adjusted and "
+     "predicted R-squared, PRESS, Lenth's pseudo standard error and margin of error; the analysis of variance with "
+     "blocks, main effects, 2-way, 3-way and higher interactions, curvature, residual error, lack of fit and pure "
+     "error (runs repeated at one setting in one block); the effect Pareto and normal probability tables (ranked by "
+     "the absolute effects against the margin of error when the model leaves no residual degrees of freedom); the "
+     "residual tables with a choice of residual type and of the number of histogram classes; an Anderson-Darling "
+     "test of the residuals and the charts asked for (\"TavoxStat_EffectPareto\", \"TavoxStat_EffectNormProb\", "
+     "\"TavoxStat_ResiHist\", \"TavoxStat_ResiNorm\", \"TavoxStat_ResiFitVal\", \"TavoxStat_ResiRank\" and "
+     "\"TavoxStat_ResiVari\" with each main effect's letter). Unless \"Include formula\" is ticked the report is "
+     "frozen to values.",
+     "设计区列出系数库中的设计：所选因子数的各运行数及其部分试验类型和分辨率、随仿行数允许的区组数、每个区组的中心点数，以及全部选中的可用项。"
+     "含文本因子时，先用“因子描述”生成参数表和水平表，在青色单元格中输入各水平的文字。“设计”生成试验设计表：参数与水平、基设计、"
+     "混杂信息（设计类型、分辨率、混杂、生成元、可用项与所选项）以及按标准序排列的设计表，包括区组、中心点、一次抽取的运行序"
+     "（秩仍是基于已写入随机数的公式）和青色的Y列，外加红色双线框。输入响应后，“确定”分析红框内的范围：设计表副本、设置块"
+     "（Box-Cox λ和显著性水平，均可修改）、代码化的模型矩阵和Y、拟合值及其标准误、残差、标准化残差、删除的残差、杠杆率、Cook距离和删除的拟合；"
+     "统计量、效应和系数及其标准误、T值和p值（小于显著性水平时为红色）；S、R平方、调整的和预测的R平方、PRESS、Lenth伪标准误和误差幅度；"
+     "方差分析（区组、主效应、2阶、3阶及更高阶交互作用、弯曲、残差误差、失拟和纯误差，纯误差取同一区组内同一设置的重复试验）；"
+     "效应排列图和正态概率图的计算表（模型没有残差自由度时按效应绝对值与误差幅度比较）；可选残差类型和直方图区间个数的残差表；"
+     "残差的Anderson-Darling检验以及所选的图表。未勾选“包含公式”时，报告转换为数值。"},
     {"frmQToolParetoGenStat", "Counts defects by category from raw data into a table for Pareto analysis.", "从原始数据按类别统计缺陷数，生成柏拉图统计表。"},
     {"frmQToolPareto", "Ranks categories with an \"Other\" class and draws Pareto, pie and bar charts.", "对类别排序（含“其它”类）并绘制柏拉图、饼图和条形图。"},
     {"frmQToolGantt", "Draws a project Gantt chart of planned and actual dates.", "绘制计划与实际日期的项目甘特图。"},

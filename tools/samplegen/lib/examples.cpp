@@ -5,6 +5,7 @@
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
 #include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/doe/Dorn_DOE.h"
 #include "core/globals.h"
 #include "platform/sheet/worksheet.h"
 
@@ -2327,6 +2328,36 @@ constexpr const char* kAnovaOneChinese[] = {
     "4. 本例功率水平高度显著（F = 66.80），任意两个水平都有差异。",
 };
 
+// Montgomery, Design and Analysis of Experiments, Example 6.2: the filtration rate of an
+// unreplicated 2^4 design (temperature, pressure, concentration, stirring rate), in standard
+// order, typed into the design sheet that the dialog's Design writes.
+constexpr double kFiltrationRates[] = {45, 71, 48, 65, 68, 60, 80, 65, 43, 100, 45, 104, 75, 86, 70, 96};
+void LayOutFactorialExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, [&] {
+    Dorn_DOE::LayOutFullFactorialExample(sheet.range("A1"), 4, kFiltrationRates,
+                                         chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
+  });
+}
+constexpr const char* kFactorialEnglish[] = {
+    "The filtration rate of a chemical product in an unreplicated 2^4 design (Montgomery, Design and Analysis of "
+    "Experiments, Example 6.2), typed into the design sheet that the dialog's Design writes (cyan cells: Y).",
+    "1. The design range A1:M29 in the red frame is selected when the example opens.",
+    "2. Choose Tavo Stat > DOE > 2 Level Factorial Designs; the design table range is the selected block.",
+    "3. Tick \"Output to New Sheet\" (the default target A19 lies inside the design) and press OK.",
+    "4. With every term in the model there are no residual degrees of freedom: the Pareto table ranks the effects "
+    "against Lenth's margin of error; A, C, D, AC and AD stand out.",
+    "5. To analyse the reduced model, build the design again with only A, C, D, AC and AD selected in the terms, "
+    "type in the same responses and press OK.",
+};
+constexpr const char* kFactorialChinese[] = {
+    "某化工产品过滤速率的无重复2^4设计（Montgomery《实验设计与分析》例6.2），已填入对话框“设计”生成的试验设计表（青色单元格：Y）。",
+    "1. 打开本范例时已选中红框内的试验设计表A1:M29。",
+    "2. 选择菜单 Tavo统计 > 试验设计 > 2水平因子设计；试验设计表单元格即所选范围。",
+    "3. 勾选“输出到新的工作表”（默认目标A19位于设计表内），单击“确定”。",
+    "4. 模型包含全部项时没有残差自由度：排列图按Lenth误差幅度比较各效应，A、C、D、AC和AD显著。",
+    "5. 分析简化模型时，回归项只选A、C、D、AC和AD重新生成设计表，输入相同的响应后单击“确定”。",
+};
+
 // Montgomery, Example 5.1: the life (hours) of batteries of three plate materials at 15, 70 and
 // 125 F, four batteries each; material outer, temperature inner.
 constexpr double kBatteryLives[] = {130, 155, 74,  180, 34,  40,  80,  75,  20, 70,  82, 58,
@@ -3120,6 +3151,8 @@ constexpr Example kExamples[] = {
      "范例：时间序列：霍尔特二次指数平滑", kTsHoltEs2English, kTsHoltEs2Chinese},
     {"frmTsBrownEs3", "0", kMonthlyDemand, "Example: Time Series: Brown Cubic Exponential Smoothing",
      "范例：时间序列：布朗三次指数平滑", kTsBrownEs3English, kTsBrownEs3Chinese},
+    {"frmDOEFactorDesignLevel2", "0", {}, "Example: 2 Level Factorial Designs", "范例：2水平因子设计", kFactorialEnglish,
+     kFactorialChinese, LayOutFactorialExample, 29, 13},
 };
 
 }  // namespace

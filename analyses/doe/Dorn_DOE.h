@@ -1,0 +1,82 @@
+#pragma once
+// The two-level factorial designs: the factor description block for text factors, the
+// design sheet built from the catalogue, and the checks the design dialog makes of them.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_DOE {
+
+using platform::sheet::Range;
+
+// The choice of a design as the dialog hands it over.
+struct DesignChoiceCounts {
+  std::int32_t factors = 2;
+  std::int32_t runs = 4;
+  std::int32_t blocks = 1;
+  std::int32_t centerPoints = 0;
+  std::int32_t replicates = 1;
+};
+
+// Writes the 11 x (k + 1) factor description block at the first cell of `Anchor` in
+// `language`: parameters, factor letters and the empty cyan level cells. Its absolute
+// address, or "" when the user declined to cover data or it did not fit.
+std::string WriteFactorDescription(const Range& Anchor, const DesignChoiceCounts& design, std::int32_t language);
+
+// Builds the design sheet at the first cell of `Target`: the level table (the description
+// block at the anchor when `hasTextFactors`), the basic design and alias blocks, and the
+// table of design with its run order drawn once. `terms` are the selected terms joined by
+// ",". The absolute address of the design range, or "" when it stopped (told).
+std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>& FactorDescription,
+                                 const DesignChoiceCounts& design, bool hasTextFactors, const std::string& terms,
+                                 std::int32_t language);
+
+// The example's design sheet at `Target`: the full two-level design of `factors` factors in
+// standard order, every term selected, its responses typed in; no catalogue lookup, no notice.
+void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::span<const double> responses,
+                                std::int32_t language);
+
+// The terms of a comma-joined term text.
+std::vector<std::string> SplitTerms(const std::string& terms);
+// True when every letter of every interaction is itself one of the main effects listed.
+bool InteractionsHaveMainEffects(const std::vector<std::string>& terms);
+
+// The letter of factor j (1-based): "A", "B", ...
+std::string FactorLetter(std::int32_t j);
+
+}  // namespace Dorn_DOE
+
+namespace Dorn_DOE {
+// The parameter table and level table at `at` (rows 0 to 10, columns 0 to k): title,
+// parameters, factor letters and the cyan level cells, with `lower`/`upper` in the level
+// cells when given (the builder's -1 and 1), empty otherwise.
+void WriteParameterBlock(const Range& at, const DesignChoiceCounts& design, std::int32_t language,
+                         std::optional<double> lower, std::optional<double> upper);
+}  // namespace Dorn_DOE
+
+#include "core/report_run.h"
+
+namespace Dorn_DOE {
+
+// The analysis options as the dialog hands them over.
+struct AnalysisOptions {
+  Dorn_Func::OutputOptions output;
+  double alpha = 0.05;
+  double lambda = 1;
+  std::int32_t residualType = 1;  // 1 regular, 2 standardized, 3 deleted
+  bool effectPareto = true, effectNormal = true;
+  bool residualHistogram = true, residualNormal = true, residualFitted = true, residualRank = true,
+       residualVariables = true;
+};
+
+// The regression analysis of a filled design range: the report at the output's place and
+// the charts asked for. True when it was written.
+bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o);
+
+}  // namespace Dorn_DOE

@@ -1,0 +1,338 @@
+// The regression analysis of a filled two-level design sheet: a copy of the design, the
+// coded model matrix, effects and coefficients, model summary and analysis of variance,
+// then the plot tables, a residual normality test and the charts, all live formulas over
+// the report's sheet-level names. The whole extent, down to the last chart, is taken at
+// once: refused where it meets the design range, asked about, cleared.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyses/doe/Dorn_DOE.h"
+#include "analyses/doe/doe2k_analysis.h"
+#include "core/Dorn_Func.h"
+#include "core/report_layout.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_DOE {
+
+namespace sh = platform::sheet;
+using platform::formula::Value;
+
+std::string RelRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1Relative); }
+std::string AbsRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1); }
+
+void PutText(Range cell, std::int32_t lang, const char* zh, const char* en, bool bold, bool centre) {
+  cell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
+  if (bold) cell.font().setBold(true);
+  if (centre) cell.setHorizontalAlignment(platform::xl::xlCenter);
+}
+
+void MarkRed(const Range& cells, std::int32_t op, const std::string& bound) {
+  Range(cells).formatConditions().add(sh::xlCellValue, op, bound).setFontColor(sh::rgb(255, 0, 0));
+}
+
+namespace {
+
+std::string Num(std::int64_t v) { return std::to_string(v); }
+
+// A whole number a count cell holds; none for anything else.
+std::optional<std::int32_t> WholeCell(const Range& cell) {
+  const Value v = cell.value();
+  if (!v.isNumber() || v.asNumber() != std::floor(v.asNumber()) || std::abs(v.asNumber()) > 1e6) return std::nullopt;
+  return static_cast<std::int32_t>(v.asNumber());
+}
+
+void Tell(std::int32_t lang, const Dorn_Func::Bilingual& message) {
+  platform::ui::current().msgBox(Dorn_Func::ByLang<std::string_view>(lang, message.zh, message.en),
+                                 platform::ui::vbOKOnly, "^_^");
+}
+
+// The model the design sheet states, or none (told) for a range that holds no design table.
+std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
+  const Dorn_Func::Bilingual notDesign{"所选范围不是试验设计表！", "The design table range holds no design table!"};
+  const std::int32_t R = D.rows().count(), C = D.columns().count();
+  const auto factors = WholeCell(D.cells(3, 2)), blocks = WholeCell(D.cells(6, 2)), centres = WholeCell(D.cells(7, 2)),
+             count = WholeCell(D.cells(9, 8));
+  if (R < 14 || !factors || !blocks || !centres || !count || *factors < 2 || *factors > 15 || *blocks < 1 ||
+      *centres < 0 || *count < 1 || C != *factors + 9) {
+    Tell(lang, notDesign);
+    return std::nullopt;
+  }
+  FactorialModel m;
+  m.terms = SplitTerms(D.cells(8, 8).text());
+  for (const std::string& t : m.terms)
+    for (char ch : t)
+      if (ch < 'A' || ch >= 'A' + *factors || std::count(t.begin(), t.end(), ch) > 1) {
+        Tell(lang, notDesign);
+        return std::nullopt;
+      }
+  if (m.T() != *count) {
+    Tell(lang, notDesign);
+    return std::nullopt;
+  }
+  if (!InteractionsHaveMainEffects(m.terms)) {
+    Tell(lang, {"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
+    return std::nullopt;
+  }
+  // Main effects first, as the coded columns and the charts take them.
+  std::stable_partition(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; });
+  m.factors = *factors;
+  m.blocks = *blocks;
+  m.centre = *centres > 0 ? 1 : 0;
+  m.runs = R - 13;
+  m.mains = static_cast<std::int32_t>(std::count_if(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; }));
+  return m;
+}
+
+}  // namespace
+
+bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
+  const std::int32_t lang = o.output.language;
+  const Range D = DesignRange.areas(1);
+  const std::optional<FactorialModel> model = ReadModel(D, lang);
+  if (!model) return false;
+  const FactorialModel& m = *model;
+  const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
+                     C = D.columns().count();
+
+  // A new sheet stands right after the target's sheet.
+  Dorn_Func::OutputOptions out = o.output;
+  if (out.newSheet) {
+    sh::Worksheet& after = out.target ? out.target->worksheet() : D.worksheet();
+    auto sheets = after.parent().worksheets();
+    out.target = sheets.add(nullptr, &after).range("A1");
+    out.newSheet = false;
+  }
+  return Dorn_Func::RunReport(out, [&](Dorn_Func::Report& r) {
+    if (!r.Data(D, Dorn_Func::Holds::Anything)) return false;
+    const Range A = r.Anchor();
+    const Range setting = A.offset(R + 1, 0), statistics = setting.offset(N + 7, 0);
+    const Range residual = statistics.offset(T + 46, 0);
+    const FactorialLayout at{A, setting, statistics, residual, residual.offset(N + 4, 0),
+                             Dorn_Func::GetHistClassCount(N)};
+    const Range& S0 = at.setting;
+    const Range& ST = at.statistics;
+    Range chartAnchor = at.normality.offset(5, 0);
+    const std::int64_t rows = std::max<std::int64_t>(
+        {500, chartAnchor.row() - A.row() + 26LL * FactorialChartCount(m, o) + 1,
+         at.residual.row() - A.row() + at.classes + 14LL});
+    const std::int64_t cols = std::max<std::int64_t>({40, P + 11LL, C});
+    if (!Dorn_Func::ReportFits(r, out, rows, cols)) return false;
+
+    auto copyRuns = [&](std::int32_t col) { return A.offset(13, col).resize(N, 1); };
+    auto code = [&](std::int32_t col) { return S0.offset(6, col).resize(N, 1); };
+    Range matrix = S0.offset(6, 2).resize(N, P);
+    const std::int32_t firstBlockCol = T + 2 + c;  // coding column of block 1's indicator
+    r.DefineName("Level", S0.offset(2, 1));
+    r.DefineName("Terms", A.offset(8, 7));
+    r.DefineName("Blocks", A.offset(5, 1));
+    r.DefineName("CtPts", A.offset(6, 1));
+    r.DefineName("CtPt", copyRuns(5));
+    for (std::int32_t b = 1; b < B; ++b) r.DefineName("B_" + Num(b), code(firstBlockCol + b));
+    r.DefineName("Matrix", matrix);
+    r.DefineName("Y", code(P + 2));
+    r.DefineName("Block", code(1));
+    r.DefineName("N", ST.offset(1, 1));
+    r.DefineName("P", ST.offset(2, 1));
+    r.DefineName("S", ST.offset(19, 1));
+    r.DefineName("FitVal", code(P + 3));
+    r.DefineName("Re", code(P + 5));
+    r.DefineName("StRe", code(P + 6));
+    r.DefineName("DelRe", code(P + 7));
+    r.DefineName("Hi", code(P + 8));
+    r.DefineName("ReAct", at.residual.offset(3, 1).resize(N, 1));
+    Range intervals = at.residual.offset(4, 7);
+    r.DefineName("GrpCenter", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 8)) + ",,," +
+                                  Dorn_Func::SheetRef(intervals) + ",1)");
+    r.DefineName("Frequency", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 9)) + ",,," +
+                                  Dorn_Func::SheetRef(intervals) + ",1)");
+    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
+
+    // The design copy, its run order tied to the design's.
+    D.copy(A);
+    auto linked = [&](const Range& cells) {
+      return &cells.worksheet() == &A.worksheet() ? RelRef(cells)
+                                                   : Dorn_Func::SheetRef(cells, Dorn_Func::RefForm::A1Relative);
+    };
+    for (auto [col, width] : {std::pair{1, 1}, {2, 2}, {4, 1}})
+      copyRuns(col).resize(N, width).setFormulaArray("=" + linked(D.offset(13, col).resize(N, width)));
+
+    // Setting.
+    PutText(S0, lang, "设置", "Setting", true);
+    S0.offset(1, 0).setValue(Value(std::string("λ")));
+    S0.offset(1, 1).setValue(Value(o.lambda));
+    S0.offset(1, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "-5", "5");
+    PutText(S0.offset(2, 0), lang, "显著性水平", "Level of Significance");
+    S0.offset(2, 1).setValue(Value(o.alpha));
+    S0.offset(2, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "0", "1");
+    S0.offset(1, 1).resize(2, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
+    Dorn_Func::DrawTableGrid(S0.offset(1, 0).resize(2, 2), true, true);
+
+    // Coding: the model matrix, the transformed response and the fit columns.
+    PutText(S0.offset(4, 0), lang, "代码化", "Coding", true);
+    S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
+    S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
+    PutText(S0.offset(5, 2), lang, "常量", "Constant");
+    code(2).setFormulaArray("=1");
+    std::vector<std::string> mainColumn(26);  // relative address of each letter's coded column
+    for (std::int32_t i = 1; i <= T; ++i) {
+      const std::string& term = m.terms[i - 1];
+      S0.offset(5, i + 2).setValue(Value(term));
+      if (term.size() == 1) {
+        const std::int32_t j = term[0] - 'A' + 1;
+        const std::string F = RelRef(copyRuns(7 + j));
+        code(i + 2).setFormulaArray("=IF(" + F + "=" + RelRef(A.offset(9, j)) + ",-1,IF(" + F + "=" +
+                                    RelRef(A.offset(10, j)) + ",1,0))");
+        mainColumn[term[0] - 'A'] = RelRef(code(i + 2));
+      } else {
+        std::string product;
+        for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
+        code(i + 2).setFormulaArray(product);
+      }
+    }
+    if (c) {
+      PutText(S0.offset(5, T + 3), lang, "中心点", "Ct Pt");
+      code(T + 3).setFormulaArray("=" + RelRef(copyRuns(5)));
+    }
+    for (std::int32_t b = 1; b < B; ++b) {
+      S0.offset(5, firstBlockCol + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + Num(b)));
+      code(firstBlockCol + b).setFormulaArray("=IF(" + RelRef(code(1)) + "=" + Num(b) + ",1,0)");
+    }
+    const std::string lambda = RelRef(S0.offset(1, 1)), raw = RelRef(copyRuns(C - 1));
+    S0.offset(5, P + 2).setValue(Value(std::string("Y")));
+    code(P + 2).setFormulaArray("=IF(" + lambda + "=0,LN(" + raw + ")," + raw + "^" + lambda + ")");
+    const char* fitZh[] = {"拟合值", "拟合值标准误", "残差", "标准化残差", "删除的残差", "杠杆率", "Cook距离", "删除的拟合"};
+    const char* fitEn[] = {"Fitted Value", "St Error of Fitted Value", "Residuals", "St. Residuals",
+                           "Del. Residuals", "Leverages", "Cook's distance", "DFITS"};
+    for (std::int32_t i = 0; i < 8; ++i) PutText(S0.offset(5, P + 3 + i), lang, fitZh[i], fitEn[i]);
+    S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
+    Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
+
+    // Statistics.
+    PutText(ST, lang, "统计量", "Statistics", true);
+    const char* statZh[] = {"试验次数N", "回归项P", "总平均值", "中心点总数", "中心点平均值"};
+    const char* statEn[] = {"N", "Terms(P)", "Total Avg.", "Ct Pt", "Avg of Ct Pt"};
+    for (std::int32_t i = 0; i < 5; ++i) PutText(ST.offset(1 + i, 0), lang, statZh[i], statEn[i]);
+    ST.offset(1, 1).setFormula("=COUNT(Y)");
+    ST.offset(2, 1).setFormula("=Terms+IF(CtPts>0,1,0)+Blocks");
+    ST.offset(3, 1).setFormula("=AVERAGE(Y)");
+    ST.offset(4, 1).setFormula("=COUNTIF(CtPt,1)");
+    ST.offset(5, 1).setFormula("=SUMPRODUCT(CtPt,Y)/" + AbsRef(ST.offset(4, 1)));
+    Dorn_Func::DrawTableGrid(ST.offset(1, 0).resize(5, 2), true, true);
+
+    // Effects and coefficients: constant in column 1, term i in i + 1, then curvature and blocks.
+    PutText(ST.offset(7, 0), lang, "效应系数计算", "Calculation of Effects and Coefficients", true);
+    const char* effZh[] = {"低水平均值", "高水平均值", "效应", "系数", "系数标准误差", "平方和", "T值", "p值", "效应率"};
+    const char* effEn[] = {"Avg of Lower Level", "Avg of High Level", "Effect", "Coefficient", "St. Error of Coef.",
+                           "Sum of Squre", "T-Value", "p-Value", "Ratio effects"};
+    for (std::int32_t i = 0; i < 9; ++i) PutText(ST.offset(9 + i, 0), lang, effZh[i], effEn[i]);
+    ST.offset(8, 1).resize(1, P).setFormulaArray("=OFFSET(Matrix,-1,,1," + AbsRef(ST.offset(2, 1)) + ")");
+    ST.offset(8, 1).resize(1, P).setHorizontalAlignment(platform::xl::xlCenter);
+    Range residualDF = ST.offset(36, 1);
+    for (std::int32_t i = 1; i <= T; ++i) {
+      const std::string X = RelRef(code(i + 2));
+      Range col = ST.offset(0, i + 1);
+      col.offset(9, 0).setFormulaArray("=SUM((" + X + "=-1)*Y)/SUM(N(" + X + "=-1))");
+      col.offset(10, 0).setFormulaArray("=SUM((" + X + "=1)*Y)/SUM(N(" + X + "=1))");
+      col.offset(11, 0).setFormula("=" + RelRef(col.offset(10, 0)) + "-" + RelRef(col.offset(9, 0)));
+      col.offset(12, 0).setFormula("=" + RelRef(col.offset(11, 0)) + "/2");
+      // A term's standard error over its own coded column: a text factor's centre rows count.
+      col.offset(13, 0).setFormula("=IF(S=\"\",\"\",S/SUMSQ(" + X + ")^0.5)");
+      col.offset(14, 0).setFormulaArray("=" + AbsRef(col.offset(11, 0)) + "^2*SUM(N(" + X + "=1))/2");
+      col.offset(17, 0).setFormula("=EXP(" + RelRef(col.offset(11, 0)) + " )");
+    }
+    ST.offset(12, 1).setFormulaArray("=AVERAGE(IF(CtPt=0,Y,\"\"))");
+    ST.offset(13, 1).setFormula("=IF(S=\"\",\"\",S/COUNTIF(CtPt,0)^0.5)");
+    if (c) {
+      ST.offset(12, T + 2).setFormulaArray("=AVERAGE(IF(CtPt=1,Y,\"\"))-AVERAGE(IF(CtPt=0,Y,\"\"))");
+      ST.offset(13, T + 2).setFormulaArray(
+          "=S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5");
+    }
+    for (std::int32_t b = 1; b < B; ++b) {
+      Range col = ST.offset(0, T + 1 + c + b);
+      col.offset(12, 0).setFormulaArray("=(AVERAGE(IF(Block=" + Num(b) + ",Y,\"\"))-AVERAGE(IF(Block<>" + Num(b) +
+                                        ",Y,\"\")))*(Blocks-1)/Blocks");
+      col.offset(13, 0).setFormulaArray(
+          "=S/(COUNTIF(Block,1)*COUNTIF(Block,\"<>1\")/(COUNTIF(Block,1)+COUNTIF(Block,\"<>1\")))^0.5*(Blocks-1)/"
+          "Blocks");
+    }
+    Range coefficients = ST.offset(12, 1).resize(1, P);
+    for (std::int32_t j = 1; j <= P; ++j) {
+      const std::string Cj = AbsRef(ST.offset(12, j)), Ej = AbsRef(ST.offset(13, j)), V = RelRef(ST.offset(15, j));
+      ST.offset(15, j).setFormula("=IF(ISERROR(" + Cj + "/" + Ej + "),\"\"," + Cj + "/" + Ej + ")");
+      // Every p value, curvature and blocks included, on the residual error's degrees of freedom.
+      const std::string p = "TDIST(ABS(" + V + ")," + AbsRef(residualDF) + ",2)";
+      ST.offset(16, j).setFormula("=IF(ISERROR(" + p + "),\"\"," + p + ")");
+    }
+    MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, "=" + AbsRef(S0.offset(2, 1)));
+    Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
+
+    // Fits: fixed-length forms over the coefficient row, whatever the block count.
+    std::string fit = "=MMULT(" + RelRef(matrix.resize(N, T + 1)) + ",TRANSPOSE(" +
+                      RelRef(coefficients.resize(1, T + 1)) + "))";
+    if (c) fit += "+IF(CtPt=1," + RelRef(ST.offset(12, T + 2)) + ",0)";
+    if (B > 1) {
+      const std::string blockCoefs = RelRef(ST.offset(12, T + 2 + c).resize(1, B - 1));
+      fit += "+MMULT(" + RelRef(code(firstBlockCol + 1).resize(N, B - 1)) + ",TRANSPOSE(" + blockCoefs +
+             "))-(Block=Blocks)*SUM(" + blockCoefs + ")";
+    }
+    code(P + 3).setFormulaArray(fit);
+    code(P + 5).setFormulaArray("=" + AbsRef(code(P + 2)) + "-" + AbsRef(code(P + 3)));
+    PutText(ST.offset(19, 0), lang, "S", "S");
+    const std::string sumSq = "(SUMSQ(" + RelRef(code(P + 5)) + ")/" + RelRef(residualDF) + ")^0.5";
+    ST.offset(19, 1).setFormula("=IF(ISERROR(" + sumSq + "),\"\"," + sumSq + ")");
+    // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
+    // all runs in one array formula, so the inverse is formed once per recalculation.
+    const std::string X = AbsRef(matrix);
+    code(P + 8).setFormulaArray("=MMULT(MMULT(" + X + ",MINVERSE(MMULT(TRANSPOSE(" + X + ")," + X + ")))*" + X +
+                                ",TRANSPOSE(COLUMN(" + AbsRef(S0.offset(5, 2).resize(1, P)) + ")^0))");
+    code(P + 4).setFormula("=SQRT(" + RelRef(code(P + 8).resize(1, 1)) + "*S^2)");
+    const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),
+                      del = RelRef(code(P + 7).resize(1, 1));
+    code(P + 6).setFormula("=" + re + "/(S^2*(1-" + hi + "))^0.5");
+    code(P + 7).setFormula("=" + re + "*((N-P-1)/(SUMSQ(Re)*(1-" + hi + ")-" + re + "^2))^0.5");
+    code(P + 9).setFormula("=" + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2)");
+    code(P + 10).setFormula("=" + del + "*SQRT(" + hi + "/(1-" + hi + "))");
+
+    // Model summary.
+    const char* sumZh[] = {"R平方", "调整的R平方", "PRESS", "预测的R平方", "PSE", "排列图T值", "误差幅度"};
+    const char* sumEn[] = {"R-Sq", "R-Sq (Adj)", "PRESS", "R-Sq (Pre)", "PSE", "T-Value of Pareto", "Margin of Error"};
+    for (std::int32_t i = 0; i < 7; ++i) PutText(ST.offset(20 + i, 0), lang, sumZh[i], sumEn[i]);
+    ST.offset(20, 1).setFormula("=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))");
+    ST.offset(21, 1).setFormula(
+        "=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),\"\",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1))))");
+    ST.offset(22, 1).setFormulaArray("=SUMSQ(Re/(1-Hi))");
+    const std::string press = RelRef(ST.offset(22, 1));
+    ST.offset(23, 1).setFormula("=IF(" + press + ">DEVSQ(Y),\"\",1-" + press + "/DEVSQ(Y))");
+    const std::string E = RelRef(ST.offset(11, 2).resize(1, T));
+    ST.offset(24, 1).setFormulaArray("=1.5*MEDIAN(IF(ABS(" + E + ")<2.5*(1.5*MEDIAN(ABS(" + E + "))),ABS(" + E +
+                                     "),\"\"))");
+    ST.offset(25, 1).setFormula("=TINV(Level,N-P)");
+    ST.offset(26, 1).setFormula("=TINV(Level," + RelRef(A.offset(8, 7)) + "/3)*" + RelRef(ST.offset(24, 1)));
+    for (std::int32_t row : {20, 21, 23}) ST.offset(row, 1).setNumberFormat("0.00%");
+    Dorn_Func::DrawTableGrid(ST.offset(19, 0).resize(8, 2), true, true);
+
+    WriteFactorialAnova(r, m, at);
+    WriteEffectPlotTables(r, m, at);
+    WriteResidualPlotTables(r, m, at, o.residualType);
+
+    PutText(at.normality, lang, "残差正态性检验", "Residual Normality Test", true);
+    Dorn_Func::WriteADTest(at.residual.offset(3, 1).resize(N, 1), at.normality.offset(1, 0),
+                           AbsRef(S0.offset(2, 1)), "RA", lang);
+    r.CalculateNow();
+    r.ClearCharts();
+    DrawFactorialCharts(r, chartAnchor, m, at, D, o);
+    r.Finish();
+    return true;
+  });
+}
+
+}  // namespace Dorn_DOE

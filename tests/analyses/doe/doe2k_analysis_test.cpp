@@ -1,0 +1,276 @@
+// The factorial analysis of a filled design sheet, against published results and values
+// computed once with statsmodels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analyses/doe/Dorn_DOE.h"
+#include "analyses/doe/frmDOEFactorDesignLevel2.h"
+#include "support/family_fixture.h"
+
+namespace {
+
+using Dorn_DOE::frmDOEFactorDesignLevel2;
+using platform::forms::ComboBox;
+using platform::forms::ListBox;
+using platform::forms::TextBox;
+using test_support::FamilyTest;
+
+// Montgomery, Design and Analysis of Experiments, Example 6.2: filtration rate of an
+// unreplicated 2^4 design, in standard order.
+constexpr double kFiltration[16] = {45, 71, 48, 65, 68, 60, 80, 65, 43, 100, 45, 104, 75, 86, 70, 96};
+
+class AnalysisTest : public FamilyTest {
+ protected:
+  AnalysisTest() : FamilyTest("doe2k_analysis_", true) {}
+
+  // Where the report's sections stand on its sheet for a design range of N runs.
+  struct Report {
+    platform::sheet::Range setting, st;
+    int P;
+    platform::sheet::Range fit(int run, int column) const { return setting.offset(5 + run, P + 3 + column); }
+    platform::sheet::Range anova(int row, int column) const { return st.offset(30 + row, column); }
+  };
+  Report at(platform::sheet::Worksheet* sheet, int N, int T, int P) {
+    const platform::sheet::Range setting = sheet->range("A1").offset(N + 14, 0);
+    EXPECT_EQ(setting.text(), "Setting");
+    (void)T;
+    return {setting, setting.offset(N + 7, 0), P};
+  }
+  // statsmodels' values of one coefficient column: coefficient, standard error, t, p.
+  void expectColumn(const Report& r, int column, double coef, double se, double t, double p) {
+    SCOPED_TRACE(r.st.offset(8, column).text());
+    EXPECT_NEAR(number(r.st.offset(12, column)), coef, 1e-9);
+    EXPECT_NEAR(number(r.st.offset(13, column)), se, 1e-9);
+    EXPECT_NEAR(number(r.st.offset(15, column)), t, 1e-7);
+    EXPECT_NEAR(number(r.st.offset(16, column)), p, 1e-9);
+  }
+
+  // Builds the design of `k` factors in `n` runs with only `keep` of its terms selected (all
+  // when empty), fills Y from `y` and runs the analysis on a new sheet. The report's sheet.
+  platform::sheet::Worksheet* analyse(int k, int n, const std::vector<std::string>& keep, const double* y,
+                                      int replicates = 1, int blocks = 1, int centre = 0,
+                                      const std::vector<std::pair<std::string, std::string>>& options = {}) {
+    auto f = open<frmDOEFactorDesignLevel2>("A1");
+    f->userSelect("cmbFactor", std::to_string(k));
+    auto& runs = f->get<ComboBox>("cmbRun");
+    for (int i = 0; i < runs.listCount(); ++i)
+      if (std::stoi(runs.list(i)) == n) f->userSelect("cmbRun", runs.list(i));
+    if (replicates != 1) f->userSelect("cmbReplicate", std::to_string(replicates));
+    if (blocks != 1) f->userSelect("cmbBlock", std::to_string(blocks));
+    if (centre != 0) f->userSelect("cmbCenterPoint", std::to_string(centre));
+    if (!keep.empty()) {
+      auto& list = f->get<ListBox>("lstTerm");
+      for (int i = 0; i < list.listCount(); ++i)
+        list.setSelected(i, std::find(keep.begin(), keep.end(), list.list(i)) != keep.end());
+    }
+    f->userClick("cmdDesign");
+    const int N = n * replicates + blocks * centre;
+    const int yCol = 8 + k;
+    for (int i = 0; i < N; ++i) data->range("A14").offset(i, yCol).setValue(platform::formula::Value(y[i]));
+    auto g = open<frmDOEFactorDesignLevel2>("A1");
+    g->userSetValue("txtDesignRange", data->range("A1").resize(13 + N, k + 9).address());
+    g->userSetValue("chkOutputToNewSheet", "1");
+    for (const auto& [control, value] : options) g->userSetValue(control, value);
+    g->userClick("cmdOK");
+    EXPECT_EQ(Dorn_Func::CurrentForm, nullptr) << (messages().empty() ? "" : messages().back());
+    return &book->worksheets().item(2);
+  }
+};
+
+TEST_F(AnalysisTest, FiltrationRateEffectsAndReducedModel) {
+  platform::sheet::Worksheet* full = analyse(4, 16, {}, kFiltration);
+  // Statistics anchor: design copy (29 rows), a row, the setting and coding blocks (N + 7).
+  const platform::sheet::Range st = full->range("A54");
+  ASSERT_EQ(st.text(), "Statistics");
+  struct Effect {
+    const char* term;
+    double effect;
+  };
+  for (const Effect& e : {Effect{"A", 21.625}, {"C", 9.875}, {"D", 14.625}, {"AC", -18.125}, {"AD", 16.625}}) {
+    bool found = false;
+    for (int j = 2; j <= 16; ++j)
+      if (st.offset(8, j).text() == e.term) {
+        EXPECT_NEAR(number(st.offset(11, j)), e.effect, 1e-9) << e.term;
+        found = true;
+      }
+    EXPECT_TRUE(found) << e.term;
+  }
+  // Saturated: S is empty, Lenth's PSE and margin of error rank the effects.
+  EXPECT_EQ(st.offset(19, 1).text(), "");
+  EXPECT_NEAR(number(st.offset(24, 1)), 2.625, 1e-9);
+  EXPECT_NEAR(number(st.offset(26, 1)), 2.5705818366147395 * 2.625, 1e-6);  // t(0.975, 5), scipy
+  EXPECT_EQ(st.offset(43, 1).text(), "Effect");
+  EXPECT_EQ(st.offset(58, 0).text(), "A");  // the largest |effect| last
+  // The normal table flags against the margin of error while S is empty.
+  EXPECT_EQ(st.offset(58, 7).text(), "Y");  // the largest effect, A
+  EXPECT_EQ(st.offset(44, 7).text(), "Y");  // the smallest, AC
+  EXPECT_EQ(st.offset(50, 7).text(), "N");
+}
+
+TEST_F(AnalysisTest, FiltrationReducedModelAgainstStatsmodels) {
+  platform::sheet::Worksheet* sheet = analyse(4, 16, {"A", "C", "D", "AC", "AD"}, kFiltration);
+  const Report r = at(sheet, 16, 5, 6);
+  // Values from factorial_reference.py.
+  expectColumn(r, 1, 70.0625, 1.10432388818, 63.4437964714, 2.30287184996e-14);
+  expectColumn(r, 2, 10.8125, 1.10432388818, 9.79105868826, 1.92831940101e-06);
+  expectColumn(r, 5, -9.0625, 1.10432388818, -8.20637866935, 9.41392449278e-06);
+  expectColumn(r, 6, 8.3125, 1.10432388818, 7.52723008982, 1.99936763948e-05);
+  EXPECT_NEAR(number(r.st.offset(19, 1)), 4.41729555271, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(20, 1)), 0.965952342003, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(21, 1)), 0.948928513005, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(22, 1)), 499.52, 1e-7);
+  EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
+  EXPECT_NEAR(number(r.anova(6, 2)), 195.125, 1e-9);
+  // Nothing repeated: no pure error, no lack of fit.
+  EXPECT_EQ(number(r.anova(8, 1)), 0);
+  for (int row : {7, 8})
+    for (int col : {2, 3, 4, 5, 6}) EXPECT_EQ(r.anova(row, col).text(), "") << row << "," << col;
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.375, 1e-12);  // leverage
+  EXPECT_NEAR(number(r.fit(4, 3)), -1.25279955558, 1e-9);  // standardized residual
+  EXPECT_NEAR(number(r.fit(4, 4)), -1.29442339089, 1e-9);  // deleted residual
+  EXPECT_NEAR(number(r.fit(4, 6)), 0.156950672646, 1e-9);  // Cook's distance
+}
+
+// 2^3 in two replicates, each its own block, two centre points per block.
+constexpr double kBlocked[20] = {12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                 13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+
+TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {}, kBlocked, 2, 2, 2);
+  const Report r = at(sheet, 20, 7, 10);
+  struct Column {
+    int column;
+    double coef, se, t, p;
+  };
+  const Column columns[] = {
+      {1, 16.21875, 0.0762602452133, 212.676342105, 1.29858007607e-19},
+      {2, 4.29375, 0.0762602452133, 56.303910222, 7.57610187209e-14},
+      {5, 1.39375, 0.0762602452133, 18.2762328668, 5.17017722407e-09},
+      {8, 0.11875, 0.0762602452133, 1.55716782273, 0.15048693267},
+      {9, -0.21875, 0.170523092278, -1.28281745937, 0.228490690976},  // curvature, residual df
+      {10, -0.585, 0.0682092369111, -8.57655101408, 6.36869855564e-06},  // block 1
+  };
+  for (const Column& c : columns) expectColumn(r, c.column, c.coef, c.se, c.t, c.p);
+  EXPECT_NEAR(number(r.st.offset(19, 1)), 0.305040980853, 1e-9);
+  EXPECT_NEAR(number(r.st.offset(22, 1)), 2.96408415218, 1e-8);
+  EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
+  EXPECT_NEAR(number(r.anova(6, 2)), 0.9305, 1e-9);
+  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);      // pure error: the centre points of each block
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.49, 1e-9);
+  EXPECT_NEAR(number(r.anova(7, 1)), 8, 0);
+  EXPECT_NEAR(number(r.anova(7, 2)), 0.9305 - 0.49, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.55, 1e-9);
+  EXPECT_NEAR(number(r.fit(9, 5)), 0.3, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 3)), -0.317650037559, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 4)), -0.302881218581, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 6)), 0.0123324112219, 1e-9);
+}
+
+
+// 2^2 with A a text factor (cold, hot) and two centre points: centre rows at cold, cold, hot, hot.
+TEST_F(AnalysisTest, TextFactorCentreRowsAgainstStatsmodels) {
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userSelect("cmbCenterPoint", "2");
+  f->userClick("chkHasStringFactor");
+  f->userClick("cmdFactorDescription");
+  data->range("B10").setValue(platform::formula::Value(std::string("cold")));
+  data->range("B11").setValue(platform::formula::Value(std::string("hot")));
+  data->range("C10").setValue(platform::formula::Value(100.0));
+  data->range("C11").setValue(platform::formula::Value(200.0));
+  auto g = open<frmDOEFactorDesignLevel2>("A1");
+  g->userSelect("cmbCenterPoint", "2");
+  g->userClick("chkHasStringFactor");
+  g->userSetValue("txtFDescRange", "$A$1:$C$11");
+  g->userClick("cmdDesign");
+  const double y[8] = {20.0, 26.5, 22.4, 31.0, 24.1, 23.3, 28.2, 27.6};
+  for (int i = 0; i < 8; ++i) data->range("K14").offset(i, 0).setValue(platform::formula::Value(y[i]));
+  auto h = open<frmDOEFactorDesignLevel2>("A1");
+  h->userSetValue("txtDesignRange", "$A$1:$K$21");
+  h->userSetValue("txtTargetRange", "$M$1");
+  h->userClick("cmdOK");
+  ASSERT_EQ(Dorn_Func::CurrentForm, nullptr) << messages().back();
+  const platform::sheet::Range setting = data->range("M1").offset(22, 0);
+  ASSERT_EQ(setting.text(), "Setting");
+  const Report r{setting, setting.offset(15, 0), 5};
+  expectColumn(r, 1, 24.975, 0.713632141466, 34.9970223436, 5.12982349262e-05);
+  expectColumn(r, 2, 2.9375, 0.504614126503, 5.82127975758, 0.0100948556701);  // over its own column
+  expectColumn(r, 3, 1.725, 0.713632141466, 2.41721175346, 0.0944044646251);
+  expectColumn(r, 5, 0.825, 1.00922825301, 0.817456306383, 0.473549314049);
+  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.5, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 5)), 0.875, 1e-9);
+  EXPECT_NEAR(number(r.fit(5, 5)), 0.375, 1e-9);
+  EXPECT_NEAR(number(r.fit(1, 4)), -4.73761543395, 1e-8);
+}
+
+TEST_F(AnalysisTest, OutputMayNotMeetTheDesign) {
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userClick("cmdDesign");
+  for (int i = 0; i < 4; ++i)
+    for (const char* column : {"K14", "L14"}) data->range(column).offset(i, 0).setValue(platform::formula::Value(double(i)));
+  struct Case {
+    const char* what;
+    const char* design;
+    const char* target;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"target inside the design", "$A$1:$K$17", "$C$10", "Overlap for data range and output range!"},
+      {"a range one column too wide", "$A$1:$L$17", "$N$1", "The design table range holds no design table!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = open<frmDOEFactorDesignLevel2>("A1");
+    g->userSetValue("txtDesignRange", c.design);
+    g->userSetValue("txtTargetRange", c.target);
+    g->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(Dorn_Func::CurrentForm, g.get());
+    EXPECT_EQ(number("K14"), 0);
+    EXPECT_TRUE(data->range("N1").value().isEmpty());
+  }
+}
+
+TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {}, kBlocked, 2, 2, 2, {{"chkIncludeFormula", "1"}});
+  const Report r = at(sheet, 20, 7, 10);
+  platform::sheet::Range y = r.setting.offset(6, 12), lambda = r.setting.offset(1, 1);
+  EXPECT_TRUE(y.hasFormula());
+  lambda.setValue(platform::formula::Value(0.0));
+  app.calculate();
+  EXPECT_NEAR(number(y), std::log(12.1), 1e-12);
+  // The residual type and the class count of the residual section.
+  platform::sheet::Range residual = r.st.offset(7 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  residual.offset(1, 1).setValue(platform::formula::Value(std::string("2. Standardized")));
+  residual.offset(4, 7).setValue(platform::formula::Value(5.0));
+  app.calculate();
+  EXPECT_EQ(residual.offset(2, 1).text(), "StandardizedResidual");
+  EXPECT_NEAR(number(residual.offset(3, 1)), number(r.fit(1, 3)), 1e-12);
+  double total = 0;
+  for (int i = 0; i < 5; ++i) total += number(residual.offset(9 + i, 9));
+  EXPECT_EQ(total, 20);  // every residual in a class, the largest in the last
+  EXPECT_EQ(residual.offset(14, 9).text(), "");
+}
+
+TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
+  double y[32];
+  for (int i = 0; i < 32; ++i) y[i] = 50 + 3 * ((i & 1) ? 1 : -1) + 2 * ((i & 4) ? 1 : -1) + (i % 7) * 0.5;
+  platform::sheet::Worksheet* sheet = analyse(5, 32, {}, y);
+  const Report r = at(sheet, 32, 31, 32);
+  EXPECT_EQ(number(r.anova(1, 1)), 5);
+  EXPECT_EQ(number(r.anova(2, 1)), 10);
+  EXPECT_EQ(number(r.anova(3, 1)), 10);
+  EXPECT_EQ(number(r.anova(4, 1)), 6);  // four letters and up: the 4-way terms and ABCDE
+  EXPECT_EQ(r.anova(4, 0).text(), "4-Way and up");
+  EXPECT_EQ(number(r.anova(6, 1)), 0);
+  EXPECT_EQ(r.st.offset(19, 1).text(), "");
+  EXPECT_EQ(r.anova(6, 2).text(), "");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The two-level designs through the headless runner in both languages: the lists picked as a
+// person picks them, the design sheet saved and read back, and LibreOffice Calc recalculating
+// the saved sheets to the same run order and levels.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/calc_agreement.h"
+#include "support/coef_database.h"
+#include "support/libreoffice.h"
+#include "support/run_command.h"
+
+namespace {
+
+struct DesignRun {
+  const char* name;
+  std::vector<std::string> steps;
+  const char* range;  // the design range the sheet holds
+  int runs;
+};
+
+const DesignRun kRuns[] = {
+    {"full3", {"^cmbFactor=3", "^cmbReplicate=2", "^cmbBlock=2", "^cmbCenterPoint=2", "@cmdDesign"}, "A1:L33", 20},
+    {"half4", {"^cmbFactor=4", "^cmbRun=  8,   1/2,  IV", "^lstTerm=AB", "@cmdDesign"}, "A1:M21", 8},
+};
+
+// The responses typed into the first design (20 runs) before it is analysed.
+constexpr double kResponses[20] = {12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+                                   13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1};
+
+const std::vector<std::string> kCharts = {
+    "TavoxStat_EffectPareto", "TavoxStat_EffectNormProb", "TavoxStat_ResiHist",  "TavoxStat_ResiNorm",
+    "TavoxStat_ResiFitVal",   "TavoxStat_ResiRank",       "TavoxStat_ResiVariA", "TavoxStat_ResiVariB",
+    "TavoxStat_ResiVariC"};
+
+class DesignRunnerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    round_ = std::make_unique<test_support::CalcRound>("tavo_doe2k_cli_");
+    test_support::InstallCoefDatabase(round_->addin());
+    for (int lang : {1033, 2052})
+      for (const DesignRun& r : kRuns)
+        round_->run(std::string(r.name) + "_" + std::to_string(lang), {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+                    r.steps, lang, false);
+    // The first design with its responses typed in, analysed on a new sheet.
+    for (int lang : {1033, 2052}) {
+      const std::string lg = std::to_string(lang);
+      const std::filesystem::path filled = round_->dir() / ("filled_" + lg + ".xlsx");
+      {
+        platform::sheet::Application app;
+        platform::sheet::Workbook& book = platform::io::openWorkbook(app, round_->ours("full3_" + lg));
+        platform::sheet::Range y = book.worksheets().item(1).range("L14");
+        for (int i = 0; i < 20; ++i) y.offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+        platform::io::saveXlsx(book, filled.string());
+      }
+      round_->run("analysis_" + lg, filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+                  {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"}, lang);
+    }
+    round_->convert();
+  }
+  static void TearDownTestSuite() { round_.reset(); }
+  static inline std::unique_ptr<test_support::CalcRound> round_;
+};
+
+TEST_F(DesignRunnerTest, DesignSheetsInBothLanguages) {
+  for (int lang : {1033, 2052})
+    for (const DesignRun& r : kRuns) {
+      const std::string name = std::string(r.name) + "_" + std::to_string(lang);
+      SCOPED_TRACE(name);
+      platform::sheet::Application app;
+      platform::sheet::Workbook& book = platform::io::openWorkbook(app, round_->ours(name));
+      platform::sheet::Worksheet& sheet = book.worksheets().item(1);
+      EXPECT_EQ(sheet.range("A1").text(), lang == 2052 ? "试验设计表" : "DOE table");
+      EXPECT_EQ(sheet.range("A12").text(), lang == 2052 ? "设计表" : "Table of Design");
+      const platform::sheet::Range design = sheet.range(r.range);
+      const int cols = design.columns().count();
+      EXPECT_EQ(design.offset(12, cols - 1).resize(1, 1).text(), "Y");
+      std::set<double> ranks;
+      for (int i = 1; i <= r.runs; ++i) ranks.insert(design.offset(12 + i, 1).resize(1, 1).value().asNumber());
+      EXPECT_EQ(ranks.size(), std::size_t(r.runs));
+      EXPECT_EQ(*ranks.rbegin(), r.runs);
+      EXPECT_TRUE(design.offset(13 + r.runs, 0).resize(1, 1).value().isEmpty());
+    }
+  // The picked term list: AB taken out of the half fraction's terms.
+  platform::sheet::Application app;
+  platform::sheet::Workbook& book = platform::io::openWorkbook(app, round_->ours("half4_1033"));
+  EXPECT_EQ(book.worksheets().item(1).range("H8").text(), "A,B,C,D,AC,AD");
+  EXPECT_EQ(book.worksheets().item(1).range("H9").value().asNumber(), 6);
+}
+
+TEST_F(DesignRunnerTest, AnalysisInBothLanguages) {
+  for (int lang : {1033, 2052}) {
+    const std::string name = "analysis_" + std::to_string(lang);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(round_->ran(name));
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round_->ours(name));
+    // The report's sheet stands right after the design's, before the workbook's other sheets.
+    ASSERT_GT(book.worksheets().count(), 2);
+    platform::sheet::Worksheet& sheet = book.worksheets().item(2);
+    EXPECT_EQ(sheet.name(), "Sheet" + std::to_string(book.worksheets().count()));
+    EXPECT_EQ(sheet.range("A35").text(), lang == 2052 ? "设置" : "Setting");
+    EXPECT_EQ(sheet.range("A62").text(), lang == 2052 ? "统计量" : "Statistics");
+    EXPECT_NEAR(sheet.range("C74").value().asNumber(), 4.29375, 1e-9);  // coefficient of A
+    EXPECT_TRUE(sheet.range("C74").hasFormula());
+    // The run order of the copy is the design's.
+    for (int row = 14; row <= 33; ++row)
+      EXPECT_EQ(sheet.range("B" + std::to_string(row)).value().asNumber(),
+                book.worksheets().item(1).range("B" + std::to_string(row)).value().asNumber());
+    EXPECT_EQ(platform::io::chartObjectNames(round_->ours(name)), kCharts);
+  }
+}
+
+TEST_F(DesignRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  int compared = 0;
+  for (int lang : {1033, 2052})
+    for (const DesignRun& r : kRuns) {
+      const std::string name = std::string(r.name) + "_" + std::to_string(lang);
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(round_->converted(name));
+      compared += test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name);
+    }
+  for (int lang : {1033, 2052}) {
+    const std::string name = "analysis_" + std::to_string(lang);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(round_->converted(name));
+    compared += test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name);
+    test_support::expectNamesAndChartsSurvive(round_->ours(name), round_->theirs(name), kCharts);
+  }
+  EXPECT_GE(compared, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+# Reference values of the factorial analysis tests, computed once with statsmodels OLS on the
+# coded model matrix (terms coded -1/+1, a centre-point indicator, sum-to-zero blocks), as the
+# design sheet lays the runs out. Run: python3 factorial_reference.py
+import itertools
+import numpy as np
+import statsmodels.api as sm
+from statsmodels.stats.outliers_influence import OLSInfluence
+
+def fit(name, X, names, y, setting):
+    res = sm.OLS(y, X).fit()
+    infl = OLSInfluence(res)
+    h = infl.hat_matrix_diag
+    press = np.sum((res.resid / (1 - h)) ** 2)
+    groups = {}
+    for i, s in enumerate(setting):
+        groups.setdefault(s, []).append(y[i])
+    pe_ss = sum(np.sum((np.array(v) - np.mean(v)) ** 2) for v in groups.values())
+    pe_df = len(y) - len(groups)
+    print(name)
+    for n, p, b, t, pv in zip(names, res.params, res.bse, res.tvalues, res.pvalues):
+        print(f"  {n:8s} coef {p:.12g} se {b:.12g} t {t:.12g} p {pv:.12g}")
+    print(f"  S {np.sqrt(res.mse_resid):.12g} dfres {res.df_resid:.0f} ssres {res.ssr:.12g} R2 {res.rsquared:.12g} adj {res.rsquared_adj:.12g}")
+    print(f"  PRESS {press:.12g} pure error SS {pe_ss:.12g} df {pe_df}")
+    print("  leverage", " ".join(f"{v:.12g}" for v in h))
+    print("  cooks", " ".join(f"{v:.12g}" for v in infl.cooks_distance[0][:4]))
+    print("  studentized", " ".join(f"{v:.12g}" for v in infl.resid_studentized_internal[:4]))
+    print("  deleted t", " ".join(f"{v:.12g}" for v in infl.resid_studentized_external[:4]))
+
+# 2^3 in 8 runs, 2 replicates in 2 blocks (each replicate one block), 2 centre points per block.
+yates = [(a, b, c) for c in (-1, 1) for b in (-1, 1) for a in (-1, 1)]
+rows, y = [], []
+resp = [12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
+        13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1]
+setting = []
+for block in (1, 2):
+    for (a, b, c) in yates:
+        rows.append((a, b, c, 0, block)); setting.append((block, a, b, c))
+    for _ in range(2):
+        rows.append((0, 0, 0, 1, block)); setting.append((block, 0, 0, 0))
+X, names = [], ["const", "A", "B", "C", "AB", "AC", "BC", "ABC", "CtPt", "Block1"]
+for (a, b, c, ct, block) in rows:
+    X.append([1, a, b, c, a * b, a * c, b * c, a * b * c, ct, 1 if block == 1 else -1])
+fit("blocked 2^3 with centre points", np.array(X, float), names, np.array(resp), setting)
+
+# 2^2, A a text factor (cold/hot), 2 centre points in one block: centre rows at cold, cold, hot, hot.
+rows = [(-1, -1), (1, -1), (-1, 1), (1, 1)]
+X = [[1, a, b, a * b, 0] for a, b in rows] + [[1, a, 0, 0, 1] for a in (-1, -1, 1, 1)]
+resp = [20.0, 26.5, 22.4, 31.0, 24.1, 23.3, 28.2, 27.6]
+setting = [(a, b) for a, b in rows] + [(a, 0) for a in (-1, -1, 1, 1)]
+fit("text factor with centre points", np.array(X, float), ["const", "A", "B", "AB", "CtPt"], np.array(resp), setting)
+
+# Montgomery Example 6.2 reduced to A, C, D, AC, AD.
+y = np.array([45, 71, 48, 65, 68, 60, 80, 65, 43, 100, 45, 104, 75, 86, 70, 96], float)
+runs = [(a, b, c, d) for d in (-1, 1) for c in (-1, 1) for b in (-1, 1) for a in (-1, 1)]
+X = np.array([[1, a, c, d, a * c, a * d] for a, b, c, d in runs], float)
+fit("filtration reduced", X, ["const", "A", "C", "D", "AC", "AD"], y, [r for r in runs])
