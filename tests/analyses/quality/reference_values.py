@@ -32,7 +32,8 @@ print("crosstab_weighted", ctw.astype(int).values.tolist())
 
 # Gantt: working days from start to end inclusive, weekends and holidays out.
 holidays = ["2026-01-01", "2026-01-19", "2026-02-16", "2026-03-06", "2026-03-09", "2026-03-10", "2026-03-11"]
-tasks = [("2026-01-05", "2026-01-30"), ("2026-02-02", "2026-03-13"), ("2026-03-02", "2026-03-12")]
+tasks = [("2026-01-05", "2026-01-30"), ("2026-01-05", "2026-01-28"), ("2026-02-02", "2026-03-13"),
+         ("2026-02-03", "2026-03-20"), ("2026-03-02", "2026-03-12")]
 for s, e in tasks:
     end = dt.date.fromisoformat(e) + dt.timedelta(days=1)
     print("busdays", s, e, int(np.busday_count(s, end.isoformat(), holidays=holidays)),
