@@ -69,6 +69,12 @@ frmQToolParetoGenStat::frmQToolParetoGenStat() : RangeDialogForm("frmQToolPareto
                    .fillRanges = FillFromSelection},
                   [](const Range&, const Dorn_Func::OutputOptions&) { return false; });
   onClick("cmbType", [this] { cmbType_Click(); });
+  // A typed text that is one of the items chooses it, as a click on it does.
+  onChange("cmbType", [this] {
+    const std::string text = BoxText("cmbType");
+    for (std::string_view item : kTypeBox[0].itemsIn(Dorn_Func::UILanguage))
+      if (text == item) cmbType_Click();
+  });
   // OK reads only the boxes of the chosen layout, so it is the dialog's own.
   onClick("cmdOK", [this] {
     if (Run()) Dorn_Func::CloseAfterRun(*this);
