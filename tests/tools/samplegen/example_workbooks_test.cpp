@@ -72,6 +72,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiTwoPropPower.xlsx", "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx",
                          "HypoEstiTotalDiff.xlsx", "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
+                         "QToolParetoGenStat.xlsx", "QToolPareto.xlsx", "QToolGantt.xlsx",
                          "MSAAnova.xlsx", "MSAGPC.xlsx", "MSAGRRNested.xlsx",
                          "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
                          "SPCBoxCoxTran.xlsx",
