@@ -136,6 +136,25 @@ TEST_F(GeneratorTest, GeneratedRecordsMatchPandas) {
   }
 }
 
+// With the formulas kept the cross table follows a changed record: every distinct-value
+// cell reads the cells above it, and the column is recomputed from the top.
+TEST_F(GeneratorTest, TheCrossTableStaysLive) {
+  const Records rec = MakeRecords();
+  generate(3, rec.groups, rec.defects, {});
+  ASSERT_EQ(str(2, 10), "3");  // Scratch in G1
+  change(2, 1, "Crack");      // the first record, a Scratch found in G1
+  EXPECT_EQ(row(1, 10, 7), (Texts{"G1", "G6", "G4", "G2", "G7", "G3", "G5"}));
+  EXPECT_EQ(column(3, 6), (Texts{"G1", "G6", "G4", "G2", "G7", "G3"}));
+  EXPECT_EQ(str(2, 9), "Crack");  // now the first defect met
+  EXPECT_EQ(str(2, 10), "2");     // Crack in G1: 1 + 1
+  int scratch = 0;
+  for (int r = 2; r <= 6; ++r)
+    if (str(r, 9) == "Scratch") scratch = r;
+  ASSERT_NE(scratch, 0);
+  EXPECT_EQ(str(scratch, 10), "2");  // Scratch in G1: 3 - 1
+  EXPECT_EQ(num(2, 7), 5);
+}
+
 // Refusals before anything is written: shapes, lengths, empty columns, frequency cells that
 // are no numbers, and the group range inside the block.
 TEST_F(GeneratorTest, BadRecordsAreRefusedWithNothingWritten) {

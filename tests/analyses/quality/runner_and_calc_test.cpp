@@ -49,6 +49,11 @@ std::string TasksCsv() {
          ",,,,,46087\n,,,,,46090\n,,,,,46091\n,,,,,46092\n";
 }
 
+// A few grouped records with empty cells and a group written in another case.
+std::string FewRecordsCsv() {
+  return "Group,Defect,Count\nG1,A,4\nG2,A,1\nG1,B,6\n,B,2\nG3,,5\nG2,C,3\ng1,a,1\n";
+}
+
 class QualityRunner : public test_support::RunnerTest {
  protected:
   QualityRunner() : RunnerTest("tavo_quality_cli_") {}
@@ -131,6 +136,11 @@ const CalcCase kCalcCases[] = {
     {"generator_raw", RecordsCsv, "B1:B61", "ShowfrmQToolParetoGenStat", {}, 1033, {}},
     {"generator_freq", RecordsCsv, "B1:C61", "ShowfrmQToolParetoGenStat",
      {"cmbType=2. Raw Data With Frequency", "txtFreqRange=$C$1:$C$61"}, 1033, {}},
+    {"generator_groups", FewRecordsCsv, "A1:C8", "ShowfrmQToolParetoGenStat",
+     {"cmbType=3. Group Raw Data", "txtGrpRange=$A$1:$A$8", "txtDefectRange=$B$1:$B$8"}, 1033, {}},
+    {"generator_weighted_zh", RecordsCsv, "A1:C61", "ShowfrmQToolParetoGenStat",
+     {"cmbType=4、分组原始数据含频数", "txtGrpRange=$A$1:$A$61", "txtDefectRange=$B$1:$B$61", "txtFreqRange=$C$1:$C$61"},
+     2052, {}},
     {"gantt_zh", TasksCsv, "A1:F8", "ShowfrmQToolGantt",
      {"chkLabel=1", "txtTaskRange=$A$1:$A$4", "txtStartRange=$B$1:$B$4", "txtEndRange=$C$1:$C$4",
       "txtActStartRange=$D$1:$D$4", "txtActEndRange=$E$1:$E$4"},
