@@ -291,6 +291,9 @@ class Series {
   const MarkerSettings& marker() const { return marker_; }
   bool Smooth() const { return smooth_; }
   void Smooth(bool v) { smooth_ = v; }
+  // A shadow under the series' bars, areas or slices (the host's Series.Shadow).
+  bool Shadow() const { return shadow_; }
+  void Shadow(bool v) { shadow_ = v; }
 
   ::platform::chart::Border& Border() { return border_; }
   const ::platform::chart::Border& Border() const { return border_; }
@@ -342,6 +345,7 @@ class Series {
   int axisGroup_ = xlPrimary;
   MarkerSettings marker_{nullptr};
   bool smooth_ = false;
+  bool shadow_ = false;
   ::platform::chart::Border border_;
   FillFormat fill_;
   std::map<long, std::unique_ptr<Point>> points_;

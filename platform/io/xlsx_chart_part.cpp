@@ -113,10 +113,15 @@ std::string fillXml(const ch::FillFormat& f) {
   return {};
 }
 
-std::string spPr(const std::string& fill, const std::string& line) {
-  if (fill.empty() && line.empty()) return {};
-  return "<c:spPr>" + fill + line + "</c:spPr>";
+std::string spPr(const std::string& fill, const std::string& line, const std::string& effects = {}) {
+  if (fill.empty() && line.empty() && effects.empty()) return {};
+  return "<c:spPr>" + fill + line + effects + "</c:spPr>";
 }
+
+// The shadow of a series: a soft one below and right of its shapes.
+constexpr const char* kSeriesShadow =
+    "<a:effectLst><a:outerShdw blurRad=\"38100\" dist=\"38100\" dir=\"2700000\" algn=\"tl\" rotWithShape=\"0\">"
+    "<a:srgbClr val=\"000000\"><a:alpha val=\"43000\"/></a:srgbClr></a:outerShdw></a:effectLst>";
 
 // --- Text -------------------------------------------------------------------------------
 
@@ -191,7 +196,7 @@ std::string strCache(const std::vector<std::string>& texts) {
 
 // The XML element family of a chart type, and its grouping.
 struct GroupKind {
-  enum Kind { Bar, Line, Area, Scatter, Pie, Doughnut, Radar } kind = Bar;
+  enum Kind { Bar, Line, Area, Scatter, Pie, Pie3D, Doughnut, Radar } kind = Bar;
   std::string grouping;  // clustered/standard, stacked, percentStacked
   bool horizontal = false;
   bool operator<(const GroupKind& o) const {
@@ -238,6 +243,9 @@ GroupKind groupKind(int type, bool& known) {
     case ch::xlPie:
     case ch::xlPieExploded:
       return {GroupKind::Pie, ""};
+    case ch::xl3DPie:
+    case ch::xl3DPieExploded:
+      return {GroupKind::Pie3D, ""};
     case ch::xlDoughnut:
     case ch::xlDoughnutExploded:
       return {GroupKind::Doughnut, ""};
@@ -298,6 +306,7 @@ const char* labelPosition(int position, GroupKind::Kind kind) {
                     ch::xlLabelPositionRight, ch::xlLabelPositionCenter});
       break;
     case GroupKind::Pie:
+    case GroupKind::Pie3D:
       ok = allowed({ch::xlLabelPositionBestFit, ch::xlLabelPositionCenter, ch::xlLabelPositionInsideEnd,
                     ch::xlLabelPositionOutsideEnd});
       break;
@@ -324,6 +333,9 @@ class PartWriter {
         "<c:lang val=\"en-US\"/><c:roundedCorners val=\"0\"/><c:chart>";
     if (c_.HasTitle()) s += title(c_.title(), 0);
     s += flag("autoTitleDeleted", !c_.HasTitle());
+    // A 3-D pie is seen from 30 degrees above.
+    if (std::any_of(groups_.begin(), groups_.end(), [](const Group& g) { return g.kind.kind == GroupKind::Pie3D; }))
+      s += "<c:view3D>" + val("rotX", 30L) + val("rotY", 0L) + flag("rAngAx", false) + "</c:view3D>";
     s += "<c:plotArea>" + plotAreaLayout();
     for (const Group& g : groups_) s += group(g);
     s += axes();
@@ -366,7 +378,8 @@ class PartWriter {
       }
     }
     for (const Group& g : groups_) {
-      if (g.kind.kind == GroupKind::Pie || g.kind.kind == GroupKind::Doughnut) continue;
+      if (g.kind.kind == GroupKind::Pie || g.kind.kind == GroupKind::Pie3D || g.kind.kind == GroupKind::Doughnut)
+        continue;
       usesAxes_[g.axisGroup - 1] = true;
       if (g.kind.kind != GroupKind::Scatter) categoryX_[g.axisGroup - 1] = true;
       if (g.kind.kind == GroupKind::Bar && g.kind.horizontal) horizontal_[g.axisGroup - 1] = true;
@@ -636,7 +649,7 @@ class PartWriter {
     // Markers only: a scatter series without lines unless it was given one of its own.
     bool noLine = s.ChartType() == ch::xlXYScatter && s.Border().LineStyle() == ch::xlAutomatic;
     std::string fill = marked ? std::string() : fillXml(s.Fill());
-    x += spPr(fill, lineXml(s.Border(), noLine));
+    x += spPr(fill, lineXml(s.Border(), noLine), s.Shadow() && !marked ? kSeriesShadow : "");
     if (kind == GroupKind::Bar) x += flag("invertIfNegative", false);
     if (marked) x += markerXml(s.marker(), s.ChartType());
     for (const auto& [i, p] : s.formattedPoints()) {
@@ -647,7 +660,7 @@ class PartWriter {
       x += px + "</c:dPt>";
     }
     if (s.HasDataLabels()) x += dataLabels(s.DataLabels(), g.kind, pointLabelTexts(s, g.kind));
-    if (kind != GroupKind::Pie && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
+    if (kind != GroupKind::Pie && kind != GroupKind::Pie3D && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
       for (long t = 1; t <= s.Trendlines().Count(); ++t)
         x += trendline(const_cast<ch::Series&>(s).Trendlines(t));
       for (int dir : {static_cast<int>(ch::xlY), static_cast<int>(ch::xlX)}) {
@@ -704,6 +717,8 @@ class PartWriter {
       case GroupKind::Pie:
         return "<c:pieChart>" + flag("varyColors", vary) + sers +
                val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) + "</c:pieChart>";
+      case GroupKind::Pie3D:
+        return "<c:pie3DChart>" + flag("varyColors", vary) + sers + "</c:pie3DChart>";
       case GroupKind::Doughnut:
         return "<c:doughnutChart>" + flag("varyColors", vary) + sers +
                val("firstSliceAng", static_cast<long>(cg.FirstSliceAngle())) +

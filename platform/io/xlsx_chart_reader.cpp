@@ -506,6 +506,7 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
   xml_node spPr = child(ser, "spPr");
   readLine(spPr, s.Border(), !typeHidesLine(type));
   if (!lines) readFill(spPr, s.Fill());
+  s.Shadow(static_cast<bool>(child(child(spPr, "effectLst"), "outerShdw")));
   tolerant([&] { readMarker(child(ser, "marker"), s, type); });
   if (auto smooth = flagOf(ser, "smooth"); smooth && !scatter) s.Smooth(*smooth);
   if (scatter) s.Smooth(type == ch::xlXYScatterSmooth || type == ch::xlXYScatterSmoothNoMarkers);

@@ -568,9 +568,13 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
       if (v.key != item.unit) {
         add(from, to);
       } else {
-        // Cells of the same block outside the rows asked for.
+        // Cells of the same block outside the rows asked for: above them, and below them only
+        // where the read moves down with the block. A read of the block's own column that is
+        // the same for every cell (the cells above each cell, $B$2:B2 filled down, counted as
+        // the whole column they reach) is no reason to compute the rows below first: that
+        // made a column of running ranges a cycle of its own.
         add(from, std::min(to, item.first - 1));
-        add(std::max(from, item.last + 1), to);
+        if (r.follows) add(std::max(from, item.last + 1), to);
       }
     });
   }

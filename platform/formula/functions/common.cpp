@@ -291,6 +291,61 @@ std::optional<double> Criterion::countSorted(const std::vector<double>& sorted) 
   return std::nullopt;
 }
 
+bool Wildcard::literal() const {
+  return std::all_of(kinds_.begin(), kinds_.end(), [](char k) { return k == 'c'; });
+}
+
+EqualityCounts::EqualityCounts(const Area& area, EvalContext& ctx) {
+  double stored = 0;
+  auto number = [&](double x) { numbers_[x == 0 ? 0.0 : x] += 1; };
+  visitAreaCells(
+      area, ctx,
+      [&](std::int64_t, const Value& v) {
+        if (v.isEmpty()) return true;
+        ++stored;
+        if (v.isNumber()) {
+          number(v.asNumber());
+        } else if (v.isText()) {
+          if (v.asText().empty()) ++emptyTexts_;
+          if (auto n = parseNumberText(v.asText())) number(*n);
+          texts_[upperText(decodeUtf8(v.asText()))] += 1;
+        } else if (v.isBoolean()) {
+          (v.asBoolean() ? trues_ : falses_) += 1;
+        } else if (v.isError()) {
+          errors_[static_cast<int>(v.asError())] += 1;
+        }
+        return true;
+      },
+      [&](std::int64_t, const double* values, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) number(values[i]);
+        stored += static_cast<double>(n);
+        return true;
+      });
+  empties_ = static_cast<double>(area.count()) - stored;
+}
+
+std::optional<double> EqualityCounts::count(const Criterion& crit) const {
+  if (crit.op_ != Criterion::Op::Eq) return std::nullopt;
+  auto found = [](const auto& map, const auto& key) {
+    auto it = map.find(key);
+    return it == map.end() ? 0.0 : it->second;
+  };
+  switch (crit.kind_) {
+    case Criterion::Kind::Empty:
+      return empties_ + emptyTexts_;
+    case Criterion::Kind::Number:
+      return found(numbers_, crit.number_ == 0 ? 0.0 : crit.number_);
+    case Criterion::Kind::Boolean:
+      return crit.boolean_ ? trues_ : falses_;
+    case Criterion::Kind::Error:
+      return found(errors_, static_cast<int>(crit.error_));
+    case Criterion::Kind::Text:
+      if (!crit.pattern_.literal()) return std::nullopt;
+      return found(texts_, crit.pattern_.upperCased());
+  }
+  return std::nullopt;
+}
+
 bool Criterion::matches(const Value& cell) const {
   if (cell.isEmpty()) return matchesEmpty_;
   switch (kind_) {

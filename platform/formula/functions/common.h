@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/formula/evaluator.h"
@@ -51,6 +52,9 @@ class Wildcard {
   // First position (in characters) at or after `from` where the pattern matches a prefix of
   // the rest of `text`, or npos. Used by SEARCH.
   std::size_t find(const std::u32string& text, std::size_t from) const;
+  // Whether the pattern holds no wildcard, and its upper-cased text then.
+  bool literal() const;
+  const std::u32string& upperCased() const { return pat_; }
 
  private:
   bool matchAt(const std::u32string& t, std::size_t ti, std::size_t pi, bool whole,
@@ -79,6 +83,7 @@ class Criterion {
   }
 
  private:
+  friend class EqualityCounts;
   enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
   enum class Kind { Number, Boolean, Error, Text, Empty };
   bool compare(int c) const;
@@ -90,6 +95,22 @@ class Criterion {
   std::string text_;
   Wildcard pattern_{""};
   bool matchesEmpty_ = false;
+};
+
+// The cells of one area counted by value once, so that each of many equality criteria (an
+// array of criteria against one range) costs one look-up instead of a walk of the range.
+class EqualityCounts {
+ public:
+  EqualityCounts(const Area& area, EvalContext& ctx);
+  // How many cells meet `crit`; none for a criterion that is no plain equality (a comparison,
+  // a wildcard), which the caller counts by walking the range.
+  std::optional<double> count(const Criterion& crit) const;
+
+ private:
+  std::unordered_map<double, double> numbers_;  // numbers, and texts that read as numbers
+  std::unordered_map<std::u32string, double> texts_;  // upper-cased
+  std::unordered_map<int, double> errors_;
+  double trues_ = 0, falses_ = 0, emptyTexts_ = 0, empties_ = 0;
 };
 
 // A rectangle of values read cell by cell: an array, a single value or one area of a

@@ -206,7 +206,27 @@ Operand byCriteria(CallArgs& a, F&& f) {
   return out;
 }
 
+// Arrays of criteria at least this long against one range are counted through one hashed
+// copy of the range.
+constexpr std::int64_t kHashedCriteria = 8;
+
 Operand COUNTIF(CallArgs& a) {
+  const std::vector<Area>& areas = a.operand(0).reference().areas;
+  const Operand many = areas.size() == 1 ? scalarOrArray(a.operand(1), a) : Operand(Value());
+  if (many.isArray() && static_cast<std::int64_t>(many.array().rows()) * many.array().cols() >= kHashedCriteria) {
+    // Each distinct-value cell of a report counts a column against the whole data column as
+    // criteria: one pass over the range, then one look-up per criterion.
+    const EqualityCounts counts(areas[0], a.context());
+    const Array& criteria = many.array();
+    Array out(criteria.rows(), criteria.cols());
+    for (std::int32_t r = 0; r < criteria.rows(); ++r)
+      for (std::int32_t c = 0; c < criteria.cols(); ++c) {
+        const Criterion crit(criteria.at(r, c));
+        std::optional<double> n = counts.count(crit);
+        out.at(r, c) = Value(n ? *n : countIf(areas[0], crit, a.context()));
+      }
+    return out;
+  }
   // A range the context keeps sorted (one that many cells count in, such as a report's column
   // of values with a COUNTIF per row) serves comparisons with a number.
   std::shared_ptr<const std::vector<double>> sorted;

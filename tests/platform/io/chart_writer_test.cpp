@@ -472,3 +472,52 @@ TEST(ChartWriter, AGroupOfChartsIsOneDrawingGroupBothWays) {
 }
 
 }  // namespace platform::io
+
+namespace platform::io {
+namespace {
+
+// A 3-D pie is written as one, seen from above, and a series' shadow is written and read
+// back; a series without one comes back without.
+TEST(ChartWriter, ThreeDPieAndSeriesShadowComeBack) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 3; ++i) ws.cells(i, 1).setValue(Value(i * 10));
+  WorkbookParts parts;
+  auto& charts = parts.of(ws.id()).charts;
+  chart::ChartObject& pie = charts.Add(10, 10, 300, 200);
+  pie.Name("TavoxStat_PieChart");
+  pie.Chart().ChartType(chart::xl3DPie);
+  pie.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$3");
+  chart::ChartObject& bars = charts.Add(10, 220, 300, 200);
+  bars.Name("TavoxStat_GanttChart");
+  bars.Chart().ChartType(chart::xlBarStacked);
+  bars.Chart().SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$3");
+  chart::Series& shadowed = bars.Chart().SeriesCollection().NewSeries();
+  shadowed.Values("=Sheet1!$A$1:$A$3");
+  shadowed.Shadow(true);
+
+  const std::string path = dir.file("pie.xlsx");
+  const std::vector<std::string> notes = saveXlsx(book, path, &parts);
+  EXPECT_EQ(notes, std::vector<std::string>{});
+  const std::string pieXml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(pieXml)) << pieXml;
+  EXPECT_NE(pieXml.find("<c:view3D><c:rotX val=\"30\"/>"), std::string::npos);
+  EXPECT_NE(pieXml.find("<c:pie3DChart>"), std::string::npos);
+  EXPECT_EQ(pieXml.find("<c:barChart>"), std::string::npos);
+  const std::string barXml = io_test::readPart(path, "xl/charts/chart2.xml");
+  ASSERT_TRUE(wellFormed(barXml)) << barXml;
+  EXPECT_EQ(inSeries(barXml, 0, "c:spPr").find("outerShdw"), std::string::npos);
+  EXPECT_NE(inSeries(barXml, 1, "c:spPr").find("<a:effectLst><a:outerShdw"), std::string::npos);
+
+  sheet::Application other;
+  sheet::Worksheet& back = openWorkbook(other, path).worksheets().item(1);
+  EXPECT_EQ(back.chartObjects().Item("TavoxStat_PieChart").Chart().ChartType(), chart::xl3DPie);
+  chart::Chart& gantt = back.chartObjects().Item("TavoxStat_GanttChart").Chart();
+  EXPECT_FALSE(gantt.SeriesCollection(1).Shadow());
+  EXPECT_TRUE(gantt.SeriesCollection(2).Shadow());
+}
+
+}  // namespace
+}  // namespace platform::io

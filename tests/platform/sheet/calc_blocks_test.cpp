@@ -188,6 +188,23 @@ TEST_F(BlockTest, ArrayFormulasOfOneCellJoinABlockAndComputeAsArrays) {
   EXPECT_EQ(num("D3"), 50);
 }
 
+// A block whose cells each read the block's own cells above them (the cells from a fixed
+// first row down to the row above), read in turn by cells beside it: after a change every
+// cell is computed from the top, none taken for a circular reference.
+TEST_F(BlockTest, ABlockReadingItsOwnCellsAboveComputesFromTheTop) {
+  numbers(300);
+  put("B1", 0.0);
+  at("B2:B300").setFormula("=MAX($B$1:B1)+A2");
+  at("D1").setFormula("=COUNT(B2:B300)");
+  at("E1:K1").setFormulaArray("=TRANSPOSE(OFFSET($B$2,,,7))");
+  auto running = [](int r, double extra) { return Value(r * (r + 1) / 2.0 - 1 + extra); };
+  expectColumn(2, 2, 300, [&](int r) { return running(r, 0); });
+  put("A2", 12.0);
+  expectColumn(2, 2, 300, [&](int r) { return running(r, 10); });
+  EXPECT_EQ(num("D1"), 299);
+  EXPECT_EQ(num("K1"), 45);  // B8: 2 + 3 + ... + 8, with A2 now 12
+}
+
 TEST_F(BlockTest, NamesOverOffsetRangesReachEveryCellOfABlock) {
   numbers(10);
   put("C1", 3.0);

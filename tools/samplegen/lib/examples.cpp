@@ -7,6 +7,7 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/doe/Dorn_DOE.h"
 #include "core/globals.h"
+#include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
 
 namespace samplegen {
@@ -1427,6 +1428,120 @@ constexpr const char* kCapabilityChinese[] = {
     "4. 保持估计方法“3、合并标准差”并采用组内无偏常数，或选择其它五种方法之一。",
     "5. 单击“确定”：从目标单元格G1起输出报告及其直方图、运行图和能力图。",
     "6. 勾选“包含公式”后，修改“设置”块中青色的单元格（规格、Box-Cox转换、λ、估计方法、无偏常数），各项指数随之更新。",
+};
+
+// The quality tools' examples hold texts and dates: each lays its block out cell by cell.
+void PutRow(platform::sheet::Worksheet& sheet, std::int32_t row, std::initializer_list<platform::formula::Value> cells) {
+  std::int32_t col = 0;
+  for (const platform::formula::Value& v : cells) {
+    if (!v.isEmpty()) sheet.range("A1").offset(row, col).setValue(v);
+    ++col;
+  }
+}
+using platform::formula::Value;
+
+// A week's defect log of a moulding line: the shift that found each defect and its kind.
+constexpr const char* kDefectLog[][2] = {
+    {"Day", "Flash"},  {"Night", "Short shot"}, {"Day", "Flash"},       {"Day", "Sink mark"},  {"Night", "Flash"},
+    {"Day", "Burn"},   {"Night", "Flash"},      {"Night", "Short shot"}, {"Day", "Warp"},       {"Day", "Flash"},
+    {"Night", "Sink mark"}, {"Day", "Flash"},   {"Night", "Flash"},     {"Day", "Short shot"}, {"Night", "Burn"},
+    {"Day", "Flash"},  {"Night", "Sink mark"},  {"Day", "Flash"},       {"Night", "Flash"},    {"Day", "Short shot"},
+};
+constexpr const char* kDefectLogZh[] = {"飞边", "缺料", "缩痕", "烧焦", "翘曲"};
+std::string DefectZh(std::string_view en) {
+  constexpr std::string_view kinds[] = {"Flash", "Short shot", "Sink mark", "Burn", "Warp"};
+  for (std::size_t i = 0; i < std::size(kinds); ++i)
+    if (kinds[i] == en) return kDefectLogZh[i];
+  return std::string(en);
+}
+void LayOutParetoGenStatExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  PutRow(sheet, 0, {Value(chinese ? "班次" : "Shift"), Value(chinese ? "缺陷" : "Defect")});
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kDefectLog)); ++i) {
+    const auto& r = kDefectLog[i];
+    PutRow(sheet, i + 1,
+           {Value(chinese ? (std::string_view(r[0]) == "Day" ? "白班" : "夜班") : r[0]),
+            Value(chinese ? DefectZh(r[1]) : std::string(r[1]))});
+  }
+}
+constexpr const char* kParetoGenStatEnglish[] = {
+    "A week's defect log of a moulding line: the shift that found each defect and its kind, one defect per row.",
+    "1. Select the log with its labels, A1:B21; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Pareto Statistical Table.",
+    "3. Choose \"3. Group Raw Data\": the group box takes A2:A21 (shifts) and the defect box B2:B21.",
+    "4. Press OK: the distinct shifts and defects, their numbers and the cross table of defects by shift are written "
+    "from the target cell D1 on, as live formulas.",
+};
+constexpr const char* kParetoGenStatChinese[] = {
+    "注塑线一周的缺陷记录：发现缺陷的班次及缺陷类别，每行一个缺陷。",
+    "1. 选中含标志的记录A1:B21；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 柏拉图统计表。",
+    "3. 选择“3、分组原始数据”：分组范围为A2:A21（班次），缺陷范围为B2:B21。",
+    "4. 单击“确定”：从目标单元格D1起以公式输出不同的班次和缺陷、其种类数及按班次的缺陷交叉表。",
+};
+
+// The month's defect counts of an assembly line by kind.
+constexpr std::pair<const char*, double> kDefectCounts[] = {
+    {"Scratch", 62}, {"Dent", 31}, {"Misalignment", 18}, {"Loose screw", 9}, {"Crack", 6}, {"Stain", 4}, {"Other", 2},
+};
+constexpr const char* kDefectCountsZh[] = {"划伤", "凹痕", "错位", "螺钉松动", "裂纹", "污渍", "其他"};
+void LayOutParetoExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  PutRow(sheet, 0, {Value(chinese ? "缺陷" : "Defect"), Value(chinese ? "频数" : "Frequency")});
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kDefectCounts)); ++i)
+    PutRow(sheet, i + 1,
+           {Value(chinese ? kDefectCountsZh[i] : kDefectCounts[i].first), Value(kDefectCounts[i].second)});
+}
+constexpr const char* kParetoEnglish[] = {
+    "A month's defects of an assembly line counted by kind.",
+    "1. Select the table with its labels, A1:B8; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Pareto Diagram.",
+    "3. Keep 95 % as the percentage after which the rest is combined into \"Other\" and 80 % as the main-problem "
+    "line; tick \"Pie chart\" and \"Bar chart\" too.",
+    "4. Press OK: the ranks, the sorted list, the two percentages (cyan, changeable later) and the statistical table "
+    "are written from the target cell D1 on, the Pareto, pie and bar charts below them.",
+};
+constexpr const char* kParetoChinese[] = {
+    "装配线一个月按类别统计的缺陷数。",
+    "1. 选中含标志的表格A1:B8；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 柏拉图。",
+    "3. 保持超过此百分比合并为“其它”项为95%、主要问题线为80%；再勾选“饼图”和“条形图”。",
+    "4. 单击“确定”：从目标单元格D1起输出序数、排序表、两个百分比（青色，之后可修改）和统计表，下方为柏拉图、饼图和条形图。",
+};
+
+// A small project: five tasks with planned and actual dates (2026), and its holidays.
+constexpr const char* kTasks[] = {"Specification", "Design", "Tooling", "Trial run", "Release"};
+constexpr const char* kTasksZh[] = {"规格", "设计", "模具", "试生产", "发布"};
+constexpr double kTaskDates[][4] = {
+    {46027, 46037, 46027, 46038}, {46038, 46069, 46041, 46066}, {46069, 46111, 46069, 46120},
+    {46111, 46125, 0, 0},         {46126, 46132, 0, 0},
+};
+constexpr double kHolidays[] = {46023, 46041, 46069, 46076, 46114};
+void LayOutGanttExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  const char* en[] = {"Task", "Plan Start", "Plan End", "Actual Start", "Actual End", "Holiday"};
+  const char* zh[] = {"任务", "计划开始", "计划结束", "实际开始", "实际结束", "假期"};
+  for (std::int32_t c = 0; c < 6; ++c) sheet.range("A1").offset(0, c).setValue(Value(chinese ? zh[c] : en[c]));
+  for (std::int32_t i = 0; i < 5; ++i) {
+    sheet.range("A2").offset(i, 0).setValue(Value(chinese ? kTasksZh[i] : kTasks[i]));
+    for (std::int32_t c = 0; c < 4; ++c)
+      if (kTaskDates[i][c] != 0) sheet.range("B2").offset(i, c).setValue(Value(kTaskDates[i][c]));
+    sheet.range("F2").offset(i, 0).setValue(Value(kHolidays[i]));
+  }
+  sheet.range("B2:F6").setNumberFormat("yyyy-mm-dd");
+}
+constexpr const char* kGanttEnglish[] = {
+    "A product launch of five tasks with their planned and actual dates, the last two not started, and the "
+    "project's holidays.",
+    "1. Select the table with its labels, A1:F6; the example opens with it selected.",
+    "2. Choose Tavo Stat > Quality Tools > Gantt Chart; the six boxes take the six columns.",
+    "3. Tick \"First cell in data range contains label\" and press OK: the copy of the table, the chart data (a plan "
+    "and an actual row per task with days, workdays, days from today, ahead and delay) and the Gantt chart are "
+    "written from the target cell H1 on.",
+};
+constexpr const char* kGanttChinese[] = {
+    "产品上市项目的5项任务及其计划与实际日期（后两项尚未开始），以及项目的假期。",
+    "1. 选中含标志的表格A1:F6；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 甘特图；六个范围框依次为六列。",
+    "3. 勾选“标志位于第一行”后单击“确定”：从目标单元格H1起输出表格副本、作图数据（每项任务的计划行和实际行，含天数、"
+    "工作日、距今天数、提前与滞后天数）和甘特图。",
 };
 
 // The manual's gauge R&R example on the ANOVA study's data sheet.
@@ -3045,6 +3160,12 @@ constexpr Example kExamples[] = {
      kRunChartChinese},
     {"frmQToolSpecChart", "0.0", kRunChartBottles, "Example: Spec Line Chart", "范例：规格线图", kSpecChartEnglish,
      kSpecChartChinese},
+    {"frmQToolParetoGenStat", "General", {}, "Example: Generate Statistical Table for Pareto", "范例：形成柏拉图统计表",
+     kParetoGenStatEnglish, kParetoGenStatChinese, LayOutParetoGenStatExample, 21, 2},
+    {"frmQToolPareto", "General", {}, "Example: Pareto Diagram", "范例：柏拉图", kParetoEnglish, kParetoChinese,
+     LayOutParetoExample, 8, 2},
+    {"frmQToolGantt", "yyyy-mm-dd", {}, "Example: Gantt Chart", "范例：甘特图", kGanttEnglish, kGanttChinese,
+     LayOutGanttExample, 6, 6},
     {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
      kAnovaChinese, LayOutAnovaExample, 15, 10},
     {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,

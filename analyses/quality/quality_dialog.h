@@ -1,0 +1,59 @@
+#pragma once
+// What the Pareto and Gantt dialogs share: the range boxes filled from successive columns of
+// the selection, and the rows of their layouts.
+
+#include <span>
+#include <string_view>
+
+#include "core/dialog_layout.h"
+#include "platform/forms/form.h"
+
+namespace Dorn_QTools {
+
+// Box k (from 0) takes column k + 1 of the selection with the selection's rows; the target
+// box takes the cell of the selection's first row that leaves one empty column right of the
+// whole selection. Each box stands alone: a box whose part cannot be computed keeps its text.
+void FillColumnBoxes(platform::forms::Form& form, std::span<const std::string_view> boxes);
+// Box `box` takes column `column` (from 1) of the selection; nothing when there is none.
+void FillColumnBox(platform::forms::Form& form, std::string_view box, std::int32_t column);
+
+namespace layout {
+
+using namespace Dorn_Func::layout;
+
+inline constexpr int kWidth = 6600;
+inline constexpr int kRowStep = 420;
+
+// A section heading with its line under it, at `top`.
+constexpr std::array<ControlSpec, 2> Heading(std::string_view name, std::string_view line, std::string_view en,
+                                             std::string_view zh, int top) {
+  return {{Label(name, en, zh, 120, top, 2400, 195), Line(line, 120, top + 240, kWidth - 240)}};
+}
+
+// A range box with its label on the left, at `top`.
+constexpr std::array<ControlSpec, 3> RangeLine(std::string_view label, std::string_view en, std::string_view zh,
+                                               std::string_view box, std::string_view picker, int top) {
+  return RangeRow(label, en, zh, box, picker,
+                  {{360, top + 40, 2040, 195}, {2520, top, 3600, 340}, {5800, top + 30, 280, 280}});
+}
+
+// The output options under their heading at `top`, 1500 twips high.
+constexpr auto Output(int top) {
+  return Dorn_Func::Join(Heading("Label87", "Line3", "Output options", "输出选项", top),
+                         OutputBoxes({.newSheet = {360, top + 360, 2400, 345},
+                                      .target = {{360, top + 780, 2040, 195}, {2520, top + 740, 3600, 340},
+                                                 {5800, top + 770, 280, 280}},
+                                      .includeFormula = {360, top + 1140, 2400, 345}}));
+}
+
+// The button row at `top`, with the line above it.
+constexpr auto ButtonRow(int top) {
+  return Dorn_Func::Join(std::array{Line("Line9", 120, top - 120, kWidth - 240)},
+                         Buttons({.help = 480, .example = 1680, .ok = 3720, .cancel = 4920, .width = 1100}, top));
+}
+
+constexpr int DialogHeight(int buttonsTop) { return buttonsTop + 360 + 600; }
+
+}  // namespace layout
+
+}  // namespace Dorn_QTools

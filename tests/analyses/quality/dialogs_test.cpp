@@ -1,0 +1,198 @@
+// The three dialogs as a person meets them: the boxes filled from the selection, the
+// checks on leaving a box and at OK, in order, and the layouts of the generator.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analyses/quality/frmQToolGantt.h"
+#include "analyses/quality/frmQToolPareto.h"
+#include "analyses/quality/frmQToolParetoGenStat.h"
+#include "quality_fixture.h"
+
+namespace quality_testing {
+namespace {
+
+using Dorn_QTools::frmQToolGantt, Dorn_QTools::frmQToolPareto, Dorn_QTools::frmQToolParetoGenStat;
+using platform::forms::CheckBox, platform::forms::TextBox, platform::forms::CommandButton;
+
+class DialogTest : public QualityTest {
+ protected:
+  template <class F>
+  static std::string box(F& form, const char* name) {
+    return Dorn_Func::BoxText(form, name);
+  }
+  template <class F>
+  static bool enabled(F& form, const char* name) {
+    return form.control(name).enabled();
+  }
+};
+
+TEST_F(DialogTest, ParetoDialogTakesColumnsOfTheSelection) {
+  struct Case {
+    const char* selection;
+    const char* defects;
+    const char* freq;
+    const char* target;
+  };
+  for (const Case& c : {Case{"B2:B20", "$B$2:$B$20", "$C$2:$C$20", "$D$2"}, Case{"B2", "$B$2", "$C$2", "$D$2"},
+                        Case{"B2:C20", "$B$2:$B$20", "$C$2:$C$20", "$E$2"}}) {
+    SCOPED_TRACE(c.selection);
+    auto form = open<frmQToolPareto>(c.selection);
+    EXPECT_EQ(box(*form, "txtDefectRange"), c.defects);
+    EXPECT_EQ(box(*form, "txtFreqRange"), c.freq);
+    EXPECT_EQ(box(*form, "txtTargetRange"), c.target);
+    EXPECT_EQ(box(*form, "txtPercent"), "95");
+    EXPECT_EQ(box(*form, "txtMainProb"), "80");
+    EXPECT_EQ(form->get<CheckBox>("chkPareto").value(), 1);
+    EXPECT_EQ(form->get<CheckBox>("chkPie").value(), 0);
+    EXPECT_EQ(form->get<CheckBox>("chkLabel").value(), 1);
+    EXPECT_EQ(form->get<CheckBox>("chkIncludeFormula").value(), 1);
+    form->unload();
+  }
+}
+
+TEST_F(DialogTest, ParetoPercentagesStayBetween70And100) {
+  auto form = open<frmQToolPareto>("B2:C5");
+  const test_support::LeaveCase cases[] = {
+      {"txtPercent", "70", "", "70"},
+      {"txtPercent", "100", "", "100"},
+      {"txtPercent", "69.9", "70 < Its value < 100!", "95"},
+      {"txtMainProb", "100.5", "70 < Its value < 100!", "80"},
+      {"txtMainProb", "", "You must input number!", "80"},
+      {"txtPercent", "many", "You must input number!", "95"},
+  };
+  expectLeaving(*form, cases, "chkPie");
+}
+
+// OK checks the boxes in order and names the first that names no range; the target box is
+// checked also when the report goes to a new sheet.
+TEST_F(DialogTest, OkNamesTheFirstBadBoxInOrder) {
+  struct Case {
+    const char* box;
+    const char* message;
+  };
+  {
+    auto form = open<frmQToolPareto>("B2:C5");
+    for (const Case& c : {Case{"txtDefectRange", "Defects data range is error!"},
+                          Case{"txtFreqRange", "Frequency data range is error!"},
+                          Case{"txtTargetRange", "Target range is error!"}}) {
+      form->get<TextBox>(c.box).setText("");
+      form->userClick("cmdOK");
+      EXPECT_EQ(messages().back(), c.message);
+      EXPECT_EQ(form->activeControl()->name(), c.box);
+      form->get<TextBox>(c.box).setText("$Z$1");
+    }
+  }
+  {
+    auto form = open<frmQToolGantt>("A2:F5");
+    const Case cases[] = {{"txtTaskRange", "Task data range is error!"},
+                          {"txtStartRange", "Plan start date range is error!"},
+                          {"txtEndRange", "Plan end date range is error!"},
+                          {"txtActStartRange", "Actual start date range is error!"},
+                          {"txtActEndRange", "Actual end date range is error!"},
+                          {"txtHolidayRange", "Holiday range is error!"},
+                          {"txtTargetRange", "Target range is error!"}};
+    for (const Case& c : cases) form->get<TextBox>(c.box).setText("");
+    for (const Case& c : cases) {
+      form->userClick("cmdOK");
+      EXPECT_EQ(messages().back(), c.message);
+      form->get<TextBox>(c.box).setText("$Z$1");
+    }
+  }
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  auto form = open<frmQToolGantt>("A2:F5");
+  form->get<TextBox>("txtHolidayRange").setText("");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "假期日期范围选择错误！");
+}
+
+TEST_F(DialogTest, GanttDialogTakesSixColumns) {
+  auto form = open<frmQToolGantt>("A2:F20");
+  const char* boxes[] = {"txtTaskRange", "txtStartRange", "txtEndRange", "txtActStartRange", "txtActEndRange",
+                         "txtHolidayRange"};
+  const char* columns = "ABCDEF";
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(box(*form, boxes[k]), std::string("$") + columns[k] + "$2:$" + columns[k] + "$20");
+  EXPECT_EQ(box(*form, "txtTargetRange"), "$H$2");
+  EXPECT_EQ(form->get<CheckBox>("chkLabel").value(), 0);
+  EXPECT_EQ(form->get<CheckBox>("chkIncludeFormula").value(), 1);
+  form->unload();
+  // One column selected: the boxes take A to F; the engine refuses the overlap with the target.
+  auto narrow = open<frmQToolGantt>("A2:A20");
+  EXPECT_EQ(box(*narrow, "txtHolidayRange"), "$F$2:$F$20");
+  EXPECT_EQ(box(*narrow, "txtTargetRange"), "$C$2");
+  narrow->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Overlap for plan end date range and output range!");
+  EXPECT_TRUE(narrow->isLoaded());
+}
+
+TEST_F(DialogTest, GeneratorLayoutChoosesItsBoxes) {
+  auto form = open<frmQToolParetoGenStat>("A2:C50");
+  EXPECT_EQ(box(*form, "cmbType"), "1. Raw Data");
+  EXPECT_EQ(box(*form, "txtDefectRange"), "$A$2:$A$50");
+  EXPECT_EQ(box(*form, "txtTargetRange"), "$E$2");
+  EXPECT_FALSE(enabled(*form, "txtGrpRange"));
+  EXPECT_FALSE(enabled(*form, "txtFreqRange"));
+  struct Case {
+    const char* item;
+    const char* group;
+    const char* defects;
+    const char* freq;
+  };
+  for (const Case& c : {Case{"3. Group Raw Data", "$A$2:$A$50", "$B$2:$B$50", ""},
+                        Case{"4. Group Raw Data With Frequency", "$A$2:$A$50", "$B$2:$B$50", "$C$2:$C$50"},
+                        Case{"2. Raw Data With Frequency", "", "$A$2:$A$50", "$B$2:$B$50"},
+                        Case{"1. Raw Data", "", "$A$2:$A$50", ""}}) {
+    SCOPED_TRACE(c.item);
+    form->userSelect("cmbType", c.item);
+    EXPECT_EQ(box(*form, "txtGrpRange"), c.group);
+    EXPECT_EQ(box(*form, "txtDefectRange"), c.defects);
+    EXPECT_EQ(box(*form, "txtFreqRange"), c.freq);
+    EXPECT_EQ(enabled(*form, "txtGrpRange"), *c.group != 0);
+    EXPECT_EQ(enabled(*form, "cmdGrpRange"), *c.group != 0);
+    EXPECT_EQ(enabled(*form, "txtFreqRange"), *c.freq != 0);
+    EXPECT_EQ(enabled(*form, "cmdFreqRange"), *c.freq != 0);
+  }
+  const test_support::LeaveCase cases[] = {
+      {"cmbType", "5. Other Data", "Please select from list items!", "1. Raw Data"},
+      {"cmbType", "1、原始数据", "Please select from list items!", "1. Raw Data"},
+      {"cmbType", "", "It can't be empty!", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::size_t before = messages().size();
+    form->userSetValue(c.box, c.typed);
+    form->userClick("chkLabel");
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(box(*form, "cmbType"), c.after);
+  }
+}
+
+// A box the layout does not use is neither checked nor read; a layout with frequencies
+// reports its frequency box before its group box.
+TEST_F(DialogTest, GeneratorOkChecksTheBoxesOfItsLayout) {
+  texts("A1", "Defect", {"a", "b", "a"});
+  auto form = open<frmQToolParetoGenStat>("A1:A4");
+  form->get<TextBox>("txtFreqRange").setText("no range");
+  form->userSetValue("txtTargetRange", "$H$1");
+  form->userClick("cmdOK");
+  EXPECT_FALSE(form->isLoaded());
+  EXPECT_EQ(data->range("J3").text(), "a");
+  EXPECT_EQ(data->range("K3").value().asNumber(), 2);
+
+  auto second = open<frmQToolParetoGenStat>("A1:A4");
+  second->userSelect("cmbType", "4. Group Raw Data With Frequency");
+  second->get<TextBox>("txtFreqRange").setText("");
+  second->get<TextBox>("txtGrpRange").setText("");
+  second->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Frequency data range is error!");
+  EXPECT_EQ(second->activeControl()->name(), "txtFreqRange");
+  second->get<TextBox>("txtFreqRange").setText("$B$1:$B$4");
+  second->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Groups data range is error!");
+}
+
+}  // namespace
+}  // namespace quality_testing
