@@ -9,6 +9,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
 
@@ -145,7 +146,7 @@ frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &kLayout)
   onValidate("txtGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtGrpRange"));
   for (auto [box, reset] : {std::pair{"txtXRef", "28"}, std::pair{"txtYRef", "5.25"}})
     onValidate(box, [this, box, reset](bool& cancel) {
-      if (Dorn_Func::RegionalValue(BoxText(box))) return;
+      if (platform::formula::parseNumberText(BoxText(box))) return;
       Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
       Dorn_Func::SetBoxText(*this, box, reset);
       cancel = true;

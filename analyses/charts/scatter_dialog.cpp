@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Dorn_Func.h"
+#include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 
 namespace Dorn_Chart {
@@ -23,7 +24,7 @@ bool PolynomialUpToSix(std::string_view text, std::string_view type) {
 }  // namespace
 
 double AcceptedNumber(std::string_view text) {
-  return Dorn_Func::RegionalValue(text).value_or(Dorn_Func::NumericReading(text));
+  return platform::formula::parseNumberText(text).value_or(Dorn_Func::NumericReading(text));
 }
 
 std::int32_t OrderPeriodOf(std::string_view text) {
@@ -55,7 +56,7 @@ void PlotDialogForm::WireTrendOptions() {
   Form& form = *this;
   onClick("cmbRegLineType", [&form] { ShowOrderPeriod(form); });
   onValidate("txtPeriod", [&form](bool& cancel) {
-    const std::optional<double> v = Dorn_Func::RegionalValue(Dorn_Func::BoxText(form, "txtPeriod"));
+    const std::optional<double> v = platform::formula::parseNumberText(Dorn_Func::BoxText(form, "txtPeriod"));
     if (!v) {
       Dorn_Func::RefuseBox(form, "txtPeriod", "必须输入数字！", "You must input number!");
     } else if (*v < 2) {

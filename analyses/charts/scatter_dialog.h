@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 6> kTrendTypesZh = {"1、线性", 
 inline constexpr Dorn_Func::ComboList kTrendTypeCombo{
     "cmbRegLineType", kTrendTypesEn, {kTrendTypesZh[0], kTrendTypesEn[0]}, {kTrendTypesZh[0], kTrendTypesEn[0]}, kTrendTypesZh};
 
-// The number a box accepted: its value in the user's locale ("1,000" is 1000), else the
+// The number a box accepted: its value as a number text ("1,000" is 1000), else the
 // number its text begins with ("12abc" is 12, "abc" 0).
 double AcceptedNumber(std::string_view text);
 // The order or period passed on: the nearest 32-bit integer, halves to the even neighbour.

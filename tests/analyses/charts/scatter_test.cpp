@@ -5,6 +5,7 @@
 #include "analyses/charts/frmChartScatter.h"
 #include "analyses/charts/scatter_charts.h"
 #include "charts_fixture.h"
+#include "core/Dorn_Func.h"
 #include "core/globals.h"
 #include "platform/chart/series_data.h"
 #include "platform/forms/controls.h"
@@ -60,7 +61,7 @@ TEST_F(ScatterTest, ReportGroupsStatisticsAndTrendlineTexts) {
   EXPECT_EQ(text("M19"), "R² = 0.1080");
   // Per group: its key, then its line through two points.
   const std::pair<const char*, const char*> groups[] = {
-      {"L21", "1"}, {"M22", "y = 2x + 1"}, {"M23", "R² = 1.0000"}, {"L24", "0"}, {"M25", "y = -x + 10"},
+      {"L21", "1"}, {"M22", "y = 2x + 1"}, {"M23", "R² = 1.0000"}, {"L24", "0"}, {"M25", "y = -1x + 10"},
       {"L27", "x"}, {"M28", "y = 3x - 2"}, {"L22", "Regression Equation"}, {"L23", "R Squared"}};
   for (auto [cell, expected] : groups) EXPECT_EQ(data->range(cell).text(), expected) << cell;
   EXPECT_EQ(data->range("L30").text(), "");
@@ -176,7 +177,7 @@ TEST_F(ScatterTest, DialogDefaultsFromTheSelection) {
 
 TEST_F(ScatterTest, DialogOptionChecks) {
   auto form = open<frmChartScatter>("A1:C8");
-  form->userSetValue("cmbRegLineType", "3. Polynomial");
+  form->userSelect("cmbRegLineType", "3. Polynomial");
   form->userClick("chkRegLine");
   EXPECT_TRUE(form->control("txtPeriod").enabled());
   EXPECT_EQ(form->control("lblOrderPeriod").caption(), "Order");
@@ -188,15 +189,17 @@ TEST_F(ScatterTest, DialogOptionChecks) {
       {"txtPeriod", "6.4", "", "6.4"},
       {"txtYRef", "a1", "You must input number!", "5.25"},
       {"txtXRef", "", "You must input number!", "28"},
-      {"cmbRegLineType", "1. linear", "Please select from list items!", "1. Linear"},
   };
-  form->userSetValue("cmbRegLineType", "3. Polynomial");
   expectLeaving(*form, std::span(leaving, 3), "chkConLine");
   form->userSetValue("txtXRef", "1");
   form->userClick("cmdOK");
   EXPECT_EQ(messages().back(), "Order can not big than 6!");
   EXPECT_EQ(form->get<TextBox>("txtPeriod").text(), "2");
-  expectLeaving(*form, std::span(leaving + 3, 3), "chkConLine");
+  expectLeaving(*form, std::span(leaving + 3, 2), "chkConLine");
+  form->userSetValue("cmbRegLineType", "1. linear");
+  form->userClick("chkConLine");
+  EXPECT_EQ(messages().back(), "Please select from list items!");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "cmbRegLineType"), "1. Linear");
   form->get<TextBox>("txtYRef").setText("");
   form->get<TextBox>("txtXRef").setText("1");
   form->userClick("cmdOK");

@@ -2580,6 +2580,30 @@ constexpr const char* kUnStackChinese[] = {
 constexpr double kFillHeads[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
 constexpr ExampleColumn kFillByHead[] = {{"Fill weight (g)", "灌装重量(g)", kFillWeights},
                                          {"Filling head", "灌装头", kFillHeads}};
+// Curing temperature and hardness of 20 rubber parts from two presses.
+constexpr double kCureTemps[] = {150, 152, 155, 157, 160, 162, 165, 167, 170, 172,
+                                 150, 153, 155, 158, 160, 163, 165, 168, 170, 173};
+constexpr double kHardness[] = {61.2, 61.9, 62.8, 63.1, 64.0, 64.9, 65.6, 66.0, 67.1, 67.5,
+                                59.8, 60.9, 61.3, 62.4, 62.6, 63.8, 64.1, 65.2, 65.5, 66.7};
+constexpr double kPresses[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr ExampleColumn kCureByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                          {"Hardness", "硬度", kHardness},
+                                          {"Press", "压机", kPresses}};
+constexpr const char* kScatterEnglish[] = {
+    "Curing temperature and hardness of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the three columns with their labels, A1:C21; the example opens with them selected: X takes the "
+    "temperatures, Y the hardness, the group box the presses.",
+    "2. Tick \"Y Reference\" and type 63 (the lower hardness limit); keep \"1. Linear\" and tick \"Display Regression "
+    "Line\".",
+    "3. Press OK: the report is written from E1 with each line's equation and R squared, the charts to its right, all "
+    "parts and each press apart.",
+};
+constexpr const char* kScatterChinese[] = {
+    "20个橡胶件的硫化温度和硬度，以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的三列A1:C21；打开本范例时已选中：X取温度，Y取硬度，分组数据范围取压机。",
+    "2. 勾选“Y参考线”并输入63（硬度下限）；保持“1、线性”，勾选“显示回归线”。",
+    "3. 单击“确定”：从E1起输出报告及各回归线的方程和相关系数平方，图表位于其右侧，分别显示全部零件和各压机。",
+};
 constexpr const char* kHistogramEnglish[] = {
     "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
@@ -2823,6 +2847,7 @@ constexpr Example kExamples[] = {
     {"frmChartInterval", "0.0", kFillByHead, "Example: Confidence Interval Plots", "范例：置信区间图", kGroupedEnglish,
      kGroupedChinese},
     {"frmChartDot", "0.0", kFillByHead, "Example: Dot Plot", "范例：点图", kGroupedEnglish, kGroupedChinese},
+    {"frmChartScatter", "0.0", kCureByPress, "Example: Scatter Chart", "范例：散点图", kScatterEnglish, kScatterChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
 };
