@@ -2583,11 +2583,11 @@ constexpr ExampleColumn kFillByHead[] = {{"Fill weight (g)", "灌装重量(g)", 
 // Curing temperature and hardness of 20 rubber parts from two presses.
 constexpr double kCureTemps[] = {150, 152, 155, 157, 160, 162, 165, 167, 170, 172,
                                  150, 153, 155, 158, 160, 163, 165, 168, 170, 173};
-constexpr double kHardness[] = {61.2, 61.9, 62.8, 63.1, 64.0, 64.9, 65.6, 66.0, 67.1, 67.5,
+constexpr double kCureHardness[] = {61.2, 61.9, 62.8, 63.1, 64.0, 64.9, 65.6, 66.0, 67.1, 67.5,
                                 59.8, 60.9, 61.3, 62.4, 62.6, 63.8, 64.1, 65.2, 65.5, 66.7};
 constexpr double kPresses[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr ExampleColumn kCureByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
-                                          {"Hardness", "硬度", kHardness},
+                                          {"Hardness", "硬度", kCureHardness},
                                           {"Press", "压机", kPresses}};
 constexpr const char* kScatterEnglish[] = {
     "Curing temperature and hardness of 20 rubber parts, with the press (1 or 2) that cured each.",
