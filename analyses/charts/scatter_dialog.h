@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "analyses/charts/grouped_dialog.h"
 #include "core/dialog_wiring.h"
 #include "platform/forms/form.h"
 
@@ -29,9 +30,9 @@ std::int32_t OrderPeriodOf(std::string_view text);
 // else both disabled), an activation step and the type box's click.
 void ShowOrderPeriod(platform::forms::Form& form);
 // A plot dialog with the trendline options.
-class PlotDialogForm : public Dorn_Func::RangeDialogForm {
+class PlotDialogForm : public GroupedDialogForm {
  protected:
-  using RangeDialogForm::RangeDialogForm;
+  using GroupedDialogForm::GroupedDialogForm;
   // The handlers: the type box's click, the order/period box's leave check.
   void WireTrendOptions();
 };

@@ -128,7 +128,7 @@ TEST_F(ChartsRoundTest, SavedChartsKeepTheirSeries) {
   EXPECT_EQ(grouped.SeriesCollection(2).Values().formula(), "='scatter'!Y_2");
   auto points = platform::chart::readSeriesText(grouped.SeriesCollection(2).Values().formula(), app3.calculator(), scatter.id());
   ASSERT_TRUE(points.ok()) << points.error;
-  EXPECT_EQ(points.values.size(), 15u);
+  EXPECT_EQ(points.values.size(), 16u);
   EXPECT_EQ(scatter.range("L21").text(), "1");
   EXPECT_EQ(scatter.range("M22").text().substr(0, 4), "y = ");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analyses/charts/frmChartMatrix.h"
 #include "analyses/charts/frmChartScatter.h"
 #include "analyses/charts/scatter_charts.h"
 #include "charts_fixture.h"
@@ -215,6 +216,62 @@ TEST_F(ScatterTest, ChineseRun) {
   EXPECT_EQ(text("G2"), "组1");
   EXPECT_EQ(text("M18"), "y = 0.67857x + 5");
   EXPECT_EQ(chart("TavoxStat_Scatter").SeriesCollection(1).displayName(), "组1");
+}
+
+}  // namespace
+
+namespace {
+
+using Dorn_Chart::frmChartMatrix;
+
+// The matrix of plots over the same sheet: the data A:B (Y1, Y2), the groups C.
+TEST_F(ScatterTest, MatrixOfTwoColumnsByGroup) {
+  auto form = open<frmChartMatrix>("A1:C8");
+  EXPECT_EQ(form->caption(), "Matrix of Plots");
+  EXPECT_EQ(form->get<TextBox>("txtDataRange").text(), "$A$1:$B$8");
+  EXPECT_EQ(form->get<TextBox>("txtGrpRange").text(), "$C$1:$C$8");
+  form->userSelect("cmbRegLineType", "6. Moving Average");
+  EXPECT_TRUE(form->control("txtPeriod").enabled());
+  EXPECT_EQ(form->control("lblOrderPeriod").caption(), "Period");
+  form->userSetValue("chkRegLine", "1");
+  form->userSetValue("chkLabel", "1");
+  form->userClick("cmdOK");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(text("E2"), "Y1");
+  EXPECT_EQ(text("G2"), "Group 1");
+  EXPECT_EQ(refersTo("YG_2_3"), "=IF($I$3:$I$9=$J$5,$F$3:$F$9,#N/A)");
+  ASSERT_TRUE(hasChart("TavoxStat_MatrixChartY1Y2"));
+  auto& c = chart("TavoxStat_MatrixChartY1Y2");
+  ASSERT_EQ(c.SeriesCollection().Count(), 3);
+  EXPECT_EQ(c.SeriesCollection(3).Values().formula(), "='Data'!YG_2_3");
+  EXPECT_EQ(c.SeriesCollection(3).XValues().formula(), "='Data'!YG_1_3");
+  EXPECT_EQ(c.SeriesCollection(3).displayName(), "x");
+  EXPECT_EQ(c.SeriesCollection(1).Trendlines().Count(), 1);  // two points, period 2
+  auto& object = data->chartObjects().Item("TavoxStat_MatrixChartY1Y2");
+  EXPECT_DOUBLE_EQ(object.Left(), data->range("K1").left());
+  EXPECT_DOUBLE_EQ(object.Top(), data->range("E2").top());
+  EXPECT_DOUBLE_EQ(object.Width(), 160);
+}
+
+// 11 columns and 11 groups: YG_1_11 and YG_11_1 are two names; 55 charts in a triangle.
+TEST_F(ScatterTest, MatrixOfElevenColumnsAndOneColumnRefused) {
+  for (int c = 0; c < 12; ++c)
+    for (int row = 1; row <= 11; ++row)
+      data->range("A1").offset(row - 1, c + 4).setValue(V(c == 11 ? row : row * (c + 1) + (row % 3)));
+  run<frmChartMatrix>("E1:P11", {{"chkLabel", "0"}, {"txtTargetRange", "$R$1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_NE(refersTo("YG_1_11"), refersTo("YG_11_1"));
+  int charts = 0;
+  for (int i = 1; i <= 11; ++i)
+    for (int j = 1; j <= 11; ++j) charts += hasChart("TavoxStat_MatrixChartY" + std::to_string(i) + "Y" + std::to_string(j));
+  EXPECT_EQ(charts, 55);
+  EXPECT_EQ(chart("TavoxStat_MatrixChartY10Y11").SeriesCollection().Count(), 11);
+  EXPECT_DOUBLE_EQ(data->chartObjects().Item("TavoxStat_MatrixChartY3Y5").Top(),
+                   data->chartObjects().Item("TavoxStat_MatrixChartY1Y2").Top() + 300);
+
+  run<frmChartMatrix>("A1:B8", {{"txtTargetRange", "$AZ$1"}});
+  EXPECT_EQ(messages().back(), "Matrix of plots needs at least 2 data columns!");
+  EXPECT_EQ(data->range("AZ1").text(), "");
 }
 
 }  // namespace
