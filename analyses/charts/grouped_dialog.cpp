@@ -45,7 +45,7 @@ void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, Grouped
     EnableGroupBox(*this);
     if (own) own();
   };
-  dialog.fillRanges = FillGroupedRanges;
+  if (!dialog.fillRanges) dialog.fillRanges = FillGroupedRanges;
   WireRangeDialog(dialog, [this, run = std::move(run)](const Range& data, const Dorn_Func::OutputOptions& out) {
     GroupedOptions o{.output = out};
     return ReadGroupRange(*this, o) && run(data, o);

@@ -41,6 +41,8 @@ struct MatrixOptions {
   std::int32_t OrderPeriod = 2;
 };
 bool ChartMatrix(const Range& DataRange, const MatrixOptions& o);
+// The matrix of each Y versus each X: one chart for every X column and Y column.
+bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions& o);
 
 // Adds the trendline of `type` to `s` where it can be fitted to the series' points; false
 // (nothing added) where it cannot.

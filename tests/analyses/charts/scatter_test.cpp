@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/charts/frmChartMatrix.h"
+#include "analyses/charts/frmChartMatrixXY.h"
 #include "analyses/charts/frmChartScatter.h"
 #include "analyses/charts/scatter_charts.h"
 #include "charts_fixture.h"
@@ -272,6 +273,45 @@ TEST_F(ScatterTest, MatrixOfElevenColumnsAndOneColumnRefused) {
   run<frmChartMatrix>("A1:B8", {{"txtTargetRange", "$AZ$1"}});
   EXPECT_EQ(messages().back(), "Matrix of plots needs at least 2 data columns!");
   EXPECT_EQ(data->range("AZ1").text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+using Dorn_Chart::frmChartMatrixXY;
+
+// Three X columns (E:G), two Y columns (H:I) and the groups (J): a 3 x 2 grid of charts.
+TEST_F(ScatterTest, MatrixOfEachYVersusEachX) {
+  auto form = open<frmChartMatrixXY>("A1:F8");
+  EXPECT_EQ(form->get<TextBox>("txtXRange").text(), "$A$1:$B$8");
+  EXPECT_EQ(form->get<TextBox>("txtYRange").text(), "$C$1:$E$8");
+  EXPECT_EQ(form->get<TextBox>("txtGrpRange").text(), "$F$1:$F$8");
+  EXPECT_EQ(form->get<TextBox>("txtTargetRange").text(), "$H$1");
+  form.reset();
+  for (int c = 0; c < 5; ++c)
+    for (int row = 1; row <= 7; ++row) data->range("E1").offset(row - 1, c).setValue(V(row * (c + 2) + row % 2));
+  cells("J1", {V(1), V(2), V(1), V(2), V(1), V(2), V(1)});
+  run<frmChartMatrixXY>("A1:C8", {{"chkLabel", "0"},
+                                  {"txtXRange", "$E$1:$G$7"},
+                                  {"txtYRange", "$H$1:$I$7"},
+                                  {"txtGrpRange", "$J$1:$J$7"},
+                                  {"txtTargetRange", "$L$1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(text("L2"), "Y1");
+  EXPECT_EQ(text("N2"), "X1");
+  EXPECT_EQ(text("Q2"), "Group 1");
+  int charts = 0;
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 2; ++y) charts += hasChart("TavoxStat_MatrixChartX" + std::to_string(x) + "Y" + std::to_string(y));
+  EXPECT_EQ(charts, 6);
+  auto& c = chart("TavoxStat_MatrixChartX3Y2");
+  ASSERT_EQ(c.SeriesCollection().Count(), 2);
+  EXPECT_EQ(c.SeriesCollection(2).Values().formula(), "='Data'!YGrp_2_2");
+  EXPECT_EQ(c.SeriesCollection(2).XValues().formula(), "='Data'!XGrp_3_2");
+  auto& objects = data->chartObjects();
+  EXPECT_DOUBLE_EQ(objects.Item("TavoxStat_MatrixChartX2Y1").Left(), objects.Item("TavoxStat_MatrixChartX1Y1").Left() + 250);
+  EXPECT_DOUBLE_EQ(objects.Item("TavoxStat_MatrixChartX1Y2").Top(), objects.Item("TavoxStat_MatrixChartX1Y1").Top() + 155);
 }
 
 }  // namespace
