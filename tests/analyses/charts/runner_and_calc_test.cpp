@@ -1,4 +1,4 @@
-// The six commands through the headless runner, in English and in Chinese, saved as .xlsx:
+// The eight commands through the headless runner, in English and in Chinese, saved as .xlsx:
 // read back by our reader, every chart keeps its series (those bound to names that compute
 // their values too); loaded by LibreOffice Calc in one conversion, recalculated there from
 // scratch and saved again, every formula cell shows what our engine computed and the names
@@ -73,6 +73,8 @@ const std::vector<Report>& Reports() {
        {"TavoxStat_YScatter", "TavoxStat_Scatter"}},
       {"scatter_zh", "scatter!A1:C17", "ShowfrmChartScatter", {"chkConLine=1"}, {"TavoxStat_YScatter", "TavoxStat_Scatter"},
        2052},
+      {"matrix", "scatter!A1:C17", "ShowfrmChartMatrix", {"chkLabel=1", "chkRegLine=1"}, {"TavoxStat_MatrixChartY1Y2"}},
+      {"matrix_xy_zh", "scatter!A1:C17", "ShowfrmChartMatrixXY", {"chkLabel=1"}, {"TavoxStat_MatrixChartX1Y1"}, 2052},
   };
   return reports;
 }

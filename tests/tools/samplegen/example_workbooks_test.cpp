@@ -89,7 +89,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "EDABoxWhisker.xlsx", "DataColRow.xlsx", "DataDelEmptyRow.xlsx",
                          "DataTran.xlsx", "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx",
                          "ChartHistogram.xlsx", "ChartIndi.xlsx", "ChartInterval.xlsx",
-                         "ChartDot.xlsx", "ChartScatter.xlsx", "ChartProb.xlsx"}));
+                         "ChartDot.xlsx", "ChartScatter.xlsx", "ChartMatrix.xlsx", "ChartMatrixXY.xlsx", "ChartProb.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

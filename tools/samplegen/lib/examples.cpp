@@ -2604,6 +2604,47 @@ constexpr const char* kScatterChinese[] = {
     "2. 勾选“Y参考线”并输入63（硬度下限）；保持“1、线性”，勾选“显示回归线”。",
     "3. 单击“确定”：从E1起输出报告及各回归线的方程和相关系数平方，图表位于其右侧，分别显示全部零件和各压机。",
 };
+// Three dimensions of 20 parts from two presses, for the matrix plots.
+constexpr double kPartLengths[] = {50.1, 50.3, 49.8, 50.6, 50.2, 49.9, 50.4, 50.7, 50.0, 50.5,
+                                   49.7, 50.2, 50.8, 49.9, 50.3, 50.6, 50.1, 49.8, 50.4, 50.2};
+constexpr double kPartWidths[] = {20.2, 20.3, 20.0, 20.5, 20.2, 20.1, 20.4, 20.5, 20.1, 20.4,
+                                  19.9, 20.2, 20.6, 20.0, 20.3, 20.5, 20.1, 20.0, 20.3, 20.2};
+constexpr ExampleColumn kPartsByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                           {"Length (mm)", "长度(mm)", kPartLengths},
+                                           {"Width (mm)", "宽度(mm)", kPartWidths},
+                                           {"Press", "压机", kPresses}};
+constexpr const char* kMatrixEnglish[] = {
+    "Curing temperature, length and width of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the four columns with their labels, A1:D21; the example opens with them selected: the data box takes "
+    "the three measures, the group box the presses.",
+    "2. Tick \"First cell in data range contains label\"; tick \"Display Regression Line\" for a line per press.",
+    "3. Press OK: the copies and the groups are written from F1, the grid of charts of every pair of measures to "
+    "their right.",
+};
+constexpr const char* kMatrixChinese[] = {
+    "20个橡胶件的硫化温度、长度和宽度，以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的四列A1:D21；打开本范例时已选中：数据范围取三个测量值，分组数据范围取压机。",
+    "2. 勾选“标志位于第一行”；勾选“显示回归线”可为每台压机画一条回归线。",
+    "3. 单击“确定”：从F1起输出副本和分组，其右侧为每对测量值的图表矩阵。",
+};
+constexpr ExampleColumn kXYByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                        {"Hardness", "硬度", kCureHardness},
+                                        {"Length (mm)", "长度(mm)", kPartLengths},
+                                        {"Press", "压机", kPresses}};
+constexpr const char* kMatrixXYEnglish[] = {
+    "Curing temperature (X), hardness and length (Y) of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the four columns with their labels, A1:D21; the example opens with them selected: the X box takes the "
+    "temperature, the Y box hardness and length, the group box the presses.",
+    "2. Tick \"First cell in data range contains label\".",
+    "3. Press OK: the copies and the groups are written from F1, a chart of each Y against the temperature to their "
+    "right.",
+};
+constexpr const char* kMatrixXYChinese[] = {
+    "20个橡胶件的硫化温度（X）、硬度和长度（Y），以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的四列A1:D21；打开本范例时已选中：X数据范围取温度，Y数据范围取硬度和长度，分组数据范围取压机。",
+    "2. 勾选“标志位于第一行”。",
+    "3. 单击“确定”：从F1起输出副本和分组，其右侧为每个Y对温度的图表。",
+};
 constexpr const char* kHistogramEnglish[] = {
     "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
@@ -2848,6 +2889,9 @@ constexpr Example kExamples[] = {
      kGroupedChinese},
     {"frmChartDot", "0.0", kFillByHead, "Example: Dot Plot", "范例：点图", kGroupedEnglish, kGroupedChinese},
     {"frmChartScatter", "0.0", kCureByPress, "Example: Scatter Chart", "范例：散点图", kScatterEnglish, kScatterChinese},
+    {"frmChartMatrix", "0.0", kPartsByPress, "Example: Matrix of Plots", "范例：图的矩阵", kMatrixEnglish, kMatrixChinese},
+    {"frmChartMatrixXY", "0.0", kXYByPress, "Example: Matrix Plots of Each Y Versus Each X", "范例：每个Y与每个X的矩阵图",
+     kMatrixXYEnglish, kMatrixXYChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
 };
