@@ -99,13 +99,15 @@ bool EndGrid(Report& r, std::string notice, bool fitted) {
 
 }  // namespace
 
-bool AddFittedTrendline(ch::Series& s, std::int32_t type, std::int32_t orderPeriod) {
+bool TrendlineFits(const ch::Series& s, std::int32_t type, std::int32_t orderPeriod) {
   std::optional<ch::TrendPoints> pts = ch::SeriesPoints(s);
   if (!pts) return false;
-  const bool fits = type == ch::xlMovingAvg
-                        ? pts->x.size() >= static_cast<std::size_t>(std::max(2, orderPeriod))
-                        : ch::FitTrend(type, orderPeriod, {}, pts->x, pts->y).has_value();
-  if (!fits) return false;
+  return type == ch::xlMovingAvg ? pts->x.size() >= static_cast<std::size_t>(std::max(2, orderPeriod))
+                                 : ch::FitTrend(type, orderPeriod, {}, pts->x, pts->y).has_value();
+}
+
+bool AddFittedTrendline(ch::Series& s, std::int32_t type, std::int32_t orderPeriod) {
+  if (!TrendlineFits(s, type, orderPeriod)) return false;
   ch::TrendlineOptions options;
   options.Type(type);
   if (type == ch::xlPolynomial) options.Order(orderPeriod);

@@ -105,12 +105,7 @@ struct TrendStage {
       s.Border().LineStyle(platform::xl::xlAutomatic);
       s.Smooth(true);
     }
-    std::optional<ch::TrendPoints> pts = ch::SeriesPoints(s);
-    if (!pts) return false;
-    const std::size_t period = static_cast<std::size_t>(std::max(2, o.OrderPeriod));
-    const bool fits = type == ch::xlMovingAvg ? pts->x.size() >= period
-                                              : ch::FitTrend(type, o.OrderPeriod, {}, pts->x, pts->y).has_value();
-    if (!fits) return false;
+    if (!TrendlineFits(s, type, o.OrderPeriod)) return false;
     if (type == ch::xlMovingAvg && !o.ShowRegLine) return true;  // the moving average has no text
     ch::TrendlineOptions options;
     options.Type(type);

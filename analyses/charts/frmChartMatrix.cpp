@@ -13,12 +13,8 @@ using namespace Dorn_Func::layout;
 
 constexpr auto kControls = Dorn_Func::Join(
     grouped_layout::kDataPart,
-    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320),
-               Label("Label105", "Regression Equation", "回归方程", 360, 1780, 1400, 195),
-               Combo("cmbRegLineType", "LimitInList,", 1800, 1740, 2400, 360),
-               Label("lblOrderPeriod", "Order / Period", "阶数或周期", 360, 2200, 1400, 195),
-               Box("txtPeriod", "Required,", 1800, 2160, 900, 340),
-               Check("chkRegLine", "Display Regression Line", "显示回归线", 360, 2560, 1900, 345)},
+    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320)},
+    plot_layout::TrendRows<1740>(),
     grouped_layout::OutputPart<3000>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",

@@ -16,20 +16,13 @@ using platform::forms::Form, platform::forms::TextBox;
 
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
-    RangeRow("lblXRange", "X Data Range", "X数据范围", "txtXRange", "cmdXRange",
-             {{360, 360, 960, 195}, {1320, 360, 2880, 340}, {3880, 400}}),
-    RangeRow("lblYRange", "Y Data Range", "Y数据范围", "txtYRange", "cmdYRange",
-             {{360, 720, 960, 195}, {1320, 720, 2880, 340}, {3880, 760}}),
+    plot_layout::XYRows<360>(),
     std::array{
         Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
         Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340), Picker("cmdGrpRange", 3880, 1120),
         Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
-        Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line4", 120, 1980, 4320),
-        Label("Label105", "Regression Equation", "回归方程", 360, 2140, 1400, 195),
-        Combo("cmbRegLineType", "LimitInList,", 1800, 2100, 2400, 360),
-        Label("lblOrderPeriod", "Order / Period", "阶数或周期", 360, 2560, 1400, 195),
-        Box("txtPeriod", "Required,", 1800, 2520, 900, 340),
-        Check("chkRegLine", "Display Regression Line", "显示回归线", 360, 2920, 1900, 345)},
+        Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line4", 120, 1980, 4320)},
+    plot_layout::TrendRows<2100>(),
     grouped_layout::OutputPart<3360>());
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",

@@ -44,6 +44,8 @@ bool ChartMatrix(const Range& DataRange, const MatrixOptions& o);
 // The matrix of each Y versus each X: one chart for every X column and Y column.
 bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions& o);
 
+// Whether a trendline of `type` can be fitted to the points `s` plots now.
+bool TrendlineFits(const platform::chart::Series& s, std::int32_t type, std::int32_t orderPeriod);
 // Adds the trendline of `type` to `s` where it can be fitted to the series' points; false
 // (nothing added) where it cannot.
 bool AddFittedTrendline(platform::chart::Series& s, std::int32_t type, std::int32_t orderPeriod);

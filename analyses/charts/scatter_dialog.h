@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analyses/charts/grouped_dialog.h"
+#include "core/dialog_layout.h"
 #include "core/dialog_wiring.h"
 #include "platform/forms/form.h"
 
@@ -19,6 +20,31 @@ inline constexpr std::array<std::string_view, 6> kTrendTypesZh = {"1、线性", 
                                                                   "4、幂函数", "5、指数", "6、移动平均"};
 inline constexpr Dorn_Func::ComboList kTrendTypeCombo{
     "cmbRegLineType", kTrendTypesEn, {kTrendTypesZh[0], kTrendTypesEn[0]}, {kTrendTypesZh[0], kTrendTypesEn[0]}, kTrendTypesZh};
+
+namespace plot_layout {
+
+using namespace Dorn_Func::layout;
+
+// The X and Y range rows from `top`.
+template <int top>
+constexpr auto XYRows() {
+  return Dorn_Func::Join(RangeRow("lblXRange", "X Data Range", "X数据范围", "txtXRange", "cmdXRange",
+                                  {{360, top, 960, 195}, {1320, top, 2880, 340}, {3880, top + 40}}),
+                         RangeRow("lblYRange", "Y Data Range", "Y数据范围", "txtYRange", "cmdYRange",
+                                  {{360, top + 360, 960, 195}, {1320, top + 360, 2880, 340}, {3880, top + 400}}));
+}
+
+// The trendline type, the order or period and "Display Regression Line" from `top`.
+template <int top>
+constexpr auto TrendRows() {
+  return std::array{Label("Label105", "Regression Equation", "回归方程", 360, top + 40, 1400, 195),
+                    Combo("cmbRegLineType", "LimitInList,", 1800, top, 2400, 360),
+                    Label("lblOrderPeriod", "Order / Period", "阶数或周期", 360, top + 460, 1400, 195),
+                    Box("txtPeriod", "Required,", 1800, top + 420, 900, 340),
+                    Check("chkRegLine", "Display Regression Line", "显示回归线", 360, top + 780, 1900, 345)};
+}
+
+}  // namespace plot_layout
 
 // The number a box accepted: its value as a number text ("1,000" is 1000), else the
 // number its text begins with ("12abc" is 12, "abc" 0).
