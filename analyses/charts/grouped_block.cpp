@@ -71,21 +71,26 @@ constexpr ReportCell kKey[] = {FormulaCell(2, 0, "", R"(={Keys}&"")")};
 
 }  // namespace
 
-std::int32_t GroupedData::Largest() const {
-  std::size_t most = 0;
-  for (const auto& g : rows) most = std::max(most, g.size());
-  return static_cast<std::int32_t>(most);
-}
+namespace {
 
-std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRange,
-                                                const std::optional<Range>& GroupRange, bool UseGroups,
-                                                std::int32_t valueColumnsPerY, const BlockRule& block,
-                                                const NameRule& names) {
-  std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-  if (!data) return std::nullopt;
-  GroupedData d{.data = *data};
-  d.n = data->rows().count();
-  d.k = data->columns().count();
+std::optional<GroupedData> Prepare(Report& r, std::span<const DataPart> inputs, const std::optional<Range>& GroupRange,
+                                   bool UseGroups, std::int32_t valueColumnsPerY, const BlockRule& block,
+                                   const NameRule& names) {
+  std::vector<Range> copies;
+  std::int32_t k = 0;
+  for (const DataPart& part : inputs) {
+    std::optional<Range> data = r.Data(part.range, Holds::Anything, part.overlap);
+    if (!data) return std::nullopt;
+    if (!copies.empty() && data->rows().count() != copies.front().rows().count()) {
+      r.Refuse({"各数据范围的行数必须相同！", "The data ranges must have the same number of rows!"});
+      return std::nullopt;
+    }
+    copies.push_back(*data);
+    k += data->columns().count();
+  }
+  GroupedData d{.data = copies.front(), .parts = copies, .group = {}, .rowGroup = {}, .keys = {}, .rows = {}};
+  d.n = copies.front().rows().count();
+  d.k = k;
   if (GroupRange) {
     std::optional<Range> group = r.Data(*GroupRange, Holds::Anything,
                                         {"分组数据范围和输出范围重叠！", "Overlap for group data range and output range!"});
@@ -109,6 +114,28 @@ std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRang
   return d;
 }
 
+}  // namespace
+
+std::int32_t GroupedData::Largest() const {
+  std::size_t most = 0;
+  for (const auto& g : rows) most = std::max(most, g.size());
+  return static_cast<std::int32_t>(most);
+}
+
+std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRange,
+                                                const std::optional<Range>& GroupRange, bool UseGroups,
+                                                std::int32_t valueColumnsPerY, const BlockRule& block,
+                                                const NameRule& names) {
+  const DataPart part{DataRange, {"数据范围和输出范围重叠！", "Overlap for data range and output range!"}};
+  return Prepare(r, std::span(&part, 1), GroupRange, UseGroups, valueColumnsPerY, block, names);
+}
+
+std::optional<GroupedData> PrepareGroupedReport(Report& r, std::span<const DataPart> data,
+                                                const std::optional<Range>& GroupRange, bool UseGroups,
+                                                const BlockRule& block, const NameRule& names) {
+  return Prepare(r, data, GroupRange, UseGroups, 1, block, names);
+}
+
 GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   const Range& A = r.Anchor();
   const std::int32_t n = d.n, k = d.k, g = d.g, W = d.W;
@@ -120,7 +147,11 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   r.Write(kDataHead, A);
   r.Write(kYHead, A, {.count = k, .stepRows = 0, .stepCols = 1});
   r.Write(kGroupHead, A.offset(0, W - g), {.count = g, .stepRows = 0, .stepCols = 1});
-  PasteValues(d.data, b.dataCopy);
+  std::int32_t at = 0;
+  for (const Range& part : d.parts) {
+    PasteValues(part, b.dataCopy.offset(0, at));
+    at += part.columns().count();
+  }
   if (d.group) PasteValues(*d.group, b.groupCopy);
   if (!d.group || !d.useGroups)
     b.groupCopy.columns(1).setValue(fm::Array(n, 1, fm::Value(std::string("A"))));

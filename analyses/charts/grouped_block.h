@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ using Dorn_Func::Report;
 // What PrepareGroupedReport leaves: n rows, k Y columns, g group columns, the width W of
 // the data block (W - g columns before the group copy), and the groups.
 struct GroupedData {
-  Range data;                   // the Y range without its label line
+  Range data;                   // the Y range without its label line (the first part's)
+  std::vector<Range> parts;     // every data part without its label line, copied side by side
   std::optional<Range> group;   // the group range without its label line; none: one "A" column
   std::int32_t n = 0, k = 0, g = 1, W = 0;
   bool useGroups = true;                        // false: the group copy's first column reads "A"
@@ -53,6 +55,17 @@ std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRang
                                                 const std::optional<Range>& GroupRange, bool UseGroups,
                                                 std::int32_t valueColumnsPerY, const BlockRule& block,
                                                 const NameRule& names = {});
+
+// The same over data given as several ranges copied side by side (the scatter chart's X and
+// Y), each refused with its own message when the block overlaps it; parts of different row
+// counts are refused ("The data ranges must have the same number of rows!").
+struct DataPart {
+  Range range;
+  Dorn_Func::Bilingual overlap;
+};
+std::optional<GroupedData> PrepareGroupedReport(Report& r, std::span<const DataPart> data,
+                                                const std::optional<Range>& GroupRange, bool UseGroups,
+                                                const BlockRule& block, const NameRule& names = {});
 
 // What WriteGroupedDataBlock leaves for the engine's own tables.
 struct GroupedBlock {

@@ -41,8 +41,11 @@ void EnableGroupBox(Form& form) {
 void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run) {
   static constexpr Dorn_Func::DialogDefault kTicked{"chkGrpRange", "1"};
   if (dialog.defaults.empty()) dialog.defaults = {&kTicked, 1};
-  dialog.activate = [this] { EnableGroupBox(*this); };
-  dialog.fillRanges = FillGroupedRanges;
+  dialog.activate = [this, own = dialog.activate] {
+    EnableGroupBox(*this);
+    if (own) own();
+  };
+  if (!dialog.fillRanges) dialog.fillRanges = FillGroupedRanges;
   WireRangeDialog(dialog, [this, run = std::move(run)](const Range& data, const Dorn_Func::OutputOptions& out) {
     GroupedOptions o{.output = out};
     return ReadGroupRange(*this, o) && run(data, o);

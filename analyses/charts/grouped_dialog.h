@@ -61,8 +61,8 @@ class GroupedDialogForm : public Dorn_Func::RangeDialogForm {
   using GroupedRun = std::function<bool(const Range& data, const GroupedOptions& o)>;
   // Wires the dialog with the group box: "Group Range" ticked at activation, the box and its
   // picker enabled while it is ticked, the box's text checked when the focus leaves it and at
-  // OK, the range boxes filled from the selection; `dialog` adds the dialog's own defaults
-  // and checks.
+  // OK, the range boxes filled from the selection; `dialog` adds the dialog's own defaults,
+  // checks and activation steps.
   void WireGroupedDialog(Dorn_Func::RangeDialog dialog, GroupedRun run);
 };
 // The box and its picker enabled as "Group Range" says (an activation step).

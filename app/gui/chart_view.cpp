@@ -32,7 +32,7 @@
 #include "app/gui/qt_convert.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
-#include "platform/formula/functions/stat_kernels.h"
+#include "platform/chart/trend_fit.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/format.h"
@@ -179,23 +179,6 @@ QAbstractBarSeries::LabelsPosition barLabelPosition(int position) {
 
 // Least squares through (x, y) for y = sum c_k x^k, k = 0..order, by the formula library's
 // fit (the one LINEST uses); `intercept` fixes c_0. Empty when the points do not determine it.
-std::vector<double> polyFit(const std::vector<QPointF>& pts, int order, std::optional<double> intercept) {
-  namespace stat = platform::formula::stat;
-  stat::Matrix x{static_cast<std::int32_t>(pts.size()), order, {}};
-  std::vector<double> y;
-  for (const QPointF& p : pts) {
-    for (int k = 1; k <= order; ++k) x.data.push_back(std::pow(p.x(), k));
-    y.push_back(p.y() - (intercept ? *intercept : 0));
-  }
-  std::optional<stat::LinearFit> fit = stat::fitLinear(y, x, !intercept);
-  if (!fit || std::count(fit->dropped.begin(), fit->dropped.end(), true) > 0) return {};
-  std::vector<double> coef(order + 1, 0);
-  coef[0] = intercept ? *intercept : fit->intercept;
-  for (int k = 1; k <= order; ++k) coef[k] = fit->coefficients[k - 1];
-  return coef;
-}
-
-QString number4(double v) { return QString::number(v, 'g', 5); }
 
 // The values an axis spans over every series attached to it, and what its scale is made
 // from: the host's automatic scale (platform/chart/auto_scale.h).
@@ -263,81 +246,38 @@ struct TrendCurve {
   double r2 = std::nan("");
 };
 
+// The curve of a trendline over the plotted points, with its label's texts: the fit and its
+// wording are the chart model's (platform/chart/trend_fit.h), so the label drawn here reads as
+// the text code gets from the model.
 TrendCurve fitTrend(const chart::Trendline& t, const std::vector<QPointF>& data) {
   TrendCurve out;
-  std::vector<QPointF> pts;
-  for (const QPointF& p : data) {
-    bool ok = true;
-    if ((t.Type() == chart::xlLogarithmic || t.Type() == chart::xlPower) && p.x() <= 0) ok = false;
-    if ((t.Type() == chart::xlExponential || t.Type() == chart::xlPower) && p.y() <= 0) ok = false;
-    if (ok) pts.push_back(p);
-  }
-  if (pts.size() < 2) return out;
   if (t.Type() == chart::xlMovingAvg) {
-    int period = std::max(2, t.Period());
-    for (std::size_t i = period - 1; i < pts.size(); ++i) {
+    const std::size_t period = static_cast<std::size_t>(std::max(2, t.Period()));
+    for (std::size_t i = period - 1; i < data.size(); ++i) {
       double sum = 0;
-      for (int k = 0; k < period; ++k) sum += pts[i - k].y();
-      out.points.push_back({pts[i].x(), sum / period});
+      for (std::size_t k = 0; k < period; ++k) sum += data[i - k].y();
+      out.points.push_back({data[i].x(), sum / static_cast<double>(period)});
     }
     return out;
   }
-  // Every other type is a polynomial fit in transformed coordinates.
-  auto tx = [&](double x) { return (t.Type() == chart::xlLogarithmic || t.Type() == chart::xlPower) ? std::log(x) : x; };
-  auto ty = [&](double y) { return (t.Type() == chart::xlExponential || t.Type() == chart::xlPower) ? std::log(y) : y; };
-  std::vector<QPointF> tp;
-  for (const QPointF& p : pts) tp.push_back({tx(p.x()), ty(p.y())});
-  int order = t.Type() == chart::xlPolynomial ? std::clamp(t.Order(), 2, 6) : 1;
+  std::vector<double> xs, ys;
+  for (const QPointF& p : data) xs.push_back(p.x()), ys.push_back(p.y());
   std::optional<double> intercept;
-  if (!t.InterceptIsAuto() && t.Type() != chart::xlPower && t.Type() != chart::xlLogarithmic)
-    intercept = t.Type() == chart::xlExponential ? std::log(t.Intercept()) : t.Intercept();
-  std::vector<double> c = polyFit(tp, order, intercept);
-  if (c.empty()) return out;
-  auto predict = [&](double x) {
-    double u = tx(x), v = 0;
-    for (std::size_t k = 0; k < c.size(); ++k) v += c[k] * std::pow(u, double(k));
-    return (t.Type() == chart::xlExponential || t.Type() == chart::xlPower) ? std::exp(v) : v;
-  };
-  double xmin = pts.front().x(), xmax = xmin;
-  for (const QPointF& p : pts) xmin = std::min(xmin, p.x()), xmax = std::max(xmax, p.x());
+  if (!t.InterceptIsAuto()) intercept = t.Intercept();
+  std::optional<chart::TrendFit> fit = chart::FitTrend(t.Type(), t.Order(), intercept, xs, ys);
+  if (!fit) return out;
+  double xmin = xs.front(), xmax = xmin;
+  for (double x : xs) xmin = std::min(xmin, x), xmax = std::max(xmax, x);
   xmin -= t.Backward();
   xmax += t.Forward();
-  if ((t.Type() == chart::xlLogarithmic || t.Type() == chart::xlPower) && xmin <= 0) xmin = pts.front().x();
+  if ((t.Type() == chart::xlLogarithmic || t.Type() == chart::xlPower) && xmin <= 0) xmin = xs.front();
   const int steps = t.Type() == chart::xlLinear ? 1 : 60;
   for (int i = 0; i <= steps; ++i) {
     double x = xmin + (xmax - xmin) * i / steps;
-    out.points.push_back({x, predict(x)});
+    out.points.push_back({x, chart::TrendValue(t.Type(), *fit, x)});
   }
-  // R² in the fitted (transformed) coordinates, as the host reports it.
-  double mean = 0, ssTot = 0, ssRes = 0;
-  for (const QPointF& p : tp) mean += p.y();
-  mean /= tp.size();
-  for (const QPointF& p : tp) {
-    double fit = 0;
-    for (std::size_t k = 0; k < c.size(); ++k) fit += c[k] * std::pow(p.x(), double(k));
-    ssTot += (p.y() - mean) * (p.y() - mean);
-    ssRes += (p.y() - fit) * (p.y() - fit);
-  }
-  out.r2 = ssTot > 0 ? 1 - ssRes / ssTot : 1;
-  switch (t.Type()) {
-    case chart::xlExponential: out.equation = "y = " + number4(std::exp(c[0])) + "e^" + number4(c[1]) + "x"; break;
-    case chart::xlPower: out.equation = "y = " + number4(std::exp(c[0])) + "x^" + number4(c[1]); break;
-    case chart::xlLogarithmic: out.equation = "y = " + number4(c[1]) + "ln(x) + " + number4(c[0]); break;
-    default: {
-      QString eq = "y = ";
-      for (int k = int(c.size()) - 1; k >= 0; --k) {
-        QString term = number4(std::fabs(c[k]));
-        if (k >= 1) term += "x";
-        if (k >= 2) term += QString::number(k);
-        if (k == int(c.size()) - 1)
-          eq += (c[k] < 0 ? "-" : "") + term;
-        else
-          eq += (c[k] < 0 ? " - " : " + ") + term;
-      }
-      out.equation = eq;
-    }
-  }
-  out.equation.replace(" + -", " - ");
+  out.r2 = fit->r2;
+  out.equation = QString::fromStdString(chart::TrendEquationText(t.Type(), *fit));
   return out;
 }
 
@@ -817,7 +757,7 @@ void Builder::addExtras(const Plotted& p, QAbstractSeries* target, const std::ve
     if (tl.DisplayEquation() || tl.DisplayRSquared()) {
       QStringList text;
       if (tl.DisplayEquation()) text << curve.equation;
-      if (tl.DisplayRSquared()) text << QStringLiteral("R² = ") + QString::number(curve.r2, 'f', 4);
+      if (tl.DisplayRSquared()) text << QString::fromStdString(chart::TrendRSquaredText(curve.r2));
       const chart::DataLabel& dl = tl.label();
       ChartOverlay::Label label{text.join('\n'), fontOf(dl.Font()), fontColour(dl.Font()), std::nullopt};
       if (dl.leftSet() || dl.topSet())

@@ -1,4 +1,4 @@
-// The five commands through the headless runner, in English and in Chinese, saved as .xlsx:
+// The eight commands through the headless runner, in English and in Chinese, saved as .xlsx:
 // read back by our reader, every chart keeps its series (those bound to names that compute
 // their values too); loaded by LibreOffice Calc in one conversion, recalculated there from
 // scratch and saved again, every formula cell shows what our engine computed and the names
@@ -37,6 +37,11 @@ const char* const kProbWeights =
     ",,w\n,,502.0\n,,501.5\n,,502.0\n,,500.2\n,,501.0\n,,501.2\n,,499.2\n,,504.0\n,,501.1\n,,498.9\n,,500.9\n"
     ",,500.4\n,,503.6\n,,500.6\n,,500.0\n,,501.7\n";
 
+// Temperature and hardness by press: a press coded 0, a row without press, an empty hardness.
+const char* const kScatter =
+    "temp,hardness,press\n150,61.2,1\n152,61.9,1\n155,62.8,1\n157,63.1,0\n160,64.0,1\n162,64.9,0\n165,,1\n"
+    "167,66.0,0\n150,59.8,2\n153,60.9,2\n155,61.3,\n158,62.4,2\n160,62.6,2\n163,63.8,0\n165,64.1,2\n168,65.2,2\n";
+
 struct Report {
   const char* name;
   const char* selection;
@@ -63,6 +68,13 @@ const std::vector<Report>& Reports() {
         "TavoxStat_DotChartStackGroup"},
        2052},
       {"prob", "prob!C1:C17", "ShowfrmChartProb", {"txtTargetRange=$E$1"}, {"TavoxStat_ProbChart"}},
+      {"scatter", "scatter!A1:C17", "ShowfrmChartScatter",
+       {"chkXRef=1", "txtXRef=160", "chkYRef=1", "txtYRef=63", "chkRegLine=1"},
+       {"TavoxStat_YScatter", "TavoxStat_Scatter"}},
+      {"scatter_zh", "scatter!A1:C17", "ShowfrmChartScatter", {"chkConLine=1"}, {"TavoxStat_YScatter", "TavoxStat_Scatter"},
+       2052},
+      {"matrix", "scatter!A1:C17", "ShowfrmChartMatrix", {"chkLabel=1", "chkRegLine=1"}, {"TavoxStat_MatrixChartY1Y2"}},
+      {"matrix_xy_zh", "scatter!A1:C17", "ShowfrmChartMatrixXY", {"chkLabel=1"}, {"TavoxStat_MatrixChartX1Y1"}, 2052},
   };
   return reports;
 }
@@ -74,6 +86,7 @@ class ChartsRoundTest : public ::testing::Test {
     const fs::path& dir = round_->dir();
     std::ofstream(dir / "weights.csv") << kWeights;
     std::ofstream(dir / "prob.csv") << kProbWeights;
+    std::ofstream(dir / "scatter.csv") << kScatter;
     for (const Report& r : Reports()) {
       const std::string selection = r.selection;
       const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
@@ -107,6 +120,19 @@ TEST_F(ChartsRoundTest, SavedChartsKeepTheirSeries) {
   auto y = platform::chart::readSeriesText(stacks.Values().formula(), app2.calculator(), dots.id());
   ASSERT_TRUE(y.ok()) << y.error;
   EXPECT_EQ(y.values.size(), 16u);
+
+  // The scatter chart's group series over X_k and Y_k, and the trendline texts in the report.
+  platform::sheet::Application app3;
+  platform::io::openWorkbook(app3, round_->ours("scatter"));
+  platform::sheet::Worksheet& scatter = *app3.activeSheet();
+  platform::chart::Chart& grouped = scatter.chartObjects().Item("TavoxStat_Scatter").Chart();
+  ASSERT_EQ(grouped.SeriesCollection().Count(), 5);  // presses 1, 0, 2 and the two references
+  EXPECT_EQ(grouped.SeriesCollection(2).Values().formula(), "='scatter'!Y_2");
+  auto points = platform::chart::readSeriesText(grouped.SeriesCollection(2).Values().formula(), app3.calculator(), scatter.id());
+  ASSERT_TRUE(points.ok()) << points.error;
+  EXPECT_EQ(points.values.size(), 16u);
+  EXPECT_EQ(scatter.range("L21").text(), "1");
+  EXPECT_EQ(scatter.range("M22").text().substr(0, 4), "y = ");
 }
 
 TEST_F(ChartsRoundTest, CalcRecomputesEverySavedReportToOurValues) {

@@ -95,7 +95,8 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx",
                          "TableContingency.xlsx", "TableRidit.xlsx", "ChartBarTableTwoWay.xlsx",
                          "ChartBarTableOneColumn.xlsx", "TsEs1.xlsx", "TsBrownEs2.xlsx",
-                         "TsHoltEs2.xlsx", "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx"}));
+                         "TsHoltEs2.xlsx", "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx",
+                         "ChartScatter.xlsx", "ChartMatrix.xlsx", "ChartMatrixXY.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

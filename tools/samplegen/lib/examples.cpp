@@ -2863,6 +2863,71 @@ constexpr const char* kBarOneColumnChinese[] = {
     "各班次和生产线的总产量（“聚类”）以及按生产线分开的各班次总产量（“堆叠”），下方各有一个图表。",
     "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
 };
+// Curing temperature and hardness of 20 rubber parts from two presses.
+constexpr double kCureTemps[] = {150, 152, 155, 157, 160, 162, 165, 167, 170, 172,
+                                 150, 153, 155, 158, 160, 163, 165, 168, 170, 173};
+constexpr double kCureHardness[] = {61.2, 61.9, 62.8, 63.1, 64.0, 64.9, 65.6, 66.0, 67.1, 67.5,
+                                59.8, 60.9, 61.3, 62.4, 62.6, 63.8, 64.1, 65.2, 65.5, 66.7};
+constexpr double kPresses[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr ExampleColumn kCureByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                          {"Hardness", "硬度", kCureHardness},
+                                          {"Press", "压机", kPresses}};
+constexpr const char* kScatterEnglish[] = {
+    "Curing temperature and hardness of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the three columns with their labels, A1:C21; the example opens with them selected: X takes the "
+    "temperatures, Y the hardness, the group box the presses.",
+    "2. Tick \"Y Reference\" and type 63 (the lower hardness limit); keep \"1. Linear\" and tick \"Display Regression "
+    "Line\".",
+    "3. Press OK: the report is written from E1 with each line's equation and R squared, the charts to its right, all "
+    "parts and each press apart.",
+};
+constexpr const char* kScatterChinese[] = {
+    "20个橡胶件的硫化温度和硬度，以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的三列A1:C21；打开本范例时已选中：X取温度，Y取硬度，分组数据范围取压机。",
+    "2. 勾选“Y参考线”并输入63（硬度下限）；保持“1、线性”，勾选“显示回归线”。",
+    "3. 单击“确定”：从E1起输出报告及各回归线的方程和相关系数平方，图表位于其右侧，分别显示全部零件和各压机。",
+};
+// Three dimensions of 20 parts from two presses, for the matrix plots.
+constexpr double kPartLengths[] = {50.1, 50.3, 49.8, 50.6, 50.2, 49.9, 50.4, 50.7, 50.0, 50.5,
+                                   49.7, 50.2, 50.8, 49.9, 50.3, 50.6, 50.1, 49.8, 50.4, 50.2};
+constexpr double kPartWidths[] = {20.2, 20.3, 20.0, 20.5, 20.2, 20.1, 20.4, 20.5, 20.1, 20.4,
+                                  19.9, 20.2, 20.6, 20.0, 20.3, 20.5, 20.1, 20.0, 20.3, 20.2};
+constexpr ExampleColumn kPartsByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                           {"Length (mm)", "长度(mm)", kPartLengths},
+                                           {"Width (mm)", "宽度(mm)", kPartWidths},
+                                           {"Press", "压机", kPresses}};
+constexpr const char* kMatrixEnglish[] = {
+    "Curing temperature, length and width of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the four columns with their labels, A1:D21; the example opens with them selected: the data box takes "
+    "the three measures, the group box the presses.",
+    "2. Tick \"First cell in data range contains label\"; tick \"Display Regression Line\" for a line per press.",
+    "3. Press OK: the copies and the groups are written from F1, the grid of charts of every pair of measures to "
+    "their right.",
+};
+constexpr const char* kMatrixChinese[] = {
+    "20个橡胶件的硫化温度、长度和宽度，以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的四列A1:D21；打开本范例时已选中：数据范围取三个测量值，分组数据范围取压机。",
+    "2. 勾选“标志位于第一行”；勾选“显示回归线”可为每台压机画一条回归线。",
+    "3. 单击“确定”：从F1起输出副本和分组，其右侧为每对测量值的图表矩阵。",
+};
+constexpr ExampleColumn kXYByPress[] = {{"Temperature (C)", "温度(C)", kCureTemps},
+                                        {"Hardness", "硬度", kCureHardness},
+                                        {"Length (mm)", "长度(mm)", kPartLengths},
+                                        {"Press", "压机", kPresses}};
+constexpr const char* kMatrixXYEnglish[] = {
+    "Curing temperature (X), hardness and length (Y) of 20 rubber parts, with the press (1 or 2) that cured each.",
+    "1. Select the four columns with their labels, A1:D21; the example opens with them selected: the X box takes the "
+    "temperature, the Y box hardness and length, the group box the presses.",
+    "2. Tick \"First cell in data range contains label\".",
+    "3. Press OK: the copies and the groups are written from F1, a chart of each Y against the temperature to their "
+    "right.",
+};
+constexpr const char* kMatrixXYChinese[] = {
+    "20个橡胶件的硫化温度（X）、硬度和长度（Y），以及硫化该件的压机（1或2）。",
+    "1. 选中含标志的四列A1:D21；打开本范例时已选中：X数据范围取温度，Y数据范围取硬度和长度，分组数据范围取压机。",
+    "2. 勾选“标志位于第一行”。",
+    "3. 单击“确定”：从F1起输出副本和分组，其右侧为每个Y对温度的图表。",
+};
 constexpr const char* kHistogramEnglish[] = {
     "Diameter of a ground pin (nominal 12 mm), in mm, read to 0.01 mm: 40 pins.",
     "1. Select the data with its label, A1:A41; the example opens with it selected.",
@@ -3252,6 +3317,10 @@ constexpr Example kExamples[] = {
      "范例：来自双向表格的值的条形图", kBarTwoWayEnglish, kBarTwoWayChinese},
     {"frmChartBarTableOneColumn", "0.0", kOutputByShiftLine, "Example: Bar Chart of One Column Value from a Table",
      "范例：来自表格的单列值的条形图", kBarOneColumnEnglish, kBarOneColumnChinese},
+    {"frmChartScatter", "0.0", kCureByPress, "Example: Scatter Chart", "范例：散点图", kScatterEnglish, kScatterChinese},
+    {"frmChartMatrix", "0.0", kPartsByPress, "Example: Matrix of Plots", "范例：图的矩阵", kMatrixEnglish, kMatrixChinese},
+    {"frmChartMatrixXY", "0.0", kXYByPress, "Example: Matrix Plots of Each Y Versus Each X", "范例：每个Y与每个X的矩阵图",
+     kMatrixXYEnglish, kMatrixXYChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
     {"frmTableCrossTable", "0", kDefects, "Example: Cross Tabulation and Chi-Square", "范例：交叉分组表和卡方",

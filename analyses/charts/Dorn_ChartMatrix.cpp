@@ -1,0 +1,185 @@
+// The matrix plots: a copy of the data columns and the group columns with the keys of the
+// groups, live names (YG_a_k; YGrp_a_k and XGrp_b_k) that keep column a's values in the rows
+// of group k (#N/A elsewhere), and a grid of small scatter charts, one for every pair of
+// columns (a triangle) or for every X and Y column, each with one series per group and, when
+// asked, the chosen trendline.
+
+#include <string>
+#include <vector>
+
+#include "analyses/charts/chart_shared.h"
+#include "analyses/charts/grouped_block.h"
+#include "analyses/charts/scatter_charts.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/axis.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/constants.h"
+#include "platform/chart/series.h"
+#include "platform/chart/trend_fit.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/range.h"
+#include "platform/sheet/worksheet.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func;
+namespace ch = platform::chart;
+
+constexpr double kCellWidth = 160, kCellHeight = 100;  // the matrix of plots
+constexpr double kXYWidth = 250, kXYHeight = 155;     // the matrix of each Y versus each X
+
+constexpr ChartSpec kPairChart{.name = "", .type = ch::xlXYScatter, .title = "{Title}", .legend = ch::xlLegendPositionTop};
+constexpr ChartSpec kPairChartNoLegend{.name = "", .type = ch::xlXYScatter, .title = "{Title}"};
+
+// The notice of trendlines left out, added to `notice`.
+void TellUnfitted(std::string& notice, std::int32_t lang) {
+  notice += std::string(notice.empty() ? "" : "\n") +
+            std::string(Bilingual{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），未予添加。",
+                                  "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); they were left out."}
+                            .in(lang));
+}
+
+// One chart of a grid: the series of every group over the names `yName` + "_" + k and
+// `xName` + "_" + k, named by the group's entry, with the trendline when asked; the category
+// axis's labels and line hidden unless `axisShown`. False in `fitted` where a trendline was
+// left out.
+void DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std::int32_t m, const std::string& name,
+                   const std::string& title, const ChartPlace& place, const std::string& yName,
+                   const std::string& xName, bool axisShown, bool& fitted) {
+  r.Names().Text("Title", title);
+  SeriesList series;
+  for (std::int32_t k = 1; k <= m; ++k) {
+    const std::string id = std::to_string(k);
+    series.Add(std::string_view(), "={" + yName + "_" + id + "}", "={" + xName + "_" + id + "}");
+  }
+  ChartSpec spec = o.UseGroups ? kPairChart : kPairChartNoLegend;
+  spec.name = name;
+  ch::Chart& c = r.Draw(spec, place, series.Specs());
+  c.ChartTitle().Font().Size(r.Language() == kLangChinese ? 9 : 8);
+  if (!axisShown) {
+    c.Axes(ch::xlCategory).TickLabelPosition(ch::xlTickLabelPositionNone);
+    c.Axes(ch::xlCategory).Border().LineStyle(platform::xl::xlLineStyleNone);
+  }
+  const std::string sheet = r.Anchor().worksheet().name();
+  for (std::int32_t k = 1; k <= m; ++k) {
+    ch::Series& s = c.SeriesCollection(k);
+    s.Name("='" + sheet + "'!" + LocalRef(b.unique.cells(k, 1), RefForm::R1C1));
+    if (o.ShowRegLine && !AddFittedTrendline(s, TrendlineTypeOf(o.RegLineType), o.OrderPeriod)) fitted = false;
+  }
+}
+
+// The names `prefix` + "_" + column + "_" + group over `columns` columns of the copy from
+// column `first`: the column's values in the rows of the group, #N/A elsewhere.
+void DefineGroupNames(Report& r, const GroupedData& d, const std::string& prefix, std::int32_t first,
+                      std::int32_t columns) {
+  const Range& A = r.Anchor();
+  const std::string keys = LocalRef(A.offset(2, d.W + 1).resize(d.n, 1));
+  for (std::int32_t a = 1; a <= columns; ++a)
+    for (std::int32_t k = 1; k <= d.m(); ++k)
+      r.DefineName(prefix + "_" + std::to_string(a) + "_" + std::to_string(k),
+                   "=If(" + keys + "=" + LocalRef(A.offset(1 + k, d.W + 2)) + "," +
+                       LocalRef(A.offset(2, first + a - 1).resize(d.n, 1)) + ",#N/A)");
+}
+
+// The block of a matrix: the copies and the groups table.
+std::vector<BlockPart> MatrixBlock(const GroupedData& d) { return {{0, 0, d.n + 2, d.W + 3}}; }
+
+// The end of a grid's run: the anchor selected and what was left out told once.
+bool EndGrid(Report& r, std::string notice, bool fitted) {
+  r.Anchor().worksheet().activate();
+  r.Anchor().select();
+  if (!fitted) TellUnfitted(notice, r.Language());
+  if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
+  return true;
+}
+
+}  // namespace
+
+bool TrendlineFits(const ch::Series& s, std::int32_t type, std::int32_t orderPeriod) {
+  std::optional<ch::TrendPoints> pts = ch::SeriesPoints(s);
+  if (!pts) return false;
+  return type == ch::xlMovingAvg ? pts->x.size() >= static_cast<std::size_t>(std::max(2, orderPeriod))
+                                 : ch::FitTrend(type, orderPeriod, {}, pts->x, pts->y).has_value();
+}
+
+bool AddFittedTrendline(ch::Series& s, std::int32_t type, std::int32_t orderPeriod) {
+  if (!TrendlineFits(s, type, orderPeriod)) return false;
+  ch::TrendlineOptions options;
+  options.Type(type);
+  if (type == ch::xlPolynomial) options.Order(orderPeriod);
+  if (type == ch::xlMovingAvg) options.Period(orderPeriod);
+  s.Trendlines().Add(options);
+  return true;
+}
+
+bool ChartMatrix(const Range& DataRange, const MatrixOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    if (DataRange.columns().count() < 2)
+      return r.Refuse({"图的矩阵至少需要2列数据！", "Matrix of plots needs at least 2 data columns!"});
+    std::optional<GroupedData> d =
+        PrepareGroupedReport(r, DataRange, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, 1, MatrixBlock,
+                             [&](const GroupedData& d) { DefineGroupNames(r, d, "YG", 0, d.k); });
+    if (!d) return false;
+    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
+    r.Finish();
+    const Range& A = r.Anchor();
+    const std::int32_t nY = d->k, m = d->m();
+    const Range corner = A.offset(0, d->W + 3);
+    std::string notice;
+    if (m > kMaxSeries) notice = TooManySeriesNotice({"图的矩阵", "matrix of plots"}, m, r.Language());
+    bool fitted = true;
+    for (std::int32_t i = 1; i < nY && notice.empty(); ++i)
+      for (std::int32_t j = i + 1; j <= nY; ++j) {
+        const std::string I = std::to_string(i), J = std::to_string(j);
+        DrawPairChart(r, o, b, m, "TavoxStat_MatrixChartY" + I + "Y" + J, "Y" + I + " vs Y" + J,
+                      {corner.left() + (i - 1) * kCellWidth, A.top() + A.height() + (j - 2) * kCellHeight, kCellWidth,
+                       kCellHeight},
+                      "YG_" + J, "YG_" + I, j == nY, fitted);
+      }
+    return EndGrid(r, notice, fitted);
+  });
+}
+
+bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions& o) {
+  return RunReport(o.output, [&](Report& r) {
+    const DataPart inputs[] = {
+        {YRange, {"Y数据范围和输出范围重叠！", "Overlap for Y data range and output range!"}},
+        {XRange, {"X数据范围和输出范围重叠！", "Overlap for X data range and output range!"}},
+    };
+    const std::int32_t nY = YRange.columns().count(), nX = XRange.columns().count();
+    std::optional<GroupedData> d =
+        PrepareGroupedReport(r, inputs, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, MatrixBlock,
+                             [&](const GroupedData& d) {
+                               DefineGroupNames(r, d, "YGrp", 0, nY);
+                               DefineGroupNames(r, d, "XGrp", nY, nX);
+                             });
+    if (!d) return false;
+    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
+    const Range& A = r.Anchor();
+    for (std::int32_t c = 1; c <= nY + nX; ++c) {
+      const bool isY = c <= nY;
+      A.offset(1, c - 1).setValue(platform::formula::Value((isY ? "Y" : "X") + std::to_string(isY ? c : c - nY)));
+    }
+    r.Finish();
+    const std::int32_t m = d->m();
+    const Range corner = A.offset(0, d->W + 3);
+    std::string notice;
+    if (m > kMaxSeries) notice = TooManySeriesNotice({"矩阵图", "matrix plots"}, m, r.Language());
+    bool fitted = true;
+    for (std::int32_t x = 1; x <= nX && notice.empty(); ++x)
+      for (std::int32_t y = 1; y <= nY; ++y) {
+        const std::string X = std::to_string(x), Y = std::to_string(y);
+        DrawPairChart(r, o, b, m, "TavoxStat_MatrixChartX" + X + "Y" + Y, "X" + X + " vs Y" + Y,
+                      {corner.left() + (x - 1) * kXYWidth, A.top() + A.height() + (y - 1) * kXYHeight, kXYWidth,
+                       kXYHeight},
+                      "YGrp_" + Y, "XGrp_" + X, y == nY, fitted);
+      }
+    return EndGrid(r, notice, fitted);
+  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,48 @@
+#include "analyses/charts/frmChartMatrix.h"
+
+#include "analyses/charts/scatter_charts.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func::layout;
+
+constexpr auto kControls = Dorn_Func::Join(
+    grouped_layout::kDataPart,
+    std::array{Label("Label103", "Option", "选项", 120, 1500, 495, 195), Line("Line4", 120, 1620, 4320)},
+    plot_layout::TrendRows<1740>(),
+    grouped_layout::OutputPart<3000>());
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",
+                                              .tag = "图的矩阵",
+                                              .width = 4440,
+                                              .height = 3000 + 2000,
+                                              .helpContextID = 17003,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkRegLine", "0"}, {"chkGrpRange", "1"}, {"txtPeriod", "2"}};
+constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
+
+const TavoxStat::DialogRegistration<frmChartMatrix> registerFrmChartMatrix("frmChartMatrix");
+
+}  // namespace
+
+frmChartMatrix::frmChartMatrix() : PlotDialogForm("frmChartMatrix", &kLayout) {
+  WireGroupedDialog({.defaults = kDefaults, .okChecks = kOrderPeriodChecks, .combos = kCombos,
+                     .activate = [this] { ShowOrderPeriod(*this); }},
+                    [this](const Range& data, const GroupedOptions& g) {
+                      return ChartMatrix(data, {.output = g.output,
+                                                .GroupRange = g.GroupRange,
+                                                .UseGroups = g.UseGroups,
+                                                .ShowRegLine = Ticked("chkRegLine"),
+                                                .RegLineType = BoxText("cmbRegLineType"),
+                                                .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod"))});
+                    });
+  WireTrendOptions();
+}
+
+}  // namespace Dorn_Chart

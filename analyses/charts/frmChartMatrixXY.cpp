@@ -1,0 +1,94 @@
+#include "analyses/charts/frmChartMatrixXY.h"
+
+#include "analyses/charts/scatter_charts.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func::layout;
+using platform::forms::Form, platform::forms::TextBox;
+
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
+    plot_layout::XYRows<360>(),
+    std::array{
+        Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
+        Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340), Picker("cmdGrpRange", 3880, 1120),
+        Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
+        Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line4", 120, 1980, 4320)},
+    plot_layout::TrendRows<2100>(),
+    grouped_layout::OutputPart<3360>());
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",
+                                              .tag = "每个Y与每个X的矩阵图",
+                                              .width = 4440,
+                                              .height = 3360 + 2000,
+                                              .helpContextID = 17004,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkRegLine", "0"}, {"chkGrpRange", "1"}, {"txtPeriod", "2"}};
+constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
+constexpr Dorn_Func::DataBox kDataBoxes[] = {
+    {"txtXRange", {"X数据范围选择错误！", "X Data range is error!"}},
+    {"txtYRange", {"Y数据范围选择错误！", "Y Data range is error!"}},
+};
+
+// Of the n selected columns the X box takes the first (n - 1) / 2 (rounded down), the Y box
+// the rest but the last, the group box the last; the target leaves one empty column.
+void FillXYRanges(Form& form) {
+  using Dorn_Func::TryStep;
+  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  TryStep([&] {
+    const Range s = selection();
+    const std::int32_t h = (s.columns().count() - 1) / 2;
+    if (h < 1) return;
+    form.get<TextBox>("txtXRange").setText(s.resize(s.rows().count(), h).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    const std::int32_t n = s.columns().count(), h = (n - 1) / 2;
+    if (n - 1 - h < 1) return;
+    form.get<TextBox>("txtYRange").setText(s.offset(0, h).resize(s.rows().count(), n - 1 - h).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtGrpRange").setText(s.offset(0, s.columns().count() - 1).resize(s.rows().count(), 1).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
+  });
+}
+
+const TavoxStat::DialogRegistration<frmChartMatrixXY> registerFrmChartMatrixXY("frmChartMatrixXY");
+
+}  // namespace
+
+frmChartMatrixXY::frmChartMatrixXY() : PlotDialogForm("frmChartMatrixXY", &kLayout) {
+  WireGroupedDialog({.defaults = kDefaults,
+                     .okChecks = kOrderPeriodChecks,
+                     .combos = kCombos,
+                     .activate = [this] { ShowOrderPeriod(*this); },
+                     .dataBox = {},
+                     .dataBoxes = kDataBoxes,
+                     .fillRanges = FillXYRanges},
+                    [this](const Range& x, const GroupedOptions& g) {
+                      const Range y = Dorn_Func::ExcelApp->range(BoxText("txtYRange"));
+                      return ChartMatrixXY(y, x,
+                                           {.output = g.output,
+                                            .GroupRange = g.GroupRange,
+                                            .UseGroups = g.UseGroups,
+                                            .ShowRegLine = Ticked("chkRegLine"),
+                                            .RegLineType = BoxText("cmbRegLineType"),
+                                            .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod"))});
+                    });
+  WireTrendOptions();
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,149 @@
+#include "analyses/charts/frmChartScatter.h"
+
+#include <optional>
+#include <string>
+
+#include "analyses/charts/grouped_dialog.h"
+#include "analyses/charts/scatter_charts.h"
+#include "analyses/charts/scatter_dialog.h"
+#include "core/Dorn_Func.h"
+#include "core/dialog_layout.h"
+#include "host/dialogs.h"
+#include "platform/formula/number_text.h"
+#include "platform/forms/controls.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace Dorn_Func::layout;
+using platform::forms::CheckBox, platform::forms::Form, platform::forms::TextBox;
+
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4320)},
+    plot_layout::XYRows<360>(),
+    std::array{Check("chkGrpRange", "Group Range", "分组数据范围", 360, 1080, 1200, 345),
+               Box("txtGrpRange", "IsRange,", 1560, 1080, 2640, 340), Picker("cmdGrpRange", 3880, 1120),
+               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440, 3015, 345),
+               Label("Label103", "Option", "选项", 120, 1860, 495, 195), Line("Line3", 120, 1980, 4320),
+               Check("chkXRef", "X Reference", "X参考线", 360, 2100, 1080, 345),
+               Box("txtXRef", "Required,", 1440, 2100, 720, 340),
+               Check("chkYRef", "Y Reference", "Y参考线", 2280, 2100, 1080, 345),
+               Box("txtYRef", "Required,", 3360, 2100, 840, 340)},
+    plot_layout::TrendRows<2480>(),
+    std::array{Check("chkConLine", "Display Connection Line", "显示连接线", 2280, 3260, 1900, 345),
+               Label("Label87", "Output options", "输出选项", 120, 3720, 1095, 195), Line("Line2", 120, 3840, 4320)},
+    OutputBoxes({.newSheet = {360, 3960, 1935, 345},
+                 .target = {{360, 4320, 960, 195}, {1320, 4320, 2880, 340}, {3880, 4360}},
+                 .includeFormula = {360, 4680, 1515, 345}}),
+    std::array{Line("Line1", 120, 5100, 4320)},
+    Buttons({.help = 600, .example = 1480, .ok = 2480, .cancel = 3360}, 5220));
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Scatter Chart",
+                                              .tag = "散点图",
+                                              .width = 4440,
+                                              .height = 5220 + 700,
+                                              .helpContextID = 17002,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {
+    {"chkXRef", "0"},  {"chkYRef", "0"},     {"chkRegLine", "0"}, {"chkConLine", "0"},
+    {"chkGrpRange", "1"}, {"txtPeriod", "2"}, {"chkLabel", "1"},
+};
+constexpr Dorn_Func::DataBox kDataBoxes[] = {
+    {"txtXRange", {"X数据范围选择错误！", "X data range is error!"}},
+    {"txtYRange", {"Y数据范围选择错误！", "Y data range is error!"}},
+};
+constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
+
+// X the selection's first column, Y its second, the groups its third to last, the target
+// the cell of its first row that leaves one empty column right of it.
+void FillScatterRanges(Form& form) {
+  using Dorn_Func::TryStep;
+  auto selection = [] { return Dorn_Func::ExcelApp->selection(); };
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtXRange").setText(s.resize(s.rows().count(), 1).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtYRange").setText(s.offset(0, 1).resize(s.rows().count(), 1).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    const std::int32_t columns = s.columns().count();
+    if (columns < 3) return;
+    form.get<TextBox>("txtGrpRange").setText(s.offset(0, 2).resize(s.rows().count(), columns - 2).address());
+  });
+  TryStep([&] {
+    const Range s = selection();
+    form.get<TextBox>("txtTargetRange").setText(s.cells(1, 1).offset(0, s.columns().count() + 1).address());
+  });
+}
+
+void EnableReferenceBoxes(Form& form) {
+  for (const char* which : {"X", "Y"})
+    form.control(std::string("txt") + which + "Ref").setEnabled(form.get<CheckBox>(std::string("chk") + which + "Ref").value() != 0);
+}
+
+const TavoxStat::DialogRegistration<frmChartScatter> registerFrmChartScatter("frmChartScatter");
+
+}  // namespace
+
+frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults,
+                   .okChecks = kOrderPeriodChecks,
+                   .combos = kCombos,
+                   .activate =
+                       [this] {
+                         EnableReferenceBoxes(*this);
+                         EnableGroupBox(*this);
+                         ShowOrderPeriod(*this);
+                       },
+                   .dataBox = {},
+                   .dataBoxes = kDataBoxes,
+                   .fillRanges = FillScatterRanges},
+                  [this](const Range& x, const Dorn_Func::OutputOptions& out) {
+                    GroupedOptions g{.output = out, .GroupRange = {}};
+                    if (!ReadGroupRange(*this, g)) return false;
+                    // A ticked reference needs a value.
+                    if (Ticked("chkXRef") && BoxText("txtXRef").empty()) {
+                      Dorn_Func::RefuseBox(*this, "txtXRef", "X参考线不能为空！", "X reference can't be blank!");
+                      Dorn_Func::SetBoxText(*this, "txtXRef", "28");
+                      return false;
+                    }
+                    if (Ticked("chkYRef") && BoxText("txtYRef").empty()) {
+                      Dorn_Func::RefuseBox(*this, "txtYRef", "Y参考线不能为空！", "Y reference can't be blank!");
+                      Dorn_Func::SetBoxText(*this, "txtYRef", "5.25");
+                      return false;
+                    }
+                    const Range y = Dorn_Func::ExcelApp->range(BoxText("txtYRange"));
+                    return ChartScatter(x, y,
+                                        {.output = out,
+                                         .GroupRange = g.GroupRange,
+                                         .UseGroups = g.UseGroups,
+                                         .ShowXRef = Ticked("chkXRef"),
+                                         .XRef = AcceptedNumber(BoxText("txtXRef")),
+                                         .ShowYRef = Ticked("chkYRef"),
+                                         .YRef = AcceptedNumber(BoxText("txtYRef")),
+                                         .ShowRegLine = Ticked("chkRegLine"),
+                                         .RegLineType = BoxText("cmbRegLineType"),
+                                         .OrderPeriod = OrderPeriodOf(BoxText("txtPeriod")),
+                                         .ShowConLine = Ticked("chkConLine")});
+                  });
+  WireTrendOptions();
+  onClick("chkXRef", [this] { EnableReferenceBoxes(*this); });
+  onClick("chkYRef", [this] { EnableReferenceBoxes(*this); });
+  onClick("chkGrpRange", [this] { EnableGroupBox(*this); });
+  onValidate("txtGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtGrpRange"));
+  for (auto [box, reset] : {std::pair{"txtXRef", "28"}, std::pair{"txtYRef", "5.25"}})
+    onValidate(box, [this, box, reset](bool& cancel) {
+      if (platform::formula::parseNumberText(BoxText(box))) return;
+      Dorn_Func::RefuseBox(*this, box, "必须输入数字！", "You must input number!");
+      Dorn_Func::SetBoxText(*this, box, reset);
+      cancel = true;
+    });
+}
+
+}  // namespace Dorn_Chart
