@@ -22,12 +22,17 @@ function(tavo_test target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  # Test sources are large bodies of assertions: -Og compiles them in about 60 % of the time
-  # -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.
+  # Test sources are large bodies of assertions: -Og compiles them in about four fifths of the
+  # time -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.
   target_compile_options(${target} PRIVATE -Og)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # The cases that check saved reports against LibreOffice share one Calc round per suite
+  # within a process: they run as one CTest entry, so the round is made once, not once a case.
+  set(calc_cases "*LibreOffice*:*Calc*:*Round*")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${calc_cases}"
     PROPERTIES ENVIRONMENT "TAVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  add_test(NAME ${target}.CalcRounds COMMAND ${target} --gtest_filter=${calc_cases})
+  set_tests_properties(${target}.CalcRounds PROPERTIES ENVIRONMENT "TAVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # tavo_bench(<target> SOURCES <files> DEPS <targets...>)
