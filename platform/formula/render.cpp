@@ -129,6 +129,10 @@ class Renderer {
       case NodeKind::Binary:
         render(n.kids[0], n.op == Op::Range);
         out_ += opText(n.op);
+        // Names and numbers either side of ":" ("hS: BSh", "1: 2") would read back as one
+        // column or row reference; a space after the colon keeps them apart.
+        if (n.op == Op::Range && mergesAcrossColon(n.kids[0]) && mergesAcrossColon(n.kids[1]))
+          out_ += ' ';
         render(n.kids[1], n.op == Op::Range);
         return;
       case NodeKind::Paren:
@@ -152,6 +156,11 @@ class Renderer {
   std::string take() { return std::move(out_); }
 
  private:
+  bool mergesAcrossColon(std::int32_t i) const {
+    NodeKind k = f_.node(i).kind;
+    return k == NodeKind::Name || k == NodeKind::Number;
+  }
+
   std::string prefix(SheetId sheet) {
     if (sheet == kCallerSheet && callerSheet_ == kCallerSheet) return "";
     if (sheet == kCallerSheet) return sheetPrefix(std::string(), sheets_.sheetName(callerSheet_));

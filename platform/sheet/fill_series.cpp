@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/formula/number_text.h"
+
 namespace platform::sheet {
 
 namespace {
@@ -91,7 +93,7 @@ std::optional<TextSeries> TextSeries::of(const std::vector<std::string>& source)
     } else if (prefix != s.prefix_) {
       return std::nullopt;
     }
-    numbers.push_back(std::stod(text.substr(begin)));
+    numbers.push_back(*platform::formula::parseDecimal(std::string_view(text).substr(begin)));
   }
   Trend(numbers, s.start_, s.step_);
   return s;

@@ -7,6 +7,7 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/doe/Dorn_DOE.h"
 #include "core/globals.h"
+#include "platform/formula/number_text.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
 
@@ -2716,7 +2717,7 @@ void LayOutDelEmptyExample(platform::sheet::Worksheet& sheet, bool chinese) {
       else if (k == 0)
         cell.setValue(platform::formula::Value(text));
       else
-        cell.setValue(platform::formula::Value(std::stod(text)));
+        cell.setValue(platform::formula::Value(*platform::formula::parseDecimal(text)));
     }
     sheet.range("C2").offset(r, 0).setFormula("=\"\"");
   }
