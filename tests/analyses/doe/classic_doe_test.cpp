@@ -307,4 +307,88 @@ TEST_F(ClassicTest, FilledMixedSheetAgreesWithReferences) {
   EXPECT_EQ(data->range("A10").characters(13, 2).font().superscript(), true);
 }
 
+// A missing measurement: K is the mean of the measurements present at the level, the
+// error is unknown, so no F, critical value, p or mark shows; the column sums of squares stay.
+TEST_F(ClassicTest, MissingMeasurementKeepsMeansAndShowsNoTest) {
+  layFilled(kL8, true);
+  data->range("L19").clearContents();  // run 1, Data 1 (column 1 at level 1)
+  double sum = 0;
+  for (int t = 0; t < 4; ++t)  // runs 1 to 4 hold column 1 at level 1
+    for (int j = 0; j < 3; ++j)
+      if (t + j > 0) sum += kL8.y[t * 3 + j];
+  expectCell(data->range("E44"), sum / 11);
+  expectCell(data->range("E41"), sum);
+  for (const char* cell : {"E58", "E59", "E60", "G60", "E61"}) EXPECT_TRUE(blankText(data->range(cell))) << cell;
+  EXPECT_TRUE(data->range("E57").value().isNumber());  // the blank column's own SS
+  for (int row = 50; row <= 59; ++row)
+    for (const char* col : {"H", "I", "J", "K"}) {
+      const std::string cell = col + std::to_string(row);
+      EXPECT_TRUE(blankText(data->range(cell))) << cell;
+    }
+  EXPECT_TRUE(data->range("G50").value().isNumber());
+  // The measurement typed again: everything is back.
+  data->range("L19").setValue(Value(kL8.y[0]));
+  expectCase(kL8);
+}
+
+// Marks switched after the run: a column marked "是" on an English sheet is pooled like one
+// marked "Yes"; clearing a mark takes it out again. Another level changes every critical value
+// and mark; the mark compares the p value itself, not its three decimals.
+TEST_F(ClassicTest, MarksAndLevelFollowLive) {
+  layFilled(kL8, true);
+  mark(kL8, 3, 6, "是");
+  EXPECT_EQ(data->range("D55").text(), "Blank Column");
+  EXPECT_EQ(data->range("J64").text(), "Blank Column");
+  const double total = kL8.error[2];
+  double kept = 0;
+  for (int j = 0; j < 5; ++j) kept += kL8.rows[j][0];
+  expectCell(data->range("E60"), total - kept, 1e-9);
+  expectCell(data->range("F60"), 18);
+  expectCell(data->range("E57"), kL8.rows[5][0] + kL8.rows[6][0], 1e-9);
+  mark(kL8, 3, 6, "No");
+  expectCase(kL8);
+
+  // F critical at 0.01 for 1 and 17 df, scipy.stats.f.ppf(0.99, 1, 17) = 8.400.
+  data->range("F48").setValue(Value(0.01));
+  expectCell(data->range("I50"), 8.400, 1e-12);
+  EXPECT_EQ(data->range("K56").text(), "-");  // column 7: p 0.030 > 0.01
+  EXPECT_EQ(data->range("K52").text(), "*");
+  // Column 7's p is 0.0302130 (scipy.stats.f.sf): shown as 0.03, it is above a level of 0.03.
+  data->range("F48").setValue(Value(0.03));
+  expectCell(data->range("J56"), 0.030, 1e-12);
+  EXPECT_EQ(data->range("K56").text(), "-");
+  data->range("F48").setValue(Value(0.031));
+  EXPECT_EQ(data->range("K56").text(), "*");
+  EXPECT_EQ(list(data->range("F48")), "0.01,0.05,0.1");
+}
+
+// The error rows at their edges: no blank column, one measurement per run, a saturated table,
+// and all three at once (dfE 0: SS, df and the columns' MS still show, no test does).
+TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
+  lay("A1", "L 8 (2^7)", "1");
+  // One measurement per run: the first of each run of the L8 case.
+  for (int t = 0; t < 8; ++t) at(18 + t, 11).setValue(Value(kL8.y[t * 3]));
+  // L8, r = 1: the k rows are 3n + m + 14 = 40 .. ; ANOVA title 3n + 3m + 17 = 47 (row 48).
+  const int RN = 47;
+  auto cell = [&](int row, int col) { return at(RN + row, col); };
+  const int blank = 9, repeated = 10, expe = 11, error = 12;
+  expectCell(cell(blank, 4), 0);  // no column marked
+  expectCell(cell(blank, 5), 0);
+  expectCell(cell(repeated, 4), 0);  // r = 1
+  expectCell(cell(repeated, 5), 0);
+  expectCell(cell(expe, 5), 0);  // saturated
+  EXPECT_NEAR(cell(expe, 4).value().asNumber(), 0, 1e-9);
+  expectCell(cell(error, 5), 0);  // dfE
+  EXPECT_TRUE(blankText(cell(error, 6)));
+  for (int row = 2; row <= expe; ++row) {
+    for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
+    if (row <= 8) EXPECT_TRUE(cell(row, 6).value().isNumber()) << row;
+  }
+  // Only a blank column pools: the Total Error is the Blank Error, whose own F is 1, p 0.5.
+  at(2 * 8 + 2 + 10 + 3, 3 + 7).setValue(Value(std::string("Yes")));
+  expectCell(cell(error, 5), 1);
+  EXPECT_NEAR(cell(error, 4).value().asNumber(), cell(blank, 4).value().asNumber(), 1e-9);
+  EXPECT_NEAR(cell(blank, 7).value().asNumber(), 1, 1e-9);
+  EXPECT_NEAR(cell(blank, 9).value().asNumber(), 0.5, 1e-12);
+}
 }  // namespace
