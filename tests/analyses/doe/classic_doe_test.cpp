@@ -391,4 +391,254 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   EXPECT_NEAR(cell(blank, 7).value().asNumber(), 1, 1e-9);
   EXPECT_NEAR(cell(blank, 9).value().asNumber(), 0.5, 1e-12);
 }
+// The interaction lists: kind 1 from the interaction table (L8 column 3 holds the
+// interactions of 1 and 2, 4 and 7, 5 and 6), kind 2 every ordered pair of the other columns
+// (L9); column 1 and the marks offer "No" only where nothing else may stand.
+TEST_F(ClassicTest, HeaderListsByInteractionKind) {
+  lay("A1", "L 8 (2^7)", "2");
+  EXPECT_EQ(list(data->range("G29")), "F1×F2,F4×F7,F5×F6,F1,F2,F3,F4,F5,F6,F7");
+  EXPECT_EQ(list(data->range("E29")), "(none)");
+  EXPECT_EQ(list(data->range("E31")), "No");
+  EXPECT_EQ(list(data->range("E32")), "No");
+  EXPECT_EQ(list(data->range("F31")), "No,Yes");
+  EXPECT_EQ(list(data->range("F32")), "No,Yes");
+  // L9 at a cell away from A1: anchor R20, column 2's header 2n + m + 10 = 31 rows down.
+  lay("R20", "L 9 (3^4)", "2");
+  EXPECT_EQ(list(data->range("W51")), "F1×F3,F1×F4,F3×F1,F3×F4,F4×F1,F4×F3,F1,F2,F3,F4");
+  EXPECT_EQ(data->range("V51").text(), "F1");
+  EXPECT_EQ(data->range("R20").text(), "DOE Design");
+}
+
+// Each condition of a header check, in both languages' words: kind 1 (L8, column 3) and
+// kind 2 (L9, column 2, where an interaction name must stand in at least k - 2 = 2 headers).
+TEST_F(ClassicTest, HeaderChecksOfBothKinds) {
+  struct Check {
+    const char* header;
+    const char* interaction;
+    const char* blank;
+    const char* elsewhere;  // column 4's header, "" leaves it
+    bool red;
+  };
+  const Check kind1[] = {
+      {"F3", "No", "No", "", false},       {"F1", "No", "No", "", true},     // F1 stands in column 1
+      {"F1×F2", "No", "No", "", true},     {"F1×F2", "否", "No", "", true},  // an interaction not marked
+      {"F1×F2", "Yes", "No", "", false},   {"F1×F2", "是", "否", "", false},
+      {"F3", "Yes", "No", "", true},       {"F3", "是", "否", "", true},     // a factor marked as interaction
+      {"F1×F2", "Yes", "Yes", "", true},   {"F1×F2", "是", "是", "", true},  // an interaction marked blank
+      {"F1×F2", "Yes", "No", "F1×F2", true},                                // twice
+  };
+  lay("A1", "L 8 (2^7)", "2");
+  for (const Check& c : kind1) {
+    SCOPED_TRACE(std::string(c.header) + " " + c.interaction + " " + c.blank);
+    data->range("G29").setValue(Value(std::string(c.header)));
+    data->range("G31").setValue(Value(std::string(c.interaction)));
+    data->range("G32").setValue(Value(std::string(c.blank)));
+    data->range("H29").setValue(Value(std::string(*c.elsewhere ? c.elsewhere : "F4")));
+    EXPECT_EQ(red(data->range("G29")), c.red);
+  }
+  const Check kind2[] = {
+      {"F2", "No", "No", "", false},         {"F1", "No", "No", "", true},
+      {"F1×F3", "Yes", "No", "", true},      {"F1×F3", "Yes", "No", "F1×F3", false},
+      {"F1×F3", "否", "No", "F1×F3", true},  {"F1×F3", "是", "是", "F1×F3", true},
+      {"F2", "是", "No", "", true},
+  };
+  data->range("A1:Z200").clear();
+  lay("A1", "L 9 (3^4)", "2");
+  // L9: header row 2n + m + 10 = 31 (sheet row 32), column 2 in F, column 4 in H.
+  for (const Check& c : kind2) {
+    SCOPED_TRACE(std::string(c.header) + " " + c.interaction + " " + c.blank + " " + c.elsewhere);
+    data->range("F32").setValue(Value(std::string(c.header)));
+    data->range("F34").setValue(Value(std::string(c.interaction)));
+    data->range("F35").setValue(Value(std::string(c.blank)));
+    data->range("H32").setValue(Value(std::string(*c.elsewhere ? c.elsewhere : "F4")));
+    EXPECT_EQ(red(data->range("F32")), c.red);
+  }
+}
+
+// Without "Has Interaction Column", and with it on a table that has no interaction columns
+// (the numbers of L12 typed), the headers are free and the marks offer "No" alone.
+TEST_F(ClassicTest, TablesWithoutInteractionsHaveFreeHeaders) {
+  lay("A1", "L 8 (2^7)", "1", false);
+  EXPECT_EQ(list(data->range("G29")), "(none)");
+  EXPECT_EQ(data->conditions().at(28, 6).size(), 0u);
+  EXPECT_EQ(list(data->range("G31")), "No");
+  EXPECT_EQ(list(data->range("G32")), "No,Yes");
+  data->range("A1:Z200").clear();
+  auto f = open<frmDOEClassic>("A1");
+  EXPECT_EQ(f->get<CheckBox>("chkInteraction").value(), 1);
+  f->userSetValue("txtTrials", "12");
+  f->userSetValue("txtFactors1", "11");
+  f->userSetValue("txtRepeatedTrials", "1");
+  f->userClick("cmdOK");
+  EXPECT_EQ(data->range("B2").value().asNumber(), 12);
+  // L12: header row 2n + m + 10 = 36 (sheet row 37), column 3 in G.
+  EXPECT_EQ(data->range("G37").text(), "F3");
+  EXPECT_EQ(list(data->range("G37")), "(none)");
+  EXPECT_EQ(list(data->range("G39")), "No");
+}
+
+// Level descriptions: a description typed twice in one column turns both red, the same text
+// in another column does not; the described design shows each run's descriptions.
+TEST_F(ClassicTest, DuplicateDescriptionsTurnRed) {
+  lay("A1", "L 8 (2^7)", "2");
+  data->range("E14").setValue(Value(std::string("low")));
+  data->range("E15").setValue(Value(std::string("high")));
+  data->range("F14").setValue(Value(std::string("low")));
+  EXPECT_FALSE(red(data->range("E14")));
+  EXPECT_FALSE(red(data->range("F14")));
+  EXPECT_EQ(data->range("E19").text(), "low");
+  EXPECT_EQ(data->range("E23").text(), "high");
+  data->range("E15").setValue(Value(std::string("low")));
+  EXPECT_TRUE(red(data->range("E14")));
+  EXPECT_TRUE(red(data->range("E15")));
+  EXPECT_FALSE(red(data->range("F14")));
+}
+
+// The dialog: both catalogue lists, the notation of a one-set and a mixed table, the target
+// from the whole selection.
+TEST_F(ClassicTest, DialogListsTheCatalogue) {
+  auto f = open<frmDOEClassic>("B2:C5");
+  auto items = [&] {
+    std::vector<std::string> out;
+    auto& c = f->get<ComboBox>("cmbTable");
+    for (int i = 0; i < c.listCount(); ++i) out.push_back(c.list(i));
+    return out;
+  };
+  EXPECT_EQ(items(), (std::vector<std::string>{"L 4 (2^3)", "L 8 (2^7)", "L 9 (3^4)", "L 16 (2^15)", "L 32 (2^31)"}));
+  auto boxes = [&] {
+    std::vector<std::string> out;
+    for (const char* b : {"txtTrials", "txtLevels1", "txtFactors1", "txtLevels2", "txtFactors2"})
+      out.push_back(f->get<TextBox>(b).text());
+    return out;
+  };
+  EXPECT_EQ(f->get<ComboBox>("cmbTable").text(), "L 8 (2^7)");
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"8", "2", "7", "", ""}));
+  EXPECT_EQ(f->get<ComboBox>("cmbLevel").text(), "0.05");
+  EXPECT_EQ(f->get<TextBox>("txtTargetRange").text(), "$B$2:$C$5");
+  EXPECT_FALSE(f->control("lblMulti").visible());
+  EXPECT_EQ(f->control("lblKuoHao2").left(), f->control("lblMulti").left());
+  f->userClick("chkInteraction");
+  EXPECT_EQ(items(), (std::vector<std::string>{"L 4 (2^3)", "L 8 (2^7)", "L 9 (3^4)", "L 12 (2^11)", "L 16 (2^15)",
+                                               "L 16 (4^5)", "L 18 (2^1×3^7)", "L 25 (5^6)", "L 27 (3^13)",
+                                               "L 32 (2^31)"}));
+  f->userSelect("cmbTable", "L 18 (2^1×3^7)");
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"18", "2", "1", "3", "7"}));
+  const std::vector<std::string> captions = {"18", "2", "1", "×", "3", "7"};
+  const char* labels[] = {"lblTiral", "lblLevel1", "lblFactor1", "lblMulti", "lblLevel2", "lblFactor2"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f->control(labels[i]).caption(), captions[i]) << labels[i];
+  EXPECT_TRUE(f->control("lblLevel2").visible());
+  EXPECT_EQ(f->control("lblKuoHao2").left(), f->control("lblFactor2").left() + f->control("lblFactor2").width());
+  f->userSelect("cmbTable", "L 27 (3^13)");
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"27", "3", "13", "", ""}));
+  EXPECT_FALSE(f->control("lblFactor2").visible());
+}
+
+// The boxes' own checks when the focus leaves them.
+TEST_F(ClassicTest, DialogChecksItsBoxes) {
+  auto f = open<frmDOEClassic>("A1");
+  const LeaveCase repeats[] = {
+      {"txtRepeatedTrials", "0", "It must greater than 0!", "1"},
+      {"txtRepeatedTrials", "-2", "It must greater than 0!", "1"},
+      {"txtRepeatedTrials", "abc", "It must greater than 0!", "1"},
+      {"txtRepeatedTrials", "", "It must greater than 0!", "1"},
+      {"txtRepeatedTrials", "0.4", "", "0.4"},
+      {"txtRepeatedTrials", "3", "", "3"},
+  };
+  expectLeaving(*f, repeats, "txtTrials");
+  struct ComboCase {
+    const char* box;
+    const char* typed;
+    const char* message;
+    const char* after;
+  };
+  const ComboCase combos[] = {
+      {"cmbLevel", "0.5", "Please select from list items!", "0.05"},
+      {"cmbLevel", "", "It can't be empty!", ""},
+      {"cmbLevel", "0.10", "", "0.10"},
+      {"cmbTable", "L 8  (2^7)", "Please select from list items!", "L 8 (2^7)"},
+      {"cmbTable", "l 9 (3^4)", "Please select from list items!", "L 8 (2^7)"},
+      {"cmbTable", "", "It can't be empty!", ""},
+  };
+  for (const ComboCase& c : combos) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    const std::size_t before = messages().size();
+    f->userSetValue(c.box, c.typed);
+    f->userClick("txtTrials");
+    if (*c.message) {
+      ASSERT_EQ(messages().size(), before + 1);
+      EXPECT_EQ(messages().back(), c.message);
+    } else {
+      EXPECT_EQ(messages().size(), before);
+    }
+    EXPECT_EQ(f->get<ComboBox>(c.box).text(), c.after);
+    f->get<ComboBox>(c.box).setText(std::string(c.box) == "cmbLevel" ? "0.05" : "L 9 (3^4)");
+  }
+  // A refused table text takes the second item, shown in the boxes as a click shows it.
+  EXPECT_EQ(f->get<TextBox>("txtTrials").text(), "8");
+}
+
+// OK: a repeat count that rounds to 0 is refused, 2.5 is sent as 2 (halves to even); numbers
+// that name no catalogue table are refused before anything is written, in the user's language.
+TEST_F(ClassicTest, DialogOkRefusesAndRounds) {
+  const long sheets = book->worksheets().count();
+  auto f = open<frmDOEClassic>("A1");
+  f->userSetValue("txtRepeatedTrials", "0.4");
+  f->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Repeated trials must greater than 0!");
+  EXPECT_EQ(f->activeControl()->name(), "txtRepeatedTrials");
+  f->userSetValue("txtLevels1", "3");
+  f->userSetValue("txtRepeatedTrials", "2");
+  f->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "L 8 (3^7) is not in the catalogue of orthogonal tables!");
+  EXPECT_EQ(ui.records().back().title, "^_^");
+  EXPECT_TRUE(data->range("A1").value().isEmpty());
+  EXPECT_EQ(book->worksheets().count(), sheets);
+  EXPECT_NE(Dorn_Func::CurrentForm, nullptr);
+  f->userSetValue("txtLevels1", "2");
+  f->userSetValue("txtLevels2", "3");  // L 8 (2^7×3^0): no such table either
+  f->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "L 8 (2^7×3^0) is not in the catalogue of orthogonal tables!");
+  f->userSetValue("txtLevels2", "");
+  f->userSetValue("txtRepeatedTrials", "2.5");
+  f->userClick("cmdOK");
+  EXPECT_EQ(number("B7"), 2);
+  EXPECT_EQ(data->range("M18").text(), "Data 2");
+  EXPECT_TRUE(data->range("N18").value().isText());  // Total, after two measurement columns
+
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  auto g = open<frmDOEClassic>("AA1");
+  g->userSetValue("txtTrials", "9");
+  g->userSetValue("txtRepeatedTrials", "1");
+  g->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "正交表目录中没有L 9 (2^7)！");
+  EXPECT_TRUE(data->range("AA1").value().isEmpty());
+}
+
+// The whole extent is asked about, through the trend chart's title and the eleven columns of
+// the ANOVA table: No leaves the sheet and the dialog as they were; Yes covers, and a second
+// run leaves one chart.
+TEST_F(ClassicTest, CoveringDataIsAskedAboutOnce) {
+  // L4 with one trial: n = 4, m = 2, k = 3: rows 3n + 3m + k + 32 = 53, columns 11 (A..K).
+  data->range("K1").setValue(Value(std::string("mine")));
+  data->range("A53").setValue(Value(std::string("title row")));
+  ui.addAnswer("No");
+  auto f = lay("A1", "L 4 (2^3)", "1");
+  EXPECT_EQ(messages().back(), "Target range have data, are you sure to cover them?");
+  EXPECT_EQ(data->range("K1").text(), "mine");
+  EXPECT_TRUE(data->range("A1").value().isEmpty());
+  EXPECT_NE(Dorn_Func::CurrentForm, nullptr);
+  f->unload();
+  data->range("K1").clear();
+  data->range("A54").setValue(Value(std::string("below")));
+  data->range("L1").setValue(Value(std::string("beside")));
+  ui.addAnswer("Yes");  // the cell of the title row alone is asked about again
+  lay("A1", "L 4 (2^3)", "1");
+  EXPECT_EQ(data->range("A1").text(), "DOE Design");
+  ui.addAnswer("Yes");
+  lay("A1", "L 4 (2^3)", "1");
+  EXPECT_EQ(data->range("A54").text(), "below");
+  EXPECT_EQ(data->range("L1").text(), "beside");
+  ASSERT_EQ(data->chartObjects().Count(), 1);
+  EXPECT_EQ(data->chartObjects().Item(1).Name(), "TavoxStat_DOEChart");
+}
 }  // namespace
