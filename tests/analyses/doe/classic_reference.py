@@ -4,6 +4,7 @@
 # df; the columns not blank: the residual is the Total Error), F critical and p with
 # scipy.stats.f, ranks with scipy.stats.rankdata (largest first, ties sharing the lowest).
 # The measurements are drawn here with a fixed seed and printed with the values.
+# Its output is the cases of classic_reference.h.
 # Run: /usr/bin/python3 classic_reference.py   (Debian's python3-numpy, -scipy, -statsmodels)
 import csv
 import os
@@ -24,7 +25,7 @@ def table(suffix):
     return np.array([[int(r["F%d" % j]) for j in range(1, k + 1)] for r in rows])
 
 
-def case(name, suffix, r, blank, seed, alpha=0.05):
+def case(name, item, suffix, r, blank, seed, alpha=0.05):
     L = table(suffix)
     n, k = L.shape
     m = L.max()
@@ -58,7 +59,7 @@ def case(name, suffix, r, blank, seed, alpha=0.05):
     expe_df = dfe - blank_df - repeat_df
     rows = [(ss[j], df[j]) for j in range(k)] + [(blank_ss, blank_df), (repeat_ss, repeat_df), (expe_ss, expe_df)]
     print("// %s: %s, r = %d, blank %s, seed %d" % (name, "tblL" + suffix, r, blank, seed))
-    print("const ClassicCase k%s{\"%s\", %d, {%s}," % (name, name, r, ", ".join(map(str, blank))))
+    print("const ClassicCase k%s{\"%s\", %d, %d, %d, %d, {%s}," % (name, item, n, k, m, r, ", ".join(map(str, blank))))
     print("    {%s}," % ", ".join("%.1f" % v for v in y.ravel()))
     print("    {%s}," % ", ".join("%.12g" % v if not np.isnan(v) else "kNone" for v in ksum.ravel()))
     print("    {%s}," % ", ".join("%.12g" % v if not np.isnan(v) else "kNone" for v in kmean.ravel()))
@@ -81,6 +82,6 @@ def case(name, suffix, r, blank, seed, alpha=0.05):
     print("    {%s}};" % ", ".join("%d" % v for v in stats.rankdata(-np.round(ms_all, 9), method="min")))
 
 
-case("L8", "827", 3, [7], 8)
-case("L9", "934", 2, [4], 9)
-case("L18", "182137", 2, [7, 8], 18)
+case("L8", "L 8 (2^7)", "827", 3, [7], 8)
+case("L9", "L 9 (3^4)", "934", 2, [4], 9)
+case("L18", "L 18 (2^1×3^7)", "182137", 2, [7, 8], 18)
