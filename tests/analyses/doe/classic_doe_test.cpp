@@ -204,7 +204,54 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
   EXPECT_EQ(data->range("D69").text(), "Trend Chart");
   EXPECT_EQ(messages().back(), "Please input relevant data of experiment into cyan cells.");
   ASSERT_EQ(data->chartObjects().Count(), 1);
-  EXPECT_EQ(data->chartObjects().Item(1).Name(), "TavoxStat_DOEChart");
+  auto& object = data->chartObjects().Item(1);
+  EXPECT_EQ(object.Name(), "TavoxStat_DOEChart");
+  auto& chart = object.Chart();
+  EXPECT_FALSE(chart.HasLegend());
+  ASSERT_EQ(chart.SeriesCollection().Count(), 2);
+  for (long i = 1; i <= 2; ++i) {
+    auto& series = chart.SeriesCollection(i);
+    EXPECT_EQ(series.Name(), "Level " + std::to_string(i));
+    EXPECT_EQ(series.Values().formula(), "='Data'!R" + std::to_string(43 + i) + "C5:R" + std::to_string(43 + i) + "C11");
+    EXPECT_EQ(series.XValues().formula(), "='Data'!R64C5:R64C11");
+  }
+  // 20 rows of the anchor's height, the house proportion, at the cell under the chart's title.
+  EXPECT_DOUBLE_EQ(object.Height(), 20 * data->range("A1").height());
+  EXPECT_DOUBLE_EQ(object.Width(), object.Height() / 0.618);
+  EXPECT_DOUBLE_EQ(object.Top(), data->range("D70").top());
+  EXPECT_DOUBLE_EQ(object.Left(), data->range("D70").left());
+}
+
+// A Chinese run into a new sheet: the sheet's words, the marks' lists, the best level's word
+// and the series' names in Chinese; a column marked "Yes" on it is pooled all the same.
+TEST_F(ClassicTest, ChineseRunOnANewSheet) {
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  auto f = open<frmDOEClassic>("A1");
+  f->userClick("chkOutputToNewSheet");
+  f->userSelect("cmbTable", "L 9 (3^4)");
+  f->userSetValue("txtRepeatedTrials", "2");
+  f->userClick("cmdOK");
+  platform::sheet::Worksheet& sheet = *app.activeSheet();
+  ASSERT_NE(&sheet, data);
+  EXPECT_EQ(sheet.range("A1").text(), "DOE之设计");
+  EXPECT_EQ(sheet.range("A3").text(), "位级数(水平数)");
+  EXPECT_EQ(messages().back(), "请输入相应试验数据到青色单元格中！");
+  // L9: n 9, m 3, k 4; header row 2n + m + 10 = 31 (sheet row 32), blank marks on row 35.
+  EXPECT_EQ(sheet.range("F35").text(), "否");
+  EXPECT_EQ(sheet.validations().find(34, 5)->formula1, "否,是");
+  EXPECT_EQ(sheet.range("D35").text(), "空列");
+  for (int t = 0; t < 9; ++t)
+    for (int j = 0; j < 2; ++j) sheet.range("I21").offset(t, j).setValue(Value(kL9.y[2 * t + j]));
+  sheet.range("H35").setValue(Value(std::string("Yes")));  // column 4 blank, in English words
+  // ANOVA title 3n + 3m + 17 = 53 (sheet row 54): column 4 on row 59, Total Error on row 63.
+  EXPECT_EQ(sheet.range("D59").text(), "空列");
+  EXPECT_NEAR(sheet.range("E63").value().asNumber(), kL9.error[0], 1e-9);
+  EXPECT_EQ(sheet.range("E69").text(), "水平" + std::to_string(kL9.best[0]));
+  auto& chart = sheet.chartObjects().Item("TavoxStat_DOEChart").Chart();
+  ASSERT_EQ(chart.SeriesCollection().Count(), 3);
+  EXPECT_EQ(chart.SeriesCollection(3).Name(), "水平3");
+  EXPECT_EQ(chart.SeriesCollection(3).Values().formula().substr(0, 2 + sheet.name().size() + 2),
+            "='" + sheet.name() + "'!");
 }
 
 // Filled sheets against numpy, statsmodels and scipy: L8 with an interaction column and a
@@ -568,4 +615,5 @@ TEST_F(ClassicTest, CoveringDataIsAskedAboutOnce) {
   ASSERT_EQ(data->chartObjects().Count(), 1);
   EXPECT_EQ(data->chartObjects().Item(1).Name(), "TavoxStat_DOEChart");
 }
+
 }  // namespace
