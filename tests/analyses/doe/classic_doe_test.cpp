@@ -616,4 +616,44 @@ TEST_F(ClassicTest, CoveringDataIsAskedAboutOnce) {
   EXPECT_EQ(data->chartObjects().Item(1).Name(), "TavoxStat_DOEChart");
 }
 
+// Every table of the catalogue lays out, with and without interaction columns where it has
+// them: each on a new sheet, the closing message its only message, the level counts and the
+// Total row's df at their places (L32's longest header list included).
+TEST_F(ClassicTest, EveryCatalogueTableLaysOut) {
+  struct Table {
+    const char* item;
+    int n, k, m;
+    bool interactions;
+  };
+  const Table tables[] = {
+      {"L 4 (2^3)", 4, 3, 2, true},     {"L 8 (2^7)", 8, 7, 2, true},       {"L 9 (3^4)", 9, 4, 3, true},
+      {"L 12 (2^11)", 12, 11, 2, false}, {"L 16 (2^15)", 16, 15, 2, true},  {"L 16 (4^5)", 16, 5, 4, false},
+      {"L 18 (2^1×3^7)", 18, 8, 3, false}, {"L 25 (5^6)", 25, 6, 5, false}, {"L 27 (3^13)", 27, 13, 3, false},
+      {"L 32 (2^31)", 32, 31, 2, true},
+  };
+  for (const Table& t : tables)
+    for (bool interaction : {false, true}) {
+      if (interaction && !t.interactions) continue;
+      SCOPED_TRACE(std::string(t.item) + (interaction ? " with interactions" : ""));
+      const std::size_t before = messages().size();
+      auto f = open<frmDOEClassic>("A1");
+      if (!interaction) f->userClick("chkInteraction");
+      f->userClick("chkOutputToNewSheet");
+      f->userSelect("cmbTable", t.item);
+      f->userSetValue("txtRepeatedTrials", "2");
+      f->userClick("cmdOK");
+      ASSERT_EQ(messages().size(), before + 1);
+      EXPECT_EQ(messages().back(), "Please input relevant data of experiment into cyan cells.");
+      platform::sheet::Worksheet& sheet = *app.activeSheet();
+      const Range a1 = sheet.range("A1");
+      const int a = 2 * t.n + t.m + 10, RN = 3 * t.n + 3 * t.m + 17;
+      for (int j = 1; j <= t.k; ++j) EXPECT_LE(a1.offset(a + 1, 3 + j).value().asNumber(), t.m) << j;
+      EXPECT_EQ(a1.offset(a, 3 + t.k).text(), "F" + std::to_string(t.k));
+      EXPECT_EQ(a1.offset(RN + t.k + 6, 5).value().asNumber(), 2 * t.n - 1);
+      EXPECT_EQ(sheet.range("A1").text(), "DOE Design");
+      const auto* rule = sheet.validations().find(a, 5);
+      EXPECT_EQ(rule != nullptr, interaction);
+    }
+}
+
 }  // namespace
