@@ -101,4 +101,10 @@ struct ClassicDOEOptions {
 // cover data, or an error was shown.
 bool WriteClassicDOE(const ClassicDOEOptions& o);
 
+// The example's sheet at `Target`: the L9 (3^4) table with `repeats` measurements per run
+// typed in (run by run), laid out as the engine lays it out, its trend chart drawn; no
+// catalogue lookup, no question, no message.
+void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
+                          std::int32_t language);
+
 }  // namespace Dorn_DOE

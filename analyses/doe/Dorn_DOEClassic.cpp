@@ -4,6 +4,7 @@
 // whole extent, through the trend chart's title, is checked and asked about once.
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "analyses/doe/Dorn_DOE.h"
@@ -127,13 +128,49 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
     r.Finish();
     s.at(0, s.k + 4).setColumnWidth(7.5);
     s.at(0, 3).setColumnWidth(15);
-    DrawTrendChart(r, s);
+    DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
+                          std::span<const Dorn_Func::SeriesSpec> series) { r.Draw(spec, place, series); });
     platform::ui::current().msgBox(Dorn_Func::ByLang<std::string>(lang, "请输入相应试验数据到青色单元格中！",
                                                                    "Please input relevant data of experiment into cyan cells."),
                                    platform::ui::vbOKOnly, "^_^");
     s.anchor.worksheet().activate();
     s.anchor.select();
     return true;
+  });
+}
+
+void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
+                          std::int32_t language) {
+  // L9 (3^4) as the linear array over GF(3): run (a, b) sets a, b, a + b and 2a + b.
+  ClassicSheet s(Target.resize(1, 1));
+  s.table = {.trials = 9, .levels = 3, .factors = 4, .interaction = 2};
+  s.array.kind = 2;
+  for (std::int32_t a = 0; a < 3; ++a)
+    for (std::int32_t b = 0; b < 3; ++b) s.array.runs.push_back({a + 1, b + 1, (a + b) % 3 + 1, (2 * a + b) % 3 + 1});
+  s.n = 9;
+  s.k = 4;
+  s.m = 3;
+  s.r = repeats;
+  s.language = language;
+  s.levelsOf.assign(4, 3);
+  Dorn_Func::ResetOutputStyle(s.area(0, 0, s.rows(), s.cols()), language);
+  WriteParametersAndDesign(s);
+  WriteDescriptionsAndData(s);
+  WriteColumnAssignment(s);
+  WriteRangeAnalysis(s);
+  WriteAnovaTable(s);
+  WriteResultBlock(s);
+  for (std::size_t i = 0; i < measurements.size(); ++i)
+    s.at(s.dataHeader() + 1 + std::int32_t(i) / repeats, s.k + 4 + std::int32_t(i) % repeats)
+        .setValue(Value(measurements[i]));
+  s.area(0, 0, s.rows(), s.cols()).columns().autoFit();
+  s.at(0, s.k + 4).setColumnWidth(7.5);
+  s.at(0, 3).setColumnWidth(15);
+  platform::sheet::Worksheet& sheet = s.anchor.worksheet();
+  Dorn_Func::DeleteOldCharts(sheet.chartObjects());
+  DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
+                        std::span<const Dorn_Func::SeriesSpec> series) {
+    Dorn_Func::DrawChart(sheet, spec, place, Dorn_Func::ReportNames(), language, series);
   });
 }
 

@@ -2,6 +2,8 @@
 // level and the rank of its mean square) and the trend chart of the level means K over the
 // columns, one series per level, both following the data and the column assignment.
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "analyses/doe/classic_doe_sheet.h"
@@ -39,7 +41,8 @@ void WriteResultBlock(const ClassicSheet& s) {
   s.at(Q + 6, 3).font().setBold(true);
 }
 
-void DrawTrendChart(Dorn_Func::Report& report, const ClassicSheet& s) {
+void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
+                                                                     std::span<const Dorn_Func::SeriesSpec>)>& draw) {
   const std::int32_t Q = s.resultTitle();
   const std::string items = "=" + Dorn_Func::SheetRef(s.area(Q + 1, 4, 1, s.k), Dorn_Func::RefForm::R1C1);
   Dorn_Func::SeriesList series;
@@ -50,7 +53,7 @@ void DrawTrendChart(Dorn_Func::Report& report, const ClassicSheet& s) {
                                                .type = platform::chart::xlColumnClustered,
                                                .title = {"趋势图", "Trend Chart"}};
   const double height = 20 * s.anchor.height();
-  report.Draw(kTrend, Dorn_Func::ChartAt(s.at(Q + 7, 3), height), series.Specs());
+  draw(kTrend, Dorn_Func::ChartAt(s.at(Q + 7, 3), height), series.Specs());
 }
 
 }  // namespace Dorn_DOE

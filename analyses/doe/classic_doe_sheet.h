@@ -4,6 +4,8 @@
 // anchor, both from 0; column j of the orthogonal table stands in sheet column j + 3.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +75,10 @@ void WriteColumnAssignment(const ClassicSheet& s);
 void WriteRangeAnalysis(const ClassicSheet& s);
 void WriteAnovaTable(const ClassicSheet& s);
 void WriteResultBlock(const ClassicSheet& s);
-void DrawTrendChart(Dorn_Func::Report& report, const ClassicSheet& s);
+// The trend chart of the sheet, handed to `draw` as a spec, its place and its series.
+void DrawTrendChart(const ClassicSheet& s,
+                    const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
+                                             std::span<const Dorn_Func::SeriesSpec>)>& draw);
 
 // The formula of a column's source label, shared by the ANOVA table and the result block.
 std::string SourceFormula(const ClassicSheet& s, std::int32_t j);

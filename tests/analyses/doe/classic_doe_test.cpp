@@ -656,4 +656,13 @@ TEST_F(ClassicTest, EveryCatalogueTableLaysOut) {
     }
 }
 
+// The example's sheet is the catalogue's L9 laid out as the engine lays it out: with the L9
+// case's measurements and its blank column it reads as the references say.
+TEST_F(ClassicTest, ExampleSheetIsTheCatalogueTable) {
+  Dorn_DOE::LayOutClassicExample(data->range("A1"), 2, kL9.y, Dorn_Func::kLangEnglish);
+  mark(kL9, 3, 4, "Yes");
+  expectCase(kL9);
+  EXPECT_EQ(data->chartObjects().Count(), 1);
+}
+
 }  // namespace
