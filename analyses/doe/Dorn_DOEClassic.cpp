@@ -88,6 +88,20 @@ void WriteParametersAndDesign(const ClassicSheet& s) {
   Dorn_Func::DrawTableGrid(design, true, true);
 }
 
+namespace {
+
+// Every block of the sheet, in the order of the layout.
+void WriteBlocks(const ClassicSheet& s) {
+  WriteParametersAndDesign(s);
+  WriteDescriptionsAndData(s);
+  WriteColumnAssignment(s);
+  WriteRangeAnalysis(s);
+  WriteAnovaTable(s);
+  WriteResultBlock(s);
+}
+
+}  // namespace
+
 bool WriteClassicDOE(const ClassicDOEOptions& o) {
   Dorn_Func::OutputOptions output = o.output;
   output.includeFormula = true;  // the data come after the run: the sheet keeps its formulas
@@ -119,12 +133,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
       for (std::int32_t j = 0; j < s.k; ++j) s.levelsOf[j] = std::max(s.levelsOf[j], run[j]);
 
     if (!r.Begin(s.rows(), s.cols())) return false;
-    WriteParametersAndDesign(s);
-    WriteDescriptionsAndData(s);
-    WriteColumnAssignment(s);
-    WriteRangeAnalysis(s);
-    WriteAnovaTable(s);
-    WriteResultBlock(s);
+    WriteBlocks(s);
     r.Finish();
     s.at(0, s.k + 4).setColumnWidth(7.5);
     s.at(0, 3).setColumnWidth(15);
@@ -154,12 +163,7 @@ void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<c
   s.language = language;
   s.levelsOf.assign(4, 3);
   Dorn_Func::ResetOutputStyle(s.area(0, 0, s.rows(), s.cols()), language);
-  WriteParametersAndDesign(s);
-  WriteDescriptionsAndData(s);
-  WriteColumnAssignment(s);
-  WriteRangeAnalysis(s);
-  WriteAnovaTable(s);
-  WriteResultBlock(s);
+  WriteBlocks(s);
   for (std::size_t i = 0; i < measurements.size(); ++i)
     s.at(s.dataHeader() + 1 + std::int32_t(i) / repeats, s.k + 4 + std::int32_t(i) % repeats)
         .setValue(Value(measurements[i]));
