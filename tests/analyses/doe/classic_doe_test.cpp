@@ -14,7 +14,9 @@
 #include "analyses/doe/frmDOEClassic.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/characters.h"
+#include "platform/common/xl_constants.h"
 #include "platform/sheet/conditional_format.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/validation.h"
 #include "platform/sheet/workbook.h"
 #include "support/family_fixture.h"
@@ -139,6 +141,7 @@ class ClassicTest : public FamilyTest {
 // The cells of the layout's example at A1 (L8, three repeats): the texts the sheet's own
 // description gives, as the host shows them; the mended cells follow in the second table.
 TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
+  data->range("Q33").setValue(Value(std::string("mine")));  // beside the block, right of its last column
   lay("A1", "L 8 (2^7)", "3");
   const std::vector<std::string> row29 = {"No.", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
                                           "Data 1", "Data 2", "Data 3", "Total", "Average"};
@@ -187,6 +190,12 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
   for (const Cell& c : cells) EXPECT_EQ(formula(c.address), HostFormulaText(c.text)) << c.address;
   EXPECT_TRUE(data->range("E58").hasArray());
   EXPECT_TRUE(data->range("E61").hasArray());
+  // The frame of the assignment and range analysis: rows 29 to 46, columns D to P, no further.
+  namespace sh = platform::sheet;
+  EXPECT_EQ(data->range("P33").borders(sh::xlEdgeRight).lineStyle(), platform::xl::xlContinuous);
+  EXPECT_EQ(data->range("P46").borders(sh::xlEdgeBottom).lineStyle(), platform::xl::xlContinuous);
+  EXPECT_EQ(data->range("Q33").borders(sh::xlEdgeRight).lineStyle(), platform::xl::xlLineStyleNone);
+  EXPECT_EQ(data->range("Q33").text(), "mine");
   // Column 3's header check, kind 1.
   auto g29 = data->conditions().at(28, 6);
   ASSERT_EQ(g29.size(), 1u);
