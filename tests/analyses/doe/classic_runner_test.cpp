@@ -16,6 +16,8 @@
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
+#include "platform/sheet/conditional_format.h"
+#include "platform/sheet/validation.h"
 #include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
@@ -115,6 +117,30 @@ TEST_F(ClassicRunnerTest, SheetsInBothLanguages) {
   for (const Layout& l : kLayouts)
     EXPECT_EQ(platform::io::chartObjectNames(round_->ours(l.name)), std::vector<std::string>{"TavoxStat_DOEChart"})
         << l.name;
+}
+
+// The lists holding "×" and Chinese words, and the header checks, as saved by us and as Calc
+// saves them again.
+TEST_F(ClassicRunnerTest, ListsAndChecksSurviveSaving) {
+  auto expectKept = [](const std::string& path) {
+    SCOPED_TRACE(path);
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& zh = Open(app, path);
+    const auto* header = zh.validations().find(28, 6);  // G29
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->formula1, "F1×F2,F4×F7,F5×F6,F1,F2,F3,F4,F5,F6,F7");
+    const auto* mark = zh.validations().find(30, 6);  // G31
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->formula1, "否,是");
+    auto conditions = zh.conditions().at(28, 6);
+    ASSERT_EQ(conditions.size(), 1u);
+    EXPECT_NE(conditions.front()->formula1.find("\"否\""), std::string::npos);
+    EXPECT_EQ(conditions.front()->format.bold, true);
+    EXPECT_EQ(conditions.front()->format.italic, true);
+    EXPECT_EQ(zh.conditions().at(13, 4).size(), 1u);  // E14, a level description
+  };
+  expectKept(round_->ours("l8_2052"));
+  if (!round_->soffice().empty() && round_->converted("l8_2052")) expectKept(round_->theirs("l8_2052"));
 }
 
 TEST_F(ClassicRunnerTest, TypedSheetsRecalculateToTheReferences) {
