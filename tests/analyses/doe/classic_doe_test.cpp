@@ -211,6 +211,9 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
   EXPECT_EQ(data->range("E64").text(), "F1");
   EXPECT_EQ(data->range("E66").text(), "Level 1");  // no data: every level ties
   EXPECT_EQ(data->range("D69").text(), "Trend Chart");
+  EXPECT_EQ(data->range("C1").columnWidth(), 1);  // the spacer
+  EXPECT_EQ(data->range("D1").columnWidth(), 15);
+  EXPECT_NEAR(*data->range("L1").columnWidth(), 7.5, 0.1);  // the data block's first column, to whole pixels
   EXPECT_EQ(messages().back(), "Please input relevant data of experiment into cyan cells.");
   ASSERT_EQ(data->chartObjects().Count(), 1);
   auto& object = data->chartObjects().Item(1);
