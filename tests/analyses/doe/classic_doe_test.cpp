@@ -368,7 +368,9 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   EXPECT_TRUE(blankText(cell(error, 6)));
   for (int row = 2; row <= expe; ++row) {
     for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
-    if (row <= 8) EXPECT_TRUE(cell(row, 6).value().isNumber()) << row;
+    if (row <= 8) {
+      EXPECT_TRUE(cell(row, 6).value().isNumber()) << row;
+    }
   }
   // Only a blank column pools: the Total Error is the Blank Error, whose own F is 1, p 0.5.
   at(2 * 8 + 2 + 10 + 3, 3 + 7).setValue(Value(std::string("Yes")));
