@@ -15,12 +15,14 @@ namespace Dorn_DOE {
 using platform::formula::Value;
 namespace sh = platform::sheet;
 
+namespace {
+
+// A column's source: the blank label while the column is marked blank in either language,
+// its header otherwise.
 std::string SourceFormula(const ClassicSheet& s, std::int32_t j) {
   const std::string M = Abs(s.blankMark(j));
   return "=If(Or(" + M + "=\"Yes\"," + M + "=\"是\")," + Abs(s.blankLabel()) + "," + Abs(s.header(j)) + ")";
 }
-
-namespace {
 
 // MS, F, F critical, p and mark of row `row`, tested against the Total Error's MSE and dfE.
 void WriteTest(const ClassicSheet& s, std::int32_t row, bool test) {

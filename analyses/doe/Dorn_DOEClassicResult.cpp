@@ -10,6 +10,8 @@
 #include "core/Dorn_Func.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_DOE {
@@ -25,9 +27,11 @@ void WriteResultBlock(const ClassicSheet& s) {
   for (std::int32_t i = 0; i < 4; ++i) s.at(Q + 1 + i, 3).setValue(Value(s.text(zh[i], en[i])));
   const std::string ranges = Abs(s.rRow()), squares = Abs(s.msCells());
   const std::string word = s.text("水平", "Level ");
+  // The items: the ANOVA table's source cells pasted across, their absolute references kept.
+  s.sourceCells().copy();
+  s.at(Q + 1, 4).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone, false, true);
+  s.anchor.application().setCutCopyMode(0);
   for (std::int32_t j = 1; j <= k; ++j) {
-    // The item shows what the column's source cell shows.
-    s.at(Q + 1, j + 3).setFormula(SourceFormula(s, j));
     s.at(Q + 2, j + 3).setFormula("=Rank(" + Rel(s.rRow().offset(0, j - 1).resize(1, 1)) + "," + ranges + ")");
     const std::string K = Abs(s.kBlock().offset(0, j - 1).resize(s.m, 1));
     s.at(Q + 3, j + 3).setFormula("=\"" + word + "\"&Match(Max(" + K + ")," + K + ",0)");

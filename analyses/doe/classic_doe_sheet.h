@@ -80,7 +80,4 @@ void DrawTrendChart(const ClassicSheet& s,
                     const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
                                              std::span<const Dorn_Func::SeriesSpec>)>& draw);
 
-// The formula of a column's source label, shared by the ANOVA table and the result block.
-std::string SourceFormula(const ClassicSheet& s, std::int32_t j);
-
 }  // namespace Dorn_DOE

@@ -210,6 +210,9 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
   EXPECT_EQ(number("B7"), 3);
   EXPECT_EQ(data->range("E64").text(), "F1");
   EXPECT_EQ(data->range("E66").text(), "Level 1");  // no data: every level ties
+  // The items are the source cells pasted across: the same formulas, absolute references kept.
+  EXPECT_EQ(formula("E64"), formula("D50"));
+  EXPECT_EQ(formula("K64"), formula("D56"));
   EXPECT_EQ(data->range("D69").text(), "Trend Chart");
   EXPECT_EQ(data->range("C1").columnWidth(), 1);  // the spacer
   EXPECT_EQ(data->range("D1").columnWidth(), 15);
