@@ -40,7 +40,7 @@ std::vector<OrthogonalTable> CatalogueTables(bool withInteraction) {
 std::string CatalogueItem(std::int32_t trials, std::int32_t levels, std::int32_t factors, std::int32_t levelsOther,
                           std::int32_t factorsOther) {
   std::string item = "L " + std::to_string(trials) + " (" + std::to_string(levels) + "^" + std::to_string(factors);
-  if (levelsOther != 0) item += "×" + std::to_string(levelsOther) + "^" + std::to_string(factorsOther);
+  if (levelsOther != 0 || factorsOther != 0) item += "×" + std::to_string(levelsOther) + "^" + std::to_string(factorsOther);
   return item + ")";
 }
 

@@ -23,7 +23,8 @@ struct OrthogonalTable {
 // The catalogue's rows in stored order; only those with I > 0 when `withInteraction`.
 std::vector<OrthogonalTable> CatalogueTables(bool withInteraction);
 
-// The list item of a table: "L 8 (2^7)", "L 18 (2^1×3^7)".
+// The list item of a table: "L 8 (2^7)", "L 18 (2^1×3^7)"; a second set with either count
+// typed is shown, so a refusal names what was typed.
 std::string CatalogueItem(std::int32_t trials, std::int32_t levels, std::int32_t factors, std::int32_t levelsOther,
                           std::int32_t factorsOther);
 inline std::string CatalogueItem(const OrthogonalTable& t) {

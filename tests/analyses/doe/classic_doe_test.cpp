@@ -590,6 +590,10 @@ TEST_F(ClassicTest, DialogOkRefusesAndRounds) {
   f->userClick("cmdOK");
   EXPECT_EQ(messages().back(), "L 8 (2^7×3^0) is not in the catalogue of orthogonal tables!");
   f->userSetValue("txtLevels2", "");
+  f->userSetValue("txtFactors2", "3");
+  f->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "L 8 (2^7×0^3) is not in the catalogue of orthogonal tables!");
+  f->userSetValue("txtFactors2", "");
   f->userSetValue("txtRepeatedTrials", "2.5");
   f->userClick("cmdOK");
   EXPECT_EQ(number("B7"), 2);
