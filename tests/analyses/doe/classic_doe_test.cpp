@@ -1,6 +1,6 @@
 // The Classic DOE sheet in process: the cells of every block at their places, filled sheets
 // against references computed once with numpy, statsmodels and scipy (classic_reference.py),
-// the live checks, and the mends of the error terms and the range analysis.
+// the live checks, and the error terms and level means while a measurement is missing.
 
 #include <gtest/gtest.h>
 
@@ -138,8 +138,8 @@ class ClassicTest : public FamilyTest {
   }
 };
 
-// The cells of the layout's example at A1 (L8, three repeats): the texts the sheet's own
-// description gives, as the host shows them; the mended cells follow in the second table.
+// The cells of the eight-run sheet at A1 (L8, three repeats), formula by formula as the host
+// shows them.
 TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
   data->range("Q33").setValue(Value(std::string("mine")));  // beside the block, right of its last column
   lay("A1", "L 8 (2^7)", "3");
@@ -180,7 +180,7 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
       {"H57", R"(=If(IsError(G57/$G$60),"",G57/$G$60))"},
       {"E61", R"(=If(IsError(Sum(($L$33:$N$40-Average($L$33:$N$40))^2)),"",Sum(($L$33:$N$40-Average($L$33:$N$40))^2)))"},
       {"F61", "=$B$2*$B$7-1"},
-      // Mended: K the mean of the measurements present; the pooled error known only while
+      // K the mean of the measurements present; the pooled error known only while
       // every part of it is; the mark by the p value itself.
       {"E44", R"(=If($E$41="","",If(Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40))=0,0,$E$41/Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40)))))"},
       {"E60", R"(=If(Count($E$57:$E$59)<3,"",Sum($E$57:$E$59)))"},
