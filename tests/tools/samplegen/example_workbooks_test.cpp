@@ -95,7 +95,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "ChartMatrixXY.xlsx", "ChartProb.xlsx", "TableCrossTable.xlsx",
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx", "TableContingency.xlsx",
                          "TableRidit.xlsx", "TsEs1.xlsx", "TsBrownEs2.xlsx", "TsHoltEs2.xlsx",
-                         "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx"}));
+                         "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx", "DOEClassic.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -1053,7 +1053,31 @@ constexpr Description kDescriptions[] = {
      "“最佳子集回归输出表”：每个非空自变量子集一行，按子集大小再按编号排列（X1、X2、……、X1-X2、……），给出X变量个数、R平方、调整的R平方、"
      "标准误差、剩余平方和以及马洛斯Cp（剩余平方和除以包含全部X时的剩余均方，再减去N - 2(s + 1)）。调整的R平方大于0.8、Cp小于10的以红色"
      "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
-    {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
+    {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。",
+     "Choose an orthogonal table from the catalogue (with \"Has Interaction Column\" ticked only the tables that "
+     "offer interaction columns: L4, L8, L9, L16 (2^15) and L32), the number of repeated trials and the "
+     "significance level; numbers typed into the boxes must name a table of the catalogue. The sheet starts at the "
+     "target cell, or at cell A1 of a new sheet, and holds the whole experiment as live formulas: the parameters "
+     "(cyan), the table's title in array notation and the design table; the level descriptions (cyan; a "
+     "description used twice in one column turns red) and the design shown by descriptions; the data block, one "
+     "row per run with the repeated measurements (cyan), their total and average; the column assignment, where "
+     "each column gets a factor name, an interaction name from its list (\"F1×F2\") or is marked blank, its level "
+     "count, and the working copy of the runs (a header that contradicts its marks turns red); the range analysis "
+     "(k and K, the sum and the mean of the measurements at each level, and their ranges r and R); the ANOVA table "
+     "with every column's sum of squares, the blank-column, repeated and experimental errors pooled into the Total "
+     "Error, F, F critical and p (three decimals) and the mark \"*\" where p is at most the level, which can be "
+     "chosen in its cell; while a measurement is missing no test is shown. Last come the result (each column's "
+     "rank of R, its best level, the one with the largest K, and the rank of its mean square) and the trend chart "
+     "\"TavoxStat_DOEChart\" of the level means over the columns. Typing measurements, descriptions, names or "
+     "marks afterwards updates every block.",
+     "从目录中选择正交表（勾选“含交互作用列”时只列出提供交互作用列的正交表：L4、L8、L9、L16(2^15)和L32），输入重复试验次数并"
+     "选择显著性水平；在各数字框中输入的数字必须对应目录中的正交表。工作表从目标单元格开始（或从新工作表的A1开始），以公式给出整个"
+     "试验：参数（青色）、正交表的记号和正交表；位级（水平）描述（青色，同一列中描述重复时变红）以及用描述替换位级的试验表；试验数据"
+     "表，每个试验一行，包括各次重复的数据（青色）、合计和平均；列的安排，每列填写因素名、从列表中选择交互作用名（“F1×F2”）或标为空列，"
+     "并给出位级数和试验的工作副本（表头与标记矛盾时变红）；极差分析（各位级数据之和k与平均K，以及它们的极差r和R）；方差分析表，给出"
+     "各列的偏差平方和、空列误差、重复误差和试验误差合并的总误差、F值、F临界值和p值（三位小数），p值不大于显著性水平时标“*”，显著性"
+     "水平可在其单元格中选择；有数据缺失时不给出检验。最后是结果（各列R值的排序、K最大的最优水平和均方的排序）以及各位级平均值的"
+     "趋势图“TavoxStat_DOEChart”。之后输入数据、描述、列名或标记，各部分随之更新。"},
     {"frmTsMA1", "Forecasts with a simple moving average and reports its errors.", "用一次移动平均预测并给出误差统计。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The time series and the data must each be one column (Group By Column) or one row (Group By Row) of the same length, at least two observations, every observation a number. In its first two columns stand the interval m (a cyan cell with the list 2 to 50), the \"Basic Statistics\" of the data (count, minimum, maximum, range, average, standard deviation) and the \"MA Statistics\" of the forecast errors: the total of the standard errors, ME, MAE, MPE, MAPE (the absolute percentage error is |error / observation|), MSE, RMSE and SDE over the periods from m + 1 on. The table to their right copies the period numbers, time labels and data and gives each period the moving average of its last m observations, the forecast (the moving average of the period before), the standard error over the last m periods, the error, absolute error and the two percentage errors; the row after the data continues the numbering and the labels (numbers and dates by their step, \"Week 9\" to \"Week 10\", month and weekday names) and forecasts the next period. The chart \"TavoxStat_DataForecast\" below the table draws the data, the moving averages and the forecasts over the time labels through sheet-level names; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked the report is live: another interval picked in its cell moves every column, statistic, name and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。时间序列和数据必须各为一列（逐列）或一行（逐行），单元格数相同，至少两个观测值，且每个观测值都是数值。前两列给出移动长度m（青色单元格，可从列表2～50中选择）、数据的“基本统计量”（数据个数、最小值、最大值、极差、平均值、标准偏差）以及预测误差的“移动平均统计量”：标准误差总和、平均误差、平均误差绝对值、平均误差百分比、平均误差绝对值百分比（误差绝对值百分比为|误差/观测值|）、误差均方和、误差均方和的根和误差标准偏差，均按第m + 1期起的各期计算。右侧的表复制序号、时间序列和数据，并给出每期最近m个观测值的移动平均、预测值（上一期的移动平均）、最近m期的标准误差、误差、误差绝对值及两种误差百分比；数据下方一行继续序号和时间序列（数值和日期按步长，“Week 9”到“Week 10”，月份和星期名称），并给出下一期的预测值。表下方的预测图“TavoxStat_DataForecast”通过工作表级名称绘制数据、移动平均和预测值；清除“输出图表”则不绘制。勾选“包含公式”时报告是活的：在移动长度单元格中选择其它值，各列、统计量、名称和图表都随之更新；否则报告转换为数值。"},

@@ -2454,6 +2454,34 @@ void LayOutFactorialExample(platform::sheet::Worksheet& sheet, bool chinese) {
                                          chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
   });
 }
+// Illustrative yields of a four-column, three-level experiment, two per run.
+constexpr double kClassicYields[] = {48.2, 52.0, 46.9, 46.1, 48.3, 51.4, 56.9, 60.0, 49.8,
+                                     50.7, 42.3, 48.1, 39.6, 39.1, 55.2, 52.6, 43.0, 40.1};
+void LayOutClassicExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, [&] {
+    Dorn_DOE::LayOutClassicExample(sheet.range("A1"), 2, kClassicYields,
+                                   chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
+  });
+}
+constexpr const char* kClassicEnglish[] = {
+    "Illustrative yields of an experiment on the L9 (3^4) table with two repeated trials per run, typed into the "
+    "sheet that Classic DOE lays out (cyan cells: the data block).",
+    "1. Choose Tavo Stat > DOE > Classic, pick \"L 9 (3^4)\", type 2 repeated trials and press OK to lay out such "
+    "a sheet; type the level descriptions and the measurements into its cyan cells.",
+    "2. In the column assignment, name what each column carries or mark it blank; try \"Yes\" in the Blank Column "
+    "row of column 4: its variation is pooled into the error and every F, p and mark follows.",
+    "3. The range analysis gives each column's level sums k and means K; the result block ranks the columns by R "
+    "and by mean square and names each column's best level, the one with the largest K.",
+    "4. Change the significance level in the ANOVA table's level cell to see the critical values and marks follow.",
+};
+constexpr const char* kClassicChinese[] = {
+    "在L9(3^4)正交表上每个试验重复两次的试验（示例数据），已填入“经典DOE”生成的工作表（青色单元格：试验数据）。",
+    "1. 选择菜单 Tavo统计 > 试验设计 > 经典，选择“L 9 (3^4)”，输入重复试验次数2并单击“确定”即可生成这样的工作表；"
+    "在青色单元格中输入位级描述和试验数据。",
+    "2. 在列的安排中填写各列所安排的因素或标为空列；将第4列的“空列”改为“是”：该列的变差并入误差，各F值、p值和显著性标记随之更新。",
+    "3. 极差分析给出各列各位级的和k与平均K；结果部分按R和均方对各列排序，并给出各列K最大的最优水平。",
+    "4. 在方差分析表的显著性水平单元格中选择其它水平，临界值和显著性标记随之更新。",
+};
 constexpr const char* kFactorialEnglish[] = {
     "The filtration rate of a chemical product in an unreplicated 2^4 design (Montgomery, Design and Analysis of "
     "Experiments, Example 6.2), typed into the design sheet that the dialog's Design writes (cyan cells: Y).",
@@ -3344,6 +3372,8 @@ constexpr Example kExamples[] = {
      "范例：时间序列：布朗三次指数平滑", kTsBrownEs3English, kTsBrownEs3Chinese},
     {"frmDOEFactorDesignLevel2", "0", {}, "Example: 2 Level Factorial Designs", "范例：2水平因子设计", kFactorialEnglish,
      kFactorialChinese, LayOutFactorialExample, 29, 13},
+    {"frmDOEClassic", "0", {}, "Example: Classic DOE", "范例：经典DOE", kClassicEnglish, kClassicChinese,
+     LayOutClassicExample, 93, 12, "$A$1:$B$7"},
 };
 
 }  // namespace
