@@ -133,6 +133,57 @@ TEST_F(LineOneYTest, FrozenChineseReportStillSwitchesThroughItsNames) {
   EXPECT_NEAR(evalNumber("=INDEX(StatRng_1,2)"), kOneYStats[1][5], 1e-9);
 }
 
+// The report at A1 with one group and one label column over ten rows and three groups: the
+// statistics row and the names as the layout gives them.
+TEST_F(LineTest, ReportAtA1WithThreeGroups) {
+  const char* groups[] = {"a", "b", "c", "a", "b", "c", "a", "b", "c", "a"};
+  for (int i = 0; i < 10; ++i) {
+    data->range("AA1").offset(i, 0).setValue(T(groups[i]));
+    data->range("AB1").offset(i, 0).setValue(T(i < 5 ? "p" : "q"));
+    data->range("AC1").offset(i, 0).setValue(V(i + 1));
+  }
+  auto form = open<Dorn_Chart::frmChartLine1>("AA1:AC10");
+  form->get<TextBox>("txtTargetRange").setText("$A$1");
+  form->userClick("cmdOK");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(formula("J3"), "=G3");
+  EXPECT_EQ(formula("K3"), "=H3");
+  EXPECT_EQ(formula("L3"),
+            "=SUM(IF(($E$3:$E$12=J3)*($F$3:$F$12=K3)*($C$3:$C$12<>\"\"),$C$3:$C$12,\"\"))/"
+            "COUNT(IF(($E$3:$E$12=J3)*($F$3:$F$12=K3)*($C$3:$C$12<>\"\"),$C$3:$C$12,\"\"))");
+  EXPECT_EQ(refersTo("StatRng_1"), "=OFFSET($L$3,,MATCH($K$1,$L$2:$S$2,0)-1,3,1)");
+  EXPECT_EQ(refersTo("StatRng_2"), "=OFFSET($L$6,,MATCH($K$1,$L$2:$S$2,0)-1,3,1)");
+  // Label p, group a: rows 1 and 4 (1, 4); label q, group c: rows 6 and 9 (6, 9).
+  EXPECT_DOUBLE_EQ(number("L3"), 2.5);
+  EXPECT_DOUBLE_EQ(number("L8"), 7.5);
+  EXPECT_DOUBLE_EQ(number("S8"), 36 + 81);
+}
+
+// A second report on the sheet redefines the names of the first: asked once, No writes
+// nothing. A target on another sheet takes the whole report, names and chart, there.
+TEST_F(LineOneYTest, NamesAreAskedAboutAndAnotherSheetTakesTheReport) {
+  run<Dorn_Chart::frmChartLine1>("A1:C37", {{"chkLabel", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  ui.addAnswer("No");
+  auto form = open<Dorn_Chart::frmChartLine1>("A1:C37");
+  form->userSetValue("chkLabel", "1");
+  form->get<TextBox>("txtTargetRange").setText("$AA$1");
+  form->userClick("cmdOK");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages().back().find("StatRng_1"), std::string::npos) << messages().back();
+  EXPECT_TRUE(data->range("AA1").value().isEmpty());
+  auto& other = book->worksheets().add();
+  other.setName("Other");
+  data->activate();
+  form->get<TextBox>("txtTargetRange").setText("Other!$B$2");
+  form->userClick("cmdOK");
+  ASSERT_EQ(messages().size(), 1u) << messages().back();
+  EXPECT_EQ(other.range("B2").value().asText(), "Original Data");
+  EXPECT_EQ(refersTo("Gp", &other), "=Other!$F$4:$F$39");
+  EXPECT_EQ(chart("TavoxStat_LineChart", &other).SeriesCollection(1).Values().formula(), "='Other'!StatRng_1");
+  EXPECT_TRUE(hasChart("TavoxStat_LineChart"));  // the first report's chart stays
+}
+
 // Several group or label columns are joined with "|": "A","BC" and "AB","C" are two groups;
 // a row with one empty cell is in none. I·J = 6 rows of statistics pass the 4 data rows: a
 // user's cell there is asked about before anything is written.
