@@ -24,13 +24,7 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
-
-constexpr ReportCell kCopyHead[] = {
-    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
-    LabelCell(1, 0, "X"),
-};
-constexpr ReportCell kYHead[] = {LabelCell(0, 0, "Y{i}")};
+constexpr ReportCell kXHead[] = {LabelCell(1, 0, "X")};
 constexpr ReportCell kVariationHead[] = {LabelCell(0, 0, {"变异系数", "Variance Coefficient"}, kBold)};
 constexpr ReportCell kOrderHead[] = {
     LabelCell(0, 0, {"堆叠顺序", "Stack Order"}, kBold),
@@ -86,6 +80,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
 
     // The copy: X with its number formats, the Y as values.
     r.Write(kCopyHead, A);
+    r.Write(kXHead, A);
     r.Write(kYHead, A.offset(1, 1), {.count = K, .stepRows = 0, .stepCols = 1});
     x->copy();
     xCopy.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);

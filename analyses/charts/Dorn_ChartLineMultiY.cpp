@@ -22,11 +22,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
-
-constexpr ReportCell kCopyHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
-constexpr ReportCell kGroupHead[] = {LabelCell(0, 0, {"组{i}", "Group {i}"})};
-constexpr ReportCell kYHead[] = {LabelCell(0, 0, "Y{i}")};
 constexpr ReportCell kGroupsHead[] = {
     LabelCell(0, 0, {"分组", "Groups"}, kBold),
     LabelCell(1, 0, {"分组全部", "All Groups"}, kCentre),

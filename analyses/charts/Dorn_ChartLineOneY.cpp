@@ -22,10 +22,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
-
-constexpr ReportCell kCopyHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
-constexpr ReportCell kGroupHead[] = {LabelCell(0, 0, {"组{i}", "Group {i}"})};
 constexpr ReportCell kLabelHead[] = {LabelCell(0, 0, {"标签{i}", "Label {i}"})};
 constexpr ReportCell kKeysHead[] = {
     LabelCell(0, 0, {"分组和标签", "Groups and Labels"}, kBold),

@@ -19,9 +19,6 @@ namespace {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 
-constexpr std::int32_t kHostCentre = -4108;
-
-constexpr ReportCell kCopyHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
 
 }  // namespace
 

@@ -24,8 +24,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
-
 constexpr ReportCell kSumHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
     LabelCell(1, 0, {"组", "Group"}, kCentre),

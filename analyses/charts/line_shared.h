@@ -49,6 +49,14 @@ std::vector<std::int32_t> DistinctKeyRows(const platform::formula::Array& values
 // A line series' look: diamond markers (in the line's colour) or none.
 Dorn_Func::SeriesLook LineLook(bool symbols);
 
+// The copy's heads: "Original Data" over it, "Group i" and "Y i" over its columns; the host's
+// centred alignment.
+inline constexpr std::int32_t kHostCentre = -4108;
+inline constexpr Dorn_Func::ReportCell kCopyHead[] = {
+    Dorn_Func::LabelCell(0, 0, {"原始数据", "Original Data"}, Dorn_Func::kBold)};
+inline constexpr Dorn_Func::ReportCell kGroupHead[] = {Dorn_Func::LabelCell(0, 0, {"组{i}", "Group {i}"})};
+inline constexpr Dorn_Func::ReportCell kYHead[] = {Dorn_Func::LabelCell(0, 0, "Y{i}")};
+
 // Refusals shared by the line plots.
 inline constexpr Dorn_Func::Bilingual kNoGroup{"分组数据范围中没有任何分组！", "The group range holds no group!"};
 inline constexpr Dorn_Func::Bilingual kGroupOverlap{"分组数据范围和输出范围重叠！",
