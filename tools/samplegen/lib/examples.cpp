@@ -3264,7 +3264,7 @@ constexpr Example kExamples[] = {
     {"frmQToolSpecChart", "0.0", kRunChartBottles, "Example: Spec Line Chart", "范例：规格线图", kSpecChartEnglish,
      kSpecChartChinese},
     {"frmQToolMVarChart", "0.0000", {}, "Example: Multi-Vari Chart", "范例：多变异图", kMultiVariEnglish,
-     kMultiVariChinese, LayOutMultiVariExample, 35, 4, "$A$1:$D$35"},
+     kMultiVariChinese, LayOutMultiVariExample, 35, 4, "$A$1:$D$5"},
     {"frmQToolParetoGenStat", "General", {}, "Example: Generate Statistical Table for Pareto", "范例：形成柏拉图统计表",
      kParetoGenStatEnglish, kParetoGenStatChinese, LayOutParetoGenStatExample, 21, 2},
     {"frmQToolPareto", "General", {}, "Example: Pareto Diagram", "范例：柏拉图", kParetoEnglish, kParetoChinese,
