@@ -173,6 +173,14 @@ TEST_F(MultiVariTest, DesignsOfManyFactorsAndFewLevels) {
     EXPECT_EQ(data->range("D9").offset(g - 1, 0).text(), g % 2 ? "Desc. 1" : "Desc. 2") << g;
   }
 
+  // "2.5" factors are 2.
+  freshSheet();
+  design({{"txtF", "2.5"}, {"txtL", "2,2"}, {"txtR", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(data->range("C2").text(), "Factor B");
+  EXPECT_TRUE(data->range("D2").value().isEmpty());
+  EXPECT_EQ(data->range("C7").text(), "Testing Data");
+
   freshSheet();
   std::string ones = "1";
   for (int k = 2; k <= 27; ++k) ones += ",1";
@@ -380,6 +388,7 @@ TEST_F(MultiVariTest, ChartRefusalsWriteNothing) {
       {"No to the cover question", "$A$1:$C$20", "$E$1", {}, "No", "Target range have data, are you sure to cover them?"},
       {"a target that names nothing", "$A$1:$C$20", "nowhere", {{"chkOutputToNewSheet", "1"}}, nullptr,
        "Target range is error!"},
+      {"a report off the sheet's edge", "$A$1:$C$20", "$XFA$1", {}, nullptr, "The report does not fit on the sheet!"},
   };
   data->range("F8").setValue(Value("mine"));
   for (const Case& c : cases) {
@@ -401,6 +410,22 @@ TEST_F(MultiVariTest, ChartRefusalsWriteNothing) {
     EXPECT_EQ(data->chartObjects().Count(), 0);
     EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
   }
+}
+
+// A second report elsewhere on the same sheet would redefine Line_1 and Line_2: it asks first,
+// and No leaves the first report, its names and its chart alone.
+TEST_F(MultiVariTest, SecondReportAsksBeforeRedefiningTheLines) {
+  filled("A1", 2, {3, 2}, 2);
+  draw("$A$1:$C$20", kWorked, "$E$1");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  ui.addAnswer("No");
+  auto form = draw("$A$1:$C$20", kWorked, "$E$30");
+  EXPECT_TRUE(form->isLoaded());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages().back().find("Line_1"), std::string::npos) << messages().back();
+  EXPECT_TRUE(data->range("E30").value().isEmpty());
+  EXPECT_EQ(data->names().item("Line_1").refersTo(), "=OFFSET($K$3,,,6)");
+  EXPECT_EQ(data->chartObjects().Count(), 1);
 }
 
 // In Chinese on a new sheet with "Include formula" cleared: the block holds values, the names
