@@ -377,6 +377,7 @@ class Builder {
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
   std::vector<QPointF> pointsOf(const Plotted& p, bool xy) const;
+  std::vector<std::vector<QPointF>> piecesOf(const Plotted& p, bool xy) const;
 
   const chart::Chart& m_;
   const chart::SeriesDataSource* source_;
@@ -435,9 +436,28 @@ bool textX(const std::vector<formula::Value>& x) {
 
 std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
   std::vector<QPointF> pts;
+  for (const auto& piece : piecesOf(p, xy)) pts.insert(pts.end(), piece.begin(), piece.end());
+  return pts;
+}
+
+// The points of a series as the pieces its line is drawn in: an empty cell plotted as a gap
+// ends a piece (as zero it is a point at 0, interpolated it is passed over), and so does a
+// point whose own line in is none.
+std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) const {
+  std::vector<std::vector<QPointF>> pieces(1);
   const bool counted = xy && textX(p.x);
+  const int blanks = m_.DisplayBlanksAs();
+  const auto& own = p.model->formattedPoints();
+  auto breakHere = [&] {
+    if (!pieces.back().empty()) pieces.emplace_back();
+  };
   for (std::size_t i = 0; i < p.y.size(); ++i) {
-    if (!p.y[i]) continue;
+    std::optional<double> y = p.y[i];
+    if (!y && blanks == chart::xlZero) y = 0.0;
+    if (!y) {
+      if (blanks == chart::xlNotPlotted) breakHere();
+      continue;
+    }
     double x = static_cast<double>(i);
     if (xy) {
       x = static_cast<double>(i + 1);
@@ -446,9 +466,12 @@ std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
         else if (!p.x.empty()) continue;
       }
     }
-    pts.push_back({x, *p.y[i]});
+    auto point = own.find(static_cast<long>(i + 1));
+    if (point != own.end() && point->second->Border().LineStyle() == chart::xlLineStyleNone) breakHere();
+    pieces.back().push_back({x, *y});
   }
-  return pts;
+  if (pieces.size() > 1 && pieces.back().empty()) pieces.pop_back();
+  return pieces;
 }
 
 QAbstractAxis* Builder::makeValueAxis(int type, int group, Qt::Alignment align) {
@@ -613,46 +636,60 @@ void Builder::addXY(const Plotted& p) {
     addExtras(p, area, pts, xy);
     return;
   }
-  if (pen.style() == Qt::NoPen)
-    s = new QScatterSeries;
-  else
-    s = smooth ? static_cast<QXYSeries*>(new QSplineSeries) : static_cast<QXYSeries*>(new QLineSeries);
-  s->setName(p.name);
-  for (const QPointF& q : pts) s->append(q);
-  if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
-    scatter->setPen(QPen(Qt::NoPen));
-    scatter->setBorderColor(Qt::transparent);
-  } else {
-    s->setPen(pen);
-  }
+  // A line broken by gaps or by points without a line in is drawn as one series per piece;
+  // the first carries the series' name, the others are left out of the legend.
+  std::vector<std::vector<QPointF>> pieces{pts};
+  if (pen.style() != Qt::NoPen) pieces = piecesOf(p, xy);
   int style = markerStyleOf(*p.model, p.type, p.number);
-  if (style != chart::xlMarkerStyleNone) {
-    QColor fill = colourOf(p.model->marker().background()).value_or(lineColour);
-    QColor edge = colourOf(p.model->marker().foreground()).value_or(lineColour);
-    QImage img = markerImage(style, p.model->MarkerSize(), fill, edge);
-    s->setLightMarker(img);
-    s->setMarkerSize(img.width());
-    s->setPointsVisible(true);
-    if (auto* scatter = qobject_cast<QScatterSeries*>(s)) scatter->setColor(fill);
-  } else if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
-    scatter->setMarkerSize(0);
-  }
   const chart::DataLabels& dl = p.model->DataLabels();
   // Labels that show a category name are drawn over the chart, each with its own text; the
   // others are Qt's, holding the series name where the model shows it (with the value when
   // that is shown too), else the value.
   const bool namedLabels = p.model->HasDataLabels() && xy && dl.ShowCategoryName();
-  if (p.model->HasDataLabels() && !namedLabels) {
-    QStringList parts;
-    if (dl.ShowSeriesName()) parts << p.name;
-    if (dl.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
-    s->setPointLabelsVisible(true);
-    s->setPointLabelsFormat(parts.join(QStringLiteral(", ")));
-    s->setPointLabelsFont(fontOf(dl.Font()));
-    s->setPointLabelsColor(fontColour(dl.Font()));
-    s->setPointLabelsClipping(false);
-  }
+  auto make = [&](const std::vector<QPointF>& points) {
+    QXYSeries* piece = nullptr;
+    if (pen.style() == Qt::NoPen)
+      piece = new QScatterSeries;
+    else
+      piece = smooth ? static_cast<QXYSeries*>(new QSplineSeries) : static_cast<QXYSeries*>(new QLineSeries);
+    piece->setName(p.name);
+    for (const QPointF& q : points) piece->append(q);
+    if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
+      scatter->setPen(QPen(Qt::NoPen));
+      scatter->setBorderColor(Qt::transparent);
+    } else {
+      piece->setPen(pen);
+    }
+    if (style != chart::xlMarkerStyleNone) {
+      QColor fill = colourOf(p.model->marker().background()).value_or(lineColour);
+      QColor edge = colourOf(p.model->marker().foreground()).value_or(lineColour);
+      QImage img = markerImage(style, p.model->MarkerSize(), fill, edge);
+      piece->setLightMarker(img);
+      piece->setMarkerSize(img.width());
+      piece->setPointsVisible(true);
+      if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) scatter->setColor(fill);
+    } else if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
+      scatter->setMarkerSize(0);
+    }
+    if (p.model->HasDataLabels() && !namedLabels) {
+      QStringList parts;
+      if (dl.ShowSeriesName()) parts << p.name;
+      if (dl.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
+      piece->setPointLabelsVisible(true);
+      piece->setPointLabelsFormat(parts.join(QStringLiteral(", ")));
+      piece->setPointLabelsFont(fontOf(dl.Font()));
+      piece->setPointLabelsColor(fontColour(dl.Font()));
+      piece->setPointLabelsClipping(false);
+    }
+    return piece;
+  };
+  s = make(pieces.front());
   attach(s, p.group, xy);
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    QXYSeries* more = make(pieces[k]);
+    attach(more, p.group, xy);
+    unlisted_.push_back(more);
+  }
   if (namedLabels) addPointLabels(p, s);
   addExtras(p, s, pts, xy);
   addPointMarkers(p, style, lineColour, xy);

@@ -225,6 +225,11 @@ ChartGroup::ChartGroup(ChartFamily family, int axisGroup)
       axisGroup_(axisGroup),
       varyByCategories_(family == ChartFamily::Pie || family == ChartFamily::Doughnut) {}
 
+void Chart::DisplayBlanksAs(int v) {
+  if (v != xlNotPlotted && v != xlZero && v != xlInterpolated) failSet("DisplayBlanksAs", "Chart");
+  displayBlanksAs_ = v;
+}
+
 void ChartGroup::GapWidth(int v) {
   if (v < 0 || v > 500) failSet("GapWidth", "ChartGroup");
   gapWidth_ = v;

@@ -279,6 +279,11 @@ class Chart {
   bool HasAxis(int type, int group = xlPrimary) const;
   void HasAxis(int type, int group, bool v);
 
+  // How empty cells of the series are plotted (an XlDisplayBlanksAs); a new chart leaves a
+  // gap.
+  int DisplayBlanksAs() const { return displayBlanksAs_; }
+  void DisplayBlanksAs(int v);
+
   ::platform::chart::ChartArea& ChartArea() { return chartArea_; }
   const ::platform::chart::ChartArea& ChartArea() const { return chartArea_; }
   ::platform::chart::PlotArea& PlotArea() { return plotArea_; }
@@ -326,6 +331,7 @@ class Chart {
   bool hasTitle_ = false;
   ::platform::chart::ChartTitle title_;
   bool hasLegend_ = true;
+  int displayBlanksAs_ = xlNotPlotted;
   ::platform::chart::Legend legend_;
   ::platform::chart::SeriesCollection series_;
   std::unique_ptr<Axis> axes_[2][2];  // [group - 1][type - 1]

@@ -129,6 +129,14 @@ enum XlLegendPosition : int {
   xlLegendPositionTop = -4160,
 };
 
+// How a chart plots the empty cells of its series: a break in the line, a zero, or the line
+// drawn on over them.
+enum XlDisplayBlanksAs : int {
+  xlNotPlotted = 1,
+  xlZero = 2,
+  xlInterpolated = 3,
+};
+
 enum XlMarkerStyle : int {
   xlMarkerStyleAutomatic = -4105,
   xlMarkerStyleCircle = 8,

@@ -80,6 +80,13 @@ inline constexpr FileText kLegendTexts[] = {
     {ch::xlLegendPositionCorner, "tr"},
 };
 
+// c:dispBlanksAs of a chart.
+inline constexpr FileText kBlanksTexts[] = {
+    {ch::xlNotPlotted, "gap"},
+    {ch::xlZero, "zero"},
+    {ch::xlInterpolated, "span"},
+};
+
 // c:errBarType and c:errValType of error bars.
 inline constexpr FileText kErrorIncludeTexts[] = {
     {ch::xlErrorBarIncludeBoth, "both"},

@@ -342,7 +342,7 @@ class PartWriter {
     s += spPr(fillXml(c_.PlotArea().Fill()), lineXml(c_.PlotArea().Border()));
     s += "</c:plotArea>";
     if (c_.HasLegend()) s += legend();
-    s += flag("plotVisOnly", true) + val("dispBlanksAs", "gap") + "</c:chart>";
+    s += flag("plotVisOnly", true) + val("dispBlanksAs", std::string(fileText(kBlanksTexts, c_.DisplayBlanksAs()).value_or("gap"))) + "</c:chart>";
     s += spPr(fillXml(c_.ChartArea().Fill()), lineXml(c_.ChartArea().Border()));
     s += txPr(c_.ChartArea().Font());
     s += "</c:chartSpace>";

@@ -807,6 +807,9 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize
   } else {
     c->HasLegend(false);
   }
+  // A chart without the element leaves gaps; the element without a value plots zeros.
+  if (xml_node blanks = child(chartNode, "dispBlanksAs"))
+    c->DisplayBlanksAs(fileValue(kBlanksTexts, attr(blanks, "val").value_or("zero")).value_or(ch::xlNotPlotted));
   tolerant([&] {
     readFill(child(space, "spPr"), c->ChartArea().Fill());
     readLine(child(space, "spPr"), c->ChartArea().Border());

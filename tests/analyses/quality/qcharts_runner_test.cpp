@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/workbook.h"
+#include "analyses/quality/multivari_csv.h"
 #include "support/calc_agreement.h"
 #include "support/family_fixture.h"
 #include "support/libreoffice.h"
@@ -31,6 +35,12 @@ std::string Csv(int n, int k) {
   }
   return s.str();
 }
+
+// The worked multi-vari design (levels 3,2, two repeats) and a deeper one (2,3,2, three
+// repeats), filled as multivari_reference.py fills them.
+double Observation(long g) { return 10 + ((37 * g) % 23) / 8.0; }
+std::string WorkedTemplate() { return quality_testing::MultiVariCsv({3, 2}, 2, Observation); }
+std::string DeepTemplate() { return quality_testing::MultiVariCsv({2, 3, 2}, 3, Observation); }
 
 class QChartsRunner : public test_support::RunnerTest {
  protected:
@@ -74,12 +84,34 @@ TEST_F(QChartsRunner, RunChartInBothLanguages) {
   }
 }
 
+TEST_F(QChartsRunner, MultiVariChartInBothLanguages) {
+  for (int lang : {1033, 2052}) {
+    SCOPED_TRACE(lang);
+    std::string printed;
+    ASSERT_EQ(run(WorkedTemplate(), "data!A1:C20", "ShowfrmQToolMVarChart", {"txtF=2", "txtL=3,2", "txtR=2"}, printed,
+                  lang),
+              0)
+        << printed;
+    EXPECT_EQ(printed.find("[message]"), std::string::npos) << printed;
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& sheet = saved(app);
+    EXPECT_EQ(sheet.range("E1").text(), lang == 2052 ? "多变异图" : "Multi-Vari Chart");
+    EXPECT_EQ(sheet.range("K3").value().asNumber(), 11.1875);  // multivari_reference.py, "worked"
+    EXPECT_EQ(sheet.range("L7").value().asNumber(), 11.625);
+    EXPECT_EQ(sheet.chartObjects().Item("TavoxStat_MultiVarChart").Chart().DisplayBlanksAs(),
+              platform::chart::xlInterpolated);
+  }
+}
+
 struct CalcCase {
   const char* name;
   const char* command;
   int n, k;
   std::vector<std::string> sets;
   int lang;
+  // A data file of its own (a filled template) and its block; otherwise Csv(n, k).
+  std::string (*csv)() = nullptr;
+  const char* block = nullptr;
 };
 
 const CalcCase kCalcCases[] = {
@@ -87,6 +119,10 @@ const CalcCase kCalcCases[] = {
     {"run_average_zh", "ShowfrmQToolRunChart", 25, 1, {"cmbBasedOn=平均值"}, 2052},
     {"spec_en", "ShowfrmQToolSpecChart", 25, 5, {"txtUSL=14", "txtCSL=12", "txtLSL=10", "chkOriginalData=1"}, 1033},
     {"spec_strict_zh", "ShowfrmQToolSpecChart", 20, 3, {"txtUSL=13.5", "txtLSL=10.5", "chkBoundary=0"}, 2052},
+    {"multivari_en", "ShowfrmQToolMVarChart", 0, 0, {"txtF=2", "txtL=3,2", "txtR=2"}, 1033, WorkedTemplate,
+     "A1:C20"},
+    {"multivari_zh", "ShowfrmQToolMVarChart", 0, 0, {"txtF=3", "txtL=2，3，2", "txtR=3"}, 2052, DeepTemplate,
+     "A1:D44"},
 };
 
 class QChartsLibreOffice : public ::testing::TestWithParam<std::size_t> {
@@ -95,9 +131,10 @@ class QChartsLibreOffice : public ::testing::TestWithParam<std::size_t> {
     round_ = std::make_unique<test_support::CalcRound>("tavo_qcharts_lo_");
     for (const CalcCase& c : kCalcCases) {
       const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
-      std::ofstream(file) << Csv(c.n, c.k);
-      const std::string last = std::string(1, char('A' + c.k - 1)) + std::to_string(c.n + 1);
-      round_->run(c.name, file, std::string(c.name) + "!A1:" + last, c.command, c.sets, c.lang);
+      std::ofstream(file) << (c.csv ? c.csv() : Csv(c.n, c.k));
+      const std::string block =
+          c.block ? c.block : "A1:" + std::string(1, char('A' + c.k - 1)) + std::to_string(c.n + 1);
+      round_->run(c.name, file, std::string(c.name) + "!" + block, c.command, c.sets, c.lang);
     }
     round_->convert();
   }
@@ -111,9 +148,18 @@ TEST_P(QChartsLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted(c.name));
   EXPECT_GE(test_support::expectCalcAgrees(round_->ours(c.name), round_->theirs(c.name), c.name), 20);
-  const bool run = std::string(c.command) == "ShowfrmQToolRunChart";
-  test_support::expectNamesAndChartsSurvive(round_->ours(c.name), round_->theirs(c.name),
-                                            {run ? "TavoxStat_RunChart" : "TavoxStat_SpecChart"});
+  const std::string command = c.command;
+  const char* chart = command == "ShowfrmQToolRunChart"    ? "TavoxStat_RunChart"
+                      : command == "ShowfrmQToolSpecChart" ? "TavoxStat_SpecChart"
+                                                           : "TavoxStat_MultiVarChart";
+  test_support::expectNamesAndChartsSurvive(round_->ours(c.name), round_->theirs(c.name), {chart});
+  if (command != "ShowfrmQToolMVarChart") return;
+  // Calc reads the multi-vari lines as drawn over the empty cells (it keeps no line breaks at
+  // points of a scatter series, so those are not asked of it).
+  platform::sheet::Application app;
+  platform::sheet::Workbook& back = platform::io::openWorkbook(app, round_->theirs(c.name));
+  platform::chart::Chart& lines = back.worksheets().item(1).chartObjects().Item(chart).Chart();
+  EXPECT_EQ(lines.DisplayBlanksAs(), platform::chart::xlInterpolated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, QChartsLibreOffice, ::testing::Range<std::size_t>(0, std::size(kCalcCases)),

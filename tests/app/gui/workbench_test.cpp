@@ -718,6 +718,59 @@ TEST(ChartRenderer, ScatterWithTextXValuesCountsItsPointsAndLabelsThemWithTheTex
   EXPECT_FALSE(view.picture(QSize(400, 250)).isNull());
 }
 
+// An empty cell breaks a line, is drawn at 0 or is passed over as the chart says; a point
+// whose own line in is none starts a new piece. Pieces after the first are not in the legend.
+TEST(ChartRenderer, EmptyCellsAndPointsWithoutALineInBreakTheLine) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  const double y[] = {1, 2, 0, 4, 5, 6};  // row 3 left empty
+  for (int r = 1; r <= 6; ++r)
+    if (r != 3) ws.cells(r, 1).setValue(platform::formula::Value(y[r - 1]));
+  using Pieces = std::vector<QList<QPointF>>;
+  const QPointF p1(1, 1), p2(2, 2), p4(4, 4), p5(5, 5), p6(6, 6), zero(3, 0);
+  struct Case {
+    int blanks;
+    bool breakAtFive;
+    Pieces drawn;
+  };
+  const Case cases[] = {
+      {chart::xlNotPlotted, false, {{p1, p2}, {p4, p5, p6}}},
+      {chart::xlZero, false, {{p1, p2, zero, p4, p5, p6}}},
+      {chart::xlInterpolated, false, {{p1, p2, p4, p5, p6}}},
+      {chart::xlInterpolated, true, {{p1, p2, p4}, {p5, p6}}},
+      {chart::xlNotPlotted, true, {{p1, p2}, {p4}, {p5, p6}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.blanks) + (k.breakAtFive ? " broken at 5" : ""));
+    auto& object = ws.chartObjects().Add(0, 0, 400, 260);
+    auto& c = object.Chart();
+    c.ChartType(chart::xlXYScatterLines);
+    c.DisplayBlanksAs(k.blanks);
+    auto& line = c.SeriesCollection().NewSeries();
+    line.Name("=\"Line 1\"");
+    line.Values("=Sheet1!$A$1:$A$6");
+    if (k.breakAtFive) line.Points(5).Border().LineStyle(chart::xlLineStyleNone);
+    c.HasLegend(true);
+    app::gui::ChartOverlay overlay;
+    std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+    ASSERT_EQ(static_cast<std::size_t>(q->series().size()), k.drawn.size());
+    for (std::size_t i = 0; i < k.drawn.size(); ++i) {
+      auto* piece = qobject_cast<QXYSeries*>(q->series()[static_cast<int>(i)]);
+      ASSERT_NE(piece, nullptr);
+      EXPECT_EQ(piece->points(), k.drawn[i]) << "piece " << i;
+      EXPECT_NE(piece->pen().style(), Qt::NoPen);
+    }
+    app::gui::ChartView view(c, &source, "pieces");
+    QStringList listed;
+    for (QLegendMarker* m : view.chart()->legend()->markers())
+      if (m->isVisible()) listed << m->label();
+    EXPECT_EQ(listed, QStringList{"Line 1"});
+    object.Delete();
+  }
+}
+
 // A plot area placed by hand keeps its place; axis titles moved by hand are drawn where they
 // were put, as written, and not beside their axes.
 TEST(ChartRenderer, PlacedPlotAreaAndMovedAxisTitles) {

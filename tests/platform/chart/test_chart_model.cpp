@@ -215,6 +215,20 @@ TEST(Axis, ScalesAndTheirAutoFlags) {
   EXPECT_THROW(x.TickLabels().Orientation(91), ChartError);
 }
 
+// A new chart leaves gaps for empty cells; the three settings are taken, anything else refused
+// and the setting kept.
+TEST(Chart, HowEmptyCellsArePlotted) {
+  Chart chart;
+  EXPECT_EQ(chart.DisplayBlanksAs(), xlNotPlotted);
+  for (int v : {xlZero, xlInterpolated, xlNotPlotted}) {
+    chart.DisplayBlanksAs(v);
+    EXPECT_EQ(chart.DisplayBlanksAs(), v);
+  }
+  chart.DisplayBlanksAs(xlInterpolated);
+  for (int v : {0, 4, -4142}) EXPECT_THROW(chart.DisplayBlanksAs(v), ChartError) << v;
+  EXPECT_EQ(chart.DisplayBlanksAs(), xlInterpolated);
+}
+
 TEST(Axis, WhichAxesAChartHas) {
   Chart chart;
   EXPECT_TRUE(chart.HasAxis(xlCategory, xlPrimary));

@@ -12,7 +12,7 @@ namespace {
 // means two constants.
 TEST(ChartFileText, EveryWrittenWordReadsBackAsItsConstant) {
   const std::span<const FileText> tables[] = {kDashTexts,      kMarkerTexts,      kLabelPositionTexts, kTrendlineTexts,
-                                              kLegendTexts,    kErrorIncludeTexts, kErrorTypeTexts};
+                                              kLegendTexts,    kErrorIncludeTexts, kErrorTypeTexts, kBlanksTexts};
   for (auto table : tables) {
     std::set<std::string_view> words;
     for (const FileText& t : table) {

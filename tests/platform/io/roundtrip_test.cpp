@@ -786,6 +786,55 @@ TEST(ChartReader, AChartNeverFailsAWorkbook) {
   }
 }
 
+// How a chart plots empty cells is saved in its word and read back; a part written by
+// another program may leave the element out (a gap), give it without a value (the format's
+// zero) or with a word the model does not know (a gap).
+TEST(RoundTrip, HowAChartPlotsEmptyCellsComesBack) {
+  struct Saved {
+    int setting;
+    const char* word;
+  };
+  for (const Saved& k : {Saved{ch::xlNotPlotted, "gap"}, Saved{ch::xlZero, "zero"}, Saved{ch::xlInterpolated, "span"}}) {
+    SCOPED_TRACE(k.word);
+    io_test::TempDir dir;
+    Application app;
+    Workbook& book = app.workbooks().add();
+    ch::Chart& c = book.worksheets().item(1).chartObjects().Add(10, 20, 300, 200).Chart();
+    c.SeriesCollection().NewSeries().Values(ch::SeriesData("={1,2,3}"));
+    c.DisplayBlanksAs(k.setting);
+    const std::string path = dir.file("blanks.xlsx");
+    saveXlsx(book, path);
+    EXPECT_NE(io_test::readPart(path, "xl/charts/chart1.xml").find(std::string("<c:dispBlanksAs val=\"") + k.word + "\"/>"),
+              std::string::npos);
+    Workbook& back = openWorkbook(app, path);
+    EXPECT_EQ(back.worksheets().item(1).chartObjects().Item(1).Chart().DisplayBlanksAs(), k.setting);
+  }
+
+  struct Hand {
+    const char* element;
+    int read;
+  };
+  const Hand hands[] = {{"", ch::xlNotPlotted},
+                        {"<c:dispBlanksAs/>", ch::xlZero},
+                        {R"(<c:dispBlanksAs val="span"/>)", ch::xlInterpolated},
+                        {R"(<c:dispBlanksAs val="dotted"/>)", ch::xlNotPlotted}};
+  for (const Hand& h : hands) {
+    SCOPED_TRACE(h.element);
+    io_test::TempDir dir;
+    Application app;
+    const std::string path = savedWithOneChart(app, dir);
+    std::string part = io_test::readPart(path, "xl/charts/chart1.xml");
+    const std::string written = R"(<c:dispBlanksAs val="gap"/>)";
+    const std::size_t at = part.find(written);
+    ASSERT_NE(at, std::string::npos);
+    part.replace(at, written.size(), h.element);
+    replacePart(path, "xl/charts/chart1.xml", part);
+    Workbook& back = openWorkbook(app, path);
+    ASSERT_EQ(back.worksheets().item(1).chartObjects().Count(), 1);
+    EXPECT_EQ(back.worksheets().item(1).chartObjects().Item(1).Chart().DisplayBlanksAs(), h.read);
+  }
+}
+
 }  // namespace
 }  // namespace platform::io
 

@@ -77,7 +77,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "HypoEstiOnePropPower.xlsx", "HypoEstiTotalAmount.xlsx", "HypoEstiTotalDiff.xlsx",
                          "HypoEstiGoodnessNormal.xlsx", "HypoEstiGoodnessPoisson.xlsx",
                          "HypoEstiGoodnessUniform.xlsx", "HypoEstiGoodnessBino.xlsx", "QToolCapability.xlsx",
-                         "QToolRunChart.xlsx", "QToolSpecChart.xlsx", "QToolParetoGenStat.xlsx",
+                         "QToolRunChart.xlsx", "QToolSpecChart.xlsx", "QToolMVarChart.xlsx", "QToolParetoGenStat.xlsx",
                          "QToolPareto.xlsx", "QToolGantt.xlsx", "MSAAnova.xlsx", "MSAGPC.xlsx",
                          "MSAGRRNested.xlsx", "RegLinear.xlsx", "RegCurve.xlsx", "RegMulti.xlsx",
                          "SPCBoxCoxTran.xlsx", "SPCVarXBarR.xlsx", "SPCVarXBarS.xlsx", "SPCVarMR.xlsx",

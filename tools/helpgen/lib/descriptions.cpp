@@ -1238,7 +1238,32 @@ constexpr Description kDescriptions[] = {
      "表示聚类，混合的p值小表示混合；向上或向下的游程中，检验聚类性的p值小表示趋势，混合的p值小表示振荡。四个p值中任一个小于显著性水平时，"
      "“检验结果”为“不是随机的”。基准和显著性水平可在报告中修改；在数据表下方添加行并向下填充行公式后，这些行也计入。图表“TavoxStat_RunChart”"
      "显示数值、各行统计量和中心线。未勾选“包含公式”时，报告转换为数值。"},
-    {"frmQToolMVarChart", "Designs the data sheet and draws a nested multi-vari chart.", "设计数据表并绘制嵌套多变异图。"},
+    {"frmQToolMVarChart", "Designs the data sheet and draws a nested multi-vari chart.", "设计数据表并绘制嵌套多变异图。",
+     "The chart is made in two steps. First enter the number of factors (at least 2), the number of levels of each "
+     "factor separated by commas (\"3,2\"; a full-width comma is read as a comma, each level count a whole number "
+     "of at least 1) and the repeats of every combination, and press Design: the template is laid out at the "
+     "design target cell in a red double frame, a \"Level Description\" table (a column per factor, lettered A, "
+     "B ... Z, AA ...; the cyan \"Desc.\" cells may be overwritten with the names of the levels) above a \"Testing "
+     "Data Sheet\" listing every combination with factor A outermost and the repeats together. Type the "
+     "measurements into its cyan \"Testing Data\" column, open the dialog again with the same design, select the "
+     "template as the data range and press OK. A data range of another size is refused naming the rows and "
+     "columns the design needs; a target that meets the template is refused. The report starts at the target "
+     "cell, or at cell A1 of a new sheet: a copy of the template and the \"Statistics\" table with one row per "
+     "combination (factor A changing fastest), the description of each factor's level and the means as live "
+     "array formulas: Line 1 the mean of each combination, Line k the mean of all rows at the levels of factors "
+     "k to the last, written once per group in its middle row. A mean counts the numbers present: an empty data "
+     "cell counts neither in the sum nor in the count. The chart \"TavoxStat_MultiVarChart\" draws one line per "
+     "depth over the combination numbers, Line 1 broken after every group of factor A, Line k broken after every "
+     "L_k values, the last line joined; empty cells are passed over. Unless \"Include formula\" is ticked the "
+     "report is frozen to values; the chart keeps its lines through the names Line_1, Line_2 ...",
+     "多变异图分两步完成。先输入因素个数（至少2）、各因素的水平数（用逗号隔开，如“3,2”；全角逗号按逗号读取，每个水平数为不小于1的整数）"
+     "和每个组合的重复试验次数，单击“设计”：在设计目标单元格处生成带红色双线框的模板，上方为“水平描述”表（每个因素一列，依次编号A、B……Z、AA……；"
+     "青色的“描述”单元格可改写为各水平的名称），下方为“试验数据表”，按因素A最外层列出全部组合，重复试验相邻。在青色的“试验数据”列中输入测量值，"
+     "以相同的设计再次打开对话框，选中模板作为数据范围，单击“确定”。大小不符的数据范围会被拒绝，并给出设计所需的行数和列数；与模板重叠的目标也被拒绝。"
+     "报告从目标单元格开始，或从新工作表的A1开始：模板副本和“统计量”表，每个组合一行（因素A变化最快），给出各因素水平的描述和以数组公式计算的均值："
+     "线1为各组合的均值，线k为因素k至最后一个因素取相同水平的全部行的均值，每组只在中间一行写出。均值只计入已有的数值：空的数据单元格既不计入总和也不计入个数。"
+     "图表“TavoxStat_MultiVarChart”按组合序号为每一层画一条线：线1在因素A的每组之后断开，线k每L_k个值之后断开，最后一条线连通；空单元格被跨过。"
+     "未勾选“包含公式”时，报告转换为数值；图表通过名称Line_1、Line_2……仍显示各条线。"},
     {"frmQToolSpecChart", "Draws subgroup averages against the specification lines.", "绘制子组均值与规格线的对比图。",
      "The report starts at the target cell, or at cell A1 of a new sheet. Each row of the data range is one "
      "subgroup in observation order. Four tables stand side by side: the \"Original Data\" (a copy of the values), "

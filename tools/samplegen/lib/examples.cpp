@@ -5,6 +5,7 @@
 #include "analyses/msa/Dorn_MSAGRR.h"
 #include "analyses/msa/Dorn_MSANested.h"
 #include "analyses/anova/Dorn_ANOVA.h"
+#include "analyses/quality/Dorn_QToolsMVarChart.h"
 #include "analyses/doe/Dorn_DOE.h"
 #include "core/globals.h"
 #include "platform/formula/number_text.h"
@@ -2533,6 +2534,42 @@ constexpr const char* kAnovaCrossedChinese[] = {
     "4. 本例材料、温度及其交互作用都显著。",
 };
 
+// The diameter (mm) of turned shafts measured at three positions along each of three
+// consecutive shafts, taken in each of three hours: position innermost in the chart, hour
+// outermost; the template lists position first.
+constexpr double kShaftDiameters[] = {25.0005, 25.0035, 24.9970, 24.9980, 25.0000, 24.9945, 25.0010, 25.0055, 24.9975,
+                                      25.0005, 25.0050, 24.9990, 24.9985, 25.0015, 24.9950, 25.0020, 25.0070, 24.9985,
+                                      25.0035, 25.0075, 24.9990, 25.0000, 25.0035, 24.9975, 25.0050, 25.0080, 25.0005};
+void LayOutMultiVariExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, [&] {
+    Dorn_QTools::QToolMVarDesign(sheet.range("A1"), 3, "3,3,3", 1,
+                                 chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
+  });
+  const char* const positions[][2] = {{"Left end", "左端"}, {"Middle", "中部"}, {"Right end", "右端"}};
+  for (std::int32_t i = 0; i < 3; ++i)
+    sheet.range("B3").offset(i, 0).setValue(platform::formula::Value(positions[i][chinese ? 1 : 0]));
+  Name(sheet, "C3", 1, 3, "Shaft ", "轴", chinese);
+  Name(sheet, "D3", 1, 3, "Hour ", "小时", chinese);
+  Type(sheet, "D9", 1, kShaftDiameters);
+}
+constexpr const char* kMultiVariEnglish[] = {
+    "The diameter of turned shafts (mm): three positions along a shaft, three consecutive shafts, taken in each of "
+    "three hours, typed into the template that the dialog's Design lays out (cyan cells).",
+    "1. Select the template A1:D35 in the red frame; the example opens with its level table selected.",
+    "2. Choose Tavo Stat > Quality Tools > Multi-Vari Chart; enter Factors 3, Levels of Factors 3,3,3 and "
+    "Repeating Times 1.",
+    "3. Press OK: the report copies the template, gives the mean of each combination (Line 1), of each shaft "
+    "(Line 2) and of each hour (Line 3) and draws them in \"TavoxStat_MultiVarChart\".",
+    "4. The hour-to-hour shift is the largest source of variation here.",
+};
+constexpr const char* kMultiVariChinese[] = {
+    "车削轴的直径（毫米）：每根轴三个位置，连续三根轴，每小时取一次，共三小时，已填入对话框“设计”生成的模板（青色单元格）。",
+    "1. 选中红框内的模板A1:D35；打开本范例时已选中其水平表。",
+    "2. 选择菜单 Tavo统计 > 质量工具 > 多变异图；输入因素个数3、因素水平数3,3,3和重复试验次数1。",
+    "3. 单击“确定”：报告复制模板，给出各组合的均值（线1）、各轴的均值（线2）和各小时的均值（线3），并绘制“TavoxStat_MultiVarChart”。",
+    "4. 本例中小时之间的变化是最大的变异来源。",
+};
+
 // Montgomery, Example 14.1: the coded purity of a raw material from three suppliers, four batches
 // from each, three determinations of each batch.
 constexpr double kPurities[] = {1,  -1, 0,  -2, -3, -4, -2, 0, 1, 1, 4,  0, 1, -2, -3, 0, 4, 2,
@@ -3346,6 +3383,8 @@ constexpr Example kExamples[] = {
      kRunChartChinese},
     {"frmQToolSpecChart", "0.0", kRunChartBottles, "Example: Spec Line Chart", "范例：规格线图", kSpecChartEnglish,
      kSpecChartChinese},
+    {"frmQToolMVarChart", "0.0000", {}, "Example: Multi-Vari Chart", "范例：多变异图", kMultiVariEnglish,
+     kMultiVariChinese, LayOutMultiVariExample, 35, 4, "$A$1:$D$5"},
     {"frmQToolParetoGenStat", "General", {}, "Example: Generate Statistical Table for Pareto", "范例：形成柏拉图统计表",
      kParetoGenStatEnglish, kParetoGenStatChinese, LayOutParetoGenStatExample, 21, 2},
     {"frmQToolPareto", "General", {}, "Example: Pareto Diagram", "范例：柏拉图", kParetoEnglish, kParetoChinese,
