@@ -1465,7 +1465,22 @@ constexpr Description kDescriptions[] = {
      "或按行（“2、逐行拆分”）填充的行数×列数网格。行数和列数是不小于2的整数，乘积等于数据单元格的个数。修改这些单元格，"
      "网格随之重新填充；空单元格或超出最后一个数据的位置显示为空。未勾选“包含公式”时，报告转换为数值。"},
     {"frmToolChartToPic", "Exports the charts of a worksheet as pictures.", "把工作表中的图表导出为图片。"},
-    {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。"},
+    {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。",
+     "The report holds the title, the distribution's two parameters (the cells the numbers are drawn with), the "
+     "headings \"Variable 1\", \"Variable 2\" ... and below them the chosen number of rows of one formula each, "
+     "drawing from RAND() by the inverse of the distribution and rounded to the chosen decimals (0 to 15): the "
+     "normal from its Average and Standard Deviation (above 0); the uniform from \"Data Range: From\" to \"To\" "
+     "(From below To); the exponential with its mean in \"Lambda (λ)\": Lambda is the mean of the numbers "
+     "(above 0), not the rate; the binomial of a whole number of Trials (at least 1) with a Probability from 0 to 1; "
+     "the Bernoulli (0 or 1) with its Probability, the Trials cell being shown but not used. Entries that are not "
+     "numbers or lie outside these bounds are refused before anything is written. With \"Include formula\" "
+     "ticked every recalculation draws new numbers and a changed parameter cell applies at once; unticked, the "
+     "numbers are frozen to values.",
+     "报告给出标题、分布的两个参数（抽取随机数所用的单元格）、标题“变量1”“变量2”……及其下方所选行数的公式，每个公式按分布的"
+     "反函数由RAND()抽取一个数，并保留所选的小数位数（0至15）：正态分布按平均值和标准偏差（大于0）；均匀分布从“数据范围从”"
+     "到“到”（前者小于后者）；指数分布的“均值λ”是随机数的平均值（大于0），而不是速率；二项分布按整数的试验次数（不小于1）和"
+     "0至1之间的成功概率；柏努利分布（0或1）按成功概率，试验次数单元格只显示不使用。非数值或超出上述范围的输入在写入任何内容"
+     "之前被拒绝。勾选“包含公式”时，每次重新计算都抽取新的数，修改参数单元格立即生效；不勾选时随机数转换为数值。"},
     {"frmToolGbToBig", "Converts the text of workbooks between Simplified and Traditional Chinese.", "在简体和繁体中文之间转换工作簿文字。"},
 };
 
