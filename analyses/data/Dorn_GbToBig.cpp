@@ -53,13 +53,21 @@ class Converter {
 
 std::string Text(std::string_view zh, std::string_view en) { return Dorn_Func::ByLang(zh, en); }
 
-// A cell's constant to convert: a text that is not read as a number.
+// A cell's constant to convert: a text that does not read as a number or a logical value.
 bool ConvertsCell(const sh::Range& cell) {
   if (cell.hasFormula()) return false;
   const platform::formula::Value v = cell.value();
   if (!v.isText() || v.asText().empty()) return false;
   const sh::TypedInput typed = sh::parseTypedInput(v.asText());
-  return !typed.isFormula && typed.value.isText();
+  return typed.isFormula || typed.value.isText();
+}
+
+// Stores `text` as the cell's text: behind a quote when typing it would store something else
+// (a formula, a number).
+void SetText(sh::Range& cell, const std::string& text) {
+  const sh::TypedInput typed = sh::parseTypedInput(text);
+  const bool asTyped = !typed.isFormula && typed.value.isText() && typed.value.asText() == text;
+  cell.setValue(platform::formula::Value(asTyped ? text : "'" + text));
 }
 
 void ConvertTitles(ch::Chart& c, int direction) {
@@ -89,7 +97,7 @@ void ConvertWorkbook(sh::Workbook& book, int direction, const std::string& file,
     for (std::int32_t r = 1; r <= rows; ++r)
       for (std::int32_t c = 1; c <= cols; ++c) {
         sh::Range cell = used.cells(r, c);
-        if (ConvertsCell(cell)) cell.setValue(platform::formula::Value(ConvertText(cell.value().asText(), direction)));
+        if (ConvertsCell(cell)) SetText(cell, ConvertText(cell.value().asText(), direction));
       }
     ch::ChartObjects& charts = ws.chartObjects();
     for (long k = 1; k <= charts.Count(); ++k) ConvertTitles(charts.Item(k).Chart(), direction);

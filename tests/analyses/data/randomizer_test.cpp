@@ -160,7 +160,7 @@ TEST_F(RandomizerTest, RefusalsWriteNothing) {
     const char* focus;
   };
   const Case cases[] = {
-      {"", {{"txtTargetRange", "nowhere"}}, "Target range is error!", "txtTargetRange"},
+      {"", {{"txtTargetRange", "nowhere"}}, "Please input a valid range!", "txtTargetRange"},
       {"", {{"txtVariables", "five"}}, "You must input number!", "txtVariables"},
       {"", {{"txtPara2", "1e"}}, "You must input number!", "txtPara2"},
       {"", {{"txtDeci", "-1"}}, "Decimal must bigger 0!", "txtDeci"},
@@ -179,6 +179,7 @@ TEST_F(RandomizerTest, RefusalsWriteNothing) {
       {"4. Binomial Distribution", {{"txtPara2", "1.2"}}, "Probability must between 0~1", "txtPara2"},
       {"5. Bernoulli Distribution", {{"txtPara2", "-0.1"}}, "Probability must between 0~1", "txtPara2"},
   };
+  const std::size_t sheets = book->worksheets().count();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const std::size_t before = messages().size();
@@ -187,7 +188,7 @@ TEST_F(RandomizerTest, RefusalsWriteNothing) {
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_TRUE(form->isLoaded());
     if (c.focus) EXPECT_EQ(form->activeControl()->name(), c.focus);
-    EXPECT_EQ(book->worksheets().count(), 1);
+    EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("A1:Z60")), 0);
     form->unload();
   }
@@ -206,8 +207,9 @@ TEST_F(RandomizerTest, CoverQuestionAndNewSheet) {
   EXPECT_EQ(data->range("B10").text(), "keep");
   EXPECT_TRUE(data->range("A1").value().isEmpty());
   form->unload();
+  const std::size_t sheets = book->worksheets().count();
   auto second = runWith("", {{"chkOutputToNewSheet", "1"}, {"chkIncludeFormula", "0"}});
-  EXPECT_EQ(book->worksheets().count(), 2);
+  EXPECT_EQ(book->worksheets().count(), sheets + 1);
   EXPECT_EQ(data->range("B10").text(), "keep");
   EXPECT_FALSE(lastSheet().range("A7").hasFormula());
   EXPECT_TRUE(std::isfinite(number(lastSheet().range("E36"))));
@@ -219,6 +221,7 @@ class RandomizerNumbers : public RandomizerTest {
  protected:
   // 10^4 values (100 variables of 100), frozen, from a seeded generator.
   std::vector<double> draw(const char* item, const Entries& more, std::uint64_t seed) {
+    data->cells().clear();
     app.calculator().seedRandom(seed);
     Entries entries = {{"txtVariables", "100"}, {"txtNumberOfRandomNumbers", "100"}, {"chkIncludeFormula", "0"}};
     entries.insert(entries.end(), more.begin(), more.end());
@@ -292,7 +295,6 @@ TEST_F(RandomizerNumbers, BinomialAndBernoulliPassChiSquare) {
 // The same seed draws the same report.
 TEST_F(RandomizerNumbers, ASeedRepeatsTheDraw) {
   const std::vector<double> first = draw("", {}, 5);
-  data->cells().clear();
   EXPECT_EQ(draw("", {}, 5), first);
 }
 
