@@ -1073,6 +1073,27 @@ constexpr const char* kNormCalcChinese[] = {
     "3. 平均值填写500.8，标准偏差填写1.6，X≤填写498，范围填写498 ≤X≤ 503，累计百分比填写99，目标单元格填写$D$1，单击“确定”。",
     "4. P(X≤498) = 0.0401，范围内的比例为0.8754，99%的包装低于504.52 g。",
 };
+constexpr double kMonthlyDefects[] = {42, 37, 45, 31, 28, 26, 30, 24, 21, 19, 22, 18};
+constexpr ExampleColumn kDefectsByMonth[] = {{"Defects per month", "每月缺陷数", kMonthlyDefects}};
+constexpr const char* kChartToPicEnglish[] = {
+    "Defects counted in each month of a year. Draw a chart of them and save it as a picture for a report.",
+    "1. Select the data with its label, A1:A13; the example opens with it selected.",
+    "2. Draw a chart of it, for example Tavo Stat > Graph > Histogram with the target range $C$1.",
+    "3. With the sheet of the chart active, choose Tavo Stat > Tool Box > Convert Chart to Picture: the list "
+    "shows the charts of this sheet.",
+    "4. Pick the chart, keep \"Jpg\" or choose \"Gif\", and press OK: the message names the picture written, "
+    "\"<sheet> <chart>.jpg\" in the folder ChartToPic of the add-in folder.",
+    "5. \"Picture Folder\" opens that folder.",
+};
+constexpr const char* kChartToPicChinese[] = {
+    "一年中每月统计的缺陷数。为其作图，并把图保存为图片用于报告。",
+    "1. 选中含标志的数据A1:A13；打开本范例时已选中。",
+    "2. 为其作图，例如 Tavo统计 > 图形 > 直方图，目标单元格填写$C$1。",
+    "3. 在图表所在工作表为活动工作表时，选择菜单 Tavo统计 > 实用工具 > 图表转换为图片：列表中给出本工作表的图表。",
+    "4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即加载项文件夹中ChartToPic文件夹下的"
+    "“<工作表> <图表>.jpg”。",
+    "5. “打开图片文件夹”打开该文件夹。",
+};
 constexpr double kShaftMean[] = {25.0};
 constexpr double kShaftSigma[] = {0.01};
 constexpr ExampleColumn kSimulationPlan[] = {{"Mean (mm)", "平均值(mm)", kShaftMean},
@@ -3332,6 +3353,8 @@ constexpr Example kExamples[] = {
     {"frmDataRank", "0", kScoreColumn, "Example: Sort Rank", "范例：排秩", kRankEnglish, kRankChinese},
     {"frmDataStack", "0.00", kShaftMachines, "Example: Stack", "范例：堆叠", kStackEnglish, kStackChinese},
     {"frmDataUnStack", "0.0", kHourlyColumn, "Example: Unstack", "范例：拆分", kUnStackEnglish, kUnStackChinese},
+    {"frmToolChartToPic", "0", kDefectsByMonth, "Example: Convert Chart to Picture", "范例：图表转换为图片",
+     kChartToPicEnglish, kChartToPicChinese},
     {"frmToolRandomizer", "0.00", kSimulationPlan, "Example: Random Number Generation", "范例：随机数发生器",
      kRandomizerEnglish, kRandomizerChinese},
     {"frmChartHistogram", "0.00", kGroundPins, "Example: Histogram", "范例：直方图", kHistogramEnglish,
