@@ -187,7 +187,7 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
           fs::rename(temporary, destination);
           ++result.converted;
           for (const std::string& line : lost)
-            result.notes.push_back(destination.filename().string() + Text("未保留：", " does not keep ") + line);
+            result.notes.push_back(destination.filename().string() + Text("：", ": ") + line);
         } catch (const std::exception& e) {
           fs::remove(temporary, ec);
           result.notes.push_back(destination.string() + Text("：无法保存（", ": cannot be saved (") + e.what() +

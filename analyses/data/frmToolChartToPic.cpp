@@ -56,14 +56,17 @@ fs::path PictureFolder() { return fs::path(Dorn_Func::AddinPath) / "ChartToPic";
 
 std::string PictureFileName(platform::sheet::Worksheet& sheet, long index, std::string_view extension) {
   platform::chart::ChartObjects& charts = sheet.chartObjects();
-  const std::string name = charts.Item(index).Name();
+  auto safe = [&](long k) {
+    std::string base = sheet.name() + " " + charts.Item(k).Name();
+    for (char& c : base)
+      if (Refused(static_cast<unsigned char>(c))) c = '_';
+    if (base.find_first_not_of(". ") == std::string::npos) base = "_";
+    return base;
+  };
+  std::string base = safe(index);
   long same = 1;
   for (long k = 1; k < index; ++k)
-    if (platform::sheet::sameName(charts.Item(k).Name(), name)) ++same;
-  std::string base = sheet.name() + " " + name;
-  for (char& c : base)
-    if (Refused(static_cast<unsigned char>(c))) c = '_';
-  if (base.find_first_not_of(". ") == std::string::npos) base = "_";
+    if (platform::sheet::sameName(safe(k), base)) ++same;
   if (same > 1) base += " (" + std::to_string(same) + ")";
   return base + std::string(extension);
 }

@@ -29,8 +29,8 @@ std::filesystem::path PictureFolder();
 
 // The file name of chart object `index` (from 1) of `sheet`: the sheet's name, one space and
 // the chart's name, with "/", "\", control characters and : * ? " < > | replaced by "_" and
-// a name of dots alone made "_", so no name leaves the folder; a chart whose name an earlier
-// chart object of the sheet has already carries " (2)", " (3)" ...; then the extension.
+// a name of dots alone made "_", so no name leaves the folder; a chart whose name comes out as
+// an earlier chart object's of the sheet carries " (2)", " (3)" ...; then the extension.
 std::string PictureFileName(platform::sheet::Worksheet& sheet, long index, std::string_view extension);
 
 }  // namespace Dorn_ChartToPic

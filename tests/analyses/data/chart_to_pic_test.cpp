@@ -57,13 +57,15 @@ class ChartToPicTest : public data_testing::DataTest {
 TEST_F(ChartToPicTest, FileNamesStayInTheFolderAndDiffer) {
   addChart("Chart 1");
   addChart("a/b\\c:d*e?f\"g<h>i|j\tk");
-  addChart("chart 1");
+  addChart("Chart:1");
+  addChart("Chart/1");
   addChart("..");
   data->setName("Sheet1");
   EXPECT_EQ(PictureFileName(*data, 1, ".jpg"), "Sheet1 Chart 1.jpg");
   EXPECT_EQ(PictureFileName(*data, 2, ".gif"), "Sheet1 a_b_c_d_e_f_g_h_i_j_k.gif");
-  EXPECT_EQ(PictureFileName(*data, 3, ".jpg"), "Sheet1 chart 1 (2).jpg");
-  EXPECT_EQ(PictureFileName(*data, 4, ".jpg"), "Sheet1 ...jpg");
+  EXPECT_EQ(PictureFileName(*data, 3, ".jpg"), "Sheet1 Chart_1.jpg");
+  EXPECT_EQ(PictureFileName(*data, 4, ".jpg"), "Sheet1 Chart_1 (2).jpg");
+  EXPECT_EQ(PictureFileName(*data, 5, ".jpg"), "Sheet1 ...jpg");
   platform::sheet::Worksheet& dots = book->worksheets().item(2);
   dots.setName(".");
   addChart(".", &dots);

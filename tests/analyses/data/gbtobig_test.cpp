@@ -179,6 +179,24 @@ TEST_F(GbToBigTest, FailuresComeInOneClosingMessage) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << "a temporary file is left";
 }
 
+// A legacy .xls source becomes name.xlsx, and the closing message says what did not carry over.
+TEST_F(GbToBigTest, XlsSourceBecomesXlsxAndItsLossIsTold) {
+  fs::create_directories(folder / "src");
+  const fs::path source = folder / "src" / "legacy.xls";
+  fs::copy_file(fs::path(std::getenv("TAVO_SOURCE_DIR")) / "tests/platform/io/xls/legacy.xls", source);
+  auto form = openFileMode({source}, folder / "out");
+  form->userClick("cmdGbToBig");
+  ASSERT_EQ(messages().size(), 1u);
+  const std::string m = messages().front();
+  EXPECT_EQ(m.rfind("Converted 1 of 1 workbooks.", 0), 0u) << m;
+  EXPECT_NE(m.find("the formulas of the .xls workbook"), std::string::npos) << m;
+  sh::Application host;
+  sh::Workbook& out = platform::io::openWorkbook(host, (folder / "out" / "legacy.xlsx").string());
+  EXPECT_EQ(out.worksheets().item(1).range("B2").value(), Value("批次"));  // no other form
+  EXPECT_EQ(out.worksheets().item(1).range("B4").value(), Value("shaft & 軸"));
+  EXPECT_EQ(out.worksheets().item(2).name(), "第二 sheet");
+}
+
 // A target that is a source's folder, however written, is refused before any file is read.
 TEST_F(GbToBigTest, TargetInTheSourceFolderIsRefused) {
   const fs::path source = writeSource(folder / "src", "a.xlsx");

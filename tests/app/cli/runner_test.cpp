@@ -146,9 +146,13 @@ TEST(RunnerOptions, AddinFolderIsBesideTheProgramFolderUnlessNamed) {
 // A seed repeats a run's random numbers exactly; another seed draws others.
 TEST_F(RunnerTest, SeedRepeatsTheRandomNumbers) {
   std::ofstream(dir_ / "rand.csv") << "=RAND(),=RAND()\n=RAND(),=RAND()\n";
+  // The values as saved (opening the file would draw again).
   auto drawn = [&](const std::string& seed, const std::string& out) {
     EXPECT_EQ(run({"--open", path("rand.csv"), "--seed", seed, "--save", path(out)}).status, 0);
-    return valuesOf(path(out), "A1:B2");
+    std::vector<Value> values;
+    for (const auto& r : platform::io::readFormulaResults(path(out))) values.push_back(r.value);
+    EXPECT_EQ(values.size(), 4u);
+    return values;
   };
   const std::vector<Value> first = drawn("42", "a.xlsx");
   EXPECT_EQ(drawn("42", "b.xlsx"), first);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <set>
 
 #include "app/gui/entry.h"
 #include "gui_fixture.h"
@@ -39,10 +40,11 @@ TEST(ChartPicture, JpegAndGifAtTheChartsPixelSize) {
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(image.size(), QSize(400, 240));
-    if (filter == std::string("gif")) {
-      EXPECT_LE(image.colorCount(), 256);
-      EXPECT_GT(image.colorCount(), 1);  // the chart is drawn, not a blank
-    }
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u);  // the chart is drawn, not a blank
+    if (filter == std::string("gif")) EXPECT_LE(colours.size(), 256u);
   }
   EXPECT_THROW(ch::ExportChart(object, temp.path() / "chart.bmp", "bmp"), ch::ChartError);
   EXPECT_FALSE(fs::exists(temp.path() / "chart.bmp"));
