@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "core/globals.h"
@@ -162,6 +163,7 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
     }
   result.started = true;
   sh::Application priv;  // the private host of this run, never shown
+  std::set<fs::path> written;
   int done = 0;
   for (const fs::path& source : sources) {
     const std::string file = source.filename().string();
@@ -176,12 +178,16 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
         result.notes.push_back(source.string() + Text("：无法读取（", ": cannot be read (") + e.what() +
                                Text("）", ")"));
       }
-      if (book) {
-        priv.setCalculation(sh::xlCalculationManual);
-        ConvertWorkbook(*book, direction, file, result.notes);
+      if (book && !written.insert(destination).second) {
+        result.notes.push_back(source.string() + Text("：本次已写入同名的目标文件“" + destination.filename().string() + "”，跳过",
+                                                      ": passed over, as this run already wrote \"" +
+                                                          destination.filename().string() + "\""));
+      } else if (book) {
         const fs::path temporary =
             target / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + ".tmp.xlsx");
         try {
+          priv.setCalculation(sh::xlCalculationManual);
+          ConvertWorkbook(*book, direction, file, result.notes);
           priv.calculate();
           const std::vector<std::string> lost = platform::io::saveXlsx(*book, temporary.string());
           fs::rename(temporary, destination);
@@ -190,11 +196,11 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
             result.notes.push_back(destination.filename().string() + Text("：", ": ") + line);
         } catch (const std::exception& e) {
           fs::remove(temporary, ec);
-          result.notes.push_back(destination.string() + Text("：无法保存（", ": cannot be saved (") + e.what() +
-                                 Text("）", ")"));
+          result.notes.push_back(destination.string() + Text("：无法转换或保存（", ": cannot be converted or saved (") +
+                                 e.what() + Text("）", ")"));
         }
-        priv.workbooks().close(*book);
       }
+      if (book) priv.workbooks().close(*book);
     }
     ++done;
     if (progress) progress(done, result.total);

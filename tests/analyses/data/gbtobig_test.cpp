@@ -158,17 +158,21 @@ TEST_F(GbToBigTest, FileModeConvertsTextsTitlesAndSheetNamesOnly) {
   EXPECT_EQ(out.worksheets().item(2).range("A1").value(), Value("簡體字"));
 }
 
-// Missing, unreadable and protected sources are told in one closing message with the count.
+// Missing, unreadable, protected and clashing sources are told in one closing message with the
+// count.
 TEST_F(GbToBigTest, FailuresComeInOneClosingMessage) {
   const fs::path good = writeSource(folder / "src", "a.xlsx", true);
   std::ofstream(folder / "src" / "bad.xlsx") << "not a workbook";
   fs::create_directories(folder / "out");  // an older target of a missing source stays
   std::ofstream(folder / "out" / "gone.xlsx") << "older";
-  auto form = openFileMode({good, folder / "src" / "bad.xlsx", folder / "src" / "gone.xlsx"}, folder / "out");
+  const fs::path twin = writeSource(folder / "src2", "a.xlsx");  // a second a.xlsx
+  auto form =
+      openFileMode({good, folder / "src" / "bad.xlsx", folder / "src" / "gone.xlsx", twin}, folder / "out");
   form->userClick("cmdBigToGb");
   ASSERT_EQ(messages().size(), 1u);
   const std::string m = messages().front();
-  EXPECT_EQ(m.rfind("Converted 1 of 3 workbooks.", 0), 0u) << m;
+  EXPECT_EQ(m.rfind("Converted 1 of 4 workbooks.", 0), 0u) << m;
+  EXPECT_NE(m.find(twin.string() + ": passed over, as this run already wrote \"a.xlsx\""), std::string::npos) << m;
   EXPECT_NE(m.find("a.xlsx: sheet \"报告\" is protected and was left as it is"), std::string::npos) << m;
   EXPECT_NE(m.find((folder / "src" / "bad.xlsx").string() + ": cannot be read"), std::string::npos) << m;
   EXPECT_NE(m.find((folder / "src" / "gone.xlsx").string() + ": the file does not exist"), std::string::npos) << m;
