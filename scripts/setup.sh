@@ -12,6 +12,11 @@ packages=(
   libsqlite3-dev
   liborcus-dev libzip-dev libdeflate-dev libfreexl-dev
   libpugixml-dev
+  # Simplified/Traditional Chinese conversion of the GB/Big5 tool (OpenCC and its s2tw and
+  # tw2s tables; the opencc program gave the tests' reference texts).
+  libopencc-dev libopencc-data opencc
+  # GIF pictures of charts (the chart export of the workbench and the runner).
+  libgif-dev
   # The floor program of bench/descriptive writes its numbers with the xlsx writer library
   # (the program itself writes workbooks with its own writer).
   libxlsxwriter-dev

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   // Anything but `run` starts the desktop workbench (further arguments are files to open).
   if (argc < 2 || std::string(argv[1]) != "run") return app::gui::runWorkbench(argc, argv);
   app::cli::setChartExporter(app::gui::exportChartPictures);
+  app::gui::installChartPictureWriter();
 #endif
   // The program's own path finds the add-in folder beside its folder.
   std::error_code ec;

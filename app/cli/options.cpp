@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <string_view>
 
 namespace app::cli {
 namespace {
 
-enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Help };
+enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Seed, Help };
 
 struct OptionSpec {
   std::string_view name;
@@ -28,6 +29,7 @@ constexpr OptionSpec kOptions[] = {
     {"--save", Opt::Save, true},
     {"--allow-loss", Opt::AllowLoss, false},
     {"--export-charts", Opt::ExportCharts, true},
+    {"--seed", Opt::Seed, true},
     {"--help", Opt::Help, false},
 };
 
@@ -139,6 +141,17 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
         requireNotEmpty(name, *value);
         setOnce(o.exportCharts, name, *value);
         break;
+      case Opt::Seed: {
+        if (o.seed) throw UsageError("option --seed is given more than once");
+        std::uint64_t n = 0;
+        const char* end = value->data() + value->size();
+        auto [p, ec] = std::from_chars(value->data(), end, n);
+        if (value->empty() || ec != std::errc() || p != end)
+          throw UsageError("option --seed takes a whole number from 0 to 18446744073709551615, not \"" +
+                           *value + "\"");
+        o.seed = n;
+        break;
+      }
       case Opt::Help:
         o.help = true;
         break;
@@ -161,7 +174,7 @@ const char* runUsage() {
   return "usage: tavostat run [--open FILE] [--select RANGE] [--lang 1033|2052] [--command TAG]\n"
          "                    [--set CONTROL=VALUE]... [--pick CONTROL=ITEM]... [--click CONTROL]...\n"
          "                    [--answer TEXT]...\n"
-         "                    [--save FILE.xlsx [--allow-loss]] [--export-charts DIR]\n"
+         "                    [--save FILE.xlsx [--allow-loss]] [--export-charts DIR] [--seed N]\n"
          "\n"
          "  --open FILE            workbook to open (.xlsx, .xls, .ods, .csv); default: a new empty "
          "workbook\n"
@@ -178,6 +191,7 @@ const char* runUsage() {
          "  --allow-loss           saves over the file the workbook was opened from even when it\n"
          "                         holds what the program does not keep (shapes, macros ...)\n"
          "  --export-charts DIR    saves each chart as a PNG picture\n"
+         "  --seed N               starts RAND from N, so a run draws the same numbers again\n"
          "\n"
          "Exit status: 0 when the command ran and the workbook was saved as asked; 1 when the run\n"
          "failed (nothing is saved then); 2 for a command line that cannot be run.\n";

@@ -2,6 +2,7 @@
 // The options of `tavostat run`, read from the command line. Every mistake is
 // reported by the option's or the argument's name.
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@ struct RunOptions {
   std::optional<std::string> save;          // --save FILE
   bool allowLoss = false;                   // --allow-loss
   std::optional<std::string> exportCharts;  // --export-charts DIR
+  std::optional<std::uint64_t> seed;        // --seed N: RAND draws the same numbers each run
   bool help = false;                        // --help
 
   // Whether any --click was given; without one the dialog gets cmdOK after the sets.

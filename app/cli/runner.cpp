@@ -200,6 +200,7 @@ bool Runner::runSteps(Session& session) {
         "does not have");
     return false;
   }
+  if (options_.seed) session.app.calculator().seedRandom(*options_.seed);
   if (!openWorkbook(session)) return false;
   if (options_.select && !selectRange(session)) return false;
   if (options_.command && !runCommand(session)) return false;

@@ -1,7 +1,10 @@
 // Chart pictures for the runner: the workbench's renderer without its window.
 
+#include <gif_lib.h>
+
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -9,6 +12,9 @@
 #include "app/gui/entry.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/series_source.h"
+#include "platform/chart/chart_error.h"
+#include "platform/chart/chart_objects.h"
+#include "platform/chart/chart_picture.h"
 #include "platform/sheet/application.h"
 
 namespace app::gui {
@@ -27,18 +33,65 @@ std::string safeName(const std::string& text) {
   return out.empty() ? std::string("chart") : out;
 }
 
+// A Qt application for drawing while none runs (the runner): on the offscreen platform, as no
+// window system is needed to draw pictures.
+std::unique_ptr<QApplication> ensureApplication() {
+  if (QApplication::instance()) return nullptr;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "tavostat";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+// `image` reduced to at most 256 colours and written as a GIF file by giflib.
+void writeGif(const QImage& image, const fs::path& file) {
+  const QImage indexed =
+      image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  const QList<QRgb> colours = indexed.colorTable();
+  ColorMapObject* map = GifMakeMapObject(256, nullptr);
+  if (!map) throw platform::chart::ChartError("the picture " + file.string() + " cannot be written");
+  for (int i = 0; i < 256; ++i) {
+    const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+    map->Colors[i] = GifColorType{static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                                  static_cast<GifByteType>(qBlue(c))};
+  }
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+  bool ok = gif && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+            EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+  for (int y = 0; ok && y < indexed.height(); ++y)
+    ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+  if (gif && EGifCloseFile(gif, &error) != GIF_OK) ok = false;
+  GifFreeMapObject(map);
+  if (!ok) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    throw platform::chart::ChartError("the picture " + file.string() + " cannot be written");
+  }
+}
+
+// One chart object at its size on the sheet, in the format `filter` names.
+void writeChartPicture(const platform::chart::ChartObject& object, const fs::path& file, std::string_view filter) {
+  std::string kind(filter);
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (kind != "jpg" && kind != "jpeg" && kind != "gif")
+    throw platform::chart::ChartError("The export filter \"" + std::string(filter) + "\" is not available");
+  std::unique_ptr<QApplication> own = ensureApplication();
+  ChartView view(object.Chart(), object.Chart().dataSource(), qs(object.Name()));
+  const QSize size(std::max(40, pointsToPixels(object.Width())), std::max(30, pointsToPixels(object.Height())));
+  const QImage image = view.picture(size);
+  if (kind == "gif") return writeGif(image, file);
+  if (!image.convertToFormat(QImage::Format_RGB32).save(qs(file.string()), "JPG", 90))
+    throw platform::chart::ChartError("the picture " + file.string() + " cannot be written");
+}
+
 }  // namespace
 
+void installChartPictureWriter() { platform::chart::setPictureWriter(writeChartPicture); }
+
 std::vector<fs::path> exportChartPictures(platform::sheet::Workbook& book, const fs::path& folder) {
-  std::unique_ptr<QApplication> own;
-  if (!QApplication::instance()) {
-    // No window system is needed to draw pictures.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "tavostat";
-    static char* argv[] = {name, nullptr};
-    own = std::make_unique<QApplication>(argc, argv);
-  }
+  std::unique_ptr<QApplication> own = ensureApplication();
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder)) throw ChartExportError("the folder " + folder.string() + " cannot be made");

@@ -30,6 +30,11 @@ std::optional<std::filesystem::path> ClickWatch::openFileName(const ui::FileRequ
   return inner_.openFileName(request);
 }
 
+std::vector<std::filesystem::path> ClickWatch::openFileNames(const ui::FileRequest& request) {
+  ++calls_;
+  return inner_.openFileNames(request);
+}
+
 std::optional<std::filesystem::path> ClickWatch::saveFileName(const ui::FileRequest& request) {
   ++calls_;
   return inner_.saveFileName(request);

@@ -26,6 +26,7 @@ class ClickWatch : public platform::ui::Ui {
   void runModal(platform::forms::Form& form) override;
   std::optional<std::filesystem::path> openFileName(
       const platform::ui::FileRequest& request) override;
+  std::vector<std::filesystem::path> openFileNames(const platform::ui::FileRequest& request) override;
   std::optional<std::filesystem::path> saveFileName(
       const platform::ui::FileRequest& request) override;
   std::optional<std::filesystem::path> browseForFolder(std::string_view title,

@@ -32,4 +32,9 @@ class ChartExportError : public std::runtime_error {
 std::vector<std::filesystem::path> exportChartPictures(platform::sheet::Workbook& book,
                                                        const std::filesystem::path& folder);
 
+// Installs the workbench's renderer as the host's chart export (platform/chart/chart_picture.h):
+// a chart object drawn at its size on the sheet, written as JPEG ("jpg", through Qt) or GIF
+// ("gif", through giflib from the picture reduced to 256 colours).
+void installChartPictureWriter();
+
 }  // namespace app::gui

@@ -247,6 +247,15 @@ std::optional<std::filesystem::path> QtUi::openFileName(const ui::FileRequest& r
   return std::filesystem::path(us(file));
 }
 
+std::vector<std::filesystem::path> QtUi::openFileNames(const ui::FileRequest& request) {
+  CursorLift lift;
+  const QStringList files = QFileDialog::getOpenFileNames(parentWidget(), qs(request.title),
+                                                          qs(request.initial.string()), filterText(request.filters));
+  std::vector<std::filesystem::path> out;
+  for (const QString& file : files) out.emplace_back(us(file));
+  return out;
+}
+
 std::optional<std::filesystem::path> QtUi::saveFileName(const ui::FileRequest& request) {
   CursorLift lift;
   QString file = QFileDialog::getSaveFileName(parentWidget(), qs(request.title), qs(request.initial.string()),

@@ -44,6 +44,7 @@ class QtUi : public platform::ui::Ui {
   std::optional<std::string> inputBox(const platform::ui::InputRequest& request) override;
   void runModal(platform::forms::Form& form) override;
   std::optional<std::filesystem::path> openFileName(const platform::ui::FileRequest& request) override;
+  std::vector<std::filesystem::path> openFileNames(const platform::ui::FileRequest& request) override;
   std::optional<std::filesystem::path> saveFileName(const platform::ui::FileRequest& request) override;
   std::optional<std::filesystem::path> browseForFolder(std::string_view title,
                                                        const std::filesystem::path& start) override;

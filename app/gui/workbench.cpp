@@ -562,6 +562,7 @@ int runWorkbench(int argc, char** argv) {
 
   sheet::Application app;
   cmdbars::CommandBars bars;
+  installChartPictureWriter();
   if (chineseUi()) nameBuiltInControlsInChinese(bars);
   Workbench window(app, bars);
   QtUi ui(&window);

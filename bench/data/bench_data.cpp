@@ -1,5 +1,5 @@
-// The sort rank and the linear transformation of 10^6 values, and the stack of 10^5 rows of
-// ten columns, end to end through the headless runner as a script would run them: open the
+// The sort rank and the linear transformation of 10^6 values, the stack of 10^5 rows of ten
+// columns, and 10^6 random-number formulas (ten variables of 10^5 normal numbers), end to end through the headless runner as a script would run them: open the
 // .csv, run the command with "Include formula" ticked, save the report as .xlsx. Beside each,
 // LibreOffice Calc loads the saved report with forced recalculation of every formula and
 // converts it again; the ratios Calc / ours (goal at least 10) are printed at the end
@@ -50,13 +50,17 @@ int main(int argc, char** argv) {
       {"ShowfrmDataRank", "ShowfrmDataRank", column},
       {"ShowfrmDataTran", "ShowfrmDataTran", column, {"txtSubtract=50", "txtDivide=5", "txtMin=0", "txtMax=100"}},
       {"ShowfrmDataStack", "ShowfrmDataStack", "stack!A1:J" + std::to_string(rows + 1), {}, "stack.csv"},
+      // n random-number formulas: ten variables of n / 10 normal numbers on a new sheet.
+      {"ShowfrmToolRandomizer", "ShowfrmToolRandomizer", column,
+       {"txtVariables=10", "txtNumberOfRandomNumbers=" + std::to_string(rows), "chkOutputToNewSheet=1"}},
   };
   bench_support::registerCommands(dir, commands);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("%ld values ranked and transformed; %ld rows of 10 stacked\n", n, rows);
+  std::printf("%ld values ranked and transformed; %ld rows of 10 stacked; %ld random numbers drawn\n", n, rows,
+              rows * 10);
   bench_support::printRatios(commands);
   fs::remove_all(dir);
   return 0;

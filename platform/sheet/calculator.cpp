@@ -343,7 +343,8 @@ double Calculator::now() {
 }
 
 double Calculator::random() {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+  const std::uint64_t k = rng_() >> 11;
+  return (static_cast<double>(k) + 0.5) * 0x1p-53;
 }
 
 // ---- Tracking ----

@@ -51,7 +51,11 @@ class Calculator final : public formula::EvalContext {
   std::shared_ptr<const formula::Formula> findName(formula::SheetId scope,
                                                    std::string_view name) const override;
   double now() override;
+  // RAND: (k + 0.5) / 2^53 from the top 53 bits k of the generator, so never 0 nor 1.
   double random() override;
+  // Restarts RAND's generator from `seed`, so that a run draws the same numbers again; the
+  // generator starts from std::random_device otherwise.
+  void seedRandom(std::uint64_t seed) { rng_.seed(seed); }
   formula::SharedResults* sharedResults() override { return &shared_; }
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula

@@ -1,11 +1,13 @@
 #include "platform/sheet/worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
 #include "platform/sheet/range_text.h"
+#include "platform/sheet/sheet_rename.h"
 #include "platform/sheet/workbook.h"
 
 namespace platform::sheet {
@@ -57,7 +59,8 @@ void Worksheet::setName(std::string_view name) {
   for (const auto& ws : book_->sheetList())
     if (ws.get() != this && sameName(ws->name(), name))
       throw HostError(messages::kDuplicateSheetName);
-  name_ = std::string(name);
+  const std::string old = std::exchange(name_, std::string(name));
+  if (old != name_) carrySheetRename(*book_, old, name_);
   book_->setSaved(false);
 }
 

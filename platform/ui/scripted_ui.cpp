@@ -118,6 +118,20 @@ std::optional<std::filesystem::path> ScriptedUi::openFileName(const FileRequest&
   return choosePath(Record::Kind::OpenFile, request.title);
 }
 
+std::vector<std::filesystem::path> ScriptedUi::openFileNames(const FileRequest& request) {
+  std::vector<std::filesystem::path> files;
+  if (std::optional<std::filesystem::path> chosen = choosePath(Record::Kind::OpenFile, request.title)) {
+    const std::string all = chosen->string();
+    for (std::size_t start = 0; start <= all.size();) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string::npos) end = all.size();
+      if (end > start) files.emplace_back(all.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  return files;
+}
+
 std::optional<std::filesystem::path> ScriptedUi::saveFileName(const FileRequest& request) {
   return choosePath(Record::Kind::SaveFile, request.title);
 }

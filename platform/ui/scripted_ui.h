@@ -71,6 +71,8 @@ class ScriptedUi : public Ui {
   std::optional<std::string> inputBox(const InputRequest& request) override;
   void runModal(forms::Form& form) override;
   std::optional<std::filesystem::path> openFileName(const FileRequest& request) override;
+  // The next answer's lines are the files chosen.
+  std::vector<std::filesystem::path> openFileNames(const FileRequest& request) override;
   std::optional<std::filesystem::path> saveFileName(const FileRequest& request) override;
   std::optional<std::filesystem::path> browseForFolder(std::string_view title,
                                                        const std::filesystem::path& start) override;

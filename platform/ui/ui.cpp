@@ -18,6 +18,12 @@ std::optional<std::string> Ui::pickReference(std::string_view prompt, std::strin
       InputRequest{std::string(prompt), std::string(title), std::string(defaultText), kInputReference});
 }
 
+std::vector<std::filesystem::path> Ui::openFileNames(const FileRequest& request) {
+  std::optional<std::filesystem::path> one = openFileName(request);
+  if (!one) return {};
+  return {*one};
+}
+
 Ui& current() {
   if (!currentUi) throw UiError("No front end answers the user interface");
   return *currentUi;

@@ -54,6 +54,9 @@ class Ui : public forms::ModalHost {
   // Runs a shown modal form until it is hidden or unloaded.
   void runModal(forms::Form& form) override = 0;
   virtual std::optional<std::filesystem::path> openFileName(const FileRequest& request) = 0;
+  // The open-file chooser with several files chosen at once, in the order the chooser gives
+  // them; none when cancelled. Unless a front end overrides it, one file is asked for.
+  virtual std::vector<std::filesystem::path> openFileNames(const FileRequest& request);
   virtual std::optional<std::filesystem::path> saveFileName(const FileRequest& request) = 0;
   virtual std::optional<std::filesystem::path> browseForFolder(std::string_view title,
                                                                const std::filesystem::path& start) = 0;

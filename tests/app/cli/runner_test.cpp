@@ -101,6 +101,10 @@ TEST(RunnerOptions, ArgumentErrorsNameTheOptionAndExitWithTwo) {
       {{"run", "--answer", "Yes"}, "option --answer needs a --command"},
       {{"run", "--save", "out.csv"}, "option --save writes .xlsx workbooks only, not \"out.csv\""},
       {{"run", "--help=yes"}, "option --help takes no value"},
+      {{"run", "--seed", "-1"}, "option --seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {{"run", "--seed", "12x"}, "option --seed takes a whole number"},
+      {{"run", "--seed", "18446744073709551616"}, "option --seed takes a whole number"},
+      {{"run", "--seed", "1", "--seed=2"}, "option --seed is given more than once"},
       {{"run", "stray"}, "unexpected argument \"stray\""},
   };
   for (const auto& c : cases) {
@@ -137,6 +141,23 @@ TEST(RunnerOptions, AddinFolderIsBesideTheProgramFolderUnlessNamed) {
   EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", ""), fs::path("/opt/t/build/addin"));
   EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", "/srv/addin"),
             fs::path("/srv/addin"));
+}
+
+// A seed repeats a run's random numbers exactly; another seed draws others.
+TEST_F(RunnerTest, SeedRepeatsTheRandomNumbers) {
+  std::ofstream(dir_ / "rand.csv") << "=RAND(),=RAND()\n=RAND(),=RAND()\n";
+  // The values as saved (opening the file would draw again).
+  auto drawn = [&](const std::string& seed, const std::string& out) {
+    EXPECT_EQ(run({"--open", path("rand.csv"), "--seed", seed, "--save", path(out)}).status, 0);
+    std::vector<Value> values;
+    for (const auto& r : platform::io::readFormulaResults(path(out))) values.push_back(r.value);
+    EXPECT_EQ(values.size(), 4u);
+    return values;
+  };
+  const std::vector<Value> first = drawn("42", "a.xlsx");
+  EXPECT_EQ(drawn("42", "b.xlsx"), first);
+  EXPECT_NE(drawn("18446744073709551615", "c.xlsx"), first);
+  EXPECT_EQ(parseRunOptions({"--seed=0"}).seed, 0u);
 }
 
 // Before a save the values are brought up to date: on automatic calculation nothing waits,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
@@ -57,6 +59,22 @@ TEST_F(CalcTest, RangeCalculateComputesThatRangeAndWhatItNeeds) {
   EXPECT_EQ(num("D1"), 4);   // outside the range: waits for Calculate
   app.calculate();
   EXPECT_EQ(num("D1"), 13);
+}
+
+// RAND is (k + 0.5) / 2^53 from the top 53 bits k of std::mt19937_64. The C++ standard
+// ([rand.predef]) fixes the 10000th output of a default-seeded (5489) mt19937_64 as
+// 9981545732273789042, so after 9999 draws the next RAND is (that >> 11 + 0.5) / 2^53.
+TEST_F(CalcTest, RandIsTheGeneratorsTop53BitsCentredAndASeedRepeatsIt) {
+  app.calculator().seedRandom(5489);
+  for (int i = 0; i < 9999; ++i) app.calculator().random();
+  EXPECT_EQ(app.calculator().random(), (static_cast<double>(9981545732273789042ull >> 11) + 0.5) / 9007199254740992.0);
+  app.calculator().seedRandom(7);
+  formula("A1", "=RAND()");
+  formula("A2", "=RAND()");
+  const double a1 = num("A1"), a2 = num("A2");
+  app.calculator().seedRandom(7);
+  app.calculate();
+  EXPECT_EQ(std::minmax(num("A1"), num("A2")), std::minmax(a1, a2));
 }
 
 TEST_F(CalcTest, VolatileFunctionsChangeAtEveryRecalculation) {

@@ -89,7 +89,7 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "ANOVAFactorThreeNested.xlsx", "TableDesc.xlsx", "TableTallyIndiVariable.xlsx",
                          "TsMA1.xlsx", "TsMA2.xlsx", "EDALetterValue.xlsx", "EDAStemLeaf.xlsx",
                          "EDABoxWhisker.xlsx", "DataColRow.xlsx", "DataDelEmptyRow.xlsx", "DataTran.xlsx",
-                         "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx", "ChartHistogram.xlsx",
+                         "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx", "ToolChartToPic.xlsx", "ToolRandomizer.xlsx", "ChartHistogram.xlsx",
                          "ChartIndi.xlsx", "ChartInterval.xlsx", "ChartDot.xlsx", "ChartBarTableTwoWay.xlsx",
                          "ChartBarTableOneColumn.xlsx", "ChartScatter.xlsx", "ChartMatrix.xlsx",
                          "ChartMatrixXY.xlsx", "ChartProb.xlsx", "ChartLine1.xlsx", "ChartLine2.xlsx",

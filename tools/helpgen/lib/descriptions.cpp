@@ -1523,8 +1523,33 @@ constexpr Description kDescriptions[] = {
      "报告给出该列的副本（“原始数据”）、“统计量”（青色的行数、列数和拆分方法单元格）和“拆分结果”：按列（“1、逐列拆分”）"
      "或按行（“2、逐行拆分”）填充的行数×列数网格。行数和列数是不小于2的整数，乘积等于数据单元格的个数。修改这些单元格，"
      "网格随之重新填充；空单元格或超出最后一个数据的位置显示为空。未勾选“包含公式”时，报告转换为数值。"},
-    {"frmToolChartToPic", "Exports the charts of a worksheet as pictures.", "把工作表中的图表导出为图片。"},
-    {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。"},
+    {"frmToolChartToPic", "Exports the charts of a worksheet as pictures.", "把工作表中的图表导出为图片。",
+     "The list shows the charts of the active sheet. The chosen chart is drawn at its size on the sheet and saved as "
+     "\"Jpg\" (JPEG) or \"Gif\" (GIF of at most 256 colours) into the folder ChartToPic of the add-in folder, made "
+     "when missing, named after the sheet, one space and the chart (\"Sheet1 Chart 1.jpg\"); characters a file name "
+     "cannot hold (/ \\ : * ? \" < > | and control characters) become \"_\", and a second chart of the same name "
+     "gets \" (2)\". An existing picture of that name is replaced. The message after OK names the file written; OK "
+     "without a chart chosen says so. \"Picture Folder\" opens the folder. Nothing is written into the workbook.",
+     "列表给出活动工作表中的图表。所选图表按其在工作表上的大小绘制，保存为“Jpg”（JPEG）或“Gif”（最多256色的GIF），"
+     "存入加载项文件夹中的ChartToPic文件夹（不存在时自动创建），文件名为工作表名、一个空格和图表名（“Sheet1 Chart 1.jpg”）；"
+     "文件名不能含有的字符（/ \\ : * ? \" < > | 及控制字符）替换为“_”，同名的第二个图表加上“ (2)”。同名的已有图片被替换。"
+     "单击“确定”后的消息给出写入的文件；未选择图表时单击“确定”会给出提示。“打开图片文件夹”打开该文件夹。不向工作簿写入任何内容。"},
+    {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。",
+     "The report holds the title, the distribution's two parameters (the cells the numbers are drawn with), the "
+     "headings \"Variable 1\", \"Variable 2\" ... and below them the chosen number of rows of one formula each, "
+     "drawing from RAND() by the inverse of the distribution and rounded to the chosen decimals (0 to 15): the "
+     "normal from its Average and Standard Deviation (above 0); the uniform from \"Data Range: From\" to \"To\" "
+     "(From below To); the exponential with its mean in \"Lambda (λ)\": Lambda is the mean of the numbers "
+     "(above 0), not the rate; the binomial of a whole number of Trials (at least 1) with a Probability from 0 to 1; "
+     "the Bernoulli (0 or 1) with its Probability, the Trials cell being shown but not used. Entries that are not "
+     "numbers or lie outside these bounds are refused before anything is written. With \"Include formula\" "
+     "ticked every recalculation draws new numbers and a changed parameter cell applies at once; unticked, the "
+     "numbers are frozen to values.",
+     "报告给出标题、分布的两个参数（抽取随机数所用的单元格）、标题“变量1”“变量2”……及其下方所选行数的公式，每个公式按分布的"
+     "反函数由RAND()抽取一个数，并保留所选的小数位数（0至15）：正态分布按平均值和标准偏差（大于0）；均匀分布从“数据范围从”"
+     "到“到”（前者小于后者）；指数分布的“均值λ”是随机数的平均值（大于0），而不是速率；二项分布按整数的试验次数（不小于1）和"
+     "0至1之间的成功概率；柏努利分布（0或1）按成功概率，试验次数单元格只显示不使用。非数值或超出上述范围的输入在写入任何内容"
+     "之前被拒绝。勾选“包含公式”时，每次重新计算都抽取新的数，修改参数单元格立即生效；不勾选时随机数转换为数值。"},
     {"frmToolGbToBig", "Converts the text of workbooks between Simplified and Traditional Chinese.", "在简体和繁体中文之间转换工作簿文字。"},
 };
 

@@ -1074,6 +1074,52 @@ constexpr const char* kNormCalcChinese[] = {
     "3. 平均值填写500.8，标准偏差填写1.6，X≤填写498，范围填写498 ≤X≤ 503，累计百分比填写99，目标单元格填写$D$1，单击“确定”。",
     "4. P(X≤498) = 0.0401，范围内的比例为0.8754，99%的包装低于504.52 g。",
 };
+constexpr double kMonthlyDefects[] = {42, 37, 45, 31, 28, 26, 30, 24, 21, 19, 22, 18};
+constexpr ExampleColumn kDefectsByMonth[] = {{"Defects per month", "每月缺陷数", kMonthlyDefects}};
+constexpr const char* kChartToPicEnglish[] = {
+    "Defects counted in each month of a year. Draw a chart of them and save it as a picture for a report.",
+    "1. Select the data with its label, A1:A13; the example opens with it selected.",
+    "2. Draw a chart of it, for example Tavo Stat > Graph > Histogram with the target range $C$1.",
+    "3. With the sheet of the chart active, choose Tavo Stat > Tool Box > Convert Chart to Picture: the list "
+    "shows the charts of this sheet.",
+    "4. Pick the chart, keep \"Jpg\" or choose \"Gif\", and press OK: the message names the picture written, "
+    "\"<sheet> <chart>.jpg\" in the folder ChartToPic of the add-in folder.",
+    "5. \"Picture Folder\" opens that folder.",
+};
+constexpr const char* kChartToPicChinese[] = {
+    "一年中每月统计的缺陷数。为其作图，并把图保存为图片用于报告。",
+    "1. 选中含标志的数据A1:A13；打开本范例时已选中。",
+    "2. 为其作图，例如 Tavo统计 > 图形 > 直方图，目标单元格填写$C$1。",
+    "3. 在图表所在工作表为活动工作表时，选择菜单 Tavo统计 > 实用工具 > 图表转换为图片：列表中给出本工作表的图表。",
+    "4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即加载项文件夹中ChartToPic文件夹下的"
+    "“<工作表> <图表>.jpg”。",
+    "5. “打开图片文件夹”打开该文件夹。",
+};
+constexpr double kShaftMean[] = {25.0};
+constexpr double kShaftSigma[] = {0.01};
+constexpr ExampleColumn kSimulationPlan[] = {{"Mean (mm)", "平均值(mm)", kShaftMean},
+                                             {"Standard deviation (mm)", "标准偏差(mm)", kShaftSigma}};
+constexpr const char* kRandomizerEnglish[] = {
+    "A lathe turns shafts of 25 mm with a standard deviation of 0.01 mm. Simulate 30 diameters from each of five "
+    "lathes to try a report before the measurements come in.",
+    "1. The plan stands in A1:B2; the example opens with it selected.",
+    "2. Choose Tavo Stat > Tool Box > Random Number Generation.",
+    "3. Keep \"1. Normal Distribution\", enter Average 25, Standard Deviation 0.01, Number of Variables 5, "
+    "Number of Random Numbers 30 and Decimal 3, the target range $D$1, and press OK.",
+    "4. D1:H36 holds the title, the two parameters in E3:E4, the headings \"Variable 1\" to \"Variable 5\" and 150 "
+    "formulas drawing from RAND(). With \"Include formula\" ticked each recalculation draws new numbers and a "
+    "change of E3 or E4 applies at once; untick it to keep one draw as values.",
+    "5. For the exponential distribution Lambda is the mean of the numbers, not the rate.",
+};
+constexpr const char* kRandomizerChinese[] = {
+    "车床加工直径25 mm的轴，标准偏差0.01 mm。在测量数据到来之前，模拟五台车床各30个直径来试做报告。",
+    "1. 计划位于A1:B2；打开本范例时已选中。",
+    "2. 选择菜单 Tavo统计 > 实用工具 > 随机数发生器。",
+    "3. 保持“1、正态分布”，平均值填写25，标准偏差填写0.01，变量个数5，随机数个数30，小数位数3，目标单元格填写$D$1，单击“确定”。",
+    "4. D1:H36给出标题、E3:E4中的两个参数、标题“变量1”至“变量5”以及150个由RAND()抽取的公式。勾选“包含公式”时，每次重新计算都抽取新的数，"
+    "修改E3或E4立即生效；不勾选则把一次抽取保留为数值。",
+    "5. 指数分布的λ是随机数的平均值，而不是速率。",
+};
 constexpr const char* kNormChartEnglish[] = {
     "Fill weights of 30 packs: do they follow a normal distribution?",
     "1. Select the data with its label, A1:A31; the example opens with it selected.",
@@ -3466,6 +3512,10 @@ constexpr Example kExamples[] = {
     {"frmDataRank", "0", kScoreColumn, "Example: Sort Rank", "范例：排秩", kRankEnglish, kRankChinese},
     {"frmDataStack", "0.00", kShaftMachines, "Example: Stack", "范例：堆叠", kStackEnglish, kStackChinese},
     {"frmDataUnStack", "0.0", kHourlyColumn, "Example: Unstack", "范例：拆分", kUnStackEnglish, kUnStackChinese},
+    {"frmToolChartToPic", "0", kDefectsByMonth, "Example: Convert Chart to Picture", "范例：图表转换为图片",
+     kChartToPicEnglish, kChartToPicChinese},
+    {"frmToolRandomizer", "0.00", kSimulationPlan, "Example: Random Number Generation", "范例：随机数发生器",
+     kRandomizerEnglish, kRandomizerChinese},
     {"frmChartHistogram", "0.00", kGroundPins, "Example: Histogram", "范例：直方图", kHistogramEnglish,
      kHistogramChinese},
     {"frmChartIndi", "0.0", kFillByHead, "Example: Individual Value Plots", "范例：单值图", kGroupedEnglish,
