@@ -16,10 +16,12 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
+#include "platform/forms/frame.h"
 
 namespace app::gui {
 namespace {
@@ -28,9 +30,9 @@ namespace forms = platform::forms;
 using forms::Control;
 using forms::ControlKind;
 
-// Windows' outer frame around a dialog's client area, in pixels.
-constexpr int kFrameWidth = 6;
-constexpr int kFrameHeight = 25;
+// The outer frame around a dialog's client area, in pixels: the form's size is its outer size.
+const int kFrameWidth = twipsToPixels(forms::kFrameTwipsWidth);
+const int kFrameHeight = twipsToPixels(forms::kFrameTwipsHeight);
 
 QColor formColour(forms::Colour c, QPalette::ColorRole systemFallback) {
   if (!forms::isSystemColour(c)) return fromBgr(c);
@@ -70,6 +72,16 @@ Qt::Alignment alignmentOf(forms::Alignment a) {
     case forms::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
+}
+
+// A range picker's caption: "'''", or the "-" a picker (a button whose name holds "range")
+// shows in Chinese.
+bool isPickerCaption(const Control& c) {
+  if (c.caption() == "'''") return true;
+  if (c.caption() != "-") return false;
+  std::string lower = c.name();
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower.find("range") != std::string::npos;
 }
 
 // A label that reports clicks, as the toolkit's labels do.
@@ -418,9 +430,10 @@ void FormDialog::apply(Control& c) {
     }
     case ControlKind::CommandButton: {
       auto* button = static_cast<QPushButton*>(w);
-      // The range pickers' caption of three apostrophes stands for the picker's dots: it is
-      // drawn as the one glyph it means, which a small button shows whole.
-      button->setText(c.caption() == "'''" ? QString(QChar(0x2026)) : qs(c.caption()));
+      // The range pickers' caption of three apostrophes (a dash in Chinese) stands for the
+      // picker's dots: it is drawn as the one glyph it means, which a small button shows whole
+      // and which reads the same in both languages.
+      button->setText(isPickerCaption(c) ? QString(QChar(0x2026)) : qs(c.caption()));
       if (!forms::isSystemColour(c.backColor())) pal.setColor(QPalette::Button, back);
       pal.setColor(QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
       break;
