@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +83,13 @@ bool isPickerCaption(const Control& c) {
   std::string lower = c.name();
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return lower.find("range") != std::string::npos;
+}
+
+// A check box or option button paints its own background only where it differs from what
+// lies under it: the empty margin of its box then never covers a neighbour's edge.
+bool fillsOwnBackground(const QWidget* w, const QColor& back) {
+  const QWidget* parent = w->parentWidget();
+  return !parent || parent->palette().color(QPalette::Window) != back;
 }
 
 // A label that reports clicks, as the toolkit's labels do.
@@ -388,6 +396,13 @@ void FormDialog::apply(Control& c) {
       list->setSelectionMode(model->multiSelect() == forms::MultiSelect::None ? QAbstractItemView::SingleSelection
                                                                                : QAbstractItemView::MultiSelection);
       list->clear();
+      // Rows as tall as the toolkit's: under a Chinese font a row is the font's size and a
+      // pixel, not the taller line box of the CJK font that stands in for it, so that a list
+      // shows the items its design height was made for.
+      int rowHeight = QFontMetrics(list->font()).height();
+      if (const QString family = qs(c.font().name);
+          isChineseText(family) || family.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0)
+        rowHeight = std::min(rowHeight, QFontInfo(list->font()).pixelSize() + 1);
       for (int i = 0; i < model->listCount(); ++i) {
         QStringList columns;
         for (int k = 0; k < model->columnCount(); ++k) {
@@ -398,6 +413,7 @@ void FormDialog::apply(Control& c) {
           }
         }
         auto* item = new QListWidgetItem(columns.join('\t'), list);
+        item->setSizeHint(QSize(0, rowHeight));
         if (model->style() == forms::ListStyle::CheckBox)
           item->setCheckState(model->selected(i) ? Qt::Checked : Qt::Unchecked);
         item->setSelected(model->selected(i));
@@ -416,7 +432,7 @@ void FormDialog::apply(Control& c) {
       box->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
       pal.setColor(QPalette::WindowText, fore);
-      box->setAutoFillBackground(true);
+      box->setAutoFillBackground(fillsOwnBackground(box, back));
       break;
     }
     case ControlKind::OptionButton: {
@@ -425,7 +441,7 @@ void FormDialog::apply(Control& c) {
       option->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
       pal.setColor(QPalette::WindowText, fore);
-      option->setAutoFillBackground(true);
+      option->setAutoFillBackground(fillsOwnBackground(option, back));
       break;
     }
     case ControlKind::CommandButton: {

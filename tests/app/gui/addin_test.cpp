@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontInfo>
+#include <QStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -640,7 +642,8 @@ std::vector<std::string> misplacedControls(app::gui::FormDialog& d) {
       bad.push_back(c->name() + " outside its frame");
     if (auto* list = qobject_cast<QListWidget*>(w); list && list->count() > 0) {
       const int rows = list->count();
-      const int designRows = (w->height() - 2 * list->frameWidth()) / QFontMetrics(list->font()).height();
+      // The design's fonts (Tahoma 8, 宋体 9) give list rows of 13 pixels at 96 dpi.
+      const int designRows = (w->height() - 2 * list->frameWidth()) / 13;
       const QRect last = list->visualItemRect(list->item(std::min(rows, designRows) - 1));
       if (designRows > 0 && last.bottom() >= list->viewport()->height()) bad.push_back(c->name() + " shows part of its items");
     }
@@ -657,17 +660,29 @@ std::vector<std::string> misplacedControls(app::gui::FormDialog& d) {
       return QFontMetrics(label->font()).boundingRect(label->rect(), flags, label->text()).translated(w->pos()) &
              w->geometry();
     }
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-      return QRect(w->pos(), QSize(std::min(w->sizeHint().width(), w->width()), w->height()));
+    // A check box or option button draws its box and the glyphs of its caption centred in its
+    // height, over nothing where it paints no background of its own.
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+      const bool option = qobject_cast<QRadioButton*>(w);
+      const int box = w->style()->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight);
+      const int height = std::min(w->height(), std::max(box, QFontInfo(w->font()).pixelSize() + 1));
+      const QRect content(w->x(), w->y() + (w->height() - height) / 2, std::min(w->sizeHint().width(), w->width()), height);
+      return w->autoFillBackground() ? w->geometry() : content;
+    }
     return w->geometry();
   };
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t k = i + 1; k < shown.size(); ++k) {
       const auto& [a, aw] = shown[i];
       const auto& [b, bw] = shown[k];
-      if (aw->parentWidget() != bw->parentWidget() || !covered(aw).intersects(covered(bw))) continue;
+      // Edges that meet in one row or column of pixels, as twips rounded to pixels do, are no
+      // overlap.
+      const QRect common = covered(aw) & covered(bw);
+      if (aw->parentWidget() != bw->parentWidget() || common.width() <= 1 || common.height() <= 1) continue;
       if (isPickerOf(*a, *b) || isPickerOf(*b, *a)) continue;
-      bad.push_back(a->name() + " over " + b->name());
+      bad.push_back(a->name() + " over " + b->name() + " (" + std::to_string(common.width()) + "x" +
+                    std::to_string(common.height()) + " px at " + std::to_string(common.x()) + "," +
+                    std::to_string(common.y()) + ")");
     }
   return bad;
 }
@@ -690,6 +705,9 @@ TEST_F(AddinBench, EveryDialogShowsItsControlsAndTextsWholeInBothLanguages) {
         auto* d = shownDialog();
         for (const std::string& text : cutTexts(*d)) ADD_FAILURE() << name << " (" << lang << "): " << text;
         for (const std::string& place : misplacedControls(*d)) ADD_FAILURE() << name << " (" << lang << "): " << place;
+        // Enter presses OK.
+        if (d->form().findControl("cmdOK"))
+          EXPECT_TRUE(d->form().defaultButton() && d->form().defaultButton()->name() == "cmdOK") << name;
         EXPECT_TRUE(saveScreenshot(d, "dialog_" + name + "_" + std::to_string(lang) + ".png"));
         d->form().unload();
       });
