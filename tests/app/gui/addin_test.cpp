@@ -235,10 +235,18 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
 }
 
 // A menu command whose dialog this build does not have says so; a built one does not.
+// The menu item of a dialog this build does not have, or null when every one is built.
+QAction* unbuiltCommand(QMenu* menu) {
+  for (const TavoxStat::DialogInfo& info : TavoxStat::DialogTable())
+    if (!TavoxStat::HasDialogFactory(info.name))
+      if (QAction* item = commandAction(menu->actions(), app::gui::qs("Show" + std::string(info.name)))) return item;
+  return nullptr;
+}
+
 TEST_F(AddinBench, ACommandNotBuiltYetSaysSo) {
   ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
-  QAction* item = commandAction(tavoMenu()->actions(), "ShowfrmSPCEWMA");
-  ASSERT_NE(item, nullptr);
+  QAction* item = unbuiltCommand(tavoMenu());
+  if (!item) GTEST_SKIP() << "every command of the menu is built";
   Script script;
   script.add("the message", [] { return visibleMessageBox("not built yet") != nullptr; }, [] {
     auto* box = visibleMessageBox("not built yet");
@@ -313,13 +321,7 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
   EXPECT_TRUE(app::gui::chineseMessages());
 
   // A command that has no dialog behind it says so in Chinese.
-  std::string unbuilt;
-  for (const TavoxStat::DialogInfo& info : TavoxStat::DialogTable())
-    if (!TavoxStat::HasDialogFactory(info.name) && commandAction(tavoMenu("Tavo统计(&S)")->actions(), app::gui::qs("Show" + std::string(info.name)))) {
-      unbuilt = "Show" + std::string(info.name);
-      break;
-    }
-  if (!unbuilt.empty()) {
+  if (QAction* unbuilt = unbuiltCommand(tavoMenu("Tavo统计(&S)"))) {
     Script script;
     script.add("the message", [] { return visibleMessageBox("尚未实现") != nullptr; }, [] {
       auto* box = visibleMessageBox("尚未实现");
@@ -328,8 +330,8 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     script.start();
-    commandAction(tavoMenu("Tavo统计(&S)")->actions(), app::gui::qs(unbuilt))->trigger();
-    ASSERT_TRUE(script.done()) << unbuilt << ": " << script.failure();
+    unbuilt->trigger();
+    ASSERT_TRUE(script.done()) << script.failure();
   }
 
   // The dialog's Help opens its page at the Chinese half.
@@ -488,25 +490,30 @@ TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) 
     QTest::keyClicks(editor(), text + 1);
     QTest::keyClick(editor(), Qt::Key_Return);
   };
+  // The cell shows a percentage: 150 is 150%, which the rule refuses, saying what it takes.
   Script refuse;
   refuse.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
     auto* box = visibleTopLevel<QMessageBox>("validationAlert");
     EXPECT_TRUE(box->text().startsWith("The value you entered is not valid."));
+    EXPECT_TRUE(box->text().contains("Allowed: a decimal number between")) << box->text().toStdString();
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_TRUE(saveScreenshot(box, "validation_alert.png"));
     box->button(QMessageBox::Retry)->click();
   });
   refuse.start();
-  typeInto("5");
+  typeInto("150");
   ASSERT_TRUE(refuse.done()) << refuse.failure();
   // Retry gives the entry back to edit; the cell still holds what it held.
   QLineEdit* again = editor();
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->text(), "5");
+  EXPECT_EQ(again->text(), "150");
   EXPECT_EQ(ws.cells(row, 4).value(), before);
+  // 50 is 50%, as a spreadsheet takes it.
   again->selectAll();
-  QTest::keyClicks(again, "0.9");
+  QTest::keyClicks(again, "50");
   QTest::keyClick(again, Qt::Key_Return);
+  EXPECT_EQ(ws.cells(row, 4).value(), Value(0.5));
+  typeInto("0.9");
   EXPECT_EQ(ws.cells(row, 4).value(), Value(0.9));
   // The percentile (R's quantile(x, 0.9, type = 7) of the sample gives 4.97) shows again.
   ASSERT_TRUE(ws.cells(row + 1, 4).value().isNumber()) << ws.cells(row + 1, 4).text();
