@@ -233,8 +233,9 @@ TEST(Habits, EnterInADialogPressesOKFromControlsThatDoNotUseEnter) {
     script.add("dialog shows", [] { return shownDialog() != nullptr; }, [&] {
       QWidget* w = shownDialog()->widgetFor(control);
       ASSERT_NE(w, nullptr) << control;
+      shownDialog()->activateWindow();
       w->setFocus();
-      press(Qt::Key_Return);
+      QTest::keyClick(w, Qt::Key_Return);
     });
     script.onFailure = [&] {
       if (command.dialog && command.dialog->isLoaded()) command.dialog->unload();
