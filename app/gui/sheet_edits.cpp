@@ -122,9 +122,9 @@ QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const 
     default: return {};
   }
   const bool two = r.op == sheet::xlBetween || r.op == sheet::xlNotBetween;
-  QString zhLine = QStringLiteral("允许的值：") + (two ? zh.arg(a, b) : zh.arg(a)) + QString::fromUtf8(zhKind) + "。";
-  QString enLine = QStringLiteral("Allowed: ") + QString::fromUtf8(enKind) + (two ? en.arg(a, b) : en.arg(a)) + ".";
-  return hostMessage(zhLine.toUtf8().constData(), enLine.toUtf8().constData());
+  if (chineseMessages())
+    return QStringLiteral("允许的值：") + (two ? zh.arg(a, b) : zh.arg(a)) + QString::fromUtf8(zhKind) + "。";
+  return QStringLiteral("Allowed: ") + QString::fromUtf8(enKind) + (two ? en.arg(a, b) : en.arg(a)) + ".";
 }
 
 }  // namespace
