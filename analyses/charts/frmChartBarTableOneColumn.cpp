@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Column Value from a Table",
                                               .tag = "来自表格的单列值的条形图",
-                                              .width = 4440,
-                                              .height = bar_layout::kGroupedHeight,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(bar_layout::kGroupedHeight),
                                               .helpContextID = 17015,
                                               .controls = bar_layout::kGrouped};
 

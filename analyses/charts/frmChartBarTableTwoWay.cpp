@@ -3,6 +3,7 @@
 #include "analyses/charts/bar_charts.h"
 #include "analyses/charts/bar_dialog.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Values from a Two Way Table",
                                               .tag = "来自双向表格的值的条形图",
-                                              .width = 4440,
-                                              .height = bar_layout::kPlainHeight,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(bar_layout::kPlainHeight),
                                               .helpContextID = 17016,
                                               .controls = bar_layout::kPlain};
 

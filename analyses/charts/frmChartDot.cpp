@@ -3,6 +3,7 @@
 #include "analyses/charts/grouped_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
                                               .tag = "点图",
-                                              .width = 4440,
-                                              .height = grouped_layout::kPlainHeight,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(grouped_layout::kPlainHeight),
                                               .helpContextID = 17005,
                                               .controls = grouped_layout::kPlain};
 

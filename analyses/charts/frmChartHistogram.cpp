@@ -9,6 +9,7 @@
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -38,8 +39,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Histogram",
                              .tag = "直方图",
-                             .width = 4440,
-                             .height = 4260,
+                             .width = platform::forms::outerWidth(4440),
+                             .height = platform::forms::outerHeight(4260),
                              .helpContextID = 17001,
                              .controls = kControls};
 

@@ -7,6 +7,7 @@
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/formula/number_text.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Confidence Interval Plots",
                                               .tag = "置信区间图",
-                                              .width = 4440,
-                                              .height = grouped_layout::kWithLevelHeight,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(grouped_layout::kWithLevelHeight),
                                               .helpContextID = 17007,
                                               .controls = grouped_layout::kWithLevel};
 

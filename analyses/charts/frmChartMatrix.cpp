@@ -4,6 +4,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -19,8 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix of Plots",
                                               .tag = "图的矩阵",
-                                              .width = 4440,
-                                              .height = 3000 + 2000,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(3000 + 2000),
                                               .helpContextID = 17003,
                                               .controls = kControls};
 

@@ -6,6 +6,7 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -27,8 +28,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Matrix Plots of Each Y Versus Each X",
                                               .tag = "每个Y与每个X的矩阵图",
-                                              .width = 4440,
-                                              .height = 3360 + 2000,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(3360 + 2000),
                                               .helpContextID = 17004,
                                               .controls = kControls};
 

@@ -9,6 +9,7 @@
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/formula/number_text.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -53,8 +54,8 @@ constexpr ControlSpec kControls[] = {
 
 constexpr FormLayout kLayout{.caption = "Probability Chart",
                              .tag = "概率图",
-                             .width = 4440,
-                             .height = 5280,
+                             .width = platform::forms::outerWidth(4440),
+                             .height = platform::forms::outerHeight(5280),
                              .helpContextID = 17006,
                              .controls = kControls};
 

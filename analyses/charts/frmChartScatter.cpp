@@ -12,6 +12,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -42,8 +43,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Scatter Chart",
                                               .tag = "散点图",
-                                              .width = 4440,
-                                              .height = 5220 + 700,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(5220 + 700),
                                               .helpContextID = 17002,
                                               .controls = kControls};
 

@@ -6,6 +6,7 @@
 
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -31,8 +32,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Autoregression",
                              .tag = "自回归",
-                             .width = 4815,
-                             .height = 4710,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(4710),
                              .helpContextID = 8006,
                              .controls = kControls};
 

@@ -1,6 +1,7 @@
 #include "analyses/regression/frmRegBestSubset.h"
 
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -17,8 +18,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Best Subsets Regression",
                              .tag = "最佳子集回归",
-                             .width = 4815,
-                             .height = 3990,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(3990),
                              .helpContextID = 8007,
                              .controls = kControls};
 

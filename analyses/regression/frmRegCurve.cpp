@@ -7,6 +7,7 @@
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -33,8 +34,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Unitary Curve Regression Analysis",
                              .tag = "一元曲线回归分析",
-                             .width = 4815,
-                             .height = 5295,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(5295),
                              .helpContextID = 8002,
                              .controls = kControls};
 

@@ -1,6 +1,7 @@
 #include "analyses/regression/frmRegLinear.h"
 
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -21,8 +22,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Unitary Linear Regression Analysis",
                              .tag = "一元线性回归分析",
-                             .width = 4815,
-                             .height = 4695,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(4695),
                              .helpContextID = 8001,
                              .controls = kControls};
 

@@ -1,6 +1,7 @@
 #include "analyses/regression/frmRegMulti.h"
 
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -19,8 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Multi-Linear Regression Analysis",
                              .tag = "多元线性回归分析",
-                             .width = 4815,
-                             .height = 4710,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(4710),
                              .helpContextID = 8003,
                              .controls = kControls};
 

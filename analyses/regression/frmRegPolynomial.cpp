@@ -7,6 +7,7 @@
 
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Regression {
 
@@ -28,8 +29,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Polynomial Regression Analysis",
                              .tag = "多项式回归分析",
-                             .width = 4815,
-                             .height = 5055,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(5055),
                              .helpContextID = 8004,
                              .controls = kControls};
 

@@ -116,7 +116,13 @@ constexpr std::array<ControlSpec, 5> Output(int top, int drop = 40, int includeD
                    {360, top + includeDrop, 1515, 345}}));
 }
 
-constexpr std::array<ControlSpec, 4> ButtonRow(int top) { return Keyless(Buttons({1080, 1960, 2840, 3720}, top)); }
+// No button answers Esc; OK answers Enter from any control that does not use Enter itself, as
+// in every dialog.
+constexpr std::array<ControlSpec, 4> ButtonRow(int top) {
+  std::array<ControlSpec, 4> row = Keyless(Buttons({1080, 1960, 2840, 3720}, top));
+  for (ControlSpec& c : row) c.isDefault = c.name == "cmdOK";
+  return row;
+}
 constexpr ControlSpec ButtonOf(std::string_view name, int top) {
   for (const ControlSpec& c : ButtonRow(top))
     if (c.name == name) return c;

@@ -10,6 +10,7 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_TimeSeries {
 
@@ -53,7 +54,7 @@ constexpr auto kControls = Dorn_Func::Join(kCancel, kInputs, kRest);
 constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kModifyRow, Below(kRest, 400));
 
 constexpr FormLayout Layout(std::string_view caption, std::string_view tag, int help) {
-  return {.caption = caption, .tag = tag, .width = 4650, .height = 5780, .helpContextID = help, .controls = kControls};
+  return {.caption = caption, .tag = tag, .width = platform::forms::outerWidth(4650), .height = platform::forms::outerHeight(5780), .helpContextID = help, .controls = kControls};
 }
 constexpr FormLayout kLayoutEs1 =
     Layout("Time Series: Simple Exponential Smoothing", "时间序列：一次指数平滑", 10003);
@@ -63,8 +64,8 @@ constexpr FormLayout kLayoutBrownEs3 =
     Layout("Time Series: Brown Cubic Exponential Smoothing", "时间序列：布朗三次指数平滑", 10006);
 constexpr FormLayout kLayoutHoltEs2{.caption = "Time Series: Holt Quadratic  Exponential Smoothing",
                                     .tag = "时间序列：霍尔特二次指数平滑",
-                                    .width = 4650,
-                                    .height = 6180,
+                                    .width = platform::forms::outerWidth(4650),
+                                    .height = platform::forms::outerHeight(6180),
                                     .helpContextID = 10005,
                                     .controls = kHoltControls};
 

@@ -10,6 +10,7 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_TimeSeries {
 
@@ -36,14 +37,14 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayoutMA1{.caption = "Time Series: Simple Moving Average",
                                 .tag = "时间序列：一次移动平均",
-                                .width = 4650,
-                                .height = 4680,
+                                .width = platform::forms::outerWidth(4650),
+                                .height = platform::forms::outerHeight(4680),
                                 .helpContextID = 10001,
                                 .controls = kControls};
 constexpr FormLayout kLayoutMA2{.caption = "Time Series: Quadratic Moving Average",
                                 .tag = "时间序列：二次移动平均",
-                                .width = 4635,
-                                .height = 4680,
+                                .width = platform::forms::outerWidth(4635),
+                                .height = platform::forms::outerHeight(4680),
                                 .helpContextID = 10002,
                                 .controls = kControls};
 

@@ -43,8 +43,9 @@ class ClickWatch : public platform::ui::Ui {
   platform::ui::ScopedUi scope_;
 };
 
-// The message of a click that found no command.
+// The message of a click that found no command, in English and in Chinese.
 inline constexpr std::string_view kNotBuiltMessage =
     "This command is not built yet: the add-in has no dialog or action behind it.";
+inline constexpr std::string_view kNotBuiltMessageChinese = "此命令尚未实现：加载项中没有与之对应的对话框或操作。";
 
 }  // namespace app::gui

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/gui/host_text.h"
 #include "app/gui/icons.h"
 #include "app/gui/qt_convert.h"
 
@@ -130,8 +131,11 @@ void CommandBarView::rebuild() {
     a->deleteLater();
   }
 
+  // The add-in speaks the language its menu is captioned in; the host's messages follow it.
+  bool addinChinese = false;
   if (cmdbars::CommandBar* bar = bars_->find(kMenuBarName)) {
     for (const cmdbars::ControlPtr& c : bar->controls()) {
+      if (!c->builtIn() && isChineseText(qs(c->caption()))) addinChinese = true;
       if (!c->visible()) continue;
       if (c->type() == cmdbars::ControlType::Popup) {
         auto* menu = new QMenu(qs(c->caption()), menuBar_);
@@ -175,6 +179,7 @@ void CommandBarView::rebuild() {
   }
   menuBar_->setEnabled(enabled_);
   toolBar_->setEnabled(enabled_);
+  setAddinChinese(addinChinese);
 }
 
 QAction* CommandBarView::actionFor(const cmdbars::CommandBarControl* control) const {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +17,12 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
+#include "platform/forms/frame.h"
 
 namespace app::gui {
 namespace {
@@ -28,9 +31,9 @@ namespace forms = platform::forms;
 using forms::Control;
 using forms::ControlKind;
 
-// Windows' outer frame around a dialog's client area, in pixels.
-constexpr int kFrameWidth = 6;
-constexpr int kFrameHeight = 25;
+// The outer frame around a dialog's client area, in pixels: the form's size is its outer size.
+const int kFrameWidth = twipsToPixels(forms::kFrameTwipsWidth);
+const int kFrameHeight = twipsToPixels(forms::kFrameTwipsHeight);
 
 QColor formColour(forms::Colour c, QPalette::ColorRole systemFallback) {
   if (!forms::isSystemColour(c)) return fromBgr(c);
@@ -70,6 +73,23 @@ Qt::Alignment alignmentOf(forms::Alignment a) {
     case forms::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
+}
+
+// A range picker's caption: "'''", or the "-" a picker (a button whose name holds "range")
+// shows in Chinese.
+bool isPickerCaption(const Control& c) {
+  if (c.caption() == "'''") return true;
+  if (c.caption() != "-") return false;
+  std::string lower = c.name();
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return lower.find("range") != std::string::npos;
+}
+
+// A check box or option button paints its own background only where it differs from what
+// lies under it: the empty margin of its box then never covers a neighbour's edge.
+bool fillsOwnBackground(const QWidget* w, const QColor& back) {
+  const QWidget* parent = w->parentWidget();
+  return !parent || parent->palette().color(QPalette::Window) != back;
 }
 
 // A label that reports clicks, as the toolkit's labels do.
@@ -376,6 +396,13 @@ void FormDialog::apply(Control& c) {
       list->setSelectionMode(model->multiSelect() == forms::MultiSelect::None ? QAbstractItemView::SingleSelection
                                                                                : QAbstractItemView::MultiSelection);
       list->clear();
+      // Rows as tall as the toolkit's: under a Chinese font a row is the font's size and a
+      // pixel, not the taller line box of the CJK font that stands in for it, so that a list
+      // shows the items its design height was made for.
+      int rowHeight = QFontMetrics(list->font()).height();
+      if (const QString family = qs(c.font().name);
+          isChineseText(family) || family.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0)
+        rowHeight = std::min(rowHeight, QFontInfo(list->font()).pixelSize() + 1);
       for (int i = 0; i < model->listCount(); ++i) {
         QStringList columns;
         for (int k = 0; k < model->columnCount(); ++k) {
@@ -386,6 +413,7 @@ void FormDialog::apply(Control& c) {
           }
         }
         auto* item = new QListWidgetItem(columns.join('\t'), list);
+        item->setSizeHint(QSize(0, rowHeight));
         if (model->style() == forms::ListStyle::CheckBox)
           item->setCheckState(model->selected(i) ? Qt::Checked : Qt::Unchecked);
         item->setSelected(model->selected(i));
@@ -404,7 +432,7 @@ void FormDialog::apply(Control& c) {
       box->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
       pal.setColor(QPalette::WindowText, fore);
-      box->setAutoFillBackground(true);
+      box->setAutoFillBackground(fillsOwnBackground(box, back));
       break;
     }
     case ControlKind::OptionButton: {
@@ -413,14 +441,15 @@ void FormDialog::apply(Control& c) {
       option->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
       pal.setColor(QPalette::WindowText, fore);
-      option->setAutoFillBackground(true);
+      option->setAutoFillBackground(fillsOwnBackground(option, back));
       break;
     }
     case ControlKind::CommandButton: {
       auto* button = static_cast<QPushButton*>(w);
-      // The range pickers' caption of three apostrophes stands for the picker's dots: it is
-      // drawn as the one glyph it means, which a small button shows whole.
-      button->setText(c.caption() == "'''" ? QString(QChar(0x2026)) : qs(c.caption()));
+      // The range pickers' caption of three apostrophes (a dash in Chinese) stands for the
+      // picker's dots: it is drawn as the one glyph it means, which a small button shows whole
+      // and which reads the same in both languages.
+      button->setText(isPickerCaption(c) ? QString(QChar(0x2026)) : qs(c.caption()));
       if (!forms::isSystemColour(c.backColor())) pal.setColor(QPalette::Button, back);
       pal.setColor(QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
       break;

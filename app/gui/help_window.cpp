@@ -24,7 +24,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
     QUrl target = browser_->source().resolved(link);
-    if (target.isLocalFile() || target.scheme().isEmpty()) browser_->setSource(target);
+    if (target.isLocalFile() || target.scheme().isEmpty()) browser_->setSource(inLanguage(target));
     else QDesktopServices::openUrl(target);
   });
   connect(browser_, &QTextBrowser::sourceChanged, this,
@@ -57,7 +57,14 @@ void HelpWindow::open(const QString& file) {
                           .arg(file.toHtmlEscaped()));
     return;
   }
-  browser_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+  browser_->setSource(inLanguage(QUrl::fromLocalFile(page.absoluteFilePath())));
+}
+
+QUrl HelpWindow::inLanguage(QUrl page) {
+  // Pages hold an English half and a Chinese one that opens at the anchor "zh"; a page
+  // without it opens at its top.
+  if (chineseMessages() && !page.hasFragment()) page.setFragment(QStringLiteral("zh"));
+  return page;
 }
 
 }  // namespace app::gui

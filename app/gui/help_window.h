@@ -3,6 +3,7 @@
 // links between pages and their pictures included, so that help works on a machine
 // without a web browser. Web addresses still go to the desktop's opener.
 
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -22,6 +23,8 @@ class HelpWindow : public QWidget {
  private:
   explicit HelpWindow(QWidget* owner);
   void open(const QString& file);
+  // A page of the help folder at the half of the messages' language.
+  static QUrl inLanguage(QUrl page);
 
   QTextBrowser* browser_;
 };

@@ -8,14 +8,18 @@
 namespace app::gui {
 namespace {
 
-bool chinese = false;
+bool desktopChinese = false;
+bool addinChinese = false;
 
 }  // namespace
 
-bool chineseUi() { return chinese; }
-void setChineseUi(bool on) { chinese = on; }
+bool chineseUi() { return desktopChinese; }
+void setChineseUi(bool on) { desktopChinese = on; }
+void setAddinChinese(bool on) { addinChinese = on; }
+bool chineseMessages() { return desktopChinese || addinChinese; }
 
-QString hostText(const char* zh, const char* en) { return QString::fromUtf8(chinese ? zh : en); }
+QString hostText(const char* zh, const char* en) { return QString::fromUtf8(chineseUi() ? zh : en); }
+QString hostMessage(const char* zh, const char* en) { return QString::fromUtf8(chineseMessages() ? zh : en); }
 
 bool isChineseText(const QString& text) {
   for (QChar c : text)
@@ -24,7 +28,7 @@ bool isChineseText(const QString& text) {
 }
 
 void nameButtons(QMessageBox& box) {
-  if (!chinese && !isChineseText(box.text()) && !isChineseText(box.windowTitle())) return;
+  if (!chineseMessages() && !isChineseText(box.text()) && !isChineseText(box.windowTitle())) return;
   static const std::pair<QMessageBox::StandardButton, const char*> kNames[] = {
       {QMessageBox::Ok, "确定"},       {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"},
       {QMessageBox::No, "否"},         {QMessageBox::Abort, "中止"},  {QMessageBox::Retry, "重试"},
@@ -36,7 +40,7 @@ void nameButtons(QMessageBox& box) {
 }
 
 void nameButtons(QDialogButtonBox& buttons, const QString& text) {
-  if (!chinese && !isChineseText(text)) return;
+  if (!chineseMessages() && !isChineseText(text)) return;
   if (QPushButton* ok = buttons.button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("确定"));
   if (QPushButton* cancel = buttons.button(QDialogButtonBox::Cancel)) cancel->setText(QStringLiteral("取消"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The workbench's own texts in its person's language: Simplified Chinese on a Chinese
-// desktop, English elsewhere. Message boxes name their buttons in the language of their
+// desktop, English elsewhere; its messages also in Chinese while the add-in is. Message boxes name their buttons in the language of their
 // text, so that the add-in's Chinese boxes read "确定" whatever the desktop speaks.
 
 #include <QMessageBox>
@@ -13,11 +13,18 @@ namespace app::gui {
 bool chineseUi();
 // Set at start from the desktop's language; tests set it themselves.
 void setChineseUi(bool chinese);
-// The text for the workbench's language.
+// Set from the add-in's menu whenever it is drawn: its captions say its language.
+void setAddinChinese(bool chinese);
+// Messages, alerts and questions speak Chinese on a Chinese desktop and also while the
+// add-in is in Chinese, so that a person working in Chinese is not answered in English.
+bool chineseMessages();
+// The text for the workbench's language (menus, captions).
 QString hostText(const char* chinese, const char* english);
+// The text of a message the host shows, in the messages' language.
+QString hostMessage(const char* chinese, const char* english);
 // True when the text holds Chinese characters.
 bool isChineseText(const QString& text);
-// Names the standard buttons of a box in Chinese when the workbench or the box's text is
+// Names the standard buttons of a box in Chinese when the messages or the box's text are
 // Chinese.
 void nameButtons(QMessageBox& box);
 // The same for the OK and Cancel of a dialog whose text is `text`.

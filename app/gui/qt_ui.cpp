@@ -122,7 +122,7 @@ class RangePicker : public QDialog {
       if (text.empty()) throw std::runtime_error("empty");
       host_->application().range(text);
     } catch (const std::exception&) {
-      showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
+      showMessage(this, QMessageBox::Warning, hostMessage("引用无效。", "Reference is not valid."));
       edit_->setFocus();
       return;
     }
@@ -203,7 +203,7 @@ std::optional<std::string> QtUi::inputBox(const ui::InputRequest& request) {
   dialog.setWindowTitle(request.title.empty() ? qs(kAppTitle) : qs(request.title));
   dialog.setLabelText(qs(request.prompt));
   dialog.setTextValue(qs(request.defaultText));
-  if (chineseUi() || isChineseText(qs(request.prompt) + qs(request.title))) {
+  if (chineseMessages() || isChineseText(qs(request.prompt) + qs(request.title))) {
     dialog.setOkButtonText(QStringLiteral("确定"));
     dialog.setCancelButtonText(QStringLiteral("取消"));
   }

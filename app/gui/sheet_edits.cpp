@@ -13,6 +13,10 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "app/gui/edit_history.h"
 #include "app/gui/host_text.h"
@@ -21,7 +25,9 @@
 #include "app/gui/sheet_view.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/area_snapshot.h"
+#include "platform/sheet/typed_input.h"
 #include "platform/sheet/validation_check.h"
+#include "platform/formula/number_format.h"
 
 namespace app::gui {
 namespace {
@@ -36,7 +42,7 @@ constexpr const char* kCellsFormat = "application/x-tavostat-cells";
 void warn(QWidget* parent, const QString& text) { showMessage(parent, QMessageBox::Warning, text); }
 
 QString multipleSelections() {
-  return hostText("不能对多重选定区域使用此命令。", "That command cannot be used on multiple selections.");
+  return hostMessage("不能对多重选定区域使用此命令。", "That command cannot be used on multiple selections.");
 }
 
 // The cells `area` holds that are in use, for the text of a copied column or row.
@@ -46,6 +52,79 @@ Area usedPart(const sheet::Worksheet& ws, Area area) {
   area.row2 = std::max(area.row1, std::min(area.row2, r2));
   area.col2 = std::max(area.col1, std::min(area.col2, c2));
   return area;
+}
+
+// Whether a number format code shows its numbers as percentages: a "%" in its first section
+// outside quoted text, escapes and bracketed tags.
+bool isPercentFormat(std::string_view code) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') quoted = !quoted;
+    else if (quoted) continue;
+    else if (c == '\\' || c == '_' || c == '*') ++i;
+    else if (c == '[') i = std::min(code.find(']', i), code.size());
+    else if (c == ';') return false;
+    else if (c == '%') return true;
+  }
+  return false;
+}
+
+// A plain number typed into a percentage cell is taken as percent, as a spreadsheet does:
+// 50 is 50% and 0.5 is 50% too (numbers below 1 are read as the fraction already). Nullopt
+// for every other entry, which is written as typed.
+std::optional<double> percentEntry(const std::string& text, const std::string& numberFormat) {
+  if (!isPercentFormat(numberFormat)) return std::nullopt;
+  sheet::TypedInput typed = sheet::parseTypedInput(text);
+  if (typed.isFormula || !typed.value.isNumber() || typed.numberFormat.find('%') != std::string::npos)
+    return std::nullopt;
+  const double x = typed.value.asNumber();
+  if (std::fabs(x) < 1) return std::nullopt;
+  // Moving the decimal point of the 15 digits typed gives the nearest double to x/100.
+  char shifted[48];
+  std::snprintf(shifted, sizeof shifted, "%.15ge-2", x);
+  return std::strtod(shifted, nullptr);
+}
+
+// A number or date bound as the cell shows it.
+QString boundText(const formula::Value& v, const std::string& numberFormat) {
+  if (v.isNumber()) return qs(formula::formatNumber(v.asNumber(), numberFormat));
+  return v.isText() ? qs(v.asText()) : QString();
+}
+
+// What a rule allows, in the person's language: "a decimal number between 0% and 100%".
+QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const formula::CellRef& cell,
+                    const std::string& numberFormat) {
+  const sheet::ValidationRule& r = *rule.rule;
+  const char* zhKind = nullptr;
+  const char* enKind = nullptr;
+  switch (r.type) {
+    case sheet::xlValidateWholeNumber: zhKind = "整数", enKind = "a whole number"; break;
+    case sheet::xlValidateDecimal: zhKind = "小数", enKind = "a decimal number"; break;
+    case sheet::xlValidateDate: zhKind = "日期", enKind = "a date"; break;
+    case sheet::xlValidateTime: zhKind = "时间", enKind = "a time"; break;
+    case sheet::xlValidateTextLength: zhKind = "文本长度", enKind = "a text length"; break;
+    default: return {};
+  }
+  auto [first, second] = sheet::ruleBounds(app, rule, cell);
+  const std::string format = r.type == sheet::xlValidateTextLength ? std::string("General") : numberFormat;
+  const QString a = boundText(first, format), b = boundText(second, format);
+  QString zh, en;
+  switch (r.op) {
+    case sheet::xlBetween: zh = "介于 %1 和 %2 之间的"; en = " between %1 and %2"; break;
+    case sheet::xlNotBetween: zh = "不介于 %1 和 %2 之间的"; en = " not between %1 and %2"; break;
+    case sheet::xlEqual: zh = "等于 %1 的"; en = " equal to %1"; break;
+    case sheet::xlNotEqual: zh = "不等于 %1 的"; en = " not equal to %1"; break;
+    case sheet::xlGreater: zh = "大于 %1 的"; en = " greater than %1"; break;
+    case sheet::xlLess: zh = "小于 %1 的"; en = " less than %1"; break;
+    case sheet::xlGreaterEqual: zh = "大于或等于 %1 的"; en = " greater than or equal to %1"; break;
+    case sheet::xlLessEqual: zh = "小于或等于 %1 的"; en = " less than or equal to %1"; break;
+    default: return {};
+  }
+  const bool two = r.op == sheet::xlBetween || r.op == sheet::xlNotBetween;
+  if (chineseMessages())
+    return QStringLiteral("允许的值：") + (two ? zh.arg(a, b) : zh.arg(a)) + QString::fromUtf8(zhKind) + "。";
+  return QStringLiteral("Allowed: ") + QString::fromUtf8(enKind) + (two ? en.arg(a, b) : en.arg(a)) + ".";
 }
 
 }  // namespace
@@ -145,6 +224,8 @@ bool SheetView::enterText(std::int32_t row, std::int32_t col, const std::string&
         // An array formula is edited as a whole; a plain edit of one of its cells is refused
         // by the model with the host's message.
         if (text.empty()) target.clearContents();
+        else if (auto percent = percentEntry(text, sheet_->formats().at(row, col).numberFormat))
+          target.setValue(formula::Value(*percent));
         else target.setFormula(text);
       },
       [&] {
@@ -169,11 +250,16 @@ SheetView::Verdict SheetView::judgeEntry(std::int32_t row, std::int32_t col) {
   }
   if (sheet::meetsRule(*app_, rule, formula::CellRef{sheet_->id(), row, col}, entry)) return Verdict::Keep;
 
-  QString text = rule.rule->errorMessage.empty()
-                     ? hostText("输入值非法。\n其他用户已经限定了可以输入该单元格的数值。",
-                                "The value you entered is not valid.\n"
-                                "A user has restricted values that can be entered into this cell.")
-                     : qs(rule.rule->errorMessage);
+  QString text = qs(rule.rule->errorMessage);
+  if (text.isEmpty()) {
+    // The host's own alert says what the cell takes, so the person need not guess.
+    text = hostMessage("输入值非法。\n其他用户已经限定了可以输入该单元格的数值。",
+                    "The value you entered is not valid.\n"
+                    "A user has restricted values that can be entered into this cell.");
+    const QString allowed = allowedText(*app_, rule, formula::CellRef{sheet_->id(), row, col},
+                                        sheet_->formats().at(row, col).numberFormat);
+    if (!allowed.isEmpty()) text += "\n" + allowed;
+  }
   QString title = rule.rule->errorTitle.empty() ? QStringLiteral("TavoStat") : qs(rule.rule->errorTitle);
   QMessageBox box(this);
   box.setObjectName(QStringLiteral("validationAlert"));
@@ -182,7 +268,7 @@ SheetView::Verdict SheetView::judgeEntry(std::int32_t row, std::int32_t col) {
   switch (rule.rule->alertStyle) {
     case sheet::xlValidAlertWarning:
       box.setIcon(QMessageBox::Warning);
-      box.setText(text + "\n\n" + hostText("是否继续？", "Continue?"));
+      box.setText(text + "\n\n" + hostMessage("是否继续？", "Continue?"));
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::No);
       break;
@@ -245,13 +331,14 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event) {
         // An entry sent back to the person reopens the editor; the cell stays active.
         if (editor_) return true;
         setFocus();
-        if (!(ctrl && shift)) moveActive(shift ? -1 : 1, 0, false);
+        if (!(ctrl && shift)) enterDown(shift);
         return true;
       case Qt::Key_Tab:
+      case Qt::Key_Backtab:
         commitEditor(false);
         if (editor_) return true;
         setFocus();
-        moveActive(0, 1, false);
+        tabAcross(key->key() == Qt::Key_Tab ? 1 : -1);
         return true;
       default: break;
     }
@@ -418,7 +505,7 @@ bool SheetView::sortSelection(bool ascending) {
                                                    : sheet::Range(*app_, sheet_->id(), {areas.front()});
   const Area block = region.firstArea();
   if (block.count() == 1 && sheet_->cellStore().get(block.row1, block.col1).empty()) {
-    warn(this, hostText("请先选定要排序的数据中的一个单元格。", "Select a cell inside the data to sort, then try again."));
+    warn(this, hostMessage("请先选定要排序的数据中的一个单元格。", "Select a cell inside the data to sort, then try again."));
     return false;
   }
   sheet::Range key = sheet_->cells(a.row + 1, a.col + 1);

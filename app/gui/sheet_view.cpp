@@ -1,5 +1,7 @@
 #include "app/gui/sheet_view.h"
 
+#include <QWheelEvent>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +70,7 @@ void SheetView::setSheet(sheet::Worksheet* ws) {
   closeEditor();
   if (sheet_ != ws) {
     sheet_ = ws;
+    tabStartCol_ = -1;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
   }
@@ -382,6 +386,7 @@ formula::CellRef SheetView::activeCell() const {
 void SheetView::select(const Area& area, std::int32_t activeRow, std::int32_t activeCol) {
   if (!sheet_) return;
   closeEditor();
+  tabStartCol_ = -1;
   Area a = area;
   a.sheet = sheet_->id();
   sheet_->setSelection({a}, formula::CellRef{sheet_->id(), activeRow, activeCol});
@@ -405,6 +410,7 @@ void SheetView::setSelectionFrom(std::int32_t anchorRow, std::int32_t anchorCol,
       if (!(u == a)) a = u, grown = true;
     }
   }
+  tabStartCol_ = -1;
   std::vector<Area> areas = addArea ? sheet_->selectionAreas() : std::vector<Area>{};
   if (addArea && !areas.empty()) areas.pop_back();
   areas.push_back(a);
@@ -437,6 +443,25 @@ void SheetView::moveActive(int dRow, int dCol, bool extend) {
   scrollTo(r, c);
 }
 
+void SheetView::tabAcross(int dCol) {
+  if (!sheet_) return;
+  const std::int32_t start = tabStartCol_ >= 0 ? tabStartCol_ : activeCell().col;
+  moveActive(0, dCol, false);
+  tabStartCol_ = start;
+}
+
+void SheetView::enterDown(bool up) {
+  if (!sheet_) return;
+  if (tabStartCol_ < 0 || up) return moveActive(up ? -1 : 1, 0, false);
+  formula::CellRef a = activeCell();
+  std::int32_t r = a.row, c = tabStartCol_;
+  if (const Area* m = mergedAt(sheet_->merges().all(), r, a.col)) r = m->row2;
+  r = std::min(r + 1, formula::kMaxRows - 1);
+  if (const Area* m = mergedAt(sheet_->merges().all(), r, c)) r = m->row1, c = m->col1;
+  setSelectionFrom(r, c, r, c, false);
+  scrollTo(r, c);
+}
+
 void SheetView::jumpActive(int direction, bool extend) {
   if (!sheet_) return;
   formula::CellRef a = activeCell();
@@ -457,6 +482,7 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
   if (!sheet_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   commitEditor(false);
   setFocus();
+  tabStartCol_ = -1;
   Hit h = hitTest(event->position().toPoint());
   bool shift = event->modifiers() & Qt::ShiftModifier;
   bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -563,9 +589,9 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
         return scrollTo(r2, c2);
       }
       break;
-    case Qt::Key_Return: case Qt::Key_Enter: return moveActive(shift ? -1 : 1, 0, false);
-    case Qt::Key_Tab: return moveActive(0, 1, false);
-    case Qt::Key_Backtab: return moveActive(0, -1, false);
+    case Qt::Key_Return: case Qt::Key_Enter: return enterDown(shift);
+    case Qt::Key_Tab: return tabAcross(1);
+    case Qt::Key_Backtab: return tabAcross(-1);
     case Qt::Key_F2: return editActiveCell();
     case Qt::Key_Delete: return clearSelection();
     case Qt::Key_Escape: return endCopyMode();
@@ -577,5 +603,13 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SheetView::focusNextPrevChild(bool) { return false; }
+
+void SheetView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return QAbstractScrollArea::wheelEvent(event);
+  // Each notch of the wheel is 10% more or less, within the zoom's limits.
+  const int notches = event->angleDelta().y() / 120;
+  if (notches != 0) setZoom(zoomPercent_ + 10 * notches);
+  event->accept();
+}
 
 }  // namespace app::gui

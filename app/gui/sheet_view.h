@@ -116,6 +116,8 @@ class SheetView : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Ctrl+wheel zooms; the wheel alone scrolls.
+  void wheelEvent(QWheelEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -135,6 +137,10 @@ class SheetView : public QAbstractScrollArea {
   void layoutCharts();
   void rebuildCharts();
   void moveActive(int dRow, int dCol, bool extend);
+  // Tab and Shift+Tab move across; Enter after them goes to the next row at the column the
+  // Tabs started from, as a spreadsheet does for a row typed across.
+  void tabAcross(int dCol);
+  void enterDown(bool up);
   void jumpActive(int direction, bool extend);
   void setSelectionFrom(std::int32_t anchorRow, std::int32_t anchorCol, std::int32_t row, std::int32_t col,
                         bool addArea);
@@ -171,6 +177,8 @@ class SheetView : public QAbstractScrollArea {
   qint64 clipboardSerial_ = 0;
   bool cutPending_ = false;
   int zoomPercent_ = 100;
+  // The column a run of Tabs started from; -1 when the last move was no Tab.
+  std::int32_t tabStartCol_ = -1;
 };
 
 }  // namespace app::gui

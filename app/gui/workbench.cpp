@@ -154,11 +154,13 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
         const bool reached = *builtInRan || !watch || watch->sawActivity();
         watch.reset();
         if (!reached)
-          platform::ui::current().msgBox(kNotBuiltMessage, platform::ui::vbOKOnly | platform::ui::vbInformation,
-                                         kAppTitle);
+          platform::ui::current().msgBox(chineseMessages() ? kNotBuiltMessageChinese : kNotBuiltMessage,
+                                         platform::ui::vbOKOnly | platform::ui::vbInformation, kAppTitle);
       },
       [this](int id) { return commandState(id); });
   refreshFromModel();
+  // Typing starts in the grid, as in a spreadsheet, not in the Name Box.
+  view_->setFocus();
 }
 
 Workbench::~Workbench() {
@@ -280,7 +282,7 @@ void Workbench::goToNameBox() {
     view_->scrollTo(area.row1, area.col1);
     view_->setFocus();
   } catch (const std::exception&) {
-    showMessage(this, QMessageBox::Warning, hostText("引用无效。", "Reference is not valid."));
+    showMessage(this, QMessageBox::Warning, hostMessage("引用无效。", "Reference is not valid."));
     syncFormulaBar();
   }
 }
@@ -313,11 +315,12 @@ sheet::Workbook& Workbench::newWorkbook() {
   sheet::Workbook& book = app_->workbooks().add();
   refreshFromModel();
   barView_->rebuild();
+  view_->setFocus();
   return book;
 }
 
 void Workbench::openWithChooser() {
-  QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), qs(kFileFilter));
+  QString file = QFileDialog::getOpenFileName(this, hostText("打开", "Open"), QString(), qs(kFileFilter));
   if (!file.isEmpty()) openFile(file);
 }
 
@@ -334,12 +337,15 @@ bool Workbench::openFile(const QString& path) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
     }
   });
-  if (ok) addRecent(QFileInfo(path).absoluteFilePath());
+  if (ok) {
+    addRecent(QFileInfo(path).absoluteFilePath());
+    view_->setFocus();
+  }
   // What the file holds beyond what the workbook keeps is told once, when it opens.
   if (opened && !opened->notKept().empty())
-    QMessageBox::information(this, qs(kAppTitle),
-                             QStringLiteral("This workbook holds what the program does not keep; saving leaves "
-                                            "it out:\n\n") +
+    showMessage(this, QMessageBox::Information,
+                             hostMessage("此工作簿含有本程序不保留的内容，保存时将略去：\n\n",
+                                      "This workbook holds what the program does not keep; saving leaves it out:\n\n") +
                                  qs(joinLines(opened->notKept())));
   barView_->rebuild();
   return ok;
@@ -360,8 +366,8 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   if (target.isEmpty()) {
     fs::path suggested = book.path().empty() ? fs::path(book.name()) : fs::path(book.path()) / book.name();
     suggested.replace_extension(".xlsx");
-    target = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), qs(suggested.string()),
-                                          QStringLiteral("Excel Workbook (*.xlsx)"));
+    target = QFileDialog::getSaveFileName(this, hostText("另存为", "Save As"), qs(suggested.string()),
+                                          hostText("Excel 工作簿 (*.xlsx)", "Excel Workbook (*.xlsx)"));
     if (target.isEmpty()) return false;
   }
   if (!target.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) target += QStringLiteral(".xlsx");
@@ -369,8 +375,9 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
   if (std::vector<std::string> lost = platform::io::lossOnSave(book, us(target)); !lost.empty()) {
     const auto answer = QMessageBox::question(
         this, qs(kAppTitle),
-        QStringLiteral("Saving over this file loses what the program does not keep of it:\n\n") +
-            qs(joinLines(lost)) + QStringLiteral("\n\nSave over it all the same?"),
+        hostMessage("覆盖此文件将丢失本程序不保留的内容：\n\n",
+                 "Saving over this file loses what the program does not keep of it:\n\n") +
+            qs(joinLines(lost)) + hostMessage("\n\n仍要覆盖保存吗？", "\n\nSave over it all the same?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
   }
@@ -396,8 +403,9 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
     barView_->rebuild();
     // What the file could not say as the workbook has it is told, not asked about.
     if (!notes.empty())
-      statusBar()->showMessage(QStringLiteral("Saved; ") + qs(notes.front()) +
-                                   (notes.size() > 1 ? QStringLiteral(" (and %1 more)").arg(notes.size() - 1) : QString()),
+      statusBar()->showMessage(hostMessage("已保存；", "Saved; ") + qs(notes.front()) +
+                                   (notes.size() > 1 ? hostMessage("（另有 %1 条）", " (and %1 more)").arg(notes.size() - 1)
+                                                     : QString()),
                                10000);
   }
   return ok;
@@ -406,7 +414,8 @@ bool Workbench::saveAs(sheet::Workbook& book, const QString& path) {
 bool Workbench::closeWorkbook(sheet::Workbook& book) {
   if (!book.saved()) {
     QMessageBox box(QMessageBox::Warning, qs(kAppTitle),
-                    QStringLiteral("Do you want to save the changes you made to '%1'?").arg(qs(book.name())),
+                    hostMessage("是否保存对“%1”的更改？", "Do you want to save the changes you made to '%1'?")
+                        .arg(qs(book.name())),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(QMessageBox::Yes);

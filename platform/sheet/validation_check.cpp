@@ -52,6 +52,15 @@ Value boundValue(Application& app, const CellRule& rule, const formula::CellRef&
   return formula::resultValue(*r, app.calculator(), cell);
 }
 
+}  // namespace
+
+std::pair<Value, Value> ruleBounds(Application& app, const CellRule& rule, const formula::CellRef& cell) {
+  if (!rule.rule) return {};
+  return {boundValue(app, rule, cell, rule.rule->formula1), boundValue(app, rule, cell, rule.rule->formula2)};
+}
+
+namespace {
+
 bool compare(std::int32_t op, double x, double a, double b) {
   switch (op) {
     case xlBetween: return x >= a && x <= b;

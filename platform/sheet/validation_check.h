@@ -3,6 +3,7 @@
 // into a cell when the entry is committed. Writes through the object model are never
 // checked: only a front end calls this, for its person's entries.
 
+#include <utility>
 #include <vector>
 
 #include "platform/formula/reference.h"
@@ -31,6 +32,11 @@ CellRule ruleOf(Worksheet& ws, std::int32_t row, std::int32_t col);
 // number or an error value fails every entry. Rules of no type (input messages only) pass
 // everything.
 bool meetsRule(Application& app, const CellRule& rule, const formula::CellRef& cell, const formula::Value& entry);
+
+// A rule's two bounds as values at `cell` (empty where the rule has none), as the check
+// computes them; for telling the person what the cell takes.
+std::pair<formula::Value, formula::Value> ruleBounds(Application& app, const CellRule& rule,
+                                                     const formula::CellRef& cell);
 
 // The items a list rule offers in its in-cell drop-down: the typed items of "Yes,No,1.5"
 // (numbers as numbers), or the values of the range or name its formula gives. Empty for

@@ -3,6 +3,7 @@
 #include "analyses/hypothesis/one_sample/one_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -19,8 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(Head(kDesign), TypedStatistics(kDesig
 
 constexpr FormLayout kLayout{.caption = "One Sample t Test",
                              .tag = "单样本t检验",
-                             .width = 4815,
-                             .height = 6840,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(6840),
                              .helpContextID = 6016,
                              .controls = kControls};
 

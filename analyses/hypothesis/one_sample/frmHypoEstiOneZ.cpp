@@ -3,6 +3,7 @@
 #include "analyses/hypothesis/one_sample/one_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -19,8 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(Head(kDesign), kSigmaRow, TypedStatis
 
 constexpr FormLayout kLayout{.caption = "One Sample Z Test",
                              .tag = "单样本Z检验",
-                             .width = 4815,
-                             .height = 6825,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(6825),
                              .helpContextID = 6019,
                              .controls = kControls};
 

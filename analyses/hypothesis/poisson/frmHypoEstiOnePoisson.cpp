@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -44,8 +45,8 @@ constexpr auto kControls =
 
 constexpr FormLayout kLayout{.caption = "One Sample Poisson Rate",
                              .tag = "单样本Poisson率",
-                             .width = 4815,
-                             .height = 6600,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(6600),
                              .helpContextID = 6013,
                              .controls = kControls};
 

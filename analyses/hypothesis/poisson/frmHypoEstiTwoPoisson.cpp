@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -57,8 +58,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr FormLayout kLayout{.caption = "Two Sample Poisson Rate",
                              .tag = "双样本Poisson率",
-                             .width = 4815,
-                             .height = 7680,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(7680),
                              .helpContextID = 6024,
                              .controls = kControls};
 

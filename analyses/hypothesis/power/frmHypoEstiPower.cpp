@@ -69,9 +69,10 @@ constexpr std::array<ControlSpec, 24 + 2 * N> PowerControls(const ValueField (&f
   add(Button("cmdCancel", "Cancel", "取消", 3720, 4560 + down, 840, 360));
   add(List("lstTail", 1320, 2040 + down, 3000, 645));
   add(Label("Label87", "Output options", "输出选项", 120, 2760 + down, 1095, 195));
-  // No default button: Enter does not press OK.
+  // OK is the default button, so that Enter presses it from any control that does not use
+  // Enter itself, as in every dialog; no button answers Esc.
   add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
-       .top = 4560 + down, .width = 840, .height = 360});
+       .top = 4560 + down, .width = 840, .height = 360, .isDefault = true});
   add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3000 + down, 1935, 345));
   add(Label("lblTargetRange", "Target range", "目标单元格", 360, 3360 + down, 960, 195));
   add(Box("txtTargetRange", "IsRange,", 1320, 3360 + down, 3240, 340));

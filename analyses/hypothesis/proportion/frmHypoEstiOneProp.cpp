@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -34,8 +35,8 @@ constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2040));
 
 constexpr FormLayout kLayout{.caption = "One Proportion Test",
                              .tag = "单比例检验",
-                             .width = 4815,
-                             .height = 5280,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(5280),
                              .helpContextID = 6014,
                              .controls = kControls};
 

@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -40,8 +41,8 @@ constexpr auto kControls = Dorn_Func::Join(kHead, PropTail(2760));
 
 constexpr FormLayout kLayout{.caption = "Two Proportions Test",
                              .tag = "双比例检验",
-                             .width = 4815,
-                             .height = 5985,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(5985),
                              .helpContextID = 6025,
                              .controls = kControls};
 

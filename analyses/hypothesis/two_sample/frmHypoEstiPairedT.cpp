@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -36,8 +37,8 @@ constexpr auto kControls = Dorn_Func::Join(kHead, kKnown, Typed(kDifferences, 16
 // The Chinese title begins with a blank, as the dialog's Tag has always held it.
 constexpr FormLayout kLayout{.caption = "Paired t Test",
                              .tag = " 配对t检验",
-                             .width = 4815,
-                             .height = 7200,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(7200),
                              .helpContextID = 6021,
                              .controls = kControls};
 

@@ -5,6 +5,7 @@
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -41,8 +42,8 @@ constexpr auto kControls =
 
 constexpr FormLayout kLayout{.caption = "Two Samples t Test",
                              .tag = "双样本t检验",
-                             .width = 4815,
-                             .height = 7740,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(7740),
                              .helpContextID = 6027,
                              .controls = kControls};
 

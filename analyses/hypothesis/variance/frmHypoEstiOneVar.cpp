@@ -9,6 +9,7 @@
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -65,8 +66,8 @@ constexpr ControlSpec kControls[] = {
 
 constexpr FormLayout kLayout{.caption = "One Variance Test ",
                              .tag = "单方差检验",
-                             .width = 4815,
-                             .height = 6540,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(6540),
                              .helpContextID = 6018,
                              .controls = kControls};
 

@@ -6,6 +6,7 @@
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_HypoEsti {
 
@@ -63,8 +64,8 @@ constexpr ControlSpec kControls[] = {
 
 constexpr FormLayout kLayout{.caption = "Two Variances Test",
                              .tag = "双方差检验",
-                             .width = 4815,
-                             .height = 6480,
+                             .width = platform::forms::outerWidth(4815),
+                             .height = platform::forms::outerHeight(6480),
                              .helpContextID = 6029,
                              .controls = kControls};
 

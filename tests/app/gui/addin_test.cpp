@@ -9,6 +9,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QFontInfo>
+#include <QStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -24,6 +27,7 @@
 
 #include "app/gui/chart_view.h"
 #include "app/gui/help_window.h"
+#include "app/gui/host_text.h"
 #include "app/gui/click_watch.h"
 #include "app/gui/qt_convert.h"
 #include "core/globals.h"
@@ -231,10 +235,18 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
 }
 
 // A menu command whose dialog this build does not have says so; a built one does not.
+// The menu item of a dialog this build does not have, or null when every one is built.
+QAction* unbuiltCommand(QMenu* menu) {
+  for (const TavoxStat::DialogInfo& info : TavoxStat::DialogTable())
+    if (!TavoxStat::HasDialogFactory(info.name))
+      if (QAction* item = commandAction(menu->actions(), app::gui::qs("Show" + std::string(info.name)))) return item;
+  return nullptr;
+}
+
 TEST_F(AddinBench, ACommandNotBuiltYetSaysSo) {
   ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
-  QAction* item = commandAction(tavoMenu()->actions(), "ShowfrmSPCEWMA");
-  ASSERT_NE(item, nullptr);
+  QAction* item = unbuiltCommand(tavoMenu());
+  if (!item) GTEST_SKIP() << "every command of the menu is built";
   Script script;
   script.add("the message", [] { return visibleMessageBox("not built yet") != nullptr; }, [] {
     auto* box = visibleMessageBox("not built yet");
@@ -271,7 +283,8 @@ TEST_F(AddinBench, LanguageSwitchRebuildsTheMenuAndTheDialogSpeaksChinese) {
     auto* ok = dialogWidget<QPushButton>("cmdOK");
     EXPECT_EQ(ok->text(), "确定");
     EXPECT_EQ(ok->font().family(), app::gui::familyFor("宋体"));
-    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), "-");
+    // The picker's Chinese caption "-" is drawn as the dots it stands for.
+    EXPECT_EQ(dialogWidget<QPushButton>("cmdDataRange")->text(), QString(QChar(0x2026)));
     EXPECT_EQ(dialogWidget<QLabel>("lblReadSettings")->text(), "读取前次输入");
     EXPECT_EQ(dialogWidget<QLineEdit>("txtDataRange")->text(), "$A$1:$A$11");
     EXPECT_TRUE(saveScreenshot(d, "addin_frmDescStat_zh.png"));
@@ -287,6 +300,76 @@ TEST_F(AddinBench, LanguageSwitchRebuildsTheMenuAndTheDialogSpeaksChinese) {
   EXPECT_EQ(shownDialog(), nullptr);
   EXPECT_EQ(bench.app.activeSheet()->chartObjects().Count(), 0L);
   EXPECT_TRUE(bench.app.activeSheet()->range("C1").value().isEmpty());
+}
+
+TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
+  fs::create_directories(folder() / "Help");
+  std::ofstream(folder() / "Help" / "index.html") << "<html><body><h1>Contents</h1></body></html>";
+  // A page as the help generator writes it: the English half, then the Chinese one at "zh".
+  std::string filler;
+  for (int i = 0; i < 80; ++i) filler += "<p>Line " + std::to_string(i) + "</p>";
+  std::ofstream(folder() / "Help" / "1001.html")
+      << "<html><head><meta charset=\"utf-8\"><title>Descriptive Statistics</title></head><body>"
+         "<h1>Descriptive Statistics</h1>" + filler + "<h1 lang=\"zh\" id=\"zh\"><a name=\"zh\"></a>描述统计</h1>" +
+             filler + "</body></html>";
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  selectColumn(0, 10);
+  EXPECT_FALSE(app::gui::chineseMessages());
+  commandAction(tavoMenu()->actions(), "ChangeLang")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(tavoMenu("Tavo统计(&S)"), nullptr);
+  EXPECT_TRUE(app::gui::chineseMessages());
+
+  // A command that has no dialog behind it says so in Chinese.
+  if (QAction* unbuilt = unbuiltCommand(tavoMenu("Tavo统计(&S)"))) {
+    Script script;
+    script.add("the message", [] { return visibleMessageBox("尚未实现") != nullptr; }, [] {
+      auto* box = visibleMessageBox("尚未实现");
+      EXPECT_EQ(box->text().toStdString(), app::gui::kNotBuiltMessageChinese);
+      EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "确定");
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    script.start();
+    unbuilt->trigger();
+    ASSERT_TRUE(script.done()) << script.failure();
+  }
+
+  // The dialog's Help opens its page at the Chinese half.
+  Script help;
+  help.add("frmDescStat shows", [] { return shownDialog() != nullptr; },
+           [] { QTest::mouseClick(dialogWidget<QPushButton>("cmdHelp"), Qt::LeftButton); });
+  help.add("the page", [] { return shownDialog() && shownDialog()->findChild<app::gui::HelpWindow*>(); }, [] {
+    auto* window = shownDialog()->findChild<app::gui::HelpWindow*>();
+    QTextBrowser* browser = window->browser();
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("1001.html"));
+    EXPECT_EQ(browser->source().fragment(), "zh");
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    window->close();
+    shownDialog()->form().unload();
+  });
+  help.onFailure = [] {
+    if (auto* d = shownDialog()) d->form().unload();
+  };
+  help.start();
+  commandAction(tavoMenu("Tavo统计(&S)")->actions(), "ShowfrmDescStat")->trigger();
+  ASSERT_TRUE(help.done()) << help.failure();
+
+  // The question before closing a changed workbook.
+  bench.app.activeSheet()->range("C1").setValue(Value(1.0));
+  Script close;
+  close.add("the question", [] { return visibleMessageBox("是否保存对") != nullptr; }, [] {
+    auto* box = visibleMessageBox("是否保存对");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "否");
+    QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+  });
+  close.start();
+  EXPECT_FALSE(bench.window.closeWorkbook(*bench.app.activeWorkbook()));
+  ASSERT_TRUE(close.done()) << close.failure();
+
+  // Back in English, so are the host's messages.
+  commandAction(tavoMenu("Tavo统计(&S)")->actions(), "ChangeLang")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(app::gui::chineseMessages());
 }
 
 TEST_F(AddinBench, DotScaleDiagramShowsItsChartBesideTheTable) {
@@ -407,25 +490,30 @@ TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) 
     QTest::keyClicks(editor(), text + 1);
     QTest::keyClick(editor(), Qt::Key_Return);
   };
+  // The cell shows a percentage: 150 is 150%, which the rule refuses, saying what it takes.
   Script refuse;
   refuse.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
     auto* box = visibleTopLevel<QMessageBox>("validationAlert");
     EXPECT_TRUE(box->text().startsWith("The value you entered is not valid."));
+    EXPECT_TRUE(box->text().contains("Allowed: a decimal number between")) << box->text().toStdString();
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_TRUE(saveScreenshot(box, "validation_alert.png"));
     box->button(QMessageBox::Retry)->click();
   });
   refuse.start();
-  typeInto("5");
+  typeInto("150");
   ASSERT_TRUE(refuse.done()) << refuse.failure();
   // Retry gives the entry back to edit; the cell still holds what it held.
   QLineEdit* again = editor();
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->text(), "5");
+  EXPECT_EQ(again->text(), "150");
   EXPECT_EQ(ws.cells(row, 4).value(), before);
+  // 50 is 50%, as a spreadsheet takes it.
   again->selectAll();
-  QTest::keyClicks(again, "0.9");
+  QTest::keyClicks(again, "50");
   QTest::keyClick(again, Qt::Key_Return);
+  EXPECT_EQ(ws.cells(row, 4).value(), Value(0.5));
+  typeInto("0.9");
   EXPECT_EQ(ws.cells(row, 4).value(), Value(0.9));
   // The percentile (R's quantile(x, 0.9, type = 7) of the sample gives 4.97) shows again.
   ASSERT_TRUE(ws.cells(row + 1, 4).value().isNumber()) << ws.cells(row + 1, 4).text();
@@ -543,7 +631,70 @@ std::vector<std::string> cutTexts(app::gui::FormDialog& d) {
   return cut;
 }
 
-TEST_F(AddinBench, EveryDialogShowsItsTextsWholeInBothLanguages) {
+// Controls a person cannot reach whole: one reaching past the window's client area (or past
+// the frame that holds it), two controls of one parent lying over each other (a range picker
+// over the end of its own box is drawn so on purpose), or a list too short for the items its
+// design height holds at its font.
+std::vector<std::string> misplacedControls(app::gui::FormDialog& d) {
+  std::vector<std::string> bad;
+  const QRect client = d.rect();
+  std::vector<std::pair<const forms::Control*, QWidget*>> shown;
+  for (const forms::Control& c : d.form().controls())
+    if (QWidget* w = d.widgetFor(c.name()); w && c.visible() && c.kind() != forms::ControlKind::Line)
+      shown.push_back({&c, w});
+  for (const auto& [c, w] : shown) {
+    const QRect inDialog(w->mapTo(&d, QPoint(0, 0)), w->size());
+    if (!client.contains(inDialog)) bad.push_back(c->name() + " outside the window");
+    else if (qobject_cast<QGroupBox*>(w->parentWidget()) && !w->parentWidget()->rect().contains(w->geometry()))
+      bad.push_back(c->name() + " outside its frame");
+    if (auto* list = qobject_cast<QListWidget*>(w); list && list->count() > 0) {
+      const int rows = list->count();
+      // The design's fonts (Tahoma 8, 宋体 9) give list rows of 13 pixels at 96 dpi.
+      const int designRows = (w->height() - 2 * list->frameWidth()) / 13;
+      const QRect last = list->visualItemRect(list->item(std::min(rows, designRows) - 1));
+      if (designRows > 0 && last.bottom() >= list->viewport()->height()) bad.push_back(c->name() + " shows part of its items");
+    }
+  }
+  auto isPickerOf = [](const forms::Control& picker, const forms::Control& box) {
+    return picker.kind() == forms::ControlKind::CommandButton && box.kind() == forms::ControlKind::TextBox &&
+           picker.name().size() > 3 && box.name().size() > 3 && picker.name().substr(3) == box.name().substr(3);
+  };
+  // What a control covers in its parent: a label its text, a check box or option button its
+  // box and caption, anything else its whole rectangle.
+  auto covered = [](QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
+      const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+      return QFontMetrics(label->font()).boundingRect(label->rect(), flags, label->text()).translated(w->pos()) &
+             w->geometry();
+    }
+    // A check box or option button draws its box and the glyphs of its caption centred in its
+    // height, over nothing where it paints no background of its own.
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+      const bool option = qobject_cast<QRadioButton*>(w);
+      const int box = w->style()->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight);
+      const int height = std::min(w->height(), std::max(box, QFontInfo(w->font()).pixelSize() + 1));
+      const QRect content(w->x(), w->y() + (w->height() - height) / 2, std::min(w->sizeHint().width(), w->width()), height);
+      return w->autoFillBackground() ? w->geometry() : content;
+    }
+    return w->geometry();
+  };
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t k = i + 1; k < shown.size(); ++k) {
+      const auto& [a, aw] = shown[i];
+      const auto& [b, bw] = shown[k];
+      // Edges that meet in one row or column of pixels, as twips rounded to pixels do, are no
+      // overlap.
+      const QRect common = covered(aw) & covered(bw);
+      if (aw->parentWidget() != bw->parentWidget() || common.width() <= 1 || common.height() <= 1) continue;
+      if (isPickerOf(*a, *b) || isPickerOf(*b, *a)) continue;
+      bad.push_back(a->name() + " over " + b->name() + " (" + std::to_string(common.width()) + "x" +
+                    std::to_string(common.height()) + " px at " + std::to_string(common.x()) + "," +
+                    std::to_string(common.y()) + ")");
+    }
+  return bad;
+}
+
+TEST_F(AddinBench, EveryDialogShowsItsControlsAndTextsWholeInBothLanguages) {
   // The template dialog lists the add-in folder's templates.
   fs::create_directories(folder() / "Template");
   std::ofstream(folder() / "Template" / "Inspection Record.xlt") << "x";
@@ -560,6 +711,10 @@ TEST_F(AddinBench, EveryDialogShowsItsTextsWholeInBothLanguages) {
       script.add(name, [] { return shownDialog() != nullptr; }, [&] {
         auto* d = shownDialog();
         for (const std::string& text : cutTexts(*d)) ADD_FAILURE() << name << " (" << lang << "): " << text;
+        for (const std::string& place : misplacedControls(*d)) ADD_FAILURE() << name << " (" << lang << "): " << place;
+        // Enter presses OK.
+        if (d->form().findControl("cmdOK"))
+          EXPECT_TRUE(d->form().defaultButton() && d->form().defaultButton()->name() == "cmdOK") << name;
         EXPECT_TRUE(saveScreenshot(d, "dialog_" + name + "_" + std::to_string(lang) + ".png"));
         d->form().unload();
       });

@@ -106,6 +106,10 @@ TEST(HelpPages, BuiltDialogPagesListTheirControlsAndTheirReports) {
     for (const auto& text : c.texts) EXPECT_NE(page.find(text), std::string::npos) << c.dialog << ": " << text;
     // English first, then Chinese, each with its own list.
     EXPECT_LT(page.find("<h3>Dialog options</h3>"), page.find("<h3 lang=\"zh\">对话框选项</h3>")) << c.dialog;
+    // The Chinese half opens at the anchor the viewer goes to for a Chinese add-in.
+    const auto half = page.find("<h1 lang=\"zh\" id=\"zh\"><a name=\"zh\"></a>");
+    EXPECT_LT(page.find("<h3>Dialog options</h3>"), half) << c.dialog;
+    EXPECT_LT(half, page.find("<h3 lang=\"zh\">对话框选项</h3>")) << c.dialog;
     EXPECT_EQ(page.find("<li>%</li>"), std::string::npos) << c.dialog;  // unit labels are left out
   }
 }

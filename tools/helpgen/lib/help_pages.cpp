@@ -24,6 +24,12 @@ std::string page(std::string_view title, const std::string& body) {
          body + "</body>\n</html>\n";
 }
 
+// The heading the Chinese half of a page opens with; the viewer opens a page there (at its
+// anchor "zh") when the add-in speaks Chinese.
+std::string chineseHalf(std::string_view title) {
+  return "<h1 lang=\"zh\" id=\"zh\"><a name=\"zh\"></a>" + Escape(title) + "</h1>\n";
+}
+
 // A menu caption as read: without its access key, also the "(&S)" of Chinese captions.
 std::string menuText(std::string_view caption) {
   std::string text(caption);
@@ -119,7 +125,7 @@ std::string DialogPage(std::string_view dialog) {
   if (d) body += "<p>" + Escape(d->english) + "</p>\n";
   if (d && d->reportEnglish) body += "<h3>The report</h3>\n<p>" + Escape(d->reportEnglish) + "</p>\n";
   body += controlList(dialog, false);
-  body += "<h1 lang=\"zh\">" + Escape(info->chinese) + "</h1>\n";
+  body += chineseHalf(info->chinese);
   if (d) body += "<p lang=\"zh\">" + Escape(d->chinese) + "</p>\n";
   if (d && d->reportChinese)
     body += "<h3 lang=\"zh\">报告内容</h3>\n<p lang=\"zh\">" + Escape(d->reportChinese) + "</p>\n";
@@ -183,7 +189,7 @@ std::string FaqPage() {
   };
   std::string body = "<h1>Frequently Asked Questions</h1>\n<dl>\n";
   for (const auto& qa : kFaq) body += "<dt>" + Escape(qa.q) + "</dt>\n<dd>" + Escape(qa.a) + "</dd>\n";
-  body += "</dl>\n<h1 lang=\"zh\">常见问题解答</h1>\n<dl lang=\"zh\">\n";
+  body += "</dl>\n" + chineseHalf("常见问题解答") + "<dl lang=\"zh\">\n";
   for (const auto& qa : kFaq) body += "<dt>" + Escape(qa.qz) + "</dt>\n<dd>" + Escape(qa.az) + "</dd>\n";
   body += "</dl>\n";
   return page("Frequently Asked Questions - 常见问题解答", body);

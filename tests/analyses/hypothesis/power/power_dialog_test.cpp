@@ -66,7 +66,8 @@ TEST_F(PowerDialogs, EveryActivationSetsTheDefaultsWhateverTheSelection) {
       EXPECT_EQ(form->get<CheckBox>("chkPowerCurve").value(), 1);
       EXPECT_EQ(form->get<CheckBox>("chkIncludeFormula").value(), 1);
       EXPECT_EQ(form->get<CheckBox>("chkOutputToNewSheet").value(), 0);
-      EXPECT_EQ(form->defaultButton(), nullptr);  // Enter does not press OK
+      ASSERT_NE(form->defaultButton(), nullptr);  // Enter presses OK, as in every dialog
+      EXPECT_EQ(form->defaultButton()->name(), "cmdOK");
       form->userClick("cmdCancel");
     }
   }

@@ -1,0 +1,252 @@
+// The habits of a spreadsheet a person relies on in the workbench: typing starts in the grid,
+// Enter after a run of Tabs goes back to the column the Tabs began in, Ctrl+wheel zooms, a
+// number typed into a percentage cell is a percent, a refused entry's alert says what the cell
+// takes, and Enter in a dialog presses its OK from a control that does not use Enter itself.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <fstream>
+
+#include "app/gui/edit_history.h"
+#include "app/gui/host_text.h"
+#include "app/gui/sheet_view.h"
+#include "gui_fixture.h"
+#include "platform/sheet/validation.h"
+
+namespace {
+
+using namespace gui_test;
+namespace fs = std::filesystem;
+using platform::formula::Value;
+
+// Keys as a person presses them: each goes where the keyboard focus is.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+void type(const char* text) {
+  // The first key opens the cell's editor, which takes the keys after it.
+  for (const char* c = text; *c; ++c) QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*c)));
+}
+
+void clickCell(app::gui::SheetView* view, int row, int col) {
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row, col));
+}
+
+TEST(Habits, TypingStartsInTheGridAtStartAndAfterOpeningAFile) {
+  Bench bench;
+  bench.window.newWorkbook();
+  QCoreApplication::processEvents();
+  auto* view = bench.window.sheetView();
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  // 5 and Enter go into A1, not into the Name Box.
+  type("5");
+  press(Qt::Key_Return);
+  EXPECT_EQ(bench.app.activeSheet()->range("A1").value(), Value(5.0));
+  EXPECT_EQ(bench.app.activeCell().address(), "$A$2");
+
+  TempFolder temp;
+  const fs::path csv = temp.path() / "data.csv";
+  std::ofstream(csv) << "x\n1\n2\n";
+  bench.window.nameBox()->setFocus();
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv.string())));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
+TEST(Habits, EnterAfterTabsGoesToTheColumnWhereTheTabsBegan) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  view->setFocus();
+  struct Case {
+    const char* what;
+    int row, col;                      // where the keys start (from 0)
+    std::vector<std::string> keys;     // "Tab", "BackTab", "Right", "Enter" or text typed
+    const char* after;                 // the active cell after the keys
+  };
+  const Case cases[] = {
+      {"a row typed across", 1, 1, {"1", "Tab", "2", "Tab", "3", "Enter"}, "$B$3"},
+      {"Tabs over empty cells", 4, 1, {"Tab", "Tab", "Enter"}, "$B$6"},
+      {"Shift+Tab stays in the run", 7, 2, {"Tab", "Tab", "BackTab", "Enter"}, "$C$9"},
+      {"an arrow ends the run", 10, 1, {"Tab", "Right", "Enter"}, "$D$12"},
+      {"Enter alone goes down", 13, 2, {"Enter"}, "$C$15"},
+      {"a click ends the run", 16, 1, {"Tab", "Tab", "Click", "Enter"}, "$F$18"},
+  };
+  for (const Case& c : cases) {
+    clickCell(view, c.row, c.col);
+    for (const std::string& k : c.keys) {
+      if (k == "Tab") press(Qt::Key_Tab);
+      else if (k == "BackTab") press(Qt::Key_Backtab, Qt::ShiftModifier);
+      else if (k == "Right") press(Qt::Key_Right);
+      else if (k == "Enter") press(Qt::Key_Return);
+      else if (k == "Click") clickCell(view, c.row, 5);
+      else type(k.c_str());
+    }
+    EXPECT_EQ(bench.app.activeCell().address(), c.after) << c.what;
+  }
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  EXPECT_EQ(ws.range("B2").value(), Value(1.0));
+  EXPECT_EQ(ws.range("C2").value(), Value(2.0));
+  EXPECT_EQ(ws.range("D2").value(), Value(3.0));
+}
+
+TEST(Habits, CtrlWheelZoomsAndTheWheelAloneScrolls) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+    const QPointF at = cellCentre(view, 3, 3);
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &event);
+  };
+  ASSERT_EQ(view->zoom(), 100);
+  wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(view->zoom(), 110);
+  wheel(-360, Qt::ControlModifier);
+  EXPECT_EQ(view->zoom(), 80);
+  const int top = view->verticalScrollBar()->value();
+  wheel(-120, {});
+  EXPECT_EQ(view->zoom(), 80);
+  EXPECT_GT(view->verticalScrollBar()->value(), top);
+}
+
+TEST(Habits, ANumberTypedIntoAPercentageCellIsAPercent) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  // As the host documents it: in a cell formatted as a percentage, typing 10 or 0.1 both give
+  // 10%; other formats, formulas and text take what was typed.
+  struct Case {
+    const char* format;
+    const char* typed;
+    Value stored;
+  };
+  const Case cases[] = {
+      {"0%", "50", Value(0.5)},
+      {"0%", "0.5", Value(0.5)},
+      {"0%", "50%", Value(0.5)},
+      {"0%", "-25", Value(-0.25)},
+      {"0%", "1", Value(0.01)},
+      {"0%", "0", Value(0.0)},
+      // The decimal point moves: 0.123 itself, not 12.3/100 (0.12300000000000001).
+      {"0.00%", "12.3", Value(0.123)},
+      {"0.00%", "1,234", Value(12.34)},
+      {"[Blue]0.0%;[Red]-0.0%", "7", Value(0.07)},
+      {"0%", "=50", Value(50.0)},
+      {"0%", "abc", Value("abc")},
+      {"General", "50", Value(50.0)},
+      {"0.00", "50", Value(50.0)},
+      {"0\\%", "50", Value(50.0)},
+      {"0\" %\"", "50", Value(50.0)},
+      {"0;-0%", "50", Value(50.0)},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    ws.cells(row + 1, 1).setNumberFormat(c.format);
+    ASSERT_TRUE(view->enterText(row, 0, c.typed)) << c.format << " " << c.typed;
+    EXPECT_EQ(ws.cells(row + 1, 1).value(), c.stored) << c.format << " " << c.typed;
+    ++row;
+  }
+  // Typed with the keys, it shows as the percent typed and undoes as one step.
+  ws.range("C1").setNumberFormat("0%");
+  view->setFocus();
+  clickCell(view, 0, 2);
+  type("50");
+  press(Qt::Key_Return);
+  EXPECT_EQ(ws.range("C1").text(), "50%");
+  bench.window.history().undo();
+  EXPECT_TRUE(ws.range("C1").value().isEmpty());
+}
+
+// The alert of a refused entry on a cell whose rule has no message of its own.
+TEST(Habits, TheValidationAlertSaysWhatTheCellTakesInTheMessagesLanguage) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  struct Case {
+    const char* cell;
+    const char* format;
+    std::int32_t type, op;
+    const char* formula1;
+    const char* formula2;
+    const char* typed;
+    bool chinese;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"B2", "0%", sheet::xlValidateDecimal, sheet::xlBetween, "0", "1", "150", false,
+       "Allowed: a decimal number between 0% and 100%."},
+      {"B3", "0%", sheet::xlValidateDecimal, sheet::xlBetween, "0", "1", "150", true, "允许的值：介于 0% 和 100% 之间的小数。"},
+      {"B4", "General", sheet::xlValidateWholeNumber, sheet::xlGreater, "=D1+1", "", "2", false,
+       "Allowed: a whole number greater than 3."},
+      {"B5", "General", sheet::xlValidateTextLength, sheet::xlLessEqual, "5", "", "abcdefg", true,
+       "允许的值：小于或等于 5 的文本长度。"},
+  };
+  ws.range("D1").setValue(Value(2.0));
+  for (const Case& c : cases) {
+    sheet::Range cell = ws.range(c.cell);
+    cell.setNumberFormat(c.format);
+    cell.validation().add(c.type, sheet::xlValidAlertStop, c.op, std::string(c.formula1),
+                          *c.formula2 ? std::optional<std::string>(c.formula2) : std::nullopt);
+    app::gui::setAddinChinese(c.chinese);
+    QString text;
+    Script script;
+    script.add("the alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [&] {
+      auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+      text = box->text();
+      // Cancel takes the entry back.
+      QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    script.start();
+    EXPECT_FALSE(view->enterText(cell.row() - 1, cell.column() - 1, c.typed)) << c.cell;
+    ASSERT_TRUE(script.done()) << c.cell << ": " << script.failure();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.cell << ": " << text.toStdString();
+    EXPECT_EQ(text.startsWith(QString::fromUtf8("输入值非法")), c.chinese) << c.cell;
+    EXPECT_TRUE(cell.value().isEmpty()) << c.cell;
+  }
+  app::gui::setAddinChinese(false);
+}
+
+TEST(Habits, EnterInADialogPressesOKFromControlsThatDoNotUseEnter) {
+  qtApp();
+  TempFolder temp;
+  const fs::path csv = temp.path() / "data.csv";
+  std::ofstream(csv) << "x\n1\n2\n3\n";
+  for (const char* control : {"chkIncludeFormula", "optLine", "txtLevel", "cboTitle"}) {
+    Bench bench;
+    StatCommand command(bench.app, bench.bars);
+    ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv.string())));
+    auto* view = bench.window.sheetView();
+    clickCell(view, 1, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(view, 3, 0));
+    QCoreApplication::processEvents();
+    Script script;
+    script.add("dialog shows", [] { return shownDialog() != nullptr; }, [&] {
+      QWidget* w = shownDialog()->widgetFor(control);
+      ASSERT_NE(w, nullptr) << control;
+      shownDialog()->activateWindow();
+      w->setFocus();
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    script.onFailure = [&] {
+      if (command.dialog && command.dialog->isLoaded()) command.dialog->unload();
+    };
+    script.start();
+    findAction(findMenu(bench.window.menuBar(), "Tavo &Stat")->actions(), "Descriptive Statistics")->trigger();
+    ASSERT_TRUE(script.done()) << control << ": " << script.failure();
+    // OK ran: the dialog is gone and its report is on the sheet.
+    EXPECT_FALSE(command.dialog->isLoaded()) << control;
+    EXPECT_EQ(bench.app.activeSheet()->range("B1").value(), Value("Mean")) << control;
+  }
+}
+
+}  // namespace
