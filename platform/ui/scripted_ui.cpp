@@ -187,11 +187,10 @@ std::string ScriptedUi::messagesSince(std::size_t record) const {
   return said;
 }
 
-std::optional<std::string> ScriptedUi::refusal(forms::Form& form, const FormStep& step, bool acted,
-                                               const Focused& left, std::size_t stepRecord) const {
+std::string ScriptedUi::refusal(forms::Form& form, const FormStep& step, const Focused& left,
+                                std::size_t stepRecord) const {
   const std::string said = messagesSince(stepRecord);
   const std::string answer = said.empty() ? std::string() : ": " + said;
-  if (acted) return std::nullopt;
   // The control the focus would leave refused it (its check failed): the entry refused is
   // that control's, and the step itself never happened.
   const forms::Control* target = form.findControl(step.control);
@@ -232,13 +231,10 @@ void ScriptedUi::runModal(forms::Form& form) {
       try {
         bool acted = apply(form, step);
         records_[at].answer = acted ? "done" : "refused";
-        if (script->stopAtRefusal) {
-          if (auto why = refusal(form, step, acted, left, at)) {
-            records_[at].answer = "refused";
-            problem(std::move(*why));
-            refused = true;
-            break;
-          }
+        if (!acted && script->stopAtRefusal) {
+          problem(refusal(form, step, left, at));
+          refused = true;
+          break;
         }
       } catch (const forms::FormError& e) {
         records_[at].answer = "failed";

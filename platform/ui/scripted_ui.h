@@ -7,7 +7,6 @@
 // Everything asked and shown is recorded.
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +91,8 @@ class ScriptedUi : public Ui {
     std::string name;
     std::string text;
   };
-  std::optional<std::string> refusal(forms::Form& form, const FormStep& step, bool acted, const Focused& left,
-                                     std::size_t stepRecord) const;
+  // Why a step that did not act was refused, for a script that stops there.
+  std::string refusal(forms::Form& form, const FormStep& step, const Focused& left, std::size_t stepRecord) const;
   std::string messagesSince(std::size_t record) const;
 
   os::System* system_;
