@@ -80,3 +80,31 @@ struct AnalysisOptions {
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o);
 
 }  // namespace Dorn_DOE
+
+namespace Dorn_DOE {
+
+// The Classic DOE as the dialog hands it over: the numbers of an orthogonal table of the
+// catalogue, the measurements per run, the significance level and whether interaction
+// columns may be assigned.
+struct ClassicDOEOptions {
+  Dorn_Func::OutputOptions output;
+  std::int32_t trials = 0, levels1 = 0, factors1 = 0, levels2 = 0, factors2 = 0;
+  std::int32_t repeatedTrials = 1;
+  double alpha = 0.05;
+  bool hasInteraction = false;
+};
+
+// Lays out the design and analysis sheet of an orthogonal table at the output's place: the
+// design table, level descriptions, data entry, column assignment, range analysis, ANOVA,
+// result and trend chart, all live. True when the sheet was written; false when the numbers
+// name no table of the catalogue (told before anything is written), the user declined to
+// cover data, or an error was shown.
+bool WriteClassicDOE(const ClassicDOEOptions& o);
+
+// The example's sheet at `Target`: the L9 (3^4) table with `repeats` measurements per run
+// typed in (run by run), laid out as the engine lays it out, its trend chart drawn; no
+// catalogue lookup, no question, no message.
+void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
+                          std::int32_t language);
+
+}  // namespace Dorn_DOE

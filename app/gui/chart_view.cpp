@@ -391,6 +391,8 @@ class Builder {
   // Series drawn for the chart's sake that the legend does not list.
   std::vector<QAbstractSeries*> unlisted_;
   bool anyXY_ = false;
+  // The tops of the stacked areas drawn so far, per axis group and category.
+  std::map<int, std::map<double, double>> areaTops_;
   // The axis groups (1, 2) that hold columns or bars, whose category axis stays one of
   // categories when XY series are drawn on the other group.
   bool barGroup_[3] = {false, false, false};
@@ -588,8 +590,21 @@ void Builder::addXY(const Plotted& p) {
   QXYSeries* s = nullptr;
   if (p.family == ChartFamily::Area) {
     auto* upper = new QLineSeries;
-    for (const QPointF& q : pts) upper->append(q);
-    auto* area = new QAreaSeries(upper);
+    QLineSeries* lower = nullptr;
+    if (p.type == chart::xlAreaStacked) {
+      // Each layer stands on the ones drawn before it on the same axes, at each category.
+      std::map<double, double>& base = areaTops_[p.group];
+      lower = new QLineSeries;
+      for (const QPointF& q : pts) {
+        double& top = base[q.x()];
+        lower->append(q.x(), top);
+        top += q.y();
+        upper->append(q.x(), top);
+      }
+    } else {
+      for (const QPointF& q : pts) upper->append(q);
+    }
+    auto* area = new QAreaSeries(upper, lower);
     area->setName(p.name);
     area->setBrush(brushOf(p.model->Fill(), automaticFill(p.number)));
     area->setPen(penOf(p.model->Border(), Qt::black, 1));

@@ -129,10 +129,9 @@ class Renderer {
       case NodeKind::Binary:
         render(n.kids[0], n.op == Op::Range);
         out_ += opText(n.op);
-        // Names and numbers either side of ":" ("hS: BSh", "1: 2") would read back as one
-        // column or row reference; a space after the colon keeps them apart.
-        if (n.op == Op::Range && mergesAcrossColon(n.kids[0]) && mergesAcrossColon(n.kids[1]))
-          out_ += ' ';
+        // A name or number just before ":" would read back merged with what follows
+        // ("hS: BSh" as the columns HS:BSH, "1: 2:3" as the rows 1:2); a space keeps them apart.
+        if (n.op == Op::Range && endsInNameOrNumber(n.kids[0])) out_ += ' ';
         render(n.kids[1], n.op == Op::Range);
         return;
       case NodeKind::Paren:
@@ -156,7 +155,8 @@ class Renderer {
   std::string take() { return std::move(out_); }
 
  private:
-  bool mergesAcrossColon(std::int32_t i) const {
+  bool endsInNameOrNumber(std::int32_t i) const {
+    while (f_.node(i).kind == NodeKind::Binary && f_.node(i).op == Op::Range) i = f_.node(i).kids[1];
     NodeKind k = f_.node(i).kind;
     return k == NodeKind::Name || k == NodeKind::Number;
   }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAreaSeries>
+#include <QLineSeries>
 #include <QClipboard>
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -785,6 +787,26 @@ TEST(ChartRenderer, ColumnsBesideXYLinesOnSecondaryAxes) {
   EXPECT_EQ(x->max(), 3);
   EXPECT_FALSE(x->labelsVisible());
   EXPECT_EQ(lineSeries->pointLabelsFormat(), "USL");
+}
+
+TEST(ChartRenderer, StackedAreaLayersStandOnTheOnesBelow) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  auto& c = ws.chartObjects().Add(0, 0, 400, 260).Chart();
+  c.ChartType(chart::xlAreaStacked);
+  c.SeriesCollection().NewSeries().Values("={1,2,3}");
+  c.SeriesCollection().NewSeries().Values("={10,20,30}");
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  ASSERT_EQ(q->series().size(), 2);
+  auto* bottom = qobject_cast<QAreaSeries*>(q->series()[0]);
+  auto* top = qobject_cast<QAreaSeries*>(q->series()[1]);
+  ASSERT_TRUE(bottom && top);
+  EXPECT_EQ(bottom->upperSeries()->points(), (QList<QPointF>{QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)}));
+  EXPECT_EQ(top->lowerSeries()->points(), (QList<QPointF>{QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)}));
+  EXPECT_EQ(top->upperSeries()->points(), (QList<QPointF>{QPointF(0, 11), QPointF(1, 22), QPointF(2, 33)}));
 }
 
 }  // namespace

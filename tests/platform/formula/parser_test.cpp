@@ -104,7 +104,8 @@ TEST(Parser, RenderedTextReadsBackAsTheSameFormula) {
       {"=RCRRA/R:R:R", Dialect::R1C1},  {"=A1:B2:C3:D4", Dialect::A1},
       {"=1:2:3", Dialect::A1},          {"=N (A1)", Dialect::A1},
       {"=--1%%", Dialect::A1},          {"={-1E-300,\"\"\"\"}", Dialect::A1},
-      {"=hS: BSh", Dialect::A1},        {"=1: 2", Dialect::A1},
+      {"=hS: BSh", Dialect::A1},        {"=1: 2:3", Dialect::A1},
+      {"=hSS: BS:BSh", Dialect::A1},    {"=A1:hS: BSh", Dialect::A1},
   };
   FakeContext ctx;
   CellRef c3 = ctx.cell("C3");

@@ -92,10 +92,11 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
                          "DataRank.xlsx", "DataStack.xlsx", "DataUnStack.xlsx", "ChartHistogram.xlsx",
                          "ChartIndi.xlsx", "ChartInterval.xlsx", "ChartDot.xlsx", "ChartBarTableTwoWay.xlsx",
                          "ChartBarTableOneColumn.xlsx", "ChartScatter.xlsx", "ChartMatrix.xlsx",
-                         "ChartMatrixXY.xlsx", "ChartProb.xlsx", "TableCrossTable.xlsx",
+                         "ChartMatrixXY.xlsx", "ChartProb.xlsx", "ChartLine1.xlsx", "ChartLine2.xlsx",
+                         "ChartLineTwoWay.xlsx", "ChartPie.xlsx", "ChartArea.xlsx", "TableCrossTable.xlsx",
                          "TableChiSqGoodnessFit.xlsx", "TableChiSqTest.xlsx", "TableContingency.xlsx",
                          "TableRidit.xlsx", "TsEs1.xlsx", "TsBrownEs2.xlsx", "TsHoltEs2.xlsx",
-                         "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx"}));
+                         "TsBrownEs3.xlsx", "DOEFactorDesignLevel2.xlsx", "DOEClassic.xlsx"}));
   for (const samplegen::Example& example : samplegen::Examples()) {
     SCOPED_TRACE(example.dialog);
     Application app;

@@ -1053,7 +1053,31 @@ constexpr Description kDescriptions[] = {
      "“最佳子集回归输出表”：每个非空自变量子集一行，按子集大小再按编号排列（X1、X2、……、X1-X2、……），给出X变量个数、R平方、调整的R平方、"
      "标准误差、剩余平方和以及马洛斯Cp（剩余平方和除以包含全部X时的剩余均方，再减去N - 2(s + 1)）。调整的R平方大于0.8、Cp小于10的以红色"
      "显示。每个统计量都是副本上的公式（列不相邻的子集通过CHOOSE取得各列），修改副本时每一行都随之更新。未勾选“包含公式”时，报告转换为数值。"},
-    {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。"},
+    {"frmDOEClassic", "Builds and analyses designs from orthogonal arrays (range analysis and ANOVA).", "由正交表生成并分析试验设计（极差分析和方差分析）。",
+     "Choose an orthogonal table from the catalogue (with \"Has Interaction Column\" ticked only the tables that "
+     "offer interaction columns: L4, L8, L9, L16 (2^15) and L32), the number of repeated trials and the "
+     "significance level; numbers typed into the boxes must name a table of the catalogue. The sheet starts at the "
+     "target cell, or at cell A1 of a new sheet, and holds the whole experiment as live formulas: the parameters "
+     "(cyan), the table's title in array notation and the design table; the level descriptions (cyan; a "
+     "description used twice in one column turns red) and the design shown by descriptions; the data block, one "
+     "row per run with the repeated measurements (cyan), their total and average; the column assignment, where "
+     "each column gets a factor name, an interaction name from its list (\"F1×F2\") or is marked blank, its level "
+     "count, and the working copy of the runs (a header that contradicts its marks turns red); the range analysis "
+     "(k and K, the sum and the mean of the measurements at each level, and their ranges r and R); the ANOVA table "
+     "with every column's sum of squares, the blank-column, repeated and experimental errors pooled into the Total "
+     "Error, F, F critical and p (three decimals) and the mark \"*\" where p is at most the level, which can be "
+     "chosen in its cell; while a measurement is missing no test is shown. Last come the result (each column's "
+     "rank of R, its best level, the one with the largest K, and the rank of its mean square) and the trend chart "
+     "\"TavoxStat_DOEChart\" of the level means over the columns. Typing measurements, descriptions, names or "
+     "marks afterwards updates every block.",
+     "从目录中选择正交表（勾选“含交互作用列”时只列出提供交互作用列的正交表：L4、L8、L9、L16(2^15)和L32），输入重复试验次数并"
+     "选择显著性水平；在各数字框中输入的数字必须对应目录中的正交表。工作表从目标单元格开始（或从新工作表的A1开始），以公式给出整个"
+     "试验：参数（青色）、正交表的记号和正交表；位级（水平）描述（青色，同一列中描述重复时变红）以及用描述替换位级的试验表；试验数据"
+     "表，每个试验一行，包括各次重复的数据（青色）、合计和平均；列的安排，每列填写因素名、从列表中选择交互作用名（“F1×F2”）或标为空列，"
+     "并给出位级数和试验的工作副本（表头与标记矛盾时变红）；极差分析（各位级数据之和k与平均K，以及它们的极差r和R）；方差分析表，给出"
+     "各列的偏差平方和、空列误差、重复误差和试验误差合并的总误差、F值、F临界值和p值（三位小数），p值不大于显著性水平时标“*”，显著性"
+     "水平可在其单元格中选择；有数据缺失时不给出检验。最后是结果（各列R值的排序、K最大的最优水平和均方的排序）以及各位级平均值的"
+     "趋势图“TavoxStat_DOEChart”。之后输入数据、描述、列名或标记，各部分随之更新。"},
     {"frmTsMA1", "Forecasts with a simple moving average and reports its errors.", "用一次移动平均预测并给出误差统计。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The time series and the data must each be one column (Group By Column) or one row (Group By Row) of the same length, at least two observations, every observation a number. In its first two columns stand the interval m (a cyan cell with the list 2 to 50), the \"Basic Statistics\" of the data (count, minimum, maximum, range, average, standard deviation) and the \"MA Statistics\" of the forecast errors: the total of the standard errors, ME, MAE, MPE, MAPE (the absolute percentage error is |error / observation|), MSE, RMSE and SDE over the periods from m + 1 on. The table to their right copies the period numbers, time labels and data and gives each period the moving average of its last m observations, the forecast (the moving average of the period before), the standard error over the last m periods, the error, absolute error and the two percentage errors; the row after the data continues the numbering and the labels (numbers and dates by their step, \"Week 9\" to \"Week 10\", month and weekday names) and forecasts the next period. The chart \"TavoxStat_DataForecast\" below the table draws the data, the moving averages and the forecasts over the time labels through sheet-level names; clearing \"Chart Output\" leaves it out. With \"Include formula\" ticked the report is live: another interval picked in its cell moves every column, statistic, name and the chart; otherwise the report is frozen to values.",
      "报告从目标单元格开始（或从新工作表的A1开始）。时间序列和数据必须各为一列（逐列）或一行（逐行），单元格数相同，至少两个观测值，且每个观测值都是数值。前两列给出移动长度m（青色单元格，可从列表2～50中选择）、数据的“基本统计量”（数据个数、最小值、最大值、极差、平均值、标准偏差）以及预测误差的“移动平均统计量”：标准误差总和、平均误差、平均误差绝对值、平均误差百分比、平均误差绝对值百分比（误差绝对值百分比为|误差/观测值|）、误差均方和、误差均方和的根和误差标准偏差，均按第m + 1期起的各期计算。右侧的表复制序号、时间序列和数据，并给出每期最近m个观测值的移动平均、预测值（上一期的移动平均）、最近m期的标准误差、误差、误差绝对值及两种误差百分比；数据下方一行继续序号和时间序列（数值和日期按步长，“Week 9”到“Week 10”，月份和星期名称），并给出下一期的预测值。表下方的预测图“TavoxStat_DataForecast”通过工作表级名称绘制数据、移动平均和预测值；清除“输出图表”则不绘制。勾选“包含公式”时报告是活的：在移动长度单元格中选择其它值，各列、统计量、名称和图表都随之更新；否则报告转换为数值。"},
@@ -1296,9 +1320,15 @@ constexpr Description kDescriptions[] = {
     {"frmChartIndi", "Draws individual-value plots of groups.", "绘制各组的单值图。",
      "The report copies the Y columns, the group columns and the groups list. Every row belongs to the group of its key, the row's group cells joined as text; keys that differ only in letter case are one group, and a row whose group cells are all empty belongs to no group. Without \"Group Range\" every row is in group \"A\". Every value stands at the X position of its series (1, 3, 5, ...), 0.05 to the right for each equal value before it (the names X_1, X_2, ...); the \"With Groups\" table sorts the values into the columns of their groups. The charts \"TavoxStat_IndiChartSimple\" (one series per Y column) and \"TavoxStat_IndiChartWithGroup\" (one per group and Y column) stand below the data.",
      "报告复制Y列、分组列和组列表。每行按其键（该行各分组单元格依次连接成的文本）归入一组；只有字母大小写不同的键属于同一组，分组单元格全部为空的行不属于任何组。未勾选“分组数据范围”时所有行属于组“A”。每个数据位于其序列的X位置（1、3、5……），之前每有一个相等的值就向右移0.05（名称X_1、X_2……）；“含组”表把数据分到各组的列中。图表“TavoxStat_IndiChartSimple”（每个Y列一个序列）和“TavoxStat_IndiChartWithGroup”（每组每个Y列一个序列）位于数据下方。"},
-    {"frmChartLine1", "Draws a line plot of a chosen statistic of one Y per group.", "按组绘制一个Y的所选统计量的线条图。"},
-    {"frmChartLine2", "Draws a line plot of several Y.", "绘制多个Y的线条图。"},
-    {"frmChartLineTwoWay", "Draws a line plot of a two-way table by rows or columns.", "按行或列绘制双向表格的线条图。"},
+    {"frmChartLine1", "Draws a line plot of a chosen statistic of one Y per group.", "按组绘制一个Y的所选统计量的线条图。",
+     "The report copies the group, label and Y columns (\"Original Data\"), gives every row its group key and label key (several columns joined by \"|\"; a row with an empty group or label cell is in none; the number 0 is a key) and lists the distinct groups and labels in order of first appearance (\"Groups and Labels\"; names Gp and Lb). \"Statistics\" holds, for every label and group, the average, count, sum, median, standard deviation, minimum, maximum and sum of squares of the non-empty Y values. The chart \"TavoxStat_LineChart\" draws one line per label across the groups of the statistic named in the blue cell beside \"Statistics\" (the names StatRng_1, StatRng_2, ...); choosing another statistic there re-plots it, also after the report was frozen to values. Ranges of different heights are refused.",
+     "报告复制分组、标签和Y列（“原始数据”），给每行分组键和标签键（多列以“|”连接；分组或标签单元格为空的行不属于任何键；数字0是一个键），并按首次出现的顺序列出各分组和标签（“分组和标签”；名称Gp和Lb）。“统计量”给出每个标签每个分组的非空Y值的平均值、数据个数、总和、中位数、标准偏差、最小值、最大值和平方和。图表“TavoxStat_LineChart”为每个标签画一条折线，横轴为分组，显示“统计量”旁蓝色单元格所选的统计量（名称StatRng_1、StatRng_2……）；在该单元格中选择其他统计量即可重绘，报告转为数值后也一样。各范围行数不同时拒绝执行。"},
+    {"frmChartLine2", "Draws a line plot of several Y.", "绘制多个Y的线条图。",
+     "The report copies the group and Y columns (\"Original Data\"), gives every row its group key (several columns joined by \"|\"; a row with an empty group cell is in none; the number 0 is a key; name DS) and lists the distinct groups in order of first appearance (\"Groups\"). \"Statistics\" holds eight bands (average, count, sum, median, standard deviation, minimum, maximum, sum of squares) of one column per Y, a row per group. The names Grp_1, Grp_2, ... and Y_1, Y_2, ... cut the statistic named in the blue cell out of the table: the chart \"TavoxStat_LineChartY\" has the Y along the axis and a line per group, \"TavoxStat_LineChartYLegend\" the groups along the axis and a line per Y; both follow the blue cell, also after the report was frozen to values.",
+     "报告复制分组列和Y列（“原始数据”），给每行分组键（多列以“|”连接；分组单元格为空的行不属于任何组；数字0是一个键；名称DS），并按首次出现的顺序列出各组（“分组”）。“统计量”有八段（平均值、数据个数、总和、中位数、标准偏差、最小值、最大值、平方和），每个Y一列，每组一行。名称Grp_1、Grp_2……和Y_1、Y_2……从表中取出蓝色单元格所选的统计量：图表“TavoxStat_LineChartY”横轴为Y、每组一条折线，“TavoxStat_LineChartYLegend”横轴为组、每个Y一条折线；两者都随蓝色单元格改变，报告转为数值后也一样。"},
+    {"frmChartLineTwoWay", "Draws a line plot of a two-way table by rows or columns.", "按行或列绘制双向表格的线条图。",
+     "The report copies the table as values (\"Original Data\"); its first row (column labels) and first column (row labels) are always labels. Below it stand the chart \"TavoxStat_LineColumnChart\", one line per column over the row labels, and \"TavoxStat_LineRowChart\", one line per row over the column labels. A table of one row or one column is refused.",
+     "报告以数值复制表格（“原始数据”）；其首行（列标志）和首列（行标志）总是标志。下方是图表“TavoxStat_LineColumnChart”（每列一条折线，横轴为行标志）和“TavoxStat_LineRowChart”（每行一条折线，横轴为列标志）。只有一行或一列的表格被拒绝。"},
     {"frmChartBarCategory", "Draws a bar chart of the counts of unique values.", "绘制唯一值计数的条形图。"},
     {"frmChartBarOneY", "Draws a bar chart of one Y.", "绘制一个Y的条形图。"},
     {"frmChartBarMultiY", "Draws a bar chart of several Y.", "绘制多个Y的条形图。"},
@@ -1308,8 +1338,12 @@ constexpr Description kDescriptions[] = {
     {"frmChartBarTableTwoWay", "Draws a bar chart of the values of a two-way table.", "绘制双向表格中各值的条形图。",
      "The report copies the table's values as plain values under the labels X1, X2, ... (rows) and Y1, Y2, ... (columns); the user's own labels, when \"First cell in data range contains label\" is ticked, are left out (the first row and the first column). Below the table stand the charts \"TavoxStat_BarClusterChart\" and \"TavoxStat_BarStackChart\", one series per table row over the columns as categories, with data labels.",
      "报告以标志X1、X2……（行）和Y1、Y2……（列）把表格的值以数值复制出来；勾选“标志位于第一行”时用户自己的标志（首行和首列）不参与。表格下方是图表“TavoxStat_BarClusterChart”和“TavoxStat_BarStackChart”，每个表格行一个序列，各列为类别，带数据标签。"},
-    {"frmChartPie", "Draws a pie chart of category sums.", "绘制类别合计的饼图。"},
-    {"frmChartArea", "Draws a stacked area graph.", "绘制堆积区域图。"},
+    {"frmChartPie", "Draws a pie chart of category sums.", "绘制类别合计的饼图。",
+     "The report copies the group columns (at most two) and the data columns, lists the categories of each group (the number 0 is a category, an empty cell none) and counts them, as the bar chart of one column does. \"Simple\" holds the categories of the group chosen in the cell beside \"Group\", the sum of all data columns of each, the sums sorted (decreasing or increasing by the \"Decreasing\" cell) and the category of each sorted sum beside it (equal sums in the order of their categories). \"Setting for Chart\" records the 3-D and label choices; its \"Order Slices by Count\" cell switches the names PieSource and PieLabels, and so the pie \"TavoxStat_PieChart\", between the sums and the sorted sums, also after the report was frozen to values.",
+     "报告复制分组列（最多两列）和数据列，列出各组的种类（数字0是一个种类，空单元格不是）并计数，与单列条形图相同。“简单”给出“组”旁单元格所选组的各种类、每个种类全部数据列的总和、排序后的总和（按“递减”单元格递减或递增）及其旁边对应的种类（总和相等时按种类的顺序）。“图的设置”记录3D和标签选项；其中“按计数大小排序”单元格在总和与排序后的总和之间切换名称PieSource和PieLabels，从而切换饼图“TavoxStat_PieChart”，报告转为数值后也一样。"},
+    {"frmChartArea", "Draws a stacked area graph.", "绘制堆积区域图。",
+     "The report copies the X column (with its number formats) and the Y columns (\"Original Data\"), gives the coefficient of variation (standard deviation over average) of each Y and its rank (\"Variance Coefficient\"; equal coefficients ranked in column order, an error value after all numbers), and the stack order: the \"Variable Order\" cell (\"1. Select by Yourself\": the Y chosen on each floor under \"Select Order\"; otherwise by rising variation from the bottom). The names YName_1, Y_1, ... pick each layer, so the stacked area chart \"TavoxStat_AreaChart\" follows the order cells, also after the report was frozen to values. An X range of more than one column, or of another height than the data, is refused.",
+     "报告复制X列（含数字格式）和Y列（“原始数据”），给出每个Y的变异系数（标准偏差除以平均值）及其排名（“变异系数”；系数相等时按列的顺序，错误值排在所有数值之后），以及堆叠顺序：“变量顺序”单元格（“1、自选顺序”：取“自选顺序”下每一层所选的Y；否则自下而上按变异由小到大）。名称YName_1、Y_1……选出每一层，所以堆积区域图“TavoxStat_AreaChart”随这些单元格改变，报告转为数值后也一样。X轴范围多于一列或行数与数据不同时拒绝执行。"},
     {"frmTableContingency", "Writes a contingency table.", "输出相依表。",
      "The data range is a two-way table of counts; with \"First cell in data range contains label\" its first row "
      "and its first column are labels (and both are inputs the report may not cover). Counts are numbers not "

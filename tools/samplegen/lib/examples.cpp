@@ -2454,6 +2454,34 @@ void LayOutFactorialExample(platform::sheet::Worksheet& sheet, bool chinese) {
                                          chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
   });
 }
+// Illustrative yields of a four-column, three-level experiment, two per run.
+constexpr double kClassicYields[] = {48.2, 52.0, 46.9, 46.1, 48.3, 51.4, 56.9, 60.0, 49.8,
+                                     50.7, 42.3, 48.1, 39.6, 39.1, 55.2, 52.6, 43.0, 40.1};
+void LayOutClassicExample(platform::sheet::Worksheet& sheet, bool chinese) {
+  WithAddinHost(sheet, [&] {
+    Dorn_DOE::LayOutClassicExample(sheet.range("A1"), 2, kClassicYields,
+                                   chinese ? Dorn_Func::kLangChinese : Dorn_Func::kLangEnglish);
+  });
+}
+constexpr const char* kClassicEnglish[] = {
+    "Illustrative yields of an experiment on the L9 (3^4) table with two repeated trials per run, typed into the "
+    "sheet that Classic DOE lays out (cyan cells: the data block).",
+    "1. Choose Tavo Stat > DOE > Classic, pick \"L 9 (3^4)\", type 2 repeated trials and press OK to lay out such "
+    "a sheet; type the level descriptions and the measurements into its cyan cells.",
+    "2. In the column assignment, name what each column carries or mark it blank; try \"Yes\" in the Blank Column "
+    "row of column 4: its variation is pooled into the error and every F, p and mark follows.",
+    "3. The range analysis gives each column's level sums k and means K; the result block ranks the columns by R "
+    "and by mean square and names each column's best level, the one with the largest K.",
+    "4. Change the significance level in the ANOVA table's level cell to see the critical values and marks follow.",
+};
+constexpr const char* kClassicChinese[] = {
+    "在L9(3^4)正交表上每个试验重复两次的试验（示例数据），已填入“经典DOE”生成的工作表（青色单元格：试验数据）。",
+    "1. 选择菜单 Tavo统计 > 试验设计 > 经典，选择“L 9 (3^4)”，输入重复试验次数2并单击“确定”即可生成这样的工作表；"
+    "在青色单元格中输入位级描述和试验数据。",
+    "2. 在列的安排中填写各列所安排的因素或标为空列；将第4列的“空列”改为“是”：该列的变差并入误差，各F值、p值和显著性标记随之更新。",
+    "3. 极差分析给出各列各位级的和k与平均K；结果部分按R和均方对各列排序，并给出各列K最大的最优水平。",
+    "4. 在方差分析表的显著性水平单元格中选择其它水平，临界值和显著性标记随之更新。",
+};
 constexpr const char* kFactorialEnglish[] = {
     "The filtration rate of a chemical product in an unreplicated 2^4 design (Montgomery, Design and Analysis of "
     "Experiments, Example 6.2), typed into the design sheet that the dialog's Design writes (cyan cells: Y).",
@@ -2863,6 +2891,98 @@ constexpr const char* kBarOneColumnChinese[] = {
     "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的总产量（“简单”）、"
     "各班次和生产线的总产量（“聚类”）以及按生产线分开的各班次总产量（“堆叠”），下方各有一个图表。",
     "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
+};
+// The same batches for the line plots and the pie: the scrap of each batch beside its output.
+constexpr const char* kLine1English[] = {
+    "Output of 12 batches in tonnes, with the shift (group) and the line (label) of each batch.",
+    "1. Select the three columns with their labels, A1:C13; the example opens with them selected: the group box "
+    "takes the shift, the label box the line, the data box the output.",
+    "2. Tick \"First cell in data range contains label\", keep \"Average\" and press OK: from E1 the copy, the key "
+    "of every row with the distinct shifts and lines, all eight statistics of every line and shift, and a chart "
+    "with one line per production line across the shifts.",
+    "3. Pick \"Max\" in the blue cell beside \"Statistics\": the chart shows the largest output instead.",
+};
+constexpr const char* kLine1Chinese[] = {
+    "12批的产量（吨），以及每批的班次（分组）和生产线（标签）。",
+    "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次，标签数据范围取生产线，数据范围取产量。",
+    "2. 勾选“标志位于第一行”，保留“平均值”并单击“确定”：从E1起输出副本、每行的键及各班次和生产线，每条生产线每个班次的"
+    "全部八个统计量，以及每条生产线一条折线、横轴为班次的图表。",
+    "3. 在“统计量”旁的蓝色单元格中选择“最大值”：图表改为显示最大产量。",
+};
+constexpr double kBatchScrap[] = {12, 15, 9, 11, 14, 16, 10, 13, 8, 12, 15, 17};
+constexpr ExampleColumn kOutputScrapByShift[] = {
+    {"Shift", "班次", kBatchShift}, {"Output (t)", "产量(t)", kBatchOutput}, {"Scrap (kg)", "废料(kg)", kBatchScrap}};
+constexpr const char* kLine2English[] = {
+    "Output (t) and scrap (kg) of 12 batches, with the shift of each batch.",
+    "1. Select the three columns with their labels, A1:C13; the example opens with them selected: the group box "
+    "takes the shift, the data box output and scrap.",
+    "2. Tick \"First cell in data range contains label\" and press OK: from E1 the copy, the distinct shifts, all "
+    "eight statistics of both Y per shift, and two charts: the Y along the axis (a line per shift) and the shifts "
+    "along the axis (a line per Y).",
+    "3. Pick another statistic in the blue cell beside \"Statistics\": both charts follow.",
+};
+constexpr const char* kLine2Chinese[] = {
+    "12批的产量（吨）和废料（千克），以及每批的班次。",
+    "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次，数据范围取产量和废料。",
+    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各班次、每个班次两个Y的全部八个统计量，以及两个图表：横轴为Y"
+    "（每个班次一条折线）和横轴为班次（每个Y一条折线）。",
+    "3. 在“统计量”旁的蓝色单元格中选择其他统计量：两个图表随之改变。",
+};
+constexpr double kShiftNumbers[] = {1, 2, 3};
+constexpr ExampleColumn kDefectsTable[] = {{"Shift", "班次", kShiftNumbers},     {"Line 1", "生产线1", kDefectsLine1},
+                                           {"Line 2", "生产线2", kDefectsLine2}, {"Line 3", "生产线3", kDefectsLine3},
+                                           {"Line 4", "生产线4", kDefectsLine4}};
+constexpr const char* kLineTwoWayEnglish[] = {
+    "Defects found in one week, by shift (rows, numbered in the first column) and production line (columns).",
+    "1. Select the table with its labels, A1:E4; the example opens with it selected. Its first row and first column "
+    "are always the labels.",
+    "2. Press OK: from G1 the copy of the table, a chart with one line per production line over the shifts and a "
+    "chart with one line per shift over the lines.",
+};
+constexpr const char* kLineTwoWayChinese[] = {
+    "一周内发现的缺陷数，按班次（行，首列为编号）和生产线（列）。",
+    "1. 选中含标志的表格A1:E4；打开本范例时已选中。表格的首行和首列总是标志。",
+    "2. 单击“确定”：从G1起输出表格副本、每条生产线一条折线（横轴为班次）的图表和每个班次一条折线（横轴为生产线）的图表。",
+};
+constexpr const char* kPieEnglish[] = {
+    "Output of 12 batches in tonnes, with the shift and the line of each batch.",
+    "1. Select the three columns with their labels, A1:C13; the example opens with them selected: the group box "
+    "takes shift and line, the data box the output.",
+    "2. Tick \"First cell in data range contains label\" and press OK: from E1 the copy, the categories of each "
+    "group, the total output per shift, sorted with the shifts beside, the settings and a pie of the totals.",
+    "3. Pick \"Group 2\" in the cell beside \"Group\": the pie shows the lines; pick \"2. No\" beside \"Order "
+    "Slices by Count\": the slices follow the order of the categories.",
+};
+constexpr const char* kPieChinese[] = {
+    "12批的产量（吨），以及每批的班次和生产线。",
+    "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
+    "2. 勾选“标志位于第一行”并单击“确定”：从E1起输出副本、各组的种类、各班次的总产量、排序后的总产量及其班次、图的设置和"
+    "总产量的饼图。",
+    "3. 在“组”旁的单元格中选择“组2”：饼图改为显示各生产线；在“按计数大小排序”旁选择“2、否”：扇区按种类的顺序排列。",
+};
+// Monthly sales of three products (thousand pieces).
+constexpr double kMonths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr double kSalesA[] = {12, 14, 13, 15, 17, 16, 18, 19, 17, 20, 21, 22};
+constexpr double kSalesB[] = {8, 7, 9, 12, 6, 10, 13, 7, 11, 9, 14, 8};
+constexpr double kSalesC[] = {5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11};
+constexpr ExampleColumn kSalesByMonth[] = {{"Month", "月份", kMonths},
+                                           {"Product A", "产品A", kSalesA},
+                                           {"Product B", "产品B", kSalesB},
+                                           {"Product C", "产品C", kSalesC}};
+constexpr const char* kAreaEnglish[] = {
+    "Monthly sales of three products in thousand pieces.",
+    "1. Select the four columns with their labels, A1:D13; the example opens with them selected: the X axes box "
+    "takes the month, the data box the three products.",
+    "2. Tick \"First cell in data range contains label\" and press OK: from F1 the copy, the coefficient of "
+    "variation of each product with its rank, the stack order and a stacked area chart.",
+    "3. Pick \"2. Order by Variation\" beside \"Variable Order\": the steadiest product goes to the bottom; or "
+    "pick another Y on a floor under \"Select Order\".",
+};
+constexpr const char* kAreaChinese[] = {
+    "三种产品的月销量（千件）。",
+    "1. 选中含标志的四列A1:D13；打开本范例时已选中：X轴范围取月份，数据范围取三种产品。",
+    "2. 勾选“标志位于第一行”并单击“确定”：从F1起输出副本、每种产品的变异系数及其排名、堆叠顺序和堆积区域图。",
+    "3. 在“变量顺序”旁选择“2、变异大小”：最稳定的产品放在最底层；或在“自选顺序”下为某一层选择其他Y。",
 };
 // Curing temperature and hardness of 20 rubber parts from two presses.
 constexpr double kCureTemps[] = {150, 152, 155, 157, 160, 162, 165, 167, 170, 172,
@@ -3324,6 +3444,14 @@ constexpr Example kExamples[] = {
      kMatrixXYEnglish, kMatrixXYChinese},
     {"frmChartProb", "0.0", kFillWeightColumn, "Example: Probability Chart", "范例：概率图", kProbEnglish,
      kProbChinese},
+    {"frmChartLine1", "0.0", kOutputByShiftLine, "Example: Line Plot of One Y", "范例：一个Y的线条图", kLine1English,
+     kLine1Chinese},
+    {"frmChartLine2", "0.0", kOutputScrapByShift, "Example: Line Plot of Multiple Y", "范例：多个Y的线条图",
+     kLine2English, kLine2Chinese},
+    {"frmChartLineTwoWay", "0", kDefectsTable, "Example: Line Plot of Series in Rows or Columns",
+     "范例：行或列中的序列的线条图", kLineTwoWayEnglish, kLineTwoWayChinese},
+    {"frmChartPie", "0.0", kOutputByShiftLine, "Example: Pie Chart", "范例：饼图", kPieEnglish, kPieChinese},
+    {"frmChartArea", "0", kSalesByMonth, "Example: Area Graph", "范例：区域图", kAreaEnglish, kAreaChinese},
     {"frmTableCrossTable", "0", kDefects, "Example: Cross Tabulation and Chi-Square", "范例：交叉分组表和卡方",
      kCrossTableEnglish, kCrossTableChinese},
     {"frmTableChiSqGoodnessFit", "0.00", kComplaintDays, "Example: Chi-Square Goodness-of-Fit Test (One Variable)",
@@ -3344,6 +3472,8 @@ constexpr Example kExamples[] = {
      "范例：时间序列：布朗三次指数平滑", kTsBrownEs3English, kTsBrownEs3Chinese},
     {"frmDOEFactorDesignLevel2", "0", {}, "Example: 2 Level Factorial Designs", "范例：2水平因子设计", kFactorialEnglish,
      kFactorialChinese, LayOutFactorialExample, 29, 13},
+    {"frmDOEClassic", "0", {}, "Example: Classic DOE", "范例：经典DOE", kClassicEnglish, kClassicChinese,
+     LayOutClassicExample, 93, 12, "$A$1:$B$7"},
 };
 
 }  // namespace

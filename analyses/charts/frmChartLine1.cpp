@@ -1,0 +1,54 @@
+#include "analyses/charts/frmChartLine1.h"
+
+#include "analyses/charts/line_charts.h"
+#include "analyses/charts/line_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace line_layout;
+
+constexpr auto kControls = Dorn_Func::Join(
+    bar_layout::kInputHead, Row("lblGrpRange", "Group Range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 360),
+    Row("lblLblRange", "Label Range", "标签数据范围", "txtLblRange", "cmdLblRange", 720),
+    Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 1080), StatisticPart<1440>(),
+    OutputTail<2660>());
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of One Y",
+                                              .tag = "一个Y的线条图",
+                                              .width = 4440,
+                                              .height = 2660 + 2000,
+                                              .helpContextID = 17009,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DataBox kBoxes[] = {kGroupBox, kLabelBox};
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
+
+bool OneColumn(std::string_view text) { return Dorn_Func::ExcelApp->range(text).columns().count() == 1; }
+const Dorn_Func::OkCheck kOkChecks[] = {
+    {"txtDataRange", OneColumn, {"数据范围只能包含1列！", "Data range must only one column!"}},
+    kStatisticOk,
+};
+
+const TavoxStat::DialogRegistration<frmChartLine1> registerFrmChartLine1("frmChartLine1");
+
+}  // namespace
+
+frmChartLine1::frmChartLine1() : RangeDialogForm("frmChartLine1", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults,
+                   .okChecks = kOkChecks,
+                   .combos = {&kStatisticCombo, 1},
+                   .dataBoxes = kBoxes,
+                   .fillRanges = FillOneYRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    auto& app = *Dorn_Func::ExcelApp;
+                    return WriteLinePlotOneY(data, app.range(BoxText("txtGrpRange")), app.range(BoxText("txtLblRange")),
+                                             {out, BoxText("cmbStat"), Ticked("chkSymbol")});
+                  });
+}
+
+}  // namespace Dorn_Chart

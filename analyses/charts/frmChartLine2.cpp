@@ -1,0 +1,45 @@
+#include "analyses/charts/frmChartLine2.h"
+
+#include "analyses/charts/line_charts.h"
+#include "analyses/charts/line_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace line_layout;
+
+constexpr auto kControls = Dorn_Func::Join(
+    bar_layout::kInputHead, Row("lblGrpRange", "Group Range", "分组数据范围", "txtGrpRange", "cmdGrpRange", 360),
+    Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 720), StatisticPart<1080>(),
+    OutputTail<2300>());
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Multiple Y",
+                                              .tag = "多个Y的线条图",
+                                              .width = 4440,
+                                              .height = 2300 + 2000,
+                                              .helpContextID = 17010,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
+
+const TavoxStat::DialogRegistration<frmChartLine2> registerFrmChartLine2("frmChartLine2");
+
+}  // namespace
+
+frmChartLine2::frmChartLine2() : RangeDialogForm("frmChartLine2", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults,
+                   .okChecks = {&kStatisticOk, 1},
+                   .combos = {&kStatisticCombo, 1},
+                   .dataBoxes = {&kGroupBox, 1},
+                   .fillRanges = FillGroupAndYRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return DrawLinePlotMultiY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                                              {out, BoxText("cmbStat"), Ticked("chkSymbol")});
+                  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,39 @@
+#include "analyses/charts/frmChartLineTwoWay.h"
+
+#include "analyses/charts/line_charts.h"
+#include "analyses/charts/line_dialog.h"
+#include "host/dialogs.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+using namespace line_layout;
+
+constexpr auto kControls = Dorn_Func::Join(
+    bar_layout::kInputHead, Row("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 360),
+    std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+               Check("chkSymbol", "With Symbols", "包含符号", 360, 1080, 1935, 345)},
+    OutputTail<1500>());
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Series in Rows or Columns",
+                                              .tag = "行或列中的序列的线条图",
+                                              .width = 4440,
+                                              .height = 1500 + 2000,
+                                              .helpContextID = 17011,
+                                              .controls = kControls};
+
+constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
+
+const TavoxStat::DialogRegistration<frmChartLineTwoWay> registerFrmChartLineTwoWay("frmChartLineTwoWay");
+
+}  // namespace
+
+frmChartLineTwoWay::frmChartLineTwoWay() : RangeDialogForm("frmChartLineTwoWay", &kLayout) {
+  WireRangeDialog({.defaults = kDefaults, .fillRanges = FillBarRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return DrawLinePlotTwoWay(data, out, Ticked("chkSymbol"));
+                  });
+}
+
+}  // namespace Dorn_Chart

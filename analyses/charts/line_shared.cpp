@@ -1,0 +1,135 @@
+#include "analyses/charts/line_shared.h"
+
+#include <set>
+
+#include "analyses/charts/chart_shared.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/constants.h"
+#include "platform/formula/evaluator.h"
+#include "platform/formula/functions/common.h"
+#include "platform/formula/number_text.h"
+#include "platform/formula/reference.h"
+
+namespace Dorn_Chart {
+
+namespace fm = platform::formula;
+using Dorn_Func::LocalRef;
+using Dorn_Func::RefForm;
+
+std::string StatisticList(std::int32_t lang) {
+  std::string list;
+  for (std::string_view s : lang == Dorn_Func::kLangChinese ? kLineStatsZh : kLineStatsEn)
+    list += (list.empty() ? "" : ",") + std::string(s);
+  return list;
+}
+
+std::string QuotedStatisticList(std::int32_t lang) {
+  std::string list;
+  for (std::string_view s : lang == Dorn_Func::kLangChinese ? kLineStatsZh : kLineStatsEn)
+    list += (list.empty() ? "\"" : ",\"") + std::string(s) + "\"";
+  return list;
+}
+
+std::string StatisticFormula(std::int32_t m, const std::string& keep) {
+  const std::string X = keep + "\"\")";
+  switch (m) {
+    case 1: return "=Sum(" + X + ")/Count(" + X + ")";
+    case 2: return "=Count(" + X + ")";
+    case 3: return "=Sum(" + X + ")";
+    case 4: return "=Median(" + X + ")";
+    case 5: return "=StDev(" + X + ")";
+    case 6: return "=Min(" + X + ")";
+    case 7: return "=Max(" + X + ")";
+    default: return "=Sum((" + keep + "0))^2)";
+  }
+}
+
+std::string KeyFormula(const Range& cells) {
+  const std::int32_t G = cells.columns().count();
+  std::string empty, joined;
+  for (std::int32_t i = 1; i <= G; ++i) {
+    const std::string c = LocalRef(cells.cells(1, i), RefForm::A1Relative);
+    empty += (i > 1 ? "," : "") + c + "=\"\"";
+    joined += (i > 1 ? "&\"|\"&" : "") + c;
+  }
+  if (G == 1) return "=If(" + empty + ",\"\"," + joined + ")";
+  return "=If(Or(" + empty + "),\"\"," + joined + ")";
+}
+
+void WriteDistinctKeys(const Range& keys, Range list) {
+  // A row whose key is first found at its own place gives its sheet row, every other row (and
+  // an empty key) the sheet's last row; the k-th smallest is the k-th key. The keys by their
+  // address: the part every list cell computes alike is then computed once a recalculation.
+  const std::string last = std::to_string(fm::kMaxRows);
+  const std::string above = std::to_string(keys.row() - 1);
+  const std::string D = LocalRef(keys);
+  const std::string column = Dorn_Func::GetColumnLetters(keys, false);
+  const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" + above +
+                           ",Row(" + D + ")," + last + ")),Row(1:1))";
+  list.setFormulaArrayEach("=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," + pick + "))");
+}
+
+namespace {
+
+bool EmptyCell(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
+
+std::string Upper(const std::string& s) {
+  return fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(s)));
+}
+
+}  // namespace
+
+std::vector<std::int32_t> DistinctKeyRows(const fm::Array& values) {
+  std::vector<std::int32_t> rows;
+  std::set<std::string> seen;
+  const std::int32_t columns = static_cast<std::int32_t>(values.cols());
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(values.rows()); ++i) {
+    std::string key;
+    bool none = false;
+    for (std::int32_t c = 0; c < columns && !none; ++c) {
+      const fm::Value& v = values.at(i, c);
+      std::string text;
+      fm::ErrorCode e;
+      if (EmptyCell(v)) none = true;
+      else if (v.isError()) key = "e";
+      else if (columns == 1 && v.isNumber()) key = "n" + fm::formatGeneral(v.asNumber());
+      else if (columns == 1 && v.isBoolean()) key = v.asBoolean() ? "bT" : "bF";
+      else if (key != "e" && fm::coerceToText(v, text, e)) key += (c > 0 ? "|" : "t") + Upper(text);
+    }
+    if (none) continue;
+    if (seen.insert(key).second) rows.push_back(i);
+  }
+  return rows;
+}
+
+Dorn_Func::SeriesLook LineLook(bool symbols) {
+  namespace ch = platform::chart;
+  return {.markerStyle = symbols ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleNone};
+}
+
+}  // namespace Dorn_Chart
+
+namespace Dorn_Chart {
+
+void ListCell(Range cell, std::string_view text, const std::string& list) {
+  cell.validation().remove();
+  cell.validation().add(platform::sheet::xlValidateList, std::nullopt, std::nullopt, list);
+  Dorn_Func::SetTypedEntry(cell, text);
+}
+
+bool ReportFits(Dorn_Func::Report& r, std::int64_t rows, std::int64_t cols) {
+  const Range& A = r.Anchor();
+  if (A.row() + rows >= fm::kMaxRows || A.column() + cols > fm::kMaxCols + 1)
+    return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"});
+  return true;
+}
+
+void NamedSeries::Add(Dorn_Func::ReportNames& names, const Range& label, std::string values, const Range& x,
+                      Dorn_Func::SeriesLook look) {
+  const std::string id = prefix_ + std::to_string(list_.Count() + 1);
+  names.Cell(id + "Name", label);
+  names.Cell(id + "X", x);
+  list_.Add(std::string_view(texts_.emplace_back("={" + id + "Name}")), std::move(values), "={" + id + "X}", look);
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,63 @@
+// The result block under the ANOVA table (each column's name, the rank of its R, its best
+// level and the rank of its mean square) and the trend chart of the level means K over the
+// columns, one series per level, both following the data and the column assignment.
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "analyses/doe/classic_doe_sheet.h"
+#include "core/Dorn_Func.h"
+#include "platform/chart/constants.h"
+#include "platform/common/xl_constants.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/worksheet.h"
+
+namespace Dorn_DOE {
+
+using platform::formula::Value;
+
+void WriteResultBlock(const ClassicSheet& s) {
+  const std::int32_t k = s.k, Q = s.resultTitle();
+  s.at(Q, 3).setValue(Value(s.text("结果", "Result")));
+  s.at(Q, 3).font().setBold(true);
+  const char* zh[] = {"项目", "R值排序", "最优水平", "均方排序"};
+  const char* en[] = {"Item", "Rank of R", "Best Level", "Rank of MS"};
+  for (std::int32_t i = 0; i < 4; ++i) s.at(Q + 1 + i, 3).setValue(Value(s.text(zh[i], en[i])));
+  const std::string ranges = Abs(s.rRow()), squares = Abs(s.msCells());
+  const std::string word = s.text("水平", "Level ");
+  // The items: the ANOVA table's source cells pasted across, their absolute references kept.
+  s.sourceCells().copy();
+  s.at(Q + 1, 4).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone, false, true);
+  s.anchor.application().setCutCopyMode(0);
+  for (std::int32_t j = 1; j <= k; ++j) {
+    s.at(Q + 2, j + 3).setFormula("=Rank(" + Rel(s.rRow().offset(0, j - 1).resize(1, 1)) + "," + ranges + ")");
+    const std::string K = Abs(s.kBlock().offset(0, j - 1).resize(s.m, 1));
+    s.at(Q + 3, j + 3).setFormula("=\"" + word + "\"&Match(Max(" + K + ")," + K + ",0)");
+    s.at(Q + 4, j + 3).setFormula("=Rank(" + Rel(s.msCells().offset(j - 1, 0).resize(1, 1)) + "," + squares + ")");
+  }
+  s.area(Q + 1, 3, 1, k + 1).font().setBold(true);
+  Range table = s.area(Q + 1, 3, 4, k + 1);
+  table.setHorizontalAlignment(platform::xl::xlCenter);
+  Dorn_Func::DrawTableGrid(table, true, true);
+  s.at(Q + 6, 3).setValue(Value(s.text("趋势图", "Trend Chart")));
+  s.at(Q + 6, 3).font().setBold(true);
+}
+
+void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
+                                                                     std::span<const Dorn_Func::SeriesSpec>)>& draw) {
+  const std::int32_t Q = s.resultTitle();
+  const std::string items = "=" + Dorn_Func::SheetRef(s.area(Q + 1, 4, 1, s.k), Dorn_Func::RefForm::R1C1);
+  Dorn_Func::SeriesList series;
+  for (std::int32_t i = 1; i <= s.m; ++i)
+    series.Add({"水平" + std::to_string(i), "Level " + std::to_string(i)},
+               "=" + Dorn_Func::SheetRef(s.kBlock().offset(i - 1, 0).resize(1, s.k), Dorn_Func::RefForm::R1C1), items);
+  static constexpr Dorn_Func::ChartSpec kTrend{.name = "TavoxStat_DOEChart",
+                                               .type = platform::chart::xlColumnClustered,
+                                               .title = {"趋势图", "Trend Chart"}};
+  const double height = 20 * s.anchor.height();
+  draw(kTrend, Dorn_Func::ChartAt(s.at(Q + 7, 3), height), series.Specs());
+}
+
+}  // namespace Dorn_DOE

@@ -1,0 +1,83 @@
+#pragma once
+// The orthogonal-design sheet as its blocks share it: the counts, the anchor, the rows each
+// block starts on and the cells later blocks read. Every position is (row, column) from the
+// anchor, both from 0; column j of the orthogonal table stands in sheet column j + 3.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analyses/doe/oa_catalogue.h"
+#include "core/report_run.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_DOE {
+
+using platform::sheet::Range;
+
+struct ClassicSheet {
+  explicit ClassicSheet(Range first) : anchor(std::move(first)) {}
+  Range anchor;
+  std::int32_t n = 0, k = 0, m = 0, r = 0;
+  std::int32_t language = 0;
+  double alpha = 0.05;
+  bool interactions = false;  // header lists and checks: asked for, and the table offers them
+  OrthogonalTable table;
+  OrthogonalArray array;
+  std::vector<std::int32_t> levelsOf;  // levelsOf[j - 1]: the highest level of column j
+
+  Range at(std::int32_t row, std::int32_t col) const { return anchor.offset(row, col); }
+  Range area(std::int32_t row, std::int32_t col, std::int32_t rows, std::int32_t cols) const {
+    return anchor.offset(row, col).resize(rows, cols);
+  }
+  // The text of the report's language.
+  std::string text(const char* zh, const char* en) const;
+
+  // The first rows of the blocks.
+  std::int32_t descriptionTitle() const { return n + 3; }  // level descriptions
+  std::int32_t dataHeader() const { return n + m + 7; }    // described design and data block
+  std::int32_t assignment() const { return 2 * n + m + 10; }  // column-assignment header row
+  std::int32_t rangeFirst() const { return 3 * n + m + 14; }  // first "k" row
+  std::int32_t anovaTitle() const { return 3 * n + 3 * m + 17; }
+  std::int32_t resultTitle() const { return anovaTitle() + k + 8; }
+  // The whole extent: through the trend chart's title row, and wide enough for the ANOVA table.
+  std::int32_t rows() const { return resultTitle() + 7; }
+  std::int32_t cols() const { return k + r + 6 > 11 ? k + r + 6 : 11; }
+
+  // Cells later blocks read.
+  Range trialsCell() const { return at(1, 1); }
+  Range repeatsCell() const { return at(6, 1); }
+  Range levelCount(std::int32_t j) const { return at(assignment() + 1, j + 3); }
+  Range blankLabel() const { return at(assignment() + 3, 3); }
+  Range header(std::int32_t j) const { return at(assignment(), j + 3); }
+  Range blankMark(std::int32_t j) const { return at(assignment() + 3, j + 3); }
+  Range runLevels(std::int32_t j) const { return area(assignment() + 4, j + 3, n, 1); }
+  Range mirrored() const { return area(assignment() + 4, k + 4, n, r); }
+  Range runTotals() const { return area(assignment() + 4, k + r + 4, n, 1); }
+  Range runAverages() const { return area(assignment() + 4, k + r + 5, n, 1); }
+  Range kBlock() const { return area(rangeFirst() + m + 1, 4, m, k); }
+  Range rRow() const { return area(rangeFirst() + 2 * m + 1, 4, 1, k); }
+  Range sourceCells() const { return area(anovaTitle() + 2, 3, k, 1); }
+  Range msCells() const { return area(anovaTitle() + 2, 6, k, 1); }
+};
+
+// Absolute ("$D$12") and relative ("D12") addresses on the report's own sheet.
+std::string Abs(const Range& cells);
+std::string Rel(const Range& cells);
+
+// The blocks, in the order the engine writes them.
+void WriteParametersAndDesign(const ClassicSheet& s);
+void WriteDescriptionsAndData(const ClassicSheet& s);
+void WriteColumnAssignment(const ClassicSheet& s);
+void WriteRangeAnalysis(const ClassicSheet& s);
+void WriteAnovaTable(const ClassicSheet& s);
+void WriteResultBlock(const ClassicSheet& s);
+// The trend chart of the sheet, handed to `draw` as a spec, its place and its series.
+void DrawTrendChart(const ClassicSheet& s,
+                    const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
+                                             std::span<const Dorn_Func::SeriesSpec>)>& draw);
+
+}  // namespace Dorn_DOE
