@@ -12,6 +12,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
+#include "platform/sheet/off_grid_error.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
@@ -305,6 +306,17 @@ Range WriteSampleColumn(const Range& anchor, const Range& data, std::int32_t lan
   return values;
 }
 
+namespace {
+
+std::string DoesNotFitMessage(const OutputOptions& output) {
+  const std::string cell = output.newSheet || !output.target ? "$A$1" : output.target->resize(1, 1).address();
+  return ByLang<std::string>(output.language, "报表从输出单元格" + cell + "起超出了工作表的边界，请选择靠左上的输出单元格！",
+                             "The report does not fit on the sheet from its output cell " + cell +
+                                 ": choose an output cell further up and to the left!");
+}
+
+}  // namespace
+
 void ShowRunError(const std::exception& e, std::int32_t lang) {
   ui::current().msgBox(e.what(), ui::vbOKOnly, ByLang<std::string>(lang, "错误！", "Error!"));
 }
@@ -318,6 +330,11 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
     return body(*report);
   } catch (const ReportError&) {
     throw;
+  } catch (const sh::OffGridError&) {
+    // The report's cells from its output cell reach past the sheet's last row or column.
+    report.reset();
+    ShowRunError(std::runtime_error(DoesNotFitMessage(output)), output.language);
+    return false;
   } catch (const std::exception& e) {
     report.reset();  // calculation automatic before the message
     ShowRunError(e, output.language);

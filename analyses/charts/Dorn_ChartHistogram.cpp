@@ -141,7 +141,7 @@ void DrawHistograms(Report& r, const Range& S, const HistogramOptions& o) {
 
 bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t k = data->columns().count();

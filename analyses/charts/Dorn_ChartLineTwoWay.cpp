@@ -32,7 +32,7 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
       return r.Refuse({"表格至少需要2行2列（第一行与第一列为标志）！",
                        "The table needs at least 2 rows and 2 columns (its first row and column are the labels)!"});
     if (std::max(N, K) - 1 > kMaxSeries) return r.Refuse(TooManyBarSeries(std::max(N, K) - 1));
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data || !ReportFits(r, N + 2, K)) return false;
     if (!r.Begin(N + 2, K)) return false;
     const Range& A = r.Anchor();

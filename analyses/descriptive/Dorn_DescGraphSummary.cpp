@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/calculated_number.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -206,10 +207,9 @@ std::int32_t WriteUnqualifiedBlock(Report& r, const Range& R, std::int32_t n, st
   r.Write(kUnqualifiedRow, R, {.count = cells});
   Range count = r.Names().Cells("Unqualified");
   count.calculate();
-  platform::formula::Value v = count.value();
-  if (!v.isNumber()) throw std::runtime_error("Type mismatch");
+  const double outside = CalculatedNumber(count, r.Language());
   DrawTableGrid(R.offset(1, 9).resize(n + 2, 2), true, true);
-  return static_cast<std::int32_t>(std::nearbyint(v.asNumber()));
+  return static_cast<std::int32_t>(std::nearbyint(outside));
 }
 
 void DrawCharts(Report& r, const Range& R, std::int32_t unqualified, double Confidence) {

@@ -116,12 +116,10 @@ frmMSAAnova::frmMSAAnova() : DesignDialogForm("frmMSAAnova", &kLayout) {
 
 void frmMSAAnova::cmdDesign_Click() {
   const std::int32_t r = DesignCount(*this, "txtTrials"), a = DesignCount(*this, "txtAppraisers");
-  const std::int32_t p = DesignCount(*this, "txtParts"), d = DesignCount(*this, "txtDeci");
+  const std::int32_t p = DesignCount(*this, "txtParts");
+  std::int32_t d = 0;
   if (!CountsWithin(*this, r, a, p)) return;
-  if (d < 0) {
-    Dorn_Func::RefuseBox(*this, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
-    return;
-  }
+  if (!DecimalsWithin(*this, d)) return;
   const std::string block = MSAAnovaDesign(Ticked("chkInputManulData"), r, a, p, d);
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;

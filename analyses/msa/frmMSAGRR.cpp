@@ -133,11 +133,8 @@ bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
 void frmMSAGRR::cmdDesign_Click() {
   std::int32_t r, a, n;
   if (!ReadCounts(r, a, n)) return;
-  const std::int32_t d = DesignCount(*this, "txtDeci");
-  if (d < 0) {
-    Dorn_Func::RefuseBox(*this, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
-    return;
-  }
+  std::int32_t d = 0;
+  if (!DecimalsWithin(*this, d)) return;
   const bool example = Ticked("chkInputManulData");
   std::string block = BuildGRRDataSheet(example, r, a, n, d);
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);

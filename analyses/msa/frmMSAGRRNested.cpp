@@ -101,12 +101,10 @@ frmMSAGRRNested::frmMSAGRRNested() : DesignDialogForm("frmMSAGRRNested", &kLayou
 
 void frmMSAGRRNested::cmdDesign_Click() {
   const std::int32_t T = DesignCount(*this, "txtTrials"), A = DesignCount(*this, "txtAppraisers");
-  const std::int32_t P = DesignCount(*this, "txtParts"), d = DesignCount(*this, "txtDeci");
+  const std::int32_t P = DesignCount(*this, "txtParts");
+  std::int32_t d = 0;
   if (!TrialsWithin(*this, T)) return;
-  if (d < 0) {
-    Dorn_Func::RefuseBox(*this, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
-    return;
-  }
+  if (!DecimalsWithin(*this, d)) return;
   const std::string block = BuildNestedGRRSheet(T, A, P, d);
   Dorn_Func::SetBoxText(*this, "txtDataRange", block);
   if (block.empty()) return;

@@ -67,6 +67,20 @@ bool CountWithin(platform::forms::Form& form, std::string_view box, std::int32_t
   return false;
 }
 
+bool DecimalsWithin(platform::forms::Form& form, std::int32_t& decimals) {
+  const double d = std::nearbyint(NumericReading(BoxText(form, "txtDeci")));
+  if (d < 0) {
+    RefuseBox(form, "txtDeci", "小数位数必须大于0！", "Decimal must bigger 0!");
+    return false;
+  }
+  if (!(d <= kMaxDecimals)) {
+    RefuseBox(form, "txtDeci", "小数位数必须在0-15之间！", "Decimal must between 0 and 15!");
+    return false;
+  }
+  decimals = static_cast<std::int32_t>(d);
+  return true;
+}
+
 void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns) {
   const std::string r = std::to_string(rows), c = std::to_string(columns);
   RefuseBox(form, "txtDataRange", "数据范围选择错误！（行数=" + r + "，列数=" + c + "）",
@@ -75,6 +89,12 @@ void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_
 
 bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted) {
   if (typed == wanted) return true;
+  // With nothing to analyse there is nothing to ask: every statistic would be an error value.
+  if (typed == 0) {
+    ui::current().msgBox(ByLang("数据区域中没有输入任何数据！", "No reading has been typed into the data cells!"),
+                         ui::vbOKOnly, "^_^");
+    return false;
+  }
   const std::string t = std::to_string(typed), w = std::to_string(wanted);
   return ui::current().msgBox(
              ByLang("您只输入了" + t + "个数据，需要输入" + w + "个数据！\r\r此时运行此功能可能会导致错误，继续吗？",

@@ -76,11 +76,18 @@ void FollowExampleBox(platform::forms::Form& form, std::span<const ExampleCount>
 bool CountWithin(platform::forms::Form& form, std::string_view box, std::int32_t value, std::int32_t low,
                  std::int32_t high, std::string_view chinese, std::string_view english);
 
+// The most decimals a data sheet's cells are formatted with: past the digits a reading can
+// carry, they would only show noise.
+inline constexpr std::int32_t kMaxDecimals = 15;
+// The design dialogs' decimals from txtDeci, rounded: below 0 or past kMaxDecimals (a number
+// too large for a count included) refused with its message and the focus (false).
+bool DecimalsWithin(platform::forms::Form& form, std::int32_t& decimals);
+
 // The data block's expected shape, told with the focus on txtDataRange.
 void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns);
 
 // When `typed` readings differ from the `wanted` ones: the question whether to run anyway
-// (Yes, No, Cancel); true to go on.
+// (Yes, No, Cancel); true to go on. No reading at all is refused before any question.
 bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted);
 
 }  // namespace Dorn_MSA

@@ -149,7 +149,7 @@ constexpr SeriesLook kCentreLook{.lineStyle = xl::xlLineStyleNone, .markerStyle 
 
 bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    const std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const auto k = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());

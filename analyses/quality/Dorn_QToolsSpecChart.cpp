@@ -107,7 +107,7 @@ constexpr ChartSpec kChart{.name = "TavoxStat_SpecChart",
 
 bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    const std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const auto c = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());

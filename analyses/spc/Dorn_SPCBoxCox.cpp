@@ -51,7 +51,7 @@ constexpr std::int32_t kParameterRows = 14;
 
 bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const std::int32_t R = data->rows().count();
     const std::int32_t C = data->columns().count();

@@ -172,7 +172,7 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
 
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(Data, Holds::Anything);
+    std::optional<Range> data = r.Data(Data, Holds::Numbers);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
     const Layout L{byColumn ? data->columns().count() : data->rows().count(),

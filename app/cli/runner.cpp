@@ -137,7 +137,9 @@ Runner::Runner(RunOptions options, RunnerServices services)
     : options_(std::move(options)), services_(std::move(services)) {
   for (const auto& answer : options_.answers) ui_.addAnswer(answer);
   if (options_.command) {
+    // A refused entry fails the run: what the dialog put back instead is not what was asked.
     ui::FormScript script;
+    script.stopAtRefusal = true;
     for (const auto& step : options_.steps) {
       if (step.kind == DialogStep::Kind::Set)
         script.steps.push_back({ui::FormStep::Kind::Set, step.control, step.value});

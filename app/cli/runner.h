@@ -3,7 +3,7 @@
 // (or starts with a new one), selects a range, loads the add-in in the language
 // asked for, clicks a menu command as a person would, drives the dialog that opens
 // with the scripted control values, clicks and answers, brings the values up to date and
-// saves the active workbook. Every message and input box is printed with its title, text and
+// saves the active workbook. A step the dialog refuses ends the run there. Every message and input box is printed with its title, text and
 // answer. A run that fails in any way saves nothing.
 
 #include <filesystem>

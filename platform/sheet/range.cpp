@@ -8,6 +8,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/host_error.h"
+#include "platform/sheet/off_grid_error.h"
 #include "platform/sheet/typed_input.h"
 
 namespace platform::sheet {
@@ -40,7 +41,7 @@ formula::Reference Range::reference() const { return formula::Reference{areas_};
 
 Range Range::withAreas(std::vector<Area> areas, Unit unit) const {
   for (const Area& a : areas)
-    if (!onGrid(a)) throw HostError(messages::kObjectDefined);
+    if (!onGrid(a)) throw OffGridError();
   return Range(*app_, sheet_, std::move(areas), unit);
 }
 

@@ -40,6 +40,15 @@ std::string describeStep(const FormStep& step) {
   return "";
 }
 
+// What a text, combo or list box shows; empty for other controls.
+std::string shownText(const forms::Control* control) {
+  if (!control) return {};
+  if (auto* box = control->as<forms::TextBox>()) return box->text();
+  if (auto* combo = control->as<forms::ComboBox>()) return combo->text();
+  if (auto* list = control->as<forms::ListBox>()) return list->text();
+  return {};
+}
+
 bool isWord(std::string_view text, std::string_view word) {
   auto a = answerFromName(text);
   auto b = answerFromName(word);
@@ -185,6 +194,29 @@ bool ScriptedUi::apply(forms::Form& form, const FormStep& step) {
   return false;
 }
 
+std::string ScriptedUi::messagesSince(std::size_t record) const {
+  std::string said;
+  for (std::size_t i = record + 1; i < records_.size(); ++i)
+    if (records_[i].kind == Record::Kind::Message) said += (said.empty() ? "\"" : " \"") + records_[i].text + "\"";
+  return said;
+}
+
+std::string ScriptedUi::refusal(forms::Form& form, const FormStep& step, const Focused& left,
+                                std::size_t stepRecord) const {
+  const std::string said = messagesSince(stepRecord);
+  const std::string answer = said.empty() ? std::string() : ": " + said;
+  // The control the focus would leave refused it (its check failed): the entry refused is
+  // that control's, and the step itself never happened.
+  const forms::Control* target = form.findControl(step.control);
+  const forms::Control* now = form.activeControl();
+  if (target && target->isUsable() && !left.name.empty() && !forms::sameControlName(left.name, step.control) && now &&
+      forms::sameControlName(now->name(), left.name))
+    return "control " + left.name + " of form " + form.name() + " refused \"" + left.text + "\"" + answer +
+           "; the step \"" + describeStep(step) + "\" and those after it did not run";
+  return "form " + form.name() + " refused the step \"" + describeStep(step) + "\"" +
+         (said.empty() ? std::string(": the control cannot be used") : answer) + "; the steps after it did not run";
+}
+
 void ScriptedUi::runModal(forms::Form& form) {
   records_.push_back(Record{Record::Kind::FormShown, form.caption(), form.name()});
   std::optional<FormScript> script;
@@ -195,6 +227,8 @@ void ScriptedUi::runModal(forms::Form& form) {
     problem("form " + form.name() + " was shown without steps");
   }
 
+  bool refused = false;  // the script ended at a refused step, which is the problem told
+  std::optional<std::size_t> lastStep;
   if (script) {
     const auto& steps = script->steps;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -205,9 +239,17 @@ void ScriptedUi::runModal(forms::Form& form) {
       }
       records_.push_back(Record{Record::Kind::FormStep, form.name(), describeStep(step)});
       std::size_t at = records_.size() - 1;
+      lastStep = at;
+      const forms::Control* focused = form.activeControl();
+      const Focused left{focused ? focused->name() : std::string(), shownText(focused)};
       try {
         bool acted = apply(form, step);
         records_[at].answer = acted ? "done" : "refused";
+        if (!acted && script->stopAtRefusal) {
+          problem(refusal(form, step, left, at));
+          refused = true;
+          break;
+        }
       } catch (const forms::FormError& e) {
         records_[at].answer = "failed";
         if (e.number() == 730)
@@ -225,7 +267,12 @@ void ScriptedUi::runModal(forms::Form& form) {
   }
 
   if (form.isVisible()) {
-    problem("form " + form.name() + " is still open after its steps");
+    if (!refused) {
+      // A dialog that stays open after its last click usually said why (an OK check's message).
+      const std::string said = lastStep ? messagesSince(*lastStep) : std::string();
+      problem("form " + form.name() + " is still open after its steps" +
+              (said.empty() ? std::string() : "; its last step was answered with " + said));
+    }
     try {
       form.closeByUser();
     } catch (const std::exception& e) {

@@ -34,6 +34,10 @@ struct FormStep {
 struct FormScript {
   std::string form;  // the form this script is for; empty: whichever form shows next
   std::vector<FormStep> steps;
+  // A step the dialog refuses ends the script as a problem that names the control, the value
+  // and what the dialog said: a control that would not let the focus go (its check failed), or
+  // a control that could not be used.
+  bool stopAtRefusal = false;
 };
 
 struct Record {
@@ -85,6 +89,13 @@ class ScriptedUi : public Ui {
   std::optional<std::filesystem::path> choosePath(Record::Kind kind, std::string title);
   void problem(std::string text);
   bool apply(forms::Form& form, const FormStep& step);
+  struct Focused {
+    std::string name;
+    std::string text;
+  };
+  // Why a step that did not act was refused, for a script that stops there.
+  std::string refusal(forms::Form& form, const FormStep& step, const Focused& left, std::size_t stepRecord) const;
+  std::string messagesSince(std::size_t record) const;
 
   os::System* system_;
   std::deque<std::string> answers_;

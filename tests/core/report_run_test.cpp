@@ -232,6 +232,50 @@ TEST_F(ReportRun, TheTrapTitlesItsMessageInTheReportsLanguage) {
   EXPECT_EQ(ui.records().back().title, "错误！");
 }
 
+// A report whose cells reach past the sheet's last row or column from its output cell says so
+// by that cell, in the report's language, instead of the host's bare refusal; a report at the
+// last cell that fits is written.
+TEST_F(ReportRun, AReportPastTheSheetsEdgeNamesItsOutputCell) {
+  struct Case {
+    const char* target;
+    std::int32_t lang;
+    const char* message;  // empty: written
+  } const cases[] = {
+      {"XFD1048576", kLangEnglish,
+       "The report does not fit on the sheet from its output cell $XFD$1048576: choose an output cell further up "
+       "and to the left!"},
+      {"XFD1", kLangChinese, "报表从输出单元格$XFD$1起超出了工作表的边界，请选择靠左上的输出单元格！"},
+      {"C1048575", kLangEnglish,
+       "The report does not fit on the sheet from its output cell $C$1048575: choose an output cell further up and "
+       "to the left!"},
+      {"XFC1048574", kLangEnglish, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    OutputOptions out;
+    out.target = at(c.target);
+    out.language = c.lang;
+    const std::size_t before = messages().size();
+    const bool written = RunReport(out, [&](Report& r) {
+      r.Names().Data("Data", at("A1:A4"));
+      r.Place(kMean, r.Anchor());
+      if (!r.Begin(3, 2)) return false;
+      r.Write(kMean, r.Anchor());
+      r.Finish();
+      return true;
+    });
+    EXPECT_EQ(written, std::string(c.message).empty());
+    if (written) {
+      EXPECT_EQ(messages().size(), before);
+      EXPECT_EQ(at(c.target).offset(0, 1).value(), Value(2.5));
+    } else {
+      EXPECT_EQ(messages().back(), c.message);
+      EXPECT_EQ(ui.records().back().title, c.lang == kLangChinese ? "错误！" : "Error!");
+    }
+    EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+  }
+}
+
 // A report that cannot be frozen to values (its sheet protected while it was written) is no
 // success: the run says so and the dialog stays open.
 TEST_F(ReportRun, AFreezingThatFailsFailsTheRun) {

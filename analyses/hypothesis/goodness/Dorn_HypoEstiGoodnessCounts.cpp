@@ -98,7 +98,7 @@ void WriteRow(Report& r, std::span<const ReportCell> cells, const Range& at, std
 
 bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const CountsTest& test) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     // The classes 0 to K follow from the largest value, known before anything is written.
     std::optional<double> largest = LargestValue(*data);

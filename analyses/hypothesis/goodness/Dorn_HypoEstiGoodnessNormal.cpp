@@ -94,7 +94,7 @@ void WriteOneRow(Report& r, std::span<const ReportCell> cells, const Range& at) 
 
 bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     const std::int32_t k = o.Intervals;
     if (k < 1) return r.Refuse({"区间个数必须至少为1！", "The number of intervals must be at least 1!"});

@@ -132,7 +132,7 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
     const bool known = o.StatisticsKnown;
     std::optional<Range> data;
     if (!known) {
-      data = r.Data(DataRange, Holds::Anything);
+      data = r.Data(DataRange, Holds::Numbers);
       if (!data) return false;
       r.Names().Data("Data", *data);
     }
@@ -160,7 +160,7 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
 
 bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
     ReportNames& names = r.Names();
     names.Data("Data", *data);

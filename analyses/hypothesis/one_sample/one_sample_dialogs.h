@@ -40,11 +40,12 @@ inline constexpr Dorn_Func::LeaveCheck kMeanCheck = {"txtMean", true, RefusesNot
 inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, RefusesNothing, {}, std::nullopt};
 
 // OK refuses what would break the report's formulas: a hypothesised mean, and typed
-// statistics, that are no numbers ("12abc" passes the leave check by its leading number).
+// statistics, that are no numbers or no count ("12abc" passes the leave check by its leading number).
 inline constexpr Dorn_Func::OkCheck kHypothesizedOk = {
     "txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
+// A typed sample size is a count: a whole number the report's input cell accepts.
 inline constexpr Dorn_Func::OkCheck kSampleSizeOk = {
-    "txtN", IsPositiveNumber, {"样本容量必须是大于0的数字！", "The sample size must be a number greater than 0!"}};
+    "txtN", IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
 inline constexpr Dorn_Func::OkCheck kSampleMeanOk = {
     "txtMean", IsNumber, {"样本均值必须是数字！", "The sample mean must be a number!"}};
 

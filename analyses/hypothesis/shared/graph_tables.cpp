@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/calculated_number.h"
 #include "core/Dorn_Func.h"
 
 namespace Dorn_HypoEsti {
@@ -181,9 +182,7 @@ BoxWhiskerColumn WriteBoxWhiskerColumn(Report& r, const Range& first, const Rang
                      std::nullopt};
   // Calculation is manual while the report is written: the count alone is worked out now.
   c.count.calculate();
-  const platform::formula::Value v = c.count.value();
-  if (!v.isNumber()) throw std::runtime_error("Type mismatch");
-  c.outside = static_cast<std::int32_t>(std::nearbyint(v.asNumber()));
+  c.outside = static_cast<std::int32_t>(std::nearbyint(Dorn_Func::CalculatedNumber(c.count, r.Language())));
   if (c.outside > 0) {
     r.Write(range ? std::span<const ReportCell>(kRangeOutsideValue) : kOutsideValue, first.offset(6, 0),
             {.count = c.outside, .bind = [&](std::int32_t, ReportNames& row) {

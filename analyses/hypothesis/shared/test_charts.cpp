@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/calculated_number.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -182,11 +183,8 @@ void DrawHistogram(Report& r, const ChartPlace& place) {
   Range centres = r.Names().Cells("Centres");
   centres.calculate();
   ch::Axis& marksX = c.Axes(ch::xlCategory, ch::xlSecondary);
-  const platform::formula::Value first = centres.cells(1, 1).value();
-  const platform::formula::Value last = centres.cells(centres.rows().count(), 1).value();
-  if (!first.isNumber() || !last.isNumber()) throw std::runtime_error("Type mismatch");
-  marksX.MinimumScale(first.asNumber());
-  marksX.MaximumScale(last.asNumber());
+  marksX.MinimumScale(Dorn_Func::CalculatedNumber(centres.cells(1, 1), r.Language()));
+  marksX.MaximumScale(Dorn_Func::CalculatedNumber(centres.cells(centres.rows().count(), 1), r.Language()));
   HideAxis(marksX);
   HideAxis(marksHeight);
   MarkHypothesis(c.SeriesCollection(2));

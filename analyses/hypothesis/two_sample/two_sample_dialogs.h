@@ -30,10 +30,11 @@ inline constexpr Dorn_Func::LeaveCheck PositiveNumberBox(std::string_view box) {
           Dorn_Func::Reading::LeadingNumber};
 }
 
-// The typed statistics at OK: numbers, the sizes and standard deviations above 0 ("12abc"
-// passes the leave check by its leading number and would break every formula).
+// The typed statistics at OK: numbers, the sizes whole numbers of at least 1 and the standard
+// deviations above 0 ("12abc" passes the leave check by its leading number and would break
+// every formula).
 inline constexpr Dorn_Func::OkCheck SizeOk(std::string_view box) {
-  return {box, IsPositiveNumber, {"样本容量必须是大于0的数字！", "The sample size must be a number greater than 0!"}};
+  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
 }
 inline constexpr Dorn_Func::OkCheck MeanOk(std::string_view box) {
   return {box, IsNumber, {"均值必须是数字！", "The mean must be a number!"}};

@@ -123,7 +123,12 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
       {true, {{"txtU0", "10"}}, {}, "The population standard deviation must be a number greater than 0!"},
       {true, {{"txtU0", "10"}, {"txtSigma", "1e"}}, {}, "The population standard deviation must be a number greater than 0!"},
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "12abc"}, {"txtMean", "10"}, {"txtStDev", "1"}}, {},
-       "The sample size must be a number greater than 0!"},
+       "The sample size must be a whole number of at least 1!"},
+      // A sample size is a count the report's whole-number cell takes.
+      {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "2.5"}, {"txtMean", "10"}, {"txtStDev", "1"}}, {},
+       "The sample size must be a whole number of at least 1!"},
+      {true, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "1e308"}, {"txtMean", "10"}, {"txtSigma", "1"}}, {},
+       "The sample size must be a whole number of at least 1!"},
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "12"}, {"txtStDev", "1"}}, {},
        "The sample mean must be a number!"},
       {false, {{"txtU0", "10"}, {"txtDataRange", "A1:A8"}}, {},
@@ -132,8 +137,10 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
       {false, {{"txtU0", "10"}, {"txtTargetRange", "F1"}}, {"No"},
        "Target range have data, are you sure to cover them?"},
       {false, {{"txtU0", "10"}, {"txtTargetRange", ""}, {"chkOutputToNewSheet", "1"}}, {}, "Target range is error!"},
-      // A report that would run past the sheet's last column: the host's error, trapped.
-      {false, {{"txtU0", "10"}, {"txtTargetRange", "XFA1"}}, {}, "Application-defined or object-defined error"},
+      // A report that would run past the sheet's last column: said by its output cell.
+      {false, {{"txtU0", "10"}, {"txtTargetRange", "XFA1"}}, {},
+       "The report does not fit on the sheet from its output cell $XFA$1: choose an output cell further up and to the "
+       "left!"},
   };
   data->range("A8").setValue(Value("n/a"));
   const std::size_t sheets = book->worksheets().count();
@@ -146,10 +153,8 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
     else
       form = run<frmHypoEstiOneT>("A1:A7", c.sets);
     ASSERT_FALSE(messages().empty());
-    if (std::string(c.message).starts_with("Application"))
-      EXPECT_EQ(ui.records().back().title, "Error!");
-    else
-      EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(messages().back(), c.message);
+    if (std::string(c.message).starts_with("The report does not fit")) EXPECT_EQ(ui.records().back().title, "Error!");
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("C1:Z60")), 1);  // "taken"
     EXPECT_EQ(data->range("G1").value(), Value("taken"));
@@ -158,6 +163,20 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder / "FormSetting.ini"));
     form->userClick("cmdCancel");
   }
+}
+
+// Data of ±1e308: the statistics overflow to #NUM!, and the run says which cell and why
+// instead of a type mismatch; the dialog stays open.
+TEST_F(OneSampleDialog, DataTooLargeForTheStatisticsIsToldSo) {
+  column("A1", "x", {1e308, -1e308, 1e308, -1e308, 5});
+  std::unique_ptr<Form> form = run<frmHypoEstiOneT>("A1:A6", {{"txtU0", "0"}});
+  ASSERT_FALSE(messages().empty());
+  EXPECT_NE(messages().back().find("cannot be worked out (#NUM!): the data hold numbers too large for this statistic!"),
+            std::string::npos)
+      << messages().back();
+  EXPECT_EQ(ui.records().back().title, "Error!");
+  EXPECT_TRUE(form->isLoaded());
+  form->userClick("cmdCancel");
 }
 
 }  // namespace

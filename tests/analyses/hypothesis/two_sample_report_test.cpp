@@ -164,7 +164,7 @@ TEST_F(TwoSampleReport, RefusalsWriteNothing) {
       {false, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtDataRange1", "A1:A8"}}, {}, "The data range holds values that are not numbers!"},
       {true, {{"opbSmpKnown", "True"}, {"txtN", "12abc"}, {"txtMean", "1"}, {"txtStDev", "1"}}, {},
-       "The sample size must be a number greater than 0!"},
+       "The sample size must be a whole number of at least 1!"},
       {false,
        {{"opbSmpKnown", "True"}, {"txtN1", "10"}, {"txtMean1", "5"}, {"txtStDev1", "1"}, {"txtN2", "12"},
         {"txtMean2", "x4"}, {"txtStDev2", "2"}},

@@ -486,7 +486,8 @@ TEST_F(AnovaTest, ASecondRunAsksAndFreezesOnlyTheStudysCells) {
 TEST_F(AnovaTest, ChartsPastTheSeriesLimitAreLeftOutWithANotice) {
   const Entries counts{{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "13"}};
   sh::Worksheet& s = design(counts);
-  ui.addAnswer("Yes");  // no readings typed
+  s.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
+  ui.addAnswer("Yes");
   auto form = analyse(s, counts);
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(),
@@ -532,6 +533,7 @@ TEST_F(AnovaTest, TheLayoutFollowsTheCounts) {
   EXPECT_EQ(small.range("B6").numberFormat().value_or(""), "0");
   EXPECT_EQ(small.range("E1").mergeArea().address(), "$A$1:$E$1");
   EXPECT_NEAR(small.range("F1").columnWidth().value_or(0), 9.83, 0.05) << "to the host's pixels";
+  small.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
   ui.addAnswer("Yes");
   auto form = analyse(small, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "3"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
@@ -540,6 +542,7 @@ TEST_F(AnovaTest, TheLayoutFollowsTheCounts) {
   EXPECT_EQ(small.range("M4").text(), "Avg.");
   sh::Worksheet& wide = design({{"txtTrials", "3"}, {"txtAppraisers", "4"}, {"txtParts", "5"}});
   EXPECT_EQ(app.selection().address(), "$A$1:$M$10");
+  wide.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
   ui.addAnswer("Yes");
   form = analyse(wide, {{"txtTrials", "3"}, {"txtAppraisers", "4"}, {"txtParts", "5"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "analyses/msa/frmMSAAnova.h"
 #include "analyses/msa/frmMSAGRR.h"
+#include "analyses/msa/frmMSAGRRNested.h"
 #include "msa_fixture.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -63,6 +65,30 @@ TEST_F(GRRTest, DesignLaysOutTheDataCollectionSheet) {
   EXPECT_EQ(last.range("A444").text(), "");
   EXPECT_EQ(last.range("A423").text(), "Appraiser 20");
   EXPECT_EQ(last.range("E3").value(), Value(20.0));
+}
+
+// The decimals of a data sheet are a count from 0 to 15: one past it, or a number no count can
+// hold, is refused at Design in each design dialog, nothing laid out; 15 is laid out.
+TEST_F(GRRTest, DesignRefusesDecimalsPastTheirBound) {
+  const std::size_t sheets = book->worksheets().count();
+  for (const char* typed : {"16", "1e308"}) {
+    SCOPED_TRACE(typed);
+    auto grr = click<frmMSAGRR>(*data, {{"txtDeci", typed}}, "cmdDesign");
+    auto anova = click<Dorn_MSA::frmMSAAnova>(*data, {{"txtDeci", typed}}, "cmdDesign");
+    auto nested = click<Dorn_MSA::frmMSAGRRNested>(*data, {{"txtDeci", typed}}, "cmdDesign");
+    for (platform::forms::Form* form : {static_cast<platform::forms::Form*>(grr.get()),
+                                        static_cast<platform::forms::Form*>(anova.get()),
+                                        static_cast<platform::forms::Form*>(nested.get())}) {
+      EXPECT_TRUE(form->isLoaded()) << form->name();
+      EXPECT_EQ(form->activeControl()->name(), "txtDeci") << form->name();
+    }
+    const auto all = messages();
+    ASSERT_GE(all.size(), 3u);
+    for (std::size_t i = all.size() - 3; i < all.size(); ++i) EXPECT_EQ(all[i], "Decimal must between 0 and 15!");
+    EXPECT_EQ(book->worksheets().count(), sheets);
+  }
+  sh::Worksheet& s = design({{"txtDeci", "15"}});
+  EXPECT_EQ(s.range("C5").numberFormat().value_or(""), "0.000000000000000");
 }
 
 // The manual's example (AIAG Measurement Systems Analysis, 3rd edition, the average-and-range
@@ -309,7 +335,8 @@ TEST_F(GRRTest, ChartsReadTheSourceNamesInTheirBands) {
 // at the end, and the run succeeds.
 TEST_F(GRRTest, ARunChartPastTheSeriesLimitIsLeftOutWithANotice) {
   sh::Worksheet& s = design({{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
-  ui.addAnswer("Yes");  // no readings typed
+  s.range("C5").setValue(Value(1.0));  // one reading typed, the rest missing
+  ui.addAnswer("Yes");
   auto form = analyse(s, {{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
   EXPECT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(), "The run chart by part needs 261 series, more than the 255 a chart can hold: it is left out.");
@@ -363,12 +390,14 @@ TEST_F(GRRTest, WideStudiesKeepTheirChartSourcesClearOfTheBlock) {
   EXPECT_EQ(app.selection().address(), "$A$1:$O$12");
   EXPECT_FALSE(s.range("C3").mergeCells().value_or(true));
   EXPECT_EQ(s.range("D3").text(), "Parts=");
-  ui.addAnswer("Yes");  // no readings typed
+  s.range("C5").setValue(Value(1.0));  // one reading typed, the rest missing
+  ui.addAnswer("Yes");
   auto form = analyse(s, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "12"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(s.range("XVAxes").address(), "$Q$4:$Q$51");
   EXPECT_EQ(s.range("Q3").text(), "X Axes");
-  EXPECT_EQ(s.range("O13").text(), "") << "the block's average column stays the block's";
+  EXPECT_EQ(s.range("O13").formula(), "=IF(ISERROR(AVERAGE(C13:N13)),\"\",AVERAGE(C13:N13))")
+      << "the block's average column stays the block's";
   EXPECT_TRUE(s.range("O8").hasFormula());
 }
 

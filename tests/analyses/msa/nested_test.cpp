@@ -380,7 +380,8 @@ TEST_F(NestedTest, FreezingReachesTheWholeReportAndTheChineseReport) {
 TEST_F(NestedTest, TheAppraisersChartPastTheSeriesLimitIsLeftOut) {
   const Entries counts{{"txtTrials", "20"}, {"txtAppraisers", "2"}, {"txtParts", "13"}};
   sh::Worksheet& s = design(counts);
-  ui.addAnswer("Yes");  // no readings typed
+  s.range("C2").setValue(Value(1.0));  // one reading typed, the rest missing
+  ui.addAnswer("Yes");
   auto form = click<frmMSAGRRNested>(s, counts);
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(), "The appraisers chart needs 261 series, more than the 255 a chart can hold: it is left out.");

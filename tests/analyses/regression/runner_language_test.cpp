@@ -1,7 +1,9 @@
 // Each command through the runner in Chinese: the report's texts are Chinese and its numbers
 // those of the English run.
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -51,6 +53,23 @@ TEST_F(RunnerLanguages, EachCommandRunsInBothLanguages) {
     }
     EXPECT_EQ(chinese, english);
     EXPECT_FALSE(english.empty());
+  }
+}
+
+// A confidence level the dialog refuses fails the run in the run's language: the later level
+// is not set and no report at the default level is saved.
+TEST_F(RunnerLanguages, ARefusedEntryFailsTheRunAndSavesNothing) {
+  const std::string csv = "y,x\n3.1,1\n4.8,2\n7.4,3\n8.6,4\n11.2,5\n";
+  for (const auto& [lang, message] : {std::pair{1033, "\"CI Level must 0≤CI＜100!\""},
+                                       std::pair{2052, "\"置信水平必须满足0≤CI＜100！\""}}) {
+    std::string printed;
+    EXPECT_EQ(run(csv, "data!A1:B6", "ShowfrmRegLinear", {"txtCILevel1=-4", "txtCILevel=90"}, printed, lang), 1);
+    EXPECT_NE(printed.find(std::string("tavostat run: control txtCILevel1 of form frmRegLinear refused \"-4\": ") +
+                           message + "; the step \"set txtCILevel=90\" and those after it did not run"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.xlsx"));
   }
 }
 

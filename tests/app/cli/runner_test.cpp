@@ -232,6 +232,15 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
        "control chkFormula of form frmTest cannot take \"7\""},
       {{"--command", "ShowfrmTest", "--set", "txtValue=1", "--click", "chkFormula"},
        "form frmTest is still open after its steps"},
+      {{"--command", "ShowfrmTest", "--click", "cmdOK"},
+       "form frmTest is still open after its steps; its last step was answered with \"Please enter a value!\""},
+      // A refused entry ends the steps, the implicit OK included.
+      {{"--command", "ShowfrmTest", "--set", "txtValue=-4", "--set", "chkFormula=1"},
+       "control txtValue of form frmTest refused \"-4\": \"The value must not be negative!\"; the step "
+       "\"set chkFormula=1\" and those after it did not run"},
+      {{"--command", "ShowfrmTest", "--set", "txtValue=-4"},
+       "control txtValue of form frmTest refused \"-4\": \"The value must not be negative!\"; the step "
+       "\"click cmdOK\" and those after it did not run"},
       {{"--command", "ShowfrmTest", "--set", "txtValue=1", "--answer", "Label", "--answer",
         "Maybe"},
        "answer \"Maybe\" fits no button of the message \"Write 1?\""},
@@ -256,6 +265,23 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
         << "the earlier file was replaced: " << c.message;
     EXPECT_FALSE(fs::exists(dir_ / "charts"));
   }
+}
+
+// After a refused entry no later step runs: the dialog is closed as a person closes it and
+// nothing is written, although the steps after it would have made a valid run.
+TEST_F(RunnerTest, RefusedEntryEndsTheStepsAndTheRun) {
+  Outcome r = run({"--open", path("data.csv"), "--select", "D1", "--command", "ShowfrmTest", "--set",
+                   "txtValue=-4", "--set", "chkFormula=1", "--click", "cmdOK", "--answer", "OK", "--answer",
+                   "Yes", "--save", path("out.xlsx")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("[message] \"Test\": The value must not be negative!"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("set txtValue=-4 -> done"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("set chkFormula=1 -> refused"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("click cmdOK"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Write"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("control txtValue of form frmTest refused \"-4\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("nothing was saved"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "out.xlsx"));
 }
 
 // What the saved file cannot keep is printed; a failure after the save says the workbook

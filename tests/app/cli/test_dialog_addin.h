@@ -6,8 +6,9 @@
 // series names nothing and says so ("ChartTest": the saved file cannot keep that series)
 // and a disabled one ("DisabledTest").
 //
-// frmTest: txtValue (a number), chkFormula, cmdOK, cmdCancel. OK with an empty
-// value says so and keeps the dialog open; otherwise it asks for a label (input
+// frmTest: txtValue (a number), chkFormula, cmdOK, cmdCancel. A negative value is refused
+// when the box is left: it says so and empties the box. OK with an empty value says so and
+// keeps the dialog open; otherwise it asks for a label (input
 // box, default "Value"), asks "Write <value>?" (Yes/No) and on Yes writes the label
 // in the selection's first cell, the value right of it and, with chkFormula ticked,
 // twice the value as a formula below the value.
@@ -52,6 +53,13 @@ class frmTest : public forms::Form {
   explicit frmTest(platform::sheet::Application& app) : Form("frmTest", &kTestLayout), app_(&app) {
     onClick("cmdOK", [this] { cmdOK_Click(); });
     onClick("cmdCancel", [this] { unload(); });
+    onValidate("txtValue", [this](bool& cancel) {
+      auto& box = get<forms::TextBox>("txtValue");
+      if (!box.text().starts_with('-')) return;
+      ui::current().msgBox("The value must not be negative!", ui::vbOKOnly | ui::vbExclamation, "Test");
+      box.setText("");
+      cancel = true;
+    });
   }
 
  private:

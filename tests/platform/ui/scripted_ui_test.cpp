@@ -209,6 +209,39 @@ TEST(ScriptedUi, RunsAModalDialogAsAPersonWould) {
                    }));
 }
 
+// A script that stops at a refusal names the control whose check refused, the value it
+// refused and the message; a control that cannot be used is named by the step. The form is
+// closed as a person closes it, and no step after the refusal runs.
+TEST(ScriptedUi, ScriptsThatStopAtARefusalSayWhatWasRefused) {
+  struct Case {
+    std::vector<FormStep> steps;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{{FormStep::Kind::Set, "txtLevel", "abc"}, {FormStep::Kind::Set, "chkLabel", "1"}, {FormStep::Kind::Click, "cmdOK"}},
+       "control txtLevel of form frmSample refused \"abc\": \"You must input number!\"; the step \"set chkLabel=1\" "
+       "and those after it did not run"},
+      {{{FormStep::Kind::Set, "chkLabel", "1"}, {FormStep::Kind::Click, "cmdOK"}},
+       "form frmSample refused the step \"set chkLabel=1\": the control cannot be used; the steps after it did not run"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    ScriptedUi ui;
+    ScopedUi scope(ui);
+    FormScript script{"frmSample", cases[i].steps};
+    script.stopAtRefusal = true;
+    ui.addFormScript(std::move(script));
+    ui.addAnswer("OK");
+    frmSample form;
+    form.load();
+    form.get<forms::CheckBox>("chkLabel").setEnabled(i != 1);
+    form.show();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.labels, -1) << "OK ran after the refusal";
+    EXPECT_EQ(ui.problems(), std::vector<std::string>{cases[i].problem});
+    EXPECT_EQ(describe(ui.records()[ui.records().size() - 2]).find("click cmdOK"), std::string::npos);
+  }
+}
+
 TEST(ScriptedUi, ScriptMistakesAreReportedByName) {
   ScriptedUi ui;
   ScopedUi scope(ui);

@@ -118,7 +118,9 @@ TEST_F(Totals, TotalAmountDialogChecksAndRefusals) {
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "Sample size can't greater than population size!");
   EXPECT_TRUE(form->isLoaded());
-  // Data mode: a report block over the data is refused.
+  // Data mode: a report block over the data is refused (the data hold a number: a range
+  // without one is refused before).
+  data->range("A2").setValue(Value(5.0));
   form->get<TextBox>("txtN").setText("");
   form->userSetValue("txtTargetRange", "$A$5");
   form->userClick("cmdOK");
