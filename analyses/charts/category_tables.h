@@ -87,6 +87,18 @@ struct ComboGroup {
 std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
                                std::int64_t k);
 
+// The same for a table that lists each combination once per category of a further level
+// after the groups (the Y columns), whose count `afterLabel` names: the divisor of every group
+// takes that count too, and the last group's divisor is that count alone.
+std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
+                               std::int64_t k, const Range& afterLabel);
+
+// The distinct values of the one-column `keys` in order of first appearance, as the one-cell
+// array formula of list row 1 (filled down, Row(1:1) counts the rows): an empty cell is no
+// value, the number 0 is one; the list ends in empty texts. `headerRow` is the sheet row just
+// above `keys` (from 1).
+std::string DistinctListFormula(const Range& keys, std::int32_t headerRow);
+
 // "(G = c)" for a grouping column and a category cell, an empty grouping cell matching none.
 std::string CategoryTerm(const Range& column, const std::string& category);
 
