@@ -69,6 +69,12 @@ std::string GroupLabel(std::int32_t i, std::int32_t lang) {
   return (lang == kLangChinese ? "组" : "Group ") + std::to_string(i);
 }
 
+bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols) {
+  const Range& A = r.Anchor();
+  if (A.row() + rows < fm::kMaxRows && A.column() + cols <= fm::kMaxCols) return true;
+  return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"});
+}
+
 std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
                                                   const CategoryExtentRule& extent) {
   if (GroupRange.columns().count() > 2)
@@ -90,11 +96,7 @@ std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRa
   d.counts = CountCategories(group->values(), d.G);
   const CategoryExtent e = extent(d);
   const Range& A = r.Anchor();
-  // The list formulas take the sheet's last row for "no row": the copy ends above it.
-  if (static_cast<std::int64_t>(A.row()) + std::max(e.rows, d.n + 2) >= fm::kMaxRows ||
-      static_cast<std::int64_t>(A.column()) + e.cols > fm::kMaxCols)
-    return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"}),
-           std::nullopt;
+  if (!FitsSheet(r, std::max(e.rows, d.n + 2), e.cols)) return std::nullopt;
   for (std::int32_t i = 1; i <= d.G; ++i)
     r.DefineName("D_" + std::to_string(i), A.offset(2, i - 1).resize(d.n, 1));
   if (!r.Begin(std::max(e.rows, d.n + 2), std::max(e.cols, 50))) return std::nullopt;
@@ -109,7 +111,8 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
                    .groupHead = A.offset(1, 0).resize(1, G),
                    .lists = A.offset(2, L + 1).resize(n, G),
                    .listHead = A.offset(1, L + 1).resize(1, G),
-                   .countTable = A.offset(1, L + 4).resize(G + 1 + static_cast<std::int32_t>(extra.size()), 2)};
+                   .countTable = A.offset(1, L + 4).resize(G + 1 + static_cast<std::int32_t>(extra.size()), 2),
+                   .dataHead = A.offset(1, G).resize(1, d.Y)};
   // The copy.
   r.Write(kCopyHead, A);
   r.Write(kGroupLabel, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});

@@ -53,6 +53,10 @@ using CategoryExtentRule = std::function<CategoryExtent(const CategoryData&)>;
 std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
                                                   const CategoryExtentRule& extent);
 
+// Refuses a report of `rows` x `cols` from the anchor that would pass the sheet's last row
+// (which the list formulas take for "no row") or last column; true when it fits.
+bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols);
+
 // Where the written tables stand.
 struct CategoryTables {
   Range groupCopy;   // (2, 0), n x G
@@ -61,6 +65,7 @@ struct CategoryTables {
   Range lists;       // (2, L+1), n x G: list i is lists.columns(i)
   Range listHead;    // (1, L+1), 1 x G
   Range countTable;  // (1, L+4), G+1 (+ extra) rows x 2
+  Range dataHead;    // (1, G), 1 x Y: the Y labels of the copy
 };
 
 // Writes the copy, the lists and the count table; `extra` rows of a label and a count
