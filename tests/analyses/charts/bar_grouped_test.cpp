@@ -342,6 +342,34 @@ TEST_F(BarGroupedTest, RefusalsBeforeAnythingIsWritten) {
   }
 }
 
+// The counts' tables run to M^K + 1 rows: a target too near the sheet's last row is refused
+// before anything is written.
+TEST_F(BarGroupedTest, CountsPastTheLastRowAreRefused) {
+  auto form = open<frmChartBarCategory>("A1:B25");
+  form->get<TextBox>("txtTargetRange").setText("$D$1048560");
+  form->userClick("cmdOK");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "The report would pass the last row or column of the sheet!");
+  EXPECT_TRUE(data->range("D1048560").value().isEmpty());
+  EXPECT_EQ(data->chartObjects().Count(), 0);
+}
+
+// A target on another sheet takes the whole report there: tables, names and charts.
+TEST_F(BarGroupedTest, TargetOnAnotherSheetTakesTheWholeReport) {
+  Worksheet& other = book->worksheets().add();
+  other.setName("Other");
+  auto form = open<frmChartBarOneY>("A1:C25");
+  form->userSetValue("chkLabel", "1");
+  form->get<TextBox>("txtTargetRange").setText("Other!$B$2");
+  form->userClick("cmdOK");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(other.range("B2").value(), T("Original Data"));
+  EXPECT_EQ(refersTo("D_1", &other), "=Other!$B$4:$B$27");
+  EXPECT_EQ(chart("TavoxStat_BarClusterChart", &other).SeriesCollection(1).Values().formula(),
+            "='Other'!R4C17:R15C17");
+  EXPECT_EQ(data->chartObjects().Count(), 0);
+}
+
 TEST_F(BarGroupedTest, DialogsFillTheirBoxesFromTheSelection) {
   struct Case {
     const char* form;
