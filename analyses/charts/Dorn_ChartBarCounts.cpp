@@ -109,6 +109,7 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     const std::vector<std::int32_t> counts = CountCategories(data->values(), K);
     std::int32_t M = 0;
     for (std::int32_t c : counts) M = std::max(M, c);
+    if (M == 0) return r.Refuse({"数据范围中没有任何值！", "The data range holds no value!"});
     const CountsLayout lay(K, M, N);
     const Range& A = r.Anchor();
     if (!FitsSheet(r, lay.rows, lay.cols)) return false;

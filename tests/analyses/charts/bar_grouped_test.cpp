@@ -343,7 +343,7 @@ TEST_F(BarGroupedTest, RefusalsBeforeAnythingIsWritten) {
 }
 
 // The counts' tables run to M^K + 1 rows: a target too near the sheet's last row is refused
-// before anything is written.
+// before anything is written, and so is a data range of empty cells.
 TEST_F(BarGroupedTest, CountsPastTheLastRowAreRefused) {
   auto form = open<frmChartBarCategory>("A1:B25");
   form->get<TextBox>("txtTargetRange").setText("$D$1048560");
@@ -351,6 +351,13 @@ TEST_F(BarGroupedTest, CountsPastTheLastRowAreRefused) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages().back(), "The report would pass the last row or column of the sheet!");
   EXPECT_TRUE(data->range("D1048560").value().isEmpty());
+  // Nothing to count: refused too.
+  form->get<TextBox>("txtDataRange").setText("$H$1:$I$5");
+  form->get<TextBox>("txtTargetRange").setText("$K$1");
+  form->userClick("cmdOK");
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages().back(), "The data range holds no value!");
+  EXPECT_TRUE(data->range("K1").value().isEmpty());
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
