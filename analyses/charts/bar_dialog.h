@@ -38,6 +38,11 @@ constexpr auto kPlain = Dorn_Func::Join(kInputHead, kDataRow, OutputPart<720>())
 constexpr int kPlainHeight = 720 + 2420;
 constexpr auto kGrouped = Dorn_Func::Join(kInputHead, kDataRow, kGroupRow, OutputPart<1080>());
 constexpr int kGroupedHeight = 1080 + 2420;
+// With the statistic below the group box.
+constexpr auto kStatRow = std::array{Label("Label106", "Statistic", "统计量", 360, 1080, 960, 195),
+                                     Combo("cmbStat", "LimitInList,", 1320, 1080, 2880, 340)};
+constexpr auto kGroupedStat = Dorn_Func::Join(kInputHead, kDataRow, kGroupRow, kStatRow, OutputPart<1440>());
+constexpr int kGroupedStatHeight = 1440 + 2420;
 
 }  // namespace bar_layout
 
@@ -46,6 +51,15 @@ constexpr int kGroupedHeight = 1080 + 2420;
 void FillBarRanges(platform::forms::Form& form);
 // The group box takes the selection's columns but the last, the data box its last column.
 void FillGroupedBarRanges(platform::forms::Form& form);
+
+// The group box takes the selection's first two columns, the data box the others.
+void FillMultiYRanges(platform::forms::Form& form);
+
+// The statistic list, filled at activation and checked when left.
+extern const Dorn_Func::ComboList kStatCombo;
+// The statistic box's check at OK: an empty text or one that is no item of the list is
+// refused (the latter taking item 1); true when it passes.
+bool StatPasses(platform::forms::Form& form);
 
 // The group box's check at OK, after the data box and before the target box.
 inline constexpr Dorn_Func::DataBox kGroupBox{"txtGrpRange", {"分组数据范围选择错误！", "Group data range is error!"}};

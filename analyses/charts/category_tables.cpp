@@ -69,6 +69,12 @@ std::string GroupLabel(std::int32_t i, std::int32_t lang) {
   return (lang == kLangChinese ? "组" : "Group ") + std::to_string(i);
 }
 
+bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols) {
+  const Range& A = r.Anchor();
+  if (A.row() + rows < fm::kMaxRows && A.column() + cols <= fm::kMaxCols) return true;
+  return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"});
+}
+
 std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
                                                   const CategoryExtentRule& extent) {
   if (GroupRange.columns().count() > 2)
@@ -90,11 +96,7 @@ std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRa
   d.counts = CountCategories(group->values(), d.G);
   const CategoryExtent e = extent(d);
   const Range& A = r.Anchor();
-  // The list formulas take the sheet's last row for "no row": the copy ends above it.
-  if (static_cast<std::int64_t>(A.row()) + std::max(e.rows, d.n + 2) >= fm::kMaxRows ||
-      static_cast<std::int64_t>(A.column()) + e.cols > fm::kMaxCols)
-    return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"}),
-           std::nullopt;
+  if (!FitsSheet(r, std::max(e.rows, d.n + 2), e.cols)) return std::nullopt;
   for (std::int32_t i = 1; i <= d.G; ++i)
     r.DefineName("D_" + std::to_string(i), A.offset(2, i - 1).resize(d.n, 1));
   if (!r.Begin(std::max(e.rows, d.n + 2), std::max(e.cols, 50))) return std::nullopt;
@@ -109,7 +111,8 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
                    .groupHead = A.offset(1, 0).resize(1, G),
                    .lists = A.offset(2, L + 1).resize(n, G),
                    .listHead = A.offset(1, L + 1).resize(1, G),
-                   .countTable = A.offset(1, L + 4).resize(G + 1 + static_cast<std::int32_t>(extra.size()), 2)};
+                   .countTable = A.offset(1, L + 4).resize(G + 1 + static_cast<std::int32_t>(extra.size()), 2),
+                   .dataHead = A.offset(1, G).resize(1, d.Y)};
   // The copy.
   r.Write(kCopyHead, A);
   r.Write(kGroupLabel, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
@@ -120,23 +123,11 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   DrawTableGrid(A.offset(1, 0).resize(n + 1, L), true, true);
   A.offset(0, L).entireColumn().setColumnWidth(1);
 
-  // The distinct categories in order of first appearance: a row whose value is first found at
-  // its own place gives its sheet row, every other row (and an empty cell) the sheet's last
-  // row; the k-th smallest is the k-th category, and the last row means the list has ended.
+  // The distinct categories of each group in order of first appearance.
   r.Write(kListsHead, A.offset(0, L + 1));
   r.Write(kGroupLabel, t.listHead, {.count = G, .stepRows = 0, .stepCols = 1});
-  const std::string last = std::to_string(fm::kMaxRows);
-  const std::string above = std::to_string(A.row() + 1);
-  for (std::int32_t i = 1; i <= G; ++i) {
-    // The key cells by their address rather than by D_i: the part every list cell computes
-    // alike is then computed once a recalculation.
-    const std::string D = LocalRef(t.groupCopy.columns(i));
-    const std::string column = GetColumnLetters(t.groupCopy.columns(i), false);
-    const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" +
-                             above + ",Row(" + D + ")," + last + ")),Row(1:1))";
-    t.lists.columns(i).setFormulaArrayEach("=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," +
-                                           pick + "))");
-  }
+  for (std::int32_t i = 1; i <= G; ++i)
+    t.lists.columns(i).setFormulaArrayEach(DistinctListFormula(t.groupCopy.columns(i), A.row() + 1));
   t.listHead.setHorizontalAlignment(kHostCentre);
   DrawTableGrid(A.offset(1, L + 1).resize(n + 1, G), true, true);
   A.offset(0, L + 3).entireColumn().setColumnWidth(1);
@@ -177,6 +168,33 @@ std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGro
   const std::string K = std::to_string(k);
   return "=Offset(" + LocalRef(t.lists.columns(groups[at].group)) + ",Mod(TRUNC((Row(" + K + ":" + K + ")-1)/" + divisor +
          ",0)," + count(at) + "),0,1,1)";
+}
+
+std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
+                               std::int64_t k, const Range& afterLabel) {
+  auto count = [&](const Range& label) { return "VLookup(" + LocalRef(label) + "," + LocalRef(t.countTable) + ",2,False)"; };
+  std::string divisor = count(afterLabel);
+  if (at + 1 < groups.size()) {
+    divisor = "(";
+    for (std::size_t i = at + 1; i < groups.size(); ++i) divisor += count(groups[i].label) + "*";
+    divisor += count(afterLabel) + ")";
+  }
+  const std::string K = std::to_string(k);
+  return "=Offset(" + LocalRef(t.lists.columns(groups[at].group)) + ",Mod(TRUNC((Row(" + K + ":" + K + ")-1)/" + divisor +
+         ",0)," + count(groups[at].label) + "),0,1,1)";
+}
+
+std::string DistinctListFormula(const Range& keys, std::int32_t headerRow) {
+  // A row whose value is first found at its own place gives its sheet row, every other row
+  // (and an empty cell) the sheet's last row; the k-th smallest is the k-th category, and the
+  // last row means the list has ended. The key cells go by their address rather than by a
+  // name: the part every list cell computes alike is then computed once a recalculation.
+  const std::string last = std::to_string(fm::kMaxRows);
+  const std::string D = LocalRef(keys);
+  const std::string column = GetColumnLetters(keys, false);
+  const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" +
+                           std::to_string(headerRow) + ",Row(" + D + ")," + last + ")),Row(1:1))";
+  return "=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," + pick + "))";
 }
 
 std::string CategoryTerm(const Range& column, const std::string& category) {

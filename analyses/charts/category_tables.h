@@ -53,6 +53,10 @@ using CategoryExtentRule = std::function<CategoryExtent(const CategoryData&)>;
 std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
                                                   const CategoryExtentRule& extent);
 
+// Refuses a report of `rows` x `cols` from the anchor that would pass the sheet's last row
+// (which the list formulas take for "no row") or last column; true when it fits.
+bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols);
+
 // Where the written tables stand.
 struct CategoryTables {
   Range groupCopy;   // (2, 0), n x G
@@ -61,6 +65,7 @@ struct CategoryTables {
   Range lists;       // (2, L+1), n x G: list i is lists.columns(i)
   Range listHead;    // (1, L+1), 1 x G
   Range countTable;  // (1, L+4), G+1 (+ extra) rows x 2
+  Range dataHead;    // (1, G), 1 x Y: the Y labels of the copy
 };
 
 // Writes the copy, the lists and the count table; `extra` rows of a label and a count
@@ -86,6 +91,18 @@ struct ComboGroup {
 // groups' counts (looked up by their label cells), the last group varying fastest.
 std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
                                std::int64_t k);
+
+// The same for a table that lists each combination once per category of a further level
+// after the groups (the Y columns), whose count `afterLabel` names: the divisor of every group
+// takes that count too, and the last group's divisor is that count alone.
+std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
+                               std::int64_t k, const Range& afterLabel);
+
+// The distinct values of the one-column `keys` in order of first appearance, as the one-cell
+// array formula of list row 1 (filled down, Row(1:1) counts the rows): an empty cell is no
+// value, the number 0 is one; the list ends in empty texts. `headerRow` is the sheet row just
+// above `keys` (from 1).
+std::string DistinctListFormula(const Range& keys, std::int32_t headerRow);
 
 // "(G = c)" for a grouping column and a category cell, an empty grouping cell matching none.
 std::string CategoryTerm(const Range& column, const std::string& category);

@@ -30,6 +30,7 @@
 #include <map>
 
 #include "app/gui/qt_convert.h"
+#include "platform/chart/series_text.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/trend_fit.h"
@@ -424,8 +425,19 @@ void Builder::collect() {
   for (std::size_t i = categories_.size(); i < most; ++i) categories_ << QString::number(i + 1);
 }
 
+// Categories of several levels show a label row per level, the level of the columns next to
+// the axis first.
 void Builder::categoriesFrom(const Plotted& p) {
-  for (const auto& v : p.x) categories_ << textOf(v);
+  const auto levels = chart::categoryLevels(p.model->XValues(), source_);
+  if (levels.empty()) {
+    for (const auto& v : p.x) categories_ << textOf(v);
+    return;
+  }
+  for (std::size_t i = 0; i < levels.front().size(); ++i) {
+    QString label;
+    for (std::size_t l = levels.size(); l-- > 0;) label += (l + 1 == levels.size() ? "" : "\n") + textOf(levels[l][i]);
+    categories_ << label;
+  }
 }
 
 // An XY series whose X values hold a text is plotted at 1, 2, 3, ... as the host plots it;

@@ -1,5 +1,6 @@
-// The bar charts of a table end to end through the headless runner: one column of a table of
-// 2 * 10^4 rows grouped by two columns of 10 and 5 categories, and a two-way table of 200 x 20;
+// The bar charts end to end through the headless runner: the average of one Y, and the sum of
+// one column of a table, over 2 * 10^4 rows grouped by two columns of 10 and 5 categories; the
+// counts of those two columns' values; and a two-way table of 200 x 20;
 // open the .csv, run the command with "Include formula" ticked, save the report as .xlsx.
 // Beside each, LibreOffice Calc loads the saved report with forced recalculation and converts
 // it again; the ratio Calc / ours is printed against the goal (bench/support/runner_bench.h).
@@ -60,16 +61,19 @@ int main(int argc, char** argv) {
     std::ofstream two(dir / "twoway.csv");
     writeGrid(two, 200, 20);
   }
+  const std::string all = "data!A1:C" + std::to_string(rows + 1);
   const std::vector<bench_support::Command> commands = {
-      {"BarTableOneColumn", "ShowfrmChartBarTableOneColumn", "data!A1:C" + std::to_string(rows + 1),
+      {"BarOneY", "ShowfrmChartBarOneY", all, {"chkLabel=1", "chkOutputToNewSheet=1", "cmbStat=1. Average"}},
+      {"BarCounts", "ShowfrmChartBarCategory", "data!A1:B" + std::to_string(rows + 1),
        {"chkLabel=1", "chkOutputToNewSheet=1"}},
+      {"BarTableOneColumn", "ShowfrmChartBarTableOneColumn", all, {"chkLabel=1", "chkOutputToNewSheet=1"}},
       {"BarTableTwoWay", "ShowfrmChartBarTableTwoWay", "twoway!A1:T200", {"chkOutputToNewSheet=1"}, "twoway.csv"},
   };
   bench_support::registerCommands(dir, commands);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("one column of %ld rows in 10 x 5 categories; two-way table of 200 x 20\n", rows);
+  std::printf("one Y, one column and counts of %ld rows in 10 x 5 categories; two-way table of 200 x 20\n", rows);
   bench_support::printRatios(commands);
   fs::remove_all(dir);
   return 0;

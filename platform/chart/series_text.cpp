@@ -1,5 +1,7 @@
 #include "platform/chart/series_text.h"
 
+#include <algorithm>
+
 #include "platform/formula/formula.h"
 #include "platform/formula/functions/common.h"
 
@@ -38,6 +40,21 @@ void appendValues(const fm::Area& area, fm::EvalContext& ctx, std::vector<fm::Va
   out.insert(out.end(), values.values().begin(), values.values().end());
 }
 
+// The levels of a block of rows x cols values given row by row: by columns when the block is at
+// least as high as wide, by rows otherwise; none for a single row or column.
+std::vector<std::vector<fm::Value>> levelsOf(const std::vector<fm::Value>& values, std::int32_t rows, std::int32_t cols) {
+  std::vector<std::vector<fm::Value>> levels;
+  if (rows < 2 || cols < 2 || values.size() != static_cast<std::size_t>(rows) * cols) return levels;
+  const bool byColumn = rows >= cols;
+  const std::int32_t count = byColumn ? cols : rows, length = byColumn ? rows : cols;
+  for (std::int32_t l = 0; l < count; ++l) {
+    std::vector<fm::Value>& level = levels.emplace_back();
+    for (std::int32_t i = 0; i < length; ++i)
+      level.push_back(values[byColumn ? static_cast<std::size_t>(i) * cols + l : static_cast<std::size_t>(l) * cols + i]);
+  }
+  return levels;
+}
+
 }  // namespace
 
 SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::SheetId sheet) {
@@ -51,10 +68,12 @@ SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::Sh
     try {
       auto f = fm::parseFormula("=" + std::string(body), ctx, origin, fm::Dialect::A1);
       fm::Operand r = fm::evaluateFormula(*f, ctx, origin, true);
-      if (r.isArray())
+      if (r.isArray()) {
         out.values = r.array().values();
-      else if (r.isValue())
+        out.levels = levelsOf(out.values, r.array().rows(), r.array().cols());
+      } else if (r.isValue()) {
         out.values = {r.value()};
+      }
     } catch (const std::exception&) {
     }
     out.literal = !out.values.empty();
@@ -87,6 +106,11 @@ SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::Sh
       out.reference = r.reference();
       out.viaName = viaName;
       for (const fm::Area& a : out.reference.areas) appendValues(a, ctx, out.values);
+      if (out.reference.isSingleArea()) {
+        const fm::Area& a = out.reference.areas.front();
+        out.levels = levelsOf(out.values, static_cast<std::int32_t>(out.values.size() / std::max<std::int64_t>(a.cols(), 1)),
+                              a.cols());
+      }
       return out;
     } catch (const std::exception&) {
     }
@@ -99,6 +123,14 @@ SeriesReading readSeriesText(std::string_view text, fm::EvalContext& ctx, fm::Sh
 ResolvedData EvalSeriesSource::resolve(std::string_view text) const {
   SeriesReading r = readSeriesText(text, *ctx_, sheet_);
   return {std::move(r.values), std::move(r.error)};
+}
+
+SeriesReading EvalSeriesSource::read(std::string_view text) const { return readSeriesText(text, *ctx_, sheet_); }
+
+std::vector<std::vector<fm::Value>> categoryLevels(const SeriesData& data, const SeriesDataSource* source) {
+  const auto* eval = dynamic_cast<const EvalSeriesSource*>(source);
+  if (!data.isFormula() || !eval) return {};
+  return eval->read(data.formula()).levels;
 }
 
 }  // namespace platform::chart

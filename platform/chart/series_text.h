@@ -24,6 +24,10 @@ struct SeriesReading {
   bool literal = false;  // an array constant
   bool computed = false; // the values a name computes, not cells ("=Sheet1!X_1" over COUNTIF)
   std::string error;     // the host's message when the text reads as nothing; "" otherwise
+  // Categories spanning several columns of one area (or several rows, when the area is wider
+  // than high): one list per column (row), outermost first, each as long as the categories
+  // are many; empty when the text gives one list.
+  std::vector<std::vector<formula::Value>> levels;
   bool ok() const { return error.empty(); }
 };
 
@@ -32,6 +36,10 @@ struct SeriesReading {
 SeriesReading readSeriesText(std::string_view text, formula::EvalContext& ctx,
                              formula::SheetId sheet);
 
+// The levels of a series' categories (see SeriesReading::levels); empty for one list, for
+// values given directly, and for a source that is not the formula engine's.
+std::vector<std::vector<formula::Value>> categoryLevels(const SeriesData& data, const SeriesDataSource* source);
+
 // A SeriesDataSource over the formula engine's view of the workbooks: what renderers hand a
 // chart, so that names and growing ranges keep it live.
 class EvalSeriesSource : public SeriesDataSource {
@@ -39,6 +47,7 @@ class EvalSeriesSource : public SeriesDataSource {
   // Text without a sheet resolves on `sheet`, the sheet that holds the chart.
   EvalSeriesSource(formula::EvalContext& ctx, formula::SheetId sheet) : ctx_(&ctx), sheet_(sheet) {}
   ResolvedData resolve(std::string_view text) const override;
+  SeriesReading read(std::string_view text) const;
 
  private:
   formula::EvalContext* ctx_;

@@ -47,6 +47,7 @@ SeriesSource resolveSeriesSource(const sheet::Worksheet& ws, const std::string& 
   if (!r.ok()) return out;
   out.values = std::move(r.values);
   out.viaName = r.viaName;
+  out.levels = std::move(r.levels);
   // Values a name computes are kept as constants are (on the constants sheet, for other
   // programs to draw), the name in the series text's extension for our reader.
   out.literal = r.literal || r.computed;

@@ -476,6 +476,27 @@ class PartWriter {
            boundTo(src, name) + "</c:strRef></c:tx>";
   }
 
+  // Categories of several levels: the reference with each level's texts cached, the level
+  // next to the axis first; an outer level names a category where its group begins.
+  static std::string multiLevel(const SeriesSource& src, const std::string& bound) {
+    const std::size_t count = src.levels.front().size();
+    std::string s = "<c:multiLvlStrRef><c:f>" + xmlEscape(src.ref) + "</c:f><c:multiLvlStrCache>" +
+                    val("ptCount", static_cast<long>(count));
+    for (std::size_t l = src.levels.size(); l-- > 0;) {
+      const std::vector<formula::Value>& level = src.levels[l];
+      const bool inner = l + 1 == src.levels.size();
+      s += "<c:lvl>";
+      for (std::size_t i = 0; i < level.size(); ++i) {
+        // A group begins where this level or any outer one changes.
+        bool begins = inner || i == 0;
+        for (std::size_t o = 0; o <= l && !begins; ++o) begins = !(src.levels[o][i] == src.levels[o][i - 1]);
+        if (begins) s += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + xmlEscape(valueText(level[i])) + "</c:v></c:pt>";
+      }
+      s += "</c:lvl>";
+    }
+    return s + "</c:multiLvlStrCache>" + bound + "</c:multiLvlStrRef>";
+  }
+
   // A data source element (<c:val>, <c:cat>, <c:xVal>, <c:yVal>, <c:plus>, <c:minus>):
   // a reference with its cached values; constants are written into the constants sheet and
   // referred to there. `numbersOnly` for values (texts are blanks there).
@@ -487,6 +508,8 @@ class PartWriter {
       if (!src.ok) {
         notes_.push_back(obj_.Name() + ": series text that refers to nothing is written empty (" +
                          d.formula() + ")");
+      } else if (std::string_view(tag) == "cat" && !src.literal && src.levels.size() > 1) {
+        return "<c:cat>" + multiLevel(src, boundTo(src, d.formula())) + "</c:cat>";
       } else {
         bound = boundTo(src, d.formula());
         values = std::move(src.values);

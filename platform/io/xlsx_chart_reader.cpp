@@ -284,6 +284,36 @@ std::string arrayConstant(const std::vector<std::string>& values, bool numeric) 
   return out + "}";
 }
 
+// Cached categories of several levels as an array constant of one column per level,
+// outermost first, each row a category: an outer level's text stands where its group begins
+// and holds until the next.
+std::string levelsConstant(xml_node cache) {
+  std::size_t count = 0;
+  if (auto n = valOf(cache, "ptCount")) count = std::strtoul(n->c_str(), nullptr, 10);
+  std::vector<std::vector<std::string>> levels;  // the level next to the axis first, as written
+  for (xml_node lvl : children(cache, "lvl")) {
+    std::vector<std::string>& level = levels.emplace_back(count);
+    std::string held;
+    std::map<long, std::string> byIndex;
+    for (xml_node pt : children(lvl, "pt"))
+      if (auto i = attr(pt, "idx")) byIndex[std::strtol(i->c_str(), nullptr, 10)] = textOf(child(pt, "v"));
+    for (std::size_t i = 0; i < count; ++i) {
+      if (auto it = byIndex.find(static_cast<long>(i)); it != byIndex.end()) held = it->second;
+      level[i] = held;
+    }
+  }
+  std::string out = "={";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) out += ';';
+    for (std::size_t l = levels.size(); l-- > 0;) {
+      out += '"';
+      for (char c : levels[l][i]) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+      out += l ? "\"," : "\"";
+    }
+  }
+  return out + "}";
+}
+
 // The formula text of a data reference (c:numRef, c:strRef): the series text our writer kept
 // in its extension when that text is bound to a name, else the reference itself.
 std::string referenceText(xml_node ref) {
@@ -302,6 +332,10 @@ std::optional<ch::SeriesData> seriesData(xml_node n) {
     if (!ref) continue;
     std::string f = referenceText(ref);
     if (!f.empty()) return ch::SeriesData(f);
+    if (kind == "multiLvlStrRef") {
+      if (xml_node cache = child(ref, "multiLvlStrCache")) return ch::SeriesData(levelsConstant(cache));
+      continue;
+    }
     if (xml_node cache = child(ref, kind == "numRef" ? "numCache" : "strCache"))
       return ch::SeriesData(arrayConstant(points(cache), kind == "numRef"));
   }

@@ -54,6 +54,7 @@ struct SeriesSource {
   bool viaName = false;                  // the text went through a name
   bool literal = false;                  // an array constant
   bool ok = false;                       // false: the text yields no reference or constant
+  std::vector<std::vector<formula::Value>> levels;  // categories of several columns, outermost first
 };
 SeriesSource resolveSeriesSource(const sheet::Worksheet& ws, const std::string& text);
 

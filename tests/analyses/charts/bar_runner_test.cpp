@@ -1,8 +1,8 @@
-// The bar charts of a table through the headless runner, in English and in Chinese, saved as
-// .xlsx: read back by our reader the charts keep their series; loaded by LibreOffice Calc in
-// one conversion and recalculated there from scratch, every formula cell shows what our
-// engine computed (the category lists, counts, combinations and sums) and the names and
-// chart objects survive.
+// The bar charts through the headless runner, in English and in Chinese, saved as .xlsx: read
+// back by our reader the charts keep their series and their categories of several columns
+// their levels; loaded by LibreOffice Calc in one conversion and recalculated there from
+// scratch, every formula cell shows what our engine computed (the category lists, counts,
+// combinations and statistics) and the names and chart objects survive.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
+#include "platform/chart/series_text.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -31,6 +32,13 @@ namespace fs = std::filesystem;
 const char* const kBatches =
     "shift,line,output\n1,1,4.2\n1,2,3.8\n2,1,4.5\n0,2,4.1\n,1,3.9\n3,,3.6\n2,2,4.4\n3,1,4.0\n";
 const char* const kTwoWay = "t,a,b,c\nr1,12,7,10\nr2,9,11,6\nr3,15,8,13\n";
+// Two outputs by shift and line, the same gaps.
+const char* const kMulti =
+    "shift,line,out1,out2\n1,1,4.2,7\n1,2,3.8,6\n2,1,4.5,9\n0,2,4.1,8\n,1,3.9,7\n3,,3.6,5\n2,2,4.4,8\n3,1,4.0,6\n";
+const std::vector<std::string> kThreeCharts = {"TavoxStat_BarSimpleChart", "TavoxStat_BarClusterChart",
+                                               "TavoxStat_BarStackChart"};
+const std::vector<std::string> kCountCharts = {"TavoxStat_BarSimpleChart", "TavoxStat_BarClusterChart1",
+                                               "TavoxStat_BarStackChart1"};
 
 struct Report {
   const char* name;
@@ -52,6 +60,12 @@ const std::vector<Report>& Reports() {
        {"TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}},
       {"twoway_zh", false, "twoway!A1:D4", "ShowfrmChartBarTableTwoWay", {"chkLabel=1"},
        {"TavoxStat_BarClusterChart", "TavoxStat_BarStackChart"}, 2052},
+      {"oney", true, "batches!A1:C9", "ShowfrmChartBarOneY", {"chkLabel=1", "cmbStat=1. Average"}, kThreeCharts},
+      {"oney_zh", true, "batches!A1:C9", "ShowfrmChartBarOneY", {"chkLabel=1", "cmbStat=4、中位数"}, kThreeCharts, 2052},
+      {"multiy", true, "multi!A1:D9", "ShowfrmChartBarMultiY", {"chkLabel=1", "cmbStat=5. St. Dev."}, kThreeCharts},
+      {"multiy_sq", true, "multi!A1:D9", "ShowfrmChartBarMultiY", {"chkLabel=1", "cmbStat=8. Sum of Square"}, kThreeCharts},
+      {"counts", true, "batches!A1:B9", "ShowfrmChartBarCategory", {"chkLabel=1"}, kCountCharts},
+      {"counts_zh", true, "batches!A1:B9", "ShowfrmChartBarCategory", {"chkLabel=1"}, kCountCharts, 2052},
   };
   return reports;
 }
@@ -63,6 +77,7 @@ class BarRoundTest : public ::testing::Test {
     const fs::path& dir = round_->dir();
     std::ofstream(dir / "batches.csv") << kBatches;
     std::ofstream(dir / "twoway.csv") << kTwoWay;
+    std::ofstream(dir / "multi.csv") << kMulti;
     for (const Report& r : Reports()) {
       const std::string selection = r.selection;
       const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
@@ -88,6 +103,21 @@ TEST_F(BarRoundTest, SavedReportsKeepTablesAndCharts) {
   EXPECT_EQ(stack.SeriesCollection(1).Values().formula(), "=batches!$W$3:$W$6");
   auto& cluster = sheet.chartObjects().Item("TavoxStat_BarClusterChart").Chart();
   EXPECT_EQ(cluster.SeriesCollection(1).XValues().formula(), "=batches!$R$3:$S$10");
+
+  // The bar chart of one Y: its cluster chart's categories come back as two levels, shift
+  // outside, line inside; averages per shift (the empty shift's row in none): 4.0, 4.45, 4.1, 3.8.
+  platform::sheet::Application oney;
+  platform::io::openWorkbook(oney, round_->ours("oney"));
+  platform::sheet::Worksheet& report = *oney.activeSheet();
+  const double average[] = {4.0, 4.45, 4.1, 3.8};
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(report.range("P3").offset(j, 0).value().asNumber(), average[j], 1e-9) << j;
+  platform::chart::EvalSeriesSource source(oney.calculator(), report.id());
+  const auto levels = platform::chart::categoryLevels(
+      report.chartObjects().Item("TavoxStat_BarClusterChart").Chart().SeriesCollection(1).XValues(), &source);
+  ASSERT_EQ(levels.size(), 2u);
+  ASSERT_EQ(levels[0].size(), 8u);
+  EXPECT_EQ(levels[0][2].asNumber(), 2);  // shifts 1, 1, 2, 2, 0, 0, 3, 3
+  EXPECT_EQ(levels[1][1].asNumber(), 2);  // lines 1, 2, 1, 2, ...
 }
 
 TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
@@ -96,7 +126,14 @@ TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
   for (const Report& r : Reports()) {
     SCOPED_TRACE(r.name);
     ASSERT_TRUE(round_->converted(r.name));
-    const int compared = test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name);
+    static constexpr const char* kWhy = "the median of a combination without data: #NUM! here, as the host gives it; "
+                                        "#VALUE! in Calc";
+    static const std::vector<test_support::KnownDifference> kEmptyMedians = {{"oney_zh", "batches!T7", kWhy},
+                                                                             {"oney_zh", "batches!T10", kWhy},
+                                                                             {"oney_zh", "batches!W5", kWhy},
+                                                                             {"oney_zh", "batches!X6", kWhy}};
+    const int compared =
+        test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name, kEmptyMedians);
     if (r.formulas) EXPECT_GE(compared, 10);
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }

@@ -801,6 +801,31 @@ TEST(ChartRenderer, PlacedPlotAreaAndMovedAxisTitles) {
   EXPECT_TRUE(q->axes(Qt::Vertical).front()->titleText().isEmpty());
 }
 
+// Categories over two columns show a label row per level: the inner category, then the
+// outer one below it.
+TEST(ChartRenderer, CategoriesOfTwoColumnsShowARowPerLevel) {
+  qtApp();
+  sheet::Application app;
+  sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  app::gui::WorkbookSeriesSource source(app, ws.id());
+  const char* outer[] = {"a", "a", "b"};
+  for (int i = 1; i <= 3; ++i) {
+    ws.cells(i, 1).setValue(platform::formula::Value(std::string(outer[i - 1])));
+    ws.cells(i, 2).setValue(platform::formula::Value(static_cast<double>(i)));
+    ws.cells(i, 3).setValue(platform::formula::Value(5.0 * i));
+  }
+  auto& c = ws.chartObjects().Add(0, 0, 450, 280).Chart();
+  c.ChartType(chart::xlColumnClustered);
+  auto& s = c.SeriesCollection().NewSeries();
+  s.Values("=Sheet1!$C$1:$C$3");
+  s.XValues("=Sheet1!$A$1:$B$3");
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &source, overlay));
+  auto* categories = qobject_cast<QBarCategoryAxis*>(q->axes(Qt::Horizontal, q->series()[0]).front());
+  ASSERT_TRUE(categories);
+  EXPECT_EQ(categories->categories(), (QStringList{"1\na", "2\na", "3\nb"}));
+}
+
 // Columns on the primary axes keep their categories beside XY lines on the secondary axes,
 // whose own x axis may be hidden; labels that show a series' name show it.
 TEST(ChartRenderer, ColumnsBesideXYLinesOnSecondaryAxes) {

@@ -53,6 +53,37 @@ TEST(SeriesText, ReadsRangesNamesUnionsAndConstants) {
   EXPECT_TRUE(readSeriesText("", ctx, FakeContext::kSheet1).values.empty());
 }
 
+// Categories over several columns of one area read as levels, one per column, outermost
+// first (a block wider than high: one per row); a single row, a single column and a union
+// give one list.
+TEST(SeriesText, CategoriesOfSeveralColumnsReadAsLevels) {
+  FakeContext ctx;
+  ctx.set("A1:A3", {Value("a"), Value("a"), Value("b")});
+  ctx.set("B1:B3", {1, 2, 1});
+  ctx.set("C1:D1", {7, 8});
+  using Levels = std::vector<std::vector<Value>>;
+  struct Case {
+    const char* text;
+    Levels levels;
+  } cases[] = {
+      {"=Sheet1!$A$1:$B$3", {{Value("a"), Value("a"), Value("b")}, nums({1, 2, 1})}},
+      {"=Sheet1!R1C1:R2C2", {{Value("a"), Value("a")}, nums({1, 2})}},
+      {"=Sheet1!$A$1:$D$2", {{Value("a"), Value(1.0), Value(7.0), Value(8.0)}, {Value("a"), Value(2.0), Value(), Value()}}},
+      {"={\"a\",1;\"b\",2;\"b\",3}", {{Value("a"), Value("b"), Value("b")}, nums({1, 2, 3})}},
+      {"=Sheet1!$A$1:$A$3", {}},
+      {"=Sheet1!$C$1:$D$1", {}},
+      {"=(Sheet1!$A$1:$B$2,Sheet1!$A$3:$B$3)", {}},
+  };
+  for (const Case& c : cases) {
+    auto r = readSeriesText(c.text, ctx, FakeContext::kSheet1);
+    ASSERT_TRUE(r.ok()) << c.text;
+    EXPECT_EQ(r.levels, c.levels) << c.text;
+  }
+  // The values stay as they were, row by row.
+  EXPECT_EQ(readSeriesText("=Sheet1!$A$1:$B$2", ctx, FakeContext::kSheet1).values,
+            (std::vector<Value>{Value("a"), Value(1.0), Value("a"), Value(2.0)}));
+}
+
 // A name that computes its values from the cells (the jittered positions of a plot) gives
 // them as the host evaluates the name, as an array.
 TEST(SeriesText, ReadsTheValuesANameComputes) {

@@ -420,6 +420,52 @@ TEST(ChartWriter, TextCategoryLabelsOfAScatterSeriesAreWrittenPointByPoint) {
   EXPECT_TRUE(again.formattedPoints().empty());
 }
 
+// Categories spanning two columns are written as a reference of two levels with each level's
+// texts cached (an outer level where its group begins), read back as the same reference, and
+// a file that holds only the cache gives the levels as a constant of a column per level.
+TEST(ChartWriter, CategoriesOfTwoColumnsAreTwoLevels) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  const char* outer[] = {"a", "a", "b", "b"};
+  for (int i = 1; i <= 4; ++i) {
+    ws.cells(i, 1).setValue(Value(std::string(outer[i - 1])));
+    ws.cells(i, 2).setValue(Value(static_cast<double>(i % 2 + 1)));
+    ws.cells(i, 3).setValue(Value(10.0 * i));
+  }
+  ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+  c.ChartType(ch::xlColumnClustered);
+  ch::Series& s = c.SeriesCollection().NewSeries();
+  s.Values("='Sheet1'!R1C3:R4C3");
+  s.XValues("='Sheet1'!R1C1:R4C2");
+  const std::string path = dir.file("levels.xlsx");
+  saveXlsx(book, path);
+  const std::string xml = io_test::readPart(path, "xl/charts/chart1.xml");
+  ASSERT_TRUE(wellFormed(xml));
+  EXPECT_EQ(inSeries(xml, 0, "c:cat"),
+            "<c:cat><c:multiLvlStrRef><c:f>Sheet1!$A$1:$B$4</c:f><c:multiLvlStrCache><c:ptCount val=\"4\"/>"
+            "<c:lvl><c:pt idx=\"0\"><c:v>2</c:v></c:pt><c:pt idx=\"1\"><c:v>1</c:v></c:pt><c:pt idx=\"2\"><c:v>2</c:v>"
+            "</c:pt><c:pt idx=\"3\"><c:v>1</c:v></c:pt></c:lvl><c:lvl><c:pt idx=\"0\"><c:v>a</c:v></c:pt>"
+            "<c:pt idx=\"2\"><c:v>b</c:v></c:pt></c:lvl></c:multiLvlStrCache></c:multiLvlStrRef>");
+
+  sheet::Application back;
+  sheet::Workbook& read = openWorkbook(back, path);
+  ch::Series& again = read.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection(1);
+  EXPECT_EQ(again.XValues().formula(), "=Sheet1!$A$1:$B$4");
+
+  // The same part without the reference.
+  const std::string edited = dir.file("cache.xlsx");
+  io_test::writeFile(edited, io_test::editPart(path, "xl/charts/chart1.xml", [](std::string& part) {
+    const std::string ref = "<c:f>Sheet1!$A$1:$B$4</c:f>";
+    part.erase(part.find(ref), ref.size());
+  }));
+  sheet::Application third;
+  sheet::Workbook& cached = openWorkbook(third, edited);
+  EXPECT_EQ(cached.worksheets().item(1).chartObjects().Item(1).Chart().SeriesCollection(1).XValues().formula(),
+            "={\"a\",\"2\";\"a\",\"1\";\"b\",\"2\";\"b\",\"1\"}");
+}
+
 // A group of charts is written as one drawing group holding both frames, each at its own
 // place, and read back as the same group of the same charts, with nothing noted as not kept.
 TEST(ChartWriter, AGroupOfChartsIsOneDrawingGroupBothWays) {

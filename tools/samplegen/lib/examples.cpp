@@ -3067,6 +3067,60 @@ constexpr const char* kAreaChinese[] = {
     "2. 勾选“标志位于第一行”并单击“确定”：从F1起输出副本、每种产品的变异系数及其排名、堆叠顺序和堆积区域图。",
     "3. 在“变量顺序”旁选择“2、变异大小”：最稳定的产品放在最底层；或在“自选顺序”下为某一层选择其他Y。",
 };
+// The same batches' energy used (MWh) beside their output, and the shift and line alone.
+constexpr double kBatchEnergy[] = {6.1, 5.8, 6.6, 6.0, 5.9, 5.5, 6.4, 6.0, 6.2, 5.7, 6.1, 5.6};
+constexpr ExampleColumn kOutputEnergyByShiftLine[] = {{"Shift", "班次", kBatchShift},
+                                                      {"Line", "生产线", kBatchLine},
+                                                      {"Output (t)", "产量(t)", kBatchOutput},
+                                                      {"Energy (MWh)", "能耗(MWh)", kBatchEnergy}};
+constexpr ExampleColumn kShiftLine[] = {{"Shift", "班次", kBatchShift}, {"Line", "生产线", kBatchLine}};
+constexpr const char* kBarOneYEnglish[] = {
+    "Output of 12 batches in tonnes, with the shift and the line of each batch.",
+    "1. Select the three columns with their labels, A1:C13; the example opens with them selected: the group box "
+    "takes shift and line, the data box the output.",
+    "2. Tick \"First cell in data range contains label\", keep \"1. Average\" as the statistic and press OK: from "
+    "E1 the copy, the categories of each group and their counts, then the average output per shift (\"Simple\"), "
+    "per shift and line (\"Cluster\") and per shift split by line (\"Stack\"), with a chart of each below.",
+    "3. Pick \"Group 2\" in the cyan cell of the \"Simple\" table: the table and its chart show the lines.",
+};
+constexpr const char* kBarOneYChinese[] = {
+    "12批的产量（吨），以及每批的班次和生产线。",
+    "1. 选中含标志的三列A1:C13；打开本范例时已选中：分组数据范围取班次和生产线，数据范围取产量。",
+    "2. 勾选“标志位于第一行”，统计量保留“1、平均值”并单击“确定”：从E1起输出副本、各组的种类及种类数，然后是各班次的平均产量"
+    "（“简单”）、各班次和生产线的平均产量（“聚类”）以及按生产线分开的各班次平均产量（“堆叠”），下方各有一个图表。",
+    "3. 在“简单”表的青色单元格中选择“组2”：该表及其图表改为显示各生产线。",
+};
+constexpr const char* kBarMultiYEnglish[] = {
+    "Output (tonnes) and energy used (MWh) of 12 batches, with the shift and the line of each batch.",
+    "1. Select the four columns with their labels, A1:D13; the example opens with them selected: the group box "
+    "takes the first two columns, the data box the other two.",
+    "2. Tick \"First cell in data range contains label\", keep \"1. Average\" and press OK: from F1 the copy and "
+    "the categories, then the average of each Y (\"Simple\"), of each Y per shift and line (\"Cluster\", the Y "
+    "varying fastest) and per shift and line across the Ys (\"Stack\"), with a chart of each below.",
+    "3. Pick another statistic in the cell above the \"Simple\" table: that table and its chart follow it.",
+};
+constexpr const char* kBarMultiYChinese[] = {
+    "12批的产量（吨）和能耗（MWh），以及每批的班次和生产线。",
+    "1. 选中含标志的四列A1:D13；打开本范例时已选中：分组数据范围取前两列，数据范围取另两列。",
+    "2. 勾选“标志位于第一行”，保留“1、平均值”并单击“确定”：从F1起输出副本和种类，然后是每个Y的平均值（“简单”）、"
+    "每个Y按班次和生产线的平均值（“聚类”，Y变化最快）以及按班次和生产线、各Y并列的平均值（“堆叠”），下方各有一个图表。",
+    "3. 在“简单”表上方的单元格中选择另一个统计量：该表及其图表随之改变。",
+};
+constexpr const char* kBarCategoryEnglish[] = {
+    "The shift and the line of 12 batches.",
+    "1. Select both columns with their labels, A1:B13; the example opens with them selected.",
+    "2. Tick \"First cell in data range contains label\" and press OK: from D1 the copy, the distinct values of each "
+    "column and their number, then how many batches ran on each shift (\"Simple\"), on each shift and line "
+    "(\"Cluster\") and on each shift split by line (\"Cluster-Stack\"), with a stacked chart of each below.",
+    "3. Pick \"Y2\" in the cell heading the \"Simple\" table: it counts the lines.",
+};
+constexpr const char* kBarCategoryChinese[] = {
+    "12批的班次和生产线。",
+    "1. 选中含标志的两列A1:B13；打开本范例时已选中。",
+    "2. 勾选“标志位于第一行”并单击“确定”：从D1起输出副本、各列的不同值及其个数，然后是各班次的批数（“简单”）、"
+    "各班次和生产线的批数（“聚类”）以及按生产线分开的各班次批数（“聚类-堆叠”），下方各有一个堆叠图。",
+    "3. 在“简单”表表头的单元格中选择“Y2”：改为对生产线计数。",
+};
 // Curing temperature and hardness of 20 rubber parts from two presses.
 constexpr double kCureTemps[] = {150, 152, 155, 157, 160, 162, 165, 167, 170, 172,
                                  150, 153, 155, 158, 160, 163, 165, 168, 170, 173};
@@ -3527,6 +3581,12 @@ constexpr Example kExamples[] = {
      "范例：来自双向表格的值的条形图", kBarTwoWayEnglish, kBarTwoWayChinese},
     {"frmChartBarTableOneColumn", "0.0", kOutputByShiftLine, "Example: Bar Chart of One Column Value from a Table",
      "范例：来自表格的单列值的条形图", kBarOneColumnEnglish, kBarOneColumnChinese},
+    {"frmChartBarCategory", "0", kShiftLine, "Example: Bar Chart of Counts of Unique Values", "范例：唯一值计数的条形图",
+     kBarCategoryEnglish, kBarCategoryChinese},
+    {"frmChartBarOneY", "0.0", kOutputByShiftLine, "Example: Bar Chart of One Y", "范例：一个Y的条形图", kBarOneYEnglish,
+     kBarOneYChinese},
+    {"frmChartBarMultiY", "0.0", kOutputEnergyByShiftLine, "Example: Bar Chart of Multiple Y", "范例：多个Y的条形图",
+     kBarMultiYEnglish, kBarMultiYChinese},
     {"frmChartScatter", "0.0", kCureByPress, "Example: Scatter Chart", "范例：散点图", kScatterEnglish, kScatterChinese},
     {"frmChartMatrix", "0.0", kPartsByPress, "Example: Matrix of Plots", "范例：图的矩阵", kMatrixEnglish, kMatrixChinese},
     {"frmChartMatrixXY", "0.0", kXYByPress, "Example: Matrix Plots of Each Y Versus Each X", "范例：每个Y与每个X的矩阵图",

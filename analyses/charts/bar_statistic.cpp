@@ -1,0 +1,47 @@
+#include "analyses/charts/bar_statistic.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/Dorn_Func.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+std::span<const std::string_view> Items(std::int32_t lang) {
+  if (lang == Dorn_Func::kLangChinese) return kStatItemsZh;
+  return kStatItemsEn;
+}
+
+}  // namespace
+
+std::int32_t StatNumber(std::string_view item) {
+  if (item.empty() || item[0] < '1' || item[0] > '8') return 0;
+  return item[0] - '0';
+}
+
+std::string StatName(std::string_view item, std::int32_t lang) {
+  // Characters, not bytes: a UTF-8 sequence's continuation bytes start with the bits 10.
+  std::size_t skip = lang == Dorn_Func::kLangChinese ? 2 : 3;
+  std::size_t at = 0;
+  while (skip > 0 && at < item.size()) {
+    ++at;
+    while (at < item.size() && (static_cast<unsigned char>(item[at]) & 0xC0) == 0x80) ++at;
+    --skip;
+  }
+  return std::string(item.substr(at));
+}
+
+std::string StatListSource(std::int32_t lang) {
+  std::string list;
+  for (std::size_t i = 0; i < 7; ++i) list += (i > 0 ? "," : "") + std::string(Items(lang)[i]);
+  return list;
+}
+
+bool IsStatItem(std::string_view text, std::int32_t lang) {
+  const auto items = Items(lang);
+  return std::find(items.begin(), items.end(), text) != items.end();
+}
+
+}  // namespace Dorn_Chart

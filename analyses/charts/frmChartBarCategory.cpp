@@ -1,0 +1,28 @@
+#include "analyses/charts/frmChartBarCategory.h"
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Counts of Unique Values",
+                                              .tag = "唯一值计数的条形图",
+                                              .width = 4440,
+                                              .height = bar_layout::kPlainHeight,
+                                              .helpContextID = 17012,
+                                              .controls = bar_layout::kPlain};
+
+const TavoxStat::DialogRegistration<frmChartBarCategory> registerFrmChartBarCategory("frmChartBarCategory");
+
+}  // namespace
+
+frmChartBarCategory::frmChartBarCategory() : RangeDialogForm("frmChartBarCategory", &kLayout) {
+  WireRangeDialog({.fillRanges = FillBarRanges}, DrawBarChartCounts);
+}
+
+}  // namespace Dorn_Chart

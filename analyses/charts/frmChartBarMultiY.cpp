@@ -1,0 +1,32 @@
+#include "analyses/charts/frmChartBarMultiY.h"
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Multiple Y",
+                                              .tag = "多个Y的条形图",
+                                              .width = 4440,
+                                              .height = bar_layout::kGroupedStatHeight,
+                                              .helpContextID = 17014,
+                                              .controls = bar_layout::kGroupedStat};
+
+const TavoxStat::DialogRegistration<frmChartBarMultiY> registerFrmChartBarMultiY("frmChartBarMultiY");
+
+}  // namespace
+
+frmChartBarMultiY::frmChartBarMultiY() : RangeDialogForm("frmChartBarMultiY", &kLayout) {
+  WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillMultiYRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return StatPasses(*this) && ChartBarMultiY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                                                               out, BoxText("cmbStat"));
+                  });
+}
+
+}  // namespace Dorn_Chart

@@ -1,0 +1,32 @@
+#include "analyses/charts/frmChartBarOneY.h"
+
+#include "analyses/charts/bar_charts.h"
+#include "analyses/charts/bar_dialog.h"
+#include "core/Dorn_Func.h"
+#include "host/dialogs.h"
+#include "platform/sheet/application.h"
+
+namespace Dorn_Chart {
+
+namespace {
+
+constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Y",
+                                              .tag = "一个Y的条形图",
+                                              .width = 4440,
+                                              .height = bar_layout::kGroupedStatHeight,
+                                              .helpContextID = 17013,
+                                              .controls = bar_layout::kGroupedStat};
+
+const TavoxStat::DialogRegistration<frmChartBarOneY> registerFrmChartBarOneY("frmChartBarOneY");
+
+}  // namespace
+
+frmChartBarOneY::frmChartBarOneY() : RangeDialogForm("frmChartBarOneY", &kLayout) {
+  WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
+                  [this](const Range& data, const Dorn_Func::OutputOptions& out) {
+                    return StatPasses(*this) && DrawBarChartOneY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),
+                                                                 out, BoxText("cmbStat"));
+                  });
+}
+
+}  // namespace Dorn_Chart
