@@ -60,21 +60,35 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
     if (src) zip_source_free(src);
     throw damaged();
   }
+  auto refuse = [&](IoError e) {
+    zip_discard(zip_);
+    zip_ = nullptr;
+    return e;
+  };
   const zip_int64_t entries = zip_get_num_entries(zip_, 0);
+  std::uint64_t unpacked = 0;
   for (zip_int64_t i = 0; i < entries; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
     bool ok = zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_NAME);
-    // A directory that claims more than the file holds, or a part beyond what a workbook
-    // part can be, is not read at all.
+    // A directory that claims more than the file holds is not read at all.
     if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
-    if (ok && (st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) ok = false;
-    if (!ok) {
-      zip_discard(zip_);
-      zip_ = nullptr;
-      throw damaged();
+    if (!ok) throw refuse(damaged());
+    // Nor is a package whose parts would unpack beyond what a workbook may take, alone or
+    // together: the directory says so before anything is unpacked.
+    if (st.valid & ZIP_STAT_SIZE) {
+      unpacked += std::min<std::uint64_t>(st.size, kMaxUnpackedSize + 1);
+      if (st.size > kMaxPartSize)
+        throw refuse(IoError("the part \"" + std::string(st.name) + "\" unpacks to " + megabytes(st.size) +
+                             ", more than the " + megabytes(kMaxPartSize) + " a workbook may hold."));
+      if (unpacked > kMaxUnpackedSize)
+        throw refuse(IoError("its parts unpack to more than the " + megabytes(kMaxUnpackedSize) +
+                             " a workbook may hold (the part \"" + std::string(st.name) + "\" passes it)."));
     }
-    index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i));
+    // Two entries of one part name (or of names differing only by case) make readers disagree
+    // on which one the part is: some take the first, some the last.
+    if (!index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i)).second)
+      throw refuse(IoError("the file is damaged: it holds the part \"" + std::string(st.name) + "\" twice."));
   }
 }
 

@@ -249,7 +249,7 @@ class OdsCells : public XmlHandler {
     col_ += cols;
     if (sheet_ >= book_.sheets().size() || (cell_.type.empty() && !cell_.formula)) return;
     SheetImport& sheet = *book_.sheets()[sheet_];
-    sheet.fileCells += static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
     if (!v || row + rows > formula::kMaxRows || col + cols > formula::kMaxCols) return;
     if (cell_.formula) {
@@ -310,8 +310,12 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
   }
   orcus::orcus_ods filter(&book);
   filter.read_stream(bytes);
-  for (const auto& sheet : book.sheets())
+  // The cells are stored again from the file's own text below, held to the same budget.
+  book.heldInAll = 0;
+  for (const auto& sheet : book.sheets()) {
     sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
+    sheet->held = 0;
+  }
   OdsCells cells(book);
   scanXml(*content, cells);
   if (WorkbookParts* parts = book.parts()) {

@@ -22,6 +22,7 @@
 
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
 #include "platform/sheet/workbook.h"
@@ -240,6 +241,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   Reader in(records);
   sheet::Worksheet* ws = nullptr;
   std::size_t sheets = 0;
+  std::uint64_t onSheet = 0, inAll = 0;
   for (bool end = false; !end;) {
     switch (in.get<char>()) {
       case 'X':
@@ -255,6 +257,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
         // The new workbook's first sheet takes the first name; the others go at the end.
         ws = sheets == 0 ? book.sheetList().front().get() : &book.insertSheet(book.sheetList().size(), name);
         if (sheets++ == 0) ws->setName(name);
+        onSheet = 0;
         break;
       }
       case 'C': {
@@ -263,6 +266,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
         const auto type = in.get<std::uint8_t>();
         if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw IoError(kDamaged);
         const auto row = static_cast<std::int32_t>(r), col = static_cast<std::int32_t>(c);
+        if (++onSheet > kMaxSheetCells || ++inAll > kMaxWorkbookCells) checkCellBudget(ws->name(), onSheet, inAll);
         auto& cells = ws->cellStore();
         if (type == FREEXL_CELL_INT || type == FREEXL_CELL_DOUBLE) {
           const double x = in.get<double>();

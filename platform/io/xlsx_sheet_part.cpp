@@ -15,6 +15,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/number_text.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/sheet_parts.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/zip_writer.h"
@@ -258,6 +259,23 @@ std::string markerXml(const char* tag, const Marker& m) {
          std::to_string(m.rowOff) + "</xdr:rowOff></xdr:" + tag + ">";
 }
 
+// The most characters (UTF-16 units, as the format counts them) a cell's text may hold.
+constexpr std::size_t kMaxCellText = 32767;
+
+// `text` cut to kMaxCellText characters, never inside a character.
+std::string_view withinCellLimit(std::string_view text) {
+  if (text.size() <= kMaxCellText) return text;  // a byte at least per unit
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    const std::size_t width = c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+    if (units + width > kMaxCellText) return text.substr(0, i);
+    units += width;
+  }
+  return text;
+}
+
 class SheetWriter {
  public:
   SheetWriter(sheet::Worksheet& ws, const SheetParts* parts, StylesPart& styles, SharedStringsPart& strings,
@@ -382,6 +400,7 @@ class SheetWriter {
     if (letters_[col].empty()) letters_[col] = formula::columnLetters(col);
     out_ += letters_[col];
     out_ += rowText_;
+    currentCol_ = col;
     out_ += '"';
     if (xfIndex) {
       out_ += " s=\"";
@@ -410,13 +429,29 @@ class SheetWriter {
     out_ += "<v>";
     switch (v.type()) {
       case formula::ValueType::Number: out_ += formula::shortestNumberText(v.asNumber()); break;
-      case formula::ValueType::Text: appendCellText(out_, v.asText()); break;
+      case formula::ValueType::Text: appendCellText(out_, limited(v.asText())); break;
       case formula::ValueType::Boolean: out_ += v.asBoolean() ? '1' : '0'; break;
       case formula::ValueType::Error: out_ += formula::errorText(v.asError()); break;
       case formula::ValueType::Empty: out_ += '0'; break;
     }
     out_ += "</v>";
   }
+
+  // A cell's text within what the file may hold; the cut is counted for the note. rowText_
+  // and the column's letters name the cell being written.
+  std::string_view limited(std::string_view text) {
+    const std::string_view kept = withinCellLimit(text);
+    if (kept.size() != text.size() && cut_++ == 0) firstCut_ = letters_[currentCol_] + rowText_;
+    return kept;
+  }
+
+ public:
+  // How many texts were cut to the file's limit, and the first such cell ("B7").
+  std::size_t cut_ = 0;
+  std::string firstCut_;
+
+ private:
+  std::int32_t currentCol_ = 0;
 
   void formulaCell(std::int32_t row, std::int32_t col, const sheet::FormulaCell& fc, std::size_t xfIndex) {
     if (fc.array) {
@@ -471,8 +506,9 @@ class SheetWriter {
         cellStart(col, xfIndex, "s");
         out_ += "<v>";
         const std::vector<sheet::TextRun>* looks = ws_.richText().all().empty() ? nullptr : ws_.richText().find(row, col);
-        appendNumber(out_, static_cast<long long>(looks ? strings_.index(run.texts[i], *looks, grid_.at(row, col).font)
-                                                        : strings_.index(run.texts[i])));
+        const std::string_view text = limited(run.texts[i]);
+        appendNumber(out_, static_cast<long long>(looks ? strings_.index(text, *looks, grid_.at(row, col).font)
+                                                        : strings_.index(text)));
         out_ += "</v></c>";
         break;
       }
@@ -844,7 +880,15 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
     out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
   }
 
-  out.xml = SheetWriter(ws, parts, styles, strings, piece).write(active, references);
+  SheetWriter writer(ws, parts, styles, strings, piece);
+  out.xml = writer.write(active, references);
+  if (writer.cut_ == 1)
+    notes.push_back(ws.name() + "!" + writer.firstCut_ + ": a text longer than " + groupedCount(kMaxCellText) +
+                    " characters is cut to that length, the most a cell of the file holds");
+  else if (writer.cut_ > 1)
+    notes.push_back("the sheet \"" + ws.name() + "\": " + std::to_string(writer.cut_) + " texts longer than " +
+                    groupedCount(kMaxCellText) + " characters, the first in " + writer.firstCut_ +
+                    ", are cut to that length, the most a cell of the file holds");
   return out;
 }
 
