@@ -229,6 +229,53 @@ void Package::checkEveryPart() const {
   }
 }
 
+std::string Package::repackedWith(std::string_view part, const std::string& data) const {
+  const std::string replaced = matchingKey(part);
+  auto failed = [] { return IoError("the file cannot be read."); };
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+  zip_error_fini(&err);
+  if (!buffer) throw failed();
+  zip_source_keep(buffer);  // read back once the archive is closed
+  zip_t* out = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+  if (!out) {
+    zip_source_free(buffer);
+    throw failed();
+  }
+  std::vector<std::string> held;  // libzip reads them when it closes the archive
+  const std::vector<std::string> names = partNames();
+  held.reserve(names.size());
+  bool ok = true;
+  for (const std::string& name : names) {
+    held.push_back(matchingKey(name) == replaced ? data : read(name).value_or(""));
+    zip_source_t* src = zip_source_buffer(out, held.back().data(), held.back().size(), 0);
+    const zip_int64_t at = src ? zip_file_add(out, name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+    if (at < 0) {
+      if (src) zip_source_free(src);
+      ok = false;
+      break;
+    }
+    zip_set_file_compression(out, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
+  }
+  if (!ok || zip_close(out) != 0) {
+    if (!ok) zip_discard(out);
+    zip_source_free(buffer);
+    throw failed();
+  }
+  std::string bytes;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && zip_source_open(buffer) == 0) {
+    bytes.resize(st.size);
+    if (zip_source_read(buffer, bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) bytes.clear();
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (bytes.empty()) throw failed();
+  return bytes;
+}
+
 namespace {
 
 // A part packed here at zlib's fastest level, handed to libzip as data already packed:

@@ -58,6 +58,10 @@ class Package {
   // twice.
   void keep(std::string_view part, std::string data) const;
 
+  // The package again, each part as read (stored, unpacked) and `part` holding `data`
+  // instead: for a library that reads the package itself. Throws as read does.
+  std::string repackedWith(std::string_view part, const std::string& data) const;
+
   // Replaces the part stored as `name` with `data` when the package is committed. Throws
   // IoError when the package has no such part.
   void replace(const std::string& name, std::string data);

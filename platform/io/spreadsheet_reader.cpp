@@ -13,6 +13,7 @@
 
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
@@ -291,6 +292,123 @@ class Nothing : public XmlHandler {
   void endElement(XmlName) override {}
 };
 
+// The value of attribute `local` (any prefix) in the start tag `tag`, as its place in `tag`;
+// npos when the tag has none.
+std::pair<std::size_t, std::size_t> attributeValue(std::string_view tag, std::string_view local) {
+  for (std::size_t at = tag.find(local); at != std::string_view::npos; at = tag.find(local, at + 1)) {
+    const char before = at ? tag[at - 1] : ' ';
+    if (before != ':' && before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+    std::size_t p = at + local.size();
+    while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+    if (p >= tag.size() || tag[p] != '=') continue;
+    ++p;
+    while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+    const std::size_t close = tag.find(tag[p], p + 1);
+    if (close == std::string_view::npos) continue;
+    return {p + 1, close - p - 1};
+  }
+  return {std::string_view::npos, 0};
+}
+
+// content.xml with its cells' column repeats held to what their row has left. liborcus walks
+// a repeated cell once per repeat, so an empty cell repeated 2·10^9 times would take it
+// seconds a row: an empty cell without a style at a row's end is written once, and any other
+// run is cut at the sheet's last column (a value past it is refused by the import all the
+// same). What runs are left is held to kMaxRepeatWalk columns in all, beyond which the file
+// is refused. nullopt when no repeat needs cutting. The text was found well-formed before.
+constexpr std::uint64_t kMaxRepeatWalk = std::uint64_t(1) << 30;
+
+std::optional<std::string> boundRepeats(const std::string& xml) {
+  struct Edit {
+    std::size_t at, length;
+    std::uint64_t value;
+  };
+  std::vector<Edit> edits;
+  std::uint64_t col = 0;
+  // The last cell of the row so far: where its repeat stands, and whether it is an empty cell
+  // without a style.
+  std::optional<Edit> last;
+  bool lastBare = false;
+  std::uint64_t walk = 0;
+  std::string table;
+  auto settle = [&](bool rowEnds) {
+    if (!last) return;
+    if (rowEnds && lastBare) last->value = 1;
+    if ((walk += last->value) > kMaxRepeatWalk)
+      throw IoError("the table \"" + table + "\" repeats its cells over more than " +
+                    groupedCount(kMaxRepeatWalk) + " columns in all, more than a workbook may.");
+    if (last->value != std::strtoull(xml.c_str() + last->at, nullptr, 10)) edits.push_back(*last);
+    last.reset();
+  };
+  for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
+    const std::string_view rest = std::string_view(xml).substr(i);
+    if (rest.starts_with("<!--")) {
+      i = xml.find("-->", i);
+      if (i == std::string::npos) break;
+      continue;
+    }
+    if (rest.starts_with("<![CDATA[")) {
+      i = xml.find("]]>", i);
+      if (i == std::string::npos) break;
+      continue;
+    }
+    if (rest.starts_with("<?") || rest.starts_with("<!")) continue;
+    const bool endTag = rest.starts_with("</");
+    std::size_t nameEnd = i + (endTag ? 2 : 1);
+    while (nameEnd < xml.size() && std::string_view(" \t\r\n/>").find(xml[nameEnd]) == std::string_view::npos) ++nameEnd;
+    const std::string_view name = localName(std::string_view(xml).substr(i + (endTag ? 2 : 1), nameEnd - i - (endTag ? 2 : 1)));
+    // The end of the tag, past quoted values.
+    std::size_t end = nameEnd;
+    for (char quote = 0; end < xml.size(); ++end) {
+      if (quote) {
+        if (xml[end] == quote) quote = 0;
+      } else if (xml[end] == '"' || xml[end] == '\'') {
+        quote = xml[end];
+      } else if (xml[end] == '>') {
+        break;
+      }
+    }
+    if (end >= xml.size()) break;
+    const std::string_view tag = std::string_view(xml).substr(i, end - i + 1);
+    if (endTag) {
+      if (name == "table-row") settle(true);
+    } else if (name == "table") {
+      const auto [at, length] = attributeValue(tag, "name");
+      table = at == std::string_view::npos ? std::string() : xmlUnescape(tag.substr(at, length));
+    } else if (name == "table-row") {
+      settle(false);
+      col = 0;
+    } else if (name == "table-cell" || name == "covered-table-cell") {
+      settle(false);
+      const auto [at, length] = attributeValue(tag, "number-columns-repeated");
+      const std::uint64_t left = col < std::uint64_t(formula::kMaxCols) ? formula::kMaxCols - col : 1;
+      std::uint64_t n = 1;
+      if (at != std::string_view::npos) {
+        const std::string_view digits = tag.substr(at, length);
+        n = 0;
+        for (char c : digits) n = c >= '0' && c <= '9' ? std::min<std::uint64_t>(n * 10 + (c - '0'), 1ULL << 40) : n;
+        last = Edit{i + at, length, std::clamp<std::uint64_t>(n, 1, left)};
+        lastBare = tag.ends_with("/>") && attributeValue(tag, "value-type").first == std::string_view::npos &&
+                   attributeValue(tag, "formula").first == std::string_view::npos &&
+                   attributeValue(tag, "style-name").first == std::string_view::npos;
+      }
+      col += std::clamp<std::uint64_t>(n, 1, left);
+    }
+    i = end;
+  }
+  settle(false);
+  if (edits.empty()) return std::nullopt;
+  std::string out;
+  out.reserve(xml.size());
+  std::size_t from = 0;
+  for (const Edit& e : edits) {
+    out.append(xml, from, e.at - from).append(std::to_string(e.value));
+    from = e.at + e.length;
+  }
+  return out.append(xml, from);
+}
+
 void readOds(const Package& package, std::string_view bytes, WorkbookImport& book) {
   // liborcus unpacks the package itself: every part is checked here first, and its XML parts
   // are well-formed, for liborcus's parser reads past the end of an unclosed quote.
@@ -309,7 +427,10 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     }
   }
   orcus::orcus_ods filter(&book);
-  filter.read_stream(bytes);
+  if (std::optional<std::string> bounded = boundRepeats(*content))
+    filter.read_stream(package.repackedWith("content.xml", *bounded));
+  else
+    filter.read_stream(bytes);
   // The cells are stored again from the file's own text below, held to the same budget.
   book.heldInAll = 0;
   for (const auto& sheet : book.sheets()) {
