@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -150,6 +151,72 @@ TEST(Hostile, TextsPastWhatACellHoldsAreCutWithANote) {
   EXPECT_EQ(saveXlsx(one, dir.file("one.xlsx")),
             std::vector<std::string>{"One!C3: a text longer than 32,767 characters is cut to that length, the most a "
                                      "cell of the file holds"});
+}
+
+// How many cells the first sheet of `book` holds.
+std::size_t cellCount(sheet::Workbook& book) {
+  std::size_t n = 0;
+  for (const auto& [col, column] : book.worksheets().item(1).cellStore().columns())
+    column.forEachRun(0, formula::kMaxRows - 1, [&](const sheet::CellRun& r) {
+      n += static_cast<std::size_t>(r.count);
+      return true;
+    });
+  return n;
+}
+
+// table.xls holds 2000 rows by 10 columns of numbers. Changed in one byte of a record's type,
+// length, row or column, it opens whole, or is refused saying where the sheet stops, or opens
+// with a note saying where a cell may be missing: never as part of itself without a word.
+TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& whole = openWorkbook(app, hostile("table.xls"));
+  EXPECT_EQ(cellCount(whole), 20000u);
+  EXPECT_EQ(whole.worksheets().item(1).range("J2000").value().asNumber(), 19999.5);
+  app.workbooks().close(whole);
+
+  // The file make_hostile.py changed: the length of the NUMBER record of row 501, column A.
+  EXPECT_NE(refusal(app, hostile("table_cut.xls"))
+                .find("the sheet \"Data\" is damaged: a cell record at byte 130,593 of the workbook stream has a "
+                      "length (13) no such record has; its cells can be read up to row 500."),
+            std::string::npos);
+
+  const std::string bytes = io_test::readFile(hostile("table.xls"));
+  // The NUMBER record (type 0x0203, length 14) of a cell.
+  auto number = [&](std::uint16_t row, std::uint16_t col) {
+    const char head[] = {0x03, 0x02, 0x0E, 0x00, static_cast<char>(row & 0xFF), static_cast<char>(row >> 8),
+                         static_cast<char>(col & 0xFF), static_cast<char>(col >> 8)};
+    const std::size_t at = bytes.find(std::string_view(head, sizeof head));
+    EXPECT_NE(at, std::string::npos);
+    return at;
+  };
+  const std::size_t cells[] = {number(500, 0), number(1234, 7), number(1999, 9)};
+  std::size_t refused = 0, noted = 0;
+  for (std::size_t record : cells)
+    for (std::size_t offset = 0; offset < 8; ++offset)  // type, length, row, column
+      for (unsigned char change : {0x01, 0x80}) {
+        std::string damaged = bytes;
+        damaged[record + offset] = static_cast<char>(damaged[record + offset] ^ change);
+        const std::string path = dir.file("damaged.xls");
+        io_test::writeFile(path, damaged);
+        SCOPED_TRACE(std::to_string(record) + "+" + std::to_string(offset) + " ^ " + std::to_string(change));
+        try {
+          sheet::Workbook& book = openWorkbook(app, path);
+          // A cell record whose type no longer is one: the cell is missing, and the
+          // workbook says where.
+          const bool told = std::any_of(book.notKept().begin(), book.notKept().end(), [](const std::string& line) {
+            return line.starts_with("the sheet \"Data\": a record of a kind no .xls workbook holds, the first at byte ");
+          });
+          told ? ++noted : 0u;
+          EXPECT_EQ(cellCount(book), told ? 19999u : 20000u);
+          app.workbooks().close(book);
+        } catch (const IoError& e) {
+          ++refused;
+          EXPECT_NE(std::string(e.what()).find("the sheet \"Data\" "), std::string::npos) << e.what();
+        }
+      }
+  EXPECT_GT(refused, 0u);
+  EXPECT_GT(noted, 0u);
 }
 
 }  // namespace
