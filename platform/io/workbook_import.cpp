@@ -393,14 +393,18 @@ void WorkbookImport::build() {
   // Names before formulas, so that formulas find them.
   formula::SheetId first = sheets_.front()->ws_.id();
   for (const PendingName& n : pendingNames_) {
-    if (n.name.starts_with("_xlnm.")) continue;  // print areas and the like
+    // A sheet's print area and print titles are its names "Print_Area" and "Print_Titles",
+    // which the file writes with a prefix of its own; its other built-in names (a filter's
+    // range and the like) go with what they belong to.
+    const bool printName = n.scope && (n.name == "_xlnm.Print_Area" || n.name == "_xlnm.Print_Titles");
+    if (n.name.starts_with("_xlnm.") && !printName) continue;
     formula::SheetId scope = formula::kNoSheet;
     if (n.scope) {
       if (*n.scope >= sheets_.size()) continue;
       scope = sheets_[*n.scope]->ws_.id();
     }
     sheet::NameDef def;
-    def.name = n.name;
+    def.name = printName ? n.name.substr(6) : n.name;
     def.scope = scope;
     def.origin = {scope == formula::kNoSheet ? first : scope, 0, 0};
     try {

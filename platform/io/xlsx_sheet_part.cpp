@@ -297,13 +297,33 @@ class SheetWriter {
     out_ +=
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    const sheet::SheetSettings& settings = ws_.settings();
+    const sheet::PageSetup& page = settings.page;
+    if (settings.tabColor || page.fitWide) {
+      out_ += "<sheetPr>";
+      if (settings.tabColor) out_ += "<tabColor rgb=\"FF" + hexColor(*settings.tabColor) + "\"/>";
+      if (page.fitWide) out_ += "<pageSetUpPr fitToPage=\"1\"/>";
+      out_ += "</sheetPr>";
+    }
     std::int32_t r1, c1, r2, c2;
     out_ += "<dimension ref=\"";
     out_ += ws_.cellStore().usedBounds(r1, c1, r2, c2) ? areaRef({ws_.id(), r1, c1, r2, c2}) : "A1";
     out_ += "\"/><sheetViews><sheetView ";
     if (active) out_ += "tabSelected=\"1\" ";
     if (!ws_.displayGridlines()) out_ += "showGridLines=\"0\" ";
-    out_ += "workbookViewId=\"0\"/></sheetViews>";
+    if (settings.zoom != 100) out_ += "zoomScale=\"" + std::to_string(settings.zoom) + "\" ";
+    out_ += "workbookViewId=\"0\"";
+    if (settings.frozenRows > 0 || settings.frozenColumns > 0) {
+      const std::int32_t rows = settings.frozenRows, cols = settings.frozenColumns;
+      out_ += "><pane";
+      if (cols > 0) out_ += " xSplit=\"" + std::to_string(cols) + "\"";
+      if (rows > 0) out_ += " ySplit=\"" + std::to_string(rows) + "\"";
+      out_ += " topLeftCell=\"" + cellRef(std::min(rows, formula::kMaxRows - 1), std::min(cols, formula::kMaxCols - 1)) +
+              "\" activePane=\"" + (rows > 0 && cols > 0 ? "bottomRight" : rows > 0 ? "bottomLeft" : "topRight") +
+              "\" state=\"frozen\"/></sheetView></sheetViews>";
+    } else {
+      out_ += "/></sheetViews>";
+    }
     // Rows of no height of their own are the host's standard row, as tall as the standard
     // font (Arial 10) needs.
     out_ += "<sheetFormatPr defaultRowHeight=\"" +
@@ -316,6 +336,7 @@ class SheetWriter {
     mergedCells();
     conditionalFormats();
     validation();
+    pageSettings();
     for (const std::string& r : references) out_ += r;
     out_ += "</worksheet>";
     return std::move(out_);
@@ -600,6 +621,43 @@ class SheetWriter {
       }
     }
     out_ += any ? "</sheetData>" : "<sheetData/>";
+  }
+
+  // Margins, orientation, scale or fit, paper, header and footer, where they are not the
+  // programs' defaults.
+  void pageSettings() {
+    const sheet::PageSetup& page = ws_.settings().page;
+    const sheet::PageMargins& m = page.margins;
+    if (!(m == sheet::PageMargins())) {
+      auto n = [](double v) { return formula::shortestNumberText(v); };
+      out_ += "<pageMargins left=\"" + n(m.left) + "\" right=\"" + n(m.right) + "\" top=\"" + n(m.top) +
+              "\" bottom=\"" + n(m.bottom) + "\" header=\"" + n(m.header) + "\" footer=\"" + n(m.footer) + "\"/>";
+    }
+    if (page.landscape || page.scale != 100 || page.fitWide || page.paperSize) {
+      out_ += "<pageSetup";
+      if (page.paperSize) out_ += " paperSize=\"" + std::to_string(page.paperSize) + "\"";
+      if (page.scale != 100) out_ += " scale=\"" + std::to_string(page.scale) + "\"";
+      if (page.fitWide) out_ += " fitToWidth=\"" + std::to_string(*page.fitWide) + "\"";
+      if (page.fitTall) out_ += " fitToHeight=\"" + std::to_string(*page.fitTall) + "\"";
+      out_ += page.landscape ? " orientation=\"landscape\"/>" : " orientation=\"portrait\"/>";
+    }
+    if (!page.header.empty() || !page.footer.empty()) {
+      out_ += "<headerFooter>";
+      for (auto [tag, text] : {std::pair{"oddHeader", &page.header}, std::pair{"oddFooter", &page.footer}}) {
+        if (text->empty()) continue;
+        out_ += std::string("<") + tag + ">";
+        appendEscaped(out_, *text);
+        out_ += std::string("</") + tag + ">";
+      }
+      out_ += "</headerFooter>";
+    }
+  }
+
+  static std::string hexColor(std::uint32_t rgb) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out(6, '0');
+    for (int i = 5; i >= 0; --i, rgb >>= 4) out[static_cast<std::size_t>(i)] = hex[rgb & 0xF];
+    return out;
   }
 
   void mergedCells() {

@@ -48,7 +48,12 @@ std::string definedNames(sheet::Workbook& book) {
   std::string s;
   for (const sheet::NameDef& d : book.nameTable().all()) {
     if (!d.formula) continue;
-    s += "<definedName name=\"" + detail::xmlEscape(d.name) + "\"";
+    // A sheet's print area and titles are the file's built-in names.
+    std::string name = d.name;
+    if (d.scope != formula::kNoSheet)
+      for (const char* builtIn : {"Print_Area", "Print_Titles"})
+        if (sheet::sameName(d.name, builtIn)) name = std::string("_xlnm.") + builtIn;
+    s += "<definedName name=\"" + detail::xmlEscape(name) + "\"";
     if (d.scope != formula::kNoSheet) {
       const auto& sheets = book.sheetList();
       for (std::size_t i = 0; i < sheets.size(); ++i)
@@ -62,6 +67,29 @@ std::string definedNames(sheet::Workbook& book) {
     s += ">" + detail::xmlEscape(text) + "</definedName>";
   }
   return s.empty() ? s : "<definedNames>" + s + "</definedNames>";
+}
+
+// The package's relationships: the workbook, and the document's properties when it has any.
+std::string packageRelationships(const sheet::DocumentProperties& props) {
+  std::string xml = detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}});
+  if (!props.empty())
+    xml.insert(xml.rfind("</Relationships>"),
+               "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/"
+               "metadata/core-properties\" Target=\"docProps/core.xml\"/>");
+  return xml;
+}
+
+std::string corePropertiesXml(const sheet::DocumentProperties& props) {
+  std::string xml = std::string(kXmlHead) +
+                    "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+                    "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+  for (auto [tag, text] : {std::pair{"dc:title", &props.title}, std::pair{"dc:subject", &props.subject},
+                           std::pair{"dc:creator", &props.author}, std::pair{"cp:keywords", &props.keywords},
+                           std::pair{"dc:description", &props.comments}, std::pair{"cp:category", &props.category}}) {
+    if (text->empty()) continue;
+    xml += std::string("<") + tag + ">" + detail::xmlEscape(*text) + "</" + tag + ">";
+  }
+  return xml + "</cp:coreProperties>";
 }
 
 // "what 'Report.xlsx' held beyond what this workbook keeps: 3 shapes on the sheet "Data", macros".
@@ -133,7 +161,11 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   // same, as programs expect them.
   detail::ZipWriter zip;
   const std::size_t contentTypes = zip.add("[Content_Types].xml");
-  zip.add("_rels/.rels", detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}}));
+  zip.add("_rels/.rels", packageRelationships(book.properties()));
+  if (!book.properties().empty()) {
+    zip.add("docProps/core.xml", corePropertiesXml(book.properties()));
+    typed("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  }
   const std::size_t workbookPart = zip.add("xl/workbook.xml");
   typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
   const std::size_t workbookRelsPart = zip.add("xl/_rels/workbook.xml.rels");
