@@ -147,6 +147,8 @@ class OdsCells : public XmlHandler {
   // What the workbook does not keep of the tables: frames (pictures, charts, embedded
   // objects), shapes and comments, as counted.
   int frames = 0, shapes = 0, comments = 0;
+  // The print ranges of each table ("Data.A1:Data.D20"), by the table's place.
+  std::vector<std::pair<std::size_t, std::string>> printRanges;
 
   void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
     if (e.prefix == "draw") {
@@ -179,6 +181,9 @@ class OdsCells : public XmlHandler {
     }
     if (e.local == "table" && e.prefix == "table") {
       if (++depth_ == 1) row_ = 0;
+      for (const XmlAttribute& a : attributes)
+        if (depth_ == 1 && a.name.local == "print-ranges" && !a.value.empty())
+          printRanges.emplace_back(sheet_, std::string(a.value));
     } else if (depth_ == 1 && e.local == "table-row") {
       rows_ = repeat;
       col_ = 0;
@@ -409,6 +414,57 @@ std::optional<std::string> boundRepeats(const std::string& xml) {
   return out.append(xml, from);
 }
 
+// The window settings of each table from settings.xml: frozen panes, zoom and tab colour.
+void readOdsSettings(const Package& package, WorkbookImport& book) {
+  std::optional<std::string> text = package.read("settings.xml");
+  if (!text) return;
+  const XmlTree xml(*text);  // found well-formed before
+  using Element = XmlTree::Element;
+  auto number = [&](const Element& entry, std::string_view name) -> std::optional<double> {
+    for (const Element* item : xml.children(entry, "config-item"))
+      if (item->attr("config:name") == name) return formula::parseDecimal(item->text);
+    return std::nullopt;
+  };
+  for (const Element* map : xml.descendants(xml.root(), "config-item-map-named")) {
+    if (map->attr("config:name") != "Tables") continue;
+    for (const Element* entry : xml.children(*map, "config-item-map-entry")) {
+      auto* sheet = static_cast<SheetImport*>(book.get_sheet(entry->attr("config:name")));
+      if (!sheet) continue;
+      sheet::SheetSettings& settings = sheet->ws_.settings();
+      auto whole = [&](std::string_view name, double lo, double hi) -> std::optional<std::int32_t> {
+        auto v = number(*entry, name);
+        if (!v || *v < lo || *v > hi) return std::nullopt;
+        return static_cast<std::int32_t>(*v);
+      };
+      // A split mode of 2 is a frozen pane; its position counts columns or rows.
+      if (whole("HorizontalSplitMode", 0, 2) == 2)
+        settings.frozenColumns = whole("HorizontalSplitPosition", 0, formula::kMaxCols - 1).value_or(0);
+      if (whole("VerticalSplitMode", 0, 2) == 2)
+        settings.frozenRows = whole("VerticalSplitPosition", 0, formula::kMaxRows - 1).value_or(0);
+      if (auto zoom = whole("ZoomValue", 10, 400)) settings.zoom = *zoom;
+      if (auto tab = whole("TabColor", 0, 0xFFFFFF)) settings.tabColor = static_cast<std::uint32_t>(*tab);
+    }
+  }
+}
+
+// The document's properties from meta.xml.
+void readOdsProperties(const Package& package, sheet::DocumentProperties& props) {
+  std::optional<std::string> text = package.read("meta.xml");
+  if (!text) return;
+  const XmlTree xml(*text);
+  auto take = [&](std::string_view name, std::string& to) {
+    for (const auto* e : xml.descendants(xml.root(), name)) {
+      if (e->text.empty()) continue;
+      to += (to.empty() ? "" : "; ") + e->text;
+    }
+  };
+  take("title", props.title);
+  take("subject", props.subject);
+  take("initial-creator", props.author);
+  take("keyword", props.keywords);
+  take("description", props.comments);
+}
+
 void readOds(const Package& package, std::string_view bytes, WorkbookImport& book) {
   // liborcus unpacks the package itself: every part is checked here first, and its XML parts
   // are well-formed, for liborcus's parser reads past the end of an unclosed quote.
@@ -439,6 +495,18 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
   }
   OdsCells cells(book);
   scanXml(*content, cells);
+  // A table's print ranges are its print area, as in the other files.
+  // A print area is one range here: a table printing several keeps its first, and says so.
+  for (const auto& [sheet, ranges] : cells.printRanges) {
+    const std::size_t space = ranges.find(' ');
+    PendingName name{"_xlnm.Print_Area", ranges.substr(0, space), sheet, ss::formula_grammar_t::ods, true};
+    book.addName(std::move(name));
+    if (space != std::string::npos && book.parts() && sheet < book.sheets().size())
+      book.parts()->notKept.push_back("the print ranges after the first on the sheet \"" +
+                                      book.sheets()[sheet]->ws_.name() + "\"");
+  }
+  readOdsSettings(package, book);
+  readOdsProperties(package, book.workbook().properties());
   if (WorkbookParts* parts = book.parts()) {
     auto note = [&](int n, const char* one, const char* many) {
       if (n == 1) parts->notKept.push_back(one);
@@ -448,6 +516,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back("macros");
+    // The page layouts are not read: one a person changed from the program's own is told.
+    const std::string styles = package.read("styles.xml").value_or("");
+    if (styles.find("style:print-orientation=\"landscape\"") != std::string::npos ||
+        styles.find("style:scale-to") != std::string::npos)
+      parts->notKept.push_back("the page setup of the .ods workbook (orientation, scale)");
   }
 }
 

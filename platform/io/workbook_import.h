@@ -629,6 +629,7 @@ class WorkbookImport final : public iface::import_factory {
 
   const SharedStrings& strings() const { return strings_; }
   WorkbookParts* parts() const { return parts_; }
+  sheet::Workbook& workbook() const { return book_; }
   void addName(PendingName n) { pendingNames_.push_back(std::move(n)); }
   // The cells of the file counted, and the cells stored, on every sheet so far.
   std::uint64_t cellsInAll = 0, heldInAll = 0;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "io_fixture.h"
 #include "platform/io/workbook_io.h"
@@ -162,6 +164,67 @@ TEST(SheetSettings, KeptThroughOpenAndSaveOfOtherProgramsFiles) {
     app.workbooks().close(back);
     app.workbooks().close(book);
   }
+}
+
+// Calc's .ods keeps its window settings in settings.xml, print ranges on the table and the
+// document's properties in meta.xml, as Calc 7.4 writes them; its page layouts are told.
+TEST(SheetSettings, OdsSettingsAreReadAndKeptInTheSavedWorkbook) {
+  const Edits edits = {
+      {"settings.xml",
+       [](std::string& xml) {
+         replace(xml, "<config:config-item-set config:name=\"ooo:view-settings\">",
+                 "<config:config-item-set config:name=\"ooo:view-settings\"><config:config-item-map-indexed "
+                 "config:name=\"Views\"><config:config-item-map-entry><config:config-item config:name=\"ViewId\" "
+                 "config:type=\"string\">view1</config:config-item><config:config-item-map-named config:name=\"Tables\">"
+                 "<config:config-item-map-entry config:name=\"Numbers\">"
+                 "<config:config-item config:name=\"HorizontalSplitMode\" config:type=\"short\">2</config:config-item>"
+                 "<config:config-item config:name=\"VerticalSplitMode\" config:type=\"short\">2</config:config-item>"
+                 "<config:config-item config:name=\"HorizontalSplitPosition\" config:type=\"int\">1</config:config-item>"
+                 "<config:config-item config:name=\"VerticalSplitPosition\" config:type=\"int\">2</config:config-item>"
+                 "<config:config-item config:name=\"ZoomValue\" config:type=\"int\">150</config:config-item>"
+                 "<config:config-item config:name=\"TabColor\" config:type=\"int\">16711680</config:config-item>"
+                 "</config:config-item-map-entry></config:config-item-map-named></config:config-item-map-entry>"
+                 "</config:config-item-map-indexed>");
+       }},
+      {"content.xml",
+       [](std::string& xml) {
+         replace(xml, "<table:table table:name=\"Numbers\" table:style-name=\"ta1\">",
+                 "<table:table table:name=\"Numbers\" table:style-name=\"ta1\" "
+                 "table:print-ranges=\"Numbers.A1:Numbers.B120\">");
+       }},
+      {"meta.xml",
+       [](std::string& xml) {
+         replace(xml, "<meta:initial-creator>openpyxl</meta:initial-creator>",
+                 "<dc:title>Shaft diameters</dc:title><dc:subject>Line 3</dc:subject><meta:initial-creator>李工"
+                 "</meta:initial-creator><meta:keyword>SPC</meta:keyword><meta:keyword>gauge</meta:keyword>"
+                 "<dc:description>Weekly &amp; monthly</dc:description>");
+       }},
+      {"styles.xml",
+       [](std::string& xml) {
+         replace(xml, "<style:page-layout-properties ",
+                 "<style:page-layout-properties style:print-orientation=\"landscape\" ");
+       }},
+  };
+  io_test::TempDir dir;
+  const std::string source = dir.file("set.ods");
+  io_test::repackage(fixture("libreoffice.ods"), source, {}, edits);
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, source);
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the page setup of the .ods workbook (orientation, scale)"});
+  const sheet::SheetSettings& set = book.worksheets().item(1).settings();
+  EXPECT_EQ(std::make_tuple(set.frozenRows, set.frozenColumns, set.zoom, set.tabColor),
+            std::make_tuple(2, 1, 150, std::optional<std::uint32_t>(0xFF0000)));
+  EXPECT_EQ(book.worksheets().item(2).settings(), sheet::SheetSettings());
+  EXPECT_EQ(book.properties(),
+            (sheet::DocumentProperties{"Shaft diameters", "Line 3", "李工", "SPC; gauge", "Weekly & monthly", ""}));
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  EXPECT_NE(io_test::readPart(saved, "xl/workbook.xml")
+                .find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">Numbers!A1:B120</definedName>"),
+            std::string::npos);
+  sheet::Workbook& back = openWorkbook(app, saved);
+  EXPECT_EQ(back.worksheets().item(1).settings(), set);
+  EXPECT_EQ(back.properties(), book.properties());
 }
 
 // A workbook of our own with nothing set writes none of it: no properties part, no page setup.
