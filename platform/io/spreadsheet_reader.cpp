@@ -518,8 +518,11 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back("macros");
     // The page layouts are not read: one a person changed from the program's own is told.
     const std::string styles = package.read("styles.xml").value_or("");
-    if (styles.find("style:print-orientation=\"landscape\"") != std::string::npos ||
-        styles.find("style:scale-to") != std::string::npos)
+    bool scaled = false;
+    for (std::size_t at = styles.find("style:scale-to"); at != std::string::npos && !scaled;
+         at = styles.find("style:scale-to", at + 1))
+      scaled = !std::string_view(styles).substr(at).starts_with("style:scale-to=\"100%\"");
+    if (scaled || styles.find("style:print-orientation=\"landscape\"") != std::string::npos)
       parts->notKept.push_back("the page setup of the .ods workbook (orientation, scale)");
   }
 }

@@ -201,8 +201,7 @@ TEST(SheetSettings, OdsSettingsAreReadAndKeptInTheSavedWorkbook) {
        }},
       {"styles.xml",
        [](std::string& xml) {
-         replace(xml, "<style:page-layout-properties ",
-                 "<style:page-layout-properties style:print-orientation=\"landscape\" ");
+         replace(xml, "style:print-orientation=\"portrait\"", "style:print-orientation=\"landscape\"");
        }},
   };
   io_test::TempDir dir;
