@@ -347,6 +347,26 @@ void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& los
   lost.add("a conditional format of a kind the program does not keep",
            "%d conditional formats of kinds the program does not keep", sheet, otherRules);
   if (inside(xml, xml.root(), "autoFilter")) lost.add("a filter", "", sheet);
+  // Of the window and page settings the sheet keeps frozen panes, zoom, tab colour,
+  // orientation, scale or fit, paper, margins and the header and footer of every page; the
+  // rest is told.
+  const Element& top = xml.root();
+  if (const Element* views = xml.child(top, "sheetViews"))
+    if (const Element* view = xml.child(*views, "sheetView"))
+      if (const Element* pane = xml.child(*view, "pane");
+          pane && pane->attr("state") != "frozen" && pane->attr("state") != "frozenSplit")
+        lost.add("split panes", "", sheet);
+  if (countElements(xml, "brk") > 0) lost.add("page breaks", "", sheet);
+  if (const Element* print = xml.child(top, "printOptions");
+      print && (isOn(print->attr("gridLines")) || isOn(print->attr("headings")) ||
+                isOn(print->attr("horizontalCentered")) || isOn(print->attr("verticalCentered"))))
+    lost.add("print options (gridlines, headings, centring)", "", sheet);
+  if (const Element* hf = xml.child(top, "headerFooter")) {
+    bool other = false;
+    for (const char* tag : {"evenHeader", "evenFooter", "firstHeader", "firstFooter"})
+      if (const Element* e = xml.child(*hf, tag); e && !e->text.empty()) other = true;
+    if (other) lost.add("headers or footers of first or even pages", "", sheet);
+  }
   // The protection itself is kept (the sheet reader reads it); its password is not, so a save
   // writes the sheet protected without one.
   if (const Element* p = xml.child(xml.root(), "sheetProtection");

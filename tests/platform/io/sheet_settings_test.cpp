@@ -226,6 +226,28 @@ TEST(SheetSettings, OdsSettingsAreReadAndKeptInTheSavedWorkbook) {
   EXPECT_EQ(back.properties(), book.properties());
 }
 
+// What the sheet does not keep of its window and page settings is told.
+TEST(SheetSettings, SettingsNotKeptAreTold) {
+  io_test::TempDir dir;
+  const std::string source = dir.file("told.xlsx");
+  io_test::repackage(fixture("xlsxwriter.xlsx"), source, {},
+                     {{"xl/worksheets/sheet1.xml", [](std::string& xml) {
+                         replace(xml, "<sheetView tabSelected=\"1\" workbookViewId=\"0\"/>",
+                                 "<sheetView tabSelected=\"1\" workbookViewId=\"0\"><pane xSplit=\"2000\" "
+                                 "ySplit=\"1500\" topLeftCell=\"C4\"/></sheetView>");
+                         replace(xml, "</worksheet>",
+                                 "<printOptions gridLines=\"1\"/><headerFooter differentFirst=\"1\"><firstHeader>"
+                                 "&amp;CCover</firstHeader></headerFooter><rowBreaks count=\"1\" manualBreakCount=\"1\">"
+                                 "<brk id=\"20\" max=\"16383\" man=\"1\"/></rowBreaks></worksheet>");
+                       }}});
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, source);
+  EXPECT_EQ(book.notKept(), (std::vector<std::string>{
+                                "split panes on the sheet \"Numbers\"", "page breaks on the sheet \"Numbers\"",
+                                "print options (gridlines, headings, centring) on the sheet \"Numbers\"",
+                                "headers or footers of first or even pages on the sheet \"Numbers\""}));
+}
+
 // A workbook of our own with nothing set writes none of it: no properties part, no page setup.
 TEST(SheetSettings, NothingSetWritesNothing) {
   io_test::TempDir dir;
