@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -187,7 +188,14 @@ void limitChild(int pipe, int input) {
   struct rlimit cpu {60, 60};
   setrlimit(RLIMIT_CPU, &cpu);
 #if !TAVO_ADDRESS_SANITIZER
-  struct rlimit memory {std::size_t(2) << 30, std::size_t(2) << 30};
+  // 2 GB beyond what the process already maps (a fork maps what its parent did).
+  std::size_t mapped = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%zu", &mapped) != 1) mapped = 0;
+    std::fclose(statm);
+  }
+  const rlim_t most = mapped * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (std::size_t(2) << 30);
+  struct rlimit memory {most, most};
   setrlimit(RLIMIT_AS, &memory);
 #endif
   struct rlimit none {0, 0};
