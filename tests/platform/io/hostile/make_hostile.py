@@ -15,7 +15,8 @@ on the disk and each asking far more of a reader than it looks:
                   "Data"), written record by record (BIFF8 in an OLE compound file), and
   table_cut.xls   the same with one byte changed: the length of a NUMBER record of row 500.
 
-Run once in this folder with Python 3's standard library; the files are committed.
+Run once in this folder with Python 3's standard library; the files are committed. The small
+ones also go, behind the byte of their reader, to fuzz/seeds/workbook_readers/.
 
     python3 make_hostile.py
 """
@@ -248,6 +249,13 @@ def xls_files():
         f.write(compound_file(cut))
 
 
+def seeds():
+    folder = '../../../../fuzz/seeds/workbook_readers/'
+    for name, reader in [('repeated.ods', 2), ('twice.xlsx', 1), ('fullarray.xlsx', 1)]:
+        with open(name, 'rb') as f, open(folder + 'hostile_' + name, 'wb') as out:
+            out.write(bytes([reader]) + f.read())
+
+
 if __name__ == '__main__':
     cells65m()
     twoparts()
@@ -255,3 +263,4 @@ if __name__ == '__main__':
     fullarray()
     twice()
     xls_files()
+    seeds()
