@@ -464,6 +464,11 @@ std::optional<Reference> parseAddress(std::string_view text, const SheetResolver
     p += m;
     auto area = spec.resolve(o);
     if (!area) return std::nullopt;
+    // One reference lies in one workbook: areas joined by "," over two would name a range
+    // no workbook holds.
+    if (!ref.areas.empty() && area->sheet != ref.areas.front().sheet &&
+        sheets.workbookName(area->sheet) != sheets.workbookName(ref.areas.front().sheet))
+      return std::nullopt;
     ref.areas.push_back(*area);
     skipSpaces();
     if (p == text.size()) break;

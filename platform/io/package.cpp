@@ -60,21 +60,35 @@ Package::Package(std::string_view bytes, std::string_view what) : what_(what) {
     if (src) zip_source_free(src);
     throw damaged();
   }
+  auto refuse = [&](IoError e) {
+    zip_discard(zip_);
+    zip_ = nullptr;
+    return e;
+  };
   const zip_int64_t entries = zip_get_num_entries(zip_, 0);
+  std::uint64_t unpacked = 0;
   for (zip_int64_t i = 0; i < entries; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
     bool ok = zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_NAME);
-    // A directory that claims more than the file holds, or a part beyond what a workbook
-    // part can be, is not read at all.
+    // A directory that claims more than the file holds is not read at all.
     if (ok && (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size > bytes.size()) ok = false;
-    if (ok && (st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) ok = false;
-    if (!ok) {
-      zip_discard(zip_);
-      zip_ = nullptr;
-      throw damaged();
+    if (!ok) throw refuse(damaged());
+    // Nor is a package whose parts would unpack beyond what a workbook may take, alone or
+    // together: the directory says so before anything is unpacked.
+    if (st.valid & ZIP_STAT_SIZE) {
+      unpacked += std::min<std::uint64_t>(st.size, kMaxUnpackedSize + 1);
+      if (st.size > kMaxPartSize)
+        throw refuse(IoError("the part \"" + std::string(st.name) + "\" unpacks to " + megabytes(st.size) +
+                             ", more than the " + megabytes(kMaxPartSize) + " a workbook may hold."));
+      if (unpacked > kMaxUnpackedSize)
+        throw refuse(IoError("its parts unpack to more than the " + megabytes(kMaxUnpackedSize) +
+                             " a workbook may hold (the part \"" + std::string(st.name) + "\" passes it)."));
     }
-    index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i));
+    // Two entries of one part name (or of names differing only by case) make readers disagree
+    // on which one the part is: some take the first, some the last.
+    if (!index_.emplace(matchingKey(st.name), static_cast<std::uint64_t>(i)).second)
+      throw refuse(IoError("the file is damaged: it holds the part \"" + std::string(st.name) + "\" twice."));
   }
 }
 
@@ -213,6 +227,53 @@ void Package::checkEveryPart() const {
     const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
     readEntry(static_cast<std::uint64_t>(i), name ? name : "");
   }
+}
+
+std::string Package::repackedWith(std::string_view part, const std::string& data) const {
+  const std::string replaced = matchingKey(part);
+  auto failed = [] { return IoError("the file cannot be read."); };
+  zip_error_t err;
+  zip_error_init(&err);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+  zip_error_fini(&err);
+  if (!buffer) throw failed();
+  zip_source_keep(buffer);  // read back once the archive is closed
+  zip_t* out = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+  if (!out) {
+    zip_source_free(buffer);
+    throw failed();
+  }
+  std::vector<std::string> held;  // libzip reads them when it closes the archive
+  const std::vector<std::string> names = partNames();
+  held.reserve(names.size());
+  bool ok = true;
+  for (const std::string& name : names) {
+    held.push_back(matchingKey(name) == replaced ? data : read(name).value_or(""));
+    zip_source_t* src = zip_source_buffer(out, held.back().data(), held.back().size(), 0);
+    const zip_int64_t at = src ? zip_file_add(out, name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+    if (at < 0) {
+      if (src) zip_source_free(src);
+      ok = false;
+      break;
+    }
+    zip_set_file_compression(out, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
+  }
+  if (!ok || zip_close(out) != 0) {
+    if (!ok) zip_discard(out);
+    zip_source_free(buffer);
+    throw failed();
+  }
+  std::string bytes;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && zip_source_open(buffer) == 0) {
+    bytes.resize(st.size);
+    if (zip_source_read(buffer, bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) bytes.clear();
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (bytes.empty()) throw failed();
+  return bytes;
 }
 
 namespace {

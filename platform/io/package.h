@@ -15,19 +15,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/io/open_budget.h"
+
 struct zip;
 
 namespace platform::io::detail {
 
 // The largest unpacked part a workbook we read may hold.
-inline constexpr std::uint64_t kMaxPartSize = std::uint64_t(1) << 30;
+inline constexpr std::uint64_t kMaxPartSize = kMaxUnpackedSize;
 
 class Package {
  public:
   // The package held in `bytes`, for reading; `what` names the file's kind in messages
   // (".xlsx workbook"). Throws IoError("the file is damaged or is not a valid <what>.") when
-  // `bytes` is no zip package or its directory cannot be true: an entry stored beyond the
-  // end of the file, or one that would unpack beyond kMaxPartSize.
+  // `bytes` is no zip package or its directory cannot be true (an entry stored beyond the
+  // end of the file), an IoError naming the part when it is stored twice (also by names
+  // differing only by case), and one naming the limit when its parts would unpack beyond
+  // kMaxUnpackedSize, alone or together.
   Package(std::string_view bytes, std::string_view what);
   // The package at `path`, for reading and replacing parts. Throws IoError.
   explicit Package(const std::string& path);
@@ -53,6 +57,10 @@ class Package {
   // needs of a large part keeps the rest for the readers after it, so no part is unpacked
   // twice.
   void keep(std::string_view part, std::string data) const;
+
+  // The package again, each part as read (stored, unpacked) and `part` holding `data`
+  // instead: for a library that reads the package itself. Throws as read does.
+  std::string repackedWith(std::string_view part, const std::string& data) const;
 
   // Replaces the part stored as `name` with `data` when the package is committed. Throws
   // IoError when the package has no such part.

@@ -13,6 +13,7 @@
 
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
@@ -146,6 +147,8 @@ class OdsCells : public XmlHandler {
   // What the workbook does not keep of the tables: frames (pictures, charts, embedded
   // objects), shapes and comments, as counted.
   int frames = 0, shapes = 0, comments = 0;
+  // The print ranges of each table ("Data.A1:Data.D20"), by the table's place.
+  std::vector<std::pair<std::size_t, std::string>> printRanges;
 
   void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
     if (e.prefix == "draw") {
@@ -178,6 +181,9 @@ class OdsCells : public XmlHandler {
     }
     if (e.local == "table" && e.prefix == "table") {
       if (++depth_ == 1) row_ = 0;
+      for (const XmlAttribute& a : attributes)
+        if (depth_ == 1 && a.name.local == "print-ranges" && !a.value.empty())
+          printRanges.emplace_back(sheet_, std::string(a.value));
     } else if (depth_ == 1 && e.local == "table-row") {
       rows_ = repeat;
       col_ = 0;
@@ -249,7 +255,7 @@ class OdsCells : public XmlHandler {
     col_ += cols;
     if (sheet_ >= book_.sheets().size() || (cell_.type.empty() && !cell_.formula)) return;
     SheetImport& sheet = *book_.sheets()[sheet_];
-    sheet.fileCells += static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
     if (!v || row + rows > formula::kMaxRows || col + cols > formula::kMaxCols) return;
     if (cell_.formula) {
@@ -291,6 +297,174 @@ class Nothing : public XmlHandler {
   void endElement(XmlName) override {}
 };
 
+// The value of attribute `local` (any prefix) in the start tag `tag`, as its place in `tag`;
+// npos when the tag has none.
+std::pair<std::size_t, std::size_t> attributeValue(std::string_view tag, std::string_view local) {
+  for (std::size_t at = tag.find(local); at != std::string_view::npos; at = tag.find(local, at + 1)) {
+    const char before = at ? tag[at - 1] : ' ';
+    if (before != ':' && before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+    std::size_t p = at + local.size();
+    while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+    if (p >= tag.size() || tag[p] != '=') continue;
+    ++p;
+    while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n' || tag[p] == '\r')) ++p;
+    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+    const std::size_t close = tag.find(tag[p], p + 1);
+    if (close == std::string_view::npos) continue;
+    return {p + 1, close - p - 1};
+  }
+  return {std::string_view::npos, 0};
+}
+
+// content.xml with its cells' column repeats held to what their row has left. liborcus walks
+// a repeated cell once per repeat, so an empty cell repeated 2·10^9 times would take it
+// seconds a row: an empty cell without a style at a row's end is written once, and any other
+// run is cut at the sheet's last column (a value past it is refused by the import all the
+// same). What runs are left is held to kMaxRepeatWalk columns in all, beyond which the file
+// is refused. nullopt when no repeat needs cutting. The text was found well-formed before.
+constexpr std::uint64_t kMaxRepeatWalk = std::uint64_t(1) << 30;
+
+std::optional<std::string> boundRepeats(const std::string& xml) {
+  struct Edit {
+    std::size_t at, length;
+    std::uint64_t value;
+  };
+  std::vector<Edit> edits;
+  std::uint64_t col = 0;
+  // The last cell of the row so far: where its repeat stands, and whether it is an empty cell
+  // without a style.
+  std::optional<Edit> last;
+  bool lastBare = false;
+  std::uint64_t walk = 0;
+  std::string table;
+  auto settle = [&](bool rowEnds) {
+    if (!last) return;
+    if (rowEnds && lastBare) last->value = 1;
+    if ((walk += last->value) > kMaxRepeatWalk)
+      throw IoError("the table \"" + table + "\" repeats its cells over more than " +
+                    groupedCount(kMaxRepeatWalk) + " columns in all, more than a workbook may.");
+    if (last->value != std::strtoull(xml.c_str() + last->at, nullptr, 10)) edits.push_back(*last);
+    last.reset();
+  };
+  for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
+    const std::string_view rest = std::string_view(xml).substr(i);
+    if (rest.starts_with("<!--")) {
+      i = xml.find("-->", i);
+      if (i == std::string::npos) break;
+      continue;
+    }
+    if (rest.starts_with("<![CDATA[")) {
+      i = xml.find("]]>", i);
+      if (i == std::string::npos) break;
+      continue;
+    }
+    if (rest.starts_with("<?") || rest.starts_with("<!")) continue;
+    const bool endTag = rest.starts_with("</");
+    std::size_t nameEnd = i + (endTag ? 2 : 1);
+    while (nameEnd < xml.size() && std::string_view(" \t\r\n/>").find(xml[nameEnd]) == std::string_view::npos) ++nameEnd;
+    const std::string_view name = localName(std::string_view(xml).substr(i + (endTag ? 2 : 1), nameEnd - i - (endTag ? 2 : 1)));
+    // The end of the tag, past quoted values.
+    std::size_t end = nameEnd;
+    for (char quote = 0; end < xml.size(); ++end) {
+      if (quote) {
+        if (xml[end] == quote) quote = 0;
+      } else if (xml[end] == '"' || xml[end] == '\'') {
+        quote = xml[end];
+      } else if (xml[end] == '>') {
+        break;
+      }
+    }
+    if (end >= xml.size()) break;
+    const std::string_view tag = std::string_view(xml).substr(i, end - i + 1);
+    if (endTag) {
+      if (name == "table-row") settle(true);
+    } else if (name == "table") {
+      const auto [at, length] = attributeValue(tag, "name");
+      table = at == std::string_view::npos ? std::string() : xmlUnescape(tag.substr(at, length));
+    } else if (name == "table-row") {
+      settle(false);
+      col = 0;
+    } else if (name == "table-cell" || name == "covered-table-cell") {
+      settle(false);
+      const auto [at, length] = attributeValue(tag, "number-columns-repeated");
+      const std::uint64_t left = col < std::uint64_t(formula::kMaxCols) ? formula::kMaxCols - col : 1;
+      std::uint64_t n = 1;
+      if (at != std::string_view::npos) {
+        const std::string_view digits = tag.substr(at, length);
+        n = 0;
+        for (char c : digits) n = c >= '0' && c <= '9' ? std::min<std::uint64_t>(n * 10 + (c - '0'), 1ULL << 40) : n;
+        last = Edit{i + at, length, std::clamp<std::uint64_t>(n, 1, left)};
+        lastBare = tag.ends_with("/>") && attributeValue(tag, "value-type").first == std::string_view::npos &&
+                   attributeValue(tag, "formula").first == std::string_view::npos &&
+                   attributeValue(tag, "style-name").first == std::string_view::npos;
+      }
+      col += std::clamp<std::uint64_t>(n, 1, left);
+    }
+    i = end;
+  }
+  settle(false);
+  if (edits.empty()) return std::nullopt;
+  std::string out;
+  out.reserve(xml.size());
+  std::size_t from = 0;
+  for (const Edit& e : edits) {
+    out.append(xml, from, e.at - from).append(std::to_string(e.value));
+    from = e.at + e.length;
+  }
+  return out.append(xml, from);
+}
+
+// The window settings of each table from settings.xml: frozen panes, zoom and tab colour.
+void readOdsSettings(const Package& package, WorkbookImport& book) {
+  std::optional<std::string> text = package.read("settings.xml");
+  if (!text) return;
+  const XmlTree xml(*text);  // found well-formed before
+  using Element = XmlTree::Element;
+  auto number = [&](const Element& entry, std::string_view name) -> std::optional<double> {
+    for (const Element* item : xml.children(entry, "config-item"))
+      if (item->attr("config:name") == name) return formula::parseDecimal(item->text);
+    return std::nullopt;
+  };
+  for (const Element* map : xml.descendants(xml.root(), "config-item-map-named")) {
+    if (map->attr("config:name") != "Tables") continue;
+    for (const Element* entry : xml.children(*map, "config-item-map-entry")) {
+      auto* sheet = static_cast<SheetImport*>(book.get_sheet(entry->attr("config:name")));
+      if (!sheet) continue;
+      sheet::SheetSettings& settings = sheet->ws_.settings();
+      auto whole = [&](std::string_view name, double lo, double hi) -> std::optional<std::int32_t> {
+        auto v = number(*entry, name);
+        if (!v || *v < lo || *v > hi) return std::nullopt;
+        return static_cast<std::int32_t>(*v);
+      };
+      // A split mode of 2 is a frozen pane; its position counts columns or rows.
+      if (whole("HorizontalSplitMode", 0, 2) == 2)
+        settings.frozenColumns = whole("HorizontalSplitPosition", 0, formula::kMaxCols - 1).value_or(0);
+      if (whole("VerticalSplitMode", 0, 2) == 2)
+        settings.frozenRows = whole("VerticalSplitPosition", 0, formula::kMaxRows - 1).value_or(0);
+      if (auto zoom = whole("ZoomValue", 10, 400)) settings.zoom = *zoom;
+      if (auto tab = whole("TabColor", 0, 0xFFFFFF)) settings.tabColor = static_cast<std::uint32_t>(*tab);
+    }
+  }
+}
+
+// The document's properties from meta.xml.
+void readOdsProperties(const Package& package, sheet::DocumentProperties& props) {
+  std::optional<std::string> text = package.read("meta.xml");
+  if (!text) return;
+  const XmlTree xml(*text);
+  auto take = [&](std::string_view name, std::string& to) {
+    for (const auto* e : xml.descendants(xml.root(), name)) {
+      if (e->text.empty()) continue;
+      to += (to.empty() ? "" : "; ") + e->text;
+    }
+  };
+  take("title", props.title);
+  take("subject", props.subject);
+  take("initial-creator", props.author);
+  take("keyword", props.keywords);
+  take("description", props.comments);
+}
+
 void readOds(const Package& package, std::string_view bytes, WorkbookImport& book) {
   // liborcus unpacks the package itself: every part is checked here first, and its XML parts
   // are well-formed, for liborcus's parser reads past the end of an unclosed quote.
@@ -309,11 +483,30 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     }
   }
   orcus::orcus_ods filter(&book);
-  filter.read_stream(bytes);
-  for (const auto& sheet : book.sheets())
+  if (std::optional<std::string> bounded = boundRepeats(*content))
+    filter.read_stream(package.repackedWith("content.xml", *bounded));
+  else
+    filter.read_stream(bytes);
+  // The cells are stored again from the file's own text below, held to the same budget.
+  book.heldInAll = 0;
+  for (const auto& sheet : book.sheets()) {
     sheet->source = "the table \"" + sheet->ws_.name() + "\" of the part \"content.xml\"";
+    sheet->held = 0;
+  }
   OdsCells cells(book);
   scanXml(*content, cells);
+  // A table's print ranges are its print area, as in the other files.
+  // A print area is one range here: a table printing several keeps its first, and says so.
+  for (const auto& [sheet, ranges] : cells.printRanges) {
+    const std::size_t space = ranges.find(' ');
+    PendingName name{"_xlnm.Print_Area", ranges.substr(0, space), sheet, ss::formula_grammar_t::ods, true};
+    book.addName(std::move(name));
+    if (space != std::string::npos && book.parts() && sheet < book.sheets().size())
+      book.parts()->notKept.push_back("the print ranges after the first on the sheet \"" +
+                                      book.sheets()[sheet]->ws_.name() + "\"");
+  }
+  readOdsSettings(package, book);
+  readOdsProperties(package, book.workbook().properties());
   if (WorkbookParts* parts = book.parts()) {
     auto note = [&](int n, const char* one, const char* many) {
       if (n == 1) parts->notKept.push_back(one);
@@ -323,6 +516,14 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back("macros");
+    // The page layouts are not read: one a person changed from the program's own is told.
+    const std::string styles = package.read("styles.xml").value_or("");
+    bool scaled = false;
+    for (std::size_t at = styles.find("style:scale-to"); at != std::string::npos && !scaled;
+         at = styles.find("style:scale-to", at + 1))
+      scaled = !std::string_view(styles).substr(at).starts_with("style:scale-to=\"100%\"");
+    if (scaled || styles.find("style:print-orientation=\"landscape\"") != std::string::npos)
+      parts->notKept.push_back("the page setup of the .ods workbook (orientation, scale)");
   }
 }
 

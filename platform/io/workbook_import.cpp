@@ -11,6 +11,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
@@ -195,6 +196,7 @@ void NamedExpressions::commit() {
 
 void FormulaImport::commit() {
   s_.check(f_.row, f_.col);
+  s_.hold();
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
   s_.formulas_.push_back(std::move(f_));
@@ -222,8 +224,29 @@ void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
 
+void SheetImport::countCells(std::uint64_t n) {
+  fileCells += n;
+  f_.cellsInAll += n;
+  if (fileCells > kMaxSheetCells || f_.cellsInAll > kMaxWorkbookCells)
+    checkCellBudget(ws_.name(), fileCells, f_.cellsInAll);
+}
+
+void SheetImport::hold() {
+  ++held;
+  ++f_.heldInAll;
+  if (held > kMaxSheetCells || f_.heldInAll > kMaxWorkbookCells) checkCellBudget(ws_.name(), held, f_.heldInAll);
+}
+
 void ArrayImport::commit() {
   s_.check(a_.area.row2, a_.area.col2);
+  // An array formula's results take a cell each: its area is held to a stated size, and
+  // counts among the sheet's cells.
+  const std::uint64_t cells = std::uint64_t(a_.area.row2 - a_.area.row1 + 1) * std::uint64_t(a_.area.col2 - a_.area.col1 + 1);
+  if (a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 || cells > kMaxArrayCells)
+    throw IoError("the sheet \"" + s_.ws_.name() + "\" has an array formula over " +
+                  groupedCount(a_.area.row2 < a_.area.row1 || a_.area.col2 < a_.area.col1 ? 0 : cells) +
+                  " cells, more than the " + groupedCount(kMaxArrayCells) + " an array formula may cover.");
+  s_.countCells(cells - 1);  // its first cell was counted as the file's
   s_.arrays_.push_back(std::move(a_));
   a_ = {};
 }
@@ -294,6 +317,7 @@ void SheetProperties::set_merge_cell_range(const ss::range_t& r) {
 
 void SheetImport::set_value(ss::row_t row, ss::col_t col, double value) {
   check(row, col);
+  hold();
   // An overflow some writers store as "INF": the host's error for a number out of range.
   if (std::isfinite(value))
     ws_.cellStore().setNumber(row, col, value);
@@ -303,6 +327,7 @@ void SheetImport::set_value(ss::row_t row, ss::col_t col, double value) {
 
 void SheetImport::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
   check(row, col);
+  hold();
   if (auto n = formula::parseNumberText(s)) {
     ws_.cellStore().setNumber(row, col, *n);
   } else if (!s.empty()) {
@@ -312,6 +337,7 @@ void SheetImport::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
 
 void SheetImport::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
   check(row, col);
+  hold();
   const std::string* s = f_.strings().at(sindex);
   if (s == nullptr) throw IoError("The file refers to a text that it does not hold.");
   ws_.cellStore().setText(row, col, *s);
@@ -367,14 +393,18 @@ void WorkbookImport::build() {
   // Names before formulas, so that formulas find them.
   formula::SheetId first = sheets_.front()->ws_.id();
   for (const PendingName& n : pendingNames_) {
-    if (n.name.starts_with("_xlnm.")) continue;  // print areas and the like
+    // A sheet's print area and print titles are its names "Print_Area" and "Print_Titles",
+    // which the file writes with a prefix of its own; its other built-in names (a filter's
+    // range and the like) go with what they belong to.
+    const bool printName = n.scope && (n.name == "_xlnm.Print_Area" || n.name == "_xlnm.Print_Titles");
+    if (n.name.starts_with("_xlnm.") && !printName) continue;
     formula::SheetId scope = formula::kNoSheet;
     if (n.scope) {
       if (*n.scope >= sheets_.size()) continue;
       scope = sheets_[*n.scope]->ws_.id();
     }
     sheet::NameDef def;
-    def.name = n.name;
+    def.name = printName ? n.name.substr(6) : n.name;
     def.scope = scope;
     def.origin = {scope == formula::kNoSheet ? first : scope, 0, 0};
     try {

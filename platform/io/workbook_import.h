@@ -464,19 +464,23 @@ class SheetImport final : public iface::import_sheet {
   // What liborcus's interfaces cannot say: text held in the cell itself, and error values.
   void set_text(ss::row_t row, ss::col_t col, std::string text) {
     check(row, col);
+    hold();
     ws_.cellStore().setText(row, col, std::move(text));
   }
   void set_error(ss::row_t row, ss::col_t col, formula::ErrorCode e) {
     check(row, col);
+    hold();
     ws_.cellStore().setError(row, col, e);
   }
   void set_bool(ss::row_t row, ss::col_t col, bool value) override {
     check(row, col);
+    hold();
     ws_.cellStore().setBoolean(row, col, value);
   }
   void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour,
                      int minute, double second) override {
     check(row, col);
+    hold();
     double serial = formula::dateSerial(year, month, day).value_or(0);
     serial += (hour * 3600 + minute * 60 + second) / 86400.0;
     ws_.cellStore().setNumber(row, col, serial);
@@ -514,6 +518,13 @@ class SheetImport final : public iface::import_sheet {
   // file holds cells is refused, never opened blank.
   std::string source;
   std::size_t fileCells = 0;
+  // Counts `n` more cells of the file on this sheet (fileCells) and refuses the file, naming
+  // the sheet and the limit, when the sheet or the workbook passes what it may hold.
+  void countCells(std::uint64_t n);
+  // Counts a cell stored on the sheet, held to the same limits: a reader that stores a
+  // repeated cell once per repeat is stopped there.
+  void hold();
+  std::uint64_t held = 0;
   // The sheet's protection, set once its cells are built; its window's gridlines.
   bool protectedSheet = false;
   void hideGridlines() { ws_.setDisplayGridlines(false); }
@@ -618,7 +629,10 @@ class WorkbookImport final : public iface::import_factory {
 
   const SharedStrings& strings() const { return strings_; }
   WorkbookParts* parts() const { return parts_; }
+  sheet::Workbook& workbook() const { return book_; }
   void addName(PendingName n) { pendingNames_.push_back(std::move(n)); }
+  // The cells of the file counted, and the cells stored, on every sheet so far.
+  std::uint64_t cellsInAll = 0, heldInAll = 0;
 
  private:
   std::string formulaText(const std::string& text, ss::formula_grammar_t grammar) const {

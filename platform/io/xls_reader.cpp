@@ -14,22 +14,37 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/xls_records.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef TAVO_ADDRESS_SANITIZER
+#define TAVO_ADDRESS_SANITIZER 0
+#endif
 
 constexpr const char* kDamaged = "the file is damaged or is not a valid .xls workbook.";
 // What the child hands back: at most this much, for a workbook of 65536 rows by 256 columns
@@ -57,6 +72,7 @@ class MemoryFile {
   MemoryFile& operator=(const MemoryFile&) = delete;
   bool ok() const { return fd_ >= 0; }
   std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  int fd() const { return fd_; }
 
  private:
   int fd_;
@@ -65,7 +81,8 @@ class MemoryFile {
 // --- the child: FreeXL's cells as records on a pipe
 
 // Records: 'S' sheet (text name), 'C' cell (u32 row, u16 column, u8 FreeXL type, then an
-// 8-byte double for numbers or a text), 'E' the end, 'X' a refusal (u8 reason).
+// 8-byte double for numbers or a text), 'E' the end, 'X' a refusal (u8 reason), 'D' a damaged
+// file (a text saying where), 'N' a note on what may be missing (a text).
 enum Refusal : std::uint8_t { kDamagedFile = 1, kPassword = 2, kCodePage = 3, kTooLarge = 4 };
 
 class Writer {
@@ -99,13 +116,25 @@ class Writer {
   std::string buf_;
 };
 
-int report(const char* path, Writer& w) {
+int report(const char* path, std::string_view bytes, Writer& w) {
   const void* h = nullptr;
   auto refuse = [&](Refusal r) {
     w.put('X');
     w.put(static_cast<std::uint8_t>(r));
     return 0;
   };
+  auto damaged = [&](const std::string& why) {
+    w.put('D');
+    w.text(why.c_str());
+    return 0;
+  };
+  // Our own walk of the records first: FreeXL stops silently where a damaged sheet does.
+  const XlsRecords walk = walkXlsRecords(bytes);
+  if (!walk.damage.empty()) return damaged(walk.damage);
+  for (const std::string& note : walk.notes) {
+    w.put('N');
+    w.text(note.c_str());
+  }
   if (int rc = freexl_open(path, &h); rc != FREEXL_OK)
     return refuse(rc == FREEXL_UNSUPPORTED_CHARSET ? kCodePage : rc == FREEXL_INSUFFICIENT_MEMORY ? kTooLarge : kDamagedFile);
   unsigned int info = 0, sheets = 0;
@@ -121,11 +150,13 @@ int report(const char* path, Writer& w) {
       return refuse(kDamagedFile);
     w.put('S');
     w.text(name);
+    std::uint64_t read = 0;
     for (unsigned short c = 0; c < cols; ++c)
       for (unsigned int r = 0; r < rows; ++r) {
         FreeXL_CellValue v;
         if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) return refuse(kDamagedFile);
         if (v.type == FREEXL_CELL_NULL) continue;
+        ++read;
         w.put('C');
         w.put(static_cast<std::uint32_t>(r));
         w.put(static_cast<std::uint16_t>(c));
@@ -134,14 +165,49 @@ int report(const char* path, Writer& w) {
         else if (v.type == FREEXL_CELL_DOUBLE) w.put(v.value.double_value);
         else w.text(v.value.text_value);
       }
+    // Every value the sheet's records hold must have come back.
+    for (const XlsSheetRecords& sheet : walk.sheets)
+      if (name && sheet.name == name && read < sheet.values)
+        return damaged("the sheet \"" + sheet.name + "\" is incomplete: only " + groupedCount(read) + " of its " +
+                       groupedCount(sheet.values) + " cells can be read.");
   }
   w.put('E');
   freexl_close(h);
   return 0;
 }
 
-// Runs FreeXL on `file` in a child process; its records, or a refusal.
-std::string runChild(const MemoryFile& file) {
+// The child's bounds: a file that sends the library round in circles stops it within a
+// minute, one that makes it allocate without end stops it at 2 GB (not under the address
+// sanitizer, which reserves far more address space than it uses), and it can start no
+// program and write no file. Of the files it has open only the pipe, the input and the
+// standard ones stay, and a few more may open: the input by its name, and the code-page
+// tables text conversion loads.
+void limitChild(int pipe, int input) {
+  for (int fd = 3; fd < 1024; ++fd)
+    if (fd != pipe && fd != input) ::close(fd);
+  struct rlimit cpu {60, 60};
+  setrlimit(RLIMIT_CPU, &cpu);
+#if !TAVO_ADDRESS_SANITIZER
+  // 2 GB beyond what the process already maps (a fork maps what its parent did).
+  std::size_t mapped = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%zu", &mapped) != 1) mapped = 0;
+    std::fclose(statm);
+  }
+  const rlim_t most = mapped * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (std::size_t(2) << 30);
+  struct rlimit memory {most, most};
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+  struct rlimit none {0, 0};
+  setrlimit(RLIMIT_NPROC, &none);
+  setrlimit(RLIMIT_FSIZE, &none);
+  const int highest = std::max(pipe, input);
+  struct rlimit files {rlim_t(highest + 8), rlim_t(highest + 8)};
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// Runs FreeXL on `file` (holding `bytes`) in a child process; its records, or a refusal.
+std::string runChild(const MemoryFile& file, std::string_view bytes) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw IoError("the file cannot be read.");
   const std::string path = file.path();
@@ -157,13 +223,11 @@ std::string runChild(const MemoryFile& file) {
     // this process alone, as the system ends it.
     if (int null = ::open("/dev/null", O_WRONLY); null >= 0) dup2(null, 2);
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, SIG_DFL);
-    // A file that sends the library round in circles stops it within a minute.
-    struct rlimit cpu {60, 60};
-    setrlimit(RLIMIT_CPU, &cpu);
+    limitChild(fds[1], file.fd());
     int status;
     {
       Writer w(fds[1]);
-      status = report(path.c_str(), w);
+      status = report(path.c_str(), bytes, w);
     }
     _exit(status);
   }
@@ -236,10 +300,12 @@ std::string validName(const std::string& name, sheet::Workbook& book, std::size_
 void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::string>* notKept) {
   MemoryFile file(bytes);
   if (!file.ok()) throw IoError("the file cannot be read.");
-  const std::string records = runChild(file);
+  const std::string records = runChild(file, bytes);
   Reader in(records);
   sheet::Worksheet* ws = nullptr;
   std::size_t sheets = 0;
+  std::uint64_t onSheet = 0, inAll = 0;
+  std::vector<std::string> notes;
   for (bool end = false; !end;) {
     switch (in.get<char>()) {
       case 'X':
@@ -249,12 +315,15 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
           case kTooLarge: throw IoError("the file is too large to read.");
           default: throw IoError(kDamaged);
         }
+      case 'D': throw IoError(in.text());
+      case 'N': notes.push_back(in.text()); break;
       case 'E': end = true; break;
       case 'S': {
         const std::string name = validName(in.text(), book, sheets);
         // The new workbook's first sheet takes the first name; the others go at the end.
         ws = sheets == 0 ? book.sheetList().front().get() : &book.insertSheet(book.sheetList().size(), name);
         if (sheets++ == 0) ws->setName(name);
+        onSheet = 0;
         break;
       }
       case 'C': {
@@ -263,6 +332,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
         const auto type = in.get<std::uint8_t>();
         if (!ws || r >= static_cast<std::uint32_t>(formula::kMaxRows) || c >= formula::kMaxCols) throw IoError(kDamaged);
         const auto row = static_cast<std::int32_t>(r), col = static_cast<std::int32_t>(c);
+        if (++onSheet > kMaxSheetCells || ++inAll > kMaxWorkbookCells) checkCellBudget(ws->name(), onSheet, inAll);
         auto& cells = ws->cellStore();
         if (type == FREEXL_CELL_INT || type == FREEXL_CELL_DOUBLE) {
           const double x = in.get<double>();
@@ -292,6 +362,7 @@ void readXls(sheet::Workbook& book, std::string_view bytes, std::vector<std::str
   }
   if (sheets == 0) throw IoError("The file holds no worksheet.");
   if (notKept) {
+    notKept->insert(notKept->end(), notes.begin(), notes.end());
     notKept->push_back("the formulas of the .xls workbook: each cell holds the value its formula last showed");
     notKept->push_back("formats, names, comments, charts and pictures: of a .xls workbook only the cells' values are read");
   }

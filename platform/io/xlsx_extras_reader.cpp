@@ -3,6 +3,8 @@
 // parts, found through the workbook's relationships.
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -345,11 +347,105 @@ void noteSheetContent(const XmlTree& xml, const std::string& sheet, NotKept& los
   lost.add("a conditional format of a kind the program does not keep",
            "%d conditional formats of kinds the program does not keep", sheet, otherRules);
   if (inside(xml, xml.root(), "autoFilter")) lost.add("a filter", "", sheet);
+  // Of the window and page settings the sheet keeps frozen panes, zoom, tab colour,
+  // orientation, scale or fit, paper, margins and the header and footer of every page; the
+  // rest is told.
+  const Element& top = xml.root();
+  if (const Element* views = xml.child(top, "sheetViews"))
+    if (const Element* view = xml.child(*views, "sheetView"))
+      if (const Element* pane = xml.child(*view, "pane");
+          pane && pane->attr("state") != "frozen" && pane->attr("state") != "frozenSplit")
+        lost.add("split panes", "", sheet);
+  if (countElements(xml, "brk") > 0) lost.add("page breaks", "", sheet);
+  if (const Element* print = xml.child(top, "printOptions");
+      print && (isOn(print->attr("gridLines")) || isOn(print->attr("headings")) ||
+                isOn(print->attr("horizontalCentered")) || isOn(print->attr("verticalCentered"))))
+    lost.add("print options (gridlines, headings, centring)", "", sheet);
+  if (const Element* hf = xml.child(top, "headerFooter")) {
+    bool other = false;
+    for (const char* tag : {"evenHeader", "evenFooter", "firstHeader", "firstFooter"})
+      if (const Element* e = xml.child(*hf, tag); e && !e->text.empty()) other = true;
+    if (other) lost.add("headers or footers of first or even pages", "", sheet);
+  }
   // The protection itself is kept (the sheet reader reads it); its password is not, so a save
   // writes the sheet protected without one.
   if (const Element* p = xml.child(xml.root(), "sheetProtection");
       p && isOn(p->attr("sheet")) && (!p->attr("password").empty() || !p->attr("hashValue").empty()))
     lost.add("the password of the sheet's protection", "", sheet);
+}
+
+// A whole number of an attribute within [lo, hi]; nullopt when it has none or another.
+std::optional<std::int32_t> wholeIn(const Element& e, std::string_view attr, std::int32_t lo, std::int32_t hi) {
+  auto v = formula::parseDecimal(e.attr(attr));
+  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
+  return static_cast<std::int32_t>(*v);
+}
+
+// The sheet's frozen panes, zoom, tab colour and page setup into `settings`.
+void readSheetSettings(const XmlTree& xml, sheet::SheetSettings& settings) {
+  const Element& top = xml.root();
+  if (const Element* views = xml.child(top, "sheetViews"))
+    if (const Element* view = xml.child(*views, "sheetView")) {
+      if (auto zoom = wholeIn(*view, "zoomScale", 10, 400)) settings.zoom = *zoom;
+      if (const Element* pane = xml.child(*view, "pane");
+          pane && (pane->attr("state") == "frozen" || pane->attr("state") == "frozenSplit")) {
+        settings.frozenColumns = wholeIn(*pane, "xSplit", 0, formula::kMaxCols - 1).value_or(0);
+        settings.frozenRows = wholeIn(*pane, "ySplit", 0, formula::kMaxRows - 1).value_or(0);
+      }
+    }
+  sheet::PageSetup& page = settings.page;
+  bool fitted = false;
+  if (const Element* pr = xml.child(top, "sheetPr")) {
+    if (const Element* tab = xml.child(*pr, "tabColor")) {
+      const std::string rgb = tab->attr("rgb");
+      if (rgb.size() == 8 && std::all_of(rgb.begin(), rgb.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        settings.tabColor = static_cast<std::uint32_t>(std::stoul(rgb.substr(2), nullptr, 16));
+    }
+    if (const Element* fit = xml.child(*pr, "pageSetUpPr")) fitted = isOn(fit->attr("fitToPage"));
+  }
+  if (const Element* m = xml.child(top, "pageMargins")) {
+    auto inches = [&](const char* name, double& to) {
+      if (auto v = formula::parseDecimal(m->attr(name)); v && *v >= 0 && *v < 100) to = *v;
+    };
+    inches("left", page.margins.left);
+    inches("right", page.margins.right);
+    inches("top", page.margins.top);
+    inches("bottom", page.margins.bottom);
+    inches("header", page.margins.header);
+    inches("footer", page.margins.footer);
+  }
+  if (const Element* setup = xml.child(top, "pageSetup")) {
+    page.landscape = setup->attr("orientation") == "landscape";
+    page.scale = wholeIn(*setup, "scale", 10, 400).value_or(100);
+    page.paperSize = wholeIn(*setup, "paperSize", 0, 255).value_or(0);
+    if (fitted) {
+      page.fitWide = wholeIn(*setup, "fitToWidth", 0, 32767).value_or(1);
+      page.fitTall = wholeIn(*setup, "fitToHeight", 0, 32767).value_or(1);
+    }
+  } else if (fitted) {
+    page.fitWide = page.fitTall = 1;
+  }
+  if (const Element* hf = xml.child(top, "headerFooter")) {
+    if (const Element* h = xml.child(*hf, "oddHeader")) page.header = h->text;
+    if (const Element* f = xml.child(*hf, "oddFooter")) page.footer = f->text;
+  }
+}
+
+// The document's properties from the package's core properties part, if it has one.
+void readDocumentProperties(const Package& package, sheet::DocumentProperties& props) {
+  auto rel = findRelationship(readRelationships(package, ""), "core-properties");
+  std::optional<std::string> xml = rel ? package.read(rel->target) : std::nullopt;
+  if (!xml) return;
+  const XmlTree tree = readTree(*xml, rel->target);
+  auto text = [&](std::string_view name, std::string& to) {
+    if (const Element* e = tree.child(tree.root(), name)) to = e->text;
+  };
+  text("title", props.title);
+  text("subject", props.subject);
+  text("creator", props.author);
+  text("keywords", props.keywords);
+  text("description", props.comments);
+  text("category", props.category);
 }
 
 // The boxes of a legacy drawing that are no comment boxes.
@@ -400,6 +496,7 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
   std::vector<sheet::ConditionFormat> formats;
   if (auto styles = findRelationship(rels, "styles"))
     if (auto xml = read(styles->target)) formats = readDifferentialFormats(*xml);
+  readDocumentProperties(package, book.properties());
   NotKept lost;
   for (const Relationship& r : rels) {
     if (r.is("vbaProject")) lost.add("macros", "macros");
@@ -438,6 +535,7 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     const std::optional<XmlTree> xml = read(part);
     if (!xml) continue;
     SheetParts& p = parts.of(ws->id());
+    readSheetSettings(*xml, ws->settings());
     readValidation(*xml, *ws, p.validation);
     readConditions(*xml, ws->id(), formats, p.conditions);
     noteSheetContent(*xml, ws->name(), lost);

@@ -611,7 +611,7 @@ class SheetReader : public XmlHandler {
     if (!x) return false;
     row_ = row;
     col_ = col;
-    ++sheet_.fileCells;
+    sheet_.countCells(1);
     sheet_.set_format(row_, col_, xf);
     sheet_.set_value(row_, col_, *x);
     return true;
@@ -738,7 +738,7 @@ class SheetReader : public XmlHandler {
   void endCell() {
     collect_ = nullptr;
     formula::Value v = cellValue();
-    if (!v.isEmpty() || hasFormula_) ++sheet_.fileCells;
+    if (!v.isEmpty() || hasFormula_) sheet_.countCells(1);
     sheet_.set_format(row_, col_, style_);
     const bool formula = hasFormula_ && formulaType_ != "dataTable" &&
                          (!formula_.empty() || formulaType_ == "shared");

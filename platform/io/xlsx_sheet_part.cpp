@@ -15,6 +15,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/number_text.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/sheet_parts.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/zip_writer.h"
@@ -258,6 +259,23 @@ std::string markerXml(const char* tag, const Marker& m) {
          std::to_string(m.rowOff) + "</xdr:rowOff></xdr:" + tag + ">";
 }
 
+// The most characters (UTF-16 units, as the format counts them) a cell's text may hold.
+constexpr std::size_t kMaxCellText = 32767;
+
+// `text` cut to kMaxCellText characters, never inside a character.
+std::string_view withinCellLimit(std::string_view text) {
+  if (text.size() <= kMaxCellText) return text;  // a byte at least per unit
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    const std::size_t width = c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+    if (units + width > kMaxCellText) return text.substr(0, i);
+    units += width;
+  }
+  return text;
+}
+
 class SheetWriter {
  public:
   SheetWriter(sheet::Worksheet& ws, const SheetParts* parts, StylesPart& styles, SharedStringsPart& strings,
@@ -279,13 +297,33 @@ class SheetWriter {
     out_ +=
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    const sheet::SheetSettings& settings = ws_.settings();
+    const sheet::PageSetup& page = settings.page;
+    if (settings.tabColor || page.fitWide) {
+      out_ += "<sheetPr>";
+      if (settings.tabColor) out_ += "<tabColor rgb=\"FF" + hexColor(*settings.tabColor) + "\"/>";
+      if (page.fitWide) out_ += "<pageSetUpPr fitToPage=\"1\"/>";
+      out_ += "</sheetPr>";
+    }
     std::int32_t r1, c1, r2, c2;
     out_ += "<dimension ref=\"";
     out_ += ws_.cellStore().usedBounds(r1, c1, r2, c2) ? areaRef({ws_.id(), r1, c1, r2, c2}) : "A1";
     out_ += "\"/><sheetViews><sheetView ";
     if (active) out_ += "tabSelected=\"1\" ";
     if (!ws_.displayGridlines()) out_ += "showGridLines=\"0\" ";
-    out_ += "workbookViewId=\"0\"/></sheetViews>";
+    if (settings.zoom != 100) out_ += "zoomScale=\"" + std::to_string(settings.zoom) + "\" ";
+    out_ += "workbookViewId=\"0\"";
+    if (settings.frozenRows > 0 || settings.frozenColumns > 0) {
+      const std::int32_t rows = settings.frozenRows, cols = settings.frozenColumns;
+      out_ += "><pane";
+      if (cols > 0) out_ += " xSplit=\"" + std::to_string(cols) + "\"";
+      if (rows > 0) out_ += " ySplit=\"" + std::to_string(rows) + "\"";
+      out_ += " topLeftCell=\"" + cellRef(std::min(rows, formula::kMaxRows - 1), std::min(cols, formula::kMaxCols - 1)) +
+              "\" activePane=\"" + (rows > 0 && cols > 0 ? "bottomRight" : rows > 0 ? "bottomLeft" : "topRight") +
+              "\" state=\"frozen\"/></sheetView></sheetViews>";
+    } else {
+      out_ += "/></sheetViews>";
+    }
     // Rows of no height of their own are the host's standard row, as tall as the standard
     // font (Arial 10) needs.
     out_ += "<sheetFormatPr defaultRowHeight=\"" +
@@ -298,6 +336,7 @@ class SheetWriter {
     mergedCells();
     conditionalFormats();
     validation();
+    pageSettings();
     for (const std::string& r : references) out_ += r;
     out_ += "</worksheet>";
     return std::move(out_);
@@ -382,6 +421,7 @@ class SheetWriter {
     if (letters_[col].empty()) letters_[col] = formula::columnLetters(col);
     out_ += letters_[col];
     out_ += rowText_;
+    currentCol_ = col;
     out_ += '"';
     if (xfIndex) {
       out_ += " s=\"";
@@ -410,13 +450,29 @@ class SheetWriter {
     out_ += "<v>";
     switch (v.type()) {
       case formula::ValueType::Number: out_ += formula::shortestNumberText(v.asNumber()); break;
-      case formula::ValueType::Text: appendCellText(out_, v.asText()); break;
+      case formula::ValueType::Text: appendCellText(out_, limited(v.asText())); break;
       case formula::ValueType::Boolean: out_ += v.asBoolean() ? '1' : '0'; break;
       case formula::ValueType::Error: out_ += formula::errorText(v.asError()); break;
       case formula::ValueType::Empty: out_ += '0'; break;
     }
     out_ += "</v>";
   }
+
+  // A cell's text within what the file may hold; the cut is counted for the note. rowText_
+  // and the column's letters name the cell being written.
+  std::string_view limited(std::string_view text) {
+    const std::string_view kept = withinCellLimit(text);
+    if (kept.size() != text.size() && cut_++ == 0) firstCut_ = letters_[currentCol_] + rowText_;
+    return kept;
+  }
+
+ public:
+  // How many texts were cut to the file's limit, and the first such cell ("B7").
+  std::size_t cut_ = 0;
+  std::string firstCut_;
+
+ private:
+  std::int32_t currentCol_ = 0;
 
   void formulaCell(std::int32_t row, std::int32_t col, const sheet::FormulaCell& fc, std::size_t xfIndex) {
     if (fc.array) {
@@ -471,8 +527,9 @@ class SheetWriter {
         cellStart(col, xfIndex, "s");
         out_ += "<v>";
         const std::vector<sheet::TextRun>* looks = ws_.richText().all().empty() ? nullptr : ws_.richText().find(row, col);
-        appendNumber(out_, static_cast<long long>(looks ? strings_.index(run.texts[i], *looks, grid_.at(row, col).font)
-                                                        : strings_.index(run.texts[i])));
+        const std::string_view text = limited(run.texts[i]);
+        appendNumber(out_, static_cast<long long>(looks ? strings_.index(text, *looks, grid_.at(row, col).font)
+                                                        : strings_.index(text)));
         out_ += "</v></c>";
         break;
       }
@@ -564,6 +621,43 @@ class SheetWriter {
       }
     }
     out_ += any ? "</sheetData>" : "<sheetData/>";
+  }
+
+  // Margins, orientation, scale or fit, paper, header and footer, where they are not the
+  // programs' defaults.
+  void pageSettings() {
+    const sheet::PageSetup& page = ws_.settings().page;
+    const sheet::PageMargins& m = page.margins;
+    if (!(m == sheet::PageMargins())) {
+      auto n = [](double v) { return formula::shortestNumberText(v); };
+      out_ += "<pageMargins left=\"" + n(m.left) + "\" right=\"" + n(m.right) + "\" top=\"" + n(m.top) +
+              "\" bottom=\"" + n(m.bottom) + "\" header=\"" + n(m.header) + "\" footer=\"" + n(m.footer) + "\"/>";
+    }
+    if (page.landscape || page.scale != 100 || page.fitWide || page.paperSize) {
+      out_ += "<pageSetup";
+      if (page.paperSize) out_ += " paperSize=\"" + std::to_string(page.paperSize) + "\"";
+      if (page.scale != 100) out_ += " scale=\"" + std::to_string(page.scale) + "\"";
+      if (page.fitWide) out_ += " fitToWidth=\"" + std::to_string(*page.fitWide) + "\"";
+      if (page.fitTall) out_ += " fitToHeight=\"" + std::to_string(*page.fitTall) + "\"";
+      out_ += page.landscape ? " orientation=\"landscape\"/>" : " orientation=\"portrait\"/>";
+    }
+    if (!page.header.empty() || !page.footer.empty()) {
+      out_ += "<headerFooter>";
+      for (auto [tag, text] : {std::pair{"oddHeader", &page.header}, std::pair{"oddFooter", &page.footer}}) {
+        if (text->empty()) continue;
+        out_ += std::string("<") + tag + ">";
+        appendEscaped(out_, *text);
+        out_ += std::string("</") + tag + ">";
+      }
+      out_ += "</headerFooter>";
+    }
+  }
+
+  static std::string hexColor(std::uint32_t rgb) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out(6, '0');
+    for (int i = 5; i >= 0; --i, rgb >>= 4) out[static_cast<std::size_t>(i)] = hex[rgb & 0xF];
+    return out;
   }
 
   void mergedCells() {
@@ -844,7 +938,15 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
     out.rels.push_back({"comments", "../comments" + std::to_string(n) + ".xml"});
   }
 
-  out.xml = SheetWriter(ws, parts, styles, strings, piece).write(active, references);
+  SheetWriter writer(ws, parts, styles, strings, piece);
+  out.xml = writer.write(active, references);
+  if (writer.cut_ == 1)
+    notes.push_back(ws.name() + "!" + writer.firstCut_ + ": a text longer than " + groupedCount(kMaxCellText) +
+                    " characters is cut to that length, the most a cell of the file holds");
+  else if (writer.cut_ > 1)
+    notes.push_back("the sheet \"" + ws.name() + "\": " + std::to_string(writer.cut_) + " texts longer than " +
+                    groupedCount(kMaxCellText) + " characters, the first in " + writer.firstCut_ +
+                    ", are cut to that length, the most a cell of the file holds");
   return out;
 }
 

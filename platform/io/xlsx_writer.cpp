@@ -3,10 +3,12 @@
 // sizes, validation, comments, conditional formats and charts) and packed once on all cores.
 // The file is written beside the target and renamed over it at the end.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,7 +48,12 @@ std::string definedNames(sheet::Workbook& book) {
   std::string s;
   for (const sheet::NameDef& d : book.nameTable().all()) {
     if (!d.formula) continue;
-    s += "<definedName name=\"" + detail::xmlEscape(d.name) + "\"";
+    // A sheet's print area and titles are the file's built-in names.
+    std::string name = d.name;
+    if (d.scope != formula::kNoSheet)
+      for (const char* builtIn : {"Print_Area", "Print_Titles"})
+        if (sheet::sameName(d.name, builtIn)) name = std::string("_xlnm.") + builtIn;
+    s += "<definedName name=\"" + detail::xmlEscape(name) + "\"";
     if (d.scope != formula::kNoSheet) {
       const auto& sheets = book.sheetList();
       for (std::size_t i = 0; i < sheets.size(); ++i)
@@ -62,11 +69,62 @@ std::string definedNames(sheet::Workbook& book) {
   return s.empty() ? s : "<definedNames>" + s + "</definedNames>";
 }
 
+// The package's relationships: the workbook, and the document's properties when it has any.
+std::string packageRelationships(const sheet::DocumentProperties& props) {
+  std::string xml = detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}});
+  if (!props.empty())
+    xml.insert(xml.rfind("</Relationships>"),
+               "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/"
+               "metadata/core-properties\" Target=\"docProps/core.xml\"/>");
+  return xml;
+}
+
+std::string corePropertiesXml(const sheet::DocumentProperties& props) {
+  std::string xml = std::string(kXmlHead) +
+                    "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+                    "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+  for (auto [tag, text] : {std::pair{"dc:title", &props.title}, std::pair{"dc:subject", &props.subject},
+                           std::pair{"dc:creator", &props.author}, std::pair{"cp:keywords", &props.keywords},
+                           std::pair{"dc:description", &props.comments}, std::pair{"cp:category", &props.category}}) {
+    if (text->empty()) continue;
+    xml += std::string("<") + tag + ">" + detail::xmlEscape(*text) + "</" + tag + ">";
+  }
+  return xml + "</cp:coreProperties>";
+}
+
 // "what 'Report.xlsx' held beyond what this workbook keeps: 3 shapes on the sheet "Data", macros".
 std::string notKeptLine(const sheet::Workbook& book) {
   std::string line = "what '" + fs::path(book.openedFrom()).filename().string() + "' held beyond what this workbook keeps: ";
   for (std::size_t i = 0; i < book.notKept().size(); ++i) line += (i ? ", " : "") + book.notKept()[i];
   return line;
+}
+
+// The temporary file a save of `target` writes first: hidden, beside it, "XXXXXX" made unique.
+std::string temporaryName(const fs::path& target) { return "." + target.filename().string() + ".XXXXXX"; }
+
+// The rename of a save made durable: the folder's entry for the target is on the disk too.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Temporary files of `target` that an earlier save left when it was killed before its rename:
+// a save that succeeded has no use for them, and they are hidden from the person.
+void removeStaleTemporaries(const fs::path& target) {
+  const std::string pattern = temporaryName(target);
+  const std::string_view stem(pattern.data(), pattern.size() - 6);
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != pattern.size() || !name.starts_with(stem)) continue;
+    const std::string_view tail = std::string_view(name).substr(stem.size());
+    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace
@@ -103,7 +161,11 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   // same, as programs expect them.
   detail::ZipWriter zip;
   const std::size_t contentTypes = zip.add("[Content_Types].xml");
-  zip.add("_rels/.rels", detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}}));
+  zip.add("_rels/.rels", packageRelationships(book.properties()));
+  if (!book.properties().empty()) {
+    zip.add("docProps/core.xml", corePropertiesXml(book.properties()));
+    typed("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  }
   const std::size_t workbookPart = zip.add("xl/workbook.xml");
   typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
   const std::size_t workbookRelsPart = zip.add("xl/_rels/workbook.xml.rels");
@@ -169,7 +231,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   zip.set(contentTypes, contentTypesXml + "</Types>");
 
   // The temporary file sits beside the target, so the final rename stays on one file system.
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp = (target.parent_path() / temporaryName(target)).string();
   int fd = mkstemp(temp.data());
   if (fd < 0) throw IoError("'" + path + "' cannot be saved: the folder is not writable.");
   // mkstemp makes the file private; a saved workbook gets the usual mode under the umask.
@@ -185,6 +247,8 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
     fs::remove(temp, ec);
     throw;
   }
+  syncFolder(target.parent_path());
+  removeStaleTemporaries(target);
   book.setFileName(target.parent_path().string(), target.filename().string());
   book.setSaved(true);
   // One note per kind of loss: a chart with several such series says it once.

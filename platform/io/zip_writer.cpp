@@ -1,5 +1,6 @@
 #include "platform/io/zip_writer.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -195,7 +196,9 @@ void ZipWriter::write(const std::string& path, const std::string& shownName) {
   put16(end, 0);
   emit(directory.data(), directory.size());
   emit(end.data(), end.size());
-  ok = ok && std::fflush(file.get()) == 0;
+  // On the disk before it is renamed over the previous file: a crash after the rename then
+  // never leaves a target that is empty or cut short.
+  ok = ok && std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
   if (std::fclose(file.release()) != 0) ok = false;
   if (!ok) throw IoError("'" + shownName + "' cannot be saved: the file cannot be written (is the disk full?).");
 }

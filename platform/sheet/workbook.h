@@ -10,6 +10,7 @@
 
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/names.h"
+#include "platform/sheet/sheet_settings.h"
 
 namespace platform::sheet {
 
@@ -53,6 +54,9 @@ class Workbook {
   // What the file the workbook was opened from holds that the workbook does not keep, one
   // line each ("2 shapes on the sheet \"Data\""), and that file: saving over it loses them.
   const std::vector<std::string>& notKept() const { return notKept_; }
+  // The document's title, author and the like.
+  DocumentProperties& properties() { return properties_; }
+  const DocumentProperties& properties() const { return properties_; }
   const std::string& openedFrom() const { return openedFrom_; }
   void setOpenedFrom(std::string file, std::vector<std::string> notKept) {
     openedFrom_ = std::move(file);
@@ -90,6 +94,7 @@ class Workbook {
   bool readOnly_ = false;
   std::string openedFrom_;
   std::vector<std::string> notKept_;
+  DocumentProperties properties_;
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   Worksheet* active_ = nullptr;
   NameTable names_;

@@ -20,6 +20,7 @@
 #include "platform/sheet/picture.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/rich_text.h"
+#include "platform/sheet/sheet_settings.h"
 #include "platform/sheet/validation.h"
 
 namespace platform::sheet {
@@ -102,6 +103,9 @@ class Worksheet {
   chart::Shapes shapes() { return chart::Shapes(charts_); }
   const SheetGeometry& geometry() const { return geometry_; }
   // Pictures a workbook file placed on the sheet, kept for its next save.
+  // Frozen panes, zoom, tab colour and page setup, as the file had them or a person set them.
+  SheetSettings& settings() { return settings_; }
+  const SheetSettings& settings() const { return settings_; }
   std::vector<Picture>& pictures() { return pictures_; }
   const std::vector<Picture>& pictures() const { return pictures_; }
   // The default row height in points.
@@ -175,6 +179,7 @@ class Worksheet {
   std::unique_ptr<chart::EvalSeriesSource> seriesSource_;
   chart::ChartObjects charts_;
   std::vector<Picture> pictures_;
+  SheetSettings settings_;
   std::vector<formula::Area> selection_;
   formula::CellRef activeCell_;
 };

@@ -73,9 +73,14 @@ TEST(ParseAddress, ReadsSeveralAreasAndRefusesNonsense) {
   ASSERT_EQ(r->areas.size(), 2u);
   EXPECT_EQ(r->areas[1].sheet, FakeContext::kSheet2);
   const char* bad[] = {"", "A", "A0", "XFE1", "A1048577", "1:", "Nosuch!A1", "A1:", "A1,",
-                       "'My Sheet!A1", "My Sheet!A1", "R0C1", "A1B2", "[Book1.xlsx]!A1"};
+                       "'My Sheet!A1", "My Sheet!A1", "R0C1", "A1B2", "[Book1.xlsx]!A1",
+                       // areas of two workbooks: no range holds them
+                       "[Book2.xlsx]Data!B1,R112,C3", "A1,[Book2.xlsx]Data!B1"};
   for (const char* text : bad)
     EXPECT_FALSE(parseAddress(text, ctx, CellRef{FakeContext::kSheet1, 0, 0})) << text;
+  auto other = parseAddress("[Book2.xlsx]Data!B1, [Book2.xlsx]Data!C3", ctx, CellRef{FakeContext::kSheet1, 0, 0});
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->areas.size(), 2u);
   // A relative R1C1 part that leaves the grid.
   EXPECT_FALSE(parseAddress("R[-1]C", ctx, CellRef{FakeContext::kSheet1, 0, 0}, Dialect::R1C1));
 }

@@ -106,6 +106,8 @@ TEST(Parser, RenderedTextReadsBackAsTheSameFormula) {
       {"=--1%%", Dialect::A1},          {"={-1E-300,\"\"\"\"}", Dialect::A1},
       {"=hS: BSh", Dialect::A1},        {"=1: 2:3", Dialect::A1},
       {"=hSS: BS:BSh", Dialect::A1},    {"=A1:hS: BSh", Dialect::A1},
+      {"=e:B", Dialect::A1},            {"=e:B+x:XFD", Dialect::A1},
+      {"e:B", Dialect::R1C1},
   };
   FakeContext ctx;
   CellRef c3 = ctx.cell("C3");

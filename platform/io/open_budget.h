@@ -1,0 +1,46 @@
+#pragma once
+// What a workbook may cost when it opens, in all: the parts of its package unpacked, the
+// cells it holds (on one sheet and on every sheet together) and the area of one array
+// formula. A file over any of them is refused by name before it takes the memory or the time
+// it asks for; ten million numeric cells open well within them.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/io/io_error.h"
+
+namespace platform::io::detail {
+
+// The parts of a package unpacked, together (one part alone is held to the same).
+inline constexpr std::uint64_t kMaxUnpackedSize = std::uint64_t(768) << 20;
+// Cells holding a value or a formula: on one sheet, and in the whole workbook.
+inline constexpr std::uint64_t kMaxSheetCells = 20'000'000;
+inline constexpr std::uint64_t kMaxWorkbookCells = 40'000'000;
+// The cells one array formula of a file may cover: a whole column.
+inline constexpr std::uint64_t kMaxArrayCells = 1'048'576;
+
+// A count as the messages write it: "20,000,000".
+inline std::string groupedCount(std::uint64_t n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// A size in megabytes as the messages write it.
+inline std::string megabytes(std::uint64_t bytes) { return groupedCount((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+// Refuses the file when the sheet named `sheet`, holding `onSheet` cells, or the workbook,
+// holding `inAll`, passes what it may hold.
+inline void checkCellBudget(const std::string& sheet, std::uint64_t onSheet, std::uint64_t inAll) {
+  if (onSheet > kMaxSheetCells)
+    throw IoError("the sheet \"" + sheet + "\" holds more than the " + groupedCount(kMaxSheetCells) +
+                  " cells a sheet may hold.");
+  if (inAll > kMaxWorkbookCells)
+    throw IoError("its sheets hold more than the " + groupedCount(kMaxWorkbookCells) +
+                  " cells a workbook may hold (the sheet \"" + sheet + "\" passes it).");
+}
+
+}  // namespace platform::io::detail

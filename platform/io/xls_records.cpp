@@ -1,0 +1,284 @@
+#include "platform/io/xls_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/io/open_budget.h"
+#include "platform/io/xml_scanner.h"
+
+namespace platform::io::detail {
+
+namespace {
+
+std::uint16_t u16(std::string_view s, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | static_cast<unsigned char>(s[at + 1]) << 8);
+}
+
+std::uint32_t u32(std::string_view s, std::size_t at) {
+  return static_cast<std::uint32_t>(u16(s, at)) | static_cast<std::uint32_t>(u16(s, at + 2)) << 16;
+}
+
+constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
+
+// The compound file's sectors, followed through its allocation tables.
+class CompoundFile {
+ public:
+  explicit CompoundFile(std::string_view f) : f_(f) {}
+
+  // The workbook stream ("Workbook", or "Book" of older files); nullopt when the file's
+  // structure cannot be followed to it.
+  std::optional<std::string> workbook() {
+    if (f_.size() < 512 || !f_.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return std::nullopt;
+    shift_ = u16(f_, 0x1E);
+    if ((shift_ != 9 && shift_ != 12) || u16(f_, 0x20) != 6) return std::nullopt;
+    size_ = std::size_t(1) << shift_;
+    sectors_ = f_.size() / size_;  // the header's sector is one of them
+    if (!readFat()) return std::nullopt;
+    std::optional<std::string> dir = chain(u32(f_, 0x30), std::nullopt, fat_, [&](std::uint32_t s) { return sector(s); });
+    if (!dir || dir->size() < 128) return std::nullopt;
+    const std::uint32_t cutoff = u32(f_, 0x38);
+    for (std::size_t at = 0; at + 128 <= dir->size(); at += 128) {
+      const std::string_view e = std::string_view(*dir).substr(at, 128);
+      if (e[0x42] != 2 || !isWorkbookName(e)) continue;
+      const std::uint32_t start = u32(e, 0x74), size = u32(e, 0x78);
+      if (size >= cutoff) return chain(start, size, fat_, [&](std::uint32_t s) { return sector(s); });
+      // A small stream lies in the mini stream, whose container is the root's stream.
+      const std::string_view root = std::string_view(*dir).substr(0, 128);
+      std::optional<std::string> mini = chain(u32(root, 0x74), u32(root, 0x78), fat_, [&](std::uint32_t s) { return sector(s); });
+      std::optional<std::string> miniFatBytes =
+          chain(u32(f_, 0x3C), std::nullopt, fat_, [&](std::uint32_t s) { return sector(s); });
+      if (!mini || !miniFatBytes) return std::nullopt;
+      std::vector<std::uint32_t> miniFat(miniFatBytes->size() / 4);
+      for (std::size_t i = 0; i < miniFat.size(); ++i) miniFat[i] = u32(*miniFatBytes, 4 * i);
+      return chain(start, size, miniFat, [&](std::uint32_t s) -> std::optional<std::string_view> {
+        if (std::uint64_t(s) * 64 + 64 > mini->size()) return std::nullopt;
+        return std::string_view(*mini).substr(std::size_t(s) * 64, 64);
+      });
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<std::string_view> sector(std::uint32_t s) const {
+    const std::uint64_t at = (std::uint64_t(s) + 1) << shift_;
+    if (at >= f_.size()) return std::nullopt;
+    return f_.substr(static_cast<std::size_t>(at), size_);
+  }
+
+  bool readFat() {
+    const std::uint32_t count = u32(f_, 0x2C);
+    if (count > sectors_) return false;
+    std::vector<std::uint32_t> ids;
+    for (std::size_t k = 0; k < 109 && ids.size() < count; ++k) ids.push_back(u32(f_, 0x4C + 4 * k));
+    std::uint32_t next = u32(f_, 0x44);
+    for (std::size_t guard = 0; ids.size() < count; ++guard) {
+      std::optional<std::string_view> s = sector(next);
+      if (!s || s->size() < size_ || guard > sectors_) return false;
+      for (std::size_t k = 0; k + 1 < size_ / 4 && ids.size() < count; ++k) ids.push_back(u32(*s, 4 * k));
+      next = u32(*s, size_ - 4);
+    }
+    for (std::uint32_t id : ids) {
+      std::optional<std::string_view> s = sector(id);
+      if (!s || s->size() < size_) return false;
+      for (std::size_t k = 0; k < size_ / 4; ++k) fat_.push_back(u32(*s, 4 * k));
+    }
+    return true;
+  }
+
+  // The bytes of the chain from `start` through `table`, cut to `size` when given; nullopt
+  // when the chain ends early, loops or leaves the file.
+  template <typename Get>
+  std::optional<std::string> chain(std::uint32_t start, std::optional<std::uint64_t> size,
+                                   const std::vector<std::uint32_t>& table, Get get) const {
+    // A chain longer than the sectors there are goes round in a loop.
+    const std::size_t most = std::min(table.size(), &table == &fat_ ? sectors_ : table.size());
+    std::string out;
+    std::size_t steps = 0;
+    for (std::uint32_t s = start; !size || out.size() < *size; s = table[s]) {
+      if (!size && s == kEndOfChain) break;
+      if (s >= table.size() || ++steps > most) return std::nullopt;
+      std::optional<std::string_view> piece = get(s);
+      if (!piece) return std::nullopt;
+      out.append(*piece);
+    }
+    if (size) out.resize(static_cast<std::size_t>(*size));
+    return out;
+  }
+
+  static bool isWorkbookName(std::string_view e) {
+    const std::size_t bytes = u16(e, 0x40);
+    if (bytes < 2 || bytes > 64) return false;
+    std::string name;
+    for (std::size_t i = 0; i + 1 < bytes; i += 2) {
+      const std::uint16_t c = u16(e, i);
+      if (c == 0) break;
+      name += c < 128 ? static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c) : '?';
+    }
+    return name == "WORKBOOK" || name == "BOOK";
+  }
+
+  std::string_view f_;
+  unsigned shift_ = 9;
+  std::size_t size_ = 512, sectors_ = 0;
+  std::vector<std::uint32_t> fat_;
+};
+
+// Record types of BIFF8.
+enum : std::uint16_t {
+  kBof = 0x0809, kEof = 0x000A, kBoundSheet = 0x0085, kDimension = 0x0200, kRow = 0x0208,
+  kNumber = 0x0203, kRk = 0x027E, kLabelSst = 0x00FD, kLabel = 0x0204, kBoolErr = 0x0205,
+  kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
+};
+constexpr std::size_t kMaxRecord = 8224;  // the longest a BIFF8 record's data may be
+
+// A sheet name as BIFF8 writes it (a short Unicode string at `at`), in UTF-8.
+std::string sheetName(std::string_view data, std::size_t at) {
+  if (at + 2 > data.size()) return {};
+  const std::size_t count = static_cast<unsigned char>(data[at]);
+  const bool wide = data[at + 1] & 1;
+  std::string out;
+  for (std::size_t i = 0, p = at + 2; i < count && p + (wide ? 2 : 1) <= data.size(); ++i, p += wide ? 2 : 1)
+    appendUtf8(out, wide ? u16(data, p) : static_cast<unsigned char>(data[p]));
+  return out;
+}
+
+// A record type no BIFF8 worksheet holds: in the ranges of the cell records and beyond the
+// chart records, the types the format does not define there.
+bool unknownType(std::uint16_t type) {
+  static constexpr std::uint16_t kCellRange[] = {0x0200, 0x0201, 0x0203, 0x0204, 0x0205, 0x0207, 0x0208, 0x020B,
+                                                 0x0218, 0x0221, 0x0223, 0x0225, 0x0236, 0x023E, 0x027E, 0x0293};
+  if (type >= 0x1100) return true;
+  if (type < 0x0200 || type > 0x03FF) return false;
+  return std::find(std::begin(kCellRange), std::end(kCellRange), type) == std::end(kCellRange);
+}
+
+std::string rowText(std::uint32_t row) { return groupedCount(std::uint64_t(row) + 1); }
+
+// One worksheet's records from `offset` to its end; the damage found, or empty.
+std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet,
+                      std::vector<std::string>& notes) {
+  std::size_t unknown = 0, firstUnknown = 0;
+  const std::string where = "the sheet \"" + sheet.name + "\" ";
+  std::int64_t lastRow = -1;  // the last row holding a cell record
+  std::uint32_t rows = 0, cols = 0;  // the dimension record's, one past the last
+  std::int64_t declaredRow = -1;     // the last row a row record says holds cells
+  auto stops = [&](const std::string& why) {
+    return where + "is damaged: " + why +
+           (lastRow >= 0 ? "; its cells can be read up to row " + rowText(static_cast<std::uint32_t>(lastRow))
+                         : "; none of its cells can be read") + ".";
+  };
+  int depth = 0;
+  for (std::size_t p = offset;;) {
+    if (p + 4 > s.size()) return stops("its records end before the sheet does");
+    const std::uint16_t type = u16(s, p), length = u16(s, p + 2);
+    if (length > kMaxRecord || p + 4 + length > s.size())
+      return stops("a record at byte " + groupedCount(p) + " of the workbook stream runs past its end");
+    const std::string_view d = s.substr(p + 4, length);
+    if (p == offset && type != kBof) return stops("its records do not begin where the workbook says");
+    p += 4 + std::size_t(length);
+    if (type == kBof) {
+      ++depth;
+      continue;
+    }
+    if (type == kEof) {
+      if (--depth == 0) break;
+      continue;
+    }
+    if (depth != 1) continue;  // a chart's records inside the sheet
+    if (unknownType(type) && unknown++ == 0) firstUnknown = p - 4 - length;
+    // The length each cell record must have, and how many values it holds.
+    std::size_t values = 0;
+    bool cell = true, sound = true;
+    switch (type) {
+      case kNumber: sound = length == 14; values = 1; break;
+      case kRk: case kLabelSst: sound = length == 10; values = 1; break;
+      case kBoolErr: sound = length == 8; values = 1; break;
+      case kLabel: sound = length >= 9; values = 1; break;
+      case kBlank: sound = length == 6; break;
+      case kFormula: sound = length >= 22; break;
+      case kMulRk:
+        sound = length >= 12 && (length - 6) % 6 == 0 && u16(d, length - 2) == u16(d, 2) + (length - 6) / 6 - 1;
+        values = sound ? (length - 6) / 6 : 0;
+        break;
+      case kMulBlank:
+        sound = length >= 8 && (length - 6) % 2 == 0 && u16(d, length - 2) == u16(d, 2) + (length - 6) / 2 - 1;
+        break;
+      case kDimension:
+        cell = false;
+        if (length >= 14) {
+          rows = u32(d, 4);
+          cols = u16(d, 10);
+        }
+        break;
+      case kRow:
+        cell = false;
+        if (length == 16 && u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
+        break;
+      default: cell = false;
+    }
+    if (!cell) continue;
+    if (!sound)
+      return stops("a cell record at byte " + groupedCount(p - 4 - length) + " of the workbook stream has a length (" +
+                   std::to_string(length) + ") no such record has");
+    const std::uint16_t row = u16(d, 0), col = u16(d, 2);
+    if ((rows || cols) && (row >= rows || col >= cols))
+      return stops("a cell record at byte " + groupedCount(p - 4 - length) + " lies outside the sheet's dimension");
+    lastRow = std::max<std::int64_t>(lastRow, row);
+    sheet.values += values;
+  }
+  if (unknown)
+    notes.push_back("the sheet \"" + sheet.name + "\": " +
+                    (unknown == 1 ? std::string("a record") : groupedCount(unknown) + " records") +
+                    " of a kind no .xls workbook holds, the first at byte " + groupedCount(firstUnknown) +
+                    " of the workbook stream, where a cell may be missing");
+  // Rows declared to hold cells past the last that does: the sheet stops early.
+  if (declaredRow > lastRow && rows && declaredRow < std::int64_t(rows))
+    return where + "is incomplete: its rows declare cells up to row " + rowText(static_cast<std::uint32_t>(declaredRow)) +
+           ", but its cells stop " +
+           (lastRow >= 0 ? "at row " + rowText(static_cast<std::uint32_t>(lastRow)) : std::string("before the first row")) +
+           ".";
+  return {};
+}
+
+}  // namespace
+
+XlsRecords walkXlsRecords(std::string_view bytes) {
+  XlsRecords out;
+  std::optional<std::string> stream = CompoundFile(bytes).workbook();
+  if (!stream) return out;
+  const std::string_view s = *stream;
+  // The workbook's own records: BIFF8 only, a list of its sheets and where they begin.
+  if (s.size() < 8 || u16(s, 0) != kBof || u16(s, 2) < 4 || u16(s, 4) != 0x0600 || u16(s, 6) != 0x0005) return out;
+  out.known = true;
+  std::vector<std::pair<std::size_t, std::size_t>> starts;  // sheet, offset
+  for (std::size_t p = 0;;) {
+    if (p + 4 > s.size()) {
+      out.damage = "the workbook's records end before the workbook does.";
+      return out;
+    }
+    const std::uint16_t type = u16(s, p), length = u16(s, p + 2);
+    if (length > kMaxRecord || p + 4 + length > s.size()) {
+      out.damage = "a record of the workbook at byte " + groupedCount(p) + " of its stream runs past its end.";
+      return out;
+    }
+    const std::string_view d = s.substr(p + 4, length);
+    p += 4 + std::size_t(length);
+    if (type == kEof) break;
+    if (type == kBoundSheet && length >= 8 && d[5] == 0) {  // a worksheet
+      starts.emplace_back(out.sheets.size(), u32(d, 0));
+      out.sheets.push_back({sheetName(d, 6), 0});
+    }
+  }
+  for (const auto& [i, offset] : starts) {
+    if (offset >= s.size()) {
+      out.damage = "the sheet \"" + out.sheets[i].name + "\" should begin at byte " + groupedCount(offset) +
+                   " of the workbook stream, past its end.";
+      return out;
+    }
+    out.damage = walkSheet(s, offset, out.sheets[i], out.notes);
+    if (!out.damage.empty()) return out;
+  }
+  return out;
+}
+
+}  // namespace platform::io::detail

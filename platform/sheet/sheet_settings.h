@@ -1,0 +1,45 @@
+#pragma once
+// What a person sets on a sheet beside its cells, for its window and its printing, and the
+// properties of a workbook's document: kept from the file a workbook was opened from and
+// written back when it is saved.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform::sheet {
+
+// Margins in inches, as the files hold them; the defaults are the spreadsheet programs'.
+struct PageMargins {
+  double left = 0.7, right = 0.7, top = 0.75, bottom = 0.75, header = 0.3, footer = 0.3;
+  bool operator==(const PageMargins&) const = default;
+};
+
+struct PageSetup {
+  bool landscape = false;
+  std::int32_t scale = 100;  // percent, when not fitted to pages
+  // Fitted to this many pages wide and tall (0: as many as it takes); nullopt: scaled.
+  std::optional<std::int32_t> fitWide, fitTall;
+  std::int32_t paperSize = 0;  // the files' paper code; 0: the printer's own
+  PageMargins margins;
+  // Header and footer as the files write them, with their codes ("&CPage &P").
+  std::string header, footer;
+  bool operator==(const PageSetup&) const = default;
+};
+
+struct SheetSettings {
+  // Panes frozen above this many rows and left of this many columns; none when both are 0.
+  std::int32_t frozenRows = 0, frozenColumns = 0;
+  std::int32_t zoom = 100;         // percent
+  std::optional<std::uint32_t> tabColor;  // 0xRRGGBB
+  PageSetup page;
+  bool operator==(const SheetSettings&) const = default;
+};
+
+struct DocumentProperties {
+  std::string title, subject, author, keywords, comments, category;
+  bool operator==(const DocumentProperties&) const = default;
+  bool empty() const { return *this == DocumentProperties(); }
+};
+
+}  // namespace platform::sheet

@@ -1,0 +1,223 @@
+// Hostile and damaged workbooks (hostile/make_hostile.py) are refused by name within what a
+// workbook may cost, or read whole; saves leave no stray files and no text a cell cannot hold.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "io_fixture.h"
+#include "platform/io/io_error.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/range.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace {
+
+std::string hostile(const std::string& name) {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/tests/platform/io/hostile/" + name;
+}
+
+// The message opening `path` is refused with; empty when it opens.
+std::string refusal(sheet::Application& app, const std::string& path) {
+  const std::size_t before = app.workbooks().count();
+  try {
+    sheet::Workbook& book = openWorkbook(app, path);
+    app.workbooks().close(book);
+    return {};
+  } catch (const IoError& e) {
+    EXPECT_EQ(app.workbooks().count(), before) << "a refused file left a workbook open";
+    return e.what();
+  }
+}
+
+TEST(Hostile, FilesOverTheBudgetOrDamagedAreRefusedByNameAndLimit) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      // 65 million cells: the sheet's part alone unpacks to 942 MB.
+      {"cells65m.xlsx", "the part \"xl/worksheets/sheet1.xml\" unpacks to 942 MB, more than the 768 MB a workbook may hold."},
+      // Two parts that each fit, and together do not.
+      {"twoparts.xlsx", "its parts unpack to more than the 768 MB a workbook may hold (the part "
+                        "\"xl/worksheets/sheet2.xml\" passes it)."},
+      {"fullarray.xlsx", "the sheet \"Data\" has an array formula over 17,179,869,184 cells, more than the "
+                         "1,048,576 an array formula may cover."},
+      {"twice.xlsx", "the file is damaged: it holds the part \"XL/WORKSHEETS/SHEET1.XML\" twice."},
+      {"twice_same.xlsx", "the file is damaged: it holds the part \"xl/worksheets/sheet1.xml\" twice."},
+  };
+  sheet::Application app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string message = refusal(app, hostile(c.file));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with("'" + hostile(c.file) + "' cannot be opened: ")) << message;
+  }
+}
+
+// 20 rows, each a number followed by an empty cell repeated 2·10^9 times: read at once.
+TEST(Hostile, RepeatedEmptyOdsCellsCostNothingPerRepeat) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, hostile("repeated.ods"));
+  std::int32_t r1, c1, r2, c2;
+  ASSERT_TRUE(book.worksheets().item(1).cellStore().usedBounds(r1, c1, r2, c2));
+  EXPECT_EQ(std::tie(r1, c1, r2, c2), std::make_tuple(0, 0, 19, 0));
+  EXPECT_EQ(book.worksheets().item(1).range("A20").value().asNumber(), 1);
+}
+
+// The cell budget counts cells as the file repeats them, before any is stored.
+TEST(Hostile, ARepeatedValuePastTheCellBudgetIsRefused) {
+  io_test::TempDir dir;
+  const std::string path = dir.file("many.ods");
+  // repeated.ods with its empty runs made numbers repeated over 1,048,576 rows and 20 columns.
+  io_test::repackage(hostile("repeated.ods"), path, {},
+                     {{"content.xml", [](std::string& xml) {
+                         const std::string empty = "<table:table-cell table:number-columns-repeated=\"2000000000\"/>";
+                         const std::string many =
+                             "<table:table-cell office:value-type=\"float\" office:value=\"2\" "
+                             "table:number-columns-repeated=\"20\"/>";
+                         for (std::size_t at; (at = xml.find(empty)) != std::string::npos;) xml.replace(at, empty.size(), many);
+                         const std::string row = "<table:table-row>";
+                         xml.replace(xml.find(row), row.size(), "<table:table-row table:number-rows-repeated=\"1048000\">");
+                       }}});
+  sheet::Application app;
+  const std::string message = refusal(app, path);
+  EXPECT_NE(message.find("the sheet \"Data\" holds more than the 20,000,000 cells a sheet may hold."), std::string::npos)
+      << message;
+}
+
+TEST(Hostile, ASaveRemovesTheTemporaryFilesOfAKilledSaveOfThatFileOnly) {
+  io_test::TempDir dir;
+  const std::string kept[] = {".book.xlsx.notes", ".other.xlsx.Ab12Cd", ".book.xlsx.Ab12C", "book.xlsx.Ab12Cd"};
+  for (const std::string& name : kept) io_test::writeFile(dir.file(name), "kept");
+  io_test::writeFile(dir.file(".book.xlsx.Ab12Cd"), "left by a killed save");
+  io_test::writeFile(dir.file(".book.xlsx.zz99ZZ"), "left by another");
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  book.worksheets().item(1).range("A1").setValue(formula::Value(1.0));
+  saveXlsx(book, dir.file("book.xlsx"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.Ab12Cd")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.zz99ZZ")));
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, std::size(kept) + 1);  // and the saved workbook
+}
+
+// A cell's text past the format's 32,767 characters (UTF-16 units) is cut on save, never
+// inside a character, with a note naming the cell.
+TEST(Hostile, TextsPastWhatACellHoldsAreCutWithANote) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Data");
+  const std::string emoji = "\xF0\x9F\x98\x80";  // one character, two UTF-16 units
+  struct Case {
+    const char* cell;
+    std::string text;
+    std::size_t savedBytes;
+  };
+  const Case cases[] = {
+      {"A1", std::string(32767, 'a'), 32767},                      // at the limit: kept whole
+      {"A2", std::string(40000, 'b'), 32767},                      // cut
+      {"A3", std::string(32766, 'c') + emoji, 32766},              // the pair would pass it
+      {"A4", std::string(32765, 'd') + emoji + "e", 32765 + 4},    // the pair fits, "e" does not
+      {"A5", std::string(10000, 'f') + std::string(30000, '\x01'), 32767},  // escaped in the file
+  };
+  for (const Case& c : cases) ws.range(c.cell).setValue(formula::Value(c.text));
+  const std::vector<std::string> notes = saveXlsx(book, dir.file("long.xlsx"));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], "the sheet \"Data\": 4 texts longer than 32,767 characters, the first in A2, are cut to that "
+                      "length, the most a cell of the file holds");
+  sheet::Workbook& back = openWorkbook(app, dir.file("long.xlsx"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const std::string text = back.worksheets().item(1).range(c.cell).value().asText();
+    EXPECT_EQ(text.size(), c.savedBytes);
+    EXPECT_EQ(text, c.text.substr(0, c.savedBytes));
+  }
+
+  sheet::Workbook& one = app.workbooks().add();
+  one.worksheets().item(1).setName("One");
+  one.worksheets().item(1).range("C3").setValue(formula::Value(std::string(33000, 'x')));
+  EXPECT_EQ(saveXlsx(one, dir.file("one.xlsx")),
+            std::vector<std::string>{"One!C3: a text longer than 32,767 characters is cut to that length, the most a "
+                                     "cell of the file holds"});
+}
+
+// How many cells the first sheet of `book` holds.
+std::size_t cellCount(sheet::Workbook& book) {
+  std::size_t n = 0;
+  for (const auto& [col, column] : book.worksheets().item(1).cellStore().columns())
+    column.forEachRun(0, formula::kMaxRows - 1, [&](const sheet::CellRun& r) {
+      n += static_cast<std::size_t>(r.count);
+      return true;
+    });
+  return n;
+}
+
+// table.xls holds 2000 rows by 10 columns of numbers. Changed in one byte of a record's type,
+// length, row or column, it opens whole, or is refused saying where the sheet stops, or opens
+// with a note saying where a cell may be missing: never as part of itself without a word.
+TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& whole = openWorkbook(app, hostile("table.xls"));
+  EXPECT_EQ(cellCount(whole), 20000u);
+  EXPECT_EQ(whole.worksheets().item(1).range("J2000").value().asNumber(), 19999.5);
+  app.workbooks().close(whole);
+
+  // The file make_hostile.py changed: the length of the NUMBER record of row 501, column A.
+  EXPECT_NE(refusal(app, hostile("table_cut.xls"))
+                .find("the sheet \"Data\" is damaged: a cell record at byte 130,593 of the workbook stream has a "
+                      "length (13) no such record has; its cells can be read up to row 500."),
+            std::string::npos);
+
+  const std::string bytes = io_test::readFile(hostile("table.xls"));
+  // The NUMBER record (type 0x0203, length 14) of a cell.
+  auto number = [&](std::uint16_t row, std::uint16_t col) {
+    const char head[] = {0x03, 0x02, 0x0E, 0x00, static_cast<char>(row & 0xFF), static_cast<char>(row >> 8),
+                         static_cast<char>(col & 0xFF), static_cast<char>(col >> 8)};
+    const std::size_t at = bytes.find(std::string_view(head, sizeof head));
+    EXPECT_NE(at, std::string::npos);
+    return at;
+  };
+  const std::size_t cells[] = {number(500, 0), number(1234, 7), number(1999, 9)};
+  std::size_t refused = 0, noted = 0;
+  for (std::size_t record : cells)
+    for (std::size_t offset = 0; offset < 8; ++offset)  // type, length, row, column
+      for (unsigned char change : {0x01, 0x80}) {
+        std::string damaged = bytes;
+        damaged[record + offset] = static_cast<char>(damaged[record + offset] ^ change);
+        const std::string path = dir.file("damaged.xls");
+        io_test::writeFile(path, damaged);
+        SCOPED_TRACE(std::to_string(record) + "+" + std::to_string(offset) + " ^ " + std::to_string(change));
+        try {
+          sheet::Workbook& book = openWorkbook(app, path);
+          // A cell record whose type no longer is one: the cell is missing, and the
+          // workbook says where.
+          const bool told = std::any_of(book.notKept().begin(), book.notKept().end(), [](const std::string& line) {
+            return line.starts_with("the sheet \"Data\": a record of a kind no .xls workbook holds, the first at byte ");
+          });
+          told ? ++noted : 0u;
+          EXPECT_EQ(cellCount(book), told ? 19999u : 20000u);
+          app.workbooks().close(book);
+        } catch (const IoError& e) {
+          ++refused;
+          EXPECT_NE(std::string(e.what()).find("the sheet \"Data\" "), std::string::npos) << e.what();
+        }
+      }
+  EXPECT_GT(refused, 0u);
+  EXPECT_GT(noted, 0u);
+}
+
+}  // namespace
+}  // namespace platform::io
