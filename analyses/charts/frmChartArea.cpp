@@ -4,6 +4,7 @@
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -22,8 +23,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Area Graph",
                                               .tag = "区域图",
-                                              .width = 4440,
-                                              .height = 1940 + 2000,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(1940 + 2000),
                                               .helpContextID = 17018,
                                               .controls = kControls};
 

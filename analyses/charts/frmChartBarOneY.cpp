@@ -4,6 +4,7 @@
 #include "analyses/charts/bar_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -12,8 +13,8 @@ namespace {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Y",
                                               .tag = "一个Y的条形图",
-                                              .width = 4440,
-                                              .height = bar_layout::kGroupedStatHeight,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(bar_layout::kGroupedStatHeight),
                                               .helpContextID = 17013,
                                               .controls = bar_layout::kGroupedStat};
 

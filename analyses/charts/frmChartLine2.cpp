@@ -4,6 +4,7 @@
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -19,8 +20,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Multiple Y",
                                               .tag = "多个Y的线条图",
-                                              .width = 4440,
-                                              .height = 2300 + 2000,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(2300 + 2000),
                                               .helpContextID = 17010,
                                               .controls = kControls};
 

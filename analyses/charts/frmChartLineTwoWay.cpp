@@ -3,6 +3,7 @@
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_dialog.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Chart {
 
@@ -18,8 +19,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Line Plot of Series in Rows or Columns",
                                               .tag = "行或列中的序列的线条图",
-                                              .width = 4440,
-                                              .height = 1500 + 2000,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(1500 + 2000),
                                               .helpContextID = 17011,
                                               .controls = kControls};
 

@@ -4,6 +4,7 @@
 #include "analyses/charts/line_dialog.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
+#include "platform/forms/frame.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_Chart {
@@ -31,8 +32,8 @@ constexpr auto kControls = Dorn_Func::Join(
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Pie Chart",
                                               .tag = "饼图",
-                                              .width = 4440,
-                                              .height = 5480,
+                                              .width = platform::forms::outerWidth(4440),
+                                              .height = platform::forms::outerHeight(5480),
                                               .helpContextID = 17017,
                                               .controls = kControls};
 
