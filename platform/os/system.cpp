@@ -1,10 +1,14 @@
 #include "platform/os/system.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +103,79 @@ ScopedSystem::ScopedSystem(System& replacement) : previous_(currentSystem) {
 }
 
 ScopedSystem::~ScopedSystem() { currentSystem = previous_; }
+
+RunOutcome runProgram(const std::vector<std::string>& argv, const RunLimits& limits) {
+  if (argv.empty() || argv.front().empty()) throw OsError(ENOENT, describe(ENOENT));
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw OsError(errno, describe(errno));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  // A process group of its own, so that the time limit ends whatever the program started.
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  if (rc != 0) {
+    ::close(fds[0]);
+    throw OsError(rc, describe(rc));
+  }
+
+  RunOutcome outcome;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+  char buffer[1 << 16];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      outcome.timedOut = true;
+      break;
+    }
+    pollfd p{fds[0], POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) continue;
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    if (outcome.output.size() + static_cast<std::size_t>(n) > limits.maxOutput) {
+      outcome.outputTooLarge = true;
+      break;
+    }
+    outcome.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fds[0]);
+  if (outcome.timedOut || outcome.outputTooLarge) kill(-pid, SIGKILL);
+  int status = 0;
+  // A program that closed its output may still run: it is held to the same deadline.
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, outcome.timedOut || outcome.outputTooLarge ? 0 : WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) break;
+    if (done == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        outcome.timedOut = true;
+        kill(-pid, SIGKILL);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
+  }
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  else if (!outcome.timedOut && !outcome.outputTooLarge) outcome.crashed = true;
+  return outcome;
+}
 
 std::vector<std::string> normalFiles(System& system, const fs::path& folder) {
   std::vector<std::string> names;

@@ -79,6 +79,29 @@ class ScopedSystem {
   System* previous_;
 };
 
+// The bounds of a program run to its end: wall-clock time and the bytes of output kept.
+struct RunLimits {
+  int seconds = 60;
+  std::size_t maxOutput = std::size_t(1) << 30;
+};
+
+// How a program run to its end ended.
+struct RunOutcome {
+  std::string output;          // what it wrote to its standard output
+  int exitCode = -1;           // its exit status; -1 when it did not exit by itself
+  bool crashed = false;        // ended by a signal it did not ask for
+  bool timedOut = false;       // still running at the time limit, and ended
+  bool outputTooLarge = false; // wrote more than the limit, and ended
+  bool succeeded() const { return exitCode == 0 && !timedOut && !outputTooLarge; }
+};
+
+// Starts argv[0] (found on PATH when it has no folder) with the other elements as its
+// arguments, exactly as given (no shell), with no input and its error output discarded,
+// and waits for it: its standard output is captured up to `limits.maxOutput`, and the
+// program with every process it started is killed at `limits.seconds`. Throws OsError
+// when it cannot start. A damaged input that crashes or hangs the program ends there.
+RunOutcome runProgram(const std::vector<std::string>& argv, const RunLimits& limits = {});
+
 // The regular, non-hidden files of a folder (what a listing of "normal files"
 // returns), by name.
 std::vector<std::string> normalFiles(System& system, const std::filesystem::path& folder);
