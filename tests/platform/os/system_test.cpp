@@ -87,3 +87,35 @@ TEST(CurrentSystem, IsReplacedForTheScopeOfAFake) {
 
 }  // namespace
 }  // namespace platform::os
+
+// A program run to its end: its output captured whole, arguments passed as given (no
+// shell reads them), and a hang, a crash or a flood of output ended and told apart.
+TEST(RunProgram, CapturesOutputAndEndsHangsCrashesAndFloods) {
+  using platform::os::runProgram;
+  const platform::os::RunOutcome echoed = runProgram({"printf", "%s|", "a b", "$(rm -rf x)", "';"});
+  EXPECT_TRUE(echoed.succeeded());
+  EXPECT_EQ(echoed.output, "a b|$(rm -rf x)|';|");
+
+  const platform::os::RunOutcome failed = runProgram({"sh", "-c", "printf partial; exit 3"});
+  EXPECT_EQ(failed.exitCode, 3);
+  EXPECT_EQ(failed.output, "partial");
+  EXPECT_FALSE(failed.succeeded());
+
+  const platform::os::RunOutcome crashed = runProgram({"sh", "-c", "kill -SEGV $$"});
+  EXPECT_TRUE(crashed.crashed);
+  EXPECT_FALSE(crashed.succeeded());
+
+  // The child it started is ended with it (its own process group).
+  const platform::os::RunOutcome hung = runProgram({"sh", "-c", "sleep 30 & sleep 30"}, {.seconds = 1});
+  EXPECT_TRUE(hung.timedOut);
+  EXPECT_FALSE(hung.succeeded());
+
+  const platform::os::RunOutcome silentHang = runProgram({"sh", "-c", "exec >&-; sleep 30"}, {.seconds = 1});
+  EXPECT_TRUE(silentHang.timedOut);
+
+  const platform::os::RunOutcome flood = runProgram({"yes"}, {.seconds = 30, .maxOutput = 1 << 20});
+  EXPECT_TRUE(flood.outputTooLarge);
+  EXPECT_LE(flood.output.size(), std::size_t(1) << 20);
+
+  EXPECT_THROW(runProgram({"/nonexistent/tavo-program"}), platform::os::OsError);
+}
