@@ -89,6 +89,21 @@ sh::Worksheet* ActiveSheet() { return Dorn_Func::ExcelApp ? Dorn_Func::ExcelApp-
 
 void Tell(const std::string& message) { ui::current().msgBox(message, ui::vbOKOnly); }
 
+// Writes `values` from the top-left cell of `target` as they are: a text that looks like a
+// formula, a number or a date stays the text it is in the database.
+void WriteValues(sh::Range& target, const platform::formula::Array& values) {
+  sh::Worksheet& sheet = target.worksheet();
+  const platform::formula::Area& at = target.firstArea();
+  sheet.checkEditable(at);
+  sheet.releaseArrays(at);
+  sheet.writeCells(at, [&](std::int32_t row, std::int32_t col) {
+    sh::Worksheet::CellInput in;
+    in.value = values.at(row - at.row1, col - at.col1);
+    in.kind = in.value.isEmpty() ? sh::Worksheet::CellInput::Kind::Clear : sh::Worksheet::CellInput::Kind::Value;
+    return in;
+  });
+}
+
 }  // namespace
 
 std::string BrowseForFile(const std::string& extension, const std::string& title) {
@@ -249,10 +264,10 @@ void frmDataOpenMDB::cmdOK_Click() {
     platform::formula::Array header(1, static_cast<std::int32_t>(n));
     for (std::int64_t k = 0; k < n; ++k) header.at(0, static_cast<std::int32_t>(k)) = platform::formula::Value(result.fields[k]);
     sh::Range top = block.resize(1, static_cast<std::int32_t>(n));
-    top.setValue(header);
+    WriteValues(top, header);
     if (r > 0) {
       sh::Range records = block.offset(1, 0).resize(static_cast<std::int32_t>(r), static_cast<std::int32_t>(n));
-      records.setValue(result.records);
+      WriteValues(records, result.records);
       for (std::int64_t k = 0; k < n; ++k)
         if (result.dateColumns[k]) records.columns(static_cast<std::int32_t>(k + 1)).setNumberFormat("yyyy-mm-dd hh:mm:ss");
     }

@@ -92,12 +92,14 @@ fs::path ReaderProgram() {
 
 struct Connection {
   sqlite3* db = nullptr;
+  bool denied = false;
   ~Connection() { sqlite3_close(db); }
 };
 
 // Lets a statement read and compute, and nothing else: no writing, attaching, pragma or
 // schema change, even where a statement would pass SQLite's own read-only test.
-int ReadOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*) {
+// `denied` (the user data) records a refusal, which is told as such.
+int ReadOnlyAuthorizer(void* denied, int action, const char*, const char*, const char*, const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
@@ -105,6 +107,7 @@ int ReadOnlyAuthorizer(void*, int action, const char*, const char*, const char*,
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     default:
+      *static_cast<bool*>(denied) = true;
       return SQLITE_DENY;
   }
 }
@@ -118,7 +121,7 @@ void OpenReadOnly(Connection& c, const fs::path& copy) {
   if (sqlite3_open_v2(copy.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
     throw MdbError(c.db ? sqlite3_errmsg(c.db) : "SQLite");
   sqlite3_limit(c.db, SQLITE_LIMIT_ATTACHED, 0);
-  sqlite3_set_authorizer(c.db, ReadOnlyAuthorizer, nullptr);
+  sqlite3_set_authorizer(c.db, ReadOnlyAuthorizer, &c.denied);
 }
 
 struct Statement {
@@ -127,10 +130,10 @@ struct Statement {
 };
 
 // Prepares `sql` as the one reading statement it must be.
-void Prepare(const Connection& c, const std::string& sql, Statement& s) {
+void Prepare(Connection& c, const std::string& sql, Statement& s) {
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(c.db, sql.c_str(), -1, &s.st, &tail) != SQLITE_OK) {
-    if (sqlite3_errcode(c.db) == SQLITE_AUTH) throw MdbError(RefusedText());
+    if (c.denied) throw MdbError(RefusedText());
     throw MdbError(sqlite3_errmsg(c.db));
   }
   if (!s.st) throw MdbError(ByLang("SQL语句是空的。", "The SQL statement is empty."));
@@ -139,6 +142,7 @@ void Prepare(const Connection& c, const std::string& sql, Statement& s) {
   const char* rest = tail;
   while (rest && *rest) {
     const char* after = nullptr;
+    c.denied = false;
     if (sqlite3_prepare_v2(c.db, rest, -1, &next.st, &after) != SQLITE_OK || next.st)
       throw MdbError(ByLang("一次只能运行一条SQL语句。", "Only one SQL statement can run at a time."));
     if (after == rest) break;

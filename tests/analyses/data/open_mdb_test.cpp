@@ -1,0 +1,287 @@
+// Access database import. Nothing here can write an Access file, so the dialog's tests stand
+// a script in for the reader program: it hands over a SQLite copy the test builds, as the
+// reader would. What is tested on it: the listing, the fields, "Generate SQL"'s quoting, the
+// values written, the statements refused (the file and the copy unchanged), the has-data
+// question clearing only the block, a crashing or hanging reader, and no password kept. The
+// real reader is run on a file that is not a database.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "analyses/data/frmDataOpenMDB.h"
+#include "analyses/data/mdb_import.h"
+#include "data_fixture.h"
+#include "platform/forms/controls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace fm = platform::forms;
+using Dorn_DataProcess::frmDataOpenMDB;
+
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(OpenMdbSql, NamesAreQuotedByOneRule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a", "[a]"}, {"Sales 2024", "[Sales 2024]"}, {"a]b'c", "\"a]b'c\""}, {"x\"]", "\"x\"\"]\""}, {"质量", "[质量]"}};
+  for (auto [name, quoted] : cases) EXPECT_EQ(Dorn_DataProcess::QuoteName(name), quoted) << name;
+  EXPECT_EQ(Dorn_DataProcess::SelectStatement({"a", "b"}, "T"), "Select [a],[b] From [T]");
+  EXPECT_EQ(Dorn_DataProcess::SelectStatement({"x"}, "a]b'c"), "Select [x] From \"a]b'c\"");
+  EXPECT_EQ(Dorn_DataProcess::SelectStatement({}, "T"), "");
+}
+
+class OpenMdbTest : public data_testing::DataTest {
+ protected:
+  OpenMdbTest() {
+    database = folder / "sales.mdb";
+    std::ofstream(database, std::ios::binary) << "a database file the stand-in reader never reads";
+    copy = folder / "copy.sqlite";
+    MakeCopy();
+    standIn("cp '" + copy.string() + "' \"$2\" && printf 'T\\000t1\\000T\\000a]b'\"'\"'c\\000Q\\000Q1\\000'");
+  }
+  ~OpenMdbTest() override {
+    Dorn_DataProcess::MdbReaderProgram().clear();
+    Dorn_DataProcess::MdbTimeLimitSeconds() = 600;
+  }
+
+  // The copy the reader would make: a 17-digit double, a single's exact value, currency,
+  // dates, Chinese text, a logical value and NULLs; a table a]b'c; a query made a view.
+  void MakeCopy() {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE t1 (\"a\" REAL, \"b\" TEXT, \"d\" DATETIME, \"ok\" BOOLEAN, \"n\" INTEGER);"
+        "INSERT INTO t1 VALUES (0.30000000000000004, '质量管理', 45292.5, 1, NULL);"
+        "INSERT INTO t1 VALUES (0.100000001490116119384765625, NULL, 2.0, 0, 7);"
+        "INSERT INTO t1 VALUES (922337203685477.5807, '=cmd|x', NULL, NULL, -3);"
+        "CREATE TABLE \"a]b'c\" (\"x\" REAL);"
+        "INSERT INTO \"a]b'c\" VALUES (1.5);"
+        "CREATE VIEW \"Q1\" AS SELECT a, n FROM t1 WHERE n IS NOT NULL;";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+
+  void standIn(const std::string& body) {
+    reader = folder / ("reader" + std::to_string(++readers) + ".sh");
+    std::ofstream(reader) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(reader, fs::perms::owner_all);
+    Dorn_DataProcess::MdbReaderProgram() = reader;
+  }
+
+  std::unique_ptr<frmDataOpenMDB> connected() {
+    auto form = open<frmDataOpenMDB>("A1");
+    form->userSetValue("txtMdbPath", database.string());
+    ui.addAnswer("OK");
+    form->userClick("cmdConnect");
+    return form;
+  }
+
+  static std::vector<std::string> items(fm::ListBox& list, bool selectedOnly = false) {
+    std::vector<std::string> out;
+    for (int k = 0; k < list.listCount(); ++k)
+      if (!selectedOnly || list.selected(k)) out.push_back(list.list(k));
+    return out;
+  }
+
+  fs::path database, copy, reader;
+  int readers = 0;
+};
+
+TEST_F(OpenMdbTest, ConnectListsTablesAndQueriesAndTheFirstEntrysFieldsAllSelected) {
+  auto form = connected();
+  EXPECT_EQ(messages().back(), "Success for connection, please select a table or query!");
+  auto& tables = form->get<fm::ListBox>("lstDataSet");
+  EXPECT_EQ(items(tables), (std::vector<std::string>{"t1", "a]b'c", "Q1"}));
+  EXPECT_EQ(tables.listIndex(), 0);
+  auto& fields = form->get<fm::ListBox>("lstField");
+  EXPECT_EQ(items(fields, true), (std::vector<std::string>{"a", "b", "d", "ok", "n"}));
+
+  form->userClick("cmdSQL");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtSQL"), "Select [a],[b],[d],[ok],[n] From [t1]");
+  form->userSetValue("lstDataSet", "a]b'c");
+  EXPECT_EQ(items(fields), (std::vector<std::string>{"x"}));
+  form->userClick("cmdSQL");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtSQL"), "Select [x] From \"a]b'c\"");
+  fields.setSelected(0, false);
+  form->userClick("cmdSQL");  // no field selected: the statement stays
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtSQL"), "Select [x] From \"a]b'c\"");
+}
+
+TEST_F(OpenMdbTest, OkWritesTheValuesExactlyWithTheHeaderFramedAndStaysOpen) {
+  auto form = connected();
+  form->userClick("cmdSQL");
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Fields=5, Records=3, are you sure to continue?");
+  EXPECT_EQ(text("A1"), "a");
+  EXPECT_EQ(text("E1"), "n");
+  EXPECT_EQ(number("A2"), 0.30000000000000004);
+  EXPECT_EQ(number("A3"), static_cast<double>(0.1f));
+  EXPECT_EQ(number("A4"), 922337203685477.5807);
+  EXPECT_EQ(text("B2"), "质量管理");
+  EXPECT_EQ(text("B4"), "=cmd|x");  // a text stays a text
+  EXPECT_FALSE(data->range("B4").hasFormula());
+  EXPECT_EQ(number("C2"), 45292.5);
+  EXPECT_NE(data->range("C2").text(), "45292.5");  // shown as a date
+  EXPECT_TRUE(data->range("D2").value().isBoolean());
+  EXPECT_TRUE(data->range("E2").value().isEmpty());
+  EXPECT_EQ(number("E4"), -3);
+  EXPECT_TRUE(data->range("A1").font().bold());
+  EXPECT_TRUE(form->isVisible());
+
+  // A second OK asks about the sheet that now holds data.
+  ui.addAnswer("Yes");
+  ui.addAnswer("No");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Current worksheet has data, are you sure to cover them?");
+}
+
+TEST_F(OpenMdbTest, YesClearsOnlyTheBlockAndANewSheetIsAskedNothing) {
+  put("A1", {{"old", "old", "old"}});
+  put("H20", {{"keep"}});
+  auto form = connected();
+  Dorn_Func::SetBoxText(*form, "txtSQL", "SELECT a, n FROM Q1");
+  ui.addAnswer("Yes");
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(text("A1"), "a");
+  EXPECT_EQ(text("B1"), "n");
+  EXPECT_EQ(text("C1"), "old");  // beyond the block
+  EXPECT_EQ(text("H20"), "keep");
+  EXPECT_EQ(number("B3"), -3);
+
+  form->userSetValue("chkOutputToNewSheet", "1");
+  const std::size_t sheets = book->worksheets().count();
+  const std::size_t asked = messages().size();
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().size(), asked + 1);  // the count question alone
+  EXPECT_EQ(book->worksheets().count(), sheets + 1);
+  EXPECT_EQ(lastSheet().range("B3").value().asNumber(), -3);
+}
+
+// Each statement that is not one reading statement is refused with its message; nothing is
+// written, and the database file and the copy are as they were.
+TEST_F(OpenMdbTest, StatementsThatWriteAttachOrComeInPairsAreRefused) {
+  auto form = connected();
+  const std::string before = bytes(database);
+  const std::string readOnly = "Only a statement that reads data (SELECT) can run; the database is never changed.";
+  const std::string one = "Only one SQL statement can run at a time.";
+  const std::pair<const char*, std::string> cases[] = {
+      {"DELETE FROM t1", readOnly},
+      {"UPDATE t1 SET a = 0", readOnly},
+      {"INSERT INTO t1 (a) VALUES (1)", readOnly},
+      {"DROP TABLE t1", readOnly},
+      {"CREATE TABLE z AS SELECT * FROM t1", readOnly},
+      {"ATTACH DATABASE 'other.db' AS o", readOnly},
+      {"PRAGMA writable_schema = 1", readOnly},
+      {"SELECT * FROM t1; DELETE FROM t1", one},
+      {"SELECT 1; SELECT 2", one},
+      {"SELECT * FROM pragma_table_info('t1')", readOnly},
+  };
+  for (const auto& [sql, message] : cases) {
+    Dorn_Func::SetBoxText(*form, "txtSQL", sql);
+    form->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), message) << sql;
+  }
+  EXPECT_TRUE(data->range("A1").value().isEmpty());
+  // An Access-only statement gets SQLite's own message.
+  Dorn_Func::SetBoxText(*form, "txtSQL", "SELECT Nz(a, 0) FROM t1");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "no such function: Nz");
+  // A trailing semicolon and comment are one statement.
+  Dorn_Func::SetBoxText(*form, "txtSQL", "SELECT COUNT(*) FROM t1; -- all");
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(number("A2"), 3);
+  EXPECT_EQ(bytes(database), before);
+}
+
+TEST_F(OpenMdbTest, ACrashingHangingOrRefusingReaderGivesAMessage) {
+  Dorn_DataProcess::MdbTimeLimitSeconds() = 1;
+  const std::pair<std::string, std::string> cases[] = {
+      {"kill -SEGV $$", "This Access database cannot be read: The file is damaged."},
+      {"sleep 30", "This Access database cannot be read: Reading took too long and was stopped."},
+      {"printf 'E\\000not an Access database\\000'; exit 1",
+       "This Access database cannot be read: not an Access database"},
+      {"cp '" + copy.string() + "' \"$2\"",
+       "This database holds no table or query that can be read. An .accdb file encrypted with a password "
+       "(Access 2007 on) cannot be read here."},
+  };
+  for (const auto& [body, message] : cases) {
+    standIn(body);
+    auto form = connected();
+    EXPECT_EQ(messages().back(), message) << body;
+    EXPECT_EQ(form->get<fm::ListBox>("lstDataSet").listCount(), 0);
+  }
+}
+
+TEST_F(OpenMdbTest, AnEmptyMissingOrHiddenPathDoesNothing) {
+  const fs::path hidden = folder / ".hidden.mdb";
+  std::ofstream(hidden) << "x";
+  for (const std::string& path : {std::string(), (folder / "missing.mdb").string(), hidden.string()}) {
+    auto form = open<frmDataOpenMDB>("A1");
+    form->userSetValue("txtMdbPath", path);
+    form->userClick("cmdConnect");
+    EXPECT_TRUE(messages().empty()) << path;
+  }
+  auto form = open<frmDataOpenMDB>("A1");
+  form->userSetValue("txtMdbPath", std::string(5000, 'x'));  // past the system's name length
+  form->userClick("cmdConnect");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(messages().back().starts_with("The database path is not valid")) << messages().back();
+}
+
+// Earlier versions kept the two passwords in Config.ini; they are neither shown nor kept.
+TEST_F(OpenMdbTest, NoPasswordIsReadShownOrKept) {
+  const fs::path config = folder / "Config.ini";
+  std::ofstream(config) << "[MDBSetting]\r\nMDBPath=" << database.string()
+                        << "\r\nMDBPW=secret1\r\nMDWPath=C:\\sys.mdw\r\nUser=admin\r\nPW=secret2\r\n";
+  auto form = open<frmDataOpenMDB>("A1");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtMdbPath"), database.string());
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtUser"), "admin");
+  for (const char* box : {"txtFilePasswrod", "txtPassword", "txtMdwPath", "txtUser"}) {
+    EXPECT_FALSE(form->control(box).enabled()) << box;
+    EXPECT_FALSE(form->control(box).toolTipText().empty()) << box;
+  }
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtFilePasswrod"), "");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtPassword"), "");
+  form->userClick("cmdSaveSetting");
+  const std::string saved = bytes(config);
+  EXPECT_EQ(saved.find("secret"), std::string::npos);
+  EXPECT_EQ(saved.find("PW="), std::string::npos);
+  EXPECT_NE(saved.find("MDBPath="), std::string::npos);
+}
+
+TEST_F(OpenMdbTest, TheFileChooserFillsThePathAndCancelLeavesIt) {
+  auto form = open<frmDataOpenMDB>("A1");
+  form->userSetValue("txtMdbPath", "before.mdb");
+  ui.addAnswer("Cancel");
+  form->userClick("cmdMdbPath");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtMdbPath"), "before.mdb");
+  ui.addAnswer("/data/Sales.ACCDB");
+  form->userClick("cmdMdbPath");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtMdbPath"), "/data/Sales.ACCDB");
+}
+
+#ifdef TAVO_MDBREAD
+// The reader itself: a file of other bytes is refused by name, and the file is not changed.
+TEST_F(OpenMdbTest, TheReaderRefusesAFileThatIsNoAccessDatabase) {
+  Dorn_DataProcess::MdbReaderProgram() = TAVO_MDBREAD;
+  std::string noise;
+  for (int k = 0; k < 8192; ++k) noise += static_cast<char>((k * 7919 + 13) % 251);
+  std::ofstream(database, std::ios::binary) << noise;
+  auto form = connected();
+  EXPECT_EQ(messages().back(), "This Access database cannot be read: not an Access database");
+  EXPECT_EQ(bytes(database), noise);
+}
+#endif
+
+}  // namespace
