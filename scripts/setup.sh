@@ -15,6 +15,8 @@ packages=(
   # Simplified/Traditional Chinese conversion of the GB/Big5 tool (OpenCC and its s2tw and
   # tw2s tables; the opencc program gave the tests' reference texts).
   libopencc-dev libopencc-data opencc
+  # The Access database import: libmdb for its reader program, mdb-queries for saved queries.
+  mdbtools-dev mdbtools
   # GIF pictures of charts (the chart export of the workbench and the runner).
   libgif-dev
   # The floor program of bench/descriptive writes its numbers with the xlsx writer library

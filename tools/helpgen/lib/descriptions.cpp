@@ -1475,7 +1475,27 @@ constexpr Description kDescriptions[] = {
      "的合计，或勾选“设定标准组”时指定的同行数的一列。报告给出各等级的Ridit值（此前各等级的频数加本等级频数的一半，除以标准组合计）、"
      "各组的平均Ridit值及其置信区间（标准组平均值0.5落在区间外时标记），以及各组无区别的检验：两组时为Z，多组时为 12 x 求和 T x (平均值"
      " - 0.5)^2，自由度 k - 1。指定标准组时，统计量度量各组与该组的差异。图表显示各置信区间。"},
-    {"frmDataOpenMDB", "Reads a table or query of an Access database into the worksheet.", "把Access数据库中的表或查询读入工作表。"},
+    {"frmDataOpenMDB", "Reads a table or query of an Access database into the worksheet.", "把Access数据库中的表或查询读入工作表。",
+     "Step 1: name the database file (.mdb or .accdb; \"Open\" chooses it) and press \"Connect\": the file is read, "
+     "never changed, into a private copy, and its tables and saved select queries are listed, the first chosen with all "
+     "its fields selected. No workgroup file, user or password is needed or kept: those boxes stay disabled, and \"Save "
+     "Your Setting\" keeps the path alone. Step 2: choose a table or query and its fields; \"Generate SQL\" writes "
+     "Select [a],[b] From [T] (a name holding ] goes in double quotes). OK asks, giving the number of fields and "
+     "records, then writes the field names in row 1 from A1 and the records below as plain values (dates as dates, "
+     "texts as texts), the header bold and centred and the block framed; the dialog stays open. When the active sheet "
+     "holds data it asks first, and Yes clears only the cells the import writes. OK runs one statement that reads "
+     "data (SELECT) in SQLite's language; one that would change anything, attach a file or run a second statement is "
+     "refused. Access-only SQL (Nz, Format, #dates#, TOP, * wildcards) is not understood here, and SQLite's "
+     "message is shown. Cannot be read here: .accdb files encrypted with a database password (Access 2007 on). A "
+     "result of more records than the sheet has rows less one is refused.",
+     "第1步：填写数据库文件（.mdb或.accdb，可用“打开”选择），单击“连接”：文件被读入一个私有副本，文件本身不会被修改；列出其中的"
+     "表和保存的选择查询，选中第一个并选中它的全部字段。不需要也不保存工作组文件、用户或密码：这些框保持禁用，“保存您的设置”只保存"
+     "文件路径。第2步：选择表或查询及其字段；“形成SQL语句”写出 Select [a],[b] From [T]（名称含有 ] 时用双引号括起）。单击“确定”先"
+     "给出字段数和记录数请您确认，然后在第1行从A1起写出字段名，下面写出记录（纯数值，日期为日期，文本为文本），标题行加粗居中，"
+     "整个区域加上边框；对话框保持打开。活动工作表含有数据时先询问，选“是”只清除导入要写入的单元格。“确定”运行一条读取数据的语句"
+     "（SELECT，SQLite语法）；会修改数据、附加文件或含有第二条语句的输入被拒绝。Access专有的SQL（Nz、Format、#日期#、TOP、* "
+     "通配符）在此不被识别，显示SQLite的错误信息。在此无法读取：Access 2007起用数据库密码加密的.accdb文件。记录数超过工作表行数减一"
+     "时拒绝导入。"},
     {"frmDataColRow", "Transposes rows and columns.", "行列互换。",
      "From the target cell (or A1 of a new sheet) the data stand transposed: their rows become columns and their "
      "columns rows, a header row included. The block is one array formula over the data, so it follows later "
