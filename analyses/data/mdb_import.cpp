@@ -83,6 +83,17 @@ std::vector<std::string> QueryArguments(const fs::path& file) {
   return args;
 }
 
+// The reader's reason for refusing a file, in the user's language.
+std::string ReaderReason(const std::string& reason, const std::string& detail) {
+  if (reason == "not-access") return ByLang("这不是Access数据库。", "It is not an Access database.");
+  if (reason == "catalogue")
+    return ByLang("无法读取数据库的目录；Access 2007起用密码加密的.accdb文件在此无法读取。",
+                  "Its list of tables cannot be read; an .accdb file encrypted with a password (Access 2007 on) "
+                  "cannot be read here.");
+  if (reason == "table") return ByLang("无法读取表“" + detail + "”。", "The table \"" + detail + "\" cannot be read.");
+  return ByLang("无法建立数据库的副本：", "The copy of the database cannot be made: ") + detail;
+}
+
 fs::path ReaderProgram() {
   if (!MdbReaderProgram().empty()) return MdbReaderProgram();
   std::error_code ec;
@@ -219,8 +230,8 @@ void MdbDatabase::Open(const fs::path& file) {
     std::string why;
     if (run.timedOut)
       why = ByLang("读取超时。", "Reading took too long and was stopped.");
-    else if (fields.size() >= 2 && fields.front() == "E")
-      why = fields[1];
+    else if (fields.size() >= 3 && fields.front() == "E")
+      why = ReaderReason(fields[1], fields[2]);
     else
       why = ByLang("文件已损坏。", "The file is damaged.");
     throw MdbError(ByLang("无法读取此Access数据库：", "This Access database cannot be read: ") + why);

@@ -7,8 +7,11 @@
 //   T name        a table
 //   Q name        a query made a view
 //   q name error  a query SQLite did not take, with SQLite's message
-//   E message     the file cannot be read (exit status 1)
-// Values keep their stored bits: doubles and singles exactly, currency as the double
+//   E reason detail  the file cannot be read (exit status 1): not-access, catalogue (also
+//                 what an encrypted file gives), table (detail: its name) or copy (SQLite's
+//                 message)
+// Values are read from the stored bytes of the row (libmdb's column start and length), not
+// from libmdb's text, which keeps 16 digits of a double and 8 of a single. Values keep their stored bits: doubles and singles exactly, currency as the double
 // nearest its exact decimal, dates as the sheet's serial numbers, texts in UTF-8; OLE and
 // binary columns are left out.
 
@@ -31,9 +34,12 @@ namespace {
 
 void field(const std::string& text) { std::fwrite(text.c_str(), 1, text.size() + 1, stdout); }
 
-[[noreturn]] void fail(const std::string& message) {
+// The reason as a word the caller turns into the user's language, and what the library or
+// SQLite said.
+[[noreturn]] void fail(const std::string& reason, const std::string& detail = {}) {
   field("E");
-  field(message);
+  field(reason);
+  field(detail);
   std::fflush(stdout);
   std::exit(1);
 }
@@ -104,7 +110,7 @@ void Exec(sqlite3* db, const std::string& sql) {
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "SQLite failed";
     sqlite3_free(error);
-    fail(message);
+    fail("copy", message);
   }
 }
 
@@ -117,7 +123,7 @@ struct Column {
 
 bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t bindSize) {
   MdbTableDef* table = mdb_read_table(entry);
-  if (!table) fail(std::string("the table ") + entry->object_name + " cannot be read.");
+  if (!table) fail("table", entry->object_name);
   mdb_read_columns(table);
   mdb_rewind_table(table);
   std::vector<Column> columns;
@@ -128,9 +134,7 @@ bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t 
     const Kind kind = KindOf(col->col_type);
     if (kind == Kind::Skip) continue;
     Column c{col, kind, {}};
-    if (kind == Kind::Text || kind == Kind::Decimal || kind == Kind::Boolean) {
-      c.text.assign(bindSize, '\0');
-    }
+    if (kind == Kind::Text || kind == Kind::Decimal) c.text.assign(bindSize, '\0');
     columns.push_back(std::move(c));
     create += (columns.size() > 1 ? ", " : "") + quoted(col->name) + " " + DeclaredType(kind);
     insert += columns.size() > 1 ? ", ?" : "?";
@@ -148,13 +152,15 @@ bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t 
   }
   Exec(db, create + ")");
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &st, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
+  if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &st, nullptr) != SQLITE_OK) fail("copy", sqlite3_errmsg(db));
   while (mdb_fetch_row(table)) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const Column& c = columns[k];
       const int at = static_cast<int>(k + 1);
       if (c.kind == Kind::Boolean) {
-        sqlite3_bind_int(st, at, std::strcmp(c.text.data(), mdb->boolean_true_value) == 0);
+        // A Yes/No value lives in the row's null mask, where a set bit is Yes; libmdb hands
+        // over the bit's absence as the value's length.
+        sqlite3_bind_int(st, at, c.col->cur_value_len == 0);
         continue;
       }
       if (c.col->cur_value_len == 0) {
@@ -175,7 +181,7 @@ bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t 
         default: sqlite3_bind_text(st, at, c.text.data(), -1, SQLITE_TRANSIENT); break;
       }
     }
-    if (sqlite3_step(st) != SQLITE_DONE) fail(sqlite3_errmsg(db));
+    if (sqlite3_step(st) != SQLITE_DONE) fail("copy", sqlite3_errmsg(db));
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
@@ -227,14 +233,14 @@ int main(int argc, char** argv) {
   setrlimit(RLIMIT_AS, &memory);
 
   MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);  // read only
-  if (!mdb) fail("not an Access database");
+  if (!mdb) fail("not-access");
   const std::size_t bindSize = 1 << 18;
   mdb_set_bind_size(mdb, bindSize);
-  if (!mdb_read_catalog(mdb, MDB_TABLE)) fail("the database's catalogue cannot be read");
+  if (!mdb_read_catalog(mdb, MDB_TABLE)) fail("catalogue");
 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    fail(db ? sqlite3_errmsg(db) : "the copy cannot be made");
+    fail("copy", db ? sqlite3_errmsg(db) : "");
   Exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
   for (unsigned i = 0; i < mdb->num_catalog; ++i) {
     auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -245,7 +251,7 @@ int main(int argc, char** argv) {
   }
   for (int a = 3; a + 1 < argc; a += 2) AddQuery(db, argv[a], argv[a + 1]);
   Exec(db, "COMMIT");
-  if (sqlite3_close(db) != SQLITE_OK) fail("the copy cannot be written");
+  if (sqlite3_close(db) != SQLITE_OK) fail("copy", sqlite3_errmsg(db));
   mdb_close(mdb);
   std::fflush(stdout);
   return 0;

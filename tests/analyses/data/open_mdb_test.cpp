@@ -1,9 +1,8 @@
-// Access database import. Nothing here can write an Access file, so the dialog's tests stand
-// a script in for the reader program: it hands over a SQLite copy the test builds, as the
-// reader would. What is tested on it: the listing, the fields, "Generate SQL"'s quoting, the
+// Access database import. Most of the dialog's tests stand a script in for the reader
+// program: it hands over a SQLite copy the test builds, as the reader would. What is tested on it: the listing, the fields, "Generate SQL"'s quoting, the
 // values written, the statements refused (the file and the copy unchanged), the has-data
 // question clearing only the block, a crashing or hanging reader, and no password kept. The
-// real reader is run on a file that is not a database.
+// real reader runs on Jet 4 files the test writes itself.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,7 +14,9 @@
 #include "analyses/data/frmDataOpenMDB.h"
 #include "analyses/data/mdb_import.h"
 #include "data_fixture.h"
+#include "jet4_writer.h"
 #include "platform/forms/controls.h"
+#include "platform/os/system.h"
 
 namespace {
 
@@ -209,8 +210,8 @@ TEST_F(OpenMdbTest, ACrashingHangingOrRefusingReaderGivesAMessage) {
   const std::pair<std::string, std::string> cases[] = {
       {"kill -SEGV $$", "This Access database cannot be read: The file is damaged."},
       {"sleep 30", "This Access database cannot be read: Reading took too long and was stopped."},
-      {"printf 'E\\000not an Access database\\000'; exit 1",
-       "This Access database cannot be read: not an Access database"},
+      {"printf 'E\\000not-access\\000\\000'; exit 1",
+       "This Access database cannot be read: It is not an Access database."},
       {"cp '" + copy.string() + "' \"$2\"",
        "This database holds no table or query that can be read. An .accdb file encrypted with a password "
        "(Access 2007 on) cannot be read here."},
@@ -272,15 +273,87 @@ TEST_F(OpenMdbTest, TheFileChooserFillsThePathAndCancelLeavesIt) {
 }
 
 #ifdef TAVO_MDBREAD
-// The reader itself: a file of other bytes is refused by name, and the file is not changed.
-TEST_F(OpenMdbTest, TheReaderRefusesAFileThatIsNoAccessDatabase) {
-  Dorn_DataProcess::MdbReaderProgram() = TAVO_MDBREAD;
+// The reader itself, on Jet 4 files the test writes (jet4_writer.h), read back by mdb-export
+// too: every value arrives bit for bit, the OLE column is left out, and the file is unchanged.
+class RealReaderTest : public OpenMdbTest {
+ protected:
+  RealReaderTest() {
+    Dorn_DataProcess::MdbReaderProgram() = TAVO_MDBREAD;
+    using namespace jet4;
+    const Table values{"T1",
+                       {{"id", Long}, {"d", Double}, {"s", Single}, {"m", Money}, {"dt", DateTime}, {"ok", Bool},
+                        {"b", Byte}, {"i", Int}, {"txt", Text}, {"pic", Ole}},
+                       {{Stored<std::int32_t>(1), Stored(0.1 + 0.2), Stored(0.1f), Stored(INT64_MAX), Stored(45292.75),
+                         Flag(true), Stored<std::uint8_t>(255), Stored<std::int16_t>(-32768), Utf8("质量管理"),
+                         Utf8("\x01\x02")},
+                        {Stored<std::int32_t>(2), Stored(1.0 / 3), Stored(3.4028235e38f), Stored<std::int64_t>(-123456),
+                         Stored(-1.25), Flag(false), Stored<std::uint8_t>(0), Stored<std::int16_t>(7),
+                         Utf8("a]b'c \"q\""), {}},
+                        {Stored<std::int32_t>(3), {}, {}, {}, {}, Flag(false), {}, {}, {}, {}}}};
+    const Table odd{"a]b'c", {{"x", Double}}, {{Stored(5e-324)}, {Stored(1.7976931348623157e308)}}};
+    WriteDatabase(database, {values, odd});
+  }
+};
+
+TEST_F(RealReaderTest, ValuesArriveBitForBitAndTheFileIsOnlyRead) {
+  const std::string before = bytes(database);
+  const platform::os::RunOutcome exported = platform::os::runProgram({"mdb-export", database.string(), "T1"});
+  ASSERT_TRUE(exported.succeeded());  // the fixture is a file mdbtools reads
+  EXPECT_NE(exported.output.find("质量管理"), std::string::npos);
+
+  auto form = connected();
+  EXPECT_EQ(messages().back(), "Success for connection, please select a table or query!");
+  EXPECT_EQ(items(form->get<fm::ListBox>("lstDataSet")), (std::vector<std::string>{"T1", "a]b'c"}));
+  EXPECT_EQ(items(form->get<fm::ListBox>("lstField"), true),
+            (std::vector<std::string>{"id", "d", "s", "m", "dt", "ok", "b", "i", "txt"}));
+  form->userClick("cmdSQL");
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "Fields=9, Records=3, are you sure to continue?");
+  const std::pair<const char*, double> numbers[] = {
+      {"A2", 1}, {"B2", 0.1 + 0.2}, {"C2", static_cast<double>(0.1f)}, {"D2", 922337203685477.5807},
+      {"E2", 45292.75}, {"G2", 255}, {"H2", -32768},
+      {"B3", 1.0 / 3}, {"C3", static_cast<double>(3.4028235e38f)}, {"D3", -12.3456},
+      {"E3", -0.75},  // 1899-12-29 06:00, stored by Access as -1.25
+      {"G3", 0}, {"H3", 7}};
+  for (auto [cell, value] : numbers) EXPECT_EQ(number(cell), value) << cell;
+  EXPECT_EQ(data->range("F2").value(), platform::formula::Value::boolean(true));
+  EXPECT_EQ(data->range("F3").value(), platform::formula::Value::boolean(false));
+  EXPECT_EQ(text("I2"), "质量管理");
+  EXPECT_EQ(text("I3"), "a]b'c \"q\"");
+  for (const char* cell : {"B4", "C4", "D4", "E4", "I4"}) EXPECT_TRUE(data->range(cell).value().isEmpty()) << cell;
+
+  form->userSetValue("lstDataSet", "a]b'c");
+  form->userClick("cmdSQL");
+  EXPECT_EQ(Dorn_Func::BoxText(*form, "txtSQL"), "Select [x] From \"a]b'c\"");
+  form->userSetValue("chkOutputToNewSheet", "1");
+  ui.addAnswer("Yes");
+  form->userClick("cmdOK");
+  EXPECT_EQ(lastSheet().range("A2").value().asNumber(), 5e-324);
+  EXPECT_EQ(lastSheet().range("A3").value().asNumber(), 1.7976931348623157e308);
+  EXPECT_EQ(bytes(database), before);
+}
+
+// A file of other bytes, and the header of a file whose pages are encrypted (an .accdb with a
+// password), are refused in words; neither file is changed.
+TEST_F(RealReaderTest, FilesItCannotReadAreRefusedInWords) {
   std::string noise;
   for (int k = 0; k < 8192; ++k) noise += static_cast<char>((k * 7919 + 13) % 251);
-  std::ofstream(database, std::ios::binary) << noise;
-  auto form = connected();
-  EXPECT_EQ(messages().back(), "This Access database cannot be read: not an Access database");
-  EXPECT_EQ(bytes(database), noise);
+  std::string encrypted = bytes(database);
+  encrypted[0x14] = 2;  // Access 2007
+  const unsigned char key[4] = {0x78, 0x56, 0x34, 0x12};
+  for (int k = 0; k < 4; ++k) encrypted[0x3e + k] = static_cast<char>(encrypted[0x3e + k] ^ key[k]);
+  const std::pair<std::string, std::string> cases[] = {
+      {noise, "This Access database cannot be read: It is not an Access database."},
+      {encrypted,
+       "This Access database cannot be read: Its list of tables cannot be read; an .accdb file encrypted with a "
+       "password (Access 2007 on) cannot be read here."}};
+  for (const auto& [content, message] : cases) {
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << content;
+    auto form = connected();
+    EXPECT_EQ(messages().back(), message);
+    EXPECT_EQ(bytes(database), content);
+  }
 }
 #endif
 
