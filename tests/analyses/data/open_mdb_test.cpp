@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -332,6 +333,30 @@ TEST_F(RealReaderTest, ValuesArriveBitForBitAndTheFileIsOnlyRead) {
   EXPECT_EQ(lastSheet().range("A2").value().asNumber(), 5e-324);
   EXPECT_EQ(lastSheet().range("A3").value().asNumber(), 1.7976931348623157e308);
   EXPECT_EQ(bytes(database), before);
+}
+
+// Saved queries reach the reader as name and SQL (from mdb-queries); only one reading statement
+// becomes a view, anything else is listed with SQLite's message and leaves the copy whole.
+TEST_F(RealReaderTest, OnlyReadingQueriesBecomeViews) {
+  const fs::path out = folder / "direct.sqlite";
+  const platform::os::RunOutcome run = platform::os::runProgram(
+      {TAVO_MDBREAD, database.string(), out.string(), "Sums", "SELECT SUM(d) AS total FROM T1", "Gone",
+       "DELETE FROM T1", "Two", "SELECT 1; DROP TABLE T1", "Nz", "SELECT Nz(d, 0) FROM T1"});
+  ASSERT_TRUE(run.succeeded());
+  std::string listed = run.output;
+  std::replace(listed.begin(), listed.end(), '\0', '|');
+  EXPECT_EQ(listed,
+            "T|T1|T|a]b'c|Q|Sums|q|Gone|not a single SELECT statement|q|Two|not a single SELECT statement|"
+            "q|Nz|no such function: Nz|");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(out.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM T1), (SELECT total FROM Sums)", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 3);
+  EXPECT_EQ(sqlite3_column_double(st, 1), 0.1 + 0.2 + 1.0 / 3);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
 }
 
 // A file of other bytes, and the header of a file whose pages are encrypted (an .accdb with a
