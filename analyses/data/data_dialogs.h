@@ -21,6 +21,12 @@ constexpr auto DataGroup() {
                                   {{360, 360, 825, 195}, {1320, 360, 2760, 340}, {3760, 400, 280, 280}}));
 }
 
+// A text box of several lines.
+constexpr ControlSpec MultiLine(ControlSpec box) {
+  box.multiLine = true;
+  return box;
+}
+
 // "First cell in data range contains label"; 360 twips high.
 constexpr std::array<ControlSpec, 1> LabelRow(int top) {
   return {Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, top, 3015, 345)};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analyses/data/data_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -24,12 +25,8 @@ namespace fm = platform::forms;
 namespace sh = platform::sheet;
 namespace ui = platform::ui;
 using namespace Dorn_Func::layout;
+using Dorn_DataProcess::dialogs::MultiLine;
 using Dorn_Func::ByLang;
-
-constexpr ControlSpec MultiLine(ControlSpec box) {
-  box.multiLine = true;
-  return box;
-}
 
 constexpr ControlSpec MultiSelect(ControlSpec list) {
   list.multiSelect = static_cast<int>(fm::MultiSelect::Simple);

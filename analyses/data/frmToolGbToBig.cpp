@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analyses/data/Dorn_GbToBig.h"
+#include "analyses/data/data_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -17,12 +18,8 @@ namespace Dorn_GbToBig {
 namespace {
 
 using namespace Dorn_Func::layout;
+using Dorn_DataProcess::dialogs::MultiLine;
 namespace fm = platform::forms;
-
-constexpr ControlSpec MultiLine(ControlSpec box) {
-  box.multiLine = true;
-  return box;
-}
 
 constexpr ControlSpec kControls[] = {
     Check("chkTextBox", "I want to translate Chinese text", "我要转换中文文本", 120, 120, 4200, 345),

@@ -1,10 +1,11 @@
 #pragma once
 // A writer of small Jet 4 database files (the .mdb format), after the format notes of
 // mdbtools (HACKING.md): a header page, the catalogue table MSysObjects, and user tables of
-// fixed and variable columns, each table one definition page and one data page whose rows
-// are listed in a usage map. No indexes, no long values beyond a row, no queries. Enough for
+// fixed and variable columns, each table one definition page and the data pages its usage map
+// lists. No indexes, no long values beyond a row, no queries. Enough for
 // libmdb to read, which is all the tests need; nothing in Debian writes Access files.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -228,18 +229,21 @@ inline Page HeaderPage(std::uint8_t version) {
 
 }  // namespace detail
 
-// Writes `tables` as a Jet 4 file. Page 2 is the catalogue's definition, as libmdb expects.
+// Writes `tables` as a Jet 4 file. Page 2 is the catalogue's definition, as libmdb expects;
+// a table's rows fill as many data pages as they need, all listed in its usage map.
 inline void WriteDatabase(const std::filesystem::path& file, const std::vector<Table>& tables) {
   using namespace detail;
   const std::vector<Column> catalogue = {
       {"Id", Long}, {"Name", Text}, {"Type", Int}, {"Flags", Long}, {"LvProp", Ole}};
-  // Pages: 0 header, 1 unused, 2 catalogue definition, 3 catalogue rows, 4 usage maps, then a
-  // definition and a data page per table.
+  // Pages: 0 header, 1 unused, 2 catalogue definition, 3 catalogue rows, 4 usage maps, then per
+  // table its definition and its data pages.
   const std::uint32_t mapsPage = 4;
   std::vector<std::string> maps;
-  auto usage = [&](std::uint32_t dataPage) {
-    std::string map(1 + 4 + 64, '\0');
-    map[5 + dataPage / 8] = static_cast<char>(1 << (dataPage % 8));  // pages from 0
+  auto usage = [&](const std::vector<std::uint32_t>& dataPages) {
+    std::uint32_t last = 0;
+    for (std::uint32_t p : dataPages) last = std::max(last, p);
+    std::string map(5 + std::max<std::size_t>(64, last / 8 + 1), '\0');  // type 0, from page 0
+    for (std::uint32_t p : dataPages) map[5 + p / 8] = static_cast<char>(map[5 + p / 8] | (1 << (p % 8)));
     maps.push_back(map);
     return (mapsPage << 8) | static_cast<std::uint32_t>(maps.size() - 1);
   };
@@ -251,15 +255,29 @@ inline void WriteDatabase(const std::filesystem::path& file, const std::vector<T
                                           Stored<std::int32_t>(static_cast<std::int32_t>(0x80000002u)), {}}));
   for (const Table& t : tables) {
     const std::uint32_t tdef = static_cast<std::uint32_t>(pages.size());
-    std::vector<std::string> rows;
-    for (const auto& r : t.rows) rows.push_back(Row(t.columns, r));
-    const std::uint32_t used = usage(tdef + 1);
-    pages.push_back(DefinitionPage(t.columns, t.rows.size(), false, used, used));
-    pages.push_back(DataPage(tdef, rows));
+    pages.emplace_back();
+    std::vector<std::uint32_t> dataPages;
+    std::vector<std::string> onPage;
+    std::size_t used = 14;
+    auto flush = [&] {
+      dataPages.push_back(static_cast<std::uint32_t>(pages.size()));
+      pages.push_back(DataPage(tdef, onPage));
+      onPage.clear();
+      used = 14;
+    };
+    for (const auto& cells : t.rows) {
+      std::string row = Row(t.columns, cells);
+      if (used + row.size() + 2 > kPage) flush();
+      used += row.size() + 2;
+      onPage.push_back(std::move(row));
+    }
+    if (!onPage.empty() || dataPages.empty()) flush();
+    const std::uint32_t map = usage(dataPages);
+    pages[tdef] = DefinitionPage(t.columns, t.rows.size(), false, map, map);
     catalogueRows.push_back(Row(catalogue, {Stored<std::int32_t>(static_cast<std::int32_t>(tdef)), Utf8(t.name),
                                             Stored<std::int16_t>(1), Stored<std::int32_t>(0), {}}));
   }
-  const std::uint32_t catalogueMap = usage(3);
+  const std::uint32_t catalogueMap = usage({3});
   pages[2] = DefinitionPage(catalogue, catalogueRows.size(), true, catalogueMap, catalogueMap);
   pages[3] = DataPage(2, catalogueRows);
   pages[4] = DataPage(0, maps);
