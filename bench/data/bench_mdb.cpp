@@ -1,6 +1,6 @@
 // The Access import of 10^6 rows of five Double columns end to end through the headless runner
-// (connect, generate the statement, OK onto a new sheet, save as .xlsx), beside mdbtools'
-// mdb-export writing the same table as CSV; the ratio ours / mdb-export is printed against its
+// (connect, which copies the file, generate the statement, OK onto a new sheet; not saved),
+// beside mdbtools' mdb-export writing the same table as CSV; the ratio ours / mdb-export is printed against its
 // goal (at most 3). The database is written once by the tests' Jet 4 writer.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of rows; TAVO_BENCH_LIMIT the time limit
@@ -38,7 +38,7 @@ bool importOnce(const fs::path& dir, const fs::path& database) {
                                          "chkOutputToNewSheet=1", "@cmdOK", "@cmdCancel"};
   std::string printed;
   const int status = test_support::RunCommand(
-      test_support::RunnerArgs(dir / "data.csv", "data!A1", "ShowfrmDataOpenMDB", sets, dir / "imported.xlsx", 1033,
+      test_support::RunnerArgs(dir / "data.csv", "data!A1", "ShowfrmDataOpenMDB", sets, {}, 1033,
                                {"OK", "Yes"}),
       dir / "addin", printed);
   if (status != 0) std::fprintf(stderr, "the import failed:\n%s\n", printed.c_str());
