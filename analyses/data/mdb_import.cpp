@@ -71,7 +71,8 @@ std::vector<std::string> QueryArguments(const fs::path& file) {
       end = list.output.find('\n', start);
       if (end == std::string::npos) end = list.output.size();
       const std::string name = Trimmed(std::string_view(list.output).substr(start, end - start));
-      if (name.empty()) continue;
+      // A name that begins with "-" would be read as an option: such a query is left out.
+      if (name.empty() || name.starts_with('-')) continue;
       const platform::os::RunOutcome sql = RunTool({"mdb-queries", file.string(), name});
       if (!sql.succeeded() || !SelectQuery(sql.output)) continue;
       args.push_back(name);
