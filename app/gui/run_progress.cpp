@@ -33,7 +33,7 @@ void RunProgress::begin(const QString& text) {
   text_ = text;
   since_.restart();
   lastStatus_ = lastWindows_ = 0;
-  shown_ = 0;
+  ticks_ = shown_ = 0;
   show(text);
 }
 
@@ -43,6 +43,7 @@ void RunProgress::end() {
 }
 
 void RunProgress::tick() {
+  ++ticks_;
   if (ticking_) return;
   if (depth_ == 0 && !calculating_) {
     calculating_ = true;

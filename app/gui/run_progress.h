@@ -31,7 +31,9 @@ class RunProgress {
   // The model's call. Outside a command's run (a recalculation after an edit) a run that
   // lasts shows the busy cursor and "Calculating..." of its own, until the event loop turns.
   void tick();
-  // How many times the status text was drawn anew since the last begin().
+  // How many times the model called since the last begin(), and how many times the status
+  // text was drawn anew.
+  int ticks() const { return ticks_; }
   int shown() const { return shown_; }
 
  private:
@@ -45,7 +47,7 @@ class RunProgress {
   QString text_;
   QElapsedTimer since_;
   qint64 lastStatus_ = 0, lastWindows_ = 0, windowsCost_ = 0;
-  int shown_ = 0;
+  int ticks_ = 0, shown_ = 0;
   bool ticking_ = false;
   // A recalculation of its own: started by a tick, ended when the event loop turns.
   bool calculating_ = false, cursorShown_ = false;
