@@ -15,7 +15,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -60,6 +62,7 @@ struct Session {
   Session() {
     fs::create_directories(temp.path() / "addin");
     std::ofstream(temp.path() / "addin" / "Hand.cur") << "x";
+    fs::copy_file(TAVO_COEF_DB, temp.path() / "addin" / "Coef.dll", fs::copy_options::overwrite_existing);
     addIn = std::make_unique<app::gui::WorkbenchAddIn>(bench.window, temp.path() / "addin", connect);
     // Values of a process in control, drawn once from a fixed seed.
     fs::path csv = temp.path() / "values.csv";
@@ -77,7 +80,10 @@ struct Session {
 
   void runReport() {
     QAction* item = commandAction(bench.window.menuBar()->actions(), "ShowfrmSPCVarImR");
-    if (!item) return;
+    if (!item) {
+      std::fprintf(stderr, "no I-MR command in the menu\n");
+      return;
+    }
     QElapsedTimer clock;
     std::vector<qint64> draws;
     bool running = false;
@@ -98,7 +104,18 @@ struct Session {
       if (auto* d = shownDialog()) d->done(0);
     };
     script.start();
+    // A box the run shows is told and answered with its default button.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [] {
+      if (auto* box = visibleTopLevel<QMessageBox>()) {
+        std::fprintf(stderr, "box: %s\n", box->text().toStdString().c_str());
+        if (QAbstractButton* b = box->defaultButton()) b->click();
+        else box->done(0);
+      }
+    });
+    boxes.start(50);
     item->trigger();
+    boxes.stop();
     runSeconds = clock.isValid() ? clock.elapsed() / 1000.0 : 0;
     qint64 last = 0;
     for (qint64 t : draws) longestGapMs = std::max(longestGapMs, double(t - last)), last = t;
