@@ -38,15 +38,6 @@ int valueCount() {
   return n && std::atoi(n) > 0 ? std::atoi(n) : 50000;
 }
 
-QAction* commandAction(const QList<QAction*>& actions, const QString& tag) {
-  for (QAction* a : actions) {
-    if (!a->menu() && a->data().toString() == tag) return a;
-    if (QMenu* m = a->menu())
-      if (QAction* found = commandAction(m->actions(), tag)) return found;
-  }
-  return nullptr;
-}
-
 // One workbench with the add-in, the data opened and the I-MR report run once, shared by the
 // measurements that follow it.
 struct Session {
