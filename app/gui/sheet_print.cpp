@@ -1,8 +1,10 @@
 #include "app/gui/sheet_print.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -25,6 +27,35 @@ std::vector<std::int32_t> pageStarts(std::int32_t first, std::int32_t last, int 
   for (std::int32_t i = first + 1; i <= last; ++i)
     if (edge(i + 1) - edge(starts.back()) > room) starts.push_back(i);
   return starts;
+}
+
+// A chart's picture of a page: at most 300 pixels per inch and 16 million pixels.
+constexpr double kMostPictureScale = 300.0 / 96.0;
+constexpr double kMostPicturePixels = 16e6;
+
+// Draws a chart at `place` of a page whose cells fill `clip`. A chart wholly on the page is
+// drawn as lines and text. One crossing the page's edge is drawn as a picture cut at the edge:
+// the chart's own drawing sets clips of its own, which would let it run past the page, and a
+// preview, which plays the page back, would show it there.
+void drawChart(QPainter& p, ChartView& view, const QRect& place, const QRect& clip, double scale) {
+  if (clip.contains(place)) {
+    view.drawOn(p, place);
+    return;
+  }
+  const double most = std::sqrt(kMostPicturePixels / (double(place.width()) * place.height()));
+  const double k = std::max(1.0, std::min({scale, kMostPictureScale, most}));
+  QImage picture(QSize(int(std::ceil(place.width() * k)), int(std::ceil(place.height() * k))),
+                 QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.scale(k, k);
+    view.drawOn(painter, QRect(QPoint(0, 0), place.size()));
+  }
+  const QRect part = place.intersected(clip);
+  const QRectF source((part.left() - place.left()) * k, (part.top() - place.top()) * k, part.width() * k,
+                      part.height() * k);
+  p.drawImage(QRectF(part), picture, source);
 }
 
 }  // namespace
@@ -53,8 +84,10 @@ int printSheet(QPrinter& printer, platform::sheet::Application& app, platform::s
   if (!p.begin(&printer)) return 0;
   // The sheet is drawn in screen pixels (96 per inch); the painter maps them to the page.
   const double scale = printer.resolution() / 96.0;
-  const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int roomX = std::max(1, int(paper.width() / scale)), roomY = std::max(1, int(paper.height() / scale));
+  // The room of a page in screen pixels, from its size in points: the same pages whatever the
+  // printer's resolution (a preview's and a printer's).
+  const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Point);
+  const int roomX = std::max(1, int(paper.width() * 96 / 72)), roomY = std::max(1, int(paper.height() * 96 / 72));
   if (!any) {
     p.end();
     return 1;
@@ -78,14 +111,14 @@ int printSheet(QPrinter& printer, platform::sheet::Application& app, platform::s
                        sheet.rowY(rowTo + 1) - sheet.rowY(rowFrom));
       p.setClipRect(clip);
       sheet.paint(p, formula::Area{ws.id(), rowFrom, colFrom, rowTo, colTo}, origin, clip, false);
-      // The charts over this page, each drawn whole and cut at the page's edges.
+      // The charts over this page, each cut at the page's edges.
       for (const auto& obj : ws.chartObjects()) {
         if (!obj.Visible()) continue;
         QRect place(sheet.pixels(obj.Left()) + origin.x(), sheet.pixels(obj.Top()) + origin.y(),
                     std::max(40, sheet.pixels(obj.Width())), std::max(30, sheet.pixels(obj.Height())));
         if (!place.intersects(clip)) continue;
         ChartView view(obj.Chart(), &source, qs(obj.Name()));
-        view.drawOn(p, place);
+        drawChart(p, view, place, clip, scale);
       }
       p.restore();
     }

@@ -230,35 +230,56 @@ void SheetView::rebuildCharts() {
   charts_.clear();
   sources_.clear();
   if (!sheet_) return;
-  for (const auto& obj : sheet_->chartObjects()) {
-    if (!obj.Visible()) continue;
-    auto source = std::make_unique<WorkbookSeriesSource>(*app_, sheet_->id());
-    auto* view = new ChartView(obj.Chart(), source.get(), qs(obj.Name()), chartLayer_);
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    sources_.push_back(std::move(source));
-    charts_.emplace_back(view);
-    view->show();
-  }
+  // A chart is built when it first comes into view: charts off screen (a long report's, far
+  // down its sheet) cost nothing on a tab switch or an edit until they are scrolled to.
+  for (const auto& obj : sheet_->chartObjects())
+    if (obj.Visible()) {
+      charts_.emplace_back();
+      sources_.emplace_back();
+    }
   layoutCharts();
+}
+
+void SheetView::buildChart(std::size_t i, const platform::chart::ChartObject& obj) {
+  auto source = std::make_unique<WorkbookSeriesSource>(*app_, sheet_->id());
+  auto* view = new ChartView(obj.Chart(), source.get(), qs(obj.Name()), chartLayer_);
+  view->setAttribute(Qt::WA_TransparentForMouseEvents);
+  sources_[i] = std::move(source);
+  charts_[i] = view;
+  view->show();
 }
 
 void SheetView::layoutCharts() {
   chartLayer_->setGeometry(kRowHeaderWidth, kColumnHeaderHeight, std::max(0, viewport()->width() - kRowHeaderWidth),
                            std::max(0, viewport()->height() - kColumnHeaderHeight));
   if (!sheet_) return;
+  const QRect shown = chartLayer_->rect();
+  SheetPainter px(*sheet_, zoomPercent_ / 100.0);
   std::size_t i = 0;
   for (const auto& obj : sheet_->chartObjects()) {
     if (!obj.Visible()) continue;
     if (i >= charts_.size()) break;
-    SheetPainter px(*sheet_, zoomPercent_ / 100.0);
-    if (ChartView* v = charts_[i++])
-      v->setGeometry(px.pixels(obj.Left()) - horizontalScrollBar()->value(),
-                     px.pixels(obj.Top()) - verticalScrollBar()->value(), px.pixels(obj.Width()),
-                     px.pixels(obj.Height()));
+    const QRect place(px.pixels(obj.Left()) - horizontalScrollBar()->value(),
+                      px.pixels(obj.Top()) - verticalScrollBar()->value(), px.pixels(obj.Width()),
+                      px.pixels(obj.Height()));
+    if (!sources_[i] && place.intersects(shown)) buildChart(i, obj);
+    if (ChartView* v = charts_[i]) v->setGeometry(place);
+    ++i;
   }
 }
 
-std::vector<ChartView*> SheetView::chartViews() const {
+std::vector<ChartView*> SheetView::chartViews() {
+  // Charts not yet in view are built for the asker.
+  if (sheet_) {
+    std::size_t i = 0;
+    for (const auto& obj : sheet_->chartObjects()) {
+      if (!obj.Visible()) continue;
+      if (i >= charts_.size()) break;
+      if (!sources_[i]) buildChart(i, obj);
+      ++i;
+    }
+    layoutCharts();
+  }
   std::vector<ChartView*> out;
   for (const auto& c : charts_)
     if (c) out.push_back(c);

@@ -22,6 +22,9 @@ namespace platform::sheet {
 class Application;
 class Worksheet;
 }  // namespace platform::sheet
+namespace platform::chart {
+class ChartObject;
+}
 
 namespace app::gui {
 
@@ -96,7 +99,8 @@ class SheetView : public QAbstractScrollArea {
   void setGridlines(bool shown);
   bool gridlines() const;
 
-  std::vector<ChartView*> chartViews() const;
+  // The sheet's charts as drawn; those not yet scrolled into view are built for the asker.
+  std::vector<ChartView*> chartViews();
   // The in-cell list of the active cell and its input message, where it has them.
   QToolButton* listButton() const { return listButton_; }
   QLabel* inputMessage() const { return inputMessage_; }
@@ -136,6 +140,7 @@ class SheetView : public QAbstractScrollArea {
   void updateScrollRanges();
   void layoutCharts();
   void rebuildCharts();
+  void buildChart(std::size_t i, const platform::chart::ChartObject& obj);
   void moveActive(int dRow, int dCol, bool extend);
   // Tab and Shift+Tab move across; Enter after them goes to the next row at the column the
   // Tabs started from, as a spreadsheet does for a row typed across.

@@ -30,6 +30,7 @@
 #include "app/gui/entry.h"
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
+#include "app/gui/run_progress.h"
 #include "app/gui/sheet_view.h"
 #include "app/gui/workbook_files.h"
 #include "platform/addin/loader.h"
@@ -103,6 +104,8 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   layout->addWidget(sheetTabs_);
   setCentralWidget(central);
   statusBar()->showMessage(hostText("就绪", "Ready"));
+  progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
+  app_->calculator().setProgress([this] { progress_->tick(); });
 
   QSettings settings;
   recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
@@ -164,6 +167,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
 }
 
 Workbench::~Workbench() {
+  app_->calculator().setProgress({});
   bars_->setActionRunner({});
   barView_.reset();
 }
@@ -191,7 +195,7 @@ void Workbench::runBusy(const std::function<void()>& work) {
 
 void Workbench::busy(const std::function<void()>& work) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  statusBar()->showMessage(hostText("正在运行...", "Working..."));
+  progress_->begin(hostText("正在运行...", "Working..."));
   try {
     work();
   } catch (const std::exception& e) {
@@ -199,9 +203,19 @@ void Workbench::busy(const std::function<void()>& work) {
     showMessage(this, QMessageBox::Critical, qs(e.what()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
-  QApplication::restoreOverrideCursor();
-  statusBar()->showMessage(hostText("就绪", "Ready"));
+  // Drawing what the work left (and the recalculation it may need) is part of the run.
   refreshFromModel();
+  QApplication::restoreOverrideCursor();
+  progress_->end();
+}
+
+bool Workbench::showsOpenSheet() const {
+  const sheet::Worksheet* shown = view_->sheet();
+  if (!shown) return true;
+  for (const auto& book : app_->workbookList())
+    for (const auto& ws : book->sheetList())
+      if (ws.get() == shown) return true;
+  return false;
 }
 
 void Workbench::refreshFromModel() {

@@ -36,6 +36,7 @@ namespace app::gui {
 
 class CommandBarView;
 class EditHistory;
+class RunProgress;
 class SheetView;
 struct CommandState;
 
@@ -80,6 +81,8 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // The folder of the add-in, whose help pages the Help button opens.
   void setAddinFolder(const std::filesystem::path& folder) { addinFolder_ = folder; }
   EditHistory& history() { return *history_; }
+  // The status bar's account of a long run.
+  RunProgress& progress() { return *progress_; }
 
   platform::cmdbars::CommandBars& commandBars() { return *bars_; }
   CommandBarView& commandBarView() { return *barView_; }
@@ -117,6 +120,8 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void addRecent(const QString& path);
   void updateTitle();
   void openWithChooser();
+  // Whether the sheet the grid shows is still open (a run may have deleted it).
+  bool showsOpenSheet() const;
 
   platform::sheet::Application* app_;
   platform::cmdbars::CommandBars* bars_;
@@ -134,6 +139,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   std::filesystem::path addinFolder_;
   // The host's items in the built-in menus, with the command whose state they follow.
   std::vector<std::pair<QPointer<QAction>, int>> hostItems_;
+  std::unique_ptr<RunProgress> progress_;
 };
 
 // The add-in of a workbench, connected as the host connects it at start-up: loaded from

@@ -455,6 +455,7 @@ void Calculator::changed(const Area& area) {
   std::vector<Dependent> readers;
   deps_.dependentsOf(area, readers);
   markDirty(std::move(readers));
+  progressed();
 }
 
 void Calculator::nameChanged(const std::string& key) {
@@ -712,6 +713,7 @@ void Calculator::compute(const Item& item) {
     if (!circular_.empty() && circular_.count(key)) v = Value(0.0);
     u->cells->setShown(off, std::move(v));
     u->cells->setDirty(off, false);
+    progressed();
   }
 }
 
@@ -747,6 +749,7 @@ void Calculator::computeArray(const Unit& u) {
       member->setShown(off, v.isEmpty() ? Value(0.0) : std::move(v));
     }
   }
+  progressed();
 }
 
 void Calculator::calculateAll() {

@@ -11,6 +11,7 @@
 // so a block of a million cells is registered, marked and computed as one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -91,6 +92,10 @@ class Calculator final : public formula::EvalContext {
   // The key under which readers of a name are tracked: the workbook and the name in capitals.
   std::string nameKey(formula::SheetId scope, std::string_view name) const;
 
+  // Called every so often while cells change or are computed, so that a front end can show
+  // that a long run goes on. The cells are whole at each call; the hook only reads them.
+  void setProgress(std::function<void()> hook) { progress_ = std::move(hook); }
+
  private:
   // A unit as the store holds it now.
   struct Unit {
@@ -141,6 +146,13 @@ class Calculator final : public formula::EvalContext {
   void leaveComputing();
   // The circular reference from the cell read again (`at` in computing_) to the current one.
   void circularFrom(std::size_t at);
+  // One more cell changed or computed: the progress hook hears of every so many.
+  void progressed() {
+    if (progress_ && ++sinceProgress_ >= kProgressEvery) {
+      sinceProgress_ = 0;
+      progress_();
+    }
+  }
 
   Application& app_;
   DirtyTracker dirty_;
@@ -153,6 +165,9 @@ class Calculator final : public formula::EvalContext {
   bool metCircular_ = false;
   int depth_ = 0;
   std::mt19937_64 rng_;
+  static constexpr int kProgressEvery = 64;
+  std::function<void()> progress_;
+  int sinceProgress_ = 0;
 };
 
 }  // namespace platform::sheet

@@ -42,16 +42,6 @@ using namespace gui_test;
 namespace fs = std::filesystem;
 using platform::formula::Value;
 
-// The menu item whose command tag is `tag`, anywhere below `actions`.
-QAction* commandAction(const QList<QAction*>& actions, const QString& tag) {
-  for (QAction* a : actions) {
-    if (!a->menu() && a->data().toString() == tag) return a;
-    if (QMenu* m = a->menu())
-      if (QAction* found = commandAction(m->actions(), tag)) return found;
-  }
-  return nullptr;
-}
-
 std::vector<std::string> chartNames(app::gui::SheetView* view) {
   std::vector<std::string> names;
   for (auto* c : view->chartViews())

@@ -185,6 +185,16 @@ inline QAction* findAction(const QList<QAction*>& actions, const QString& text) 
   return nullptr;
 }
 
+// The menu item whose command tag is `tag`, anywhere below `actions`.
+inline QAction* commandAction(const QList<QAction*>& actions, const QString& tag) {
+  for (QAction* a : actions) {
+    if (!a->menu() && a->data().toString() == tag) return a;
+    if (QMenu* m = a->menu())
+      if (QAction* found = commandAction(m->actions(), tag)) return found;
+  }
+  return nullptr;
+}
+
 inline QMenu* findMenu(QMenuBar* bar, const QString& title) {
   for (QAction* a : bar->actions())
     if (a->menu() && a->menu()->title() == title) return a->menu();

@@ -118,6 +118,28 @@ TEST_F(CalcTest, LongChainsComputeWithoutDeepRecursion) {
   EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n - 1)));
 }
 
+// A front end hears of a long run every so many cells written or computed, and may read the
+// cells at each call.
+TEST_F(CalcTest, AProgressHookHearsOfLongRuns) {
+  const int n = 1000;
+  int calls = 0;
+  app.calculator().setProgress([&] {
+    ++calls;
+    EXPECT_TRUE(sheet.cells(1, 2).value().isNumber());
+  });
+  app.setCalculation(xlCalculationManual);
+  put("A1", 1.0);
+  formula("B1", "=A1*2");
+  for (int r = 2; r <= n; ++r) sheet.cells(r, 1).setFormula("=A" + std::to_string(r - 1) + "+1");
+  const int whileWriting = calls;
+  EXPECT_GE(whileWriting, n / 64);
+  put("A1", 2.0);
+  app.calculate();
+  EXPECT_GE(calls - whileWriting, n / 64);
+  EXPECT_EQ(sheet.cells(n, 1).value(), Value(double(n + 1)));
+  app.calculator().setProgress({});
+}
+
 TEST_F(CalcTest, DependentsThroughNamesAndOffset) {
   for (int r = 1; r <= 5; ++r) sheet.cells(r, 1).setValue(double(r));
   put("B1", 3.0);
