@@ -37,54 +37,63 @@ sheet::Workbook& bookOfStep(sheet::Application& app, const sheet::Workbook* book
   throw std::runtime_error("The workbook of this change is closed.");
 }
 
+// The rows (or columns) of the selection's last area, found again on their sheet by its id
+// when a step of the history inserts or deletes them.
+struct SelectedLines {
+  sheet::Application* app;
+  formula::SheetId id;
+  bool rows;
+  std::int32_t first, last;
+
+  sheet::Worksheet& sheet() const { return sheetOfStep(*app, id); }
+  Area area() const {
+    return rows ? Area{id, first, 0, last, formula::kMaxCols - 1} : Area{id, 0, first, formula::kMaxRows - 1, last};
+  }
+  void insert() const {
+    rows ? sheet().insertRows(first, last - first + 1) : sheet().insertColumns(first, last - first + 1);
+  }
+  sheet::ShiftedFormulas remove() const {
+    return rows ? sheet().deleteRows(first, last - first + 1) : sheet().deleteColumns(first, last - first + 1);
+  }
+};
+
+SelectedLines selectedLines(sheet::Application& app, const SheetView& view, bool rows) {
+  const Area a = view.selection().back();
+  return {&app, app.activeSheet()->id(), rows, rows ? a.row1 : a.col1, rows ? a.row2 : a.col2};
+}
+
 }  // namespace
 
 void Workbench::insertLines(bool rows) {
-  sheet::Worksheet* ws = app_->activeSheet();
-  const Area a = view_->selection().back();
-  const std::int32_t at = rows ? a.row1 : a.col1, count = rows ? a.rows() : a.cols();
-  const formula::SheetId id = ws->id();
-  sheet::Application& app = *app_;
-  auto insert = [&app, id, rows, at, count] {
-    sheet::Worksheet& s = sheetOfStep(app, id);
-    rows ? s.insertRows(at, count) : s.insertColumns(at, count);
-  };
+  const SelectedLines lines = selectedLines(*app_, *view_, rows);
   // Taking inserted lines out again puts every reference back where it was; the sizes of
   // the lines moved come back as they were.
-  const sheet::SheetGeometry sizes = ws->geometry();
-  auto remove = [&app, id, rows, at, count, sizes] {
-    sheet::Worksheet& s = sheetOfStep(app, id);
-    rows ? s.deleteRows(at, count) : s.deleteColumns(at, count);
-    s.geometry() = sizes;
+  const sheet::SheetGeometry sizes = app_->activeSheet()->geometry();
+  auto insert = [lines] { lines.insert(); };
+  auto remove = [lines, sizes] {
+    lines.remove();
+    lines.sheet().geometry() = sizes;
   };
   if (!view_->applyEdit(insert)) return;
   history_->push({rows ? hostText("插入行", "Insert Rows") : hostText("插入列", "Insert Columns"), remove, insert});
 }
 
 void Workbench::deleteLines(bool rows) {
-  sheet::Worksheet* ws = app_->activeSheet();
-  const Area a = view_->selection().back();
-  const std::int32_t at = rows ? a.row1 : a.col1, count = rows ? a.rows() : a.cols();
-  const formula::SheetId id = ws->id();
-  sheet::Application& app = *app_;
-  const Area lines = rows ? Area{id, a.row1, 0, a.row2, formula::kMaxCols - 1}
-                          : Area{id, 0, a.col1, formula::kMaxRows - 1, a.col2};
+  const SelectedLines lines = selectedLines(*app_, *view_, rows);
   // Undoing puts the lines in again, their cells back, and the formulas and names the
   // deletion rewrote (references to the deleted cells became #REF!) as they read before.
   auto cells = std::make_shared<std::optional<sheet::AreaSnapshot>>();
   auto rewritten = std::make_shared<sheet::ShiftedFormulas>();
-  const sheet::SheetGeometry sizes = ws->geometry();
-  auto remove = [&app, id, rows, at, count, lines, cells, rewritten] {
-    sheet::Worksheet& s = sheetOfStep(app, id);
-    cells->emplace(s, lines);
-    *rewritten = rows ? s.deleteRows(at, count) : s.deleteColumns(at, count);
+  const sheet::SheetGeometry sizes = app_->activeSheet()->geometry();
+  auto remove = [lines, cells, rewritten] {
+    cells->emplace(lines.sheet(), lines.area());
+    *rewritten = lines.remove();
   };
-  auto putBack = [&app, id, rows, at, count, cells, rewritten, sizes] {
-    sheet::Worksheet& s = sheetOfStep(app, id);
-    rows ? s.insertRows(at, count) : s.insertColumns(at, count);
-    (*cells)->restore(app);
-    sheet::restoreShiftedFormulas(app, *rewritten);
-    s.geometry() = sizes;
+  auto putBack = [lines, cells, rewritten, sizes] {
+    lines.insert();
+    (*cells)->restore(*lines.app);
+    sheet::restoreShiftedFormulas(*lines.app, *rewritten);
+    lines.sheet().geometry() = sizes;
   };
   if (!view_->applyEdit(remove)) return;
   history_->push({rows ? hostText("删除行", "Delete Rows") : hostText("删除列", "Delete Columns"), putBack, remove});
