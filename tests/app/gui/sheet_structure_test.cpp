@@ -213,6 +213,7 @@ TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
   view->verticalScrollBar()->setValue(200);
   view->horizontalScrollBar()->setValue(100);
   EXPECT_EQ(view->cellRect(0, 0), topLeft) << "the frozen cells do not scroll";
+  EXPECT_TRUE(saveScreenshot(view, "frozen_panes.png"));
   // A click on a frozen cell selects that cell however far the rest scrolled.
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(1, 0).center());
   EXPECT_EQ(view->activeCell().row, 1);

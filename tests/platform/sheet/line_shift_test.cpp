@@ -92,7 +92,7 @@ TEST_F(LineShiftTest, ColumnsInsertedAndDeletedMoveFormulasAndNames) {
   sheet.deleteColumns(1, 2);  // B and the new C
   EXPECT_EQ(at("D1").formula(), "=SUM(A1:C1)");
   EXPECT_EQ(at("E1").formula(), "=$B$1+C1");
-  EXPECT_EQ(at("F1").formula(), "=#REF!");  // column B alone was read
+  EXPECT_EQ(at("F1").formula(), "=SUM(#REF!)");  // column B alone was read
   EXPECT_EQ(book.names().item("Right").refersTo(), "=Sheet1!$C$1");
   EXPECT_EQ(num("D1"), 13);
   EXPECT_EQ(num("G1"), 7);
