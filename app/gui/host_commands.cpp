@@ -71,6 +71,12 @@ enum MenuCommand : int {
   kAutoFit = -8,
   kAbout = -9,
   kExit = -10,
+  kInsertColumns = -20,
+  kDeleteRows = -21,
+  kDeleteColumns = -22,
+  kDeleteSheet = -23,
+  kRenameSheet = -24,
+  kFreezePanes = -25,
 };
 
 constexpr const char* kAppTitle = "TavoStat";
@@ -154,6 +160,10 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton, QKeySequence::Paste);
       menu->addSeparator();
       addCommand(menu, hostText("清除内容(&N)", "Clear Co&ntents"), kClear);
+      menu->addSeparator();
+      addCommand(menu, hostText("删除行(&L)", "De&lete Rows"), kDeleteRows);
+      addCommand(menu, hostText("删除列(&M)", "Delete Colu&mns"), kDeleteColumns);
+      addCommand(menu, hostText("删除工作表(&S)", "Delete &Sheet"), kDeleteSheet);
       break;
     case kViewMenu: {
       QAction* bar = menu->addAction(hostText("编辑栏(&F)", "&Formula Bar"));
@@ -170,6 +180,13 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
         grid->setEnabled(app_->activeSheet() != nullptr);
         grid->setChecked(view_->gridlines());
       });
+      // Freeze Panes, or Unfreeze Panes on a sheet whose panes are frozen.
+      QAction* freeze = addCommand(menu, hostText("冻结窗格(&Z)", "Free&ze Panes"), kFreezePanes);
+      connect(menu, &QMenu::aboutToShow, freeze, [this, freeze] {
+        const sheet::Worksheet* ws = app_->activeSheet();
+        const bool frozen = ws && (ws->settings().frozenRows > 0 || ws->settings().frozenColumns > 0);
+        freeze->setText(frozen ? hostText("取消冻结窗格(&Z)", "Unfree&ze Panes") : hostText("冻结窗格(&Z)", "Free&ze Panes"));
+      });
       QMenu* zoom = menu->addMenu(hostText("显示比例(&Z)", "&Zoom"));
       auto* group = new QActionGroup(zoom);
       for (int percent : {50, 75, 100, 125, 150, 200}) {
@@ -182,6 +199,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
     }
     case kInsertMenu:
       addCommand(menu, hostText("行(&R)", "&Rows"), kInsertRows);
+      addCommand(menu, hostText("列(&C)", "&Columns"), kInsertColumns);
       addCommand(menu, hostText("工作表(&W)", "&Worksheet"), kInsertSheet);
       addCommand(menu, hostText("图表(&H)...", "C&hart..."), kChartButton);
       break;
@@ -189,6 +207,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("单元格数字格式(&E)...", "C&ells Number Format..."), kFormatCells);
       addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
       addCommand(menu, hostText("自动调整列宽(&A)", "&AutoFit Column Width"), kAutoFit);
+      addCommand(menu, hostText("重命名工作表(&R)...", "&Rename Sheet..."), kRenameSheet);
       break;
     case kDataMenu:
       addCommand(menu, hostText("升序排序(&A)", "Sort &Ascending"), kSortUpButton);
@@ -211,6 +230,44 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       break;
     default: break;
   }
+}
+
+QMenu* Workbench::contextMenu(MenuArea where) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("contextMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  std::erase_if(hostItems_, [](const auto& item) { return item.first.isNull(); });
+  if (where == MenuArea::SheetTab) {
+    addCommand(menu, hostText("插入工作表(&I)", "&Insert Worksheet"), kInsertSheet);
+    addCommand(menu, hostText("删除(&D)", "&Delete"), kDeleteSheet);
+    addCommand(menu, hostText("重命名(&R)...", "&Rename..."), kRenameSheet);
+    return menu;
+  }
+  addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton);
+  addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton);
+  addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton);
+  menu->addSeparator();
+  switch (where) {
+    case MenuArea::RowHeader:
+      addCommand(menu, hostText("插入(&I)", "&Insert"), kInsertRows);
+      addCommand(menu, hostText("删除(&D)", "&Delete"), kDeleteRows);
+      break;
+    case MenuArea::ColumnHeader:
+      addCommand(menu, hostText("插入(&I)", "&Insert"), kInsertColumns);
+      addCommand(menu, hostText("删除(&D)", "&Delete"), kDeleteColumns);
+      break;
+    default:
+      addCommand(menu, hostText("插入行(&I)", "&Insert Rows"), kInsertRows);
+      addCommand(menu, hostText("插入列(&S)", "In&sert Columns"), kInsertColumns);
+      addCommand(menu, hostText("删除行(&D)", "&Delete Rows"), kDeleteRows);
+      addCommand(menu, hostText("删除列(&L)", "De&lete Columns"), kDeleteColumns);
+      break;
+  }
+  addCommand(menu, hostText("清除内容(&N)", "Clear Co&ntents"), kClear);
+  menu->addSeparator();
+  addCommand(menu, hostText("设置单元格格式(&F)...", "&Format Cells..."), kFormatCells);
+  if (where == MenuArea::ColumnHeader) addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
+  return menu;
 }
 
 void Workbench::runBuiltIn(cmdbars::CommandBarControl& control) {
@@ -243,8 +300,13 @@ CommandState Workbench::commandState(int id) const {
       return {false, hostText("没有打开的工作簿", "No workbook is open")};
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
-    case kFormatCells: case kColumnWidth: case kAutoFit:
+    case kFormatCells: case kColumnWidth: case kAutoFit: case kInsertColumns: case kDeleteRows:
+    case kDeleteColumns: case kRenameSheet: case kFreezePanes:
       return needsSheet(*app_);
+    case kDeleteSheet:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      if (app_->activeWorkbook()->sheetList().size() > 1) return {};
+      return {false, hostText("工作簿至少要含有一张可见的工作表", "A workbook must contain at least one visible worksheet")};
     case kPasteButton:
       if (!app_->activeSheet()) return needsSheet(*app_);
       if (view_->canPaste()) return {};
@@ -284,7 +346,13 @@ void Workbench::runCommand(int id) {
     case kSortUpButton: view_->sortSelection(true); break;
     case kSortDownButton: view_->sortSelection(false); break;
     case kChartButton: showChartWizard(); break;
-    case kInsertRows: insertRows(); break;
+    case kInsertRows: insertLines(true); break;
+    case kInsertColumns: insertLines(false); break;
+    case kDeleteRows: deleteLines(true); break;
+    case kDeleteColumns: deleteLines(false); break;
+    case kDeleteSheet: deleteWorksheet(); break;
+    case kRenameSheet: renameWorksheet(); break;
+    case kFreezePanes: toggleFreezePanes(); break;
     case kInsertSheet: insertWorksheet(); break;
     case kFormatCells: formatCells(); break;
     case kColumnWidth: setColumnWidth(); break;
@@ -338,15 +406,6 @@ void Workbench::showChartWizard() {
   sheet::Worksheet* ws = app_->activeSheet();
   ChartWizard wizard(*app_, *ws, view_->selection().back(), this);
   if (wizard.exec() == QDialog::Accepted) refreshFromModel();
-}
-
-void Workbench::insertRows() {
-  sheet::Worksheet* ws = app_->activeSheet();
-  Area a = view_->selection().back();
-  Area rows{ws->id(), a.row1, 0, a.row2, platform::formula::kMaxCols - 1};
-  // Rows shift every cell below them: the steps of the history would put cells back in the
-  // wrong places, so the history ends here.
-  if (view_->applyEdit([&] { sheet::Range(*app_, ws->id(), {rows}).insert(); })) history_->clear();
 }
 
 void Workbench::insertWorksheet() {

@@ -3,6 +3,7 @@
 #include <QWheelEvent>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,15 +115,23 @@ QRect SheetView::cellRect(std::int32_t row, std::int32_t col) const {
   std::int32_t r2 = row, c2 = col;
   if (sheet_)
     if (const Area* m = mergedAt(sheet_->merges().all(), row, col)) row = m->row1, col = m->col1, r2 = m->row2, c2 = m->col2;
-  int ox = kRowHeaderWidth - horizontalScrollBar()->value();
-  int oy = kColumnHeaderHeight - verticalScrollBar()->value();
-  return QRect(QPoint(ox + columnX(col), oy + rowY(row)), QPoint(ox + columnX(c2 + 1) - 1, oy + rowY(r2 + 1) - 1));
+  return QRect(QPoint(kRowHeaderWidth - scrollXAt(col) + columnX(col), kColumnHeaderHeight - scrollYAt(row) + rowY(row)),
+               QPoint(kRowHeaderWidth - scrollXAt(c2) + columnX(c2 + 1) - 1,
+                      kColumnHeaderHeight - scrollYAt(r2) + rowY(r2 + 1) - 1));
 }
+
+std::int32_t SheetView::frozenRows() const { return sheet_ ? sheet_->settings().frozenRows : 0; }
+std::int32_t SheetView::frozenColumns() const { return sheet_ ? sheet_->settings().frozenColumns : 0; }
+
+int SheetView::scrollXAt(std::int32_t col) const { return col < frozenColumns() ? 0 : horizontalScrollBar()->value(); }
+int SheetView::scrollYAt(std::int32_t row) const { return row < frozenRows() ? 0 : verticalScrollBar()->value(); }
 
 SheetView::Hit SheetView::hitTest(QPoint p) const {
   Hit h;
-  int sx = p.x() - kRowHeaderWidth + horizontalScrollBar()->value();
-  int sy = p.y() - kColumnHeaderHeight + verticalScrollBar()->value();
+  // Over the frozen panes the view does not scroll.
+  const int px = p.x() - kRowHeaderWidth, py = p.y() - kColumnHeaderHeight;
+  const int sx = px >= 0 && px < columnX(frozenColumns()) ? px : px + horizontalScrollBar()->value();
+  const int sy = py >= 0 && py < rowY(frozenRows()) ? py : py + verticalScrollBar()->value();
   bool inColumns = p.x() >= kRowHeaderWidth, inRows = p.y() >= kColumnHeaderHeight;
   h.col = columnAt(std::max(0, sx));
   h.row = rowAt(std::max(0, sy));
@@ -161,13 +170,21 @@ void SheetView::scrollTo(std::int32_t row, std::int32_t col) {
   cursorRow_ = std::max(cursorRow_, row);
   cursorCol_ = std::max(cursorCol_, col);
   updateScrollRanges();
-  int x1 = columnX(col), x2 = columnX(col + 1), y1 = rowY(row), y2 = rowY(row + 1);
+  // A cell of the frozen panes is always in view; the others scroll into the part that moves.
+  const int fw = columnX(frozenColumns()), fh = rowY(frozenRows());
+  int x1 = columnX(col) - fw, x2 = columnX(col + 1) - fw, y1 = rowY(row) - fh, y2 = rowY(row + 1) - fh;
+  w -= fw;
+  h -= fh;
   auto* hs = horizontalScrollBar();
   auto* vs = verticalScrollBar();
-  if (x1 < hs->value()) hs->setValue(x1);
-  else if (x2 > hs->value() + w) hs->setValue(std::min(x1, x2 - w));
-  if (y1 < vs->value()) vs->setValue(y1);
-  else if (y2 > vs->value() + h) vs->setValue(std::min(y1, y2 - h));
+  if (col >= frozenColumns()) {
+    if (x1 < hs->value()) hs->setValue(x1);
+    else if (x2 > hs->value() + w) hs->setValue(std::min(x1, x2 - w));
+  }
+  if (row >= frozenRows()) {
+    if (y1 < vs->value()) vs->setValue(y1);
+    else if (y2 > vs->value() + h) vs->setValue(std::min(y1, y2 - h));
+  }
 }
 
 void SheetView::scrollToTopLeft(std::int32_t row, std::int32_t col) {
@@ -294,14 +311,34 @@ void SheetView::paintEvent(QPaintEvent*) {
   if (!sheet_) return;
   QRect cells(kRowHeaderWidth, kColumnHeaderHeight, viewport()->width() - kRowHeaderWidth,
               viewport()->height() - kColumnHeaderHeight);
+  const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
+  // Up to four panes: the frozen rows and columns stay, the rest scrolls.
+  const std::int32_t fr = frozenRows(), fc = frozenColumns();
+  const int fw = columnX(fc), fh = rowY(fr);
+  for (bool frozenY : {true, false}) {
+    for (bool frozenX : {true, false}) {
+      if ((frozenY && fr == 0) || (frozenX && fc == 0)) continue;
+      const int sx = frozenX ? 0 : scrollX, sy = frozenY ? 0 : scrollY;
+      QRect pane(kRowHeaderWidth + (frozenX ? 0 : fw), kColumnHeaderHeight + (frozenY ? 0 : fh),
+                 frozenX ? fw : cells.width() - fw, frozenY ? fh : cells.height() - fh);
+      pane = pane.intersected(cells);
+      if (pane.isEmpty()) continue;
+      Area shown{sheet_->id(), frozenY ? 0 : rowAt(sy + fh), frozenX ? 0 : columnAt(sx + fw),
+                 frozenY ? fr - 1 : rowAt(sy + cells.height()), frozenX ? fc - 1 : columnAt(sx + cells.width())};
+      p.save();
+      p.setClipRect(pane);
+      SheetPainter(*sheet_, zoomPercent_ / 100.0)
+          .paint(p, shown, QPoint(kRowHeaderWidth - sx, kColumnHeaderHeight - sy), pane, gridlines());
+      p.restore();
+    }
+  }
   p.save();
   p.setClipRect(cells);
-  const int scrollX = horizontalScrollBar()->value(), scrollY = verticalScrollBar()->value();
-  Area shown{sheet_->id(), rowAt(scrollY), columnAt(scrollX), rowAt(scrollY + cells.height()),
-             columnAt(scrollX + cells.width())};
-  SheetPainter(*sheet_, zoomPercent_ / 100.0)
-      .paint(p, shown, QPoint(kRowHeaderWidth - scrollX, kColumnHeaderHeight - scrollY), cells, gridlines());
   paintSelection(p);
+  // The edges of the frozen panes.
+  p.setPen(QPen(Qt::black, 1));
+  if (fr > 0) p.drawLine(cells.left(), cells.top() + fh, cells.right(), cells.top() + fh);
+  if (fc > 0) p.drawLine(cells.left() + fw, cells.top(), cells.left() + fw, cells.bottom());
   p.restore();
   paintHeaders(p);
 }
@@ -351,14 +388,19 @@ void SheetView::paintHeaders(QPainter& p) {
   p.setFont(font);
   p.fillRect(QRect(0, 0, w, kColumnHeaderHeight), kHeaderColour);
   p.fillRect(QRect(0, 0, kRowHeaderWidth, h), kHeaderColour);
-  for (std::int32_t c = columnAt(scrollX); c < formula::kMaxCols; ++c) {
-    int x1 = kRowHeaderWidth + columnX(c) - scrollX, x2 = kRowHeaderWidth + columnX(c + 1) - scrollX;
+  // The frozen columns first, unscrolled, then the scrolled ones beside them.
+  const std::int32_t fr = frozenRows(), fc = frozenColumns();
+  const int fw = columnX(fc), fh = rowY(fr);
+  for (std::int32_t c = fc > 0 ? 0 : columnAt(scrollX); c < formula::kMaxCols; ++c) {
+    if (c == fc && fc > 0) c = columnAt(scrollX + fw);
+    const int sx = c < fc ? 0 : scrollX, left = kRowHeaderWidth + (c < fc ? 0 : fw);
+    int x1 = kRowHeaderWidth + columnX(c) - sx, x2 = kRowHeaderWidth + columnX(c + 1) - sx;
     if (x1 > w) break;
     if (x2 <= x1) continue;
     QRect r(x1, 0, x2 - x1, kColumnHeaderHeight);
-    if (r.right() < kRowHeaderWidth) continue;
+    if (r.right() < left) continue;
     p.save();
-    p.setClipRect(QRect(kRowHeaderWidth, 0, w, kColumnHeaderHeight));
+    p.setClipRect(QRect(left, 0, w, kColumnHeaderHeight));
     if (columnSelected(c)) p.fillRect(r, kHeaderSelectedColour);
     p.setPen(Qt::gray);
     p.drawLine(r.right(), 0, r.right(), kColumnHeaderHeight - 1);
@@ -366,13 +408,16 @@ void SheetView::paintHeaders(QPainter& p) {
     p.drawText(r, Qt::AlignCenter, columnName(c));
     p.restore();
   }
-  for (std::int32_t row = rowAt(scrollY); row < formula::kMaxRows; ++row) {
-    int y1 = kColumnHeaderHeight + rowY(row) - scrollY, y2 = kColumnHeaderHeight + rowY(row + 1) - scrollY;
+  for (std::int32_t row = fr > 0 ? 0 : rowAt(scrollY); row < formula::kMaxRows; ++row) {
+    if (row == fr && fr > 0) row = rowAt(scrollY + fh);
+    const int sy = row < fr ? 0 : scrollY, top = kColumnHeaderHeight + (row < fr ? 0 : fh);
+    int y1 = kColumnHeaderHeight + rowY(row) - sy, y2 = kColumnHeaderHeight + rowY(row + 1) - sy;
     if (y1 > h) break;
     if (y2 <= y1) continue;
     QRect r(0, y1, kRowHeaderWidth, y2 - y1);
+    if (r.bottom() < top) continue;
     p.save();
-    p.setClipRect(QRect(0, kColumnHeaderHeight, kRowHeaderWidth, h));
+    p.setClipRect(QRect(0, top, kRowHeaderWidth, h));
     if (rowSelected(row)) p.fillRect(r, kHeaderSelectedColour);
     p.setPen(Qt::gray);
     p.drawLine(0, r.bottom(), kRowHeaderWidth - 1, r.bottom());
@@ -571,6 +616,41 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SheetView::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void SheetView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!sheet_) return;
+  commitEditor(false);
+  setFocus();
+  Hit h = hitTest(event->pos());
+  // A right-click outside the selection selects what it hit first, as a spreadsheet does.
+  std::vector<Area> areas = selection();
+  auto selected = [&](const Area& target) {
+    return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+      return a.row1 <= target.row1 && a.row2 >= target.row2 && a.col1 <= target.col1 && a.col2 >= target.col2;
+    });
+  };
+  int area = 0;  // the cells
+  switch (h.kind) {
+    case Hit::Kind::RowHeader: {
+      area = 1;
+      const Area row{sheet_->id(), h.row, 0, h.row, formula::kMaxCols - 1};
+      if (!selected(row)) select(row, h.row, 0);
+      break;
+    }
+    case Hit::Kind::ColumnHeader: {
+      area = 2;
+      const Area column{sheet_->id(), 0, h.col, formula::kMaxRows - 1, h.col};
+      if (!selected(column)) select(column, 0, h.col);
+      break;
+    }
+    case Hit::Kind::Cell:
+      if (!selected(Area{sheet_->id(), h.row, h.col, h.row, h.col})) setSelectionFrom(h.row, h.col, h.row, h.col, false);
+      break;
+    default: break;
+  }
+  Q_EMIT contextMenuWanted(area, event->globalPos());
+  event->accept();
+}
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
   Hit h = hitTest(event->position().toPoint());

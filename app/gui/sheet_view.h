@@ -110,6 +110,9 @@ class SheetView : public QAbstractScrollArea {
  Q_SIGNALS:
   void selectionChanged();
   void contentsChanged();
+  // A right-click on the cells (0), a row header (1) or a column header (2), after what it
+  // hit was selected.
+  void contextMenuWanted(int area, const QPoint& globalPos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -119,6 +122,7 @@ class SheetView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // Ctrl+wheel zooms; the wheel alone scrolls.
   void wheelEvent(QWheelEvent* event) override;
@@ -136,6 +140,11 @@ class SheetView : public QAbstractScrollArea {
   int rowY(std::int32_t row) const;
   std::int32_t columnAt(int x) const;   // sheet pixels
   std::int32_t rowAt(int y) const;
+  // The sheet's frozen panes, and how far a line is scrolled: not at all in a frozen pane.
+  std::int32_t frozenRows() const;
+  std::int32_t frozenColumns() const;
+  int scrollXAt(std::int32_t col) const;
+  int scrollYAt(std::int32_t row) const;
   Hit hitTest(QPoint p) const;
   void updateScrollRanges();
   void layoutCharts();

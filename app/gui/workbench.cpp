@@ -133,6 +133,23 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
     sheets[index]->activate();
     refreshFromModel();
   });
+  // A sheet tab renames on a double-click and offers its commands on a right-click, the tab
+  // becoming the active sheet first.
+  auto activateTab = [this](int index) {
+    if (!app_->activeWorkbook() || index < 0 || index >= int(app_->activeWorkbook()->sheetList().size())) return false;
+    if (index != sheetTabs_->currentIndex()) sheetTabs_->setCurrentIndex(index);
+    return true;
+  };
+  connect(sheetTabs_, &QTabBar::tabBarDoubleClicked, this, [this, activateTab](int index) {
+    if (activateTab(index)) renameWorksheet();
+  });
+  sheetTabs_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(sheetTabs_, &QTabBar::customContextMenuRequested, this, [this, activateTab](const QPoint& at) {
+    if (activateTab(sheetTabs_->tabAt(at))) contextMenu(MenuArea::SheetTab)->popup(sheetTabs_->mapToGlobal(at));
+  });
+  connect(view_, &SheetView::contextMenuWanted, this, [this](int area, const QPoint& global) {
+    contextMenu(static_cast<MenuArea>(area))->popup(global);
+  });
   connect(nameBox_, &QLineEdit::returnPressed, this, [this] { goToNameBox(); });
   formulaEdit_->installEventFilter(this);
 

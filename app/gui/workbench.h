@@ -92,6 +92,14 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   QTabBar* sheetTabs() const { return sheetTabs_; }
   QToolBar* standardToolBar() const { return toolBar_; }
 
+  // The right-click menu of the cells, a row or column header or a sheet tab: the host's
+  // commands that apply there. It deletes itself once closed.
+  enum class MenuArea { Cells, RowHeader, ColumnHeader, SheetTab };
+  class QMenu* contextMenu(MenuArea where);
+  // Renames the active sheet, asking for its new name; `proposed` answers instead of the
+  // person when given (formulas, names, validation and chart series follow the name).
+  void renameWorksheet(const QString& proposed = {});
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,8 +118,14 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void formatCells();
   void setColumnWidth();
   void autoFitSelection();
-  void insertRows();
   void insertWorksheet();
+  // Insert or delete the rows (columns) of the selection, as one step of the history.
+  void insertLines(bool rows);
+  void deleteLines(bool rows);
+  // Deletes the active sheet, asking first when it holds anything; undoable.
+  void deleteWorksheet();
+  // Freezes the panes above and left of the active cell, or unfreezes them.
+  void toggleFreezePanes();
   std::filesystem::path helpIndex() const;
   void syncTabs();
   void syncFormulaBar();

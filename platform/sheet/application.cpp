@@ -174,6 +174,10 @@ void Application::unregisterSheet(formula::SheetId id) {
   if (id < sheetsById_.size()) sheetsById_[id] = nullptr;
 }
 
+void Application::reregisterSheet(formula::SheetId id, Worksheet* ws) {
+  if (id < sheetsById_.size()) sheetsById_[id] = ws;
+}
+
 void Application::afterChange() {
   if (isAutomatic()) pending_ = true;
 }

@@ -83,6 +83,8 @@ class Application {
   Worksheet* sheetById(formula::SheetId id) const;
   formula::SheetId registerSheet(Worksheet* ws);
   void unregisterSheet(formula::SheetId id);
+  // A detached sheet comes back under its old id.
+  void reregisterSheet(formula::SheetId id, Worksheet* ws);
   std::uint32_t nextWorkbookId() { return nextBookId_++; }
   const std::vector<std::unique_ptr<Workbook>>& workbookList() const { return books_; }
   void setActiveWorkbook(Workbook* book) { activeBook_ = book; }

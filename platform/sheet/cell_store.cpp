@@ -561,6 +561,19 @@ void CellStore::shiftRows(std::int32_t row, std::int32_t n) {
   }
 }
 
+void CellStore::shiftColumns(std::int32_t col, std::int32_t n) {
+  if (n == 0) return;
+  std::map<std::int32_t, Column> next;
+  for (auto& [c, column] : columns_) {
+    const std::int32_t to = c < col ? c : c + n;
+    if (to < col && c >= col) continue;  // on a deleted column
+    if (to >= formula::kMaxCols) continue;
+    column.moveTo(to);
+    next.emplace(to, std::move(column));
+  }
+  columns_ = std::move(next);
+}
+
 bool CellStore::usedBounds(std::int32_t& row1, std::int32_t& col1, std::int32_t& row2,
                            std::int32_t& col2) const {
   if (columns_.empty()) return false;

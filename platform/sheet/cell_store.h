@@ -191,6 +191,8 @@ class Column {
   // Moves every cell at or below `row` down by `n` rows (up when `n` is negative, after the
   // rows it covers were erased); cells pushed past the grid's last row are dropped.
   void shiftRows(std::int32_t row, std::int32_t n);
+  // The column now stands at `col` (columns inserted or deleted before it).
+  void moveTo(std::int32_t col) { col_ = col; }
 
   // Calls f(const CellRun&) for the stored runs clipped to rows row1..row2, top to bottom;
   // stops when f returns false. Returns false when stopped.
@@ -267,6 +269,9 @@ class CellStore {
   void erase(std::int32_t row, std::int32_t col);
   void erase(const formula::Area& area);
   void shiftRows(std::int32_t row, std::int32_t n);
+  // Moves every column at or right of `col` by `n` columns (left when `n` is negative, after
+  // the columns it covers were erased); columns pushed past the grid's last are dropped.
+  void shiftColumns(std::int32_t col, std::int32_t n);
 
   // Calls f(row, col, const CellView&) for the stored cells of `area`, across then down.
   // Stops when f returns false; returns false when stopped.

@@ -150,7 +150,7 @@ class Range {
   void autoFill(const Range& destination, std::int32_t type = 0) const;
   void sort(const Range* key1, std::int32_t order1 = 1, const Range* key2 = nullptr,
             std::int32_t order2 = 1, std::int32_t header = 2) const;
-  // Inserts empty rows (on an entire-row range) or shifts cells down.
+  // Inserts empty rows (on an entire-row range) or columns (on an entire-column range).
   void insert(std::int32_t shift = -4121) const;
 
   // ---- Selection ----

@@ -543,8 +543,10 @@ void Range::sort(const Range* key1, std::int32_t order1, const Range* key2, std:
 void Range::insert(std::int32_t shift) const {
   const Area& a = firstArea();
   const bool wholeRows = a.col1 == 0 && a.col2 == kMaxCols - 1;
-  if (!wholeRows || shift != xlShiftDown) throw HostError(messages::kInsertFailed);
-  worksheet().insertRows(a.row1, a.rows());
+  const bool wholeColumns = a.row1 == 0 && a.row2 == kMaxRows - 1;
+  if (wholeRows && shift == xlShiftDown) worksheet().insertRows(a.row1, a.rows());
+  else if (wholeColumns && !wholeRows) worksheet().insertColumns(a.col1, a.cols());
+  else throw HostError(messages::kInsertFailed);
 }
 
 }  // namespace platform::sheet

@@ -17,24 +17,30 @@ bool continuesName(char c) {
          c == '.';
 }
 
-// Rewrites a text that is a formula ("=..."); any other text (a typed title) stays.
-void rewriteFormula(std::string& text, std::string_view oldName, std::string_view newName) {
-  if (!text.empty() && text.front() == '=') text = renameSheetInText(text, oldName, newName);
+// A title linked to cells is a formula ("=..."); a typed title stays as it is.
+void rewriteTitle(std::string& text, const FormulaTextRewrite& rewrite, const formula::CellRef& origin) {
+  if (!text.empty() && text.front() == '=') text = rewrite(text, origin);
 }
 
-void rewriteSeriesData(chart::Series& s, std::string_view oldName, std::string_view newName) {
-  if (s.Values().isFormula()) s.Values(chart::SeriesData(renameSheetInText(s.Values().formula(), oldName, newName)));
-  if (s.XValues().isFormula())
-    s.XValues(chart::SeriesData(renameSheetInText(s.XValues().formula(), oldName, newName)));
-  std::string name = s.Name();
-  if (!name.empty() && name.front() == '=') s.Name(renameSheetInText(name, oldName, newName));
+// Series text may be written without its "=": it is rewritten as a formula and keeps its form.
+std::string rewriteSeriesText(const std::string& text, const FormulaTextRewrite& rewrite,
+                              const formula::CellRef& origin) {
+  if (!text.empty() && text.front() == '=') return rewrite(text, origin);
+  std::string out = rewrite("=" + text, origin);
+  return out.empty() || out.front() != '=' ? out : out.substr(1);
 }
 
-void rewriteChart(chart::Chart& c, std::string_view oldName, std::string_view newName) {
-  for (long i = 1; i <= c.SeriesCollection().Count(); ++i) rewriteSeriesData(c.SeriesCollection(i), oldName, newName);
+void rewriteChart(chart::Chart& c, const FormulaTextRewrite& rewrite, const formula::CellRef& origin) {
+  for (long i = 1; i <= c.SeriesCollection().Count(); ++i) {
+    chart::Series& s = c.SeriesCollection(i);
+    if (s.Values().isFormula()) s.Values(chart::SeriesData(rewriteSeriesText(s.Values().formula(), rewrite, origin)));
+    if (s.XValues().isFormula()) s.XValues(chart::SeriesData(rewriteSeriesText(s.XValues().formula(), rewrite, origin)));
+    std::string name = s.Name();
+    if (!name.empty() && name.front() == '=') s.Name(rewrite(name, origin));
+  }
   if (c.HasTitle()) {
     std::string t = c.ChartTitle().Caption();
-    rewriteFormula(t, oldName, newName);
+    rewriteTitle(t, rewrite, origin);
     c.ChartTitle().Caption(t);
   }
   for (int type : {chart::xlCategory, chart::xlValue})
@@ -43,7 +49,7 @@ void rewriteChart(chart::Chart& c, std::string_view oldName, std::string_view ne
       chart::Axis& axis = c.Axes(type, group);
       if (!axis.HasTitle()) continue;
       std::string t = axis.AxisTitle().Caption();
-      rewriteFormula(t, oldName, newName);
+      rewriteTitle(t, rewrite, origin);
       axis.AxisTitle().Caption(t);
     }
 }
@@ -91,11 +97,13 @@ std::string renameSheetInText(std::string_view text, std::string_view oldName, s
   return out;
 }
 
-void carrySheetRename(Workbook& book, std::string_view oldName, std::string_view newName) {
+void rewriteFormulaTexts(Workbook& book, const FormulaTextRewrite& rewrite) {
   for (const auto& ws : book.sheetList()) {
     for (const ValidationStore::Entry& e : std::vector<ValidationStore::Entry>(ws->validations().entries())) {
-      const std::string f1 = renameSheetInText(e.rule.formula1, oldName, newName);
-      const std::string f2 = renameSheetInText(e.rule.formula2, oldName, newName);
+      if (e.areas.empty()) continue;
+      const formula::CellRef origin{ws->id(), e.areas.front().row1, e.areas.front().col1};
+      const std::string f1 = rewrite(e.rule.formula1, origin);
+      const std::string f2 = rewrite(e.rule.formula2, origin);
       if (f1 == e.rule.formula1 && f2 == e.rule.formula2) continue;
       ws->validations().modify(e.areas, [&](ValidationRule& r) {
         r.formula1 = f1;
@@ -103,13 +111,22 @@ void carrySheetRename(Workbook& book, std::string_view oldName, std::string_view
       });
     }
     for (const auto& condition : ws->conditions().all()) {
-      rewriteFormula(condition->formula1, oldName, newName);
-      rewriteFormula(condition->formula2, oldName, newName);
+      if (condition->areas.empty()) continue;
+      const formula::CellRef origin{ws->id(), condition->areas.front().row1, condition->areas.front().col1};
+      rewriteTitle(condition->formula1, rewrite, origin);
+      rewriteTitle(condition->formula2, rewrite, origin);
     }
     chart::ChartObjects& charts = ws->chartObjects();
-    for (long i = 1; i <= charts.Count(); ++i) rewriteChart(charts.Item(i).Chart(), oldName, newName);
+    for (long i = 1; i <= charts.Count(); ++i) rewriteChart(charts.Item(i).Chart(), rewrite, {ws->id(), 0, 0});
   }
-  for (long i = 1; i <= book.charts().Count(); ++i) rewriteChart(book.charts().Item(i).Chart(), oldName, newName);
+  const formula::CellRef first{book.sheetList().front()->id(), 0, 0};
+  for (long i = 1; i <= book.charts().Count(); ++i) rewriteChart(book.charts().Item(i).Chart(), rewrite, first);
+}
+
+void carrySheetRename(Workbook& book, std::string_view oldName, std::string_view newName) {
+  rewriteFormulaTexts(book, [&](const std::string& text, const formula::CellRef&) {
+    return renameSheetInText(text, oldName, newName);
+  });
 }
 
 }  // namespace platform::sheet

@@ -89,21 +89,47 @@ Worksheet& Workbook::insertSheet(std::size_t position, std::string name) {
   return *raw;
 }
 
-void Workbook::removeSheet(Worksheet& ws) {
+void Workbook::removeSheet(Worksheet& ws) { detachSheet(ws); }
+
+Workbook::DetachedSheet Workbook::detachSheet(Worksheet& ws) {
   if (sheets_.size() <= 1) throw HostError(messages::kLastSheet);
   const std::size_t index = indexOf(ws) - 1;
   const formula::SheetId id = ws.id();
   Calculator& calc = app_->calculator();
-  std::vector<NameDef> gone = names_.removeScope(id);
+  DetachedSheet out;
+  out.position = index;
+  out.names = names_.removeScope(id);
   if (active_ == &ws) active_ = sheets_[index + 1 < sheets_.size() ? index + 1 : index - 1].get();
   if (app_->clipboard() && app_->clipboard()->sheetId() == id) app_->setClipboard(std::nullopt);
-  std::unique_ptr<Worksheet> keep = std::move(sheets_[index]);
+  out.sheet = std::move(sheets_[index]);
   sheets_.erase(sheets_.begin() + static_cast<std::ptrdiff_t>(index));
   app_->unregisterSheet(id);
   calc.sheetRemoved(id);
-  for (const NameDef& d : gone) calc.nameChanged(calc.nameKey(sheets_.front()->id(), d.name));
+  for (const NameDef& d : out.names) calc.nameChanged(calc.nameKey(sheets_.front()->id(), d.name));
   saved_ = false;
   app_->afterChange();
+  return out;
+}
+
+Worksheet& Workbook::restoreSheet(DetachedSheet detached) {
+  Worksheet* ws = detached.sheet.get();
+  const formula::SheetId id = ws->id();
+  const std::size_t position = std::min(detached.position, sheets_.size());
+  sheets_.insert(sheets_.begin() + static_cast<std::ptrdiff_t>(position), std::move(detached.sheet));
+  app_->reregisterSheet(id, ws);
+  Calculator& calc = app_->calculator();
+  for (NameDef& d : detached.names) {
+    const std::string name = d.name;
+    names_.define(std::move(d));
+    calc.nameChanged(calc.nameKey(sheets_.front()->id(), name));
+  }
+  // Its formulas register again, and whoever read the sheet reads it again.
+  const formula::Area whole{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
+  calc.reregister({id}, {whole});
+  calc.changed(whole);
+  saved_ = false;
+  app_->afterChange();
+  return *ws;
 }
 
 }  // namespace platform::sheet

@@ -77,6 +77,17 @@ class Workbook {
   std::size_t indexOf(const Worksheet& ws) const;  // 1-based
   Worksheet& insertSheet(std::size_t position, std::string name);  // 0-based position
   void removeSheet(Worksheet& ws);
+  // A sheet taken out of the workbook whole, with its sheet-level names and its tab
+  // position (0-based), so that undoing its deletion can put it back.
+  struct DetachedSheet {
+    std::unique_ptr<Worksheet> sheet;
+    std::size_t position = 0;
+    std::vector<NameDef> names;
+  };
+  // removeSheet, handing the sheet over instead of destroying it.
+  DetachedSheet detachSheet(Worksheet& ws);
+  // Puts a detached sheet back at its position: formulas that read it read it again.
+  Worksheet& restoreSheet(DetachedSheet detached);
   void setActiveSheet(Worksheet* ws) { active_ = ws; }
   // The workbook's chart sheets (the host's Charts collection).
   chart::ChartSheets& charts() { return charts_; }

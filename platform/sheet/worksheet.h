@@ -16,6 +16,7 @@
 #include "platform/sheet/conditional_format.h"
 #include "platform/sheet/format_grid.h"
 #include "platform/sheet/geometry.h"
+#include "platform/sheet/line_shift.h"
 #include "platform/sheet/merge.h"
 #include "platform/sheet/picture.h"
 #include "platform/sheet/names.h"
@@ -140,8 +141,15 @@ class Worksheet {
   void writeCells(const formula::Area& area,
                   const std::function<CellInput(std::int32_t, std::int32_t)>& input, bool mayKeep = false);
 
-  // Inserts `count` empty rows before `row`; formulas everywhere follow the moved cells.
+  // Inserts `count` empty rows before `row` (columns before `col`); formulas, names, validation
+  // and conditional formats and chart series everywhere follow the moved cells.
   void insertRows(std::int32_t row, std::int32_t count);
+  void insertColumns(std::int32_t col, std::int32_t count);
+  // Deletes `count` rows from `row` on (columns from `col`); what refers to the cells beyond
+  // follows them, ranges over deleted lines shrink, references to deleted cells alone become
+  // #REF!. Returns the formulas of cells and names rewritten, as they read before.
+  ShiftedFormulas deleteRows(std::int32_t row, std::int32_t count);
+  ShiftedFormulas deleteColumns(std::int32_t col, std::int32_t count);
   // Throws HostError when an edit of `area` would change part of an array formula or a
   // locked cell of a protected sheet.
   void checkEditable(const formula::Area& area) const;
@@ -160,6 +168,8 @@ class Worksheet {
   // After new formulas were written into `area`: computed now when calculation is manual.
   void computeWritten(const formula::Area& area);
   void afterChange(const formula::Area& area);
+  // Rows (or columns) inserted before `at` (count > 0) or deleted from `at` on (count < 0).
+  ShiftedFormulas shiftLines(bool rows, std::int32_t at, std::int32_t count);
 
   Workbook* book_;
   formula::SheetId id_;

@@ -1,0 +1,237 @@
+// Rows, columns and sheets changed as a person changes them in the workbench: from the menus
+// and the right-click menus of headers and tabs, each change one step of the history, with
+// chart series, formulas and names following; frozen panes kept through a save.
+
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/gui/edit_history.h"
+#include "gui_fixture.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/series.h"
+
+namespace {
+
+using namespace gui_test;
+namespace fs = std::filesystem;
+using platform::formula::Value;
+
+class SheetStructure : public ::testing::Test {
+ protected:
+  SheetStructure() {
+    bench.window.newWorkbook();
+    view = bench.window.sheetView();
+    for (int r = 1; r <= 31; ++r) ws().range("A" + std::to_string(r)).setValue(Value(double(r)));
+    view->refresh();
+  }
+  sheet::Worksheet& ws() { return *bench.app.activeSheet(); }
+  QAction* menuItem(const char* menu, const char* item) {
+    return findAction(findMenu(bench.window.menuBar(), menu)->actions(), item);
+  }
+  void undo() { bench.window.runCommand(128); }
+  void redo() { bench.window.runCommand(129); }
+  // Right-clicks a point of the grid and picks an item of the menu that opens.
+  void rightClick(QPoint at, const QString& item) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    pick(item);
+  }
+  void pick(const QString& item) {
+    QMenu* menu = visibleTopLevel<QMenu>("contextMenu");
+    ASSERT_NE(menu, nullptr);
+    QAction* action = findAction(menu->actions(), item);
+    ASSERT_NE(action, nullptr) << item.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+    action->trigger();
+    menu->close();
+  }
+  QPoint rowHeader(int row) { return {app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).center().y()}; }
+  QPoint columnHeader(int col) {
+    return {view->cellRect(0, col).center().x(), app::gui::SheetView::kColumnHeaderHeight / 2};
+  }
+
+  Bench bench;
+  app::gui::SheetView* view;
+};
+
+TEST_F(SheetStructure, RowInsertedInsideAChartsSeriesIsUndoneAndRedone) {
+  auto& series = ws().chartObjects().Add(300, 10, 200, 120).Chart().SeriesCollection().NewSeries();
+  series.Values("=Sheet1!$A$2:$A$31");
+  ws().range("B1").setFormula("=SUM(A2:A31)");
+  view->refresh();
+  // The history of an earlier edit survives the insertion.
+  view->select({ws().id(), 0, 2, 0, 2}, 0, 2);
+  view->enterText(0, 2, "x");
+  view->select({ws().id(), 9, 0, 9, 0}, 9, 0);
+  menuItem("&Insert", "&Rows")->trigger();
+  EXPECT_EQ(series.Values().formula(), "=Sheet1!$A$2:$A$32");
+  EXPECT_EQ(ws().range("B1").formula(), "=SUM(A2:A32)");
+  EXPECT_TRUE(ws().range("A10").value().isEmpty());
+  EXPECT_EQ(ws().range("A32").value(), Value(31.0));
+
+  undo();
+  EXPECT_EQ(series.Values().formula(), "=Sheet1!$A$2:$A$31");
+  EXPECT_EQ(ws().range("B1").formula(), "=SUM(A2:A31)");
+  EXPECT_EQ(ws().range("A10").value(), Value(10.0));
+  redo();
+  EXPECT_EQ(series.Values().formula(), "=Sheet1!$A$2:$A$32");
+  undo();
+  undo();
+  EXPECT_TRUE(ws().range("C1").value().isEmpty()) << "the typing before the insertion is undone too";
+}
+
+TEST_F(SheetStructure, RowsDeletedFromTheHeaderMenuComeBackWithTheirReferences) {
+  ws().range("B1").setFormula("=A5+A6");
+  ws().range("B2").setFormula("=SUM(A4:A8)");
+  bench.app.activeWorkbook()->names().add("Five", "=Sheet1!$A$5");
+  view->refresh();
+  // Rows 5 and 6: the first by a click on its header, the second by Shift+click.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowHeader(4));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowHeader(5));
+  rightClick(rowHeader(5), "&Delete");
+  EXPECT_EQ(ws().range("A5").value(), Value(7.0));
+  EXPECT_EQ(ws().range("B1").formula(), "=#REF!+#REF!");
+  EXPECT_EQ(ws().range("B2").formula(), "=SUM(A4:A6)");
+  EXPECT_EQ(bench.app.activeWorkbook()->names().item("Five").refersTo(), "=#REF!");
+
+  undo();
+  EXPECT_EQ(ws().range("A5").value(), Value(5.0));
+  EXPECT_EQ(ws().range("B1").formula(), "=A5+A6");
+  EXPECT_EQ(ws().range("B1").value(), Value(11.0));
+  EXPECT_EQ(ws().range("B2").formula(), "=SUM(A4:A8)");
+  EXPECT_EQ(bench.app.activeWorkbook()->names().item("Five").refersTo(), "=Sheet1!$A$5");
+}
+
+TEST_F(SheetStructure, ColumnsInsertedAndDeletedFromTheirHeaderCarryFormulasAndNames) {
+  ws().range("B1").setValue(Value(10.0));
+  ws().range("C1").setFormula("=A1+B1");
+  bench.app.activeWorkbook()->names().add("Tens", "=Sheet1!$B$1");
+  ws().range("D1").setFormula("=Tens*2");
+  view->refresh();
+  rightClick(columnHeader(1), "&Insert");
+  EXPECT_TRUE(ws().range("B1").value().isEmpty());
+  EXPECT_EQ(ws().range("D1").formula(), "=A1+C1");
+  EXPECT_EQ(bench.app.activeWorkbook()->names().item("Tens").refersTo(), "=Sheet1!$C$1");
+  EXPECT_EQ(ws().range("E1").value(), Value(20.0));
+
+  rightClick(columnHeader(0), "&Delete");  // column A, which the sum reads
+  EXPECT_EQ(ws().range("C1").formula(), "=#REF!+B1");
+  undo();
+  EXPECT_EQ(ws().range("D1").formula(), "=A1+C1");
+  EXPECT_EQ(ws().range("D1").value(), Value(11.0));
+  undo();
+  EXPECT_EQ(ws().range("C1").formula(), "=A1+B1");
+  EXPECT_EQ(bench.app.activeWorkbook()->names().item("Tens").refersTo(), "=Sheet1!$B$1");
+  EXPECT_EQ(ws().range("D1").value(), Value(20.0));
+}
+
+TEST_F(SheetStructure, DeletingASheetAsksAndIsUndone) {
+  sheet::Workbook& book = *bench.app.activeWorkbook();
+  sheet::Worksheet& data = ws();
+  sheet::Worksheet& other = book.worksheets().add(nullptr, &data);
+  other.range("A1").setFormula("=Sheet1!A3*2");
+  data.activate();
+  bench.window.refreshFromModel();
+  const int tabs = bench.window.sheetTabs()->count();
+
+  // Cancel keeps the sheet; OK deletes it.
+  for (auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+    Script script;
+    script.add("confirm", [] { return visibleMessageBox("Data may exist") != nullptr; }, [answer] {
+      visibleTopLevel<QMessageBox>()->button(answer)->click();
+    });
+    script.start();
+    menuItem("&Edit", "Delete &Sheet")->trigger();
+    ASSERT_TRUE(script.done()) << script.failure();
+  }
+  EXPECT_EQ(bench.window.sheetTabs()->count(), tabs - 1);
+  EXPECT_EQ(other.range("A1").value(), Value(platform::formula::ErrorCode::Ref));
+
+  undo();
+  ASSERT_EQ(bench.window.sheetTabs()->count(), tabs);
+  EXPECT_EQ(bench.window.sheetTabs()->tabText(0), "Sheet1");
+  EXPECT_EQ(&ws(), &data);
+  EXPECT_EQ(other.range("A1").value(), Value(6.0));
+  data.range("A3").setValue(Value(4.0));
+  EXPECT_EQ(other.range("A1").value(), Value(8.0));
+}
+
+TEST_F(SheetStructure, ASheetRenamedFromItsTabCarriesItsReferences) {
+  sheet::Workbook& book = *bench.app.activeWorkbook();
+  sheet::Worksheet& data = ws();
+  sheet::Worksheet& report = book.worksheets().add(nullptr, &data);
+  report.range("A1").setFormula("=Sheet1!A2");
+  auto& series = report.chartObjects().Add(0, 0, 200, 100).Chart().SeriesCollection().NewSeries();
+  series.Values("=Sheet1!$A$1:$A$31");
+  bench.window.refreshFromModel();
+
+  Script script;
+  script.add("name", [] { return visibleTopLevel<QInputDialog>("renameSheet") != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>("renameSheet");
+    dialog->setTextValue("数据");
+    dialog->accept();
+  });
+  script.start();
+  QTabBar* tabs = bench.window.sheetTabs();
+  QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(data.name(), "数据");
+  EXPECT_EQ(tabs->tabText(0), "数据");
+  EXPECT_EQ(report.range("A1").formula(), "=数据!A2");
+  EXPECT_EQ(series.Values().formula(), "=数据!$A$1:$A$31");
+
+  undo();
+  EXPECT_EQ(tabs->tabText(0), "Sheet1");
+  EXPECT_EQ(series.Values().formula(), "=Sheet1!$A$1:$A$31");
+  // The tab's own menu renames too, and a name the host refuses is said and changes nothing.
+  Script refused;
+  refused.add("name", [] { return visibleTopLevel<QInputDialog>("renameSheet") != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>("renameSheet");
+    dialog->setTextValue("a/b");
+    dialog->accept();
+  });
+  refused.add("refusal", [] { return visibleTopLevel<QMessageBox>() != nullptr; },
+              [] { visibleTopLevel<QMessageBox>()->button(QMessageBox::Ok)->click(); });
+  refused.start();
+  bench.window.contextMenu(app::gui::Workbench::MenuArea::SheetTab)->popup(QPoint(0, 0));
+  pick("&Rename...");
+  ASSERT_TRUE(refused.done()) << refused.failure();
+  EXPECT_EQ(data.name(), "Sheet1");
+}
+
+TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
+  view->select({ws().id(), 2, 1, 2, 1}, 2, 1);
+  menuItem("&View", "Free&ze Panes")->trigger();
+  EXPECT_EQ(ws().settings().frozenRows, 2);
+  EXPECT_EQ(ws().settings().frozenColumns, 1);
+  const QRect topLeft = view->cellRect(0, 0);
+  view->verticalScrollBar()->setValue(200);
+  view->horizontalScrollBar()->setValue(100);
+  EXPECT_EQ(view->cellRect(0, 0), topLeft) << "the frozen cells do not scroll";
+  EXPECT_TRUE(saveScreenshot(view, "frozen_panes.png"));
+  // A click on a frozen cell selects that cell however far the rest scrolled.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cellRect(1, 0).center());
+  EXPECT_EQ(view->activeCell().row, 1);
+  EXPECT_EQ(view->activeCell().col, 0);
+
+  TempFolder temp;
+  const QString file = QString::fromStdString((temp.path() / "frozen.xlsx").string());
+  ASSERT_TRUE(bench.window.saveAs(*bench.app.activeWorkbook(), file));
+  bench.window.closeWorkbook(*bench.app.activeWorkbook());
+  ASSERT_TRUE(bench.window.openFile(file));
+  EXPECT_EQ(ws().settings().frozenRows, 2);
+  EXPECT_EQ(ws().settings().frozenColumns, 1);
+  QMenu* viewMenu = findMenu(bench.window.menuBar(), "&View");
+  Q_EMIT viewMenu->aboutToShow();
+  QAction* unfreeze = findAction(viewMenu->actions(), "Unfree&ze Panes");
+  ASSERT_NE(unfreeze, nullptr);
+  unfreeze->trigger();
+  EXPECT_EQ(ws().settings().frozenRows, 0);
+}
+
+}  // namespace
