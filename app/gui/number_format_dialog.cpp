@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
@@ -124,7 +125,7 @@ void NumberFormatDialog::showChoice(const fm::FormatChoice& choice, bool setCode
   const std::span<const std::string_view> listed = listedCodes(choice.category);
   codes_->clear();
   for (std::string_view c : listed) {
-    codes_->addItem(qs(std::string(c)));
+    codes_->addItem(qs(c));
     if (c == choice.code) codes_->setCurrentRow(codes_->count() - 1);
   }
   codes_->setVisible(!listed.empty());

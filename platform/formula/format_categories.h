@@ -16,7 +16,7 @@ struct FormatChoice {
   FormatCategory category = FormatCategory::General;
   int decimals = 2;        // Number and Percentage: 0 to kMaxFormatDecimals
   bool thousands = false;  // Number: the thousands separator
-  std::string code;        // Date and Time: one of their codes; Custom: the code itself
+  std::string code{};      // Date and Time: one of their codes; Custom: the code itself
   bool operator==(const FormatChoice&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 
 #include "app/gui/find_dialog.h"
 #include "app/gui/host_text.h"
@@ -38,6 +39,20 @@ class FindAndFormat : public ::testing::Test {
   Bench bench;
   app::gui::SheetView* view = nullptr;
 };
+
+// The text of the notice that `act` shows, closed with OK; empty when none showed.
+QString noticeOf(const std::function<void()>& act) {
+  Script script;
+  QString told;
+  script.add("notice", [] { return visibleTopLevel<QMessageBox>() != nullptr; }, [&] {
+    auto* box = visibleTopLevel<QMessageBox>();
+    told = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  script.start();
+  act();
+  return script.done() ? told : QString();
+}
 
 TEST_F(FindAndFormat, FindNextCyclesOverValuesOrFormulas) {
   ws().range("A1").setValue(Value("Apple pie"));
@@ -96,17 +111,7 @@ TEST_F(FindAndFormat, FindNextCyclesOverValuesOrFormulas) {
   // Nothing found: said so, and the selection stays.
   view->select({ws().id(), 2, 2, 2, 2}, 2, 2);
   what->setText("pear");
-  Script script;
-  QString told;
-  script.add("not found", [] { return visibleTopLevel<QMessageBox>() != nullptr; }, [&] {
-    auto* box = visibleTopLevel<QMessageBox>();
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
-  script.start();
-  next->click();
-  ASSERT_TRUE(script.done()) << script.failure();
-  EXPECT_TRUE(told.contains("pear"));
+  EXPECT_TRUE(noticeOf([&] { next->click(); }).contains("pear"));
   EXPECT_EQ(active(), "C3");
   // Ctrl+F again brings back the same dialog.
   dialog->close();
@@ -116,25 +121,14 @@ TEST_F(FindAndFormat, FindNextCyclesOverValuesOrFormulas) {
 
 TEST_F(FindAndFormat, FindSpeaksChineseOnAChineseDesktop) {
   app::gui::setChineseUi(true);
-  Bench chinese;
-  chinese.window.newWorkbook();
-  app::gui::FindDialog& dialog = app::gui::showFind(chinese.window);
+  app::gui::FindDialog& dialog = app::gui::showFind(bench.window);
   EXPECT_EQ(dialog.windowTitle(), "查找");
   EXPECT_EQ(dialog.findChild<QPushButton*>("findNext")->text(), "查找下一个(&F)");
   EXPECT_EQ(dialog.findChild<QComboBox*>("lookIn")->itemText(1), "公式");
   dialog.findChild<QLineEdit*>("findWhat")->setText("梨");
-  Script script;
-  QString told;
-  script.add("not found", [] { return visibleTopLevel<QMessageBox>() != nullptr; }, [&] {
-    auto* box = visibleTopLevel<QMessageBox>();
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
-  chinese.app.activeSheet()->range("A1").setValue(Value(1.0));
-  script.start();
-  dialog.findNextCell();
+  ws().range("A1").setValue(Value(1.0));
+  const QString told = noticeOf([&] { dialog.findNextCell(); });
   app::gui::setChineseUi(false);
-  ASSERT_TRUE(script.done()) << script.failure();
   EXPECT_TRUE(told.startsWith("找不到")) << told.toStdString();
   dialog.close();
 }
