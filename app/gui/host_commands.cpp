@@ -73,7 +73,7 @@ enum MenuCommand : int {
   kAutoFit = -8,
   kAbout = -9,
   kExit = -10,
-  kFind = -11,
+  kFind = -30,
 };
 
 constexpr const char* kAppTitle = "TavoStat";
@@ -364,11 +364,12 @@ void Workbench::insertWorksheet() {
 void Workbench::formatCells() {
   sheet::Worksheet* ws = app_->activeSheet();
   std::vector<Area> areas = view_->selection();
-  const Area& a = areas.back();
-  // The sample shows the active cell's value, or a number where it holds none.
-  platform::formula::Value sample = ws->cells(a.row1 + 1, a.col1 + 1).value();
+  const platform::formula::CellRef a = view_->activeCell();
+  // The dialog starts at the active cell's code; its sample shows the cell's value, or a
+  // number where it holds none.
+  platform::formula::Value sample = ws->cells(a.row + 1, a.col + 1).value();
   if (!sample.isNumber() && !sample.isText()) sample = platform::formula::Value(1234.5678);
-  NumberFormatDialog dialog(qs(ws->formats().at(a.row1, a.col1).numberFormat), sample, this);
+  NumberFormatDialog dialog(qs(ws->formats().at(a.row, a.col).numberFormat), sample, this);
   if (dialog.exec() != QDialog::Accepted) return;
   std::string code = us(dialog.code());
   if (code.empty()) return;
