@@ -122,12 +122,16 @@ void NumberFormatDialog::showChoice(const fm::FormatChoice& choice, bool setCode
   decimals_->setValue(choice.decimals);
   thousands_->setVisible(choice.category == FormatCategory::Number);
   thousands_->setChecked(choice.thousands);
+  // The list of codes is filled anew only for another category: a pick in it comes here
+  // while the list is telling of that pick.
   const std::span<const std::string_view> listed = listedCodes(choice.category);
-  codes_->clear();
-  for (std::string_view c : listed) {
-    codes_->addItem(qs(c));
-    if (c == choice.code) codes_->setCurrentRow(codes_->count() - 1);
+  if (choice.category != listedFor_) {
+    codes_->clear();
+    for (std::string_view c : listed) codes_->addItem(qs(c));
+    listedFor_ = choice.category;
   }
+  const auto at = std::find(listed.begin(), listed.end(), choice.code);
+  codes_->setCurrentRow(at == listed.end() ? -1 : static_cast<int>(at - listed.begin()));
   codes_->setVisible(!listed.empty());
   if (setCode) code_->setText(qs(fm::formatCode(choice)));
   --showing_;

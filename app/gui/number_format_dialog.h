@@ -44,6 +44,8 @@ class NumberFormatDialog : public QDialog {
   QListWidget* codes_;
   QLineEdit* code_;
   QLabel* sampleText_;
+  // The category whose codes the list holds (Custom lists none).
+  platform::formula::FormatCategory listedFor_ = platform::formula::FormatCategory::Custom;
   int showing_ = 0;  // set while the dialog shows a choice, so its own changes are not choices
 };
 
