@@ -455,6 +455,12 @@ std::optional<ch::Box> manualBox(xml_node layout, const ChartSize& size, std::st
   return box;
 }
 
+// The horizontal alignment a text body's first paragraph gives, if any.
+std::optional<int> alignmentOf(xml_node body) {
+  auto align = attr(child(child(body, "p"), "pPr"), "algn");
+  if (!align) return std::nullopt;
+  return *align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter;
+}
 
 std::optional<int> labelPosition(std::string_view pos) { return fileValue(kLabelPositionTexts, pos); }
 
@@ -530,10 +536,8 @@ void readTrendline(xml_node t, ch::Series& s, const ChartSize& size) {
     if (box->left) l.Left(*box->left);
     if (box->top) l.Top(*box->top);
   }
-  xml_node txPr = child(label, "txPr");
-  readTextFont(txPr, l.Font());
-  if (auto align = attr(child(child(txPr, "p"), "pPr"), "algn"))
-    l.HorizontalAlignment(*align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter);
+  readTextFont(child(label, "txPr"), l.Font());
+  if (auto align = alignmentOf(child(label, "txPr"))) l.HorizontalAlignment(*align);
 }
 
 void readErrorBars(xml_node e, ch::Series& s) {
@@ -633,8 +637,7 @@ void readTitle(xml_node title, ch::ChartText& t, const ChartSize& size) {
     t.Text(richText(rich));
     readTextFont(rich, t.Font());
     tolerant([&] { readRotation(rich, t); });
-    if (auto align = attr(child(child(rich, "p"), "pPr"), "algn"))
-      t.HorizontalAlignment(*align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter);
+    if (auto align = alignmentOf(rich)) t.HorizontalAlignment(*align);
   } else if (xml_node ref = child(tx, "strRef")) {
     t.Text(formulaText(textOf(child(ref, "f"))));
   }
