@@ -17,8 +17,10 @@
 #include "app/gui/chart_wizard.h"
 #include "app/gui/command_bar_view.h"
 #include "app/gui/edit_history.h"
+#include "app/gui/find_dialog.h"
 #include "app/gui/help_window.h"
 #include "app/gui/host_text.h"
+#include "app/gui/number_format_dialog.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/sheet_print.h"
 #include "app/gui/sheet_view.h"
@@ -77,6 +79,7 @@ enum MenuCommand : int {
   kDeleteSheet = -23,
   kRenameSheet = -24,
   kFreezePanes = -25,
+  kFind = -30,
 };
 
 constexpr const char* kAppTitle = "TavoStat";
@@ -164,6 +167,8 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("删除行(&L)", "De&lete Rows"), kDeleteRows);
       addCommand(menu, hostText("删除列(&M)", "Delete Colu&mns"), kDeleteColumns);
       addCommand(menu, hostText("删除工作表(&S)", "Delete &Sheet"), kDeleteSheet);
+      menu->addSeparator();
+      addCommand(menu, hostText("查找(&F)...", "&Find..."), kFind, QKeySequence::Find);
       break;
     case kViewMenu: {
       QAction* bar = menu->addAction(hostText("编辑栏(&F)", "&Formula Bar"));
@@ -301,7 +306,7 @@ CommandState Workbench::commandState(int id) const {
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
     case kFormatCells: case kColumnWidth: case kAutoFit: case kInsertColumns: case kDeleteRows:
-    case kDeleteColumns: case kRenameSheet: case kFreezePanes:
+    case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
       return needsSheet(*app_);
     case kDeleteSheet:
       if (!app_->activeSheet()) return needsSheet(*app_);
@@ -355,6 +360,7 @@ void Workbench::runCommand(int id) {
     case kFreezePanes: toggleFreezePanes(); break;
     case kInsertSheet: insertWorksheet(); break;
     case kFormatCells: formatCells(); break;
+    case kFind: showFind(*this); break;
     case kColumnWidth: setColumnWidth(); break;
     case kAutoFit: autoFitSelection(); break;
     case kHelpButton: showHelp(helpIndex()); break;
@@ -417,19 +423,14 @@ void Workbench::insertWorksheet() {
 void Workbench::formatCells() {
   sheet::Worksheet* ws = app_->activeSheet();
   std::vector<Area> areas = view_->selection();
-  const Area& a = areas.back();
-  QStringList formats = {"General", "0", "0.00", "#,##0", "#,##0.00", "0%", "0.00%", "0.00E+00", "yyyy-mm-dd", "@"};
-  QString current = qs(ws->formats().at(a.row1, a.col1).numberFormat);
-  if (!formats.contains(current)) formats.prepend(current);
-  QInputDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("numberFormat"));
-  dialog.setWindowTitle(hostText("单元格数字格式", "Number Format"));
-  dialog.setLabelText(hostText("格式代码：", "Format code:"));
-  dialog.setComboBoxItems(formats);
-  dialog.setComboBoxEditable(true);
-  dialog.setTextValue(current);
+  const platform::formula::CellRef a = view_->activeCell();
+  // The dialog starts at the active cell's code; its sample shows the cell's value, or a
+  // number where it holds none.
+  platform::formula::Value sample = ws->cells(a.row + 1, a.col + 1).value();
+  if (!sample.isNumber() && !sample.isText()) sample = platform::formula::Value(1234.5678);
+  NumberFormatDialog dialog(qs(ws->formats().at(a.row, a.col).numberFormat), sample, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  std::string code = us(dialog.textValue().trimmed());
+  std::string code = us(dialog.code());
   if (code.empty()) return;
   view_->recordEdit(hostText("数字格式", "Number Format"), areas,
                     [&] { sheet::Range(*app_, ws->id(), areas).setNumberFormat(code); });

@@ -236,7 +236,11 @@ Point& Series::Points(long index) {
   return *p;
 }
 
-void Series::HasDataLabels(bool v) { hasDataLabels_.set(v); }
+// Labels turned on without being told what to show show the values, as the host's do.
+void Series::HasDataLabels(bool v) {
+  hasDataLabels_.set(v);
+  if (v && !labels_.showSet()) labels_.ShowValue(true);
+}
 
 void Series::ApplyDataLabels(int type) {
   HasDataLabels(true);

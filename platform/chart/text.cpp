@@ -42,6 +42,10 @@ bool DataLabel::ShowPercent() const {
 bool DataLabel::ShowLegendKey() const {
   return effectiveValue(this, &DataLabel::showLegendKey_, false);
 }
+bool DataLabel::showSet() const {
+  return showValue_.isSet() || showCategoryName_.isSet() || showSeriesName_.isSet() || showPercent_.isSet() ||
+         showLegendKey_.isSet();
+}
 
 void DataLabel::Type(int type) {
   bool value = false, label = false, percent = false;

@@ -91,6 +91,8 @@ class DataLabel {
   void ShowPercent(bool v) { showPercent_.set(v); }
   bool ShowLegendKey() const;
   void ShowLegendKey(bool v) { showLegendKey_.set(v); }
+  // Whether the label was told what to show (any Show flag of its own).
+  bool showSet() const;
   // XlDataLabelsType: sets the Show flags the way the host's Type does.
   void Type(int type);
   int Position() const;  // XlDataLabelPosition

@@ -586,15 +586,15 @@ class PartWriter {
     return s;
   }
 
-  std::string dataLabels(const ch::DataLabels& dl, const GroupKind& group,
-                         const std::optional<std::vector<std::string>>& texts = std::nullopt) {
+  // What a label shows and how, after its text: what c:dLbls and c:dLbl share. A label with a
+  // text of its own carries its font in that text.
+  std::string labelBody(const ch::DataLabel& dl, const GroupKind& group, bool shown, bool withTxPr) {
     const GroupKind::Kind kind = group.kind;
-    std::string s = "<c:dLbls>";
-    if (texts) s += pointLabels(*texts, dl, dl.positionSet() ? labelPosition(dl.Position(), kind) : nullptr);
+    std::string s;
     std::string format = dl.NumberFormat();
     if (!format.empty() && format != "General")
       s += "<c:numFmt formatCode=\"" + xmlEscape(format) + "\" sourceLinked=\"0\"/>";
-    s += txPr(dl.Font(), rotation(dl.Orientation()));
+    if (withTxPr) s += txPr(dl.Font(), rotation(dl.Orientation()));
     if (dl.positionSet()) {
       const char* pos = labelPosition(dl.Position(), kind);
       // Stacked bars have no room outside their ends.
@@ -602,10 +602,42 @@ class PartWriter {
                    std::string(pos) == "outEnd"))
         s += val("dLblPos", pos);
     }
-    s += flag("showLegendKey", dl.ShowLegendKey()) + flag("showVal", dl.ShowValue()) +
-         flag("showCatName", dl.ShowCategoryName()) + flag("showSerName", dl.ShowSeriesName()) +
-         flag("showPercent", dl.ShowPercent()) + flag("showBubbleSize", false);
-    return s + "</c:dLbls>";
+    s += flag("showLegendKey", shown && dl.ShowLegendKey()) + flag("showVal", shown && dl.ShowValue()) +
+         flag("showCatName", shown && dl.ShowCategoryName()) + flag("showSerName", shown && dl.ShowSeriesName()) +
+         flag("showPercent", shown && dl.ShowPercent()) + flag("showBubbleSize", false);
+    return s;
+  }
+
+  // The labels of single points that differ from their series': hidden where the series shows
+  // labels, shown where it does not, or with a text of their own.
+  std::string ownPointLabels(const ch::Series& series, const GroupKind& group) {
+    std::string s;
+    for (const auto& [index, point] : series.formattedPoints()) {
+      const bool shows = point->HasDataLabel();
+      const ch::DataLabel& dl = point->label();
+      const std::optional<std::string> text = shows ? dl.captionSet() : std::nullopt;
+      if (shows == series.HasDataLabels() && !text) continue;
+      s += "<c:dLbl>" + val("idx", index - 1);
+      if (!shows) {
+        s += flag("delete", true) + "</c:dLbl>";
+        continue;
+      }
+      if (text) s += richText(*text, dl.Font(), rotation(dl.Orientation()));
+      s += labelBody(dl, group, true, !text) + "</c:dLbl>";
+    }
+    return s;
+  }
+
+  // The series' labels with those of its points that differ; empty when no label shows.
+  std::string dataLabels(const ch::Series& series, const GroupKind& group) {
+    const ch::DataLabels& dl = series.DataLabels();
+    const std::optional<std::vector<std::string>> texts =
+        series.HasDataLabels() ? pointLabelTexts(series, group) : std::nullopt;
+    std::string points;
+    if (texts) points = pointLabels(*texts, dl, dl.positionSet() ? labelPosition(dl.Position(), group.kind) : nullptr);
+    else points = ownPointLabels(series, group);
+    if (!series.HasDataLabels() && points.empty()) return {};
+    return "<c:dLbls>" + points + labelBody(dl, group, series.HasDataLabels(), true) + "</c:dLbls>";
   }
 
   std::string trendline(const ch::Trendline& t) {
@@ -682,7 +714,7 @@ class PartWriter {
       px += spPr(marked ? std::string() : fillXml(p->Fill()), lineXml(p->Border()));
       x += px + "</c:dPt>";
     }
-    if (s.HasDataLabels()) x += dataLabels(s.DataLabels(), g.kind, pointLabelTexts(s, g.kind));
+    x += dataLabels(s, g.kind);
     if (kind != GroupKind::Pie && kind != GroupKind::Pie3D && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
       for (long t = 1; t <= s.Trendlines().Count(); ++t)
         x += trendline(const_cast<ch::Series&>(s).Trendlines(t));

@@ -435,6 +435,33 @@ bool typeHidesLine(int type) { return type == ch::xlXYScatter; }
 
 // --- series parts
 
+// The size of the chart area, in points, that manual layouts are fractions of.
+struct ChartSize {
+  double width = 0, height = 0;
+};
+
+// A manual layout's box in points, when it places by the chart area's edges.
+std::optional<ch::Box> manualBox(xml_node layout, const ChartSize& size, std::string& target) {
+  xml_node manual = child(layout, "manualLayout");
+  if (!manual || size.width <= 0 || size.height <= 0) return std::nullopt;
+  if (valOf(manual, "xMode").value_or("factor") != "edge" || valOf(manual, "yMode").value_or("factor") != "edge")
+    return std::nullopt;
+  target = valOf(manual, "layoutTarget").value_or("outer");
+  ch::Box box;
+  if (auto x = numberOf(manual, "x")) box.left = *x * size.width;
+  if (auto y = numberOf(manual, "y")) box.top = *y * size.height;
+  if (auto w = numberOf(manual, "w")) box.width = *w * size.width;
+  if (auto h = numberOf(manual, "h")) box.height = *h * size.height;
+  return box;
+}
+
+// The horizontal alignment a text body's first paragraph gives, if any.
+std::optional<int> alignmentOf(xml_node body) {
+  auto align = attr(child(child(body, "p"), "pPr"), "algn");
+  if (!align) return std::nullopt;
+  return *align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter;
+}
+
 std::optional<int> labelPosition(std::string_view pos) { return fileValue(kLabelPositionTexts, pos); }
 
 // The flags and formats of c:dLbls or c:dLbl; true when the labels show anything.
@@ -483,7 +510,7 @@ void readMarker(xml_node marker, Target& m, int type) {
     if (auto c = colorIn(fill)) m.MarkerForegroundColor(*c);
 }
 
-void readTrendline(xml_node t, ch::Series& s) {
+void readTrendline(xml_node t, ch::Series& s, const ChartSize& size) {
   std::optional<int> type = fileValue(kTrendlineTexts, valOf(t, "trendlineType").value_or("linear"));
   if (!type) return;
   ch::TrendlineOptions o;
@@ -500,6 +527,17 @@ void readTrendline(xml_node t, ch::Series& s) {
   o.name = textOf(child(t, "name"));
   ch::Trendline& line = s.Trendlines().Add(o);
   readLine(child(t, "spPr"), line.Border());
+  // The label placed by hand keeps its place; the host refuses the label when it shows nothing.
+  xml_node label = child(t, "trendlineLbl");
+  if (!label || !(o.displayEquation || o.displayRSquared)) return;
+  ch::DataLabel& l = line.DataLabel();
+  std::string target;
+  if (auto box = manualBox(child(label, "layout"), size, target)) {
+    if (box->left) l.Left(*box->left);
+    if (box->top) l.Top(*box->top);
+  }
+  readTextFont(child(label, "txPr"), l.Font());
+  if (auto align = alignmentOf(child(label, "txPr"))) l.HorizontalAlignment(*align);
 }
 
 void readErrorBars(xml_node e, ch::Series& s) {
@@ -520,7 +558,7 @@ void readErrorBars(xml_node e, ch::Series& s) {
   readLine(child(e, "spPr"), bars.Border());
 }
 
-void readSeries(xml_node ser, ch::Series& s, int type) {
+void readSeries(xml_node ser, ch::Series& s, int type, const ChartSize& size) {
   const bool scatter = ch::chartFamily(type) == ch::ChartFamily::XY;
   const bool lines = ch::chartFamily(type) == ch::ChartFamily::Line || scatter ||
                      ch::chartFamily(type) == ch::ChartFamily::Radar;
@@ -576,31 +614,11 @@ void readSeries(xml_node ser, ch::Series& s, int type) {
       if (!readLabel(one, p.DataLabel())) p.HasDataLabel(false);
     }
   }
-  for (xml_node t : children(ser, "trendline")) tolerant([&] { readTrendline(t, s); });
+  for (xml_node t : children(ser, "trendline")) tolerant([&] { readTrendline(t, s, size); });
   for (xml_node e : children(ser, "errBars")) tolerant([&] { readErrorBars(e, s); });
 }
 
 // --- axes
-
-// The size of the chart area, in points, that manual layouts are fractions of.
-struct ChartSize {
-  double width = 0, height = 0;
-};
-
-// A manual layout's box in points, when it places by the chart area's edges.
-std::optional<ch::Box> manualBox(xml_node layout, const ChartSize& size, std::string& target) {
-  xml_node manual = child(layout, "manualLayout");
-  if (!manual || size.width <= 0 || size.height <= 0) return std::nullopt;
-  if (valOf(manual, "xMode").value_or("factor") != "edge" || valOf(manual, "yMode").value_or("factor") != "edge")
-    return std::nullopt;
-  target = valOf(manual, "layoutTarget").value_or("outer");
-  ch::Box box;
-  if (auto x = numberOf(manual, "x")) box.left = *x * size.width;
-  if (auto y = numberOf(manual, "y")) box.top = *y * size.height;
-  if (auto w = numberOf(manual, "w")) box.width = *w * size.width;
-  if (auto h = numberOf(manual, "h")) box.height = *h * size.height;
-  return box;
-}
 
 // A text's turn when its body says it: 0 horizontal, ±5400000 up or down, else degrees.
 void readRotation(xml_node rich, ch::ChartText& t) {
@@ -619,8 +637,7 @@ void readTitle(xml_node title, ch::ChartText& t, const ChartSize& size) {
     t.Text(richText(rich));
     readTextFont(rich, t.Font());
     tolerant([&] { readRotation(rich, t); });
-    if (auto align = attr(child(child(rich, "p"), "pPr"), "algn"))
-      t.HorizontalAlignment(*align == "l" ? sheet::xlLeft : *align == "r" ? sheet::xlRight : sheet::xlCenter);
+    if (auto align = alignmentOf(rich)) t.HorizontalAlignment(*align);
   } else if (xml_node ref = child(tx, "strRef")) {
     t.Text(formulaText(textOf(child(ref, "f"))));
   }
@@ -770,7 +787,7 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize
     ch::Series& s = c->SeriesCollection().NewSeries();
     if (e.type != chartType) s.ChartType(e.type);
     if (e.plot->group == ch::xlSecondary) s.AxisGroup(ch::xlSecondary);
-    tolerant([&] { readSeries(e.ser, s, e.type); });
+    tolerant([&] { readSeries(e.ser, s, e.type, size); });
   }
 
   // Chart groups: gaps, overlap, colours by point, slices.

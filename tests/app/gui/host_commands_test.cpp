@@ -331,9 +331,9 @@ TEST_F(HostCommands, ViewInsertAndFormatMenusChangeWhatTheyName) {
   // Format: a number format and a column width, each undone in one step.
   select(1, 0, 2, 0);
   Script script;
-  script.add("format", [] { return visibleTopLevel<QInputDialog>("numberFormat") != nullptr; }, [] {
-    auto* dialog = visibleTopLevel<QInputDialog>("numberFormat");
-    dialog->setTextValue("0.00");
+  script.add("format", [] { return visibleTopLevel<QDialog>("numberFormat") != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QDialog>("numberFormat");
+    dialog->findChild<QListWidget*>("category")->setCurrentRow(1);  // Number, two decimals
     dialog->accept();
   });
   script.start();

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "io_fixture.h"
 #include "platform/chart/chart.h"
@@ -486,6 +487,114 @@ TEST(RoundTrip, TurnedLabelsComeBack) {
   EXPECT_EQ(got.SeriesCollection(1).DataLabels().Orientation(), ch::xlTickLabelOrientationUpward);
   EXPECT_EQ(got.Axes(ch::xlCategory).TickLabels().Orientation(), 45);
   EXPECT_EQ(got.Axes(ch::xlValue).TickLabels().Orientation(), ch::xlTickLabelOrientationDownward);
+}
+
+// What a series' labels show and where, its points' labels of their own, and where its
+// trendlines' labels stand.
+void expectSameLabels(ch::Series& x, ch::Series& y) {
+  EXPECT_EQ(y.HasDataLabels(), x.HasDataLabels());
+  if (x.HasDataLabels()) {
+    const ch::DataLabels& a = x.DataLabels();
+    const ch::DataLabels& b = y.DataLabels();
+    EXPECT_EQ(b.ShowValue(), a.ShowValue());
+    EXPECT_EQ(b.ShowCategoryName(), a.ShowCategoryName());
+    EXPECT_EQ(b.ShowSeriesName(), a.ShowSeriesName());
+    EXPECT_EQ(b.ShowPercent(), a.ShowPercent());
+    EXPECT_EQ(b.positionSet(), a.positionSet());
+    EXPECT_EQ(b.Position(), a.Position());
+    EXPECT_EQ(b.NumberFormat(), a.NumberFormat());
+    EXPECT_EQ(b.Orientation(), a.Orientation());
+  }
+  for (const auto& [index, point] : x.formattedPoints()) {
+    SCOPED_TRACE("point " + std::to_string(index));
+    ASSERT_EQ(y.Points(index).HasDataLabel(), point->HasDataLabel());
+    if (point->HasDataLabel()) EXPECT_EQ(y.Points(index).label().captionSet(), point->label().captionSet());
+  }
+  ASSERT_EQ(y.Trendlines().Count(), x.Trendlines().Count());
+  for (long t = 1; t <= x.Trendlines().Count(); ++t) {
+    const ch::DataLabel& a = x.Trendlines(t).label();
+    const ch::DataLabel& b = y.Trendlines(t).label();
+    ASSERT_EQ(b.leftSet().has_value(), a.leftSet().has_value());
+    ASSERT_EQ(b.topSet().has_value(), a.topSet().has_value());
+    if (a.leftSet()) EXPECT_NEAR(*b.leftSet(), *a.leftSet(), 0.5);
+    if (a.topSet()) EXPECT_NEAR(*b.topSet(), *a.topSet(), 0.5);
+    EXPECT_EQ(b.HorizontalAlignment(), a.HorizontalAlignment());
+  }
+}
+
+// The labels of every chart kind the reports label, set as the reports set them, come back
+// from a save: counts on a horizontal histogram (labels turned on and nothing more show the
+// values), values inside turned columns with a number format, values above a line, a
+// series' name below a mark with the second point's label emptied, and a trendline's
+// equation placed by hand.
+TEST(RoundTrip, DataLabelsAndTrendlineLabelsComeBack) {
+  struct Case {
+    const char* name;
+    int type;
+    std::function<void(ch::Series&)> label;
+  };
+  const Case cases[] = {
+      {"ZoneHistogram", ch::xlBarClustered, [](ch::Series& s) { s.HasDataLabels(true); }},
+      {"Counts", ch::xlColumnClustered,
+       [](ch::Series& s) {
+         s.HasDataLabels(true);
+         s.DataLabels().ShowValue(true);
+         s.DataLabels().Position(ch::xlLabelPositionInsideEnd);
+         s.DataLabels().Orientation(ch::xlTickLabelOrientationUpward);
+         s.DataLabels().NumberFormat("0.0%");
+       }},
+      {"Cumulative", ch::xlLineMarkers,
+       [](ch::Series& s) {
+         s.HasDataLabels(true);
+         s.DataLabels().ShowValue(true);
+         s.DataLabels().Position(ch::xlLabelPositionAbove);
+       }},
+      {"Whisker", ch::xlXYScatterLines,
+       [](ch::Series& s) {
+         s.HasDataLabels(true);
+         s.DataLabels().ShowValue(false);
+         s.DataLabels().ShowSeriesName(true);
+         s.DataLabels().Position(ch::xlLabelPositionBelow);
+         s.Points(2).DataLabel().Caption("");
+       }},
+      {"Fitted", ch::xlXYScatter,
+       [](ch::Series& s) {
+         s.Trendlines().Add(ch::TrendlineOptions().DisplayEquation(true).DisplayRSquared(true));
+         s.Trendlines(1).DataLabel().Left(25);
+         s.Trendlines(1).DataLabel().Top(50);
+         s.Trendlines(1).DataLabel().HorizontalAlignment(ch::xlLeft);
+       }},
+  };
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  for (int i = 0; i < 5; ++i) {
+    ws.cells(i + 1, 1).setValue(Value(i + 1.0));
+    ws.cells(i + 1, 2).setValue(Value(0.1 * i + 0.05));
+  }
+  for (const Case& c : cases) {
+    ch::ChartObject& obj = ws.chartObjects().Add(10, 10, 300, 200);
+    obj.Name(c.name);
+    obj.Chart().ChartType(c.type);
+    ch::Series& s = obj.Chart().SeriesCollection().NewSeries();
+    s.Name(c.name);
+    s.XValues(ch::SeriesData("=Sheet1!$A$1:$A$5"));
+    s.Values(ch::SeriesData("=Sheet1!$B$1:$B$5"));
+    c.label(s);
+  }
+  EXPECT_TRUE(ws.chartObjects().Item("ZoneHistogram").Chart().SeriesCollection(1).DataLabels().ShowValue());
+  const std::string path = dir.file("labels.xlsx");
+  EXPECT_TRUE(saveXlsx(book, path).empty());
+
+  Workbook& back = openWorkbook(app, path);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ch::ChartObject* got = back.worksheets().item(1).chartObjects().find(c.name);
+    ASSERT_NE(got, nullptr);
+    expectSameLabels(ws.chartObjects().Item(c.name).Chart().SeriesCollection(1), got->Chart().SeriesCollection(1));
+  }
 }
 
 // Conditional formats and a comment shown all the time come back into the sheet's stores.
