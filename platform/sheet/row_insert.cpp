@@ -178,6 +178,7 @@ void Worksheet::insertRows(std::int32_t row, std::int32_t count) {
   conditions_.shift(true, row, count);
   merges_.shift(true, row, count);
   geometry_.shift(true, row, count);
+  charts_.shift(true, row, count);
 
   std::vector<Area> dirty{Area{id_, row + count, 0, formula::kMaxRows - 1, formula::kMaxCols - 1}};
   for (const Piece& p : pieces) {
