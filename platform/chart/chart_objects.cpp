@@ -237,6 +237,15 @@ long ChartObjects::indexOf(const ChartObject& object) const {
   return 0;
 }
 
+void ChartObjects::reorder(ChartObject& object, long index) {
+  auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it == items_.end()) return;
+  std::unique_ptr<ChartObject> held = std::move(*it);
+  items_.erase(it);
+  const long at = std::clamp(index, 1L, static_cast<long>(items_.size()) + 1);
+  items_.insert(items_.begin() + (at - 1), std::move(held));
+}
+
 void ChartObjects::dataSource(const SeriesDataSource* source) {
   dataSource_ = source;
   for (const auto& o : items_) o->chart_->dataSource(source);

@@ -155,6 +155,9 @@ class ChartObjects {
   std::unique_ptr<::platform::chart::Chart> release(ChartObject& object);
   void remove(ChartObject& object);
   long indexOf(const ChartObject& object) const;
+  // Puts a chart at `index` (1-based) of the sheet's order, which is also the order charts are
+  // drawn in, one over the other.
+  void reorder(ChartObject& object, long index);
 
  private:
   std::string nextName();
