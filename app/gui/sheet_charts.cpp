@@ -177,14 +177,16 @@ QRect SheetView::chartRect(double left, double top, double width, double height)
 }
 
 void SheetView::placeChartFrame() {
-  if (!chartFrame_) chartFrame_ = new ChartFrame(viewport());
+  // On the charts' own layer, so that the cells' area clips it as it clips them.
+  if (!chartFrame_) chartFrame_ = new ChartFrame(chartLayer_);
   std::optional<ch::Shape> s = sheet_ ? shapeNamed(*sheet_, chartSelected_) : std::nullopt;
   if (!s) {
     chartSelected_.clear();
     chartFrame_->hide();
     return;
   }
-  chartFrame_->frame(chartRect(s->Left(), s->Top(), s->Width(), s->Height()));
+  const QRect r = chartRect(s->Left(), s->Top(), s->Width(), s->Height());
+  chartFrame_->frame(r.translated(-kRowHeaderWidth, -kColumnHeaderHeight));
 }
 
 bool SheetView::pressChart(QPoint at) {

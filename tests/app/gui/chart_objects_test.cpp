@@ -86,7 +86,7 @@ TEST(ChartObjectsOnSheet, ClickSelectsDragMovesHandleSizesDeleteRemovesAndUndoPu
   EXPECT_EQ(b.view->selectedChart(), "Made");
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_TRUE(frame->geometry().contains(b.onScreen("Made")));
+  EXPECT_TRUE(frame->geometry().contains(b.viewOf("Made")));
   EXPECT_EQ(b.view->activeCell().row, 0);
   EXPECT_EQ(b.view->activeCell().col, 0);
 
