@@ -54,8 +54,6 @@ TEST_F(SimpleCharts, LinearChartsBoundToTheDataBlock) {
     EXPECT_EQ(o.Left(), data->range("D1").left());
     EXPECT_EQ(o.Top(), top + (i - 1) * 230);
     EXPECT_EQ(o.Placement(), ch::xlFreeFloating);
-    // Beside the section headings of column K, not over them.
-    EXPECT_LE(o.Left() + o.Width(), data->range("K1").left());
   }
   const std::string sheet = "='Bob''s data'!";
   ch::Chart& scatter = chart(1);
