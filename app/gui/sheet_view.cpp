@@ -71,6 +71,7 @@ void SheetView::setSheet(sheet::Worksheet* ws) {
   closeEditor();
   if (sheet_ != ws) {
     sheet_ = ws;
+    chartSelected_.clear();
     tabStartCol_ = -1;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -283,6 +284,7 @@ void SheetView::layoutCharts() {
     if (ChartView* v = charts_[i]) v->setGeometry(place);
     ++i;
   }
+  placeChartFrame();
 }
 
 std::vector<ChartView*> SheetView::chartViews() {
@@ -549,6 +551,7 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
   commitEditor(false);
   setFocus();
   tabStartCol_ = -1;
+  if (pressChart(event->position().toPoint())) return;
   Hit h = hitTest(event->position().toPoint());
   bool shift = event->modifiers() & Qt::ShiftModifier;
   bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -594,6 +597,7 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
+  if (chartDrag_.active) return dragChart(event->position().toPoint());
   if (!dragging_ || !sheet_) return;
   Hit h = hitTest(event->position().toPoint());
   formula::CellRef a = activeCell();
@@ -615,7 +619,10 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void SheetView::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void SheetView::mouseReleaseEvent(QMouseEvent*) {
+  dragging_ = false;
+  if (chartDrag_.active) releaseChart();
+}
 
 void SheetView::contextMenuEvent(QContextMenuEvent* event) {
   if (!sheet_) return;
@@ -653,6 +660,7 @@ void SheetView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!chartSelected_.empty()) return;
   Hit h = hitTest(event->position().toPoint());
   if (h.kind == Hit::Kind::Cell) editActiveCell();
 }
@@ -663,6 +671,12 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
   if (!sheet_) return QAbstractScrollArea::keyPressEvent(event);
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  // A selected chart takes Delete and Escape; any other key goes back to the cells.
+  if (!chartSelected_.empty()) {
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) return void(deleteSelectedChart());
+    selectChart({});
+    if (event->key() == Qt::Key_Escape) return;
+  }
   int page = std::max(1, (viewport()->height() - kColumnHeaderHeight) / 17);
   // Where the window's menus hold these commands their shortcuts come first.
   if (event->matches(QKeySequence::Copy)) return void(copySelection());

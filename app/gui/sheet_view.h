@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/formula/reference.h"
@@ -28,6 +29,7 @@ class ChartObject;
 
 namespace app::gui {
 
+class ChartFrame;
 class ChartView;
 class EditHistory;
 class WorkbookSeriesSource;
@@ -101,6 +103,13 @@ class SheetView : public QAbstractScrollArea {
 
   // The sheet's charts as drawn; those not yet scrolled into view are built for the asker.
   std::vector<ChartView*> chartViews();
+  // ---- Charts as objects ----
+  // The chart, or group of charts, a click selected (its handles shown), by name; empty when
+  // none is. A drag moves it, its handles size it and Delete removes it, each one step of
+  // the history.
+  QString selectedChart() const;
+  void selectChart(const QString& name);
+  bool deleteSelectedChart();
   // The in-cell list of the active cell and its input message, where it has them.
   QToolButton* listButton() const { return listButton_; }
   QLabel* inputMessage() const { return inputMessage_; }
@@ -168,6 +177,14 @@ class SheetView : public QAbstractScrollArea {
   // The input message and the list button of the active cell, placed or hidden.
   void showCellAids();
 
+  // A chart's rectangle (points) in viewport pixels.
+  QRect chartRect(double left, double top, double width, double height) const;
+  void placeChartFrame();
+  // A press on a chart or on a handle of the selected one starts a drag; false elsewhere.
+  bool pressChart(QPoint at);
+  void dragChart(QPoint at);
+  void releaseChart();
+
   void paintHeaders(QPainter& p);
   void paintSelection(QPainter& p);
 
@@ -191,6 +208,17 @@ class SheetView : public QAbstractScrollArea {
   qint64 clipboardSerial_ = 0;
   bool cutPending_ = false;
   int zoomPercent_ = 100;
+  // The selected chart or group, its handles and the drag that moves or sizes it (handle -1
+  // moves; the place in points as it was when pressed).
+  std::string chartSelected_;
+  ChartFrame* chartFrame_ = nullptr;
+  struct ChartDrag {
+    bool active = false;
+    int handle = -1;
+    QPoint from;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool moved = false;
+  } chartDrag_;
   // The column a run of Tabs started from; -1 when the last move was no Tab.
   std::int32_t tabStartCol_ = -1;
 };

@@ -1,9 +1,11 @@
 #include "platform/chart/chart_objects.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "platform/chart/chart_error.h"
+#include "platform/formula/reference.h"
 
 namespace platform::chart {
 
@@ -39,19 +41,63 @@ void ChartObject::Name(std::string v) {
   name_ = std::move(v);
 }
 
+const CellPositions* ChartObject::cells() const { return owner_->cellPositions(); }
+
+double ChartObject::Left() const {
+  const CellPositions* c = cells();
+  return c && placement_ != xlFreeFloating ? c->x(from_) : left_;
+}
+
+double ChartObject::Top() const {
+  const CellPositions* c = cells();
+  return c && placement_ != xlFreeFloating ? c->y(from_) : top_;
+}
+
+double ChartObject::Width() const {
+  const CellPositions* c = cells();
+  return c && placement_ == xlMoveAndSize ? std::max(0.0, c->x(to_) - c->x(from_)) : width_;
+}
+
+double ChartObject::Height() const {
+  const CellPositions* c = cells();
+  return c && placement_ == xlMoveAndSize ? std::max(0.0, c->y(to_) - c->y(from_)) : height_;
+}
+
+void ChartObject::place(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (const CellPositions* c = cells()) {
+    from_ = c->anchorAt(left, top);
+    to_ = c->anchorAt(left + width, top + height);
+  }
+}
+
+void ChartObject::anchor(const CellAnchor& from, const CellAnchor& to) {
+  from_ = from;
+  to_ = to;
+}
+
+void ChartObject::Left(double v) { place(v, Top(), Width(), Height()); }
+
+void ChartObject::Top(double v) { place(Left(), v, Width(), Height()); }
+
 void ChartObject::Width(double v) {
   if (v < 0) failSet("Width", "ChartObject");
-  width_ = v;
+  place(Left(), Top(), v, Height());
 }
 
 void ChartObject::Height(double v) {
   if (v < 0) failSet("Height", "ChartObject");
-  height_ = v;
+  place(Left(), Top(), Width(), v);
 }
 
 void ChartObject::Placement(int v) {
   if (v != xlFreeFloating && v != xlMove && v != xlMoveAndSize) failSet("Placement", "ChartObject");
+  const double left = Left(), top = Top(), width = Width(), height = Height();
   placement_ = v;
+  place(left, top, width, height);
 }
 
 long ChartObject::Index() const { return owner_->indexOf(*this); }
@@ -143,10 +189,7 @@ ChartObject& ChartObjects::adopt(std::unique_ptr<::platform::chart::Chart> chart
   if (dataSource_ != nullptr) chart->dataSource(dataSource_);
   items_.push_back(std::make_unique<ChartObject>(*this, nextName(), std::move(chart)));
   ChartObject& o = *items_.back();
-  o.left_ = left;
-  o.top_ = top;
-  o.width_ = width;
-  o.height_ = height;
+  o.place(left, top, width, height);
   return o;
 }
 
@@ -194,9 +237,44 @@ long ChartObjects::indexOf(const ChartObject& object) const {
   return 0;
 }
 
+void ChartObjects::reorder(ChartObject& object, long index) {
+  auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it == items_.end()) return;
+  std::unique_ptr<ChartObject> held = std::move(*it);
+  items_.erase(it);
+  const long at = std::clamp(index, 1L, static_cast<long>(items_.size()) + 1);
+  items_.insert(items_.begin() + (at - 1), std::move(held));
+}
+
 void ChartObjects::dataSource(const SeriesDataSource* source) {
   dataSource_ = source;
   for (const auto& o : items_) o->chart_->dataSource(source);
+}
+
+void ChartObjects::cellPositions(const CellPositions* cells) {
+  std::vector<std::array<double, 4>> rects;
+  for (const auto& o : items_) rects.push_back({o->Left(), o->Top(), o->Width(), o->Height()});
+  cells_ = cells;
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->place(rects[i][0], rects[i][1], rects[i][2], rects[i][3]);
+}
+
+void ChartObjects::shift(bool rows, std::int32_t at, std::int32_t count) {
+  auto move = [&](CellAnchor& a) {
+    std::int32_t& index = rows ? a.row : a.col;
+    double& offset = rows ? a.rowOffset : a.colOffset;
+    if (index < at) return;
+    if (count < 0 && index < at - count) {
+      index = at;
+      offset = 0;
+      return;
+    }
+    const std::int32_t limit = rows ? formula::kMaxRows : formula::kMaxCols;
+    index = std::clamp(index + count, 0, limit - 1);
+  };
+  for (const auto& o : items_) {
+    move(o->from_);
+    move(o->to_);
+  }
 }
 
 // --- ChartSheet(s) ----------------------------------------------------------------------

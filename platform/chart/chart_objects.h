@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/chart/cell_anchor.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 
@@ -16,7 +17,11 @@ namespace platform::chart {
 
 class ChartObjects;
 
-// An embedded chart: its name, its rectangle in points on the sheet and its placement.
+// An embedded chart: its name, its rectangle in points on the sheet and its placement. On a
+// sheet that gives cell positions the chart is also tied to the cells under its corners, and
+// its placement says which of the two holds: a chart that moves and sizes with cells
+// (xlMoveAndSize) takes both corners from their cells, one that moves (xlMove) its top-left
+// corner with its size in points, a free-floating one its points alone.
 class ChartObject {
  public:
   ChartObject(ChartObjects& owner, std::string name,
@@ -28,16 +33,23 @@ class ChartObject {
   const std::string& Name() const { return name_; }
   // The host refuses an empty name and a name another chart object of the sheet has.
   void Name(std::string v);
-  double Left() const { return left_; }
-  void Left(double v) { left_ = v; }
-  double Top() const { return top_; }
-  void Top(double v) { top_ = v; }
-  double Width() const { return width_; }
+  double Left() const;
+  void Left(double v);
+  double Top() const;
+  void Top(double v);
+  double Width() const;
   void Width(double v);
-  double Height() const { return height_; }
+  double Height() const;
   void Height(double v);
+  // Changing the placement leaves the chart where it is.
   int Placement() const { return placement_; }  // XlPlacement
   void Placement(int v);
+  // The cells under the top-left and bottom-right corners, as the chart was last placed.
+  const CellAnchor& from() const { return from_; }
+  const CellAnchor& to() const { return to_; }
+  // Ties the corners to these cells (a file's markers); the points stay for a free-floating
+  // chart.
+  void anchor(const CellAnchor& from, const CellAnchor& to);
   bool Visible() const { return visible_; }
   void Visible(bool v) { visible_ = v; }
   long Index() const;
@@ -53,9 +65,14 @@ class ChartObject {
 
  private:
   friend class ChartObjects;
+  // Puts the chart at a rectangle in points and ties it to the cells there.
+  void place(double left, double top, double width, double height);
+  const CellPositions* cells() const;
+
   ChartObjects* owner_;
   std::string name_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  CellAnchor from_, to_;
   int placement_ = xlMoveAndSize;
   bool visible_ = true;
   std::unique_ptr<::platform::chart::Chart> chart_;
@@ -124,6 +141,13 @@ class ChartObjects {
   bool isProtected() const { return protected_; }
   // Given to every chart on the sheet, now and later.
   void dataSource(const SeriesDataSource* source);
+  // The sheet's cell positions, which charts that move with cells are placed by; charts on
+  // the sheet already are tied to the cells under them.
+  void cellPositions(const CellPositions* cells);
+  const CellPositions* cellPositions() const { return cells_; }
+  // Rows (or columns) inserted before `at` (count > 0) move the cells charts are tied to;
+  // deleted ones (count < 0) take a corner inside them to the first cell after them.
+  void shift(bool rows, std::int32_t at, std::int32_t count);
 
   // Embeds `chart` (from a chart sheet or another sheet) under a new default name.
   ChartObject& adopt(std::unique_ptr<::platform::chart::Chart> chart, double left, double top,
@@ -131,6 +155,9 @@ class ChartObjects {
   std::unique_ptr<::platform::chart::Chart> release(ChartObject& object);
   void remove(ChartObject& object);
   long indexOf(const ChartObject& object) const;
+  // Puts a chart at `index` (1-based) of the sheet's order, which is also the order charts are
+  // drawn in, one over the other.
+  void reorder(ChartObject& object, long index);
 
  private:
   std::string nextName();
@@ -142,6 +169,7 @@ class ChartObjects {
   long lastNumber_ = 0;  // of chart and group names alike, as the host numbers its shapes
   bool protected_ = false;
   const SeriesDataSource* dataSource_ = nullptr;
+  const CellPositions* cells_ = nullptr;
 };
 
 class ChartSheets;

@@ -1088,6 +1088,9 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
   };
   CellGrid grid(geometry, sheet::SheetGeometry::kStandardHeight);
   CellGrid fileGrid(geometry, defaultRowHeight);
+  // The sheet's charts are tied to its cells as the file lays them out, which the sheet takes
+  // once it is read.
+  const sheet::GeometryPositions cells(geometry);
   // One chart frame at `rect` (points), placed as `anchor` says; null (counted as not kept)
   // when it holds no chart the model can hold.
   auto readFrame = [&](xml_node frame, xml_node anchor, const Rect& rect) -> ch::ChartObject* {
@@ -1107,6 +1110,7 @@ DrawingContent readDrawing(const Package& package, const std::string& drawingPar
         // A name another chart of the sheet has already: the chart keeps the one it was given.
       }
       obj.Placement(placementOf(anchor));
+      obj.anchor(cells.anchorAt(rect.left, rect.top), cells.anchorAt(rect.left + rect.width, rect.top + rect.height));
       if (auto hidden = attr(props, "hidden")) obj.Visible(!(*hidden == "1" || *hidden == "true"));
       return &obj;
     } catch (const std::exception&) {

@@ -236,21 +236,9 @@ struct Marker {
 };
 
 Marker markerAt(const sheet::SheetGeometry& g, double x, double y) {
-  auto lastAtOrBefore = [](double at, std::int32_t count, auto start) {
-    std::int32_t lo = 0, hi = count - 1;
-    while (lo < hi) {
-      std::int32_t mid = lo + (hi - lo + 1) / 2;
-      if (start(mid) <= at) lo = mid;
-      else hi = mid - 1;
-    }
-    return lo;
-  };
-  Marker m;
-  m.col = lastAtOrBefore(x, formula::kMaxCols, [&](std::int32_t c) { return g.left(c); });
-  m.row = lastAtOrBefore(y, formula::kMaxRows, [&](std::int32_t r) { return g.top(r); });
-  m.colOff = std::llround((x - g.left(m.col)) * 4.0 / 3.0) * 9525;
-  m.rowOff = std::llround((y - g.top(m.row)) * 4.0 / 3.0) * 9525;
-  return m;
+  const chart::CellAnchor a = sheet::GeometryPositions(g).anchorAt(x, y);
+  auto emu = [](double points) { return std::llround(points * 4.0 / 3.0) * 9525; };
+  return {a.col, a.row, emu(a.colOffset), emu(a.rowOffset)};
 }
 
 std::string markerXml(const char* tag, const Marker& m) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/chart/cell_anchor.h"
 #include "platform/sheet/format.h"
 
 namespace platform::sheet {
@@ -126,6 +127,17 @@ class SheetGeometry {
   Lines rows_;
   Line standardColumn_;
   Line standardRow_;
+};
+
+// A geometry's column and row positions as drawings read them.
+class GeometryPositions final : public chart::CellPositions {
+ public:
+  explicit GeometryPositions(const SheetGeometry& geometry) : geometry_(&geometry) {}
+  double columnLeft(std::int32_t col) const override { return geometry_->left(col); }
+  double rowTop(std::int32_t row) const override { return geometry_->top(row); }
+
+ private:
+  const SheetGeometry* geometry_;
 };
 
 }  // namespace platform::sheet

@@ -321,6 +321,7 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
   conditions_.shift(rows, at, count);
   merges_.shift(rows, at, count);
   geometry_.shift(rows, at, count);
+  charts_.shift(rows, at, count);
 
   const Area beyond = lines(at, (rows ? formula::kMaxRows : formula::kMaxCols) - 1);
   std::vector<Area> dirty{beyond};

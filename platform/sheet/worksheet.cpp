@@ -48,6 +48,7 @@ Worksheet::Worksheet(Workbook& book, formula::SheetId id, std::string name)
   cells_ = CellStore(id_);
   seriesSource_ = std::make_unique<chart::EvalSeriesSource>(book.application().calculator(), id_);
   charts_.dataSource(seriesSource_.get());
+  charts_.cellPositions(&positions_);
   selection_ = {Area{id_, 0, 0, 0, 0}};
   activeCell_ = CellRef{id_, 0, 0};
 }

@@ -184,6 +184,8 @@ class Worksheet {
   ConditionalFormatStore conditions_;
   MergeStore merges_;
   SheetGeometry geometry_;
+  // Charts that move with cells are placed by the sheet's own column widths and row heights.
+  GeometryPositions positions_{geometry_};
   // The sheet's charts read their series, names and linked titles through the formula
   // engine, as the host's charts read their cells.
   std::unique_ptr<chart::EvalSeriesSource> seriesSource_;

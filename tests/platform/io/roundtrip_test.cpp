@@ -192,6 +192,55 @@ TEST(RoundTrip, TheWorksheetsOwnPartsComeBack) {
   EXPECT_EQ(chartObjectNames(path), std::vector<std::string>{"TavoxStat_Pie"});
 }
 
+// Charts keep the cells they are tied to and their placement through the file: each
+// placement's corners come back in the same cells at the same offsets (whole pixels, as the
+// file keeps them) on a sheet of its own widths and heights, and a chart that moves with its
+// cells still moves when a column is widened after the file is opened.
+TEST(RoundTrip, ChartsKeepTheirCellAnchorsAndPlacement) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  ws.setName("Sheet1");
+  ws.range("A1").setValue(Value(1.0));
+  ws.geometry().setColumnWidth(1, 2, 20);
+  ws.geometry().setRowHeight(3, 3, 30);
+  const int placements[] = {chart::xlMoveAndSize, chart::xlMove, chart::xlFreeFloating};
+  for (int p : placements) {
+    chart::ChartObject& o = ws.chartObjects().Add(ws.geometry().left(2) + 15, ws.geometry().top(3) + 6, 240, 90);
+    o.Name("Placed" + std::to_string(p));
+    o.Placement(p);
+    o.Chart().SeriesCollection().NewSeries().Values(chart::SeriesData("=Sheet1!$A$1"));
+  }
+  const std::string path = dir.file("anchors.xlsx");
+  saveXlsx(book, path);
+
+  Workbook& back = openWorkbook(app, path);
+  Worksheet& b = back.worksheets().item(1);
+  ASSERT_EQ(b.chartObjects().Count(), 3);
+  for (int p : placements) {
+    SCOPED_TRACE(p);
+    const chart::ChartObject& was = ws.chartObjects().Item("Placed" + std::to_string(p));
+    const chart::ChartObject& o = b.chartObjects().Item("Placed" + std::to_string(p));
+    EXPECT_EQ(o.Placement(), p);
+    EXPECT_EQ(o.from(), was.from());
+    EXPECT_EQ(o.to().col, was.to().col);
+    EXPECT_EQ(o.to().row, was.to().row);
+    EXPECT_NEAR(o.to().colOffset, was.to().colOffset, 0.75);
+    EXPECT_NEAR(o.to().rowOffset, was.to().rowOffset, 0.75);
+    EXPECT_DOUBLE_EQ(o.Left(), was.Left());
+    EXPECT_DOUBLE_EQ(o.Top(), was.Top());
+  }
+  const double left = b.chartObjects().Item("Placed1").Left(), width = b.chartObjects().Item("Placed1").Width();
+  b.geometry().setColumnWidth(0, 0, 20);  // A: 145 pixels
+  b.geometry().setColumnWidth(3, 3, 20);  // D, under the charts
+  const double wider = 145 * 0.75 - 48;
+  EXPECT_DOUBLE_EQ(b.chartObjects().Item("Placed1").Left(), left + wider);
+  EXPECT_NEAR(b.chartObjects().Item("Placed1").Width(), width + wider, 1e-9);
+  EXPECT_NEAR(b.chartObjects().Item("Placed2").Width(), 240, 1e-9);
+  EXPECT_DOUBLE_EQ(b.chartObjects().Item("Placed3").Left(), left);
+}
+
 // A data-collection sheet: gridlines hidden, protected with its input cells unlocked. The
 // file keeps both, and the sheet read back still takes input in its unlocked cells only.
 TEST(RoundTrip, ProtectionWithUnlockedCellsAndHiddenGridlinesComeBack) {
