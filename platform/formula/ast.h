@@ -71,6 +71,7 @@ class Formula {
   std::vector<Node> nodes;
   std::int32_t root = -1;
   bool isVolatile = false;
+  bool resolves = false;  // calls a kResolves function: reads cells found only as it is computed
 
   const Node& node(std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
 };

@@ -66,6 +66,10 @@ class EvalContext : public SheetResolver {
   // Where results of calls that are the same in every cell are kept across cells; null when
   // the context keeps none (it must then forget them as cells change).
   virtual SharedResults* sharedResults() { return nullptr; }
+
+  // A call computed a reference (OFFSET, INDIRECT) that the formula being computed reads:
+  // its cells count as read by that formula until it is computed again.
+  virtual void readsResolved(const Area& /*area*/) {}
 };
 
 }  // namespace platform::formula

@@ -480,7 +480,7 @@ class Evaluator {
     if (depth > kMaxMemoDepth) return false;
     const Node& n = f_.node(i);
     if (n.kind == NodeKind::Name) return false;
-    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & kVolatile))) return false;
+    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & (kVolatile | kResolves)))) return false;
     for (std::int32_t k : n.kids)
       if (!pure(k, depth + 1)) return false;
     return true;
@@ -993,8 +993,16 @@ class Evaluator {
         }
       }
     }
-    if (lifted.empty()) return fn->impl(args);
+    if (lifted.empty()) return resolved(*fn, fn->impl(args));
     return liftedCall(*fn, args, lifted);
+  }
+
+  // What a call that works out a reference resolved to is read by the caller: the context
+  // hears of it.
+  Operand resolved(const FunctionSpec& fn, Operand r) {
+    if ((fn.flags & kResolves) && r.isReference())
+      for (const Area& a : r.reference().areas) ctx_.readsResolved(a);
+    return r;
   }
 
   // A call whose scalar arguments hold arrays: one call per element, results in an array.
@@ -1027,7 +1035,7 @@ class Evaluator {
           }
         }
         if (!ok) continue;
-        Operand res = scalarOperand(fn.impl(args));
+        Operand res = scalarOperand(resolved(fn, fn.impl(args)));
         out.at(r, c) = elementAt(res, r, c);
       }
     return Operand(std::move(out));
