@@ -58,6 +58,10 @@ class EvalContext : public SheetResolver {
   // The definition of a name as seen from `scope`: the sheet-level name of that sheet first,
   // then the workbook-level name of its workbook. Null when there is none.
   virtual std::shared_ptr<const Formula> findName(SheetId scope, std::string_view name) const = 0;
+  // Counts every change to the names the context knows (defined, redefined, deleted, moved),
+  // so a formula may keep what its names resolved to while the count stays; 0 when the
+  // context does not count, and names are then looked up at each evaluation.
+  virtual std::uint64_t nameChanges() const { return 0; }
 
   // Serial date-time of now (volatile NOW/TODAY) and a uniform number in [0, 1) for RAND.
   virtual double now() = 0;

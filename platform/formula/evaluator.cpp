@@ -634,7 +634,7 @@ class Evaluator {
 
   [[gnu::noinline]] Operand name(const Node& n) {
     SheetId scope = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
-    auto def = ctx_.findName(scope, n.text);
+    auto def = findName(n, scope);
     if (!def) return Operand(ErrorCode::Name);
     if (nameDepth >= kMaxNameDepth) return Operand(ErrorCode::Name);
     struct Nested {
@@ -642,6 +642,26 @@ class Evaluator {
       ~Nested() { --nameDepth; }
     } nested;
     return evaluateFormula(*def, ctx_, caller_, array_);
+  }
+
+  // The definition of name node `n` from `scope`: as the formula resolved it before while no
+  // name has changed since, else looked up by its text and kept.
+  std::shared_ptr<const Formula> findName(const Node& n, SheetId scope) {
+    const std::uint64_t changes = ctx_.nameChanges();
+    if (changes == 0) return ctx_.findName(scope, n.text);
+    const auto node = static_cast<std::int32_t>(&n - f_.nodes.data());
+    std::vector<ResolvedNames::Entry>& kept = f_.names.entries;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const ResolvedNames::Entry& e) {
+      return e.node == node && e.scope == scope;
+    });
+    if (it != kept.end() && it->changes == changes)
+      if (auto def = it->def.lock()) return def;
+    auto def = ctx_.findName(scope, n.text);
+    if (!def) return def;
+    if (it == kept.end()) it = kept.insert(kept.end(), ResolvedNames::Entry{node, scope});
+    it->changes = changes;
+    it->def = def;
+    return def;
   }
 
   template <typename F>

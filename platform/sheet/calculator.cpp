@@ -484,10 +484,9 @@ void Calculator::changed(const Area& area) {
 }
 
 void Calculator::nameChanged(const std::string& key) {
+  ++nameChanges_;
   std::vector<CellKey> readers;
   deps_.dependentsOfName(key, readers);
-  // INDIRECT may name it by text.
-  readers.insert(readers.end(), deps_.resolvingUnits().begin(), deps_.resolvingUnits().end());
   std::vector<Dependent> todo;
   for (CellKey k : readers) {
     auto u = unitAt(k);
@@ -495,10 +494,14 @@ void Calculator::nameChanged(const std::string& key) {
     registerUnit(*u);
     todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   }
+  // INDIRECT may name it by its text.
+  for (CellKey k : deps_.resolvingUnits())
+    if (auto u = unitAt(k)) todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   markDirty(std::move(todo));
 }
 
 void Calculator::sheetRemoved(SheetId id) {
+  ++nameChanges_;
   for (CellKey k : deps_.unitsOn(id)) deps_.remove(k);
   deps_.dropResolved(Area{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1});
   dirty_.forgetSheet(id);
@@ -509,6 +512,7 @@ void Calculator::sheetRemoved(SheetId id) {
 
 void Calculator::reregister(const std::vector<SheetId>& sheets, const std::vector<Area>& dirty) {
   shared_.clear();
+  ++nameChanges_;
   // What OFFSET and INDIRECT resolved on these sheets, or into them, no longer holds: those
   // cells are computed again.
   std::vector<Area> resolvedElsewhere;

@@ -50,6 +50,7 @@ class Calculator final : public formula::EvalContext {
   formula::Area usedArea(formula::SheetId sheet) const override;
   std::shared_ptr<const formula::Formula> findName(formula::SheetId scope,
                                                    std::string_view name) const override;
+  std::uint64_t nameChanges() const override { return nameChanges_; }
   double now() override;
   // RAND: (k + 0.5) / 2^53 from the top 53 bits k of the generator, so never 0 nor 1.
   double random() override;
@@ -163,6 +164,7 @@ class Calculator final : public formula::EvalContext {
   std::vector<formula::Area> computingAreas_;
   std::vector<std::vector<formula::Area>> computingResolved_;
   std::uint64_t cellsComputed_ = 0;
+  std::uint64_t nameChanges_ = 1;
   std::unordered_set<CellKey> circular_;
   formula::SharedResults shared_;
   bool metCircular_ = false;
