@@ -583,16 +583,19 @@ bool Calculator::hasDirtyCells(const Item& item) const {
 void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const {
   const UnitPrecedents* p = deps_.precedents(item.unit);
   if (!p || dirty_.empty()) return;
-  std::vector<UnitRead> reads = p->areas;
+  const std::vector<UnitRead>* reads = &p->areas;
+  std::vector<UnitRead> withResolved;
   if (p->resolves) {
     // What its OFFSET and INDIRECT calls resolved to when last computed: most likely what
     // they read again.
     const formula::CellRef at = cellOf(item.unit);
     std::vector<Area> resolved;
     deps_.resolvedBy(at.sheet, at.col, at.row + std::max(0, item.first), at.row + std::max(0, item.last), resolved);
-    for (const Area& a : resolved) reads.push_back({a, false});
+    withResolved = p->areas;
+    for (const Area& a : resolved) withResolved.push_back({a, false});
+    reads = &withResolved;
   }
-  for (const UnitRead& r : reads) {
+  for (const UnitRead& r : *reads) {
     Area a = r.area;
     if (r.follows) {
       a.row1 += std::max(0, item.first);
