@@ -4,6 +4,7 @@
 // Formula serves every cell of a shared or array formula.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,30 @@ struct Node {
   bool shapeOnly = false;
 };
 
+// What the names of a formula resolved to when it was last computed, each for the scope it
+// was looked up from and the context's count of name changes then: a formula down a block
+// looks its names up once, not by their text in every cell. A copy starts empty.
+class ResolvedNames {
+ public:
+  struct Entry {
+    std::int32_t node = -1;
+    SheetId scope = 0;
+    std::uint64_t changes = 0;
+    std::weak_ptr<const Formula> def;
+  };
+  ResolvedNames() = default;
+  ResolvedNames(const ResolvedNames&) {}
+  ResolvedNames& operator=(const ResolvedNames&) { return *this; }
+  std::vector<Entry> entries;
+};
+
 class Formula {
  public:
   std::vector<Node> nodes;
   std::int32_t root = -1;
   bool isVolatile = false;
+  bool resolves = false;  // calls a kResolves function: reads cells found only as it is computed
+  mutable ResolvedNames names;  // the evaluator's
 
   const Node& node(std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
 };

@@ -58,6 +58,10 @@ class EvalContext : public SheetResolver {
   // The definition of a name as seen from `scope`: the sheet-level name of that sheet first,
   // then the workbook-level name of its workbook. Null when there is none.
   virtual std::shared_ptr<const Formula> findName(SheetId scope, std::string_view name) const = 0;
+  // Counts every change to the names the context knows (defined, redefined, deleted, moved),
+  // so a formula may keep what its names resolved to while the count stays; 0 when the
+  // context does not count, and names are then looked up at each evaluation.
+  virtual std::uint64_t nameChanges() const { return 0; }
 
   // Serial date-time of now (volatile NOW/TODAY) and a uniform number in [0, 1) for RAND.
   virtual double now() = 0;
@@ -66,6 +70,10 @@ class EvalContext : public SheetResolver {
   // Where results of calls that are the same in every cell are kept across cells; null when
   // the context keeps none (it must then forget them as cells change).
   virtual SharedResults* sharedResults() { return nullptr; }
+
+  // A call computed a reference (OFFSET, INDIRECT) that the formula being computed reads:
+  // its cells count as read by that formula until it is computed again.
+  virtual void readsResolved(const Area& /*area*/) {}
 };
 
 }  // namespace platform::formula

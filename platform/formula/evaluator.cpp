@@ -480,7 +480,7 @@ class Evaluator {
     if (depth > kMaxMemoDepth) return false;
     const Node& n = f_.node(i);
     if (n.kind == NodeKind::Name) return false;
-    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & kVolatile))) return false;
+    if (n.kind == NodeKind::Call && (!n.fn || (n.fn->flags & (kVolatile | kResolves)))) return false;
     for (std::int32_t k : n.kids)
       if (!pure(k, depth + 1)) return false;
     return true;
@@ -634,7 +634,7 @@ class Evaluator {
 
   [[gnu::noinline]] Operand name(const Node& n) {
     SheetId scope = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
-    auto def = ctx_.findName(scope, n.text);
+    auto def = findName(n, scope);
     if (!def) return Operand(ErrorCode::Name);
     if (nameDepth >= kMaxNameDepth) return Operand(ErrorCode::Name);
     struct Nested {
@@ -642,6 +642,26 @@ class Evaluator {
       ~Nested() { --nameDepth; }
     } nested;
     return evaluateFormula(*def, ctx_, caller_, array_);
+  }
+
+  // The definition of name node `n` from `scope`: as the formula resolved it before while no
+  // name has changed since, else looked up by its text and kept.
+  std::shared_ptr<const Formula> findName(const Node& n, SheetId scope) {
+    const std::uint64_t changes = ctx_.nameChanges();
+    if (changes == 0) return ctx_.findName(scope, n.text);
+    const auto node = static_cast<std::int32_t>(&n - f_.nodes.data());
+    std::vector<ResolvedNames::Entry>& kept = f_.names.entries;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const ResolvedNames::Entry& e) {
+      return e.node == node && e.scope == scope;
+    });
+    if (it != kept.end() && it->changes == changes)
+      if (auto def = it->def.lock()) return def;
+    auto def = ctx_.findName(scope, n.text);
+    if (!def) return def;
+    if (it == kept.end()) it = kept.insert(kept.end(), ResolvedNames::Entry{node, scope});
+    it->changes = changes;
+    it->def = def;
+    return def;
   }
 
   template <typename F>
@@ -993,8 +1013,16 @@ class Evaluator {
         }
       }
     }
-    if (lifted.empty()) return fn->impl(args);
+    if (lifted.empty()) return resolved(*fn, fn->impl(args));
     return liftedCall(*fn, args, lifted);
+  }
+
+  // What a call that works out a reference resolved to is read by the caller: the context
+  // hears of it.
+  Operand resolved(const FunctionSpec& fn, Operand r) {
+    if ((fn.flags & kResolves) && r.isReference())
+      for (const Area& a : r.reference().areas) ctx_.readsResolved(a);
+    return r;
   }
 
   // A call whose scalar arguments hold arrays: one call per element, results in an array.
@@ -1027,7 +1055,7 @@ class Evaluator {
           }
         }
         if (!ok) continue;
-        Operand res = scalarOperand(fn.impl(args));
+        Operand res = scalarOperand(resolved(fn, fn.impl(args)));
         out.at(r, c) = elementAt(res, r, c);
       }
     return Operand(std::move(out));

@@ -109,7 +109,7 @@ void analyseFormula(Formula& f) {
         break;
       case NodeKind::Call:
         h = mix(h, std::hash<std::string_view>()(n.fn ? n.fn->name : std::string_view(n.text)));
-        if (!n.fn || (n.fn->flags & kVolatile) || readsPosition(n)) free = 0;
+        if (!n.fn || (n.fn->flags & (kVolatile | kResolves)) || readsPosition(n)) free = 0;
         break;
       default: break;
     }
@@ -199,6 +199,7 @@ std::shared_ptr<const Formula> copySubtree(const Formula& f, std::int32_t node) 
   }
   copy->root = index.at(node);
   copy->isVolatile = f.isVolatile;
+  copy->resolves = f.resolves;
   return copy;
 }
 

@@ -79,10 +79,13 @@ using FunctionImpl = Operand (*)(CallArgs& args);
 
 enum FunctionFlags : std::uint32_t {
   kNoFlags = 0,
-  kVolatile = 1u << 0,  // recomputed at every recalculation (RAND, NOW, OFFSET, INDIRECT)
+  kVolatile = 1u << 0,  // recomputed at every recalculation (RAND, NOW, TODAY)
   // Arguments are evaluated as inside an array formula, also in an ordinary cell
   // (SUMPRODUCT((A1:A9>1)*B1:B9) multiplies the ranges element by element).
   kArrayArgs = 1u << 1,
+  // Returns a reference it works out (OFFSET, INDIRECT): the cells it resolved to are read by
+  // the calling cell until it is computed again, which the context is told of.
+  kResolves = 1u << 2,
 };
 
 struct FunctionSpec {

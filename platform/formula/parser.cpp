@@ -260,6 +260,7 @@ class Parser {
     if (n.fn) {
       if (count < n.fn->minArgs || count > n.fn->maxArgs) fail();
       if (n.fn->flags & kVolatile) f_.isVolatile = true;
+      if (n.fn->flags & kResolves) f_.resolves = true;
     }
     return add(std::move(n));
   }

@@ -230,6 +230,39 @@ std::shared_ptr<const KeptNumbers> SharedResults::keepNumbers(const Formula& f, 
   return kept;
 }
 
+namespace {
+bool sameWindow(const Area& a, const Area& b) {
+  return a.sheet == b.sheet && a.row1 == b.row1 && a.col1 == b.col1 && a.col2 == b.col2;
+}
+}  // namespace
+
+std::shared_ptr<KeptWindow> SharedResults::findWindow(const Area& window) const {
+  for (const WindowEntry& e : windows_)
+    if (sameWindow(e.covered, window)) return e.kept;
+  return nullptr;
+}
+
+bool SharedResults::windowAskedAgain(const Area& window) {
+  for (const Area& a : windowsAsked_)
+    if (sameWindow(a, window)) return true;
+  windowsAsked_[windowsAskedNext_] = window;
+  windowsAskedNext_ = (windowsAskedNext_ + 1) % kWindowsAsked;
+  return false;
+}
+
+void SharedResults::keepWindow(const Area& covered, std::shared_ptr<KeptWindow> kept) {
+  forgetWindow(covered);
+  if (windows_.size() >= kWindows) windows_.pop_back();
+  widenBounds(covered);
+  windows_.insert(windows_.begin(), WindowEntry{covered, std::move(kept)});
+}
+
+void SharedResults::forgetWindow(const Area& window) {
+  windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                [&](const WindowEntry& e) { return sameWindow(e.covered, window); }),
+                 windows_.end());
+}
+
 void SharedResults::forget(const Area& area) {
   auto b = bounds_.find(area.sheet);
   if (b == bounds_.end() || !meets(b->second, area)) return;
@@ -267,6 +300,9 @@ void SharedResults::forget(const Area& area) {
       ++it;
     }
   }
+  windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                [&](const WindowEntry& e) { return meets(e.covered, area); }),
+                 windows_.end());
 }
 
 void SharedResults::clear() {
@@ -274,6 +310,7 @@ void SharedResults::clear() {
   pairs_.clear();
   fits_.clear();
   areas_.clear();
+  windows_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
   arrays_ = 0;

@@ -27,6 +27,7 @@ class Formula;
 namespace stat {
 struct KeptFit;  // kept_fits.h
 }
+struct KeptWindow;  // functions/common.h
 
 // The numbers of a list argument, kept for every cell that reads them.
 class KeptNumbers {
@@ -101,10 +102,24 @@ class SharedResults {
   std::shared_ptr<const KeptNumbers> keepAreaNumbers(const Area& area, char list, bool arrayContext,
                                                      std::vector<double> numbers);
 
+  // What a function counted in a window down one range from a fixed first row, matched by the
+  // window's sheet, columns and first row: COUNTIF($A$2:A2,A2) down a column reads a window
+  // one row longer in each cell, and moves the window kept by the cell before it down by the
+  // rows between instead of counting the whole window again (a fixed range asked by every cell
+  // is counted once). `windowAskedAgain` tells whether a window of that first row was among
+  // the last few asked for, noting it otherwise, so that a window moving at both ends keeps
+  // nothing. `keepWindow` records the rows it covers now.
+  std::shared_ptr<KeptWindow> findWindow(const Area& window) const;
+  bool windowAskedAgain(const Area& window);
+  void keepWindow(const Area& covered, std::shared_ptr<KeptWindow> kept);
+  void forgetWindow(const Area& window);
+
   // Cells of `area` changed or are out of date: results that read any of them go.
   void forget(const Area& area);
   void clear();
-  bool empty() const { return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty(); }
+  bool empty() const {
+    return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty() && windows_.empty();
+  }
   std::size_t fitsKept() const { return fits_.size(); }
   std::size_t arraysKept() const { return arrays_; }
 
@@ -138,6 +153,17 @@ class SharedResults {
     std::shared_ptr<const KeptNumbers> numbers;
   };
   std::unordered_multimap<std::uint64_t, AreaEntry> areas_;
+  struct WindowEntry {
+    Area covered;
+    std::shared_ptr<KeptWindow> kept;
+  };
+  // The windows kept, the last used first; a few at most.
+  static constexpr std::size_t kWindows = 16;
+  std::vector<WindowEntry> windows_;
+  // The first rows of windows asked for last (windowAskedAgain), oldest overwritten first.
+  static constexpr std::size_t kWindowsAsked = 4;
+  Area windowsAsked_[kWindowsAsked] = {};
+  std::size_t windowsAskedNext_ = 0;
   // The areas asked for last (askedAgain), oldest overwritten first.
   static constexpr std::size_t kAreasAsked = 8;
   struct Asked {

@@ -356,26 +356,27 @@ std::string Calculator::nameKey(SheetId scope, std::string_view name) const {
 }
 
 void Calculator::expandName(SheetId scope, const std::string& name, const CellRef& origin,
-                            std::vector<Area>& areas, std::vector<std::string>& names, bool& isVolatile,
-                            int depth) const {
+                            std::vector<Area>& areas, UnitPrecedents& u, int depth) const {
   std::string key = nameKey(scope, name);
-  if (std::find(names.begin(), names.end(), key) != names.end()) return;
-  names.push_back(key);
+  if (std::find(u.names.begin(), u.names.end(), key) != u.names.end()) return;
+  u.names.push_back(key);
   if (depth > kMaxNameDepth) return;
   auto def = findName(scope, name);
   if (!def) return;
   // A name's relative references count from the cell that uses it.
   formula::Precedents p = formula::formulaPrecedents(*def, origin);
   areas.insert(areas.end(), p.areas.begin(), p.areas.end());
-  if (formula::isVolatile(*def)) isVolatile = true;
-  for (const std::string& n : p.names) expandName(scope, n, origin, areas, names, isVolatile, depth + 1);
+  if (formula::isVolatile(*def)) u.isVolatile = true;
+  if (def->resolves) u.resolves = true;
+  for (const std::string& n : p.names) expandName(scope, n, origin, areas, u, depth + 1);
 }
 
 void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std::vector<Area>& areas,
-                           std::vector<std::string>& names, bool& isVolatile) const {
+                           UnitPrecedents& p) const {
   for (const formula::Node& n : f.nodes)
-    if (n.kind == formula::NodeKind::Name && std::find(names.begin(), names.end(), nameKey(origin.sheet, n.text)) == names.end())
-      expandName(origin.sheet, n.text, origin, areas, names, isVolatile, 0);
+    if (n.kind == formula::NodeKind::Name &&
+        std::find(p.names.begin(), p.names.end(), nameKey(origin.sheet, n.text)) == p.names.end())
+      expandName(origin.sheet, n.text, origin, areas, p, 0);
 }
 
 void Calculator::registerUnit(const Unit& u) {
@@ -384,6 +385,7 @@ void Calculator::registerUnit(const Unit& u) {
   UnitPrecedents p;
   p.rows = u.array ? 1 : u.rows();
   p.isVolatile = f.isVolatile;
+  p.resolves = f.resolves;
   const CellRef first{u.sheet, u.row1, u.col};
   const CellRef last{u.sheet, u.row1 + p.rows - 1, u.col};
   for (const formula::Node& n : f.nodes) {
@@ -408,12 +410,11 @@ void Calculator::registerUnit(const Unit& u) {
   }
   // Names: what they stand for from the first cell, and from the last cell of a block.
   std::vector<Area> named;
-  nameAreas(f, first, named, p.names, p.isVolatile);
+  nameAreas(f, first, named, p);
   if (p.rows > 1 && !named.empty()) {
     std::vector<Area> atLast;
-    std::vector<std::string> seen;
-    bool vol = false;
-    nameAreas(f, last, atLast, seen, vol);
+    UnitPrecedents seen;
+    nameAreas(f, last, atLast, seen);
     if (atLast.size() == named.size()) {
       for (std::size_t i = 0; i < named.size(); ++i) named[i] = box(named[i], atLast[i]);
     } else {
@@ -426,6 +427,7 @@ void Calculator::registerUnit(const Unit& u) {
 
 std::vector<Area> Calculator::unitsLeaving(const Area& area) {
   shared_.forget(area);
+  deps_.dropResolved(area);
   std::vector<Area> where{area};
   // The rows just above and below too: a block there may join the cells written.
   Area probe = area;
@@ -441,24 +443,49 @@ std::vector<Area> Calculator::unitsLeaving(const Area& area) {
 
 void Calculator::unitsArrived(const std::vector<Area>& areas) {
   std::unordered_set<CellKey> done;
+  std::vector<Dependent> unresolved;
   for (const Area& a : areas)
     forEachUnit(a, [&](const Unit& u) {
       if (!done.insert(u.key).second) return;
       registerUnit(u);
       // Its cells may be out of date (newly written ones are): the next calculation looks.
       dirty_.add(u.key);
+      unresolvedRows(u, unresolved);
     });
+  markDirty(std::move(unresolved));
+}
+
+void Calculator::unresolvedRows(const Unit& u, std::vector<Dependent>& todo) const {
+  if (deps_.resolvingUnits().count(u.key) == 0) return;
+  const std::int32_t rows = u.array ? 1 : u.rows();
+  for (const auto& [r1, r2] : deps_.unresolved(u.sheet, u.col, u.row1, u.row1 + rows - 1))
+    todo.push_back({u.key, r1 - u.row1, r2 - u.row1});
+}
+
+void Calculator::readersOf(const Area& area, std::vector<Dependent>& out) const {
+  deps_.dependentsOf(area, out);
+  std::vector<Area> cells;
+  deps_.resolvedReadersOf(area, cells);
+  for (const Area& c : cells) unitRows(c, out);
+}
+
+void Calculator::unitRows(const Area& cells, std::vector<Dependent>& out) const {
+  forEachUnit(cells, [&](const Unit& v) {
+    if (v.array) out.push_back({v.key, 0, 0});
+    else out.push_back({v.key, std::max(cells.row1, v.row1) - v.row1, std::min(cells.row2, v.row2) - v.row1});
+  });
 }
 
 void Calculator::changed(const Area& area) {
   shared_.forget(area);
   std::vector<Dependent> readers;
-  deps_.dependentsOf(area, readers);
+  readersOf(area, readers);
   markDirty(std::move(readers));
   progressed();
 }
 
 void Calculator::nameChanged(const std::string& key) {
+  ++nameChanges_;
   std::vector<CellKey> readers;
   deps_.dependentsOfName(key, readers);
   std::vector<Dependent> todo;
@@ -468,11 +495,16 @@ void Calculator::nameChanged(const std::string& key) {
     registerUnit(*u);
     todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   }
+  // INDIRECT may name it by its text.
+  for (CellKey k : deps_.resolvingUnits())
+    if (auto u = unitAt(k)) todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   markDirty(std::move(todo));
 }
 
 void Calculator::sheetRemoved(SheetId id) {
+  ++nameChanges_;
   for (CellKey k : deps_.unitsOn(id)) deps_.remove(k);
+  deps_.dropResolved(Area{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1});
   dirty_.forgetSheet(id);
   shared_.clear();
   // Whoever read the sheet now reads #REF!.
@@ -481,20 +513,23 @@ void Calculator::sheetRemoved(SheetId id) {
 
 void Calculator::reregister(const std::vector<SheetId>& sheets, const std::vector<Area>& dirty) {
   shared_.clear();
+  ++nameChanges_;
+  // What OFFSET and INDIRECT resolved on these sheets, or into them, no longer holds: those
+  // cells are computed again.
+  std::vector<Area> resolvedElsewhere;
+  deps_.dropResolvedOf(sheets, resolvedElsewhere);
+  std::vector<Dependent> todo;
   for (SheetId id : sheets) {
     for (CellKey k : deps_.unitsOn(id)) deps_.remove(k);
     dirty_.forgetSheet(id);
     forEachUnit(Area{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1}, [&](const Unit& u) {
       registerUnit(u);
       dirty_.add(u.key);
+      unresolvedRows(u, todo);
     });
   }
-  std::vector<Dependent> todo;
-  for (const Area& a : dirty)
-    forEachUnit(a, [&](const Unit& u) {
-      if (u.array) todo.push_back({u.key, 0, 0});
-      else todo.push_back({u.key, std::max(a.row1, u.row1) - u.row1, std::min(a.row2, u.row2) - u.row1});
-    });
+  for (const Area& a : dirty) unitRows(a, todo);
+  for (const Area& a : resolvedElsewhere) unitRows(a, todo);
   markDirty(std::move(todo));
 }
 
@@ -517,7 +552,7 @@ void Calculator::markDirty(std::vector<Dependent> todo) {
     }
     dirty_.add(u->key);
     shared_.forget(out);
-    deps_.dependentsOf(out, todo);
+    readersOf(out, todo);
   }
 }
 
@@ -549,7 +584,19 @@ bool Calculator::hasDirtyCells(const Item& item) const {
 void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const {
   const UnitPrecedents* p = deps_.precedents(item.unit);
   if (!p || dirty_.empty()) return;
-  for (const UnitRead& r : p->areas) {
+  const std::vector<UnitRead>* reads = &p->areas;
+  std::vector<UnitRead> withResolved;
+  if (p->resolves) {
+    // What its OFFSET and INDIRECT calls resolved to when last computed: most likely what
+    // they read again.
+    const formula::CellRef at = cellOf(item.unit);
+    std::vector<Area> resolved;
+    deps_.resolvedBy(at.sheet, at.col, at.row + std::max(0, item.first), at.row + std::max(0, item.last), resolved);
+    withResolved = p->areas;
+    for (const Area& a : resolved) withResolved.push_back({a, false});
+    reads = &withResolved;
+  }
+  for (const UnitRead& r : *reads) {
     Area a = r.area;
     if (r.follows) {
       a.row1 += std::max(0, item.first);
@@ -672,11 +719,19 @@ void Calculator::ensureComputed(const Item& item) {
 void Calculator::enterComputing(CellKey key, const Area& area) {
   computing_.push_back(key);
   computingAreas_.push_back(area);
+  computingResolved_.emplace_back();
 }
 
-void Calculator::leaveComputing() {
+std::vector<Area> Calculator::leaveComputing() {
   computing_.pop_back();
   computingAreas_.pop_back();
+  std::vector<Area> found = std::move(computingResolved_.back());
+  computingResolved_.pop_back();
+  return found;
+}
+
+void Calculator::readsResolved(const Area& area) {
+  if (!computingResolved_.empty()) computingResolved_.back().push_back(area);
 }
 
 void Calculator::compute(const Item& item) {
@@ -688,15 +743,29 @@ void Calculator::compute(const Item& item) {
   }
   const formula::Formula& f = *u->formula;
   const std::int32_t from = std::max(0, item.first), to = std::min(u->rows() - 1, item.last);
+  // What the OFFSET and INDIRECT calls of consecutive cells computed resolved to, recorded
+  // together.
+  const bool resolves = deps_.resolvingUnits().count(u->key) != 0;
+  std::vector<std::vector<Area>> resolved;
+  std::int32_t resolvedFrom = 0;
+  auto record = [&] {
+    if (!resolved.empty()) deps_.setResolved(u->sheet, u->col, u->row1 + resolvedFrom, resolved);
+    resolved.clear();
+  };
   for (std::int32_t k = from; k <= to; ++k) {
     const std::int32_t off = u->offset + k;
-    if (!u->cells->dirty(off)) continue;
+    if (!u->cells->dirty(off)) {
+      record();
+      continue;
+    }
     const CellRef cell{u->sheet, u->row1 + k, u->col};
     const CellKey key = cellKey(cell);
     // Already on its way higher up: the cell being computed reads it through a reference
     // the dependency graph cannot see; that computation finishes it.
-    if (!computing_.empty() && std::find(computing_.begin(), computing_.end(), key) != computing_.end())
+    if (!computing_.empty() && std::find(computing_.begin(), computing_.end(), key) != computing_.end()) {
+      record();
       continue;
+    }
     if (!circular_.empty()) circular_.erase(key);
     enterComputing(key, Area{cell.sheet, cell.row, cell.col, cell.row, cell.col});
     formula::Operand r = formula::evaluateFormula(f, *this, cell, u->arrayCells);
@@ -709,12 +778,18 @@ void Calculator::compute(const Item& item) {
     } else {
       v = formula::resultValue(r, *this, cell, true);
     }
-    leaveComputing();
+    std::vector<Area> found = leaveComputing();
+    ++cellsComputed_;
+    if (resolves) {
+      if (resolved.empty()) resolvedFrom = k;
+      resolved.push_back(std::move(found));
+    }
     if (!circular_.empty() && circular_.count(key)) v = Value(0.0);
     u->cells->setShown(off, std::move(v));
     u->cells->setDirty(off, false);
     progressed();
   }
+  record();
 }
 
 void Calculator::computeArray(const Unit& u) {
@@ -728,7 +803,9 @@ void Calculator::computeArray(const Unit& u) {
   enterComputing(u.key, group.area);
   formula::Operand r = formula::evaluateFormula(*f, *this, anchor, true);
   formula::Array result = formula::resultArray(r, *this);
-  leaveComputing();
+  std::vector<Area> found = leaveComputing();
+  ++cellsComputed_;
+  if (deps_.resolvingUnits().count(u.key)) deps_.setResolved(u.sheet, u.col, u.row1, {std::move(found)});
   const bool isCircular = circular_.count(u.key) != 0;
   group.dirty = false;
   // Each cell shows its element; a single row or column repeats across the area, and cells
@@ -808,7 +885,7 @@ void Calculator::calculateArea(const Area& area) {
   shared_.forget(area);
   // Readers outside the area are now out of date; they wait for the next calculation.
   std::vector<Dependent> readers;
-  deps_.dependentsOf(area, readers);
+  readersOf(area, readers);
   std::vector<Dependent> outside;
   for (const Dependent& d : readers) {
     auto u = unitAt(d.unit);

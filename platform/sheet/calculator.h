@@ -51,6 +51,7 @@ class Calculator final : public formula::EvalContext {
   formula::Area usedArea(formula::SheetId sheet) const override;
   std::shared_ptr<const formula::Formula> findName(formula::SheetId scope,
                                                    std::string_view name) const override;
+  std::uint64_t nameChanges() const override { return nameChanges_; }
   double now() override;
   // RAND: (k + 0.5) / 2^53 from the top 53 bits k of the generator, so never 0 nor 1.
   double random() override;
@@ -58,6 +59,7 @@ class Calculator final : public formula::EvalContext {
   // generator starts from std::random_device otherwise.
   void seedRandom(std::uint64_t seed) { rng_.seed(seed); }
   formula::SharedResults* sharedResults() override { return &shared_; }
+  void readsResolved(const formula::Area& area) override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
@@ -88,6 +90,9 @@ class Calculator final : public formula::EvalContext {
   // True when the last computation met a circular reference.
   bool metCircularReference() const { return metCircular_; }
   const DependencyTracker& dependencies() const { return deps_; }
+  // How many formula cells (array formulas: how many arrays) were computed since the
+  // calculator began: what a recalculation cost, as the difference over it.
+  std::uint64_t cellsComputed() const { return cellsComputed_; }
 
   // The key under which readers of a name are tracked: the workbook and the name in capitals.
   std::string nameKey(formula::SheetId scope, std::string_view name) const;
@@ -125,11 +130,19 @@ class Calculator final : public formula::EvalContext {
   void forEachUnit(const formula::Area& area, F&& f) const;
   void registerUnit(const Unit& u);
   void expandName(formula::SheetId scope, const std::string& name, const formula::CellRef& origin,
-                  std::vector<formula::Area>& areas, std::vector<std::string>& names,
-                  bool& isVolatile, int depth) const;
-  // The areas the names of `f` stand for, read from `origin`.
+                  std::vector<formula::Area>& areas, UnitPrecedents& p, int depth) const;
+  // The areas the names of `f` stand for, read from `origin`; the names go to p.names, and
+  // p.isVolatile and p.resolves are set when one of them is so.
   void nameAreas(const formula::Formula& f, const formula::CellRef& origin, std::vector<formula::Area>& areas,
-                 std::vector<std::string>& names, bool& isVolatile) const;
+                 UnitPrecedents& p) const;
+  // Appends the units, and rows of each, that read a cell of `area`: by what they name and by
+  // what their OFFSET and INDIRECT calls resolved to.
+  void readersOf(const formula::Area& area, std::vector<Dependent>& out) const;
+  // Appends the units with cells in `cells`, and the rows of each there.
+  void unitRows(const formula::Area& cells, std::vector<Dependent>& out) const;
+  // The cells of `u`, a unit that resolves references, with nothing resolved on record (loaded
+  // with their values, or moved), appended to `todo`: they are computed to find it.
+  void unresolvedRows(const Unit& u, std::vector<Dependent>& todo) const;
   void markDirty(std::vector<Dependent> todo);
   void markVolatile(formula::SheetId sheet);
   void dirtyPrecedents(const Item& item, std::vector<Item>& out) const;
@@ -143,7 +156,8 @@ class Calculator final : public formula::EvalContext {
   bool isComputing(const formula::Area& area) const;
   bool hasDirtyCells(const Item& item) const;
   void enterComputing(CellKey key, const formula::Area& area);
-  void leaveComputing();
+  // Returns what the cell's OFFSET and INDIRECT calls resolved to.
+  std::vector<formula::Area> leaveComputing();
   // The circular reference from the cell read again (`at` in computing_) to the current one.
   void circularFrom(std::size_t at);
   // One more cell changed or computed: the progress hook hears of every so many.
@@ -160,6 +174,9 @@ class Calculator final : public formula::EvalContext {
   // Cells being computed (array formulas: their first cell), innermost last, and their areas.
   std::vector<CellKey> computing_;
   std::vector<formula::Area> computingAreas_;
+  std::vector<std::vector<formula::Area>> computingResolved_;
+  std::uint64_t cellsComputed_ = 0;
+  std::uint64_t nameChanges_ = 1;
   std::unordered_set<CellKey> circular_;
   formula::SharedResults shared_;
   bool metCircular_ = false;

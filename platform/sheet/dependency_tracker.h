@@ -34,6 +34,9 @@ struct UnitPrecedents {
   std::vector<UnitRead> areas;
   std::vector<std::string> names;
   bool isVolatile = false;
+  // It calls OFFSET or INDIRECT, itself or through a name: what those resolve to is found as
+  // it is computed and kept apart (DependencyTracker::setResolved).
+  bool resolves = false;
 };
 
 // A unit whose cells from `first` to `last` (0-based within the unit) read something.
@@ -60,6 +63,31 @@ class DependencyTracker {
   void dependentsOf(const formula::Area& area, std::vector<Dependent>& out) const;
   void dependentsOfName(const std::string& nameKey, std::vector<CellKey>& out) const;
   const std::unordered_set<CellKey>& volatileUnits() const { return volatile_; }
+  const std::unordered_set<CellKey>& resolvingUnits() const { return resolving_; }
+
+  // What OFFSET and INDIRECT resolved to, found as cells are computed and read until they are
+  // computed again. Kept by cell, not by unit, so a block split or joined by a write keeps
+  // them; cells next to each other that read alike (the same area, or one moving down with
+  // the cell, as OFFSET(B9,-4,,5) down a column) share one run and one listener each area.
+  //
+  // Cells `row1` onwards of column `col` were computed: cell k resolved `reads[k]` (possibly
+  // nothing, which is recorded too).
+  void setResolved(formula::SheetId sheet, std::int32_t col, std::int32_t row1,
+                   const std::vector<std::vector<formula::Area>>& reads);
+  // The cells of `area` lose what they resolved (rewritten or cleared).
+  void dropResolved(const formula::Area& area);
+  // The cells of column `col`, rows row1..row2, with nothing recorded: stretches of rows.
+  std::vector<std::pair<std::int32_t, std::int32_t>> unresolved(formula::SheetId sheet, std::int32_t col,
+                                                                std::int32_t row1, std::int32_t row2) const;
+  // Appends the cells (stretches of one column) whose resolved reads meet `area`.
+  void resolvedReadersOf(const formula::Area& area, std::vector<formula::Area>& out) const;
+  // Appends what cells row1..row2 of column `col` resolved to.
+  void resolvedBy(formula::SheetId sheet, std::int32_t col, std::int32_t row1, std::int32_t row2,
+                  std::vector<formula::Area>& out) const;
+  // Forgets everything recorded on or read from `sheets` (their rows moved); appends the
+  // cells elsewhere that had read them.
+  void dropResolvedOf(const std::vector<formula::SheetId>& sheets, std::vector<formula::Area>& readersElsewhere);
+  std::size_t resolvedRunCount() const;
   // Every unit registered on `sheet`.
   std::vector<CellKey> unitsOn(formula::SheetId sheet) const;
   std::size_t unitCount() const { return byUnit_.size(); }
@@ -97,18 +125,39 @@ class DependencyTracker {
     std::multimap<std::int32_t, AreaEntry*> wideByRow;
     std::unordered_set<AreaEntry*> wide;
   };
+  using Sheets = std::unordered_map<formula::SheetId, SheetIndex>;
+  // Cells of one column from the map's key to row2 that resolved alike: `reads` as the first
+  // of them read, a following read one row further down with each further cell.
+  struct ResolvedRun {
+    std::int32_t row2 = 0;
+    std::vector<UnitRead> reads;
+    std::int32_t rows(std::int32_t row1) const { return row2 - row1 + 1; }
+  };
+  using ColumnRuns = std::map<std::int32_t, ResolvedRun>;
   static constexpr std::int32_t kWideColumns = 16;
   static constexpr std::int32_t kShortRows = 64;
 
   // The whole area a unit's cells read of `read`.
   static formula::Area extent(const UnitRead& read, std::int32_t rows);
-  void listen(CellKey unit, const UnitRead& read, std::int32_t rows);
-  void unlisten(CellKey unit, const UnitRead& read, std::int32_t rows);
+  void listen(Sheets& sheets, CellKey unit, const UnitRead& read, std::int32_t rows);
+  void unlisten(Sheets& sheets, CellKey unit, const UnitRead& read, std::int32_t rows);
+  static void collect(const Sheets& sheets, const formula::Area& area, std::vector<Dependent>& out);
+  // One read per whole area read: reads of the same area join.
+  static std::vector<UnitRead> joinReads(const std::vector<UnitRead>& reads, std::int32_t rows);
+  static CellKey columnKey(formula::SheetId sheet, std::int32_t col) { return cellKey(sheet, 0, col); }
+  void addRun(formula::SheetId sheet, std::int32_t col, std::int32_t row1, ResolvedRun run);
+  void eraseRun(formula::SheetId sheet, std::int32_t col, ColumnRuns& runs, ColumnRuns::iterator it);
+  // Cuts rows row1..row2 out of the runs of a column.
+  void cutRuns(formula::SheetId sheet, std::int32_t col, std::int32_t row1, std::int32_t row2);
 
   std::unordered_map<CellKey, UnitPrecedents> byUnit_;
-  std::unordered_map<formula::SheetId, SheetIndex> sheets_;
+  Sheets sheets_;
   std::unordered_map<std::string, std::unordered_set<CellKey>> nameListeners_;
   std::unordered_set<CellKey> volatile_;
+  std::unordered_set<CellKey> resolving_;
+  // Resolved reads: runs by column (columnKey), listened to by the key of each run's first cell.
+  std::unordered_map<CellKey, ColumnRuns> runs_;
+  Sheets resolvedSheets_;
 };
 
 }  // namespace platform::sheet

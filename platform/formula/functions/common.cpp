@@ -295,9 +295,13 @@ bool Wildcard::literal() const {
   return std::all_of(kinds_.begin(), kinds_.end(), [](char k) { return k == 'c'; });
 }
 
-EqualityCounts::EqualityCounts(const Area& area, EvalContext& ctx) {
+bool EqualityCounts::answers(const Criterion& crit) {
+  return crit.op_ == Criterion::Op::Eq && (crit.kind_ != Criterion::Kind::Text || crit.pattern_.literal());
+}
+
+void EqualityCounts::add(const Area& area, EvalContext& ctx, double sign) {
   double stored = 0;
-  auto number = [&](double x) { numbers_[x == 0 ? 0.0 : x] += 1; };
+  auto number = [&](double x) { numbers_[x == 0 ? 0.0 : x] += sign; };
   visitAreaCells(
       area, ctx,
       [&](std::int64_t, const Value& v) {
@@ -306,13 +310,13 @@ EqualityCounts::EqualityCounts(const Area& area, EvalContext& ctx) {
         if (v.isNumber()) {
           number(v.asNumber());
         } else if (v.isText()) {
-          if (v.asText().empty()) ++emptyTexts_;
+          if (v.asText().empty()) emptyTexts_ += sign;
           if (auto n = parseNumberText(v.asText())) number(*n);
-          texts_[upperText(decodeUtf8(v.asText()))] += 1;
+          texts_[upperText(decodeUtf8(v.asText()))] += sign;
         } else if (v.isBoolean()) {
-          (v.asBoolean() ? trues_ : falses_) += 1;
+          (v.asBoolean() ? trues_ : falses_) += sign;
         } else if (v.isError()) {
-          errors_[static_cast<int>(v.asError())] += 1;
+          errors_[static_cast<int>(v.asError())] += sign;
         }
         return true;
       },
@@ -321,7 +325,7 @@ EqualityCounts::EqualityCounts(const Area& area, EvalContext& ctx) {
         stored += static_cast<double>(n);
         return true;
       });
-  empties_ = static_cast<double>(area.count()) - stored;
+  empties_ += sign * (static_cast<double>(area.count()) - stored);
 }
 
 std::optional<double> EqualityCounts::count(const Criterion& crit) const {

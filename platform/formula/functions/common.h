@@ -101,7 +101,13 @@ class Criterion {
 // array of criteria against one range) costs one look-up instead of a walk of the range.
 class EqualityCounts {
  public:
-  EqualityCounts(const Area& area, EvalContext& ctx);
+  EqualityCounts() = default;
+  EqualityCounts(const Area& area, EvalContext& ctx) { add(area, ctx, 1); }
+  // Counts the cells of `area` in (sign 1) or out again (sign -1): a window moved down a
+  // range counts only the rows it gained and lost.
+  void add(const Area& area, EvalContext& ctx, double sign);
+  // Whether `crit` is a plain equality, which count answers.
+  static bool answers(const Criterion& crit);
   // How many cells meet `crit`; none for a criterion that is no plain equality (a comparison,
   // a wildcard), which the caller counts by walking the range.
   std::optional<double> count(const Criterion& crit) const;
@@ -192,3 +198,14 @@ std::optional<ErrorCode> forEachLogical(const Operand& op, EvalContext& ctx, boo
                                         const std::function<void(bool)>& f);
 
 }  // namespace platform::formula::functions
+
+namespace platform::formula {
+
+// A window down one range from a fixed first row, with its cells counted by value
+// (SharedResults::findWindow): each COUNTIF($A$2:A2,A2) down a column moves it by a row.
+struct KeptWindow {
+  Area covered;  // the rows counted; none when row2 < row1
+  functions::EqualityCounts counts;
+};
+
+}  // namespace platform::formula

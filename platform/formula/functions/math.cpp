@@ -210,6 +210,42 @@ Operand byCriteria(CallArgs& a, F&& f) {
 // copy of the range.
 constexpr std::int64_t kHashedCriteria = 8;
 
+// A window at least this long down a range from a fixed first row is counted through the
+// window the cell before kept (windowCount).
+constexpr std::int32_t kWindowRows = 32;
+
+// An equality counted in a window from a fixed first row, as COUNTIF($A$2:A2,A2) down a
+// column asks (stack heights): the window the cell before counted is moved by the rows
+// between, so the column costs one pass instead of a square. None when nothing is kept.
+std::optional<double> windowCount(const Area& area, const Criterion& crit, EvalContext& ctx) {
+  SharedResults* shared = ctx.sharedResults();
+  if (!shared || area.rows() < kWindowRows || !EqualityCounts::answers(crit)) return std::nullopt;
+  std::shared_ptr<KeptWindow> window = shared->findWindow(area);
+  if (!window) {
+    if (!shared->windowAskedAgain(area)) return std::nullopt;
+    window = std::make_shared<KeptWindow>();
+    window->covered = area;
+    window->covered.row2 = area.row1 - 1;
+  }
+  const std::uint64_t circular = shared->circularCount();
+  Area between = area;
+  if (area.row2 > window->covered.row2) {
+    between.row1 = window->covered.row2 + 1;
+    window->counts.add(between, ctx, 1);
+  } else if (area.row2 < window->covered.row2) {
+    between.row1 = area.row2 + 1;
+    between.row2 = window->covered.row2;
+    window->counts.add(between, ctx, -1);
+  }
+  if (shared->circularCount() != circular) {
+    shared->forgetWindow(area);
+    return std::nullopt;
+  }
+  window->covered = area;
+  shared->keepWindow(area, window);
+  return window->counts.count(crit);
+}
+
 Operand COUNTIF(CallArgs& a) {
   const std::vector<Area>& areas = a.operand(0).reference().areas;
   const Operand many = areas.size() == 1 ? scalarOrArray(a.operand(1), a) : Operand(Value());
@@ -233,6 +269,8 @@ Operand COUNTIF(CallArgs& a) {
   bool asked = false;
   const bool oneArea = a.operand(0).reference().areas.size() == 1;
   return byCriteria(a, [&](const Area& area, const Criterion& crit, std::size_t) {
+    if (oneArea)
+      if (std::optional<double> n = windowCount(area, crit, a.context())) return Operand(*n);
     if (oneArea && !asked && crit.comparesNumber()) {
       sorted = a.keptSorted(0);
       asked = true;

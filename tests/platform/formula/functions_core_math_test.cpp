@@ -244,8 +244,10 @@ TEST(CoreMath, RandIsVolatileAndTakenFromTheContext) {
   EXPECT_TRUE(findFunction("RAND")->flags & kVolatile);
   EXPECT_TRUE(findFunction("NOW")->flags & kVolatile);
   EXPECT_TRUE(findFunction("TODAY")->flags & kVolatile);
-  EXPECT_TRUE(findFunction("OFFSET")->flags & kVolatile);
-  EXPECT_TRUE(findFunction("INDIRECT")->flags & kVolatile);
+  // OFFSET and INDIRECT are not volatile: the cells they resolve to are read until they run again.
+  EXPECT_FALSE(findFunction("OFFSET")->flags & kVolatile);
+  EXPECT_TRUE(findFunction("OFFSET")->flags & kResolves);
+  EXPECT_TRUE(findFunction("INDIRECT")->flags & kResolves);
   EXPECT_FALSE(findFunction("SUM")->flags & kVolatile);
 }
 

@@ -381,3 +381,95 @@ TEST_F(BlockTest, TextsShownByABlockFollowEveryEditAndMove) {
 
 }  // namespace
 }  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// OFFSET and INDIRECT read what they resolved to until they run again: an edit recomputes a
+// cell when it touches an argument or a resolved cell, and nothing when it touches neither.
+// The count of cells computed shows it.
+class ResolvedTest : public BlockTest {
+ protected:
+  // Cells computed by reading `address` after `edit`.
+  std::uint64_t computedAfter(const std::function<void()>& edit) {
+    const std::uint64_t before = app.calculator().cellsComputed();
+    edit();
+    app.calculate();
+    return app.calculator().cellsComputed() - before;
+  }
+};
+
+TEST_F(ResolvedTest, AnEditRecomputesOnlyTheCallsThatReadIt) {
+  numbers(10);
+  put("B1", 2.0);  // rows down from A1
+  put("B2", 3.0);  // height
+  put("B3", 7.0);  // row named by text
+  formula("C1", "=SUM(OFFSET($A$1,B1,0,B2,1))");  // A3:A5
+  formula("D1", "=INDIRECT(\"A\"&B3)");            // A7
+  formula("E1", "=C1*10");
+  EXPECT_EQ(num("C1"), 12);
+  EXPECT_EQ(num("D1"), 7);
+  struct Case {
+    const char* what;
+    const char* cell;
+    double value;
+    std::uint64_t computed;  // C1 and E1, D1, or none
+    double c1, d1;
+  };
+  const Case cases[] = {
+      {"outside both", "A9", 90, 0, 12, 7},
+      {"inside OFFSET's range", "A4", 40, 2, 48, 7},
+      {"INDIRECT's cell", "A7", 70, 1, 48, 70},
+      {"OFFSET's argument", "B1", 5, 2, 6 + 70 + 8, 70},  // A6:A8
+      {"left OFFSET's range", "A4", 4, 0, 84, 70},
+      {"entered OFFSET's range", "A8", 80, 2, 156, 70},
+      {"INDIRECT's argument", "B3", 6, 1, 156, 6},
+      {"INDIRECT's former cell", "A7", 7, 2, 6 + 7 + 80, 6},  // still inside OFFSET's range
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(computedAfter([&] { put(c.cell, c.value); }), c.computed) << c.what;
+    EXPECT_EQ(num("C1"), c.c1) << c.what;
+    EXPECT_EQ(num("D1"), c.d1) << c.what;
+    EXPECT_EQ(num("E1"), c.c1 * 10) << c.what;
+  }
+  // Rows inserted above what they resolved: OFFSET counts from $A$1 and INDIRECT names A6
+  // by text, so both now read other cells, and follow those.
+  sheet.insertRows(2, 1);  // before row 3 (0-based 2)
+  EXPECT_EQ(num("C1"), 5 + 6 + 7);   // A6:A8 now hold the old A5:A7
+  EXPECT_EQ(num("D1"), 5);           // A6 holds the old A5
+  EXPECT_EQ(computedAfter([&] { put("A6", 50.0); }), 3u);
+  EXPECT_EQ(num("C1"), 50 + 6 + 7);
+  EXPECT_EQ(num("D1"), 50);
+  EXPECT_EQ(computedAfter([&] { put("A10", 1.0); }), 0u);
+}
+
+// A block of windows over the column beside it, as a control chart's tests read the last
+// points: one run of recorded reads, and an edit recomputes the five windows holding the cell.
+TEST_F(ResolvedTest, WindowsDownABlockAreOneRunAndAnEditRecomputesItsWindows) {
+  numbers(1000);
+  at("B5:B1000").setFormula("=SUM(OFFSET(A5,-4,0,5,1))");
+  expectColumn(2, 5, 1000, [](int r) { return Value(5.0 * r - 10); });
+  EXPECT_EQ(deps().resolvedRunCount(), 1u);
+  EXPECT_EQ(computedAfter([&] { put("A500", 0.0); }), 5u);
+  expectColumn(2, 495, 510, [](int r) { return Value(5.0 * r - 10 - (r >= 500 && r <= 504 ? 500 : 0)); });
+  // A cell of the block written again with the same formula leaves the others as they are.
+  EXPECT_EQ(computedAfter([&] { at("B700").setFormula("=SUM(OFFSET(A700,-4,0,5,1))"); }), 1u);
+  EXPECT_EQ(computedAfter([&] { put("A700", 0.0); }), 5u);
+  EXPECT_EQ(num("B702"), 5.0 * 702 - 10 - 700);
+  EXPECT_LE(deps().resolvedRunCount(), 3u);
+}
+
+// A loaded formula shows its recorded value and has resolved nothing yet: it is computed at
+// the next calculation, and from then on follows what it resolved.
+TEST_F(ResolvedTest, ALoadedCallIsComputedOnceAndThenFollowsItsCells) {
+  numbers(4);
+  auto f = formula::parseFormula("=SUM(OFFSET(A1,1,0,2,1))", app.calculator(), formula::CellRef{sheet.id(), 0, 1});
+  sheet.loadCellFormula(0, 1, f, Value(99.0));
+  EXPECT_EQ(num("B1"), 5);
+  put("A3", 30.0);
+  EXPECT_EQ(num("B1"), 32);
+  EXPECT_EQ(computedAfter([&] { put("A4", 1.0); }), 0u);
+}
+
+}  // namespace
+}  // namespace platform::sheet

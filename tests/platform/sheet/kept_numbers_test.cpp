@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -215,6 +216,60 @@ TEST_F(KeptNumbersTest, MediansOfEachRowsGroupFollowEditsOfTheGroup) {
   number[250] = false;
   at("A251").setValue(Value("text"));
   expectRows();
+}
+
+}  // namespace
+}  // namespace platform::sheet
+
+namespace platform::sheet {
+namespace {
+
+// Stack heights: COUNTIF($A$1:A1,A1) down a column counts each value among the cells above
+// it. The counts follow edits of the column, whichever order cells are computed in, for
+// numbers, texts (any case) and a number written as text. Expected heights are counted in
+// the test by brute force over what it wrote.
+TEST(KeptWindowTest, StackHeightsDownAColumnFollowEditsOfIt) {
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& sheet = book.worksheets().item(1);
+  const int n = 400;
+  std::vector<Value> values(n);
+  for (int i = 0; i < n; ++i) values[i] = Value(double((i * 37) % 11));
+  values[50] = Value(std::string("ab"));
+  values[51] = Value(std::string("AB"));
+  values[121] = Value(std::string("5"));  // text that reads as a number
+  auto write = [&](int i) { sheet.cells(i + 1, 1).setValue(values[i]); };
+  for (int i = 0; i < n; ++i) write(i);
+  sheet.range("B1:B" + std::to_string(n)).setFormula("=COUNTIF($A$1:A1,A1)");
+  auto upper = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto expectHeights = [&](const char* when) {
+    for (int i = 0; i < n; ++i) {
+      double want = 0;
+      for (int j = 0; j <= i; ++j) {
+        const Value& a = values[j];
+        const Value& b = values[i];
+        if (b.isText() && a.isText()) want += upper(a.asText()) == upper(b.asText());
+        else if (b.isNumber() && a.isNumber()) want += a.asNumber() == b.asNumber();
+        else if (b.isText() && a.isNumber()) want += b.asText() == "5" && a.asNumber() == 5;
+        else if (b.isNumber() && a.isText()) want += a.asText() == "5" && b.asNumber() == 5;
+      }
+      ASSERT_EQ(sheet.cells(i + 1, 2).value(), Value(want)) << when << ", row " << i + 1;
+    }
+  };
+  expectHeights("written");
+  EXPECT_FALSE(app.calculator().sharedResults()->empty());  // the window is kept
+  values[10] = Value(5.0);
+  write(10);
+  expectHeights("a value changed");
+  // Computed from the bottom up: the window shrinks from cell to cell.
+  app.setCalculation(xlCalculationManual);
+  values[200] = Value(std::string("ab"));
+  write(200);
+  for (int r = n; r >= 1; --r) sheet.cells(r, 2).calculate();
+  expectHeights("computed bottom up");
 }
 
 }  // namespace
