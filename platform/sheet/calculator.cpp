@@ -496,9 +496,20 @@ void Calculator::nameChanged(const std::string& key) {
     todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
   }
   // INDIRECT may name it by its text.
+  resolvingDirty(todo);
+  markDirty(std::move(todo));
+}
+
+void Calculator::sheetNamesChanged() {
+  ++nameChanges_;
+  std::vector<Dependent> todo;
+  resolvingDirty(todo);
+  markDirty(std::move(todo));
+}
+
+void Calculator::resolvingDirty(std::vector<Dependent>& todo) {
   for (CellKey k : deps_.resolvingUnits())
     if (auto u = unitAt(k)) todo.push_back({k, 0, u->array ? 0 : u->rows() - 1});
-  markDirty(std::move(todo));
 }
 
 void Calculator::sheetRemoved(SheetId id) {

@@ -73,6 +73,9 @@ class Calculator final : public formula::EvalContext {
   // A name was defined, redefined or deleted: its readers are registered again and dirty.
   void nameChanged(const std::string& nameKey);
   void sheetRemoved(formula::SheetId sheet);
+  // A sheet was added, renamed or brought back: what INDIRECT names by text may now resolve
+  // elsewhere, so its cells (and OFFSET's) are computed again.
+  void sheetNamesChanged();
   // Formulas moved or were rewritten wholesale (rows inserted): registration of every unit of
   // `sheets` is redone, and the units of `dirty` are marked dirty.
   void reregister(const std::vector<formula::SheetId>& sheets, const std::vector<formula::Area>& dirty);
@@ -144,6 +147,8 @@ class Calculator final : public formula::EvalContext {
   // with their values, or moved), appended to `todo`: they are computed to find it.
   void unresolvedRows(const Unit& u, std::vector<Dependent>& todo) const;
   void markDirty(std::vector<Dependent> todo);
+  // Adds every cell holding OFFSET or INDIRECT to `todo`.
+  void resolvingDirty(std::vector<Dependent>& todo);
   void markVolatile(formula::SheetId sheet);
   void dirtyPrecedents(const Item& item, std::vector<Item>& out) const;
   void computeInOrder(const std::vector<Item>& roots);

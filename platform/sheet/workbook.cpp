@@ -86,6 +86,7 @@ Worksheet& Workbook::insertSheet(std::size_t position, std::string name) {
   sheets_.insert(sheets_.begin() + static_cast<std::ptrdiff_t>(position), std::move(ws));
   if (!active_) active_ = raw;
   saved_ = false;
+  app_->calculator().sheetNamesChanged();
   return *raw;
 }
 
@@ -127,6 +128,7 @@ Worksheet& Workbook::restoreSheet(DetachedSheet detached) {
   const formula::Area whole{id, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
   calc.reregister({id}, {whole});
   calc.changed(whole);
+  calc.sheetNamesChanged();
   saved_ = false;
   app_->afterChange();
   return *ws;

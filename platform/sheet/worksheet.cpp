@@ -61,7 +61,10 @@ void Worksheet::setName(std::string_view name) {
     if (ws.get() != this && sameName(ws->name(), name))
       throw HostError(messages::kDuplicateSheetName);
   const std::string old = std::exchange(name_, std::string(name));
-  if (old != name_) carrySheetRename(*book_, old, name_);
+  if (old != name_) {
+    carrySheetRename(*book_, old, name_);
+    application().calculator().sheetNamesChanged();
+  }
   book_->setSaved(false);
 }
 

@@ -461,6 +461,23 @@ TEST_F(ResolvedTest, WindowsDownABlockAreOneRunAndAnEditRecomputesItsWindows) {
 
 // A loaded formula shows its recorded value and has resolved nothing yet: it is computed at
 // the next calculation, and from then on follows what it resolved.
+// INDIRECT names sheets by text: one that did not exist, or had another name, is found once a
+// sheet of that name is added or renamed so.
+TEST_F(ResolvedTest, ASheetAddedOrRenamedIsFoundByName) {
+  formula("A1", "=INDIRECT(\"Later!A1\")");
+  formula("B1", "=INDIRECT(\"Renamed!A1\")");
+  EXPECT_EQ(get("A1"), Value(ErrorCode::Ref));
+  Worksheet& later = book.insertSheet(1, "Later");
+  app.calculate();
+  EXPECT_EQ(num("A1"), 0);
+  later.range("A1").setValue(Value(4.0));
+  EXPECT_EQ(num("A1"), 4);
+  later.setName("Renamed");
+  app.calculate();
+  EXPECT_EQ(get("A1"), Value(ErrorCode::Ref));
+  EXPECT_EQ(num("B1"), 4);
+}
+
 TEST_F(ResolvedTest, ALoadedCallIsComputedOnceAndThenFollowsItsCells) {
   numbers(4);
   auto f = formula::parseFormula("=SUM(OFFSET(A1,1,0,2,1))", app.calculator(), formula::CellRef{sheet.id(), 0, 1});
