@@ -22,12 +22,6 @@ namespace {
 
 using formula::Value;
 
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // Blocks of each kind of reference, and the cells that must stay plain.
 void writeBlocks(sheet::Worksheet& ws) {
   for (int r = 1; r <= 20; ++r) ws.cells(r, 1).setValue(Value(double(r)));
@@ -42,16 +36,23 @@ void writeBlocks(sheet::Worksheet& ws) {
   ws.range("J1048575:J1048576").setFormula("=A1048576+1");
 }
 
-TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
+// Those blocks saved in a folder of their own.
+struct SavedBlocks {
   io_test::TempDir dir;
   sheet::Application app;
   sheet::Workbook& book = app.workbooks().add();
   sheet::Worksheet& ws = book.worksheets().item(1);
-  writeBlocks(ws);
   const std::string path = dir.file("shared.xlsx");
-  saveXlsx(book, path);
+  SavedBlocks() {
+    writeBlocks(ws);
+    saveXlsx(book, path);
+  }
+};
 
-  const std::string xml = io_test::readPart(path, "xl/worksheets/sheet1.xml");
+TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
+  SavedBlocks saved;
+  sheet::Worksheet& ws = saved.ws;
+  const std::string xml = io_test::readPart(saved.path, "xl/worksheets/sheet1.xml");
   for (const char* cell : {"<c r=\"B1\"><f t=\"shared\" ref=\"B1:D10\" si=\"0\">$A1*2</f><v>2</v></c>",
                            "<c r=\"C1\"><f t=\"shared\" si=\"0\"/><v>2</v></c>",
                            "<c r=\"D10\"><f t=\"shared\" si=\"0\"/><v>20</v></c>",
@@ -64,10 +65,10 @@ TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
                            "<c r=\"J1048575\"><f>A1048576+1</f>", "<c r=\"J1048576\" t=\"e\"><f>#REF!+1</f>"})
     EXPECT_NE(xml.find(cell), std::string::npos) << cell;
   // 30 + 20 + 20 cells in three blocks, each text once.
-  EXPECT_EQ(count(xml, "<f t=\"shared\""), 70u);
-  EXPECT_EQ(count(xml, "<f t=\"shared\" ref="), 3u);
+  EXPECT_EQ(io_test::count(xml, "<f t=\"shared\""), 70u);
+  EXPECT_EQ(io_test::count(xml, "<f t=\"shared\" ref="), 3u);
 
-  sheet::Workbook& back = openWorkbook(app, path);
+  sheet::Workbook& back = openWorkbook(saved.app, saved.path);
   sheet::Worksheet& again = back.worksheets().item(1);
   const sheet::CellStore& cells = again.cellStore();
   // B:D, E, F, G5, H's array, I's array cells and J's two cells, which differ once read.
@@ -91,15 +92,10 @@ TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
 TEST(SharedFormulas, LibreOfficeReadsThemToOurValues) {
   const std::string soffice = test_support::findSoffice();
   TAVO_REQUIRE_SOFFICE(soffice);
-  io_test::TempDir dir;
-  sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  sheet::Worksheet& ws = book.worksheets().item(1);
-  writeBlocks(ws);
-  const std::string path = dir.file("shared.xlsx");
-  saveXlsx(book, path);
-  const std::string out = (dir.path() / "calc").string();
-  ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), path, out), 0);
+  SavedBlocks saved;
+  sheet::Worksheet& ws = saved.ws;
+  const std::string out = (saved.dir.path() / "calc").string();
+  ASSERT_EQ(test_support::convertWithCalc(soffice, saved.dir.path(), saved.path, out), 0);
 
   std::map<std::pair<std::int32_t, std::int32_t>, Value> calc;
   for (FormulaResult& r : readFormulaResults(out + "/shared.xlsx")) calc[{r.row, r.col}] = r.value;
