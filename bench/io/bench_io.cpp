@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
   auto& results = bench_support::results();
   for (const char* key : {"values", "report"})
     if (auto r = results.find(key); r != results.end() && r->second.steps.size() == 2)
-      std::printf("%-24s open %.2f s (recalculation included), save %.2f s\n", key, r->second.steps[0],
-                  r->second.steps[1]);
+      std::printf("%-24s open %.2f s (recalculation included), save %.2f s, saved file %.1f MiB\n", key,
+                  r->second.steps[0], r->second.steps[1],
+                  static_cast<double>(fs::file_size(dir / ("ours-" + std::string(key) + ".xlsx"))) / (1 << 20));
   if (auto o = results.find("liborcus-values"); o != results.end() && o->second.seconds > 0)
     std::printf("%-24s liborcus alone reads it in %.2f s (peak %.0f MiB)\n", "values", o->second.seconds,
                 o->second.peakMiB);

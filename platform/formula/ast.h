@@ -102,6 +102,10 @@ void analyseFormula(Formula& f);
 bool sameSubtree(const Formula& a, std::int32_t i, const Formula& b, std::int32_t j, int maxDepth = 4096);
 // True when two formulas are written alike: one may serve the cells of the other.
 bool sameFormula(const Formula& a, const Formula& b);
+// True when every reference of the formula stays on the grid in each cell of `block` (on
+// `block`'s sheet), so its text in the block's first cell, shifted, reads as it does in every
+// other cell, as a file's shared formula is read.
+bool staysOnGrid(const Formula& f, const Area& block);
 // The subtree at `node` as a formula of its own.
 std::shared_ptr<const Formula> copySubtree(const Formula& f, std::int32_t node);
 

@@ -28,6 +28,16 @@ Precedents formulaPrecedents(const Formula& f, CellRef origin) {
 
 bool isVolatile(const Formula& f) { return f.isVolatile; }
 
+bool staysOnGrid(const Formula& f, const Area& block) {
+  // Relative parts move with the cell, so the block's two far corners bound every cell's
+  // reference.
+  const CellRef first{block.sheet, block.row1, block.col1};
+  const CellRef last{block.sheet, block.row2, block.col2};
+  return std::all_of(f.nodes.begin(), f.nodes.end(), [&](const Node& n) {
+    return n.kind != NodeKind::Ref || (n.ref.resolve(first) && n.ref.resolve(last));
+  });
+}
+
 // ---- the parsed form compared, hashed and analysed ----
 
 namespace {

@@ -361,6 +361,43 @@ void WorkbookImport::setResult(const sheet::Worksheet& ws, std::int32_t row, std
   }
 }
 
+namespace {
+
+struct PlacedFormula {
+  std::int32_t col, row;
+  formula::FormulaPtr formula;
+};
+
+// Stores the formulas a sheet's file gave, each column's unbroken stretches as one write: the
+// cells of a shared formula come back as one block, and the sheet hears of each stretch once.
+// A cell the file gives twice keeps its last formula.
+void writeFormulas(sheet::Worksheet& ws, std::vector<PlacedFormula> cells) {
+  std::stable_sort(cells.begin(), cells.end(), [](const PlacedFormula& a, const PlacedFormula& b) {
+    return a.col != b.col ? a.col < b.col : a.row < b.row;
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (kept > 0 && cells[kept - 1].col == cells[i].col && cells[kept - 1].row == cells[i].row) --kept;
+    if (kept != i) cells[kept] = std::move(cells[i]);
+    ++kept;
+  }
+  cells.resize(kept);
+  for (std::size_t i = 0; i < cells.size();) {
+    std::size_t end = i + 1;
+    while (end < cells.size() && cells[end].col == cells[i].col && cells[end].row == cells[end - 1].row + 1) ++end;
+    const Area stretch{ws.id(), cells[i].row, cells[i].col, cells[end - 1].row, cells[i].col};
+    ws.writeCells(stretch, [&, first = i](std::int32_t row, std::int32_t) {
+      sheet::Worksheet::CellInput in;
+      in.kind = sheet::Worksheet::CellInput::Kind::Formula;
+      in.formula = cells[first + static_cast<std::size_t>(row - stretch.row1)].formula;
+      return in;
+    });
+    i = end;
+  }
+}
+
+}  // namespace
+
 void WorkbookImport::build() {
   auto& calc = book_.application().calculator();
   // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
@@ -429,6 +466,8 @@ void WorkbookImport::build() {
     std::map<std::size_t, formula::FormulaPtr> shared;
     for (const PendingFormula& f : s->formulas_)
       if (f.shared && !f.text.empty()) shared[*f.shared] = parse(f.text, f.grammar, f.row, f.col);
+    std::vector<PlacedFormula> placed;
+    placed.reserve(s->formulas_.size());
     for (const PendingFormula& f : s->formulas_) {
       formula::FormulaPtr p;
       if (f.shared) {
@@ -438,8 +477,9 @@ void WorkbookImport::build() {
         p = parse(f.text, f.grammar, f.row, f.col);
       }
       if (!p) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
-      ws.setCellFormula(f.row, f.col, std::move(p));
+      placed.push_back({f.col, f.row, std::move(p)});
     }
+    writeFormulas(ws, std::move(placed));
     for (const PendingArray& a : s->arrays_) {
       Area area = a.area;
       area.sheet = ws.id();

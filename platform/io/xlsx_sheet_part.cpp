@@ -10,9 +10,11 @@
 #include <map>
 #include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/formula/address.h"
+#include "platform/formula/ast.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/open_budget.h"
@@ -215,6 +217,10 @@ struct ColumnCursor {
   std::vector<StyleSpan> blanks;  // formatted stretches written as blank cells
   std::size_t blank = 0;
   std::int32_t next = 0;  // no row above this one is left
+  // The block of cells sharing one formula that the column's last formula cell lay in, to
+  // its last row: an index into the writer's shared blocks, or -1 for a formula written plain.
+  long shared = -1;
+  std::int32_t sharedTo = -1;
 
   std::int32_t contentRow() const { return run < runs.size() ? runs[run].row + offset : kNone; }
   std::int32_t blankRow() {
@@ -462,7 +468,63 @@ class SheetWriter {
  private:
   std::int32_t currentCol_ = 0;
 
-  void formulaCell(std::int32_t row, std::int32_t col, const sheet::FormulaCell& fc, std::size_t xfIndex) {
+  // A block of cells with one formula, written as a shared formula: its text on its first cell
+  // with the block's area, the other cells naming it by its index.
+  struct SharedBlock {
+    Area area;
+    std::string text;
+  };
+
+  static std::uint64_t columnAndRow(std::int32_t col, std::int32_t row) {
+    return (static_cast<std::uint64_t>(col) << 32) | static_cast<std::uint32_t>(row);
+  }
+
+  // Rectangles of more than one cell holding one formula become shared formulas, unless a
+  // reference falls off the grid in one of their cells: that text would not shift alike.
+  void collectSharedBlocks() {
+    const Area all{ws_.id(), 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
+    sheet::forEachSharedFormula(ws_.cellStore(), all, [&](const Area& block, const formula::Formula& f) {
+      if (block.count() < 2 || !formula::staysOnGrid(f, block)) return;
+      for (std::int32_t c = block.col1; c <= block.col2; ++c)
+        sharedAt_.emplace(columnAndRow(c, block.row1), static_cast<long>(shared_.size()));
+      shared_.push_back({block, withoutEquals(formula::renderFormula(f, calc_, {ws_.id(), block.row1, block.col1}))});
+    });
+  }
+
+  // The shared block the formula cell at `row` of the cursor's current run lies in, or -1.
+  long sharedBlockAt(ColumnCursor& cur, std::int32_t row) {
+    if (row > cur.sharedTo) {
+      const sheet::CellRun& run = cur.runs[cur.run];
+      const std::int32_t blockStart = run.row - run.offset;
+      const std::size_t k = run.formulas->shareIndex(row - blockStart);
+      auto it = sharedAt_.find(columnAndRow(cur.col, blockStart + run.formulas->shares()[k].first));
+      cur.shared = it == sharedAt_.end() ? -1 : it->second;
+      cur.sharedTo = blockStart + run.formulas->shareEnd(k) - 1;
+    }
+    return cur.shared;
+  }
+
+  void formulaCell(std::int32_t row, std::int32_t col, const sheet::FormulaCell& fc, std::size_t xfIndex,
+                   long shared) {
+    if (shared >= 0 && !fc.array) {
+      const SharedBlock& block = shared_[static_cast<std::size_t>(shared)];
+      cellStart(col, xfIndex, typeOf(fc.cached));
+      out_ += "<f t=\"shared\"";
+      if (row == block.area.row1 && col == block.area.col1) {
+        out_ += " ref=\"" + areaRef(block.area) + "\" si=\"";
+        appendNumber(out_, shared);
+        out_ += "\">";
+        appendEscaped(out_, block.text);
+        out_ += "</f>";
+      } else {
+        out_ += " si=\"";
+        appendNumber(out_, shared);
+        out_ += "\"/>";
+      }
+      shownValue(fc.cached);
+      out_ += "</c>";
+      return;
+    }
     if (fc.array) {
       const Area& area = fc.array->area;
       if (row != area.row1 || col != area.col1) {
@@ -533,7 +595,7 @@ class SheetWriter {
         break;
       case sheet::CellKind::Formula: {
         const sheet::CellView v = run.at(i);
-        formulaCell(row, col, *v.formula, xfIndex);
+        formulaCell(row, col, *v.formula, xfIndex, sharedBlockAt(cur, row));
         break;
       }
       case sheet::CellKind::Empty: break;
@@ -546,6 +608,7 @@ class SheetWriter {
   }
 
   void cells() {
+    collectSharedBlocks();
     for (const auto& [col, column] : ws_.cellStore().columns()) {
       ColumnCursor& cur = cursor(col);
       column.forEachRun(0, formula::kMaxRows - 1, [&](const sheet::CellRun& r) {
@@ -746,6 +809,8 @@ class SheetWriter {
   SharedStringsPart& strings_;
   std::vector<long> xfOf_;
   std::map<std::int32_t, ColumnCursor> cursors_;
+  std::vector<SharedBlock> shared_;
+  std::unordered_map<std::uint64_t, long> sharedAt_;  // by column and first row
   std::map<std::int32_t, sheet::StyleId> columnStyle_;
   std::vector<std::string> letters_;
   std::string rowText_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace platform::sheet {
@@ -592,6 +593,17 @@ std::size_t CellStore::cellCount() const {
   std::size_t n = 0;
   for (const auto& [c, column] : columns_) n += column.cellCount();
   return n;
+}
+
+std::size_t CellStore::formulaCount() const {
+  std::unordered_set<const formula::Formula*> seen;
+  for (const auto& [c, column] : columns_)
+    column.forEachRun(0, formula::kMaxRows - 1, [&](const CellRun& r) {
+      if (r.kind != CellKind::Formula) return true;
+      for (const FormulaCells::Share& s : r.formulas->shares()) seen.insert(s.formula.get());
+      return true;
+    });
+  return seen.size();
 }
 
 std::size_t CellStore::memoryBytes() const {

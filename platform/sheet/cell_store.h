@@ -288,6 +288,8 @@ class CellStore {
   bool usedBounds(std::int32_t& row1, std::int32_t& col1, std::int32_t& row2,
                   std::int32_t& col2) const;
   std::size_t cellCount() const;
+  // How many parsed formulas the cells hold: one however many cells share it.
+  std::size_t formulaCount() const;
   std::size_t memoryBytes() const;
 
  private:

@@ -102,7 +102,7 @@ void forEachSharedFormula(const CellStore& store, const formula::Area& area, F&&
       const FormulaCells::Share& s = cells.shares()[k];
       const std::int32_t row1 = blockStart + s.first;
       if (row1 >= run.row + run.count) break;
-      if (row1 < run.row || s.array) continue;
+      if (row1 < run.row || s.array || s.arrayCells) continue;
       const Key key{row1, blockStart + cells.shareEnd(k) - 1, s.formula.get()};
       formula::Area block{area.sheet, row1, col, std::get<1>(key), col};
       auto same = std::find_if(previous.begin(), previous.end(),

@@ -22,12 +22,6 @@ namespace {
 
 using formula::Value;
 
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles) {
   const std::string soffice = test_support::findSoffice();
   TAVO_REQUIRE_SOFFICE(soffice);
@@ -81,18 +75,18 @@ TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles)
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   // Columns and a line, the line on a value axis of its own.
-  EXPECT_EQ(count(first, "<c:ser>"), 2u);
+  EXPECT_EQ(io_test::count(first, "<c:ser>"), 2u);
   EXPECT_NE(first.find("<c:barChart>"), std::string::npos);
   EXPECT_NE(first.find("<c:lineChart>"), std::string::npos);
-  EXPECT_EQ(count(first, "<c:valAx>"), 2u) << first;
+  EXPECT_EQ(io_test::count(first, "<c:valAx>"), 2u) << first;
   // Error bars with amounts from cells, both ways; the title still follows its cell.
   EXPECT_NE(first.find("<c:errValType val=\"cust\"/>"), std::string::npos) << first;
   EXPECT_NE(first.find("<c:plus>"), std::string::npos);
   EXPECT_NE(first.find("<c:minus>"), std::string::npos);
   EXPECT_NE(first.find("Yield by batch"), std::string::npos);
   // Every line of the box keeps its constant x values: Calc took them from the cells.
-  EXPECT_EQ(count(second, "<c:ser>"), 4u);
-  EXPECT_EQ(count(second, "<c:xVal>"), 4u) << second;
+  EXPECT_EQ(io_test::count(second, "<c:ser>"), 4u);
+  EXPECT_EQ(io_test::count(second, "<c:xVal>"), 4u) << second;
   EXPECT_NE(second.find("<c:pt idx=\"1\"><c:v>3</c:v></c:pt>"), std::string::npos);
 }
 

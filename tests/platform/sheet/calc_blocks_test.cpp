@@ -488,5 +488,80 @@ TEST_F(ResolvedTest, ALoadedCallIsComputedOnceAndThenFollowsItsCells) {
   EXPECT_EQ(computedAfter([&] { put("A4", 1.0); }), 0u);
 }
 
+// Every way of writing one formula alike over many cells keeps one parsed formula, whatever
+// its references, and each cell computes what the formula written alone in it would.
+TEST(SharedWriting, EachWayOfWritingAFormulaAlikeKeepsOneParsedFormula) {
+  constexpr int kRows = 40;
+  // The formula of row r, written with that row's references; and what it computes there
+  // with r in column A and 10 r in column B.
+  struct Kind {
+    const char* name;
+    std::string (*text)(int r);
+    double (*want)(int r);
+  };
+  const Kind kinds[] = {
+      {"relative", [](int r) { return "=A" + std::to_string(r) + "*2+B" + std::to_string(r); },
+       [](int r) { return 12.0 * r; }},
+      {"absolute", [](int) { return std::string("=$A$1+$B$2*2"); }, [](int) { return 41.0; }},
+      {"mixed", [](int r) { return "=$A" + std::to_string(r) + "*B$1"; }, [](int r) { return 10.0 * r; }},
+      {"growing window", [](int r) { return "=SUM(A$1:A" + std::to_string(r) + ")"; },
+       [](int r) { return r * (r + 1) / 2.0; }},
+  };
+  using Write = std::function<void(Worksheet&, const Kind&)>;
+  const std::string all = "C1:C" + std::to_string(kRows);
+  const std::pair<const char*, Write> ways[] = {
+      {"Range.Formula over an area", [&](Worksheet& ws, const Kind& k) { ws.range(all).setFormula(k.text(1)); }},
+      {"PasteSpecial of the first row",
+       [&](Worksheet& ws, const Kind& k) {
+         ws.range("C1").setFormula(k.text(1));
+         ws.range("C1").copy();
+         ws.range("C2:C" + std::to_string(kRows)).pasteSpecial(xlPasteAll);
+       }},
+      {"Range.Copy to a destination",
+       [&](Worksheet& ws, const Kind& k) {
+         ws.range("C1").setFormula(k.text(1));
+         ws.range("C1").copy(ws.range("C2:C" + std::to_string(kRows)));
+       }},
+      {"AutoFill",
+       [&](Worksheet& ws, const Kind& k) {
+         ws.range("C1").setFormula(k.text(1));
+         ws.range("C1").autoFill(ws.range(all));
+       }},
+      {"cell by cell downwards",
+       [&](Worksheet& ws, const Kind& k) {
+         for (int r = 1; r <= kRows; ++r) ws.cells(r, 3).setFormula(k.text(r));
+       }},
+      {"cell by cell upwards",
+       [&](Worksheet& ws, const Kind& k) {
+         for (int r = kRows; r >= 1; --r) ws.cells(r, 3).setFormula(k.text(r));
+       }},
+      {"cell by cell in R1C1",
+       [&](Worksheet& ws, const Kind& k) {
+         ws.range("C1").setFormula(k.text(1));
+         const std::string r1c1 = ws.range("C1").formulaR1C1();
+         for (int r = 2; r <= kRows; ++r) ws.cells(r, 3).setFormulaR1C1(r1c1);
+       }},
+      {"Range.Value of formula texts",
+       [&](Worksheet& ws, const Kind& k) {
+         formula::Array texts(kRows, 1);
+         for (int r = 1; r <= kRows; ++r) texts.at(r - 1, 0) = Value(k.text(r));
+         ws.range(all).setValue(texts);
+       }},
+  };
+  for (const Kind& kind : kinds)
+    for (const auto& [way, write] : ways) {
+      SCOPED_TRACE(std::string(kind.name) + " formula, " + way);
+      Application app;
+      Worksheet& ws = app.workbooks().add().worksheets().item(1);
+      for (int r = 1; r <= kRows; ++r) {
+        ws.cells(r, 1).setValue(Value(double(r)));
+        ws.cells(r, 2).setValue(Value(10.0 * r));
+      }
+      write(ws, kind);
+      EXPECT_EQ(ws.cellStore().formulaCount(), 1u);
+      for (int r = 1; r <= kRows; ++r) ASSERT_EQ(ws.cells(r, 3).value(), Value(kind.want(r))) << "row " << r;
+    }
+}
+
 }  // namespace
 }  // namespace platform::sheet

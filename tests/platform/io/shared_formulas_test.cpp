@@ -1,0 +1,118 @@
+// Cells sharing one formula are saved as the file's shared formulas (the text once, on the
+// block's first cell) and opened again as one formula per block; array formulas, lone cells
+// and blocks whose references leave the grid in some cell are written plain. LibreOffice Calc
+// reads the shared formulas to the values we show.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "io_fixture.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+#include "support/libreoffice.h"
+
+namespace platform::io {
+namespace {
+
+using formula::Value;
+
+// Blocks of each kind of reference, and the cells that must stay plain.
+void writeBlocks(sheet::Worksheet& ws) {
+  for (int r = 1; r <= 20; ++r) ws.cells(r, 1).setValue(Value(double(r)));
+  ws.range("B1:D10").setFormula("=$A1*2");          // mixed, over three columns
+  ws.range("E1:E20").setFormula("=SUM(A$1:A1)");    // a growing window
+  ws.range("F1:F20").setFormula("=$A$1+A1*$A$2");   // absolute and relative
+  ws.range("G5").setFormula("=A5+1");               // a lone formula
+  ws.range("H1:H2").setFormulaArray("=A1:A2*3");    // an array formula
+  ws.range("I3:I5").setFormulaArrayEach("=A3*2");   // an array formula in each cell
+  // Its last cell reads below the grid's last row: the first cell's text, shifted, would not
+  // read as that cell does.
+  ws.range("J1048575:J1048576").setFormula("=A1048576+1");
+}
+
+// Those blocks saved in a folder of their own.
+struct SavedBlocks {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  const std::string path = dir.file("shared.xlsx");
+  SavedBlocks() {
+    writeBlocks(ws);
+    saveXlsx(book, path);
+  }
+};
+
+TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
+  SavedBlocks saved;
+  sheet::Worksheet& ws = saved.ws;
+  const std::string xml = io_test::readPart(saved.path, "xl/worksheets/sheet1.xml");
+  for (const char* cell : {"<c r=\"B1\"><f t=\"shared\" ref=\"B1:D10\" si=\"0\">$A1*2</f><v>2</v></c>",
+                           "<c r=\"C1\"><f t=\"shared\" si=\"0\"/><v>2</v></c>",
+                           "<c r=\"D10\"><f t=\"shared\" si=\"0\"/><v>20</v></c>",
+                           "<c r=\"E1\"><f t=\"shared\" ref=\"E1:E20\" si=\"1\">SUM(A$1:A1)</f><v>1</v></c>",
+                           "<c r=\"E20\"><f t=\"shared\" si=\"1\"/><v>210</v></c>",
+                           "<c r=\"F1\"><f t=\"shared\" ref=\"F1:F20\" si=\"2\">$A$1+A1*$A$2</f><v>3</v></c>",
+                           "<c r=\"G5\"><f>A5+1</f><v>6</v></c>",
+                           "<c r=\"H1\"><f t=\"array\" ref=\"H1:H2\">A1:A2*3</f>",
+                           "<c r=\"I4\"><f t=\"array\" ref=\"I4\">A4*2</f>",
+                           "<c r=\"J1048575\"><f>A1048576+1</f>", "<c r=\"J1048576\" t=\"e\"><f>#REF!+1</f>"})
+    EXPECT_NE(xml.find(cell), std::string::npos) << cell;
+  // 30 + 20 + 20 cells in three blocks, each text once.
+  EXPECT_EQ(io_test::count(xml, "<f t=\"shared\""), 70u);
+  EXPECT_EQ(io_test::count(xml, "<f t=\"shared\" ref="), 3u);
+
+  sheet::Workbook& back = openWorkbook(saved.app, saved.path);
+  sheet::Worksheet& again = back.worksheets().item(1);
+  const sheet::CellStore& cells = again.cellStore();
+  // B:D, E, F, G5, H's array, I's array cells and J's two cells, which differ once read.
+  EXPECT_EQ(cells.formulaCount(), 8u);
+  for (auto [a, b] : {std::pair{"B1", "D10"}, {"E1", "E20"}, {"F1", "F20"}})
+    EXPECT_EQ(cells.get(again.range(a).row() - 1, again.range(a).column() - 1).formula->formula,
+              cells.get(again.range(b).row() - 1, again.range(b).column() - 1).formula->formula)
+        << a << ":" << b;
+  EXPECT_EQ(again.range("D7").formula(), "=$A7*2");
+  EXPECT_EQ(again.range("E20").formula(), "=SUM(A$1:A20)");
+  // Every formula cell shows what it showed before the save.
+  cells.visit(formula::Area{again.id(), 0, 0, formula::kMaxRows - 1, 20},
+              [&](std::int32_t row, std::int32_t col, const sheet::CellView& v) {
+                if (v.kind == sheet::CellKind::Formula) {
+                  EXPECT_EQ(v.value(), ws.cellStore().get(row, col).value()) << row << "," << col;
+                }
+                return true;
+              });
+}
+
+TEST(SharedFormulas, LibreOfficeReadsThemToOurValues) {
+  const std::string soffice = test_support::findSoffice();
+  TAVO_REQUIRE_SOFFICE(soffice);
+  SavedBlocks saved;
+  sheet::Worksheet& ws = saved.ws;
+  const std::string out = (saved.dir.path() / "calc").string();
+  ASSERT_EQ(test_support::convertWithCalc(soffice, saved.dir.path(), saved.path, out), 0);
+
+  std::map<std::pair<std::int32_t, std::int32_t>, Value> calc;
+  for (FormulaResult& r : readFormulaResults(out + "/shared.xlsx")) calc[{r.row, r.col}] = r.value;
+  std::size_t compared = 0;
+  ws.cellStore().visit(formula::Area{ws.id(), 0, 0, formula::kMaxRows - 1, 20},
+                       [&](std::int32_t row, std::int32_t col, const sheet::CellView& v) {
+                         if (v.kind != sheet::CellKind::Formula) return true;
+                         ++compared;
+                         auto it = calc.find({row, col});
+                         EXPECT_TRUE(it != calc.end()) << row << "," << col;
+                         if (it != calc.end()) {
+                           EXPECT_EQ(it->second, v.value()) << row << "," << col;
+                         }
+                         return true;
+                       });
+  EXPECT_EQ(compared, 30u + 20 + 20 + 1 + 2 + 3 + 2);
+}
+
+}  // namespace
+}  // namespace platform::io
