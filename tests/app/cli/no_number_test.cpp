@@ -39,8 +39,9 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
     const char* command;
     const char* select;
   };
-  // The variable control charts, the charts of numbers, the run and specification charts, the
-  // goodness-of-fit and total tests, beside families that always refused it.
+  // The variable control charts, the charts of numbers (the pie and bar charts' category tables
+  // included), the run and specification charts, the goodness-of-fit and total tests, the
+  // descriptive tables' associated variable, beside families that always refused it.
   const Case cases[] = {
       {"ShowfrmSPCVarImR", "data!A1:A21"},
       {"ShowfrmSPCVarXBarR", "data!A1:C21"},
@@ -60,6 +61,12 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
       {"ShowfrmChartLine2", "data!A1:C21"},
       {"ShowfrmChartLineTwoWay", "data!A1:C21"},
       {"ShowfrmChartArea", "data!A1:C21"},
+      {"ShowfrmChartPie", "data!A1:C21"},
+      {"ShowfrmChartBarOneY", "data!A1:C21"},
+      {"ShowfrmChartBarMultiY", "data!A1:C21"},
+      {"ShowfrmChartBarTableOneColumn", "data!A1:C21"},
+      {"ShowfrmChartBarTableTwoWay", "data!A1:C21"},
+      {"ShowfrmTableDesc", "data!A1:C21"},
       {"ShowfrmHypoEstiGoodnessPoisson", "data!A1:A21"},
       {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21"},
       {"ShowfrmHypoEstiTotalDiff", "data!A1:A21"},
