@@ -38,6 +38,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   struct Case {
     const char* command;
     const char* select;
+    std::vector<std::string> sets = {};
   };
   // The variable control charts, the charts of numbers (the pie and bar charts' category tables
   // included), the run and specification charts, the goodness-of-fit and total tests, the
@@ -69,7 +70,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
       {"ShowfrmTableDesc", "data!A1:C21"},
       {"ShowfrmHypoEstiGoodnessPoisson", "data!A1:A21"},
       {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21"},
-      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21"},
+      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}},
       {"ShowfrmDescStat", "data!A1:C21"},
       {"ShowfrmMSARange", "data!A1:C11"},
       {"ShowfrmRegLinear", "data!A1:B21"},
@@ -77,7 +78,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     std::string printed;
-    EXPECT_EQ(run(TextColumns(), c.select, c.command, {}, printed), 1) << printed;
+    EXPECT_EQ(run(TextColumns(), c.select, c.command, c.sets, printed), 1) << printed;
     EXPECT_NE(printed.find("[message] \"^_^\": The data range holds no number! -> OK"), std::string::npos) << printed;
     EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
