@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sheet/application.h"
@@ -46,9 +46,11 @@ TEST_F(NamedErrors, EveryAreaOfTheDataIsRead) {
       << printed;
   platform::sheet::Application host;
   platform::sheet::Worksheet& report = saved(host);
-  for (int i = 0; i < 12; ++i)
-    for (int j = 0; j < 6; ++j)
-      std::cout << report.name() << "!" << report.cells(i + 1, j + 1).address() << "=" << report.cells(i + 1, j + 1).text() << "\n";
+  // The sorted copy from D4 holds the seven numbers of both areas, and the mean is theirs.
+  const double sorted[] = {1, 2, 6, 7, 8, 9, 10};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(report.range("D4").offset(i, 0).value().asNumber(), sorted[i]) << i;
+  EXPECT_TRUE(report.range("D11").value().isEmpty());
+  EXPECT_NEAR(report.range("F5").value().asNumber(), 43.0 / 7, 1e-12);
 }
 
 }  // namespace
