@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/range_checks.h"
-#include "platform/formula/number_text.h"
+#include "core/data_refusals.h"
 
 namespace Dorn_Func {
 
@@ -33,65 +34,40 @@ std::int32_t Count = 0;
 // A taken cell: anything but an empty cell or the zero-length text.
 bool Taken(const Value& v) { return !v.isEmpty() && !(v.isText() && v.asText().empty()); }
 
-// The host's ordinary comparison: numbers numerically, texts by their characters,
-// numbers before texts before logical values.
-int Compare(const Value& a, const Value& b) {
-  auto rank = [](const Value& v) { return v.isNumber() ? 0 : v.isText() ? 1 : v.isBoolean() ? 2 : 3; };
-  if (rank(a) != rank(b)) return rank(a) < rank(b) ? -1 : 1;
-  if (a.isNumber()) return a.asNumber() < b.asNumber() ? -1 : a.asNumber() > b.asNumber() ? 1 : 0;
-  if (a.isText()) return a.asText().compare(b.asText()) < 0 ? -1 : a.asText() == b.asText() ? 0 : 1;
-  if (a.isBoolean()) return int(a.asBoolean()) - int(b.asBoolean());
-  return 0;
-}
-
-// What moves to the lower position of an exchange is made a floating-point number.
-Value ToNumber(const Value& v) {
-  if (v.isNumber()) return v;
-  if (v.isText()) {
-    if (auto d = platform::formula::parseDecimal(v.asText())) return Value(*d);
-  }
-  if (v.isBoolean()) return Value(v.asBoolean() ? -1.0 : 0.0);
-  throw std::invalid_argument("Type mismatch");
-}
-
-bool OutOfOrder(const Value& a, const Value& b, bool descending) {
-  int c = Compare(a, b);
-  return descending ? c < 0 : c > 0;
-}
-
-// The exchange sort: every pair (i, j > i) compared once, exchanged when out of order.
-// Not stable: it decides where the tags of equal values end up, so the tagged array
-// keeps it exactly.
-template <class Item, class Key, class Exchange>
-void ExchangeSort(std::vector<Item>& items, Key key, Exchange exchange, bool descending) {
-  const std::size_t n = items.size();
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (OutOfOrder(key(items[i]), key(items[j]), descending)) exchange(items[i], items[j]);
-}
-
+// Every area in turn, row by row, as the count of its numbers takes them.
 template <class Fill>
 void Visit(const Range& r, Fill take) {
-  const auto& area = r.firstArea();
-  const platform::formula::Array values = r.values();
-  for (std::int32_t i = 0; i < area.rows(); ++i)
-    for (std::int32_t j = 0; j < area.cols(); ++j) take(values.at(i, j));
+  for (std::size_t k = 1; k <= r.areaCount(); ++k) {
+    const Range area = r.areas(k);
+    const platform::formula::Array values = area.values();
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j) take(values.at(i, j));
+  }
 }
 
-std::int32_t Size(const Range& r) { return static_cast<std::int32_t>(WorksheetCount(r)); }
+// The numbers of a data range, which a load takes: a range without one, or with a text, a
+// logical or an error value among them, is refused by name in the user's language.
+std::int32_t Size(std::int64_t numbers) {
+  if (numbers <= 0) throw std::invalid_argument(std::string(kHoldsNoNumber.in(UILanguage)));
+  return static_cast<std::int32_t>(numbers);
+}
+
+void TakeNumber(const Value& v, std::int32_t size) {
+  if (!v.isNumber()) throw std::invalid_argument(std::string(kHoldsNotNumbers.in(UILanguage)));
+  if (++Count > size) OutOfRange();
+}
 
 }  // namespace
 
 std::int32_t ArrayCount() { return Count; }
 
 std::int32_t LoadDataArray(const Range& Data) {
-  const std::int32_t size = Size(Data);
   Count = 0;
-  if (size <= 0) OutOfRange();
+  const std::int32_t size = Size(WorksheetCount(Data));
   DataArray.emplace(size);
   Visit(Data, [&](const Value& v) {
     if (!Taken(v)) return;
-    if (++Count > size) OutOfRange();
+    TakeNumber(v, size);
     (*DataArray)[Count - 1] = v;
   });
   return Count;
@@ -106,25 +82,13 @@ std::int32_t WriteDataArray(const Range& Target) {
 
 std::int32_t SortDataArray(bool Descending) {
   if (!DataArray) OutOfRange();
+  // A load holds numbers only, and equal numbers cannot be told apart: any correct sort gives
+  // the exchange sort's order.
   auto& a = *DataArray;
-  bool allNumbers = std::all_of(a.begin(), a.end(), [](const Value& v) { return v.isNumber(); });
-  if (allNumbers) {
-    // Equal numbers cannot be told apart, so any correct sort gives the exchange sort's
-    // order; loads that succeed hold numbers only.
-    if (Descending)
-      std::sort(a.begin(), a.end(), [](const Value& x, const Value& y) { return x.asNumber() > y.asNumber(); });
-    else
-      std::sort(a.begin(), a.end(), [](const Value& x, const Value& y) { return x.asNumber() < y.asNumber(); });
-  } else {
-    ExchangeSort(
-        a, [](const Value& v) -> const Value& { return v; },
-        [](Value& lo, Value& hi) {
-          Value moved = ToNumber(hi);
-          hi = lo;
-          lo = std::move(moved);
-        },
-        Descending);
-  }
+  if (Descending)
+    std::sort(a.begin(), a.end(), [](const Value& x, const Value& y) { return x.asNumber() > y.asNumber(); });
+  else
+    std::sort(a.begin(), a.end(), [](const Value& x, const Value& y) { return x.asNumber() < y.asNumber(); });
   return static_cast<std::int32_t>(a.size());
 }
 
@@ -136,14 +100,13 @@ Range CopySample(const Range& Data, const Range& Target, bool Sorted) {
 }
 
 std::int32_t LoadTaggedArray(const Range& Sample1, const Range& Sample2) {
-  const std::int32_t size = Size(Sample1) + Size(Sample2);
   Count = 0;
-  if (size <= 0) OutOfRange();
+  const std::int32_t size = Size(WorksheetCount(Sample1) + WorksheetCount(Sample2));
   TaggedArray.emplace(size);
   for (auto [sample, tag] : {std::pair{&Sample1, "A"}, std::pair{&Sample2, "B"}}) {
     Visit(*sample, [&, tag = tag](const Value& v) {
       if (!Taken(v)) return;
-      if (++Count > size) OutOfRange();
+      TakeNumber(v, size);
       (*TaggedArray)[Count - 1] = Tagged{tag, v};
     });
   }
@@ -162,7 +125,9 @@ std::int32_t WriteTaggedArray(const Range& Target) {
 
 namespace {
 
-// The order the exchange sort leaves numbers in, without comparing every pair. Values end in
+// The order the exchange sort (every pair i < j compared once, exchanged when out of order;
+// not stable, so it decides where the tags of equal values end) leaves numbers in, without
+// comparing every pair. Values end in
 // sorted order; what the exchange scheme decides is where equal values end, and for the
 // values equal to v that depends only on where the smaller values stand among them: a pass
 // whose minimum is below v takes the first value not above v, and when that is a v it moves
@@ -229,19 +194,8 @@ double TaggedNumber(const Tagged& t) { return t.value.asNumber(); }
 
 std::int32_t SortTaggedArray(bool Descending) {
   if (!TaggedArray) OutOfRange();
-  auto& a = *TaggedArray;
-  if (std::all_of(a.begin(), a.end(), [](const Tagged& t) { return t.value.isNumber(); })) {
-    ExchangeSortNumbers(a, TaggedNumber, Descending);
-    return static_cast<std::int32_t>(a.size());
-  }
-  ExchangeSort(
-      *TaggedArray, [](const Tagged& t) -> const Value& { return t.value; },
-      [](Tagged& lo, Tagged& hi) {
-        Tagged moved{hi.tag, ToNumber(hi.value)};
-        hi = std::move(lo);
-        lo = std::move(moved);
-      },
-      Descending);
+  // A load holds numbers only.
+  ExchangeSortNumbers(*TaggedArray, TaggedNumber, Descending);
   return static_cast<std::int32_t>(TaggedArray->size());
 }
 

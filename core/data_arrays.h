@@ -3,10 +3,11 @@
 // them from worksheet ranges, sort them and write them into a worksheet column, in one
 // uninterrupted sequence. The arrays are reached only through these routines.
 //
-// None of them traps failures: a range without numbers, more non-empty cells than
-// numbers, a write or sort before the first load all throw std::out_of_range
-// ("Subscript out of range"); a value that cannot be made a number in a sort throws
-// std::invalid_argument ("Type mismatch").
+// None of them traps failures. A load takes every area of its range and numbers only: a range
+// without a number, or with a text, a logical or an error value among its numbers, throws
+// std::invalid_argument with the toolkit's refusal in the user's language ("The data range
+// holds no number!", "... holds values that are not numbers!"). A write or sort before the
+// first load throws std::out_of_range ("Subscript out of range").
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include "core/chart_style.h"
 #include "core/data_arrays.h"
+#include "core/data_refusals.h"
 #include "core/range_checks.h"
 #include "core/references.h"
 #include "core/report_style.h"
@@ -85,15 +86,11 @@ Report::Report(const OutputOptions& output)
 std::optional<Range> Report::Data(const Range& range, Holds holds, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
   if (holds == Holds::OnlyNumbers && !OnlyNumbersIn(data)) {
-    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中含有非数值的数据！",
-                                             "The data range holds values that are not numbers!"),
-                         ui::vbOKOnly, "^_^");
+    ui::current().msgBox(std::string(kHoldsNotNumbers.in(output_.language)), ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
   if (holds != Holds::Anything && WorksheetCount(data) == 0) {
-    ui::current().msgBox(ByLang<std::string>(output_.language, "数据范围中没有数值！",
-                                             "The data range holds no number!"),
-                         ui::vbOKOnly, "^_^");
+    ui::current().msgBox(std::string(kHoldsNoNumber.in(output_.language)), ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
   inputs_.push_back({data, overlap});

@@ -46,10 +46,10 @@ struct CategoryExtent {
 };
 using CategoryExtentRule = std::function<CategoryExtent(const CategoryData&)>;
 
-// Strips the label lines, refuses more than two grouping columns and a group range whose row
-// count differs from the data's, counts the categories, defines D_1..D_G and takes the block
-// (overlap refusals, the cover and name-reuse questions); a report that would pass the
-// sheet's last row or column is refused first. None when the run stops (told to the user).
+// Strips the label lines, refuses more than two grouping columns, a group range whose row
+// count differs from the data's and data that hold no number, counts the categories,
+// defines D_1..D_G and takes the block (overlap refusals, the cover and name-reuse
+// questions); a report that would pass the sheet's last row or column is refused first. None when the run stops (told to the user).
 std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
                                                   const CategoryExtentRule& extent);
 

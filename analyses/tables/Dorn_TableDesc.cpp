@@ -550,7 +550,8 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
     std::optional<Range> rows = r.Data(RowRange, Holds::Anything, overlap);
     std::optional<Range> cols = r.Data(ColRange, Holds::Anything, overlap);
-    std::optional<Range> vars = r.Data(VarRange, Holds::Anything, overlap);
+    std::optional<Range> vars = r.Data(VarRange, Holds::Numbers, overlap);
+    if (!vars) return false;
     const std::int32_t n = rows->rows().count();
     if (cols->rows().count() != n || vars->rows().count() != n)
       return r.Refuse({"行、列和关联变量范围的行数必须相同！",

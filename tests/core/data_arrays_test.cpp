@@ -55,11 +55,28 @@ TEST_F(DataArrays, BlockIsReadRowByRowAndALaterLoadReplacesTheArray) {
   EXPECT_EQ(read("E1", 2), (std::vector<Value>{4.0, Value()}));
 }
 
-TEST_F(DataArrays, LoadFailsWithoutNumbersOrWithTextAmongThem) {
+// A load refuses, by the toolkit's messages, a range without a number and one with a text
+// among its numbers; it takes every area of its range, as the count of its numbers does.
+TEST_F(DataArrays, LoadTakesNumbersOnlyFromEveryArea) {
   column("A1", {"x", "y"});
-  EXPECT_THROW(LoadDataArray(at("A1:A2")), std::out_of_range);
+  auto message = [](const Range& r) {
+    try {
+      LoadDataArray(r);
+    } catch (const std::invalid_argument& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(message(at("A1:A2")), "The data range holds no number!");
   column("B1", {1.0, "text", 2.0});
-  EXPECT_THROW(LoadDataArray(at("B1:B3")), std::out_of_range);  // 3 taken cells, 2 numbers
+  EXPECT_EQ(message(at("B1:B3")), "The data range holds values that are not numbers!");
+  column("C1", {5.0, 3.0});
+  column("D1", {4.0, 1.0, 2.0});
+  const Range twoAreas = at("C1:C2,D1:D3");
+  EXPECT_EQ(LoadDataArray(twoAreas), 5);
+  EXPECT_EQ(SortDataArray(false), 5);
+  WriteDataArray(at("E1"));
+  EXPECT_EQ(read("E1", 5), (std::vector<Value>{1.0, 2.0, 3.0, 4.0, 5.0}));
 }
 
 TEST_F(DataArrays, TaggedArrayKeepsTagsWithTheirValues) {

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -50,7 +52,7 @@ class CalcRound {
       std::error_code ec;
       std::filesystem::create_directories(keep, ec);
       for (const std::string& s : saved_)
-        std::filesystem::copy_file(s, std::filesystem::path(keep) / (prefix_ + std::filesystem::path(s).filename().string()),
+        std::filesystem::copy_file(s, std::filesystem::path(keep) / std::filesystem::path(s).filename(),
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
     std::filesystem::remove_all(dir_);
@@ -72,15 +74,42 @@ class CalcRound {
     status_[name] = RunCommand(RunnerArgs(file, select, command, sets, ours(name), lang), addin_, printed, &connect_);
     saved_.push_back(ours(name));
   }
+  // A workbook the suite saved itself at ours(name), converted with the reports.
+  void add(const std::string& name) {
+    status_[name] = 0;
+    printed_[name];
+    saved_.push_back(ours(name));
+  }
   // Calc over every saved report, in one start; nothing where Calc is not installed.
-  void convert() {
-    soffice_ = findSoffice();
-    if (!soffice_.empty() && !saved_.empty()) converted_ = convertWithCalc(soffice_, dir_, saved_, (dir_ / "calc").string());
+  void convert() { convertTogether({this}); }
+  // Calc over every saved report of all `rounds`, in one start: each report's copy is moved
+  // to its own round's folder. A report's file is named by its round's prefix too, so the
+  // reports of two rounds never meet under one name.
+  static void convertTogether(const std::vector<CalcRound*>& rounds) {
+    const std::string soffice = findSoffice();
+    std::vector<std::string> inputs;
+    for (CalcRound* r : rounds) {
+      r->soffice_ = soffice;
+      inputs.insert(inputs.end(), r->saved_.begin(), r->saved_.end());
+    }
+    if (soffice.empty() || inputs.empty()) return;
+    const std::filesystem::path& work = rounds.front()->dir_;
+    const std::filesystem::path out = work / "calc-all";
+    const int status = convertWithCalc(soffice, work, inputs, out.string());
+    for (CalcRound* r : rounds) {
+      r->converted_ = status;
+      std::filesystem::create_directories(r->dir_ / "calc");
+      for (const std::string& s : r->saved_) {
+        const std::filesystem::path copy = out / std::filesystem::path(s).filename();
+        std::error_code ec;
+        if (std::filesystem::exists(copy)) std::filesystem::rename(copy, r->dir_ / "calc" / copy.filename(), ec);
+      }
+    }
   }
 
   const std::string& soffice() const { return soffice_; }
-  std::string ours(const std::string& name) const { return (dir_ / (name + ".xlsx")).string(); }
-  std::string theirs(const std::string& name) const { return (dir_ / "calc" / (name + ".xlsx")).string(); }
+  std::string ours(const std::string& name) const { return (dir_ / (prefix_ + name + ".xlsx")).string(); }
+  std::string theirs(const std::string& name) const { return (dir_ / "calc" / (prefix_ + name + ".xlsx")).string(); }
 
   // Our run of `name` ended well and told the user nothing.
   ::testing::AssertionResult ran(const std::string& name) const {
@@ -106,6 +135,70 @@ class CalcRound {
   std::vector<std::string> saved_;
   std::string soffice_;
   int converted_ = -1;
+};
+
+// The suites of one test program that check reports against Calc share one start of it. Each
+// suite registers how it makes its reports, at namespace scope,
+//   const bool kMySuiteRegistered = CalcSuites::add("MySuite", "tavo_my_lo_", &MySuite::MakeReports);
+// and takes its round in SetUpTestSuite with CalcSuites::round("MySuite"): the first suite to
+// ask makes the reports of every registered suite that has a test to run in this process, then
+// Calc converts all of them in one start. TearDownTestSuite gives the round back (release).
+class CalcSuites {
+ public:
+  using Make = void (*)(CalcRound& round);
+
+  static bool add(const std::string& suite, const std::string& prefix, Make make) {
+    suites().push_back({suite, prefix, make, nullptr});
+    return true;
+  }
+
+  static CalcRound& round(const std::string& suite) {
+    if (!made()) {
+      made() = true;
+      std::vector<CalcRound*> rounds;
+      for (Suite& s : suites()) {
+        if (!runsHere(s.name)) continue;
+        s.round = std::make_unique<CalcRound>(s.prefix);
+        s.make(*s.round);
+        rounds.push_back(s.round.get());
+      }
+      if (!rounds.empty()) CalcRound::convertTogether(rounds);
+    }
+    for (Suite& s : suites())
+      if (s.name == suite && s.round) return *s.round;
+    throw std::logic_error("no Calc round for the suite " + suite);
+  }
+
+  static void release(const std::string& suite) {
+    for (Suite& s : suites())
+      if (s.name == suite) s.round.reset();
+  }
+
+ private:
+  struct Suite {
+    std::string name, prefix;
+    Make make;
+    std::unique_ptr<CalcRound> round;
+  };
+  static std::vector<Suite>& suites() {
+    static std::vector<Suite> all;
+    return all;
+  }
+  static bool& made() {
+    static bool done = false;
+    return done;
+  }
+  // Whether a test of the suite runs in this process (a parameterised suite's name carries
+  // its instantiation's prefix: "Reports/MySuite").
+  static bool runsHere(const std::string& suite) {
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+      const ::testing::TestSuite& t = *unit.GetTestSuite(i);
+      const std::string name = t.name();
+      if ((name == suite || name.ends_with("/" + suite)) && t.test_to_run_count() > 0) return true;
+    }
+    return false;
+  }
 };
 
 // A cell where Calc is known to compute otherwise than the host, with the reason; a

@@ -103,6 +103,14 @@ bool SampleWithinPopulation(std::string_view n, std::string_view population) {
 bool SampleWithinPopulationWhenBoth(std::string_view n, std::string_view population) {
   return n.empty() || population.empty() || SampleWithinPopulation(n, population);
 }
+// At OK the sizes must be whole numbers the report's whole-number cells take: a t interval
+// needs a sample of 2 or more, the finite-population correction a population of 2 or more.
+constexpr Dorn_Func::OkCheck kSampleSizeOk = {
+    "txtN", IsWholeAtLeastTwo,
+    {"样本容量必须是2到2147483647之间的整数！", "The sample size must be a whole number from 2 to 2147483647!"}};
+constexpr Dorn_Func::OkCheck kPopulationSizeOk = {
+    "txtPSize", IsWholeAtLeastTwo,
+    {"总体容量必须是2到2147483647之间的整数！", "The population size must be a whole number from 2 to 2147483647!"}};
 constexpr Dorn_Func::Bilingual kSampleTooLarge = {"样本容量不能大于总体尺寸！",
                                                   "Sample size can't greater than population size!"};
 
@@ -115,7 +123,9 @@ constexpr Dorn_Func::LeaveCheck kAmountChecks[] = {
     PositiveBox("txtPSize"),
 };
 constexpr DataBox kAmountData[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
+constexpr Dorn_Func::OkCheck kAmountTyped[] = {kSampleSizeOk};
 constexpr Dorn_Func::OkCheck kAmountOk[] = {
+    kPopulationSizeOk,
     {.box = "txtN", .accepts = nullptr, .message = kSampleTooLarge, .other = "txtPSize",
      .acceptsPair = SampleWithinPopulation}};
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
@@ -124,6 +134,7 @@ constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cm
 constexpr Dorn_Func::DialogDefault kDiffDefaults[] = {{"txtCILevel", "95"}, {"chkLabel", "1"}};
 constexpr Dorn_Func::LeaveCheck kDiffChecks[] = {kLevelCheck, PositiveBox("txtN"), PositiveBox("txtPSize")};
 constexpr Dorn_Func::OkCheck kDiffOk[] = {
+    kSampleSizeOk, kPopulationSizeOk,
     {.box = "txtN", .accepts = nullptr, .message = kSampleTooLarge, .other = "txtPSize",
      .acceptsPair = SampleWithinPopulationWhenBoth}};
 
@@ -136,6 +147,7 @@ frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTo
   WireTestDialog({.defaults = kAmountDefaults,
                   .leaveChecks = kAmountChecks,
                   .dataBoxes = kAmountData,
+                  .typedChecks = kAmountTyped,
                   .okChecks = kAmountOk,
                   .typedControls = kTypedControls,
                   .rawControls = kRawControls},

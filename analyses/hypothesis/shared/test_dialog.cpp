@@ -110,6 +110,7 @@ std::optional<double> WholeCount(std::string_view text, double least) {
 
 bool IsWholeAtLeastOne(std::string_view text) { return WholeCount(text, 1).has_value(); }
 bool IsWholeAtLeastZero(std::string_view text) { return WholeCount(text, 0).has_value(); }
+bool IsWholeAtLeastTwo(std::string_view text) { return WholeCount(text, 2).has_value(); }
 
 bool NotAbove(std::string_view text, std::string_view limitText) {
   std::optional<double> v = RegionalValue(text), limit = RegionalValue(limitText);

@@ -88,11 +88,12 @@ platform::sheet::Range SampleOf(platform::forms::Form& form, bool statisticsKnow
 bool IsNumber(std::string_view text);
 bool IsPositiveNumber(std::string_view text);
 
-// Typed counts: a whole number of at least 1 (or 0), within the 32-bit range; and a count not
+// Typed counts: a whole number of at least 1 (or 0, or 2), within the 32-bit range; and a count not
 // above the count of another box (passed when either is no number: their own checks tell).
 std::optional<double> WholeCount(std::string_view text, double least);
 bool IsWholeAtLeastOne(std::string_view text);
 bool IsWholeAtLeastZero(std::string_view text);
+bool IsWholeAtLeastTwo(std::string_view text);
 bool NotAbove(std::string_view text, std::string_view limitText);
 // The value of a typed count the OK checks accepted.
 double TypedCount(std::string_view text);

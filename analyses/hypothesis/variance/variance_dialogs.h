@@ -10,11 +10,8 @@
 
 namespace Dorn_HypoEsti {
 
-// A sample size: a whole number of at least 2.
-bool IsSampleSize(std::string_view text);
-
 inline constexpr Dorn_Func::OkCheck SampleSizeOk(std::string_view box) {
-  return {box, IsSampleSize, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
+  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
 }
 
 }  // namespace Dorn_HypoEsti

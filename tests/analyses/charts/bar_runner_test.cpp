@@ -72,23 +72,33 @@ const std::vector<Report>& Reports() {
 
 class BarRoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_bars_lo_");
-    const fs::path& dir = round_->dir();
-    std::ofstream(dir / "batches.csv") << kBatches;
-    std::ofstream(dir / "twoway.csv") << kTwoWay;
-    std::ofstream(dir / "multi.csv") << kMulti;
-    for (const Report& r : Reports()) {
-      const std::string selection = r.selection;
-      const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
-      round_->run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("BarRoundTest"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("BarRoundTest"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void BarRoundTest::MakeReports(test_support::CalcRound& round) {
+  const fs::path& dir = round.dir();
+  std::ofstream(dir / "batches.csv") << kBatches;
+  std::ofstream(dir / "twoway.csv") << kTwoWay;
+  std::ofstream(dir / "multi.csv") << kMulti;
+  for (const Report& r : Reports()) {
+    const std::string selection = r.selection;
+    const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
+    round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
+  }
+}
+
+const bool kBarRoundTestRegistered =
+    test_support::CalcSuites::add("BarRoundTest", "tavo_bars_lo_", &BarRoundTest::MakeReports);
 
 TEST_F(BarRoundTest, SavedReportsKeepTablesAndCharts) {
   for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name)) << r.name;

@@ -66,22 +66,13 @@ const std::vector<Report>& Reports() {
 
 class LineRoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_lines_lo_");
-    const fs::path& dir = round_->dir();
-    std::ofstream(dir / "shifts.csv") << kShifts;
-    std::ofstream(dir / "groups.csv") << kGroups;
-    std::ofstream(dir / "pie.csv") << kPie;
-    std::ofstream(dir / "area.csv") << kArea;
-    std::ofstream(dir / "twoway.csv") << kTwoWay;
-    for (const Report& r : Reports()) {
-      const std::string selection = r.selection;
-      const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
-      round_->run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("LineRoundTest"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("LineRoundTest"); }
 
   // What `formula` gives in a scratch cell of `sheet` after a recalculation.
   static platform::formula::Value eval(platform::sheet::Worksheet& sheet, const std::string& formula) {
@@ -91,8 +82,27 @@ class LineRoundTest : public ::testing::Test {
     return cell.value();
   }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void LineRoundTest::MakeReports(test_support::CalcRound& round) {
+  const fs::path& dir = round.dir();
+  std::ofstream(dir / "shifts.csv") << kShifts;
+  std::ofstream(dir / "groups.csv") << kGroups;
+  std::ofstream(dir / "pie.csv") << kPie;
+  std::ofstream(dir / "area.csv") << kArea;
+  std::ofstream(dir / "twoway.csv") << kTwoWay;
+  for (const Report& r : Reports()) {
+    const std::string selection = r.selection;
+    const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
+    round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
+  }
+}
+
+const bool kLineRoundTestRegistered =
+    test_support::CalcSuites::add("LineRoundTest", "tavo_lines_lo_", &LineRoundTest::MakeReports);
 
 // Reopened, the charts keep their series on the report's names and the selectors re-plot.
 TEST_F(LineRoundTest, ReopenedReportsKeepNamedSeriesAndSelectors) {

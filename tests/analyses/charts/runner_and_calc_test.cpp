@@ -81,23 +81,33 @@ const std::vector<Report>& Reports() {
 
 class ChartsRoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_charts_lo_");
-    const fs::path& dir = round_->dir();
-    std::ofstream(dir / "weights.csv") << kWeights;
-    std::ofstream(dir / "prob.csv") << kProbWeights;
-    std::ofstream(dir / "scatter.csv") << kScatter;
-    for (const Report& r : Reports()) {
-      const std::string selection = r.selection;
-      const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
-      round_->run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("ChartsRoundTest"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("ChartsRoundTest"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void ChartsRoundTest::MakeReports(test_support::CalcRound& round) {
+  const fs::path& dir = round.dir();
+  std::ofstream(dir / "weights.csv") << kWeights;
+  std::ofstream(dir / "prob.csv") << kProbWeights;
+  std::ofstream(dir / "scatter.csv") << kScatter;
+  for (const Report& r : Reports()) {
+    const std::string selection = r.selection;
+    const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
+    round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
+  }
+}
+
+const bool kChartsRoundTestRegistered =
+    test_support::CalcSuites::add("ChartsRoundTest", "tavo_charts_lo_", &ChartsRoundTest::MakeReports);
 
 // Read back by our reader, the charts draw the values the names compute.
 TEST_F(ChartsRoundTest, SavedChartsKeepTheirSeries) {

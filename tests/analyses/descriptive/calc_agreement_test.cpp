@@ -17,6 +17,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/series.h"
 #include "platform/io/io_fixture.h"
+#include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 #include "platform/chart/chart.h"
 #include "platform/io/workbook_io.h"
@@ -96,23 +97,49 @@ double relDiff(double a, double b) {
   return scale == 0 ? 0 : std::abs(a - b) / scale;
 }
 
-TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
-  const std::string soffice = test_support::findSoffice();
-  TAVO_REQUIRE_SOFFICE(soffice);
-  io_test::TempDir dir;
-  sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  buildReport(book);
-  sheet::Worksheet& rep = book.worksheets().item("Report");
-
-  // The sentinel: computed once, then its input changes while calculation is manual, so
-  // the value saved with it is stale. Only a real recalculation shows 10.
+// The sentinel: computed once, then its input changes while calculation is manual, so the
+// value saved with it is stale. Only a real recalculation shows 10.
+void setSentinel(sheet::Application& app, sheet::Worksheet& rep) {
   rep.range("K1").setValue(Value(1));
   rep.range("K2").setFormula("=K1*2");
   app.setCalculation(sheet::xlCalculationManual);
   rep.range("K1").setValue(Value(5));
-  const std::string input = dir.file("report.xlsx");
-  saveXlsx(book, input);
+}
+
+class LibreOfficeAgreement : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("LibreOfficeAgreement"); }
+
+ public:
+  // The report saved with its stale sentinel, converted with the program's other reports in
+  // one start of Calc.
+  static void MakeReports(test_support::CalcRound& round) {
+    sheet::Application app;
+    sheet::Workbook& book = app.workbooks().add();
+    buildReport(book);
+    setSentinel(app, book.worksheets().item("Report"));
+    saveXlsx(book, round.ours("report"));
+    round.add("report");
+  }
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("LibreOfficeAgreement"); }
+  static inline test_support::CalcRound* round_ = nullptr;
+};
+
+const bool kAgreementRegistered =
+    test_support::CalcSuites::add("LibreOfficeAgreement", "tavo_desc_agree_", &LibreOfficeAgreement::MakeReports);
+
+TEST_F(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
+  const std::string soffice = round_->soffice();
+  TAVO_REQUIRE_SOFFICE(soffice);
+  // The same workbook in memory, recalculated by our engine.
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  buildReport(book);
+  sheet::Worksheet& rep = book.worksheets().item("Report");
+  setSentinel(app, rep);
+  const std::string input = round_->ours("report");
   app.setCalculation(sheet::xlCalculationAutomatic);
   app.calculate();
   ASSERT_EQ(rep.range("K2").value(), Value(10));
@@ -121,10 +148,8 @@ TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
       ASSERT_EQ(r.value, Value(2));
     }
 
-  const std::string outDir = dir.file("calc");
-  ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), input, outDir), 0);
-  const std::string output = outDir + "/report.xlsx";
-  ASSERT_TRUE(fs::exists(output)) << "Calc wrote no output";
+  ASSERT_TRUE(round_->converted("report"));
+  const std::string output = round_->theirs("report");
 
   std::map<std::tuple<std::string, int, int>, Value> calc;
   for (const FormulaResult& r : readFormulaResults(output))
@@ -176,9 +201,12 @@ TEST(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
   EXPECT_EQ(charts[0], "TavoxStat_BoxWhiskerChart");
 
   // The same workbook as .ods: its formulas, in OpenDocument syntax, are read and computed by
-  // our engine to the same values.
+  // our engine to the same values. Another format is another start of Calc.
+  io_test::TempDir dir;
+  const std::string outDir = dir.file("calc");
   ASSERT_EQ(test_support::convertWithCalc(soffice, dir.path(), input, outDir, "ods"), 0);
-  sheet::Workbook& ods = openWorkbook(app, outDir + "/report.ods");
+  const fs::path odsFile = fs::path(outDir) / fs::path(input).filename().replace_extension(".ods");
+  sheet::Workbook& ods = openWorkbook(app, odsFile.string());
   int odsCompared = 0;
   for (const auto& ws : book.sheetList()) {
     sheet::Worksheet& other = ods.worksheets().item(ws->name());

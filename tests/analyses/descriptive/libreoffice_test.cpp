@@ -58,16 +58,26 @@ std::string nameOf(const Case& c) { return std::string(c.command).substr(7) + (c
 class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
  protected:
   // Every report is run and saved, then Calc converts them all in one start.
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_desc_lo_");
-    std::ofstream(round_->dir() / "data.csv") << kSample;
-    for (const Case& c : kCases) round_->run(nameOf(c), round_->dir() / "data.csv", "data!A1:A31", c.command, c.sets, c.lang);
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("DescLibreOfficeTest"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("DescLibreOfficeTest"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void DescLibreOfficeTest::MakeReports(test_support::CalcRound& round) {
+  std::ofstream(round.dir() / "data.csv") << kSample;
+  for (const Case& c : kCases) round.run(nameOf(c), round.dir() / "data.csv", "data!A1:A31", c.command, c.sets, c.lang);
+}
+
+const bool kDescLibreOfficeTestRegistered =
+    test_support::CalcSuites::add("DescLibreOfficeTest", "tavo_desc_lo_", &DescLibreOfficeTest::MakeReports);
 
 TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();

@@ -63,42 +63,52 @@ std::filesystem::path Filled(const test_support::CalcRound& round, const std::st
 
 class ClassicRunnerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_classic_doe_cli_");
-    test_support::InstallCoefDatabase(round_->addin());
-    for (const Layout& l : kLayouts) {
-      std::vector<std::string> steps;
-      if (!l.interaction) steps.push_back("chkInteraction=0");
-      steps.insert(steps.end(), {std::string("^cmbTable=") + l.item, std::string("txtRepeatedTrials=") + l.repeats,
-                                 "@cmdOK"});
-      round_->run(l.name, {}, "A1", "ShowfrmDOEClassic", steps, l.lang, false);
-    }
-    using classic_reference::kL18;
-    using classic_reference::kL8;
-    // Filled: the interaction of columns 1 and 2 in column 3, column 7 blank.
-    round_->run("filled_1033", Filled(*round_, "l8_1033", "typed_1033", kL8, 3, "Yes", [](auto& sheet) {
-                  sheet.range("G29").setValue(Value(std::string("F1×F2")));
-                  sheet.range("G31").setValue(Value(std::string("Yes")));
-                }), "", "", {}, 1033, false);
-    // One measurement missing, and column 6 marked "是" on the English sheet.
-    round_->run("missing_1033", Filled(*round_, "l8_1033", "typed_missing", kL8, 3, "Yes", [](auto& sheet) {
-                  sheet.range("L19").clearContents();
-                  sheet.range("J32").setValue(Value(std::string("是")));
-                }), "", "", {}, 1033, false);
-    round_->run("filled_2052", Filled(*round_, "l18_2052", "typed_2052", kL18, 2, "是"), "", "", {}, 2052, false);
-    // One measurement per run on the saturated L8, no column blank: no error degree of freedom.
-    ClassicCase single = kL8;
-    single.blank.clear();
-    round_->run("saturated_1033", Filled(*round_, "l8r1_1033", "typed_saturated", single, 1, "Yes"), "", "", {},
-                1033, false);
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("ClassicRunnerTest"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("ClassicRunnerTest"); }
   static platform::sheet::Worksheet& Open(platform::sheet::Application& app, const std::string& path) {
     return platform::io::openWorkbook(app, path).worksheets().item(1);
   }
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void ClassicRunnerTest::MakeReports(test_support::CalcRound& round) {
+  test_support::InstallCoefDatabase(round.addin());
+  for (const Layout& l : kLayouts) {
+    std::vector<std::string> steps;
+    if (!l.interaction) steps.push_back("chkInteraction=0");
+    steps.insert(steps.end(), {std::string("^cmbTable=") + l.item, std::string("txtRepeatedTrials=") + l.repeats,
+                               "@cmdOK"});
+    round.run(l.name, {}, "A1", "ShowfrmDOEClassic", steps, l.lang, false);
+  }
+  using classic_reference::kL18;
+  using classic_reference::kL8;
+  // Filled: the interaction of columns 1 and 2 in column 3, column 7 blank.
+  round.run("filled_1033", Filled(round, "l8_1033", "typed_1033", kL8, 3, "Yes", [](auto& sheet) {
+                sheet.range("G29").setValue(Value(std::string("F1×F2")));
+                sheet.range("G31").setValue(Value(std::string("Yes")));
+              }), "", "", {}, 1033, false);
+  // One measurement missing, and column 6 marked "是" on the English sheet.
+  round.run("missing_1033", Filled(round, "l8_1033", "typed_missing", kL8, 3, "Yes", [](auto& sheet) {
+                sheet.range("L19").clearContents();
+                sheet.range("J32").setValue(Value(std::string("是")));
+              }), "", "", {}, 1033, false);
+  round.run("filled_2052", Filled(round, "l18_2052", "typed_2052", kL18, 2, "是"), "", "", {}, 2052, false);
+  // One measurement per run on the saturated L8, no column blank: no error degree of freedom.
+  ClassicCase single = kL8;
+  single.blank.clear();
+  round.run("saturated_1033", Filled(round, "l8r1_1033", "typed_saturated", single, 1, "Yes"), "", "", {},
+              1033, false);
+}
+
+const bool kClassicRunnerTestRegistered =
+    test_support::CalcSuites::add("ClassicRunnerTest", "tavo_classic_doe_cli_", &ClassicRunnerTest::MakeReports);
 
 TEST_F(ClassicRunnerTest, SheetsInBothLanguages) {
   platform::sheet::Application app;

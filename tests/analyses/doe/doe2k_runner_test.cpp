@@ -43,32 +43,42 @@ const std::vector<std::string> kCharts = {
 
 class DesignRunnerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_doe2k_cli_");
-    test_support::InstallCoefDatabase(round_->addin());
-    for (int lang : {1033, 2052})
-      for (const DesignRun& r : kRuns)
-        round_->run(std::string(r.name) + "_" + std::to_string(lang), {}, "A1", "ShowfrmDOEFactorDesignLevel2",
-                    r.steps, lang, false);
-    // The first design with its responses typed in, analysed on a new sheet.
-    for (int lang : {1033, 2052}) {
-      const std::string lg = std::to_string(lang);
-      const std::filesystem::path filled = round_->dir() / ("filled_" + lg + ".xlsx");
-      {
-        platform::sheet::Application app;
-        platform::sheet::Workbook& book = platform::io::openWorkbook(app, round_->ours("full3_" + lg));
-        platform::sheet::Range y = book.worksheets().item(1).range("L14");
-        for (int i = 0; i < 20; ++i) y.offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
-        platform::io::saveXlsx(book, filled.string());
-      }
-      round_->run("analysis_" + lg, filled, "A1", "ShowfrmDOEFactorDesignLevel2",
-                  {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"}, lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("DesignRunnerTest"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("DesignRunnerTest"); }
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void DesignRunnerTest::MakeReports(test_support::CalcRound& round) {
+  test_support::InstallCoefDatabase(round.addin());
+  for (int lang : {1033, 2052})
+    for (const DesignRun& r : kRuns)
+      round.run(std::string(r.name) + "_" + std::to_string(lang), {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+                  r.steps, lang, false);
+  // The first design with its responses typed in, analysed on a new sheet.
+  for (int lang : {1033, 2052}) {
+    const std::string lg = std::to_string(lang);
+    const std::filesystem::path filled = round.dir() / ("filled_" + lg + ".xlsx");
+    {
+      platform::sheet::Application app;
+      platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("full3_" + lg));
+      platform::sheet::Range y = book.worksheets().item(1).range("L14");
+      for (int i = 0; i < 20; ++i) y.offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+      platform::io::saveXlsx(book, filled.string());
+    }
+    round.run("analysis_" + lg, filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+                {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"}, lang);
+  }
+}
+
+const bool kDesignRunnerTestRegistered =
+    test_support::CalcSuites::add("DesignRunnerTest", "tavo_doe2k_cli_", &DesignRunnerTest::MakeReports);
 
 TEST_F(DesignRunnerTest, DesignSheetsInBothLanguages) {
   for (int lang : {1033, 2052})

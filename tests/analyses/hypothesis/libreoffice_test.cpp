@@ -102,17 +102,27 @@ const std::vector<test_support::KnownDifference> kKnownDifferences = {};
 class HypoLibreOffice : public ::testing::TestWithParam<Case> {
  public:
   // Every report is run and saved, then Calc converts them all in one start.
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_hypo_lo_");
-    std::ofstream(round_->dir() / "data.csv") << kSample;
-    for (const Case& c : kCases) round_->run(c.name, round_->dir() / "data.csv", c.select, c.command, c.sets, c.lang);
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("HypoLibreOffice"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
 
  protected:
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static void TearDownTestSuite() { test_support::CalcSuites::release("HypoLibreOffice"); }
+
+ protected:
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void HypoLibreOffice::MakeReports(test_support::CalcRound& round) {
+  std::ofstream(round.dir() / "data.csv") << kSample;
+  for (const Case& c : kCases) round.run(c.name, round.dir() / "data.csv", c.select, c.command, c.sets, c.lang);
+}
+
+const bool kHypoLibreOfficeRegistered =
+    test_support::CalcSuites::add("HypoLibreOffice", "tavo_hypo_lo_", &HypoLibreOffice::MakeReports);
 
 TEST_P(HypoLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();

@@ -127,20 +127,30 @@ const CalcCase kCalcCases[] = {
 
 class QChartsLibreOffice : public ::testing::TestWithParam<std::size_t> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_qcharts_lo_");
-    for (const CalcCase& c : kCalcCases) {
-      const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
-      std::ofstream(file) << (c.csv ? c.csv() : Csv(c.n, c.k));
-      const std::string block =
-          c.block ? c.block : "A1:" + std::string(1, char('A' + c.k - 1)) + std::to_string(c.n + 1);
-      round_->run(c.name, file, std::string(c.name) + "!" + block, c.command, c.sets, c.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("QChartsLibreOffice"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("QChartsLibreOffice"); }
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void QChartsLibreOffice::MakeReports(test_support::CalcRound& round) {
+  for (const CalcCase& c : kCalcCases) {
+    const fs::path file = round.dir() / (std::string(c.name) + ".csv");
+    std::ofstream(file) << (c.csv ? c.csv() : Csv(c.n, c.k));
+    const std::string block =
+        c.block ? c.block : "A1:" + std::string(1, char('A' + c.k - 1)) + std::to_string(c.n + 1);
+    round.run(c.name, file, std::string(c.name) + "!" + block, c.command, c.sets, c.lang);
+  }
+}
+
+const bool kQChartsLibreOfficeRegistered =
+    test_support::CalcSuites::add("QChartsLibreOffice", "tavo_qcharts_lo_", &QChartsLibreOffice::MakeReports);
 
 TEST_P(QChartsLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const CalcCase& c = kCalcCases[GetParam()];

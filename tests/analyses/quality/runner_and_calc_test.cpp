@@ -149,18 +149,28 @@ const CalcCase kCalcCases[] = {
 
 class QualityLibreOffice : public ::testing::TestWithParam<std::size_t> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_quality_lo_");
-    for (const CalcCase& c : kCalcCases) {
-      const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
-      std::ofstream(file) << c.csv();
-      round_->run(c.name, file, std::string(c.name) + "!" + c.select, c.command, c.sets, c.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("QualityLibreOffice"); }
+
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("QualityLibreOffice"); }
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void QualityLibreOffice::MakeReports(test_support::CalcRound& round) {
+  for (const CalcCase& c : kCalcCases) {
+    const fs::path file = round.dir() / (std::string(c.name) + ".csv");
+    std::ofstream(file) << c.csv();
+    round.run(c.name, file, std::string(c.name) + "!" + c.select, c.command, c.sets, c.lang);
+  }
+}
+
+const bool kQualityLibreOfficeRegistered =
+    test_support::CalcSuites::add("QualityLibreOffice", "tavo_quality_lo_", &QualityLibreOffice::MakeReports);
 
 TEST_P(QualityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const CalcCase& c = kCalcCases[GetParam()];

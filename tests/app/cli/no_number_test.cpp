@@ -38,9 +38,11 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   struct Case {
     const char* command;
     const char* select;
+    std::vector<std::string> sets = {};
   };
-  // The variable control charts, the charts of numbers, the run and specification charts, the
-  // goodness-of-fit and total tests, beside families that always refused it.
+  // The variable control charts, the charts of numbers (the pie and bar charts' category tables
+  // included), the run and specification charts, the goodness-of-fit and total tests, the
+  // descriptive tables' associated variable, beside families that always refused it.
   const Case cases[] = {
       {"ShowfrmSPCVarImR", "data!A1:A21"},
       {"ShowfrmSPCVarXBarR", "data!A1:C21"},
@@ -60,9 +62,15 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
       {"ShowfrmChartLine2", "data!A1:C21"},
       {"ShowfrmChartLineTwoWay", "data!A1:C21"},
       {"ShowfrmChartArea", "data!A1:C21"},
+      {"ShowfrmChartPie", "data!A1:C21"},
+      {"ShowfrmChartBarOneY", "data!A1:C21"},
+      {"ShowfrmChartBarMultiY", "data!A1:C21"},
+      {"ShowfrmChartBarTableOneColumn", "data!A1:C21"},
+      {"ShowfrmChartBarTableTwoWay", "data!A1:C21"},
+      {"ShowfrmTableDesc", "data!A1:C21"},
       {"ShowfrmHypoEstiGoodnessPoisson", "data!A1:A21"},
       {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21"},
-      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21"},
+      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}},
       {"ShowfrmDescStat", "data!A1:C21"},
       {"ShowfrmMSARange", "data!A1:C11"},
       {"ShowfrmRegLinear", "data!A1:B21"},
@@ -70,7 +78,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     std::string printed;
-    EXPECT_EQ(run(TextColumns(), c.select, c.command, {}, printed), 1) << printed;
+    EXPECT_EQ(run(TextColumns(), c.select, c.command, c.sets, printed), 1) << printed;
     EXPECT_NE(printed.find("[message] \"^_^\": The data range holds no number! -> OK"), std::string::npos) << printed;
     EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "out.xlsx"));

@@ -76,17 +76,27 @@ void WriteSamples(const fs::path& dir) {
 
 class GoodnessRunner : public ::testing::TestWithParam<Case> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_goodness_cli_");
-    WriteSamples(round_->dir());
-    for (const Case& c : kCases)
-      round_->run(c.name, round_->dir() / (std::string(c.file) + ".csv"), c.select, c.command, c.sets, c.lang);
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("GoodnessRunner"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("GoodnessRunner"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void GoodnessRunner::MakeReports(test_support::CalcRound& round) {
+  WriteSamples(round.dir());
+  for (const Case& c : kCases)
+    round.run(c.name, round.dir() / (std::string(c.file) + ".csv"), c.select, c.command, c.sets, c.lang);
+}
+
+const bool kGoodnessRunnerRegistered =
+    test_support::CalcSuites::add("GoodnessRunner", "tavo_goodness_cli_", &GoodnessRunner::MakeReports);
 
 TEST_P(GoodnessRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = GetParam();

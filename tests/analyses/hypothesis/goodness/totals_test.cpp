@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyses/hypothesis/goodness/frmHypoEstiTotal.h"
+#include "core/range_checks.h"
 #include "goodness_fixture.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/application.h"
@@ -165,26 +166,52 @@ TEST_F(Totals, TotalDifferenceCountsEveryUnlistedItemAsAZeroDifferenceOnce) {
   EXPECT_TRUE(at(10, 1).hasArray());
   EXPECT_EQ(at(5, 1).text(), "95.00%");
   EXPECT_EQ(at(3, 1).validation().formula1(), "=$D$5");
-  // The sizes as typed: 99.5 % shows as 99.50 %; an empty population size counts as 0.
+  // The level as typed: 99.5 % shows as 99.50 %.
   data->range("C1:D40").clear();
-  auto form = run<frmHypoEstiTotalDiff>("A1:A4", {{"txtN", "10"}, {"txtCILevel", "99.5"}});
+  auto form = run<frmHypoEstiTotalDiff>("A1:A4", {{"txtN", "10"}, {"txtPSize", "100"}, {"txtCILevel", "99.5"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(at(5, 1).text(), "99.50%");
-  EXPECT_TRUE(at(3, 1).value().isEmpty());
-  EXPECT_EQ(num(18, 1), 0);
-  // Sizes equal at the nearest whole number pass; a larger sample does not.
+  // A larger sample than the population is refused.
   data->range("C1:D40").clear();
-  form = open<frmHypoEstiTotalDiff>("A1:A4");
-  form->userSetValue("txtN", "10.5");
-  form->userSetValue("txtPSize", "10.4");
-  form->userClick("cmdOK");
-  EXPECT_FALSE(form->isLoaded()) << lastMessage();
   form = open<frmHypoEstiTotalDiff>("A1:A4");
   form->userSetValue("txtN", "12");
   form->userSetValue("txtPSize", "10");
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "Sample size can't greater than population size!");
   EXPECT_TRUE(form->isLoaded());
+}
+
+// The typed sizes at OK, in both dialogs: whole numbers from 2 to 2^31 - 1, which the report's
+// whole-number cells take and the t interval and the finite-population correction need; a
+// refusal writes nothing and leaves the dialog open.
+TEST_F(Totals, TypedSizesMustBeWholeNumbersWithinTheirRange) {
+  const char* sample = "The sample size must be a whole number from 2 to 2147483647!";
+  const char* population = "The population size must be a whole number from 2 to 2147483647!";
+  struct Case {
+    const char* n;
+    const char* population;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"2.5", "100", sample},  {"1e308", "100", sample},     {"1", "100", sample},
+      {"", "100", sample},     {"10", "2.5", population},    {"10", "1e308", population},
+      {"10", "", population},  {"10", "2147483648", population},
+  };
+  for (bool amount : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(amount ? "amount " : "difference ") + c.n + " / " + c.population);
+      std::unique_ptr<Form> form;
+      if (amount)
+        form = report<frmHypoEstiTotalAmount>(kSample, {{"opbSmpKnown", "True"}, {"txtN", c.n}, {"txtPSize", c.population},
+                                                        {"txtMean", "5"}, {"txtStDev", "2"}});
+      else
+        form = report<frmHypoEstiTotalDiff>(kSample, {{"txtN", c.n}, {"txtPSize", c.population}});
+      EXPECT_EQ(lastMessage(), c.message);
+      EXPECT_TRUE(form->isLoaded());
+      EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("C1:Z40")), 0);
+      form->userClick("cmdCancel");
+    }
+  }
 }
 
 }  // namespace

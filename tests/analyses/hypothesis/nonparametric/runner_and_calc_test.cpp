@@ -53,24 +53,34 @@ std::vector<std::string> setsOf(const Case& c, int lang) {
 
 class NpRunnerAndCalc : public ::testing::TestWithParam<std::size_t> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_np_lo_");
-    test_support::InstallCoefDatabase(round_->addin());
-    std::ofstream csv(round_->dir() / "data.csv");
-    csv << "a,b,c\n";
-    for (int i = 0; i < 30; ++i)
-      csv << 10 + (i * 7 % 11) * 0.5 << "," << 11 + (i * 5 % 13) * 0.5 << "," << 12 + std::sin(i * 1.7) << "\n";
-    csv.close();
-    for (const Case& c : kCases)
-      for (int lang : {1033, 2052})
-        round_->run(nameOf(c, lang), round_->dir() / "data.csv", std::string("data!") + c.select, c.command, setsOf(c, lang),
-                    lang);
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("NpRunnerAndCalc"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("NpRunnerAndCalc"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void NpRunnerAndCalc::MakeReports(test_support::CalcRound& round) {
+  test_support::InstallCoefDatabase(round.addin());
+  std::ofstream csv(round.dir() / "data.csv");
+  csv << "a,b,c\n";
+  for (int i = 0; i < 30; ++i)
+    csv << 10 + (i * 7 % 11) * 0.5 << "," << 11 + (i * 5 % 13) * 0.5 << "," << 12 + std::sin(i * 1.7) << "\n";
+  csv.close();
+  for (const Case& c : kCases)
+    for (int lang : {1033, 2052})
+      round.run(nameOf(c, lang), round.dir() / "data.csv", std::string("data!") + c.select, c.command, setsOf(c, lang),
+                  lang);
+}
+
+const bool kNpRunnerAndCalcRegistered =
+    test_support::CalcSuites::add("NpRunnerAndCalc", "tavo_np_lo_", &NpRunnerAndCalc::MakeReports);
 
 TEST_P(NpRunnerAndCalc, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = kCases[GetParam() / 2];

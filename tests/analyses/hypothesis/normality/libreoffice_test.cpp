@@ -41,26 +41,36 @@ std::string fileOf(const Case& c) {
 // Runs every case once through the runner, then Calc once over all the saved reports.
 class NormalityLibreOffice : public ::testing::TestWithParam<std::size_t> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_normal_lo_");
-    const fs::path& dir = round_->dir();
-    test_support::InstallCoefDatabase(round_->addin());
-    std::ofstream longData(dir / "long.csv");
-    longData << "x\n";
-    for (int i = 0; i < 40; ++i) longData << 20 + 3 * std::sin(i * 1.3) + 0.05 * i << "\n";
-    longData.close();
-    std::ofstream(dir / "short.csv") << "t\n0.12\n0.35\n0.08\n1.9\n0.44\n0.27\n3.1\n0.61\n0.19\n0.93\n0.05\n2.4\n0.31\n0.72\n0.15\n";
-    for (const Case& c : kCases) {
-      const bool isLong = std::string(c.sample) == "long";
-      round_->run(fileOf(c), dir / (std::string(c.sample) + ".csv"),
-                  std::string(c.sample) + (isLong ? "!A1:A41" : "!A1:A16"), c.command, {}, c.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("NormalityLibreOffice"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("NormalityLibreOffice"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void NormalityLibreOffice::MakeReports(test_support::CalcRound& round) {
+  const fs::path& dir = round.dir();
+  test_support::InstallCoefDatabase(round.addin());
+  std::ofstream longData(dir / "long.csv");
+  longData << "x\n";
+  for (int i = 0; i < 40; ++i) longData << 20 + 3 * std::sin(i * 1.3) + 0.05 * i << "\n";
+  longData.close();
+  std::ofstream(dir / "short.csv") << "t\n0.12\n0.35\n0.08\n1.9\n0.44\n0.27\n3.1\n0.61\n0.19\n0.93\n0.05\n2.4\n0.31\n0.72\n0.15\n";
+  for (const Case& c : kCases) {
+    const bool isLong = std::string(c.sample) == "long";
+    round.run(fileOf(c), dir / (std::string(c.sample) + ".csv"),
+                std::string(c.sample) + (isLong ? "!A1:A41" : "!A1:A16"), c.command, {}, c.lang);
+  }
+}
+
+const bool kNormalityLibreOfficeRegistered =
+    test_support::CalcSuites::add("NormalityLibreOffice", "tavo_normal_lo_", &NormalityLibreOffice::MakeReports);
 
 TEST_P(NormalityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = kCases[GetParam()];

@@ -48,29 +48,39 @@ std::string fileOf(const Case& c) { return std::string(c.command).substr(7) + "_
 // Every case once through the runner on thirty voltages (two high), then Calc once over all.
 class OutlierRunner : public ::testing::TestWithParam<std::size_t> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_outlier_cli_");
-    test_support::InstallCoefDatabase(round_->addin());
-    const fs::path csv = round_->dir() / "volt.csv";
-    std::ofstream out(csv);
-    out << "V\n";
-    for (double v : {4.982, 4.982, 5.015, 4.984, 4.989, 4.967, 5.007, 4.957, 5.002, 5.013, 4.995, 4.995, 5.091, 5.008,
-                     4.954, 5.000, 4.994, 5.006, 5.059, 5.008, 5.013, 4.998, 5.007, 5.000, 5.039, 5.004, 4.998, 4.990,
-                     5.078, 5.005})
-      out << v << "\n";
-    out.close();
-    for (const Case& c : kCases) {
-      std::vector<std::string> sets = {"txtTargetRange=$C$1"};
-      if (std::string(c.command) != "ShowfrmOutlyingGrubbsQ") sets.push_back("txtMaxTesing=3");
-      if (std::string(c.command) == "ShowfrmOutlyingNairQ") sets.push_back("txtStDev=0.02");
-      round_->run(fileOf(c), csv, "volt!A1:A31", c.command, sets, c.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("OutlierRunner"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("OutlierRunner"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void OutlierRunner::MakeReports(test_support::CalcRound& round) {
+  test_support::InstallCoefDatabase(round.addin());
+  const fs::path csv = round.dir() / "volt.csv";
+  std::ofstream out(csv);
+  out << "V\n";
+  for (double v : {4.982, 4.982, 5.015, 4.984, 4.989, 4.967, 5.007, 4.957, 5.002, 5.013, 4.995, 4.995, 5.091, 5.008,
+                   4.954, 5.000, 4.994, 5.006, 5.059, 5.008, 5.013, 4.998, 5.007, 5.000, 5.039, 5.004, 4.998, 4.990,
+                   5.078, 5.005})
+    out << v << "\n";
+  out.close();
+  for (const Case& c : kCases) {
+    std::vector<std::string> sets = {"txtTargetRange=$C$1"};
+    if (std::string(c.command) != "ShowfrmOutlyingGrubbsQ") sets.push_back("txtMaxTesing=3");
+    if (std::string(c.command) == "ShowfrmOutlyingNairQ") sets.push_back("txtStDev=0.02");
+    round.run(fileOf(c), csv, "volt!A1:A31", c.command, sets, c.lang);
+  }
+}
+
+const bool kOutlierRunnerRegistered =
+    test_support::CalcSuites::add("OutlierRunner", "tavo_outlier_cli_", &OutlierRunner::MakeReports);
 
 TEST_P(OutlierRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = kCases[GetParam()];

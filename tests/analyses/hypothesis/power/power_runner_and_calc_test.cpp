@@ -64,21 +64,31 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 // Calc once over all.
 class PowerRunner : public ::testing::TestWithParam<Case> {
  protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_power_cli_");
-    const fs::path csv = round_->dir() / "plan.csv";
-    std::ofstream(csv) << "Plan\n";
-    for (const Case& c : kCases) {
-      std::vector<std::string> sets = c.sets;
-      sets.push_back("txtTargetRange=$C$1");
-      round_->run(c.name, csv, "plan!A1", c.command, sets, c.lang);
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
+  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("PowerRunner"); }
 
-  static inline std::unique_ptr<test_support::CalcRound> round_;
+ public:
+  static void MakeReports(test_support::CalcRound& round);
+
+ protected:
+  static void TearDownTestSuite() { test_support::CalcSuites::release("PowerRunner"); }
+
+  static inline test_support::CalcRound* round_ = nullptr;
 };
+
+// The suite's reports, made beside those of the program's other suites and converted with them
+// in one start of Calc.
+void PowerRunner::MakeReports(test_support::CalcRound& round) {
+  const fs::path csv = round.dir() / "plan.csv";
+  std::ofstream(csv) << "Plan\n";
+  for (const Case& c : kCases) {
+    std::vector<std::string> sets = c.sets;
+    sets.push_back("txtTargetRange=$C$1");
+    round.run(c.name, csv, "plan!A1", c.command, sets, c.lang);
+  }
+}
+
+const bool kPowerRunnerRegistered =
+    test_support::CalcSuites::add("PowerRunner", "tavo_power_cli_", &PowerRunner::MakeReports);
 
 TEST_P(PowerRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = GetParam();
