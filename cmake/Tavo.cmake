@@ -1,3 +1,50 @@
+# Precompiled headers (TAVO_PCH, on by default): the standard headers nearly every source
+# includes, and the test framework's for the tests, are parsed once for the whole build instead of
+# once a source. GCC takes a precompiled header only where it was made with the same -fPIC/-fPIE
+# and debug settings, so there are three: one for the libraries, one for the test programs and one
+# for the other programs, each made by a target of its own that the others reuse. Other compilers
+# (the fuzz build's clang) make one per target. TAVO_PCH=OFF builds without them, to check that a
+# source includes what it uses.
+option(TAVO_PCH "Precompile the common standard and test headers" ON)
+
+set(TAVO_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
+if(TAVO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_library(tavo_pch_library OBJECT ${TAVO_PCH_DIR}/empty.cpp)
+  target_precompile_headers(tavo_pch_library PRIVATE ${TAVO_PCH_DIR}/std.h)
+  add_executable(tavo_pch_program ${TAVO_PCH_DIR}/empty_main.cpp)
+  target_precompile_headers(tavo_pch_program PRIVATE ${TAVO_PCH_DIR}/std.h)
+endif()
+
+# tavo_precompile(<target> LIBRARY|PROGRAM|TEST): gives the target the precompiled headers of
+# its kind.
+function(tavo_precompile target kind)
+  if(NOT TAVO_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "TEST")
+    if(NOT TARGET tavo_pch_test AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # Made here, where GTest has been found, with the test programs' own options.
+      add_executable(tavo_pch_test ${TAVO_PCH_DIR}/empty_main.cpp)
+      target_link_libraries(tavo_pch_test PRIVATE GTest::gtest GTest::gmock)
+      target_compile_options(tavo_pch_test PRIVATE -Og)
+      target_precompile_headers(tavo_pch_test PRIVATE ${TAVO_PCH_DIR}/test.h)
+    endif()
+    set(holder tavo_pch_test)
+    set(header ${TAVO_PCH_DIR}/test.h)
+  elseif(kind STREQUAL "PROGRAM")
+    set(holder tavo_pch_program)
+    set(header ${TAVO_PCH_DIR}/std.h)
+  else()
+    set(holder tavo_pch_library)
+    set(header ${TAVO_PCH_DIR}/std.h)
+  endif()
+  if(TARGET ${holder})
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+  endif()
+endfunction()
+
 # tavo_library(<target> DEPS <targets...>)
 # A static library of every .cpp in the calling folder and its subfolders.
 function(tavo_library target)
@@ -5,6 +52,7 @@ function(tavo_library target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  tavo_precompile(${target} LIBRARY)
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
@@ -25,6 +73,7 @@ function(tavo_test target)
   # Test sources are large bodies of assertions: -Og compiles them in about four fifths of the
   # time -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.
   target_compile_options(${target} PRIVATE -Og)
+  tavo_precompile(${target} TEST)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The cases that check saved reports against LibreOffice share one Calc round per suite
   # within a process: they run as one CTest entry, so the round is made once, not once a case.
@@ -41,5 +90,6 @@ function(tavo_bench target)
   find_package(benchmark REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  tavo_precompile(${target} PROGRAM)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

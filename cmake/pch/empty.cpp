@@ -1,0 +1,1 @@
+// The precompiled headers' own source (cmake/Tavo.cmake): nothing but the headers.
