@@ -72,6 +72,12 @@ constexpr ControlSpec List(std::string_view name, int left, int top, int width, 
   return {.kind = ControlKind::ListBox, .name = name, .left = left, .top = top, .width = width, .height = height};
 }
 
+// A list whose items are picked and unpicked by single clicks.
+constexpr ControlSpec MultiSelect(ControlSpec list) {
+  list.multiSelect = static_cast<int>(platform::forms::MultiSelect::Simple);
+  return list;
+}
+
 constexpr ControlSpec Check(std::string_view name, std::string_view en, std::string_view zh, int left, int top,
                             int width, int height) {
   return {.kind = ControlKind::CheckBox, .name = name, .caption = en, .tag = zh, .left = left, .top = top,

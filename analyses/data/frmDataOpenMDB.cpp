@@ -28,11 +28,6 @@ using namespace Dorn_Func::layout;
 using Dorn_DataProcess::dialogs::MultiLine;
 using Dorn_Func::ByLang;
 
-constexpr ControlSpec MultiSelect(ControlSpec list) {
-  list.multiSelect = static_cast<int>(fm::MultiSelect::Simple);
-  return list;
-}
-
 // Tab order: "Generate SQL" first (it holds the focus when the dialog opens), then the
 // connection group row by row, the lists, the statement and the bottom row.
 constexpr ControlSpec kControls[] = {

@@ -20,17 +20,14 @@ namespace Dorn_DOE {
 namespace {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::MultiSelect,
+    Dorn_Func::layout::Picker;
 using platform::forms::CheckBox;
 using platform::forms::ComboBox;
 using platform::forms::ControlSpec;
 using platform::forms::ListBox;
 
-constexpr ControlSpec TermList() {
-  ControlSpec c = List("lstTerm", 3720, 420, 1560, 3540);
-  c.multiSelect = static_cast<int>(platform::forms::MultiSelect::Simple);
-  return c;
-}
+constexpr ControlSpec TermList() { return MultiSelect(List("lstTerm", 3720, 420, 1560, 3540)); }
 
 constexpr std::array<ControlSpec, 24> kDesignPane{{
     Label("Label86", "Design", "设计", 120, 120, 900, 240),

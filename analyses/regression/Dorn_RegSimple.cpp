@@ -145,7 +145,7 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
     r.Fill("IntervalAlpha", SignificanceOf(o.CILevel1));
     FinishReport(r, kLinear.labelColumn);
     DrawSimpleCharts(r, n, {"TavoxStat_XYScatterPlot", "TavoxStat_ResidualChart", "TavoxStat_PredictionChart"},
-                     platform::chart::xlLinear);
+                     platform::chart::xlLinear, {kLinear.minRows, kLinear.labelColumn});
     return true;
   });
 }
@@ -211,7 +211,7 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
     r.Fill("IntervalAlpha", SignificanceOf(o.CILevel1));
     FinishReport(r, kCurve.labelColumn);
     DrawSimpleCharts(r, n, {"TavoxStat_ScatterChart", "TavoxStat_Residuals", "TavoxStat_YPredictInterval"},
-                     family->trendline);
+                     family->trendline, {kCurve.minRows, kCurve.labelColumn});
     return true;
   });
 }

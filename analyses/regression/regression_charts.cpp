@@ -71,11 +71,17 @@ void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
   cht.ChartTitle().Font().Size(chinese ? 12 : 10);
 }
 
-void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline) {
+void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline,
+                      SectionsBeside sections) {
   const Range& A = r.Anchor();
   const std::int32_t lang = r.Language();
   // Whole points, halves to the even neighbour.
-  const ChartPlace first = ChartAt(A.offset(n + 2, 0), ReportChartSize(A).height, true);
+  const double height = ReportChartSize(A).height;
+  ChartPlace first = ChartAt(A.offset(n + 2, 0), height, true);
+  // The fitted data block can be narrower than the charts; short data would then put them
+  // over the sections' labels.
+  if (n + 2 < sections.rows && first.left + first.width > A.offset(0, sections.column).left())
+    first = ChartAt(A.offset(sections.rows + 1, 0), height, true);
   auto place = [&](int slot) { return ColumnSlot(first, slot); };
   r.Names().Cell("ChartX", r.Names().Cells("X"));
 

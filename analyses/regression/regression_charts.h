@@ -1,6 +1,6 @@
 #pragma once
 // The charts of the regression reports: one column of charts at the anchor's left edge,
-// starting two rows below the last observation, each the chart height below the one before.
+// starting two rows below the last observation (the simple reports': or below their sections), each the chart height below the one before.
 // Their series are fixed ranges of the data block, read through the report's names.
 
 #include <cstdint>
@@ -34,9 +34,16 @@ struct SimpleChartNames {
 // trendline of `trendline` type and its equation and R² (0: none), the residuals against X,
 // and Y with the predicted values and the prediction limits as lines, joined in row order.
 // {Y}, {X}, {Residuals}, {Predicted}, {PILower} and {PIUpper} name the data block's columns.
-// The charts are 18 anchor rows high, to whole points.
-void DrawSimpleCharts(Dorn_Func::Report& r, std::int32_t n, const SimpleChartNames& names,
-                      std::int32_t trendline);
+// The charts are 18 anchor rows high, to whole points. The report's sections stand beside the
+// data block, `sections.rows` rows from the anchor's row in the columns from `sections.column`
+// on; where the charts would reach into that column beside them, they start below the
+// sections instead, so that they hide none of the sections' labels.
+struct SectionsBeside {
+  std::int32_t rows;
+  std::int32_t column;
+};
+void DrawSimpleCharts(Dorn_Func::Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline,
+                      SectionsBeside sections);
 
 // Y, the predicted values and the two prediction limits against X: Y as markers, the others as
 // hairlines without markers (the predicted values green, the limits red), each joining its

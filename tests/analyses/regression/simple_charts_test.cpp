@@ -46,7 +46,12 @@ TEST_F(SimpleCharts, LinearChartsBoundToTheDataBlock) {
                                                     "TavoxStat_PredictionChart"}));
   // Rows 12.75 points high: charts 230 points high (229.5 to the even neighbour) and 372 wide.
   ASSERT_EQ(data->range("D1").height(), 12.75);
-  const double top = data->range("D33").top();  // two rows below the last observation
+  // The fitted data block D:J is narrower than the charts, so two rows below the last
+  // observation (D33) they would hide the labels of the sections in column K, which run
+  // down to row 60: they start one row below the sections instead.
+  ASSERT_LT(data->range("K1").left(), data->range("D1").left() + 372);
+  ASSERT_FALSE(data->range("K60").text().empty());
+  const double top = data->range("D62").top();
   for (long i = 1; i <= 3; ++i) {
     const ch::ChartObject& o = data->chartObjects().Item(i);
     EXPECT_EQ(o.Height(), 230);
@@ -109,6 +114,19 @@ TEST_F(SimpleCharts, LinearChartsBoundToTheDataBlock) {
 // Families 1 to 3 draw the host's logarithmic, power and exponential trendlines; the others
 // none. A report on the sheet of an earlier one takes the place of its charts; the curve's
 // series read its own columns.
+// Data longer than the sections: the charts keep their place two rows below the last
+// observation, clear of the sections above them.
+TEST_F(SimpleCharts, LongDataKeepTheChartsBelowTheObservations) {
+  std::vector<double> x, y;
+  for (int i = 1; i <= 80; ++i) x.push_back(0.3 * i), y.push_back(1.5 + 2 * i + (i % 3) * 0.7);
+  column("A1", "y", y);
+  column("B1", "x", x);
+  run<frmRegLinear>("A1:B81", {});
+  ASSERT_TRUE(messages().empty());
+  ASSERT_EQ(data->chartObjects().Count(), 3);
+  EXPECT_EQ(data->chartObjects().Item(1).Top(), data->range("D83").top());
+}
+
 TEST_F(SimpleCharts, CurveChartsReplaceTheEarlierOnes) {
   run<frmRegLinear>("A1:B31", {});
   data->chartObjects().Add(0, 0, 100, 100).Name("Mine");
