@@ -15,6 +15,30 @@ if(TAVO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_precompile_headers(tavo_pch_program PRIVATE ${TAVO_PCH_DIR}/std.h)
 endif()
 
+# Unity builds (TAVO_UNITY, on by default): the sources of a target are compiled a batch at a
+# time (TAVO_UNITY_BATCH sources, 0: all of them at once), so the headers they share are read
+# and their templates instantiated once a batch instead of once a source. A source's file-private
+# names therefore live in a namespace named after its file where another source of its target
+# uses the same name. TAVO_UNITY=OFF compiles each source on its own.
+option(TAVO_UNITY "Compile the sources of a target in batches" ON)
+set(TAVO_UNITY_BATCH 8 CACHE STRING "Sources a batch of a unity build (0: the whole target)")
+
+# tavo_unity(<target>): compiles the target's sources in batches where TAVO_UNITY is on; a
+# source that keeps its own names in an anonymous namespace is compiled on its own.
+function(tavo_unity target)
+  if(NOT TAVO_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TAVO_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    file(STRINGS ${source} anonymous REGEX "^namespace {$")
+    if(anonymous)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # tavo_precompile(<target> LIBRARY|PROGRAM|TEST): gives the target the precompiled headers of
 # its kind.
 function(tavo_precompile target kind)
@@ -45,14 +69,18 @@ function(tavo_precompile target kind)
   endif()
 endfunction()
 
-# tavo_library(<target> DEPS <targets...>)
-# A static library of every .cpp in the calling folder and its subfolders.
+# tavo_library(<target> [UNITY] DEPS <targets...>)
+# A static library of every .cpp in the calling folder and its subfolders; UNITY: compiled in
+# batches (TAVO_UNITY).
 function(tavo_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   tavo_precompile(${target} LIBRARY)
+  if(ARG_UNITY)
+    tavo_unity(${target})
+  endif()
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
@@ -74,6 +102,7 @@ function(tavo_test target)
   # time -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.
   target_compile_options(${target} PRIVATE -Og)
   tavo_precompile(${target} TEST)
+  tavo_unity(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The cases that check saved reports against LibreOffice share one Calc round per suite
   # within a process: they run as one CTest entry, so the round is made once, not once a case.

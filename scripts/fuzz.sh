@@ -22,6 +22,8 @@ scale=${TAVO_FUZZ_RUNS:-1}
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The targets run side by side (each is one process), so two cores finish them in half the time.
+pids=()
 for t in "${targets[@]}"; do
   seeds="fuzz/seeds/${t#fuzz_}"
   extra=()
@@ -31,7 +33,19 @@ for t in "${targets[@]}"; do
   # New inputs go to the scratch corpus (first folder); the committed seeds are only read.
   build-fuzz/bin/$t -seed=20261217 -runs=$((runs[$t] * scale)) -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/$t-" \
-    "${extra[@]}" "$work/$t" "$seeds" 2>"$work/$t.log" || { cat "$work/$t.log"; exit 1; }
-  grep -E "^stat::number_of_executed_units|^Done" "$work/$t.log" || true
+    "${extra[@]}" "$work/$t" "$seeds" 2>"$work/$t.log" &
+  pids+=($!)
 done
+failed=0
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    echo "fuzz: $t"
+    grep -E "^stat::number_of_executed_units|^Done" "$work/$t.log" || true
+  else
+    cat "$work/$t.log"
+    failed=1
+  fi
+done
+[ "$failed" = 0 ] || exit 1
 echo "fuzz: every target ran its inputs without a crash"

@@ -19,7 +19,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorOne_cpp {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
@@ -113,9 +113,10 @@ constexpr Bilingual kPairLabel{R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"};
 
 std::int64_t TemplateRows(const Counts& c) { return std::int64_t{c[0]} + c[1] + 5; }
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorOne_cpp
 
 std::string AnovaOneTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  using namespace Dorn_ANOVAFactorOne_cpp;
   const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
   const std::int64_t L = Levels, T = Trials;
   // The level table takes two columns even for one level.
@@ -150,6 +151,7 @@ std::string AnovaOneTemplate(const Range& Anchor, const AnovaTemplateOptions& o)
 }
 
 bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
+  using namespace Dorn_ANOVAFactorOne_cpp;
   const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t L = Levels, T = Trials;
@@ -216,7 +218,8 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
   });
 }
 
-frmANOVAFactorOne::frmANOVAFactorOne() : AnovaDialogForm("frmANOVAFactorOne", &kLayout) {
+frmANOVAFactorOne::frmANOVAFactorOne() : AnovaDialogForm("frmANOVAFactorOne", &Dorn_ANOVAFactorOne_cpp::kLayout) {
+  using namespace Dorn_ANOVAFactorOne_cpp;
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
                    .design = AnovaOneTemplate,

@@ -15,7 +15,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorThree_cpp {
 
 using namespace Dorn_Func;
 
@@ -57,10 +57,11 @@ constexpr ReportCell kCellTotal[] = {
 constexpr ReportCell kTotalBold[] = {LabelCell(0, 0, {"总计", "Total"}, kBold | kCentre)};
 constexpr ReportCell kTotalPlain[] = {LabelCell(0, 0, {"总计", "Total"}, kCentre)};
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorThree_cpp
 
 void WriteThreeFactorFrame(Report& r, Bilingual title, double alpha, const ThreeFactors& d, const Range& data,
                            std::int32_t stats, const Range& observations) {
+  using namespace Dorn_ANOVAFactorThree_cpp;
   const Range& at = r.Anchor();
   const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(d.a)},
                               {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(d.b)},
@@ -77,6 +78,7 @@ void WriteThreeFactorFrame(Report& r, Bilingual title, double alpha, const Three
 
 void WriteCellSummaries(Report& r, const Range& at, const ThreeFactors& d, const Range& observations,
                         const std::function<Range(std::int32_t f, std::int32_t t)>& desc, bool boldTotal) {
+  using namespace Dorn_ANOVAFactorThree_cpp;
   const std::int32_t cells = static_cast<std::int32_t>(d.abc()), rep = static_cast<std::int32_t>(d.r);
   ReportNames& names = r.Names();
   const Range rows = at.offset(2, 0).resize(cells, 10);
@@ -97,6 +99,7 @@ void WriteCellSummaries(Report& r, const Range& at, const ThreeFactors& d, const
 }
 
 std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  using namespace Dorn_ANOVAFactorThree_cpp;
   const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
                      LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
@@ -132,6 +135,7 @@ std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, const AnovaTemp
 }
 
 std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  using namespace Dorn_ANOVAFactorThree_cpp;
   const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
                      LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};

@@ -23,7 +23,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorThreeCrossed_cpp {
 
 using namespace Dorn_Func;
 namespace ly = layout;
@@ -183,9 +183,10 @@ void WriteTwoWayTable(Report& r, const Range& at, Bilingual subtitle, const Tabl
   DrawTableGrid(at.offset(1, 0).resize(2 * p + 2, q + 2), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorThreeCrossed_cpp
 
 bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o) {
+  using namespace Dorn_ANOVAFactorThreeCrossed_cpp;
   const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
                      LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
@@ -271,7 +272,8 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o) {
   });
 }
 
-frmANOVAFactorThreeCrossed::frmANOVAFactorThreeCrossed() : AnovaDialogForm("frmANOVAFactorThreeCrossed", &kLayout) {
+frmANOVAFactorThreeCrossed::frmANOVAFactorThreeCrossed() : AnovaDialogForm("frmANOVAFactorThreeCrossed", &Dorn_ANOVAFactorThreeCrossed_cpp::kLayout) {
+  using namespace Dorn_ANOVAFactorThreeCrossed_cpp;
   WireAnovaDialog(
       {.defaults = kDefaults,
        .counts = kCounts,

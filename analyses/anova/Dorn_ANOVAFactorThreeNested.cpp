@@ -24,7 +24,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorThreeNested_cpp {
 
 using namespace Dorn_Func;
 namespace ly = layout;
@@ -135,9 +135,10 @@ void WriteSummaryBlock(Report& r, const Range& head, Bilingual label, std::span<
   DrawTableGrid(head.resize(b + 2, a + 1), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorThreeNested_cpp
 
 bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
+  using namespace Dorn_ANOVAFactorThreeNested_cpp;
   const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
                      LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
@@ -199,7 +200,8 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
   });
 }
 
-frmANOVAFactorThreeNested::frmANOVAFactorThreeNested() : AnovaDialogForm("frmANOVAFactorThreeNested", &kLayout) {
+frmANOVAFactorThreeNested::frmANOVAFactorThreeNested() : AnovaDialogForm("frmANOVAFactorThreeNested", &Dorn_ANOVAFactorThreeNested_cpp::kLayout) {
+  using namespace Dorn_ANOVAFactorThreeNested_cpp;
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
                    .design = AnovaFactorThreeNestedTemplate,

@@ -21,7 +21,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorTwoCrossed_cpp {
 
 using namespace Dorn_Func;
 namespace ly = layout;
@@ -138,9 +138,10 @@ void WriteFactorTable(Report& r, const Range& at, Bilingual label, std::int32_t 
   DrawTableGrid(at.resize(4, levels + 2), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorTwoCrossed_cpp
 
 std::string AnovaTwoCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
   return LayOutTemplate(Anchor, d.N() + d.m() + 5, 4, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language();
@@ -171,6 +172,7 @@ std::string AnovaTwoCrossedTemplate(const Range& Anchor, const AnovaTemplateOpti
 }
 
 bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
+  using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
@@ -260,7 +262,8 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
   });
 }
 
-frmANOVAFactorTwoCrossed::frmANOVAFactorTwoCrossed() : AnovaDialogForm("frmANOVAFactorTwoCrossed", &kLayout) {
+frmANOVAFactorTwoCrossed::frmANOVAFactorTwoCrossed() : AnovaDialogForm("frmANOVAFactorTwoCrossed", &Dorn_ANOVAFactorTwoCrossed_cpp::kLayout) {
+  using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
                    .design = AnovaTwoCrossedTemplate,

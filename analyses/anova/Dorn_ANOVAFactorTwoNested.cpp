@@ -24,7 +24,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace Dorn_ANOVAFactorTwoNested_cpp {
 
 using namespace Dorn_Func;
 namespace ly = layout;
@@ -128,9 +128,10 @@ void WriteSummary2Table(Report& r, const Range& at, Bilingual label, std::int32_
   DrawTableGrid(at.resize(5, levels + 2), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_ANOVAFactorTwoNested_cpp
 
 std::string AnovaTwoNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
+  using namespace Dorn_ANOVAFactorTwoNested_cpp;
   const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
   return LayOutTemplate(Anchor, d.N() + d.ab() + 5, 4, o.language, [&](Report& r, const Range& at) {
     const std::int32_t lang = r.Language();
@@ -174,6 +175,7 @@ std::string AnovaTwoNestedTemplate(const Range& Anchor, const AnovaTemplateOptio
 }
 
 bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
+  using namespace Dorn_ANOVAFactorTwoNested_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
@@ -247,7 +249,8 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
   });
 }
 
-frmANOVAFactorTwoNested::frmANOVAFactorTwoNested() : AnovaDialogForm("frmANOVAFactorTwoNested", &kLayout) {
+frmANOVAFactorTwoNested::frmANOVAFactorTwoNested() : AnovaDialogForm("frmANOVAFactorTwoNested", &Dorn_ANOVAFactorTwoNested_cpp::kLayout) {
+  using namespace Dorn_ANOVAFactorTwoNested_cpp;
   WireAnovaDialog({.defaults = kDefaults,
                    .counts = kCounts,
                    .design = AnovaTwoNestedTemplate,

@@ -13,7 +13,7 @@
 
 namespace Dorn_ANOVA {
 
-namespace {
+namespace anova_frame_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -159,11 +159,12 @@ constexpr ReportCell kComparisonPairOfSums[] = {
     FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
 };
 
-}  // namespace
+}  // namespace anova_frame_cpp
 
 // ---- The dialogs ----------------------------------------------------------------------
 
 void AnovaDialogForm::WireAnovaDialog(const AnovaDialog& dialog) {
+  using namespace anova_frame_cpp;
   dialog_ = dialog;
   onQueryUnload([](bool&, platform::forms::UnloadMode) { ClearCurrentForm(); });
   onActivate([this] {
@@ -187,6 +188,7 @@ void AnovaDialogForm::WireAnovaDialog(const AnovaDialog& dialog) {
 
 // The counts as whole numbers, each within its bounds; a refusal names its box.
 bool AnovaDialogForm::ReadCounts(Counts& counts, bool design) {
+  using namespace anova_frame_cpp;
   counts.clear();
   for (const CountBox& c : dialog_.counts) {
     const std::optional<long long> v = WholeNumberReading(BoxText(c.box));
@@ -207,7 +209,7 @@ bool AnovaDialogForm::ReadCounts(Counts& counts, bool design) {
   return true;
 }
 
-namespace {
+namespace anova_frame_cpp {
 
 // The count boxes give the levels of A, B and C in order, then the observations per cell.
 AnovaDesign DesignOf(const Counts& counts) {
@@ -218,9 +220,10 @@ AnovaDesign DesignOf(const Counts& counts) {
   return d;
 }
 
-}  // namespace
+}  // namespace anova_frame_cpp
 
 void AnovaDialogForm::cmdDesign_Click() {
+  using namespace anova_frame_cpp;
   if (!IsValidRange(BoxText("txtTargetRangeDesign"))) {
     RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
     return;
@@ -236,6 +239,7 @@ void AnovaDialogForm::cmdDesign_Click() {
 }
 
 void AnovaDialogForm::cmdOK_Click() {
+  using namespace anova_frame_cpp;
   if (!RangeBoxesValid(*this)) return;
   Counts counts;
   if (!ReadCounts(counts, false)) return;
@@ -258,6 +262,7 @@ void AnovaDialogForm::cmdOK_Click() {
 // ---- Templates and reports ------------------------------------------------------------
 
 bool ObservationsUsable(Report& r, const Range& observations, std::span<const Range> groups, std::int64_t least) {
+  using namespace anova_frame_cpp;
   const fm::Array values = observations.values();
   for (std::int32_t i = 0; i < values.rows(); ++i)
     for (std::int32_t j = 0; j < values.cols(); ++j) {
@@ -285,6 +290,7 @@ bool ObservationsUsable(Report& r, const Range& observations, std::span<const Ra
 }
 
 bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions) {
+  using namespace anova_frame_cpp;
   std::set<std::string> seen;
   for (const Range& cell : descriptions) {
     std::string text = cell.text();
@@ -299,10 +305,12 @@ bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions) {
 }
 
 void PutText(const Range& cell, const std::string& zh, const std::string& en, std::int32_t lang) {
+  using namespace anova_frame_cpp;
   Range(cell).setValue(Value(lang == kLangChinese ? zh : en));
 }
 
 void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts) {
+  using namespace anova_frame_cpp;
   const Range& at = r.Anchor();
   const std::int32_t lang = r.Language();
   const ReportCell head[] = {
@@ -323,6 +331,7 @@ void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const P
 }
 
 void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
+  using namespace anova_frame_cpp;
   if (dfColumn)
     r.Write(kBartlettTwo, at);
   else
@@ -330,11 +339,12 @@ void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
   r.Write(kVarianceTests, at);
 }
 
-void WriteAnovaHeader(Report& r, const Range& at) { r.Write(kAnovaHeader, at); }
+void WriteAnovaHeader(Report& r, const Range& at) { r.Write(anova_frame_cpp::kAnovaHeader, at); }
 
 void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
                    const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
                    bool relative) {
+  using namespace anova_frame_cpp;
   r.Write(kSummary1Head, at);
   r.Write(relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
           {.count = cells, .bind = [&](std::int32_t g, ReportNames& row) {
@@ -350,6 +360,7 @@ void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t 
 
 void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
                           std::span<const FactorColumn> factors) {
+  using namespace anova_frame_cpp;
   const std::int32_t lang = r.Language(), k = static_cast<std::int32_t>(factors.size());
   PutText(at, std::string(title.zh), std::string(title.en), lang);
   at.font().setBold(true);
@@ -372,11 +383,12 @@ void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int3
 }
 
 Range Nth(const Range& line, std::int64_t k) {
+  using namespace anova_frame_cpp;
   return line.rows().count() == 1 ? line.offset(0, static_cast<std::int32_t>(k)).resize(1, 1)
                                   : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
 }
 
-namespace {
+namespace anova_frame_cpp {
 
 void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, std::span<const ReportCell> pair,
                 const Range& values, const Range& counts, std::string_view errorMs, std::string_view factorDf,
@@ -412,12 +424,13 @@ void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, st
   DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
 }
 
-}  // namespace
+}  // namespace anova_frame_cpp
 
 void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
                       const Range& counts, std::string_view errorMs, std::string_view factorDf,
                       std::string_view factorFCrit,
                       const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+  using namespace anova_frame_cpp;
   WritePairs(r, at, header, s, kComparisonPair, means, counts, errorMs, factorDf, factorFCrit, label);
 }
 
@@ -425,6 +438,7 @@ void WriteComparisonsOfSums(Report& r, const Range& at, Bilingual header, std::i
                             const Range& counts, std::string_view errorMs, std::string_view factorDf,
                             std::string_view factorFCrit,
                             const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+  using namespace anova_frame_cpp;
   WritePairs(r, at, header, s, kComparisonPairOfSums, sums, counts, errorMs, factorDf, factorFCrit, label);
 }
 

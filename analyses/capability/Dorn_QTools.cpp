@@ -24,7 +24,7 @@ namespace Dorn_QTools {
 
 std::optional<Range> QToolsOutRange;
 
-namespace {
+namespace Dorn_QTools_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -499,9 +499,10 @@ void WriteHistogram(Report& r, const Range& H, std::int32_t m) {
                          }});
 }
 
-}  // namespace
+}  // namespace Dorn_QTools_cpp
 
 std::string MethodItem(std::int32_t lang, std::int32_t index) {
+  using namespace Dorn_QTools_cpp;
   static constexpr Bilingual kItems[] = {
       {"1、子组极差平均值", "1. Mean of subgroup ranges"},
       {"2、子组标准偏差平均值", "2. Mean of subgroup standard deviations"},
@@ -514,6 +515,7 @@ std::string MethodItem(std::int32_t lang, std::int32_t index) {
 }
 
 bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
+  using namespace Dorn_QTools_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

@@ -10,7 +10,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolCapability_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
@@ -121,9 +121,10 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 
 const TavoxStat::DialogRegistration<frmQToolCapability> registerFrmQToolCapability("frmQToolCapability");
 
-}  // namespace
+}  // namespace frmQToolCapability_cpp
 
-frmQToolCapability::frmQToolCapability() : RangeDialogForm("frmQToolCapability", &kLayout) {
+frmQToolCapability::frmQToolCapability() : RangeDialogForm("frmQToolCapability", &frmQToolCapability_cpp::kLayout) {
+  using namespace frmQToolCapability_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .combos = kMethodBox},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     if (!SpecificationsInOrder()) return false;
@@ -170,6 +171,7 @@ frmQToolCapability::frmQToolCapability() : RangeDialogForm("frmQToolCapability",
 // The interval count follows the data box while it names a range: 1 + 3.322 ln N of the
 // numbers in it, 4 to 50.
 void frmQToolCapability::txtDataRange_Change() {
+  using namespace frmQToolCapability_cpp;
   try {
     platform::sheet::Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
     auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));
@@ -181,6 +183,7 @@ void frmQToolCapability::txtDataRange_Change() {
 // Lower limit below target below upper limit, for each pair that is given; equal values are
 // refused too. The focus goes to the upper limit.
 bool frmQToolCapability::SpecificationsInOrder() {
+  using namespace frmQToolCapability_cpp;
   const std::string L = BoxText("txtSpecL"), T = BoxText("txtTarget"), U = BoxText("txtSpecU");
   auto below = [](const std::string& a, const std::string& b) {
     return a.empty() || b.empty() || Dorn_Func::NumericReading(a) < Dorn_Func::NumericReading(b);

@@ -25,7 +25,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartDot_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -107,9 +107,10 @@ struct DotLayout {
       : stat(g.W + 4), d(g.W + 7), w(d + 4), s(w + 2 * g.m() * g.k + 1), last(s + 3 * std::max(g.m(), 1) - 1) {}
 };
 
-}  // namespace
+}  // namespace Dorn_ChartDot_cpp
 
 bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
+  using namespace Dorn_ChartDot_cpp;
   return RunReport(o.output, [&](Report& r) {
     auto stacks = [&](const GroupedData& g) {
       const Range& A = r.Anchor();

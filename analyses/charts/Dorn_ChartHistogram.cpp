@@ -16,7 +16,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartHistogram_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -137,9 +137,10 @@ void DrawHistograms(Report& r, const Range& S, const HistogramOptions& o) {
   }
 }
 
-}  // namespace
+}  // namespace Dorn_ChartHistogram_cpp
 
 bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
+  using namespace Dorn_ChartHistogram_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

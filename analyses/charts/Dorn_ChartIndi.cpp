@@ -20,7 +20,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartIndi_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -43,9 +43,10 @@ SeriesLook Marker(std::int32_t i) {
           .markerColorIndex = PaletteIndex(i)};
 }
 
-}  // namespace
+}  // namespace Dorn_ChartIndi_cpp
 
 bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
+  using namespace Dorn_ChartIndi_cpp;
   return RunReport(o.output, [&](Report& r) {
     // The X position of every value of Y column i: 2i - 1, 0.05 further for each equal
     // value above it in the column.

@@ -17,7 +17,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartInterval_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -72,9 +72,10 @@ void HalfWidthBars(Report& r, ch::Chart& chart, std::string_view halves) {
   chart.SeriesCollection(1).ErrorBar(ch::xlY, ch::xlErrorBarIncludeBoth, ch::xlErrorBarTypeCustom, text, text);
 }
 
-}  // namespace
+}  // namespace Dorn_ChartInterval_cpp
 
 bool ChartInterval(const Range& DataRange, const GroupedOptions& o, double Level) {
+  using namespace Dorn_ChartInterval_cpp;
   return RunReport(o.output, [&](Report& r) {
     auto block = [](const GroupedData& d) {
       std::vector<BlockPart> parts{{0, 0, std::max(d.n + 2, 17), 4 * d.k + d.g + 5}};

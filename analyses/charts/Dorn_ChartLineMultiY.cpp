@@ -16,7 +16,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartLineMultiY_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -45,9 +45,10 @@ constexpr ChartSpec kYLegendChart{.name = "TavoxStat_LineChartYLegend",
                                   .legend = ch::xlLegendPositionTop,
                                   .categoryMajorUnit = 1};
 
-}  // namespace
+}  // namespace Dorn_ChartLineMultiY_cpp
 
 bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const LinePlotOptions& o) {
+  using namespace Dorn_ChartLineMultiY_cpp;
   return RunReport(o.output, [&](Report& r) {
     if (GroupRange.rows().count() != DataRange.rows().count()) return r.Refuse(kUnequalRows);
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);

@@ -16,7 +16,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartLineOneY_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -41,10 +41,11 @@ constexpr ChartSpec kLineChart{.name = "TavoxStat_LineChart",
                                .legend = ch::xlLegendPositionTop,
                                .categoryMajorUnit = 1};
 
-}  // namespace
+}  // namespace Dorn_ChartLineOneY_cpp
 
 bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range& LabelRange,
                        const LinePlotOptions& o) {
+  using namespace Dorn_ChartLineOneY_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t rows = YRange.rows().count();
     if (GroupRange.rows().count() != rows || LabelRange.rows().count() != rows) return r.Refuse(kUnequalRows);

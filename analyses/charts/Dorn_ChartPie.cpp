@@ -18,7 +18,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartPie_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -43,9 +43,10 @@ constexpr Bilingual kYesNoList{"1、是,2、否", "1. Yes,2. No"};
 
 constexpr SeriesSpec kPieSeries[] = {{{"=\"求和\"", "=\"Sum\""}, "={PieSource}", "={PieLabels}"}};
 
-}  // namespace
+}  // namespace Dorn_ChartPie_cpp
 
 bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOptions& o) {
+  using namespace Dorn_ChartPie_cpp;
   return RunReport(o.output, [&](Report& r) {
     // No category at all is refused before anything is written.
     Range groups = StripLabelLine(GroupRange, o.output.hasLabel, true, true);

@@ -17,7 +17,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartProb_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -74,9 +74,10 @@ constexpr ReportCell kRow[] = {
 constexpr SeriesSpec kSeries[] = {{"={YHead}", "={YColumn}", "={XColumn}"}};
 constexpr ChartSpec kChart{.name = "TavoxStat_ProbChart", .type = ch::xlXYScatter, .title = {"概率图", "Probability Plot"}};
 
-}  // namespace
+}  // namespace Dorn_ChartProb_cpp
 
 bool ChartProb(const Range& DataRange, const ProbOptions& o) {
+  using namespace Dorn_ChartProb_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

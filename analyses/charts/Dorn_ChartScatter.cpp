@@ -27,7 +27,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace Dorn_ChartScatter_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -132,9 +132,10 @@ struct TrendStage {
   }
 };
 
-}  // namespace
+}  // namespace Dorn_ChartScatter_cpp
 
 std::int32_t TrendlineTypeOf(std::string_view item) {
+  using namespace Dorn_ChartScatter_cpp;
   switch (item.empty() ? '6' : item.front()) {
     case '1': return ch::xlLinear;
     case '2': return ch::xlLogarithmic;
@@ -146,6 +147,7 @@ std::int32_t TrendlineTypeOf(std::string_view item) {
 }
 
 bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions& o) {
+  using namespace Dorn_ChartScatter_cpp;
   return RunReport(o.output, [&](Report& r) {
     const DataPart inputs[] = {
         {XRange, {"X数据范围和输出范围重叠！", "Overlap for X data range and output range!"}},

@@ -7,21 +7,23 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace bar_statistic_cpp {
 
 std::span<const std::string_view> Items(std::int32_t lang) {
   if (lang == Dorn_Func::kLangChinese) return kStatItemsZh;
   return kStatItemsEn;
 }
 
-}  // namespace
+}  // namespace bar_statistic_cpp
 
 std::int32_t StatNumber(std::string_view item) {
+  using namespace bar_statistic_cpp;
   if (item.empty() || item[0] < '1' || item[0] > '8') return 0;
   return item[0] - '0';
 }
 
 std::string StatName(std::string_view item, std::int32_t lang) {
+  using namespace bar_statistic_cpp;
   // Characters, not bytes: a UTF-8 sequence's continuation bytes start with the bits 10.
   std::size_t skip = lang == Dorn_Func::kLangChinese ? 2 : 3;
   std::size_t at = 0;
@@ -34,12 +36,14 @@ std::string StatName(std::string_view item, std::int32_t lang) {
 }
 
 std::string StatListSource(std::int32_t lang) {
+  using namespace bar_statistic_cpp;
   std::string list;
   for (std::size_t i = 0; i < 7; ++i) list += (i > 0 ? "," : "") + std::string(Items(lang)[i]);
   return list;
 }
 
 bool IsStatItem(std::string_view text, std::int32_t lang) {
+  using namespace bar_statistic_cpp;
   const auto items = Items(lang);
   return std::find(items.begin(), items.end(), text) != items.end();
 }

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartArea_cpp {
 
 using namespace line_layout;
 
@@ -38,9 +38,10 @@ constexpr Dorn_Func::DataBox kBoxes[] = {kXAxesBox, {"txtDataRange", {"数据范
 
 const TavoxStat::DialogRegistration<frmChartArea> registerFrmChartArea("frmChartArea");
 
-}  // namespace
+}  // namespace frmChartArea_cpp
 
-frmChartArea::frmChartArea() : RangeDialogForm("frmChartArea", &kLayout) {
+frmChartArea::frmChartArea() : RangeDialogForm("frmChartArea", &frmChartArea_cpp::kLayout) {
+  using namespace frmChartArea_cpp;
   WireRangeDialog({.combos = {&kOrderCombo, 1}, .dataBox = {}, .dataBoxes = kBoxes, .fillRanges = FillXAndYRanges},
                   [this](const Range& x, const Dorn_Func::OutputOptions& out) {
                     return DrawAreaGraph(x, Dorn_Func::ExcelApp->range(BoxText("txtDataRange")), out,

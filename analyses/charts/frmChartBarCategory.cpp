@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartBarCategory_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Counts of Unique Values",
                                               .tag = "唯一值计数的条形图",
@@ -20,9 +20,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Counts of
 
 const TavoxStat::DialogRegistration<frmChartBarCategory> registerFrmChartBarCategory("frmChartBarCategory");
 
-}  // namespace
+}  // namespace frmChartBarCategory_cpp
 
-frmChartBarCategory::frmChartBarCategory() : RangeDialogForm("frmChartBarCategory", &kLayout) {
+frmChartBarCategory::frmChartBarCategory() : RangeDialogForm("frmChartBarCategory", &frmChartBarCategory_cpp::kLayout) {
+  using namespace frmChartBarCategory_cpp;
   WireRangeDialog({.fillRanges = FillBarRanges}, DrawBarChartCounts);
 }
 

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartBarMultiY_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Multiple Y",
                                               .tag = "多个Y的条形图",
@@ -20,9 +20,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Multiple 
 
 const TavoxStat::DialogRegistration<frmChartBarMultiY> registerFrmChartBarMultiY("frmChartBarMultiY");
 
-}  // namespace
+}  // namespace frmChartBarMultiY_cpp
 
-frmChartBarMultiY::frmChartBarMultiY() : RangeDialogForm("frmChartBarMultiY", &kLayout) {
+frmChartBarMultiY::frmChartBarMultiY() : RangeDialogForm("frmChartBarMultiY", &frmChartBarMultiY_cpp::kLayout) {
+  using namespace frmChartBarMultiY_cpp;
   WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillMultiYRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return StatPasses(*this) && ChartBarMultiY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartBarOneY_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Y",
                                               .tag = "一个Y的条形图",
@@ -20,9 +20,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Y",
 
 const TavoxStat::DialogRegistration<frmChartBarOneY> registerFrmChartBarOneY("frmChartBarOneY");
 
-}  // namespace
+}  // namespace frmChartBarOneY_cpp
 
-frmChartBarOneY::frmChartBarOneY() : RangeDialogForm("frmChartBarOneY", &kLayout) {
+frmChartBarOneY::frmChartBarOneY() : RangeDialogForm("frmChartBarOneY", &frmChartBarOneY_cpp::kLayout) {
+  using namespace frmChartBarOneY_cpp;
   WireRangeDialog({.combos = {&kStatCombo, 1}, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return StatPasses(*this) && DrawBarChartOneY(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartBarTableOneColumn_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Column Value from a Table",
                                               .tag = "来自表格的单列值的条形图",
@@ -21,9 +21,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of One Colum
 const TavoxStat::DialogRegistration<frmChartBarTableOneColumn> registerFrmChartBarTableOneColumn(
     "frmChartBarTableOneColumn");
 
-}  // namespace
+}  // namespace frmChartBarTableOneColumn_cpp
 
-frmChartBarTableOneColumn::frmChartBarTableOneColumn() : RangeDialogForm("frmChartBarTableOneColumn", &kLayout) {
+frmChartBarTableOneColumn::frmChartBarTableOneColumn() : RangeDialogForm("frmChartBarTableOneColumn", &frmChartBarTableOneColumn_cpp::kLayout) {
+  using namespace frmChartBarTableOneColumn_cpp;
   WireRangeDialog({.dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return ChartBarTableOneColumn(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")), out);

@@ -7,7 +7,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartBarTableTwoWay_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Values from a Two Way Table",
                                               .tag = "来自双向表格的值的条形图",
@@ -18,9 +18,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Bar Chart of Values fr
 
 const TavoxStat::DialogRegistration<frmChartBarTableTwoWay> registerFrmChartBarTableTwoWay("frmChartBarTableTwoWay");
 
-}  // namespace
+}  // namespace frmChartBarTableTwoWay_cpp
 
-frmChartBarTableTwoWay::frmChartBarTableTwoWay() : RangeDialogForm("frmChartBarTableTwoWay", &kLayout) {
+frmChartBarTableTwoWay::frmChartBarTableTwoWay() : RangeDialogForm("frmChartBarTableTwoWay", &frmChartBarTableTwoWay_cpp::kLayout) {
+  using namespace frmChartBarTableTwoWay_cpp;
   WireRangeDialog({.fillRanges = FillBarRanges}, ChartBarTableTwoWay);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartDot_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
                                               .tag = "点图",
@@ -18,9 +18,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Dot Plot",
 
 const TavoxStat::DialogRegistration<frmChartDot> registerFrmChartDot("frmChartDot");
 
-}  // namespace
+}  // namespace frmChartDot_cpp
 
-frmChartDot::frmChartDot() : GroupedDialogForm("frmChartDot", &kLayout) {
+frmChartDot::frmChartDot() : GroupedDialogForm("frmChartDot", &frmChartDot_cpp::kLayout) {
+  using namespace frmChartDot_cpp;
   WireGroupedDialog({}, ChartDot);
 }
 

@@ -13,7 +13,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartHistogram_cpp {
 
 using namespace Dorn_Func::layout;
 using platform::forms::ControlSpec, platform::forms::Form, platform::forms::FormLayout, platform::forms::TextBox;
@@ -56,9 +56,10 @@ void FillFromSelection(Form& form) {
 
 const TavoxStat::DialogRegistration<frmChartHistogram> registerFrmChartHistogram("frmChartHistogram");
 
-}  // namespace
+}  // namespace frmChartHistogram_cpp
 
-frmChartHistogram::frmChartHistogram() : RangeDialogForm("frmChartHistogram", &kLayout) {
+frmChartHistogram::frmChartHistogram() : RangeDialogForm("frmChartHistogram", &frmChartHistogram_cpp::kLayout) {
+  using namespace frmChartHistogram_cpp;
   WireRangeDialog({.defaults = kDefaults, .fillRanges = FillFromSelection},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     // The leave check keeps every other text out; one that never left the box
@@ -92,6 +93,7 @@ frmChartHistogram::frmChartHistogram() : RangeDialogForm("frmChartHistogram", &k
 // The interval count follows the data box while it names a range: 1 + 3.322 ln N of the
 // numbers in it, 4 to 50.
 void frmChartHistogram::txtDataRange_Change() {
+  using namespace frmChartHistogram_cpp;
   const std::string text = BoxText("txtDataRange");
   if (!Dorn_Func::IsValidRange(text)) return;
   try {

@@ -7,7 +7,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartIndi_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots",
                                               .tag = "单值图",
@@ -18,9 +18,10 @@ constexpr platform::forms::FormLayout kLayout{.caption = "Individual Value Plots
 
 const TavoxStat::DialogRegistration<frmChartIndi> registerFrmChartIndi("frmChartIndi");
 
-}  // namespace
+}  // namespace frmChartIndi_cpp
 
-frmChartIndi::frmChartIndi() : GroupedDialogForm("frmChartIndi", &kLayout) {
+frmChartIndi::frmChartIndi() : GroupedDialogForm("frmChartIndi", &frmChartIndi_cpp::kLayout) {
+  using namespace frmChartIndi_cpp;
   WireGroupedDialog({}, ChartIndi);
 }
 

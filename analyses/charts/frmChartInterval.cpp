@@ -11,7 +11,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartInterval_cpp {
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Confidence Interval Plots",
                                               .tag = "置信区间图",
@@ -36,9 +36,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmChartInterval> registerFrmChartInterval("frmChartInterval");
 
-}  // namespace
+}  // namespace frmChartInterval_cpp
 
-frmChartInterval::frmChartInterval() : GroupedDialogForm("frmChartInterval", &kLayout) {
+frmChartInterval::frmChartInterval() : GroupedDialogForm("frmChartInterval", &frmChartInterval_cpp::kLayout) {
+  using namespace frmChartInterval_cpp;
   WireGroupedDialog({.defaults = kDefaults, .okChecks = kOkChecks}, [this](const Range& data, const GroupedOptions& o) {
     return ChartInterval(data, o, LevelOf(BoxText("txtCILevel")) / 100);
   });

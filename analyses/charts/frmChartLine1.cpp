@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartLine1_cpp {
 
 using namespace line_layout;
 
@@ -37,9 +37,10 @@ const Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmChartLine1> registerFrmChartLine1("frmChartLine1");
 
-}  // namespace
+}  // namespace frmChartLine1_cpp
 
-frmChartLine1::frmChartLine1() : RangeDialogForm("frmChartLine1", &kLayout) {
+frmChartLine1::frmChartLine1() : RangeDialogForm("frmChartLine1", &frmChartLine1_cpp::kLayout) {
+  using namespace frmChartLine1_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .okChecks = kOkChecks,
                    .combos = {&kStatisticCombo, 1},

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartLine2_cpp {
 
 using namespace line_layout;
 
@@ -29,9 +29,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
 
 const TavoxStat::DialogRegistration<frmChartLine2> registerFrmChartLine2("frmChartLine2");
 
-}  // namespace
+}  // namespace frmChartLine2_cpp
 
-frmChartLine2::frmChartLine2() : RangeDialogForm("frmChartLine2", &kLayout) {
+frmChartLine2::frmChartLine2() : RangeDialogForm("frmChartLine2", &frmChartLine2_cpp::kLayout) {
+  using namespace frmChartLine2_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .okChecks = {&kStatisticOk, 1},
                    .combos = {&kStatisticCombo, 1},

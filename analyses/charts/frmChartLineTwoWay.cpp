@@ -7,7 +7,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartLineTwoWay_cpp {
 
 using namespace line_layout;
 
@@ -28,9 +28,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkSymbol", "1"}};
 
 const TavoxStat::DialogRegistration<frmChartLineTwoWay> registerFrmChartLineTwoWay("frmChartLineTwoWay");
 
-}  // namespace
+}  // namespace frmChartLineTwoWay_cpp
 
-frmChartLineTwoWay::frmChartLineTwoWay() : RangeDialogForm("frmChartLineTwoWay", &kLayout) {
+frmChartLineTwoWay::frmChartLineTwoWay() : RangeDialogForm("frmChartLineTwoWay", &frmChartLineTwoWay_cpp::kLayout) {
+  using namespace frmChartLineTwoWay_cpp;
   WireRangeDialog({.defaults = kDefaults, .fillRanges = FillBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return DrawLinePlotTwoWay(data, out, Ticked("chkSymbol"));

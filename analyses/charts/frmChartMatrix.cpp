@@ -8,7 +8,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartMatrix_cpp {
 
 using namespace Dorn_Func::layout;
 
@@ -30,9 +30,10 @@ constexpr Dorn_Func::ComboList kCombos[] = {kTrendTypeCombo};
 
 const TavoxStat::DialogRegistration<frmChartMatrix> registerFrmChartMatrix("frmChartMatrix");
 
-}  // namespace
+}  // namespace frmChartMatrix_cpp
 
-frmChartMatrix::frmChartMatrix() : PlotDialogForm("frmChartMatrix", &kLayout) {
+frmChartMatrix::frmChartMatrix() : PlotDialogForm("frmChartMatrix", &frmChartMatrix_cpp::kLayout) {
+  using namespace frmChartMatrix_cpp;
   WireGroupedDialog({.defaults = kDefaults, .okChecks = kOrderPeriodChecks, .combos = kCombos,
                      .activate = [this] { ShowOrderPeriod(*this); }},
                     [this](const Range& data, const GroupedOptions& g) {

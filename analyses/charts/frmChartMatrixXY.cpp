@@ -10,7 +10,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartMatrixXY_cpp {
 
 using namespace Dorn_Func::layout;
 using platform::forms::Form, platform::forms::TextBox;
@@ -69,9 +69,10 @@ void FillXYRanges(Form& form) {
 
 const TavoxStat::DialogRegistration<frmChartMatrixXY> registerFrmChartMatrixXY("frmChartMatrixXY");
 
-}  // namespace
+}  // namespace frmChartMatrixXY_cpp
 
-frmChartMatrixXY::frmChartMatrixXY() : PlotDialogForm("frmChartMatrixXY", &kLayout) {
+frmChartMatrixXY::frmChartMatrixXY() : PlotDialogForm("frmChartMatrixXY", &frmChartMatrixXY_cpp::kLayout) {
+  using namespace frmChartMatrixXY_cpp;
   WireGroupedDialog({.defaults = kDefaults,
                      .okChecks = kOrderPeriodChecks,
                      .combos = kCombos,

@@ -9,7 +9,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartPie_cpp {
 
 using namespace line_layout;
 
@@ -42,9 +42,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chk3D", "1"},    {"chkOrder"
 
 const TavoxStat::DialogRegistration<frmChartPie> registerFrmChartPie("frmChartPie");
 
-}  // namespace
+}  // namespace frmChartPie_cpp
 
-frmChartPie::frmChartPie() : RangeDialogForm("frmChartPie", &kLayout) {
+frmChartPie::frmChartPie() : RangeDialogForm("frmChartPie", &frmChartPie_cpp::kLayout) {
+  using namespace frmChartPie_cpp;
   WireRangeDialog({.defaults = kDefaults, .dataBoxes = {&kGroupBox, 1}, .fillRanges = FillGroupedBarRanges},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return DrawPieChart(data, Dorn_Func::ExcelApp->range(BoxText("txtGrpRange")),

@@ -13,7 +13,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartProb_cpp {
 
 using namespace Dorn_Func::layout;
 using platform::forms::ControlSpec, platform::forms::Form, platform::forms::FormLayout, platform::forms::TextBox;
@@ -80,9 +80,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmChartProb> registerFrmChartProb("frmChartProb");
 
-}  // namespace
+}  // namespace frmChartProb_cpp
 
-frmChartProb::frmChartProb() : RangeDialogForm("frmChartProb", &kLayout) {
+frmChartProb::frmChartProb() : RangeDialogForm("frmChartProb", &frmChartProb_cpp::kLayout) {
+  using namespace frmChartProb_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .okChecks = kOkChecks,
                    .combos = kCombos,
@@ -113,6 +114,7 @@ frmChartProb::frmChartProb() : RangeDialogForm("frmChartProb", &kLayout) {
 
 // The threshold serves the distributions with a location parameter, k the two gamma ones.
 void frmChartProb::cmbDist_Click() {
+  using namespace frmChartProb_cpp;
   const std::string s = BoxText("cmbDist");
   get<TextBox>("txtThreshold").setEnabled(s.find("parameter") != std::string::npos || s.find("参数") != std::string::npos);
   get<TextBox>("txtK").setEnabled(s.starts_with("04") || s.starts_with("05"));

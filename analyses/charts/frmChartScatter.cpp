@@ -16,7 +16,7 @@
 
 namespace Dorn_Chart {
 
-namespace {
+namespace frmChartScatter_cpp {
 
 using namespace Dorn_Func::layout;
 using platform::forms::CheckBox, platform::forms::Form, platform::forms::TextBox;
@@ -90,9 +90,10 @@ void EnableReferenceBoxes(Form& form) {
 
 const TavoxStat::DialogRegistration<frmChartScatter> registerFrmChartScatter("frmChartScatter");
 
-}  // namespace
+}  // namespace frmChartScatter_cpp
 
-frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &kLayout) {
+frmChartScatter::frmChartScatter() : PlotDialogForm("frmChartScatter", &frmChartScatter_cpp::kLayout) {
+  using namespace frmChartScatter_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .okChecks = kOrderPeriodChecks,
                    .combos = kCombos,

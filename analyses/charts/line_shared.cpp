@@ -69,7 +69,7 @@ void WriteDistinctKeys(const Range& keys, Range list) {
   list.setFormulaArrayEach("=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," + pick + "))");
 }
 
-namespace {
+namespace line_shared_cpp {
 
 bool EmptyCell(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
@@ -77,9 +77,10 @@ std::string Upper(const std::string& s) {
   return fm::functions::encodeUtf8(fm::functions::upperText(fm::functions::decodeUtf8(s)));
 }
 
-}  // namespace
+}  // namespace line_shared_cpp
 
 std::vector<std::int32_t> DistinctKeyRows(const fm::Array& values) {
+  using namespace line_shared_cpp;
   std::vector<std::int32_t> rows;
   std::set<std::string> seen;
   const std::int32_t columns = static_cast<std::int32_t>(values.cols());
@@ -103,6 +104,7 @@ std::vector<std::int32_t> DistinctKeyRows(const fm::Array& values) {
 }
 
 Dorn_Func::SeriesLook LineLook(bool symbols) {
+  using namespace line_shared_cpp;
   namespace ch = platform::chart;
   return {.markerStyle = symbols ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleNone};
 }
@@ -112,12 +114,14 @@ Dorn_Func::SeriesLook LineLook(bool symbols) {
 namespace Dorn_Chart {
 
 void ListCell(Range cell, std::string_view text, const std::string& list) {
+  using namespace line_shared_cpp;
   cell.validation().remove();
   cell.validation().add(platform::sheet::xlValidateList, std::nullopt, std::nullopt, list);
   Dorn_Func::SetTypedEntry(cell, text);
 }
 
 bool ReportFits(Dorn_Func::Report& r, std::int64_t rows, std::int64_t cols) {
+  using namespace line_shared_cpp;
   const Range& A = r.Anchor();
   if (A.row() + rows >= fm::kMaxRows || A.column() + cols > fm::kMaxCols + 1)
     return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"});
@@ -126,6 +130,7 @@ bool ReportFits(Dorn_Func::Report& r, std::int64_t rows, std::int64_t cols) {
 
 void NamedSeries::Add(Dorn_Func::ReportNames& names, const Range& label, std::string values, const Range& x,
                       Dorn_Func::SeriesLook look) {
+  using namespace line_shared_cpp;
   const std::string id = prefix_ + std::to_string(list_.Count() + 1);
   names.Cell(id + "Name", label);
   names.Cell(id + "X", x);

@@ -15,7 +15,7 @@ namespace Dorn_DataProcess {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-namespace {
+namespace Dorn_DataDelEmptyRow_cpp {
 
 bool Blank(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
@@ -51,9 +51,10 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Runs(const std::vector<std::i
   return runs;
 }
 
-}  // namespace
+}  // namespace Dorn_DataDelEmptyRow_cpp
 
 bool DataDelEmptyRow(const Range& DataRange, const OutputOptions& Output, DeleteOption Option) {
+  using namespace Dorn_DataDelEmptyRow_cpp;
   OutputOptions out = Output;
   out.holdCalculation = false;  // this command leaves the host's calculation mode alone
   out.hasLabel = false;         // a header is data like any other

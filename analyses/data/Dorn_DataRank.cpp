@@ -12,7 +12,7 @@ namespace Dorn_DataProcess {
 
 using namespace Dorn_Func;
 
-namespace {
+namespace Dorn_DataRank_cpp {
 
 constexpr ReportCell kHeadings[] = {
     LabelCell(0, 0, {"数据", "Data"}, kCentre),
@@ -26,9 +26,10 @@ constexpr ReportCell kRow[] = {
                 "=Rank({~Value},{Data},1)+(Count({Data})+1-Rank({~Value},{Data},0)-Rank({~Value},{Data},1))/2"),
 };
 
-}  // namespace
+}  // namespace Dorn_DataRank_cpp
 
 bool DataRank(const Range& DataRange, const OutputOptions& Output) {
+  using namespace Dorn_DataRank_cpp;
   return RunReport(Output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data || !NumbersOnly(r, *data)) return false;

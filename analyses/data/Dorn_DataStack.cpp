@@ -18,7 +18,7 @@ namespace Dorn_DataProcess {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-namespace {
+namespace Dorn_DataStack_cpp {
 
 constexpr Rule kMethodList{sh::xlValidateList, 0, "{Choices}"};
 constexpr Rule kAtLeastTwo{sh::xlValidateWholeNumber, sh::xlGreaterEqual, "2"};
@@ -103,9 +103,10 @@ void CopyOriginal(Report& r, const Range& data) {
   ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
-}  // namespace
+}  // namespace Dorn_DataStack_cpp
 
 bool DataStack(const Range& DataRange, const OutputOptions& Output, const std::string& StackMethod) {
+  using namespace Dorn_DataStack_cpp;
   OutputOptions out = Output;
   out.byColumn = true;  // the label is a row
   return RunReport(out, [&](Report& r) {
@@ -141,6 +142,7 @@ bool DataStack(const Range& DataRange, const OutputOptions& Output, const std::s
 }
 
 bool DataUnStack(const Range& DataRange, const UnStackOptions& o) {
+  using namespace Dorn_DataStack_cpp;
   OutputOptions out = o.output;
   out.byColumn = true;  // the label is the first cell
   const std::int32_t R = o.RowCount, C = o.ColumnCount;

@@ -16,7 +16,7 @@ namespace Dorn_DataProcess {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-namespace {
+namespace Dorn_DataTran_cpp {
 
 constexpr std::int32_t kMinRows = 13;
 constexpr std::int32_t kColumns = 9;
@@ -67,9 +67,10 @@ constexpr ReportCell kRow[] = {
                 R"(=If(IsError(Trend({NewRange},{Extremes},{~Value},True)),"",Trend({NewRange},{Extremes},{~Value},True)))"),
 };
 
-}  // namespace
+}  // namespace Dorn_DataTran_cpp
 
 bool DataTran(const Range& DataRange, const TranOptions& o) {
+  using namespace Dorn_DataTran_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data || !NumbersOnly(r, *data)) return false;

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
 
-namespace {
+namespace Dorn_GbToBig_cpp {
 
 // One OpenCC converter, opened on first use and kept; none when its table cannot be loaded.
 class Converter {
@@ -121,29 +121,34 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
   return !ec && same;
 }
 
-}  // namespace
+}  // namespace Dorn_GbToBig_cpp
 
 std::string GbToBig5Text(std::string_view text) {
+  using namespace Dorn_GbToBig_cpp;
   static const Converter s2tw("s2tw.json");
   return s2tw.convert(text);
 }
 
 std::string Big5ToGbText(std::string_view text) {
+  using namespace Dorn_GbToBig_cpp;
   static const Converter tw2s("tw2s.json");
   return tw2s.convert(text);
 }
 
 std::string ConvertText(std::string_view text, int direction) {
+  using namespace Dorn_GbToBig_cpp;
   return direction == 1 ? GbToBig5Text(text) : Big5ToGbText(text);
 }
 
 std::string PickFolder(std::string_view title) {
+  using namespace Dorn_GbToBig_cpp;
   std::optional<fs::path> folder = platform::ui::current().browseForFolder(title, {});
   return folder ? folder->string() : std::string();
 }
 
 ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs::path& target, int direction,
                                   const std::function<void(int, int)>& progress) {
+  using namespace Dorn_GbToBig_cpp;
   ConversionResult result;
   result.total = static_cast<int>(sources.size());
   std::error_code ec;
@@ -209,6 +214,7 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
 }
 
 std::string ConversionMessage(const ConversionResult& result) {
+  using namespace Dorn_GbToBig_cpp;
   std::string text = Text("已转换" + std::to_string(result.converted) + "个工作簿，共" + std::to_string(result.total) +
                               "个。",
                           "Converted " + std::to_string(result.converted) + " of " + std::to_string(result.total) +

@@ -6,7 +6,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataColRow_cpp {
 
 using namespace dialogs;
 
@@ -21,9 +21,10 @@ constexpr FormLayout kLayout{.caption = "Column / Row Transpose",
 
 const TavoxStat::DialogRegistration<frmDataColRow> registerFrmDataColRow("frmDataColRow");
 
-}  // namespace
+}  // namespace frmDataColRow_cpp
 
-frmDataColRow::frmDataColRow() : RangeDialogForm("frmDataColRow", &kLayout) {
+frmDataColRow::frmDataColRow() : RangeDialogForm("frmDataColRow", &frmDataColRow_cpp::kLayout) {
+  using namespace frmDataColRow_cpp;
   WireRangeDialog({}, [](const Range& data, const Dorn_Func::OutputOptions& out) { return DataColRow(data, out); });
 }
 

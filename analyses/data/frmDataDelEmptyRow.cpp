@@ -9,7 +9,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataDelEmptyRow_cpp {
 
 using namespace dialogs;
 
@@ -31,9 +31,10 @@ constexpr Dorn_Func::ComboList kCombos[] = {{"cmbDelOption", kOptions, kBoth, kB
 
 const TavoxStat::DialogRegistration<frmDataDelEmptyRow> registerFrmDataDelEmptyRow("frmDataDelEmptyRow");
 
-}  // namespace
+}  // namespace frmDataDelEmptyRow_cpp
 
-frmDataDelEmptyRow::frmDataDelEmptyRow() : RangeDialogForm("frmDataDelEmptyRow", &kLayout) {
+frmDataDelEmptyRow::frmDataDelEmptyRow() : RangeDialogForm("frmDataDelEmptyRow", &frmDataDelEmptyRow_cpp::kLayout) {
+  using namespace frmDataDelEmptyRow_cpp;
   WireRangeDialog({.combos = kCombos}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     // The option is the number the list item begins with.
     const auto option = static_cast<std::int32_t>(Dorn_Func::NumericReading(BoxText("cmbDelOption")));

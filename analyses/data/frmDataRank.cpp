@@ -6,7 +6,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataRank_cpp {
 
 using namespace dialogs;
 
@@ -24,9 +24,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chk
 
 const TavoxStat::DialogRegistration<frmDataRank> registerFrmDataRank("frmDataRank");
 
-}  // namespace
+}  // namespace frmDataRank_cpp
 
-frmDataRank::frmDataRank() : RangeDialogForm("frmDataRank", &kLayout) {
+frmDataRank::frmDataRank() : RangeDialogForm("frmDataRank", &frmDataRank_cpp::kLayout) {
+  using namespace frmDataRank_cpp;
   WireRangeDialog({.defaults = kDefaults},
                   [](const Range& data, const Dorn_Func::OutputOptions& out) { return DataRank(data, out); });
 }

@@ -6,7 +6,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataStack_cpp {
 
 using namespace dialogs;
 
@@ -29,9 +29,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}};
 
 const TavoxStat::DialogRegistration<frmDataStack> registerFrmDataStack("frmDataStack");
 
-}  // namespace
+}  // namespace frmDataStack_cpp
 
-frmDataStack::frmDataStack() : RangeDialogForm("frmDataStack", &kLayout) {
+frmDataStack::frmDataStack() : RangeDialogForm("frmDataStack", &frmDataStack_cpp::kLayout) {
+  using namespace frmDataStack_cpp;
   WireRangeDialog({.defaults = kDefaults, .combos = kCombos},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return DataStack(data, out, BoxText("cmbStack"));

@@ -9,7 +9,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataTran_cpp {
 
 using namespace dialogs;
 using Dorn_Func::RegionalValue;
@@ -79,9 +79,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmDataTran> registerFrmDataTran("frmDataTran");
 
-}  // namespace
+}  // namespace frmDataTran_cpp
 
-frmDataTran::frmDataTran() : RangeDialogForm("frmDataTran", &kLayout) {
+frmDataTran::frmDataTran() : RangeDialogForm("frmDataTran", &frmDataTran_cpp::kLayout) {
+  using namespace frmDataTran_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return DataTran(data, {out, BoxText("txtSubtract"), BoxText("txtDivide"), BoxText("txtMin"),

@@ -12,7 +12,7 @@
 
 namespace Dorn_DataProcess {
 
-namespace {
+namespace frmDataUnStack_cpp {
 
 using namespace dialogs;
 
@@ -70,9 +70,10 @@ void CheckGridBox(platform::forms::Form& form, std::string_view box, std::string
 
 const TavoxStat::DialogRegistration<frmDataUnStack> registerFrmDataUnStack("frmDataUnStack");
 
-}  // namespace
+}  // namespace frmDataUnStack_cpp
 
-frmDataUnStack::frmDataUnStack() : RangeDialogForm("frmDataUnStack", &kLayout) {
+frmDataUnStack::frmDataUnStack() : RangeDialogForm("frmDataUnStack", &frmDataUnStack_cpp::kLayout) {
+  using namespace frmDataUnStack_cpp;
   WireRangeDialog({.defaults = kDefaults, .okChecks = kOkChecks, .combos = kCombos},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     const auto rows = static_cast<std::int32_t>(*Dorn_Func::RegionalValue(BoxText("txtRows")));

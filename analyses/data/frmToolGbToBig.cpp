@@ -15,7 +15,7 @@
 
 namespace Dorn_GbToBig {
 
-namespace {
+namespace frmToolGbToBig_cpp {
 
 using namespace Dorn_Func::layout;
 using Dorn_DataProcess::dialogs::MultiLine;
@@ -56,14 +56,16 @@ std::vector<std::filesystem::path> SourceList(const std::string& text) {
   return paths;
 }
 
-}  // namespace
+}  // namespace frmToolGbToBig_cpp
 
 std::string ProgressText(int done, int total) {
+  using namespace frmToolGbToBig_cpp;
   const double percent = std::nearbyint(static_cast<double>(done) / total * 100 * 100) / 100;
   return platform::formula::shortestNumberText(percent) + "%";
 }
 
-frmToolGbToBig::frmToolGbToBig() : Form("frmToolGbToBig", &kLayout) {
+frmToolGbToBig::frmToolGbToBig() : Form("frmToolGbToBig", &frmToolGbToBig_cpp::kLayout) {
+  using namespace frmToolGbToBig_cpp;
   onQueryUnload([](bool&, fm::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onActivate([this] {
     Dorn_Func::SetupDialog(*this);
@@ -81,6 +83,7 @@ frmToolGbToBig::frmToolGbToBig() : Form("frmToolGbToBig", &kLayout) {
 }
 
 void frmToolGbToBig::chkTextBox_Click() {
+  using namespace frmToolGbToBig_cpp;
   const bool text = get<fm::CheckBox>("chkTextBox").value() != 0;
   Dorn_Func::TryStep([&] { get<fm::Label>("lblTextbox").setVisible(text); });
   Dorn_Func::TryStep([&] { get<fm::Label>("lblSourceFile").setVisible(!text); });
@@ -91,6 +94,7 @@ void frmToolGbToBig::chkTextBox_Click() {
 }
 
 void frmToolGbToBig::cmdSourceFile_Click() {
+  using namespace frmToolGbToBig_cpp;
   platform::ui::FileRequest request;
   request.filters = {{"Workbooks", "*.xlsx;*.xls;*.ods"}};
   const std::vector<std::filesystem::path> files = platform::ui::current().openFileNames(request);
@@ -101,6 +105,7 @@ void frmToolGbToBig::cmdSourceFile_Click() {
 }
 
 void frmToolGbToBig::Convert(int direction) {
+  using namespace frmToolGbToBig_cpp;
   if (running_) return;  // a second conversion never starts while one runs
   if (get<fm::CheckBox>("chkTextBox").value() != 0) {
     const std::string text = Dorn_Func::BoxText(*this, "txtSourceFile");
@@ -113,6 +118,7 @@ void frmToolGbToBig::Convert(int direction) {
 }
 
 void frmToolGbToBig::ConvertWorkbookFiles(int direction) {
+  using namespace frmToolGbToBig_cpp;
   const std::vector<std::filesystem::path> sources = SourceList(Dorn_Func::BoxText(*this, "txtSourceFile"));
   const std::string target = Dorn_Func::BoxText(*this, "txtTargetPath");
   if (sources.empty() || target.empty()) return;

@@ -13,7 +13,7 @@
 
 namespace Dorn_Randomizer {
 
-namespace {
+namespace frmToolRandomizer_cpp {
 
 using namespace Dorn_DataProcess::dialogs;
 using Dorn_Func::Bilingual;
@@ -65,9 +65,10 @@ constexpr Bilingual kNumber{"必须输入数字！", "You must input number!"};
 
 const TavoxStat::DialogRegistration<frmToolRandomizer> registerFrmToolRandomizer("frmToolRandomizer");
 
-}  // namespace
+}  // namespace frmToolRandomizer_cpp
 
-frmToolRandomizer::frmToolRandomizer() : RangeDialogForm("frmToolRandomizer", &kLayout) {
+frmToolRandomizer::frmToolRandomizer() : RangeDialogForm("frmToolRandomizer", &frmToolRandomizer_cpp::kLayout) {
+  using namespace frmToolRandomizer_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .combos = kDistributionList,
                    .dataBox = "",
@@ -83,6 +84,7 @@ frmToolRandomizer::frmToolRandomizer() : RangeDialogForm("frmToolRandomizer", &k
 // Relabels the parameter boxes, gives them the distribution's defaults and enables those it
 // uses.
 void frmToolRandomizer::cmbDistribution_Click() {
+  using namespace frmToolRandomizer_cpp;
   const int number = DistributionNumber(BoxText("cmbDistribution"));
   if (number == 0) return;
   const Distribution& d = kDistributions[number - 1];
@@ -99,6 +101,7 @@ void frmToolRandomizer::cmbDistribution_Click() {
 // the target; every box a number; the decimals 0 to 15; the counts whole and at least 1; the
 // parameters inside the distribution's domain.
 bool frmToolRandomizer::Run() {
+  using namespace frmToolRandomizer_cpp;
   using Dorn_Func::RefuseBox, Dorn_Func::RegionalValue;
   if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange"))) {
     RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");

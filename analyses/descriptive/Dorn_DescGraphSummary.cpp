@@ -20,7 +20,7 @@ namespace Dorn_DescStat {
 
 std::optional<Range> DescOutRange;
 
-namespace {
+namespace Dorn_DescGraphSummary_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -241,9 +241,10 @@ void DrawCharts(Report& r, const Range& R, std::int32_t unqualified, double Conf
   ci.ChartTitle().Font().Size(ByLang(r.Language(), 9.0, 8.0));
 }
 
-}  // namespace
+}  // namespace Dorn_DescGraphSummary_cpp
 
 bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
+  using namespace Dorn_DescGraphSummary_cpp;
   const double Confidence = o.Confidence;
   const std::int32_t Intervals = o.Intervals;
   return RunReport(o.output, [&](Report& r) {

@@ -11,7 +11,7 @@
 
 namespace Dorn_DescStat {
 
-namespace {
+namespace frmDescGraphSummary_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -60,9 +60,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"txt
 
 const TavoxStat::DialogRegistration<frmDescGraphSummary> registerFrmDescGraphSummary("frmDescGraphSummary");
 
-}  // namespace
+}  // namespace frmDescGraphSummary_cpp
 
-frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummary", &kLayout) {
+frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummary", &frmDescGraphSummary_cpp::kLayout) {
+  using namespace frmDescGraphSummary_cpp;
   WireRangeDialog({kDefaults}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     GraphSummaryOptions o;
     o.output = out;
@@ -94,6 +95,7 @@ frmDescGraphSummary::frmDescGraphSummary() : RangeDialogForm("frmDescGraphSummar
 // The class count follows the data box while it names a range. A text that names none yet
 // (an address half typed) changes nothing: the box is checked when the focus leaves it.
 void frmDescGraphSummary::txtDataRange_Change() {
+  using namespace frmDescGraphSummary_cpp;
   try {
     platform::sheet::Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
     auto count = static_cast<std::int32_t>(Dorn_Func::WorksheetCount(data));

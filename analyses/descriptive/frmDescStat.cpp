@@ -7,7 +7,7 @@
 
 namespace Dorn_DescStat {
 
-namespace {
+namespace frmDescStat_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -101,9 +101,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmDescStat> registerFrmDescStat("frmDescStat");
 
-}  // namespace
+}  // namespace frmDescStat_cpp
 
-frmDescStat::frmDescStat() : RangeDialogForm("frmDescStat", &kLayout) {
+frmDescStat::frmDescStat() : RangeDialogForm("frmDescStat", &frmDescStat_cpp::kLayout) {
+  using namespace frmDescStat_cpp;
   WireRangeDialog({kDefaults, kLeaveChecks, kOkChecks}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     DescStatOptions o;
     o.output = out;

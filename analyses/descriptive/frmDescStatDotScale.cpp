@@ -7,7 +7,7 @@
 
 namespace Dorn_DescStat {
 
-namespace {
+namespace frmDescStatDotScale_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -51,9 +51,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chk
 
 const TavoxStat::DialogRegistration<frmDescStatDotScale> registerFrmDescStatDotScale("frmDescStatDotScale");
 
-}  // namespace
+}  // namespace frmDescStatDotScale_cpp
 
-frmDescStatDotScale::frmDescStatDotScale() : RangeDialogForm("frmDescStatDotScale", &kLayout) {
+frmDescStatDotScale::frmDescStatDotScale() : RangeDialogForm("frmDescStatDotScale", &frmDescStatDotScale_cpp::kLayout) {
+  using namespace frmDescStatDotScale_cpp;
   WireRangeDialog({kDefaults}, [](const Range& data, const Dorn_Func::OutputOptions& out) {
     return DescStatDotScale(data, out);
   });

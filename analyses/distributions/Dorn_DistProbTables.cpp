@@ -17,7 +17,7 @@
 
 namespace Dorn_DistProb {
 
-namespace {
+namespace Dorn_DistProbTables_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -135,9 +135,10 @@ void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, std::int32
   if (!freeFloating) r.Sheet().chartObjects().Item("TavoxStat_Histogram").Placement(ch::xlMoveAndSize);
 }
 
-}  // namespace
+}  // namespace Dorn_DistProbTables_cpp
 
 bool WriteBinomialTable(std::int32_t SampleSize, double Probability, const TableOptions& o) {
+  using namespace Dorn_DistProbTables_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t n = SampleSize;
     if (!ReportFits(r, o.output, n + 11, 6)) return false;
@@ -161,6 +162,7 @@ bool WriteBinomialTable(std::int32_t SampleSize, double Probability, const Table
 }
 
 bool WritePoissonTable(double Lambda, std::int32_t FromX, std::int32_t ToX, const TableOptions& o) {
+  using namespace Dorn_DistProbTables_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t count = std::int64_t(ToX) - FromX + 1;
     if (!ReportFits(r, o.output, count + 8, 6)) return false;
@@ -187,6 +189,7 @@ bool WritePoissonTable(double Lambda, std::int32_t FromX, std::int32_t ToX, cons
 
 bool WriteHGeometricTable(std::int32_t SampleSize, std::int32_t Successes, std::int32_t PopulationSize,
                           const TableOptions& o) {
+  using namespace Dorn_DistProbTables_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t n = SampleSize;
     if (!ReportFits(r, o.output, n + 8, 2)) return false;

@@ -10,7 +10,7 @@
 
 namespace Dorn_DistProb {
 
-namespace {
+namespace frmDistProbCalc_cpp {
 
 using namespace platform::forms;
 using Dorn_Func::Bilingual, Dorn_Func::LeaveCheck, Dorn_Func::OkCheck, Dorn_Func::Reading;
@@ -190,37 +190,42 @@ const TavoxStat::DialogRegistration<frmDistProbHGeometric> registerHGeometric("f
 const TavoxStat::DialogRegistration<frmDistProbExponential> registerExponential("frmDistProbExponential");
 const TavoxStat::DialogRegistration<frmDistProbNormCalc> registerNormCalc("frmDistProbNormCalc");
 
-}  // namespace
+}  // namespace frmDistProbCalc_cpp
 
-frmDistProbBinomial::frmDistProbBinomial() : CalculatorForm("frmDistProbBinomial", &kBinomialLayout) {
+frmDistProbBinomial::frmDistProbBinomial() : CalculatorForm("frmDistProbBinomial", &frmDistProbCalc_cpp::kBinomialLayout) {
+  using namespace frmDistProbCalc_cpp;
   WireCalculator({kBinomialLeave, kBinomialOk, true}, [this](const Dorn_Func::OutputOptions& out) {
     return WriteBinomialTable(Whole32(BoxText("txtSmpSize")), Dorn_Func::NumericReading(BoxText("txtProb")),
                               {out, Ticked("chkHistogram")});
   });
 }
 
-frmDistProbPoisson::frmDistProbPoisson() : CalculatorForm("frmDistProbPoisson", &kPoissonLayout) {
+frmDistProbPoisson::frmDistProbPoisson() : CalculatorForm("frmDistProbPoisson", &frmDistProbCalc_cpp::kPoissonLayout) {
+  using namespace frmDistProbCalc_cpp;
   WireCalculator({kPoissonLeave, kPoissonOk, true}, [this](const Dorn_Func::OutputOptions& out) {
     return WritePoissonTable(Dorn_Func::NumericReading(BoxText("txtLamda")), Whole32(BoxText("txtFrom")),
                              Whole32(BoxText("txtTo")), {out, Ticked("chkHistogram")});
   });
 }
 
-frmDistProbHGeometric::frmDistProbHGeometric() : CalculatorForm("frmDistProbHGeometric", &kHGeometricLayout) {
+frmDistProbHGeometric::frmDistProbHGeometric() : CalculatorForm("frmDistProbHGeometric", &frmDistProbCalc_cpp::kHGeometricLayout) {
+  using namespace frmDistProbCalc_cpp;
   WireCalculator({kHGeometricLeave, kHGeometricOk, true}, [this](const Dorn_Func::OutputOptions& out) {
     return WriteHGeometricTable(Whole32(BoxText("txtSmpSize")), Whole32(BoxText("txtPSucc")),
                                 Whole32(BoxText("txtPSize")), {out, Ticked("chkHistogram")});
   });
 }
 
-frmDistProbExponential::frmDistProbExponential() : CalculatorForm("frmDistProbExponential", &kExponentialLayout) {
+frmDistProbExponential::frmDistProbExponential() : CalculatorForm("frmDistProbExponential", &frmDistProbCalc_cpp::kExponentialLayout) {
+  using namespace frmDistProbCalc_cpp;
   WireCalculator({kExponentialLeave, kExponentialOk}, [this](const Dorn_Func::OutputOptions& out) {
     return WriteExponentialProb(Dorn_Func::NumericReading(BoxText("txtLambda")),
                                 Dorn_Func::NumericReading(BoxText("txtXValue")), out);
   });
 }
 
-frmDistProbNormCalc::frmDistProbNormCalc() : CalculatorForm("frmDistProbNormCalc", &kNormCalcLayout) {
+frmDistProbNormCalc::frmDistProbNormCalc() : CalculatorForm("frmDistProbNormCalc", &frmDistProbCalc_cpp::kNormCalcLayout) {
+  using namespace frmDistProbCalc_cpp;
   WireCalculator({kNormCalcLeave, kNormCalcOk}, [this](const Dorn_Func::OutputOptions& out) {
     NormCalcInputs in;
     in.Mean = Dorn_Func::NumericReading(BoxText("txtMean"));

@@ -15,7 +15,7 @@ struct PlotDialog {
   bool (*engine)(const Range& data, const Dorn_Func::OutputOptions& o);
 };
 
-namespace {
+namespace frmDistProbPlot_cpp {
 
 using namespace platform::forms;
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -63,16 +63,17 @@ const TavoxStat::DialogRegistration<frmDistProbNormChart> registerNormChart("frm
 const TavoxStat::DialogRegistration<frmDistProbNormQQChart> registerQQChart("frmDistProbNormQQChart");
 const TavoxStat::DialogRegistration<frmDistProbNormPPChart> registerPPChart("frmDistProbNormPPChart");
 
-}  // namespace
+}  // namespace frmDistProbPlot_cpp
 
 frmDistProbPlot::frmDistProbPlot(const PlotDialog& dialog) : RangeDialogForm(std::string(dialog.name), dialog.layout) {
+  using namespace frmDistProbPlot_cpp;
   WireRangeDialog({kDefaults}, [engine = dialog.engine](const Range& data, const Dorn_Func::OutputOptions& out) {
     return engine(data, out);
   });
 }
 
-frmDistProbNormChart::frmDistProbNormChart() : frmDistProbPlot(kNormChart) {}
-frmDistProbNormQQChart::frmDistProbNormQQChart() : frmDistProbPlot(kQQChart) {}
-frmDistProbNormPPChart::frmDistProbNormPPChart() : frmDistProbPlot(kPPChart) {}
+frmDistProbNormChart::frmDistProbNormChart() : frmDistProbPlot(frmDistProbPlot_cpp::kNormChart) {}
+frmDistProbNormQQChart::frmDistProbNormQQChart() : frmDistProbPlot(frmDistProbPlot_cpp::kQQChart) {}
+frmDistProbNormPPChart::frmDistProbNormPPChart() : frmDistProbPlot(frmDistProbPlot_cpp::kPPChart) {}
 
 }  // namespace Dorn_DistProb

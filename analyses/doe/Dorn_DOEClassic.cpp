@@ -27,14 +27,15 @@ std::string ClassicSheet::text(const char* zh, const char* en) const {
 std::string Abs(const Range& cells) { return Dorn_Func::LocalRef(cells, Dorn_Func::RefForm::A1); }
 std::string Rel(const Range& cells) { return Dorn_Func::LocalRef(cells, Dorn_Func::RefForm::A1Relative); }
 
-namespace {
+namespace Dorn_DOEClassic_cpp {
 
 // A number of the title cell: its digits, one blank before it when it is below 10.
 std::string Padded(std::int32_t v) { return (v < 10 ? " " : "") + std::to_string(v); }
 
-}  // namespace
+}  // namespace Dorn_DOEClassic_cpp
 
 void WriteParametersAndDesign(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassic_cpp;
   const std::int32_t lang = s.language;
   s.at(0, 0).setValue(Value(s.text("DOE之设计", "DOE Design")));
   s.at(0, 0).font().setBold(true);
@@ -88,7 +89,7 @@ void WriteParametersAndDesign(const ClassicSheet& s) {
   Dorn_Func::DrawTableGrid(design, true, true);
 }
 
-namespace {
+namespace Dorn_DOEClassic_cpp {
 
 // Every block of the sheet, in the order of the layout.
 void WriteBlocks(const ClassicSheet& s) {
@@ -100,9 +101,10 @@ void WriteBlocks(const ClassicSheet& s) {
   WriteResultBlock(s);
 }
 
-}  // namespace
+}  // namespace Dorn_DOEClassic_cpp
 
 bool WriteClassicDOE(const ClassicDOEOptions& o) {
+  using namespace Dorn_DOEClassic_cpp;
   Dorn_Func::OutputOptions output = o.output;
   output.includeFormula = true;  // the data come after the run: the sheet keeps its formulas
   return Dorn_Func::RunReport(output, [&](Dorn_Func::Report& r) {
@@ -150,6 +152,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
 
 void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<const double> measurements,
                           std::int32_t language) {
+  using namespace Dorn_DOEClassic_cpp;
   // L9 (3^4) as the linear array over GF(3): run (a, b) sets a, b, a + b and 2a + b.
   ClassicSheet s(Target.resize(1, 1));
   s.table = {.trials = 9, .levels = 3, .factors = 4, .interaction = 2};

@@ -15,7 +15,7 @@ namespace Dorn_DOE {
 using platform::formula::Value;
 namespace sh = platform::sheet;
 
-namespace {
+namespace Dorn_DOEClassicAnova_cpp {
 
 // A column's source: the blank label while the column is marked blank in either language,
 // its header otherwise.
@@ -44,9 +44,10 @@ void WriteTest(const ClassicSheet& s, std::int32_t row, bool test) {
   mark.setHorizontalAlignment(platform::xl::xlCenter);
 }
 
-}  // namespace
+}  // namespace Dorn_DOEClassicAnova_cpp
 
 void WriteAnovaTable(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassicAnova_cpp;
   const std::int32_t k = s.k, RN = s.anovaTitle();
   s.at(RN, 3).setValue(Value(s.text("方差分析表", "ANOVA table")));
   s.at(RN, 3).font().setBold(true);

@@ -16,7 +16,7 @@ namespace Dorn_DOE {
 using platform::formula::Value;
 namespace sh = platform::sheet;
 
-namespace {
+namespace Dorn_DOEClassicColumns_cpp {
 
 std::string Column(std::int32_t j) { return "F" + std::to_string(j); }
 
@@ -46,9 +46,10 @@ std::string HeaderCheck(const ClassicSheet& s, const std::string& S, const std::
          std::to_string(s.k - 2) + ",LEN(" + H + ")>3)," + marks;
 }
 
-}  // namespace
+}  // namespace Dorn_DOEClassicColumns_cpp
 
 void WriteColumnAssignment(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassicColumns_cpp;
   const std::int32_t n = s.n, k = s.k, r = s.r, a = s.assignment();
   s.at(a - 1, 3).setValue(Value(s.text("方差分析（如果绿色区域内的字体变红色，请检查你的选择）",
                                        "ANOVA (Check your selection when font color in green area become red.)")));

@@ -14,7 +14,7 @@ namespace Dorn_DOE {
 using platform::formula::Value;
 namespace sh = platform::sheet;
 
-namespace {
+namespace Dorn_DOEClassicEntry_cpp {
 
 // Bold, italic and red while `formula` holds: the sheet's live check of an input cell.
 void MarkRedWhen(const Range& cell, const std::string& formula) {
@@ -25,9 +25,10 @@ void MarkRedWhen(const Range& cell, const std::string& formula) {
   c.setFontColorIndex(3);
 }
 
-}  // namespace
+}  // namespace Dorn_DOEClassicEntry_cpp
 
 void WriteDescriptionsAndData(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassicEntry_cpp;
   const std::int32_t n = s.n, k = s.k, m = s.m, r = s.r;
   const std::int32_t top = s.descriptionTitle();
   s.at(top, 3).setValue(Value(s.text("请输入位级（水平）的描述（如果青色区域内的字体变红色，请检查你的输入）",

@@ -13,7 +13,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace Dorn_DOEFactorDescription_cpp {
 
 constexpr std::int32_t kBlueFont = 16711680;
 
@@ -21,12 +21,13 @@ void Put(Range cell, std::int32_t lang, const char* zh, const char* en) {
   cell.setValue(platform::formula::Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorDescription_cpp
 
 std::string FactorLetter(std::int32_t j) { return std::string(1, static_cast<char>('A' + j - 1)); }
 
 void WriteParameterBlock(const Range& at, const DesignChoiceCounts& d, std::int32_t lang, std::optional<double> lower,
                          std::optional<double> upper) {
+  using namespace Dorn_DOEFactorDescription_cpp;
   using platform::formula::Value;
   const std::int32_t k = d.factors;
   Put(at, lang, "试验设计表", "DOE table");
@@ -65,6 +66,7 @@ void WriteParameterBlock(const Range& at, const DesignChoiceCounts& d, std::int3
 }
 
 std::string WriteFactorDescription(const Range& Anchor, const DesignChoiceCounts& design, std::int32_t language) {
+  using namespace Dorn_DOEFactorDescription_cpp;
   const Range anchor = Anchor.resize(1, 1);
   bool written = false;
   std::string address =

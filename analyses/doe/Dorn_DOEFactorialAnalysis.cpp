@@ -39,7 +39,7 @@ void MarkRed(const Range& cells, std::int32_t op, const std::string& bound) {
   Range(cells).formatConditions().add(sh::xlCellValue, op, bound).setFontColor(sh::rgb(255, 0, 0));
 }
 
-namespace {
+namespace Dorn_DOEFactorialAnalysis_cpp {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
@@ -92,9 +92,10 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
   return m;
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
+  using namespace Dorn_DOEFactorialAnalysis_cpp;
   const std::int32_t lang = o.output.language;
   const Range D = DesignRange.areas(1);
   const std::optional<FactorialModel> model = ReadModel(D, lang);

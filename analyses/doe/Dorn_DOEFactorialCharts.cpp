@@ -15,7 +15,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace Dorn_DOEFactorialCharts_cpp {
 
 namespace ch = platform::chart;
 using Dorn_Func::ChartSpec;
@@ -84,15 +84,17 @@ void AxisTitles(ch::Chart& c, const std::string& category, const std::string& va
   }
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorialCharts_cpp
 
 std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions& o) {
+  using namespace Dorn_DOEFactorialCharts_cpp;
   return int(o.effectPareto) + int(o.effectNormal) + int(o.residualHistogram) + int(o.residualNormal) +
          int(o.residualFitted) + int(o.residualRank) + (o.residualVariables ? m.mains : 0);
 }
 
 std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor, const FactorialModel& m,
                                  const FactorialLayout& at, const Range& design, const AnalysisOptions& o) {
+  using namespace Dorn_DOEFactorialCharts_cpp;
   const std::int32_t T = m.T(), N = m.runs;
   const Range& ST = at.statistics;
   Range R = at.residual.offset(1, 0);  // the residual block handed to the charts

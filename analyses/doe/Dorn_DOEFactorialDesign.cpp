@@ -22,7 +22,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace Dorn_DOEFactorialDesign_cpp {
 
 using platform::formula::Value;
 using Dorn_Func::Bilingual;
@@ -74,9 +74,10 @@ std::string JoinedTerms(const std::vector<std::string>& terms) {
   return out;
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorialDesign_cpp
 
 std::vector<std::string> SplitTerms(const std::string& terms) {
+  using namespace Dorn_DOEFactorialDesign_cpp;
   std::vector<std::string> out;
   std::string current;
   for (char c : terms + ",") {
@@ -91,6 +92,7 @@ std::vector<std::string> SplitTerms(const std::string& terms) {
 }
 
 bool InteractionsHaveMainEffects(const std::vector<std::string>& terms) {
+  using namespace Dorn_DOEFactorialDesign_cpp;
   std::string mains;
   for (const std::string& t : terms)
     if (t.size() == 1) mains += t;
@@ -100,7 +102,7 @@ bool InteractionsHaveMainEffects(const std::vector<std::string>& terms) {
   return true;
 }
 
-namespace {
+namespace Dorn_DOEFactorialDesign_cpp {
 
 // The design sheet from the catalogue entry `lookup` gives; `notice`: the fill notice at the end.
 std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& FactorDescription,
@@ -304,11 +306,12 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
   return address;
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorialDesign_cpp
 
 std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>& FactorDescription,
                                  const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
                                  std::int32_t language) {
+  using namespace Dorn_DOEFactorialDesign_cpp;
   const std::int32_t b = BasicBlocks(d.blocks, d.replicates);
   return BuildDesignSheet(Target, FactorDescription, d, hasTextFactors, terms, language, [&] {
     return CatalogueDesign{DesignRowsOf(d.factors, d.runs, b), AliasOf(d.factors, d.runs, b).value_or(AliasRow{}),
@@ -318,6 +321,7 @@ std::string BuildFactorialDesign(const Range& Target, const std::optional<Range>
 
 void LayOutFullFactorialExample(const Range& Target, std::int32_t factors, std::span<const double> responses,
                                 std::int32_t language) {
+  using namespace Dorn_DOEFactorialDesign_cpp;
   // The full design in standard order: factor j upper when bit j - 1 of the run index is set.
   CatalogueDesign entry;
   const std::int32_t n = 1 << factors;

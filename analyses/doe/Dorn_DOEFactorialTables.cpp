@@ -11,7 +11,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace Dorn_DOEFactorialTables_cpp {
 
 namespace sh = platform::sheet;
 using platform::formula::Value;
@@ -32,9 +32,10 @@ std::string SettingKey(const FactorialModel& m, const FactorialLayout& at) {
   return key + ")";
 }
 
-}  // namespace
+}  // namespace Dorn_DOEFactorialTables_cpp
 
 void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
+  using namespace Dorn_DOEFactorialTables_cpp;
   const std::int32_t lang = r.Language(), T = m.T();
   Range top = at.statistics.offset(28, 0);
   PutText(top, lang, "方差分析", "ANOVA", true);
@@ -103,6 +104,7 @@ void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const Fa
 }
 
 void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
+  using namespace Dorn_DOEFactorialTables_cpp;
   const std::int32_t lang = r.Language(), T = m.T();
   const Range& ST = at.statistics;
   PutText(ST.offset(41, 0), lang, "效应图", "Effect Plots", true);
@@ -159,6 +161,7 @@ void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const 
 
 void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at,
                              std::int32_t residualType) {
+  using namespace Dorn_DOEFactorialTables_cpp;
   const std::int32_t lang = r.Language(), N = m.runs, k = at.classes;
   const Range& RA = at.residual;
   PutText(RA, lang, "残差图", "Residual Plot", true);

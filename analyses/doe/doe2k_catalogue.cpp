@@ -8,7 +8,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace doe2k_catalogue_cpp {
 
 std::string FieldText(const platform::db::Recordset& rs, std::string_view field) {
   platform::db::Value v = rs.field(field);
@@ -19,9 +19,10 @@ std::string PadLeft(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-}  // namespace
+}  // namespace doe2k_catalogue_cpp
 
 std::vector<DesignChoice> DesignsOf(std::int32_t k) {
+  using namespace doe2k_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset(
       "Select Distinct Run, Resolution,Fraction From tblDOE2KTotal Where Factor=? Order By Run", {std::int64_t{k}});
   std::vector<DesignChoice> out;
@@ -31,6 +32,7 @@ std::vector<DesignChoice> DesignsOf(std::int32_t k) {
 }
 
 std::vector<std::string> BlockCountsOf(std::int32_t k, std::int32_t n, std::int32_t r) {
+  using namespace doe2k_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset(
       "Select Distinct Block From tblDOE2KBlockList Where Factor=? And Run=? And Replicate=?",
       {std::int64_t{k}, std::int64_t{n}, std::int64_t{r}});
@@ -40,6 +42,7 @@ std::vector<std::string> BlockCountsOf(std::int32_t k, std::int32_t n, std::int3
 }
 
 std::optional<AliasRow> AliasOf(std::int32_t k, std::int32_t n, std::int32_t b) {
+  using namespace doe2k_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset("Select * From tblDOE2KAlias Where Factor=? And Run=? And Block=?",
                                                     {std::int64_t{k}, std::int64_t{n}, std::int64_t{b}});
   if (rs.eof()) return std::nullopt;
@@ -48,6 +51,7 @@ std::optional<AliasRow> AliasOf(std::int32_t k, std::int32_t n, std::int32_t b) 
 }
 
 std::vector<std::string> DesignRowsOf(std::int32_t k, std::int32_t n, std::int32_t b) {
+  using namespace doe2k_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset(
       "Select Rank, Design From tblDOE2k Where Factor=? And Run=? And Block=? Order By Rank",
       {std::int64_t{k}, std::int64_t{n}, std::int64_t{b}});
@@ -57,6 +61,7 @@ std::vector<std::string> DesignRowsOf(std::int32_t k, std::int32_t n, std::int32
 }
 
 std::optional<std::string> FractionOf(std::int32_t k, std::int32_t n) {
+  using namespace doe2k_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset("Select Fraction From tblDOE2KTotal Where Factor=? And Run=?",
                                                     {std::int64_t{k}, std::int64_t{n}});
   if (rs.eof()) return std::nullopt;
@@ -64,26 +69,31 @@ std::optional<std::string> FractionOf(std::int32_t k, std::int32_t n) {
 }
 
 std::int32_t CommonDivisor(std::int32_t blocks, std::int32_t replicates) {
+  using namespace doe2k_catalogue_cpp;
   if (blocks < 1 || replicates < 1) return 1;
   return std::gcd(blocks, replicates);
 }
 
 std::int32_t BasicBlocks(std::int32_t blocks, std::int32_t replicates) {
+  using namespace doe2k_catalogue_cpp;
   if (blocks < 1 || replicates < 1) return 1;
   return blocks / CommonDivisor(blocks, replicates);
 }
 
 std::string RunItem(const DesignChoice& d) {
+  using namespace doe2k_catalogue_cpp;
   return PadLeft(d.run, 3) + "," + PadLeft(d.fraction, 6) + "," + PadLeft(d.resolution, 4);
 }
 
 std::string ResolutionText(const std::string& stored, std::int32_t lang) {
+  using namespace doe2k_catalogue_cpp;
   if (stored.empty()) return "Full";
   if (stored.starts_with("B:")) return Dorn_Func::ByLang<std::string>(lang, "含区组：", "With blocks: ") + stored.substr(2);
   return stored;
 }
 
 std::string NoticeText(const std::string& code, std::int32_t lang) {
+  using namespace doe2k_catalogue_cpp;
   struct Notice {
     const char* code;
     const char* zh;
@@ -101,6 +111,7 @@ std::string NoticeText(const std::string& code, std::int32_t lang) {
 }
 
 std::vector<std::string> CommaTerms(const std::string& text) {
+  using namespace doe2k_catalogue_cpp;
   std::vector<std::string> out;
   std::string current;
   for (char c : text) {

@@ -13,7 +13,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace frmDOEClassic_cpp {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
@@ -86,9 +86,10 @@ std::int32_t Whole(const std::string& text) {
 // A number of the notation written back as its plain value.
 std::string NumberText(const std::string& text) { return Dorn_Func::CoefText(Dorn_Func::NumericReading(text)); }
 
-}  // namespace
+}  // namespace frmDOEClassic_cpp
 
 TableNotation ParseTableItem(const std::string& item) {
+  using namespace frmDOEClassic_cpp;
   TableNotation t;
   t.trials = NumberText(item.size() > 2 ? item.substr(2) : std::string());
   const std::size_t open = item.find('('), caret = item.find('^');
@@ -108,7 +109,8 @@ TableNotation ParseTableItem(const std::string& item) {
   return t;
 }
 
-frmDOEClassic::frmDOEClassic() : RangeDialogForm("frmDOEClassic", &kLayout) {
+frmDOEClassic::frmDOEClassic() : RangeDialogForm("frmDOEClassic", &frmDOEClassic_cpp::kLayout) {
+  using namespace frmDOEClassic_cpp;
   onQueryUnload([](bool&, platform::forms::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onActivate([this] { Form_Activate(); });
   onClick("chkInteraction", [this] { chkInteraction_Click(); });
@@ -129,6 +131,7 @@ frmDOEClassic::frmDOEClassic() : RangeDialogForm("frmDOEClassic", &kLayout) {
 }
 
 void frmDOEClassic::Form_Activate() {
+  using namespace frmDOEClassic_cpp;
   Dorn_Func::SetupDialog(*this);
   using Dorn_Func::TryStep;
   TryStep([&] {
@@ -148,6 +151,7 @@ void frmDOEClassic::Form_Activate() {
 }
 
 void frmDOEClassic::chkInteraction_Click() {
+  using namespace frmDOEClassic_cpp;
   auto& tables = get<ComboBox>("cmbTable");
   tables.clear();
   for (const OrthogonalTable& t : CatalogueTables(Ticked("chkInteraction"))) tables.addItem(CatalogueItem(t));
@@ -156,6 +160,7 @@ void frmDOEClassic::chkInteraction_Click() {
 }
 
 void frmDOEClassic::cmbTable_Click() {
+  using namespace frmDOEClassic_cpp;
   const std::string item = BoxText("cmbTable");
   if (item.empty()) return;
   const TableNotation t = ParseTableItem(item);
@@ -178,6 +183,7 @@ void frmDOEClassic::cmbTable_Click() {
 }
 
 void frmDOEClassic::ValidateList(std::string_view box, bool& cancel) {
+  using namespace frmDOEClassic_cpp;
   auto& c = get<ComboBox>(box);
   if (c.text().empty()) {
     Dorn_Func::RefuseBox(*this, box, "不能为空！", "It can't be empty!");
@@ -192,6 +198,7 @@ void frmDOEClassic::ValidateList(std::string_view box, bool& cancel) {
 }
 
 void frmDOEClassic::cmdOK_Click() {
+  using namespace frmDOEClassic_cpp;
   if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange")))
     return Dorn_Func::RefuseBox(*this, "txtTargetRange", "目标范围选择错误！", "Target range is error!");
   ClassicDOEOptions o;

@@ -17,7 +17,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace frmDOEFactorDesignLevel2_cpp {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
     Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::MultiSelect,
@@ -119,9 +119,10 @@ std::int32_t LeadingWhole(const std::string& text) {
   return static_cast<std::int32_t>(Dorn_Func::NumericReading(text));
 }
 
-}  // namespace
+}  // namespace frmDOEFactorDesignLevel2_cpp
 
-frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFactorDesignLevel2", &kLayout) {
+frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFactorDesignLevel2", &frmDOEFactorDesignLevel2_cpp::kLayout) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   onQueryUnload([](bool&, platform::forms::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onActivate([this] { Form_Activate(); });
   onClick("cmbFactor", [this] { cmbFactor_Click(); });
@@ -166,6 +167,7 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
 }
 
 void frmDOEFactorDesignLevel2::Form_Activate() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   Dorn_Func::SetupDialog(*this);
   using Dorn_Func::TryStep;
   TryStep([&] {
@@ -228,6 +230,7 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
 }
 
 void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWithItems, bool& cancel) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   auto& c = get<ComboBox>(box);
   if (onlyWithItems && c.listCount() == 0) return;
   if (c.text().empty()) {
@@ -242,6 +245,7 @@ void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWith
 }
 
 void frmDOEFactorDesignLevel2::cmbFactor_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   const std::int32_t k = LeadingWhole(BoxText("cmbFactor"));
   const std::vector<DesignChoice> designs = DesignsOf(k);
   auto& runs = get<ComboBox>("cmbRun");
@@ -254,12 +258,14 @@ void frmDOEFactorDesignLevel2::cmbFactor_Click() {
 }
 
 void frmDOEFactorDesignLevel2::cmbRun_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   ShowResolutionAndTerms();
   FillBlockList();
   get<ComboBox>("cmbBlock").setText("1");
 }
 
 void frmDOEFactorDesignLevel2::cmbReplicate_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   ShowResolutionAndTerms();
   FillBlockList();
 }
@@ -267,6 +273,7 @@ void frmDOEFactorDesignLevel2::cmbReplicate_Click() {
 void frmDOEFactorDesignLevel2::cmbBlock_Click() { ShowResolutionAndTerms(); }
 
 void frmDOEFactorDesignLevel2::ShowResolutionAndTerms() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   const std::int32_t k = LeadingWhole(BoxText("cmbFactor")), R = LeadingWhole(BoxText("cmbRun"));
   const std::int32_t B = LeadingWhole(BoxText("cmbBlock")), P = LeadingWhole(BoxText("cmbReplicate"));
   if (R <= 0) return;
@@ -284,6 +291,7 @@ void frmDOEFactorDesignLevel2::ShowResolutionAndTerms() {
 }
 
 void frmDOEFactorDesignLevel2::FillBlockList() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   const std::int32_t k = LeadingWhole(BoxText("cmbFactor")), R = LeadingWhole(BoxText("cmbRun"));
   const std::int32_t P = LeadingWhole(BoxText("cmbReplicate"));
   const std::string B = std::to_string(LeadingWhole(BoxText("cmbBlock")));
@@ -300,12 +308,14 @@ void frmDOEFactorDesignLevel2::FillBlockList() {
 }
 
 void frmDOEFactorDesignLevel2::chkHasStringFactor_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   const bool on = get<CheckBox>("chkHasStringFactor").value() == 1;
   for (const char* c : {"cmdFactorDescription", "cmdFDescRange", "txtFDescRange", "lblFDescRange"})
     control(c).setEnabled(on);
 }
 
 std::optional<std::int32_t> frmDOEFactorDesignLevel2::Count(std::string_view box) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   const std::optional<double> v = Dorn_Func::RegionalValue(BoxText(box));
   if (!v || *v != std::floor(*v) || *v < 0 || *v > 100000) {
     Dorn_Func::RefuseBox(*this, box, "请输入整数！", "Please input a whole number!");
@@ -315,6 +325,7 @@ std::optional<std::int32_t> frmDOEFactorDesignLevel2::Count(std::string_view box
 }
 
 bool frmDOEFactorDesignLevel2::ReadDesign(DesignChoiceCounts& d) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign"))) {
     Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "设计目标范围选择错误！", "Target range of design is error!");
     return false;
@@ -330,6 +341,7 @@ bool frmDOEFactorDesignLevel2::ReadDesign(DesignChoiceCounts& d) {
 }
 
 std::string frmDOEFactorDesignLevel2::SelectedTerms() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   auto& list = get<ListBox>("lstTerm");
   std::string out;
   for (int i = 0; i < list.listCount(); ++i)
@@ -338,6 +350,7 @@ std::string frmDOEFactorDesignLevel2::SelectedTerms() {
 }
 
 void frmDOEFactorDesignLevel2::cmdFactorDescription_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   DesignChoiceCounts d;
   if (!ReadDesign(d)) return;
   const std::string address =
@@ -347,6 +360,7 @@ void frmDOEFactorDesignLevel2::cmdFactorDescription_Click() {
 }
 
 void frmDOEFactorDesignLevel2::cmdDesign_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   DesignChoiceCounts d;
   if (!ReadDesign(d)) return;
   const bool text = Ticked("chkHasStringFactor");
@@ -375,6 +389,7 @@ void frmDOEFactorDesignLevel2::cmdDesign_Click() {
 }
 
 void frmDOEFactorDesignLevel2::cmdOK_Click() {
+  using namespace frmDOEFactorDesignLevel2_cpp;
   if (!Dorn_Func::IsValidRange(BoxText("txtDesignRange")))
     return Dorn_Func::RefuseBox(*this, "txtDesignRange", "试验设计表范围选择错误！", "Design table range is error!");
   if (!Dorn_Func::IsValidRange(BoxText("txtTargetRange")))

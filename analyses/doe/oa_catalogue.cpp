@@ -8,7 +8,7 @@
 
 namespace Dorn_DOE {
 
-namespace {
+namespace oa_catalogue_cpp {
 
 std::int32_t Whole(const platform::db::Value& v) {
   return v.isNull() ? 0 : static_cast<std::int32_t>(std::lround(v.asDouble()));
@@ -27,9 +27,10 @@ OrthogonalTable RowOf(const platform::db::Recordset& rs) {
   return t;
 }
 
-}  // namespace
+}  // namespace oa_catalogue_cpp
 
 std::vector<OrthogonalTable> CatalogueTables(bool withInteraction) {
+  using namespace oa_catalogue_cpp;
   auto rs = Dorn_Func::CoefDatabase().openRecordset(withInteraction ? "Select * From tblDOE Where I>0"
                                                                     : "Select * From tblDOE");
   std::vector<OrthogonalTable> out;
@@ -39,6 +40,7 @@ std::vector<OrthogonalTable> CatalogueTables(bool withInteraction) {
 
 std::string CatalogueItem(std::int32_t trials, std::int32_t levels, std::int32_t factors, std::int32_t levelsOther,
                           std::int32_t factorsOther) {
+  using namespace oa_catalogue_cpp;
   std::string item = "L " + std::to_string(trials) + " (" + std::to_string(levels) + "^" + std::to_string(factors);
   if (levelsOther != 0 || factorsOther != 0) item += "×" + std::to_string(levelsOther) + "^" + std::to_string(factorsOther);
   return item + ")";
@@ -46,6 +48,7 @@ std::string CatalogueItem(std::int32_t trials, std::int32_t levels, std::int32_t
 
 std::optional<OrthogonalTable> FindCatalogueTable(std::int32_t trials, std::int32_t levels, std::int32_t factors,
                                                   std::int32_t levelsOther, std::int32_t factorsOther) {
+  using namespace oa_catalogue_cpp;
   for (const OrthogonalTable& t : CatalogueTables(false))
     if (t.trials == trials && t.levels == levels && t.factors == factors && t.levelsOther == levelsOther &&
         t.factorsOther == factorsOther)
@@ -54,12 +57,14 @@ std::optional<OrthogonalTable> FindCatalogueTable(std::int32_t trials, std::int3
 }
 
 std::string TableSuffix(const OrthogonalTable& t) {
+  using namespace oa_catalogue_cpp;
   std::string s = std::to_string(t.trials) + std::to_string(t.levels) + std::to_string(t.factors);
   if (t.levelsOther != 0) s += std::to_string(t.levelsOther) + std::to_string(t.factorsOther);
   return s;
 }
 
 std::optional<OrthogonalArray> ReadOrthogonalArray(const OrthogonalTable& t) {
+  using namespace oa_catalogue_cpp;
   platform::db::Database& db = Dorn_Func::CoefDatabase();
   const std::string suffix = TableSuffix(t);
   auto rs = db.openTable("tblL" + suffix);

@@ -14,7 +14,7 @@
 
 namespace Dorn_EDA {
 
-namespace {
+namespace Dorn_EDAStemLeaf_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -46,9 +46,10 @@ std::vector<double> Numbers(const fm::Array& values) {
 // A text as the cell is to hold it: behind the text prefix, so "-0", "1" and "(2)" stay texts.
 std::string AsText(const std::string& text) { return "'" + text; }
 
-}  // namespace
+}  // namespace Dorn_EDAStemLeaf_cpp
 
 bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
+  using namespace Dorn_EDAStemLeaf_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

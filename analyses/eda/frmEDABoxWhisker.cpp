@@ -6,7 +6,7 @@
 
 namespace Dorn_EDA {
 
-namespace {
+namespace frmEDABoxWhisker_cpp {
 
 namespace L = eda_layout;
 using platform::forms::FormLayout;
@@ -28,9 +28,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}};
 
 const TavoxStat::DialogRegistration<frmEDABoxWhisker> registerFrmEDABoxWhisker("frmEDABoxWhisker");
 
-}  // namespace
+}  // namespace frmEDABoxWhisker_cpp
 
-frmEDABoxWhisker::frmEDABoxWhisker() : RangeDialogForm("frmEDABoxWhisker", &kLayout) {
+frmEDABoxWhisker::frmEDABoxWhisker() : RangeDialogForm("frmEDABoxWhisker", &frmEDABoxWhisker_cpp::kLayout) {
+  using namespace frmEDABoxWhisker_cpp;
   WireRangeDialog({.defaults = kDefaults},
                   [](const Range& data, const Dorn_Func::OutputOptions& out) { return EDABoxWhisker(data, out); });
 }

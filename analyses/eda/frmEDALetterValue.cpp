@@ -6,7 +6,7 @@
 
 namespace Dorn_EDA {
 
-namespace {
+namespace frmEDALetterValue_cpp {
 
 namespace L = eda_layout;
 using platform::forms::FormLayout;
@@ -25,9 +25,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByC
 
 const TavoxStat::DialogRegistration<frmEDALetterValue> registerFrmEDALetterValue("frmEDALetterValue");
 
-}  // namespace
+}  // namespace frmEDALetterValue_cpp
 
-frmEDALetterValue::frmEDALetterValue() : RangeDialogForm("frmEDALetterValue", &kLayout) {
+frmEDALetterValue::frmEDALetterValue() : RangeDialogForm("frmEDALetterValue", &frmEDALetterValue_cpp::kLayout) {
+  using namespace frmEDALetterValue_cpp;
   WireRangeDialog({.defaults = kDefaults},
                   [](const Range& data, const Dorn_Func::OutputOptions& out) { return EDALetterValue(data, out); });
 }

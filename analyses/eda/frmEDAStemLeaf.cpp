@@ -8,7 +8,7 @@
 
 namespace Dorn_EDA {
 
-namespace {
+namespace frmEDAStemLeaf_cpp {
 
 namespace L = eda_layout;
 using platform::forms::FormLayout;
@@ -45,9 +45,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmEDAStemLeaf> registerFrmEDAStemLeaf("frmEDAStemLeaf");
 
-}  // namespace
+}  // namespace frmEDAStemLeaf_cpp
 
-frmEDAStemLeaf::frmEDAStemLeaf() : RangeDialogForm("frmEDAStemLeaf", &kLayout) {
+frmEDAStemLeaf::frmEDAStemLeaf() : RangeDialogForm("frmEDAStemLeaf", &frmEDAStemLeaf_cpp::kLayout) {
+  using namespace frmEDAStemLeaf_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,

@@ -7,7 +7,7 @@
 
 namespace Dorn_EDA {
 
-namespace {
+namespace stem_leaf_cpp {
 
 // 10^k, exact for the powers a double holds exactly (k up to 22).
 double PowerOfTen(int k) {
@@ -55,14 +55,16 @@ std::string Digits(double whole) {
   return buf;
 }
 
-}  // namespace
+}  // namespace stem_leaf_cpp
 
 double AutomaticStemUnit(double min, double max) {
+  using namespace stem_leaf_cpp;
   const int e = std::max(Order(min), Order(max));
   return e >= 1 ? PowerOfTen(e - 1) : 1 / PowerOfTen(1 - e);
 }
 
 StemLeaf SplitStemLeaf(double value, double unit) {
+  using namespace stem_leaf_cpp;
   // Halves to even: the host's rounding mode is to nearest, which nearbyint follows.
   const double m = std::nearbyint(InLeafUnits(value, unit));
   const double a = std::fabs(m);
@@ -75,6 +77,7 @@ StemLeaf SplitStemLeaf(double value, double unit) {
 }
 
 std::vector<DisplayLine> DisplayLines(std::span<const StemLeaf> sorted) {
+  using namespace stem_leaf_cpp;
   std::vector<DisplayLine> lines;
   for (const StemLeaf& s : sorted) {
     if (lines.empty() || lines.back().stem != s.stem) lines.push_back({s.stem, {}});

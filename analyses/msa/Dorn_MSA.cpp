@@ -8,7 +8,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSA_cpp {
 
 using platform::db::Param;
 
@@ -21,21 +21,24 @@ std::optional<platform::db::Value> FirstField(std::string_view sql, std::initial
   return rs.field(field);
 }
 
-}  // namespace
+}  // namespace Dorn_MSA_cpp
 
 double GetMSAd2(std::int32_t M) {
+  using namespace Dorn_MSA_cpp;
   M = std::clamp(M, 2, 20);
   auto d2 = FirstField("SELECT * FROM tblMSAd2cd WHERE m=?", {std::int64_t{M}}, "d2");
   return d2 ? d2->asDouble() : 0;
 }
 
 double GetMSAd2Star(std::int32_t G, std::int32_t M) {
+  using namespace Dorn_MSA_cpp;
   if (M < 2 || M > 20 || G < 1 || G > 20) return 0;
   auto d2Star = FirstField("SELECT * FROM tblMSAd2Star WHERE m=? AND g=?", {std::int64_t{M}, std::int64_t{G}}, "d2Star");
   return d2Star ? d2Star->asDouble() : 0;
 }
 
 double GetMSAdf(std::int32_t G, std::int32_t M) {
+  using namespace Dorn_MSA_cpp;
   M = std::max(std::min(M, 20), 2);
   G = std::max(std::min(G, 20), 1);
   auto df = FirstField("SELECT * FROM tblMSAdf WHERE m=? AND g=?", {std::int64_t{M}, std::int64_t{G}}, "df");
@@ -43,6 +46,7 @@ double GetMSAdf(std::int32_t G, std::int32_t M) {
 }
 
 double GetMSAd2ForGroups(std::int32_t G, std::int32_t M) {
+  using namespace Dorn_MSA_cpp;
   double d2Star = GetMSAd2Star(G, M);
   return d2Star > 0 ? d2Star : GetMSAd2(M);
 }

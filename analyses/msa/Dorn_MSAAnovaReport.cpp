@@ -29,7 +29,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSAAnovaReport_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -650,9 +650,10 @@ std::string AnovaReport::DrawCharts() {
   return notices;
 }
 
-}  // namespace
+}  // namespace Dorn_MSAAnovaReport_cpp
 
 bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
+  using namespace Dorn_MSAAnovaReport_cpp;
   const AnovaLayout L{Options.Parts, Options.Appraisers, Options.Trials};
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;

@@ -22,7 +22,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSAAttributeReport_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -402,10 +402,11 @@ void AttributeReport::Rates() {
   DrawTableGrid(Block(s, 14, 1, A, 6), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_MSAAttributeReport_cpp
 
 bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool IncludeFormula, std::int32_t T,
                              std::int32_t A, std::int32_t N, double Level) {
+  using namespace Dorn_MSAAttributeReport_cpp;
   const AttributeLayout L{T, A, N};
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;

@@ -15,7 +15,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSABias_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -134,9 +134,10 @@ bool RefuseCount(Report& r, std::int32_t n) {
                        count + "!"});
 }
 
-}  // namespace
+}  // namespace Dorn_MSABias_cpp
 
 bool MSABias(const Range& DataRange, const BiasOptions& Options) {
+  using namespace Dorn_MSABias_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
     // Every non-empty cell is a measurement: a text among them would have no place in the copy.

@@ -20,7 +20,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSAGRRCharts_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -263,14 +263,16 @@ void DrawErrorAndXYPlots(const GRRChartContext& c, const ReportNames& names) {
     }
 }
 
-}  // namespace
+}  // namespace Dorn_MSAGRRCharts_cpp
 
 void DrawGRRStackedAverage(const GRRChartContext& Context) {
+  using namespace Dorn_MSAGRRCharts_cpp;
   DrawStacked(Context, ChartNames(Context), "x", "Avg_", "TavoxStat_AvgStackedApp", {"均值图-“层叠的”", "Average - “Stacked”"},
               kStackedAverages);
 }
 
 std::string DrawGRRCharts(const GRRChartContext& Context) {
+  using namespace Dorn_MSAGRRCharts_cpp;
   const ReportNames names = ChartNames(Context);
   DrawAverageAndRangeCharts(Context, names);
   std::string notice = DrawRunChart(Context, names);

@@ -22,7 +22,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSAGRRReport_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -331,9 +331,10 @@ void MergeAcross(sh::Worksheet& ws, std::int32_t row, std::int32_t columns) {
   ws.range(ws.cells(row, 1), ws.cells(row, columns)).merge();
 }
 
-}  // namespace
+}  // namespace Dorn_MSAGRRReport_cpp
 
 bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
+  using namespace Dorn_MSAGRRReport_cpp;
   const GRRLayout L = Options.Layout();
   sh::Worksheet& ws = DataRange.worksheet();
   OutputOptions out;

@@ -16,7 +16,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSALinearity_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -207,9 +207,10 @@ void WriteDatasheetValues(const Range& first, const Range& refs, const Range& bi
   first.resize(g * m, 3).setValue(values);
 }
 
-}  // namespace
+}  // namespace Dorn_MSALinearity_cpp
 
 bool MSALinearity(const Range& DataRange, const Range& RefRange, const LinearityOptions& Options) {
+  using namespace Dorn_MSALinearity_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);

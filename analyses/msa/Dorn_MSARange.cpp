@@ -11,7 +11,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSARange_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -57,9 +57,10 @@ constexpr ReportCell kAppraiserHead[] = {
 constexpr ReportCell kRangeHead[] = {LabelCell(2, 4, {"极差", "Range"}, kCentre)};
 constexpr ReportCell kRangeRow[] = {FormulaCell(3, 4, "", "=Max({~Readings})-Min({~Readings})")};
 
-}  // namespace
+}  // namespace Dorn_MSARange_cpp
 
 bool MSARange(const Range& DataRange, const RangeMethodOptions& Options) {
+  using namespace Dorn_MSARange_cpp;
   OutputOptions out = Options.output;
   out.includeFormula = true;
   return RunReport(out, [&](Report& r) {

@@ -14,7 +14,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace Dorn_MSAStability_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -148,9 +148,10 @@ bool RefuseSubgroupSize(Report& r, std::int32_t m) {
                        ": the control limits cannot be computed!"});
 }
 
-}  // namespace
+}  // namespace Dorn_MSAStability_cpp
 
 bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
+  using namespace Dorn_MSAStability_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);

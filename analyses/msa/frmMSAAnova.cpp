@@ -14,7 +14,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAAnova_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -105,9 +105,10 @@ bool CountsWithin(platform::forms::Form& form, std::int32_t r, std::int32_t a, s
          CountWithin(form, "txtParts", p, 3, 20, "零件数3-20个以上！", "Parts must between 3 and 20!");
 }
 
-}  // namespace
+}  // namespace frmMSAAnova_cpp
 
-frmMSAAnova::frmMSAAnova() : DesignDialogForm("frmMSAAnova", &kLayout) {
+frmMSAAnova::frmMSAAnova() : DesignDialogForm("frmMSAAnova", &frmMSAAnova_cpp::kLayout) {
+  using namespace frmMSAAnova_cpp;
   WireDesignDialog(kDefaults, kUnticked, kLeaveChecks);
   onClick("chkInputManulData", [this] { FollowExampleBox(*this); });
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
@@ -115,6 +116,7 @@ frmMSAAnova::frmMSAAnova() : DesignDialogForm("frmMSAAnova", &kLayout) {
 }
 
 void frmMSAAnova::cmdDesign_Click() {
+  using namespace frmMSAAnova_cpp;
   const std::int32_t r = DesignCount(*this, "txtTrials"), a = DesignCount(*this, "txtAppraisers");
   const std::int32_t p = DesignCount(*this, "txtParts");
   std::int32_t d = 0;
@@ -127,6 +129,7 @@ void frmMSAAnova::cmdDesign_Click() {
 }
 
 void frmMSAAnova::cmdOK_Click() {
+  using namespace frmMSAAnova_cpp;
   const std::int32_t r = DesignCount(*this, "txtTrials"), a = DesignCount(*this, "txtAppraisers");
   const std::int32_t p = DesignCount(*this, "txtParts");
   const double level = Dorn_Func::NumericReading(BoxText("txtLevel"));

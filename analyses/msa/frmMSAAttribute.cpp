@@ -13,7 +13,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAAttribute_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -88,9 +88,10 @@ std::int64_t TypedDecisions(const platform::sheet::Range& cells) {
   return typed;
 }
 
-}  // namespace
+}  // namespace frmMSAAttribute_cpp
 
-frmMSAAttribute::frmMSAAttribute() : DesignDialogForm("frmMSAAttribute", &kLayout) {
+frmMSAAttribute::frmMSAAttribute() : DesignDialogForm("frmMSAAttribute", &frmMSAAttribute_cpp::kLayout) {
+  using namespace frmMSAAttribute_cpp;
   WireDesignDialog(kDefaults, kUnticked, kLeaveChecks);
   onClick("chkInputManulData", [this] { FollowExampleBox(*this, kExampleCounts); });
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
@@ -98,6 +99,7 @@ frmMSAAttribute::frmMSAAttribute() : DesignDialogForm("frmMSAAttribute", &kLayou
 }
 
 bool frmMSAAttribute::ReadCounts(std::int32_t& T, std::int32_t& A, std::int32_t& N) {
+  using namespace frmMSAAttribute_cpp;
   T = DesignCount(*this, "txtTrials");
   A = DesignCount(*this, "txtAppraisers");
   N = DesignCount(*this, "txtParts");
@@ -111,6 +113,7 @@ bool frmMSAAttribute::ReadCounts(std::int32_t& T, std::int32_t& A, std::int32_t&
 }
 
 void frmMSAAttribute::cmdDesign_Click() {
+  using namespace frmMSAAttribute_cpp;
   std::int32_t T, A, N;
   if (!ReadCounts(T, A, N)) return;
   const std::string block = BuildAttributeMSASheet(Ticked("chkInputManulData"), T, A, N);
@@ -120,6 +123,7 @@ void frmMSAAttribute::cmdDesign_Click() {
 }
 
 void frmMSAAttribute::cmdOK_Click() {
+  using namespace frmMSAAttribute_cpp;
   std::int32_t T, A, N;
   if (!ReadCounts(T, A, N)) return;
   const double level = Dorn_Func::NumericReading(BoxText("txtLevel"));

@@ -7,7 +7,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSABias_cpp {
 
 using namespace layout;
 
@@ -41,9 +41,10 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 
 const TavoxStat::DialogRegistration<frmMSABias> registerFrmMSABias("frmMSABias");
 
-}  // namespace
+}  // namespace frmMSABias_cpp
 
-frmMSABias::frmMSABias() : RangeDialogForm("frmMSABias", &kLayout) {
+frmMSABias::frmMSABias() : RangeDialogForm("frmMSABias", &frmMSABias_cpp::kLayout) {
+  using namespace frmMSABias_cpp;
   WireRangeDialog({kDefaults, kLeaveChecks}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     return MSABias(data, {out, Dorn_Func::NumericReading(BoxText("txtLevel")), BoxText("txtRefValue")});
   });

@@ -13,7 +13,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAGPC_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -74,9 +74,10 @@ constexpr std::string_view kUnticked[] = {"chkInputManulData"};
 
 const TavoxStat::DialogRegistration<frmMSAGPC> registerFrmMSAGPC("frmMSAGPC");
 
-}  // namespace
+}  // namespace frmMSAGPC_cpp
 
-frmMSAGPC::frmMSAGPC() : DesignDialogForm("frmMSAGPC", &kLayout) {
+frmMSAGPC::frmMSAGPC() : DesignDialogForm("frmMSAGPC", &frmMSAGPC_cpp::kLayout) {
+  using namespace frmMSAGPC_cpp;
   WireDesignDialog({}, kUnticked, kLeaveChecks);
   onClick("chkInputManulData", [this] { chkInputManulData_Click(); });
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
@@ -84,6 +85,7 @@ frmMSAGPC::frmMSAGPC() : DesignDialogForm("frmMSAGPC", &kLayout) {
 }
 
 void frmMSAGPC::chkInputManulData_Click() {
+  using namespace frmMSAGPC_cpp;
   const bool example = Ticked("chkInputManulData");
   for (auto [box, value] : kExample) {
     get<platform::forms::TextBox>(box).setEnabled(!example);
@@ -92,6 +94,7 @@ void frmMSAGPC::chkInputManulData_Click() {
 }
 
 void frmMSAGPC::cmdDesign_Click() {
+  using namespace frmMSAGPC_cpp;
   const std::string lsl = BoxText("txtLSL"), usl = BoxText("txtUSL");
   if (!lsl.empty() && !usl.empty() && Dorn_Func::NumericReading(lsl) >= Dorn_Func::NumericReading(usl)) {
     Dorn_Func::RefuseBox(*this, "txtLSL", "规格上限必须大于规格下限！", "Upper spec limit must greater than lower spec limit!");
@@ -105,6 +108,7 @@ void frmMSAGPC::cmdDesign_Click() {
 }
 
 void frmMSAGPC::cmdOK_Click() {
+  using namespace frmMSAGPC_cpp;
   std::optional<platform::sheet::Range> data;
   if (Dorn_Func::IsValidRange(BoxText("txtDataRange"))) data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
   if (!data || data->rows().count() != 9 || data->columns().count() != 3) {

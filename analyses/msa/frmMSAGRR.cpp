@@ -16,7 +16,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAGRR_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -106,9 +106,10 @@ std::int64_t TypedMeasurements(const platform::sheet::Range& area) {
   return typed;
 }
 
-}  // namespace
+}  // namespace frmMSAGRR_cpp
 
-frmMSAGRR::frmMSAGRR() : DesignDialogForm("frmMSAGRR", &kLayout) {
+frmMSAGRR::frmMSAGRR() : DesignDialogForm("frmMSAGRR", &frmMSAGRR_cpp::kLayout) {
+  using namespace frmMSAGRR_cpp;
   using platform::forms::CheckBox;
   using platform::forms::TextBox;
   WireDesignDialog(kDefaults, kUnticked, kLeaveChecks);
@@ -122,6 +123,7 @@ frmMSAGRR::frmMSAGRR() : DesignDialogForm("frmMSAGRR", &kLayout) {
 void frmMSAGRR::chkInputManulData_Click() { FollowExampleBox(*this); }
 
 bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
+  using namespace frmMSAGRR_cpp;
   r = DesignCount(*this, "txtTrials");
   a = DesignCount(*this, "txtAppraisers");
   n = DesignCount(*this, "txtParts");
@@ -131,6 +133,7 @@ bool frmMSAGRR::ReadCounts(std::int32_t& r, std::int32_t& a, std::int32_t& n) {
 }
 
 void frmMSAGRR::cmdDesign_Click() {
+  using namespace frmMSAGRR_cpp;
   std::int32_t r, a, n;
   if (!ReadCounts(r, a, n)) return;
   std::int32_t d = 0;
@@ -143,6 +146,7 @@ void frmMSAGRR::cmdDesign_Click() {
 }
 
 void frmMSAGRR::cmdOK_Click() {
+  using namespace frmMSAGRR_cpp;
   std::int32_t r, a, n;
   if (!ReadCounts(r, a, n)) return;
   if (get<platform::forms::CheckBox>("chkInputManulData").value() == 1) n = 10, a = 3, r = 3;

@@ -12,7 +12,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAGRRNested_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -91,15 +91,17 @@ bool TrialsWithin(platform::forms::Form& form, std::int32_t T) {
   return CountWithin(form, "txtTrials", T, 2, 20, "试验次数2-20！", "Trials must between 2 and 20!");
 }
 
-}  // namespace
+}  // namespace frmMSAGRRNested_cpp
 
-frmMSAGRRNested::frmMSAGRRNested() : DesignDialogForm("frmMSAGRRNested", &kLayout) {
+frmMSAGRRNested::frmMSAGRRNested() : DesignDialogForm("frmMSAGRRNested", &frmMSAGRRNested_cpp::kLayout) {
+  using namespace frmMSAGRRNested_cpp;
   WireDesignDialog(kDefaults, {}, kLeaveChecks);
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
   onClick("cmdOK", [this] { cmdOK_Click(); });
 }
 
 void frmMSAGRRNested::cmdDesign_Click() {
+  using namespace frmMSAGRRNested_cpp;
   const std::int32_t T = DesignCount(*this, "txtTrials"), A = DesignCount(*this, "txtAppraisers");
   const std::int32_t P = DesignCount(*this, "txtParts");
   std::int32_t d = 0;
@@ -112,6 +114,7 @@ void frmMSAGRRNested::cmdDesign_Click() {
 }
 
 void frmMSAGRRNested::cmdOK_Click() {
+  using namespace frmMSAGRRNested_cpp;
   const std::int32_t T = DesignCount(*this, "txtTrials"), A = DesignCount(*this, "txtAppraisers");
   const std::int32_t P = DesignCount(*this, "txtParts");
   if (!TrialsWithin(*this, T)) return;

@@ -10,7 +10,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSALinearity_cpp {
 
 using namespace layout;
 
@@ -61,9 +61,10 @@ void FillFromSelection(platform::forms::Form& form) {
 
 const TavoxStat::DialogRegistration<frmMSALinearity> registerFrmMSALinearity("frmMSALinearity");
 
-}  // namespace
+}  // namespace frmMSALinearity_cpp
 
-frmMSALinearity::frmMSALinearity() : RangeDialogForm("frmMSALinearity", &kLayout) {
+frmMSALinearity::frmMSALinearity() : RangeDialogForm("frmMSALinearity", &frmMSALinearity_cpp::kLayout) {
+  using namespace frmMSALinearity_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .leaveChecks = kLeaveChecks,
                    .dataBoxes = kRangeBoxes,

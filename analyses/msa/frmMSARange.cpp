@@ -6,7 +6,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSARange_cpp {
 
 using namespace layout;
 
@@ -35,9 +35,10 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 
 const TavoxStat::DialogRegistration<frmMSARange> registerFrmMSARange("frmMSARange");
 
-}  // namespace
+}  // namespace frmMSARange_cpp
 
-frmMSARange::frmMSARange() : RangeDialogForm("frmMSARange", &kLayout) {
+frmMSARange::frmMSARange() : RangeDialogForm("frmMSARange", &frmMSARange_cpp::kLayout) {
+  using namespace frmMSARange_cpp;
   WireRangeDialog({kDefaults, kLeaveChecks}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     return MSARange(data, {out, BoxText("txtProcessStDev")});
   });

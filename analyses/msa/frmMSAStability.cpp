@@ -6,7 +6,7 @@
 
 namespace Dorn_MSA {
 
-namespace {
+namespace frmMSAStability_cpp {
 
 using namespace layout;
 
@@ -29,9 +29,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}, {"opbGrpByC
 
 const TavoxStat::DialogRegistration<frmMSAStability> registerFrmMSAStability("frmMSAStability");
 
-}  // namespace
+}  // namespace frmMSAStability_cpp
 
-frmMSAStability::frmMSAStability() : RangeDialogForm("frmMSAStability", &kLayout) {
+frmMSAStability::frmMSAStability() : RangeDialogForm("frmMSAStability", &frmMSAStability_cpp::kLayout) {
+  using namespace frmMSAStability_cpp;
   WireRangeDialog({kDefaults}, [](const Range& data, const Dorn_Func::OutputOptions& out) {
     return MSAStability(data, {out});
   });

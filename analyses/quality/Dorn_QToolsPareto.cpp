@@ -22,7 +22,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace Dorn_QToolsPareto_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -163,9 +163,10 @@ void ShowValues(ch::Chart& chart) {
   s.DataLabels().ShowValue(true);
 }
 
-}  // namespace
+}  // namespace Dorn_QToolsPareto_cpp
 
 bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const ParetoOptions& o) {
+  using namespace Dorn_QToolsPareto_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> defects =
         r.Data(DefectRange, Holds::Anything, {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});

@@ -16,7 +16,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace Dorn_QToolsParetoTable_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -76,10 +76,11 @@ bool FrequenciesAreNumbers(Report& r, const Range& freq) {
   return true;
 }
 
-}  // namespace
+}  // namespace Dorn_QToolsParetoTable_cpp
 
 bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, const Range* GroupRange,
                           const ParetoStatOptions& o) {
+  using namespace Dorn_QToolsParetoTable_cpp;
   return RunReport(o.output, [&](Report& r) {
     const char code = o.RawDataType.empty() ? '0' : o.RawDataType.front();
     if (code < '1' || code > '4') return r.Refuse({"只能从列表项中选择！", "Please select from list items!"});

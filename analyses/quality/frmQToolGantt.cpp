@@ -8,7 +8,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolGantt_cpp {
 
 using namespace layout;
 
@@ -54,9 +54,10 @@ void FillFromSelection(platform::forms::Form& form) {
 
 const TavoxStat::DialogRegistration<frmQToolGantt> registerFrmQToolGantt("frmQToolGantt");
 
-}  // namespace
+}  // namespace frmQToolGantt_cpp
 
-frmQToolGantt::frmQToolGantt() : RangeDialogForm("frmQToolGantt", &kLayout) {
+frmQToolGantt::frmQToolGantt() : RangeDialogForm("frmQToolGantt", &frmQToolGantt_cpp::kLayout) {
+  using namespace frmQToolGantt_cpp;
   WireRangeDialog({.defaults = kDefaults, .dataBox = "", .dataBoxes = kRangeBoxes, .fillRanges = FillFromSelection},
                   [this](const platform::sheet::Range& tasks, const Dorn_Func::OutputOptions& out) {
                     auto range = [&](std::string_view box) { return Dorn_Func::ExcelApp->range(BoxText(box)); };

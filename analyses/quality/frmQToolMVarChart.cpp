@@ -9,7 +9,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolMVarChart_cpp {
 
 namespace ly = layout;
 using Dorn_Func::layout::Box;
@@ -56,9 +56,10 @@ constexpr Dorn_Func::Bilingual kLevelsError{"因素水平数的个数输入错�
 
 const TavoxStat::DialogRegistration<frmQToolMVarChart> registerFrmQToolMVarChart("frmQToolMVarChart");
 
-}  // namespace
+}  // namespace frmQToolMVarChart_cpp
 
-frmQToolMVarChart::frmQToolMVarChart() : RangeDialogForm("frmQToolMVarChart", &kLayout) {
+frmQToolMVarChart::frmQToolMVarChart() : RangeDialogForm("frmQToolMVarChart", &frmQToolMVarChart_cpp::kLayout) {
+  using namespace frmQToolMVarChart_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks},
                   [this](const platform::sheet::Range& data, const Dorn_Func::OutputOptions& out) {
                     std::int32_t F = 0, R = 0;
@@ -78,6 +79,7 @@ frmQToolMVarChart::frmQToolMVarChart() : RangeDialogForm("frmQToolMVarChart", &k
 }
 
 void frmQToolMVarChart::txtL_Validate(bool& cancel) {
+  using namespace frmQToolMVarChart_cpp;
   const std::string text = BoxText("txtL");
   if (text.empty()) {
     Dorn_Func::RefuseBox(*this, "txtL", "必须输入水平数，用英文逗号隔开！", "You must input levels, apart with comma!");
@@ -95,6 +97,7 @@ void frmQToolMVarChart::txtL_Validate(bool& cancel) {
 
 // Restored entries skip the leave checks, so Design and OK check the boxes again.
 bool frmQToolMVarChart::ReadDesign(std::int32_t& F, std::string& list, std::int32_t& R) {
+  using namespace frmQToolMVarChart_cpp;
   const std::optional<long long> factors = Dorn_Func::WholeNumberReading(BoxText("txtF"));
   if (!factors) {
     Dorn_Func::RefuseBox(*this, "txtF", "数值过大！", "The value is too large!");
@@ -125,6 +128,7 @@ bool frmQToolMVarChart::ReadDesign(std::int32_t& F, std::string& list, std::int3
 }
 
 void frmQToolMVarChart::cmdDesign_Click() {
+  using namespace frmQToolMVarChart_cpp;
   if (!Dorn_Func::IsValidRange(BoxText("txtTargetRangeDesign"))) {
     Dorn_Func::RefuseBox(*this, "txtTargetRangeDesign", "目标范围选择错误！", "Target range is error!");
     return;

@@ -8,7 +8,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolPareto_cpp {
 
 using namespace layout;
 
@@ -64,9 +64,10 @@ void FillFromSelection(platform::forms::Form& form) {
 
 const TavoxStat::DialogRegistration<frmQToolPareto> registerFrmQToolPareto("frmQToolPareto");
 
-}  // namespace
+}  // namespace frmQToolPareto_cpp
 
-frmQToolPareto::frmQToolPareto() : RangeDialogForm("frmQToolPareto", &kLayout) {
+frmQToolPareto::frmQToolPareto() : RangeDialogForm("frmQToolPareto", &frmQToolPareto_cpp::kLayout) {
+  using namespace frmQToolPareto_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .leaveChecks = kLeaveChecks,
                    .dataBox = "",

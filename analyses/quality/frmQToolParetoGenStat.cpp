@@ -9,7 +9,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolParetoGenStat_cpp {
 
 using namespace layout;
 
@@ -58,9 +58,10 @@ void FillFromSelection(platform::forms::Form& form) {
 
 const TavoxStat::DialogRegistration<frmQToolParetoGenStat> registerFrmQToolParetoGenStat("frmQToolParetoGenStat");
 
-}  // namespace
+}  // namespace frmQToolParetoGenStat_cpp
 
-frmQToolParetoGenStat::frmQToolParetoGenStat() : RangeDialogForm("frmQToolParetoGenStat", &kLayout) {
+frmQToolParetoGenStat::frmQToolParetoGenStat() : RangeDialogForm("frmQToolParetoGenStat", &frmQToolParetoGenStat_cpp::kLayout) {
+  using namespace frmQToolParetoGenStat_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .combos = kTypeBox,
                    .activate = [this] { EnableLayoutBoxes('1'); },
@@ -82,6 +83,7 @@ frmQToolParetoGenStat::frmQToolParetoGenStat() : RangeDialogForm("frmQToolPareto
 }
 
 void frmQToolParetoGenStat::EnableLayoutBoxes(char code) {
+  using namespace frmQToolParetoGenStat_cpp;
   using platform::forms::CommandButton, platform::forms::TextBox;
   Dorn_Func::TryStep([&] { get<TextBox>("txtFreqRange").setEnabled(HasFrequency(code)); });
   Dorn_Func::TryStep([&] { get<CommandButton>("cmdFreqRange").setEnabled(HasFrequency(code)); });
@@ -92,6 +94,7 @@ void frmQToolParetoGenStat::EnableLayoutBoxes(char code) {
 // The boxes the layout uses take the columns of the selection in the order groups, defects,
 // frequency; the others are emptied.
 void frmQToolParetoGenStat::cmbType_Click() {
+  using namespace frmQToolParetoGenStat_cpp;
   const std::string text = BoxText("cmbType");
   const char code = text.empty() ? '0' : text.front();
   if (code >= '1' && code <= '4') {
@@ -110,6 +113,7 @@ void frmQToolParetoGenStat::cmbType_Click() {
 }
 
 bool frmQToolParetoGenStat::Run() {
+  using namespace frmQToolParetoGenStat_cpp;
   const std::string text = BoxText("cmbType");
   const char code = text.empty() ? '0' : text.front();
   std::vector<Dorn_Func::DataBox> boxes = {kRangeBoxes[0]};

@@ -7,7 +7,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolRunChart_cpp {
 
 using namespace Dorn_Func::layout;
 using platform::forms::ControlSpec;
@@ -54,9 +54,10 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 
 const TavoxStat::DialogRegistration<frmQToolRunChart> registerFrmQToolRunChart("frmQToolRunChart");
 
-}  // namespace
+}  // namespace frmQToolRunChart_cpp
 
-frmQToolRunChart::frmQToolRunChart() : RangeDialogForm("frmQToolRunChart", &kLayout) {
+frmQToolRunChart::frmQToolRunChart() : RangeDialogForm("frmQToolRunChart", &frmQToolRunChart_cpp::kLayout) {
+  using namespace frmQToolRunChart_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .combos = kBasisBox},
                   [this](const platform::sheet::Range& data, const Dorn_Func::OutputOptions& out) {
                     return QToolRunChart(data, {.output = out,

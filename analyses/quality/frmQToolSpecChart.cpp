@@ -8,7 +8,7 @@
 
 namespace Dorn_QTools {
 
-namespace {
+namespace frmQToolSpecChart_cpp {
 
 using namespace Dorn_Func::layout;
 
@@ -75,9 +75,10 @@ constexpr Dorn_Func::OkCheck kOrder[] = {
 
 const TavoxStat::DialogRegistration<frmQToolSpecChart> registerFrmQToolSpecChart("frmQToolSpecChart");
 
-}  // namespace
+}  // namespace frmQToolSpecChart_cpp
 
-frmQToolSpecChart::frmQToolSpecChart() : RangeDialogForm("frmQToolSpecChart", &kLayout) {
+frmQToolSpecChart::frmQToolSpecChart() : RangeDialogForm("frmQToolSpecChart", &frmQToolSpecChart_cpp::kLayout) {
+  using namespace frmQToolSpecChart_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOrder},
                   [this](const platform::sheet::Range& data, const Dorn_Func::OutputOptions& out) {
                     return QToolSpecChart(data, {.output = out,

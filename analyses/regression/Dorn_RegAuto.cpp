@@ -17,7 +17,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace Dorn_RegAuto_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -44,9 +44,10 @@ constexpr ReportCell kLimits[] = {
 
 std::string Number(std::int64_t i) { return std::to_string(i); }
 
-}  // namespace
+}  // namespace Dorn_RegAuto_cpp
 
 bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
+  using namespace Dorn_RegAuto_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(YRange, Holds::Anything);
     if (!data) return false;

@@ -20,7 +20,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace Dorn_RegMulti_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -73,9 +73,10 @@ void CopyObservations(const Range& A, const Observations& obs, std::int32_t k, b
   CopyToColumn(obs.y, A.offset(1, k + 1));
 }
 
-}  // namespace
+}  // namespace Dorn_RegMulti_cpp
 
 bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
+  using namespace Dorn_RegMulti_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool byColumn = o.output.byColumn;
     std::optional<Observations> obs =

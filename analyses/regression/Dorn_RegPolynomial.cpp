@@ -25,7 +25,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace Dorn_RegPolynomial_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -101,9 +101,10 @@ void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n) {
   for (long s = 2; s <= 4; ++s) band.SeriesCollection(s).Smooth(true);
 }
 
-}  // namespace
+}  // namespace Dorn_RegPolynomial_cpp
 
 bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o, std::int32_t Order) {
+  using namespace Dorn_RegPolynomial_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable);
     if (!obs) return false;

@@ -20,7 +20,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace Dorn_RegSimple_cpp {
 
 using namespace Dorn_Func;
 
@@ -103,9 +103,10 @@ void FillDefaultX(Report& r) {
 
 double SignificanceOf(double level) { return (100 - level) / 100; }
 
-}  // namespace
+}  // namespace Dorn_RegSimple_cpp
 
 bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
+  using namespace Dorn_RegSimple_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable);
     if (!obs) return false;
@@ -151,6 +152,7 @@ bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
 }
 
 bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, const RegOptions& o) {
+  using namespace Dorn_RegSimple_cpp;
   return RunReport(o.output, [&](Report& r) {
     const CurveFamily* family = FindCurveFamily(CurveType);
     if (!family) {

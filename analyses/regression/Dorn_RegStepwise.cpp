@@ -31,7 +31,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace Dorn_RegStepwise_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -527,9 +527,10 @@ class StepwiseReport {
   std::vector<std::int32_t> imported_, removed_, current_list_;
 };
 
-}  // namespace
+}  // namespace Dorn_RegStepwise_cpp
 
 bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions& o) {
+  using namespace Dorn_RegStepwise_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool byColumn = o.output.byColumn;
     std::optional<Observations> obs =

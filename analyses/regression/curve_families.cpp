@@ -4,7 +4,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace curve_families_cpp {
 
 namespace ch = platform::chart;
 
@@ -37,17 +37,19 @@ constexpr CurveFamily kFamilies[] = {
      R"eq(="Y="&{AdjIntercept}&"*"&{AdjSlope}&"^X")eq", "={AdjIntercept}*{AdjSlope}^{x}", 0},
 };
 
-}  // namespace
+}  // namespace curve_families_cpp
 
-std::span<const CurveFamily> CurveFamilies() { return kFamilies; }
+std::span<const CurveFamily> CurveFamilies() { return curve_families_cpp::kFamilies; }
 
 const CurveFamily* FindCurveFamily(std::int32_t code) {
+  using namespace curve_families_cpp;
   for (const CurveFamily& f : kFamilies)
     if (f.code == code) return &f;
   return nullptr;
 }
 
 std::int32_t CurveTypeOf(std::string_view name) {
+  using namespace curve_families_cpp;
   for (const CurveFamily& f : kFamilies)
     if (name == f.name.en || name == f.name.zh) return f.code;
   return 0;

@@ -10,7 +10,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegAuto_cpp {
 
 namespace L = reg_layout;
 using namespace Dorn_Func;
@@ -54,9 +54,10 @@ constexpr LeaveCheck kLeaveChecks[] = {
      Reading::LeadingNumber},
 };
 
-}  // namespace
+}  // namespace frmRegAuto_cpp
 
-frmRegAuto::frmRegAuto() : RegDialogForm("frmRegAuto", &kLayout) {
+frmRegAuto::frmRegAuto() : RegDialogForm("frmRegAuto", &frmRegAuto_cpp::kLayout) {
+  using namespace frmRegAuto_cpp;
   WireRegDialog({.xColumns = XColumns::None, .defaults = kDefaults, .leaveChecks = kLeaveChecks},
                 [this](const Range& series, const Range&, const RegOptions& o) {
                   // The order by its leading number, halves to even (2.5 gives 2, 3.5 gives 4).

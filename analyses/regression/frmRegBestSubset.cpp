@@ -5,7 +5,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegBestSubset_cpp {
 
 namespace L = reg_layout;
 using namespace platform::forms;
@@ -25,9 +25,10 @@ constexpr FormLayout kLayout{.caption = "Best Subsets Regression",
 
 const TavoxStat::DialogRegistration<frmRegBestSubset> registerFrmRegBestSubset("frmRegBestSubset");
 
-}  // namespace
+}  // namespace frmRegBestSubset_cpp
 
-frmRegBestSubset::frmRegBestSubset() : RegDialogForm("frmRegBestSubset", &kLayout) {
+frmRegBestSubset::frmRegBestSubset() : RegDialogForm("frmRegBestSubset", &frmRegBestSubset_cpp::kLayout) {
+  using namespace frmRegBestSubset_cpp;
   WireRegDialog({.xColumns = XColumns::Rest, .levels = false},
                 [](const Range& y, const Range& x, const RegOptions& o) { return RegBestSubset(y, x, o.output); });
 }

@@ -11,7 +11,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegCurve_cpp {
 
 namespace L = reg_layout;
 using namespace Dorn_Func;
@@ -57,9 +57,10 @@ const ComboList& CurveList() {
 
 std::string FirstFamily() { return std::string(CurveList().text.in(UILanguage)); }
 
-}  // namespace
+}  // namespace frmRegCurve_cpp
 
-frmRegCurve::frmRegCurve() : RegDialogForm("frmRegCurve", &kLayout) {
+frmRegCurve::frmRegCurve() : RegDialogForm("frmRegCurve", &frmRegCurve_cpp::kLayout) {
+  using namespace frmRegCurve_cpp;
   auto fillList = [this] { FillComboList(*this, CurveList()); };
   onValidate("cmbCurveType", [this](bool& cancel) { ValidateComboList(*this, CurveList(), cancel); });
   // At OK a family name of either language is taken; any other text (one recalled from the

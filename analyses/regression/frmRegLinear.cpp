@@ -5,7 +5,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegLinear_cpp {
 
 namespace L = reg_layout;
 using namespace platform::forms;
@@ -29,9 +29,10 @@ constexpr FormLayout kLayout{.caption = "Unitary Linear Regression Analysis",
 
 const TavoxStat::DialogRegistration<frmRegLinear> registerFrmRegLinear("frmRegLinear");
 
-}  // namespace
+}  // namespace frmRegLinear_cpp
 
-frmRegLinear::frmRegLinear() : RegDialogForm("frmRegLinear", &kLayout) {
+frmRegLinear::frmRegLinear() : RegDialogForm("frmRegLinear", &frmRegLinear_cpp::kLayout) {
+  using namespace frmRegLinear_cpp;
   WireRegDialog({.xColumns = XColumns::One},
                 [](const Range& y, const Range& x, const RegOptions& o) { return RegLinear(y, x, o); });
 }

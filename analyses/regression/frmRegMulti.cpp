@@ -5,7 +5,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegMulti_cpp {
 
 namespace L = reg_layout;
 using namespace platform::forms;
@@ -27,9 +27,10 @@ constexpr FormLayout kLayout{.caption = "Multi-Linear Regression Analysis",
 
 const TavoxStat::DialogRegistration<frmRegMulti> registerFrmRegMulti("frmRegMulti");
 
-}  // namespace
+}  // namespace frmRegMulti_cpp
 
-frmRegMulti::frmRegMulti() : RegDialogForm("frmRegMulti", &kLayout) {
+frmRegMulti::frmRegMulti() : RegDialogForm("frmRegMulti", &frmRegMulti_cpp::kLayout) {
+  using namespace frmRegMulti_cpp;
   WireRegDialog({.xColumns = XColumns::Rest},
                 [](const Range& y, const Range& x, const RegOptions& o) { return RegMulti(y, x, o); });
 }

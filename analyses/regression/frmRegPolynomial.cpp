@@ -11,7 +11,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegPolynomial_cpp {
 
 namespace L = reg_layout;
 using namespace Dorn_Func;
@@ -75,9 +75,10 @@ constexpr OkCheck kOkChecks[] = {
     {"txtCILevel1", AcceptsLevel, kIntervalLevelMessage, "95"},
 };
 
-}  // namespace
+}  // namespace frmRegPolynomial_cpp
 
-frmRegPolynomial::frmRegPolynomial() : RegDialogForm("frmRegPolynomial", &kLayout) {
+frmRegPolynomial::frmRegPolynomial() : RegDialogForm("frmRegPolynomial", &frmRegPolynomial_cpp::kLayout) {
+  using namespace frmRegPolynomial_cpp;
   WireRegDialog({.xColumns = XColumns::One,
                  .okCheck = [this] { return PassOkChecks(*this, kOkChecks); },
                  .defaults = kDefaults,

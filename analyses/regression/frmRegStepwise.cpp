@@ -12,7 +12,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace frmRegStepwise_cpp {
 
 namespace L = reg_layout;
 using namespace Dorn_Func;
@@ -65,9 +65,10 @@ constexpr LeaveCheck kLeaveChecks[] = {
 
 constexpr std::string_view kOperators[] = {"*", "/", "^2", "^3", "^4", "Ln(", "Exp(", "(", ")"};
 
-}  // namespace
+}  // namespace frmRegStepwise_cpp
 
-frmRegStepwise::frmRegStepwise() : RegDialogForm("frmRegStepwise", &kLayout) {
+frmRegStepwise::frmRegStepwise() : RegDialogForm("frmRegStepwise", &frmRegStepwise_cpp::kLayout) {
+  using namespace frmRegStepwise_cpp;
   auto fillOperators = [this] {
     ListBox& operators = get<ListBox>("lstOperator");
     operators.clear();
@@ -131,6 +132,7 @@ frmRegStepwise::frmRegStepwise() : RegDialogForm("frmRegStepwise", &kLayout) {
 }
 
 bool frmRegStepwise::CheckExpression(std::string_view text) {
+  using namespace frmRegStepwise_cpp;
   if (text.empty()) return false;
   const std::int32_t n = get<ListBox>("lstAddX").listCount();
   bool accepted = false;

@@ -9,7 +9,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace reg_dialog_cpp {
 
 using namespace Dorn_Func;
 using namespace platform::forms;
@@ -53,11 +53,12 @@ void FillFromSelection(Form& form, XColumns xColumns) {
   FillBoxesFromSelection(form, boxes);
 }
 
-}  // namespace
+}  // namespace reg_dialog_cpp
 
 bool RefusesLevel(double level) { return level <= 0 || level >= 100; }
 
 void RegDialogForm::WireRegDialog(RegDialog dialog, RegRun run) {
+  using namespace reg_dialog_cpp;
   Form& form = *this;
   onQueryUnload([](bool&, UnloadMode) { ClearCurrentForm(); });
   onActivate([&form, dialog] {

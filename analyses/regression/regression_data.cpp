@@ -8,15 +8,16 @@ namespace Dorn_Regression {
 
 using namespace Dorn_Func;
 
-namespace {
+namespace regression_data_cpp {
 
 constexpr Bilingual kYOverlap{"Y范围和输出范围重叠！", "Overlap for Y variable range and output range!"};
 constexpr Bilingual kXOverlap{"X范围和输出范围重叠！", "Overlap for X variable range and output range!"};
 
-}  // namespace
+}  // namespace regression_data_cpp
 
 std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,
                                              XLayout layout) {
+  using namespace regression_data_cpp;
   std::optional<Range> y = r.Data(YRange, Holds::Numbers, kYOverlap);
   if (!y) return std::nullopt;
   std::optional<Range> x = r.Data(XRange, Holds::Numbers, kXOverlap);
@@ -37,6 +38,7 @@ std::optional<Observations> ReadObservations(Report& r, const Range& YRange, con
 }
 
 bool EveryValueANumber(Report& r, const Observations& obs) {
+  using namespace regression_data_cpp;
   for (const Range* range : {&obs.y, &obs.x}) {
     const platform::formula::Array values = range->values();
     for (const platform::formula::Value& v : values.values())
@@ -48,6 +50,7 @@ bool EveryValueANumber(Report& r, const Observations& obs) {
 }
 
 platform::formula::Array XByColumn(const Observations& obs, bool byColumn) {
+  using namespace regression_data_cpp;
   const platform::formula::Array x = obs.x.values();
   if (byColumn) return x;
   platform::formula::Array out(x.cols(), x.rows());
@@ -57,18 +60,21 @@ platform::formula::Array XByColumn(const Observations& obs, bool byColumn) {
 }
 
 void CommentPredictionHeaders(const Report& r, const Range& lower) {
+  using namespace regression_data_cpp;
   if (r.Language() == kLangChinese) return;
   lower.addComment("PI: Prediction Interval");
   lower.offset(0, 1).addComment("PI: Prediction Interval");
 }
 
 void FinishReport(Report& r, std::int32_t labels) {
+  using namespace regression_data_cpp;
   r.Finish();
   r.Anchor().offset(0, labels).entireColumn().setColumnWidth(31);
   r.Anchor().offset(0, labels + 1).entireColumn().setColumnWidth(13);
 }
 
 bool AllNumbers(const Range& range) {
+  using namespace regression_data_cpp;
   for (std::size_t k = 1; k <= range.areaCount(); ++k) {
     const platform::formula::Array values = range.areas(k).values();
     for (const platform::formula::Value& v : values.values())
@@ -78,6 +84,7 @@ bool AllNumbers(const Range& range) {
 }
 
 void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {
+  using namespace regression_data_cpp;
   const Range& A = r.Anchor();
   const ReportCell cells[] = {
       LabelCell(0, 0, header.first),
@@ -98,6 +105,7 @@ void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {
 }
 
 ChartSize ReportChartSize(const Range& anchor) {
+  using namespace regression_data_cpp;
   const double height = 18 * anchor.height();
   return {height, ChartWidth(height)};
 }

@@ -2,7 +2,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace shared_tables_cpp {
 
 using namespace Dorn_Func;
 
@@ -32,8 +32,8 @@ constexpr ReportCell kAnova[] = {
     StyleArea(4, 0, 1, 8, kBottomLine),
 };
 
-}  // namespace
+}  // namespace shared_tables_cpp
 
-std::span<const ReportCell> AnovaTable() { return kAnova; }
+std::span<const ReportCell> AnovaTable() { return shared_tables_cpp::kAnova; }
 
 }  // namespace Dorn_Regression

@@ -4,7 +4,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace simple_tables_cpp {
 
 using namespace Dorn_Func;
 
@@ -233,19 +233,19 @@ constexpr ReportCell kCurveCalculator[] = {
     FormulaCell(8, 1, "IndivUpper", "={YHat}+{IndivHalf}"),
 };
 
-}  // namespace
+}  // namespace simple_tables_cpp
 
-std::span<const ReportCell> LinearRowTable() { return kLinearRow; }
-std::span<const ReportCell> CurveRowTable() { return kCurveRow; }
-std::span<const ReportCell> HeadTable() { return kHead; }
-std::span<const ReportCell> LinearStatisticsTable() { return kLinearStatistics; }
-std::span<const ReportCell> CurveStatisticsTable() { return kCurveStatistics; }
-std::span<const ReportCell> TestsTable() { return kTests; }
-std::span<const ReportCell> LinearTestsTable() { return kLinearTests; }
-std::span<const ReportCell> CurveTestsTable() { return kCurveTests; }
-std::span<const ReportCell> LinearAnovaTable() { return kLinearAnova; }
-std::span<const ReportCell> CurveAnovaTable() { return kCurveAnova; }
-std::span<const ReportCell> LinearCalculatorTable() { return kLinearCalculator; }
-std::span<const ReportCell> CurveCalculatorTable() { return kCurveCalculator; }
+std::span<const ReportCell> LinearRowTable() { return simple_tables_cpp::kLinearRow; }
+std::span<const ReportCell> CurveRowTable() { return simple_tables_cpp::kCurveRow; }
+std::span<const ReportCell> HeadTable() { return simple_tables_cpp::kHead; }
+std::span<const ReportCell> LinearStatisticsTable() { return simple_tables_cpp::kLinearStatistics; }
+std::span<const ReportCell> CurveStatisticsTable() { return simple_tables_cpp::kCurveStatistics; }
+std::span<const ReportCell> TestsTable() { return simple_tables_cpp::kTests; }
+std::span<const ReportCell> LinearTestsTable() { return simple_tables_cpp::kLinearTests; }
+std::span<const ReportCell> CurveTestsTable() { return simple_tables_cpp::kCurveTests; }
+std::span<const ReportCell> LinearAnovaTable() { return simple_tables_cpp::kLinearAnova; }
+std::span<const ReportCell> CurveAnovaTable() { return simple_tables_cpp::kCurveAnova; }
+std::span<const ReportCell> LinearCalculatorTable() { return simple_tables_cpp::kLinearCalculator; }
+std::span<const ReportCell> CurveCalculatorTable() { return simple_tables_cpp::kCurveCalculator; }
 
 }  // namespace Dorn_Regression

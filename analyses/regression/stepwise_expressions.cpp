@@ -9,7 +9,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace stepwise_expressions_cpp {
 
 namespace fm = platform::formula;
 
@@ -37,9 +37,10 @@ std::int32_t XNumber(const fm::WrittenReference& w) {
   return j;
 }
 
-}  // namespace
+}  // namespace stepwise_expressions_cpp
 
 std::vector<std::string> SplitExpressions(std::string_view joined) {
+  using namespace stepwise_expressions_cpp;
   std::vector<std::string> out;
   if (joined.empty()) return out;
   std::string item;
@@ -61,6 +62,7 @@ std::vector<std::string> SplitExpressions(std::string_view joined) {
 }
 
 bool NamesOnlyX(std::string_view text, std::int32_t K) {
+  using namespace stepwise_expressions_cpp;
   const auto written = Written(text);
   if (!written) return false;
   for (const fm::WrittenReference& w : *written) {
@@ -71,6 +73,7 @@ bool NamesOnlyX(std::string_view text, std::int32_t K) {
 }
 
 std::string ReplaceX(std::string_view text, const std::function<std::string(std::int32_t)>& replacement) {
+  using namespace stepwise_expressions_cpp;
   const auto written = Written(text);
   if (!written) return std::string(text);
   std::string out;

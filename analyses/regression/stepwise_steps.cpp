@@ -6,7 +6,7 @@
 
 namespace Dorn_Regression {
 
-namespace {
+namespace stepwise_steps_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -45,13 +45,14 @@ double Compared(const Range& cell) {
   return v.asNumber();
 }
 
-}  // namespace
+}  // namespace stepwise_steps_cpp
 
 UndecidableCell::UndecidableCell(Range cell)
     : std::runtime_error("The deciding cell " + cell.address(false, false) + " holds no number"),
       cell_(std::move(cell)) {}
 
 void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot) {
+  using namespace stepwise_steps_cpp;
   const std::int32_t q = source.columns().count() - 1, p = pivot + 1;
   auto a = [&source](std::int32_t i, std::int32_t j) { return source.offset(i, j).resize(1, 1); };
   ReportNames names;
@@ -78,6 +79,7 @@ void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot)
 }
 
 void StepwisePartialSS(const Range& matrix) {
+  using namespace stepwise_steps_cpp;
   const std::int32_t c = matrix.columns().count();
   ReportNames names;
   for (std::int32_t v = 1; v <= c - 2; ++v) {
@@ -89,6 +91,7 @@ void StepwisePartialSS(const Range& matrix) {
 
 void StepwiseAnova(const Range& matrix, const Range& anchor, const Range& observations, std::int32_t size,
                    std::int32_t lang) {
+  using namespace stepwise_steps_cpp;
   auto at = [&anchor](std::int32_t r, std::int32_t c) { return anchor.offset(r, c).resize(1, 1); };
   ReportNames names;
   names.Text("R00", LocalRef(matrix.offset(1, 1).resize(1, 1)));
@@ -108,6 +111,7 @@ void StepwiseAnova(const Range& matrix, const Range& anchor, const Range& observ
 }
 
 bool ListHolds(std::string_view list, std::int32_t position) {
+  using namespace stepwise_steps_cpp;
   const std::string item = std::to_string(position) + ",";
   for (std::size_t at = 0; at < list.size();) {
     const std::size_t comma = list.find(',', at);
@@ -120,6 +124,7 @@ bool ListHolds(std::string_view list, std::int32_t position) {
 }
 
 double StepwisePickImport(const Range& row, std::string_view list) {
+  using namespace stepwise_steps_cpp;
   double best = 0, result = 0;
   const std::int32_t count = row.columns().count();
   for (std::int32_t i = 1; i <= count; ++i) {
@@ -134,6 +139,7 @@ double StepwisePickImport(const Range& row, std::string_view list) {
 }
 
 double StepwisePickRemove(const Range& row) {
+  using namespace stepwise_steps_cpp;
   double best = 1e10, result = 0;
   const std::int32_t count = row.columns().count();
   for (std::int32_t i = 1; i <= count; ++i) {

@@ -19,7 +19,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace Dorn_SPCAttChart_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -319,10 +319,11 @@ void DrawAttributeChart(Report& r, const Plan& p) {
                    ByLang<std::string>(r.Language(), kind + "图", kind + " Chart"), series, place);
 }
 
-}  // namespace
+}  // namespace Dorn_SPCAttChart_cpp
 
 bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
                          const AttChartOptions& o) {
+  using namespace Dorn_SPCAttChart_cpp;
   return RunReport(o.output, [&](Report& r) {
     // The counts are not checked: the sheet sums what they hold.
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);

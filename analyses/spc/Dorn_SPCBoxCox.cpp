@@ -12,7 +12,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace Dorn_SPCBoxCox_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -47,9 +47,10 @@ constexpr ReportCell kParameters[] = {
 // The last row the parameter columns write: the verdict of the second test.
 constexpr std::int32_t kParameterRows = 14;
 
-}  // namespace
+}  // namespace Dorn_SPCBoxCox_cpp
 
 bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
+  using namespace Dorn_SPCBoxCox_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

@@ -18,7 +18,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace Dorn_SPCCuSum_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -163,9 +163,10 @@ void WriteCuSumBlock(Report& r, const Range& data, const CuSumOptions& o, const 
   WriteTimeWeightedDatasheet(r, data, o.output.byColumn, L, "X {i}");
 }
 
-}  // namespace
+}  // namespace Dorn_SPCCuSum_cpp
 
 bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
+  using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;
@@ -214,6 +215,7 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
 }
 
 bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
+  using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

@@ -14,7 +14,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace Dorn_SPCEWMA_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -54,9 +54,10 @@ constexpr SeriesSpec kSeries[] = {
     {{"特殊原因", "Special Cause"}, "={EWMA}", "={XAxesAbnormal}", kMarksOnly},
 };
 
-}  // namespace
+}  // namespace Dorn_SPCEWMA_cpp
 
 bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
+  using namespace Dorn_SPCEWMA_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

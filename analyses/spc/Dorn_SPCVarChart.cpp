@@ -16,7 +16,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace Dorn_SPCVarChart_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -168,9 +168,10 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
   if (!imr) anchor.offset(2, L.eventLog()).resize(m + 2, 1).setHorizontalAlignment(sh::xlCenter);
 }
 
-}  // namespace
+}  // namespace Dorn_SPCVarChart_cpp
 
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
+  using namespace Dorn_SPCVarChart_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(Data, Holds::Numbers);
     if (!data) return false;

@@ -9,7 +9,7 @@
 
 namespace Dorn_SPC {
 
-namespace {
+namespace frmSPCBoxCoxTran_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -56,9 +56,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"opbGrpByColumn", "1"}, {"chk
 
 const TavoxStat::DialogRegistration<frmSPCBoxCoxTran> registerFrmSPCBoxCoxTran("frmSPCBoxCoxTran");
 
-}  // namespace
+}  // namespace frmSPCBoxCoxTran_cpp
 
-frmSPCBoxCoxTran::frmSPCBoxCoxTran() : RangeDialogForm("frmSPCBoxCoxTran", &kLayout) {
+frmSPCBoxCoxTran::frmSPCBoxCoxTran() : RangeDialogForm("frmSPCBoxCoxTran", &frmSPCBoxCoxTran_cpp::kLayout) {
+  using namespace frmSPCBoxCoxTran_cpp;
   WireRangeDialog({kDefaults}, [this](const Range& data, const Dorn_Func::OutputOptions& out) {
     return SPCBoxCoxTran(data, {out, BoxText("txtLambda"), Dorn_Func::NumericReading(BoxText("txtLevel"))});
   });

@@ -18,7 +18,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace Dorn_TableChiSq_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -50,9 +50,10 @@ constexpr ReportCell kTableResult[] = {
     GridFrame(1, 0, 8, 2),
 };
 
-}  // namespace
+}  // namespace Dorn_TableChiSq_cpp
 
 void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang) {
+  using namespace Dorn_TableChiSq_cpp;
   at.setValue(fm::Value(ByLang<std::string>(lang, "行/列", "Row/Column")));
   for (std::int32_t j = 1; j <= c; ++j)
     at.offset(0, j).setValue(fm::Value(ByLang<std::string>(lang, "列", "Column ") + std::to_string(j)));
@@ -63,7 +64,7 @@ void WriteTableHeads(Range at, std::int32_t r, std::int32_t c, std::int32_t lang
   DrawTableGrid(at.resize(r + 1, c + 1), true, true);
 }
 
-namespace {
+namespace Dorn_TableChiSq_cpp {
 
 // The goodness of fit: Df counts the non-empty categories.
 constexpr ReportCell kFitResult[] = {
@@ -127,9 +128,10 @@ bool ProportionsOnly(Report& r, const Range& cells) {
                    std::string("The proportions must add up to 1; they add up to ") + shown + "!"});
 }
 
-}  // namespace
+}  // namespace Dorn_TableChiSq_cpp
 
 bool CountsOnly(Report& r, const Range& cells) {
+  using namespace Dorn_TableChiSq_cpp;
   const std::int32_t rows = cells.rows().count(), cols = cells.columns().count();
   const fm::Array values = cells.values();
   for (std::int32_t i = 0; i < rows; ++i)
@@ -144,6 +146,7 @@ bool CountsOnly(Report& r, const Range& cells) {
 }
 
 bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
+  using namespace Dorn_TableChiSq_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data) return false;
@@ -205,6 +208,7 @@ namespace Dorn_Table {
 
 bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRange, const Range& ProportionRange,
                            const ChiSqOptions& o) {
+  using namespace Dorn_TableChiSq_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> cats = r.Data(CategoryRange, Holds::Anything);
     std::optional<Range> obs = r.Data(ObservedRange, Holds::Anything);

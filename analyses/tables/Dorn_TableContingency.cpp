@@ -13,7 +13,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace Dorn_TableContingency_cpp {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
@@ -21,9 +21,10 @@ namespace fm = platform::formula;
 std::string Rel(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
 std::string Abs(const Range& cells) { return LocalRef(cells); }
 
-}  // namespace
+}  // namespace Dorn_TableContingency_cpp
 
 bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& output) {
+  using namespace Dorn_TableContingency_cpp;
   // The label option takes a label row and a label column together, so the report reads the
   // range whole (its labels are inputs the report may not cover too).
   Dorn_Func::OutputOptions whole = output;

@@ -19,7 +19,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace Dorn_TableCross_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -551,10 +551,11 @@ void WriteLayers(Report& r, const Range& at, std::int32_t k) {
   DrawTableGrid(H.resize(rows + 1, k + 5), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_TableCross_cpp
 
 bool TableCrossTable(const Range& RowRange, const Range& ColumnRange, const Range& LayerRange,
                      const CrossTableOptions& o) {
+  using namespace Dorn_TableCross_cpp;
   return RunReport(o.output, [&](Report& r) {
     const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
     std::optional<Range> rows = r.Data(RowRange, Holds::Anything, overlap);

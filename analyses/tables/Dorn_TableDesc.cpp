@@ -17,7 +17,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace Dorn_TableDesc_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -541,10 +541,11 @@ void WriteTwoWayAssociatedTable(Report& r, const Range& at, std::int32_t C, cons
   DrawTableGrid(at.offset(3, 0).resize(10 * C + 11, C + 5), true, true);
 }
 
-}  // namespace
+}  // namespace Dorn_TableDesc_cpp
 
 bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const Range& VarRange,
                             const DescriptiveTablesOptions& o) {
+  using namespace Dorn_TableDesc_cpp;
   return RunReport(o.output, [&](Report& r) {
     // Every input is an input the report may not cover, with the one message.
     const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};

@@ -16,7 +16,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace Dorn_TableRidit_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -41,9 +41,10 @@ constexpr ChartSpec kRiditChart{.name = "TavoxStat_RiditCI",
                                 .series = kRiditSeries,
                                 .legend = ch::xlLegendPositionTop};
 
-}  // namespace
+}  // namespace Dorn_TableRidit_cpp
 
 bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRange, const ChiSqOptions& o) {
+  using namespace Dorn_TableRidit_cpp;
   return RunReport(o.output, [&](Report& rep) {
     std::optional<Range> data = rep.Data(DataRange, Holds::Anything);
     if (!data) return false;

@@ -12,7 +12,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace chisq_dialogs_cpp {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
@@ -234,9 +234,10 @@ const TavoxStat::DialogRegistration<frmTableContingency> registerFrmTableConting
 const TavoxStat::DialogRegistration<frmTableRidit> registerFrmTableRidit("frmTableRidit");
 const TavoxStat::DialogRegistration<frmTableChiSqTest> registerFrmTableChiSqTest("frmTableChiSqTest");
 
-}  // namespace
+}  // namespace chisq_dialogs_cpp
 
-frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable", &kCrossLayout) {
+frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable", &chisq_dialogs_cpp::kCrossLayout) {
+  using namespace chisq_dialogs_cpp;
   WireRangeDialog({.defaults = kCrossDefaults,
                    .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,
@@ -253,7 +254,8 @@ frmTableCrossTable::frmTableCrossTable() : RangeDialogForm("frmTableCrossTable",
 }
 
 frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
-    : RangeDialogForm("frmTableChiSqGoodnessFit", &kFitLayout) {
+    : RangeDialogForm("frmTableChiSqGoodnessFit", &chisq_dialogs_cpp::kFitLayout) {
+  using namespace chisq_dialogs_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,
@@ -270,7 +272,8 @@ frmTableChiSqGoodnessFit::frmTableChiSqGoodnessFit()
 // The standard group is checked only while ticked, after the data and target boxes and before
 // the level: it resolves, and it is one column as tall as the data range (label cells
 // included).
-frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &kRiditLayout) {
+frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &chisq_dialogs_cpp::kRiditLayout) {
+  using namespace chisq_dialogs_cpp;
   WireRangeDialog({.defaults = kRiditDefaults, .leaveChecks = kLeaveChecks, .activate = [this] {
                      EnableStandardGroup(*this);
                    }},
@@ -299,12 +302,14 @@ frmTableRidit::frmTableRidit() : RangeDialogForm("frmTableRidit", &kRiditLayout)
   onValidate("txtHasStdGrpRange", Dorn_Func::RangeBoxCheck(*this, "txtHasStdGrpRange"));
 }
 
-frmTableContingency::frmTableContingency() : RangeDialogForm("frmTableContingency", &kContingencyLayout) {
+frmTableContingency::frmTableContingency() : RangeDialogForm("frmTableContingency", &chisq_dialogs_cpp::kContingencyLayout) {
+  using namespace chisq_dialogs_cpp;
   WireRangeDialog({.defaults = kLabelDefault},
                   [](const Range& data, const Dorn_Func::OutputOptions& out) { return TableContingency(data, out); });
 }
 
-frmTableChiSqTest::frmTableChiSqTest() : RangeDialogForm("frmTableChiSqTest", &kTestLayout) {
+frmTableChiSqTest::frmTableChiSqTest() : RangeDialogForm("frmTableChiSqTest", &chisq_dialogs_cpp::kTestLayout) {
+  using namespace chisq_dialogs_cpp;
   WireRangeDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return TableChiSqTest(data, {out, Level(BoxText("txtLevel"))});

@@ -11,7 +11,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace frmTableDesc_cpp {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
@@ -100,9 +100,10 @@ void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(f
 
 const TavoxStat::DialogRegistration<frmTableDesc> registerFrmTableDesc("frmTableDesc");
 
-}  // namespace
+}  // namespace frmTableDesc_cpp
 
-frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &kLayout) {
+frmTableDesc::frmTableDesc() : RangeDialogForm("frmTableDesc", &frmTableDesc_cpp::kLayout) {
+  using namespace frmTableDesc_cpp;
   WireRangeDialog({.defaults = kDefaults,
                    .leaveChecks = kLeaveChecks,
                    .okChecks = kOkChecks,

@@ -6,7 +6,7 @@
 
 namespace Dorn_Table {
 
-namespace {
+namespace frmTableTallyIndiVariable_cpp {
 
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
     Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
@@ -46,9 +46,10 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {{"chkLabel", "1"}};
 const TavoxStat::DialogRegistration<frmTableTallyIndiVariable> registerFrmTableTallyIndiVariable(
     "frmTableTallyIndiVariable");
 
-}  // namespace
+}  // namespace frmTableTallyIndiVariable_cpp
 
-frmTableTallyIndiVariable::frmTableTallyIndiVariable() : RangeDialogForm("frmTableTallyIndiVariable", &kLayout) {
+frmTableTallyIndiVariable::frmTableTallyIndiVariable() : RangeDialogForm("frmTableTallyIndiVariable", &frmTableTallyIndiVariable_cpp::kLayout) {
+  using namespace frmTableTallyIndiVariable_cpp;
   WireRangeDialog({.defaults = kDefaults},
                   [](const Range& data, const Dorn_Func::OutputOptions& out) { return WriteTallyTable(data, out); });
 }

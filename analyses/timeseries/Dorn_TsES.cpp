@@ -17,7 +17,7 @@
 
 namespace Dorn_TimeSeries {
 
-namespace {
+namespace Dorn_TsES_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -324,21 +324,25 @@ bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const 
   });
 }
 
-}  // namespace
+}  // namespace Dorn_TsES_cpp
 
 bool TsEs1(const Range& TimeSeriesRange, const Range& DataRange, const SmoothingOptions& o) {
+  using namespace Dorn_TsES_cpp;
   return RunSmoothing(kSimple, TimeSeriesRange, DataRange, o);
 }
 
 bool TsBrownEs2(const Range& TimeSeriesRange, const Range& DataRange, const SmoothingOptions& o) {
+  using namespace Dorn_TsES_cpp;
   return RunSmoothing(kBrown, TimeSeriesRange, DataRange, o);
 }
 
 bool TsHoltEs2(const Range& TimeSeriesRange, const Range& DataRange, const SmoothingOptions& o) {
+  using namespace Dorn_TsES_cpp;
   return RunSmoothing(kHolt, TimeSeriesRange, DataRange, o);
 }
 
 bool WriteBrownTripleESReport(const Range& TimeSeriesRange, const Range& DataRange, const SmoothingOptions& o) {
+  using namespace Dorn_TsES_cpp;
   return RunSmoothing(kTriple, TimeSeriesRange, DataRange, o);
 }
 

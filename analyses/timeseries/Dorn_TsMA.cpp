@@ -14,7 +14,7 @@
 
 namespace Dorn_TimeSeries {
 
-namespace {
+namespace Dorn_TsMA_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -182,13 +182,15 @@ bool RunMovingAverage(const MovingAverageMethod& M, const Range& TimeSeriesRange
   });
 }
 
-}  // namespace
+}  // namespace Dorn_TsMA_cpp
 
 bool TsMA1(const Range& TimeSeriesRange, const Range& DataRange, const MovingAverageOptions& o) {
+  using namespace Dorn_TsMA_cpp;
   return RunMovingAverage(kSimple, TimeSeriesRange, DataRange, o);
 }
 
 bool TsMA2(const Range& TimeSeriesRange, const Range& DataRange, const MovingAverageOptions& o) {
+  using namespace Dorn_TsMA_cpp;
   return RunMovingAverage(kDouble, TimeSeriesRange, DataRange, o);
 }
 

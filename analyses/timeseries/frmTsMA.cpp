@@ -14,7 +14,7 @@
 
 namespace Dorn_TimeSeries {
 
-namespace {
+namespace frmTsMA_cpp {
 
 using namespace Dorn_Func::layout;
 using Dorn_Func::Bilingual;
@@ -87,16 +87,18 @@ const Dorn_Func::RangeDialog kDialog{.defaults = kDefaults,
 const TavoxStat::DialogRegistration<frmTsMA1> registerFrmTsMA1("frmTsMA1");
 const TavoxStat::DialogRegistration<frmTsMA2> registerFrmTsMA2("frmTsMA2");
 
-}  // namespace
+}  // namespace frmTsMA_cpp
 
-frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &kLayoutMA1) {
+frmTsMA1::frmTsMA1() : RangeDialogForm("frmTsMA1", &frmTsMA_cpp::kLayoutMA1) {
+  using namespace frmTsMA_cpp;
   WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
     const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
     return TsMA1(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});
   });
 }
 
-frmTsMA2::frmTsMA2() : RangeDialogForm("frmTsMA2", &kLayoutMA2) {
+frmTsMA2::frmTsMA2() : RangeDialogForm("frmTsMA2", &frmTsMA_cpp::kLayoutMA2) {
+  using namespace frmTsMA_cpp;
   WireRangeDialog(kDialog, [this](const Range& time, const Dorn_Func::OutputOptions& out) {
     const Range data = Dorn_Func::ExcelApp->range(BoxText("txtDataRange"));
     return TsMA2(time, data, {{out, Ticked("chkChart")}, std::stoi(BoxText("cmbML"))});

@@ -13,7 +13,7 @@
 #include "platform/sheet/application.h"
 #include "platform/ui/scripted_ui.h"
 
-namespace {
+namespace bundle_addin_library_test {
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -82,4 +82,4 @@ TEST_F(AddInLibrary, RegistersLoadsBuildsItsMenuAnswersAClickAndUnloads) {
   EXPECT_FALSE(registry.find("TavoxStat.Connect"));
 }
 
-}  // namespace
+}  // namespace bundle_addin_library_test

@@ -8,7 +8,7 @@
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_calculated_number_test {
 
 using namespace Dorn_Func;
 
@@ -47,4 +47,4 @@ TEST_F(CalculatedNumberTest, ReadsANumberAndNamesACellWithout) {
   }
 }
 
-}  // namespace
+}  // namespace core_calculated_number_test

@@ -6,7 +6,7 @@
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_chart_place_test {
 
 using namespace Dorn_Func;
 
@@ -41,4 +41,4 @@ TEST_F(ChartPlacement, ChartsOfTheHouseProportionStandInAColumn) {
   static_assert(ChartWidth(61.8) == 61.8 / 0.618);
 }
 
-}  // namespace
+}  // namespace core_chart_place_test

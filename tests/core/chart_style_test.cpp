@@ -10,7 +10,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_chart_style_test {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -104,4 +104,4 @@ TEST_F(OldCharts, MissingSheetOrProtectedSheetGivesFalse) {
   EXPECT_EQ(names("Sheet1").size(), 1u);
 }
 
-}  // namespace
+}  // namespace core_chart_style_test

@@ -5,7 +5,7 @@
 
 #include "core_fixture.h"
 
-namespace {
+namespace core_coef_database_test {
 
 using namespace Dorn_Func;
 
@@ -43,4 +43,4 @@ TEST_F(CoefDatabaseTest, ACallersFieldNameIsTakenOnlyFromTheTablesColumns) {
   EXPECT_THROW(CheckedCoefColumn("tblNone", "A2"), platform::db::QueryError);
 }
 
-}  // namespace
+}  // namespace core_coef_database_test

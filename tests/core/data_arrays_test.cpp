@@ -7,7 +7,7 @@
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_data_arrays_test {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
@@ -145,4 +145,4 @@ TEST_F(DataArrays, CopyToColumnCopiesEveryCellRowByRow) {
   EXPECT_EQ(at("G1").value(), Value("b"));
 }
 
-}  // namespace
+}  // namespace core_data_arrays_test

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "support/decimal_comma.h"
 
-namespace {
+namespace core_decimal_comma_test {
 
 using namespace Dorn_Func;
 
@@ -28,4 +28,4 @@ TEST(DecimalComma, SettingsEntriesAndCoefficientsKeepThePoint) {
   EXPECT_EQ(CoefText(1.0 / 3), "0.333333333333333");
 }
 
-}  // namespace
+}  // namespace core_decimal_comma_test

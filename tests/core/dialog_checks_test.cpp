@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace {
+namespace core_dialog_checks_test {
 
 using namespace Dorn_Func;
 
@@ -38,4 +38,4 @@ TEST(DialogChecks, WholeNumberReadingRoundsHalvesToEvenWithinThirtyTwoBits) {
   for (const auto& c : cases) EXPECT_EQ(WholeNumberReading(c.text), c.value) << c.text;
 }
 
-}  // namespace
+}  // namespace core_dialog_checks_test

@@ -9,7 +9,7 @@
 #include "platform/profile/profile.h"
 #include "test_dialog.h"
 
-namespace {
+namespace core_dialog_setup_test {
 
 using namespace Dorn_Func;
 using platform::forms::CheckBox;
@@ -239,4 +239,4 @@ TEST_F(DialogSetup, OutputToNewSheetGreysTheTargetControls) {
   for (auto name : {"txtTargetRange", "cmdTargetRange", "lblTargetRange"}) EXPECT_TRUE(c(name).enabled()) << name;
 }
 
-}  // namespace
+}  // namespace core_dialog_setup_test

@@ -6,7 +6,7 @@
 #include "platform/forms/controls.h"
 #include "test_dialog.h"
 
-namespace {
+namespace core_dialog_wiring_test {
 
 using namespace Dorn_Func;
 using platform::forms::TextBox;
@@ -95,4 +95,4 @@ TEST_F(DialogWiring, ComboListsOfWordsFollowTheLanguage) {
   }
 }
 
-}  // namespace
+}  // namespace core_dialog_wiring_test

@@ -6,7 +6,7 @@
 #include "platform/sheet/worksheet.h"
 #include "test_dialog.h"
 
-namespace {
+namespace core_dorn_class_test {
 
 using namespace Dorn_Func;
 using platform::forms::CheckBox;
@@ -176,4 +176,4 @@ TEST_F(DornClass, CommandBarMembersCallTheHostsHooks) {
   Dorn_Class::cHistButton_Click = nullptr;
 }
 
-}  // namespace
+}  // namespace core_dorn_class_test

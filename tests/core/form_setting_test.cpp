@@ -6,7 +6,7 @@
 #include "platform/profile/profile.h"
 #include "test_dialog.h"
 
-namespace {
+namespace core_form_setting_test {
 
 using namespace Dorn_Func;
 using platform::forms::CheckBox;
@@ -100,4 +100,4 @@ TEST_F(FormSetting, ChineseTextAndLoneLineBreaksKeepTheFileIntact) {
 
 TEST_F(FormSetting, NoCurrentDialogReadsNothing) { EXPECT_FALSE(ReadFormSetting()); }
 
-}  // namespace
+}  // namespace core_form_setting_test

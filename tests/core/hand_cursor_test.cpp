@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+namespace core_hand_cursor_test {
 
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -50,4 +50,4 @@ TEST(HandCursor, IsAWellFormed32By32Cursor) {
   EXPECT_LT(transparent, 32 * 32);
 }
 
-}  // namespace
+}  // namespace core_hand_cursor_test

@@ -6,7 +6,7 @@
 #include "platform/sheet/worksheet.h"
 #include "test_dialog.h"
 
-namespace {
+namespace core_range_checks_test {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
@@ -133,4 +133,4 @@ TEST_F(RangeChecks, ConvertToValuesFreezesTheBlockUnlessFormulasAreKept) {
   EXPECT_EQ(app.cutCopyMode(), 0);
 }
 
-}  // namespace
+}  // namespace core_range_checks_test

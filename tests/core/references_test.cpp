@@ -7,7 +7,7 @@
 #include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_references_test {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
@@ -57,4 +57,4 @@ TEST_F(References, EveryAreaCarriesItsSheetAndRelativeFormsFollowACopy) {
   EXPECT_EQ(LocalRef(sheet.range("I14"), RefForm::A1ColumnAbsolute), "$I14");
 }
 
-}  // namespace
+}  // namespace core_references_test

@@ -8,7 +8,7 @@
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_report_layout_test {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -70,4 +70,4 @@ TEST_F(ReportLayout, ATemplateIsLaidOutAndItsAddressReturned) {
   EXPECT_EQ(LayOutTemplate(at("A1"), 0, 1, kLangEnglish, [](Report&, const Range&) { FAIL() << "nothing is written"; }), "");
 }
 
-}  // namespace
+}  // namespace core_report_layout_test

@@ -8,7 +8,7 @@
 #include "core_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_report_rows_test {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -163,4 +163,4 @@ TEST_F(AnovaRowsTest, ARowsMarkMayReadItsOwnLevelAndBeNamed) {
   }
 }
 
-}  // namespace
+}  // namespace core_report_rows_test

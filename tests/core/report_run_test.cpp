@@ -12,7 +12,7 @@
 #include "platform/sheet/names.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_report_run_test {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -513,4 +513,4 @@ TEST_F(ReportRun, TheNoticeOfAChartLeftOutPastTheSeriesLimit) {
   EXPECT_EQ(TooManySeriesNotice(chart, 256, kLangChinese), "零件链图需要256个系列，超过了图表最多可容纳的255个系列，未绘制该图。");
 }
 
-}  // namespace
+}  // namespace core_report_run_test

@@ -6,7 +6,7 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_report_style_test {
 
 using namespace Dorn_Func;
 using namespace platform::sheet;
@@ -102,4 +102,4 @@ TEST_F(ReportStyle, ResetStopsAtARefusedStep) {
   EXPECT_FALSE(ResetOutputStyle(at("A1:B2"), 1033));
 }
 
-}  // namespace
+}  // namespace core_report_style_test

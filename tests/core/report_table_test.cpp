@@ -6,7 +6,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_report_table_test {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -161,9 +161,9 @@ TEST_F(ReportTable, AFilledRepeatGivesEachCellItsOwnArrayFormula) {
   EXPECT_EQ(at("C2").value().asNumber(), 1.0);
 }
 
-}  // namespace
+}  // namespace core_report_table_test
 
-namespace {
+namespace core_report_table_test {
 
 TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
   EXPECT_EQ(ColumnToSheetEnd(at("E4:G9")).address(), "$E$4:$E$1048576");
@@ -171,4 +171,4 @@ TEST_F(ReportTable, AColumnToTheSheetEndEndsOnTheHostsLastRow) {
   EXPECT_EQ(ColumnToSheetEnd(at("E4"), 3).address(), "$E$4:$G$1048576");
 }
 
-}  // namespace
+}  // namespace core_report_table_test

@@ -5,7 +5,7 @@
 #include "core_fixture.h"
 #include "platform/profile/profile.h"
 
-namespace {
+namespace core_settings_test {
 
 using namespace Dorn_Func;
 
@@ -86,4 +86,4 @@ TEST_F(Settings, UnwritableFolderIsReported) {
   EXPECT_TRUE(ui.records().empty());
 }
 
-}  // namespace
+}  // namespace core_settings_test

@@ -6,7 +6,7 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace core_stat_helpers_test {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
@@ -141,4 +141,4 @@ TEST(Helpers, TextHelpers) {
   EXPECT_THROW(GetSplitItem(",", "a,b,c", 3), std::out_of_range);
 }
 
-}  // namespace
+}  // namespace core_stat_helpers_test

@@ -4,7 +4,7 @@
 
 #include "core_fixture.h"
 
-namespace {
+namespace core_template_manager_test {
 
 using namespace Dorn_Func;
 using platform::forms::Form;
@@ -145,4 +145,4 @@ TEST_F(TemplateManager, MissingFolderListsNothingAndReportsTheFailure) {
   EXPECT_EQ(frm->control("cmdOK").toolTipText(), "Create new workbook with your selected template");
 }
 
-}  // namespace
+}  // namespace core_template_manager_test

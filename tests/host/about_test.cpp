@@ -7,7 +7,7 @@
 #include "host_fixture.h"
 
 namespace host_test {
-namespace {
+namespace host_about_test {
 
 using platform::forms::Control;
 using platform::forms::Form;
@@ -113,5 +113,5 @@ TEST_F(AboutTest, LinksLightUpUntilThePointerCrossesTheDialogAndOpenTheirAddress
   EXPECT_EQ(links[1].text, "https://tavostat.example.org/about/");
 }
 
-}  // namespace
+}  // namespace host_about_test
 }  // namespace host_test

@@ -10,7 +10,7 @@
 extern "C" int tavo_addin_register(const char* registryFile);
 
 namespace host_test {
-namespace {
+namespace host_connect_test {
 
 using platform::ui::Record;
 
@@ -139,5 +139,5 @@ TEST_F(ConnectTest, TheEntryPointsRegisterTheAddInInTheHostsRegistry) {
   EXPECT_EQ(r->loadBehavior, 3);
 }
 
-}  // namespace
+}  // namespace host_connect_test
 }  // namespace host_test

@@ -10,7 +10,7 @@
 #include "host_fixture.h"
 
 namespace host_test {
-namespace {
+namespace host_dispatch_test {
 
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
@@ -292,5 +292,5 @@ TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {
   EXPECT_EQ(Dorn_Func::UILanguage, 2052);
 }
 
-}  // namespace
+}  // namespace host_dispatch_test
 }  // namespace host_test

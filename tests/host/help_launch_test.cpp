@@ -5,7 +5,7 @@
 #include "host_fixture.h"
 
 namespace host_test {
-namespace {
+namespace host_help_launch_test {
 
 using platform::ui::Record;
 
@@ -88,5 +88,5 @@ TEST_F(HelpLaunchTest, PathEntriesAreSearchedInOrder) {
   EXPECT_TRUE(TavoxStat::FindProgram({"kate"}).empty());
 }
 
-}  // namespace
+}  // namespace host_help_launch_test
 }  // namespace host_test

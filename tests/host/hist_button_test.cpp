@@ -3,7 +3,7 @@
 #include "host_fixture.h"
 
 namespace host_test {
-namespace {
+namespace host_hist_button_test {
 
 using platform::cmdbars::ButtonStyle;
 
@@ -51,5 +51,5 @@ TEST_F(HistButtonTest, TheTooltipNamesTheLastDialogOrElseRepeatsTheCaption) {
   EXPECT_FALSE(histButton());
 }
 
-}  // namespace
+}  // namespace host_hist_button_test
 }  // namespace host_test

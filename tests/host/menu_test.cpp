@@ -9,7 +9,7 @@
 #include "host_fixture.h"
 
 namespace host_test {
-namespace {
+namespace host_menu_test {
 
 using namespace platform::cmdbars;
 using platform::ui::FormStep;
@@ -108,5 +108,5 @@ TEST_F(MenuTest, EveryButtonTagIsACommandOfTheDispatcher) {
   EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end()) << "tags are unique";
 }
 
-}  // namespace
+}  // namespace host_menu_test
 }  // namespace host_test

@@ -17,7 +17,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiGoodnessCounts_cpp {
 
 using namespace Dorn_Func;
 
@@ -142,13 +142,15 @@ bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const Coun
   });
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiGoodnessCounts_cpp
 
 bool HypoEstiGoodnessPoisson(const Range& DataRange, const GoodnessOptions& o) {
+  using namespace Dorn_HypoEstiGoodnessCounts_cpp;
   return CountsGoodness(DataRange, o, kPoisson);
 }
 
 bool HypoEstiGoodnessBino(const Range& DataRange, const GoodnessOptions& o) {
+  using namespace Dorn_HypoEstiGoodnessCounts_cpp;
   return CountsGoodness(DataRange, o, kBinomial);
 }
 

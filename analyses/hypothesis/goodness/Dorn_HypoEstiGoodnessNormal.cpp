@@ -17,7 +17,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiGoodnessNormal_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -90,9 +90,10 @@ void WriteOneRow(Report& r, std::span<const ReportCell> cells, const Range& at) 
   r.Write(cells, at, {.count = 1, .bind = [&](std::int32_t, ReportNames& row) { BindClassRow(row, at); }});
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiGoodnessNormal_cpp
 
 bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o) {
+  using namespace Dorn_HypoEstiGoodnessNormal_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

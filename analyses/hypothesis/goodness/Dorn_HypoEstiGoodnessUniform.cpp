@@ -11,7 +11,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiGoodnessUniform_cpp {
 
 using namespace Dorn_Func;
 
@@ -43,9 +43,10 @@ bool AllNumbers(const Range& data) {
   return true;
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiGoodnessUniform_cpp
 
 bool HypoEstiGoodnessUniform(const Range& DataRange, const GoodnessOptions& o) {
+  using namespace Dorn_HypoEstiGoodnessUniform_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data) return false;

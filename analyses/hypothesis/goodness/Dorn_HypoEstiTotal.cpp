@@ -14,7 +14,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiTotal_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -125,9 +125,10 @@ constexpr ReportCell kDiffReport[] = {
 // The level as typed with a percent sign ("95%"): a fraction the host shows as a percentage.
 std::string LevelText(double percent) { return platform::formula::shortestNumberText(percent) + "%"; }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiTotal_cpp
 
 bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
+  using namespace Dorn_HypoEstiTotal_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatisticsKnown;
     std::optional<Range> data;
@@ -159,6 +160,7 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
 }
 
 bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
+  using namespace Dorn_HypoEstiTotal_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
     if (!data) return false;

@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiTotal_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -141,9 +141,10 @@ constexpr Dorn_Func::OkCheck kDiffOk[] = {
 const TavoxStat::DialogRegistration<frmHypoEstiTotalAmount> registerAmount("frmHypoEstiTotalAmount");
 const TavoxStat::DialogRegistration<frmHypoEstiTotalDiff> registerDiff("frmHypoEstiTotalDiff");
 
-}  // namespace
+}  // namespace frmHypoEstiTotal_cpp
 
-frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTotalAmount", &kAmountLayout) {
+frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTotalAmount", &frmHypoEstiTotal_cpp::kAmountLayout) {
+  using namespace frmHypoEstiTotal_cpp;
   WireTestDialog({.defaults = kAmountDefaults,
                   .leaveChecks = kAmountChecks,
                   .dataBoxes = kAmountData,
@@ -164,7 +165,8 @@ frmHypoEstiTotalAmount::frmHypoEstiTotalAmount() : TestDialogForm("frmHypoEstiTo
                  });
 }
 
-frmHypoEstiTotalDiff::frmHypoEstiTotalDiff() : RangeDialogForm("frmHypoEstiTotalDiff", &kDiffLayout) {
+frmHypoEstiTotalDiff::frmHypoEstiTotalDiff() : RangeDialogForm("frmHypoEstiTotalDiff", &frmHypoEstiTotal_cpp::kDiffLayout) {
+  using namespace frmHypoEstiTotal_cpp;
   WireRangeDialog({.defaults = kDiffDefaults, .leaveChecks = kDiffChecks, .okChecks = kDiffOk},
                   [this](const Range& data, const Dorn_Func::OutputOptions& out) {
                     return HypoEstiTotalDiff(data, {out, BoxText("txtN"), BoxText("txtPSize"),

@@ -13,7 +13,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiNpMannWhitney_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -61,9 +61,10 @@ constexpr ReportCell kSummary[] = {
 // Beyond the table's sizes the critical value of the normal approximation, live.
 constexpr std::string_view kNormalCritical = "={N1}*{N2}/2-NormSInv(1-(1-{Level})/2)*({N1}*{N2}*({N1}+{N2}+1)/12)^0.5";
 
-}  // namespace
+}  // namespace Dorn_HypoEstiNpMannWhitney_cpp
 
 bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  using namespace Dorn_HypoEstiNpMannWhitney_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
     if (!samples) return false;

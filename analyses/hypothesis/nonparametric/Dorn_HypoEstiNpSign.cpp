@@ -14,7 +14,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiNpSign_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -69,9 +69,10 @@ constexpr Bilingual kConclusion = {R"(=If({Minimum}>{Critical},"接受零假设"
                                    R"(=If({Minimum}>{Critical},"Accept the null hypothesis","Reject the null hypothesis"))"};
 constexpr Bilingual kOutOfTable = {"总个数应在3-90之间！", "Total number must between 3 to 90."};
 
-}  // namespace
+}  // namespace Dorn_HypoEstiNpSign_cpp
 
 bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  using namespace Dorn_HypoEstiNpSign_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlapSample1, kOverlapSample2);
     if (!samples) return false;

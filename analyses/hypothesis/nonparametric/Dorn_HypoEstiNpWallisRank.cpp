@@ -16,7 +16,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiNpWallisRank_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -83,9 +83,10 @@ std::optional<double> Observation(const Value& v) {
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiNpWallisRank_cpp
 
 bool WriteWallisRankTest(const Range& DataRange, const NpOptions& o) {
+  using namespace Dorn_HypoEstiNpWallisRank_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Numbers, kOverlapSample1);
     if (!data) return false;

@@ -14,7 +14,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiNpWilcoxon_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -67,9 +67,10 @@ constexpr ReportCell kStatistics[] = {
     GridFrame(23, 0, 2, 2),
 };
 
-}  // namespace
+}  // namespace Dorn_HypoEstiNpWilcoxon_cpp
 
 bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const NpOptions& o) {
+  using namespace Dorn_HypoEstiNpWilcoxon_cpp;
   return RunReport(o.output, [&](Report& r) {
     std::optional<TwoSamples> samples = ReadTwoSamples(r, Sample1, Sample2, kOverlap1, kOverlap2);
     if (!samples) return false;

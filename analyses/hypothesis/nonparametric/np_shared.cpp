@@ -73,14 +73,15 @@ const Dorn_Func::ReportCell kRankHeads[4] = {
     Dorn_Func::LabelCell(0, 3, {"秩", "Rank"}, Dorn_Func::kCentre),
 };
 
-namespace {
+namespace np_shared_cpp {
 // The mean position of the row's value among the sorted values.
 constexpr Dorn_Func::ReportCell kRankRow[] = {
     Dorn_Func::FormulaCell(0, 0, "", "=SumIf({Values},{X},{Numbers})/CountIf({Values},{X})"),
 };
-}  // namespace
+}  // namespace np_shared_cpp
 
 void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
+  using namespace np_shared_cpp;
   Range values = r.Names().Cells("Values");
   r.Write(kRankRow, first, {.count = n, .bind = [&](std::int32_t i, Dorn_Func::ReportNames& row) {
                               row.Cell("X", values.cells(i + 1, 1));
@@ -88,6 +89,7 @@ void WriteRanks(Dorn_Func::Report& r, const Range& first, std::int32_t n) {
 }
 
 std::int32_t WritePooledTable(Dorn_Func::Report& r, const Range& at, const Range& sample1, const Range& sample2) {
+  using namespace np_shared_cpp;
   using namespace Dorn_Func;
   r.Write(kRankHeads, at);
   at.offset(0, 4).entireColumn().setColumnWidth(1);

@@ -12,7 +12,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityAD_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -69,9 +69,10 @@ constexpr ReportCell kADRow[] = {
     FormulaCell(1, 3, "", "=1-NormDist(Large({D},{r}),{Mean},{StDev},True)"),
 };
 
-}  // namespace
+}  // namespace Dorn_NormalityAD_cpp
 
 bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityAD_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

@@ -9,7 +9,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityCoef_cpp {
 
 using Dorn_Func::CoefDatabase;
 using Dorn_Func::CoefText;
@@ -34,9 +34,10 @@ std::string Interpolated(std::string_view exact, std::string_view above, std::st
   return CoefText(a) + "," + CoefText(b);
 }
 
-}  // namespace
+}  // namespace Dorn_NormalityCoef_cpp
 
 std::string GetKSCoef(std::int32_t N) {
+  using namespace Dorn_NormalityCoef_cpp;
   platform::db::Recordset row = RowOf("Select * From tblKS Where N=?", N);
   if (!row.eof()) return JoinedFields(row, {"Alpha020", "Alpha015", "Alpha010", "Alpha005", "Alpha001"});
   std::string joined;
@@ -48,28 +49,33 @@ std::string GetKSCoef(std::int32_t N) {
 }
 
 std::string GetEppsPulleyCoef(std::int32_t N) {
+  using namespace Dorn_NormalityCoef_cpp;
   platform::db::Recordset row = RowOf("Select * From tblEppsPulley Where N=?", std::clamp(N, 8, 200));
   return JoinedFields(row, {"Alpha0050", "Alpha0025", "Alpha0010"});
 }
 
 double GetWilkCoef(std::int32_t N, std::int32_t k) {
+  using namespace Dorn_NormalityCoef_cpp;
   platform::db::Recordset row = CoefDatabase().openRecordset("Select * From tblWilk Where N=? And k=?",
                                                              {std::int64_t{std::clamp(N, 3, 50)}, std::int64_t{k}});
   return row.field("Wilk").asDouble();
 }
 
 std::string GetWilkQCoef(std::int32_t N) {
+  using namespace Dorn_NormalityCoef_cpp;
   platform::db::Recordset row = RowOf("Select * From tblWilkQ Where N=?", std::clamp(N, 3, 50));
   return JoinedFields(row, {"Alpha010", "Alpha050", "Alpha001"});
 }
 
 std::string GetSkewCoef(std::int32_t N) {
+  using namespace Dorn_NormalityCoef_cpp;
   return Interpolated("Select * From tblSkew Where N=?", "Select * From tblSkew Where N>? Order By N",
                       "Select * From tblSkew Where N<? Order By N Desc", "Alpha005", "Alpha001",
                       std::clamp(N, 8, 5000));
 }
 
 std::string GetKurtCoef(std::int32_t N) {
+  using namespace Dorn_NormalityCoef_cpp;
   return Interpolated("Select * From tblKurt Where N=?", "Select * From tblKurt Where N>? Order By N",
                       "Select * From tblKurt Where N<? Order By N Desc", "Alpha095", "Alpha099",
                       std::clamp(N, 8, 5000));

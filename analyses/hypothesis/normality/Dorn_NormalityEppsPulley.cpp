@@ -12,7 +12,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityEppsPulley_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -54,9 +54,10 @@ constexpr ReportCell kEppsPulleyTable[] = {
     GridFrame(0, 2, kTableRows, 2),
 };
 
-}  // namespace
+}  // namespace Dorn_NormalityEppsPulley_cpp
 
 bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityEppsPulley_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

@@ -11,7 +11,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityJB_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -51,9 +51,10 @@ constexpr ReportCell kJBTable[] = {
     GridFrame(0, 2, 17, 2),
 };
 
-}  // namespace
+}  // namespace Dorn_NormalityJB_cpp
 
 bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityJB_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

@@ -12,7 +12,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityKS_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -81,9 +81,10 @@ constexpr ReportCell kKSRow[] = {
 constexpr ReportCell kKSFirstBelow[] = {FormulaCell(1, 7, "", "={np}")};
 constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({cpAbove}-{np})")};
 
-}  // namespace
+}  // namespace Dorn_NormalityKS_cpp
 
 bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityKS_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

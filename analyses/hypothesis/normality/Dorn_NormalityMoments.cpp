@@ -13,7 +13,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityMoments_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -95,13 +95,15 @@ bool MomentReport(const MomentTest& test, const Range& DataRange, const Normalit
   });
 }
 
-}  // namespace
+}  // namespace Dorn_NormalityMoments_cpp
 
 bool NormalitySkew(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityMoments_cpp;
   return MomentReport(kSkewTest, DataRange, Options);
 }
 
 bool NormalityKurt(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityMoments_cpp;
   return MomentReport(kKurtTest, DataRange, Options);
 }
 

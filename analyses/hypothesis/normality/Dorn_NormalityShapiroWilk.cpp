@@ -13,7 +13,7 @@
 
 namespace Dorn_Normality {
 
-namespace {
+namespace Dorn_NormalityShapiroWilk_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -58,9 +58,10 @@ constexpr ReportCell kDifferenceRow[] = {
     FormulaCell(1, 2, "", "=Large({D},{i})-Small({D},{i})"),
 };
 
-}  // namespace
+}  // namespace Dorn_NormalityShapiroWilk_cpp
 
 bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Options) {
+  using namespace Dorn_NormalityShapiroWilk_cpp;
   return RunReport(Options.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;

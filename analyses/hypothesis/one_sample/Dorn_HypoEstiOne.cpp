@@ -12,7 +12,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiOne_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -212,10 +212,10 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
   });
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiOne_cpp
 
-bool HypoEstiOneT(const Range& DataRange, const OneSampleOptions& o) { return HypoEstiOne(DataRange, o, Variant::T); }
+bool HypoEstiOneT(const Range& DataRange, const OneSampleOptions& o) { return Dorn_HypoEstiOne_cpp::HypoEstiOne(DataRange, o, Dorn_HypoEstiOne_cpp::Variant::T); }
 
-bool HypoEstiOneZ(const Range& DataRange, const OneSampleOptions& o) { return HypoEstiOne(DataRange, o, Variant::Z); }
+bool HypoEstiOneZ(const Range& DataRange, const OneSampleOptions& o) { return Dorn_HypoEstiOne_cpp::HypoEstiOne(DataRange, o, Dorn_HypoEstiOne_cpp::Variant::Z); }
 
 }  // namespace Dorn_HypoEsti

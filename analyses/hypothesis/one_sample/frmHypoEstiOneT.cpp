@@ -7,7 +7,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiOneT_cpp {
 
 using namespace one_sample;
 
@@ -39,9 +39,10 @@ constexpr Dorn_Func::OkCheck kTypedChecks[] = {
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneT> registerFrmHypoEstiOneT("frmHypoEstiOneT");
 
-}  // namespace
+}  // namespace frmHypoEstiOneT_cpp
 
-frmHypoEstiOneT::frmHypoEstiOneT() : TestDialogForm("frmHypoEstiOneT", &kLayout) {
+frmHypoEstiOneT::frmHypoEstiOneT() : TestDialogForm("frmHypoEstiOneT", &frmHypoEstiOneT_cpp::kLayout) {
+  using namespace frmHypoEstiOneT_cpp;
   WireTestDialog(OneSampleWiring({kLeaveChecks, kTypedControls, kTypedChecks, kOkChecks}),
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
                    return HypoEstiOneT(SampleOf(*this, known, "txtDataRange", "A1"), ReadOneSampleOptions(*this, TestType(), known, out));

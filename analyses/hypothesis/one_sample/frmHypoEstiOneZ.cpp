@@ -7,7 +7,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiOneZ_cpp {
 
 using namespace one_sample;
 
@@ -39,9 +39,10 @@ constexpr Dorn_Func::OkCheck kTypedChecks[] = {kSampleSizeOk, kSampleMeanOk};
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneZ> registerFrmHypoEstiOneZ("frmHypoEstiOneZ");
 
-}  // namespace
+}  // namespace frmHypoEstiOneZ_cpp
 
-frmHypoEstiOneZ::frmHypoEstiOneZ() : TestDialogForm("frmHypoEstiOneZ", &kLayout) {
+frmHypoEstiOneZ::frmHypoEstiOneZ() : TestDialogForm("frmHypoEstiOneZ", &frmHypoEstiOneZ_cpp::kLayout) {
+  using namespace frmHypoEstiOneZ_cpp;
   WireTestDialog(OneSampleWiring({kLeaveChecks, kTypedControls, kTypedChecks, kOkChecks}),
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
                    return HypoEstiOneZ(SampleOf(*this, known, "txtDataRange", "A1"), ReadOneSampleOptions(*this, TestType(), known, out));

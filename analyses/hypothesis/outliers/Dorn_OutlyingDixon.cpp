@@ -13,7 +13,7 @@
 
 namespace Dorn_Outlying {
 
-namespace {
+namespace Dorn_OutlyingDixon_cpp {
 
 using namespace Dorn_Func;
 
@@ -94,9 +94,10 @@ std::string RatioFormula(const ReportNames& parent, const Range& sample, const s
   return names.Fill(kRatio);
 }
 
-}  // namespace
+}  // namespace Dorn_OutlyingDixon_cpp
 
 bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
+  using namespace Dorn_OutlyingDixon_cpp;
   return RunReport(Options.output, [&](Report& r) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005",

@@ -10,7 +10,7 @@
 
 namespace Dorn_Outlying {
 
-namespace {
+namespace Dorn_OutlyingGrubbs_cpp {
 
 using namespace Dorn_Func;
 
@@ -62,9 +62,10 @@ constexpr ReportCell kGrubbsTable[] = {
                 "=If({LVR}/2=0.1,{C10},If({LVR}/2=0.05,{C05},If({LVR}/2=0.025,{C025},If({LVR}/2=0.01,{C01},{C005}))))"),
 };
 
-}  // namespace
+}  // namespace Dorn_OutlyingGrubbs_cpp
 
 bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
+  using namespace Dorn_OutlyingGrubbs_cpp;
   return RunReport(Options.output, [&](Report& r) {
     const OutlierReport spec{{"正态异常值格拉布斯检验法", "Grubbs Test for Outlying Detection"},
                              "0.1,0.05,0.025,0.01,0.005", 3, 100, true};

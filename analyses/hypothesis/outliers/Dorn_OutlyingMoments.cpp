@@ -12,7 +12,7 @@
 
 namespace Dorn_Outlying {
 
-namespace {
+namespace Dorn_OutlyingMoments_cpp {
 
 using namespace Dorn_Func;
 
@@ -106,13 +106,15 @@ bool MomentOutlierReport(const MomentOutlierTest& t, const Range& DataRange, con
   });
 }
 
-}  // namespace
+}  // namespace Dorn_OutlyingMoments_cpp
 
 bool OutlyingKurt(const Range& DataRange, const OutlyingOptions& Options) {
+  using namespace Dorn_OutlyingMoments_cpp;
   return MomentOutlierReport(kKurt, DataRange, Options);
 }
 
 bool OutlyingSkew(const Range& DataRange, const OutlyingOptions& Options) {
+  using namespace Dorn_OutlyingMoments_cpp;
   return MomentOutlierReport(kSkew, DataRange, Options);
 }
 

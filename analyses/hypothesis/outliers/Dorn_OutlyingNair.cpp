@@ -12,7 +12,7 @@
 
 namespace Dorn_Outlying {
 
-namespace {
+namespace Dorn_OutlyingNair_cpp {
 
 using namespace Dorn_Func;
 
@@ -44,9 +44,10 @@ constexpr ReportCell kNairTest[] = {
     LabelCell(16, 2, {"结果", "Result"}),
 };
 
-}  // namespace
+}  // namespace Dorn_OutlyingNair_cpp
 
 bool OutlyingNair(const Range& DataRange, const OutlyingOptions& Options) {
+  using namespace Dorn_OutlyingNair_cpp;
   return RunReport(Options.output, [&](Report& r) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值奈尔检验法", "Nair Test for Outlying Detection"},

@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiOnePoisson_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -71,9 +71,10 @@ constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cm
 
 const TavoxStat::DialogRegistration<frmHypoEstiOnePoisson> registerFrmHypoEstiOnePoisson("frmHypoEstiOnePoisson");
 
-}  // namespace
+}  // namespace frmHypoEstiOnePoisson_cpp
 
-frmHypoEstiOnePoisson::frmHypoEstiOnePoisson() : TestDialogForm("frmHypoEstiOnePoisson", &kLayout) {
+frmHypoEstiOnePoisson::frmHypoEstiOnePoisson() : TestDialogForm("frmHypoEstiOnePoisson", &frmHypoEstiOnePoisson_cpp::kLayout) {
+  using namespace frmHypoEstiOnePoisson_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
                   .dataBoxes = kDataBox,

@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiTwoPoisson_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -88,9 +88,10 @@ constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoPoisson> registerFrmHypoEstiTwoPoisson("frmHypoEstiTwoPoisson");
 
-}  // namespace
+}  // namespace frmHypoEstiTwoPoisson_cpp
 
-frmHypoEstiTwoPoisson::frmHypoEstiTwoPoisson() : TestDialogForm("frmHypoEstiTwoPoisson", &kLayout) {
+frmHypoEstiTwoPoisson::frmHypoEstiTwoPoisson() : TestDialogForm("frmHypoEstiTwoPoisson", &frmHypoEstiTwoPoisson_cpp::kLayout) {
+  using namespace frmHypoEstiTwoPoisson_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
                   .dataBoxes = kTwoDataBoxes,

@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace poisson_charts_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -120,16 +120,18 @@ void MarkOnLines(ch::Chart& c) {
   MarkHypothesis(c.SeriesCollection(4));
 }
 
-}  // namespace
+}  // namespace poisson_charts_cpp
 
-void PlaceOnePoissonGraphs(Report& r, const Range& anchor) { r.Place(kOneGraphs, anchor); }
+void PlaceOnePoissonGraphs(Report& r, const Range& anchor) { r.Place(poisson_charts_cpp::kOneGraphs, anchor); }
 
 void WriteOnePoissonGraphs(Report& r, const Range& anchor) {
+  using namespace poisson_charts_cpp;
   SpacerColumn(anchor, 2);
   r.Write(kOneGraphs, anchor);
 }
 
 void DrawOnePoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+  using namespace poisson_charts_cpp;
   r.ClearCharts(&sheet);
   if (!chart) return;
   ChartStack stack(anchor.offset(39, 0), anchor, sheet);
@@ -140,14 +142,16 @@ void DrawOnePoissonCharts(Report& r, const Range& anchor, platform::sheet::Works
   }
 }
 
-void PlaceTwoPoissonGraphs(Report& r, const Range& anchor) { r.Place(kTwoGraphs, anchor); }
+void PlaceTwoPoissonGraphs(Report& r, const Range& anchor) { r.Place(poisson_charts_cpp::kTwoGraphs, anchor); }
 
 void WriteTwoPoissonGraphs(Report& r, const Range& anchor) {
+  using namespace poisson_charts_cpp;
   SpacerColumn(anchor, 3);
   r.Write(kTwoGraphs, anchor);
 }
 
 void DrawTwoPoissonCharts(Report& r, const Range& anchor, platform::sheet::Worksheet& sheet, bool chart) {
+  using namespace poisson_charts_cpp;
   r.ClearCharts(&sheet);
   if (!chart) return;
   ChartStack stack(anchor.offset(51, 0), anchor, sheet);

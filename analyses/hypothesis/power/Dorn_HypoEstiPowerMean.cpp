@@ -12,7 +12,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiPowerMean_cpp {
 
 using namespace Dorn_Func;
 
@@ -166,10 +166,10 @@ const PowerCalculator kTwoT = {.title = {"双样本的t检验", "Two Samples t T
                                .bind = BindTwoT, .placeTables = PlaceTwoT, .writeTables = WriteTwoT,
                                .series = kTwoCurveSeries};
 
-}  // namespace
+}  // namespace Dorn_HypoEstiPowerMean_cpp
 
-bool PowerOneZ(const PowerOptions& o) { return RunPower(o, kOneZ); }
-bool PowerOneT(const PowerOptions& o) { return RunPower(o, kOneT); }
-bool PowerTwoT(const PowerOptions& o) { return RunPower(o, kTwoT); }
+bool PowerOneZ(const PowerOptions& o) { return RunPower(o, Dorn_HypoEstiPowerMean_cpp::kOneZ); }
+bool PowerOneT(const PowerOptions& o) { return RunPower(o, Dorn_HypoEstiPowerMean_cpp::kOneT); }
+bool PowerTwoT(const PowerOptions& o) { return RunPower(o, Dorn_HypoEstiPowerMean_cpp::kTwoT); }
 
 }  // namespace Dorn_HypoEsti

@@ -10,7 +10,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiPowerProp_cpp {
 
 using namespace Dorn_Func;
 
@@ -78,9 +78,9 @@ const PowerCalculator kOnePropCalculator = {.title = {"单比例检验", "One Pr
                                             .abscissaHeader = {"备择比例", "Alternative Proportion"},
                                             .bind = BindOneProp, .series = kOneCurveSeries, .crossAtMinimum = false};
 
-}  // namespace
+}  // namespace Dorn_HypoEstiPowerProp_cpp
 
-bool PowerTwoProp(const PowerOptions& o) { return RunPower(o, kTwoPropCalculator); }
-bool PowerOneProp(const PowerOptions& o) { return RunPower(o, kOnePropCalculator); }
+bool PowerTwoProp(const PowerOptions& o) { return RunPower(o, Dorn_HypoEstiPowerProp_cpp::kTwoPropCalculator); }
+bool PowerOneProp(const PowerOptions& o) { return RunPower(o, Dorn_HypoEstiPowerProp_cpp::kOnePropCalculator); }
 
 }  // namespace Dorn_HypoEsti

@@ -13,7 +13,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace power_frame_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -95,9 +95,10 @@ void DrawPowerCurveChart(Report& r, const PowerCalculator& calc, bool draw) {
   cht.Deselect();
 }
 
-}  // namespace
+}  // namespace power_frame_cpp
 
 bool RunPower(const PowerOptions& o, const PowerCalculator& calc) {
+  using namespace power_frame_cpp;
   return RunReport(o.output, [&](Report& r) {
     const Range& A = r.Anchor();
     const std::int32_t lang = r.Language();

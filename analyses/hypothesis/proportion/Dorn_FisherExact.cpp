@@ -10,7 +10,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_FisherExact_cpp {
 
 namespace bm = boost::math;
 using Policy = bm::policies::policy<bm::policies::underflow_error<bm::policies::ignore_error>,
@@ -103,10 +103,11 @@ double TailSum(std::int64_t high, std::int64_t low, std::int64_t R, std::int64_t
   return std::ldexp(sum, exponent);
 }
 
-}  // namespace
+}  // namespace Dorn_FisherExact_cpp
 
 std::variant<double, std::string> FisherExactP(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
                                                std::string_view keyword) {
+  using namespace Dorn_FisherExact_cpp;
   const std::int32_t m = std::min({a, b, c, d});
   if (m < 0) throw std::domain_error("Invalid procedure call or argument");
   Tail tail;

@@ -16,7 +16,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiProp_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -192,9 +192,10 @@ std::string NumberText(double v) {
 
 double Probability(const std::variant<double, std::string>& p) { return std::get<double>(p); }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiProp_cpp
 
 bool OnePropTest(const OnePropOptions& o) {
+  using namespace Dorn_HypoEstiProp_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t lang = r.Language();
     const Range& A = r.Anchor();
@@ -229,6 +230,7 @@ bool OnePropTest(const OnePropOptions& o) {
 }
 
 bool TwoPropTest(const TwoPropOptions& o) {
+  using namespace Dorn_HypoEstiProp_cpp;
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t lang = r.Language();
     const Range& A = r.Anchor();

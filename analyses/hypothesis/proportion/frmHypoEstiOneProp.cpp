@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiOneProp_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -56,9 +56,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {TrialsOk("txtN"), EventsOk("txtSucce
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneProp> registerFrmHypoEstiOneProp("frmHypoEstiOneProp");
 
-}  // namespace
+}  // namespace frmHypoEstiOneProp_cpp
 
-frmHypoEstiOneProp::frmHypoEstiOneProp() : TestDialogForm("frmHypoEstiOneProp", &kLayout) {
+frmHypoEstiOneProp::frmHypoEstiOneProp() : TestDialogForm("frmHypoEstiOneProp", &frmHypoEstiOneProp_cpp::kLayout) {
+  using namespace frmHypoEstiOneProp_cpp;
   WireTestDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks, .fillRanges = KeepTarget},
                  [this](bool, const Dorn_Func::OutputOptions& out) {
                    const int type = TestType();

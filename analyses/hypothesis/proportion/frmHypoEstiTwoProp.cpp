@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiTwoProp_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -66,9 +66,10 @@ constexpr Dorn_Func::OkCheck kOkChecks[] = {
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoProp> registerFrmHypoEstiTwoProp("frmHypoEstiTwoProp");
 
-}  // namespace
+}  // namespace frmHypoEstiTwoProp_cpp
 
-frmHypoEstiTwoProp::frmHypoEstiTwoProp() : TestDialogForm("frmHypoEstiTwoProp", &kLayout) {
+frmHypoEstiTwoProp::frmHypoEstiTwoProp() : TestDialogForm("frmHypoEstiTwoProp", &frmHypoEstiTwoProp_cpp::kLayout) {
+  using namespace frmHypoEstiTwoProp_cpp;
   WireTestDialog({.defaults = kDefaults, .leaveChecks = kLeaveChecks, .okChecks = kOkChecks, .fillRanges = KeepTarget},
                  [this](bool, const Dorn_Func::OutputOptions& out) {
                    const int type = TestType();

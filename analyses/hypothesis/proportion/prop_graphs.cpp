@@ -9,7 +9,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace prop_graphs_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
@@ -68,20 +68,23 @@ constexpr ChartSpec kTwoChart{.name = "TavoxStat_StDevCIChart",
                               .title = "={ChartTitle}",
                               .legend = ch::xlLegendPositionTop};
 
-}  // namespace
+}  // namespace prop_graphs_cpp
 
 void PlacePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
+  using namespace prop_graphs_cpp;
   r.Place(kGraphsHead, anchor);
   r.Place(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
 }
 
 void WritePropGraphsBlock(Report& r, const Range& anchor, PropKind kind) {
+  using namespace prop_graphs_cpp;
   SpacerColumn(anchor, 3);
   r.Write(kGraphsHead, anchor);
   r.Write(kind == PropKind::One ? std::span<const ReportCell>(kOneLimits) : kTwoLimits, anchor);
 }
 
 void DrawPropCIChart(Report& r, const Range& anchor, bool chart, PropKind kind) {
+  using namespace prop_graphs_cpp;
   r.ClearCharts();
   if (!chart) return;
   const bool one = kind == PropKind::One;

@@ -17,7 +17,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiPaired_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -91,9 +91,10 @@ bool SamplesPair(const Range& first, const Range& second) {
   return true;
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiPaired_cpp
 
 bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOptions& o) {
+  using namespace Dorn_HypoEstiPaired_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
     const std::int32_t lang = r.Language();

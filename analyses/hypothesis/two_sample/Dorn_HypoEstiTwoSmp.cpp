@@ -15,7 +15,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiTwoSmp_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -105,9 +105,10 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(3, 12, "Y2", kCentre),
 };
 
-}  // namespace
+}  // namespace Dorn_HypoEstiTwoSmp_cpp
 
 bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSampleOptions& o) {
+  using namespace Dorn_HypoEstiTwoSmp_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
     const std::int32_t lang = r.Language();

@@ -15,7 +15,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiOneVar_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -258,9 +258,10 @@ void DrawOneVarCICharts(Report& r, const Range& Anchor, bool StatsKnown, bool CI
   DrawIntervalChart(r, kVarChart, charts.Next(), StatsKnown);
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiOneVar_cpp
 
 bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
+  using namespace Dorn_HypoEstiOneVar_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
     const std::int32_t lang = r.Language();

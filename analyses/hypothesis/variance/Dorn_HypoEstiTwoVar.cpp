@@ -15,7 +15,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace Dorn_HypoEstiTwoVar_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
@@ -174,9 +174,10 @@ void DrawIntervalChart(Report& r, const ChartSpec& spec, const ChartPlace& place
   HideAxis(r.Draw(spec, place).Axes(ch::xlValue, ch::xlPrimary));
 }
 
-}  // namespace
+}  // namespace Dorn_HypoEstiTwoVar_cpp
 
 bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions& o) {
+  using namespace Dorn_HypoEstiTwoVar_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool known = o.StatsKnown;
     ReportNames& names = r.Names();

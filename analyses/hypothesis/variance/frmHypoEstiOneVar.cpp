@@ -13,7 +13,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiOneVar_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
@@ -114,9 +114,10 @@ void FillScales(Form& form) {
 
 const TavoxStat::DialogRegistration<frmHypoEstiOneVar> registerFrmHypoEstiOneVar("frmHypoEstiOneVar");
 
-}  // namespace
+}  // namespace frmHypoEstiOneVar_cpp
 
-frmHypoEstiOneVar::frmHypoEstiOneVar() : TestDialogForm("frmHypoEstiOneVar", &kLayout) {
+frmHypoEstiOneVar::frmHypoEstiOneVar() : TestDialogForm("frmHypoEstiOneVar", &frmHypoEstiOneVar_cpp::kLayout) {
+  using namespace frmHypoEstiOneVar_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
                   .dataBoxes = kDataBox,

@@ -10,7 +10,7 @@
 
 namespace Dorn_HypoEsti {
 
-namespace {
+namespace frmHypoEstiTwoVar_cpp {
 
 // Laid out in core's dialog vocabulary.
 using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
@@ -87,9 +87,10 @@ constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoVar> registerFrmHypoEstiTwoVar("frmHypoEstiTwoVar");
 
-}  // namespace
+}  // namespace frmHypoEstiTwoVar_cpp
 
-frmHypoEstiTwoVar::frmHypoEstiTwoVar() : TestDialogForm("frmHypoEstiTwoVar", &kLayout) {
+frmHypoEstiTwoVar::frmHypoEstiTwoVar() : TestDialogForm("frmHypoEstiTwoVar", &frmHypoEstiTwoVar_cpp::kLayout) {
+  using namespace frmHypoEstiTwoVar_cpp;
   WireTestDialog({.defaults = kDefaults,
                   .leaveChecks = kLeaveChecks,
                   .dataBoxes = kTwoDataBoxes,

@@ -11,7 +11,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace anova_behaviour_test {
 
 using namespace anova_testing;
 using namespace Dorn_ANOVA;
@@ -244,4 +244,4 @@ TEST_F(Behaviour, ChineseReportsKeepTheirWordsAndListItems) {
   EXPECT_TRUE(shown("B43") == "相齐" || shown("B43") == "不相齐") << "Bartlett's verdict in Chinese: " << shown("B43");
 }
 
-}  // namespace
+}  // namespace anova_behaviour_test

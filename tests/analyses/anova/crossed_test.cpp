@@ -2,7 +2,7 @@
 
 #include "anova_fixture.h"
 
-namespace {
+namespace anova_crossed_test {
 
 using namespace anova_testing;
 using Dorn_ANOVA::frmANOVAFactorTwoCrossed;
@@ -37,4 +37,4 @@ TEST_F(Crossed, MontgomeryExample51) {
   EXPECT_EQ(at("C94"), 27);
 }
 
-}  // namespace
+}  // namespace anova_crossed_test

@@ -5,7 +5,7 @@
 #include "anova_fixture.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace anova_formulas_test {
 
 using namespace anova_testing;
 using namespace Dorn_ANOVA;
@@ -177,4 +177,4 @@ TEST_F(Formulas, NestedTemplateBandsAndTheSmallestReport) {
   EXPECT_EQ(extent(), std::make_pair(64, 8));
 }
 
-}  // namespace
+}  // namespace anova_formulas_test

@@ -2,7 +2,7 @@
 
 #include "anova_fixture.h"
 
-namespace {
+namespace anova_nested_test {
 
 using namespace anova_testing;
 using Dorn_ANOVA::frmANOVAFactorTwoNested;
@@ -36,4 +36,4 @@ TEST_F(Nested, MontgomeryExample141) {
   EXPECT_EQ(at("C107"), 24);
 }
 
-}  // namespace
+}  // namespace anova_nested_test

@@ -3,7 +3,7 @@
 #include "anova_fixture.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace anova_one_factor_test {
 
 using namespace anova_testing;
 using Dorn_ANOVA::frmANOVAFactorOne;
@@ -40,4 +40,4 @@ TEST_F(OneFactor, MontgomeryExample31) {
   EXPECT_EQ(shown("H44"), "*");
 }
 
-}  // namespace
+}  // namespace anova_one_factor_test

@@ -7,7 +7,7 @@
 
 #include "anova_fixture.h"
 
-namespace {
+namespace anova_reference_test {
 
 using namespace anova_testing;
 using namespace Dorn_ANOVA;
@@ -145,4 +145,4 @@ TEST_F(Reference, NestedWithAMissingObservation) {
   }
 }
 
-}  // namespace
+}  // namespace anova_reference_test

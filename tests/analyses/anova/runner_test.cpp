@@ -19,7 +19,7 @@
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
-namespace {
+namespace anova_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -169,4 +169,4 @@ TEST_F(AnovaRunnerTest, LibreOfficeRecalculatesTheSavedReportsToOurValues) {
   EXPECT_GE(compared, 1000);
 }
 
-}  // namespace
+}  // namespace anova_runner_test

@@ -11,7 +11,7 @@
 #include "core/globals.h"
 #include "platform/common/xl_constants.h"
 
-namespace {
+namespace anova_three_factor_behaviour_test {
 
 using namespace anova_testing;
 using namespace Dorn_ANOVA;
@@ -255,4 +255,4 @@ TEST_F(ThreeFactorBehaviour, Dialogs) {
   EXPECT_EQ(lastMessage(), "The template does not fit on the sheet!");
 }
 
-}  // namespace
+}  // namespace anova_three_factor_behaviour_test

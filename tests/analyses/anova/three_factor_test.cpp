@@ -6,7 +6,7 @@
 
 #include "anova_fixture.h"
 
-namespace {
+namespace anova_three_factor_test {
 
 using namespace anova_testing;
 
@@ -48,9 +48,9 @@ TEST_F(ThreeFactorTemplates, NestedBandsAndRelativeLabels) {
   EXPECT_TRUE(data->range("F24").value().isEmpty());
 }
 
-}  // namespace
+}  // namespace anova_three_factor_test
 
-namespace {
+namespace anova_three_factor_test {
 
 using namespace anova_testing;
 using namespace Dorn_ANOVA;
@@ -199,4 +199,4 @@ TEST_F(ThreeFactorReports, NestedAgainstStatsmodels) {
   expectAll({{"E112", 3.5113950270147525}}, 1e-9);
 }
 
-}  // namespace
+}  // namespace anova_three_factor_test

@@ -17,7 +17,7 @@
 #include "platform/sheet/workbook.h"
 
 namespace capability_testing {
-namespace {
+namespace capability_dialog_and_charts_test {
 
 using platform::forms::CheckBox;
 using platform::forms::ComboBox;
@@ -265,5 +265,5 @@ TEST_F(CapabilityCharts, IndividualValuesAndAnErrorInTheIndexCells) {
   EXPECT_NE(cap.Axes(ch::xlCategory).AxisTitle().Text().find("St. Dev.  —"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace capability_dialog_and_charts_test
 }  // namespace capability_testing

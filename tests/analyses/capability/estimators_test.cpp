@@ -8,7 +8,7 @@
 #include "capability_fixture.h"
 
 namespace capability_testing {
-namespace {
+namespace capability_estimators_test {
 
 // Rows of the "Estimating for Average and St. Dev." table: estimates 1 to 6, then sigma overall.
 constexpr int kEstimateRows[] = {43, 44, 45, 46, 47, 48, 50};
@@ -72,5 +72,5 @@ TEST_F(CapabilityTest, PooledEstimateDropsItsConstantFromOneHundredDegreesOfFree
   EXPECT_NEAR(num(45, 1), 0.355926463106913, 1e-9);
 }
 
-}  // namespace
+}  // namespace capability_estimators_test
 }  // namespace capability_testing

@@ -9,7 +9,7 @@
 #include "capability_fixture.h"
 
 namespace capability_testing {
-namespace {
+namespace capability_report_test {
 
 using platform::formula::Value;
 
@@ -162,5 +162,5 @@ TEST(CapabilityIndexText, CutsTwoDecimalsAndKeepsExponents) {
   }
 }
 
-}  // namespace
+}  // namespace capability_report_test
 }  // namespace capability_testing

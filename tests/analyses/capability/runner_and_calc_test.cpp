@@ -18,7 +18,7 @@
 #include "support/libreoffice.h"
 
 namespace capability_testing {
-namespace {
+namespace capability_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -113,5 +113,5 @@ TEST_P(CapabilityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, CapabilityLibreOffice, ::testing::Range<std::size_t>(0, std::size(kCalcCases)),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return kCalcCases[info.param].name; });
 
-}  // namespace
+}  // namespace capability_runner_and_calc_test
 }  // namespace capability_testing

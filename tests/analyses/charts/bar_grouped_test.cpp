@@ -19,7 +19,7 @@
 #include "platform/chart/text.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_bar_grouped_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -467,4 +467,4 @@ TEST_F(BarGroupedTest, ValuesOnlyWhenFormulasAreNotKept) {
   expectValue(counts.range("P3"), kCross[0], "frozen");
 }
 
-}  // namespace
+}  // namespace charts_bar_grouped_test

@@ -23,7 +23,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace charts_bar_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -149,4 +149,4 @@ TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
   }
 }
 
-}  // namespace
+}  // namespace charts_bar_runner_test

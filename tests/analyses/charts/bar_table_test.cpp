@@ -12,7 +12,7 @@
 #include "platform/chart/constants.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_bar_table_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -250,4 +250,4 @@ TEST_F(BarOneColumnTest, DialogFillsTheBoxesFromTheSelection) {
   EXPECT_EQ(messages().back(), "Group data range is error!");
 }
 
-}  // namespace
+}  // namespace charts_bar_table_test

@@ -7,7 +7,7 @@
 #include "platform/chart/axis.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_dot_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -91,4 +91,4 @@ TEST_F(DotTest, BandsOfGroupsAndColumns) {
   EXPECT_EQ(chart("TavoxStat_DotChartStackGroup").SeriesCollection().Count(), 2);
 }
 
-}  // namespace
+}  // namespace charts_dot_test

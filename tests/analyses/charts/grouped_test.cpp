@@ -8,7 +8,7 @@
 #include "charts_fixture.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_grouped_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -229,4 +229,4 @@ TEST_F(GroupedTest, SecondReportAsksBeforeRedefiningNames) {
   EXPECT_EQ(data->range("D40").text(), "");
 }
 
-}  // namespace
+}  // namespace charts_grouped_test

@@ -7,7 +7,7 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_histogram_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -157,4 +157,4 @@ TEST_F(HistogramTest, ChartsAsTicked) {
   EXPECT_EQ(data->chartObjects().Item("TavoxStat_HistogramCum").Top() - data->chartObjects().Item("TavoxStat_Histogram1").Top(), H);
 }
 
-}  // namespace
+}  // namespace charts_histogram_test

@@ -22,7 +22,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace charts_line_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -146,4 +146,4 @@ TEST_F(LineRoundTest, CalcRecomputesEverySavedReportToOurValues) {
   }
 }
 
-}  // namespace
+}  // namespace charts_line_runner_test

@@ -20,7 +20,7 @@
 #include "platform/chart/text.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_line_test {
 
 #include "line_references.inc"
 
@@ -613,4 +613,4 @@ TEST_F(LineTest, DialogsFillTheirBoxesFromTheSelection) {
   }
 }
 
-}  // namespace
+}  // namespace charts_line_test

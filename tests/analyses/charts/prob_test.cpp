@@ -8,7 +8,7 @@
 #include "platform/chart/axis.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_prob_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -166,4 +166,4 @@ TEST_F(ProbTest, TextAmongTheNumbersIsRefused) {
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
-}  // namespace
+}  // namespace charts_prob_test

@@ -23,7 +23,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace charts_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -156,4 +156,4 @@ TEST_F(ChartsRoundTest, CalcRecomputesEverySavedReportToOurValues) {
   }
 }
 
-}  // namespace
+}  // namespace charts_runner_and_calc_test

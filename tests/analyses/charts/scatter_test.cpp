@@ -12,7 +12,7 @@
 #include "platform/chart/series_data.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace charts_scatter_test {
 
 using charts_testing::ChartsTest;
 using charts_testing::T;
@@ -219,9 +219,9 @@ TEST_F(ScatterTest, ChineseRun) {
   EXPECT_EQ(chart("TavoxStat_Scatter").SeriesCollection(1).displayName(), "组1");
 }
 
-}  // namespace
+}  // namespace charts_scatter_test
 
-namespace {
+namespace charts_scatter_test {
 
 using Dorn_Chart::frmChartMatrix;
 
@@ -275,9 +275,9 @@ TEST_F(ScatterTest, MatrixOfElevenColumnsAndOneColumnRefused) {
   EXPECT_EQ(data->range("AZ1").text(), "");
 }
 
-}  // namespace
+}  // namespace charts_scatter_test
 
-namespace {
+namespace charts_scatter_test {
 
 using Dorn_Chart::frmChartMatrixXY;
 
@@ -314,4 +314,4 @@ TEST_F(ScatterTest, MatrixOfEachYVersusEachX) {
   EXPECT_DOUBLE_EQ(objects.Item("TavoxStat_MatrixChartX1Y2").Top(), objects.Item("TavoxStat_MatrixChartX1Y1").Top() + 155);
 }
 
-}  // namespace
+}  // namespace charts_scatter_test

@@ -15,7 +15,7 @@
 #include "platform/forms/controls.h"
 #include "platform/os/system.h"
 
-namespace {
+namespace data_chart_to_pic_test {
 
 namespace fs = std::filesystem;
 namespace ch = platform::chart;
@@ -128,4 +128,4 @@ TEST_F(ChartToPicTest, PictureFolderIsMadeAndOpened) {
   EXPECT_TRUE(form->isLoaded());
 }
 
-}  // namespace
+}  // namespace data_chart_to_pic_test

@@ -10,7 +10,7 @@
 #include "platform/forms/controls.h"
 #include "platform/sheet/format.h"
 
-namespace {
+namespace data_del_empty_test {
 
 using Dorn_DataProcess::frmDataDelEmptyRow;
 
@@ -108,4 +108,4 @@ TEST_F(DelEmptyTest, MenuTagAndRecordedTagRunTheDialog) {
   }
 }
 
-}  // namespace
+}  // namespace data_del_empty_test

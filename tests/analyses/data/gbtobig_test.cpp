@@ -18,7 +18,7 @@
 #include "platform/forms/controls.h"
 #include "platform/io/workbook_io.h"
 
-namespace {
+namespace data_gbtobig_test {
 
 namespace fs = std::filesystem;
 namespace sh = platform::sheet;
@@ -219,4 +219,4 @@ TEST_F(GbToBigTest, TargetInTheSourceFolderIsRefused) {
             0u);
 }
 
-}  // namespace
+}  // namespace data_gbtobig_test

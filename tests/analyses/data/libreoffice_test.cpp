@@ -20,7 +20,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace data_libreoffice_test {
 
 struct Case {
   const char* name;
@@ -121,4 +121,4 @@ TEST_F(DataLibreOffice, InputCellValidationsSurviveCalc) {
 INSTANTIATE_TEST_SUITE_P(Reports, DataLibreOffice, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace data_libreoffice_test

@@ -19,7 +19,7 @@
 #include "platform/forms/controls.h"
 #include "platform/os/system.h"
 
-namespace {
+namespace data_open_mdb_test {
 
 namespace fs = std::filesystem;
 namespace fm = platform::forms;
@@ -382,4 +382,4 @@ TEST_F(RealReaderTest, FilesItCannotReadAreRefusedInWords) {
 }
 #endif
 
-}  // namespace
+}  // namespace data_open_mdb_test

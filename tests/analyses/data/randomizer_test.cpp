@@ -17,7 +17,7 @@
 #include "platform/forms/controls.h"
 #include "support/formula_text.h"
 
-namespace {
+namespace data_randomizer_test {
 
 using Dorn_Randomizer::frmToolRandomizer;
 namespace sh = platform::sheet;
@@ -298,4 +298,4 @@ TEST_F(RandomizerNumbers, ASeedRepeatsTheDraw) {
   EXPECT_EQ(draw("", {}, 5), first);
 }
 
-}  // namespace
+}  // namespace data_randomizer_test

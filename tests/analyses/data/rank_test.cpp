@@ -5,7 +5,7 @@
 #include "analyses/data/frmDataRank.h"
 #include "data_fixture.h"
 
-namespace {
+namespace data_rank_test {
 
 using Dorn_DataProcess::frmDataRank;
 
@@ -83,4 +83,4 @@ TEST_F(RankTest, LabelLineAndTextAmongData) {
   EXPECT_EQ(messages().back(), "Cell $A$1 is not a number!");
 }
 
-}  // namespace
+}  // namespace data_rank_test

@@ -7,7 +7,7 @@
 #include "data_fixture.h"
 #include "platform/sheet/format.h"
 
-namespace {
+namespace data_stack_test {
 
 using Dorn_DataProcess::frmDataStack;
 namespace sh = platform::sheet;
@@ -100,4 +100,4 @@ TEST_F(StackTest, RefusalsAndFrozenReport) {
   EXPECT_EQ(data->range("J4").validation().type(), sh::xlValidateList);
 }
 
-}  // namespace
+}  // namespace data_stack_test

@@ -8,7 +8,7 @@
 #include "data_fixture.h"
 #include "platform/sheet/format.h"
 
-namespace {
+namespace data_tran_test {
 
 using Dorn_DataProcess::frmDataTran;
 using test_support::LeaveCase;
@@ -153,4 +153,4 @@ TEST_F(TranTest, FrozenSingleValueInChinese) {
   EXPECT_EQ(text("J1"), "先减再除");
 }
 
-}  // namespace
+}  // namespace data_tran_test

@@ -6,7 +6,7 @@
 #include "data_fixture.h"
 #include "host/dialogs.h"
 
-namespace {
+namespace data_transpose_test {
 
 using Dorn_DataProcess::frmDataColRow;
 
@@ -73,4 +73,4 @@ TEST_F(TransposeTest, RefusalsWriteNothing) {
   expectCalculationAutomatic();
 }
 
-}  // namespace
+}  // namespace data_transpose_test

@@ -7,7 +7,7 @@
 #include "data_fixture.h"
 #include "platform/sheet/format.h"
 
-namespace {
+namespace data_unstack_test {
 
 using Dorn_DataProcess::frmDataUnStack;
 using test_support::LeaveCase;
@@ -102,4 +102,4 @@ TEST_F(UnStackTest, OkChecksAndRefusals) {
   EXPECT_EQ(book->worksheets().count(), sheets);
 }
 
-}  // namespace
+}  // namespace data_unstack_test

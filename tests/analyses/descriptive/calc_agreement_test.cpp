@@ -26,7 +26,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace descriptive_calc_agreement_test {
 
 using formula::Value;
 namespace fs = std::filesystem;
@@ -232,5 +232,5 @@ TEST_F(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
   EXPECT_GE(odsCompared, 38);
 }
 
-}  // namespace
+}  // namespace descriptive_calc_agreement_test
 }  // namespace platform::io

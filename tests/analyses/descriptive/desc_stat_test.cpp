@@ -13,7 +13,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace descriptive_desc_stat_test {
 
 using desc_testing::DescTest;
 using Dorn_DescStat::frmDescStat;
@@ -300,4 +300,4 @@ TEST_F(DescStatTest, NewSheetInChineseWithSeveralColumns) {
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
-}  // namespace
+}  // namespace descriptive_desc_stat_test

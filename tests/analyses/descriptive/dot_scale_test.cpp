@@ -10,7 +10,7 @@
 #include "platform/chart/series.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace descriptive_dot_scale_test {
 
 using desc_testing::DescTest;
 using Dorn_DescStat::frmDescStatDotScale;
@@ -100,4 +100,4 @@ TEST_F(DotScaleTest, AnErrorKeepsTheDialogOpen) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace descriptive_dot_scale_test

@@ -15,7 +15,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace descriptive_graph_summary_test {
 
 using desc_testing::DescTest;
 using Dorn_DescStat::frmDescGraphSummary;
@@ -187,9 +187,9 @@ TEST_F(GraphSummaryTest, TheWholeWrittenExtentIsCheckedFirst) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace descriptive_graph_summary_test
 
-namespace {
+namespace descriptive_graph_summary_test {
 
 // A sheet whose name needs quotes: the charts find their data and the outliers, and the
 // workbook saves and comes back with the report's names.
@@ -242,4 +242,4 @@ TEST_F(GraphSummaryTest, ChineseLabelsAndTitleOnANewSheet) {
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
-}  // namespace
+}  // namespace descriptive_graph_summary_test

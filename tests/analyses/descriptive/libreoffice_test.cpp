@@ -14,7 +14,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace descriptive_libreoffice_test {
 
 // Thirty measurements with two values far above the rest, so the graphical summary lists
 // outliers and every statistic of the reports has something to show.
@@ -93,4 +93,4 @@ TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, DescLibreOfficeTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
 
-}  // namespace
+}  // namespace descriptive_libreoffice_test

@@ -10,7 +10,7 @@
 #include "platform/sheet/worksheet.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace descriptive_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -49,9 +49,9 @@ TEST_F(DescRunnerTest, EachCommandWritesItsReportIntoTheSavedWorkbook) {
   }
 }
 
-}  // namespace
+}  // namespace descriptive_runner_test
 
-namespace {
+namespace descriptive_runner_test {
 
 // The Example button opens the dialog's example workbook from the add-in folder through the
 // host's file commands, read-only, on the sheet of the run's language.
@@ -78,4 +78,4 @@ TEST_F(DescRunnerTest, ExampleButtonOpensTheExampleWorkbook) {
   EXPECT_EQ(sheet.range("A1").value(), platform::formula::Value("Diameter"));
 }
 
-}  // namespace
+}  // namespace descriptive_runner_test

@@ -17,7 +17,7 @@
 #include "platform/formula/formula.h"
 #include "support/formula_text.h"
 
-namespace {
+namespace descriptive_table_formulas_test {
 
 using namespace platform::formula;
 using platform::formula::testing::FakeContext;
@@ -131,4 +131,4 @@ TEST_F(DescriptiveTable, ArrayFormulasNeedTheArrayContext) {
   EXPECT_EQ(cell("RMS"), Value(""));
 }
 
-}  // namespace
+}  // namespace descriptive_table_formulas_test

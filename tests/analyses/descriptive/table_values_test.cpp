@@ -16,7 +16,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace descriptive_table_values_test {
 
 using platform::formula::Value;
 using platform::sheet::Range;
@@ -150,4 +150,4 @@ TEST_F(DescStatsTable, EmptySampleShowsEmptyTextsNotErrors) {
   EXPECT_EQ(value("Min"), Value(0.0));  // MIN of nothing is 0
 }
 
-}  // namespace
+}  // namespace descriptive_table_values_test

@@ -7,7 +7,7 @@
 
 #include "dist_fixture.h"
 
-namespace {
+namespace distributions_calculators_test {
 
 using dist_testing::DistTest;
 using platform::formula::Value;
@@ -84,4 +84,4 @@ TEST_F(CalculatorsTest, FrozenCalculator) {
   EXPECT_NEAR(num(9, 1), 0.8943502263331446, 1e-12);
 }
 
-}  // namespace
+}  // namespace distributions_calculators_test

@@ -10,7 +10,7 @@
 
 #include "dist_fixture.h"
 
-namespace {
+namespace distributions_dialogs_test {
 
 using dist_testing::DistTest;
 using dist_testing::Entries;
@@ -204,4 +204,4 @@ TEST_F(DialogsTest, OutputToNewSheet) {
   EXPECT_EQ(number("A1"), 5);
 }
 
-}  // namespace
+}  // namespace distributions_dialogs_test

@@ -14,7 +14,7 @@
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
 
-namespace {
+namespace distributions_plots_test {
 
 using dist_testing::DistTest;
 using platform::formula::Value;
@@ -220,4 +220,4 @@ TEST_F(PlotsTest, FrozenPlot) {
   EXPECT_EQ(chart("TavoxStat_NormChart").Chart().SeriesCollection(1).XValues().formula(), "='Data'!R4C6:R10C6");
 }
 
-}  // namespace
+}  // namespace distributions_plots_test

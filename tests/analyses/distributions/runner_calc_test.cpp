@@ -17,7 +17,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace distributions_runner_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -117,4 +117,4 @@ TEST_P(DistRunner, TheCommandWritesItsReportAndCalcAgrees) {
 INSTANTIATE_TEST_SUITE_P(Commands, DistRunner, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace distributions_runner_calc_test

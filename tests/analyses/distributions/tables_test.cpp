@@ -14,7 +14,7 @@
 #include "platform/chart/series.h"
 #include "support/formula_text.h"
 
-namespace {
+namespace distributions_tables_test {
 
 using dist_testing::DistTest;
 
@@ -209,4 +209,4 @@ TEST_F(TablesTest, ATableThatDoesNotFitIsRefusedBeforeWriting) {
   EXPECT_TRUE(form->isVisible());
 }
 
-}  // namespace
+}  // namespace distributions_tables_test

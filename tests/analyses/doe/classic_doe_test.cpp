@@ -23,7 +23,7 @@
 #include "support/formula_text.h"
 #include "classic_reference.h"
 
-namespace {
+namespace doe_classic_doe_test {
 
 using Dorn_DOE::frmDOEClassic;
 using platform::forms::CheckBox;
@@ -686,4 +686,4 @@ TEST_F(ClassicTest, ExampleSheetIsTheCatalogueTable) {
   EXPECT_EQ(data->chartObjects().Count(), 1);
 }
 
-}  // namespace
+}  // namespace doe_classic_doe_test

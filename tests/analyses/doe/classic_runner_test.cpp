@@ -23,7 +23,7 @@
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace doe_classic_runner_test {
 
 using classic_reference::ClassicCase;
 using platform::formula::Value;
@@ -198,4 +198,4 @@ TEST_F(ClassicRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
   EXPECT_GE(compared, 1000);
 }
 
-}  // namespace
+}  // namespace doe_classic_runner_test

@@ -12,7 +12,7 @@
 #include "analyses/doe/frmDOEFactorDesignLevel2.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace doe_doe2k_analysis_test {
 
 using Dorn_DOE::frmDOEFactorDesignLevel2;
 using platform::forms::ComboBox;
@@ -273,4 +273,4 @@ TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
   EXPECT_EQ(r.anova(6, 2).text(), "");
 }
 
-}  // namespace
+}  // namespace doe_doe2k_analysis_test

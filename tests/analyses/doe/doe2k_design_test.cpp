@@ -13,7 +13,7 @@
 #include "analyses/doe/frmDOEFactorDesignLevel2.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace doe_doe2k_design_test {
 
 using Dorn_DOE::frmDOEFactorDesignLevel2;
 using platform::forms::CheckBox;
@@ -407,4 +407,4 @@ TEST_F(DesignTest, CommandsRefuseWhatTheyCannotRun) {
   EXPECT_TRUE(data->range("G2").value().isEmpty());
 }
 
-}  // namespace
+}  // namespace doe_doe2k_design_test

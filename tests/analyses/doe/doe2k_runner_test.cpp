@@ -18,7 +18,7 @@
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
-namespace {
+namespace doe_doe2k_runner_test {
 
 struct DesignRun {
   const char* name;
@@ -149,4 +149,4 @@ TEST_F(DesignRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
   EXPECT_GE(compared, 1000);
 }
 
-}  // namespace
+}  // namespace doe_doe2k_runner_test

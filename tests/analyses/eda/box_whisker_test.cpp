@@ -18,7 +18,7 @@
 #include "platform/sheet/names.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace eda_box_whisker_test {
 
 using Dorn_EDA::frmEDABoxWhisker;
 using platform::formula::Value;
@@ -285,9 +285,9 @@ TEST_F(BoxWhiskerTest, ChartsPastTheSeriesLimitAreLeftOut) {
   }
 }
 
-}  // namespace
+}  // namespace eda_box_whisker_test
 
-namespace {
+namespace eda_box_whisker_test {
 
 // 1200 of 3000 values far out: their references joined pass what a series text may hold, so
 // the points are listed in cells under the charts, live on the data cells, and the charts read
@@ -338,4 +338,4 @@ TEST_F(BoxWhiskerTest, PointsTooManyForASeriesTextAreListedInCells) {
   EXPECT_EQ(title.offset(2, 0).value(), Value(-250.0));
 }
 
-}  // namespace
+}  // namespace eda_box_whisker_test

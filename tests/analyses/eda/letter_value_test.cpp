@@ -15,7 +15,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace eda_letter_value_test {
 
 using Dorn_EDA::frmEDALetterValue;
 using platform::formula::Value;
@@ -184,4 +184,4 @@ TEST_F(LetterValueTest, ARangeWithoutNumbersIsRefusedWithNothingWritten) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace eda_letter_value_test

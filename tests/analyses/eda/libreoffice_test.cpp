@@ -23,7 +23,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace eda_libreoffice_test {
 
 // Three columns of 1000: the first holds values in [0, 1) between 100 far below and 100 far
 // above, so 200 cells lie beyond the column's whiskers (its quartiles fall among the values in
@@ -121,4 +121,4 @@ TEST_P(EdaLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, EdaLibreOffice, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace eda_libreoffice_test

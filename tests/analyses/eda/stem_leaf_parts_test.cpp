@@ -9,7 +9,7 @@
 
 #include "analyses/eda/stem_leaf.h"
 
-namespace {
+namespace eda_stem_leaf_parts_test {
 
 using Dorn_EDA::AutomaticStemUnit;
 using Dorn_EDA::DisplayLines;
@@ -89,4 +89,4 @@ TEST(StemAndLeaf, LinesJoinLeavesAndMarkEveryLongest) {
   EXPECT_EQ(gaps[2].stem, "1");
 }
 
-}  // namespace
+}  // namespace eda_stem_leaf_parts_test

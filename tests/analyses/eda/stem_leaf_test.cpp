@@ -11,7 +11,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/format.h"
 
-namespace {
+namespace eda_stem_leaf_test {
 
 using Dorn_EDA::frmEDAStemLeaf;
 using platform::formula::Value;
@@ -192,4 +192,4 @@ TEST_F(StemLeafTest, RefusalsLeaveTheSheetUntouched) {
   }
 }
 
-}  // namespace
+}  // namespace eda_stem_leaf_test

@@ -15,7 +15,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace hypothesis_libreoffice_test {
 
 namespace fs = std::filesystem;
 
@@ -136,4 +136,4 @@ TEST_P(HypoLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, HypoLibreOffice, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace hypothesis_libreoffice_test

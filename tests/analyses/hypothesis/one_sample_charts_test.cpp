@@ -15,7 +15,7 @@
 #include "platform/chart/text.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_one_sample_charts_test {
 
 using Dorn_HypoEsti::frmHypoEstiOneT;
 using Dorn_HypoEsti::frmHypoEstiOneZ;
@@ -147,4 +147,4 @@ TEST_F(OneSampleCharts, AChineseReport) {
   EXPECT_EQ(data->range("D22").value(), Value(""));
 }
 
-}  // namespace
+}  // namespace hypothesis_one_sample_charts_test

@@ -14,7 +14,7 @@
 #include "platform/sheet/constants.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_one_sample_dialog_test {
 
 using Dorn_HypoEsti::frmHypoEstiOneT;
 using Dorn_HypoEsti::frmHypoEstiOneZ;
@@ -179,4 +179,4 @@ TEST_F(OneSampleDialog, DataTooLargeForTheStatisticsIsToldSo) {
   form->userClick("cmdCancel");
 }
 
-}  // namespace
+}  // namespace hypothesis_one_sample_dialog_test

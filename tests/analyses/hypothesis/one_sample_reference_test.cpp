@@ -12,7 +12,7 @@
 #include "platform/sheet/worksheet.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_one_sample_reference_test {
 
 using platform::formula::Value;
 
@@ -112,4 +112,4 @@ TEST_F(OneSampleReference, ReportsAgreeWithReferenceValues) {
   }
 }
 
-}  // namespace
+}  // namespace hypothesis_one_sample_reference_test

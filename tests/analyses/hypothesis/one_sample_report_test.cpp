@@ -14,7 +14,7 @@
 #include "platform/sheet/constants.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_one_sample_report_test {
 
 using Dorn_HypoEsti::frmHypoEstiOneT;
 using Dorn_HypoEsti::frmHypoEstiOneZ;
@@ -196,4 +196,4 @@ TEST_F(OneSampleReport, EqualValuesStackUpward) {
   EXPECT_EQ(data->range("H7").formula(), "=1+(COUNTIF($F$5:F7,F7)-1)*0.05");
 }
 
-}  // namespace
+}  // namespace hypothesis_one_sample_report_test

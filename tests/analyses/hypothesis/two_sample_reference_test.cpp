@@ -12,7 +12,7 @@
 #include "platform/sheet/worksheet.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_two_sample_reference_test {
 
 using platform::formula::Value;
 
@@ -125,4 +125,4 @@ TEST_F(TwoSampleReference, ReportsAgreeWithReferenceValues) {
   }
 }
 
-}  // namespace
+}  // namespace hypothesis_two_sample_reference_test

@@ -20,7 +20,7 @@
 #include "platform/sheet/constants.h"
 #include "hypothesis_fixture.h"
 
-namespace {
+namespace hypothesis_two_sample_report_test {
 
 using Dorn_HypoEsti::frmHypoEstiPairedT;
 using Dorn_HypoEsti::frmHypoEstiTwoSmpT;
@@ -294,4 +294,4 @@ TEST_F(TwoSampleReport, AChinesePairedReport) {
   EXPECT_TRUE(conclusion == "拒绝零假设" || conclusion == "接受零假设") << conclusion;
 }
 
-}  // namespace
+}  // namespace hypothesis_two_sample_report_test

@@ -14,7 +14,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/ui/message_box.h"
 
-namespace {
+namespace msa_anova_test {
 
 using Dorn_MSA::frmMSAAnova;
 using msa_testing::MSATest;
@@ -550,4 +550,4 @@ TEST_F(AnovaTest, TheLayoutFollowsTheCounts) {
   EXPECT_EQ(wide.range("E23").formula(), "=$E$25-$E$24-$E$22-$E$21");
 }
 
-}  // namespace
+}  // namespace msa_anova_test

@@ -10,7 +10,7 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace msa_attribute_test {
 
 using Dorn_MSA::frmMSAAttribute;
 using msa_testing::MSATest;
@@ -431,4 +431,4 @@ TEST_F(AttributeTest, TheChineseReportFrozenToValues) {
   EXPECT_EQ(lastMessage(), "数据范围选择错误！（行数=55，列数=13）");
 }
 
-}  // namespace
+}  // namespace msa_attribute_test

@@ -11,7 +11,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace msa_bias_test {
 
 using Dorn_MSA::frmMSABias;
 using msa_testing::MSATest;
@@ -174,4 +174,4 @@ TEST_F(BiasTest, RefusesWhatItCannotComputeAndWritesNothing) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace msa_bias_test

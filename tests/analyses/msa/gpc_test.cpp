@@ -13,7 +13,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace msa_gpc_test {
 
 using Dorn_MSA::frmMSAGPC;
 using msa_testing::MSATest;
@@ -199,4 +199,4 @@ TEST_F(GPCTest, TheDialogsBoxes) {
   EXPECT_EQ(book->worksheets().count(), sheets + 1);
 }
 
-}  // namespace
+}  // namespace msa_gpc_test

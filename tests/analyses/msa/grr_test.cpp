@@ -16,7 +16,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/ui/message_box.h"
 
-namespace {
+namespace msa_grr_test {
 
 using Dorn_MSA::frmMSAGRR;
 using msa_testing::MSATest;
@@ -427,4 +427,4 @@ TEST_F(GRRTest, ASheetThatHoldsAnotherReportsNamesAsksFirst) {
   EXPECT_EQ(s.range("Avg_1").address(), "$C$8:$L$8");
 }
 
-}  // namespace
+}  // namespace msa_grr_test

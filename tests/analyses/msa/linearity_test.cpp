@@ -11,7 +11,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace msa_linearity_test {
 
 using Dorn_MSA::frmMSALinearity;
 using msa_testing::MSATest;
@@ -212,4 +212,4 @@ TEST_F(LinearityTest, RefusesBlanksTextsAndOverlapsWritingNothing) {
   }
 }
 
-}  // namespace
+}  // namespace msa_linearity_test

@@ -8,7 +8,7 @@
 #include "msa_fixture.h"
 #include "platform/db/recordset.h"
 
-namespace {
+namespace msa_lookups_test {
 
 using namespace Dorn_MSA;
 using msa_testing::MSATest;
@@ -77,4 +77,4 @@ TEST_F(LookupTest, NullAndAMissingDatabase) {
   EXPECT_FALSE(std::filesystem::exists(folder / "Coef.dll"));
 }
 
-}  // namespace
+}  // namespace msa_lookups_test

@@ -14,7 +14,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/ui/message_box.h"
 
-namespace {
+namespace msa_nested_test {
 
 using Dorn_MSA::frmMSAGRRNested;
 using msa_testing::MSATest;
@@ -388,4 +388,4 @@ TEST_F(NestedTest, TheAppraisersChartPastTheSeriesLimitIsLeftOut) {
   EXPECT_EQ(s.chartObjects().Count(), 4);
 }
 
-}  // namespace
+}  // namespace msa_nested_test

@@ -14,7 +14,7 @@
 #include "platform/chart/chart_objects.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace msa_protocol_test {
 
 using msa_testing::MSATest;
 namespace sh = platform::sheet;
@@ -134,4 +134,4 @@ TEST_F(ProtocolTest, OkRefusesRangeTextsThatNameNothing) {
   }
 }
 
-}  // namespace
+}  // namespace msa_protocol_test

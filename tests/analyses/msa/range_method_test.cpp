@@ -4,7 +4,7 @@
 #include "msa_fixture.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace msa_range_method_test {
 
 using Dorn_MSA::frmMSARange;
 using msa_testing::MSATest;
@@ -95,4 +95,4 @@ TEST_F(RangeMethodTest, RefusesABlockWithoutD2Star) {
   }
 }
 
-}  // namespace
+}  // namespace msa_range_method_test

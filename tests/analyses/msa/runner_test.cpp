@@ -20,7 +20,7 @@
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
-namespace {
+namespace msa_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -213,4 +213,4 @@ TEST_F(MSARunnerTest, LibreOfficeRecalculatesTheSavedReportsToOurValues) {
   EXPECT_GE(compared, 500);
 }
 
-}  // namespace
+}  // namespace msa_runner_test

@@ -13,7 +13,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/names.h"
 
-namespace {
+namespace msa_stability_test {
 
 using Dorn_MSA::frmMSAStability;
 using msa_testing::MSATest;
@@ -289,4 +289,4 @@ TEST_F(StabilityTest, RefusesASubgroupSizeWithoutFactors) {
   EXPECT_NE(lastMessage().find("subgroup size of 501"), std::string::npos) << lastMessage();
 }
 
-}  // namespace
+}  // namespace msa_stability_test

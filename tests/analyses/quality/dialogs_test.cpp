@@ -11,7 +11,7 @@
 #include "quality_fixture.h"
 
 namespace quality_testing {
-namespace {
+namespace quality_dialogs_test {
 
 using Dorn_QTools::frmQToolGantt, Dorn_QTools::frmQToolPareto, Dorn_QTools::frmQToolParetoGenStat;
 using platform::forms::CheckBox, platform::forms::TextBox, platform::forms::CommandButton;
@@ -194,5 +194,5 @@ TEST_F(DialogTest, GeneratorOkChecksTheBoxesOfItsLayout) {
   EXPECT_EQ(messages().back(), "Groups data range is error!");
 }
 
-}  // namespace
+}  // namespace quality_dialogs_test
 }  // namespace quality_testing

@@ -14,7 +14,7 @@
 #include "quality_fixture.h"
 
 namespace quality_testing {
-namespace {
+namespace quality_gantt_test {
 
 using Dorn_QTools::frmQToolGantt;
 using namespace std::chrono;
@@ -198,5 +198,5 @@ TEST_F(GanttTest, RefusalsWriteNothing) {
   }
 }
 
-}  // namespace
+}  // namespace quality_gantt_test
 }  // namespace quality_testing

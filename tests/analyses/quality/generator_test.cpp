@@ -10,7 +10,7 @@
 #include "quality_fixture.h"
 
 namespace quality_testing {
-namespace {
+namespace quality_generator_test {
 
 using Dorn_QTools::frmQToolParetoGenStat;
 
@@ -219,5 +219,5 @@ TEST_F(GeneratorTest, TheCoverQuestionSeesTheWideCrossTable) {
   EXPECT_FALSE(holdsAnything("H1:W3"));
 }
 
-}  // namespace
+}  // namespace quality_generator_test
 }  // namespace quality_testing

@@ -22,7 +22,7 @@
 #include "platform/sheet/workbook.h"
 #include "quality_fixture.h"
 
-namespace {
+namespace quality_multivari_test {
 
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
@@ -452,4 +452,4 @@ TEST_F(MultiVariTest, ChineseOnANewSheetFrozenToValues) {
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }
 
-}  // namespace
+}  // namespace quality_multivari_test

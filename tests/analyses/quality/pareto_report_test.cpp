@@ -17,7 +17,7 @@
 #include "support/formula_text.h"
 
 namespace quality_testing {
-namespace {
+namespace quality_pareto_report_test {
 
 using Dorn_QTools::frmQToolPareto;
 
@@ -278,5 +278,5 @@ TEST_F(ParetoTest, ChineseReportNamesTheOtherRow) {
   EXPECT_EQ(str(1, 7), "超过此百分比合并为“其它”项");
 }
 
-}  // namespace
+}  // namespace quality_pareto_report_test
 }  // namespace quality_testing

@@ -20,7 +20,7 @@
 #include "support/family_fixture.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace quality_qcharts_runner_test {
 
 namespace fs = std::filesystem;
 
@@ -175,4 +175,4 @@ TEST_P(QChartsLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, QChartsLibreOffice, ::testing::Range<std::size_t>(0, std::size(kCalcCases)),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return kCalcCases[info.param].name; });
 
-}  // namespace
+}  // namespace quality_qcharts_runner_test

@@ -17,7 +17,7 @@
 #include "platform/sheet/names.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace quality_run_chart_test {
 
 namespace ch = platform::chart;
 using platform::formula::Value;
@@ -245,9 +245,9 @@ TEST_F(RunChartTest, ChineseValuesOnly) {
   EXPECT_EQ(data->chartObjects().Item("TavoxStat_RunChart").Chart().ChartTitle().Text(), "运行图");
 }
 
-}  // namespace
+}  // namespace quality_run_chart_test
 
-namespace {
+namespace quality_run_chart_test {
 
 // A second run chart elsewhere on the same sheet would redefine X_1, DataSource ...: it asks
 // first, and No leaves the first report and its names alone.
@@ -265,4 +265,4 @@ TEST_F(RunChartTest, SecondReportAsksBeforeRedefiningNames) {
   EXPECT_EQ(data->chartObjects().Count(), 1);
 }
 
-}  // namespace
+}  // namespace quality_run_chart_test

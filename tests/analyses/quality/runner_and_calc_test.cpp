@@ -23,7 +23,7 @@
 #include "support/libreoffice.h"
 
 namespace quality_testing {
-namespace {
+namespace quality_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -192,5 +192,5 @@ TEST_P(QualityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
 INSTANTIATE_TEST_SUITE_P(Reports, QualityLibreOffice, ::testing::Range<std::size_t>(0, std::size(kCalcCases)),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return kCalcCases[info.param].name; });
 
-}  // namespace
+}  // namespace quality_runner_and_calc_test
 }  // namespace quality_testing

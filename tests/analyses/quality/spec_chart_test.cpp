@@ -17,7 +17,7 @@
 #include "platform/sheet/workbook.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace quality_spec_chart_test {
 
 namespace ch = platform::chart;
 using platform::formula::Value;
@@ -153,4 +153,4 @@ TEST_F(SpecChartTest, ChineseAndOverlap) {
   EXPECT_EQ(messages().back(), "Overlap for data range and output range!");
 }
 
-}  // namespace
+}  // namespace quality_spec_chart_test

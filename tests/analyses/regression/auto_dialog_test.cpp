@@ -14,7 +14,7 @@
 #include "platform/sheet/workbook.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_auto_dialog_test {
 
 using namespace reg_testing;
 using namespace platform::forms;
@@ -236,4 +236,4 @@ TEST_F(AutoDialog, ChineseTexts) {
   EXPECT_EQ(data->range("J8").text(), "X1");
 }
 
-}  // namespace
+}  // namespace regression_auto_dialog_test

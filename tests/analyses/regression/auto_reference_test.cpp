@@ -13,7 +13,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_reference.h"
 
-namespace {
+namespace regression_auto_reference_test {
 
 using namespace reg_testing;
 
@@ -94,4 +94,4 @@ TEST_F(AutoReference, OrderTwoOnFiveValuesIsRefused) {
   EXPECT_NE(printed.find("An autoregression of order 2 needs at least 6 values!"), std::string::npos) << printed;
 }
 
-}  // namespace
+}  // namespace regression_auto_reference_test

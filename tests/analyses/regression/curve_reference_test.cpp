@@ -13,7 +13,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_curve_reference_test {
 
 using namespace reg_testing;
 using platform::formula::Value;
@@ -118,4 +118,4 @@ TEST_F(CurveReference, EachFamilyMatchesR) {
   }
 }
 
-}  // namespace
+}  // namespace regression_curve_reference_test

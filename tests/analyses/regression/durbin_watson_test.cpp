@@ -11,7 +11,7 @@
 #include "reg_fixture.h"
 #include "tools/coefdb/lib/coefdb.h"
 
-namespace {
+namespace regression_durbin_watson_test {
 
 using namespace reg_testing;
 using namespace Dorn_Regression;
@@ -147,4 +147,4 @@ TEST_F(DurbinWatson, TheReportWritesNumbersAndNull) {
   EXPECT_EQ(data->range("L45").text(), "正相关");
 }
 
-}  // namespace
+}  // namespace regression_durbin_watson_test

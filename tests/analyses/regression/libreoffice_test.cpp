@@ -23,7 +23,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace regression_libreoffice_test {
 
 namespace fs = std::filesystem;
 
@@ -207,4 +207,4 @@ TEST_F(RegressionLibreOffice, ChooseCellsAndConditionsSurviveCalc) {
 INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace regression_libreoffice_test

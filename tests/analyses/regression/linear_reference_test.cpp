@@ -10,7 +10,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_linear_reference_test {
 
 using namespace reg_testing;
 using platform::formula::Value;
@@ -192,4 +192,4 @@ TEST_F(LinearReference, GeneratedDataMatchR) {
   for (const auto& [row, value] : at30) EXPECT_GE(Lre(NumberAt(sheet, row, 8), value), 11) << "row " << row;
 }
 
-}  // namespace
+}  // namespace regression_linear_reference_test

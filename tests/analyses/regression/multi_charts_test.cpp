@@ -13,7 +13,7 @@
 #include "platform/chart/text.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_multi_charts_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegMulti;
@@ -105,4 +105,4 @@ TEST_F(MultiCharts, ChineseTexts) {
   EXPECT_EQ(chart(4).ChartTitle().Font().Size(), 12);
 }
 
-}  // namespace
+}  // namespace regression_multi_charts_test

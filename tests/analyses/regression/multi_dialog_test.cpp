@@ -11,7 +11,7 @@
 #include "platform/sheet/constants.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_multi_dialog_test {
 
 using namespace reg_testing;
 using namespace platform::forms;
@@ -179,4 +179,4 @@ TEST_F(MultiDialog, TenAndElevenVariables) {
   }
 }
 
-}  // namespace
+}  // namespace regression_multi_dialog_test

@@ -12,7 +12,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_multi_generated_test {
 
 using namespace reg_testing;
 using platform::formula::Value;
@@ -145,4 +145,4 @@ TEST_F(MultiGenerated, ReportsMatchR) {
   }
 }
 
-}  // namespace
+}  // namespace regression_multi_generated_test

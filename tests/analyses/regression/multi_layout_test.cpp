@@ -12,7 +12,7 @@
 #include "platform/sheet/format.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_multi_layout_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegMulti;
@@ -181,4 +181,4 @@ TEST_F(MultiLayout, ChineseAndValuesOnly) {
   EXPECT_EQ(sheet->range("Q41").text(), sheet->range("P41").value().asNumber() < 0.05 ? "显著" : "不显著");
 }
 
-}  // namespace
+}  // namespace regression_multi_layout_test

@@ -13,7 +13,7 @@
 #include "nist_polynomials.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_multi_reference_test {
 
 using namespace reg_testing;
 using platform::formula::Value;
@@ -160,4 +160,4 @@ TEST_F(MultiReference, PolynomialColumnsMatchTheCertifiedLinEst) {
   }
 }
 
-}  // namespace
+}  // namespace regression_multi_reference_test

@@ -19,7 +19,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_polynomial_charts_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegAuto;
@@ -209,4 +209,4 @@ TEST_F(PolynomialChartsSaved, FourteenChartsOfOrderTenSavedAndReopened) {
   ExpectCurveAndLimits(band, true);
 }
 
-}  // namespace
+}  // namespace regression_polynomial_charts_test

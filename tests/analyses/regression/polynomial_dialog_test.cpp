@@ -14,7 +14,7 @@
 #include "platform/sheet/conditional_format.h"
 #include "reg_reference.h"
 
-namespace {
+namespace regression_polynomial_dialog_test {
 
 using namespace reg_testing;
 using namespace platform::forms;
@@ -292,4 +292,4 @@ TEST_F(PolynomialDialog, ElevenPowers) {
   EXPECT_EQ(dw.offset(4, 0).text(), "None");
 }
 
-}  // namespace
+}  // namespace regression_polynomial_dialog_test

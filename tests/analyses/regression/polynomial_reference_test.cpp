@@ -13,7 +13,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_reference.h"
 
-namespace {
+namespace regression_polynomial_reference_test {
 
 using namespace reg_testing;
 
@@ -162,4 +162,4 @@ TEST_F(PolynomialReference, PartialSumsOfSquaresKeepTheirDigitsOnCollinearPowers
   EXPECT_TRUE(Agrees(ShownNumber(sheet, At(3, 2 * p + 20, 2 * p + 9)), ssr - 1589.0728242136079)) << "without X^1";
 }
 
-}  // namespace
+}  // namespace regression_polynomial_reference_test

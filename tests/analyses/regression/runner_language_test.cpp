@@ -9,7 +9,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_runner_language_test {
 
 using namespace reg_testing;
 
@@ -73,4 +73,4 @@ TEST_F(RunnerLanguages, ARefusedEntryFailsTheRunAndSavesNothing) {
   }
 }
 
-}  // namespace
+}  // namespace regression_runner_language_test

@@ -15,7 +15,7 @@
 #include "platform/chart/text.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_simple_charts_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegCurve;
@@ -162,4 +162,4 @@ TEST_F(SimpleCharts, ChineseTexts) {
   EXPECT_EQ(chart(3).ChartTitle().Font().Size(), 12);
 }
 
-}  // namespace
+}  // namespace regression_simple_charts_test

@@ -10,7 +10,7 @@
 #include "platform/forms/controls.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_simple_dialog_test {
 
 using namespace reg_testing;
 using namespace platform::forms;
@@ -172,4 +172,4 @@ TEST_F(SimpleDialog, ACellBelowTheSectionsIsAskedAbout) {
   EXPECT_FALSE(data->range("F80").hasFormula()) << "frozen with the block when formulas are not kept";
 }
 
-}  // namespace
+}  // namespace regression_simple_dialog_test

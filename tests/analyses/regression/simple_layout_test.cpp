@@ -11,7 +11,7 @@
 #include "platform/sheet/format.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_simple_layout_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegCurve;
@@ -167,4 +167,4 @@ TEST_F(SimpleLayout, ChineseAndValuesOnly) {
   EXPECT_EQ(sheet->range("A1").font().name(), "宋体");
 }
 
-}  // namespace
+}  // namespace regression_simple_layout_test

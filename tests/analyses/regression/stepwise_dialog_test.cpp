@@ -11,7 +11,7 @@
 #include "platform/forms/controls.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_stepwise_dialog_test {
 
 using namespace reg_testing;
 using namespace platform::forms;
@@ -270,4 +270,4 @@ TEST_F(StepwiseDialog, AStepThatCannotBeDecided) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace regression_stepwise_dialog_test

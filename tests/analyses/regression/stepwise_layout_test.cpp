@@ -11,7 +11,7 @@
 #include "platform/sheet/format.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_stepwise_layout_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegStepwise;
@@ -230,4 +230,4 @@ TEST_F(StepwiseLayout, ChineseAndValuesOnly) {
   EXPECT_EQ(sheet->range("G24").text(), "(*)");
 }
 
-}  // namespace
+}  // namespace regression_stepwise_layout_test

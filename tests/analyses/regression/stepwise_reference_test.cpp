@@ -15,7 +15,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_stepwise_reference_test {
 
 using namespace reg_testing;
 
@@ -197,4 +197,4 @@ TEST_P(StepwiseReference, StepsAndFinalModelMatchTheReference) {
 INSTANTIATE_TEST_SUITE_P(Data, StepwiseReference, ::testing::Values(kHald, kGenerated),
                          [](const ::testing::TestParamInfo<Reference>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace regression_stepwise_reference_test

@@ -9,7 +9,7 @@
 #include "analyses/regression/stepwise_steps.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_stepwise_steps_test {
 
 using namespace reg_testing;
 using namespace Dorn_Regression;
@@ -119,4 +119,4 @@ TEST_F(StepwiseSteps, ExpressionsSplitOutsideParentheses) {
   EXPECT_EQ(ReplaceX("X12-X1*Ln(X2)", [](std::int32_t j) { return "c" + std::to_string(j); }), "c12-c1*Ln(c2)");
 }
 
-}  // namespace
+}  // namespace regression_stepwise_steps_test

@@ -14,7 +14,7 @@
 #include "platform/sheet/format.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_subsets_layout_test {
 
 using namespace reg_testing;
 using Dorn_Regression::frmRegBestSubset;
@@ -257,4 +257,4 @@ TEST_F(SubsetsLayout, ChineseAndValuesOnly) {
   EXPECT_EQ(ui.records().back().title, "请确定");
 }
 
-}  // namespace
+}  // namespace regression_subsets_layout_test

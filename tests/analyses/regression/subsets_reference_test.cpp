@@ -14,7 +14,7 @@
 #include "platform/sheet/worksheet.h"
 #include "reg_fixture.h"
 
-namespace {
+namespace regression_subsets_reference_test {
 
 using namespace reg_testing;
 
@@ -149,4 +149,4 @@ TEST_P(SubsetsReference, EveryRowMatchesStatsmodels) {
 INSTANTIATE_TEST_SUITE_P(Data, SubsetsReference, ::testing::Values(kHald, kGenerated),
                          [](const ::testing::TestParamInfo<Reference>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace regression_subsets_reference_test

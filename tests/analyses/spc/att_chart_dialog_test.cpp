@@ -15,7 +15,7 @@
 #include "platform/sheet/constants.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_att_chart_dialog_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -283,4 +283,4 @@ TEST_F(AttChartDialogTest, InChinese) {
   EXPECT_EQ(a.offset(0, 17).comment()->text, "连续7点位于中心线一侧");
 }
 
-}  // namespace
+}  // namespace spc_att_chart_dialog_test

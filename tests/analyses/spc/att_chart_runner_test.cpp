@@ -19,7 +19,7 @@
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_att_chart_runner_test {
 
 using platform::formula::Value;
 using namespace spc_testing;
@@ -246,4 +246,4 @@ TEST_F(AttChartRunnerTest, RefusalsAreToldAndNothingIsSaved) {
   }
 }
 
-}  // namespace
+}  // namespace spc_att_chart_runner_test

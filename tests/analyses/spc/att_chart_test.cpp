@@ -21,7 +21,7 @@
 #include "platform/sheet/names.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_att_chart_test {
 
 using spc_testing::SpcTest;
 using namespace spc_testing;
@@ -316,4 +316,4 @@ TEST_F(AttChartTest, ALongReportIsOneBlockAndAnotherReportAsksForTheNames) {
   EXPECT_EQ(data->range("XAxesSource").count(), 600);
 }
 
-}  // namespace
+}  // namespace spc_att_chart_test

@@ -19,7 +19,7 @@
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_box_cox_test {
 
 namespace fs = std::filesystem;
 using platform::formula::Value;
@@ -204,4 +204,4 @@ TEST_F(BoxCoxDialogTest, RefusalsLeaveTheSheetAndTheNameQuestionGuardsTheFirstRe
   EXPECT_TRUE(data->range("E20").value().isEmpty());
 }
 
-}  // namespace
+}  // namespace spc_box_cox_test

@@ -11,7 +11,7 @@
 #include "platform/sheet/constants.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_chart_info_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -242,4 +242,4 @@ TEST_F(ChartInfoTest, OneSidedAndBlankSpecificationsLeaveTheirMeasuresEmpty) {
   EXPECT_DOUBLE_EQ(at(b, 50, 1), at(b, 48, 1));
 }
 
-}  // namespace
+}  // namespace spc_chart_info_test

@@ -14,7 +14,7 @@
 #include "platform/chart/text.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_draw_charts_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -241,4 +241,4 @@ TEST_F(DrawChartsTest, ASecondRunRemovesOnlyTheAddinsChartsAndGroups) {
   EXPECT_NE(charts.find("Mine 3"), nullptr);
 }
 
-}  // namespace
+}  // namespace spc_draw_charts_test

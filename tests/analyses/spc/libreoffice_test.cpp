@@ -23,7 +23,7 @@
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace spc_libreoffice_test {
 
 namespace fs = std::filesystem;
 
@@ -148,4 +148,4 @@ TEST_F(SpcLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
   EXPECT_EQ(items[3], platform::formula::Value("4. Relative to size (pool all data, use log (data))"));
 }
 
-}  // namespace
+}  // namespace spc_libreoffice_test

@@ -14,7 +14,7 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_special_causes_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -205,9 +205,9 @@ TEST_F(SpecialCausesTest, TheMovingRangeTestOfTheIndividualsChart) {
   EXPECT_EQ(anchor.offset(3, nSize + 24).value(), Value("Abnormities: 3"));
 }
 
-}  // namespace
+}  // namespace spc_special_causes_test
 
-namespace {
+namespace spc_special_causes_test {
 
 // The same rules on an attribute chart: an np report of 20 subgroups of one series at E1,
 // whose plotted totals and per-row limits are replaced by the cases' statistics and 7, 10, 13;
@@ -300,4 +300,4 @@ TEST_F(AttributeCausesTest, TestOneIgnoresARowWithoutAStatistic) {
   EXPECT_EQ(anchor.offset(8, 20).value(), Value(""));
 }
 
-}  // namespace
+}  // namespace spc_special_causes_test

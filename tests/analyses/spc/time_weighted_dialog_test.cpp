@@ -13,7 +13,7 @@
 #include "platform/sheet/constants.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_time_weighted_dialog_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -228,9 +228,9 @@ TEST_F(TimeWeightedDialogTest, EntriesReachTheReport) {
   EXPECT_EQ(data->range("AZ2").offset(11, 1).value(), Value(5.0));
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_dialog_test
 
-namespace {
+namespace spc_time_weighted_dialog_test {
 
 // A target inside the data is refused before anything is written, and calculation is
 // automatic again afterwards.
@@ -255,9 +255,9 @@ TEST_F(TimeWeightedDialogTest, TheCoverQuestionTakesTheWholeReport) {
   EXPECT_EQ(data->range("P612").value(), Value("keep"));
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_dialog_test
 
-namespace {
+namespace spc_time_weighted_dialog_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -289,4 +289,4 @@ TEST_F(TimeWeightedNamesTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
   EXPECT_EQ(data->names().item("UCL").refersTo(), ucl);
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_dialog_test

@@ -16,7 +16,7 @@
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_time_weighted_runner_test {
 
 using platform::formula::Value;
 
@@ -89,4 +89,4 @@ TEST_F(TimeWeightedRunnerTest, FrozenReportKeepsItsNumbersAndChart) {
   EXPECT_EQ(ws.chartObjects().Count(), 1);
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_runner_test

@@ -22,7 +22,7 @@
 #include "platform/sheet/names.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_time_weighted_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -268,9 +268,9 @@ TEST_F(TimeWeightedTest, VMaskArmsAndSignals) {
   EXPECT_EQ(shown(3, signal), "Abnormities: 0");
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_test
 
-namespace {
+namespace spc_time_weighted_test {
 
 namespace ch = platform::chart;
 
@@ -379,4 +379,4 @@ TEST_F(TimeWeightedChartTest, NamesAndChartGoWithTheReport) {
   EXPECT_EQ(resolved(other, chart.SeriesCollection(1).Values()).size(), 10u);
 }
 
-}  // namespace
+}  // namespace spc_time_weighted_test

@@ -17,7 +17,7 @@
 #include "platform/sheet/names.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_var_chart_dialog_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -251,4 +251,4 @@ TEST_F(VarChartDialogTest, ASubgroupWithoutNumbersIsNoPoint) {
   EXPECT_EQ(a.offset(6, 15).value(), Value(""));  // test 1 of the empty subgroup
 }
 
-}  // namespace
+}  // namespace spc_var_chart_dialog_test

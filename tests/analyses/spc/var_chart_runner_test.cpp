@@ -17,7 +17,7 @@
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_var_chart_runner_test {
 
 namespace fs = std::filesystem;
 using platform::formula::Value;
@@ -198,4 +198,4 @@ TEST_F(VarChartRunnerTest, TheIndividualsReportOfOneColumn) {
   EXPECT_EQ(ws.chartObjects().Item(2).Name(), "TavoxStat_SPCMRChart");
 }
 
-}  // namespace
+}  // namespace spc_var_chart_runner_test

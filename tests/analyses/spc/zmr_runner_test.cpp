@@ -12,7 +12,7 @@
 #include "platform/sheet/worksheet.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_zmr_runner_test {
 
 using ZMRRunnerTest = spc_testing::SpcRunnerTest;
 
@@ -44,4 +44,4 @@ TEST_F(ZMRRunnerTest, RunsInBothLanguages) {
   }
 }
 
-}  // namespace
+}  // namespace spc_zmr_runner_test

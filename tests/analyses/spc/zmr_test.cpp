@@ -24,7 +24,7 @@
 #include "platform/sheet/validation_check.h"
 #include "spc_fixture.h"
 
-namespace {
+namespace spc_zmr_test {
 
 using spc_testing::SpcTest;
 using namespace Dorn_SPC;
@@ -273,4 +273,4 @@ TEST_F(ZMRTest, TheDialog) {
   EXPECT_EQ(Dorn_Func::BoxText(*chinese, "cmbEstiSigmaMethod"), "1. 按运行");
 }
 
-}  // namespace
+}  // namespace spc_zmr_test

@@ -8,7 +8,7 @@
 #include "analyses/tables/frmTableTallyIndiVariable.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_behaviour_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableDesc;
@@ -218,4 +218,4 @@ TEST_F(Behaviour, TallyComparesAsEqualityDoesAndTakesOneColumn) {
   EXPECT_TRUE(form->isLoaded());
 }
 
-}  // namespace
+}  // namespace tables_behaviour_test

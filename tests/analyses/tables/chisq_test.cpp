@@ -11,7 +11,7 @@
 #include "platform/forms/controls.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_chisq_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableChiSqTest;
@@ -107,4 +107,4 @@ TEST_F(ChiSqTest, DialogChecksInOrder) {
   }
 }
 
-}  // namespace
+}  // namespace tables_chisq_test

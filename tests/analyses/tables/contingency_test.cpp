@@ -10,7 +10,7 @@
 #include "platform/forms/controls.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_contingency_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableContingency;
@@ -82,4 +82,4 @@ TEST_F(Contingency, LabelsAndRefusals) {
   EXPECT_EQ(text("B1"), "Good");
 }
 
-}  // namespace
+}  // namespace tables_contingency_test

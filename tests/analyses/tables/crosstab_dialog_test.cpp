@@ -7,7 +7,7 @@
 #include "platform/forms/controls.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_crosstab_dialog_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableCrossTable;
@@ -85,4 +85,4 @@ TEST_F(CrossDialog, OkChecksInScreenOrder) {
   }
 }
 
-}  // namespace
+}  // namespace tables_crosstab_dialog_test

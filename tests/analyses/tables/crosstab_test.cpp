@@ -17,7 +17,7 @@
 #include "analyses/tables/chisq_dialogs.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_crosstab_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableCrossTable;
@@ -282,4 +282,4 @@ TEST_F(CrossTable, OneObservationValuesAndChinese) {
   EXPECT_EQ(formulaAt("P10"), "1");
 }
 
-}  // namespace
+}  // namespace tables_crosstab_test

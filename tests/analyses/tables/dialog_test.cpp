@@ -9,7 +9,7 @@
 #include "platform/forms/controls.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_dialog_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableDesc;
@@ -130,4 +130,4 @@ TEST_F(Dialogs, RangeBoxesAreCheckedInScreenOrder) {
   EXPECT_EQ(messages().back(), "Data range is error!");
 }
 
-}  // namespace
+}  // namespace tables_dialog_test

@@ -12,7 +12,7 @@
 #include "platform/chart/constants.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_goodness_fit_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableChiSqGoodnessFit;
@@ -104,4 +104,4 @@ TEST_F(GoodnessFit, RefusedInputs) {
             "Category, observed and proportion ranges must be single columns of the same number of rows!");
 }
 
-}  // namespace
+}  // namespace tables_goodness_fit_test

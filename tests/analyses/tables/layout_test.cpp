@@ -6,7 +6,7 @@
 #include "analyses/tables/frmTableDesc.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_layout_test {
 
 using namespace tables_testing;
 
@@ -138,4 +138,4 @@ TEST_F(Layout, FormulasReadTheCopiesThroughTheSelectors) {
   EXPECT_FALSE(report().range("T84").hasArray());
 }
 
-}  // namespace
+}  // namespace tables_layout_test

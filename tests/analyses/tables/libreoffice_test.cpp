@@ -17,7 +17,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace tables_libreoffice_test {
 
 // Categories with an empty cell in each variable, a text among the associated values, a
 // category "<10" and the text "Y1" as values, and numbers beside the same digits as text.
@@ -117,4 +117,4 @@ TEST_P(TablesLibreOffice, RunsInItsLanguageAndCalcAgrees) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, TablesLibreOffice, ::testing::ValuesIn(kCases));
 
-}  // namespace
+}  // namespace tables_libreoffice_test

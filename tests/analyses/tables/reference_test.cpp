@@ -18,7 +18,7 @@
 #include "analyses/tables/frmTableDesc.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_reference_test {
 
 using namespace tables_testing;
 
@@ -154,4 +154,4 @@ TEST_F(Reference, TwoWayTableOfTheAssociatedVariable) {
   expectStatistics("O78", kByColumn);
 }
 
-}  // namespace
+}  // namespace tables_reference_test

@@ -15,7 +15,7 @@
 #include "platform/forms/controls.h"
 #include "tables_fixture.h"
 
-namespace {
+namespace tables_ridit_test {
 
 using namespace tables_testing;
 using Dorn_Table::frmTableRidit;
@@ -144,4 +144,4 @@ TEST_F(Ridit, StandardGroupBoxFollowsItsCheckBox) {
   EXPECT_FALSE(form->control("cmdHasStdGrpRange").enabled());
 }
 
-}  // namespace
+}  // namespace tables_ridit_test

@@ -15,7 +15,7 @@
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_dialog_test {
 
 using namespace ts_testing;
 using Dorn_TimeSeries::frmTsMA1;
@@ -178,4 +178,4 @@ TEST_F(TsDialogTest, RefusalsWriteNothing) {
   }
 }
 
-}  // namespace
+}  // namespace timeseries_dialog_test

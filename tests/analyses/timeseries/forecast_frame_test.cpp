@@ -9,7 +9,7 @@
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_forecast_frame_test {
 
 using namespace ts_testing;
 using namespace Dorn_TimeSeries;
@@ -53,4 +53,4 @@ TEST_F(ForecastFrameTest, FixedFirstErrorOffset) {
   EXPECT_EQ(shown(out, "B7"), 20);
 }
 
-}  // namespace
+}  // namespace timeseries_forecast_frame_test

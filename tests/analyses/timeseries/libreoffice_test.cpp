@@ -15,7 +15,7 @@
 #include "support/libreoffice.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_libreoffice_test {
 
 struct Report {
   const char* name;
@@ -62,4 +62,4 @@ TEST_F(TsLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {
   }
 }
 
-}  // namespace
+}  // namespace timeseries_libreoffice_test

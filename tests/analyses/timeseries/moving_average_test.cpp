@@ -16,7 +16,7 @@
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_moving_average_test {
 
 using namespace ts_testing;
 using Dorn_TimeSeries::frmTsMA1;
@@ -397,9 +397,9 @@ TEST_F(MovingAverageTest, ChineseReport) {
   EXPECT_EQ(chart.SeriesCollection(4).Name(), "预测值");
 }
 
-}  // namespace
+}  // namespace timeseries_moving_average_test
 
-namespace {
+namespace timeseries_moving_average_test {
 
 using namespace ts_testing;
 using Dorn_TimeSeries::frmTsMA1;
@@ -462,4 +462,4 @@ TEST_F(MovingAverageSheetTest, RefusalsInChinese) {
                                                   "数据范围必须按分组方式为一列或一行！", "单元格$B$9不是数值！"}));
 }
 
-}  // namespace
+}  // namespace timeseries_moving_average_test

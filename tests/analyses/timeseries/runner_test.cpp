@@ -10,7 +10,7 @@
 #include "platform/sheet/application.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_runner_test {
 
 using namespace ts_testing;
 
@@ -47,4 +47,4 @@ TEST_F(TsRunnerTest, BothReportsInBothLanguages) {
   }
 }
 
-}  // namespace
+}  // namespace timeseries_runner_test

@@ -15,7 +15,7 @@
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_smoothing_dialog_test {
 
 using namespace ts_testing;
 using namespace Dorn_TimeSeries;
@@ -157,4 +157,4 @@ TEST_F(SmoothingDialogTest, OkChecksInOrder) {
   EXPECT_TRUE(data->range("E5").value().isEmpty());
 }
 
-}  // namespace
+}  // namespace timeseries_smoothing_dialog_test

@@ -10,7 +10,7 @@
 #include "platform/sheet/application.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_smoothing_runner_test {
 
 using namespace ts_testing;
 
@@ -59,4 +59,4 @@ TEST_F(TsRunnerTest, SmoothingReportsInBothLanguages) {
   }
 }
 
-}  // namespace
+}  // namespace timeseries_smoothing_runner_test

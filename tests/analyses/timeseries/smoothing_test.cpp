@@ -15,7 +15,7 @@
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
-namespace {
+namespace timeseries_smoothing_test {
 
 using namespace ts_testing;
 using namespace Dorn_TimeSeries;
@@ -336,4 +336,4 @@ TEST_F(SmoothingTest, ChartOutputCleared) {
   EXPECT_EQ(refersTo(s, "ChartSource4"), "=OFFSET($K$2,3,,$B$7-1)");
 }
 
-}  // namespace
+}  // namespace timeseries_smoothing_test

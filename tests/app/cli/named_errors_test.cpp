@@ -14,7 +14,7 @@
 #include "platform/sheet/worksheet.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace cli_named_errors_test {
 
 namespace fs = std::filesystem;
 
@@ -53,4 +53,4 @@ TEST_F(NamedErrors, EveryAreaOfTheDataIsRead) {
   EXPECT_NEAR(report.range("F5").value().asNumber(), 43.0 / 7, 1e-12);
 }
 
-}  // namespace
+}  // namespace cli_named_errors_test

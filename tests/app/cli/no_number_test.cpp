@@ -16,7 +16,7 @@
 #include "support/family_fixture.h"
 #include "support/run_command.h"
 
-namespace {
+namespace cli_no_number_test {
 
 namespace fs = std::filesystem;
 
@@ -118,4 +118,4 @@ TEST_F(NoNumberRuns, GaugeStudyWithoutAReadingIsRefusedBeforeItsQuestion) {
   }
 }
 
-}  // namespace
+}  // namespace cli_no_number_test

@@ -18,7 +18,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace cli_runner_test {
 
 namespace fs = std::filesystem;
 using app::cli::parseRunOptions;
@@ -410,4 +410,4 @@ TEST_F(RunnerTest, AddinLibraryIsLoadedStartedAndUnloadedAroundTheCommand) {
 }
 #endif
 
-}  // namespace
+}  // namespace cli_runner_test

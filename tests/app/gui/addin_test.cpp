@@ -36,7 +36,7 @@
 #include "host/dialogs.h"
 #include "platform/io/workbook_io.h"
 
-namespace {
+namespace gui_addin_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -720,4 +720,4 @@ TEST_F(AddinBench, EveryDialogShowsItsControlsAndTextsWholeInBothLanguages) {
   Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
 }
 
-}  // namespace
+}  // namespace gui_addin_test

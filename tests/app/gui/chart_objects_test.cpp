@@ -13,7 +13,7 @@
 #include "platform/chart/series.h"
 #include "platform/chart/shapes.h"
 
-namespace {
+namespace gui_chart_objects_test {
 
 using namespace gui_test;
 namespace chart = platform::chart;
@@ -181,4 +181,4 @@ TEST(ChartObjectsOnSheet, AChartMovesWithAWidenedColumn) {
   EXPECT_EQ(b.viewOf("Free"), free);
 }
 
-}  // namespace
+}  // namespace gui_chart_objects_test

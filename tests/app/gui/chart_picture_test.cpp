@@ -16,7 +16,7 @@
 #include "platform/chart/series.h"
 #include "platform/formula/value.h"
 
-namespace {
+namespace gui_chart_picture_test {
 
 namespace fs = std::filesystem;
 namespace ch = platform::chart;
@@ -50,4 +50,4 @@ TEST(ChartPicture, JpegAndGifAtTheChartsPixelSize) {
   EXPECT_FALSE(fs::exists(temp.path() / "chart.bmp"));
 }
 
-}  // namespace
+}  // namespace gui_chart_picture_test

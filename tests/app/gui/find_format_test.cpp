@@ -19,7 +19,7 @@
 #include "app/gui/host_text.h"
 #include "gui_fixture.h"
 
-namespace {
+namespace gui_find_format_test {
 
 using namespace gui_test;
 using platform::formula::Value;
@@ -217,4 +217,4 @@ TEST_F(FindAndFormat, NumberFormatDialogSpeaksChinese) {
   EXPECT_EQ(ws().range("A1").numberFormat().value_or(""), "0%") << "Cancel changes nothing";
 }
 
-}  // namespace
+}  // namespace gui_find_format_test

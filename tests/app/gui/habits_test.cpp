@@ -19,7 +19,7 @@
 #include "gui_fixture.h"
 #include "platform/sheet/validation.h"
 
-namespace {
+namespace gui_habits_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -249,4 +249,4 @@ TEST(Habits, EnterInADialogPressesOKFromControlsThatDoNotUseEnter) {
   }
 }
 
-}  // namespace
+}  // namespace gui_habits_test

@@ -26,7 +26,7 @@
 #include "gui_fixture.h"
 #include "platform/chart/constants.h"
 
-namespace {
+namespace gui_host_commands_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -448,4 +448,4 @@ TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle
   ASSERT_TRUE(chinese.done()) << chinese.failure();
 }
 
-}  // namespace
+}  // namespace gui_host_commands_test

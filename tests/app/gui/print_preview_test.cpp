@@ -20,7 +20,7 @@
 #include "gui_fixture.h"
 #include "platform/chart/constants.h"
 
-namespace {
+namespace gui_print_preview_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -157,4 +157,4 @@ TEST_F(PrintPreview, ShowsThePagesAsTheyPrintChartsCutAtThePageEdges) {
   }
 }
 
-}  // namespace
+}  // namespace gui_print_preview_test

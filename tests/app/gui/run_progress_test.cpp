@@ -12,7 +12,7 @@
 #include "app/gui/run_progress.h"
 #include "gui_fixture.h"
 
-namespace {
+namespace gui_run_progress_test {
 
 using namespace gui_test;
 using platform::formula::Value;
@@ -68,4 +68,4 @@ TEST_F(RunProgressTest, ARecalculationAfterAnEditEndsReadyWithoutTheBusyCursor) 
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-}  // namespace
+}  // namespace gui_run_progress_test

@@ -12,7 +12,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace gui_sheet_painter_test {
 
 // The lowest row of dark pixels in the columns from `x1` to `x2` of the image.
 int lowestInk(const QImage& image, int x1, int x2) {
@@ -46,4 +46,4 @@ TEST(SheetPainter, ASubscriptSitsBelowTheTextsOtherCharacters) {
   EXPECT_GT(lowestInk(rich, 0, rich.width()), lowestInk(plain, 0, plain.width()) + 1);
 }
 
-}  // namespace
+}  // namespace gui_sheet_painter_test

@@ -15,7 +15,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
 
-namespace {
+namespace gui_sheet_structure_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -234,4 +234,4 @@ TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
   EXPECT_EQ(ws().settings().frozenRows, 0);
 }
 
-}  // namespace
+}  // namespace gui_sheet_structure_test

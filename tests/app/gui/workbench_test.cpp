@@ -40,7 +40,7 @@
 #include "platform/io/workbook_io.h"
 #include "support/decimal_comma.h"
 
-namespace {
+namespace gui_workbench_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
@@ -887,4 +887,4 @@ TEST(ChartRenderer, StackedAreaLayersStandOnTheOnesBelow) {
   EXPECT_EQ(top->upperSeries()->points(), (QList<QPointF>{QPointF(0, 11), QPointF(1, 22), QPointF(2, 33)}));
 }
 
-}  // namespace
+}  // namespace gui_workbench_test

@@ -10,7 +10,7 @@
 #include "platform/addin/loader.h"
 #include "platform/addin/registry.h"
 
-namespace {
+namespace addin_addin_test {
 
 using namespace platform::addin;
 namespace fs = std::filesystem;
@@ -155,4 +155,4 @@ TEST_F(AddInFolder, UnloadingOneAddInDisconnectsItAsClosedByTheUser) {
   EXPECT_EQ(events(), (std::vector<std::string>{"one connect 0 One.Connect 11.0", "one disconnect 1", "one destroy"}));
 }
 
-}  // namespace
+}  // namespace addin_addin_test

@@ -10,7 +10,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
 
-namespace {
+namespace chart_auto_scale_test {
 
 using namespace platform::chart;
 using platform::formula::Value;
@@ -80,4 +80,4 @@ TEST(AutomaticScale, AnAutomaticAxisReadsBackTheScaleOfItsSeries) {
   EXPECT_FALSE(chart.Axes(xlValue).MaximumScaleIsAuto());
 }
 
-}  // namespace
+}  // namespace chart_auto_scale_test

@@ -4,7 +4,7 @@
 
 #include "platform/formula/fake_context.h"
 
-namespace {
+namespace chart_series_text_test {
 
 using platform::chart::readSeriesText;
 using platform::formula::Value;
@@ -111,4 +111,4 @@ TEST(SeriesText, TextThatNamesNothingSaysSo) {
   }
 }
 
-}  // namespace
+}  // namespace chart_series_text_test

@@ -4,7 +4,7 @@
 #include "platform/chart/shapes.h"
 
 namespace platform::chart {
-namespace {
+namespace chart_shapes_test {
 
 // Two control charts with their histograms beside them, as a report draws them.
 class ShapesTest : public ::testing::Test {
@@ -83,5 +83,5 @@ TEST_F(ShapesTest, DeletingAGroupDeletesItsChartsAndAChartLeavesItsGroup) {
   EXPECT_TRUE(charts.groups().empty());
 }
 
-}  // namespace
+}  // namespace chart_shapes_test
 }  // namespace platform::chart

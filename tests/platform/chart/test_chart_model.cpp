@@ -7,7 +7,7 @@
 #include "platform/chart/chart_error.h"
 
 namespace platform::chart {
-namespace {
+namespace chart_test_chart_model {
 
 using formula::Value;
 
@@ -387,5 +387,5 @@ TEST(Formats, InteriorAndFormatAreViewsOfOneState) {
   EXPECT_THROW(c.ChartTitle().Font().Size(0), ChartError);
 }
 
-}  // namespace
+}  // namespace chart_test_chart_model
 }  // namespace platform::chart

@@ -4,7 +4,7 @@
 #include "platform/chart/chart_objects.h"
 
 namespace platform::chart {
-namespace {
+namespace chart_test_chart_objects {
 
 std::vector<std::string> names(const ChartObjects& objs) {
   std::vector<std::string> out;
@@ -147,5 +147,5 @@ TEST(Location, MovesAChartSheetsChartOntoAWorksheet) {
   EXPECT_THROW(chart.Location(xlLocationAutomatic, other), ChartError);
 }
 
-}  // namespace
+}  // namespace chart_test_chart_objects
 }  // namespace platform::chart

@@ -6,7 +6,7 @@
 
 #include "platform/chart/constants.h"
 
-namespace {
+namespace chart_trend_fit_test {
 
 namespace ch = platform::chart;
 
@@ -59,4 +59,4 @@ TEST(TrendFit, NoFitWhereTheTypeCannotBeMade) {
   EXPECT_FALSE(ch::FitTrend(ch::xlLinear, 0, {}, std::vector<double>{2, 2, 2}, std::vector<double>{1, 2, 3}));
 }
 
-}  // namespace
+}  // namespace chart_trend_fit_test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace platform::cmdbars {
-namespace {
+namespace cmdbars_command_bars_test {
 
 std::vector<std::string> captions(const CommandBarControls& controls) {
   std::vector<std::string> out;
@@ -197,5 +197,5 @@ TEST(CommandBars, ObserversSeeEveryChange) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Controls", "Caption:x", "TooltipText:x", "Visible", "Controls"}));
 }
 
-}  // namespace
+}  // namespace cmdbars_command_bars_test
 }  // namespace platform::cmdbars

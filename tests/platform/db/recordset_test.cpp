@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 using namespace platform::db;
 
-namespace {
+namespace db_recordset_test {
 
 // A small file shaped like the coefficient database: a key column, numbers,
 // a Null and a text field.
@@ -128,4 +128,4 @@ TEST_F(RecordsetTest, RecordsetOutlivesClosedDatabaseAndClosesCleanly) {
   EXPECT_THROW(db.openTable("tblDemo"), Error);
 }
 
-}  // namespace
+}  // namespace db_recordset_test

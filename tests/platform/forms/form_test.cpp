@@ -6,7 +6,7 @@
 #include <functional>
 
 namespace platform::forms {
-namespace {
+namespace forms_form_test {
 
 // A modal loop run by the test: each modal show runs the next script.
 class ScriptHost : public ModalHost {
@@ -495,5 +495,5 @@ TEST(Pictures, MissingFileIsError53) {
   }
 }
 
-}  // namespace
+}  // namespace forms_form_test
 }  // namespace platform::forms

@@ -5,7 +5,7 @@
 #include "platform/formula/fake_context.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_address_test {
 
 using testing::FakeContext;
 
@@ -130,5 +130,5 @@ TEST(SheetPrefix, QuotesWhenTheHostWould) {
   EXPECT_EQ(sheet, "O'Brien");
 }
 
-}  // namespace
+}  // namespace formula_address_test
 }  // namespace platform::formula

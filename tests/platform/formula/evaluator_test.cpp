@@ -13,7 +13,7 @@
 #include "platform/formula/function.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_evaluator_test {
 
 using testing::FakeContext;
 
@@ -465,5 +465,5 @@ TEST_F(Evaluator, PrecedentsAndVolatility) {
   EXPECT_FALSE(isVolatile(*parseFormula("=A1+1", ctx, c3)));
 }
 
-}  // namespace
+}  // namespace formula_evaluator_test
 }  // namespace platform::formula

@@ -7,7 +7,7 @@
 #include "platform/formula/number_format.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_format_categories_test {
 
 using C = FormatCategory;
 
@@ -60,5 +60,5 @@ TEST(FormatCategories, CodesOutsideACategoryAreCustom) {
   EXPECT_EQ(formatCode({.category = C::Number, .decimals = 99}), "0." + std::string(kMaxFormatDecimals, '0'));
 }
 
-}  // namespace
+}  // namespace formula_format_categories_test
 }  // namespace platform::formula

@@ -5,7 +5,7 @@
 #include "platform/formula/number_format.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_functions_core_format_test {
 
 struct FormatCase {
   double value;
@@ -237,5 +237,5 @@ TEST(DateTimeText, ReadsTheHostsTypedForms) {
   for (const auto& c : cases) EXPECT_EQ(parseDateTimeText(c.text), c.expected) << c.text;
 }
 
-}  // namespace
+}  // namespace formula_functions_core_format_test
 }  // namespace platform::formula

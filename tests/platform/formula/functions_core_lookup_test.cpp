@@ -4,7 +4,7 @@
 #include "functions_core_cases.h"
 
 namespace platform::formula::testing {
-namespace {
+namespace formula_functions_core_lookup_test {
 
 const Value kNA(ErrorCode::NA), kRef(ErrorCode::Ref), kValue(ErrorCode::Value);
 
@@ -249,5 +249,5 @@ TEST(CoreReferences, RanksFromRowOfOffsetInArrayFormulas) {
   EXPECT_TRUE(sameValue(s.value(), 1 * 2 + 3 * 4 + 5 * 7 + 7 * 9));
 }
 
-}  // namespace
+}  // namespace formula_functions_core_lookup_test
 }  // namespace platform::formula::testing

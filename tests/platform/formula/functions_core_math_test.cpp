@@ -3,7 +3,7 @@
 #include "functions_core_cases.h"
 
 namespace platform::formula::testing {
-namespace {
+namespace formula_functions_core_math_test {
 
 const Value kDiv0(ErrorCode::Div0), kNum(ErrorCode::Num), kNA(ErrorCode::NA),
     kValue(ErrorCode::Value);
@@ -251,5 +251,5 @@ TEST(CoreMath, RandIsVolatileAndTakenFromTheContext) {
   EXPECT_FALSE(findFunction("SUM")->flags & kVolatile);
 }
 
-}  // namespace
+}  // namespace formula_functions_core_math_test
 }  // namespace platform::formula::testing

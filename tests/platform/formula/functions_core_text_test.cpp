@@ -3,7 +3,7 @@
 #include "functions_core_cases.h"
 
 namespace platform::formula::testing {
-namespace {
+namespace formula_functions_core_text_test {
 
 const Value kNA(ErrorCode::NA), kNum(ErrorCode::Num), kValue(ErrorCode::Value),
     kDiv0(ErrorCode::Div0);
@@ -208,5 +208,5 @@ TEST(CoreInfo, IsFunctionsNAndT) {
               {boolean(false), boolean(true), boolean(true)}, "ISERROR over a range");
 }
 
-}  // namespace
+}  // namespace formula_functions_core_text_test
 }  // namespace platform::formula::testing

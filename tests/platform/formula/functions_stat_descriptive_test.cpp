@@ -10,7 +10,7 @@
 #include "platform/formula/functions/stat_kernels.h"
 
 namespace platform::formula::stat {
-namespace {
+namespace formula_functions_stat_descriptive_test {
 
 // Relative distance, exact zeros compared absolutely.
 double relativeError(double got, double want) {
@@ -304,5 +304,5 @@ TEST(StatPaired, Errors) {
   EXPECT_EQ(covar(std::vector<double>{}, std::vector<double>{}), Value(ErrorCode::Div0));
 }
 
-}  // namespace
+}  // namespace formula_functions_stat_descriptive_test
 }  // namespace platform::formula::stat

@@ -9,7 +9,7 @@
 #include "platform/formula/functions/stat_kernels.h"
 
 namespace platform::formula::stat {
-namespace {
+namespace formula_functions_stat_distribution_test {
 
 struct Case {
   const char* function;
@@ -308,5 +308,5 @@ TEST(StatTests, ChiSquareAndZ) {
   EXPECT_EQ(ztest(std::vector<double>{1}, 1, std::nullopt), Value(ErrorCode::Div0));
 }
 
-}  // namespace
+}  // namespace formula_functions_stat_distribution_test
 }  // namespace platform::formula::stat

@@ -10,7 +10,7 @@
 #include "platform/formula/formula.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_functions_stat_formula_test {
 
 using testing::FakeContext;
 
@@ -212,5 +212,5 @@ TEST_F(StatFormula, Tests) {
   EXPECT_TRUE(near(ctx.eval("=ZTEST(A1:A6,4,2)"), 0.051235217429874714));
 }
 
-}  // namespace
+}  // namespace formula_functions_stat_formula_test
 }  // namespace platform::formula

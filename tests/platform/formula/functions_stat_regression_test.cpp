@@ -8,7 +8,7 @@
 #include "platform/formula/functions/stat_kernels.h"
 
 namespace platform::formula::stat {
-namespace {
+namespace formula_functions_stat_regression_test {
 
 ::testing::AssertionResult near(const Value& got, double want, double tolerance) {
   if (!got.isNumber()) return ::testing::AssertionFailure() << "got an error value, want " << want;
@@ -317,5 +317,5 @@ TEST(StatMatrix, OneByOneAndEmpty) {
   EXPECT_EQ(trend(empty, nullptr, nullptr, true).error, ErrorCode::Value);
 }
 
-}  // namespace
+}  // namespace formula_functions_stat_regression_test
 }  // namespace platform::formula::stat

@@ -15,7 +15,7 @@
 #include "support/decimal_comma.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_number_text_test {
 
 TEST(FormatGeneral, ShowsFifteenSignificantDigits) {
   const std::pair<double, const char*> cases[] = {
@@ -173,5 +173,5 @@ TEST(NumbersInText, KeepThePointUnderADecimalCommaLocale) {
   EXPECT_EQ(renderFormula(*parseFormula("=A1*1.5+1E-5", ctx, c3), ctx, c3), "=A1*1.5+1E-05");
 }
 
-}  // namespace
+}  // namespace formula_number_text_test
 }  // namespace platform::formula

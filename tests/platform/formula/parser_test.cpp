@@ -4,7 +4,7 @@
 #include "platform/formula/formula.h"
 
 namespace platform::formula {
-namespace {
+namespace formula_parser_test {
 
 using testing::FakeContext;
 
@@ -197,5 +197,5 @@ TEST(Parser, ListsTheReferencesAndNamesAsWritten) {
   EXPECT_THROW(writtenReferences("=Ln(X1,X2)", ctx, at), FormulaError);
 }
 
-}  // namespace
+}  // namespace formula_parser_test
 }  // namespace platform::formula

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace platform::formula {
-namespace {
+namespace formula_value_test {
 
 TEST(ErrorText, RoundTripsEveryHostErrorValue) {
   for (int i = 1; i <= 7; ++i) {
@@ -23,5 +23,5 @@ TEST(Value, KeepsTypesApart) {
   EXPECT_NE(Value(""), Value());
 }
 
-}  // namespace
+}  // namespace formula_value_test
 }  // namespace platform::formula

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace platform::io::detail {
-namespace {
+namespace io_chart_file_text_test {
 
 // The writer's word for each constant reads back as that constant, and no word of a table
 // means two constants.
@@ -27,5 +27,5 @@ TEST(ChartFileText, EveryWrittenWordReadsBackAsItsConstant) {
   EXPECT_FALSE(fileValue(kTrendlineTexts, "spline").has_value());
 }
 
-}  // namespace
+}  // namespace io_chart_file_text_test
 }  // namespace platform::io::detail

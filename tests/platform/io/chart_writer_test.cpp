@@ -20,7 +20,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_chart_writer_test {
 
 using formula::Value;
 namespace ch = chart;
@@ -377,7 +377,6 @@ TEST(ChartWriter, PlacedPlotAreaAndAxisTitlesComeBack) {
   EXPECT_FALSE(r.Axes(chart::xlCategory).AxisTitle().positionSet());
 }
 
-}  // namespace
 // A scatter series labelled with its points' text categories: each label's text is written
 // into the part as it stands (other programs take no label text from cells), points without
 // text carry no label, and reading the file back keeps the labels the series' own, live.
@@ -517,10 +516,11 @@ TEST(ChartWriter, AGroupOfChartsIsOneDrawingGroupBothWays) {
   EXPECT_EQ(read.shapes().Count(), 2);
 }
 
+}  // namespace io_chart_writer_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_chart_writer_test {
 
 // A 3-D pie is written as one, seen from above, and a series' shadow is written and read
 // back; a series without one comes back without.
@@ -565,5 +565,5 @@ TEST(ChartWriter, ThreeDPieAndSeriesShadowComeBack) {
   EXPECT_TRUE(gantt.SeriesCollection(2).Shadow());
 }
 
-}  // namespace
+}  // namespace io_chart_writer_test
 }  // namespace platform::io

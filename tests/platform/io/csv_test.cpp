@@ -13,7 +13,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_csv_test {
 
 using formula::Value;
 
@@ -186,5 +186,5 @@ TEST(Save, AtomicSaveReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_THROW(saveXlsx(book, dir.file("no/such/folder/out.xlsx")), IoError);
 }
 
-}  // namespace
+}  // namespace io_csv_test
 }  // namespace platform::io

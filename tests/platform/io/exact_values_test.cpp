@@ -23,7 +23,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_exact_values_test {
 
 using formula::Value;
 
@@ -154,5 +154,5 @@ TEST(ExactValues, ArrayCellsAndErrorsKeepTheirOwnValuesAndTypes) {
   EXPECT_EQ(again.range("G1").value(), Value(formula::ErrorCode::NA));
 }
 
-}  // namespace
+}  // namespace io_exact_values_test
 }  // namespace platform::io

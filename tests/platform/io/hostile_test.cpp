@@ -17,7 +17,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_hostile_test {
 
 std::string hostile(const std::string& name) {
   const char* src = std::getenv("TAVO_SOURCE_DIR");
@@ -219,5 +219,5 @@ TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
   EXPECT_GT(noted, 0u);
 }
 
-}  // namespace
+}  // namespace io_hostile_test
 }  // namespace platform::io

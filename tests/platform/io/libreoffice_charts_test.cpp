@@ -18,7 +18,7 @@
 #include "support/libreoffice.h"
 
 namespace platform::io {
-namespace {
+namespace io_libreoffice_charts_test {
 
 using formula::Value;
 
@@ -90,5 +90,5 @@ TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles)
   EXPECT_NE(second.find("<c:pt idx=\"1\"><c:v>3</c:v></c:pt>"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace io_libreoffice_charts_test
 }  // namespace platform::io

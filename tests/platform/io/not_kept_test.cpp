@@ -18,7 +18,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_not_kept_test {
 
 using Parts = std::vector<std::pair<std::string, std::string>>;
 using Edits = std::vector<std::pair<std::string, std::function<void(std::string&)>>>;
@@ -204,5 +204,5 @@ TEST(NotKept, OdsDrawingsAndMacrosAreTold) {
   EXPECT_EQ(book.notKept(), (std::vector<std::string>{"2 pictures, charts and embedded objects", "a shape", "macros"}));
 }
 
-}  // namespace
+}  // namespace io_not_kept_test
 }  // namespace platform::io

@@ -24,7 +24,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_other_writers_test {
 
 using formula::Value;
 
@@ -209,5 +209,5 @@ INSTANTIATE_TEST_SUITE_P(Files, OtherWriters,
                            return n;
                          });
 
-}  // namespace
+}  // namespace io_other_writers_test
 }  // namespace platform::io

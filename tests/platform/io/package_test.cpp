@@ -16,7 +16,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_package_test {
 
 using detail::Package;
 
@@ -138,5 +138,5 @@ TEST(Package, SheetsThatCannotBeReadWholeAreRefusedByName) {
   }
 }
 
-}  // namespace
+}  // namespace io_package_test
 }  // namespace platform::io

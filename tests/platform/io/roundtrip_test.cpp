@@ -16,7 +16,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 using formula::Value;
 using sheet::Application;
@@ -993,11 +993,11 @@ TEST(RoundTrip, HowAChartPlotsEmptyCellsComesBack) {
   }
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // A sheet's name whose text names no sheet is saved with its sheet's references, as the file
 // format wants them, and comes back meaning the same cells, whatever the sheet's name holds.
@@ -1032,11 +1032,11 @@ TEST(RoundTrip, SheetLevelNamesKeepTheirSheetInTheFile) {
   }
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // What a formula shows is stored with its own type, array formulas included, so a program
 // that reads the file without recalculating sees text, logicals and errors, never 0.
@@ -1072,11 +1072,11 @@ TEST(RoundTrip, FormulaResultsAreStoredWithTheirType) {
   EXPECT_EQ(back.worksheets().item(1).range("B6").formula(), "=\"a\r\nb\"");
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // The hidden sheet of chart constants is dropped on opening only when it holds nothing but
 // what the charts refer to; a sheet of that name with anything else in it is kept as it is.
@@ -1113,11 +1113,11 @@ TEST(RoundTrip, OnlyOurOwnChartConstantsSheetIsDropped) {
   EXPECT_EQ(theirs.sheetList().back()->range("Z50").value(), formula::Value(7.0));
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // A workbook of ours holding 1 in A1, with `rows` of the sheet's part written by hand after
 // it, as other writers write them.
@@ -1181,11 +1181,11 @@ TEST(RoundTrip, TheLooksOfCharactersComeBack) {
   }
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // The direct reader takes rows in the shapes writers use and leaves any other row to the
 // scanner: every row here reads the same whichever of the two took it, even the row whose
@@ -1211,11 +1211,11 @@ TEST(RoundTrip, RowsOfEveryShapeReadAlike) {
   EXPECT_EQ(ws.range("A3").formula(), "=\"a&b\"");
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io
 
 namespace platform::io {
-namespace {
+namespace io_roundtrip_test {
 
 // A sheet part of several megabytes is packed in pieces on several cores; the pieces join into
 // one stream that any unzip reads whole, checksum and all, and every number comes back.
@@ -1243,5 +1243,5 @@ TEST(RoundTrip, LargeSheetsArePackedInPiecesThatJoinExactly) {
   EXPECT_EQ(cells.get(kRows - 1, 0).value(), formula::Value((kRows - 1) / 7.0));
 }
 
-}  // namespace
+}  // namespace io_roundtrip_test
 }  // namespace platform::io

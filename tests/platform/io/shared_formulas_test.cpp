@@ -18,7 +18,7 @@
 #include "support/libreoffice.h"
 
 namespace platform::io {
-namespace {
+namespace io_shared_formulas_test {
 
 using formula::Value;
 
@@ -114,5 +114,5 @@ TEST(SharedFormulas, LibreOfficeReadsThemToOurValues) {
   EXPECT_EQ(compared, 30u + 20 + 20 + 1 + 2 + 3 + 2);
 }
 
-}  // namespace
+}  // namespace io_shared_formulas_test
 }  // namespace platform::io

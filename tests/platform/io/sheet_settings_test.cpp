@@ -17,7 +17,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_sheet_settings_test {
 
 using Edits = std::vector<std::pair<std::string, std::function<void(std::string&)>>>;
 
@@ -261,5 +261,5 @@ TEST(SheetSettings, NothingSetWritesNothing) {
     EXPECT_EQ(sheet.find(element), std::string::npos) << element;
 }
 
-}  // namespace
+}  // namespace io_sheet_settings_test
 }  // namespace platform::io

@@ -13,7 +13,7 @@
 #include "platform/ui/scripted_ui.h"
 
 namespace platform::io {
-namespace {
+namespace io_workbook_files_test {
 
 using formula::Value;
 
@@ -70,5 +70,5 @@ TEST(WorkbookFiles, SaveAsShowsWhatTheFileCannotKeep) {
   EXPECT_TRUE(book.saved());
 }
 
-}  // namespace
+}  // namespace io_workbook_files_test
 }  // namespace platform::io

@@ -15,7 +15,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_xls_test {
 
 using formula::Value;
 
@@ -69,5 +69,5 @@ TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
   EXPECT_NE(book.notKept().front().find("the value its formula last showed"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace io_xls_test
 }  // namespace platform::io

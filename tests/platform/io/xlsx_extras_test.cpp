@@ -16,7 +16,7 @@
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io {
-namespace {
+namespace io_xlsx_extras_test {
 
 using formula::Value;
 
@@ -125,5 +125,5 @@ TEST(XlsxExtras, ACommentsPartThatIsNotWellFormedIsRefusedByName) {
   }
 }
 
-}  // namespace
+}  // namespace io_xlsx_extras_test
 }  // namespace platform::io

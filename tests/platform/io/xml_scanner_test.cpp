@@ -8,7 +8,7 @@
 #include <string>
 
 namespace platform::io::detail {
-namespace {
+namespace io_xml_scanner_test {
 
 // Writes what it hears as "<p:name a=v>text</name>".
 class Echo : public XmlHandler {
@@ -93,5 +93,5 @@ TEST(XmlTree, ChildrenTextAndDepth) {
   EXPECT_THROW(XmlTree("<a><b></a>"), XmlError);
 }
 
-}  // namespace
+}  // namespace io_xml_scanner_test
 }  // namespace platform::io::detail

@@ -7,7 +7,7 @@
 #include <fstream>
 
 namespace platform::os {
-namespace {
+namespace os_system_test {
 
 namespace fs = std::filesystem;
 
@@ -85,7 +85,7 @@ TEST(CurrentSystem, IsReplacedForTheScopeOfAFake) {
   EXPECT_EQ(fake.started.front(), (std::vector<std::string>{"notepad", "a b.txt"}));
 }
 
-}  // namespace
+}  // namespace os_system_test
 }  // namespace platform::os
 
 // A program run to its end: its output captured whole, arguments passed as given (no

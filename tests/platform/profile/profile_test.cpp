@@ -7,7 +7,7 @@
 #include <sstream>
 
 namespace platform::profile {
-namespace {
+namespace profile_profile_test {
 
 namespace fs = std::filesystem;
 
@@ -161,5 +161,5 @@ TEST_F(ProfileFile, DeleteAndEnumerate) {
   EXPECT_TRUE(deleteKey(dir_ / "none.ini", "A", "k"));
 }
 
-}  // namespace
+}  // namespace profile_profile_test
 }  // namespace platform::profile

@@ -12,7 +12,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_blocks_test {
 
 using formula::ErrorCode;
 using formula::Value;
@@ -301,11 +301,11 @@ TEST_F(BlockTest, FormulasLoadedOrWrittenOneByOneShareTheirFormula) {
   expectColumn(2, 1, 30, [](int r) { return Value(r == 5 ? 81.0 : double(r) * r); });
 }
 
-}  // namespace
+}  // namespace sheet_calc_blocks_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_blocks_test {
 
 // What a file writer sees: each rectangle of cells sharing one formula once, with the
 // formula's text as its top-left cell reads it.
@@ -328,11 +328,11 @@ TEST_F(BlockTest, AWriterSeesEachSharedFormulaOnce) {
   EXPECT_EQ(seen, want);
 }
 
-}  // namespace
+}  // namespace sheet_calc_blocks_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_blocks_test {
 
 // A block whose cells show texts, "" and numbers: each cell keeps its own text as results turn
 // from text to number and back, as a cell in the middle is overwritten, and as rows are
@@ -379,11 +379,11 @@ TEST_F(BlockTest, TextsShownByABlockFollowEveryEditAndMove) {
   expectAll(102);
 }
 
-}  // namespace
+}  // namespace sheet_calc_blocks_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_blocks_test {
 
 // OFFSET and INDIRECT read what they resolved to until they run again: an edit recomputes a
 // cell when it touches an argument or a resolved cell, and nothing when it touches neither.
@@ -563,5 +563,5 @@ TEST(SharedWriting, EachWayOfWritingAFormulaAlikeKeepsOneParsedFormula) {
     }
 }
 
-}  // namespace
+}  // namespace sheet_calc_blocks_test
 }  // namespace platform::sheet

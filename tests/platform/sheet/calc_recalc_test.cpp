@@ -5,7 +5,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_recalc_test {
 
 using formula::ErrorCode;
 using formula::Value;
@@ -274,11 +274,11 @@ TEST_F(CalcTest, BadFormulaIsRefusedAndChangesNothing) {
   EXPECT_EQ(get("A2"), Value(ErrorCode::Name));
 }
 
-}  // namespace
+}  // namespace sheet_calc_recalc_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_calc_recalc_test {
 
 TEST_F(CalcTest, LoadedFormulasKeepTheirRecordedValueUntilRecalculated) {
   put("A1", 2.0);
@@ -324,5 +324,5 @@ TEST_F(CalcTest, StatisticsOfALargeColumnFollowAnEdit) {
   EXPECT_EQ(num("C1"), 41654167500.0 + 4999.0 * 4999.0);
 }
 
-}  // namespace
+}  // namespace sheet_calc_recalc_test
 }  // namespace platform::sheet

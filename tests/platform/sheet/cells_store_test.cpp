@@ -6,7 +6,7 @@
 #include "platform/sheet/cell_store.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_cells_store_test {
 
 using formula::Area;
 using formula::ErrorCode;
@@ -115,5 +115,5 @@ TEST(Column, FindsStretchesOfStoredCells) {
   EXPECT_EQ(c.prevStored(1), -1);
 }
 
-}  // namespace
+}  // namespace sheet_cells_store_test
 }  // namespace platform::sheet

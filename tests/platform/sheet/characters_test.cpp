@@ -8,7 +8,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_characters_test {
 
 using formula::Value;
 using testing::WorkbookTest;
@@ -83,5 +83,5 @@ TEST_F(CharactersTest, TheLooksGoWithTheText) {
   EXPECT_EQ(sheet.richText().find(5, 4), nullptr);
 }
 
-}  // namespace
+}  // namespace sheet_characters_test
 }  // namespace platform::sheet

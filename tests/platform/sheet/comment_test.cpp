@@ -3,7 +3,7 @@
 #include "platform/sheet/comment.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_comment_test {
 
 Area area(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
   return Area{0, r1, c1, r2, c2};
@@ -47,5 +47,5 @@ TEST(Comment, ClearCopyAndShift) {
   EXPECT_EQ(s.count(), 1u);
 }
 
-}  // namespace
+}  // namespace sheet_comment_test
 }  // namespace platform::sheet

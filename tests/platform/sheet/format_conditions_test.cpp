@@ -3,7 +3,7 @@
 #include "platform/sheet/conditional_format.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_format_conditions_test {
 
 Area area(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
   return Area{0, r1, c1, r2, c2};
@@ -59,5 +59,5 @@ TEST(FormatConditions, RefusalsAndTheLimitOfThree) {
   EXPECT_EQ(s.count(5, 3), 1u);
 }
 
-}  // namespace
+}  // namespace sheet_format_conditions_test
 }  // namespace platform::sheet

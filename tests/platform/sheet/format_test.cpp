@@ -3,7 +3,7 @@
 #include "platform/sheet/format_proxy.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_format_test {
 
 using formula::kMaxCols;
 using formula::kMaxRows;
@@ -327,11 +327,11 @@ TEST(FormatProxy, ResetOfAStyledBlock) {
   }
 }
 
-}  // namespace
+}  // namespace sheet_format_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_format_test {
 
 // Random edits of a small window, checked cell by cell against a plain array. The window
 // touches the grid's last rows and columns too.
@@ -438,5 +438,5 @@ TEST(FormatBorders, MatchesSharedEdgesUnderRandomEdits) {
   }
 }
 
-}  // namespace
+}  // namespace sheet_format_test
 }  // namespace platform::sheet

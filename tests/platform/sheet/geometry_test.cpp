@@ -4,7 +4,7 @@
 #include "platform/sheet/geometry.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_geometry_test {
 
 using formula::kMaxCols;
 using formula::kMaxRows;
@@ -159,5 +159,5 @@ TEST(Geometry, InsertedRowsTakeTheHeightAbove) {
   EXPECT_EQ(g.columnSpans()[0].last, 1);
 }
 
-}  // namespace
+}  // namespace sheet_geometry_test
 }  // namespace platform::sheet

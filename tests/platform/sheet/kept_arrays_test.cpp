@@ -10,7 +10,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_arrays_test {
 
 using formula::Value;
 using testing::WorkbookTest;
@@ -75,5 +75,5 @@ TEST_F(KeptLargeArraysTest, DistinctKeysOfALongColumn) {
   EXPECT_EQ(num("B8"), 9);
 }
 
-}  // namespace
+}  // namespace sheet_kept_arrays_test
 }  // namespace platform::sheet

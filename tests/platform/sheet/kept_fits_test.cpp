@@ -12,7 +12,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_fits_test {
 
 using formula::Value;
 using testing::WorkbookTest;
@@ -119,5 +119,5 @@ TEST_F(WorkbookTest, EachRowsLeverageThroughTheKeptInverseFollowsTheDesign) {
   expectLeverages();
 }
 
-}  // namespace
+}  // namespace sheet_kept_fits_test
 }  // namespace platform::sheet

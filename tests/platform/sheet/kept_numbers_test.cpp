@@ -13,7 +13,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_numbers_test {
 
 using formula::ErrorCode;
 using formula::Value;
@@ -105,11 +105,11 @@ TEST_F(KeptNumbersTest, AFormulaAnErrorOrATextInTheColumn) {
   EXPECT_EQ(num("E1"), 2);   // A1 and A1001, read past the text
 }
 
-}  // namespace
+}  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_numbers_test {
 
 // SUMIF of a value per row over a long key column and the sums beside it (the rank formula of a
 // sorted column): the keys ordered once and kept, each sum taken over its key's stretch; it
@@ -164,11 +164,11 @@ TEST_F(KeptNumbersTest, SumIfOfEachRowsValueOverALongColumn) {
   EXPECT_EQ(num("K2"), sum / count);
 }
 
-}  // namespace
+}  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_numbers_test {
 
 // A median of each row's group, the group's range written with relative columns so that it
 // reads the same area from every row of the group (and a window moving with the row beside
@@ -218,11 +218,11 @@ TEST_F(KeptNumbersTest, MediansOfEachRowsGroupFollowEditsOfTheGroup) {
   expectRows();
 }
 
-}  // namespace
+}  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet
 
 namespace platform::sheet {
-namespace {
+namespace sheet_kept_numbers_test {
 
 // Stack heights: COUNTIF($A$1:A1,A1) down a column counts each value among the cells above
 // it. The counts follow edits of the column, whichever order cells are computed in, for
@@ -272,5 +272,5 @@ TEST(KeptWindowTest, StackHeightsDownAColumnFollowEditsOfIt) {
   expectHeights("computed bottom up");
 }
 
-}  // namespace
+}  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet

@@ -11,7 +11,7 @@
 #include "tests/platform/sheet/workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_line_shift_test {
 
 using testing::WorkbookTest;
 namespace ch = platform::chart;
@@ -111,5 +111,5 @@ TEST_F(LineShiftTest, ArraysAreNotCutAndCellsAreNotPushedOff) {
   EXPECT_EQ(num("A1048576"), 1);
 }
 
-}  // namespace
+}  // namespace sheet_line_shift_test
 }  // namespace platform::sheet

@@ -3,7 +3,7 @@
 #include "platform/sheet/merge.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_merge_test {
 
 Area area(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
   return Area{0, r1, c1, r2, c2};
@@ -45,5 +45,5 @@ TEST(Merge, OverlapsGrowAndAcrossMergesRows) {
   EXPECT_EQ(m.mergeArea(cell(6, 2)), area(6, 0, 6, 3));  // the row below moved up
 }
 
-}  // namespace
+}  // namespace sheet_merge_test
 }  // namespace platform::sheet

@@ -3,7 +3,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_names_test {
 
 using formula::Value;
 using testing::WorkbookTest;
@@ -75,5 +75,5 @@ TEST_F(NamesTest, DeletingASheetDropsItsNames) {
   EXPECT_EQ(book.names().count(), 0u);
 }
 
-}  // namespace
+}  // namespace sheet_names_test
 }  // namespace platform::sheet

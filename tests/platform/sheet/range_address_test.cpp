@@ -3,7 +3,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_range_address_test {
 
 using testing::WorkbookTest;
 
@@ -130,5 +130,5 @@ TEST_F(RangeAddressTest, SpecialCells) {
   EXPECT_THROW(at("A1:A2").specialCells(xlCellTypeFormulas), HostError);  // "No cells were found."
 }
 
-}  // namespace
+}  // namespace sheet_range_address_test
 }  // namespace platform::sheet

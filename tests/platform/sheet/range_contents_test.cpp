@@ -4,7 +4,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_range_contents_test {
 
 using formula::Array;
 using formula::ErrorCode;
@@ -331,5 +331,5 @@ TEST(TypedInput, FormulaAndQuotePrefixes) {
   EXPECT_TRUE(parseTypedInput("").value.isEmpty());
 }
 
-}  // namespace
+}  // namespace sheet_range_contents_test
 }  // namespace platform::sheet

@@ -7,7 +7,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_range_edits_test {
 
 using formula::Value;
 
@@ -142,5 +142,5 @@ TEST_F(AreaSnapshotTest, SortGuessesALabelLineFromAnyColumn) {
   EXPECT_EQ(get("D1"), Value("a"));
 }
 
-}  // namespace
+}  // namespace sheet_range_edits_test
 }  // namespace platform::sheet

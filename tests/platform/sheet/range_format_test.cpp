@@ -6,7 +6,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_range_format_test {
 
 using formula::Value;
 using testing::WorkbookTest;
@@ -83,5 +83,5 @@ TEST_F(RangeFormatTest, GeometryInPointsAndAutoFit) {
   EXPECT_THROW(at("A1:A3").autoFit(), HostError);
 }
 
-}  // namespace
+}  // namespace sheet_range_format_test
 }  // namespace platform::sheet

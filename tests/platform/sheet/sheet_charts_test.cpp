@@ -9,7 +9,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace sheet_sheet_charts_test {
 
 using platform::formula::Value;
 namespace ch = platform::chart;
@@ -96,4 +96,4 @@ TEST(SheetCharts, AnchorsInsideCellsThatShrinkOrGo) {
   EXPECT_EQ(o.to().row, 5);
 }
 
-}  // namespace
+}  // namespace sheet_sheet_charts_test

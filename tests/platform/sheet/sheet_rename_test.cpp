@@ -15,7 +15,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace sheet_sheet_rename_test {
 
 using platform::sheet::renameSheetInText;
 namespace ch = platform::chart;
@@ -73,4 +73,4 @@ TEST(SheetRename, ChartsValidationAndConditionsFollowTheNewName) {
   EXPECT_EQ(report.range("C1").formula(), "=數據!A1");
 }
 
-}  // namespace
+}  // namespace sheet_sheet_rename_test

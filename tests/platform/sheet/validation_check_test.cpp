@@ -6,7 +6,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_validation_check_test {
 
 using formula::Value;
 
@@ -95,5 +95,5 @@ TEST_F(ValidationCheckTest, BlanksListsAndCustomFormulas) {
   EXPECT_TRUE(meets("G7", Value("no rule here")));
 }
 
-}  // namespace
+}  // namespace sheet_validation_check_test
 }  // namespace platform::sheet

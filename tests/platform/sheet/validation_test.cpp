@@ -3,7 +3,7 @@
 #include "platform/sheet/validation.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_validation_test {
 
 Area area(std::int32_t r1, std::int32_t c1, std::int32_t r2, std::int32_t c2) {
   return Area{0, r1, c1, r2, c2};
@@ -146,5 +146,5 @@ TEST(Validation, TheRangesValidationObject) {
   expectRefused([&] { v.type(); }, "deleted");
 }
 
-}  // namespace
+}  // namespace sheet_validation_test
 }  // namespace platform::sheet

@@ -6,7 +6,7 @@
 #include "workbook_fixture.h"
 
 namespace platform::sheet {
-namespace {
+namespace sheet_workbook_model_test {
 
 using testing::WorkbookTest;
 
@@ -226,5 +226,5 @@ TEST_F(WorkbookTest, UsedRangeCoversTheStoredCells) {
   EXPECT_EQ(sheet.usedRange().address(), "$C$3:$E$7");
 }
 
-}  // namespace
+}  // namespace sheet_workbook_model_test
 }  // namespace platform::sheet

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 namespace platform::ui {
-namespace {
+namespace ui_scripted_ui_test {
 
 using forms::ControlKind;
 using forms::ControlSpec;
@@ -276,5 +276,5 @@ TEST(ScriptedUi, WithoutAFrontEndNothingIsAnswered) {
   EXPECT_THROW(form.show(), forms::FormError);
 }
 
-}  // namespace
+}  // namespace ui_scripted_ui_test
 }  // namespace platform::ui

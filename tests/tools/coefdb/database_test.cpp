@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 using platform::db::Database;
 
-namespace {
+namespace coefdb_database_test {
 
 class CoefDatabaseTest : public ::testing::Test {
  protected:
@@ -161,4 +161,4 @@ TEST_F(CoefDatabaseTest, TwoLevelCatalogueAsTheDesignDialogReadsIt) {
   EXPECT_EQ(fraction.field("Fraction").asText(), "1/128");
 }
 
-}  // namespace
+}  // namespace coefdb_database_test

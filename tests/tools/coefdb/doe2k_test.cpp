@@ -16,7 +16,7 @@
 namespace dk = coefgen::doe2k;
 using coeftest::loadTable;
 
-namespace {
+namespace coefdb_doe2k_test {
 
 // Word-length patterns (A3, A4, ...) of the fractions of Box, Hunter & Hunter
 // (2005) Table 6.22 and Montgomery Table 8.14, worked out from the
@@ -460,4 +460,4 @@ TEST(Doe2kTablesTest, BlockListsFollowTheBasicDesign) {
   EXPECT_EQ((basic[{15, 16}]), (std::set<int>{1}));
 }
 
-}  // namespace
+}  // namespace coefdb_doe2k_test

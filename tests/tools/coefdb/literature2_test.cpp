@@ -11,7 +11,7 @@
 
 using coeftest::loadTable;
 
-namespace {
+namespace coefdb_literature2_test {
 
 struct Published {
   std::vector<long> key;
@@ -138,4 +138,4 @@ TEST(LiteratureTest, DurbinWatson) {
                      {{200}, "du10", 1.874, t}});
 }
 
-}  // namespace
+}  // namespace coefdb_literature2_test

@@ -10,7 +10,7 @@
 
 using coeftest::loadTable;
 
-namespace {
+namespace coefdb_literature_test {
 
 struct Published {
   std::vector<long> key;
@@ -208,4 +208,4 @@ TEST(LiteratureTest, CountAndRankTests) {
                           {{10}, "Alpha005", 2, 0}});
 }
 
-}  // namespace
+}  // namespace coefdb_literature_test

@@ -10,7 +10,7 @@
 #include "tools/coefgen/lib/doe2k.h"
 #include "tools/coefgen/lib/generators.h"
 
-namespace {
+namespace coefdb_regeneration_test {
 
 double cellValue(const coefgen::Cell& c) {
   if (const auto* n = std::get_if<std::int64_t>(&c)) return double(*n);
@@ -79,9 +79,9 @@ TEST(RegenerationTest, ControlChartAndGaugeSample) {
   }
 }
 
-}  // namespace
+}  // namespace coefdb_regeneration_test
 
-namespace {
+namespace coefdb_regeneration_test {
 
 // Seeded simulations and quadratures rerun for one small sample size each.
 TEST(RegenerationTest, SimulatedAndQuadratureSample) {
@@ -119,9 +119,9 @@ TEST(RegenerationTest, SimulatedAndQuadratureSample) {
   near(coeftest::loadTable("tblEppsPulley").value({8}, "Alpha0050"), ep[0], 1e-4);
 }
 
-}  // namespace
+}  // namespace coefdb_regeneration_test
 
-namespace {
+namespace coefdb_regeneration_test {
 
 // The committed cell as the CSV reader returns it, from a fresh cell.
 std::string cellText(const coefgen::Cell& c) {
@@ -159,4 +159,4 @@ TEST(RegenerationTest, TwoLevelCatalogueSample) {
   }
 }
 
-}  // namespace
+}  // namespace coefdb_regeneration_test

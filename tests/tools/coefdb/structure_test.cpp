@@ -12,7 +12,7 @@
 
 using coeftest::loadTable;
 
-namespace {
+namespace coefdb_structure_test {
 
 void expectKeyGrid(const char* table, std::vector<std::pair<long, long>> ranges,
                    const std::vector<std::string>& fields) {
@@ -133,9 +133,9 @@ TEST(StructureTest, RankTablesAreSymmetricInTheSampleSizes) {
     }
 }
 
-}  // namespace
+}  // namespace coefdb_structure_test
 
-namespace {
+namespace coefdb_structure_test {
 
 // Every array in the catalogue exists with its runs and columns, is balanced
 // (each level equally often in every column) and of strength 2 (every pair of
@@ -194,9 +194,9 @@ TEST(StructureTest, OrthogonalArraysAreBalancedAndMatchTheCatalogue) {
   }
 }
 
-}  // namespace
+}  // namespace coefdb_structure_test
 
-namespace {
+namespace coefdb_structure_test {
 
 TEST(StructureTest, NormalityOutlierAndDurbinWatsonKeys) {
   expectKeyGrid("tblWilkQ", {{3, 50}}, {"Alpha010", "Alpha050", "Alpha001"});
@@ -283,4 +283,4 @@ TEST(StructureTest, NormalityOutlierAndDurbinWatsonOrdering) {
     }
 }
 
-}  // namespace
+}  // namespace coefdb_structure_test

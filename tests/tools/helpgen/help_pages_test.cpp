@@ -11,7 +11,7 @@
 #include "host/dialogs.h"
 #include "tools/helpgen/lib/help_pages.h"
 
-namespace {
+namespace helpgen_help_pages_test {
 
 namespace fs = std::filesystem;
 
@@ -233,4 +233,4 @@ TEST(HelpPages, AnovaPagesTellTheTemplateTheRefusalsAndTheReport) {
 
 TEST(HelpPages, TextIsEscaped) { EXPECT_EQ(helpgen::Escape("GB<=>Big5 & \"x\""), "GB&lt;=&gt;Big5 &amp; &quot;x&quot;"); }
 
-}  // namespace
+}  // namespace helpgen_help_pages_test

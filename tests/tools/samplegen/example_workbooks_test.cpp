@@ -20,7 +20,7 @@
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/scripted_ui.h"
 
-namespace {
+namespace samplegen_example_workbooks_test {
 
 namespace fs = std::filesystem;
 using platform::sheet::Application;
@@ -172,4 +172,4 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
     EXPECT_NE(record.kind, platform::ui::Record::Kind::Message) << platform::ui::describe(record);
 }
 
-}  // namespace
+}  // namespace samplegen_example_workbooks_test

@@ -14,7 +14,7 @@
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
 
-namespace {
+namespace goodness_goodness_chart_test {
 
 using namespace Dorn_HypoEsti;
 using namespace goodness_testing;
@@ -90,4 +90,4 @@ TEST_F(GoodnessCharts, CountsAndUniformChartsStandRightOfTheTable) {
   EXPECT_DOUBLE_EQ(data->chartObjects().Item(1).Left(), data->range("M1").left());
 }
 
-}  // namespace
+}  // namespace goodness_goodness_chart_test

@@ -11,7 +11,7 @@
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
 
-namespace {
+namespace goodness_goodness_dialog_test {
 
 using namespace Dorn_HypoEsti;
 using namespace goodness_testing;
@@ -127,4 +127,4 @@ TEST_F(GoodnessDialogs, OkRefusesRangesThatNameNothing) {
   EXPECT_TRUE(form->isLoaded());
 }
 
-}  // namespace
+}  // namespace goodness_goodness_dialog_test

@@ -13,7 +13,7 @@
 #include "analyses/hypothesis/goodness/frmHypoEstiGoodness.h"
 #include "goodness_fixture.h"
 
-namespace {
+namespace goodness_goodness_reference_test {
 
 using namespace Dorn_HypoEsti;
 using namespace goodness_testing;
@@ -98,4 +98,4 @@ TEST_F(GoodnessReference, UniformCountsPerCategory) {
   check({{3, 4, 2, 6}, {3.75, 3.75, 3.75, 3.75}, {7.5, 7.5}, 1, 0.06666666666666667, 0.7962534147376392}, 0, 6, 6);
 }
 
-}  // namespace
+}  // namespace goodness_goodness_reference_test

@@ -15,7 +15,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace goodness_goodness_report_test {
 
 using namespace Dorn_HypoEsti;
 using namespace goodness_testing;
@@ -258,4 +258,4 @@ TEST_F(GoodnessReport, NewSheetAndChineseLabels) {
   EXPECT_EQ(added.range("A3").value(), Value(0.0));  // the copy, from row 3
 }
 
-}  // namespace
+}  // namespace goodness_goodness_report_test

@@ -21,7 +21,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace goodness_goodness_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -125,4 +125,4 @@ TEST_P(GoodnessRunner, TheCommandWritesItsReportAndCalcAgrees) {
 INSTANTIATE_TEST_SUITE_P(Commands, GoodnessRunner, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace goodness_goodness_runner_and_calc_test

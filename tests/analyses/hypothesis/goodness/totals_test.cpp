@@ -14,7 +14,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace goodness_totals_test {
 
 using namespace Dorn_HypoEsti;
 using namespace goodness_testing;
@@ -214,4 +214,4 @@ TEST_F(Totals, TypedSizesMustBeWholeNumbersWithinTheirRange) {
   }
 }
 
-}  // namespace
+}  // namespace goodness_totals_test

@@ -11,7 +11,7 @@
 #include "np_fixture.h"
 #include "platform/db/recordset.h"
 
-namespace {
+namespace nonparametric_coefficient_lookups_test {
 
 using namespace Dorn_HypoEsti;
 using np_testing::NpTest;
@@ -65,4 +65,4 @@ TEST_F(NpLookups, AMissingRowEndsTheRunWithTheErrorsDescription) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace nonparametric_coefficient_lookups_test

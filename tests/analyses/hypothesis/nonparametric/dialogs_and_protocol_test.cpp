@@ -14,7 +14,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace nonparametric_dialogs_and_protocol_test {
 
 using np_testing::NpTest;
 using platform::formula::Value;
@@ -207,4 +207,4 @@ TEST_F(NpDialogs, TheWholeExtentIsCheckedBeforeAnythingIsWritten) {
   }
 }
 
-}  // namespace
+}  // namespace nonparametric_dialogs_and_protocol_test

@@ -10,7 +10,7 @@
 #include "np_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace nonparametric_references_test {
 
 using namespace Dorn_HypoEsti;
 using np_testing::NpTest;
@@ -204,4 +204,4 @@ TEST_F(References, TwoSampleMedian) {
   EXPECT_EQ(text("Q23"), "Reject the null hypothesis");
 }
 
-}  // namespace
+}  // namespace nonparametric_references_test

@@ -18,7 +18,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace nonparametric_reports_test {
 
 using namespace Dorn_HypoEsti;
 using np_testing::NpTest;
@@ -158,4 +158,4 @@ TEST_F(NpReports, SamplesOnAnotherSheet) {
   EXPECT_EQ(app.activeSheet()->range("G12").formula(), "=COUNT(Data!$A$2:$A$21)");
 }
 
-}  // namespace
+}  // namespace nonparametric_reports_test

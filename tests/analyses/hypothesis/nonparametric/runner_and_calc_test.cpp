@@ -16,7 +16,7 @@
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace nonparametric_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -98,4 +98,4 @@ INSTANTIATE_TEST_SUITE_P(Reports, NpRunnerAndCalc, ::testing::Range<std::size_t>
                            return nameOf(kCases[info.param / 2], info.param % 2 ? 2052 : 1033);
                          });
 
-}  // namespace
+}  // namespace nonparametric_runner_and_calc_test

@@ -10,7 +10,7 @@
 #include "np_fixture.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace nonparametric_worked_examples_test {
 
 using namespace Dorn_HypoEsti;
 using np_testing::NpTest;
@@ -154,4 +154,4 @@ TEST_F(WorkedExamples, WilcoxonTailsFollowSampleOneWhenSampleTwoIsSmaller) {
   }
 }
 
-}  // namespace
+}  // namespace nonparametric_worked_examples_test

@@ -7,7 +7,7 @@
 #include "platform/sheet/characters.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace normality_anderson_darling_test {
 
 using Dorn_Normality::frmNormalAD;
 using normality_testing::kS1;
@@ -111,4 +111,4 @@ TEST_F(AndersonDarlingTest, ThePValueFollowsEditsAcrossItsRanges) {
   EXPECT_EQ(other.range("F16").text(), "Reject the null hypothesis");
 }
 
-}  // namespace
+}  // namespace normality_anderson_darling_test

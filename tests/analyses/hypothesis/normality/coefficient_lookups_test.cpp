@@ -9,7 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace normality_coefficient_lookups_test {
 
 using namespace Dorn_Normality;
 using normality_testing::NormalityTest;
@@ -119,4 +119,4 @@ TEST_F(NormalityLookups, AFailedLookupIsShownAsTheRunsError) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace normality_coefficient_lookups_test

@@ -11,7 +11,7 @@
 #include "platform/forms/controls.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace normality_dialogs_and_protocol_test {
 
 using normality_testing::kS1;
 using normality_testing::NormalityTest;
@@ -224,4 +224,4 @@ TEST_F(NormalityDialogs, FrozenReportsAndChineseReports) {
   }
 }
 
-}  // namespace
+}  // namespace normality_dialogs_and_protocol_test

@@ -4,7 +4,7 @@
 #include "core/stat_helpers.h"
 #include "normality_fixture.h"
 
-namespace {
+namespace normality_epps_pulley_test {
 
 using Dorn_Normality::frmNormalEppsPulleyQ;
 using normality_testing::kS1;
@@ -65,4 +65,4 @@ TEST_F(EppsPulleyTest, TheStatisticFollowsEditsOfTheData) {
   EXPECT_EQ(rep.range("D12").value().asNumber(), 0.45231);
 }
 
-}  // namespace
+}  // namespace normality_epps_pulley_test

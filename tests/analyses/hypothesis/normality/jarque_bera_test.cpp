@@ -3,7 +3,7 @@
 #include "analyses/hypothesis/normality/frmNormal.h"
 #include "normality_fixture.h"
 
-namespace {
+namespace normality_jarque_bera_test {
 
 using Dorn_Normality::frmNormalJB;
 using normality_testing::kS1;
@@ -63,4 +63,4 @@ TEST_F(JarqueBeraTest, TooFewValuesForTheMomentsStillGiveTheReport) {
   EXPECT_TRUE(at("C1", 16, 2).value().isError());
 }
 
-}  // namespace
+}  // namespace normality_jarque_bera_test

@@ -6,7 +6,7 @@
 #include "analyses/hypothesis/normality/frmNormal.h"
 #include "normality_fixture.h"
 
-namespace {
+namespace normality_kolmogorov_smirnov_test {
 
 using Dorn_Normality::frmNormalKS;
 using normality_testing::kS1;
@@ -99,4 +99,4 @@ TEST_F(KolmogorovSmirnovTest, CriticalValuesByTableAndByFormula) {
   EXPECT_EQ(rep.range("J15").text(), "Accept the null hypothesis");
 }
 
-}  // namespace
+}  // namespace normality_kolmogorov_smirnov_test

@@ -15,7 +15,7 @@
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace normality_libreoffice_test {
 
 namespace fs = std::filesystem;
 
@@ -86,4 +86,4 @@ INSTANTIATE_TEST_SUITE_P(Reports, NormalityLibreOffice, ::testing::Range<std::si
                            return fileOf(kCases[info.param]);
                          });
 
-}  // namespace
+}  // namespace normality_libreoffice_test

@@ -8,7 +8,7 @@
 #include "platform/sheet/worksheet.h"
 #include "support/family_fixture.h"
 
-namespace {
+namespace normality_runner_test {
 
 // The seven commands through the headless runner with the add-in itself, in both languages:
 // open a .csv, select it with its label line, run the dialog, save, read the report back.
@@ -48,4 +48,4 @@ TEST_F(NormalityRunnerTest, EachCommandWritesItsVerdictInBothLanguages) {
   }
 }
 
-}  // namespace
+}  // namespace normality_runner_test

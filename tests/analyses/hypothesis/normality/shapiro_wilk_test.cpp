@@ -3,7 +3,7 @@
 #include "analyses/hypothesis/normality/frmNormal.h"
 #include "normality_fixture.h"
 
-namespace {
+namespace normality_shapiro_wilk_test {
 
 using Dorn_Normality::frmNormalShapiroWilkQ;
 using normality_testing::kS1;
@@ -71,4 +71,4 @@ TEST_F(ShapiroWilkTest, EqualValuesShowTheDivisionError) {
   EXPECT_TRUE(rep.range("F15").value().isError());
 }
 
-}  // namespace
+}  // namespace normality_shapiro_wilk_test

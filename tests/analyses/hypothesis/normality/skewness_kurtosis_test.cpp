@@ -5,7 +5,7 @@
 #include "analyses/hypothesis/normality/frmNormal.h"
 #include "normality_fixture.h"
 
-namespace {
+namespace normality_skewness_kurtosis_test {
 
 using Dorn_Normality::frmNormalKurtQ;
 using Dorn_Normality::frmNormalSkewQ;
@@ -84,4 +84,4 @@ TEST_F(MomentTest, EqualValuesShowTheDivisionError) {
   EXPECT_TRUE(rep.range("C14").value().isError());
 }
 
-}  // namespace
+}  // namespace normality_skewness_kurtosis_test

@@ -8,7 +8,7 @@
 #include "outlier_fixture.h"
 #include "platform/db/recordset.h"
 
-namespace {
+namespace outliers_coefficient_lookups_test {
 
 using namespace Dorn_Outlying;
 using outlier_testing::OutlierTest;
@@ -57,4 +57,4 @@ TEST_F(OutlierLookups, AMissingRowFailsTheLookup) {
   EXPECT_THROW(GetNairCoef(4), platform::db::QueryError);  // no such table
 }
 
-}  // namespace
+}  // namespace outliers_coefficient_lookups_test

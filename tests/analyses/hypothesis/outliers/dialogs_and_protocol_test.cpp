@@ -10,7 +10,7 @@
 #include "platform/forms/controls.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace outliers_dialogs_and_protocol_test {
 
 using namespace outlier_testing;
 using platform::forms::ComboBox;
@@ -206,4 +206,4 @@ TEST_F(OutlierDialogs, FrozenAndChineseReports) {
   }
 }
 
-}  // namespace
+}  // namespace outliers_dialogs_and_protocol_test

@@ -10,7 +10,7 @@
 #include "analyses/hypothesis/outliers/frmOutlying.h"
 #include "outlier_fixture.h"
 
-namespace {
+namespace outliers_engines_test {
 
 using namespace Dorn_Outlying;
 using namespace outlier_testing;
@@ -137,4 +137,4 @@ TEST_F(OutlierEngines, SkewnessAndKurtosisSeries) {
   }
 }
 
-}  // namespace
+}  // namespace outliers_engines_test

@@ -18,7 +18,7 @@
 #include "support/coef_database.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace outliers_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -106,4 +106,4 @@ TEST_P(OutlierRunner, TheCommandWritesItsReportAndCalcAgrees) {
 INSTANTIATE_TEST_SUITE_P(Commands, OutlierRunner, ::testing::Range<std::size_t>(0, std::size(kCases)),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return fileOf(kCases[info.param]); });
 
-}  // namespace
+}  // namespace outliers_runner_and_calc_test

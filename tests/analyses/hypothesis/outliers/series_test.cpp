@@ -11,7 +11,7 @@
 #include "analyses/hypothesis/outliers/frmOutlying.h"
 #include "outlier_fixture.h"
 
-namespace {
+namespace outliers_series_test {
 
 using namespace Dorn_Outlying;
 using namespace outlier_testing;
@@ -99,4 +99,4 @@ TEST_F(OutlierSeries, ATestOfEqualValuesEndsTheRunWithItsReason) {
   EXPECT_EQ(messages().back(), "The statistic of test 1 is the error value #DIV/0!: the values it tests do not vary.");
 }
 
-}  // namespace
+}  // namespace outliers_series_test

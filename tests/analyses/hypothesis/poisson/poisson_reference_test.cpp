@@ -15,7 +15,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
 
-namespace {
+namespace poisson_poisson_reference_test {
 
 using platform::formula::Value;
 
@@ -160,4 +160,4 @@ TEST_F(PoissonReference, TwoSamplesAgreeWithR) {
   }
 }
 
-}  // namespace
+}  // namespace poisson_poisson_reference_test

@@ -20,7 +20,7 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/workbook.h"
 
-namespace {
+namespace poisson_poisson_report_test {
 
 using Dorn_HypoEsti::frmHypoEstiOnePoisson;
 using Dorn_HypoEsti::frmHypoEstiTwoPoisson;
@@ -247,4 +247,4 @@ TEST_F(PoissonReport, ChineseRun) {
   EXPECT_EQ(form->get<platform::forms::TextBox>("txtLength2").text(), "1");
 }
 
-}  // namespace
+}  // namespace poisson_poisson_report_test

@@ -16,7 +16,7 @@
 #include "platform/sheet/application.h"
 #include "power_fixture.h"
 
-namespace {
+namespace power_power_chart_test {
 
 using namespace Dorn_HypoEsti;
 using power_testing::kTypes;
@@ -129,4 +129,4 @@ TEST_F(PowerChart, OldChartsGoWhetherOrNotACurveIsDrawn) {
   EXPECT_EQ(app.activeSheet()->chartObjects().Item(1).Chart().ChartTitle().Text().find("'Data'"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace power_power_chart_test

@@ -13,7 +13,7 @@
 #include "platform/forms/controls.h"
 #include "power_fixture.h"
 
-namespace {
+namespace power_power_dialog_test {
 
 using namespace platform::forms;
 using power_testing::Entries;
@@ -208,4 +208,4 @@ TEST_F(PowerDialogs, ReadPreviousEnterBringsBackValuesTargetAndTicksButNotTheDef
   EXPECT_EQ(again->get<ListBox>("lstTail").listIndex(), 0);
 }
 
-}  // namespace
+}  // namespace power_power_dialog_test

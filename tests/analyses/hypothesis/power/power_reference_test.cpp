@@ -19,7 +19,7 @@
 #include "analyses/hypothesis/power/frmHypoEstiPower.h"
 #include "power_fixture.h"
 
-namespace {
+namespace power_power_reference_test {
 
 using namespace Dorn_HypoEsti;
 using power_testing::Entries;
@@ -244,4 +244,4 @@ TEST_F(PropReference, OneProportion) {
   for (const PropCase& c : kOnePropCases) check<frmHypoEstiOnePropPower>(c, "txtP0", "txtP1");
 }
 
-}  // namespace
+}  // namespace power_power_reference_test

@@ -11,7 +11,7 @@
 #include "platform/sheet/workbook.h"
 #include "power_fixture.h"
 
-namespace {
+namespace power_power_report_test {
 
 using namespace Dorn_HypoEsti;
 using platform::formula::Value;
@@ -228,4 +228,4 @@ TEST_F(PowerReport, AHostErrorIsShownAndKeepsTheDialogOpen) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace power_power_report_test

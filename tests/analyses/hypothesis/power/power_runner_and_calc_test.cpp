@@ -22,7 +22,7 @@
 #include "support/calc_agreement.h"
 #include "support/libreoffice.h"
 
-namespace {
+namespace power_power_runner_and_calc_test {
 
 namespace fs = std::filesystem;
 
@@ -123,4 +123,4 @@ TEST_P(PowerRunner, TheCommandWritesItsReportAndCalcAgrees) {
 INSTANTIATE_TEST_SUITE_P(Commands, PowerRunner, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace power_power_runner_and_calc_test

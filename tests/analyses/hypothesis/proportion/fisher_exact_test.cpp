@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace proportion_fisher_exact_test {
 
 using Dorn_HypoEsti::FisherExactP;
 using Rational = boost::multiprecision::cpp_rational;
@@ -110,4 +110,4 @@ TEST(FisherExactP, MarginsOfAMillion) {
   EXPECT_NEAR(P(501000, 499000, 499000, 501000, "l"), 0.99767145137293112, 1e-12);
 }
 
-}  // namespace
+}  // namespace proportion_fisher_exact_test

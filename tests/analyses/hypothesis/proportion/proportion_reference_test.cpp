@@ -12,7 +12,7 @@
 #include "platform/sheet/worksheet.h"
 #include "analyses/hypothesis/hypothesis_fixture.h"
 
-namespace {
+namespace proportion_proportion_reference_test {
 
 using platform::formula::Value;
 
@@ -146,4 +146,4 @@ TEST_F(ProportionReference, TwoProportionsAgreeWithR) {
   }
 }
 
-}  // namespace
+}  // namespace proportion_proportion_reference_test

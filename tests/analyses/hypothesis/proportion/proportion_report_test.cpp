@@ -22,7 +22,7 @@
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/constants.h"
 
-namespace {
+namespace proportion_proportion_report_test {
 
 using Dorn_HypoEsti::frmHypoEstiOneProp;
 using Dorn_HypoEsti::frmHypoEstiTwoProp;
@@ -342,4 +342,4 @@ TEST_F(ProportionReport, ChineseRunAndValuesOnly) {
   EXPECT_EQ(data->chartObjects().Count(), 1);
 }
 
-}  // namespace
+}  // namespace proportion_proportion_report_test

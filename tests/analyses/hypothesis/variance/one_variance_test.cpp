@@ -21,7 +21,7 @@
 #include "platform/sheet/names.h"
 #include "../hypothesis_fixture.h"
 
-namespace {
+namespace variance_one_variance_test {
 
 using Dorn_HypoEsti::frmHypoEstiOneVar;
 using platform::formula::Value;
@@ -310,4 +310,4 @@ TEST_F(OneVariance, DialogChecksAndRefusals) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
-}  // namespace
+}  // namespace variance_one_variance_test

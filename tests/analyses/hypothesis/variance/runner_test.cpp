@@ -14,7 +14,7 @@
 #include "platform/sheet/worksheet.h"
 #include "../hypothesis_fixture.h"
 
-namespace {
+namespace variance_runner_test {
 
 // Ten values and five, as in the engines' tests (1 to 10 under the label "x"; 2 to 10 by 2).
 constexpr const char* kSamples = "x,y\n1,2\n2,4\n3,6\n4,8\n5,10\n6,\n7,\n8,\n9,\n10,\n";
@@ -86,4 +86,4 @@ TEST_F(VarianceRunner, TheNamesOfTheH0MarksSurviveSaving) {
   EXPECT_EQ(sheet.chartObjects().Item(2).Chart().SeriesCollection(4).XValues().formula(), "='data'!VarH");
 }
 
-}  // namespace
+}  // namespace variance_runner_test

@@ -18,7 +18,7 @@
 #include "platform/sheet/constants.h"
 #include "../hypothesis_fixture.h"
 
-namespace {
+namespace variance_two_variances_test {
 
 using Dorn_HypoEsti::frmHypoEstiTwoVar;
 using platform::formula::Value;
@@ -239,4 +239,4 @@ TEST_F(TwoVariances, RefusalsWriteNothing) {
   EXPECT_TRUE(form->isLoaded());
 }
 
-}  // namespace
+}  // namespace variance_two_variances_test
