@@ -76,7 +76,8 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
     const Range head = A.offset(0, layout.labels);
     tables.Place(r);
     r.Place(kIntervalLevel, head);
-    if (!r.Begin(std::max(p * (p + 7) + 45, m + 1), layout.columns)) return false;
+    const std::int32_t sectionRows = p * (p + 7) + 45;
+    if (!r.Begin(std::max(sectionRows, m + 1), layout.columns)) return false;
 
     WriteDataHeader(r, p, kAutoHeader);
     // Observation t is y(p + t): the constant, its p lags and its value, as numbers.
@@ -101,7 +102,8 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
     r.Write(kLimits, A.offset(0, p + 4), rows);
     FinishReport(r, layout.labels);
     // Every chart in the regression look, without a legend.
-    DrawDesignCharts(r, p, m, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false);
+    DrawDesignCharts(r, p, m, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false,
+                     {sectionRows, layout.labels});
     return true;
   });
 }

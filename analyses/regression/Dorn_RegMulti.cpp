@@ -125,7 +125,8 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     r.Write(limits, A, rows);
     FinishReport(r, m.labels);
     // The data chart in the house style, the residual charts in the regression look.
-    DrawDesignCharts(r, k, n, {.name = "TavoxStat_Residual", .regressor = "X", .houseStyle = false}, true);
+    DrawDesignCharts(r, k, n, {.name = "TavoxStat_Residual", .regressor = "X", .houseStyle = false}, true,
+                     {m.rows, m.labels});
     return true;
   });
 }

@@ -83,7 +83,7 @@ std::string PolynomialAt(std::int32_t p, const std::string& x) {
 // The 4 + p charts in one column below the data, in the house style: Y against X, the residual
 // charts against the predicted values, in observation order and against each power, then Y
 // with the fitted curve and the prediction limits as smoothed lines against X.
-void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n) {
+void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n, SectionsBeside sections) {
   const Range& A = r.Anchor();
   r.Names().Cell("ChartX", A.offset(1, 1).resize(n, 1));
   constexpr Bilingual kScatter{"X-Y散点图", "X-Y Scatter Plot"};
@@ -91,12 +91,12 @@ void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n) {
   // A new chart shows its legend; the house style moves it to the top.
   r.Draw({.name = "TavoxStat_ScatterChart", .type = ch::xlXYScatter, .series = kScatterSeries, .title = kScatter,
           .legend = ch::xlLegendPositionTop},
-         ColumnChartPlace(A, n, 0));
-  DrawResidualCharts(r, p, n, {.name = "TavoxStat_Residuals", .regressor = "X^", .houseStyle = true}, 1);
+         ColumnChartPlace(A, n, sections, 0));
+  DrawResidualCharts(r, p, n, {.name = "TavoxStat_Residuals", .regressor = "X^", .houseStyle = true}, 1, sections);
   ch::Chart& band = r.Draw({.name = "TavoxStat_YPredictInterval", .type = ch::xlXYScatter,
                             .series = PredictionSeries(), .title = {"Y/预测值/区间", "Y/Predicted Value/Interval"},
                             .legend = ch::xlLegendPositionTop},
-                           ColumnChartPlace(A, n, p + 3));
+                           ColumnChartPlace(A, n, sections, p + 3));
   ColourPredictionLimits(band);
   for (long s = 2; s <= 4; ++s) band.SeriesCollection(s).Smooth(true);
 }
@@ -174,7 +174,7 @@ bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o
     r.Fill("TypedX", A.offset(1, 1).value().asNumber());
     r.Fill("IntervalAlpha", (100 - o.CILevel1) / 100);
     FinishReport(r, m.labels);
-    DrawPolynomialCharts(r, p, n);
+    DrawPolynomialCharts(r, p, n, {m.rows, m.labels});
     return true;
   });
 }

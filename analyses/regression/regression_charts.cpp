@@ -48,6 +48,16 @@ std::string FontOf(std::int32_t lang) { return ByLang<std::string>(lang, "宋体
 
 }  // namespace
 
+ChartPlace FirstChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections, bool wholePoints) {
+  const double height = ReportChartSize(anchor).height;
+  const ChartPlace below = ChartAt(anchor.offset(n + 2, 0), height, wholePoints);
+  // The fitted data block can be narrower than the charts; short data would then put them
+  // over the sections' labels.
+  if (n + 2 < sections.rows && below.left + below.width > anchor.offset(0, sections.column).left())
+    return ChartAt(anchor.offset(sections.rows + 1, 0), height, wholePoints);
+  return below;
+}
+
 void ApplyRegressionLook(ch::Chart& cht, std::int32_t lang) {
   const bool chinese = lang == kLangChinese;
   const std::string font = FontOf(lang);
@@ -76,12 +86,7 @@ void DrawSimpleCharts(Report& r, std::int32_t n, const SimpleChartNames& names, 
   const Range& A = r.Anchor();
   const std::int32_t lang = r.Language();
   // Whole points, halves to the even neighbour.
-  const double height = ReportChartSize(A).height;
-  ChartPlace first = ChartAt(A.offset(n + 2, 0), height, true);
-  // The fitted data block can be narrower than the charts; short data would then put them
-  // over the sections' labels.
-  if (n + 2 < sections.rows && first.left + first.width > A.offset(0, sections.column).left())
-    first = ChartAt(A.offset(sections.rows + 1, 0), height, true);
+  const ChartPlace first = FirstChartPlace(A, n, sections, true);
   auto place = [&](int slot) { return ColumnSlot(first, slot); };
   r.Names().Cell("ChartX", r.Names().Cells("X"));
 
@@ -121,11 +126,12 @@ void ColourPredictionLimits(ch::Chart& cht) {
   for (long s : {3L, 4L}) cht.SeriesCollection(s).Border().Color(255);
 }
 
-ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot) {
-  return ColumnSlot(ChartAt(anchor.offset(n + 2, 0), ReportChartSize(anchor).height), slot);
+ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections, std::int32_t slot) {
+  return ColumnSlot(FirstChartPlace(anchor, n, sections, false), slot);
 }
 
-void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts, std::int32_t slot) {
+void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts, std::int32_t slot,
+                        SectionsBeside sections) {
   const Range& A = r.Anchor();
   struct Residuals {
     std::string kind, zh, en;
@@ -148,20 +154,20 @@ void DrawResidualCharts(Report& r, std::int32_t k, std::int32_t n, const Residua
     const std::string name = std::string(charts.name) + one.kind;
     ch::Chart& cht = r.Draw({.name = name, .type = ch::xlXYScatter, .series = series, .title = title,
                              .houseStyle = charts.houseStyle},
-                            ColumnChartPlace(A, n, slot++));
+                            ColumnChartPlace(A, n, sections, slot++));
     if (!charts.houseStyle) ApplyRegressionLook(cht, r.Language());
   }
 }
 
 void DrawDesignCharts(Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& residuals,
-                      bool dataHouseStyle) {
+                      bool dataHouseStyle, SectionsBeside sections) {
   ch::Chart& data = r.Draw({.name = "TavoxStat_DataPredicted", .type = ch::xlXYScatterLines,
                             .series = kDataPredictedSeries, .title = {"数据-预测值图", "Data vs Predicted Values Plot"},
                             .houseStyle = dataHouseStyle},
-                           ColumnChartPlace(r.Anchor(), n, 0));
+                           ColumnChartPlace(r.Anchor(), n, sections, 0));
   for (long s = 1; s <= 4; ++s) data.SeriesCollection(s).Smooth(true);
   if (!dataHouseStyle) ApplyRegressionLook(data, r.Language());
-  DrawResidualCharts(r, k, n, residuals, 1);
+  DrawResidualCharts(r, k, n, residuals, 1, sections);
 }
 
 }  // namespace Dorn_Regression

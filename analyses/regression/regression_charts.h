@@ -1,7 +1,8 @@
 #pragma once
 // The charts of the regression reports: one column of charts at the anchor's left edge,
-// starting two rows below the last observation (the simple reports': or below their sections), each the chart height below the one before.
-// Their series are fixed ranges of the data block, read through the report's names.
+// starting two rows below the last observation (or below the sections, where the charts would
+// cover their labels), each the chart height below the one before. Their series are fixed
+// ranges of the data block, read through the report's names.
 
 #include <cstdint>
 #include <span>
@@ -23,6 +24,21 @@ using platform::sheet::Range;
 // font.
 void ApplyRegressionLook(platform::chart::Chart& cht, std::int32_t lang);
 
+// Where a report's sections stand beside its data block: from the anchor's row, `rows` rows
+// down, in the columns from `column` on.
+struct SectionsBeside {
+  std::int32_t rows;
+  std::int32_t column;
+};
+
+// The first chart of a column of charts below n observations, at the anchor's left edge, 18
+// anchor rows high (to whole points where `wholePoints`) and of the house width: two rows below
+// the last observation; where a chart that wide would reach into the sections' column while the
+// sections still run beside it (the fitted data block can be narrower than the chart), one row
+// below the sections instead, so that it hides none of their labels.
+Dorn_Func::ChartPlace FirstChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections,
+                                      bool wholePoints);
+
 // The object names of the three charts of a simple regression report.
 struct SimpleChartNames {
   std::string_view scatter;
@@ -34,14 +50,8 @@ struct SimpleChartNames {
 // trendline of `trendline` type and its equation and R² (0: none), the residuals against X,
 // and Y with the predicted values and the prediction limits as lines, joined in row order.
 // {Y}, {X}, {Residuals}, {Predicted}, {PILower} and {PIUpper} name the data block's columns.
-// The charts are 18 anchor rows high, to whole points. The report's sections stand beside the
-// data block, `sections.rows` rows from the anchor's row in the columns from `sections.column`
-// on; where the charts would reach into that column beside them, they start below the
-// sections instead, so that they hide none of the sections' labels.
-struct SectionsBeside {
-  std::int32_t rows;
-  std::int32_t column;
-};
+// The charts are 18 anchor rows high, to whole points; they start where `FirstChartPlace`
+// says.
 void DrawSimpleCharts(Dorn_Func::Report& r, std::int32_t n, const SimpleChartNames& names, std::int32_t trendline,
                       SectionsBeside sections);
 
@@ -54,9 +64,10 @@ std::span<const Dorn_Func::SeriesSpec> PredictionSeries();
 void ColourPredictionLimits(platform::chart::Chart& cht);
 
 // The place of chart `slot` (from 0) of a column of charts of a report of n observations:
-// 18 anchor rows high and of the house width, at the anchor's left edge, from two
-// rows below the last observation, each chart right under the one before.
-Dorn_Func::ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, std::int32_t slot);
+// 18 anchor rows high and of the house width, at the anchor's left edge, from where
+// `FirstChartPlace` says, each chart right under the one before.
+Dorn_Func::ChartPlace ColumnChartPlace(const Range& anchor, std::int32_t n, SectionsBeside sections,
+                                       std::int32_t slot);
 
 // The residual charts of a report of k regressors, from chart `slot` on: the residuals against
 // the predicted values, in observation order and against each regressor, each titled with its
@@ -68,13 +79,13 @@ struct ResidualCharts {
   bool houseStyle;             // the house style, or the regression look
 };
 void DrawResidualCharts(Dorn_Func::Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& charts,
-                        std::int32_t slot);
+                        std::int32_t slot, SectionsBeside sections);
 
 // The charts of a report on a design block (a column of ones and k regressors), in one column:
 // the data, the predicted values and the two prediction limits in observation order as
 // smoothed lines with markers ("TavoxStat_DataPredicted", no legend, in the house style when
 // `dataHouseStyle`, else in the regression look), then the residual charts.
 void DrawDesignCharts(Dorn_Func::Report& r, std::int32_t k, std::int32_t n, const ResidualCharts& residuals,
-                      bool dataHouseStyle);
+                      bool dataHouseStyle, SectionsBeside sections);
 
 }  // namespace Dorn_Regression

@@ -43,9 +43,12 @@ TEST_F(MultiCharts, ThreePlusKChartsBelowTheData) {
   const std::vector<std::string> names = {"TavoxStat_DataPredicted", "TavoxStat_ResidualPredicted",
                                           "TavoxStat_ResidualTime", "TavoxStat_ResidualX1", "TavoxStat_ResidualX2"};
   ASSERT_EQ(data->chartObjects().Count(), 5);
-  // 18 rows of the anchor's height, unrounded; from two rows below the last observation (row 23).
+  // 18 rows of the anchor's height, unrounded. Two rows below the last observation (row 23)
+  // they would reach into the labels column O while the sections (85 rows from row 3) run
+  // beside them, as the fitted data block is narrower than a chart: they start at row 89.
   const double height = 18 * data->range("F3").height();
-  const double top = data->range("F25").top();
+  ASSERT_LT(data->range("O3").left(), data->range("F3").left() + height / 0.618);
+  const double top = data->range("F89").top();
   for (long i = 1; i <= 5; ++i) {
     const ch::ChartObject& o = data->chartObjects().Item(i);
     EXPECT_EQ(o.Name(), names[i - 1]);

@@ -81,8 +81,11 @@ TEST_F(PolynomialCharts, OrderTwoDrawsSixChartsBelowTheData) {
   run<frmRegPolynomial>("A1:B31", {});
   ASSERT_TRUE(messages().empty()) << messages().front();
   ASSERT_EQ(ChartNames(*data), PolynomialChartNames(2));
-  // 18 rows of the anchor's height, unrounded; from two rows below the last observation.
-  const double height = 18 * data->range("D1").height(), top = data->range("D33").top();
+  // 18 rows of the anchor's height, unrounded. Two rows below the last observation (D33) they
+  // would reach into the labels column M beside the sections' 85 rows, as the fitted data block
+  // is narrower than a chart: they start one row below the sections.
+  const double height = 18 * data->range("D1").height(), top = data->range("D87").top();
+  ASSERT_LT(data->range("M1").left(), data->range("D1").left() + height / 0.618);
   for (long i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
     const ch::ChartObject& o = data->chartObjects().Item(i);
