@@ -17,9 +17,10 @@ endif()
 
 # Unity builds (TAVO_UNITY, on by default): the sources of a target are compiled a batch at a
 # time (TAVO_UNITY_BATCH sources, 0: all of them at once), so the headers they share are read
-# and their templates instantiated once a batch instead of once a source. A source's file-private
-# names therefore live in a namespace named after its file where another source of its target
-# uses the same name. TAVO_UNITY=OFF compiles each source on its own.
+# and their templates instantiated once a batch instead of once a source. A source in a batch
+# keeps its file-private names in a namespace named after its file (frmDataStack_cpp); one that
+# keeps them in an anonymous namespace is compiled on its own. TAVO_UNITY=OFF compiles each
+# source on its own.
 option(TAVO_UNITY "Compile the sources of a target in batches" ON)
 set(TAVO_UNITY_BATCH 8 CACHE STRING "Sources a batch of a unity build (0: the whole target)")
 

@@ -3,7 +3,7 @@
 # into build-fuzz/ and runs each over its committed seeds (fuzz/seeds/<target without fuzz_>)
 # for a fixed number of inputs: the same inputs every time (-seed fixed, no time limit), so the
 # targets keep building and a crash, a leak or undefined behaviour fails the run.
-# TAVO_FUZZ_RUNS scales the number of inputs (default 1: about a minute on two cores).
+# TAVO_FUZZ_RUNS scales the number of inputs (default 1: about three minutes on two cores).
 # The targets keep their line tables under CI=true too, so that a report names its lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
