@@ -323,7 +323,10 @@ class Parser {
 // Formulas written row by row down a column read alike ("=A2*2" in row 2, "=A3*2" in row 3):
 // their tokens, references kept as offsets from the cell, are the same, so the formula parsed
 // for one row serves the next, and the cells share it. A few recent token lists are kept per
-// thread. Text naming a sheet is always parsed afresh: sheets come and go by name.
+// thread, with the text each was lexed from: a text that is a kept one with its references
+// written as the kept ones read from the new cell (the same formula written one row further
+// down) is known without lexing it. Text naming a sheet is always parsed afresh: sheets come
+// and go by name.
 class RecentFormulas {
  public:
   FormulaPtr find(const std::vector<Token>& tokens, const CellRef& origin, bool qualify) {
@@ -332,17 +335,29 @@ class RecentFormulas {
     for (const Entry& e : entries_) {
       if (!e.formula || e.hash != h || e.sheet != origin.sheet || e.qualify != qualify || e.tokens != tokens)
         continue;
-      // The same offsets may leave the grid from another cell: such text does not parse.
-      for (const Node& n : e.formula->nodes)
-        if (n.kind == NodeKind::Ref && !n.ref.resolve(origin)) return nullptr;
-      return e.formula;
+      return onGrid(e, origin) ? e.formula : nullptr;
     }
     return nullptr;
   }
-  void keep(std::vector<Token> tokens, const CellRef& origin, bool qualify, FormulaPtr f) {
+  // The formula of a kept text that `text` writes again from `origin`, newest first.
+  FormulaPtr findText(std::string_view text, const CellRef& origin, Dialect dialect, bool qualify) {
+    for (std::size_t k = 1; k <= entries_.size(); ++k) {
+      const Entry& e = entries_[(next_ + entries_.size() - k) % entries_.size()];
+      if (!e.formula || e.sheet != origin.sheet || e.qualify != qualify || e.dialect != dialect) continue;
+      if (writesAgain(e, text, origin)) return onGrid(e, origin) ? e.formula : nullptr;
+    }
+    return nullptr;
+  }
+  void keep(std::string_view text, Dialect dialect, std::vector<Token> tokens, const std::vector<TokenSpan>& spans,
+            const CellRef& origin, bool qualify, FormulaPtr f) {
     if (!cacheable(tokens)) return;
     Entry& e = entries_[next_++ % entries_.size()];
     e.hash = hashOf(tokens);
+    e.text.assign(text);
+    e.dialect = dialect;
+    e.refs.clear();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].type == TokenType::Ref) e.refs.push_back({spans[i], tokens[i].ref});
     e.tokens = std::move(tokens);
     e.sheet = origin.sheet;
     e.qualify = qualify;
@@ -350,13 +365,43 @@ class RecentFormulas {
   }
 
  private:
+  struct WrittenRef {
+    TokenSpan span;  // in the kept text
+    RefSpec ref;
+  };
   struct Entry {
     std::uint64_t hash = 0;
     std::vector<Token> tokens;
+    std::string text;  // without its "="
+    Dialect dialect = Dialect::A1;
+    std::vector<WrittenRef> refs;
     SheetId sheet = kNoSheet;
     bool qualify = false;
     FormulaPtr formula;
   };
+  // The same offsets may leave the grid from another cell: such text does not parse.
+  static bool onGrid(const Entry& e, const CellRef& origin) {
+    for (const Node& n : e.formula->nodes)
+      if (n.kind == NodeKind::Ref && !n.ref.resolve(origin)) return false;
+    return true;
+  }
+  // True when `text` is the kept text with each reference as the host writes the kept one
+  // from `origin`, the text between them unchanged: it lexes to the kept tokens (what follows
+  // a reference is the same, so it ends where the kept one did).
+  static bool writesAgain(const Entry& e, std::string_view text, const CellRef& origin) {
+    const std::string_view kept = e.text;
+    std::size_t from = 0, at = 0;
+    for (const WrittenRef& w : e.refs) {
+      const std::string_view lead = kept.substr(from, w.span.begin - from);
+      if (text.substr(at, lead.size()) != lead) return false;
+      at += lead.size();
+      const std::string body = formatRefBody(w.ref, origin, e.dialect);
+      if (body.front() == '#' || text.substr(at, body.size()) != body) return false;
+      at += body.size();
+      from = w.span.end;
+    }
+    return text.substr(at) == kept.substr(from);
+  }
   static bool cacheable(const std::vector<Token>& tokens) {
     return std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.hasSheet; });
   }
@@ -380,14 +425,16 @@ thread_local RecentFormulas recent;
 FormulaPtr parse(std::string_view text, const SheetResolver& sheets, CellRef origin, Dialect dialect,
                  bool qualify) {
   if (!text.empty() && text[0] == '=') text.remove_prefix(1);
-  std::vector<Token> tokens = lexFormula(text, dialect, origin);
+  if (FormulaPtr known = recent.findText(text, origin, dialect, qualify)) return known;
+  std::vector<TokenSpan> spans;
+  std::vector<Token> tokens = lexFormula(text, dialect, origin, &spans);
   if (FormulaPtr known = recent.find(tokens, origin, qualify)) return known;
   auto f = std::make_shared<Formula>();
   f->root = Parser(tokens, *f, sheets, origin, qualify).run();
   // A formula lives as long as its cells: its nodes take no room beyond their own.
   f->nodes.shrink_to_fit();
   analyseFormula(*f);
-  recent.keep(std::move(tokens), origin, qualify, f);
+  recent.keep(text, dialect, std::move(tokens), spans, origin, qualify, f);
   return f;
 }
 

@@ -34,6 +34,9 @@ void pack(const char* data, std::size_t size, bool last, std::string& packed, st
   const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
   const bool ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0;
   packed.resize(z.total_out);
+  // The bound reserved is about the piece's own size; a packed piece keeps only its bytes,
+  // or a large sheet would hold its whole text again until the package is written.
+  packed.shrink_to_fit();
   deflateEnd(&z);
   if (!ok) throw IoError("a part cannot be packed");
   crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(data), size));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "platform/formula/fake_context.h"
 #include "platform/formula/formula.h"
 
@@ -139,6 +142,49 @@ TEST(Parser, TextWrittenAlikeRowByRowGivesOneFormula) {
   EXPECT_THROW(parseFormula("=R[-1]C", ctx, ctx.cell("B1"), Dialect::R1C1), FormulaError);
   // Text naming a sheet is read afresh, since sheets come and go by name.
   EXPECT_NE(parseFormula("=Sheet1!A2", ctx, ctx.cell("B2")), parseFormula("=Sheet1!A3", ctx, ctx.cell("B3")));
+}
+
+// Texts written one after another, each in its cell: a text the recent formulas answer without
+// lexing must give what a first parse gives (a thread of its own starts with nothing recent).
+TEST(Parser, TextKnownWithoutLexingReadsAsAFreshParse) {
+  struct Written {
+    const char* text;
+    const char* at;
+    Dialect dialect = Dialect::A1;
+  };
+  const Written sequence[] = {
+      {"=If(Row(5:5)<=$K$3,1,\"\")", "J5"},  {"=If(Row(6:6)<=$K$3,1,\"\")", "J6"},
+      {"=If(Row(6:6)<=$K$3,1,\"\")", "J7"},  // the same text one row down reads another row
+      {"=If(Row(8:8)<=$K$4,1,\"\")", "J8"},  // an absolute row changed is another formula
+      {"=A9+B$9+LOG10(C9)", "D9"},            {"=A10+B$9+LOG10(C10)", "D10"},  // 9 -> 10 digits
+      {"=A10+B$9+LOG10(C10)", "E10"},         // one column right: A10 is no longer one cell left
+      {"=B10+C$9+LOG10(D10)", "E10"},         {"=SUM(A1:A9)", "B9"},
+      {"=SUM(A2:A10)", "B10"},                {"=SUM(A2:A10 )", "B11"},  // blanks: read afresh
+      {"=a12*2", "B12"},                      {"=A13*2", "B13"},
+      {"=A14*3", "B14"},                      {"=-A15*3", "B15"},  // only the text around differs
+      {"=A1048575*2", "B1048575"},            {"=A1048576*2", "B1048576"},
+      {"=R[-1]C*2", "B2", Dialect::R1C1},     {"=R[-1]C*2", "B3", Dialect::R1C1},
+      {"=R[-1]C*2", "B1", Dialect::R1C1},     // off the grid there: refused as ever
+      {"=A1:A3*2", "B3"},                     {"=A1:A3*2", "B4"},
+  };
+  FakeContext ctx;
+  auto outcome = [&ctx](const Written& w) {
+    try {
+      auto f = parseFormula(w.text, ctx, ctx.cell(w.at), w.dialect);
+      return renderFormula(*f, ctx, ctx.cell(w.at), Dialect::R1C1);
+    } catch (const FormulaError&) {
+      return std::string("refused");
+    }
+  };
+  for (const Written& w : sequence) {
+    std::string fresh;
+    std::thread([&] { fresh = outcome(w); }).join();
+    EXPECT_EQ(outcome(w), fresh) << w.text << " in " << w.at;
+  }
+  // Rows written one by one share one formula.
+  auto j5 = parseFormula("=If(Row(5:5)<=$K$3,1,\"\")", ctx, ctx.cell("J5"));
+  EXPECT_EQ(parseFormula("=If(Row(6:6)<=$K$3,1,\"\")", ctx, ctx.cell("J6")), j5);
+  EXPECT_EQ(parseFormula("=If(Row(1000:1000)<=$K$3,1,\"\")", ctx, ctx.cell("J1000")), j5);
 }
 
 TEST(Parser, LongChainsWithinTheHostsLengthParseAndEvaluate) {
