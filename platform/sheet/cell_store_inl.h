@@ -80,11 +80,20 @@ bool CellStore::visit(const formula::Area& area, F&& f) const {
 template <typename F>
 void forEachSharedFormula(const CellStore& store, const formula::Area& area, F&& f) {
   // Rectangles ending at the previous column (they may go on) and at the current one, by
-  // their rows and formula.
+  // their rows and formula, in row order as the runs come; a rectangle the current column
+  // continues is found by walking the previous column's ones alongside, so a column of many
+  // one-cell formulas costs its length, not its square.
   using Key = std::tuple<std::int32_t, std::int32_t, const formula::Formula*>;
-  std::vector<std::pair<Key, formula::Area>> previous, current;
-  auto flush = [&](std::vector<std::pair<Key, formula::Area>>& blocks) {
-    for (const auto& [key, block] : blocks) f(block, *std::get<2>(key));
+  struct Open {
+    Key key;
+    formula::Area block;
+    bool continued = false;
+  };
+  std::vector<Open> previous, current;
+  std::size_t walk = 0;  // in previous
+  auto flush = [&](std::vector<Open>& blocks) {
+    for (const Open& b : blocks)
+      if (!b.continued) f(b.block, *std::get<2>(b.key));
     blocks.clear();
   };
   std::int32_t lastCol = -2;
@@ -93,6 +102,7 @@ void forEachSharedFormula(const CellStore& store, const formula::Area& area, F&&
       flush(previous);
       previous.swap(current);
       if (col != lastCol + 1) flush(previous);
+      walk = 0;
       lastCol = col;
     }
     if (run.kind != CellKind::Formula) return true;
@@ -105,13 +115,13 @@ void forEachSharedFormula(const CellStore& store, const formula::Area& area, F&&
       if (row1 < run.row || s.array || s.arrayCells) continue;
       const Key key{row1, blockStart + cells.shareEnd(k) - 1, s.formula.get()};
       formula::Area block{area.sheet, row1, col, std::get<1>(key), col};
-      auto same = std::find_if(previous.begin(), previous.end(),
-                               [&](const auto& p) { return p.first == key; });
-      if (same != previous.end()) {
-        block.col1 = same->second.col1;
-        previous.erase(same);
+      while (walk < previous.size() && std::get<0>(previous[walk].key) < row1) ++walk;
+      if (walk < previous.size() && previous[walk].key == key) {
+        block.col1 = previous[walk].block.col1;
+        previous[walk].continued = true;
+        ++walk;
       }
-      current.emplace_back(key, block);
+      current.push_back({key, block});
     }
     return true;
   });

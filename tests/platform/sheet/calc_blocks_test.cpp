@@ -315,6 +315,13 @@ TEST_F(BlockTest, AWriterSeesEachSharedFormulaOnce) {
   at("B11:B20").setFormula("=$A11*2");  // written alike below: it joins column B's block
   formula("E5", "=A5+1");
   at("F1:F2").setFormulaArray("=A1:A2");
+  // One-cell formulas down two columns, some rows the same across both.
+  formula("G1", "=1");
+  at("G2:H2").setFormula("=2");
+  formula("G3", "=3");
+  at("G4:H4").setFormula("=4");
+  formula("H1", "=10");
+  formula("H3", "=30");
   std::set<std::pair<std::string, std::string>> seen;
   forEachSharedFormula(sheet.cellStore(), formula::Area{sheet.id(), 0, 0, 99, 9},
                        [&](const formula::Area& a, const formula::Formula& f) {
@@ -324,7 +331,8 @@ TEST_F(BlockTest, AWriterSeesEachSharedFormulaOnce) {
                                          .second);
                        });
   const std::set<std::pair<std::string, std::string>> want = {
-      {"B1:B20", "=$A1*2"}, {"C1:D10", "=$A1*2"}, {"E5", "=A5+1"}};
+      {"B1:B20", "=$A1*2"}, {"C1:D10", "=$A1*2"}, {"E5", "=A5+1"}, {"G1", "=1"},   {"G2:H2", "=2"},
+      {"G3", "=3"},         {"G4:H4", "=4"},        {"H1", "=10"},  {"H3", "=30"}};
   EXPECT_EQ(seen, want);
 }
 
