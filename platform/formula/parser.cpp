@@ -323,10 +323,12 @@ class Parser {
 // Formulas written row by row down a column read alike ("=A2*2" in row 2, "=A3*2" in row 3):
 // their tokens, references kept as offsets from the cell, are the same, so the formula parsed
 // for one row serves the next, and the cells share it. A few recent token lists are kept per
-// thread, with the text each was lexed from: a text that is a kept one with its references
-// written as the kept ones read from the new cell (the same formula written one row further
-// down) is known without lexing it. Text naming a sheet is always parsed afresh: sheets come
-// and go by name.
+// thread, with the text each was lexed from, so a text is matched against them before it is
+// lexed: the text between its references must be a kept text's, and each reference is read
+// where the kept one stood, as the lexer reads it there. The same references (the same formula
+// one row further down) give the kept formula; others (a range fixed in the text while the
+// cell moves, as a median over each row's group) give a copy of it with those references,
+// parsed no further. Text naming a sheet is always parsed afresh: sheets come and go by name.
 class RecentFormulas {
  public:
   FormulaPtr find(const std::vector<Token>& tokens, const CellRef& origin, bool qualify) {
@@ -335,38 +337,54 @@ class RecentFormulas {
     for (const Entry& e : entries_) {
       if (!e.formula || e.hash != h || e.sheet != origin.sheet || e.qualify != qualify || e.tokens != tokens)
         continue;
-      return onGrid(e, origin) ? e.formula : nullptr;
+      return onGrid(*e.formula, origin) ? e.formula : nullptr;
     }
     return nullptr;
   }
-  // The formula of a kept text that `text` writes again from `origin`, newest first.
+
+  // The formula of `text` written in `origin` from a kept text, newest first; null when no kept
+  // text answers it (it is lexed and parsed then).
   FormulaPtr findText(std::string_view text, const CellRef& origin, Dialect dialect, bool qualify) {
+    const Entry* like = nullptr;  // the newest kept text written with other references
+    std::vector<WrittenRef> likeRefs, refs;
     for (std::size_t k = 1; k <= entries_.size(); ++k) {
       const Entry& e = entries_[(next_ + entries_.size() - k) % entries_.size()];
       if (!e.formula || e.sheet != origin.sheet || e.qualify != qualify || e.dialect != dialect) continue;
-      if (writesAgain(e, text, origin)) return onGrid(e, origin) ? e.formula : nullptr;
+      bool same = true;
+      if (!readsAlike(e, text, origin, refs, same)) continue;
+      if (same) return onGrid(*e.formula, origin) ? e.formula : nullptr;
+      if (!like && e.derivable) {
+        like = &e;
+        likeRefs.swap(refs);
+      }
     }
-    return nullptr;
+    if (!like) return nullptr;
+    // The kept formula with the references of this text: its tokens are the kept ones with
+    // those references, so the parser would build the same tree around them.
+    auto f = std::make_shared<Formula>(*like->formula);
+    for (std::size_t k = 0; k < likeRefs.size(); ++k) {
+      Node& n = f->nodes[static_cast<std::size_t>(like->refNodes[k])];
+      n.ref = likeRefs[k].ref;
+      if (!n.ref.resolve(origin)) return nullptr;  // refused by the parser, with its message
+    }
+    analyseFormula(*f);
+    std::vector<Token> tokens = like->tokens;
+    for (std::size_t k = 0; k < likeRefs.size(); ++k) tokens[like->refTokens[k]].ref = likeRefs[k].ref;
+    keep(text, dialect, std::move(tokens), std::move(likeRefs), origin, qualify, f);
+    return f;
   }
+
   void keep(std::string_view text, Dialect dialect, std::vector<Token> tokens, const std::vector<TokenSpan>& spans,
             const CellRef& origin, bool qualify, FormulaPtr f) {
-    if (!cacheable(tokens)) return;
-    Entry& e = entries_[next_++ % entries_.size()];
-    e.hash = hashOf(tokens);
-    e.text.assign(text);
-    e.dialect = dialect;
-    e.refs.clear();
+    std::vector<WrittenRef> refs;
     for (std::size_t i = 0; i < tokens.size(); ++i)
-      if (tokens[i].type == TokenType::Ref) e.refs.push_back({spans[i], tokens[i].ref});
-    e.tokens = std::move(tokens);
-    e.sheet = origin.sheet;
-    e.qualify = qualify;
-    e.formula = std::move(f);
+      if (tokens[i].type == TokenType::Ref) refs.push_back({spans[i], tokens[i].ref});
+    keep(text, dialect, std::move(tokens), std::move(refs), origin, qualify, std::move(f));
   }
 
  private:
   struct WrittenRef {
-    TokenSpan span;  // in the kept text
+    TokenSpan span;  // in the text
     RefSpec ref;
   };
   struct Entry {
@@ -375,33 +393,70 @@ class RecentFormulas {
     std::string text;  // without its "="
     Dialect dialect = Dialect::A1;
     std::vector<WrittenRef> refs;
+    std::vector<std::size_t> refTokens;   // the tokens of `refs`
+    std::vector<std::int32_t> refNodes;   // the formula's reference nodes, in the order of `refs`
+    bool derivable = false;               // one node for each reference, in their order
     SheetId sheet = kNoSheet;
     bool qualify = false;
     FormulaPtr formula;
   };
+
+  void keep(std::string_view text, Dialect dialect, std::vector<Token> tokens, std::vector<WrittenRef> refs,
+            const CellRef& origin, bool qualify, FormulaPtr f) {
+    if (!cacheable(tokens)) return;
+    Entry& e = entries_[next_++ % entries_.size()];
+    e.hash = hashOf(tokens);
+    e.text.assign(text);
+    e.dialect = dialect;
+    e.refs = std::move(refs);
+    e.refTokens.clear();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].type == TokenType::Ref) e.refTokens.push_back(i);
+    e.refNodes.clear();
+    for (std::size_t i = 0; i < f->nodes.size(); ++i)
+      if (f->nodes[i].kind == NodeKind::Ref) e.refNodes.push_back(static_cast<std::int32_t>(i));
+    e.derivable = e.refNodes.size() == e.refs.size() && e.refTokens.size() == e.refs.size();
+    for (std::size_t k = 0; e.derivable && k < e.refs.size(); ++k)
+      e.derivable = f->nodes[static_cast<std::size_t>(e.refNodes[k])].ref == e.refs[k].ref;
+    e.tokens = std::move(tokens);
+    e.sheet = origin.sheet;
+    e.qualify = qualify;
+    e.formula = std::move(f);
+  }
+
   // The same offsets may leave the grid from another cell: such text does not parse.
-  static bool onGrid(const Entry& e, const CellRef& origin) {
-    for (const Node& n : e.formula->nodes)
+  static bool onGrid(const Formula& f, const CellRef& origin) {
+    for (const Node& n : f.nodes)
       if (n.kind == NodeKind::Ref && !n.ref.resolve(origin)) return false;
     return true;
   }
-  // True when `text` is the kept text with each reference as the host writes the kept one
-  // from `origin`, the text between them unchanged: it lexes to the kept tokens (what follows
-  // a reference is the same, so it ends where the kept one did).
-  static bool writesAgain(const Entry& e, std::string_view text, const CellRef& origin) {
+
+  // True when `text` is the kept text with a reference wherever the kept one has one, the text
+  // between them unchanged; `refs` receives them as read from `origin`, `same` whether they
+  // are the kept ones. At each such place the lexer stands at the start of a token after the
+  // same tokens and tries a reference first, so it reads the same; what follows is the same
+  // text, lexed alike.
+  static bool readsAlike(const Entry& e, std::string_view text, const CellRef& origin, std::vector<WrittenRef>& refs,
+                         bool& same) {
     const std::string_view kept = e.text;
+    refs.clear();
     std::size_t from = 0, at = 0;
     for (const WrittenRef& w : e.refs) {
       const std::string_view lead = kept.substr(from, w.span.begin - from);
       if (text.substr(at, lead.size()) != lead) return false;
       at += lead.size();
-      const std::string body = formatRefBody(w.ref, origin, e.dialect);
-      if (body.front() == '#' || text.substr(at, body.size()) != body) return false;
-      at += body.size();
+      WrittenRef read;
+      const std::size_t n = scanRefBody(text, at, e.dialect, origin, read.ref);
+      if (n == 0) return false;
+      read.span = {at, at + n};
+      same = same && read.ref == w.ref;
+      refs.push_back(read);
+      at += n;
       from = w.span.end;
     }
     return text.substr(at) == kept.substr(from);
   }
+
   static bool cacheable(const std::vector<Token>& tokens) {
     return std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.hasSheet; });
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/formula/ast.h"
 #include "platform/formula/fake_context.h"
 #include "platform/formula/formula.h"
 
@@ -145,7 +146,8 @@ TEST(Parser, TextWrittenAlikeRowByRowGivesOneFormula) {
 }
 
 // Texts written one after another, each in its cell: a text the recent formulas answer without
-// lexing must give what a first parse gives (a thread of its own starts with nothing recent).
+// lexing (the same formula further on, or the same text around other references) must give what
+// a first parse gives (a thread of its own starts with nothing recent), analysis included.
 TEST(Parser, TextKnownWithoutLexingReadsAsAFreshParse) {
   struct Written {
     const char* text;
@@ -165,21 +167,38 @@ TEST(Parser, TextKnownWithoutLexingReadsAsAFreshParse) {
       {"=A1048575*2", "B1048575"},            {"=A1048576*2", "B1048576"},
       {"=R[-1]C*2", "B2", Dialect::R1C1},     {"=R[-1]C*2", "B3", Dialect::R1C1},
       {"=R[-1]C*2", "B1", Dialect::R1C1},     // off the grid there: refused as ever
+      {"=R[-2]C*2", "B1", Dialect::R1C1},     {"=R[-2]C*2+R1C1", "B5", Dialect::R1C1},
+      {"=R[-3]C*2+R1C1", "B5", Dialect::R1C1},
       {"=A1:A3*2", "B3"},                     {"=A1:A3*2", "B4"},
+      // Other references around the same text: a range fixed over a group while the row moves.
+      {"=IF(C11=\"\",\"\",ABS(C11-MEDIAN(C11:C15)))", "D11"},
+      {"=IF(C12=\"\",\"\",ABS(C12-MEDIAN(C11:C15)))", "D12"},
+      {"=IF(c13=\"\",\"\",ABS(C13-MEDIAN($C$11:C15)))", "D13"},
+      {"=IF(C14=\"\",\"\",ABS(C14-MEDIAN(11:15)))", "D14"},  // another shape
+      {"=IF(C15=\"\",\"\",ABS(C15-MEDIAN(LOG10)))", "D15"},  // a column named like a function
+      {"=IF(C16=\"\",\"\",ABS(C16-MEDIAN(16.5)))", "D16"},   // a number where a reference stood
+      {"=IF(C17=\"\",\"\",ABS(C17-MEDIAN(Data)))", "D17"},   // a name there
+      {"=IF(C18=\"\",\"\",ABS(C18-MEDIAN(C11:C15 C12)))", "D18"},
+      {"=ROW(A1)+SUM(B1:B3)", "C1"},          {"=ROW(A1:A9)+SUM(B1)", "C2"},
   };
   FakeContext ctx;
-  auto outcome = [&ctx](const Written& w) {
+  auto parsed = [&ctx](const Written& w) -> FormulaPtr {
     try {
-      auto f = parseFormula(w.text, ctx, ctx.cell(w.at), w.dialect);
-      return renderFormula(*f, ctx, ctx.cell(w.at), Dialect::R1C1);
+      return parseFormula(w.text, ctx, ctx.cell(w.at), w.dialect);
     } catch (const FormulaError&) {
-      return std::string("refused");
+      return nullptr;
     }
   };
   for (const Written& w : sequence) {
-    std::string fresh;
-    std::thread([&] { fresh = outcome(w); }).join();
-    EXPECT_EQ(outcome(w), fresh) << w.text << " in " << w.at;
+    FormulaPtr fresh;
+    std::thread([&] { fresh = parsed(w); }).join();
+    FormulaPtr known = parsed(w);
+    ASSERT_EQ(known == nullptr, fresh == nullptr) << w.text << " in " << w.at;
+    if (!known) continue;
+    EXPECT_EQ(renderFormula(*known, ctx, ctx.cell(w.at), Dialect::R1C1),
+              renderFormula(*fresh, ctx, ctx.cell(w.at), Dialect::R1C1))
+        << w.text << " in " << w.at;
+    EXPECT_TRUE(sameFormula(*known, *fresh)) << w.text << " in " << w.at;  // the analysis too
   }
   // Rows written one by one share one formula.
   auto j5 = parseFormula("=If(Row(5:5)<=$K$3,1,\"\")", ctx, ctx.cell("J5"));
