@@ -557,10 +557,57 @@ class Evaluator {
         // comparison keeps its references as they are (a blank compares equal to "" there).
         if (ax && (!compare || std::holds_alternative<Dense>(a))) a = std::move(x);
         if (by && (!compare || std::holds_alternative<Dense>(b))) b = std::move(y);
+        if (compare) {
+          Dense out;
+          if (compareToDense(n.op, a, b, out)) return out;
+        }
         return combine(n.op, materialize(std::move(a)), materialize(std::move(b)));
       }
       default: return eval(i);
     }
+  }
+
+  // A range compared with one value under arithmetic (($B$2:$B$100001=$F5)*($C$2:$C$100001=G$4)
+  // with texts in the ranges): the 1 and 0 each cell compares to, the cells read in place, as
+  // the general path compares them. False where that path is needed: another shape, or a
+  // comparison giving an error value.
+  bool compareToDense(Op op, const Mixed& a, const Mixed& b, Dense& out) {
+    const bool rangeFirst = std::holds_alternative<Operand>(a) && std::get<Operand>(a).isReference() &&
+                            !isSingleCell(std::get<Operand>(a).reference());
+    const Mixed& range = rangeFirst ? a : b;
+    const Mixed& other = rangeFirst ? b : a;
+    const auto* rangeOp = std::get_if<Operand>(&range);
+    if (!rangeOp || !rangeOp->isReference()) return false;
+    const Reference& r = rangeOp->reference();
+    if (r.areas.size() != 1 || isSingleCell(r) || r.areas[0].count() > kMaxArrayCells) return false;
+    Value value;
+    if (const auto* d = std::get_if<Dense>(&other)) {
+      if (!d->isScalar()) return false;
+      value = Value(d->scalar);
+    } else {
+      const Operand& o = std::get<Operand>(other);
+      if (o.isReference() && !isSingleCell(o.reference())) return false;
+      Operand v = scalarOperand(o);
+      if (!v.isValue()) return false;
+      value = v.value();
+    }
+    if (value.isError()) return false;
+    bool ok = true;
+    auto compare = [&](const Value& cell) {
+      const Value result = rangeFirst ? scalarBinary(op, cell, value) : scalarBinary(op, value, cell);
+      if (!result.isBoolean()) ok = false;
+      return ok && result.asBoolean() ? 1.0 : 0.0;
+    };
+    const Area& area = r.areas[0];
+    out.v = takeBuffer();
+    out.v.assign(static_cast<std::size_t>(area.count()), compare(Value()));
+    out.rows = area.rows();
+    out.cols = area.cols();
+    visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
+      out.v[static_cast<std::size_t>(i)] = compare(cell);
+      return ok;
+    });
+    return ok;
   }
 
   static bool neg(const Node& n) { return n.kind == NodeKind::Unary; }

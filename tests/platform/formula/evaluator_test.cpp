@@ -233,6 +233,9 @@ TEST_F(Evaluator, ComparisonsUnderArithmeticMatchElementWiseValues) {
   ctx.set("C1:C2", {0, 1});   // C3:C4 and E1:E4 blank
   ctx.set("D1:D2", {1, Value(ErrorCode::NA)});
   ctx.set("F1:F2", {0.1 + 0.2, 0.3});
+  ctx.set("K1:K2", {Value("a"), Value("B")});  // K3 blank
+  ctx.set("K4", 3);
+  ctx.set("L1:L2", {Value("A"), Value("b")});
   auto column = [](std::initializer_list<Value> v) {
     Array a(static_cast<std::int32_t>(v.size()), 1);
     a.values().assign(v);
@@ -256,6 +259,18 @@ TEST_F(Evaluator, ComparisonsUnderArithmeticMatchElementWiseValues) {
       {"=-(B1:B2=1)", column({-1, 0})},
       {"=(B1:B2=1)", column({yes, no})},
       {"=TEST.SUMN((B1:B4>2)*(C1:C4=0))", Operand(Value(2004))},
+      // Texts in the range, compared in place with one value.
+      {"=(K1:K4=\"b\")*1", column({0, 1, 0, 0})},
+      {"=(\"b\"=K1:K4)*1", column({0, 1, 0, 0})},
+      {"=(K1:K4=\"\")*1", column({0, 0, 1, 0})},
+      {"=(K1:K4<>\"\")*B1:B4", column({1, 2, 0, 4})},
+      {"=(K1:K4>\"a\")*1", column({0, 1, 0, 0})},
+      {"=(K1:K4=3)*1", column({0, 0, 0, 1})},
+      {"=(K1:K4=L1)*(K1:K4<>L2)", column({1, 0, 0, 0})},
+      {"=(K1:K4=D2)*1", column({na, na, na, na})},
+      {"=(D1:D2=\"x\")*1", column({0, na})},
+      {"=(K1:K4=B1:B4)*1", column({0, 0, 0, 0})},
+      {"=TEST.SUMN((K1:K4=\"A\")*(B1:B4))", Operand(Value(1004))},
   };
   for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
 
