@@ -368,18 +368,42 @@ class RecentFormulas {
       if (!n.ref.resolve(origin)) return nullptr;  // refused by the parser, with its message
     }
     analyseFormula(*f);
-    std::vector<Token> tokens = like->tokens;
-    for (std::size_t k = 0; k < likeRefs.size(); ++k) tokens[like->refTokens[k]].ref = likeRefs[k].ref;
-    keep(text, dialect, std::move(tokens), std::move(likeRefs), origin, qualify, f);
+    // Kept with its text alone (no tokens, which would cost a copy each time), so the next
+    // cell writing the same references, as the cell to its right often does, shares it.
+    Entry& e = entries_[next_++ % entries_.size()];
+    e.hash = 0;
+    e.tokens.clear();
+    e.text.assign(text);
+    e.dialect = dialect;
+    e.refs.swap(likeRefs);
+    e.refNodes = like->refNodes;
+    e.derivable = true;
+    e.sheet = origin.sheet;
+    e.qualify = qualify;
+    e.formula = f;
     return f;
   }
 
   void keep(std::string_view text, Dialect dialect, std::vector<Token> tokens, const std::vector<TokenSpan>& spans,
             const CellRef& origin, bool qualify, FormulaPtr f) {
-    std::vector<WrittenRef> refs;
+    if (!cacheable(tokens)) return;
+    Entry& e = entries_[next_++ % entries_.size()];
+    e.hash = hashOf(tokens);
+    e.text.assign(text);
+    e.dialect = dialect;
+    e.refs.clear();
     for (std::size_t i = 0; i < tokens.size(); ++i)
-      if (tokens[i].type == TokenType::Ref) refs.push_back({spans[i], tokens[i].ref});
-    keep(text, dialect, std::move(tokens), std::move(refs), origin, qualify, std::move(f));
+      if (tokens[i].type == TokenType::Ref) e.refs.push_back({spans[i], tokens[i].ref});
+    e.refNodes.clear();
+    for (std::size_t i = 0; i < f->nodes.size(); ++i)
+      if (f->nodes[i].kind == NodeKind::Ref) e.refNodes.push_back(static_cast<std::int32_t>(i));
+    e.derivable = e.refNodes.size() == e.refs.size();
+    for (std::size_t k = 0; e.derivable && k < e.refs.size(); ++k)
+      e.derivable = f->nodes[static_cast<std::size_t>(e.refNodes[k])].ref == e.refs[k].ref;
+    e.tokens = std::move(tokens);
+    e.sheet = origin.sheet;
+    e.qualify = qualify;
+    e.formula = std::move(f);
   }
 
  private:
@@ -389,40 +413,16 @@ class RecentFormulas {
   };
   struct Entry {
     std::uint64_t hash = 0;
-    std::vector<Token> tokens;
+    std::vector<Token> tokens;  // none for a formula copied from another's (findText)
     std::string text;  // without its "="
     Dialect dialect = Dialect::A1;
     std::vector<WrittenRef> refs;
-    std::vector<std::size_t> refTokens;   // the tokens of `refs`
     std::vector<std::int32_t> refNodes;   // the formula's reference nodes, in the order of `refs`
     bool derivable = false;               // one node for each reference, in their order
     SheetId sheet = kNoSheet;
     bool qualify = false;
     FormulaPtr formula;
   };
-
-  void keep(std::string_view text, Dialect dialect, std::vector<Token> tokens, std::vector<WrittenRef> refs,
-            const CellRef& origin, bool qualify, FormulaPtr f) {
-    if (!cacheable(tokens)) return;
-    Entry& e = entries_[next_++ % entries_.size()];
-    e.hash = hashOf(tokens);
-    e.text.assign(text);
-    e.dialect = dialect;
-    e.refs = std::move(refs);
-    e.refTokens.clear();
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-      if (tokens[i].type == TokenType::Ref) e.refTokens.push_back(i);
-    e.refNodes.clear();
-    for (std::size_t i = 0; i < f->nodes.size(); ++i)
-      if (f->nodes[i].kind == NodeKind::Ref) e.refNodes.push_back(static_cast<std::int32_t>(i));
-    e.derivable = e.refNodes.size() == e.refs.size() && e.refTokens.size() == e.refs.size();
-    for (std::size_t k = 0; e.derivable && k < e.refs.size(); ++k)
-      e.derivable = f->nodes[static_cast<std::size_t>(e.refNodes[k])].ref == e.refs[k].ref;
-    e.tokens = std::move(tokens);
-    e.sheet = origin.sheet;
-    e.qualify = qualify;
-    e.formula = std::move(f);
-  }
 
   // The same offsets may leave the grid from another cell: such text does not parse.
   static bool onGrid(const Formula& f, const CellRef& origin) {

@@ -204,6 +204,10 @@ TEST(Parser, TextKnownWithoutLexingReadsAsAFreshParse) {
   auto j5 = parseFormula("=If(Row(5:5)<=$K$3,1,\"\")", ctx, ctx.cell("J5"));
   EXPECT_EQ(parseFormula("=If(Row(6:6)<=$K$3,1,\"\")", ctx, ctx.cell("J6")), j5);
   EXPECT_EQ(parseFormula("=If(Row(1000:1000)<=$K$3,1,\"\")", ctx, ctx.cell("J1000")), j5);
+  // A formula copied with other references serves the next cell writing the same ones.
+  parseFormula("=B3&\"\"", ctx, ctx.cell("A10"));
+  auto a11 = parseFormula("=B3&\"\"", ctx, ctx.cell("A11"));
+  EXPECT_EQ(parseFormula("=C3&\"\"", ctx, ctx.cell("B11")), a11);
 }
 
 TEST(Parser, LongChainsWithinTheHostsLengthParseAndEvaluate) {
