@@ -45,26 +45,28 @@ enum class Op : std::uint8_t {
 inline constexpr std::uint8_t kFreeInArray = 1;
 inline constexpr std::uint8_t kFreeInCell = 2;
 
+// A formula holds one per operand, operator and call, so the members are laid out to leave
+// no gaps and a rare array constant is held apart.
 struct Node {
   NodeKind kind = NodeKind::Missing;
   Op op = Op::None;
   bool boolean = false;
   ErrorCode error = ErrorCode::Value;
-  double number = 0;
-  std::string text;              // Text value; Name; a call's name as written
-  SheetId sheet = kCallerSheet;  // Ref and Name: the sheet written, or kCallerSheet
-  RefSpec ref;
-  Array array;
-  const FunctionSpec* fn = nullptr;  // null for an unknown function
-  std::vector<std::int32_t> kids;
   // Filled by analyseFormula: kFreeInArray / kFreeInCell when the subtree gives the same in
   // every cell (no relative reference, name, volatile call or position of its own), and a
   // hash of the subtree's parsed form.
   std::uint8_t free = 0;
-  std::uint64_t hash = 0;
   // A reference only measured, never read: the argument of ROW, COLUMN, ROWS or COLUMNS.
   // The formula does not depend on the values of its cells.
   bool shapeOnly = false;
+  SheetId sheet = kCallerSheet;  // Ref and Name: the sheet written, or kCallerSheet
+  RefSpec ref;
+  double number = 0;
+  std::uint64_t hash = 0;
+  const FunctionSpec* fn = nullptr;  // null for an unknown function
+  std::string text;                  // Text value; Name; a call's name as written
+  std::vector<std::int32_t> kids;
+  std::shared_ptr<const Array> array;  // ArrayConst
 };
 
 // What the names of a formula resolved to when it was last computed, each for the scope it

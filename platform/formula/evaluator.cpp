@@ -664,7 +664,7 @@ class Evaluator {
       case NodeKind::Text: return Operand(Value(n.text));
       case NodeKind::Boolean: return Operand(Value::boolean(n.boolean));
       case NodeKind::Error: return Operand(n.error);
-      case NodeKind::ArrayConst: return Operand(n.array);
+      case NodeKind::ArrayConst: return Operand(*n.array);
       default: return Operand(Value());
     }
   }

@@ -101,8 +101,8 @@ void analyseFormula(Formula& f) {
       case NodeKind::Boolean: h = mix(h, n.boolean); break;
       case NodeKind::Error: h = mix(h, static_cast<std::uint64_t>(n.error)); break;
       case NodeKind::ArrayConst:
-        for (const Value& v : n.array.values()) h = mix(h, hashOf(v));
-        h = mix(h, static_cast<std::uint64_t>(n.array.rows()));
+        for (const Value& v : n.array->values()) h = mix(h, hashOf(v));
+        h = mix(h, static_cast<std::uint64_t>(n.array->rows()));
         break;
       case NodeKind::Ref: {
         h = mix(h, n.sheet);
@@ -167,7 +167,7 @@ bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int3
     case NodeKind::Boolean: if (a.boolean != b.boolean) return false; break;
     case NodeKind::Error: if (a.error != b.error) return false; break;
     case NodeKind::Ref: if (a.sheet != b.sheet || !(a.ref == b.ref)) return false; break;
-    case NodeKind::ArrayConst: if (!(a.array == b.array)) return false; break;
+    case NodeKind::ArrayConst: if (!(*a.array == *b.array)) return false; break;
     case NodeKind::Name:
       if (a.sheet != b.sheet || a.text != b.text) return false;
       break;

@@ -303,10 +303,11 @@ class Parser {
       if (r.size() != cols) fail();
     Node n;
     n.kind = NodeKind::ArrayConst;
-    n.array = Array(static_cast<std::int32_t>(rows.size()), static_cast<std::int32_t>(cols));
+    auto array = std::make_shared<Array>(static_cast<std::int32_t>(rows.size()), static_cast<std::int32_t>(cols));
     for (std::size_t r = 0; r < rows.size(); ++r)
       for (std::size_t c = 0; c < cols; ++c)
-        n.array.at(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)) = rows[r][c];
+        array->at(static_cast<std::int32_t>(r), static_cast<std::int32_t>(c)) = rows[r][c];
+    n.array = std::move(array);
     return add(std::move(n));
   }
 

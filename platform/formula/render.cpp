@@ -109,11 +109,11 @@ class Renderer {
         return;
       case NodeKind::ArrayConst:
         out_ += '{';
-        for (std::int32_t r = 0; r < n.array.rows(); ++r) {
+        for (std::int32_t r = 0; r < n.array->rows(); ++r) {
           if (r > 0) out_ += ';';
-          for (std::int32_t c = 0; c < n.array.cols(); ++c) {
+          for (std::int32_t c = 0; c < n.array->cols(); ++c) {
             if (c > 0) out_ += ',';
-            out_ += valueLiteral(n.array.at(r, c));
+            out_ += valueLiteral(n.array->at(r, c));
           }
         }
         out_ += '}';
