@@ -9,6 +9,7 @@
 #include "platform/formula/ast.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_store.h"
+#include "platform/sheet/format_grid.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
@@ -607,13 +608,35 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
     for (const Area& a : resolved) withResolved.push_back({a, false});
     reads = &withResolved;
   }
+  // With few units out of date and a large area read (a list whose every cell reads the cells
+  // above it, written one by one and computed as written), the units out of date are looked at
+  // rather than every unit of the area: a column of such cells costs its length, not its square.
+  std::vector<Unit> outOfDate;
+  bool outOfDateKnown = false;
+  auto unitsIn = [&](const Area& a, auto&& f) {
+    if (dirty_.size() > kFewOutOfDate || a.count() <= kAreaScanned) {
+      forEachUnit(a, f);
+      return;
+    }
+    if (!outOfDateKnown) {
+      for (CellKey k : dirty_.units())
+        if (std::optional<Unit> u = unitAt(k)) outOfDate.push_back(*u);
+      // In the order a visit of the area meets them: by column, then by row.
+      std::sort(outOfDate.begin(), outOfDate.end(), [](const Unit& x, const Unit& y) {
+        return std::tie(x.sheet, x.col, x.row1) < std::tie(y.sheet, y.col, y.row1);
+      });
+      outOfDateKnown = true;
+    }
+    for (const Unit& u : outOfDate)
+      if (u.sheet == a.sheet && overlaps(u.output(), a)) f(u);
+  };
   for (const UnitRead& r : *reads) {
     Area a = r.area;
     if (r.follows) {
       a.row1 += std::max(0, item.first);
       a.row2 = std::min(formula::kMaxRows - 1, a.row2 + item.last);
     }
-    forEachUnit(a, [&](const Unit& v) {
+    unitsIn(a, [&](const Unit& v) {
       if (v.array) {
         if (v.array->dirty && v.key != item.unit) out.push_back({v.key, 0, 0});
         return;

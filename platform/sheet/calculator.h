@@ -188,6 +188,10 @@ class Calculator final : public formula::EvalContext {
   int depth_ = 0;
   std::mt19937_64 rng_;
   static constexpr int kProgressEvery = 64;
+  // dirtyPrecedents looks at the units out of date instead of those of an area read when there
+  // are at most this many and the area holds more cells than kAreaScanned.
+  static constexpr std::size_t kFewOutOfDate = 64;
+  static constexpr std::int64_t kAreaScanned = 4096;
   std::function<void()> progress_;
   int sinceProgress_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/sheet/cell_store.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <unordered_set>
 #include <utility>
@@ -106,13 +107,35 @@ std::int32_t FormulaCells::markDirty(std::int32_t from, std::int32_t to) {
 
 bool FormulaCells::dirtyWithin(std::int32_t from, std::int32_t to, std::int32_t& first,
                                std::int32_t& last) const {
+  // From both ends, eight states at a time where all eight are up to date: a long block asked
+  // about again and again while its cells are computed one by one is passed over quickly.
+  constexpr std::uint64_t kEight = 0x0101010101010101ull * kDirty;
+  const std::uint8_t* s = state_.data();
+  auto clean8 = [s](std::int32_t i) {
+    std::uint64_t w;
+    std::memcpy(&w, s + i, sizeof w);
+    return (w & kEight) == 0;
+  };
   first = -1;
-  for (std::int32_t i = from; i <= to; ++i)
-    if (state_[static_cast<std::size_t>(i)] & kDirty) {
-      if (first < 0) first = i;
-      last = i;
+  for (std::int32_t i = from; i <= to;) {
+    if (to - i >= 7 && clean8(i)) {
+      i += 8;
+    } else if (s[i] & kDirty) {
+      first = i;
+      break;
+    } else {
+      ++i;
     }
-  return first >= 0;
+  }
+  if (first < 0) return false;
+  std::int32_t j = to;
+  while (j > first) {
+    if (j - first >= 8 && clean8(j - 7)) j -= 8;
+    else if (s[j] & kDirty) break;
+    else --j;
+  }
+  last = j;
+  return true;
 }
 
 bool FormulaCells::cleanNumbers(std::int32_t from, std::int32_t to) const {

@@ -115,5 +115,32 @@ TEST(Column, FindsStretchesOfStoredCells) {
   EXPECT_EQ(c.prevStored(1), -1);
 }
 
+// The first and last cells out of date within a stretch of a block, against a plain scan:
+// stretches of every length and start over blocks with out-of-date cells here and there.
+TEST(FormulaCells, FindsTheFirstAndLastCellsOutOfDate) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 200; ++round) {
+    const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 70);
+    StoredFormula cell;
+    cell.dirty = false;
+    FormulaCells cells(n, cell);
+    const int marked = static_cast<int>(rng() % 4);
+    for (int m = 0; m < marked; ++m) cells.setDirty(static_cast<std::int32_t>(rng() % n), true);
+    for (std::int32_t from = 0; from < n; ++from)
+      for (std::int32_t to = from; to < n; ++to) {
+        std::int32_t first = -1, last = -1, wantFirst = -1, wantLast = -1;
+        for (std::int32_t i = from; i <= to; ++i)
+          if (cells.dirty(i)) {
+            if (wantFirst < 0) wantFirst = i;
+            wantLast = i;
+          }
+        ASSERT_EQ(cells.dirtyWithin(from, to, first, last), wantFirst >= 0) << from << ".." << to;
+        if (wantFirst < 0) continue;
+        ASSERT_EQ(first, wantFirst) << from << ".." << to;
+        ASSERT_EQ(last, wantLast) << from << ".." << to;
+      }
+  }
+}
+
 }  // namespace sheet_cells_store_test
 }  // namespace platform::sheet
