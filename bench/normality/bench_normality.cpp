@@ -36,21 +36,32 @@ int main(int argc, char** argv) {
       "tavo_bench_normal", [n](std::ostream& out) { bench_support::writeNormalSample(out, n, 500.0, 1.5, 1); });
   std::vector<bench_support::Command> all = commands(n);
   bench_support::registerCommands(dir, all);
+  // Both again on a tenth of the values where Calc ran past the limit on the whole sample;
+  // registered with the rest (the benchmark library runs its list once) and skipped otherwise.
+  const std::vector<bench_support::Command> tenth = n >= 1000 ? commands(n / 10) : std::vector<bench_support::Command>{};
+  auto wholeStopped = [&all](std::size_t i) {
+    auto calc = bench_support::results().find("calc-" + all[i].key);
+    return calc != bench_support::results().end() && calc->second.stopped;
+  };
+  for (std::size_t i = 0; i < tenth.size(); ++i) {
+    auto side = [&, i](void (*run)(benchmark::State&, const std::filesystem::path&, const bench_support::Command&)) {
+      return [&, i, run](benchmark::State& state) {
+        if (!wholeStopped(i)) {
+          state.SkipWithError("not run: Calc finished on the whole sample");
+          for (auto _ : state) {
+          }
+          return;
+        }
+        run(state, dir, tenth[i]);
+      };
+    };
+    bench_support::add("Ours/" + tenth[i].key, side(&bench_support::ours));
+    bench_support::add("Calc/" + tenth[i].key, side(&bench_support::libreOffice));
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  // Where Calc ran past the limit, both again on a tenth of the values.
-  const std::vector<bench_support::Command> tenth = commands(n / 10);
-  std::vector<bench_support::Command> smaller;
-  for (std::size_t i = 0; i < tenth.size() && n >= 1000; ++i)
-    if (auto calc = bench_support::results().find("calc-" + all[i].key);
-        calc != bench_support::results().end() && calc->second.stopped)
-      smaller.push_back(tenth[i]);
-  if (!smaller.empty()) {
-    benchmark::ClearRegisteredBenchmarks();
-    bench_support::registerCommands(dir, smaller);
-    benchmark::RunSpecifiedBenchmarks();
-    all.insert(all.end(), smaller.begin(), smaller.end());
-  }
+  for (std::size_t i = 0; i < tenth.size(); ++i)
+    if (wholeStopped(i)) all.push_back(tenth[i]);
   benchmark::Shutdown();
   bench_support::printRatios(all);
   std::filesystem::remove_all(dir);
