@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
@@ -255,11 +257,29 @@ Operand COUNTIF(CallArgs& a) {
     const EqualityCounts counts(areas[0], a.context());
     const Array& criteria = many.array();
     Array out(criteria.rows(), criteria.cols());
+    auto countOf = [&](const Value& v) {
+      const Criterion crit(v);
+      std::optional<double> n = counts.count(crit);
+      return n ? *n : countIf(areas[0], crit, a.context());
+    };
+    // A column of criteria repeats its values (a data column given whole): each text or
+    // number is made a criterion and counted once.
+    std::unordered_map<std::string, double> byText;
+    std::unordered_map<double, double> byNumber;
     for (std::int32_t r = 0; r < criteria.rows(); ++r)
       for (std::int32_t c = 0; c < criteria.cols(); ++c) {
-        const Criterion crit(criteria.at(r, c));
-        std::optional<double> n = counts.count(crit);
-        out.at(r, c) = Value(n ? *n : countIf(areas[0], crit, a.context()));
+        const Value& v = criteria.at(r, c);
+        double n;
+        if (v.isText()) {
+          auto it = byText.find(v.asText());
+          n = it != byText.end() ? it->second : byText.emplace(v.asText(), countOf(v)).first->second;
+        } else if (v.isNumber()) {
+          auto it = byNumber.find(v.asNumber());
+          n = it != byNumber.end() ? it->second : byNumber.emplace(v.asNumber(), countOf(v)).first->second;
+        } else {
+          n = countOf(v);
+        }
+        out.at(r, c) = Value(n);
       }
     return out;
   }

@@ -104,14 +104,17 @@ TEST(CoreCriteria, CountIfAndSumIf) {
                        {"=COUNTIF(A2:A5,\"~*\")", 0},
                    });
   // An array of criteria long enough to be counted through one hashed copy of the range
-  // counts each criterion as it counts alone; comparisons and wildcards still walk the range.
-  const char* criteria = "{1,0,\"<>0\",\"\",\"<>\",\"<1\",FALSE,\"x\",\"X\",\"1\",\"=x\",\"x*\"}";
-  const double alone[] = {2, 1, 6, 2, 6, 1, 1, 1, 1, 2, 1, 1};
+  // counts each criterion as it counts alone, a repeated one too; comparisons and wildcards
+  // still walk the range.
+  const char* criteria =
+      "{1,0,\"<>0\",\"\",\"<>\",\"<1\",FALSE,\"x\",\"X\",\"1\",\"=x\",\"x*\",1,\"x\",FALSE,\"<1\",\"1\",0}";
+  const double alone[] = {2, 1, 6, 2, 6, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1};
+  constexpr int kCriteria = static_cast<int>(std::size(alone));
   std::vector<std::string> texts;
-  for (int k = 0; k < 12; ++k)
+  for (int k = 0; k < kCriteria; ++k)
     texts.push_back("=INDEX(COUNTIF(G1:G7," + std::string(criteria) + "),1," + std::to_string(k + 1) + ")");
   std::vector<Case> many;
-  for (int k = 0; k < 12; ++k) many.push_back({texts[static_cast<std::size_t>(k)].c_str(), alone[k]});
+  for (int k = 0; k < kCriteria; ++k) many.push_back({texts[static_cast<std::size_t>(k)].c_str(), alone[k]});
   expectCases(ctx, many);
   ctx.set("C1:C3", {"a*b", "axb", "a?b"});
   expectCases(ctx, {
