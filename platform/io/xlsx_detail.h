@@ -152,8 +152,10 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
                        SharedStringsPart& strings, PartCounters& counters, ChartConstants& constants,
                        std::vector<std::string>& notes, const std::function<void(std::string)>& piece);
 
-// The hidden sheet holding the chart constants, one constant per row.
-std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart& strings);
+// The hidden sheet holding the chart constants, one constant per row; its text but the end goes
+// to `piece` a megabyte at a time.
+std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart& strings,
+                              const std::function<void(std::string)>& piece);
 
 // The relationships part of a part with `rels` (ids rId1.. in order).
 std::string relationshipsXml(const std::vector<PartRelationship>& rels);

@@ -1003,7 +1003,8 @@ SheetOutput writeSheet(sheet::Worksheet& ws, const SheetParts* parts, bool activ
   return out;
 }
 
-std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart& strings) {
+std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart& strings,
+                              const std::function<void(std::string)>& piece) {
   std::string s = std::string(kXmlHead) +
                   "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                   "<sheetFormatPr defaultRowHeight=\"" +
@@ -1032,6 +1033,11 @@ std::string constantsSheetXml(const ChartConstants& constants, SharedStringsPart
       }
     }
     s += "</row>";
+    // Handed to the packer a megabyte at a time, as the other sheets are.
+    if (s.size() >= ZipWriter::kPiece) {
+      piece(std::move(s));
+      s.clear();
+    }
   }
   return s + "</sheetData></worksheet>";
 }

@@ -205,8 +205,10 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
       zip.add(std::move(p.name), std::move(p.data));
     }
   }
-  if (!constants.rows().empty())
-    zip.set(addSheet(constants.sheetName(), " state=\"hidden\""), detail::constantsSheetXml(constants, strings));
+  if (!constants.rows().empty()) {
+    const std::size_t part = addSheet(constants.sheetName(), " state=\"hidden\"");
+    zip.append(part, detail::constantsSheetXml(constants, strings, [&](std::string piece) { zip.append(part, std::move(piece)); }));
+  }
 
   zip.set(workbookPart, std::string(kXmlHead) +
                             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
