@@ -38,18 +38,6 @@ std::string AsDefined(sh::Worksheet& sheet, const std::string& refersTo) {
 // Whether every cell of the range is a number, empty or the empty text.
 bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
 
-bool OnlyNumbersIn(const Range& range) {
-  for (std::size_t k = 1; k <= range.areaCount(); ++k) {
-    const fm::Array values = range.areas(k).values();
-    for (std::int32_t i = 0; i < values.rows(); ++i)
-      for (std::int32_t j = 0; j < values.cols(); ++j) {
-        const fm::Value& v = values.at(i, j);
-        if (!v.isNumber() && !IsEmptyValue(v)) return false;
-      }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<Range> FirstEmptyCell(const Range& range) {
@@ -83,14 +71,10 @@ void ManualCalculation::restore() {
 Report::Report(const OutputOptions& output)
     : output_(output), calculation_(*ExcelApp, output.holdCalculation) {}
 
-std::optional<Range> Report::Data(const Range& range, Holds holds, Bilingual overlap) {
+std::optional<Range> Report::Data(const Range& range, const DataRule& rule, Bilingual overlap) {
   Range data = StripLabelLine(range, output_.hasLabel, output_.byColumn, true);
-  if (holds == Holds::OnlyNumbers && !OnlyNumbersIn(data)) {
-    ui::current().msgBox(std::string(kHoldsNotNumbers.in(output_.language)), ui::vbOKOnly, "^_^");
-    return std::nullopt;
-  }
-  if (holds != Holds::Anything && WorksheetCount(data) == 0) {
-    ui::current().msgBox(std::string(kHoldsNoNumber.in(output_.language)), ui::vbOKOnly, "^_^");
+  if (std::optional<DataRefusal> breach = BreachOf(rule, data)) {
+    ui::current().msgBox(breach->in(output_.language), ui::vbOKOnly, "^_^");
     return std::nullopt;
   }
   inputs_.push_back({data, overlap});

@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data_rule.h"
 #include "core/report_chart.h"
 #include "core/report_table.h"
 #include "platform/sheet/range.h"
@@ -63,10 +64,7 @@ struct OutputOptions {
   bool holdCalculation = true;
 };
 
-// What the cells of a data range must hold for the family's arithmetic: anything; at least
-// one number; or numbers only, besides empty cells and empty texts (a text or a logical
-// value among them is refused).
-enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
+
 
 // The first cell of `range` that is empty or holds the empty text, area by area and row by
 // row; nullopt when every cell holds something.
@@ -117,12 +115,12 @@ class Report {
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
-  // A data range without its label line. With Holds::Numbers a range that holds no number
-  // is refused with the bilingual message and nothing is written: nullopt then; with
-  // Holds::OnlyNumbers also one that holds a text, a logical or an error value. The range
-  // counts as an input that the report may not overlap; Begin refuses an overlap with
-  // `overlap` (a second input names itself: "Overlap for output range and reference ...").
-  std::optional<Range> Data(const Range& range, Holds holds,
+  // A data range without its label line, checked against the analysis's rule (see
+  // data_rule.h): a range that breaks it is refused naming the first offending cell, or the
+  // count it lacks, and nothing is written: nullopt then. The range counts as an input that
+  // the report may not overlap; Begin refuses an overlap with `overlap` (a second input names
+  // itself: "Overlap for output range and reference ...").
+  std::optional<Range> Data(const Range& range, const DataRule& rule,
                             Bilingual overlap = {"数据范围和输出范围重叠！", "Overlap for data range and output range!"});
 
   // A refusal of the input before anything is written (a sample too small or too large):

@@ -83,23 +83,50 @@ TEST_F(ReportRun, RefusesOverlapAndAnEmptyRangeWritingNothing) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
-// Where the family's arithmetic takes numbers only, a text or a logical value among them is
-// refused before anything is written; empty cells and empty texts are no values.
-TEST_F(ReportRun, ARangeOfNumbersOnlyRefusesATextAmongThem) {
-  OutputOptions out;
-  out.target = at("C1");
-  auto read = [&](const std::string& data) {
-    return RunReport(out, [&](Report& r) { return r.Data(at(data), Holds::OnlyNumbers).has_value(); });
-  };
+// Every analysis's data rule is held before anything is written: a breach names the first
+// offending cell, or the count the data lack, in the report's language.
+TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
   at("A6").setFormula("=\"\"");
-  EXPECT_TRUE(read("A1:A7"));
-  at("A5").setValue(Value::boolean(true));
-  EXPECT_FALSE(read("A1:A5"));
-  EXPECT_EQ(messages().back(), "The data range holds values that are not numbers!");
-  at("A5").setValue(Value("n/a"));
-  EXPECT_FALSE(read("A1:A5"));
-  EXPECT_FALSE(read("A5:A7")) << "no number at all";
-  EXPECT_EQ(messages().size(), 3u);
+  at("B1").setValue(Value::boolean(true));
+  at("B2").setValue(Value("n/a"));
+  at("B3").setFormula("=1/0");
+  at("C1").setValue(Value(-2.0));
+  at("C2").setValue(Value(0.5));
+  at("C4").setValue(Value(3.0));
+  at("D1").setValue(Value(7.0));
+  at("D2").setValue(Value(7.0));
+  struct Case {
+    const char* data;
+    DataRule rule;
+    const char* refusal;  // empty: kept
+  };
+  const Case cases[] = {
+      {"A1:A7", Holds::OnlyNumbers, ""},  // empty cells and the empty text are missing readings
+      {"A1:B2", Holds::OnlyNumbers, "Cell $B$1 is not a number!"},
+      {"B2:B3", Holds::Numbers, "Cell $B$3 holds an error value: #DIV/0!"},
+      {"B1:B2", Holds::Numbers, "The data range holds no number!"},
+      {"B1:B3", Holds::Anything, ""},
+      {"A1:A6", {Holds::OnlyNumbers, Blanks::Refused}, "Cell $A$5 is empty!"},
+      {"A1:A4", {Holds::OnlyNumbers, Blanks::Missing, 5}, "The data range holds 4 numbers; the analysis needs at least 5!"},
+      {"D1:D3", {Holds::OnlyNumbers, Blanks::Missing, 2, 2}, "The data range holds 1 distinct number; the analysis needs at least 2!"},
+      {"C1:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Positive}, "Cell $C$1 must hold a number above 0!"},
+      {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::WholeCount}, "Cell $C$2 must hold a whole number not below 0!"},
+      {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Proportion}, "Cell $C$4 must hold a proportion from 0 to 1!"},
+      {"A1:D2", {Holds::Anything, Blanks::Missing, 2, 1, Domain::Any, true}, "The column $B$1:$B$2 holds 0 numbers; the analysis needs at least 2!"},
+  };
+  OutputOptions out;
+  out.target = at("F1");
+  for (const Case& c : cases) {
+    const std::size_t before = messages().size();
+    const bool kept = RunReport(out, [&](Report& r) { return r.Data(at(c.data), c.rule).has_value(); });
+    EXPECT_EQ(kept, std::string(c.refusal).empty()) << c.data;
+    if (!kept) EXPECT_EQ(messages().back(), c.refusal) << c.data;
+    else EXPECT_EQ(messages().size(), before) << c.data;
+  }
+  out.language = kLangChinese;
+  EXPECT_FALSE(RunReport(out, [&](Report& r) { return r.Data(at("B2:B3"), Holds::Numbers).has_value(); }));
+  EXPECT_EQ(messages().back(), "单元格$B$3含有错误值：#DIV/0!");
+  EXPECT_TRUE(at("F1").value().isEmpty());
 }
 
 // A second report on the sheet that would move the first one's name asks once; No writes

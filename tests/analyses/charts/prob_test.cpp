@@ -161,7 +161,7 @@ TEST_F(ProbTest, TextAmongTheNumbersIsRefused) {
   data->range("A3").setValue(T("n.a."));
   run<frmChartProb>("A1:A5");
   ASSERT_FALSE(messages().empty());
-  EXPECT_EQ(messages().back(), "The data range holds values that are not numbers!");
+  EXPECT_EQ(messages().back(), "Cell $A$3 is not a number!");
   EXPECT_EQ(data->range("C1").text(), "");
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }

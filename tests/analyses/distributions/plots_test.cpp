@@ -202,7 +202,7 @@ TEST_F(PlotsTest, RefusalsWriteNothing) {
   }
   data->range("A4").setValue(Value(std::string("n/a")));
   auto form = runDialog("frmDistProbNormQQChart", {}, "A1:A8");
-  EXPECT_EQ(lastMessage(), "The data range holds values that are not numbers!");
+  EXPECT_EQ(lastMessage(), "Cell $A$4 is not a number!");
   EXPECT_EQ(filled(), before);
   runDialog("frmDistProbNormPPChart", {}, "J1:J9");
   EXPECT_EQ(lastMessage(), "The data range holds no number!");

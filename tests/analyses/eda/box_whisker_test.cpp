@@ -222,7 +222,7 @@ TEST_F(BoxWhiskerTest, RefusalsWriteNothing) {
   const Case cases[] = {
       {"overlap", "A1:C21", "B5", "", "Overlap for data range and output range!"},
       {"cover", "A1:C21", "M5", "No", "Target range have data, are you sure to cover them?"},
-      {"error value", "I1:J3", "O1", "", "Column J of the data range holds an error value!"},
+      {"error value", "I1:J3", "O1", "", "Cell $J$2 holds an error value: #N/A"},
       {"no number at all", "K1:K3", "O1", "", "The data range holds no number!"},
       {"column without a number", "L1:M3", "O1", "", "Column M of the data range holds no number!"},
   };

@@ -132,7 +132,7 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "12"}, {"txtStDev", "1"}}, {},
        "The sample mean must be a number!"},
       {false, {{"txtU0", "10"}, {"txtDataRange", "A1:A8"}}, {},
-       "The data range holds values that are not numbers!"},
+       "Cell $A$8 is not a number!"},
       {false, {{"txtU0", "10"}, {"txtTargetRange", "A3"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtU0", "10"}, {"txtTargetRange", "F1"}}, {"No"},
        "Target range have data, are you sure to cover them?"},

@@ -162,7 +162,7 @@ TEST_F(TwoSampleReport, RefusalsWriteNothing) {
       {true, {{"txtDataRange2", "B1:B7"}}, {}, "The two samples must hold the same number of values, pair by pair!"},
       {true, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
-      {false, {{"txtDataRange1", "A1:A8"}}, {}, "The data range holds values that are not numbers!"},
+      {false, {{"txtDataRange1", "A1:A8"}}, {}, "Cell $A$8 is not a number!"},
       {true, {{"opbSmpKnown", "True"}, {"txtN", "12abc"}, {"txtMean", "1"}, {"txtStDev", "1"}}, {},
        "The sample size must be a whole number of at least 1!"},
       {false,

@@ -161,7 +161,7 @@ TEST_F(BiasTest, RefusesWhatItCannotComputeAndWritesNothing) {
   EXPECT_NE(lastMessage().find("holds 1!"), std::string::npos) << lastMessage();
   text("A5", "n/a");
   form = run({{"txtRefValue", "6"}});
-  EXPECT_EQ(lastMessage(), "The data range holds values that are not numbers!");
+  EXPECT_EQ(lastMessage(), "Cell $A$5 is not a number!");
   put("A5", {{6.0}});
   Dorn_Func::CloseCoefDatabase();
   std::filesystem::remove(folder / "Coef.dll");

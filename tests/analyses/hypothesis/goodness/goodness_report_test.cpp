@@ -183,7 +183,7 @@ TEST_F(GoodnessReport, DataATestCannotTakeIsRefusedBeforeAnythingIsWritten) {
     const char* message;
   };
   const Case cases[] = {
-      {{Value(1.0), Value(platform::formula::ErrorCode::Div0)}, 0, "The data range holds an error value!"},
+      {{Value(1.0), Value(platform::formula::ErrorCode::Div0)}, 0, "Cell $A$3 holds an error value: #DIV/0!"},
       {{Value(-1.0), Value(-3.0)}, 1, "The data hold no value of 0 or more!"},
       {{Value(3.0), Value(), Value(4.0)}, 2,
        "The data range holds blank or text cells: every cell must be the count of one category!"},

@@ -196,7 +196,7 @@ TEST_F(NpDialogs, TheWholeExtentIsCheckedBeforeAnythingIsWritten) {
         std::string(d.name) == "frmHypoEstiNpWallisRank" || std::string(d.name) == "frmHypoEstiNpMedianOneSmp";
     EXPECT_EQ(form->isLoaded(), !skipsText);
     if (!skipsText) {
-      EXPECT_EQ(messages().back(), "The data range holds values that are not numbers!");
+      EXPECT_EQ(messages().back(), "Cell $A$5 is not a number!");
     }
     if (form->isLoaded()) form->unload();
     data->range("A1:Z300").clear();

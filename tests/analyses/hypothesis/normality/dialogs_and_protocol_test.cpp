@@ -155,7 +155,7 @@ TEST_F(NormalityDialogs, SamplesThatATestCannotTakeAreRefusedBeforeAnythingIsWri
     column("A1", "x", kS1);
     data->range("A5").setValue(platform::formula::Value("n/a"));
     run(d, "A1:A21");
-    EXPECT_EQ(messages().back(), "The data range holds values that are not numbers!") << d.name;
+    EXPECT_EQ(messages().back(), "Cell $A$5 is not a number!") << d.name;
     run(d, "E1:E5");
     EXPECT_EQ(messages().back(), "The data range holds no number!") << d.name;
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("B1:Z200")), 0) << d.name;

@@ -164,7 +164,7 @@ TEST_F(OutlierDialogs, CountsOutsideTheTablesAreRefusedBeforeAnythingIsWritten) 
     column("A1", "x", *d.sample);
     data->range("A3").setValue(platform::formula::Value("n/a"));
     run(d, "A1:A" + std::to_string(d.sample->size() + 1));
-    EXPECT_EQ(messages().back(), "The data range holds values that are not numbers!") << d.name;
+    EXPECT_EQ(messages().back(), "Cell $A$3 is not a number!") << d.name;
   }
 }
 

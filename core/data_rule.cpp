@@ -1,0 +1,120 @@
+#include "core/data_rule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/data_refusals.h"
+#include "core/globals.h"
+#include "platform/formula/value.h"
+
+namespace Dorn_Func {
+
+namespace {
+
+namespace fm = platform::formula;
+using platform::sheet::Range;
+
+bool IsBlank(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.asText().empty()); }
+
+std::string Count(std::int64_t n) { return std::to_string(n); }
+
+DataRefusal CellRefusal(const std::string& cell, const std::string& zh, const std::string& en) {
+  return {"单元格" + cell + zh, "Cell " + cell + en};
+}
+
+// The breach of the domain by `x`, as the rest of the refusal after the cell's name.
+std::optional<DataRefusal> OutOfDomain(Domain d, double x, const std::string& cell) {
+  switch (d) {
+    case Domain::Any:
+      return std::nullopt;
+    case Domain::Positive:
+      if (x > 0) return std::nullopt;
+      return CellRefusal(cell, "的数值必须大于0！", " must hold a number above 0!");
+    case Domain::NotNegative:
+      if (x >= 0) return std::nullopt;
+      return CellRefusal(cell, "的数值不能小于0！", " must hold a number not below 0!");
+    case Domain::Proportion:
+      if (x >= 0 && x <= 1) return std::nullopt;
+      return CellRefusal(cell, "的数值必须在0与1之间！", " must hold a proportion from 0 to 1!");
+    case Domain::WholeCount:
+      if (x >= 0 && std::floor(x) == x) return std::nullopt;
+      return CellRefusal(cell, "的数值必须为非负整数！", " must hold a whole number not below 0!");
+  }
+  return std::nullopt;
+}
+
+std::int64_t Distinct(std::vector<double> xs) {
+  std::sort(xs.begin(), xs.end());
+  return std::unique(xs.begin(), xs.end()) - xs.begin();
+}
+
+// The count rules over one sample's numbers; `where` names the sample in both languages
+// ("数据范围" / "The data range", or a column).
+std::optional<DataRefusal> TooFew(const DataRule& rule, const std::vector<double>& xs,
+                                  const std::string& whereZh, const std::string& whereEn) {
+  const auto n = static_cast<std::int64_t>(xs.size());
+  if (n < rule.leastCount)
+    return DataRefusal{whereZh + "中有" + Count(n) + "个数值，至少需要" + Count(rule.leastCount) + "个！",
+                       whereEn + " holds " + Count(n) + (n == 1 ? " number" : " numbers") +
+                           "; the analysis needs at least " + Count(rule.leastCount) + "!"};
+  if (rule.leastDistinct > 1) {
+    const std::int64_t d = Distinct(xs);
+    if (d < rule.leastDistinct)
+      return DataRefusal{whereZh + "中只有" + Count(d) + "个不同的数值，至少需要" + Count(rule.leastDistinct) + "个！",
+                         whereEn + " holds " + Count(d) + (d == 1 ? " distinct number" : " distinct numbers") +
+                             "; the analysis needs at least " + Count(rule.leastDistinct) + "!"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::string& DataRefusal::in(std::int32_t lang) const { return lang == kLangChinese ? zh : en; }
+
+std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
+  std::vector<double> all;
+  std::vector<std::vector<double>> columns;  // by column of the first area's shape
+  std::vector<std::string> columnNames;
+  for (std::size_t k = 1; k <= data.areaCount(); ++k) {
+    const Range area = data.areas(k);
+    const fm::Array values = area.values();
+    if (rule.eachColumn && k == 1) {
+      columns.resize(static_cast<std::size_t>(values.cols()));
+      for (std::int32_t j = 0; j < values.cols(); ++j)
+        columnNames.push_back(area.offset(0, j).resize(values.rows(), 1).address());
+    }
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j) {
+        const fm::Value& v = values.at(i, j);
+        if (v.isNumber()) {
+          const double x = v.asNumber();
+          if (auto out = OutOfDomain(rule.domain, x, area.offset(i, j).resize(1, 1).address())) return out;
+          all.push_back(x);
+          if (rule.eachColumn && k == 1) columns[static_cast<std::size_t>(j)].push_back(x);
+          continue;
+        }
+        if (rule.holds == Holds::Anything) continue;
+        const std::string cell = area.offset(i, j).resize(1, 1).address();
+        if (v.isError())
+          return CellRefusal(cell, "含有错误值：" + std::string(fm::errorText(v.asError())),
+                             " holds an error value: " + std::string(fm::errorText(v.asError())));
+        if (IsBlank(v)) {
+          if (rule.blanks == Blanks::Refused) return CellRefusal(cell, "为空！", " is empty!");
+          continue;
+        }
+        if (rule.holds == Holds::OnlyNumbers) return CellRefusal(cell, "不是数值！", " is not a number!");
+      }
+  }
+  if (rule.holds != Holds::Anything && all.empty())
+    return DataRefusal{std::string(kHoldsNoNumber.zh), std::string(kHoldsNoNumber.en)};
+  if (rule.eachColumn) {
+    for (std::size_t j = 0; j < columns.size(); ++j)
+      if (auto few = TooFew(rule, columns[j], "数据列" + columnNames[j], "The column " + columnNames[j]))
+        return few;
+    return std::nullopt;
+  }
+  return TooFew(rule, all, "数据范围", "The data range");
+}
+
+}  // namespace Dorn_Func

@@ -1,0 +1,66 @@
+#pragma once
+// What an analysis's data must be, decided once beside its dialog table and held by the
+// report's data check (Report::Data) before anything is written:
+//
+//   inline constexpr DataRule kSampleRule{.blanks = Blanks::Missing, .leastCount = 2};
+//   std::optional<Range> data = r.Data(DataRange, kSampleRule);
+//
+// A refusal names the first offending cell (area by area, row by row) and the rule, in the
+// report's language, titled "^_^".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/sheet/range.h"
+
+namespace Dorn_Func {
+
+// What the cells of a data range may hold besides numbers: anything; at least one number
+// among anything but error values; or numbers only, besides empty cells and empty texts (a
+// text or a logical value among them is refused). An error value is refused by name unless
+// the range may hold anything.
+enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
+
+// What an empty cell (or the empty text) of the data is: a missing reading, left out of
+// every statistic of the report alike (the analysis's arithmetic sees to that), or a hole
+// the analysis cannot take, refused naming the cell.
+enum class Blanks : std::uint8_t { Missing, Refused };
+
+// The numbers the arithmetic is defined for.
+enum class Domain : std::uint8_t {
+  Any,
+  Positive,     // above 0 (logarithms, powers, Box-Cox)
+  NotNegative,  // 0 or above
+  Proportion,   // from 0 to 1
+  WholeCount,   // a whole number, 0 or above
+};
+
+struct DataRule {
+  Holds holds = Holds::OnlyNumbers;
+  Blanks blanks = Blanks::Missing;
+  // The least numbers and the least distinct numbers, over the range or, with `eachColumn`,
+  // in every column of it (each column a sample).
+  std::int32_t leastCount = 1;
+  std::int32_t leastDistinct = 1;
+  Domain domain = Domain::Any;
+  bool eachColumn = false;
+
+  constexpr DataRule() = default;
+  // The rule of a range that only has to hold some numbers, or numbers only.
+  constexpr DataRule(Holds h) : holds(h), leastCount(h == Holds::Anything ? 0 : 1) {}
+  constexpr DataRule(Holds h, Blanks b, std::int32_t count = 1, std::int32_t distinct = 1,
+                     Domain d = Domain::Any, bool each = false)
+      : holds(h), blanks(b), leastCount(count), leastDistinct(distinct), domain(d), eachColumn(each) {}
+};
+
+// The first breach of `rule` in `data` (the range without its label line), as the bilingual
+// refusal to show: {zh, en}; nullopt when the data keep the rule.
+struct DataRefusal {
+  std::string zh;
+  std::string en;
+  const std::string& in(std::int32_t lang) const;
+};
+std::optional<DataRefusal> BreachOf(const DataRule& rule, const platform::sheet::Range& data);
+
+}  // namespace Dorn_Func
