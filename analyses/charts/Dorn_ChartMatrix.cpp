@@ -64,10 +64,9 @@ void DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std
     c.Axes(ch::xlCategory).TickLabelPosition(ch::xlTickLabelPositionNone);
     c.Axes(ch::xlCategory).Border().LineStyle(platform::xl::xlLineStyleNone);
   }
-  const std::string sheet = r.Anchor().worksheet().name();
   for (std::int32_t k = 1; k <= m; ++k) {
     ch::Series& s = c.SeriesCollection(k);
-    s.Name("='" + sheet + "'!" + LocalRef(b.unique.cells(k, 1), RefForm::R1C1));
+    s.Name("=" + SheetRef(b.unique.cells(k, 1), RefForm::R1C1));
     if (o.ShowRegLine && !AddFittedTrendline(s, TrendlineTypeOf(o.RegLineType), o.OrderPeriod)) fitted = false;
   }
 }

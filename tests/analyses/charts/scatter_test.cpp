@@ -254,6 +254,20 @@ TEST_F(ScatterTest, MatrixOfTwoColumnsByGroup) {
   EXPECT_DOUBLE_EQ(object.Width(), 160);
 }
 
+// A sheet whose name holds an apostrophe: each series is named by its group's cell through a
+// quoted reference, so the legend reads the group.
+TEST_F(ScatterTest, MatrixSeriesNamesOnASheetNamedWithAnApostrophe) {
+  data->setName("Bob's data");
+  auto form = open<frmChartMatrix>("A1:C8");
+  form->userSetValue("chkLabel", "1");
+  form->userClick("cmdOK");
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  auto& c = chart("TavoxStat_MatrixChartY1Y2");
+  ASSERT_EQ(c.SeriesCollection().Count(), 3);
+  EXPECT_EQ(c.SeriesCollection(3).Name(), "='Bob''s data'!R5C10");
+  EXPECT_EQ(c.SeriesCollection(3).displayName(), "x");
+}
+
 // 11 columns and 11 groups: YG_1_11 and YG_11_1 are two names; 55 charts in a triangle.
 TEST_F(ScatterTest, MatrixOfElevenColumnsAndOneColumnRefused) {
   for (int c = 0; c < 12; ++c)
