@@ -1,5 +1,6 @@
 // The transpose: the data's rows become columns and its columns rows, as one array formula
-// over the data, so the block follows later changes of the data. It is never frozen.
+// over the data, so the block follows later changes of the data. It is never frozen. An empty
+// cell of the data shows the empty text, not the 0 a bare TRANSPOSE makes of it.
 
 #include <string>
 
@@ -23,7 +24,7 @@ bool DataColRow(const Range& DataRange, const OutputOptions& Output) {
     const bool sameSheet = r.Anchor().sheetId() == data->sheetId();
     r.Names().Text("Data", sameSheet ? LocalRef(*data) : SheetRef(*data));
     if (!r.Begin(rows, cols)) return false;
-    const ReportCell block[] = {ArrayCell(0, 0, {}, "=TRANSPOSE({Data})", kPlain, rows, cols)};
+    const ReportCell block[] = {ArrayCell(0, 0, {}, R"(=TRANSPOSE(IF(ISBLANK({Data}),"",{Data})))", kPlain, rows, cols)};
     r.Write(block, r.Anchor());
     r.Finish();
     return true;

@@ -26,13 +26,18 @@ TEST_F(TransposeTest, ThreeByFiveBecomesFiveByThreeAndStaysLive) {
   const auto block = data->range("C10:E14");
   EXPECT_TRUE(block.hasArray());
   EXPECT_TRUE(block.currentArray().sameCells(block));
-  EXPECT_EQ(data->range("C10").formula(), "=TRANSPOSE($A$1:$E$3)");
+  EXPECT_EQ(data->range("C10").formula(), R"(=TRANSPOSE(IF(ISBLANK($A$1:$E$3),"",$A$1:$E$3)))");
   EXPECT_EQ(text("C10"), "x");
   EXPECT_EQ(number("D14"), 5);
   EXPECT_EQ(number("E11"), 7);
   EXPECT_TRUE(data->range("F10").value().isEmpty());
   data->range("B3").setValue(platform::formula::Value(70.0));
   EXPECT_EQ(number("E11"), 70);
+  // An empty cell stays empty (the empty text), never a 0; a 0 stays a 0.
+  data->range("B3").clearContents();
+  data->range("C3").setValue(platform::formula::Value(0.0));
+  EXPECT_EQ(data->range("E11").value(), platform::formula::Value(""));
+  EXPECT_EQ(number("E12"), 0);
   expectCalculationAutomatic();
 }
 
@@ -44,11 +49,11 @@ TEST_F(TransposeTest, AnotherSheetReadsTheDataSheet) {
   put("A1", {{"99", "99", "99"}}, &other);
   run<frmDataColRow>("A1:E3", {{"txtTargetRange", "'Other sheet'!$B$2"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
-  EXPECT_EQ(other.range("B2").formula(), "=TRANSPOSE(Data!$A$1:$E$3)");
+  EXPECT_EQ(other.range("B2").formula(), R"(=TRANSPOSE(IF(ISBLANK(Data!$A$1:$E$3),"",Data!$A$1:$E$3)))");
   EXPECT_EQ(number("D6", &other), 10);
 
   run<frmDataColRow>("A1:E3", {{"chkOutputToNewSheet", "1"}});
-  EXPECT_EQ(lastSheet().range("A1").formula(), "=TRANSPOSE(Data!$A$1:$E$3)");
+  EXPECT_EQ(lastSheet().range("A1").formula(), R"(=TRANSPOSE(IF(ISBLANK(Data!$A$1:$E$3),"",Data!$A$1:$E$3)))");
   EXPECT_EQ(number("C5", &lastSheet()), 10);
 }
 
