@@ -80,7 +80,11 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
       for (std::int32_t i = 1; i <= k; ++i) {
         const Range first = group.offset(4, 2 * (i - 1));
         const std::int32_t s = k * (j - 1) + i;
-        const std::vector<std::int32_t>& rows = d->rows[j - 1];
+        // An empty observation of the group is no point: only the rows whose copy holds
+        // something get one.
+        std::vector<std::int32_t> rows;
+        for (std::int32_t row : d->rows[j - 1])
+          if (!b.dataCopy.cells(row + 1, i).value().isEmpty()) rows.push_back(row);
         r.Write(kPoint, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
                                   row.Text("Value", LocalRef(b.dataCopy.cells(rows[p] + 1, i)));
                                   row.Text("Base", std::to_string(2 * s - 1));

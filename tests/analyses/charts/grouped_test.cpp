@@ -81,6 +81,18 @@ TEST_F(GroupedTest, KeysAndTheListOfDistinctGroups) {
   EXPECT_EQ(simple.SeriesCollection(1).MarkerStyle(), 2);
 }
 
+// An empty observation of a group is no point: group 3 ("a", rows 4 and 5) with row 4's y
+// empty keeps one point, row 5's 3, and nothing at 0.
+TEST_F(GroupedTest, AnEmptyObservationIsNoPoint) {
+  data->range("A5").clearContents();
+  run<frmChartIndi>("A1:B8", {{"chkLabel", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_DOUBLE_EQ(number("N5"), 3);
+  EXPECT_DOUBLE_EQ(number("O5"), 5);
+  EXPECT_TRUE(data->range("N6").value().isEmpty());
+  EXPECT_EQ(chart("TavoxStat_IndiChartWithGroup").SeriesCollection(3).Values().formula(), "='Data'!R5C14:R6C14");
+}
+
 // Equal values of a series step 0.05 to the right: 5, 7, 5, 5 give 1, 1, 1.05, 1.1.
 TEST_F(GroupedTest, JitteredPositions) {
   run<frmChartIndi>("A1:B8", {{"chkLabel", "1"}});
