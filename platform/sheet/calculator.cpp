@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <tuple>
 #include <unordered_set>
 
@@ -664,42 +665,44 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
 }
 
 namespace {
-// The rows of each unit already taken up by one walk, as sorted disjoint intervals: a block
-// reached again through a neighbour that reads it a row further down adds only the new rows.
+// The rows of each unit already taken up by one walk, as disjoint spans keyed by their first
+// row: a block reached again through a neighbour that reads it a row further down adds only
+// the new rows. Each take looks up the spans it meets rather than walking from the first, so
+// a walk that takes every other row of two columns in turn (A(i) reads B(i+1), B(i) reads
+// A(i+1)) costs its length, not its square.
 class Scheduled {
  public:
   // The parts of item's rows not taken up before, now taken up.
   std::vector<Dependent> take(const Dependent& item) {
-    std::vector<std::pair<std::int32_t, std::int32_t>>& spans = units_[item.unit];
+    std::map<std::int32_t, std::int32_t>& spans = units_[item.unit];
     std::vector<Dependent> fresh;
     std::int32_t from = item.first;
-    for (const auto& [lo, hi] : spans) {
-      if (hi < from) continue;
-      if (lo > item.last) break;
-      if (lo > from) fresh.push_back({item.unit, from, lo - 1});
-      from = std::max(from, hi + 1);
+    // The first span that may meet the rows: the last one starting at or before them.
+    auto it = spans.upper_bound(from);
+    if (it != spans.begin() && std::prev(it)->second >= from) --it;
+    for (; it != spans.end() && it->first <= item.last; ++it) {
+      if (it->first > from) fresh.push_back({item.unit, from, it->first - 1});
+      from = std::max(from, it->second + 1);
       if (from > item.last) break;
     }
     if (from <= item.last) fresh.push_back({item.unit, from, item.last});
-    for (const Dependent& d : fresh) add(spans, d.first, d.last);
+    if (!fresh.empty()) add(spans, item.first, item.last);
     return fresh;
   }
 
  private:
-  static void add(std::vector<std::pair<std::int32_t, std::int32_t>>& spans, std::int32_t lo, std::int32_t hi) {
-    auto it = std::lower_bound(spans.begin(), spans.end(), std::make_pair(lo, hi));
-    it = spans.insert(it, {lo, hi});
-    // Join with touching neighbours.
-    if (it != spans.begin() && std::prev(it)->second + 1 >= it->first) {
-      std::prev(it)->second = std::max(std::prev(it)->second, it->second);
-      it = std::prev(spans.erase(it));
+  // Takes up lo..hi, joined with the spans it meets or touches.
+  static void add(std::map<std::int32_t, std::int32_t>& spans, std::int32_t lo, std::int32_t hi) {
+    auto it = spans.upper_bound(lo);
+    if (it != spans.begin() && std::prev(it)->second + 1 >= lo) --it;
+    while (it != spans.end() && it->first <= hi + 1) {
+      lo = std::min(lo, it->first);
+      hi = std::max(hi, it->second);
+      it = spans.erase(it);
     }
-    while (std::next(it) != spans.end() && it->second + 1 >= std::next(it)->first) {
-      it->second = std::max(it->second, std::next(it)->second);
-      spans.erase(std::next(it));
-    }
+    spans.emplace_hint(it, lo, hi);
   }
-  std::unordered_map<CellKey, std::vector<std::pair<std::int32_t, std::int32_t>>> units_;
+  std::unordered_map<CellKey, std::map<std::int32_t, std::int32_t>> units_;
 };
 }  // namespace
 

@@ -133,6 +133,12 @@ class Grid {
   std::int32_t fullRows() const { return fullRows_; }
   std::int32_t fullCols() const { return fullCols_; }
   Value at(std::int32_t r, std::int32_t c) const;
+  // For one area of a reference, the area cut to the used part of its sheet, whose stored
+  // cells are all the grid holds; none for an array or a single value.
+  std::optional<Area> cutArea() const {
+    if (scalar_ || array_) return std::nullopt;
+    return Area{area_.sheet, area_.row1, area_.col1, area_.row1 + rows_ - 1, area_.col1 + cols_ - 1};
+  }
 
  private:
   EvalContext* ctx_ = nullptr;

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
+#include "platform/formula/area_cells.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
 #include "platform/formula/functions/stat_kernels.h"
@@ -480,6 +483,48 @@ Operand criteriaSum(CallArgs& a) {
   });
 }
 
+// SUMPRODUCT of areas alone, read by the cells they hold: a whole sheet of four cells costs
+// four cells, not the rows times the columns of its used area. The products are those of the
+// positions where any area holds a number, taken and added in the order of a walk of every
+// position (row by row), and the error met first in that walk is the result, as the walk's.
+Operand sumProductOfCells(const std::vector<Grid>& grids, std::int32_t cols, EvalContext& ctx) {
+  struct Error {
+    std::int64_t at;
+    std::size_t grid;
+    ErrorCode code;
+  };
+  std::optional<Error> first;
+  std::vector<std::vector<std::pair<std::int64_t, double>>> numbers(grids.size());
+  for (std::size_t k = 0; k < grids.size(); ++k) {
+    const Area area = *grids[k].cutArea();
+    const std::int32_t width = area.cols();
+    visitAreaCells(area, ctx, [&](std::int64_t i, const Value& v) {
+      const std::int64_t at = i / width * cols + i % width;
+      if (v.isNumber()) numbers[k].emplace_back(at, v.asNumber());
+      else if (v.isError() && (!first || std::tie(at, k) < std::tie(first->at, first->grid)))
+        first = Error{at, k, v.asError()};
+      return true;
+    });
+    std::sort(numbers[k].begin(), numbers[k].end());
+  }
+  if (first) return first->code;
+  std::vector<std::size_t> next(grids.size(), 0);
+  double total = 0;
+  for (;;) {
+    std::int64_t at = INT64_MAX;
+    for (std::size_t k = 0; k < grids.size(); ++k)
+      if (next[k] < numbers[k].size()) at = std::min(at, numbers[k][next[k]].first);
+    if (at == INT64_MAX) break;
+    double p = 1;
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+      const bool here = next[k] < numbers[k].size() && numbers[k][next[k]].first == at;
+      p *= here ? numbers[k][next[k]++].second : 0;
+    }
+    total += p;
+  }
+  return numberResult(total);
+}
+
 // SUMPRODUCT multiplies same-shaped arrays element by element; what is not a number counts 0.
 Operand SUMPRODUCT(CallArgs& a) {
   std::vector<Grid> grids;
@@ -499,6 +544,8 @@ Operand SUMPRODUCT(CallArgs& a) {
     rows = std::max(rows, g.rows());
     cols = std::max(cols, g.cols());
   }
+  if (std::all_of(grids.begin(), grids.end(), [](const Grid& g) { return g.cutArea().has_value(); }))
+    return sumProductOfCells(grids, cols, a.context());
   double total = 0;
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t c = 0; c < cols; ++c) {

@@ -264,6 +264,25 @@ TEST_F(BlockTest, ChainsInsideABlockRunEitherWay) {
   EXPECT_EQ(num("C1"), n + 5);
 }
 
+// Two columns each reading the other a row down (A(i) = B(i+1)+1, B(i) = A(i+1)+1): one walk
+// takes every other row of each block in turn.
+TEST_F(BlockTest, TwoBlocksReadingEachOtherARowDownCompute) {
+  const int n = 20000;
+  app.setCalculation(xlCalculationManual);
+  put("A" + std::to_string(n + 1), 0.0);
+  put("B" + std::to_string(n + 1), 100.0);
+  at("A1:A" + std::to_string(n)).setFormula("=B2+1");
+  at("B1:B" + std::to_string(n)).setFormula("=A2+1");
+  app.setCalculation(xlCalculationAutomatic);
+  // A(i) ends in B(n+1) when n+1-i is odd, in A(n+1) when even.
+  auto want = [&](int r, bool a) { return Value(((n + 1 - r) % 2 == 1) == a ? 100.0 + (n + 1 - r) : double(n + 1 - r)); };
+  expectColumn(1, 1, n, [&](int r) { return want(r, true); });
+  expectColumn(2, 1, n, [&](int r) { return want(r, false); });
+  put("A" + std::to_string(n + 1), 1.0);  // where A1's chain of n steps ends
+  EXPECT_EQ(num("A1"), n + 1.0);
+  EXPECT_EQ(num("B1"), n + 100.0);
+}
+
 TEST_F(BlockTest, ACallTheSameInEveryRowFollowsWhatItReads) {
   // AVERAGE($D$1:$D$10) is computed once for the block and given to every row; it must still
   // follow a changed number, and a changed formula cell among the cells it reads.

@@ -210,6 +210,32 @@ TEST_F(CalcTest, WholeRowReferencesFollowChanges) {
   EXPECT_EQ(num("A9"), 0);
 }
 
+// SUMPRODUCT over whole sheets reads the cells they hold: four cells, one at the sheet's last
+// cell, are a sum of four products (texts count 0), and the error a walk row by row meets
+// first is the result.
+TEST_F(CalcTest, SumProductOverWholeSheetsReadsTheCellsTheyHold) {
+  Worksheet& data = book.worksheets().item(2);
+  data.range("A1").setValue(2.0);
+  data.range("C5").setValue(3.0);
+  data.range("B2").setValue(formula::Value(std::string("x")));
+  data.range("XFD1048576").setValue(4.0);
+  Worksheet& other = book.worksheets().item(3);
+  other.range("A1").setValue(10.0);
+  other.range("XFD1048576").setValue(0.5);
+  const std::string s = "'" + data.name() + "'!A:XFD", t = "'" + other.name() + "'!A:XFD";
+  formula("A1", "=SUMPRODUCT(" + s + "," + s + ")");
+  formula("A2", "=SUMPRODUCT(" + s + "," + t + ")");
+  formula("A3", "=SUMPRODUCT(" + s + ")");
+  EXPECT_EQ(num("A1"), 4 + 9 + 16);
+  EXPECT_EQ(num("A2"), 2 * 10 + 4 * 0.5);
+  EXPECT_EQ(num("A3"), 2 + 3 + 4);
+  data.range("D3").setFormula("=1/0");
+  other.range("B9").setValue(formula::Value(formula::ErrorCode::NA));
+  other.range("E2").setValue(formula::Value(formula::ErrorCode::Num));
+  EXPECT_EQ(get("A1"), formula::Value(formula::ErrorCode::Div0));
+  EXPECT_EQ(get("A2"), formula::Value(formula::ErrorCode::Num));  // E2 comes before D3
+}
+
 TEST_F(CalcTest, AReferenceOnlyMeasuredIsNoPrecedent) {
   // ROW, COLUMN, ROWS and COLUMNS read where a reference lies, never its cells: editing those
   // cells leaves the formula up to date, while what it reads for real still reaches it.
