@@ -1,7 +1,7 @@
 #pragma once
 // What a workbook may cost when it opens, in all: the parts of its package unpacked, the
-// cells it holds (on one sheet and on every sheet together) and the area of one array
-// formula. A file over any of them is refused by name before it takes the memory or the time
+// cells it holds (on one sheet and on every sheet together), its shared texts and styles, and
+// the area of one array formula. A file over any of them is refused by name before it takes the memory or the time
 // it asks for; ten million numeric cells open well within them.
 
 #include <cstdint>
@@ -18,6 +18,12 @@ inline constexpr std::uint64_t kMaxSheetCells = 20'000'000;
 inline constexpr std::uint64_t kMaxWorkbookCells = 40'000'000;
 // The cells one array formula of a file may cover: a whole column.
 inline constexpr std::uint64_t kMaxArrayCells = 1'048'576;
+// The texts of a workbook's list of shared texts: each is kept while the file is read, some 60
+// bytes even when empty. Ten million keep well within what opening may take.
+inline constexpr std::uint64_t kMaxSharedTexts = 10'000'000;
+// The formats, fonts, fills and borders of its styles together; the host itself makes at most
+// 64,000 formats.
+inline constexpr std::uint64_t kMaxStyles = 200'000;
 
 // A count as the messages write it: "20,000,000".
 inline std::string groupedCount(std::uint64_t n) {
@@ -41,6 +47,22 @@ inline void checkCellBudget(const std::string& sheet, std::uint64_t onSheet, std
   if (inAll > kMaxWorkbookCells)
     throw IoError("its sheets hold more than the " + groupedCount(kMaxWorkbookCells) +
                   " cells a workbook may hold (the sheet \"" + sheet + "\" passes it).");
+}
+
+// Refuses the file when its shared texts pass what a workbook may hold; `count` is how many
+// are read so far.
+inline void checkSharedTexts(std::uint64_t count) {
+  if (count > kMaxSharedTexts)
+    throw IoError("its shared texts number more than the " + groupedCount(kMaxSharedTexts) +
+                  " a workbook may hold.");
+}
+
+// Refuses the file when its styles pass what a workbook may hold; `count` is how many formats,
+// fonts, fills and borders are read so far.
+inline void checkStyles(std::uint64_t count) {
+  if (count > kMaxStyles)
+    throw IoError("its styles hold more than the " + groupedCount(kMaxStyles) +
+                  " formats, fonts, fills and borders a workbook may hold.");
 }
 
 }  // namespace platform::io::detail

@@ -21,6 +21,7 @@
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/readers.h"
 #include "platform/io/sheet_parts.h"
 #include "platform/io/workbook_io.h"
@@ -129,6 +130,7 @@ class Styles final : public iface::import_styles {
   void set_strikethrough_width(ss::strikethrough_width_t) override {}
   void set_strikethrough_text(ss::strikethrough_text_t) override {}
   size_t commit_font() override {
+    counted();
     fonts_.push_back(font_);
     font_ = sheet::Font();
     return fonts_.size() - 1;
@@ -147,6 +149,7 @@ class Styles final : public iface::import_styles {
     fillBg_ = toRgb(r, g, b);
   }
   size_t commit_fill() override {
+    counted();
     sheet::Interior in;
     if (fillPattern_ != ss::fill_pattern_t::none) {
       in.pattern = sheet::xlPatternSolid;
@@ -169,6 +172,7 @@ class Styles final : public iface::import_styles {
   }
   void set_border_width(ss::border_direction_t, double, orcus::length_unit_t) override {}
   size_t commit_border() override {
+    counted();
     borders_.push_back(border_);
     border_ = {};
     return borders_.size() - 1;
@@ -188,6 +192,7 @@ class Styles final : public iface::import_styles {
   void set_number_format_identifier(size_t id) override { numberFormatId_ = id; }
   void set_number_format_code(std::string_view s) override { numberFormatCode_ = std::string(s); }
   size_t commit_number_format() override {
+    counted();
     std::size_t key = numberFormatId_.value_or(nextNumberFormat_);
     ++nextNumberFormat_;
     numberFormats_[key] = numberFormatCode_;
@@ -229,15 +234,18 @@ class Styles final : public iface::import_styles {
     }
   }
   size_t commit_cell_xf() override {
+    counted();
     xfs_.push_back(xf_);
     xf_ = {};
     return xfs_.size() - 1;
   }
   size_t commit_cell_style_xf() override {
+    counted();
     xf_ = {};
     return styleXfs_++;
   }
   size_t commit_dxf() override {
+    counted();
     xf_ = {};
     return dxfs_++;
   }
@@ -264,6 +272,10 @@ class Styles final : public iface::import_styles {
     }
   }
 
+  // One more format, font, fill or border read: the file is refused past the budget.
+  void counted() { checkStyles(++records_); }
+
+  std::uint64_t records_ = 0;
   sheet::Font font_;
   std::vector<sheet::Font> fonts_;
   ss::fill_pattern_t fillPattern_ = ss::fill_pattern_t::none;
@@ -300,6 +312,7 @@ class SharedStrings final : public iface::import_shared_strings {
   }
 
   size_t append(std::string_view s) override {
+    checkSharedTexts(strings_.size() + 1);
     strings_.emplace_back(s);
     return strings_.size() - 1;
   }

@@ -175,14 +175,25 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       return stops("a record at byte " + groupedCount(p) + " of the workbook stream runs past its end");
     const std::string_view d = s.substr(p + 4, length);
     if (p == offset && type != kBof) return stops("its records do not begin where the workbook says");
+    // The records that frame a sheet have one length each in BIFF8: one changed sends every
+    // record after it astray, and FreeXL with them.
+    const std::size_t framing = type == kBof ? 16 : type == kEof ? 0 : type == kDimension ? 14 : type == kRow ? 16 : length;
+    if (length != framing)
+      return stops("a record at byte " + groupedCount(p) + " of the workbook stream has a length (" +
+                   std::to_string(length) + ") no such record has");
     p += 4 + std::size_t(length);
     if (type == kBof) {
       ++depth;
       continue;
     }
     if (type == kEof) {
-      if (--depth == 0) break;
-      continue;
+      if (--depth > 0) continue;
+      // What follows the sheet's end is the next sheet, zeros filling the stream, or nothing.
+      const std::size_t next = p;
+      while (p < s.size() && s[p] == 0) ++p;
+      if (p < s.size() && (next + 2 > s.size() || u16(s, next) != kBof))
+        return stops("its records end at byte " + groupedCount(next) + " of the workbook stream, where no sheet begins");
+      break;
     }
     if (depth != 1) continue;  // a chart's records inside the sheet
     if (unknownType(type) && unknown++ == 0) firstUnknown = p - 4 - length;
@@ -205,14 +216,12 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
         break;
       case kDimension:
         cell = false;
-        if (length >= 14) {
-          rows = u32(d, 4);
-          cols = u16(d, 10);
-        }
+        rows = u32(d, 4);
+        cols = u16(d, 10);
         break;
       case kRow:
         cell = false;
-        if (length == 16 && u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
+        if (u16(d, 4) > u16(d, 2) + 1) declaredRow = std::max<std::int64_t>(declaredRow, u16(d, 0));
         break;
       default: cell = false;
     }

@@ -18,6 +18,7 @@
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
+#include "platform/io/open_budget.h"
 #include "platform/io/package.h"
 #include "platform/io/workbook_import.h"
 #include "platform/io/xml_scanner.h"
@@ -148,7 +149,11 @@ class SharedStringsReader : public XmlHandler {
 
   void startElement(XmlName e, std::span<const XmlAttribute> attributes) override {
     attrs_.set(attributes);
-    if (e.local == "si") {
+    if (e.local == "sst") {
+      // A list that says it passes the budget is refused before it is read.
+      const long declared = wholeNumber(attrs_.get("uniqueCount"), 0);
+      if (declared > 0) checkSharedTexts(static_cast<std::uint64_t>(declared));
+    } else if (e.local == "si") {
       text_.clear();
       runs_.clear();
       inItem_ = true;

@@ -52,6 +52,9 @@ TEST(Hostile, FilesOverTheBudgetOrDamagedAreRefusedByNameAndLimit) {
                          "1,048,576 an array formula may cover."},
       {"twice.xlsx", "the file is damaged: it holds the part \"XL/WORKSHEETS/SHEET1.XML\" twice."},
       {"twice_same.xlsx", "the file is damaged: it holds the part \"xl/worksheets/sheet1.xml\" twice."},
+      // Styles and shared texts, each small in the file, counted in the budget.
+      {"styles.xlsx", "its styles hold more than the 200,000 formats, fonts, fills and borders a workbook may hold."},
+      {"strings.xlsx", "its shared texts number more than the 10,000,000 a workbook may hold."},
   };
   sheet::Application app;
   for (const Case& c : cases) {
@@ -60,6 +63,13 @@ TEST(Hostile, FilesOverTheBudgetOrDamagedAreRefusedByNameAndLimit) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_TRUE(message.starts_with("'" + hostile(c.file) + "' cannot be opened: ")) << message;
   }
+}
+
+// SUMPRODUCT over a whole sheet of four cells, one at XFD1048576, computed as the file opens.
+TEST(Hostile, AWholeSheetSumProductReadsTheCellsThere) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, hostile("wholesheet.xlsx"));
+  EXPECT_EQ(book.worksheets().item("Report").range("A1").value().asNumber(), 4 + 9 + 16);
 }
 
 // 20 rows, each a number followed by an empty cell repeated 2·10^9 times: read at once.
@@ -166,7 +176,8 @@ std::size_t cellCount(sheet::Workbook& book) {
 
 // table.xls holds 2000 rows by 10 columns of numbers. Changed in one byte of a record's type,
 // length, row or column, it opens whole, or is refused saying where the sheet stops, or opens
-// with a note saying where a cell may be missing: never as part of itself without a word.
+// with a note saying where a cell may be missing: never as part of itself, or as an empty
+// sheet, without a word.
 TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
   io_test::TempDir dir;
   sheet::Application app;
@@ -182,6 +193,24 @@ TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
             std::string::npos);
 
   const std::string bytes = io_test::readFile(hostile("table.xls"));
+  // The length of a record that frames the sheet changed: the sheet's beginning (BOF), its
+  // dimension, the record of row 151. Every record after it would be read astray.
+  const std::pair<std::string_view, std::string> framing[] = {
+      {std::string_view("\x09\x08\x10\x00\x00\x06\x10\x00", 8), "(20) no such record has; none of its cells"},
+      {std::string_view("\x00\x02\x0E\x00", 4), "(18) no such record has; none of its cells"},
+      {std::string_view("\x08\x02\x10\x00\x96\x00", 6), "(20) no such record has; none of its cells"},
+  };
+  for (const auto& [head, message] : framing) {
+    std::string damaged = bytes;
+    const std::size_t at = damaged.find(head);
+    ASSERT_NE(at, std::string::npos);
+    damaged[at + 2] = static_cast<char>(damaged[at + 2] + 4);
+    const std::string path = dir.file("framing.xls");
+    io_test::writeFile(path, damaged);
+    const std::string why = refusal(app, path);
+    EXPECT_NE(why.find("the sheet \"Data\" is damaged: a record at byte "), std::string::npos) << why;
+    EXPECT_NE(why.find(message), std::string::npos) << why;
+  }
   // The NUMBER record (type 0x0203, length 14) of a cell.
   auto number = [&](std::uint16_t row, std::uint16_t col) {
     const char head[] = {0x03, 0x02, 0x0E, 0x00, static_cast<char>(row & 0xFF), static_cast<char>(row >> 8),

@@ -14,12 +14,31 @@ on the disk and each asking far more of a reader than it looks:
   table.xls       a legacy .xls workbook of 2000 rows by 10 columns of numbers (a sheet
                   "Data"), written record by record (BIFF8 in an OLE compound file), and
   table_cut.xls   the same with one byte changed: the length of a NUMBER record of row 500.
+  styles.xlsx     300,000 cell formats in its styles, in 10 kB.
+  strings.xlsx    46,000,000 empty shared texts, its list saying so, in about 1 MB.
+  wholesheet.xlsx a sheet "S" of four cells, one at XFD1048576, and on "Report" the formula
+                  =SUMPRODUCT(S!A:XFD,S!A:XFD) without a value: opening computes it.
 
 Run once in this folder with Python 3's standard library; the files are committed. The small
 ones also go, behind the byte of their reader, to fuzz/seeds/workbook_readers/.
 
     python3 make_hostile.py
+
+With --measure FOLDER it writes instead, into FOLDER and not committed, the files that show
+what opening costs as they grow, to be timed one by one (`tavostat run --open FILE --save
+out.xlsx` under /usr/bin/time -v):
+
+  zigzag_N.xlsx   two columns reading each other a row down, A(i) = B(i+1)+1 and
+                  B(i) = A(i+1)+1, N rows each, for N of 25,000, 50,000, 100,000 and 200,000:
+                  the time should double with N, not grow four times;
+  styles_3m.xlsx  3,000,000 cell formats;
+  strings_undeclared.xlsx  46,000,000 empty shared texts whose list does not say how many,
+                  read up to the budget before it is refused.
+
+    python3 make_hostile.py --measure /tmp/measure
 """
+import os
+import sys
 import struct
 import zipfile
 import zlib
@@ -167,6 +186,81 @@ def twice():
                    extra=[('xl/worksheets/sheet1.xml', second)])
 
 
+def repeated_part(head, unit, count, tail):
+    """A part of `count` copies of `unit` between `head` and `tail`, packed small: a block of
+    units is packed once after a full flush and repeated. Returns (crc, packed, size)."""
+    per_block = max(1, (1 << 16) // len(unit))
+    blocks, rest = divmod(count, per_block)
+    block = unit * per_block
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    stream = c.compress(head) + c.flush(zlib.Z_FULL_FLUSH)
+    once = c.compress(block) + c.flush(zlib.Z_FULL_FLUSH)
+    stream += once * blocks
+    stream += c.compress(unit * rest + tail) + c.flush()
+    crc = zlib.crc32(head)
+    for _ in range(blocks):
+        crc = zlib.crc32(block, crc)
+    crc = zlib.crc32(unit * rest + tail, crc)
+    return crc, stream, len(head) + len(block) * blocks + len(unit) * rest + len(tail)
+
+
+def with_part(path, name, part, extra_types=''):
+    """A one-sheet workbook (A1 = 1) with the part `name`, given as repeated_part's result."""
+    crc, stream, size = part
+    types = CONTENT_TYPES.replace('</Types>', extra_types + '</Types>')
+    rels = workbook_rels(1).replace('</Relationships>', extra_rel(name) + '</Relationships>')
+    small = [(n, zlib.crc32(d.encode()), packed(d.encode()), len(d.encode())) for n, d in
+             [('[Content_Types].xml', types), ('_rels/.rels', ROOT_RELS),
+              ('xl/workbook.xml', workbook(['Data'])), ('xl/_rels/workbook.xml.rels', rels),
+              ('xl/worksheets/sheet1.xml', sheet_xml('<row r="1"><c r="A1"><v>1</v></c></row>'))]]
+    raw_zip(path, small + [('xl/' + name, crc, stream, size)])
+
+
+def extra_rel(name):
+    kind = 'styles' if name == 'styles.xml' else 'sharedStrings'
+    return f'<Relationship Id="rId90" Type="{REL}/{kind}" Target="{name}"/>'
+
+
+def styles(path, count):
+    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n<styleSheet xmlns="{MAIN}">'
+            '<fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
+            '<fills count="1"><fill><patternFill patternType="none"/></fill></fills>'
+            '<borders count="1"><border/></borders>'
+            f'<cellXfs count="{count}">').encode()
+    unit = b'<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+    with_part(path, 'styles.xml', repeated_part(head, unit, count, b'</cellXfs></styleSheet>'))
+
+
+def strings(path, count, declared):
+    says = f' count="{count}" uniqueCount="{count}"' if declared else ''
+    head = f'<?xml version="1.0" encoding="UTF-8"?>\n<sst xmlns="{MAIN}"{says}>'.encode()
+    with_part(path, 'sharedStrings.xml', repeated_part(head, b'<si/>', count, b'</sst>'))
+
+
+def wholesheet():
+    data = ('<row r="1"><c r="A1"><v>2</v></c></row><row r="2"><c r="B2" t="inlineStr"><is><t>x</t></is></c></row>'
+            '<row r="5"><c r="C5"><v>3</v></c></row><row r="1048576"><c r="XFD1048576"><v>4</v></c></row>')
+    report = '<row r="1"><c r="A1"><f>SUMPRODUCT(S!A:XFD,S!A:XFD)</f></c></row>'
+    small_xlsx('wholesheet.xlsx', [('S', data), ('Report', report)])
+
+
+def zigzag(path, n):
+    rows = ['<row r="1"><c r="A1"><f t="shared" ref="A1:A%d" si="0">B2+1</f></c>'
+            '<c r="B1"><f t="shared" ref="B1:B%d" si="1">A2+1</f></c></row>' % (n, n)]
+    rows += ['<row r="%d"><c r="A%d"><f t="shared" si="0"/></c><c r="B%d"><f t="shared" si="1"/></c></row>'
+             % (r, r, r) for r in range(2, n + 1)]
+    rows.append('<row r="%d"><c r="A%d"><v>0</v></c><c r="B%d"><v>100</v></c></row>' % (n + 1, n + 1, n + 1))
+    small_xlsx(path, [('Data', ''.join(rows))])
+
+
+def measure(folder):
+    os.makedirs(folder, exist_ok=True)
+    for n in (25000, 50000, 100000, 200000):
+        zigzag(os.path.join(folder, f'zigzag_{n}.xlsx'), n)
+    styles(os.path.join(folder, 'styles_3m.xlsx'), 3000000)
+    strings(os.path.join(folder, 'strings_undeclared.xlsx'), 46000000, False)
+
+
 # ------------------------------------------------------------------ legacy .xls
 
 def record(kind, data=b''):
@@ -257,10 +351,16 @@ def seeds():
 
 
 if __name__ == '__main__':
+    if len(sys.argv) == 3 and sys.argv[1] == '--measure':
+        measure(sys.argv[2])
+        sys.exit(0)
     cells65m()
     twoparts()
     repeated_ods()
     fullarray()
     twice()
     xls_files()
+    styles('styles.xlsx', 300000)
+    strings('strings.xlsx', 46000000, True)
+    wholesheet()
     seeds()
