@@ -102,6 +102,10 @@ int ScriptedUi::msgBox(std::string_view prompt, int style, std::string_view titl
   return answer;
 }
 
+void ScriptedUi::noteRefusal() {
+  if (!records_.empty() && records_.back().kind == Record::Kind::Message) records_.back().refusal = true;
+}
+
 std::optional<std::string> ScriptedUi::inputBox(const InputRequest& request) {
   std::optional<std::string> result = request.defaultText;  // OK is the default button
   if (auto given = nextAnswer()) {
@@ -217,6 +221,20 @@ std::string ScriptedUi::refusal(forms::Form& form, const FormStep& step, const F
          (said.empty() ? std::string(": the control cannot be used") : answer) + "; the steps after it did not run";
 }
 
+bool ScriptedUi::refusedAfterActing(forms::Form& form, const FormStep& step, std::size_t stepRecord) const {
+  bool told = false;  // a message with an OK button alone: it tells, it asks nothing
+  for (std::size_t i = stepRecord + 1; i < records_.size(); ++i) {
+    if (records_[i].kind != Record::Kind::Message) continue;
+    if (records_[i].refusal) return true;
+    told = told || buttonsOf(records_[i].style).size() == 1;
+  }
+  if (!told || !form.isVisible()) return false;
+  if (step.kind == FormStep::Kind::PressEnter) return true;
+  const forms::Control* target = step.kind == FormStep::Kind::Click ? form.findControl(step.control) : nullptr;
+  const auto* button = target ? target->as<forms::CommandButton>() : nullptr;
+  return button && button->isDefault();
+}
+
 void ScriptedUi::runModal(forms::Form& form) {
   records_.push_back(Record{Record::Kind::FormShown, form.caption(), form.name()});
   std::optional<FormScript> script;
@@ -247,6 +265,14 @@ void ScriptedUi::runModal(forms::Form& form) {
         records_[at].answer = acted ? "done" : "refused";
         if (!acted && script->stopAtRefusal) {
           problem(refusal(form, step, left, at));
+          refused = true;
+          break;
+        }
+        // The step ran, and the dialog refused what it was for (the data it checks on OK).
+        if (acted && script->stopAtRefusal && refusedAfterActing(form, step, at)) {
+          records_[at].answer = "refused";
+          problem("form " + form.name() + " refused the step \"" + describeStep(step) + "\": " + messagesSince(at) +
+                  "; the steps after it did not run");
           refused = true;
           break;
         }

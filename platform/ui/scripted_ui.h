@@ -35,8 +35,10 @@ struct FormScript {
   std::string form;  // the form this script is for; empty: whichever form shows next
   std::vector<FormStep> steps;
   // A step the dialog refuses ends the script as a problem that names the control, the value
-  // and what the dialog said: a control that would not let the focus go (its check failed), or
-  // a control that could not be used.
+  // and what the dialog said: a control that would not let the focus go (its check failed), a
+  // control that could not be used, a click on the default button (or Enter) after which the
+  // dialog is still open and said something with an OK button alone (its check of the data
+  // failed), or a step whose message the dialog called a refusal (Ui::noteRefusal).
   bool stopAtRefusal = false;
 };
 
@@ -47,6 +49,7 @@ struct Record {
   std::string text = {};
   int style = 0;            // message style, or input type
   std::string answer = {};  // the answer given; "Cancel" for a cancelled box
+  bool refusal = false;     // a message the dialog called a refusal
 };
 
 // One printable line: title, text and answer.
@@ -72,6 +75,7 @@ class ScriptedUi : public Ui {
   std::vector<Record> questions() const;
 
   int msgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {}) override;
+  void noteRefusal() override;
   std::optional<std::string> inputBox(const InputRequest& request) override;
   void runModal(forms::Form& form) override;
   std::optional<std::filesystem::path> openFileName(const FileRequest& request) override;
@@ -96,6 +100,8 @@ class ScriptedUi : public Ui {
   // Why a step that did not act was refused, for a script that stops there.
   std::string refusal(forms::Form& form, const FormStep& step, const Focused& left, std::size_t stepRecord) const;
   std::string messagesSince(std::size_t record) const;
+  // Whether a step that acted was refused all the same: see FormScript::stopAtRefusal.
+  bool refusedAfterActing(forms::Form& form, const FormStep& step, std::size_t stepRecord) const;
 
   os::System* system_;
   std::deque<std::string> answers_;

@@ -69,6 +69,10 @@ class Ui : public forms::ModalHost {
   // os::OsError with the system's description when it cannot start.
   virtual int startProgram(const std::vector<std::string>& argv) = 0;
 
+  // Says that the message just shown refuses what the person asked (a file that cannot be
+  // read, say): the step that led to it did its work no further. A scripted run ends there;
+  // on the screen nothing changes.
+  virtual void noteRefusal() {}
   // The toolkit's input box: the text, or "" when cancelled.
   std::string inputText(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
   // The range picker: the reference typed or picked, or nullopt when cancelled.

@@ -135,6 +135,7 @@ constexpr ControlSpec kControls[] = {
     {.kind = ControlKind::OptionButton, .name = "opbGrpByRow"},
     {.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .isDefault = true},
     {.kind = ControlKind::CommandButton, .name = "cmdCancel", .caption = "Cancel", .isCancel = true},
+    {.kind = ControlKind::CommandButton, .name = "cmdCheck", .caption = "Check"},
 };
 constexpr FormLayout kLayout{.caption = "Descriptive Statistics", .width = 6000, .height = 3000,
                              .controls = kControls};
@@ -153,6 +154,10 @@ class frmSample : public Form {
       }
     });
     onClick("cmdOK", [this] {
+      if (get<TextBox>("txtDataRange").text().empty()) {
+        current().msgBox("The data range holds no number!", vbOKOnly, "^_^");
+        return;
+      }
       if (current().msgBox("Target range have data, are you sure to cover them?",
                            vbYesNo + vbQuestion + vbDefaultButton2, "Please confirm") != vbYes)
         return;
@@ -162,6 +167,15 @@ class frmSample : public Form {
       unload();
     });
     onClick("cmdCancel", [this] { unload(); });
+    // Tells something and stays open; with the level 0 what it tells is a refusal.
+    onClick("cmdCheck", [this] {
+      if (get<TextBox>("txtLevel").text() != "0") {
+        current().msgBox("Nothing to check.", vbOKOnly, "^_^");
+        return;
+      }
+      current().msgBox("The file cannot be read.", vbOKOnly);
+      current().noteRefusal();
+    });
   }
   std::string level;
   int labels = -1;
@@ -239,6 +253,46 @@ TEST(ScriptedUi, ScriptsThatStopAtARefusalSayWhatWasRefused) {
     EXPECT_EQ(form.labels, -1) << "OK ran after the refusal";
     EXPECT_EQ(ui.problems(), std::vector<std::string>{cases[i].problem});
     EXPECT_EQ(describe(ui.records()[ui.records().size() - 2]).find("click cmdOK"), std::string::npos);
+  }
+}
+
+// A step that ran is a refusal all the same when the dialog stays open after telling something
+// on its default button (OK or Enter), or after a message it calls a refusal; a question
+// answered No, or a message of another button, is not one.
+TEST(ScriptedUi, ScriptsThatStopAtARefusalStopAtAnOkTheDialogRefuses) {
+  struct Case {
+    std::vector<FormStep> steps;
+    std::string problem;  // empty: the script runs to its end
+  };
+  const Case cases[] = {
+      {{{FormStep::Kind::Set, "txtDataRange", ""}, {FormStep::Kind::Click, "cmdOK"}, {FormStep::Kind::Click, "cmdCancel"}},
+       "form frmSample refused the step \"click cmdOK\": \"The data range holds no number!\"; the steps after it did not "
+       "run"},
+      {{{FormStep::Kind::Set, "txtDataRange", ""}, {FormStep::Kind::PressEnter}, {FormStep::Kind::Click, "cmdCancel"}},
+       "form frmSample refused the step \"press Enter\": \"The data range holds no number!\"; the steps after it did "
+       "not run"},
+      {{{FormStep::Kind::Set, "txtLevel", "0"}, {FormStep::Kind::Click, "cmdCheck"}, {FormStep::Kind::Click, "cmdOK"}},
+       "form frmSample refused the step \"click cmdCheck\": \"The file cannot be read.\"; the steps after it did not "
+       "run"},
+      {{{FormStep::Kind::Click, "cmdCheck"}, {FormStep::Kind::Click, "cmdOK"}, {FormStep::Kind::Click, "cmdOK"}}, ""},
+  };
+  for (const Case& c : cases) {
+    ScriptedUi ui;
+    ScopedUi scope(ui);
+    FormScript script{"frmSample", c.steps};
+    script.stopAtRefusal = true;
+    ui.addFormScript(std::move(script));
+    for (const char* answer : {"OK", "No", "Yes"}) ui.addAnswer(answer);
+    frmSample form;
+    form.show();
+    EXPECT_FALSE(form.isLoaded());
+    if (c.problem.empty()) {
+      EXPECT_TRUE(ui.problems().empty()) << ui.problems().front();
+      EXPECT_EQ(form.level, "0.05");
+    } else {
+      EXPECT_EQ(ui.problems(), std::vector<std::string>{c.problem});
+      EXPECT_EQ(form.labels, -1) << "a step ran after the refusal";
+    }
   }
 }
 
