@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -250,7 +251,22 @@ ss::border_style_t borderStyle(std::string_view s) {
   return B::none;
 }
 
+// How many formats, fonts, fills and borders the styles part holds, counted in its text before
+// it is parsed: the parsed tree of a part past the budget would take its memory first.
+std::uint64_t styleRecords(std::string_view xml) {
+  std::uint64_t n = 0;
+  for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+    std::size_t name = at + 1, end = name;
+    while (end < xml.size() && (std::isalnum(static_cast<unsigned char>(xml[end])) || xml[end] == ':')) ++end;
+    const std::string_view tag = xml.substr(name, end - name);
+    const std::string_view local = tag.substr(tag.find(':') == std::string_view::npos ? 0 : tag.find(':') + 1);
+    if (local == "xf" || local == "font" || local == "fill" || local == "border" || local == "numFmt" || local == "dxf") ++n;
+  }
+  return n;
+}
+
 void readStyles(const std::string& xml, const std::string& part, iface::import_styles& styles) {
+  checkStyles(styleRecords(xml));
   pugi::xml_document doc;
   if (!doc.load_buffer(xml.data(), xml.size()))
     throw IoError(partMessage(part, "is not well-formed XML."));
