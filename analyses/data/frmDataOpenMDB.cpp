@@ -79,7 +79,11 @@ constexpr const char* kUnused[] = {"txtFilePasswrod", "txtMdwPath", "cmdMdwPath"
 
 sh::Worksheet* ActiveSheet() { return Dorn_Func::ExcelApp ? Dorn_Func::ExcelApp->activeSheet() : nullptr; }
 
-void Tell(const std::string& message) { ui::current().msgBox(message, ui::vbOKOnly); }
+// What could not be done, told as the failure it is: a scripted run ends there.
+void Tell(const std::string& message) {
+  ui::current().msgBox(message, ui::vbOKOnly);
+  ui::current().noteRefusal();
+}
 
 // Writes `values` from the top-left cell of `target` as they are: a text that looks like a
 // formula, a number or a date stays the text it is in the database.

@@ -85,12 +85,29 @@ std::vector<std::string> QueryArguments(const fs::path& file) {
 }
 
 // The reader's reason for refusing a file, in the user's language.
+// A damaged table, by name: `read` sound records where its definition holds `total`.
+std::string DamagedTable(const std::string& name, const std::string& read, const std::string& total) {
+  if (read == "0")
+    return ByLang("表“" + name + "”已损坏：其" + total + "条记录都无法读取。",
+                  "The table \"" + name + "\" is damaged: none of its " + total + " records can be read.");
+  return ByLang("表“" + name + "”已损坏：定义中有" + total + "条记录，能完整读取的有" + read + "条。",
+                "The table \"" + name + "\" is damaged: its definition holds " + total + " records, of which " +
+                    read + " can be read whole.");
+}
+
 std::string ReaderReason(const std::string& reason, const std::string& detail) {
   if (reason == "not-access") return ByLang("这不是Access数据库。", "It is not an Access database.");
   if (reason == "catalogue")
-    return ByLang("无法读取数据库的目录；Access 2007起用密码加密的.accdb文件在此无法读取。",
-                  "Its list of tables cannot be read; an .accdb file encrypted with a password (Access 2007 on) "
-                  "cannot be read here.");
+    return ByLang("无法读取数据库的目录：文件已损坏，或是用密码加密的.accdb文件（Access 2007起），在此无法读取。",
+                  "Its list of tables cannot be read: the file is damaged, or it is an .accdb file encrypted with a "
+                  "password (Access 2007 on), which cannot be read here.");
+  if (reason == "damaged-catalogue") {
+    const std::size_t slash = detail.find('/');
+    if (slash == std::string::npos) return ByLang("文件已损坏：无法读取数据库的目录。", "The file is damaged: its list of tables cannot be read.");
+    const std::string read = detail.substr(0, slash), total = detail.substr(slash + 1);
+    return ByLang("文件已损坏：数据库目录的" + total + "条记录中只有" + read + "条可以读取。",
+                  "The file is damaged: only " + read + " of the " + total + " records of its list of tables can be read.");
+  }
   if (reason == "table") return ByLang("无法读取表“" + detail + "”。", "The table \"" + detail + "\" cannot be read.");
   return ByLang("无法建立数据库的副本：", "The copy of the database cannot be made: ") + detail;
 }
@@ -243,8 +260,12 @@ void MdbDatabase::Open(const fs::path& file) {
       entries_.push_back({fields[i + 1], kind == "Q", {}});
       i += 2;
     } else if (kind == "q" && i + 2 < fields.size()) {
-      entries_.push_back({fields[i + 1], true, fields[i + 2]});
+      entries_.push_back({fields[i + 1], true,
+                          ByLang("此查询的SQL在这里无法运行：", "The SQL of this query cannot run here: ") + fields[i + 2]});
       i += 3;
+    } else if (kind == "D" && i + 3 < fields.size()) {
+      entries_.push_back({fields[i + 1], false, DamagedTable(fields[i + 1], fields[i + 2], fields[i + 3])});
+      i += 4;
     } else {
       break;
     }
@@ -257,8 +278,7 @@ void MdbDatabase::Open(const fs::path& file) {
 
 std::vector<std::string> MdbDatabase::Fields(const std::string& entry) const {
   for (const MdbEntry& e : entries_)
-    if (e.name == entry && !e.problem.empty())
-      throw MdbError(ByLang("此查询的SQL在这里无法运行：", "The SQL of this query cannot run here: ") + e.problem);
+    if (e.name == entry && !e.problem.empty()) throw MdbError(e.problem);
   Connection c;
   OpenReadOnly(c, copy_);
   Statement s;

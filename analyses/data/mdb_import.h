@@ -33,7 +33,9 @@ int& MdbTimeLimitSeconds();
 struct MdbEntry {
   std::string name;
   bool query = false;
-  std::string problem;  // SQLite's message for a query whose SQL it does not take
+  // Why it cannot be read, in the UI language: a query whose SQL SQLite does not take, a
+  // damaged table; empty when it can.
+  std::string problem;
 };
 
 struct MdbResult {

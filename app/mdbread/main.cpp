@@ -7,9 +7,15 @@
 //   T name        a table
 //   Q name        a query made a view
 //   q name error  a query SQLite did not take, with SQLite's message
-//   E reason detail  the file cannot be read (exit status 1): not-access, catalogue (also
-//                 what an encrypted file gives), table (detail: its name) or copy (SQLite's
-//                 message)
+//   D name read total  a damaged table, left out of the copy: `read` sound records were
+//                 found where its definition holds `total`
+//   E reason detail  the file cannot be read (exit status 1): not-access, catalogue (an
+//                 .accdb's list of tables unreadable: damaged, or encrypted), damaged-catalogue
+//                 (an .mdb's, or one whose records are not all sound; detail: read/total),
+//                 table (detail: its name) or copy (SQLite's message)
+// libmdb passes over what it cannot make sense of without a word (a row whose offsets leave
+// its page, a data page of another table): each table's records are counted against the
+// number its definition holds, and each record's values must lie inside the record.
 // Values are read from the stored bytes of the row (libmdb's column start and length), not
 // from libmdb's text, which keeps 16 digits of a double and 8 of a single. Values keep their stored bits: doubles and singles exactly, currency as the double
 // nearest its exact decimal, dates as the sheet's serial numbers, texts in UTF-8; OLE and
@@ -121,6 +127,55 @@ struct Column {
   int length = 0;
 };
 
+// Whether the record just fetched is sound as far as its page shows: every value inside the
+// record's bytes, every fixed value of its type's size, every uncompressed text of whole
+// UCS-2 characters.
+bool SoundRecord(MdbTableDef* table) {
+  MdbHandle* mdb = table->entry->mdb;
+  int start = 0;
+  std::size_t size = 0;
+  if (table->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &start, &size) != 0) return false;
+  const std::size_t from = static_cast<std::size_t>(start & 0x1fff), to = from + size;
+  const bool ucs2 = mdb->f->jet_version != MDB_VER_JET3;
+  for (unsigned i = 0; i < table->num_cols; ++i) {
+    auto* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+    if (col->col_type == MDB_BOOL || col->cur_value_len <= 0) continue;
+    const auto at = static_cast<std::size_t>(col->cur_value_start), length = static_cast<std::size_t>(col->cur_value_len);
+    if (col->cur_value_start < 0 || at < from || at + length > to) return false;
+    if (col->is_fixed && length != static_cast<std::size_t>(col->col_size)) return false;
+    const bool compressed = length >= 2 && mdb->pg_buf[at] == 0xff && mdb->pg_buf[at + 1] == 0xfe;
+    if (ucs2 && col->col_type == MDB_TEXT && !compressed && length % 2 != 0) return false;
+  }
+  return true;
+}
+
+// The sound records of the table and the number its definition holds.
+struct Count {
+  std::uint64_t read = 0, total = 0;
+  bool whole() const { return read == total; }
+};
+
+// Counts the sound records of a table without copying them (the catalogue's).
+Count CountRecords(MdbCatalogEntry* entry) {
+  Count count;
+  MdbTableDef* table = mdb_read_table(entry);
+  if (!table) return {0, 1};  // a definition that cannot be read: nothing of it is sound
+  mdb_read_columns(table);
+  mdb_rewind_table(table);
+  count.total = table->num_rows;
+  while (mdb_fetch_row(table)) count.read += SoundRecord(table) ? 1 : 0;
+  mdb_free_tabledef(table);
+  return count;
+}
+
+void Damaged(const char* name, const Count& count) {
+  field("D");
+  field(name);
+  field(std::to_string(count.read));
+  field(std::to_string(count.total));
+}
+
+// Copies the table into the copy; false when it holds nothing to copy or is damaged (then told).
 bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t bindSize) {
   MdbTableDef* table = mdb_read_table(entry);
   if (!table) fail("table", entry->object_name);
@@ -153,7 +208,15 @@ bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t 
   Exec(db, create + ")");
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &st, nullptr) != SQLITE_OK) fail("copy", sqlite3_errmsg(db));
+  Count count;
+  count.total = table->num_rows;
+  bool sound = true;
   while (mdb_fetch_row(table)) {
+    if (!SoundRecord(table)) {
+      sound = false;
+      continue;
+    }
+    ++count.read;
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const Column& c = columns[k];
       const int at = static_cast<int>(k + 1);
@@ -186,6 +249,11 @@ bool CopyTable(MdbHandle* mdb, MdbCatalogEntry* entry, sqlite3* db, std::size_t 
   }
   sqlite3_finalize(st);
   mdb_free_tabledef(table);
+  if (!sound || !count.whole()) {
+    Exec(db, "DROP TABLE " + quoted(entry->object_name));
+    Damaged(entry->object_name, count);
+    return false;
+  }
   return true;
 }
 
@@ -236,7 +304,15 @@ int main(int argc, char** argv) {
   if (!mdb) fail("not-access");
   const std::size_t bindSize = 1 << 18;
   mdb_set_bind_size(mdb, bindSize);
-  if (!mdb_read_catalog(mdb, MDB_TABLE)) fail("catalogue");
+  // An .accdb whose list cannot be read may be encrypted (Access 2007 on); an .mdb's is damaged.
+  if (!mdb_read_catalog(mdb, MDB_TABLE)) fail(mdb->f->jet_version >= MDB_VER_ACCDB_2007 ? "catalogue" : "damaged-catalogue");
+  for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+    if (std::strcmp(entry->object_name, "MSysObjects") != 0) continue;
+    if (const Count count = CountRecords(entry); !count.whole())
+      fail("damaged-catalogue", std::to_string(count.read) + "/" + std::to_string(count.total));
+    break;
+  }
 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)

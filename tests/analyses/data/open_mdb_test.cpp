@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "analyses/data/frmDataOpenMDB.h"
 #include "analyses/data/mdb_import.h"
@@ -18,6 +19,7 @@
 #include "jet4_writer.h"
 #include "platform/forms/controls.h"
 #include "platform/os/system.h"
+#include "support/run_command.h"
 
 namespace data_open_mdb_test {
 
@@ -359,6 +361,98 @@ TEST_F(RealReaderTest, OnlyReadingQueriesBecomeViews) {
   sqlite3_close(db);
 }
 
+// A damaged file is refused by name, never read in part without a word: a table whose records
+// are not all sound (libmdb passes over a record whose offset leaves its page), the list of
+// tables of an .mdb (not called an encrypted .accdb), and bytes of a data page changed at
+// random, which either read every record or are refused. The runner ends there, whatever steps
+// follow.
+TEST_F(RealReaderTest, DamagedFilesAreRefusedByNameOrReadWhole) {
+  using namespace jet4;
+  // Pages: 0 header, 1 unused, 2 and 3 the list of tables, 4 usage maps, 5 M's definition,
+  // 6 its 50 records.
+  Table m{"M", {{"id", Long}, {"x", Double}, {"name", Text}}, {}};
+  for (int r = 0; r < 50; ++r)
+    m.rows.push_back({Stored<std::int32_t>(r), Stored(r / 7.0), Utf8("row " + std::to_string(r))});
+  WriteDatabase(database, {m});
+  const std::string whole = bytes(database);
+  constexpr std::size_t kPage = 4096;
+  auto write = [&](const std::string& content) { std::ofstream(database, std::ios::binary | std::ios::trunc) << content; };
+  auto told = [&](const std::string& part) {
+    const std::vector<std::string> said = messages();
+    return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
+  };
+
+  // The offset of M's fourth record past the page's end.
+  std::string damaged = whole;
+  damaged[6 * kPage + 14 + 2 * 3] = '\xff';
+  damaged[6 * kPage + 14 + 2 * 3 + 1] = '\x1f';
+  write(damaged);
+  connected();
+  EXPECT_TRUE(told("The table \"M\" is damaged: its definition holds 50 records, of which 48 can be read whole."))
+      << messages().front();
+
+  // The record of M in the list of tables.
+  damaged = whole;
+  damaged[3 * kPage + 14 + 2] = '\xff';
+  damaged[3 * kPage + 14 + 3] = '\x1f';
+  write(damaged);
+  connected();
+  EXPECT_EQ(messages().back(),
+            "This Access database cannot be read: The file is damaged: only 1 of the 2 records of its list of tables "
+            "can be read.");
+
+  // A few bytes of M's page changed at random, in its table of record offsets or its records:
+  // a record's value may change unseen, but no record is lost or made up without a word.
+  const std::size_t offsets = 6 * kPage + 14, records = 6 * kPage + static_cast<unsigned char>(whole[offsets + 98]) +
+                                                          256 * static_cast<unsigned char>(whole[offsets + 99]);
+  int refused = 0, read = 0;
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    damaged = whole;
+    std::mt19937 random(seed);
+    for (unsigned k = 0; k <= seed % 3; ++k) {
+      const std::size_t at = random() % 4 == 0 ? offsets + random() % 100 : records + random() % (7 * kPage - records);
+      damaged[at] = static_cast<char>(random());
+    }
+    write(damaged);
+    const std::size_t before = messages().size();
+    auto form = connected();
+    const std::vector<std::string> all = messages();
+    if (std::any_of(all.begin() + static_cast<std::ptrdiff_t>(before), all.end(),
+                    [](const std::string& m) { return m.find("damaged") != std::string::npos; })) {
+      ++refused;
+      continue;
+    }
+    form->userClick("cmdSQL");
+    ui.addAnswer("No");
+    form->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), "Fields=3, Records=50, are you sure to continue?") << "seed " << seed;
+    ++read;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
+
+  // Through the runner: the Connect step refused, Cancel not clicked, nothing saved.
+  damaged = whole;
+  damaged[6 * kPage + 14 + 2 * 3] = '\xff';
+  damaged[6 * kPage + 14 + 2 * 3 + 1] = '\x1f';
+  write(damaged);
+  std::ofstream(folder / "data.csv") << "x\n1\n";
+  std::string printed;
+  EXPECT_EQ(test_support::RunCommand(
+                test_support::RunnerArgs(folder / "data.csv", "data!A1", "ShowfrmDataOpenMDB",
+                                         {"txtMdbPath=" + database.string(), "@cmdConnect", "@cmdSQL", "@cmdOK",
+                                          "@cmdCancel"},
+                                         folder / "out.xlsx", 1033, {"OK", "Yes"}),
+                test_support::MakeAddinFolder(folder / "run"), printed),
+            1)
+      << printed;
+  EXPECT_NE(printed.find("form frmDataOpenMDB refused the step \"click cmdConnect\": \"The table \"M\" is damaged"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
+  EXPECT_FALSE(fs::exists(folder / "out.xlsx"));
+}
+
 // A file of other bytes, and the header of a file whose pages are encrypted (an .accdb with a
 // password), are refused in words; neither file is changed.
 TEST_F(RealReaderTest, FilesItCannotReadAreRefusedInWords) {
@@ -371,8 +465,8 @@ TEST_F(RealReaderTest, FilesItCannotReadAreRefusedInWords) {
   const std::pair<std::string, std::string> cases[] = {
       {noise, "This Access database cannot be read: It is not an Access database."},
       {encrypted,
-       "This Access database cannot be read: Its list of tables cannot be read; an .accdb file encrypted with a "
-       "password (Access 2007 on) cannot be read here."}};
+       "This Access database cannot be read: Its list of tables cannot be read: the file is damaged, or it is an "
+       ".accdb file encrypted with a password (Access 2007 on), which cannot be read here."}};
   for (const auto& [content, message] : cases) {
     std::ofstream(database, std::ios::binary | std::ios::trunc) << content;
     auto form = connected();
