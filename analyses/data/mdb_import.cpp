@@ -292,7 +292,14 @@ MdbResult MdbDatabase::Run(const std::string& sql, std::int64_t maxRecords) cons
   Connection c;
   OpenReadOnly(c, copy_);
   Statement s;
-  Prepare(c, sql, s);
+  try {
+    Prepare(c, sql, s);
+  } catch (const MdbError& e) {
+    // A damaged table is left out of the copy: a statement that reads it is told why.
+    for (const MdbEntry& d : entries_)
+      if (!d.query && !d.problem.empty() && e.what() == "no such table: " + d.name) throw MdbError(d.problem);
+    throw;
+  }
   MdbResult result;
   const int n = sqlite3_column_count(s.st);
   std::vector<bool> logical(n);

@@ -387,9 +387,15 @@ TEST_F(RealReaderTest, DamagedFilesAreRefusedByNameOrReadWhole) {
   damaged[6 * kPage + 14 + 2 * 3] = '\xff';
   damaged[6 * kPage + 14 + 2 * 3 + 1] = '\x1f';
   write(damaged);
-  connected();
-  EXPECT_TRUE(told("The table \"M\" is damaged: its definition holds 50 records, of which 48 can be read whole."))
-      << messages().front();
+  const std::string table = "The table \"M\" is damaged: its definition holds 50 records, of which 48 can be read whole.";
+  {
+    auto form = connected();
+    EXPECT_TRUE(told(table)) << messages().front();
+    // A statement typed over it is refused by the same words.
+    Dorn_Func::SetBoxText(*form, "txtSQL", "SELECT * FROM M");
+    form->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), table);
+  }
 
   // The record of M in the list of tables.
   damaged = whole;

@@ -1,6 +1,7 @@
 // Data that holds no number is refused by every family whose arithmetic needs numbers, through
 // the runner with the add-in itself: the toolkit's message, nothing written, nothing saved. A
-// gauge study whose data cells hold no reading is refused before it asks whether to go on.
+// gauge study whose data cells hold no reading is refused before it asks whether to go on. A
+// refusal ends the run whatever steps follow it.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,18 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
     std::string printed;
     EXPECT_EQ(run(TextColumns(), c.select, c.command, c.sets, printed), 1) << printed;
     EXPECT_NE(printed.find("[message] \"^_^\": The data range holds no number! -> OK"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
+  }
+  // A step after the refusal does not run: Cancel would close the dialog as if nothing were wrong.
+  {
+    std::string printed;
+    EXPECT_EQ(run(TextColumns(), "data!A1:C21", "ShowfrmDescStat", {"@cmdOK", "@cmdCancel"}, printed), 1) << printed;
+    EXPECT_NE(printed.find("form frmDescStat refused the step \"click cmdOK\": \"The data range holds no number!\"; "
+                           "the steps after it did not run"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("click cmdCancel"), std::string::npos) << printed;
     EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
   }

@@ -191,16 +191,12 @@ TEST_F(RunnerTest, CsvSavedAsXlsxReopensWithTheSameValues) {
 }
 
 TEST_F(RunnerTest, DialogRunsWithSetsClicksAndAnswersAndEveryBoxIsPrinted) {
-  // The first OK finds no value and keeps the dialog open; the second writes.
-  Outcome r = run({"--open",      path("data.csv"), "--select", "data!D1:E2", "--command",
-                   "ShowfrmTest", "--click",        "cmdOK",    "--set",      "txtValue=12.5",
-                   "--set",       "chkFormula=1",   "--click",  "cmdOK",      "--answer",
-                   "OK",          "--answer",       "Mean",     "--answer",   "Yes",
-                   "--save",      path("out.xlsx")});
+  Outcome r = run({"--open", path("data.csv"), "--select", "data!D1:E2", "--command", "ShowfrmTest", "--set",
+                   "txtValue=12.5", "--set", "chkFormula=1", "--click", "cmdOK", "--answer", "Mean", "--answer",
+                   "Yes", "--save", path("out.xlsx")});
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("[message] \"Test\": Please enter a value! -> OK\n"), std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find("[form step] \"frmTest\": click cmdOK -> done\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("[input] \"Test\": Label of the value: -> Mean\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("[message] \"Test\": Write 12.5? -> Yes\n"), std::string::npos) << r.out;
@@ -232,8 +228,11 @@ TEST_F(RunnerTest, FailedRunsSaveNothingAndSayWhy) {
        "control chkFormula of form frmTest cannot take \"7\""},
       {{"--command", "ShowfrmTest", "--set", "txtValue=1", "--click", "chkFormula"},
        "form frmTest is still open after its steps"},
+      // OK told why it did nothing and left the dialog open: the run ends there, whatever follows.
       {{"--command", "ShowfrmTest", "--click", "cmdOK"},
-       "form frmTest is still open after its steps; its last step was answered with \"Please enter a value!\""},
+       "form frmTest refused the step \"click cmdOK\": \"Please enter a value!\"; the steps after it did not run"},
+      {{"--command", "ShowfrmTest", "--click", "cmdOK", "--set", "txtValue=1", "--click", "cmdOK"},
+       "form frmTest refused the step \"click cmdOK\": \"Please enter a value!\"; the steps after it did not run"},
       // A refused entry ends the steps, the implicit OK included.
       {{"--command", "ShowfrmTest", "--set", "txtValue=-4", "--set", "chkFormula=1"},
        "control txtValue of form frmTest refused \"-4\": \"The value must not be negative!\"; the step "
