@@ -544,7 +544,10 @@ Operand SUMPRODUCT(CallArgs& a) {
     rows = std::max(rows, g.rows());
     cols = std::max(cols, g.cols());
   }
-  if (std::all_of(grids.begin(), grids.end(), [](const Grid& g) { return g.cutArea().has_value(); }))
+  // A large walk over areas alone reads only what they hold; a small one walks every position.
+  constexpr std::int64_t kWalked = 65536;
+  if (std::int64_t(rows) * cols > kWalked &&
+      std::all_of(grids.begin(), grids.end(), [](const Grid& g) { return g.cutArea().has_value(); }))
     return sumProductOfCells(grids, cols, a.context());
   double total = 0;
   for (std::int32_t r = 0; r < rows; ++r)

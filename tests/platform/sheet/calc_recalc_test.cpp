@@ -234,6 +234,17 @@ TEST_F(CalcTest, SumProductOverWholeSheetsReadsTheCellsTheyHold) {
   other.range("E2").setValue(formula::Value(formula::ErrorCode::Num));
   EXPECT_EQ(get("A1"), formula::Value(formula::ErrorCode::Div0));
   EXPECT_EQ(get("A2"), formula::Value(formula::ErrorCode::Num));  // E2 comes before D3
+  // A full column of numbers beside one with gaps and a text: the sum in the order of the rows.
+  Worksheet& full = book.worksheets().add();
+  double want = 0;
+  for (int r = 1; r <= 70000; ++r) {
+    full.cells(r, 1).setValue(r / 7.0);
+    if (r % 3) full.cells(r, 2).setValue(r % 11 - 5.5);
+    want += (r / 7.0) * (r % 3 && r != 10 ? r % 11 - 5.5 : 0);
+  }
+  full.range("B10").setValue(formula::Value(std::string("n/a")));
+  formula("A4", "=SUMPRODUCT('" + full.name() + "'!A1:A70000,'" + full.name() + "'!B1:B70000)");
+  EXPECT_EQ(num("A4"), want);
 }
 
 TEST_F(CalcTest, AReferenceOnlyMeasuredIsNoPrecedent) {
