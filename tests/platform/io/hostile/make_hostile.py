@@ -15,7 +15,7 @@ on the disk and each asking far more of a reader than it looks:
                   "Data"), written record by record (BIFF8 in an OLE compound file), and
   table_cut.xls   the same with one byte changed: the length of a NUMBER record of row 500.
   styles.xlsx     300,000 cell formats in its styles, in 10 kB.
-  strings.xlsx    46,000,000 empty shared texts, its list saying so, in about 1 MB.
+  strings.xlsx    10,000,001 empty shared texts, its list saying so, in 100 kB.
   wholesheet.xlsx a sheet "S" of four cells, one at XFD1048576, and on "Report" the formula
                   =SUMPRODUCT(S!A:XFD,S!A:XFD) without a value: opening computes it.
 
@@ -361,6 +361,6 @@ if __name__ == '__main__':
     twice()
     xls_files()
     styles('styles.xlsx', 300000)
-    strings('strings.xlsx', 46000000, True)
+    strings('strings.xlsx', 10000001, True)
     wholesheet()
     seeds()
