@@ -76,6 +76,7 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
   std::vector<double> all;
   std::vector<std::vector<double>> columns;  // by column of the first area's shape
   std::vector<std::string> columnNames;
+  std::int64_t others = 0;  // the non-empty cells that are not numbers
   for (std::size_t k = 1; k <= data.areaCount(); ++k) {
     const Range area = data.areas(k);
     const fm::Array values = area.values();
@@ -104,7 +105,17 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
           continue;
         }
         if (rule.holds == Holds::OnlyNumbers) return CellRefusal(cell, "不是数值！", " is not a number!");
+        ++others;
       }
+  }
+  if (rule.holds == Holds::Values) {
+    const std::int64_t values = others + static_cast<std::int64_t>(all.size());
+    if (values == 0) return DataRefusal{"数据范围中没有数据！", "The data range holds no value!"};
+    if (values < rule.leastCount)
+      return DataRefusal{"数据范围中有" + Count(values) + "个数据，至少需要" + Count(rule.leastCount) + "个！",
+                         "The data range holds " + Count(values) + (values == 1 ? " value" : " values") +
+                             "; the analysis needs at least " + Count(rule.leastCount) + "!"};
+    return std::nullopt;
   }
   if (rule.holds != Holds::Anything && all.empty())
     return DataRefusal{std::string(kHoldsNoNumber.zh), std::string(kHoldsNoNumber.en)};

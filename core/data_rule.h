@@ -16,11 +16,11 @@
 
 namespace Dorn_Func {
 
-// What the cells of a data range may hold besides numbers: anything; at least one number
-// among anything but error values; or numbers only, besides empty cells and empty texts (a
-// text or a logical value among them is refused). An error value is refused by name unless
-// the range may hold anything.
-enum class Holds : std::uint8_t { Anything, Numbers, OnlyNumbers };
+// What the cells of a data range may hold: anything; at least one value of any kind (the
+// categories of a table); at least one number among anything; or numbers only, besides empty
+// cells and empty texts (a text or a logical value among them is refused). An error value is
+// refused by name unless the range may hold anything.
+enum class Holds : std::uint8_t { Anything, Values, Numbers, OnlyNumbers };
 
 // What an empty cell (or the empty text) of the data is: a missing reading, left out of
 // every statistic of the report alike (the analysis's arithmetic sees to that), or a hole
@@ -40,7 +40,7 @@ struct DataRule {
   Holds holds = Holds::OnlyNumbers;
   Blanks blanks = Blanks::Missing;
   // The least numbers and the least distinct numbers, over the range or, with `eachColumn`,
-  // in every column of it (each column a sample).
+  // in every column of it (each column a sample); with Holds::Values the least values.
   std::int32_t leastCount = 1;
   std::int32_t leastDistinct = 1;
   Domain domain = Domain::Any;

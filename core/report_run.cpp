@@ -291,6 +291,11 @@ namespace {
 
 std::string DoesNotFitMessage(const OutputOptions& output) {
   const std::string cell = output.newSheet || !output.target ? "$A$1" : output.target->resize(1, 1).address();
+  // From A1 no other output cell helps: the data or the counts asked for are too large.
+  if (cell == "$A$1")
+    return ByLang<std::string>(output.language, "报表即使从单元格$A$1起也超出了工作表的边界：数据或所要求的数目对此报表过大！",
+                               "The report does not fit on a sheet even from cell $A$1: the data or the counts asked "
+                               "for are too large for it!");
   return ByLang<std::string>(output.language, "报表从输出单元格" + cell + "起超出了工作表的边界，请选择靠左上的输出单元格！",
                              "The report does not fit on the sheet from its output cell " + cell +
                                  ": choose an output cell further up and to the left!");

@@ -169,7 +169,11 @@ void frmDataOpenMDB::cmdMdbPath_Click() {
 
 bool frmDataOpenMDB::OpenDatabase() {
   const std::string path = Dorn_Func::BoxText(*this, "txtMdbPath");
-  if (path.empty() || !DatabaseFileExists(path)) return false;
+  if (path.empty()) return false;
+  // A path that names no file is told, rather than leaving the person to guess why nothing
+  // happened.
+  if (!DatabaseFileExists(path))
+    throw MdbError(ByLang("找不到数据库文件：" + path, "The database file " + path + " does not exist!"));
   database_.Open(path);
   return true;
 }

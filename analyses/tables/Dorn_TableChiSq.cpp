@@ -128,6 +128,32 @@ bool ProportionsOnly(Report& r, const Range& cells) {
                    std::string("The proportions must add up to 1; they add up to ") + shown + "!"});
 }
 
+// Refuses a table the test has no statistic for: fewer than two rows or two columns of counts
+// (no degrees of freedom), or a row or column without a count (its expected counts would be
+// 0), naming the first such line.
+bool EveryLineCounted(Report& r, const Range& counts) {
+  const std::int32_t rows = counts.rows().count(), cols = counts.columns().count();
+  if (rows < 2 || cols < 2)
+    return r.Refuse({"卡方检验的表至少需要两行两列计数！", "The table needs at least two rows and two columns of counts!"});
+  const fm::Array values = counts.values();
+  auto count = [&](std::int32_t i, std::int32_t j) { return values.at(i, j).isNumber() ? values.at(i, j).asNumber() : 0; };
+  for (std::int32_t i = 0; i < rows; ++i) {
+    double sum = 0;
+    for (std::int32_t j = 0; j < cols; ++j) sum += count(i, j);
+    if (sum > 0) continue;
+    const std::string line = counts.rows(i + 1).address();
+    return r.Refuse({"表中" + line + "行没有计数，其期望计数将为0！", "The row " + line + " of the table holds no count: its expected counts would be 0!"});
+  }
+  for (std::int32_t j = 0; j < cols; ++j) {
+    double sum = 0;
+    for (std::int32_t i = 0; i < rows; ++i) sum += count(i, j);
+    if (sum > 0) continue;
+    const std::string line = counts.columns(j + 1).address();
+    return r.Refuse({"表中" + line + "列没有计数，其期望计数将为0！", "The column " + line + " of the table holds no count: its expected counts would be 0!"});
+  }
+  return true;
+}
+
 }  // namespace Dorn_TableChiSq_cpp
 
 bool CountsOnly(Report& r, const Range& cells) {
@@ -156,6 +182,7 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
                        "The data range needs a column of row labels and at least one column of counts!"});
     const Range counts = data->offset(0, 1).resize(rows, cols);
     if (!CountsOnly(r, counts)) return false;
+    if (!EveryLineCounted(r, counts)) return false;
     if (!r.Begin(2 * rows + 6, 2 * cols + 6)) return false;
     Range A = r.Anchor();
     const std::int32_t lang = r.Language();

@@ -63,7 +63,7 @@ constexpr ReportCell kOneWayHead[] = {
     StyleArea(1, 0, 3, 1, kCentre),
 };
 constexpr ReportCell kOneWayCount[] = {
-    ArrayCell(0, 0, "", "=IF({~Head}=\"\",\"\",SUM(--({G1}={~Head})))"),
+    ArrayCell(0, 0, "", "=IF({~Head}=\"\",\"\",SUM(--({G1}<>\"\")*({G1}={~Head})))"),
 };
 constexpr ReportCell kOneWayShare[] = {
     FormulaCell(0, 0, "", "=IF(ISERROR({~C}/{OneTotal}),\"\",{~C}/{OneTotal})"),
@@ -138,7 +138,7 @@ constexpr ReportCell kRowLabel[] = {
 // {RowTotal} the block's own total, {~C} the block's Count in the column, {~R} its Test
 // Ratio, {~E} its expected count and {~D} its residual.
 constexpr ReportCell kCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}={L})*({CV}={H})))"),
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})))"),
 };
 constexpr ReportCell kShares[] = {
     FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
@@ -158,7 +158,7 @@ constexpr ReportCell kResiduals[] = {
 // Ratio (empty text while missing values are left out, which empties its expected count,
 // residuals and contribution), the Total column's ratio and the contributions' sum.
 constexpr ReportCell kBlockRight[] = {
-    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}={L})*({CV}=\"\")))"),
+    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))"),
     FormulaCell(0, 1, "", "=IF({L}=\"\",\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
     FormulaCell(4, 0, "",
                 "=IF(LEFT({MissingSwitch},1)=\"1\",\"\",IF(ISERROR({RowTotal}*{MT}/{Grand}^2),\"\","
@@ -300,10 +300,10 @@ constexpr ReportCell kThreeWayLabels[] = {
 // (by position, so re-pointed selectors count right), {I} the group's inner label, {H} the
 // column heading, {CT} the column's Total count (rows fixed).
 constexpr ReportCell kGroupCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\",{H}=\"\"),\"\",SUM(({V1}={O})*({V2}={I})*({V3}={H})))"),
+    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\",{H}=\"\"),\"\",SUM(({V1}<>\"\")*({V1}={O})*({V2}<>\"\")*({V2}={I})*({V3}<>\"\")*({V3}={H})))"),
 };
 constexpr ReportCell kGroupRight[] = {
-    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\"),\"\",SUM(({V1}={O})*({V2}={I})*({V3}=\"\")))"),
+    ArrayCell(0, 0, "", "=IF(OR({O}=\"\",{I}=\"\"),\"\",SUM(({V1}<>\"\")*({V1}={O})*({V2}<>\"\")*({V2}={I})*({V3}=\"\")))"),
     FormulaCell(0, 1, "", "=IF({I}=\"\",\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
 };
 constexpr ReportCell kGroupShares[] = {
@@ -421,10 +421,10 @@ constexpr ReportCell kLayerStatName[] = {
 // the row label {RL} and heading {H}; row total; the three shares; the contributions of the
 // categories, and of Missing while the switch counts it.
 constexpr ReportCell kLayerCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\",{H}=\"\"),\"\",SUM(({W1}={L})*({W2}={RL})*({W3}={H})))"),
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\",{H}=\"\"),\"\",SUM(({W1}<>\"\")*({W1}={L})*({W2}<>\"\")*({W2}={RL})*({W3}<>\"\")*({W3}={H})))"),
 };
 constexpr ReportCell kLayerRight[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\"),\"\",SUM(({W1}={L})*({W2}={RL})*({W3}=\"\")))"),
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{RL}=\"\"),\"\",SUM(({W1}<>\"\")*({W1}={L})*({W2}<>\"\")*({W2}={RL})*({W3}=\"\")))"),
     ArrayCell(0, 1, "",
               "=IF(OR({L}=\"\",{RL}=\"\"),\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
 };

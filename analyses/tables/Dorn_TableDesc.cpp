@@ -108,7 +108,7 @@ constexpr ReportCell kOneWayHead[] = {
 };
 // The counts compare as "=" does; {Head} is the column's heading, {G1} the selected variable.
 constexpr ReportCell kOneWayCount[] = {
-    ArrayCell(2, 0, "", "=IF({~Head}=\"\",\"\",SUM(--({G1}={~Head})))"),
+    ArrayCell(2, 0, "", "=IF({~Head}=\"\",\"\",SUM(--({G1}<>\"\")*({G1}={~Head})))"),
 };
 // % Row and % Total of the categories and Missing divide by the total the switch names.
 constexpr ReportCell kOneWayShares[] = {
@@ -177,13 +177,13 @@ constexpr auto kAssocRightHeads = RightHeads(3, 0);
 
 // Statistics 1 to 7: the function over the rows of the category, empty values left out.
 constexpr StatRow kAssocAggregate{
-    "=IF({~Head}=\"\",\"\",{F}(IF({G2}={~Head},IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF({~Head}=\"\",\"\",{F}(IF(({G2}<>\"\")*({G2}={~Head}),IF({X}=\"\",\"\",{X}),\"\")))",
     "={F}(IF({G2}=\"\",IF({X}=\"\",\"\",{X}),\"\"))",
     "={F}(IF({G2}=\"\",\"\",IF({X}=\"\",\"\",{X})))",
     "={F}({X})",
 };
 constexpr StatRow kAssocCount{
-    "=IF({~Head}=\"\",\"\",{F}(IF({G2}={~Head},IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF({~Head}=\"\",\"\",{F}(IF(({G2}<>\"\")*({G2}={~Head}),IF({X}=\"\",\"\",{X}),\"\")))",
     "={F}(IF({G2}=\"\",IF({X}=\"\",\"\",{X}),\"\"))",
     kSumExclude,
     kSumInclude,
@@ -193,7 +193,7 @@ constexpr StatRow kAssocCount{
 // Statistics 8 to 10 count rows: empty associated cells; numbers equal to the value; numbers
 // within the bounds, an empty bound leaving its end open. No value, or no bound, shows "".
 constexpr StatRow kAssocMissing{
-    "=IF({~Head}=\"\",\"\",SUM(({G2}={~Head})*({X}=\"\")))",
+    "=IF({~Head}=\"\",\"\",SUM(({G2}<>\"\")*({G2}={~Head})*({X}=\"\")))",
     "=SUM(({G2}=\"\")*({X}=\"\"))",
     kSumExclude,
     kSumInclude,
@@ -201,7 +201,7 @@ constexpr StatRow kAssocMissing{
     false,
 };
 constexpr StatRow kAssocEqual{
-    "=IF(OR({~Head}=\"\",{Equal2}=\"\"),\"\",SUM(({G2}={~Head})*ISNUMBER({X})*({X}={Equal2})))",
+    "=IF(OR({~Head}=\"\",{Equal2}=\"\"),\"\",SUM(({G2}<>\"\")*({G2}={~Head})*ISNUMBER({X})*({X}={Equal2})))",
     "=IF({Equal2}=\"\",\"\",SUM(({G2}=\"\")*ISNUMBER({X})*({X}={Equal2})))",
     kSumExclude,
     kSumInclude,
@@ -209,7 +209,7 @@ constexpr StatRow kAssocEqual{
     false,
 };
 constexpr StatRow kAssocBetween{
-    "=IF(OR({~Head}=\"\",AND({Lower2}=\"\",{Upper2}=\"\")),\"\",SUM(({G2}={~Head})*ISNUMBER({X})*"
+    "=IF(OR({~Head}=\"\",AND({Lower2}=\"\",{Upper2}=\"\")),\"\",SUM(({G2}<>\"\")*({G2}={~Head})*ISNUMBER({X})*"
     "IF({Lower2}=\"\",1,{X}>={Lower2})*IF({Upper2}=\"\",1,{X}<={Upper2})))",
     "=IF(AND({Lower2}=\"\",{Upper2}=\"\"),\"\",SUM(({G2}=\"\")*ISNUMBER({X})*"
     "IF({Lower2}=\"\",1,{X}>={Lower2})*IF({Upper2}=\"\",1,{X}<={Upper2})))",
@@ -280,7 +280,7 @@ constexpr ReportCell kTwoWayNames[] = {
 // A block's cells from its first category column; {H} is the column's heading and {CT} its
 // Count in the Total block, both with the row fixed, {~C} the block's Count in the column.
 constexpr ReportCell kTwoWayCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}={L})*({CV}={H})))"),
+    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})))"),
 };
 constexpr ReportCell kTwoWayRowShare[] = {
     ArrayCell(1, 0, "",
@@ -295,7 +295,7 @@ constexpr ReportCell kTwoWayColumnShare[] = {
 };
 // From the block's Missing column.
 constexpr ReportCell kTwoWayBlockRight[] = {
-    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}={L})*({CV}=\"\")))"),
+    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))"),
     FormulaCell(0, 1, "RowExclude", "=IF(SUM({BlockCounts})=0,\"\",SUM({BlockCounts}))"),
     FormulaCell(0, 2, "RowInclude", "=IF(SUM({BlockCountsM})=0,\"\",SUM({BlockCountsM}))"),
     FormulaCell(1, 1, "", "=IF(ISERROR({RowExclude}/{RowExclude}),\"\",{RowExclude}/{RowExclude})"),
@@ -436,25 +436,25 @@ constexpr Bilingual kBlockNames[] = {
 // A category block's rows: the observations of the block's row category {L} and the
 // column's category {H}; "N Nonmissing" counts numbers, as the one-way table does.
 constexpr StatRow kBlockAggregate{
-    "=IF(OR({L}=\"\",{H}=\"\"),\"\",{F}(IF(({RV}={L})*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
-    "=IF({L}=\"\",\"\",{F}(IF(({RV}={L})*({CV}=\"\"),IF({X}=\"\",\"\",{X}),\"\")))",
-    "=IF({L}=\"\",\"\",{F}(IF({RV}={L},IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})),\"\")))",
-    "=IF({L}=\"\",\"\",{F}(IF({RV}={L},IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(OR({L}=\"\",{H}=\"\"),\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF({L}=\"\",\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}=\"\"),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF({L}=\"\",\"\",{F}(IF(({RV}<>\"\")*({RV}={L}),IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})),\"\")))",
+    "=IF({L}=\"\",\"\",{F}(IF(({RV}<>\"\")*({RV}={L}),IF({X}=\"\",\"\",{X}),\"\")))",
     true,
     true,
     true,
 };
 constexpr StatRow kBlockCounts[] = {
-    {"=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}={L})*({CV}={H})*ISNUMBER({X})))",
-     "=IF({L}=\"\",\"\",SUM(({RV}={L})*({CV}=\"\")*ISNUMBER({X})))", kSumExclude, kSumInclude, true, false},
-    {"=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}={L})*({CV}={H})*({X}=\"\")))",
-     "=IF({L}=\"\",\"\",SUM(({RV}={L})*({CV}=\"\")*(({X})=\"\")))", kSumExclude, kSumInclude, true, false},
-    {"=IF(OR({L}=\"\",{H}=\"\",{Equal4}=\"\"),\"\",SUM(({RV}={L})*({CV}={H})*ISNUMBER({X})*({X}={Equal4})))",
-     "=IF(OR({L}=\"\",{Equal4}=\"\"),\"\",SUM(({RV}={L})*({CV}=\"\")*ISNUMBER({X})*({X}={Equal4})))", kSumExclude,
+    {"=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})*ISNUMBER({X})))",
+     "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")*ISNUMBER({X})))", kSumExclude, kSumInclude, true, false},
+    {"=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})*({X}=\"\")))",
+     "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")*(({X})=\"\")))", kSumExclude, kSumInclude, true, false},
+    {"=IF(OR({L}=\"\",{H}=\"\",{Equal4}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})*ISNUMBER({X})*({X}={Equal4})))",
+     "=IF(OR({L}=\"\",{Equal4}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")*ISNUMBER({X})*({X}={Equal4})))", kSumExclude,
      kSumInclude, true, false},
-    {"=IF(OR({L}=\"\",{H}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({RV}={L})*({CV}={H})*ISNUMBER({X})*"
+    {"=IF(OR({L}=\"\",{H}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})*ISNUMBER({X})*"
      "IF({Lower4}=\"\",1,{X}>={Lower4})*IF({Upper4}=\"\",1,{X}<={Upper4})))",
-     "=IF(OR({L}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({RV}={L})*({CV}=\"\")*ISNUMBER({X})*"
+     "=IF(OR({L}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")*ISNUMBER({X})*"
      "IF({Lower4}=\"\",1,{X}>={Lower4})*IF({Upper4}=\"\",1,{X}<={Upper4})))",
      kSumExclude, kSumInclude, true, false},
 };
@@ -466,7 +466,7 @@ constexpr ReportCell kTotalsHead[] = {
     LabelCell(9, 1, "={Lower4}&\"~\"&{Upper4}"),
 };
 constexpr StatRow kTotalsAggregate{
-    "=IF({H}=\"\",\"\",{F}(IF(({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF({H}=\"\",\"\",{F}(IF(({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
     "={F}(IF(({CV}=\"\"),IF({X}=\"\",\"\",{X})))",
     "={F}(IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})))",
     "={F}(IF({X}=\"\",\"\",{X}))",
@@ -475,14 +475,14 @@ constexpr StatRow kTotalsAggregate{
     true,
 };
 constexpr StatRow kTotalsCounts[] = {
-    {"=IF({H}=\"\",\"\",SUM(({CV}={H})*ISNUMBER({X})))", "=SUM(({CV}=\"\")*ISNUMBER({X}))",
+    {"=IF({H}=\"\",\"\",SUM(({CV}<>\"\")*({CV}={H})*ISNUMBER({X})))", "=SUM(({CV}=\"\")*ISNUMBER({X}))",
      "=COUNT(IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})))", "=COUNT({X})", true, true, false},
-    {"=IF({H}=\"\",\"\",SUM(({CV}={H})*({X}=\"\")))", "=SUM(({CV}=\"\")*(({X})=\"\"))",
+    {"=IF({H}=\"\",\"\",SUM(({CV}<>\"\")*({CV}={H})*({X}=\"\")))", "=SUM(({CV}=\"\")*(({X})=\"\"))",
      "=SUM(({CV}<>\"\")*({X}=\"\"))", "=COUNTBLANK({X})", true, true, false},
-    {"=IF(OR({H}=\"\",{Equal4}=\"\"),\"\",SUM(({CV}={H})*ISNUMBER({X})*({X}={Equal4})))",
+    {"=IF(OR({H}=\"\",{Equal4}=\"\"),\"\",SUM(({CV}<>\"\")*({CV}={H})*ISNUMBER({X})*({X}={Equal4})))",
      "=IF({Equal4}=\"\",\"\",SUM(({CV}=\"\")*ISNUMBER({X})*({X}={Equal4})))", kSumExclude, kSumInclude, true,
      false, false},
-    {"=IF(OR({H}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({CV}={H})*ISNUMBER({X})*"
+    {"=IF(OR({H}=\"\",AND({Lower4}=\"\",{Upper4}=\"\")),\"\",SUM(({CV}<>\"\")*({CV}={H})*ISNUMBER({X})*"
      "IF({Lower4}=\"\",1,{X}>={Lower4})*IF({Upper4}=\"\",1,{X}<={Upper4})))",
      "=IF(AND({Lower4}=\"\",{Upper4}=\"\"),\"\",SUM(({CV}=\"\")*ISNUMBER({X})*"
      "IF({Lower4}=\"\",1,{X}>={Lower4})*IF({Upper4}=\"\",1,{X}<={Upper4})))",

@@ -28,10 +28,13 @@ constexpr ReportCell kTallyHead[] = {
     GridFrame(1, 2, 1, 5),
 };
 
-// A row from its value cell {Value}; the counts compare as "=" does, the percentages divide
-// by the non-empty observations.
+// What the tally takes: values of any kind but error values, at least one.
+constexpr DataRule kTallyRule{Holds::Values};
+
+// A row from its value cell {Value}; the counts compare the non-empty observations as "="
+// does (an empty cell is no 0), the percentages divide by them.
 constexpr ReportCell kTallyRow[] = {
-    ArrayCell(0, 1, "Count", "=IF({~Value}=\"\",\"\",SUM(--({Data}={~Value})))"),
+    ArrayCell(0, 1, "Count", "=IF({~Value}=\"\",\"\",SUM(--({Data}<>\"\")*({Data}={~Value})))"),
     FormulaCell(0, 2, "CumCnt", "=IF({~Value}=\"\",\"\",SUM({FirstCount}:{~Count}))"),
     FormulaCell(0, 3, "", "=IF({~Value}=\"\",\"\",{~Count}/COUNTA({Data}))", kPercent),
     FormulaCell(0, 4, "", "=IF({~Value}=\"\",\"\",{~CumCnt}/COUNTA({Data}))", kPercent),
@@ -42,8 +45,8 @@ constexpr ReportCell kTallyRow[] = {
 bool WriteTallyTable(const Range& DataRange, const OutputOptions& output) {
   return RunReport(output, [&](Report& r) {
     if (DataRange.columns().count() > 1) return r.Refuse({"数据范围只能包含1列！", "Data range must only one column!"});
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-    if (!NoErrorValue(r, *data)) return false;
+    std::optional<Range> data = r.Data(DataRange, kTallyRule);
+    if (!data) return false;
     const std::int32_t n = data->rows().count();
     const Range& A = r.Anchor();
     if (!r.Begin(n + 2, 7)) return false;

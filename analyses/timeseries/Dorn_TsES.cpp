@@ -117,9 +117,9 @@ constexpr ReportCell kSimplePeriods[] = {
     FormulaCell(5, 9, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
 };
 constexpr SheetName kSimpleNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({Time1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"}, {"XAxesSource3", "=OFFSET({Time1},1,,{Count}-1)"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
+    {"ChartSource2", "=OFFSET({Es1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},1,,{Count}-1)"}, {"XAxesSource3", "=OFFSET({XAxes1},1,,{Count}-1)"},
 };
 constexpr SeriesSpec kSimpleSeries[] = {
     {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
@@ -166,10 +166,10 @@ constexpr ReportCell kBrownPeriods[] = {
     FormulaCell(7, 12, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kBrownNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({Time1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({Time1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},  {"XAxesSource4", "=OFFSET({Time1},3,,{Count}-1)"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({Fc1},3,,{Count}-1)"},  {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-1)"},
 };
 constexpr SeriesSpec kBrownSeries[] = {
     {kOriginalData, "={ChartSource1}", "={XAxesSource1}"},
@@ -209,9 +209,9 @@ constexpr ReportCell kHoltPeriods[] = {
     FormulaCell(6, 10, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kHoltNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({Time1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},  {"XAxesSource3", "=OFFSET({Time1},3,,{Count}-2)"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},  {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
 };
 constexpr SmoothingMethod kHolt{.title = {"霍尔特二次指数平滑", "Holt Quadratic Exponential Smoothing"},
                                 .parameters = kHoltParameterRows,
@@ -260,11 +260,11 @@ constexpr ReportCell kTriplePeriods[] = {
     FormulaCell(7, 14, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
 };
 constexpr SheetName kTripleNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
-    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({Time1},1,,{Count}-1)"},
-    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({Time1},2,,{Count}-2)"},
-    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"}, {"XAxesSource4", "=OFFSET({Time1},3,,{Count}-3)"},
-    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},  {"XAxesSource5", "=OFFSET({Time1},4,,{Count}-1)"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
+    {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
+    {"ChartSource3", "=OFFSET({S2_1},2,,{Count}-2)"}, {"XAxesSource3", "=OFFSET({XAxes1},2,,{Count}-2)"},
+    {"ChartSource4", "=OFFSET({S3_1},3,,{Count}-3)"}, {"XAxesSource4", "=OFFSET({XAxes1},3,,{Count}-3)"},
+    {"ChartSource5", "=OFFSET({Fc1},4,,{Count}-1)"},  {"XAxesSource5", "=OFFSET({XAxes1},4,,{Count}-1)"},
 };
 constexpr SeriesSpec kTripleSeries[] = {
     {kOriginalData, "={ChartSource1}", "={XAxesSource1}"}, {kSimpleHead, "={ChartSource2}", "={XAxesSource2}"},
@@ -295,7 +295,7 @@ bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const 
     r.Names().Text("Title", std::string(M.title.in(lang)));
     r.Names().Text("MethodList", std::string(kMethodList.in(lang)));
     r.Place(M.parameters, A);
-    PlaceForecastFrame(r, M.statistics);
+    PlaceForecastFrame(r, M.statistics, *in);
     NameTableCells(r, M.cells);
     DefineSheetNames(r, M.names);
     if (!r.Begin(M.block.rows(n), M.block.cols)) return false;

@@ -67,12 +67,12 @@ constexpr ReportCell kSimpleRow[] = {
 };
 
 constexpr SheetName kSimpleNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},
     {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
     {"ChartSource2", "=OFFSET({MA1},{Interval}-1,,{Count}-{Interval}+1)"},
-    {"XAxesSource2", "=OFFSET({Time1},{Interval}-1,,{Count}-{Interval}+1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},{Interval}-1,,{Count}-{Interval}+1)"},
     {"ChartSource3", "=OFFSET({Fc1},{Interval},,{Count}-{Interval}+1)"},
-    {"XAxesSource3", "=OFFSET({Time1},{Interval},,{Count}-{Interval}+1)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},{Interval},,{Count}-{Interval}+1)"},
 };
 
 constexpr SeriesSpec kSimpleSeries[] = {
@@ -126,14 +126,14 @@ constexpr ReportCell kDoubleRow[] = {
 };
 
 constexpr SheetName kDoubleNames[] = {
-    {"XAxesSource1", "=OFFSET({Time1},,,{Count})"},
+    {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},
     {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
     {"ChartSource2", "=OFFSET({M1First},{Interval}-1,,{Count}-{Interval}+1)"},
-    {"XAxesSource2", "=OFFSET({Time1},{Interval}-1,,{Count}-{Interval}+1)"},
+    {"XAxesSource2", "=OFFSET({XAxes1},{Interval}-1,,{Count}-{Interval}+1)"},
     {"ChartSource3", "=OFFSET({M2First},({Interval}-1)*2,,{Count}-({Interval}-1)*2)"},
-    {"XAxesSource3", "=OFFSET({Time1},({Interval}-1)*2,,{Count}-({Interval}-1)*2)"},
+    {"XAxesSource3", "=OFFSET({XAxes1},({Interval}-1)*2,,{Count}-({Interval}-1)*2)"},
     {"ChartSource4", "=OFFSET({Fc1},{Interval}*2-1,,{Count}-{Interval}*2+2)"},
-    {"XAxesSource4", "=OFFSET({Time1},{Interval}*2-1,,{Count}-{Interval}*2+2)"},
+    {"XAxesSource4", "=OFFSET({XAxes1},{Interval}*2-1,,{Count}-{Interval}*2+2)"},
 };
 
 constexpr SeriesSpec kDoubleSeries[] = {
@@ -161,7 +161,7 @@ bool RunMovingAverage(const MovingAverageMethod& M, const Range& TimeSeriesRange
     const Range& A = r.Anchor();
     r.Names().Text("IntervalChoices", MakeNumberList(2, 50));
     r.Place(kIntervalRows, A);
-    PlaceForecastFrame(r, M.statistics);
+    PlaceForecastFrame(r, M.statistics, *in);
     NameTableCells(r, M.cells);
     DefineSheetNames(r, M.names);
     if (!r.Begin(M.block.rows(n), M.block.cols)) return false;

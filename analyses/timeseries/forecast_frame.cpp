@@ -120,11 +120,14 @@ std::optional<ForecastInputs> ReadForecastInputs(Report& r, const OutputOptions&
   return ForecastInputs{time, *data, n};
 }
 
-void PlaceForecastFrame(Report& r, const StatisticsShape& s) {
+void PlaceForecastFrame(Report& r, const StatisticsShape& s, const ForecastInputs& in) {
   const Range& A = r.Anchor();
   ReportNames& names = r.Names();
   names.Cell("No1", A.offset(1, kNoColumn));
-  names.Cell("Time1", A.offset(1, kTimeColumn));
+  const fm::Array times = AsColumn(in.time);
+  bool numericTimes = true;
+  for (std::int32_t i = 0; i < times.rows(); ++i) numericTimes = numericTimes && times.at(i, 0).isNumber();
+  names.Cell("XAxes1", A.offset(1, numericTimes ? kTimeColumn : kNoColumn));
   names.Cell("Data1", A.offset(1, kDataColumn));
   names.Cell("Fc1", A.offset(1, s.forecast));
   names.Cell("Error1", A.offset(1, s.errors + 1));

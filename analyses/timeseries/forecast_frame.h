@@ -65,10 +65,13 @@ struct StatisticsShape {
   Bilingual title;
 };
 
-// Names the frame's cells: {No1}, {Time1}, {Data1} (period 1 of the first three columns),
+// Names the frame's cells: {No1}, {Data1} (period 1 of the first and third columns), {XAxes1}
+// (period 1 of the chart's X values: the time labels where every one is a number, a date
+// included, else the period numbers, since a chart takes X values that are texts as 1, 2, 3
+// ... for each series and would draw the forecasts left of the periods they forecast),
 // {Count} and the statistics' cells. Call after the engine's parameter cells are placed and
 // before Begin.
-void PlaceForecastFrame(Report& r, const StatisticsShape& s);
+void PlaceForecastFrame(Report& r, const StatisticsShape& s, const ForecastInputs& in);
 // The statistics blocks and the narrow column C.
 void WriteForecastStatistics(Report& r, const StatisticsShape& s);
 // The headers of the first three columns and, for every period, its number, label and

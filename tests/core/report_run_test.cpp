@@ -106,6 +106,8 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"B2:B3", Holds::Numbers, "Cell $B$3 holds an error value: #DIV/0!"},
       {"B1:B2", Holds::Numbers, "The data range holds no number!"},
       {"B1:B3", Holds::Anything, ""},
+      {"B1:B2", Holds::Values, ""},
+      {"E1:E3", Holds::Values, "The data range holds no value!"},
       {"A1:A6", {Holds::OnlyNumbers, Blanks::Refused}, "Cell $A$5 is empty!"},
       {"A1:A4", {Holds::OnlyNumbers, Blanks::Missing, 5}, "The data range holds 4 numbers; the analysis needs at least 5!"},
       {"D1:D3", {Holds::OnlyNumbers, Blanks::Missing, 2, 2}, "The data range holds 1 distinct number; the analysis needs at least 2!"},
@@ -267,6 +269,7 @@ TEST_F(ReportRun, AReportPastTheSheetsEdgeNamesItsOutputCell) {
     const char* target;
     std::int32_t lang;
     const char* message;  // empty: written
+    std::int32_t rows = 3;
   } const cases[] = {
       {"XFD1048576", kLangEnglish,
        "The report does not fit on the sheet from its output cell $XFD$1048576: choose an output cell further up "
@@ -276,6 +279,10 @@ TEST_F(ReportRun, AReportPastTheSheetsEdgeNamesItsOutputCell) {
        "The report does not fit on the sheet from its output cell $C$1048575: choose an output cell further up and "
        "to the left!"},
       {"XFC1048574", kLangEnglish, ""},
+      {"A1", kLangEnglish,
+       "The report does not fit on a sheet even from cell $A$1: the data or the counts asked for are too large for "
+       "it!",
+       1048577},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -286,7 +293,7 @@ TEST_F(ReportRun, AReportPastTheSheetsEdgeNamesItsOutputCell) {
     const bool written = RunReport(out, [&](Report& r) {
       r.Names().Data("Data", at("A1:A4"));
       r.Place(kMean, r.Anchor());
-      if (!r.Begin(3, 2)) return false;
+      if (!r.Begin(c.rows, 2)) return false;
       r.Write(kMean, r.Anchor());
       r.Finish();
       return true;

@@ -227,19 +227,29 @@ TEST_F(OpenMdbTest, ACrashingHangingOrRefusingReaderGivesAMessage) {
   }
 }
 
-TEST_F(OpenMdbTest, AnEmptyMissingOrHiddenPathDoesNothing) {
+// An empty path box does nothing; a path that names no file (a hidden file counts as none)
+// is told, and the list stays empty.
+TEST_F(OpenMdbTest, AnEmptyPathDoesNothingAMissingOrHiddenFileIsTold) {
   const fs::path hidden = folder / ".hidden.mdb";
   std::ofstream(hidden) << "x";
   for (const std::string& path : {std::string(), (folder / "missing.mdb").string(), hidden.string()}) {
+    const std::size_t before = messages().size();
     auto form = open<frmDataOpenMDB>("A1");
     form->userSetValue("txtMdbPath", path);
     form->userClick("cmdConnect");
-    EXPECT_TRUE(messages().empty()) << path;
+    if (path.empty()) {
+      EXPECT_EQ(messages().size(), before);
+    } else {
+      ASSERT_EQ(messages().size(), before + 1) << path;
+      EXPECT_EQ(messages().back(), "The database file " + path + " does not exist!");
+    }
+    EXPECT_EQ(form->get<fm::ListBox>("lstDataSet").listCount(), 0);
   }
+  const std::size_t before = messages().size();
   auto form = open<frmDataOpenMDB>("A1");
   form->userSetValue("txtMdbPath", std::string(5000, 'x'));  // past the system's name length
   form->userClick("cmdConnect");
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), before + 1);
   EXPECT_TRUE(messages().back().starts_with("The database path is not valid")) << messages().back();
 }
 

@@ -119,7 +119,8 @@ TEST_F(Behaviour, AnErrorValueIsRefusedByItsCell) {
   const int sheets = book->worksheets().count();
   run<frmTableDesc>("A1:C4", {{"chkOutputToNewSheet", "1"}});
   run<frmTableTallyIndiVariable>("A1:A4", {{"chkOutputToNewSheet", "1"}});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Cell $A$3 holds an error value!", "Cell $A$3 holds an error value!"}));
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"Cell $A$3 holds an error value!", "Cell $A$3 holds an error value: #N/A"}));
   EXPECT_EQ(book->worksheets().count(), sheets);
 }
 
@@ -199,9 +200,28 @@ TEST_F(Behaviour, TallyListsValuesInOrderOfFirstAppearance) {
   EXPECT_EQ(rowAt("L9"), (std::vector<std::string>{"9", "1", "5", "0.2", "1"}));
   for (const char* empty : {"L10", "L11", "L12"}) EXPECT_EQ(rowAt(empty), std::vector<std::string>(5, "")) << empty;
   EXPECT_EQ(data->range("O7").text(), "60.00%");
-  EXPECT_EQ(data->range("M7").formula(), "=IF(L7=\"\",\"\",SUM(--($J$7:$J$12=L7)))");
+  EXPECT_EQ(data->range("M7").formula(), "=IF(L7=\"\",\"\",SUM(--($J$7:$J$12<>\"\")*($J$7:$J$12=L7)))");
   EXPECT_EQ(data->range("N8").formula(), "=IF(L8=\"\",\"\",SUM($M$7:M8))");
   EXPECT_EQ(data->range("P8").formula(), "=IF(L8=\"\",\"\",N8/COUNTA($J$7:$J$12))");
+}
+
+// An empty cell is no 0: with 0, 1, (empty), 0, 2 the count of 0 is 2 and the last cumulative
+// share 100%. A column with no value at all is refused.
+TEST_F(Behaviour, TallyCountsNoEmptyCellAsZero) {
+  entries("A1", "Y", {"0", "1", "", "0", "2"});
+  run<frmTableTallyIndiVariable>("A1:A6", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(column("C3", 4), (std::vector<std::string>{"0", "1", "2", ""}));
+  EXPECT_EQ(column("D3", 3), (std::vector<std::string>{"2", "1", "1"}));
+  EXPECT_EQ(column("G3", 3), (std::vector<std::string>{"50.00%", "75.00%", "100.00%"}));
+
+  data->activate();
+  entries("H1", "Y", {"", ""});
+  const int sheets = book->worksheets().count();
+  auto form = run<frmTableTallyIndiVariable>("H1:H3", {{"chkOutputToNewSheet", "1"}});
+  EXPECT_EQ(messages().back(), "The data range holds no value!");
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_EQ(book->worksheets().count(), sheets);
 }
 
 TEST_F(Behaviour, TallyComparesAsEqualityDoesAndTakesOneColumn) {

@@ -83,6 +83,31 @@ TEST_F(ChiSqTest, CellsThatAreNoCountsAreRefused) {
   }
 }
 
+// A table the test has no statistic for is refused by the line that lacks its counts: an empty
+// row or column would make expected counts of 0 and a chi-square of #DIV/0!; one column of
+// counts leaves no degrees of freedom.
+TEST_F(ChiSqTest, ATableWithoutDegreesOfFreedomOrWithAnEmptyLineIsRefused) {
+  struct Case {
+    std::vector<std::string> first, second;
+    const char* selection;
+    const char* message;
+  } cases[] = {
+      {{"0", "", "0"}, {"20", "20", "20"}, "A2:D3", "The row $B$2:$D$2 of the table holds no count: its expected counts would be 0!"},
+      {{"10", "", "30"}, {"20", "0", "20"}, "A2:D3", "The column $C$2:$C$3 of the table holds no count: its expected counts would be 0!"},
+      {{"10", "20", "30"}, {"20", "20", "20"}, "A2:B3", "The table needs at least two rows and two columns of counts!"},
+  };
+  const int sheets = book->worksheets().count();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    table(c.first, c.second);
+    if (c.first[1].empty()) data->range("C2").clearContents();
+    auto form = run<frmTableChiSqTest>(c.selection, {{"chkLabel", "0"}, {"chkOutputToNewSheet", "1"}});
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(book->worksheets().count(), sheets);
+  }
+}
+
 TEST_F(ChiSqTest, DialogChecksInOrder) {
   table({"10", "20", "30"}, {"20", "20", "20"});
   struct Case {

@@ -305,6 +305,10 @@ TEST_F(MovingAverageTest, LabelsContinueAfterTheData) {
     run<frmTsMA1>("A1:B21", {{"chkOutputToNewSheet", "1"}});
     ASSERT_TRUE(messages().empty());
     EXPECT_EQ(app.activeSheet()->range("E22").value(), c.next);
+    // The chart's X values: numeric labels (dates too) as they are; text labels would be taken
+    // as 1, 2, 3 ... for each series and shift the forecasts left, so the period numbers stand in.
+    EXPECT_EQ(refersTo(*app.activeSheet(), "XAxesSource1"),
+              c.next.isText() ? "=OFFSET($D$2,,,$B$5)" : "=OFFSET($E$2,,,$B$5)");
   }
 }
 
