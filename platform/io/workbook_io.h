@@ -6,7 +6,9 @@
 // Opening builds a new workbook beside the open ones and only adds it once everything was
 // read: a file that fails leaves the open workbooks as they were. Saving writes a temporary
 // file beside the target and renames it over the target, so a failed save never loses the
-// previous file.
+// previous file; the file saved over keeps its mode (and owner and group where the saver may
+// keep them), a symbolic link keeps pointing at its target, which takes the workbook, and a
+// file the person may not write is refused.
 
 #include <cstdint>
 #include <string>
@@ -67,8 +69,9 @@ std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::stri
 // chart objects and those in `parts`.
 // Returns what the file could not say as the model has it, one line each ("TavoxStat_X: a
 // series bound to a name is written as the range it resolves to"), and, when the workbook was
-// opened from a file holding what it does not keep, a line saying what. Throws IoError; the
-// file at `path`, if any, is untouched then.
+// opened from a file holding what it does not keep, a line saying what. Throws IoError (also
+// for a file at `path` the person may not write); the file at `path`, if any, is untouched
+// then.
 std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
                                   const WorkbookParts* parts = nullptr);
 

@@ -4,11 +4,13 @@
 // The file is written beside the target and renamed over it at the end.
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +129,19 @@ void removeStaleTemporaries(const fs::path& target) {
   }
 }
 
+// Where a save of `path` writes: the file itself, or the file a symbolic link there leads to,
+// so that the link stays a link and its target takes the workbook.
+fs::path saveTarget(const std::string& path) {
+  fs::path p = fs::absolute(path);
+  for (int links = 0;; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec || links == 40) throw IoError("'" + path + "' cannot be saved: the link cannot be followed to its file.");
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::string& path) {
@@ -141,10 +156,21 @@ std::vector<std::string> lossOnSave(const sheet::Workbook& book, const std::stri
 std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path,
                                   const WorkbookParts* parts) {
   book.application().ensureCalculated();
-  fs::path target = fs::absolute(path);
+  const fs::path named = fs::absolute(path);
+  const fs::path target = saveTarget(path);
   std::error_code ec;
   if (!fs::is_directory(target.parent_path(), ec))
     throw IoError("'" + path + "' cannot be saved: the folder does not exist.");
+  // The file saved over gives the new one its mode, owner and group; one the person may not
+  // write is refused, as a copy over it would be (the superuser may write any).
+  struct stat previous {};
+  const bool replacing = ::stat(target.c_str(), &previous) == 0;
+  if (replacing && !S_ISREG(previous.st_mode))
+    throw IoError("'" + path + "' cannot be saved: something that is not a file has that name.");
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    throw IoError("'" + path + "' cannot be saved: " +
+                  (errno == EROFS ? "the disk is read-only."
+                                  : "you may not write to the file (it is read-only, or another user's)."));
 
   std::vector<std::string> notes;
   detail::StylesPart styles;
@@ -233,25 +259,39 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   zip.set(contentTypes, contentTypesXml + "</Types>");
 
   // The temporary file sits beside the target, so the final rename stays on one file system.
+  // It is created here (mkostemp opens with O_CREAT | O_EXCL) and written through this one
+  // descriptor, never opened again by its name.
   std::string temp = (target.parent_path() / temporaryName(target)).string();
-  int fd = mkstemp(temp.data());
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) throw IoError("'" + path + "' cannot be saved: the folder is not writable.");
-  // mkstemp makes the file private; a saved workbook gets the usual mode under the umask.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  close(fd);
+  if (replacing) {
+    // The owner stays where the saver may keep it (the superuser), else the group where the
+    // saver belongs to it; the mode always.
+    if (::fchown(fd, previous.st_uid, previous.st_gid) != 0) {
+      [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
+    }
+    ::fchmod(fd, previous.st_mode & 07777);
+  } else {
+    // mkostemp makes the file private; a new workbook gets the usual mode under the umask.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  bool open = true;
   try {
-    zip.write(temp, path);
+    zip.write(fd, path);
+    open = false;
+    if (::close(fd) != 0) throw IoError("'" + path + "' cannot be saved: the file cannot be written (is the disk full?).");
     fs::rename(temp, target, ec);
     if (ec) throw IoError("'" + path + "' cannot be saved: " + ec.message() + ".");
   } catch (...) {
+    if (open) ::close(fd);
     fs::remove(temp, ec);
     throw;
   }
   syncFolder(target.parent_path());
   removeStaleTemporaries(target);
-  book.setFileName(target.parent_path().string(), target.filename().string());
+  book.setFileName(named.parent_path().string(), named.filename().string());
   book.setSaved(true);
   // One note per kind of loss: a chart with several such series says it once.
   std::vector<std::string> distinct;

@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -94,7 +94,7 @@ void ZipWriter::append(std::size_t part, std::string piece) {
   }));
 }
 
-void ZipWriter::write(const std::string& path, const std::string& shownName) {
+void ZipWriter::write(int fd, const std::string& shownName) {
   auto tooLarge = [&] {
     return IoError("'" + shownName + "' cannot be saved: the workbook is larger than a package can hold (4 GB).");
   };
@@ -137,13 +137,20 @@ void ZipWriter::write(const std::string& path, const std::string& shownName) {
     throw IoError("'" + shownName + "' cannot be saved: " + e.what() + ".");
   }
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) throw IoError("'" + shownName + "' cannot be saved: the file cannot be created.");
   std::uint64_t offset = 0;
   bool ok = true;
   auto emit = [&](const char* data, std::size_t n) {
-    ok = ok && std::fwrite(data, 1, n, file.get()) == n;
     offset += n;
+    while (ok && n > 0) {
+      const ssize_t written = ::write(fd, data, n);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        ok = false;
+        break;
+      }
+      data += written;
+      n -= static_cast<std::size_t>(written);
+    }
   };
   std::string directory;
   for (Part& part : parts_) {
@@ -201,8 +208,7 @@ void ZipWriter::write(const std::string& path, const std::string& shownName) {
   emit(end.data(), end.size());
   // On the disk before it is renamed over the previous file: a crash after the rename then
   // never leaves a target that is empty or cut short.
-  ok = ok && std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
-  if (std::fclose(file.release()) != 0) ok = false;
+  ok = ok && ::fsync(fd) == 0;
   if (!ok) throw IoError("'" + shownName + "' cannot be saved: the file cannot be written (is the disk full?).");
 }
 

@@ -28,10 +28,11 @@ class ZipWriter {
   // Appends `piece` to the content of `part`, packing it on another core at once.
   void append(std::size_t part, std::string piece);
 
-  // Packs what is left and writes the package to `path`, replacing what is there. Throws
-  // IoError naming `shownName` when the file cannot be written or a part is beyond what a
-  // zip package without its 64-bit extension can hold (4 GiB).
-  void write(const std::string& path, const std::string& shownName);
+  // Packs what is left and writes the package through `fd`, an empty file opened for writing,
+  // and syncs it to the disk; the descriptor stays open. Throws IoError naming `shownName`
+  // when the file cannot be written or a part is beyond what a zip package without its 64-bit
+  // extension can hold (4 GiB).
+  void write(int fd, const std::string& shownName);
 
   // The size of the pieces parts are packed in.
   static constexpr std::size_t kPiece = std::size_t(1) << 20;

@@ -316,6 +316,26 @@ TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("--save: '" + path("no folder/out.xlsx") + "'"), std::string::npos)
       << unwritable.err;
+
+  // A file the person may not write (another user's, for the superuser) is refused, and the
+  // run fails.
+  ASSERT_EQ(run({"--open", path("data.csv"), "--save", path("theirs.xlsx")}).status, 0);
+  const std::string before = readFile(dir_ / "theirs.xlsx");
+  auto refused = [&] {
+    Outcome r = run({"--open", path("data.csv"), "--save", path("theirs.xlsx")});
+    return r.status == 1 && r.err.find("--save: '" + path("theirs.xlsx") + "' cannot be saved: you may not write to "
+                                       "the file") != std::string::npos
+               ? 0
+               : 1;
+  };
+  if (::geteuid() == 0) {
+    fs::permissions(dir_, fs::perms::all);
+    EXPECT_EQ(io_test::asAnotherUser(refused), 0);
+  } else {
+    fs::permissions(dir_ / "theirs.xlsx", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(refused(), 0);
+  }
+  EXPECT_EQ(readFile(dir_ / "theirs.xlsx"), before);
 }
 
 // A workbook whose file holds what the program does not keep (here a macro project) is not

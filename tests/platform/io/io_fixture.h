@@ -2,6 +2,9 @@
 // A temporary folder per test and helpers to compare what the files held.
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -120,6 +123,21 @@ inline void repackage(const std::string& from, const std::string& to,
     put(name, std::move(xml));
   }
   ASSERT_EQ(zip_close(z), 0);
+}
+
+// Runs `f` in a child process as the unprivileged user "nobody" (uid and gid 65534) and
+// returns what it returned, or -1 when the child could not become that user or died: how a
+// test run by the superuser sees what another user may do with its files.
+inline int asAnotherUser(const std::function<int()>& f) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
+    ::_exit(f());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+    return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace io_test

@@ -1,0 +1,137 @@
+// Saving over a file changes nothing of what the file was: it keeps its mode, and its owner
+// and group where the saver may keep them; a symbolic link stays a link and its target takes
+// the workbook; a file the person may not write is refused and stays as it was.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "io_fixture.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace io_save_over_test {
+
+namespace fs = std::filesystem;
+
+// A workbook of one number, saved at `path`.
+void saveOne(const std::string& path, double value = 1) {
+  sheet::Application app;
+  app.workbooks().add().worksheets().item(1).range("A1").setValue(formula::Value(value));
+  saveXlsx(*app.activeWorkbook(), path);
+}
+
+double firstValue(const std::string& path) {
+  sheet::Application app;
+  return openWorkbook(app, path).worksheets().item(1).range("A1").value().asNumber();
+}
+
+std::size_t entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A private workbook stays private: the file saved over gives the new one its mode, and where
+// the saver may (the superuser), its owner and group.
+TEST(SaveOver, TheFileSavedOverKeepsItsModeOwnerAndGroup) {
+  io_test::TempDir dir;
+  const std::string path = dir.file("private.xlsx");
+  for (mode_t mode : {0600, 0640, 0664, 0604}) {
+    SCOPED_TRACE(mode);
+    saveOne(path);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+      ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    }
+    saveOne(path, 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    if (root) {
+      EXPECT_EQ(st.st_uid, 4321u);
+      EXPECT_EQ(st.st_gid, 4322u);
+    }
+    EXPECT_EQ(firstValue(path), 2);
+  }
+  EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+// A link saved over stays a link: its target takes the workbook, written beside the target,
+// through a chain of links and to a target not there yet.
+TEST(SaveOver, ASaveThroughALinkWritesItsTarget) {
+  io_test::TempDir dir;
+  fs::create_directories(dir.path() / "data");
+  fs::create_directories(dir.path() / "work");
+  const fs::path target = dir.path() / "data" / "real.xlsx";
+  saveOne(target.string(), 1);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const fs::path link = dir.path() / "work" / "link.xlsx";
+  const fs::path chain = dir.path() / "work" / "chain.xlsx";
+  fs::create_symlink("../data/real.xlsx", link);
+  fs::create_symlink("link.xlsx", chain);
+
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, chain.string());
+  book.worksheets().item(1).range("A1").setValue(formula::Value(7.0));
+  saveXlsx(book, chain.string());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(chain)));
+  EXPECT_EQ(fs::read_symlink(link), "../data/real.xlsx");
+  EXPECT_EQ(firstValue(target.string()), 7);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0640));
+  EXPECT_EQ(entries(dir.path() / "data"), 1u);  // no temporary file left beside the target
+  EXPECT_EQ(entries(dir.path() / "work"), 2u);
+  EXPECT_EQ(book.name(), "chain.xlsx");  // the workbook keeps the name it was saved under
+
+  const fs::path dangling = dir.path() / "work" / "new.xlsx";
+  fs::create_symlink("../data/new.xlsx", dangling);
+  saveOne(dangling.string(), 3);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
+  EXPECT_EQ(firstValue((dir.path() / "data" / "new.xlsx").string()), 3);
+}
+
+// A file the person may not write is refused, as a copy over it would be, and stays as it
+// was; the superuser may write any, as a copy may. Another user's file in a folder anyone may
+// write is tried as that other user when the test runs as the superuser.
+TEST(SaveOver, AFileThePersonMayNotWriteIsRefused) {
+  io_test::TempDir dir;
+  const std::string path = dir.file("read-only.xlsx");
+  saveOne(path, 1);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  const std::string before = io_test::readFile(path);
+  auto refused = [&] {
+    try {
+      saveOne(path, 2);
+    } catch (const IoError& e) {
+      return std::string(e.what()) ==
+                     "'" + path + "' cannot be saved: you may not write to the file (it is read-only, or another user's)."
+                 ? 0
+                 : 2;
+    }
+    return 1;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_EQ(refused(), 0);
+    EXPECT_EQ(io_test::readFile(path), before);
+    return;
+  }
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);  // the superuser's, readable by all
+  EXPECT_EQ(io_test::asAnotherUser(refused), 0);
+  EXPECT_EQ(io_test::readFile(path), before);
+  EXPECT_EQ(entries(dir.path()), 1u);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  saveOne(path, 2);
+  EXPECT_EQ(firstValue(path), 2);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0444));
+}
+
+}  // namespace io_save_over_test
+}  // namespace platform::io
