@@ -74,8 +74,14 @@ class CsvHandler {
 
 }  // namespace
 
-void readCsv(sheet::Worksheet& ws, std::string_view bytes) {
-  std::string text = toUtf8(bytes, detectEncoding(bytes));
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes) {
+  const TextEncoding encoding = detectEncoding(bytes);
+  std::string text = toUtf8(bytes, encoding);
+  // A Chinese code is weighed from the bytes, never named by the file: the person is told
+  // which one the text was read in, so that a wrong guess is seen.
+  if (notes && isGuessed(encoding))
+    notes->push_back(std::string("the text's encoding, which the file does not name: it was read as ") +
+                     encodingName(encoding));
   orcus::csv::parser_config config;
   config.delimiters = ",";
   config.text_qualifier = '"';

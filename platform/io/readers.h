@@ -18,8 +18,9 @@ class Workbook;
 namespace platform::io::detail {
 
 // Fills `ws` from the bytes of a .csv file (any encoding detectEncoding reads), each field
-// typed as the host types an entry. Formulas are entered after every constant.
-void readCsv(sheet::Worksheet& ws, std::string_view bytes);
+// typed as the host types an entry. Formulas are entered after every constant. When the
+// encoding was a guess, `notes` receives a line naming the one the text was read in.
+void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::string>* notes = nullptr);
 
 // Fills `book` (whose sheets are replaced) from an .xlsx or .ods file held in `bytes`: every
 // sheet, cell, formula, style and name, numbers to the bit, and, when `parts` is given, what

@@ -87,7 +87,7 @@ double plausibility(std::string_view s, TextEncoding enc) {
     if (i + 1 >= s.size()) break;
     unsigned char lead = p[i], trail = p[i + 1];
     ++pairs;
-    if (enc == TextEncoding::Gbk) {
+    if (enc != TextEncoding::Big5) {
       if (lead >= 0xB0 && lead <= 0xD7 && trail >= 0xA1 && trail <= 0xFE) ++frequent;
     } else if (lead >= 0xA4 && lead <= 0xC6) {
       ++frequent;
@@ -105,6 +105,7 @@ const char* encodingName(TextEncoding encoding) {
     case TextEncoding::Utf16LE: return "UTF-16LE";
     case TextEncoding::Utf16BE: return "UTF-16BE";
     case TextEncoding::Gbk: return "GBK";
+    case TextEncoding::Gb18030: return "GB18030";
     case TextEncoding::Big5: return "BIG5";
   }
   return "UTF-8";
@@ -115,17 +116,19 @@ TextEncoding detectEncoding(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return TextEncoding::Utf16LE;
   if (bytes.starts_with("\xFE\xFF")) return TextEncoding::Utf16BE;
   if (isValidUtf8(bytes)) return TextEncoding::Utf8;
-  bool gbk = convert(bytes, "GBK").has_value();
-  bool big5 = convert(bytes, "BIG5").has_value();
-  if (gbk && big5)
-    return plausibility(bytes, TextEncoding::Big5) > plausibility(bytes, TextEncoding::Gbk)
-               ? TextEncoding::Big5
-               : TextEncoding::Gbk;
-  if (gbk) return TextEncoding::Gbk;
+  // GBK where it reads the bytes, else GB18030: glibc's GBK refuses the euro sign and the
+  // four-byte characters that GB18030 files hold.
+  std::optional<TextEncoding> gb;
+  if (convert(bytes, "GBK")) gb = TextEncoding::Gbk;
+  else if (convert(bytes, "GB18030")) gb = TextEncoding::Gb18030;
+  const bool big5 = convert(bytes, "BIG5").has_value();
+  if (gb && big5)
+    return plausibility(bytes, TextEncoding::Big5) > plausibility(bytes, *gb) ? TextEncoding::Big5 : *gb;
+  if (gb) return *gb;
   if (big5) return TextEncoding::Big5;
   throw IoError(
       "The text of the file is in an encoding the program does not read. Save it as UTF-8, "
-      "GBK or Big5 and open it again.");
+      "GBK, GB18030 or Big5 and open it again.");
 }
 
 std::string toUtf8(std::string_view bytes, TextEncoding encoding) {

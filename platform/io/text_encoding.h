@@ -7,18 +7,26 @@
 
 namespace platform::io {
 
-enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Gbk, Big5 };
+enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Gbk, Gb18030, Big5 };
 
 // How a .csv file's encoding is found:
 //  1. a byte-order mark (UTF-8, UTF-16 either way) decides;
 //  2. bytes that are valid UTF-8 are UTF-8 (plain ASCII included);
-//  3. otherwise the text must decode as GBK or as Big5 (glibc's iconv is the judge of
-//     validity); when both decode, the more plausible wins: the share of two-byte characters
-//     that fall in the frequent-character block of each code (GB2312 level 1, leads
-//     0xB0-0xD7 with trails 0xA1-0xFE, for GBK; Big5 level 1, leads 0xA4-0xC6, for Big5).
-//     Chinese text in its own code scores near 1 there and near one half in the other.
+//  3. otherwise the text must decode as GBK, else as GB18030 (its superset, which holds the
+//     euro sign and every character GBK lacks), or as Big5 (glibc's iconv is the judge of
+//     validity); when the GB code and Big5 both decode, the more plausible wins: the share of
+//     two-byte characters that fall in the frequent-character block of each code (GB2312
+//     level 1, leads 0xB0-0xD7 with trails 0xA1-0xFE, for the GB codes; Big5 level 1, leads
+//     0xA4-0xC6, for Big5). Chinese text in its own code scores near 1 there and near one
+//     half in the other. This step is a guess, which the reader tells (isGuessed).
 // Throws IoError when no encoding reads the bytes.
 TextEncoding detectEncoding(std::string_view bytes);
+
+// Whether detectEncoding found `encoding` by weighing the bytes rather than by a mark or by
+// UTF-8's own rules: the Chinese codes, which no file names.
+inline bool isGuessed(TextEncoding encoding) {
+  return encoding == TextEncoding::Gbk || encoding == TextEncoding::Gb18030 || encoding == TextEncoding::Big5;
+}
 
 // The bytes as UTF-8 without a byte-order mark. Throws IoError on an invalid sequence.
 std::string toUtf8(std::string_view bytes, TextEncoding encoding);

@@ -93,7 +93,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
       sheet::Worksheet& ws = *book.sheetList().front();
       ws.setName(sheetNameFor(path));
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
-      detail::readCsv(ws, bytes);
+      detail::readCsv(ws, bytes, &collected.notKept);
     } else if (format == FileFormat::Xls) {
       while (book.sheetList().size() > 1) book.removeSheet(*book.sheetList().back());
       detail::readXls(book, bytes, &collected.notKept);

@@ -5,6 +5,8 @@
 #include <iconv.h>
 #include <zip.h>
 
+#include <cstdlib>
+
 #include "io_fixture.h"
 #include "platform/io/text_encoding.h"
 #include "platform/io/workbook_io.h"
@@ -45,6 +47,8 @@ TEST(TextEncoding, DetectsEachEncodingTheProgramReads) {
       {kSimplified, TextEncoding::Utf8, kSimplified},
       {encode(kSimplified, "GBK"), TextEncoding::Gbk, kSimplified},
       {encode(kTraditional, "BIG5"), TextEncoding::Big5, kTraditional},
+      // GBK's superset: its euro sign (A2 E3) is no GBK, and the bytes read as Big5 too.
+      {encode(kSimplified + "欧元,€12.5\n", "GB18030"), TextEncoding::Gb18030, kSimplified + "欧元,€12.5\n"},
       {"\xFF\xFE" + encode("a,1\n", "UTF-16LE"), TextEncoding::Utf16LE, "a,1\n"},
   };
   for (const Case& c : cases) {
@@ -53,6 +57,23 @@ TEST(TextEncoding, DetectsEachEncodingTheProgramReads) {
     EXPECT_EQ(e, c.expected);
     EXPECT_EQ(toUtf8(c.bytes, e), c.text);
   }
+}
+
+// A GB18030 file as make_workbooks.py writes it opens in Chinese, and says which encoding its
+// text was read in, which the file does not name; a UTF-8 file says nothing.
+TEST(TextEncoding, AGuessedEncodingIsNamed) {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  sheet::Application app;
+  sheet::Workbook& book =
+      openWorkbook(app, std::string(src ? src : ".") + "/tests/platform/io/other_writers/gb18030.csv");
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.range("A2").value(), Value("欧元"));
+  EXPECT_EQ(ws.range("C2").value(), Value("€ 标价"));
+  EXPECT_EQ(ws.range("C3").value(), Value("描述统计与标准偏差"));
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"the text's encoding, which the file does not name: it was read as GB18030"});
+  io_test::TempDir dir;
+  io_test::writeFile(dir.file("utf8.csv"), kSimplified);
+  EXPECT_EQ(openWorkbook(app, dir.file("utf8.csv")).notKept(), std::vector<std::string>());
 }
 
 TEST(TextEncoding, RefusesBytesNoEncodingReads) {

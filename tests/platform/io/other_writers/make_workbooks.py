@@ -7,7 +7,9 @@ committed, so the tests never run these programs. The files also go, a byte in f
 fuzz/seeds/workbook_readers/ as seeds of the readers' fuzz target, and some of their parts
 to fuzz/seeds/xlsx_parts/.
 
-    /usr/bin/python3 tests/platform/io/other_writers/make_workbooks.py
+    /usr/bin/python3 tests/platform/io/other_writers/make_workbooks.py [file ...]
+
+Named files (of SINGLE) are made alone, leaving the others as they are.
 
 Every workbook holds the same content as far as its writer can say it: numbers of every
 magnitude, text with Chinese, booleans, errors, dates and formulas. expected.tsv lists what
@@ -281,6 +283,192 @@ def handmade(path):
             z.writestr(name, data.encode("utf-8"))
 
 
+# ------------------------------------------------------------------ what a person sets
+
+# Files saved over themselves must come back with everything a person set: hidden sheets,
+# text wrapped, turned, indented and shrunk, pattern fills, outline levels of rows and
+# columns, coloured characters, the document's company, manager and own properties, and what
+# a sheet's protection allows. Each writer writes what it can say.
+
+def write_openpyxl_settings(path):
+    import openpyxl
+    from openpyxl.styles import Alignment, PatternFill
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Data"
+    looks = [("wrapped text that runs on", Alignment(wrap_text=True)),
+             ("up 45", Alignment(text_rotation=45)),
+             ("down 30", Alignment(text_rotation=120)),
+             ("stacked", Alignment(text_rotation=255)),
+             ("indented", Alignment(horizontal="left", indent=2)),
+             ("shrunk to fit its cell", Alignment(shrink_to_fit=True))]
+    for i, (text, alignment) in enumerate(looks):
+        ws.cell(row=i + 1, column=1, value=text).alignment = alignment
+    ws["B1"].fill = PatternFill(fill_type="darkGrid", fgColor="FFFF0000", bgColor="FFFFFF00")
+    ws["B2"].fill = PatternFill(fill_type="lightGray")
+    ws["B3"].fill = PatternFill(fill_type="solid", fgColor="FF00B050")
+    ws.row_dimensions.group(3, 6, outline_level=1)
+    ws.row_dimensions[4].outline_level = 2
+    ws.column_dimensions.group("C", "D", outline_level=1)
+    ws.protection.sheet = True
+    ws.protection.formatCells = False  # allowed
+    ws.protection.insertRows = False
+    ws.protection.sort = False
+    wb.properties.title = "Settings kept"
+    hidden = wb.create_sheet("Hidden")
+    hidden["A1"] = 1
+    hidden.sheet_state = "hidden"
+    very = wb.create_sheet("Very hidden")
+    very["A1"] = 2
+    very.sheet_state = "veryHidden"
+    wb.save(path)
+
+
+def write_xlsxwriter_settings(path):
+    import xlsxwriter
+    wb = xlsxwriter.Workbook(path)
+    wb.set_properties({"title": "Settings kept", "company": "Dorn Precision", "manager": "王经理"})
+    wb.set_custom_property("Plant", "Suzhou 苏州")
+    wb.set_custom_property("Line", 3)
+    wb.set_custom_property("Limit", 2.5)
+    wb.set_custom_property("Checked", True)
+    wb.set_custom_property("Audited", datetime.datetime(2024, 3, 1, 8, 30, 0))
+    ws = wb.add_worksheet("Data")
+    looks = [("wrapped text that runs on", {"text_wrap": True}), ("up 45", {"rotation": 45}),
+             ("down 30", {"rotation": -30}), ("stacked", {"rotation": 270}),
+             ("indented", {"align": "left", "indent": 2}), ("shrunk to fit its cell", {"shrink": True})]
+    for i, (text, props) in enumerate(looks):
+        ws.write_string(i, 0, text, wb.add_format(props))
+    ws.write_blank("B1", None, wb.add_format({"pattern": 9, "fg_color": "#FF0000", "bg_color": "#FFFF00"}))
+    ws.write_blank("B2", None, wb.add_format({"pattern": 4}))
+    ws.write_blank("B3", None, wb.add_format({"pattern": 1, "bg_color": "#00B050"}))
+    ws.set_row(2, None, None, {"level": 1})
+    ws.set_row(3, None, None, {"level": 2})
+    ws.set_row(4, None, None, {"level": 1})
+    ws.set_row(5, None, None, {"level": 1})
+    ws.set_column("C:D", None, None, {"level": 1})
+    red = wb.add_format({"font_color": "#C00000"})
+    bold_blue = wb.add_format({"bold": True, "font_color": "#0070C0"})
+    ws.write_rich_string("A8", "plain ", red, "red", " and ", bold_blue, "bold blue")
+    ws.protect("", {"format_cells": True, "insert_rows": True, "sort": True})
+    hidden = wb.add_worksheet("Hidden")
+    hidden.write_number(0, 0, 1)
+    hidden.hide()
+    wb.close()
+
+
+# ------------------------------------------------------------------ files by hand
+
+
+def external_links(path):
+    """Formulas that refer to another workbook by the index of its link ([1]), and to a
+    program by a DDE link ([2]), each with the value the writer stored; a name for cells of
+    the other workbook; an ordinary formula beside them."""
+    ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+    rns = 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+    rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+    pkg_rels = "http://schemas.openxmlformats.org/package/2006/relationships"
+
+    def rels(items):
+        body = "".join(f'<Relationship Id="{i}" Type="{rel}{t}" Target="{target}"{mode}/>'
+                       for i, t, target, mode in items)
+        return f'<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="{pkg_rels}">{body}</Relationships>'
+
+    sheet = (f'<?xml version="1.0" encoding="UTF-8"?><worksheet {ns} {rns}><sheetData>'
+             '<row r="1"><c r="A1"><v>5</v></c><c r="B1"><f>[1]Sheet1!A1</f><v>42</v></c>'
+             '<c r="C1"><f>A1*2</f><v>10</v></c></row>'
+             '<row r="2"><c r="B2"><f>SUM([1]Sheet1!A1:A3)*2</f><v>12</v></c></row>'
+             "<row r=\"3\"><c r=\"B3\" t=\"str\"><f>'[1]Other data'!B2&amp;\"!\"</f><v>linked!</v></c></row>"
+             '<row r="4"><c r="B4"><f t="shared" ref="B4:B5" si="0">[1]Sheet1!A4</f><v>4</v></c></row>'
+             '<row r="5"><c r="B5"><f t="shared" si="0"/><v>5</v></c></row>'
+             '<row r="6"><c r="B6"><f t="array" ref="B6:B7">[1]Sheet1!A6:A7</f><v>6</v></c></row>'
+             '<row r="7"><c r="B7"><v>7</v></c></row>'
+             "<row r=\"8\"><c r=\"B8\"><f>[2]!'R1C1'</f><v>9</v></c></row>"
+             '</sheetData></worksheet>')
+    workbook = (f'<?xml version="1.0" encoding="UTF-8"?><workbook {ns} {rns}><sheets>'
+                '<sheet name="Data" sheetId="1" r:id="rId1"/></sheets>'
+                '<externalReferences><externalReference r:id="rId3"/><externalReference r:id="rId4"/>'
+                '</externalReferences><definedNames><definedName name="Outside">[1]Sheet1!$A$1</definedName>'
+                '</definedNames></workbook>')
+    book_link = (f'<?xml version="1.0" encoding="UTF-8"?><externalLink {ns} {rns}><externalBook r:id="rId1">'
+                 '<sheetNames><sheetName val="Sheet1"/><sheetName val="Other data"/></sheetNames>'
+                 '<sheetDataSet><sheetData sheetId="0"><row r="1"><cell r="A1"><v>42</v></cell></row></sheetData>'
+                 '</sheetDataSet></externalBook></externalLink>')
+    dde_link = (f'<?xml version="1.0" encoding="UTF-8"?><externalLink {ns}><ddeLink ddeService="Excel" '
+                'ddeTopic="[other.xlsx]Sheet1"><ddeItems><ddeItem name="R1C1" advise="1"><values><value>'
+                '<val>9</val></value></values></ddeItem></ddeItems></ddeLink></externalLink>')
+    styles = (f'<?xml version="1.0" encoding="UTF-8"?><styleSheet {ns}><fonts count="1"><font><sz val="11"/>'
+              '<name val="Calibri"/></font></fonts><fills count="1"><fill><patternFill patternType="none"/></fill>'
+              '</fills><borders count="1"><border/></borders><cellXfs count="1"><xf numFmtId="0" fontId="0" '
+              'fillId="0" borderId="0"/></cellXfs></styleSheet>')
+    link_type = "application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml"
+    content_types = ('<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                     '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                     '<Default Extension="xml" ContentType="application/xml"/>'
+                     '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+                     f'<Override PartName="/xl/externalLinks/externalLink1.xml" ContentType="{link_type}"/>'
+                     f'<Override PartName="/xl/externalLinks/externalLink2.xml" ContentType="{link_type}"/>'
+                     '</Types>')
+    parts = [
+        ("[Content_Types].xml", content_types),
+        ("_rels/.rels", rels([("rId1", "officeDocument", "xl/workbook.xml", "")])),
+        ("xl/workbook.xml", workbook),
+        ("xl/_rels/workbook.xml.rels", rels([
+            ("rId1", "worksheet", "worksheets/sheet1.xml", ""),
+            ("rId2", "styles", "styles.xml", ""),
+            ("rId3", "externalLink", "externalLinks/externalLink1.xml", ""),
+            ("rId4", "externalLink", "externalLinks/externalLink2.xml", "")])),
+        ("xl/externalLinks/externalLink1.xml", book_link),
+        ("xl/externalLinks/_rels/externalLink1.xml.rels",
+         rels([("rId1", "externalLinkPath", "file:///C:/data/other.xlsx", ' TargetMode="External"')])),
+        ("xl/externalLinks/externalLink2.xml", dde_link),
+        ("xl/worksheets/sheet1.xml", sheet),
+        ("xl/styles.xml", styles),
+    ]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in parts:
+            z.writestr(name, data.encode("utf-8"))
+
+
+# GB18030's euro sign (A2 E3), which GBK lacks, among Chinese text that Big5 reads too.
+GB18030_TEXT = "名称,单价,说明\n欧元,12.5,€ 标价\n样本数据,3,描述统计与标准偏差\n"
+
+
+def gb18030_csv(path):
+    with open(path, "wb") as f:
+        f.write(GB18030_TEXT.encode("gb18030"))
+
+
+def nested_spans(path):
+    """An .ods file whose first cell holds a span of text inside another one, as a word set
+    apart inside a phrase set apart."""
+    office = "urn:oasis:names:tc:opendocument:xmlns:"
+    content = ('<?xml version="1.0" encoding="UTF-8"?>'
+               f'<office:document-content xmlns:office="{office}office:1.0" xmlns:table="{office}table:1.0" '
+               f'xmlns:text="{office}text:1.0" xmlns:style="{office}style:1.0" '
+               f'xmlns:fo="{office}xsl-fo-compatible:1.0" office:version="1.2">'
+               '<office:automatic-styles><style:style style:name="T1" style:family="text">'
+               '<style:text-properties fo:font-style="italic"/></style:style>'
+               '<style:style style:name="T2" style:family="text"><style:text-properties fo:font-weight="bold"/>'
+               '</style:style></office:automatic-styles>'
+               '<office:body><office:spreadsheet><table:table table:name="Spans"><table:table-row>'
+               '<table:table-cell office:value-type="string"><text:p>plain <text:span text:style-name="T1">'
+               'italic <text:span text:style-name="T2">both</text:span> italic</text:span> plain</text:p>'
+               '</table:table-cell><table:table-cell office:value-type="float" office:value="2">'
+               '<text:p>2</text:p></table:table-cell></table:table-row></table:table>'
+               '</office:spreadsheet></office:body></office:document-content>')
+    manifest = ('<?xml version="1.0" encoding="UTF-8"?><manifest:manifest '
+                f'xmlns:manifest="{office}manifest:1.0" manifest:version="1.2">'
+                '<manifest:file-entry manifest:full-path="/" '
+                'manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>'
+                '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
+                '</manifest:manifest>')
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("mimetype", "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)
+        z.writestr("META-INF/manifest.xml", manifest)
+        z.writestr("content.xml", content)
+
+
 # ------------------------------------------------------------------ reading back
 
 MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
@@ -454,8 +642,24 @@ def serial(iso):
 
 # ------------------------------------------------------------------ main
 
+# Files the tests open beside the workbooks of expected.tsv; each is made alone by naming it.
+SINGLE = {
+    "openpyxl_settings.xlsx": write_openpyxl_settings,
+    "xlsxwriter_settings.xlsx": write_xlsxwriter_settings,
+    "external_links.xlsx": external_links,
+    "gb18030.csv": gb18030_csv,
+    "nested_spans.ods": nested_spans,
+}
+
+
 def main():
     out = HERE
+    if len(sys.argv) > 1:  # only the files named, of SINGLE
+        for name in sys.argv[1:]:
+            SINGLE[name](os.path.join(out, name))
+        return
+    for name, write in SINGLE.items():
+        write(os.path.join(out, name))
     made = {
         "openpyxl.xlsx": write_openpyxl,
         "pandas.xlsx": write_pandas,
