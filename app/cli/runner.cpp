@@ -1,5 +1,6 @@
 #include "app/cli/runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include "platform/addin/addin.h"
 #include "platform/addin/loader.h"
 #include "platform/cmdbars/command_bars.h"
+#include "platform/formula/address.h"
 #include "platform/io/workbook_files.h"
 #include "platform/io/workbook_io.h"
 #include "platform/profile/profile.h"
@@ -182,6 +184,9 @@ int Runner::run() {
     services_.out->flush();
   }
   if (services_.err) {
+    for (const auto& cell : circles_)
+      *services_.err << "tavostat run: note: a circular reference: the formula in " << cell
+                     << " reads its own result, and the cells of the circle show 0\n";
     for (const auto& note : saveNotes_) *services_.err << "tavostat run: note: the saved file does not keep " << note << "\n";
     for (const auto& f : failures_) *services_.err << "tavostat run: " << f << "\n";
     if (!(ok && failures_.empty()) && options_.save) {
@@ -203,6 +208,12 @@ bool Runner::runSteps(Session& session) {
     return false;
   }
   if (options_.seed) session.app.calculator().seedRandom(*options_.seed);
+  // A circular reference is named, as the host's status bar names it; its cells show 0.
+  session.app.calculator().setCircularNotice([this, &session](const platform::formula::CellRef& cell) {
+    const std::string name = platform::formula::sheetPrefix({}, session.app.calculator().sheetName(cell.sheet)) +
+                             platform::formula::columnLetters(cell.col) + std::to_string(cell.row + 1);
+    if (std::find(circles_.begin(), circles_.end(), name) == circles_.end()) circles_.push_back(name);
+  });
   if (!openWorkbook(session)) return false;
   if (options_.select && !selectRange(session)) return false;
   if (options_.command && !runCommand(session)) return false;

@@ -86,6 +86,7 @@ class Runner {
   platform::ui::ScriptedUi ui_;
   std::vector<std::string> failures_;
   std::vector<std::string> saveNotes_;  // what the saved file could not keep
+  std::vector<std::string> circles_;    // cells whose formulas close a circular reference
   bool saved_ = false;
 };
 

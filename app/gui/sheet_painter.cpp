@@ -23,10 +23,12 @@ QColor colourOf(const sheet::Color& c, QColor automatic) {
   return c.isAutomatic() ? automatic : fromBgr(static_cast<std::uint32_t>(c.value));
 }
 
+// A fill's brush: its colour when solid, else its pattern in the pattern's colour, drawn over
+// the fill's colour (fillCell).
 QBrush fillBrush(const sheet::Interior& in) {
-  QColor c = colourOf(in.color, Qt::white);
+  if (in.pattern == sheet::xlPatternSolid) return QBrush(colourOf(in.color, Qt::white));
+  QColor c = colourOf(in.patternColor, Qt::black);
   switch (in.pattern) {
-    case sheet::xlPatternSolid: return QBrush(c);
     case sheet::xlPatternGray50: case sheet::xlPatternChecker: return QBrush(c, Qt::Dense4Pattern);
     case sheet::xlPatternGray75: case sheet::xlPatternSemiGray75: return QBrush(c, Qt::Dense2Pattern);
     case sheet::xlPatternGray25: return QBrush(c, Qt::Dense6Pattern);
@@ -39,6 +41,11 @@ QBrush fillBrush(const sheet::Interior& in) {
     case sheet::xlPatternCrissCross: return QBrush(c, Qt::DiagCrossPattern);
     default: return QBrush(c);
   }
+}
+
+void fillCell(QPainter& p, const QRect& r, const sheet::Interior& in) {
+  if (in.pattern != sheet::xlPatternSolid) p.fillRect(r, colourOf(in.color, Qt::white));
+  p.fillRect(r, fillBrush(in));
 }
 
 // A text whose characters look other than its cell (a subscript "i", a bold word), on one
@@ -192,13 +199,16 @@ void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QR
   formats.forEachRun(visible, [&](const Area& a, const sheet::CellFormat& f) {
     if (!f.interior.hasFill()) return;
     QRect r(QPoint(xOf(a.col1), yOf(a.row1)), QPoint(xOf(a.col2 + 1) - 2, yOf(a.row2 + 1) - 2));
-    p.fillRect(r.adjusted(-1, -1, 1, 1), fillBrush(f.interior));
+    fillCell(p, r.adjusted(-1, -1, 1, 1), f.interior);
   });
   for (const Area& m : merges) {
     if (m.row2 < r1 || m.row1 > r2 || m.col2 < c1 || m.col1 > c2) continue;
     const sheet::CellFormat& f = formats.at(m.row1, m.col1);
     QRect r(QPoint(xOf(m.col1), yOf(m.row1)), QPoint(xOf(m.col2 + 1) - 2, yOf(m.row2 + 1) - 2));
-    p.fillRect(r, f.interior.hasFill() ? fillBrush(f.interior) : QBrush(Qt::white));
+    if (f.interior.hasFill())
+      fillCell(p, r, f.interior);
+    else
+      p.fillRect(r, Qt::white);
   }
 
   // Texts: cells left of the view are read too, since their text may run into it.

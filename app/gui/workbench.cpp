@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -35,6 +36,7 @@
 #include "app/gui/workbook_files.h"
 #include "platform/addin/loader.h"
 #include "platform/cmdbars/command_bars.h"
+#include "platform/formula/address.h"
 #include "platform/io/workbook_files.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -106,6 +108,15 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
   app_->calculator().setProgress([this] { progress_->tick(); });
+  // A circular reference met while computing is named in the status bar once the work is
+  // done, as a spreadsheet names it; the cells of the circle show 0.
+  app_->calculator().setCircularNotice([this](const platform::formula::CellRef& cell) {
+    const QString name = qs(platform::formula::sheetPrefix({}, app_->calculator().sheetName(cell.sheet)) +
+                            platform::formula::columnLetters(cell.col) + std::to_string(cell.row + 1));
+    QTimer::singleShot(0, this, [this, name] {
+      statusBar()->showMessage(hostMessage("循环引用：%1（循环中的单元格显示 0）", "Circular reference: %1 (the cells of the circle show 0)").arg(name));
+    });
+  });
 
   QSettings settings;
   recent_ = settings.value(QStringLiteral("recentFiles")).toStringList();
@@ -185,6 +196,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
 
 Workbench::~Workbench() {
   app_->calculator().setProgress({});
+  app_->calculator().setCircularNotice({});
   bars_->setActionRunner({});
   barView_.reset();
 }

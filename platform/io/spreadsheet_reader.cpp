@@ -316,24 +316,35 @@ std::pair<std::size_t, std::size_t> attributeValue(std::string_view tag, std::st
   return {std::string_view::npos, 0};
 }
 
-// content.xml with its cells' column repeats held to what their row has left. liborcus walks
-// a repeated cell once per repeat, so an empty cell repeated 2·10^9 times would take it
-// seconds a row: an empty cell without a style at a row's end is written once, and any other
-// run is cut at the sheet's last column (a value past it is refused by the import all the
-// same). What runs are left is held to kMaxRepeatWalk columns in all, beyond which the file
-// is refused. nullopt when no repeat needs cutting. The text was found well-formed before.
+// content.xml as liborcus can take it, or nullopt when it can take it as it is. The text was
+// found well-formed before.
+//
+// Its cells' column repeats are held to what their row has left. liborcus walks a repeated
+// cell once per repeat, so an empty cell repeated 2·10^9 times would take it seconds a row:
+// an empty cell without a style at a row's end is written once, and any other run is cut at
+// the sheet's last column (a value past it is refused by the import all the same). What runs
+// are left is held to kMaxRepeatWalk columns in all, beyond which the file is refused.
+//
+// A span of text inside another one (a bold word in an italic phrase) makes liborcus refuse
+// the file: the inner spans' tags are left out. liborcus's text of a cell is not used (the
+// cells' values are read from the file's own text afterwards), so nothing is lost.
 constexpr std::uint64_t kMaxRepeatWalk = std::uint64_t(1) << 30;
 
-std::optional<std::string> boundRepeats(const std::string& xml) {
+std::optional<std::string> forLiborcus(const std::string& xml) {
   struct Edit {
+    std::size_t at, length;
+    std::string text;  // what stands there instead
+  };
+  struct Repeat {
     std::size_t at, length;
     std::uint64_t value;
   };
   std::vector<Edit> edits;
+  int spans = 0;  // the depth of text spans where the walk stands
   std::uint64_t col = 0;
   // The last cell of the row so far: where its repeat stands, and whether it is an empty cell
   // without a style.
-  std::optional<Edit> last;
+  std::optional<Repeat> last;
   bool lastBare = false;
   std::uint64_t walk = 0;
   std::string table;
@@ -343,7 +354,8 @@ std::optional<std::string> boundRepeats(const std::string& xml) {
     if ((walk += last->value) > kMaxRepeatWalk)
       throw IoError("the table \"" + table + "\" repeats its cells over more than " +
                     groupedCount(kMaxRepeatWalk) + " columns in all, more than a workbook may.");
-    if (last->value != std::strtoull(xml.c_str() + last->at, nullptr, 10)) edits.push_back(*last);
+    if (last->value != std::strtoull(xml.c_str() + last->at, nullptr, 10))
+      edits.push_back({last->at, last->length, std::to_string(last->value)});
     last.reset();
   };
   for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
@@ -376,7 +388,12 @@ std::optional<std::string> boundRepeats(const std::string& xml) {
     }
     if (end >= xml.size()) break;
     const std::string_view tag = std::string_view(xml).substr(i, end - i + 1);
-    if (endTag) {
+    if (name == "span") {
+      const bool empty = !endTag && tag.ends_with("/>");
+      if (!endTag && !empty) ++spans;
+      if (spans >= 2 || (empty && spans >= 1)) edits.push_back({i, tag.size(), {}});
+      if (endTag) --spans;
+    } else if (endTag) {
       if (name == "table-row") settle(true);
     } else if (name == "table") {
       const auto [at, length] = attributeValue(tag, "name");
@@ -393,7 +410,7 @@ std::optional<std::string> boundRepeats(const std::string& xml) {
         const std::string_view digits = tag.substr(at, length);
         n = 0;
         for (char c : digits) n = c >= '0' && c <= '9' ? std::min<std::uint64_t>(n * 10 + (c - '0'), 1ULL << 40) : n;
-        last = Edit{i + at, length, std::clamp<std::uint64_t>(n, 1, left)};
+        last = Repeat{i + at, length, std::clamp<std::uint64_t>(n, 1, left)};
         lastBare = tag.ends_with("/>") && attributeValue(tag, "value-type").first == std::string_view::npos &&
                    attributeValue(tag, "formula").first == std::string_view::npos &&
                    attributeValue(tag, "style-name").first == std::string_view::npos;
@@ -404,11 +421,13 @@ std::optional<std::string> boundRepeats(const std::string& xml) {
   }
   settle(false);
   if (edits.empty()) return std::nullopt;
+  // A cell's repeat is settled after the spans inside it.
+  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
   std::string out;
   out.reserve(xml.size());
   std::size_t from = 0;
   for (const Edit& e : edits) {
-    out.append(xml, from, e.at - from).append(std::to_string(e.value));
+    out.append(xml, from, e.at - from).append(e.text);
     from = e.at + e.length;
   }
   return out.append(xml, from);
@@ -483,7 +502,7 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     }
   }
   orcus::orcus_ods filter(&book);
-  if (std::optional<std::string> bounded = boundRepeats(*content))
+  if (std::optional<std::string> bounded = forLiborcus(*content))
     filter.read_stream(package.repackedWith("content.xml", *bounded));
   else
     filter.read_stream(bytes);

@@ -158,6 +158,27 @@ std::optional<double> fileDuration(std::string_view text) {
   return (negative ? -seconds : seconds) / 86400.0;
 }
 
+bool linksOutside(std::string_view text) {
+  bool quoted = false;  // inside a quoted sheet name
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' && !quoted) {
+      const std::size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;  // a doubled quote opens the next piece at once
+    } else if (c == '\'') {
+      quoted = !quoted;
+    } else if (c == '|' && !quoted) {
+      return true;
+    } else if (c == '[') {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+      if (j > i + 1 && j < text.size() && text[j] == ']') return true;
+    }
+  }
+  return false;
+}
+
 ss::src_address_t ReferenceResolver::resolve_address(std::string_view address) {
   ss::src_address_t out{0, 0, 0};
   std::size_t sep = address.find_last_of("!.");
@@ -197,6 +218,16 @@ void NamedExpressions::commit() {
 void FormulaImport::commit() {
   s_.check(f_.row, f_.col);
   s_.hold();
+  // A formula that refers outside the workbook keeps the value the file stored, which its
+  // cell holds should the formula not be read. A share's later cells have no text of their
+  // own: they follow their first cell.
+  if (f_.grammar == ss::formula_grammar_t::xlsx) {
+    const bool linked = f_.text.empty() ? f_.shared && linkedShares_.count(*f_.shared) : linksOutside(f_.text);
+    if (linked) {
+      if (f_.shared) linkedShares_.insert(*f_.shared);
+      s_.linkedValues[{f_.row, f_.col}] = result_;
+    }
+  }
   s_.f_.addResult(s_.ws_, f_.row, f_.col, std::move(result_));
   result_ = formula::Value();
   s_.formulas_.push_back(std::move(f_));
@@ -221,6 +252,8 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
 
 // Results arrive by their offset inside the array's range.
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
+  if (a_.grammar == ss::formula_grammar_t::xlsx && linksOutside(a_.text))
+    s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
 
@@ -293,6 +326,16 @@ void SheetProperties::set_column_hidden(ss::col_t col, bool hidden) {
 void SheetProperties::setColumnsHidden(ss::col_t first, ss::col_t last) {
   if (!s_.f_.parts() || first < 0 || last < first || last >= formula::kMaxCols) return;
   s_.f_.parts()->of(s_.ws_.id()).geometry.setColumnHidden(first, last, true);
+}
+
+void SheetProperties::setOutlineLevel(bool rows, std::int32_t first, std::int32_t last, long level) {
+  if (!s_.f_.parts() || first < 0 || last < first || last >= (rows ? formula::kMaxRows : formula::kMaxCols)) return;
+  const auto l = static_cast<std::int32_t>(std::clamp(level, 0L, long(sheet::SheetGeometry::kMaxOutlineLevel)));
+  sheet::SheetGeometry& g = s_.f_.parts()->of(s_.ws_.id()).geometry;
+  if (rows)
+    g.setRowOutlineLevel(first, last, l);
+  else
+    g.setColumnOutlineLevel(first, last, l);
 }
 
 void SheetProperties::set_row_height(ss::row_t row, double height, orcus::length_unit_t unit) {
@@ -447,21 +490,37 @@ void WorkbookImport::build() {
     try {
       def.formula = formula::parseNameFormula(nameText(n), calc, def.origin);
     } catch (const formula::FormulaError& e) {
+      // A name for cells of another workbook is left out, and told.
+      if (format_ == FileFormat::Xlsx && linksOutside(n.text)) {
+        if (parts_) parts_->notKept.push_back("the name \"" + def.name + "\", which refers to another workbook");
+        continue;
+      }
       throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
                     e.what() + ").");
     }
     book_.nameTable().define(std::move(def));
   }
+  // The cells whose formulas refer outside the workbook and hold the values the file stored.
+  std::vector<std::string> linkedCells;
+  std::size_t linkedCount = 0;
   for (auto& s : sheets_) {
     sheet::Worksheet& ws = s->ws_;
+    // A formula that cannot be read is refused, but for one referring outside the workbook
+    // (null here): its cells hold the values the file stored.
     auto parse = [&](const std::string& text, ss::formula_grammar_t grammar, std::int32_t row,
-                     std::int32_t col) {
+                     std::int32_t col) -> formula::FormulaPtr {
       try {
         return formula::parseFormula(formulaText(text, grammar), calc, {ws.id(), row, col});
       } catch (const formula::FormulaError& e) {
+        if (s->linkedValues.count({row, col})) return nullptr;
         throw IoError("The formula in cell " + ws.name() + "!" + formula::columnLetters(col) +
                       std::to_string(row + 1) + " cannot be read: " + e.what());
       }
+    };
+    auto holdValue = [&](std::int32_t row, std::int32_t col) {
+      auto it = s->linkedValues.find({row, col});
+      if (it != s->linkedValues.end() && !it->second.isEmpty()) ws.setCellValue(row, col, it->second);
+      if (linkedCount++ < 3) linkedCells.push_back(formula::sheetPrefix({}, ws.name()) + formula::columnLetters(col) + std::to_string(row + 1));
     };
     std::map<std::size_t, formula::FormulaPtr> shared;
     for (const PendingFormula& f : s->formulas_)
@@ -470,22 +529,43 @@ void WorkbookImport::build() {
     placed.reserve(s->formulas_.size());
     for (const PendingFormula& f : s->formulas_) {
       formula::FormulaPtr p;
+      bool defined = true;
       if (f.shared) {
         auto it = shared.find(*f.shared);
-        if (it != shared.end()) p = it->second;
+        defined = it != shared.end();
+        if (defined) p = it->second;
       } else if (!f.text.empty()) {
         p = parse(f.text, f.grammar, f.row, f.col);
+      } else {
+        defined = false;
       }
-      if (!p) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
+      if (!defined) throw IoError("A shared formula on sheet \"" + ws.name() + "\" has no definition.");
+      if (!p) {
+        holdValue(f.row, f.col);
+        continue;
+      }
       placed.push_back({f.col, f.row, std::move(p)});
     }
     writeFormulas(ws, std::move(placed));
     for (const PendingArray& a : s->arrays_) {
       Area area = a.area;
       area.sheet = ws.id();
-      ws.setArrayFormula(area, parse(a.text, a.grammar, area.row1, area.col1));
+      if (formula::FormulaPtr p = parse(a.text, a.grammar, area.row1, area.col1)) {
+        ws.setArrayFormula(area, std::move(p));
+        continue;
+      }
+      for (std::int32_t r = area.row1; r <= area.row2; ++r)
+        for (std::int32_t c = area.col1; c <= area.col2; ++c)
+          if (s->linkedValues.count({r, c})) holdValue(r, c);
     }
     if (s->protectedSheet) ws.protect();
+  }
+  if (linkedCount > 0 && parts_) {
+    std::string cells;
+    for (const std::string& c : linkedCells) cells += (cells.empty() ? "" : ", ") + c;
+    if (linkedCount > linkedCells.size()) cells += " and " + std::to_string(linkedCount - linkedCells.size()) + " more";
+    parts_->notKept.push_back("formulas that refer to other workbooks or programs, which are not read: their cells (" +
+                              cells + ") hold the values the file stored");
   }
 }
 

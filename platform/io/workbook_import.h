@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -48,6 +49,11 @@ std::optional<double> fileDate(std::string_view text);
 // An ISO 8601 duration ("PT12H30M00S", "-P1DT2H") in days; nullopt for anything else.
 std::optional<double> fileDuration(std::string_view text);
 
+// Whether .xlsx formula text refers outside the workbook: to another workbook by the index
+// of its link ("[1]Sheet1!A1", "'[2]My data'!B2", "SUM([1]!Total)") or to a program by a
+// link of the older kind ("Server|Topic!Item"). Texts in quotes are passed over.
+bool linksOutside(std::string_view text);
+
 // ---------------------------------------------------------------- styles
 
 inline std::int32_t toRgb(ss::color_elem_t r, ss::color_elem_t g, ss::color_elem_t b) {
@@ -70,6 +76,8 @@ class Styles final : public iface::import_styles {
   struct Xf {
     std::size_t font = 0, fill = 0, border = 0, protection = 0, numberFormat = 0;
     std::int32_t horizontal = sheet::xlGeneral, vertical = sheet::xlBottom;
+    bool wrapText = false, shrinkToFit = false;
+    std::int32_t orientation = sheet::xlHorizontal, indentLevel = 0;
   };
 
   // The model format of cell xf `index`; nullopt when the file has no such xf.
@@ -95,6 +103,10 @@ class Styles final : public iface::import_styles {
     }
     f.alignment.horizontal = x.horizontal;
     f.alignment.vertical = x.vertical;
+    f.alignment.wrapText = x.wrapText;
+    f.alignment.shrinkToFit = x.shrinkToFit;
+    f.alignment.orientation = x.orientation;
+    f.alignment.indentLevel = x.indentLevel;
     return f;
   }
   std::size_t xfCount() const { return xfs_.size(); }
@@ -137,9 +149,12 @@ class Styles final : public iface::import_styles {
   }
 
   void set_fill_count(size_t) override {}
+  // liborcus's fills (of .ods files) are solid.
   void set_fill_pattern_type(ss::fill_pattern_t fp) override {
-    fillPattern_ = fp;
+    fillPattern_ = fp == ss::fill_pattern_t::none ? sheet::xlPatternNone : sheet::xlPatternSolid;
   }
+  // A pattern of the host (XlPattern) as our .xlsx reader reads it.
+  void setFillPattern(std::int32_t pattern) { fillPattern_ = pattern; }
   void set_fill_fg_color(ss::color_elem_t, ss::color_elem_t r, ss::color_elem_t g,
                          ss::color_elem_t b) override {
     fillFg_ = toRgb(r, g, b);
@@ -151,12 +166,17 @@ class Styles final : public iface::import_styles {
   size_t commit_fill() override {
     counted();
     sheet::Interior in;
-    if (fillPattern_ != ss::fill_pattern_t::none) {
+    if (fillPattern_ == sheet::xlPatternSolid) {
       in.pattern = sheet::xlPatternSolid;
       if (auto c = fillFg_ ? fillFg_ : fillBg_) in.color = sheet::Color::fromRgb(*c);
+    } else if (fillPattern_ != sheet::xlPatternNone) {
+      // A pattern's lines take the foreground colour, the cell behind them the background.
+      in.pattern = fillPattern_;
+      in.color = fillBg_ ? sheet::Color::fromRgb(*fillBg_) : sheet::Color::automatic();
+      if (fillFg_) in.patternColor = sheet::Color::fromRgb(*fillFg_);
     }
     fills_.push_back(in);
-    fillPattern_ = ss::fill_pattern_t::none;
+    fillPattern_ = sheet::xlPatternNone;
     fillFg_.reset();
     fillBg_.reset();
     return fills_.size() - 1;
@@ -233,6 +253,13 @@ class Styles final : public iface::import_styles {
       default: xf_.vertical = sheet::xlBottom; break;
     }
   }
+  // What liborcus's interface does not carry of an xf's alignment, as our .xlsx reader reads it.
+  void setXfText(bool wrapText, bool shrinkToFit, std::int32_t orientation, std::int32_t indentLevel) {
+    xf_.wrapText = wrapText;
+    xf_.shrinkToFit = shrinkToFit;
+    xf_.orientation = orientation;
+    xf_.indentLevel = indentLevel;
+  }
   size_t commit_cell_xf() override {
     counted();
     xfs_.push_back(xf_);
@@ -278,7 +305,7 @@ class Styles final : public iface::import_styles {
   std::uint64_t records_ = 0;
   sheet::Font font_;
   std::vector<sheet::Font> fonts_;
-  ss::fill_pattern_t fillPattern_ = ss::fill_pattern_t::none;
+  std::int32_t fillPattern_ = sheet::xlPatternNone;
   std::optional<sheet::Rgb> fillFg_, fillBg_;
   std::vector<sheet::Interior> fills_;
   std::array<BorderSide, sheet::kSideCount> border_{};
@@ -413,6 +440,8 @@ class FormulaImport final : public iface::import_formula {
   SheetImport& s_;
   PendingFormula f_;
   formula::Value result_;
+  // Shared formulas whose text refers outside the workbook: their cells keep their values.
+  std::set<std::size_t> linkedShares_;
 };
 
 class ArrayImport final : public iface::import_array_formula {
@@ -456,6 +485,8 @@ class SheetProperties final : public iface::import_sheet_properties {
   // Columns first..last at once, as .xlsx files give them.
   void setColumnWidths(ss::col_t first, ss::col_t last, double width, orcus::length_unit_t unit);
   void setColumnsHidden(ss::col_t first, ss::col_t last);
+  // The outline level of rows (or columns) first..last.
+  void setOutlineLevel(bool rows, std::int32_t first, std::int32_t last, long level);
 
  private:
   SheetImport& s_;
@@ -538,6 +569,9 @@ class SheetImport final : public iface::import_sheet {
   // repeated cell once per repeat is stopped there.
   void hold();
   std::uint64_t held = 0;
+  // The values the file stored for formulas that refer outside the workbook, which the cells
+  // hold instead when those formulas cannot be read.
+  std::map<std::pair<std::int32_t, std::int32_t>, formula::Value> linkedValues;
   // The sheet's protection, set once its cells are built; its window's gridlines.
   bool protectedSheet = false;
   void hideGridlines() { ws_.setDisplayGridlines(false); }
@@ -599,6 +633,7 @@ class WorkbookImport final : public iface::import_factory {
   iface::import_shared_strings* get_shared_strings() override { return &strings_; }
   iface::import_named_expression* get_named_expression() override { return &names_; }
   iface::import_styles* get_styles() override { return &styles_; }
+  Styles& styles() { return styles_; }
   iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override {
     return &resolver_;
   }

@@ -314,7 +314,7 @@ class NotKept {
       std::string line = e.one;
       if (e.count > 1 && !e.many.empty()) {
         line = e.many;
-        line.replace(line.find("%d"), 2, std::to_string(e.count));
+        if (const std::size_t at = line.find("%d"); at != std::string::npos) line.replace(at, 2, std::to_string(e.count));
       }
       if (!e.sheet.empty()) line += " on the sheet \"" + e.sheet + "\"";
       out.push_back(std::move(line));
@@ -431,21 +431,50 @@ void readSheetSettings(const XmlTree& xml, sheet::SheetSettings& settings) {
   }
 }
 
-// The document's properties from the package's core properties part, if it has one.
-void readDocumentProperties(const Package& package, sheet::DocumentProperties& props) {
-  auto rel = findRelationship(readRelationships(package, ""), "core-properties");
-  std::optional<std::string> xml = rel ? package.read(rel->target) : std::nullopt;
-  if (!xml) return;
-  const XmlTree tree = readTree(*xml, rel->target);
-  auto text = [&](std::string_view name, std::string& to) {
-    if (const Element* e = tree.child(tree.root(), name)) to = e->text;
+// The types of a custom document property's value the properties keep: one value of a
+// scalar type (vectors, arrays and binary values are not kept).
+constexpr const char* kCustomPropertyTypes[] = {"lpwstr", "lpstr", "bstr", "i1", "i2", "i4", "i8", "int",
+                                                "ui1", "ui2", "ui4", "ui8", "uint", "r4", "r8", "decimal",
+                                                "cy", "bool", "date", "filetime"};
+
+// The document's properties from the package's core, extended (company, manager) and custom
+// properties parts, where it has them. A custom property of a type not kept is told.
+void readDocumentProperties(const Package& package, sheet::DocumentProperties& props, NotKept& lost) {
+  const std::vector<Relationship> rels = readRelationships(package, "");
+  auto part = [&](std::string_view kind) -> std::optional<XmlTree> {
+    auto rel = findRelationship(rels, kind);
+    std::optional<std::string> xml = rel ? package.read(rel->target) : std::nullopt;
+    if (!xml) return std::nullopt;
+    return readTree(*xml, rel->target);
   };
-  text("title", props.title);
-  text("subject", props.subject);
-  text("creator", props.author);
-  text("keywords", props.keywords);
-  text("description", props.comments);
-  text("category", props.category);
+  if (std::optional<XmlTree> core = part("core-properties")) {
+    auto text = [&](std::string_view name, std::string& to) {
+      if (const Element* e = core->child(core->root(), name)) to = e->text;
+    };
+    text("title", props.title);
+    text("subject", props.subject);
+    text("creator", props.author);
+    text("keywords", props.keywords);
+    text("description", props.comments);
+    text("category", props.category);
+  }
+  if (std::optional<XmlTree> app = part("extended-properties")) {
+    if (const Element* e = app->child(app->root(), "Company")) props.company = e->text;
+    if (const Element* e = app->child(app->root(), "Manager")) props.manager = e->text;
+  }
+  if (std::optional<XmlTree> custom = part("custom-properties")) {
+    for (const Element* p : custom->children(custom->root(), "property")) {
+      const Element* value = nullptr;
+      for (const char* type : kCustomPropertyTypes)
+        if ((value = custom->child(*p, type))) break;
+      if (!value || p->attr("name").empty()) {
+        lost.add("a document property of a kind the program does not keep",
+                 "%d document properties of kinds the program does not keep");
+        continue;
+      }
+      props.custom.push_back({p->attr("name"), value->name, value->text});
+    }
+  }
 }
 
 // The boxes of a legacy drawing that are no comment boxes.
@@ -496,8 +525,8 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
   std::vector<sheet::ConditionFormat> formats;
   if (auto styles = findRelationship(rels, "styles"))
     if (auto xml = read(styles->target)) formats = readDifferentialFormats(*xml);
-  readDocumentProperties(package, book.properties());
   NotKept lost;
+  readDocumentProperties(package, book.properties(), lost);
   for (const Relationship& r : rels) {
     if (r.is("vbaProject")) lost.add("macros", "macros");
     if (r.is("externalLink")) lost.add("a link to another workbook", "links to other workbooks");
@@ -586,7 +615,8 @@ void readXlsxExtras(const Package& package, sheet::Workbook& book, WorkbookParts
     parts.erase(chartData->id());
     book.removeSheet(*chartData);
   }
-  parts.notKept = lost.lines();
+  // After what the cell reader told (formulas referring to other workbooks).
+  for (std::string& line : lost.lines()) parts.notKept.push_back(std::move(line));
 }
 
 }  // namespace platform::io::detail

@@ -22,6 +22,7 @@
 #include "platform/io/open_budget.h"
 #include "platform/io/package.h"
 #include "platform/io/workbook_import.h"
+#include "platform/io/xlsx_style_words.h"
 #include "platform/io/xml_scanner.h"
 
 namespace platform::io::detail {
@@ -141,6 +142,59 @@ class Attributes {
   std::span<const XmlAttribute> attributes_;
 };
 
+// A colour of the file ("FFC00000", or "C00000") as the host's colour value.
+std::optional<sheet::Rgb> hostColor(std::string_view rgb) {
+  if (rgb.size() != 8 && rgb.size() != 6) return std::nullopt;
+  std::uint32_t v = 0;
+  auto [end, ec] = std::from_chars(rgb.data(), rgb.data() + rgb.size(), v, 16);
+  if (ec != std::errc() || end != rgb.data() + rgb.size()) return std::nullopt;
+  return sheet::rgb(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
+}
+
+// The runs of a text written in runs (a shared text, or one held in its cell): where each
+// starts in the text read so far and what it changes of its cell's font.
+class RunReader {
+ public:
+  void clear() {
+    runs_.clear();
+    inRun_ = false;
+  }
+  // An element inside the text opens; `text` is the text read before it.
+  void start(std::string_view local, const Attributes& attrs, const std::string& text) {
+    if (local == "r") {
+      inRun_ = true;
+      runStart_ = sheet::characterCount(text);
+      font_ = {};
+      return;
+    }
+    if (!inRun_) return;
+    // The looks of a run that the sheet keeps for characters (rPr's children).
+    const std::string_view val = attrs.get("val");
+    const bool on = val.empty() || (val != "0" && val != "false");
+    if (local == "b") font_.bold = on;
+    else if (local == "i") font_.italic = on;
+    else if (local == "vertAlign" && val == "subscript") font_.subscript = true;
+    else if (local == "vertAlign" && val == "superscript") font_.superscript = true;
+    else if (local == "color") font_.color = hostColor(attrs.get("rgb"));
+  }
+  void end(std::string_view local, const std::string& text) {
+    if (local != "r" || !inRun_) return;
+    inRun_ = false;
+    // Runs of the cell's own look (bold off in a plain cell ...) are no runs of the sheet.
+    if (font_.bold == false) font_.bold.reset();
+    if (font_.italic == false) font_.italic.reset();
+    const std::int32_t length = sheet::characterCount(text) - runStart_;
+    if (length > 0 && !font_.plain()) runs_.push_back({runStart_, length, font_});
+  }
+  std::vector<sheet::TextRun> take() { return std::move(runs_); }
+
+ private:
+  std::vector<sheet::TextRun> runs_;
+  sheet::CharacterFont font_;
+  std::int32_t runStart_ = 0;
+  bool inRun_ = false;
+};
+
 // ---------------------------------------------------------------- shared strings
 
 class SharedStringsReader : public XmlHandler {
@@ -160,27 +214,17 @@ class SharedStringsReader : public XmlHandler {
       inItem_ = true;
     } else if (e.local == "rPh") {
       ++phonetic_;  // the reading of East Asian text, not the text itself
-    } else if (e.local == "r" && inItem_ && phonetic_ == 0) {
-      inRun_ = true;
-      runStart_ = sheet::characterCount(text_);
-      runFont_ = {};
     } else if (e.local == "t") {
       inText_ = inItem_ && phonetic_ == 0;
       piece_.clear();
-    } else if (inRun_) {
-      // The looks of a run that the sheet keeps for characters (rPr's children).
-      const std::string_view val = attrs_.get("val");
-      const bool on = val.empty() || (val != "0" && val != "false");
-      if (e.local == "b") runFont_.bold = on;
-      else if (e.local == "i") runFont_.italic = on;
-      else if (e.local == "vertAlign" && val == "subscript") runFont_.subscript = true;
-      else if (e.local == "vertAlign" && val == "superscript") runFont_.superscript = true;
+    } else if (inItem_ && phonetic_ == 0) {
+      runs_.start(e.local, attrs_, text_);
     }
   }
   void endElement(XmlName e) override {
     if (e.local == "si") {
       if (ours_)
-        ours_->appendRich(text_, std::move(runs_));
+        ours_->appendRich(text_, runs_.take());
       else
         strings_.append(text_);
       text_ = std::string();
@@ -192,13 +236,8 @@ class SharedStringsReader : public XmlHandler {
       if (inText_) text_ += unescapeText(std::move(piece_));
       piece_ = std::string();
       inText_ = false;
-    } else if (e.local == "r" && inRun_) {
-      inRun_ = false;
-      // Runs of the cell's own look (bold off in a plain cell ...) are no runs of the sheet.
-      if (runFont_.bold == false) runFont_.bold.reset();
-      if (runFont_.italic == false) runFont_.italic.reset();
-      const std::int32_t length = sheet::characterCount(text_) - runStart_;
-      if (length > 0 && !runFont_.plain()) runs_.push_back({runStart_, length, runFont_});
+    } else if (inItem_ && phonetic_ == 0) {
+      runs_.end(e.local, text_);
     }
   }
   void text(std::string_view s) override {
@@ -210,10 +249,8 @@ class SharedStringsReader : public XmlHandler {
   SharedStrings* ours_;
   Attributes attrs_;
   std::string text_, piece_;
-  std::vector<sheet::TextRun> runs_;
-  sheet::CharacterFont runFont_;
-  std::int32_t runStart_ = 0;
-  bool inItem_ = false, inText_ = false, inRun_ = false;
+  RunReader runs_;
+  bool inItem_ = false, inText_ = false;
   int phonetic_ = 0;
 };
 
@@ -265,7 +302,16 @@ std::uint64_t styleRecords(std::string_view xml) {
   return n;
 }
 
-void readStyles(const std::string& xml, const std::string& part, iface::import_styles& styles) {
+// The host's orientation of a file's textRotation: 1..90 degrees up, 91..180 down by
+// (value - 90), 255 letters stacked.
+std::int32_t orientation(long rotation) {
+  if (rotation == 255) return sheet::xlVertical;
+  if (rotation > 0 && rotation <= 90) return static_cast<std::int32_t>(rotation);
+  if (rotation > 90 && rotation <= 180) return static_cast<std::int32_t>(90 - rotation);
+  return sheet::xlHorizontal;
+}
+
+void readStyles(const std::string& xml, const std::string& part, Styles& styles) {
   checkStyles(styleRecords(xml));
   pugi::xml_document doc;
   if (!doc.load_buffer(xml.data(), xml.size()))
@@ -302,10 +348,8 @@ void readStyles(const std::string& xml, const std::string& part, iface::import_s
   eachChild(child(root, "fills"), "fill", [&](xml_node f) {
     if (xml_node p = child(f, "patternFill")) {
       std::string_view type = attr(p, "patternType");
-      using P = ss::fill_pattern_t;
-      styles.set_fill_pattern_type(type.empty() || type == "none" ? P::none
-                                   : type == "solid"              ? P::solid
-                                                                  : P::gray_125);
+      // A fill without a type and one of a word the format lacks fill nothing.
+      styles.setFillPattern(fillPattern(type).value_or(sheet::xlPatternNone));
       if (auto c = argb(child(p, "fgColor"))) styles.set_fill_fg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
       if (auto c = argb(child(p, "bgColor"))) styles.set_fill_bg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
     }
@@ -350,6 +394,9 @@ void readStyles(const std::string& xml, const std::string& part, iface::import_s
                                        : v == "justify"     ? V::justified
                                        : v == "distributed" ? V::distributed
                                                             : V::bottom);
+      styles.setXfText(isTrue(attr(a, "wrapText")), isTrue(attr(a, "shrinkToFit")),
+                       orientation(wholeNumber(attr(a, "textRotation"), 0)),
+                       static_cast<std::int32_t>(std::clamp(wholeNumber(attr(a, "indent"), 0), 0L, 250L)));
     }
     xml_node p = child(x, "protection");
     styles.set_cell_locked(!p || attr(p, "locked").empty() || isTrue(attr(p, "locked")));
@@ -376,7 +423,7 @@ class SheetReader : public XmlHandler {
       else if (name == "col") column();
       else if (name == "mergeCell") mergeCell();
       else if (name == "sheetView" && isFalse(attrs_.get("showGridLines"))) sheet_.hideGridlines();
-      else if (name == "sheetProtection" && isTrue(attrs_.get("sheet"))) sheet_.protectedSheet = true;
+      else if (name == "sheetProtection" && isTrue(attrs_.get("sheet"))) protection();
       return;
     }
     if (name == "c") {
@@ -396,9 +443,14 @@ class SheetReader : public XmlHandler {
     } else if (name == "rPh") {
       ++phonetic_;
     } else if (name == "t") {
-      if (inInline_ && phonetic_ == 0) collect_ = &inline_;
+      if (inInline_ && phonetic_ == 0) {
+        piece_.clear();
+        collect_ = &piece_;
+      }
     } else if (name == "row") {
       startRow();
+    } else if (inInline_ && phonetic_ == 0) {
+      inlineRuns_.start(name, attrs_, inline_);
     }
   }
 
@@ -409,12 +461,19 @@ class SheetReader : public XmlHandler {
       inData_ = false;
     } else if (name == "c") {
       endCell();
+    } else if (name == "t" && collect_ == &piece_) {
+      // Each piece unescaped apart, so that the runs count the characters shown.
+      inline_ += unescapeText(std::move(piece_));
+      piece_ = std::string();
+      collect_ = nullptr;
     } else if (name == "v" || name == "f" || name == "t") {
       collect_ = nullptr;
     } else if (name == "is") {
       inInline_ = false;
     } else if (name == "rPh") {
       --phonetic_;
+    } else if (inInline_ && phonetic_ == 0) {
+      inlineRuns_.end(name, inline_);
     }
   }
 
@@ -456,6 +515,11 @@ class SheetReader : public XmlHandler {
   }
 
  private:
+  // A multi-cell array formula whose later cells are to come.
+  struct OpenArray {
+    ss::range_t range;
+    bool linked;  // its formula refers outside the workbook
+  };
   // One cell of a row the direct reader has parsed, committed once the whole row is read.
   struct RawCell {
     XmlAttribute attrs[3];  // r, s, t as the file gives them
@@ -598,7 +662,7 @@ class SheetReader : public XmlHandler {
     std::string_view r;
     for (std::size_t i = 0; i < rowAttrCount_; ++i) {
       std::string_view name = rowAttrs_[i].name.local;
-      if (name == "ht" || name == "hidden" || name == "customHeight") return false;
+      if (name == "ht" || name == "hidden" || name == "customHeight" || name == "outlineLevel") return false;
       if (name == "r" && rowAttrs_[i].name.prefix.empty()) r = rowAttrs_[i].value;
     }
     long n = 0;
@@ -681,6 +745,8 @@ class SheetReader : public XmlHandler {
     if (auto ht = formula::parseDecimal(attrs_.get("ht")); ht && (custom.empty() || isTrue(custom)))
       props->set_row_height(row_, *ht, orcus::length_unit_t::point);
     if (isTrue(attrs_.get("hidden"))) props->set_row_hidden(row_, true);
+    if (long level = wholeNumber(attrs_.get("outlineLevel"), 0); level > 0)
+      static_cast<SheetProperties*>(props)->setOutlineLevel(true, row_, row_, level);
   }
 
   void column() {
@@ -691,6 +757,17 @@ class SheetReader : public XmlHandler {
     if (auto width = formula::parseDecimal(attrs_.get("width")); width && *width >= 0)
       props->setColumnWidths(c1, c2, *width, orcus::length_unit_t::xlsx_column_digit);
     if (isTrue(attrs_.get("hidden"))) props->setColumnsHidden(c1, c2);
+    if (long level = wholeNumber(attrs_.get("outlineLevel"), 0); level > 0) props->setOutlineLevel(false, c1, c2, level);
+  }
+
+  // A protected sheet, and what its protection allows beside unlocked cells.
+  void protection() {
+    sheet_.protectedSheet = true;
+    sheet::SheetProtection& p = sheet_.ws_.settings().protection;
+    for (const ProtectionWord& w : kProtectionWords) {
+      const std::string_view v = attrs_.get(w.name);
+      p.*w.flag = v.empty() ? w.fileDefault : isTrue(v);
+    }
   }
 
   void mergeCell() {
@@ -714,6 +791,7 @@ class SheetReader : public XmlHandler {
     value_.clear();
     formula_.clear();
     inline_.clear();
+    inlineRuns_.clear();
     hasValue_ = hasFormula_ = hasInline_ = false;
   }
 
@@ -722,7 +800,7 @@ class SheetReader : public XmlHandler {
     static constexpr std::string_view known[] = {"", "n", "s", "str", "b", "e", "d", "inlineStr"};
     if ((hasValue_ || hasInline_) && std::find(std::begin(known), std::end(known), type_) == std::end(known))
       badCell("has the type \"" + type_ + "\", which the program does not read.");
-    if (type_ == "inlineStr") return hasInline_ ? formula::Value(unescapeText(inline_)) : formula::Value();
+    if (type_ == "inlineStr") return hasInline_ ? formula::Value(inline_) : formula::Value();
     // An empty value element says nothing, but for a text result: the empty text.
     if (!hasValue_ || (value_.empty() && type_ != "str")) return {};
     if (type_.empty() || type_ == "n") {
@@ -749,11 +827,14 @@ class SheetReader : public XmlHandler {
     badCell("holds \"" + value_ + "\", which is not a date.");
   }
 
-  bool inArray() {
-    while (!arrays_.empty() && arrays_.front().last.row < row_) arrays_.erase(arrays_.begin());
-    return std::any_of(arrays_.begin(), arrays_.end(), [&](const ss::range_t& a) {
-      return row_ >= a.first.row && row_ <= a.last.row && col_ >= a.first.column && col_ <= a.last.column;
-    });
+  // The multi-cell array formula whose later cell the current cell is; null when none is.
+  const OpenArray* inArray() {
+    while (!arrays_.empty() && arrays_.front().range.last.row < row_) arrays_.erase(arrays_.begin());
+    for (const OpenArray& a : arrays_)
+      if (row_ >= a.range.first.row && row_ <= a.range.last.row && col_ >= a.range.first.column &&
+          col_ <= a.range.last.column)
+        return &a;
+    return nullptr;
   }
 
   void endCell() {
@@ -772,7 +853,8 @@ class SheetReader : public XmlHandler {
       array->result(row_ - range.first.row, col_ - range.first.column, v);
       array->commit();
       // The other cells of the range hold the array's results, not constants of their own.
-      if (range.last.row > range.first.row || range.last.column > range.first.column) arrays_.push_back(range);
+      if (range.last.row > range.first.row || range.last.column > range.first.column)
+        arrays_.push_back({range, linksOutside(formula_)});
       return;
     }
     if (formula) {
@@ -794,7 +876,8 @@ class SheetReader : public XmlHandler {
       f->commit();
       return;
     }
-    if (inArray()) {
+    if (const OpenArray* array = inArray()) {
+      if (array->linked) sheet_.linkedValues[{row_, col_}] = v;
       if (!v.isEmpty()) book_.addResult(sheet_.ws_, row_, col_, std::move(v));
       return;
     }
@@ -802,8 +885,14 @@ class SheetReader : public XmlHandler {
       case formula::ValueType::Number: sheet_.set_value(row_, col_, v.asNumber()); break;
       case formula::ValueType::Text:
         // A shared text brings the looks of its characters with it.
-        if (type_ == "s") sheet_.set_string(row_, col_, static_cast<ss::string_id_t>(wholeNumber(value_, -1)));
-        else sheet_.set_text(row_, col_, v.asText());
+        if (type_ == "s") {
+          sheet_.set_string(row_, col_, static_cast<ss::string_id_t>(wholeNumber(value_, -1)));
+        } else {
+          sheet_.set_text(row_, col_, v.asText());
+          // A text held in its cell brings the looks of its characters too.
+          if (std::vector<sheet::TextRun> runs = inlineRuns_.take(); !runs.empty())
+            sheet_.ws_.richText().set(row_, col_, std::move(runs));
+        }
         break;
       case formula::ValueType::Boolean: sheet_.set_bool(row_, col_, v.asBoolean()); break;
       case formula::ValueType::Error: sheet_.set_error(row_, col_, v.asError()); break;
@@ -816,12 +905,13 @@ class SheetReader : public XmlHandler {
   std::string part_;
   Attributes attrs_;
   std::int32_t row_ = -1, col_ = -1;
-  std::string type_, value_, formula_, inline_, formulaType_, formulaRef_, sharedIndex_;
+  std::string type_, value_, formula_, inline_, piece_, formulaType_, formulaRef_, sharedIndex_;
+  RunReader inlineRuns_;
   std::string* collect_ = nullptr;
   std::size_t style_ = 0;
   bool inData_ = false, hasValue_ = false, hasFormula_ = false, hasInline_ = false, inInline_ = false;
   int phonetic_ = 0;
-  std::vector<ss::range_t> arrays_;  // multi-cell array formulas whose later cells are to come
+  std::vector<OpenArray> arrays_;
   // The direct reader's row: its attributes and its cells, views into the part's text.
   XmlAttribute rawAttrs_[24], rowAttrs_[24];
   std::size_t rawAttrCount_ = 0, rowAttrCount_ = 0;
@@ -869,6 +959,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
   struct SheetEntry {
     std::string name;
     const Relationship* rel = nullptr;  // null: no worksheet (a chart sheet, say)
+    std::int32_t visible = sheet::xlSheetVisible;
   };
   std::vector<SheetEntry> entries;
   eachChild(child(top, "sheets"), "sheet", [&](xml_node s) {
@@ -881,7 +972,11 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     if (!rel || rel->external)
       throw IoError("the sheet \"" + name + "\" names no part of the file that holds it.");
     // Chart sheets and the like hold no cells: they are not worksheets of the workbook.
-    entries.push_back({std::move(name), rel->is("worksheet") ? rel : nullptr});
+    const std::string_view state = attr(s, "state");
+    entries.push_back({std::move(name), rel->is("worksheet") ? rel : nullptr,
+                       state == "hidden"       ? sheet::xlSheetHidden
+                       : state == "veryHidden" ? sheet::xlSheetVeryHidden
+                                               : sheet::xlSheetVisible});
   });
   auto strings = findRelationship(rels, "sharedStrings");
   auto styles = findRelationship(rels, "styles");
@@ -897,7 +992,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     SharedStringsReader reader(*book.get_shared_strings());
     parseXml(take(0, "the shared texts"), strings->target, reader);
   }
-  if (styles) readStyles(take(1, "the styles"), styles->target, *book.get_styles());
+  if (styles) readStyles(take(1, "the styles"), styles->target, book.styles());
 
   // Sheets in the workbook's order; sheet-level names refer to them by that position.
   std::vector<SheetImport*> byPosition;
@@ -910,6 +1005,7 @@ void readXlsx(const Package& package, WorkbookImport& book) {
     auto* sheet = static_cast<SheetImport*>(
         book.append_sheet(static_cast<ss::sheet_t>(book.sheets().size()), e.name));
     byPosition.push_back(sheet);
+    sheet->ws_.setVisible(e.visible);
     sheet->source = "the part \"" + e.rel->target + "\"";
     SheetReader reader(book, *sheet, e.rel->target);
     std::string xml = take(2 + i, "the sheet \"" + e.name + "\"");

@@ -20,6 +20,7 @@
 #include "platform/io/open_budget.h"
 #include "platform/io/sheet_parts.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/xlsx_style_words.h"
 #include "platform/io/zip_writer.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/worksheet.h"
@@ -321,12 +322,27 @@ class SheetWriter {
     // Rows of no height of their own are the host's standard row, as tall as the standard
     // font (Arial 10) needs.
     out_ += "<sheetFormatPr defaultRowHeight=\"" +
-            formula::shortestNumberText(sheet::SheetGeometry::kStandardHeight) + "\"/>";
+            formula::shortestNumberText(sheet::SheetGeometry::kStandardHeight) + "\"";
+    // The deepest outline levels, which programs need to draw the outline's buttons.
+    for (const auto& [attribute, spans] : {std::pair{"outlineLevelRow", geometry_.rowSpans()},
+                                           std::pair{"outlineLevelCol", geometry_.columnSpans()}}) {
+      std::int32_t deepest = 0;
+      for (const auto& s : spans) deepest = std::max(deepest, s.outline);
+      if (deepest > 0) out_ += std::string(" ") + attribute + "=\"" + std::to_string(deepest) + "\"";
+    }
+    out_ += "/>";
     collectStyles();
     columns();
     cells();
-    // Protection without a password: the sheet's locked cells refuse edits, the rest stay open.
-    if (ws_.protectContents()) out_ += "<sheetProtection sheet=\"1\" objects=\"1\" scenarios=\"1\"/>";
+    // Protection without a password: the sheet's locked cells refuse edits, the rest stay open,
+    // and what else it refuses or allows is written where it differs from the file's default.
+    if (ws_.protectContents()) {
+      out_ += "<sheetProtection sheet=\"1\"";
+      const sheet::SheetProtection& p = ws_.settings().protection;
+      for (const ProtectionWord& w : kProtectionWords)
+        if (p.*w.flag != w.fileDefault) out_ += " " + std::string(w.name) + (p.*w.flag ? "=\"1\"" : "=\"0\"");
+      out_ += "/>";
+    }
     mergedCells();
     conditionalFormats();
     validation();
@@ -378,14 +394,17 @@ class SheetWriter {
     struct Props {
       double width = -1;
       bool hidden = false;
+      std::int32_t outline = 0;
       std::size_t style = 0;
       bool operator==(const Props&) const = default;
     };
     std::map<std::int32_t, Props> props;
     for (const auto& s : geometry_.columnSpans())
       for (std::int32_t c = s.first; c <= s.last; ++c) {
-        props[c].width = s.size;
+        // Columns set apart only by their outline level keep the standard width.
+        if (s.custom || s.hidden || s.outline == 0) props[c].width = s.size;
         props[c].hidden = s.hidden;
+        props[c].outline = s.outline;
       }
     for (const auto& [c, id] : columnStyle_) props[c].style = xf(id);
     if (props.empty()) return;
@@ -403,6 +422,7 @@ class SheetWriter {
       if (p.style) out_ += " style=\"" + std::to_string(p.style) + "\"";
       if (p.hidden) out_ += " hidden=\"1\"";
       if (p.width >= 0) out_ += " customWidth=\"1\"";
+      if (p.outline > 0) out_ += " outlineLevel=\"" + std::to_string(p.outline) + "\"";
       out_ += "/>";
       it = end;
     }
@@ -616,10 +636,10 @@ class SheetWriter {
         return true;
       });
     }
-    // Rows of a height of their own, or hidden, are written even without cells.
+    // Rows of a height of their own, hidden or in an outline are written even without cells.
     std::vector<sheet::SheetGeometry::Span> rows;
     for (const auto& s : geometry_.rowSpans())
-      if (s.custom || s.hidden) rows.push_back(s);
+      if (s.custom || s.hidden || s.outline > 0) rows.push_back(s);
     std::size_t rowSpan = 0;
     std::int32_t propertyRow = 0;
     auto nextPropertyRow = [&]() -> std::int32_t {
@@ -651,6 +671,7 @@ class SheetWriter {
         const auto& s = rows[rowSpan];
         if (s.custom && s.size > 0) out_ += " ht=\"" + formula::shortestNumberText(s.size) + "\" customHeight=\"1\"";
         if (s.hidden) out_ += " hidden=\"1\"";
+        if (s.outline > 0) out_ += " outlineLevel=\"" + std::to_string(s.outline) + "\"";
         propertyRow = row + 1;
       }
       if (cellRow != row) {

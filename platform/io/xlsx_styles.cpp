@@ -8,6 +8,7 @@
 
 #include "platform/formula/number_text.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/io/xlsx_style_words.h"
 
 namespace platform::io::detail {
 
@@ -152,10 +153,18 @@ std::size_t StylesPart::cellFormat(const sheet::CellFormat& f) {
   }
   const std::size_t font = intern(fonts_, fontIndex_, fontXml(f.font));
   std::size_t fill = 0;
-  if (f.interior.hasFill())
-    fill = intern(fills_, fillIndex_,
-                  "<fill><patternFill patternType=\"solid\">" + colorElement("fgColor", f.interior.color) +
-                      "<bgColor indexed=\"64\"/></patternFill></fill>");
+  if (const sheet::Interior& in = f.interior; in.hasFill()) {
+    // A solid fill's colour is its foreground; a pattern draws its lines in the foreground
+    // over the background, each automatic where the file names none.
+    std::string xml = "<fill><patternFill patternType=\"" + std::string(fillPatternName(in.pattern)) + "\">";
+    if (in.pattern == sheet::xlPatternSolid) {
+      xml += colorElement("fgColor", in.color) + "<bgColor indexed=\"64\"/>";
+    } else {
+      if (!in.patternColor.isAutomatic()) xml += colorElement("fgColor", in.patternColor);
+      if (!in.color.isAutomatic()) xml += colorElement("bgColor", in.color);
+    }
+    fill = intern(fills_, fillIndex_, xml + "</patternFill></fill>");
+  }
   using S = sheet::Side;
   const sheet::Border& down = f.border(S::DiagonalDown);
   const sheet::Border& up = f.border(S::DiagonalUp);

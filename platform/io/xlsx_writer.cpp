@@ -71,14 +71,56 @@ std::string definedNames(sheet::Workbook& book) {
   return s.empty() ? s : "<definedNames>" + s + "</definedNames>";
 }
 
-// The package's relationships: the workbook, and the document's properties when it has any.
-std::string packageRelationships(const sheet::DocumentProperties& props) {
-  std::string xml = detail::relationshipsXml({{"officeDocument", "xl/workbook.xml"}});
-  if (!props.empty())
-    xml.insert(xml.rfind("</Relationships>"),
-               "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/"
-               "metadata/core-properties\" Target=\"docProps/core.xml\"/>");
+// The parts of the document's properties a workbook has: core (title, author ...), extended
+// (company, manager) and custom, each where it holds something.
+struct PropertyParts {
+  explicit PropertyParts(const sheet::DocumentProperties& p)
+      : core(!(p.title.empty() && p.subject.empty() && p.author.empty() && p.keywords.empty() &&
+               p.comments.empty() && p.category.empty())),
+        extended(!(p.company.empty() && p.manager.empty())),
+        custom(!p.custom.empty()) {}
+  bool core, extended, custom;
+};
+
+// The package's relationships: the workbook, and the document's properties where it has them.
+std::string packageRelationships(const PropertyParts& has) {
+  std::vector<detail::PartRelationship> rels = {{"officeDocument", "xl/workbook.xml"}};
+  if (has.core) rels.push_back({"core-properties", "docProps/core.xml"});
+  if (has.extended) rels.push_back({"extended-properties", "docProps/app.xml"});
+  if (has.custom) rels.push_back({"custom-properties", "docProps/custom.xml"});
+  std::string xml = detail::relationshipsXml(rels);
+  // The core properties' type lies in the package's own schema, not the document's.
+  const std::string office = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/core-properties";
+  if (const std::size_t at = xml.find(office); at != std::string::npos)
+    xml.replace(at, office.size(), "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties");
   return xml;
+}
+
+std::string extendedPropertiesXml(const sheet::DocumentProperties& props) {
+  std::string xml = std::string(kXmlHead) +
+                    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+                    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
+  if (!props.manager.empty()) xml += "<Manager>" + detail::xmlEscape(props.manager) + "</Manager>";
+  if (!props.company.empty()) xml += "<Company>" + detail::xmlEscape(props.company) + "</Company>";
+  return xml + "</Properties>";
+}
+
+std::string customPropertiesXml(const sheet::DocumentProperties& props) {
+  std::string xml = std::string(kXmlHead) +
+                    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
+                    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
+  int pid = 2;  // the first a property may take
+  for (const sheet::CustomProperty& p : props.custom) {
+    // A type that is no plain word of the format is written as text.
+    const bool word = !p.type.empty() && std::all_of(p.type.begin(), p.type.end(), [](unsigned char c) {
+      return std::islower(c) || std::isdigit(c);
+    });
+    const std::string type = word ? "vt:" + p.type : "vt:lpwstr";
+    xml += "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"" + std::to_string(pid++) +
+           "\" name=\"" + detail::xmlEscape(p.name) + "\"><" + type + ">" + detail::xmlEscape(p.value) + "</" + type +
+           "></property>";
+  }
+  return xml + "</Properties>";
 }
 
 std::string corePropertiesXml(const sheet::DocumentProperties& props) {
@@ -187,10 +229,19 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
   // same, as programs expect them.
   detail::ZipWriter zip;
   const std::size_t contentTypes = zip.add("[Content_Types].xml");
-  zip.add("_rels/.rels", packageRelationships(book.properties()));
-  if (!book.properties().empty()) {
+  const PropertyParts hasProperties(book.properties());
+  zip.add("_rels/.rels", packageRelationships(hasProperties));
+  if (hasProperties.core) {
     zip.add("docProps/core.xml", corePropertiesXml(book.properties()));
     typed("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  }
+  if (hasProperties.extended) {
+    zip.add("docProps/app.xml", extendedPropertiesXml(book.properties()));
+    typed("docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+  }
+  if (hasProperties.custom) {
+    zip.add("docProps/custom.xml", customPropertiesXml(book.properties()));
+    typed("docProps/custom.xml", "application/vnd.openxmlformats-officedocument.custom-properties+xml");
   }
   const std::size_t workbookPart = zip.add("xl/workbook.xml");
   typed("xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
@@ -214,11 +265,23 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
               std::to_string(workbookRels.size()) + "\"/>";
     return zip.add(part);
   };
+  // The sheet the file opens on: the active one, unless it is hidden, then the first one shown.
+  // A workbook shows at least one sheet: when every sheet is hidden, that one is shown.
+  const sheet::Worksheet* shown = book.activeSheet();
+  if (shown && shown->visible() != sheet::xlSheetVisible)
+    for (const auto& ws : list)
+      if (ws->visible() == sheet::xlSheetVisible) {
+        shown = ws.get();
+        break;
+      }
   for (std::size_t i = 0; i < list.size(); ++i) {
     sheet::Worksheet& ws = *list[i];
-    const bool active = &ws == book.activeSheet();
+    const bool active = &ws == shown;
     if (active) activeTab = i;
-    const std::size_t part = addSheet(ws.name(), "");
+    const char* state = active || ws.visible() == sheet::xlSheetVisible ? ""
+                        : ws.visible() == sheet::xlSheetVeryHidden      ? " state=\"veryHidden\""
+                                                                         : " state=\"hidden\"";
+    const std::size_t part = addSheet(ws.name(), state);
     // A large sheet is packed while it is written, a megabyte at a time.
     detail::SheetOutput out = detail::writeSheet(
         ws, parts ? parts->find(ws.id()) : nullptr, active, styles, strings, counters, constants, notes,

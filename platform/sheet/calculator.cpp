@@ -213,6 +213,8 @@ std::string Calculator::workbookName(SheetId id) const {
 // ---- EvalContext ----
 
 void Calculator::circularFrom(std::size_t at) {
+  // The cell being computed reads one on its way: its formula closes the circle.
+  if (!metCircular_ && circularNotice_ && !computing_.empty()) circularNotice_(cellOf(computing_.back()));
   metCircular_ = true;
   circular_.insert(computing_.begin() + static_cast<std::ptrdiff_t>(at), computing_.end());
   shared_.noteCircular();

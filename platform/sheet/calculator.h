@@ -103,6 +103,10 @@ class Calculator final : public formula::EvalContext {
   // Called every so often while cells change or are computed, so that a front end can show
   // that a long run goes on. The cells are whole at each call; the hook only reads them.
   void setProgress(std::function<void()> hook) { progress_ = std::move(hook); }
+  // Called with the cell whose formula closes a circular reference, for the first circle each
+  // computation meets, so that a front end names it as the host's status bar does; the cells
+  // of the circle show 0. The hook must not change cells.
+  void setCircularNotice(std::function<void(const formula::CellRef&)> hook) { circularNotice_ = std::move(hook); }
 
  private:
   // A unit as the store holds it now.
@@ -194,6 +198,7 @@ class Calculator final : public formula::EvalContext {
   static constexpr std::int64_t kAreaScanned = 4096;
   std::function<void()> progress_;
   int sinceProgress_ = 0;
+  std::function<void(const formula::CellRef&)> circularNotice_;
 };
 
 }  // namespace platform::sheet

@@ -74,6 +74,7 @@ std::size_t hashValue(const CellFormat& f) {
   combine(h, f.font.color);
   combine(h, std::size_t(f.interior.pattern));
   combine(h, f.interior.color);
+  combine(h, f.interior.patternColor);
   for (const Border& b : f.borders) {
     combine(h, std::size_t(b.lineStyle));
     combine(h, std::size_t(b.weight));

@@ -153,6 +153,9 @@ struct Font {
 struct Interior {
   std::int32_t pattern = xlPatternNone;  // xlPatternNone: no fill
   Color color = Color::fromRgb(rgb(255, 255, 255));
+  // The colour of a pattern's lines and dots (the host's PatternColor); a solid fill has
+  // none of its own.
+  Color patternColor;
   bool hasFill() const { return pattern != xlPatternNone; }
   bool operator==(const Interior&) const = default;
 };

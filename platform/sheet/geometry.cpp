@@ -304,7 +304,9 @@ void SheetGeometry::setColumnWidth(std::int32_t col1, std::int32_t col2, double 
       l.hidden = true;
       return;
     }
-    l = Line{pixels, false, true};
+    l.pixels = pixels;
+    l.hidden = false;
+    l.custom = true;
   });
 }
 
@@ -333,7 +335,9 @@ void SheetGeometry::setRowHeight(std::int32_t row1, std::int32_t row2, double po
       l.hidden = true;
       return;
     }
-    l = Line{pixels, false, true};
+    l.pixels = pixels;
+    l.hidden = false;
+    l.custom = true;
   });
 }
 
@@ -344,6 +348,20 @@ void SheetGeometry::setRowHidden(std::int32_t row1, std::int32_t row2, bool hidd
 }
 
 bool SheetGeometry::rowHeightIsCustom(std::int32_t row) const { return lineAt(rows_, row).custom; }
+
+std::int32_t SheetGeometry::rowOutlineLevel(std::int32_t row) const { return lineAt(rows_, row).outline; }
+
+void SheetGeometry::setRowOutlineLevel(std::int32_t row1, std::int32_t row2, std::int32_t level) {
+  const auto outline = static_cast<std::uint8_t>(std::clamp(level, 0, kMaxOutlineLevel));
+  assign(rows_, kMaxRows, row1, row2, [&](Line& l) { l.outline = outline; });
+}
+
+std::int32_t SheetGeometry::columnOutlineLevel(std::int32_t col) const { return lineAt(columns_, col).outline; }
+
+void SheetGeometry::setColumnOutlineLevel(std::int32_t col1, std::int32_t col2, std::int32_t level) {
+  const auto outline = static_cast<std::uint8_t>(std::clamp(level, 0, kMaxOutlineLevel));
+  assign(columns_, kMaxCols, col1, col2, [&](Line& l) { l.outline = outline; });
+}
 
 double SheetGeometry::left(std::int32_t col) const {
   return pixelsToPoints(pixelsBefore(columns_, col));
@@ -463,7 +481,7 @@ std::vector<SheetGeometry::Span> SheetGeometry::spans(const Lines& lines, std::i
     auto next = std::next(it);
     std::int32_t last = next == lines.end() ? limit - 1 : next->first - 1;
     double size = columns ? pixelsToChars(it->second.pixels) : pixelsToPoints(it->second.pixels);
-    out.push_back({it->first, last, size, it->second.hidden, it->second.custom});
+    out.push_back({it->first, last, size, it->second.hidden, it->second.custom, it->second.outline});
   }
   return out;
 }

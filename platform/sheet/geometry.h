@@ -63,6 +63,13 @@ class SheetGeometry {
   // True where a height was set rather than fitted or standard.
   bool rowHeightIsCustom(std::int32_t row) const;
 
+  // The outline level of rows and columns grouped under a summary (0 to 7; 0: in no group).
+  std::int32_t rowOutlineLevel(std::int32_t row) const;
+  void setRowOutlineLevel(std::int32_t row1, std::int32_t row2, std::int32_t level);
+  std::int32_t columnOutlineLevel(std::int32_t col) const;
+  void setColumnOutlineLevel(std::int32_t col1, std::int32_t col2, std::int32_t level);
+  static constexpr std::int32_t kMaxOutlineLevel = 7;
+
   // Positions and sizes in points: Left of a column, Top of a row, and the Width and Height
   // of a block of them. Hidden columns and rows take no room.
   double left(std::int32_t col) const;
@@ -99,6 +106,7 @@ class SheetGeometry {
     std::int32_t first, last;
     double size;  // characters for columns, points for rows
     bool hidden, custom;
+    std::int32_t outline = 0;
   };
   std::vector<Span> columnSpans() const;
   std::vector<Span> rowSpans() const;
@@ -110,6 +118,7 @@ class SheetGeometry {
     std::int32_t pixels;
     bool hidden = false;
     bool custom = false;
+    std::uint8_t outline = 0;
     bool operator==(const Line&) const = default;
   };
   using Lines = std::map<std::int32_t, Line>;  // first index of a run -> its size

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::sheet {
 
@@ -27,17 +28,43 @@ struct PageSetup {
   bool operator==(const PageSetup&) const = default;
 };
 
+// What a protected sheet refuses beside changing its locked cells, each true where refused:
+// drawing objects and scenarios, and the host's Allow* of its Protect (formatting cells,
+// columns and rows, inserting and deleting lines, links, sorting, filtering, pivot tables)
+// and the selection of locked and unlocked cells. The defaults are the host's Protect called
+// without arguments. Kept only while the sheet is protected (Worksheet::protectContents).
+struct SheetProtection {
+  bool objects = true, scenarios = true;
+  bool formatCells = true, formatColumns = true, formatRows = true;
+  bool insertColumns = true, insertRows = true, insertHyperlinks = true;
+  bool deleteColumns = true, deleteRows = true;
+  bool selectLockedCells = false, selectUnlockedCells = false;
+  bool sort = true, autoFilter = true, pivotTables = true;
+  bool operator==(const SheetProtection&) const = default;
+};
+
 struct SheetSettings {
   // Panes frozen above this many rows and left of this many columns; none when both are 0.
   std::int32_t frozenRows = 0, frozenColumns = 0;
   std::int32_t zoom = 100;         // percent
   std::optional<std::uint32_t> tabColor;  // 0xRRGGBB
   PageSetup page;
+  SheetProtection protection;
   bool operator==(const SheetSettings&) const = default;
+};
+
+// A property of the document's own (the host's CustomDocumentProperties): its name, its type
+// as the files name it ("lpwstr" text, "i4" whole number, "r8" number, "bool", "filetime" a
+// date) and its value as the files write it.
+struct CustomProperty {
+  std::string name, type, value;
+  bool operator==(const CustomProperty&) const = default;
 };
 
 struct DocumentProperties {
   std::string title, subject, author, keywords, comments, category;
+  std::string company, manager;
+  std::vector<CustomProperty> custom;
   bool operator==(const DocumentProperties&) const = default;
   bool empty() const { return *this == DocumentProperties(); }
 };

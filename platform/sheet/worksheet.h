@@ -30,6 +30,10 @@ class Application;
 class Range;
 class Workbook;
 
+// Whether a sheet's tab shows (the host's XlSheetVisibility): a hidden sheet is listed to be
+// shown again, a very hidden one only code shows again.
+enum XlSheetVisibility : std::int32_t { xlSheetVisible = -1, xlSheetHidden = 0, xlSheetVeryHidden = 2 };
+
 class Worksheet {
  public:
   Worksheet(Workbook& book, formula::SheetId id, std::string name);
@@ -70,6 +74,9 @@ class Worksheet {
     charts_.protect(false);
   }
   bool protectContents() const { return protected_; }
+  // Visible, hidden or very hidden (XlSheetVisibility), as the file had it.
+  std::int32_t visible() const { return visible_; }
+  void setVisible(std::int32_t visibility) { visible_ = visibility; }
   // Whether a protected sheet refuses an edit of `area`: it holds a locked cell. Cells the
   // sheet's maker unlocked stay editable, by a person and by code.
   bool isLockedWhileProtected(const formula::Area& area) const;
@@ -175,6 +182,7 @@ class Worksheet {
   formula::SheetId id_;
   std::string name_;
   bool protected_ = false;
+  std::int32_t visible_ = xlSheetVisible;
   bool displayGridlines_ = true;
   CellStore cells_;
   FormatGrid formats_;

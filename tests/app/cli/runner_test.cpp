@@ -304,6 +304,16 @@ TEST_F(RunnerTest, SaveNotesAndFailuresAfterTheSaveAreTold) {
   EXPECT_TRUE(fs::exists(dir_ / "second.xlsx"));
 }
 
+// A circular reference is named by its cell, as the host's status bar names it.
+TEST_F(RunnerTest, ACircularReferenceIsNamed) {
+  std::ofstream(dir_ / "circle.csv") << "=B1+1,=A1+1,3\n";
+  Outcome r = run({"--open", path("circle.csv"), "--save", path("out.xlsx")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("tavostat run: note: a circular reference: the formula in circle!"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(" reads its own result, and the cells of the circle show 0"), std::string::npos) << r.err;
+  EXPECT_EQ(valuesOf(path("out.xlsx"), "A1:C1"), (std::vector<Value>{Value(0.0), Value(0.0), Value(3.0)}));
+}
+
 TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {
   Outcome missing = run({"--open", path("missing.csv"), "--save", path("out.xlsx")});
   EXPECT_EQ(missing.status, 1);

@@ -132,7 +132,7 @@ TEST(SheetSettings, KeptThroughOpenAndSaveOfOtherProgramsFiles) {
   want.page.paperSize = 9;
   want.page.header = "&CQuality report";
   want.page.footer = "&CPage &P of &N";
-  const sheet::DocumentProperties props{"Shaft diameters", "Line 3", "李工", "SPC; gauge", "Weekly & monthly", "Quality"};
+  const sheet::DocumentProperties props{"Shaft diameters", "Line 3", "李工", "SPC; gauge", "Weekly & monthly", "Quality", "", "", {}};
 
   io_test::TempDir dir;
   sheet::Application app;
@@ -215,7 +215,7 @@ TEST(SheetSettings, OdsSettingsAreReadAndKeptInTheSavedWorkbook) {
             std::make_tuple(2, 1, 150, std::optional<std::uint32_t>(0xFF0000)));
   EXPECT_EQ(book.worksheets().item(2).settings(), sheet::SheetSettings());
   EXPECT_EQ(book.properties(),
-            (sheet::DocumentProperties{"Shaft diameters", "Line 3", "李工", "SPC; gauge", "Weekly & monthly", ""}));
+            (sheet::DocumentProperties{"Shaft diameters", "Line 3", "李工", "SPC; gauge", "Weekly & monthly", "", "", "", {}}));
   const std::string saved = dir.file("saved.xlsx");
   saveXlsx(book, saved);
   EXPECT_NE(io_test::readPart(saved, "xl/workbook.xml")

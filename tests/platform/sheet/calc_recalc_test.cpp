@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "workbook_fixture.h"
 
@@ -90,15 +91,25 @@ TEST_F(CalcTest, VolatileFunctionsChangeAtEveryRecalculation) {
   EXPECT_NE(num("A1"), second);
 }
 
+// A circle is named to the front ends by the cell whose formula closes it, once for each
+// computation that meets it.
 TEST_F(CalcTest, CircularReferencesShowZeroAndNeverHang) {
+  std::vector<formula::CellRef> told;
+  app.calculator().setCircularNotice([&](const formula::CellRef& cell) { told.push_back(cell); });
   put("A1", 5.0);
   formula("B1", "=C1+A1");
   formula("C1", "=B1+1");
   EXPECT_EQ(num("B1"), 0);
   EXPECT_EQ(num("C1"), 0);
   EXPECT_TRUE(app.calculator().metCircularReference());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].col == 1 || told[0].col == 2);
+  EXPECT_EQ(told[0].row, 0);
   formula("D1", "=D1+1");  // a cell reading itself
   EXPECT_EQ(num("D1"), 0);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1], (formula::CellRef{sheet.id(), 0, 3}));
+  app.calculator().setCircularNotice({});
   // Breaking the cycle brings real values back.
   formula("C1", "=A1+1");
   EXPECT_EQ(num("B1"), 11);
