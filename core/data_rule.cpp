@@ -117,7 +117,8 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
                              "; the analysis needs at least " + Count(rule.leastCount) + "!"};
     return std::nullopt;
   }
-  if (rule.holds != Holds::Anything && all.empty())
+  // A range that may hold no number at all (least count 0) keeps the other rules.
+  if (rule.holds != Holds::Anything && rule.leastCount > 0 && all.empty())
     return DataRefusal{std::string(kHoldsNoNumber.zh), std::string(kHoldsNoNumber.en)};
   if (rule.eachColumn) {
     for (std::size_t j = 0; j < columns.size(); ++j)

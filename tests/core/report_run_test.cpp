@@ -108,6 +108,8 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"B1:B3", Holds::Anything, ""},
       {"B1:B2", Holds::Values, ""},
       {"E1:E3", Holds::Values, "The data range holds no value!"},
+      {"A5:A7", {Holds::OnlyNumbers, Blanks::Missing, 0}, ""},  // least count 0: no number at all
+      {"B1:B2", {Holds::OnlyNumbers, Blanks::Missing, 0}, "Cell $B$1 is not a number!"},
       {"A1:A6", {Holds::OnlyNumbers, Blanks::Refused}, "Cell $A$5 is empty!"},
       {"A1:A4", {Holds::OnlyNumbers, Blanks::Missing, 5}, "The data range holds 4 numbers; the analysis needs at least 5!"},
       {"D1:D3", {Holds::OnlyNumbers, Blanks::Missing, 2, 2}, "The data range holds 1 distinct number; the analysis needs at least 2!"},
