@@ -154,7 +154,11 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
         {&in.Holidays, {"假期范围和输出范围重叠！", "Overlap for holiday date range and output range!"}},
     }};
     std::vector<Range> data;
-    for (const auto& [range, overlap] : inputs) data.push_back(*r.Data(*range, Holds::Anything, overlap));
+    for (const auto& [range, overlap] : inputs) {
+      const std::optional<Range> d = r.Data(*range, data.empty() ? DataRule(Holds::Anything) : kGanttDateRule, overlap);
+      if (!d) return false;
+      data.push_back(*d);
+    }
     for (const Range& d : data)
       if (d.columns().count() != 1) return r.Refuse({"每个数据范围必须只有1列！", "Each range must be 1 column!"});
     const auto n = static_cast<std::int32_t>(data[0].rows().count());

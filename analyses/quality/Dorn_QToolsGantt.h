@@ -18,6 +18,11 @@ struct GanttRanges {
   platform::sheet::Range Holidays;
 };
 
+// The date columns and the holidays: dates (serial numbers, none before 0), an empty cell a
+// date not yet known; a column may hold none. The task names may be anything.
+inline constexpr Dorn_Func::DataRule kGanttDateRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 0, 1,
+                                                    Dorn_Func::Domain::NotNegative};
+
 // Writes the Gantt report and chart. True when both were written; false after a refusal, the
 // answer No or a trapped error (already told).
 bool WriteGanttChart(const GanttRanges& Ranges, const Dorn_Func::OutputOptions& Output);

@@ -47,6 +47,34 @@ void Put(Range cell, const std::string& text) { cell.setValue(platform::formula:
 // which it keeps each level for `run` consecutive items.
 std::int64_t LevelAt(std::int64_t n, std::int64_t run, std::int64_t levels) { return (n - 1) / run % levels + 1; }
 
+// The rows are matched by their level descriptions: each level's must be there, and not an
+// error value.
+constexpr DataRule kDescriptionRule{Holds::Numbers, Blanks::Refused, 0};
+
+// The filled template of design `d` at `block`: the descriptions of every factor's levels and
+// the testing data (kMultiVariRule), where each combination (its repeats, consecutive rows)
+// needs a number for its mean. The first breach is refused by name.
+bool TemplateHolds(Report& r, const Range& block, const MVarDesign& d) {
+  const auto F = static_cast<std::int32_t>(d.Factors());
+  const auto M = static_cast<std::int32_t>(d.MostLevels());
+  for (std::int32_t k = 1; k <= F; ++k) {
+    const Range descriptions = block.offset(2, k).resize(static_cast<std::int32_t>(d.levels[k - 1]), 1);
+    if (const auto breach = BreachOf(kDescriptionRule, descriptions)) return r.Refuse({breach->zh, breach->en});
+  }
+  const Range values = block.offset(M + 5, F).resize(static_cast<std::int32_t>(d.Rows()), 1);
+  if (const auto breach = BreachOf(kMultiVariRule, values)) return r.Refuse({breach->zh, breach->en});
+  const auto repeats = static_cast<std::int32_t>(d.repeats);
+  const platform::formula::Array cells = values.values();
+  for (std::int32_t first = 0; first < cells.rows(); first += repeats) {
+    bool number = false;
+    for (std::int32_t i = first; i < first + repeats && !number; ++i) number = cells.at(i, 0).isNumber();
+    if (number) continue;
+    const std::string rows = values.offset(first, 0).resize(repeats, 1).address();
+    return r.Refuse({"组合" + rows + "中没有数值！", "The combination " + rows + " holds no number!"});
+  }
+  return true;
+}
+
 constexpr ReportCell kTitle[] = {
     LabelCell(0, 0, {"多变异图", "Multi-Vari Chart"}, kBold),
 };
@@ -199,6 +227,7 @@ bool QToolMVarChart(const Range& DataBlock, const MVarChartOptions& o) {
     const std::int32_t P = static_cast<std::int32_t>(d.Combinations());
     const std::int32_t M = static_cast<std::int32_t>(d.MostLevels());
     const std::int32_t N = static_cast<std::int32_t>(d.Rows());
+    if (!TemplateHolds(r, *data, d)) return false;
     const auto rows = static_cast<std::int32_t>(nR), cols = static_cast<std::int32_t>(nC);
     const Range& A = r.Anchor();
     const std::int32_t lang = r.Language();

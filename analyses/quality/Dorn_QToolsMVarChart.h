@@ -50,6 +50,10 @@ std::string FactorLetter(std::int64_t k);
 std::string QToolMVarDesign(const platform::sheet::Range& TargetCell, std::int32_t FactorCount,
                             std::string_view LevelList, std::int32_t RepeatCount, std::int32_t language);
 
+// The testing data of a filled template: numbers, an empty cell a missing reading. (Each
+// combination needs a number, and each level its description: the engine checks those.)
+inline constexpr Dorn_Func::DataRule kMultiVariRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
+
 struct MVarChartOptions {
   Dorn_Func::OutputOptions output;
   std::int32_t FactorCount = 2;

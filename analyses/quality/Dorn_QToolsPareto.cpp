@@ -105,21 +105,13 @@ constexpr ChartSpec kBarChart{.name = "TavoxStat_BarChart",
                               .title = {"条形图", "Bar Chart"},
                               .legend = ch::xlLegendPositionTop};
 
-// The frequencies are numbers of at least 0 with a total above 0: the first other cell is
-// refused by its address. The total comes back.
-std::optional<double> ReadFrequencies(Report& r, const Range& freq) {
+// The total of the frequencies, which must be above 0 (the rule has refused every cell that
+// is not a number of at least 0).
+std::optional<double> Total(Report& r, const Range& freq) {
   const platform::formula::Array values = freq.values();
   double total = 0;
-  for (std::int32_t i = 0; i < values.rows(); ++i) {
-    const platform::formula::Value& v = values.at(i, 0);
-    if (!v.isNumber() || v.asNumber() < 0) {
-      const std::string cell = freq.cells(i + 1, 1).address();
-      r.Refuse({"单元格" + cell + "的频数必须为大于或等于0的数字！",
-                "The frequency in cell " + cell + " must be a number of at least 0!"});
-      return std::nullopt;
-    }
-    total += v.asNumber();
-  }
+  for (std::int32_t i = 0; i < values.rows(); ++i)
+    for (std::int32_t j = 0; j < values.cols(); ++j) total += values.at(i, j).asNumber();
   if (total <= 0) {
     r.Refuse({"频数合计必须大于0！", "The total of the frequencies must be above 0!"});
     return std::nullopt;
@@ -168,17 +160,20 @@ void ShowValues(ch::Chart& chart) {
 bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const ParetoOptions& o) {
   using namespace Dorn_QToolsPareto_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> defects =
+    const std::optional<Range> defects =
         r.Data(DefectRange, Holds::Anything, {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});
-    std::optional<Range> freq =
-        r.Data(FreqRange, Holds::Anything, {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
+    const std::optional<Range> freq =
+        r.Data(FreqRange, kParetoFrequencyRule, {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
+    if (!defects || !freq) return false;
     if (defects->columns().count() != 1)
       return r.Refuse({"缺陷数据必须包含且只能为1列！", "Defects data range must be 1 columns!"});
     if (freq->columns().count() != 1)
       return r.Refuse({"频数数据必须包含且只能为1列！", "Frequency data range must be 1 columns!"});
     if (freq->rows().count() != defects->rows().count())
       return r.Refuse({"缺陷数据与频数数据的行数必须相同！", "Defects and frequency data must have the same number of rows!"});
-    std::optional<double> sum = ReadFrequencies(r, *freq);
+    // The sorted list looks the names up: an empty name would show as 0.
+    if (!r.NoEmptyCell(*defects)) return false;
+    std::optional<double> sum = Total(r, *freq);
     if (!sum) return false;
     // The left axis of the Pareto diagram ends at the total of this run, a whole number.
     const double total = std::nearbyint(*sum);

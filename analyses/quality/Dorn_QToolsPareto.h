@@ -12,6 +12,11 @@ namespace Dorn_QTools {
 
 using platform::sheet::Range;
 
+// The frequencies of the Pareto analysis: numbers of at least 0 in every cell (their total
+// above 0, as the engine checks). The defect names may be anything but empty.
+inline constexpr Dorn_Func::DataRule kParetoFrequencyRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1,
+                                                          1, Dorn_Func::Domain::NotNegative};
+
 struct ParetoOptions {
   Dorn_Func::OutputOptions output;
   bool ShowPareto = true;
@@ -25,6 +30,10 @@ struct ParetoOptions {
 // `FreqRange`. True when the report and its charts were written; false after a refusal, the
 // answer No or a trapped error (already told).
 bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const ParetoOptions& Options);
+
+// The number each raw record stands for, where the layout has them: numbers, an empty cell
+// counting none; the column may hold no number at all.
+inline constexpr Dorn_Func::DataRule kParetoCountRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 0};
 
 struct ParetoStatOptions {
   Dorn_Func::OutputOptions output;

@@ -62,20 +62,6 @@ std::int32_t DistinctCount(const Range& column) {
   return static_cast<std::int32_t>(listed.size());
 }
 
-// The first frequency cell that holds a text, a logical or an error value, refused by its
-// address; empty cells count 0.
-bool FrequenciesAreNumbers(Report& r, const Range& freq) {
-  const fm::Array values = freq.values();
-  for (std::int32_t i = 0; i < values.rows(); ++i) {
-    const fm::Value& v = values.at(i, 0);
-    if (v.isEmpty() || v.isNumber()) continue;
-    const std::string cell = freq.cells(i + 1, 1).address();
-    r.Refuse({"单元格" + cell + "的频数必须为数字！", "The frequency in cell " + cell + " must be a number!"});
-    return false;
-  }
-  return true;
-}
-
 }  // namespace Dorn_QToolsParetoTable_cpp
 
 bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, const Range* GroupRange,
@@ -88,9 +74,10 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
     const Range defects = *r.Data(DefectRange, Holds::Anything,
                                   {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});
     std::optional<Range> freq, groups;
-    if (L.frequency)
-      freq = r.Data(*FreqRange, Holds::Anything,
-                    {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
+    if (L.frequency) {
+      freq = r.Data(*FreqRange, kParetoCountRule, {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
+      if (!freq) return false;
+    }
     if (L.groups)
       groups = r.Data(*GroupRange, Holds::Anything, {"分组数据范围和输出范围重叠！", "Overlap for groups data range and output range!"});
     if (defects.columns().count() != 1)
@@ -109,7 +96,6 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
       groupCount = DistinctCount(*groups);
       if (groupCount == 0) return r.Refuse({"分组数据范围中没有数据！", "The groups data range holds no entry!"});
     }
-    if (freq && !FrequenciesAreNumbers(r, *freq)) return false;
 
     const Range& A = r.Anchor();
     ReportNames& names = r.Names();
@@ -160,7 +146,7 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
       column.Cell("R", copied(defectCol));
       if (freq) {
         column.Cell("Q", copied(freqCol));
-        copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*{Q}))"));
+        copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*({R}<>\"\")*If(IsNumber({Q}),{Q},0)))"));
       } else {
         copied(s + 1).setFormula(column.Fill("=If({~c}=\"\",\"\",CountIf({R},{~c}))"));
       }
@@ -203,7 +189,8 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
       A.offset(1, s).resize(1, groupCount + 1).setHorizontalAlignment(sh::xlCenter);
       A.offset(2, s + 1)
           .resize(kinds, groupCount)
-          .setFormulaArrayEach(cross.Fill(freq ? "=Sum(({G}={t})*({R}={d})*{Q})" : "=Sum(({G}={t})*({R}={d}))"));
+          .setFormulaArrayEach(cross.Fill(freq ? "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\")*If(IsNumber({Q}),{Q},0))"
+                                               : "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\"))"));
       DrawTableGrid(A.offset(1, s).resize(kinds + 1, groupCount + 1), true, true);
     }
     r.Finish(false);

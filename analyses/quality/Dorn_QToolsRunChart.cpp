@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 
+#include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -33,9 +34,17 @@ namespace xl = platform::xl;
 #define SIGNS "Offset({~Sign1},,,{Count},1)"
 #define UD_SIGNS "Offset({~UDSign2},,,{Count}-1,1)"
 // The largest number of rows holding `A` between two rows holding `B`: the row numbers (less
-// one) of the `A` rows counted into the bins the `B` rows make.
-#define LONGEST(R, A, B)                                                                                    \
-  "=Max(Frequency(If(" R "=\"" A "\",Row(" R ")-1),If(" R "=\"" B "\",Row(" R ")-1)))"
+// one) of the `A` rows counted into the bins the `B` rows make. Without a `B` row the `A` rows
+// are one run, and without an `A` row there is none (FREQUENCY needs numbers in both).
+#define RUN_OF(R, A, B)                                                                           \
+  "If(CountIf(" R ",\"" B "\")=0,CountIf(" R ",\"" A "\"),If(CountIf(" R ",\"" A "\")=0,0,Max(Frequency(If(" R \
+  "=\"" A "\",Row(" R ")-1),If(" R "=\"" B "\",Row(" R ")-1)))))"
+#define LONGEST(A, B) "=" RUN_OF(SIGNS, A, B)
+// The signs up or down begin at the second subgroup: one subgroup has none.
+#define UD_LONGEST(A, B) "=If({~Count}<2,0," RUN_OF(UD_SIGNS, A, B) ")"
+// The statistics on one side of the centre line, compared as numbers (a criterion built from
+// the centre line's text would keep 15 digits of it).
+#define BESIDE_CENTRE(OP) "=SumProduct(IsNumber(" STATS ")*(" STATS OP "{Center}))"
 
 // The statistics table at the anchor (column 0 labels, column 1 values).
 constexpr ReportCell kStatistics[] = {
@@ -47,9 +56,9 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(3, 0, {"子组个数", "Groups Count"}),
     FormulaCell(3, 1, "Count", "=Count({StatColumn})"),
     LabelCell(4, 0, "=\"m: \"&{Basis}&\"＞\"&{CenterLabel}"),
-    FormulaCell(4, 1, "M", "=CountIf(" STATS ",\">\"&{Center})"),
+    FormulaCell(4, 1, "M", BESIDE_CENTRE(">")),
     LabelCell(5, 0, "=\"n: \"&{Basis}&\"≤\"&{CenterLabel}"),
-    FormulaCell(5, 1, "N", "=CountIf(" STATS ",\"<=\"&{Center})"),
+    FormulaCell(5, 1, "N", BESIDE_CENTRE("<=")),
     GridFrame(1, 0, 5, 2),
 
     LabelCell(7, 0, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"}, kBold),
@@ -58,18 +67,21 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(9, 0, {"期望游程个数", "Expected Number of Runs"}),
     FormulaCell(9, 1, "", "=1+(2*{~M}*{~N})/{~Count}"),
     LabelCell(10, 0, {"+的最大长度", "Longest Run 0f +"}),
-    ArrayCell(10, 1, "LongPlus", LONGEST(SIGNS, "+", "-")),
+    ArrayCell(10, 1, "LongPlus", LONGEST("+", "-")),
     LabelCell(11, 0, {"-的最大长度", "Longest Run of -"}),
-    ArrayCell(11, 1, "LongMinus", LONGEST(SIGNS, "-", "+")),
+    ArrayCell(11, 1, "LongMinus", LONGEST("-", "+")),
     LabelCell(12, 0, {"游程最大长度", "Longest Run"}),
     FormulaCell(12, 1, "", "=Max({~LongPlus},{~LongMinus})"),
     LabelCell(13, 0, {"Z值", "Z Value"}),
+    // The variance of the number of runs is above 0 only when 2mn exceeds N: with every
+    // statistic on one side of the centre line, or one on each side, Z has no value.
     FormulaCell(13, 1, "Z",
-                "=({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/({~Count}^2*({~Count}-1)))^0.5"),
+                "=If(2*{~M}*{~N}<={~Count},\"\",({~Runs}-1-2*{~M}*{~N}/{~Count})/((2*{~M}*{~N}*(2*{~M}*{~N}-{~Count}))/"
+                "({~Count}^2*({~Count}-1)))^0.5)"),
     LabelCell(14, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
-    FormulaCell(14, 1, "PCluster", "=NormSDist({~Z})"),
+    FormulaCell(14, 1, "PCluster", "=If({~Z}=\"\",\"\",NormSDist({~Z}))"),
     LabelCell(15, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
-    FormulaCell(15, 1, "PMixture", "=1-{~PCluster}"),
+    FormulaCell(15, 1, "PMixture", "=If({~PCluster}=\"\",\"\",1-{~PCluster})"),
     GridFrame(8, 0, 8, 2),
 
     LabelCell(17, 0, {"向上或向下的游程", "Number of Runs Up or Down"}, kBold),
@@ -78,17 +90,18 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(19, 0, {"期望游程个数", "Expected Number of Runs"}),
     FormulaCell(19, 1, "", "=(2*({~M}+{~N})-1)/3"),
     LabelCell(20, 0, {"+的最大长度", "Longest Run 0f +"}),
-    ArrayCell(20, 1, "UDLongPlus", LONGEST(UD_SIGNS, "+", "-")),
+    ArrayCell(20, 1, "UDLongPlus", UD_LONGEST("+", "-")),
     LabelCell(21, 0, {"-的最大长度", "Longest Run of -"}),
-    ArrayCell(21, 1, "UDLongMinus", LONGEST(UD_SIGNS, "-", "+")),
+    ArrayCell(21, 1, "UDLongMinus", UD_LONGEST("-", "+")),
     LabelCell(22, 0, {"游程最大长度", "Longest Run"}),
     FormulaCell(22, 1, "", "=Max({~UDLongPlus},{~UDLongMinus})"),
     LabelCell(23, 0, {"Z值", "Z Value"}),
-    FormulaCell(23, 1, "UDZ", "=({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5"),
+    // One subgroup has no rise or fall: Z has no value.
+    FormulaCell(23, 1, "UDZ", "=If({~Count}<2,\"\",({~UDRuns}-(2*{~Count}-1)/3)/((16*{~Count}-29)/90)^0.5)"),
     LabelCell(24, 0, {"检验聚类性的近似p值", "Approx p Value for Clustering"}),
-    FormulaCell(24, 1, "UDPCluster", "=NormSDist({~UDZ})"),
+    FormulaCell(24, 1, "UDPCluster", "=If({~UDZ}=\"\",\"\",NormSDist({~UDZ}))"),
     LabelCell(25, 0, {"混合的近似p值", "Approx p Value for Mixtures"}),
-    FormulaCell(25, 1, "UDPMixture", "=1-{~UDPCluster}"),
+    FormulaCell(25, 1, "UDPMixture", "=If({~UDPCluster}=\"\",\"\",1-{~UDPCluster})"),
     GridFrame(18, 0, 8, 2),
 
     LabelCell(27, 0, {"随机性检验", "Testing for Randomicity"}, kBold),
@@ -96,10 +109,13 @@ constexpr ReportCell kStatistics[] = {
     InputCell(28, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     LabelCell(29, 0, {"检验结果", "Result of Testing"}),
     // Any of the four p values below the level rejects randomness: a trend shows in the
-    // clustering p of the runs up or down, a clustering or an oscillation in the others.
+    // clustering p of the runs up or down, a clustering or an oscillation in the others. A
+    // test without a value gives no verdict.
     FormulaCell(29, 1, "Verdict",
-                {"=If(Min({~PCluster},{~PMixture},{~UDPCluster},{~UDPMixture})<{~Level},\"不是随机的\",\"是随机的\")",
-                 "=If(Min({~PCluster},{~PMixture},{~UDPCluster},{~UDPMixture})<{~Level},\"Not Random\",\"Is Random\")"},
+                {"=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
+                 "{~UDPMixture})<{~Level},\"不是随机的\",\"是随机的\"))",
+                 "=If(Or({~PCluster}=\"\",{~UDPCluster}=\"\"),\"\",If(Min({~PCluster},{~PMixture},{~UDPCluster},"
+                 "{~UDPMixture})<{~Level},\"Not Random\",\"Is Random\"))"},
                 kBold | kRedFont),
     GridFrame(28, 0, 2, 2),
 };
@@ -134,7 +150,10 @@ constexpr ReportCell kUpDownRow[] = {
 #undef STATS
 #undef SIGNS
 #undef UD_SIGNS
+#undef RUN_OF
 #undef LONGEST
+#undef UD_LONGEST
+#undef BESIDE_CENTRE
 
 constexpr SeriesLook kPointLook{.lineStyle = xl::xlLineStyleNone,
                                 .markerStyle = ch::xlMarkerStyleCircle,
@@ -149,8 +168,9 @@ constexpr SeriesLook kCentreLook{.lineStyle = xl::xlLineStyleNone, .markerStyle 
 
 bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    const std::optional<Range> data = r.Data(DataRange, kRunChartRule);
     if (!data) return false;
+    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto k = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
     const Range& A = r.Anchor();

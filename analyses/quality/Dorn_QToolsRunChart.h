@@ -10,6 +10,10 @@
 
 namespace Dorn_QTools {
 
+// The data: numbers, texts taking no part. Each row, a subgroup, must hold a number besides
+// (a shape the engine checks).
+inline constexpr Dorn_Func::DataRule kRunChartRule{Dorn_Func::Holds::Numbers};
+
 struct RunChartOptions {
   Dorn_Func::OutputOptions output;
   std::string BasedOn = "Median";  // "Median"/"中位数"; any other text averages

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
@@ -47,12 +48,18 @@ constexpr ReportCell kGroupHead[] = {
 };
 constexpr ReportCell kGroupRow[] = {FormulaCell(0, 1, "", "=Average({~Row})")};
 
-#define ON_OR_BEYOND(OP_IN, OP_OUT, LIMIT) \
-  "CountIf({Area},If(Left({Boundary},1)=\"1\",\"" OP_IN "\",\"" OP_OUT "\")&" LIMIT ")"
+// Whether a number of {Used} lies on or beyond a limit (only beyond it when the boundary cell
+// reads "2"); an empty limit is open.
+#define BEYOND(OP, LIMIT) \
+  "IsNumber(" LIMIT ")*(({Used}" OP LIMIT ")+(Left({Boundary},1)=\"1\")*({Used}=" LIMIT "))"
+// The standard deviation counts as 0 when every number is the same: the indices and the
+// normal probability then have no value.
+#define NO_SPREAD "{Max}={Min}"
 
-// At (0, c + 7). The shares are those conforming: one less the share on or beyond a limit
-// (only beyond it when the boundary is included), and the normal probability between the
-// limits at the overall mean and standard deviation.
+// At (0, c + 7). The shares are those conforming: one less the share of the numbers on or
+// beyond either limit, each number counted once, and the normal probability between the
+// limits at the overall mean and standard deviation. An empty limit is open in every cell:
+// PP needs both limits, PPK takes the one given.
 constexpr ReportCell kStatistics[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"组个数", "Group Count"}),
@@ -62,28 +69,36 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(3, 0, {"数据个数", "Count"}),
     FormulaCell(3, 1, "Count", "=Count({Area})"),
     LabelCell(4, 0, {"最小值", "Minimum"}),
-    FormulaCell(4, 1, "", "=Min({Area})"),
+    FormulaCell(4, 1, "Min", "=Min({Area})"),
     LabelCell(5, 0, {"最大值", "Maximum"}),
-    FormulaCell(5, 1, "", "=Max({Area})"),
+    FormulaCell(5, 1, "Max", "=Max({Area})"),
     LabelCell(6, 0, {"平均值", "Average"}),
     FormulaCell(6, 1, "Mean", "=Average({Area} )"),
     LabelCell(7, 0, {"标准偏差", "Std. Dev."}),
     FormulaCell(7, 1, "SD", "=StDev({Area})"),
     GridFrame(1, 0, 7, 2),
     LabelCell(9, 0, {"观测合格率", "Observation Qualified Ratio"}),
-    FormulaCell(9, 1, "", "=1-(" ON_OR_BEYOND(">=", ">", "{USL}") "+" ON_OR_BEYOND("<=", "<", "{LSL}") ")/{Count}",
+    FormulaCell(9, 1, "",
+                "=1-SumProduct(IsNumber({Used})*((" BEYOND(">", "{USL}") "+" BEYOND("<", "{LSL}") ")>0))/{Count}",
                 kPercent),
     LabelCell(10, 0, {"正态合格概率", "Normality Qualified Probability"}),
-    FormulaCell(10, 1, "", "=NormDist({USL},{Mean},{SD},True)-NormDist({LSL},{Mean},{SD},True)", kPercent),
+    FormulaCell(10, 1, "",
+                "=If(" NO_SPREAD ",\"\",Max(0,If(IsNumber({USL}),NormDist({USL},{Mean},{SD},True),1)-"
+                "If(IsNumber({LSL}),NormDist({LSL},{Mean},{SD},True),0)))",
+                kPercent),
     LabelCell(11, 0, "PP"),
-    FormulaCell(11, 1, "PP", "=({USL}-{LSL})/(6*{SD})"),
+    FormulaCell(11, 1, "PP", "=If(Or(" NO_SPREAD ",Count({USL},{LSL})<2),\"\",({USL}-{LSL})/(6*{SD}))"),
     LabelCell(12, 0, "PPK"),
-    FormulaCell(12, 1, "", "=Min(({USL}-{Mean})/(3*{SD}),({Mean}-{LSL})/(3*{SD}))"),
+    FormulaCell(12, 1, "",
+                "=If(Or(" NO_SPREAD ",Count({USL},{LSL})=0),\"\",If(Count({USL},{LSL})=2,"
+                "Min(({USL}-{Mean})/(3*{SD}),({Mean}-{LSL})/(3*{SD})),"
+                "If(IsNumber({USL}),({USL}-{Mean})/(3*{SD}),({Mean}-{LSL})/(3*{SD}))))"),
     LabelCell(13, 0, "PR"),
-    FormulaCell(13, 1, "", "=1/{PP}"),
+    FormulaCell(13, 1, "", "=If(Or({PP}=\"\",{PP}=0),\"\",1/{PP})"),
     GridFrame(9, 0, 5, 2),
 };
-#undef ON_OR_BEYOND
+#undef BEYOND
+#undef NO_SPREAD
 
 constexpr SeriesLook kAverageLook{.lineColorIndex = 7,
                                   .markerStyle = ch::xlMarkerStyleDiamond,
@@ -107,8 +122,9 @@ constexpr ChartSpec kChart{.name = "TavoxStat_SpecChart",
 
 bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    const std::optional<Range> data = r.Data(DataRange, kSpecChartRule);
     if (!data) return false;
+    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto c = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
     const Range& A = r.Anchor();
@@ -124,6 +140,9 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
     for (std::int32_t j = 0; j < c; ++j)
       last += std::string(j ? "," : "") + "IfError(Match(9.99E+307," + LocalRef(ColumnToSheetEnd(A.offset(2, j))) + "),0)";
     names.Text("SizeFormula", "=Max(" + last + ")");
+    // The rows down to "Group Size" hold every number of the area.
+    names.Text("Used", "Offset(" + LocalRef(A.offset(2, 0)) + ",,," + LocalRef(A.offset(2, c + 8)) + "," +
+                           std::to_string(c) + ")");
     r.Place(kSpecBlock, A.offset(0, c + 1));
     r.Place(kGroupHead, A.offset(0, c + 4));
     r.Place(kStatistics, A.offset(0, c + 7));

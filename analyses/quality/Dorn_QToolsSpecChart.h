@@ -10,12 +10,16 @@
 
 namespace Dorn_QTools {
 
+// The data: numbers, texts taking no part; a standard deviation needs two of them. Each row,
+// a subgroup, must hold a number besides (a shape the engine checks).
+inline constexpr Dorn_Func::DataRule kSpecChartRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
+
 struct SpecChartOptions {
   Dorn_Func::OutputOptions output;
   std::string UpperSpec;   // as typed; empty: no upper line
   std::string CenterSpec;  // as typed; empty: no centre line
   std::string LowerSpec;   // as typed; empty: no lower line
-  bool IncludeBoundary = true;  // a value on a limit conforms
+  bool IncludeBoundary = true;  // a value on a limit counts as beyond it
   bool PlotOriginalData = false;
 };
 

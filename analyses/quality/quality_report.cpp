@@ -1,5 +1,6 @@
 #include "analyses/quality/quality_report.h"
 
+#include "platform/formula/value.h"
 #include "platform/sheet/application.h"
 
 namespace Dorn_QTools {
@@ -8,6 +9,18 @@ void PasteOnly(const platform::sheet::Range& source, const platform::sheet::Rang
   source.copy();
   platform::sheet::Range(target).pasteSpecial(paste);
   source.application().setCutCopyMode(0);
+}
+
+std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Range& data) {
+  const platform::formula::Array values = data.values();
+  for (std::int32_t i = 0; i < values.rows(); ++i) {
+    bool number = false;
+    for (std::int32_t j = 0; j < values.cols() && !number; ++j) number = values.at(i, j).isNumber();
+    if (number) continue;
+    const std::string row = data.rows(i + 1).address();
+    return Dorn_Func::DataRefusal{"数据行" + row + "中没有数值！", "The row " + row + " holds no number!"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace Dorn_QTools

@@ -23,15 +23,18 @@ constexpr const char* kItemsZh[] = {"", "1、原始数据", "2、原始数据含
 
 class GeneratorTest : public QualityTest {
  protected:
-  // Groups in A, defects in B, frequencies in C (labels in row 1); runs layout `code` with the
-  // columns it reads.
+  // Groups in A, defects in B, frequencies in C (labels in row 1), each entry typed as a
+  // person types it; runs layout `code` with the columns it reads.
   void generate(int code, const std::vector<std::string>& groups, const std::vector<std::string>& defects,
                 const std::vector<std::string>& freqs, std::vector<std::pair<std::string, std::string>> entries = {}) {
-    texts("A1", "Group", groups);
-    texts("B1", "Defect", defects);
-    texts("C1", "Count", freqs);
-    for (std::size_t i = 0; i < freqs.size(); ++i)
-      if (!freqs[i].empty()) Dorn_Func::SetTypedEntry(data->range("C2").offset(static_cast<int>(i), 0), freqs[i]);
+    auto typed = [&](const std::string& top, const std::string& label, const std::vector<std::string>& entries) {
+      texts(top, label, {});
+      for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].empty()) Dorn_Func::SetTypedEntry(data->range(top).offset(static_cast<int>(i) + 1, 0), entries[i]);
+    };
+    typed("A1", "Group", groups);
+    typed("B1", "Defect", defects);
+    typed("C1", "Count", freqs);
     const std::string rows = std::to_string(defects.size() + 1);
     auto form = open<frmQToolParetoGenStat>("A1:C" + rows);
     form->userSelect("cmbType", Dorn_Func::UILanguage == Dorn_Func::kLangChinese ? kItemsZh[code] : kItems[code]);
@@ -136,6 +139,23 @@ TEST_F(GeneratorTest, GeneratedRecordsMatchPandas) {
   }
 }
 
+// A defect or a group coded 0 counts its own records only: an empty record is no 0.
+TEST_F(GeneratorTest, ACodeOfZeroDoesNotMeetEmptyRecords) {
+  generate(2, {}, {"0", "1", "", "0"}, {"2", "3", "5", "1"});
+  EXPECT_EQ(column(3, 3), (Texts{"0", "1", ""}));
+  EXPECT_EQ(column(4, 3), (Texts{"3", "3", ""}));
+
+  for (int code : {3, 4}) {
+    SCOPED_TRACE(code);
+    freshSheet();
+    generate(code, {"0", "0", "", "0"}, {"0", "1", "", "0"}, {"2", "3", "5", "1"});
+    const int s = code == 3 ? 9 : 10;
+    EXPECT_EQ(row(1, s, 2), (Texts{"Defects", "0"}));
+    EXPECT_EQ(row(2, s, 2), (Texts{"0", code == 3 ? "2" : "3"}));
+    EXPECT_EQ(row(3, s, 2), (Texts{"1", code == 3 ? "1" : "3"}));
+  }
+}
+
 // With the formulas kept the cross table follows a changed record: every distinct-value
 // cell reads the cells above it, and the column is recomputed from the top.
 TEST_F(GeneratorTest, TheCrossTableStaysLive) {
@@ -172,8 +192,9 @@ TEST_F(GeneratorTest, BadRecordsAreRefusedWithNothingWritten) {
       {"shorter groups zh", 3, {"g"}, {"a", "b"}, {}, "$H$1", 2052, "各数据范围的行数必须相同！"},
       {"no defect", 1, {}, {"", ""}, {}, "$H$1", 1033, "The defects data range holds no entry!"},
       {"no group", 3, {"", ""}, {"a", "b"}, {}, "$H$1", 1033, "The groups data range holds no entry!"},
-      {"text frequency", 4, {"g", "g"}, {"a", "b"}, {"1", "x"}, "$H$1", 1033, "The frequency in cell $C$3 must be a number!"},
-      {"logical frequency zh", 2, {}, {"a", "b"}, {"TRUE", "1"}, "$H$1", 2052, "单元格$C$2的频数必须为数字！"},
+      {"text frequency", 4, {"g", "g"}, {"a", "b"}, {"1", "x"}, "$H$1", 1033, "Cell $C$3 is not a number!"},
+      {"logical frequency zh", 2, {}, {"a", "b"}, {"TRUE", "1"}, "$H$1", 2052, "单元格$C$2不是数值！"},
+      {"error frequency", 2, {}, {"a", "b"}, {"1", "=1/0"}, "$H$1", 1033, "Cell $C$3 holds an error value: #DIV/0!"},
       {"target on the records", 3, {"g", "h"}, {"a", "b"}, {}, "$A$1", 1033,
        "Overlap for defects data range and output range!"},
   };

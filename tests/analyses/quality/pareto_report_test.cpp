@@ -219,11 +219,12 @@ TEST_F(ParetoTest, BadInputIsRefusedWithNothingWritten) {
       {"longer counts", {"a", "b"}, {"1", "2", "3"}, "A1:B4", 1033,
        "Defects and frequency data must have the same number of rows!"},
       {"longer counts zh", {"a", "b"}, {"1", "2", "3"}, "A1:B4", 2052, "缺陷数据与频数数据的行数必须相同！"},
-      {"text count", {"a", "b", "c"}, {"1", "x", "3"}, "A1:B4", 1033,
-       "The frequency in cell $B$3 must be a number of at least 0!"},
-      {"negative count zh", {"a", "b", "c"}, {"1", "2", "-3"}, "A1:B4", 2052, "单元格$B$4的频数必须为大于或等于0的数字！"},
-      {"empty count", {"a", "b", "c"}, {"1", "", "3"}, "A1:B4", 1033,
-       "The frequency in cell $B$3 must be a number of at least 0!"},
+      {"text count", {"a", "b", "c"}, {"1", "x", "3"}, "A1:B4", 1033, "Cell $B$3 is not a number!"},
+      {"negative count zh", {"a", "b", "c"}, {"1", "2", "-3"}, "A1:B4", 2052, "单元格$B$4的数值不能小于0！"},
+      {"empty count", {"a", "b", "c"}, {"1", "", "3"}, "A1:B4", 1033, "Cell $B$3 is empty!"},
+      {"error count", {"a", "b", "c"}, {"1", "=1/0", "3"}, "A1:B4", 1033, "Cell $B$3 holds an error value: #DIV/0!"},
+      // The sorted list looks each name up: an empty one would show as 0.
+      {"empty name", {"a", "", "c"}, {"1", "2", "3"}, "A1:B4", 1033, "Cell $A$3 is empty!"},
       {"zero total", {"a", "b"}, {"0", "0"}, "A1:B3", 1033, "The total of the frequencies must be above 0!"},
   };
   const long sheets = book->worksheets().count();

@@ -119,6 +119,9 @@ const CalcCase kCalcCases[] = {
     {"run_average_zh", "ShowfrmQToolRunChart", 25, 1, {"cmbBasedOn=平均值"}, 2052},
     {"spec_en", "ShowfrmQToolSpecChart", 25, 5, {"txtUSL=14", "txtCSL=12", "txtLSL=10", "chkOriginalData=1"}, 1033},
     {"spec_strict_zh", "ShowfrmQToolSpecChart", 20, 3, {"txtUSL=13.5", "txtLSL=10.5", "chkBoundary=0"}, 2052},
+    // Awkward inputs: one open limit, and a single subgroup whose tests have no value.
+    {"spec_lower_only_en", "ShowfrmQToolSpecChart", 20, 3, {"txtLSL=10.5"}, 1033},
+    {"run_one_subgroup_en", "ShowfrmQToolRunChart", 1, 3, {}, 1033},
     {"multivari_en", "ShowfrmQToolMVarChart", 0, 0, {"txtF=2", "txtL=3,2", "txtR=2"}, 1033, WorkedTemplate,
      "A1:C20"},
     {"multivari_zh", "ShowfrmQToolMVarChart", 0, 0, {"txtF=3", "txtL=2，3，2", "txtR=3"}, 2052, DeepTemplate,

@@ -158,17 +158,23 @@ TEST_F(RunChartTest, TiesAndFirstRows) {
   EXPECT_EQ(num(kUDLongPlus), 4);
 }
 
-// One subgroup: error values where the formulas divide by zero, and no message.
-TEST_F(RunChartTest, OneSubgroupGivesErrorValues) {
+// One subgroup: no run of "+", and no test and no verdict where the formulas would divide by
+// zero; no cell of the table holds an error value.
+TEST_F(RunChartTest, OneSubgroupGivesNoTestAndNoVerdict) {
   data->range("A1").setValue(Value(4.0));
   data->range("B1").setValue(Value(6.0));
   anchor = "$D$1";
   form = run<Dorn_QTools::frmQToolRunChart>("A1:B1", {{"txtTargetRange", anchor}});
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(num(kCentre), 5);  // the one row stays as data although the label box is ticked
-  EXPECT_TRUE(out(kZ, 1).value().isError());
-  EXPECT_TRUE(out(kUDZ, 1).value().isError());
-  EXPECT_TRUE(out(kVerdict, 1).value().isError());
+  const int s = 2 + 4;  // the statistics columns of two data columns
+  EXPECT_EQ(str(2, s + 1), "-");
+  EXPECT_EQ(num(kLongPlus), 0);
+  EXPECT_EQ(num(kLongMinus), 1);
+  EXPECT_EQ(num(kUDLongPlus), 0);
+  EXPECT_EQ(num(kUDLongMinus), 0);
+  for (Row empty : {kZ, kPCluster, kPMix, kUDZ, kUDPCluster, kUDPMix, kVerdict}) EXPECT_EQ(out(empty, 1).value(), Value("")) << empty;
+  for (int r = 1; r <= kVerdict; ++r) EXPECT_FALSE(out(r, 1).value().isError()) << r;
 }
 
 TEST_F(RunChartTest, RefusalsWriteNothing) {
