@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analyses/eda/Dorn_EDA.h"
-#include "analyses/eda/eda_data.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -183,7 +182,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
   OutputOptions out = Output;
   out.byColumn = true;  // the label line is the first row
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kBoxWhiskerRule);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t k = data->columns().count();
@@ -197,7 +196,6 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
     {
       const fm::Array values = data->values();
-      if (std::optional<ColumnRefusal> refusal = ColumnWithoutBox(*data, values)) return r.Refuse(refusal->text());
       std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
       for (std::int32_t j = 0; j < k; ++j)
         for (std::int32_t i = 0; i < n; ++i)

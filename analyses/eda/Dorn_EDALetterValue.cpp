@@ -60,7 +60,7 @@ constexpr ReportCell kLetterGrid[] = {GridFrame(1, 0, 9, 6)};
 bool EDALetterValue(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(Output, [&](Report& r) {
     // Texts and blanks take no part; a range without any number has no letter values.
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kLetterValueRule);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t c = data->columns().count();

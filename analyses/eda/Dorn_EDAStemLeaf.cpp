@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "analyses/eda/Dorn_EDA.h"
-#include "analyses/eda/eda_data.h"
 #include "analyses/eda/stem_leaf.h"
 #include "core/Dorn_Func.h"
 #include "platform/formula/value.h"
@@ -51,14 +50,9 @@ std::string AsText(const std::string& text) { return "'" + text; }
 bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
   using namespace Dorn_EDAStemLeaf_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kStemLeafRule);
     if (!data) return false;
-    std::vector<double> sorted;
-    {
-      const fm::Array values = data->values();
-      if (std::optional<ColumnRefusal> refusal = TextAmongNumbers(*data, values)) return r.Refuse(refusal->text());
-      sorted = Numbers(values);
-    }
+    std::vector<double> sorted = Numbers(data->values());
     if (Options.unit && !(*Options.unit > 0)) return r.Refuse(kStemUnitRefusal);
 
     std::sort(sorted.begin(), sorted.end());

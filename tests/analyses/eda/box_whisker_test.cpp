@@ -224,7 +224,7 @@ TEST_F(BoxWhiskerTest, RefusalsWriteNothing) {
       {"cover", "A1:C21", "M5", "No", "Target range have data, are you sure to cover them?"},
       {"error value", "I1:J3", "O1", "", "Cell $J$2 holds an error value: #N/A"},
       {"no number at all", "K1:K3", "O1", "", "The data range holds no number!"},
-      {"column without a number", "L1:M3", "O1", "", "Column M of the data range holds no number!"},
+      {"column without a number", "L1:M3", "O1", "", "The column $M$2:$M$3 holds 0 numbers; the analysis needs at least 1!"},
   };
   data->range("I2").setValue(Value(3.0));
   data->range("L2").setValue(Value(2.0));

@@ -173,15 +173,36 @@ TEST_F(LetterValueTest, ByRowTheFirstColumnIsTheLabelLine) {
   EXPECT_EQ(number("L4"), 2);
 }
 
-TEST_F(LetterValueTest, ARangeWithoutNumbersIsRefusedWithNothingWritten) {
+// A range without numbers, or with an error value among them (every letter value would be
+// that error), is refused by name with nothing written.
+TEST_F(LetterValueTest, RefusalsWriteNothing) {
+  struct Case {
+    const char* name;
+    const char* selection;
+    int lang;
+    const char* message;
+  };
   data->range("A1").setValue(Value("y"));
   data->range("A2").setValue(Value("x"));
-  auto form = run<frmEDALetterValue>("A1:A3");
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages().back(), "The data range holds no number!");
-  EXPECT_TRUE(form->isLoaded());
-  EXPECT_TRUE(data->range("C1").value().isEmpty());
-  EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
+  column("E1", "z", {4, 5, 6, 7});
+  data->range("E4").setFormula("=1/0");
+  const Case cases[] = {
+      {"no number", "A1:A3", 1033, "The data range holds no number!"},
+      {"error value", "E1:E5", 1033, "Cell $E$4 holds an error value: #DIV/0!"},
+      {"error value zh", "E1:E5", 2052, "单元格$E$4含有错误值：#DIV/0!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dorn_Func::UILanguage = c.lang;
+    const std::size_t before = messages().size();
+    auto form = run<frmEDALetterValue>(c.selection, {{"txtTargetRange", "H1"}});
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_TRUE(data->range("H1").value().isEmpty());
+    EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
+    form->unload();
+  }
 }
 
 }  // namespace eda_letter_value_test

@@ -172,7 +172,7 @@ TEST_F(StemLeafTest, RefusalsLeaveTheSheetUntouched) {
   data->range("B3").setValue(Value("five"));
   const Case cases[] = {
       {"text among the numbers", {{"txtDataRange", "A1:B4"}, {"txtTargetRange", "D1"}},
-       "Column B of the data range holds a value that is not a number!"},
+       "Cell $B$3 is not a number!"},
       {"unit 0", {{"chkSetUnitByMyself", "1"}, {"txtUnit", "1"}}, "The stem unit must be greater than 0!"},
       {"overlap", {{"txtTargetRange", "A3"}}, "Overlap for data range and output range!"},
   };
