@@ -63,9 +63,13 @@ constexpr ReportCell kHead[] = {
 // the cells of the line: its rank, count, sorted category and count, share, the shares of the
 // two lines above and of the line below, and its frequency.
 constexpr ReportCell kLine[] = {
-    FormulaCell(0, 0, "", "=Rank({~Count},{Counts},0)+CountIf({FirstCount}:{~Count},{~Count})-1"),
+    // The rank by falling count, ties in input order: the counts above this one and the equal
+    // ones down to it, both by the same comparison of numbers (RANK and a COUNTIF criterion may
+    // part on two counts a rounding apart, and leave a rank out).
+    FormulaCell(0, 0, "", "=SumProduct(({Counts}>{~Count})*1)+SumProduct(({FirstCount}:{~Count}={~Count})*1)"),
     FormulaCell(0, 4, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},2,False)"),
-    FormulaCell(0, 5, "", "=Large({Counts},Row({~Rank})-Row({RankHead}))"),
+    // The count of the category of that rank, so that a name and its count stay together.
+    FormulaCell(0, 5, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},3,False)"),
     FormulaCell(0, 10, "",
                 {"=If({~Share}=\"\",\"\",If(And({~ShareBelow}=\"\",Row({~Sorted})-Row({SortHead})<>{CategoryCount}),"
                  "\"其它\",{~Sorted}))",

@@ -138,7 +138,7 @@ TEST_F(ParetoTest, TiedCountsRankInInputOrderAndCombineByTheRule) {
       lines.push_back({name, count, std::round(count / total * 10000) / 10000, std::round(cumulative / total * 10000) / 10000});
     }
     expectTable(lines, 15);
-    EXPECT_EQ(formula(2, 0), test_support::HostFormulaText("=Rank(J3,$J$3:$J$17,0)+CountIf($J$3:J3,J3)-1"));
+    EXPECT_EQ(formula(2, 0), test_support::HostFormulaText("=SumProduct(($J$3:$J$17>J3)*1)+SumProduct(($J$3:J3=J3)*1)"));
     EXPECT_EQ(formula(2, 4), "=VLOOKUP(ROW(H3)-ROW($H$2),$H$2:$J$17,2,FALSE)");
     freshSheet();
   }

@@ -28,6 +28,9 @@ namespace quality_runner_and_calc_test {
 namespace fs = std::filesystem;
 
 std::string ParetoCsv() { return "Defect,Count\nScratch,50\nDent,25\nCrack,10\nStain,8\nBurr,7\n"; }
+// Two counts a rounding apart (the second the next number after 9.78): a host whose criteria
+// and comparisons take them for equal while RANK does not would leave a rank out.
+std::string RoundingApartCsv() { return "Defect,Count\nDent,9.78\nScratch,9.7800000000000011\nBurr,5\n"; }
 
 // The generator's records of reference_values.py.
 std::string RecordsCsv() {
@@ -133,6 +136,7 @@ const CalcCase kCalcCases[] = {
      {"TavoxStat_Pareto", "TavoxStat_PieChart", "TavoxStat_BarChart"}},
     {"pareto_zh", ParetoCsv, "A1:B6", "ShowfrmQToolPareto", {"txtPercent=75", "chkPie=1"}, 2052,
      {"TavoxStat_Pareto", "TavoxStat_PieChart"}},
+    {"pareto_rounding_apart", RoundingApartCsv, "A1:B4", "ShowfrmQToolPareto", {}, 1033, {"TavoxStat_Pareto"}},
     {"generator_raw", RecordsCsv, "B1:B61", "ShowfrmQToolParetoGenStat", {}, 1033, {}},
     {"generator_freq", RecordsCsv, "B1:C61", "ShowfrmQToolParetoGenStat",
      {"cmbType=2. Raw Data With Frequency", "txtFreqRange=$C$1:$C$61"}, 1033, {}},
