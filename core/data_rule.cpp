@@ -40,6 +40,9 @@ std::optional<DataRefusal> OutOfDomain(Domain d, double x, const std::string& ce
     case Domain::WholeCount:
       if (x >= 0 && std::floor(x) == x) return std::nullopt;
       return CellRefusal(cell, "的数值必须为非负整数！", " must hold a whole number not below 0!");
+    case Domain::Decision:
+      if (x == 0 || x == 1) return std::nullopt;
+      return CellRefusal(cell, "的数值必须为0或1！", " must hold 0 or 1!");
   }
   return std::nullopt;
 }

@@ -34,6 +34,7 @@ enum class Domain : std::uint8_t {
   NotNegative,  // 0 or above
   Proportion,   // from 0 to 1
   WholeCount,   // a whole number, 0 or above
+  Decision,     // 0 or 1, a go/no-go decision
 };
 
 struct DataRule {

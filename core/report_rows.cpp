@@ -45,13 +45,19 @@ AnovaRows::AnovaRows(const AnovaShape& shape, std::span<const AnovaSource> sourc
     const std::string alpha = "{" + std::string(shape.alpha) + "}";
     const std::string markAlpha = "{" + std::string(s.markAlpha.empty() ? shape.alpha : s.markAlpha) + "}";
     const std::string errorMs(s.errorMs), errorDf(s.errorDf);
-    cells_.push_back(FormulaCell(row, c.f, Keep(f.name), Keep("=" + ms() + "/" + errorMs)));
-    cells_.push_back(FormulaCell(row, c.p, Keep(p.name), Keep("=FDist(" + f() + "," + df() + "," + errorDf + ")")));
+    const std::string below = shape.mark == MarkRule::AtMost ? "<=" : "<";
+    std::string fText = ms() + "/" + errorMs, pText = "FDist(" + f() + "," + df() + "," + errorDf + ")",
+                markText = "If(" + p() + below + markAlpha + R"(,"*","-"))";
+    if (shape.emptyWhereUndefined) {
+      fText = "If(" + errorMs + R"(=0,"",)" + fText + ")";
+      pText = "If(" + f() + R"(="","",)" + pText + ")";
+      markText = "If(" + p() + R"(="","",)" + markText + ")";
+    }
+    cells_.push_back(FormulaCell(row, c.f, Keep(f.name), Keep("=" + fText)));
+    cells_.push_back(FormulaCell(row, c.p, Keep(p.name), Keep("=" + pText)));
     cells_.push_back(FormulaCell(row, c.fcrit, Keep(Named(n.fcrit, s.key)),
                                  Keep("=FInv(" + alpha + "," + df() + "," + errorDf + ")")));
-    const std::string_view below = shape.mark == MarkRule::AtMost ? "<=" : "<";
-    cells_.push_back(FormulaCell(row, c.mark, s.markName,
-                                 Keep("=If(" + p() + std::string(below) + markAlpha + R"(,"*","-"))"), shape.markStyle));
+    cells_.push_back(FormulaCell(row, c.mark, s.markName, Keep("=" + markText), shape.markStyle));
   }
 }
 

@@ -49,6 +49,10 @@ struct AnovaShape {
   // The row's own cells and its error read relative ({~MSA}), as a table copied to other rows
   // reads them; the significance level stays absolute.
   bool relative = false;
+  // An F over an error mean square of 0 is undefined: its F, p value and mark are then the
+  // empty text rather than the host's division error (the sums of squares decide what
+  // counts as 0).
+  bool emptyWhereUndefined = false;
 };
 
 // A sum of squares or degrees of freedom: its template, an array formula when `array`; an

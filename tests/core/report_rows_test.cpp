@@ -140,6 +140,23 @@ TEST_F(AnovaRowsTest, TheShapeSaysWhereTheCellsStandHowTheyReadAndWhereTheMarkFa
   }
 }
 
+// Where the error's mean square is 0, F, its p value and its mark are the empty text when the
+// shape asks for it; with an error above 0 the numbers stand as before.
+TEST_F(AnovaRowsTest, AnFOverANoughtErrorIsEmptyWhereTheShapeAsksForIt) {
+  AnovaShape shape{kSsFirst, kCaps, "Alpha", MarkRule::Below};
+  shape.emptyWhereUndefined = true;
+  write(shape, 0.05);
+  EXPECT_EQ(formula("H2"), "=IF($G$3=0,\"\",$G$2/$G$3)");
+  EXPECT_NEAR(value("H2").asNumber(), 13.5, 1e-12);
+  EXPECT_NEAR(value("I2").asNumber(), kP, 1e-12);
+  EXPECT_EQ(value("K2").asText(), "*");
+  for (const char* cell : {"A1", "A2", "A3"}) at(cell).setValue(Value(2.0));
+  for (const char* cell : {"B1", "B2", "B3"}) at(cell).setValue(Value(5.0));
+  app.calculate();
+  for (const char* cell : {"H2", "I2", "K2"}) EXPECT_EQ(value(cell), Value(std::string())) << cell;
+  EXPECT_NEAR(value("J2").asNumber(), kFCrit, 1e-9);  // the critical value needs no error
+}
+
 // The mark may read a level of its own (the F critical value keeps the table's) and be named.
 TEST_F(AnovaRowsTest, ARowsMarkMayReadItsOwnLevelAndBeNamed) {
   AnovaSource effect = kSources[0];

@@ -116,6 +116,7 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"C1:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Positive}, "Cell $C$1 must hold a number above 0!"},
       {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::WholeCount}, "Cell $C$2 must hold a whole number not below 0!"},
       {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Proportion}, "Cell $C$4 must hold a proportion from 0 to 1!"},
+      {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Decision}, "Cell $C$2 must hold 0 or 1!"},
       {"A1:D2", {Holds::Anything, Blanks::Missing, 2, 1, Domain::Any, true}, "The column $B$1:$B$2 holds 0 numbers; the analysis needs at least 2!"},
   };
   OutputOptions out;
