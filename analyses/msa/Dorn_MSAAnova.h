@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_rule.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
@@ -46,6 +47,11 @@ std::string MSAAnovaDesign(bool InputManualData, std::int32_t Trials, std::int32
 // Host errors reach the caller.
 Range LayOutAnovaDataSheet(platform::sheet::Worksheet& ws, const AnovaLayout& L, std::int32_t Decimals,
                            bool InputManualData, std::int32_t lang);
+
+// The readings of B6 down to the block's last cell: a crossed study of a balanced design
+// takes every reading into its sums and degrees of freedom, so each cell must hold a number
+// and a missing one is refused naming its cell.
+inline constexpr Dorn_Func::DataRule kAnovaRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
 
 struct MSAAnovaOptions {
   bool IncludeFormula = true;

@@ -98,31 +98,41 @@ constexpr ReportCell kPooled[] = {
     GridFrame(16, 0, 5, 10),
 };
 // The source rows of both tables: df before SS, F critical before p, every reference of a row
-// relative, a source's cells named DfA, SsA, MsA, FA and PA for its key "A".
+// relative, a source's cells named DfA, SsA, MsA, FA and PA for its key "A". A sum of squares
+// of at most 1E-12 of the total, and every one when all readings are equal, counts as 0: what
+// is left there is the averages' round-off, and an F over it is empty rather than a verdict.
 constexpr AnovaShape kAnovaShape{.columns = {.ss = 4, .df = 3, .ms = 5, .f = 6, .p = 8, .fcrit = 7, .mark = 9},
                                  .naming = {"Ss", "Df", "Ms", "F", "P", ""},
                                  .alpha = "LevelCell",
                                  .mark = MarkRule::AtMost,
-                                 .relative = true};
+                                 .relative = true,
+                                 .emptyWhereUndefined = true};
 constexpr Bilingual kAppraiser{"评价人", "Appraiser"}, kPart{"零件", "Part"}, kEquipment{"设备", "Equipment"},
     kTotal{"总计", "Total"};
 constexpr std::string_view kStudyDf = "={PartsCell}*{AppraisersCell}*{TrialsCell}-1";
 constexpr AnovaSource kAnovaSources[] = {
-    EffectRow(9, kAppraiser, "A", {"=Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell}", true},
+    EffectRow(9, kAppraiser, "A",
+              {"=If(Or({SsT}=0,Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell}<=1E-12*{SsT}),0,"
+               "Sum(({~ApprAverages}-{~GrandAverage})^2)*{PartsCell}*{TrialsCell})",
+               true},
               {"={AppraisersCell}-1"}, "{~MsAP}", "{~DfAP}"),
-    EffectRow(10, kPart, "P", {"=Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell}", true},
+    EffectRow(10, kPart, "P",
+              {"=If(Or({SsT}=0,Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell}<=1E-12*{SsT}),0,"
+               "Sum(({~PartAverages}-{~GrandAverage})^2)*{AppraisersCell}*{TrialsCell})",
+               true},
               {"={PartsCell}-1"}, "{~MsAP}", "{~DfAP}"),
     {.row = 11,
      .label = {"交互作用", "Appraiser by Part"},
      .key = "AP",
-     .ss = {"={SsT}-{SsE}-{SsP}-{SsA}"},
+     .ss = {"=If(Or({SsT}=0,{SsT}-{SsE}-{SsP}-{SsA}<=1E-12*{SsT}),0,{SsT}-{SsE}-{SsP}-{SsA})"},
      .df = {"={~DfA}*{~DfP}"},
      .errorMs = "{~MsE}",
      .errorDf = "{~DfE}",
      .markAlpha = "LevelDelCell",
      .markName = "InteractionFlag"},
-    ErrorRow(12, kEquipment, "E", {"={EquipmentTerms}", true}, {"={~DfT}-{~DfA}-{~DfP}-{~DfAP}"}),
-    TotalRow(13, kTotal, "T", {"=DevSq({Data})"}, {kStudyDf}),
+    ErrorRow(12, kEquipment, "E", {"=If(Or({SsT}=0,{EquipmentTerms}<=1E-12*{SsT}),0,{EquipmentTerms})", true},
+             {"={~DfT}-{~DfA}-{~DfP}-{~DfAP}"}),
+    TotalRow(13, kTotal, "T", {"=If(Max({Data})=Min({Data}),0,DevSq({Data}))"}, {kStudyDf}),
     EffectRow(17, kAppraiser, "A2", {"={~SsA}"}, {"={AppraisersCell}-1"}, "{~MsPool}", "{~DfPool}"),
     EffectRow(18, kPart, "P2", {"={~SsP}"}, {"={PartsCell}-1"}, "{~MsPool}", "{~DfPool}"),
     ErrorRow(19, kEquipment, "Pool", {"={~SsAP}+{~SsE}"}, {"={~DfT2}-{~DfA2}-{~DfP2}"}),
@@ -140,8 +150,8 @@ const AnovaRows& AnovaSourceRows() {
 constexpr ReportCell kVariationHead[] = {
     LabelCell(22, 0, {"方差分析变差和贡献的百分比", "ANOVA Analysis % Variation & Contribution"}, kHead),
     LabelCell(23, 0,
-              {R"f(="交互作用"&If({InteractionFlag}="*","显著", "不显著"))f",
-               R"f(="Interaction"&If({InteractionFlag}="*","is significant", "is not significant"))f"},
+              {R"f(="交互作用"&If({InteractionFlag}="*","显著",If({InteractionFlag}="-", "不显著","")))f",
+               R"f(="Interaction"&If({InteractionFlag}="*","is significant",If({InteractionFlag}="-", "is not significant","")))f"},
               kItalic),
     BoxFrame(22, 0, 1, 10),
     BoxFrame(23, 0, 1, 10),
@@ -201,15 +211,15 @@ constexpr ReportCell kVariation[] = {
     FormulaCell(30, 3, "TV", "=({~GRR}^2+{~PV}^2)^0.5"),
     FormulaCell(30, 4, "", "={~TV}/{~VarTimesCell}"),
     LabelCell(31, 8, "ndc=", kRight),
-    FormulaCell(31, 9, "Ndc", "=INT(1.41*{~PV}/{~GRR})", kLeft),
+    FormulaCell(31, 9, "Ndc", R"f(=If({~GRR}=0,"",INT(1.41*{~PV}/{~GRR})))f", kLeft),
     BoxFrame(31, 0, 1, 10),
 };
 // Columns F to J of each of the six rows: the variance and the shares of k sigma ({K}) and
 // of sigma ({Sd}).
 constexpr ReportCell kShares[] = {
     FormulaCell(0, 5, "", "={Sd}^2"),
-    FormulaCell(0, 6, "", "=Round({~K}/{~TV}*100,2)"),
-    FormulaCell(0, 7, "", "=Round(({~K}/{~TV})^2*100,2)"),
+    FormulaCell(0, 6, "", R"f(=If({~TV}=0,"",Round({~K}/{~TV}*100,2)))f"),
+    FormulaCell(0, 7, "", R"f(=If({~TV}=0,"",Round(({~K}/{~TV})^2*100,2)))f"),
     FormulaCell(0, 8, "", R"f(=If({~ToleranceCell}="","",Round({~K}/{~ToleranceCell}*100,2)))f"),
     FormulaCell(0, 9, "", R"f(=If({~HisStdDevCell}="","",Round({~Sd}/{~HisStdDevCell}*100,2)))f"),
 };
@@ -270,10 +280,10 @@ constexpr ReportCell kLimits[] = {
     LabelCell(1, 7, "% AV"),
     LabelCell(2, 7, "% GRR"),
     LabelCell(3, 7, "% PV"),
-    FormulaCell(0, 8, "", "=Round({~RangeEV}/{~RangeTV}*100,2)"),
-    FormulaCell(1, 8, "", "=Round({~RangeAV}/{~RangeTV}*100,2)"),
-    FormulaCell(2, 8, "", "=Round({~RangeGRR}/{~RangeTV}*100,2)"),
-    FormulaCell(3, 8, "", "=Round({~RangePV}/{~RangeTV}*100,2)"),
+    FormulaCell(0, 8, "", R"f(=If({~RangeTV}=0,"",Round({~RangeEV}/{~RangeTV}*100,2)))f"),
+    FormulaCell(1, 8, "", R"f(=If({~RangeTV}=0,"",Round({~RangeAV}/{~RangeTV}*100,2)))f"),
+    FormulaCell(2, 8, "", R"f(=If({~RangeTV}=0,"",Round({~RangeGRR}/{~RangeTV}*100,2)))f"),
+    FormulaCell(3, 8, "", R"f(=If({~RangeTV}=0,"",Round({~RangePV}/{~RangeTV}*100,2)))f"),
 };
 
 // One cell of a column filled down the parts or right along a row, over {~D}.
@@ -663,6 +673,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
   std::string notices;
   const bool done = RunReport(out, [&](Report& r) {
     const StudyAreas areas = AreasOf(ws, L);
+    if (!r.Data(ws.range(ws.cells(6, 2), ws.cells(L.LastDataRow(), L.LastDataColumn())), kAnovaRule)) return false;
     AnovaReport report(r, ws, L);
     report.NameCells();
     report.DefineChartNames();

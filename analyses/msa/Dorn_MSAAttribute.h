@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_rule.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
@@ -50,6 +51,13 @@ std::string BuildAttributeMSASheet(bool IsExample, std::int32_t T, std::int32_t 
 // Host errors reach the caller.
 Range LayOutAttributeMSASheet(platform::sheet::Worksheet& ws, const AttributeLayout& L, bool IsExample,
                               std::int32_t lang);
+
+// The decisions and the reference, B6 to the "Ref." column: every crosstabulation pairs each
+// decision with another or with the reference, so each cell must hold 0 or 1, and a missing
+// one is refused naming its cell rather than counted as a 0 in one table and as agreement in
+// another.
+inline constexpr Dorn_Func::DataRule kAttributeRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 1,
+                                                    Dorn_Func::Domain::Decision};
 
 // Writes the agreement report beside the data block on DataRange's sheet (the data at the
 // block's fixed cells, wherever DataRange lies). True when it was written; false after No to

@@ -1,8 +1,9 @@
 // The attribute agreement report: every statistic a live formula over the data block, written
 // right of it from row 3 in one column of tables. Counts are array formulas of products of
 // comparisons, (B6:D55=0)*(E6:G55=1), over the N x T decisions of two appraisers or of one
-// appraiser against the reference; an empty decision compares equal to 0. Kappa is Cohen's,
-// (Po - Pe) / (1 - Pe) with Pe from the expected counts of independent raters; the scores'
+// appraiser against the reference (every decision is 0 or 1: the data rule holds them). Kappa
+// is Cohen's, (Po - Pe) / (1 - Pe) with Pe from the expected counts of independent raters,
+// empty where Pe is 1 (both raters gave one decision throughout: kappa is 0 / 0); the scores'
 // bounds are the exact (Clopper-Pearson) binomial interval, BETAINV(1 - a/2; M + 1, n - M)
 // above and 1 - BETAINV(1 - a/2; n - M + 1, M) below, taken as 1 and 0 where M = n and M = 0
 // (the Beta law there has a zero shape and the host would show #NUM!).
@@ -69,14 +70,15 @@ constexpr ReportCell kPairBlock[] = {
     LabelCell(9, 2, "Pe=", kRight),
     FormulaCell(9, 3, "Pe", "=({~E00}+{~E11})/{~ETotal}", kLeft),
     LabelCell(9, 4, "kappa=", kRight),
-    FormulaCell(9, 5, "Kappa", "=({~Po}-{~Pe})/(1-{~Pe})", kLeft),
+    FormulaCell(9, 5, "Kappa", R"(=If({~Pe}=1,"",({~Po}-{~Pe})/(1-{~Pe})))", kLeft),
 };
 
-// The grade of the kappa {V} on its left: 0.75 and up, 0.40 and up, below; "-" on the diagonal.
+// The grade of the kappa {V} on its left: 0.75 and up, 0.40 and up, below; "-" on the diagonal,
+// none for an empty kappa.
 constexpr ReportCell kGrade[] = {
     FormulaCell(0, 0, "",
-                {R"(=If({~V}="-","-",If({~V}>=75%,"很好",If({~V}>=40%,"一般","差"))))",
-                 R"(=If({~V}="-","-",If({~V}>=75%,"Excellent",IF({~V}>=40%,"So-so","Poor"))))"},
+                {R"(=If({~V}="-","-",If({~V}="","",If({~V}>=75%,"很好",If({~V}>=40%,"一般","差")))))",
+                 R"(=If({~V}="-","-",If({~V}="","",If({~V}>=75%,"Excellent",IF({~V}>=40%,"So-so","Poor")))))"},
                 kMark),
 };
 
@@ -132,22 +134,23 @@ constexpr ReportCell kSystem[] = {
 // An appraiser's rates from his letter's cell: {Score} his score against the reference,
 // {CalledGood} and {CalledBad} his 1s on bad parts and 0s on good ones, {Bad} and {Good} all
 // his decisions on bad and on good parts. Effectiveness at least 90 % / 80 %, miss rate at
-// most 2 % / 5 %, false alarm rate at most 5 % / 10 %.
+// most 2 % / 5 %, false alarm rate at most 5 % / 10 %. Without a bad part there is no miss
+// rate, without a good one no false alarm rate, and no verdict on either.
 constexpr ReportCell kRates[] = {
     FormulaCell(0, 1, "Effective", "={~Score}", kPercent),
     FormulaCell(0, 2, "",
                 {R"(=IF({~Effective}>=90%,"可接受",IF({~Effective}>=80%,"可接受边缘","不可接受")))",
                  R"(=IF({~Effective}>=90%,"Acceptable",IF({~Effective}>=80%,"Marginally","Unacceptable")))"},
                 kMark),
-    FormulaCell(0, 3, "Miss", "={~CalledGood}/{~Bad}", kPercent),
+    FormulaCell(0, 3, "Miss", R"(=If({~Bad}=0,"",{~CalledGood}/{~Bad}))", kPercent),
     FormulaCell(0, 4, "",
-                {R"(=IF({~Miss}<=2%,"可接受",IF({~Miss}<=5%,"可接受边缘","不可接受")))",
-                 R"(=IF({~Miss}<=2%,"Acceptable",IF({~Miss}<=5%,"Marginally","Unacceptable")))"},
+                {R"(=If({~Miss}="","",IF({~Miss}<=2%,"可接受",IF({~Miss}<=5%,"可接受边缘","不可接受"))))",
+                 R"(=If({~Miss}="","",IF({~Miss}<=2%,"Acceptable",IF({~Miss}<=5%,"Marginally","Unacceptable"))))"},
                 kMark),
-    FormulaCell(0, 5, "FalseAlarm", "={~CalledBad}/{~Good}", kPercent),
+    FormulaCell(0, 5, "FalseAlarm", R"(=If({~Good}=0,"",{~CalledBad}/{~Good}))", kPercent),
     FormulaCell(0, 6, "",
-                {R"(=IF({~FalseAlarm}<=5%,"可接受",IF({~FalseAlarm}<=10%,"可接受边缘","不可接受")))",
-                 R"(=IF({~FalseAlarm}<=5%,"Acceptable",IF({~FalseAlarm}<=10%,"Marginally","Unacceptable")))"},
+                {R"(=If({~FalseAlarm}="","",IF({~FalseAlarm}<=5%,"可接受",IF({~FalseAlarm}<=10%,"可接受边缘","不可接受"))))",
+                 R"(=If({~FalseAlarm}="","",IF({~FalseAlarm}<=5%,"Acceptable",IF({~FalseAlarm}<=10%,"Marginally","Unacceptable"))))"},
                 kMark),
 };
 
@@ -265,9 +268,11 @@ void AttributeReport::ReferenceBlocks() {
     Same(Cell(b, 3, 0), I);
     Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
     Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
-    // Bayes' rule with the share of bad parts 2 Phi(-3).
-    Cell(b, 0, 4).setFormula("=((" + C(3, 4) + "/" + C(7, 4) + ")*NORMSDIST(-3)*2)/((" + C(3, 4) + "/" + C(7, 4) +
-                             ")*NORMSDIST(-3)*2+" + C(3, 5) + "/" + C(7, 5) + "*(1-NORMSDIST(-3)*2))");
+    // Bayes' rule with the share of bad parts 2 Phi(-3); none without a bad part, a good part
+    // or a part the appraiser calls bad.
+    Cell(b, 0, 4).setFormula("=If(Or(" + C(7, 4) + "=0," + C(7, 5) + "=0," + C(3, 6) + R"(=0),"",(()" + C(3, 4) +
+                             "/" + C(7, 4) + ")*NORMSDIST(-3)*2)/((" + C(3, 4) + "/" + C(7, 4) + ")*NORMSDIST(-3)*2+" +
+                             C(3, 5) + "/" + C(7, 5) + "*(1-NORMSDIST(-3)*2)))");
     Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
     Text(Cell(b, 1, 4), {"基准", "Ref"});
     // Every trial of the appraiser against the reference: T sums in each count.
@@ -290,7 +295,7 @@ void AttributeReport::ReferenceBlocks() {
   Same(Cell(e, 1, 0), "Kappa");
   for (std::int32_t a = 1; a <= A; ++a) {
     const std::string po = Rel(Cell(ReferenceBlock(a), 9, 1)), pe = Rel(Cell(ReferenceBlock(a), 9, 3));
-    Cell(e, 1, 2 * a - 1).setFormula("=(" + po + "-" + pe + ")/(1-" + pe + ")");
+    Cell(e, 1, 2 * a - 1).setFormula("=If(" + pe + R"(=1,"",()" + po + "-" + pe + ")/(1-" + pe + "))");
   }
   Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
@@ -414,6 +419,7 @@ bool WriteAttributeMSAReport(const Range& DataRange, bool /*IsExample*/, bool In
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
   return RunReport(out, [&](Report& r) {
+    if (!r.Data(ws.cells(6, 2).resize(N, T * A + 1), kAttributeRule)) return false;
     // Row 3, one narrow column right of the block's "Code" column; seven columns of 12.
     const Range anchor = ws.cells(3, T * A + 6);
     const Range extent = anchor.resize(L.ReportRows(), L.ReportColumns());

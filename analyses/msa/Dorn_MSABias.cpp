@@ -29,7 +29,9 @@ constexpr Rule kClassChoices{sh::xlValidateList, 0, "{ClassList}"};
 constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
 // The statistics, histogram settings and judgement in columns 0 and 1; {M} is the column of
-// measurements down to the sheet's end.
+// measurements down to the sheet's end. Equal measurements leave no spread (σb 0): t is
+// undefined and the interval is the bias alone, so there is no t and no verdict, rather than
+// one read from the round-off of the average.
 constexpr ReportCell kLeftPart[] = {
     LabelCell(0, 0, {"MSA：偏倚", "MSA: Bias"}, kBold),
     LabelCell(2, 0, {"基准值", "Ref. Value"}, kBold),
@@ -73,7 +75,7 @@ constexpr ReportCell kLeftPart[] = {
     LabelCell(25, 0, "σb", kCentre),
     FormulaCell(25, 1, "SigmaB", "={SigmaR}/{Count}^0.5"),
     LabelCell(26, 0, "t", kCentre),
-    FormulaCell(26, 1, "", "={Bias}/{SigmaB}"),
+    FormulaCell(26, 1, "", R"(=If({SigmaB}=0,"",{Bias}/{SigmaB}))"),
     LabelCell(27, 0, "t0", kCentre),
     FormulaCell(27, 1, "T0", "=Tinv({Alpha},{Df})"),
     LabelCell(28, 0, {"置信区间下限", "LCI"}, kCentre),
@@ -81,7 +83,9 @@ constexpr ReportCell kLeftPart[] = {
     LabelCell(29, 0, {"置信区间上限", "UCI"}, kCentre),
     FormulaCell(29, 1, "UCI", "={Bias}+{D2}*{SigmaB}*{T0}/{D2Star}"),
     LabelCell(30, 0, {"可接受性", "Acceptability"}, kItalic),
-    FormulaCell(31, 0, "", {R"(=If(And({LCI}<=0,{UCI}>=0),"可接受","不可接受"))", R"(=If(And({LCI}<=0,{UCI}>=0),"Acceptable","Unacceptable"))"},
+    FormulaCell(31, 0, "",
+                {R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"可接受","不可接受")))",
+                 R"(=If({SigmaB}=0,"",If(And({LCI}<=0,{UCI}>=0),"Acceptable","Unacceptable")))"},
                 kBold | kCentre | kRedFont),
     GridFrame(17, 0, 15, 2),
 };
@@ -140,8 +144,7 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
   using namespace Dorn_MSABias_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
-    // Every non-empty cell is a measurement: a text among them would have no place in the copy.
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kBiasRule);
     if (!data) return false;
     const std::int32_t n = LoadDataArray(*data);
     const double d2Star = GetMSAd2Star(1, n);

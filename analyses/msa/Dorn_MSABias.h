@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_MSA {
 
 using platform::sheet::Range;
+
+// The measurements: every non-empty cell a number (a text would have no place in the copy);
+// an empty cell is skipped, so the count, the copy and every statistic leave it out alike.
+inline constexpr Dorn_Func::DataRule kBiasRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 struct BiasOptions {
   Dorn_Func::OutputOptions output;

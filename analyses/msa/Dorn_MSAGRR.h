@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_rule.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
@@ -46,6 +47,14 @@ std::string BuildGRRDataSheet(bool IsExample, std::int32_t Trials, std::int32_t 
 // example's 3, 3, 10). Returns the block. Host errors reach the caller.
 Range LayOutGRRDataSheet(platform::sheet::Worksheet& ws, const GRRLayout& L, std::int32_t Decimals, bool IsExample,
                          std::int32_t lang);
+
+// The readings, the trial rows of every appraiser's block: the form's K factors take r
+// trials of every part by every appraiser, and a part read once would count as a range of 0,
+// so each cell must hold a number and a missing one is refused naming its cell.
+inline constexpr Dorn_Func::DataRule kGRRRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
+
+// The trial rows of every appraiser's block over the part columns, block by block.
+Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L);
 
 struct GRROptions {
   bool IsExample = false;  // the manual's example: 3 trials, 3 appraisers and 10 parts, whatever the counts

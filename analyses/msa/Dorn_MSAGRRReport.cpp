@@ -119,7 +119,8 @@ constexpr ReportCell kHeader[] = {
     InputCell(9, 11, "Denominator", kPlain, kDenominators),
 };
 
-// EV, AV, GRR, PV and TV with K1 to K3, in columns A to G.
+// EV, AV, GRR, PV and TV with K1 to K3, in columns A to G. PV from a process variation below
+// 6 GRR would be the root of a negative number: it is empty, and TV with it.
 constexpr ReportCell kVariation[] = {
     LabelCell(10, 1, {"极差平均值=", "Range average="}, kRight),
     FormulaCell(10, 2, "RBarCopy", "={~RBar}", kLeft),
@@ -163,7 +164,8 @@ constexpr ReportCell kVariation[] = {
     LabelCell(24, 1, "Rp×K3", kLeft),
     TextCell(25, 0, "=", kRight),
     FormulaCell(25, 1, "PV",
-                R"(=If(Left({Denominator},1)="1",{~RpCopy}*{~K3},If({ProcessVar}="","",(({ProcessVar}/6)^2-{GRR}^2)^0.5)))",
+                R"(=If(Left({Denominator},1)="1",{~RpCopy}*{~K3},If({ProcessVar}="","",)"
+                R"(If(({ProcessVar}/6)^2<{GRR}^2,"",(({ProcessVar}/6)^2-{GRR}^2)^0.5))))",
                 kLeft),
     LabelCell(25, 5, "K3=", kCentre),
     ValueCell(25, 6, "K3", kCentre),
@@ -183,12 +185,15 @@ constexpr ReportCell kVariation[] = {
 };
 
 // A component's share of the rate denominator, in columns H to M beside its box. The share
-// of the process variation is the component over the process standard deviation, P / 6.
+// of the process variation is the component over the process standard deviation, P / 6; an
+// empty component, or a total variation of 0 (every reading the same), has no share.
 constexpr ReportCell kRateBox[] = {
     LabelCell(12, 9, "% {What}=", kRight),
     TextCell(13, 9, "=", kRight),
     LabelCell(12, 10, "100[{What}/TV]", kLeft),
-    FormulaCell(13, 10, "Rate", R"(=If(Left({Denominator},1)="1",{~X}/{~TV},If({ProcessVar}="","",{~X}/({ProcessVar}/6))))",
+    FormulaCell(13, 10, "Rate",
+                R"(=If({~X}="","",If(Left({Denominator},1)="1",If(Or({~TV}="",{~TV}=0),"",{~X}/{~TV}),)"
+                R"(If({ProcessVar}="","",{~X}/({ProcessVar}/6)))))",
                 kLeft),
     BoxFrame(11, 7, 4, 6),
 };
@@ -211,7 +216,9 @@ constexpr ReportCell kGrades[] = {
     BoxFrame(27, 7, 4, 6),
 };
 
-// The additional treatment: tabled constants and the estimates that look them up.
+// The additional treatment: tabled constants and the estimates that look them up. Without
+// measurement error (every range 0 and the appraisers' averages equal) the signal-to-noise
+// ratio, its ndc and their verdict are empty.
 constexpr ReportCell kAdditional[] = {
     LabelCell(33, 0, {"附加处理", "Additional Treatment"}, kBold),
     LabelCell(34, 0, "n", kCentre),
@@ -241,11 +248,12 @@ constexpr ReportCell kAdditional[] = {
     LabelCell(42, 4, "ndc", kCentre),
     LabelCell(43, 4, "Acceptability", kCentre),
     GridFrame(41, 4, 3, 3),
-    FormulaCell(41, 8, "SignalToNoise", "={~SigmaP}/{~SigmaM}"),
-    FormulaCell(42, 8, "Ndc2", "=1.41*{~SignalToNoise}"),
-    FormulaCell(42, 9, "", R"(="~" & ROUND({~Ndc2},0))", kLeft),
+    FormulaCell(41, 8, "SignalToNoise", R"(=If({~SigmaM}=0,"",{~SigmaP}/{~SigmaM}))"),
+    FormulaCell(42, 8, "Ndc2", R"(=If({~SignalToNoise}="","",1.41*{~SignalToNoise}))"),
+    FormulaCell(42, 9, "", R"(=If({~Ndc2}="","","~" & ROUND({~Ndc2},0)))", kLeft),
     FormulaCell(43, 8, "",
-                {R"(=IF(ROUND({~Ndc2},0)>=5,"可接受","不可接受"))", R"(=IF(ROUND({~Ndc2},0)>=5,"Acceptable","Unacceptable"))"},
+                {R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"可接受","不可接受")))",
+                 R"(=If({~Ndc2}="","",IF(ROUND({~Ndc2},0)>=5,"Acceptable","Unacceptable")))"},
                 kBold | kRedFont),
 };
 // The tabled d2 and d2* for 2 to 10 values, literal as the form prints them.
@@ -333,6 +341,15 @@ void MergeAcross(sh::Worksheet& ws, std::int32_t row, std::int32_t columns) {
 
 }  // namespace Dorn_MSAGRRReport_cpp
 
+Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L) {
+  auto block = [&](std::int32_t i) {
+    return ws.range(ws.cells(L.BlockRow(i), L.PartColumn(1)), ws.cells(L.BlockRow(i) + L.r - 1, L.PartColumn(L.n)));
+  };
+  Range readings = block(1);
+  for (std::int32_t i = 2; i <= L.a; ++i) readings = Dorn_Func::ExcelApp->unionOf(readings, block(i));
+  return readings;
+}
+
 bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
   using namespace Dorn_MSAGRRReport_cpp;
   const GRRLayout L = Options.Layout();
@@ -346,6 +363,7 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
   const bool done = RunReport(out, [&](Report& r) {
     const std::int32_t S = L.S(), n = L.n;
     const StudyAreas areas = AreasOf(ws, L);
+    if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;
     const Range anchor = ws.cells(3, L.SourceAnchorColumn());
     DefineChartNames(r, ws, L, anchor);
     // The study writes below its block and beside it; the block is its input, frozen with it.

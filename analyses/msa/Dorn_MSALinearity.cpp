@@ -62,9 +62,9 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(15, 0, {"截距（b）", "Intercept (b)"}, kCentre),
     FormulaCell(15, 1, "Intercept", "={BiasAverage}-{Slope}*{RefAverage}"),
     LabelCell(16, 0, "R^2", kCentre),
-    FormulaCell(16, 1, "", "=Rsq({DsBias},{DsX})"),
+    FormulaCell(16, 1, "", R"(=If({SSR}+{SSE}<=1E-12*{Sy2},"",Rsq({DsBias},{DsX})))"),
     LabelCell(17, 0, "s", kCentre),
-    FormulaCell(17, 1, "S", "=(({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy})/({Parts}*{Trials}-2))^0.5"),
+    FormulaCell(17, 1, "S", "=If({SSE}=0,0,(({Sy2}-{Intercept}*{Sy}-{Slope}*{Sxy})/({Parts}*{Trials}-2))^0.5)"),
     LabelCell(18, 0, "t0", kCentre),
     FormulaCell(18, 1, "T0", "=TInv({Alpha},{Parts}*{Trials}-2)"),
     GridFrame(3, 0, 16, 2),
@@ -118,7 +118,10 @@ constexpr ReportCell kDatasheetRow[] = {
 };
 
 // The analysis of variance, the coefficient tests and the judgement, from column g + 12. The
-// bounds' headers name the level of the α cell.
+// bounds' headers name the level of the α cell. Biases on a straight line leave a residual of
+// round-off: SSE at most 1E-12 of Σy² counts as 0, and F, the t statistics, their p values and
+// the judgement are then empty rather than read from that noise (R² too when the biases are
+// all the same).
 constexpr ReportCell kTests[] = {
     LabelCell(2, 0, {"ANOVA（方差分析）", "ANOVA"}, kBold),
     LabelCell(3, 1, {"df（自由度）", "df"}, kCentre),
@@ -130,12 +133,12 @@ constexpr ReportCell kTests[] = {
     NumberCell(4, 1, 1),
     ArrayCell(4, 2, "SSR", "=Sum(({DsReg}-{BiasAverage})^2)"),
     FormulaCell(4, 3, "MSR", "={SSR}/{DFR}"),
-    FormulaCell(4, 4, "F", "={MSR}/{MSE}"),
-    FormulaCell(4, 5, "", "=FDist({F},{DFR},{DFE})"),
+    FormulaCell(4, 4, "F", R"(=If({MSE}=0,"",{MSR}/{MSE}))"),
+    FormulaCell(4, 5, "", R"(=If({F}="","",FDist({F},{DFR},{DFE})))"),
     NameArea(4, 1, 1, 1, "DFR"),
     LabelCell(5, 0, {"剩余", "Residual"}, kCentre),
     FormulaCell(5, 1, "DFE", "={Parts}*{Trials}-2"),
-    ArrayCell(5, 2, "SSE", "=Sum(({DsBias}-{DsReg})^2)"),
+    ArrayCell(5, 2, "SSE", "=If(Sum(({DsBias}-{DsReg})^2)<=1E-12*{Sy2},0,Sum(({DsBias}-{DsReg})^2))"),
     FormulaCell(5, 3, "MSE", "={SSE}/{DFE}"),
     LabelCell(6, 0, {"总计", "Total"}, kCentre),
     FormulaCell(6, 1, "", "={Parts}*{Trials}-1"),
@@ -150,21 +153,21 @@ constexpr ReportCell kTests[] = {
     LabelCell(9, 5, {"置信区间上限", R"(="UCI "&Round(100*(1-{Alpha}),4)&"%")"}, kCentre),
     LabelCell(10, 0, {"截距（b）", "Intercept (b)"}, kCentre),
     FormulaCell(10, 1, "SEb", "=({MSE}*(1/({Parts}*{Trials})+{RefAverage}^2/{Sxx}))^0.5"),
-    FormulaCell(10, 2, "Tb", "={Intercept}/{SEb}"),
-    FormulaCell(10, 3, "", "=TDist(Abs({Tb}),{DFE},2)"),
+    FormulaCell(10, 2, "Tb", R"(=If({SEb}=0,"",{Intercept}/{SEb}))"),
+    FormulaCell(10, 3, "", R"(=If({Tb}="","",TDist(Abs({Tb}),{DFE},2)))"),
     FormulaCell(10, 4, "", "={Intercept}-TInv({Alpha},{DFE})*{SEb}"),
     FormulaCell(10, 5, "", "={Intercept}+TInv({Alpha},{DFE})*{SEb}"),
     LabelCell(11, 0, {"斜率（a）", "Slope (a)"}, kCentre),
     FormulaCell(11, 1, "SEa", "=({MSE}*(1/{Sxx}))^0.5"),
-    FormulaCell(11, 2, "Ta", "={Slope}/{SEa}"),
-    FormulaCell(11, 3, "", "=TDist(Abs({Ta}),{DFE},2)"),
+    FormulaCell(11, 2, "Ta", R"(=If({SEa}=0,"",{Slope}/{SEa}))"),
+    FormulaCell(11, 3, "", R"(=If({Ta}="","",TDist(Abs({Ta}),{DFE},2)))"),
     FormulaCell(11, 4, "", "={Slope}-TInv({Alpha},{DFE})*{SEa}"),
     FormulaCell(11, 5, "", "={Slope}+TInv({Alpha},{DFE})*{SEa}"),
     GridFrame(9, 0, 3, 6),
     LabelCell(13, 0, {"判断结果", "Judgement Result"}, kBold),
     FormulaCell(14, 0, "",
-                {R"(=If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"不存在线性","存在线性"))",
-                 R"(=If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"None Linearity","Has Linearity"))"},
+                {R"(=If(Or({Tb}="",{Ta}=""),"",If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"不存在线性","存在线性")))",
+                 R"(=If(Or({Tb}="",{Ta}=""),"",If(And(Abs({Tb})<={T0},Abs({Ta})<={T0}),"None Linearity","Has Linearity")))"},
                 kBold | kRedFont),
     GridFrame(13, 0, 2, 1),
 };
@@ -213,26 +216,25 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
   using namespace Dorn_MSALinearity_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, kLinearityRule);
     if (!data) return false;
     const Range refs = StripLabelLine(RefRange, out.hasLabel, true, true);
     if (RangesOverlap(*data, refs, out.newSheet)) {
       return r.Refuse({"数据范围和基准值范围重叠！", "Overlap for data range and reference values range!"});
     }
     const std::int32_t g = data->columns().count(), m = data->rows().count();
-    // A blank or a text would read as a bias of minus the reference value and break the sums.
-    if (WorksheetCount(*data) != std::int64_t{g} * m) {
-      return r.Refuse({"数据范围的每个单元格都必须是数值（" + std::to_string(g) + "个零件×" + std::to_string(m) + "次试验）！",
-                       "Every cell of the data range must hold a number (" + std::to_string(g) + " parts × " +
-                           std::to_string(m) + " trials)!"});
-    }
     const Range refRow = refs.resize(1, 1).resize(1, g);
-    if (refs.columns().count() < g || WorksheetCount(refRow) != g) {
+    if (refs.columns().count() < g) {
       return r.Refuse({"基准值范围的第一行必须有" + std::to_string(g) + "个数值，每个零件一个！",
                        "The first row of the reference range must hold " + std::to_string(g) + " numbers, one per part!"});
     }
-    if (!r.Data(refRow, Holds::Anything, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
+    if (!r.Data(refRow, kReferenceRule, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
       return false;
+    const platform::formula::Array refValues = refRow.values();
+    if (std::all_of(refValues.values().begin(), refValues.values().end(),
+                    [&](const Value& v) { return v == refValues.at(0, 0); }))
+      return r.Refuse({"基准值全部相同，无法拟合偏倚与基准值的直线！",
+                       "The reference values are all the same: the line of bias on reference value has no slope!"});
 
     const std::int32_t n = g * m;
     const Range& Anchor = r.Anchor();

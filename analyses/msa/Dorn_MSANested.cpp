@@ -73,20 +73,30 @@ constexpr ReportCell kAnova[] = {
 };
 
 // The source rows: df before SS, F critical before p, a source's cells named DfA, SsA, MsA,
-// FA and PA for its key "A".
+// FA and PA for its key "A". A sum of squares of at most 1E-12 of the total, and every one
+// when all readings are equal, counts as 0 (the round-off of the means); an F over an error
+// of 0 is empty, and so are its p value and mark.
 constexpr AnovaShape kAnovaShape{.columns = {.ss = 2, .df = 1, .ms = 3, .f = 4, .p = 6, .fcrit = 5, .mark = 7},
                                  .naming = {"Ss", "Df", "Ms", "F", "P", ""},
                                  .alpha = "LevelCell",
                                  .mark = MarkRule::Below,
-                                 .markStyle = kMark};
+                                 .markStyle = kMark,
+                                 .emptyWhereUndefined = true};
 constexpr AnovaSource kAnovaSources[] = {
-    EffectRow(9, {"评价人", "Appraiser"}, "A", {"=Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell})", true},
+    EffectRow(9, {"评价人", "Appraiser"}, "A",
+              {"=If(Or({SsT}=0,Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell})<=1E-12*{SsT}),0,"
+               "Sum(({ApprMeans}-Average({Data}))^2*{RepsCell}*{PartsCell}))",
+               true},
               {"={ApprCell}-1"}, "{MsPA}", "{DfPA}"),
     EffectRow(10, {"零件 (评价人)", "Part (Appraiser)"}, "PA",
-              {"=Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA}", true}, {"={ApprCell}*{PartsCell}-{ApprCell}"},
+              {"=If(Or({SsT}=0,Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA}<=1E-12*{SsT}),0,"
+               "Sum(({RowMeans}-Average({Data}))^2*{RepsCell})-{SsA})",
+               true},
+              {"={ApprCell}*{PartsCell}-{ApprCell}"},
               "{MsE}", "{DfE}"),
-    ErrorRow(11, {"重复性", "Repeatability"}, "E", {"={SsT}-{SsPA}-{SsA}"}, {"={DfT}-{ApprCell}*{PartsCell}+1"}),
-    TotalRow(12, {"合计", "Total"}, "T", {"=DevSq({Data})"}, {"=Count({Data})-1"}),
+    ErrorRow(11, {"重复性", "Repeatability"}, "E", {"=If(Or({SsT}=0,{SsT}-{SsPA}-{SsA}<=1E-12*{SsT}),0,{SsT}-{SsPA}-{SsA})"},
+             {"={DfT}-{ApprCell}*{PartsCell}+1"}),
+    TotalRow(12, {"合计", "Total"}, "T", {"=If(Max({Data})=Min({Data}),0,DevSq({Data}))"}, {"=Count({Data})-1"}),
 };
 const AnovaRows& AnovaSourceRows() {
   static const AnovaRows rows(kAnovaShape, kAnovaSources);
@@ -124,7 +134,7 @@ constexpr ReportCell kComponents[] = {
     GridFrame(21, 0, 6, 6),
     LabelCell(28, 0, {"可区分的类别数", "Number of Distinct Categories"}),
     LabelCell(29, 0, "ndc"),
-    FormulaCell(29, 1, "Ndc", "=If({SdPart}=0,1,RoundUp({SdPart}/{SdGRR}*1.41,0))"),
+    FormulaCell(29, 1, "Ndc", R"(=If({SdPart}=0,1,If({SdGRR}=0,"",RoundUp({SdPart}/{SdGRR}*1.41,0))))"),
     GridFrame(29, 0, 1, 2),
     NameArea(15, 0, 4, 1, "Sources"),
     NameArea(15, 2, 4, 1, "Contributions"),
@@ -136,13 +146,13 @@ constexpr ReportCell kComponents[] = {
     NameArea(22, 5, 4, 1, "ProcessShares"),
 };
 // A source's contribution, filled down the five sources from row 15.
-constexpr ReportCell kContribution[] = {FormulaCell(0, 2, "", "={~V}/{VarTotal}", kPercent)};
+constexpr ReportCell kContribution[] = {FormulaCell(0, 2, "", R"(=If({VarTotal}=0,"",{~V}/{VarTotal}))", kPercent)};
 // A source's study variation, filled down the five sources from row 22 over {~V}, its
 // component seven rows up.
 constexpr ReportCell kStudyRow[] = {
     FormulaCell(0, 1, "Sd", "={~V}^0.5"),
     FormulaCell(0, 2, "SV", "={~Sd}*6"),
-    FormulaCell(0, 3, "", "={~SV}/{StudyTotal}", kPercent),
+    FormulaCell(0, 3, "", R"(=If({StudyTotal}=0,"",{~SV}/{StudyTotal}))", kPercent),
     FormulaCell(0, 4, "", R"(=If({TolCell}="","",{~SV}/{TolCell}))", kPercent),
     FormulaCell(0, 5, "", R"(=If({ProcSdCell}="","",{~Sd}/{ProcSdCell}))", kPercent),
 };
@@ -470,6 +480,7 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
     // Two columns right of the data, in its first row.
     const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
     const Range block = anchor.resize(L.ReportRows(), L.ReportColumns());
+    if (!r.Data(DataRange.offset(1, 2).resize(L.Parts(), L.T), kNestedRule)) return false;
     const ReportArea study[] = {{.cells = block, .reportFont = false}};
     if (!r.BeginAreas(study)) return false;
     NestedReport report(r, ws, L, anchor);

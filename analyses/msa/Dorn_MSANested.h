@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_rule.h"
 #include "platform/sheet/range.h"
 
 namespace platform::sheet {
@@ -29,6 +30,11 @@ struct NestedLayout {
   std::int32_t ReportRows() const { return std::max({47, A * P + 2, T * P + 3}); }
   std::int32_t ReportColumns() const { return T + A + 15; }
 };
+
+// The readings, one row per part: the nested sums weigh every part by its T trials and every
+// appraiser by his P parts, so each cell must hold a number and a missing one is refused
+// naming its cell.
+inline constexpr Dorn_Func::DataRule kNestedRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
 
 // Lays out the empty data-collection block on a new worksheet after the last one, then tells
 // the user to fill its cyan cells. Returns the block's absolute address, or "" after an

@@ -21,6 +21,7 @@ constexpr std::int32_t kSpareColumns = 5;  // the block is m + 5 columns wide
 
 constexpr Rule kPositive{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
 
+// GRR % and its verdict wait for the process standard deviation: empty while its cell is.
 constexpr ReportCell kStatistics[] = {
     LabelCell(0, 0, {"MSA：极差法", "MSA: Range Method"}, kBold),
     LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
@@ -37,12 +38,12 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(8, 0, {"过程标准偏差", "Process StDev"}, kCentre),
     InputCell(8, 1, "ProcessStDev", kPlain, kPositive),
     LabelCell(9, 0, "GRR %", kCentre),
-    FormulaCell(9, 1, "GRRPercent", "={GRR}/{ProcessStDev}", kPercent),
+    FormulaCell(9, 1, "GRRPercent", R"(=If({ProcessStDev}="","",{GRR}/{ProcessStDev}))", kPercent),
     GridFrame(3, 0, 7, 2),
     LabelCell(11, 0, {"可接受性", "Acceptability"}, kBold),
     FormulaCell(11, 1, "",
-                {R"(=If({GRRPercent}>0.3,"不可接受",If({GRRPercent}>0.1,"可能可接受","可接受")))",
-                 R"(=If({GRRPercent}>0.3,"Unacceptable",If({GRRPercent}>0.1,"Maybe acceptable","Acceptable")))"},
+                {R"(=If({GRRPercent}="","",If({GRRPercent}>0.3,"不可接受",If({GRRPercent}>0.1,"可能可接受","可接受"))))",
+                 R"(=If({GRRPercent}="","",If({GRRPercent}>0.3,"Unacceptable",If({GRRPercent}>0.1,"Maybe acceptable","Acceptable"))))"},
                 kBold | kRedFont),
     GridFrame(11, 0, 1, 2),
 };
@@ -64,7 +65,7 @@ bool MSARange(const Range& DataRange, const RangeMethodOptions& Options) {
   OutputOptions out = Options.output;
   out.includeFormula = true;
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kRangeMethodRule);
     if (!data) return false;
     const std::int32_t g = data->rows().count(), m = data->columns().count();
     const double d2Star = GetMSAd2Star(g, m);

@@ -79,7 +79,9 @@ constexpr ReportCell kLeftPart[] = {
     LabelCell(24, 0, {"极差图超控制限", "Out-of Control Limits for R Chart"}),
     FormulaCell(24, 1, "ROut", R"(=CountIf({RFlags},"A"))"),
     LabelCell(25, 0, {"基于超控制限的判断", "Judgement Based on Out-of Control Limits"}),
-    FormulaCell(25, 1, "", {R"(=If({XOut}+{ROut}>0,"不可接受","可接受"))", R"(=If({XOut}+{ROut}>0,"Unacceptable","Acceptable"))"},
+    FormulaCell(25, 1, "",
+                {R"(=If({RCLCell}=0,"",If({XOut}+{ROut}>0,"不可接受","可接受")))",
+                 R"(=If({RCLCell}=0,"",If({XOut}+{ROut}>0,"Unacceptable","Acceptable")))"},
                 kBold | kCentre | kRedFont),
     GridFrame(23, 0, 3, 2),
 };
@@ -102,9 +104,14 @@ constexpr ReportCell kFirstStatistics[] = {
     FormulaCell(3, 5, "FirstAverage", "=Average({~Trials})"),
     FormulaCell(3, 7, "FirstRange", "=Max({~Trials})-Min({~Trials})"),
 };
+// Without a spread within any subgroup (R-bar 0) the limits fall on the centre line: no
+// subgroup is flagged against them and there is no judgement, rather than one read from the
+// round-off of the averages.
 constexpr ReportCell kFirstFlags[] = {
-    FormulaCell(3, 6, "FirstXFlag", R"(=If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A",""))"),
-    FormulaCell(3, 8, "FirstRFlag", R"(=If(Or({~FirstRange}>{RUCLCell},And({~FirstRange}<{RLCLCell},{RLCLCell}<>"")),"A",""))"),
+    FormulaCell(3, 6, "FirstXFlag",
+                R"(=If({RCLCell}=0,"",If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A","")))"),
+    FormulaCell(3, 8, "FirstRFlag",
+                R"(=If({RCLCell}=0,"",If(Or({~FirstRange}>{RUCLCell},And({~FirstRange}<{RLCLCell},{RLCLCell}<>"")),"A","")))"),
 };
 
 // The X-bar chart and the R chart: the data series, three dotted limit lines from subgroup 1
@@ -139,6 +146,24 @@ constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
                             .valueTitle = {"极差图", "Range Chart"}};
 constexpr double kChartWidth = 500, kChartHeight = 300;
 
+// The first subgroup with fewer than two readings: its range would be 0 (one reading) or its
+// average an error (none), and either would enter the limits. Refused naming its cells.
+bool RefuseShortSubgroup(Report& r, const Range& data, bool byColumn) {
+  const std::int32_t k = byColumn ? data.rows().count() : data.columns().count();
+  for (std::int32_t u = 0; u < k; ++u) {
+    const Range subgroup = byColumn ? data.rows(u + 1) : data.columns(u + 1);
+    const std::int64_t n = WorksheetCount(subgroup);
+    if (n >= kLeastSubgroup) continue;
+    const std::string which = std::to_string(u + 1), cells = subgroup.address(), count = std::to_string(n);
+    r.Refuse({"子组" + which + "（" + cells + "）中只有" + count + "个数值，每个子组至少需要" +
+                  std::to_string(kLeastSubgroup) + "个！",
+              "Subgroup " + which + " (" + cells + ") holds " + count + (n == 1 ? " reading" : " readings") +
+                  "; each subgroup needs at least " + std::to_string(kLeastSubgroup) + "!"});
+    return true;
+  }
+  return false;
+}
+
 // A subgroup size the factor table has no row for would give factors of 0 and limits on the
 // centre line: the study is refused before anything is written.
 bool RefuseSubgroupSize(Report& r, std::int32_t m) {
@@ -154,13 +179,14 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
   using namespace Dorn_MSAStability_cpp;
   const OutputOptions& out = Options.output;
   return RunReport(out, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kStabilityRule);
     if (!data) return false;
     const std::int32_t rows = data->rows().count(), cols = data->columns().count();
     const std::int32_t m = out.byColumn ? cols : rows;  // trials a subgroup
     const std::int32_t k = out.byColumn ? rows : cols;  // subgroups
     const double A2 = GetCtrChartCoef(m, "A2");
     if (A2 == 0) return RefuseSubgroupSize(r, m);
+    if (RefuseShortSubgroup(r, *data, out.byColumn)) return false;
     const double D3 = GetCtrChartCoef(m, "D3");
     const double D4 = GetCtrChartCoef(m, "D4");
 

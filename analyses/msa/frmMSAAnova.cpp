@@ -154,7 +154,7 @@ void frmMSAAnova::cmdOK_Click() {
     return;
   }
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(5, 1).resize(p, a * r));
-  if (!MayRunWithReadings(typed, std::int64_t{r} * a * p)) return;
+  if (!AnyReadingTyped(typed)) return;
   if (MSAAnova(*data, {Ticked("chkIncludeFormula"), r, a, p, levelDel, level,
                       Dorn_Func::NumericReading(BoxText("txtVarTimes")), BoxText("txtTolerance"), BoxText("txtHisStdDev")}))
     Dorn_Func::CloseAfterRun(*this);

@@ -161,7 +161,7 @@ void frmMSAGRR::cmdOK_Click() {
   }
   data->worksheet().unprotect();
   const std::int64_t typed = TypedMeasurements(data->offset(4, 2).resize((r + 2) * a, n));
-  if (!MayRunWithReadings(typed, std::int64_t{a} * n * r)) return;
+  if (!AnyReadingTyped(typed)) return;
   if (BuildGRRReport(*data, {Ticked("chkInputManulData"), Ticked("chkIncludeFormula"), r, a, n,
                              Ticked("chkEstiTVWithPVar"), BoxText("txtProcessVariance")}))
     Dorn_Func::CloseAfterRun(*this);

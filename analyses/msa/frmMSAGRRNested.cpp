@@ -128,7 +128,7 @@ void frmMSAGRRNested::cmdOK_Click() {
     return;
   }
   const std::int64_t typed = Dorn_Func::WorksheetCount(data->offset(1, 2).resize(A * P, T));
-  if (!MayRunWithReadings(typed, std::int64_t{A} * P * T)) return;
+  if (!AnyReadingTyped(typed)) return;
   if (WriteNestedGRRReport(*data, Ticked("chkIncludeFormula"), T, A, P, BoxText("txtTolerance"), BoxText("txtHisStdDev"),
                            Dorn_Func::NumericReading(BoxText("txtLevel"))))
     Dorn_Func::CloseAfterRun(*this);

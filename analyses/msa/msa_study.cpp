@@ -87,20 +87,12 @@ void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_
             "Data range is error! (Rows=" + r + ", Columns=" + c + ")");
 }
 
-bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted) {
-  if (typed == wanted) return true;
-  // With nothing to analyse there is nothing to ask: every statistic would be an error value.
-  if (typed == 0) {
-    ui::current().msgBox(ByLang("数据区域中没有输入任何数据！", "No reading has been typed into the data cells!"),
-                         ui::vbOKOnly, "^_^");
-    return false;
-  }
-  const std::string t = std::to_string(typed), w = std::to_string(wanted);
-  return ui::current().msgBox(
-             ByLang("您只输入了" + t + "个数据，需要输入" + w + "个数据！\r\r此时运行此功能可能会导致错误，继续吗？",
-                    "You have inputed " + t + " numbers, you should input " + w +
-                        " numbers!\r\rRunning this function maybe occur error, are you sure to continue?"),
-             ui::vbYesNoCancel | ui::vbDefaultButton1, ByLang("请确认", "Please confirm")) == ui::vbYes;
+bool AnyReadingTyped(std::int64_t typed) {
+  // An untouched block is told as such, not by its first empty cell.
+  if (typed > 0) return true;
+  ui::current().msgBox(ByLang("数据区域中没有输入任何数据！", "No reading has been typed into the data cells!"),
+                       ui::vbOKOnly, "^_^");
+  return false;
 }
 
 }  // namespace Dorn_MSA

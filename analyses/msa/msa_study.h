@@ -86,8 +86,8 @@ bool DecimalsWithin(platform::forms::Form& form, std::int32_t& decimals);
 // The data block's expected shape, told with the focus on txtDataRange.
 void RefuseDataShape(platform::forms::Form& form, std::int64_t rows, std::int64_t columns);
 
-// When `typed` readings differ from the `wanted` ones: the question whether to run anyway
-// (Yes, No, Cancel); true to go on. No reading at all is refused before any question.
-bool MayRunWithReadings(std::int64_t typed, std::int64_t wanted);
+// A block without a reading typed is refused at once (false); a block with some readings
+// missing goes on to its study's data rule, which names the first cell that is not a reading.
+bool AnyReadingTyped(std::int64_t typed);
 
 }  // namespace Dorn_MSA

@@ -32,6 +32,11 @@ class AnovaTest : public MSATest {
     Value v = s.range(cell).value();
     return v.isNumber() ? v.asNumber() : std::nan("");
   }
+  // Readings in every cell of a designed block of `parts` rows and `columns` data columns.
+  static void fill(sh::Worksheet& s, std::int32_t parts, std::int32_t columns) {
+    for (std::int32_t i = 0; i < parts; ++i)
+      for (std::int32_t c = 0; c < columns; ++c) s.cells(6 + i, 2 + c).setValue(Value(i + 0.01 * ((7 * i + 3 * c) % 11)));
+  }
 };
 
 // The reference manual's ANOVA example (AIAG Measurement Systems Analysis, 3rd edition: the
@@ -262,10 +267,14 @@ TEST_F(AnovaTest, TheManualsExampleRangeMethodAndItsChartSources) {
   EXPECT_EQ(s.range("M6").formula(), "=IF(ISERROR(AVERAGE(B6:D6)),\"\",AVERAGE(B6:D6))");
   EXPECT_EQ(s.range("R15").formula(), "=MAX(H15:J15)-MIN(H15:J15)");
   EXPECT_EQ(s.range("Y15").formula(), "=SUM(B15:J15)");
-  EXPECT_EQ(s.range("E29").formula(), "=SUM((B6:D15-M6:M15)^2)+SUM((E6:G15-N6:N15)^2)+SUM((H6:J15-O6:O15)^2)");
+  const std::string equipment = "SUM((B6:D15-M6:M15)^2)+SUM((E6:G15-N6:N15)^2)+SUM((H6:J15-O6:O15)^2)";
+  EXPECT_EQ(s.range("E29").formula(), "=IF(OR($E$30=0," + equipment + "<=1E-12*$E$30),0," + equipment + ")");
   EXPECT_TRUE(s.range("E29").hasArray());
-  EXPECT_EQ(s.range("E28").formula(), "=$E$30-$E$29-$E$27-$E$26");
-  EXPECT_EQ(s.range("J28").formula(), "=IF(I28<=$J$17,\"*\",\"-\")");
+  EXPECT_EQ(s.range("E28").formula(),
+            "=IF(OR($E$30=0,$E$30-$E$29-$E$27-$E$26<=1E-12*$E$30),0,$E$30-$E$29-$E$27-$E$26)");
+  EXPECT_EQ(s.range("E30").formula(), "=IF(MAX($B$6:$J$15)=MIN($B$6:$J$15),0,DEVSQ($B$6:$J$15))");
+  EXPECT_EQ(s.range("G28").formula(), R"(=IF(F29=0,"",F28/F29))");
+  EXPECT_EQ(s.range("J28").formula(), R"(=IF(I28="","",IF(I28<=$J$17,"*","-")))");
   EXPECT_EQ(s.range("T6").value(), Value(10.0));
   EXPECT_EQ(s.range("U6").value(), Value(0.3146));
   EXPECT_EQ(s.names().find("XHAxes")->refersTo(), "=OFFSET($A$6,,,$B$17)");
@@ -406,7 +415,8 @@ TEST_F(AnovaTest, OpensWithItsDefaultsAndChecksItsBoxes) {
 }
 
 // OK's checks on the example's sheet: a level out of (0, 1) typed past the leave check, a
-// block of 14 rows, an empty box, 85 of 90 readings: No writes nothing, Yes runs the study.
+// block of 14 rows, an empty box, 85 of 90 readings: refused naming the first empty cell, and
+// nothing is written.
 TEST_F(AnovaTest, OkChecksTheLevelsTheBlockAndTheReadings) {
   sh::Worksheet& s = design({{"chkInputManulData", "1"}});
   struct Case {
@@ -430,20 +440,13 @@ TEST_F(AnovaTest, OkChecksTheLevelsTheBlockAndTheReadings) {
     EXPECT_EQ(form->activeControl()->name(), c.box);
     EXPECT_TRUE(s.range("A17").value().isEmpty());
   }
-  for (const char* cell : {"B6", "C7", "D8", "E9", "F10"}) s.range(cell).clearContents();
-  ui.addAnswer("No");
+  for (const char* cell : {"C7", "D8", "E9", "F10", "B6"}) s.range(cell).clearContents();
   auto form = analyse(s, {});
   EXPECT_TRUE(form->isLoaded());
-  EXPECT_EQ(lastMessage(), "You have inputed 85 numbers, you should input 90 numbers!\r\rRunning this function maybe "
-                           "occur error, are you sure to continue?");
-  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbYesNoCancel);
+  EXPECT_EQ(lastMessage(), "Cell $B$6 is empty!");
+  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbOKOnly);
   EXPECT_TRUE(s.range("A17").value().isEmpty());
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
-  ui.addAnswer("Yes");
-  form = analyse(s, {});
-  EXPECT_FALSE(form->isLoaded()) << lastMessage();
-  EXPECT_EQ(s.range("A17").text(), "Parts=");
-  EXPECT_TRUE(s.range("E30").value().isNumber()) << "missing readings enter as the host reads empty cells";
 }
 
 // A second run asks before covering the first report, No writes nothing, Yes leaves one set of
@@ -486,8 +489,7 @@ TEST_F(AnovaTest, ASecondRunAsksAndFreezesOnlyTheStudysCells) {
 TEST_F(AnovaTest, ChartsPastTheSeriesLimitAreLeftOutWithANotice) {
   const Entries counts{{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "13"}};
   sh::Worksheet& s = design(counts);
-  s.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  fill(s, 13, 13 * 20);
   auto form = analyse(s, counts);
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(),
@@ -533,8 +535,7 @@ TEST_F(AnovaTest, TheLayoutFollowsTheCounts) {
   EXPECT_EQ(small.range("B6").numberFormat().value_or(""), "0");
   EXPECT_EQ(small.range("E1").mergeArea().address(), "$A$1:$E$1");
   EXPECT_NEAR(small.range("F1").columnWidth().value_or(0), 9.83, 0.05) << "to the host's pixels";
-  small.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  fill(small, 3, 4);
   auto form = analyse(small, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "3"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(small.range("A10").text(), "Parts=");
@@ -542,12 +543,12 @@ TEST_F(AnovaTest, TheLayoutFollowsTheCounts) {
   EXPECT_EQ(small.range("M4").text(), "Avg.");
   sh::Worksheet& wide = design({{"txtTrials", "3"}, {"txtAppraisers", "4"}, {"txtParts", "5"}});
   EXPECT_EQ(app.selection().address(), "$A$1:$M$10");
-  wide.range("B6").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  fill(wide, 5, 12);
   form = analyse(wide, {{"txtTrials", "3"}, {"txtAppraisers", "4"}, {"txtParts", "5"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(wide.range("P4").text(), "Avg.");
-  EXPECT_EQ(wide.range("E23").formula(), "=$E$25-$E$24-$E$22-$E$21");
+  EXPECT_EQ(wide.range("E23").formula(),
+            "=IF(OR($E$25=0,$E$25-$E$24-$E$22-$E$21<=1E-12*$E$25),0,$E$25-$E$24-$E$22-$E$21)");
 }
 
 }  // namespace msa_anova_test

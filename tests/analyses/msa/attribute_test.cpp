@@ -88,12 +88,12 @@ TEST_F(AttributeTest, TheExampleMatchesTheReferences) {
   EXPECT_TRUE(s.range("S6").hasArray());
   for (auto [cell, text] : {std::pair{"T8", "=SUM((B6:D55=1)*(E6:G55=1))"}, std::pair{"S7", "=U6*S10/U10"},
                             std::pair{"U11", "=S11+T11"}, std::pair{"P12", "=(S6+T8)/U10"},
-                            std::pair{"R12", "=(S7+T9)/U11"}, std::pair{"T12", "=(P12-R12)/(1-R12)"},
+                            std::pair{"R12", "=(S7+T9)/U11"}, std::pair{"T12", R"(=IF(R12=1,"",(P12-R12)/(1-R12)))"},
                             std::pair{"R37", "=T12"}, std::pair{"T38", "=T34"}, std::pair{"P39", "=T23"},
-                            std::pair{"S37", R"(=IF(R37="-","-",IF(R37>=75%,"Excellent",IF(R37>=40%,"So-so","Poor"))))"},
-                            std::pair{"S41", "=((S44/S48)*NORMSDIST(-3)*2)/((S44/S48)*NORMSDIST(-3)*2+T44/T48*(1-NORMSDIST(-3)*2))"},
+                            std::pair{"S37", R"(=IF(R37="-","-",IF(R37="","",IF(R37>=75%,"Excellent",IF(R37>=40%,"So-so","Poor")))))"},
+                            std::pair{"S41", R"(=IF(OR(S48=0,T48=0,U44=0),"",((S44/S48)*NORMSDIST(-3)*2)/((S44/S48)*NORMSDIST(-3)*2+T44/T48*(1-NORMSDIST(-3)*2))))"},
                             std::pair{"S44", "=SUM((B6:B55=0)*(K6:K55=0))+SUM((C6:C55=0)*(K6:K55=0))+SUM((D6:D55=0)*(K6:K55=0))"},
-                            std::pair{"P75", "=(P50-R50)/(1-R50)"}, std::pair{"T75", "=(P72-R72)/(1-R72)"},
+                            std::pair{"P75", R"(=IF(R50=1,"",(P50-R50)/(1-R50)))"}, std::pair{"T75", R"(=IF(R72=1,"",(P72-R72)/(1-R72)))"},
                             std::pair{"P81", "=SUM((B6:B55=C6:C55)*(B6:B55=D6:D55)*(C6:C55=D6:D55))"},
                             std::pair{"S81", "=SUM((B6:B55=K6:K55)*(C6:C55=K6:K55)*(D6:D55=K6:K55))"},
                             std::pair{"S82", "=SUM((B6:B55=0)*(C6:C55=0)*(D6:D55=0)*(K6:K55=1))"},
@@ -103,8 +103,8 @@ TEST_F(AttributeTest, TheExampleMatchesTheReferences) {
                             std::pair{"P87", "=IF(P81=0,0,1-BETAINV(1-$Q$77/2,P80-P81+1,P81))"},
                             std::pair{"Q91", R"(=COUNTIF(M6:M55,"+")+COUNTIF(M6:M55,"-"))"},
                             std::pair{"T91", R"(=SUM((K6:K55=1)*(M6:M55="+"))+SUM((K6:K55=0)*(M6:M55="-")))"},
-                            std::pair{"P104", "=S86"}, std::pair{"R104", "=S46/S48"}, std::pair{"T104", "=T44/T48"},
-                            std::pair{"P105", "=T86"}, std::pair{"R105", "=S57/S59"}, std::pair{"T105", "=T55/T59"},
+                            std::pair{"P104", "=S86"}, std::pair{"R104", R"(=IF(S48=0,"",S46/S48))"}, std::pair{"T104", R"(=IF(T48=0,"",T44/T48))"},
+                            std::pair{"P105", "=T86"}, std::pair{"R105", R"(=IF(S59=0,"",S57/S59))"}, std::pair{"T105", R"(=IF(T59=0,"",T55/T59))"},
                             std::pair{"M6", R"(=IF(COUNTIF(B6:J6,1)=COUNT(B6:J6),"+",IF(COUNTIF(B6:J6,0)=COUNT(B6:J6),"-","x")))"}})
     EXPECT_EQ(s.range(cell).formula(), text) << cell;
 
@@ -242,10 +242,16 @@ TEST_F(AttributeTest, TwoByTwoAtTheEdgesOfTheBounds) {
   EXPECT_NEAR(number(s.range("M71")), 0.7, 1e-15);
   EXPECT_NEAR(number(s.range("O71")), 0.65, 1e-15);
   EXPECT_TRUE(s.range("J72").value().isEmpty());
-  // Both appraisers rejecting everything: Pe = 1, and the kappa divides by 0, as written.
+  // Both appraisers rejecting everything: Pe = 1, kappa is 0 / 0 and neither it nor its grade
+  // is shown. Every part good besides: no miss rate, no Pr(bad | called bad), no verdict on
+  // them, while the false alarm rate (every good part rejected) keeps its number and verdict.
   s.range("B6:E35").setValue(Value(0.0));
-  EXPECT_EQ(s.range("O12").text(), "#DIV/0!");
-  EXPECT_EQ(s.range("N15").text(), "#DIV/0!");
+  s.range("F6:F35").setValue(Value(1.0));
+  for (const char* cell : {"O12", "N15", "L16", "N18", "N29", "M70", "N70", "M71", "N71"})
+    EXPECT_EQ(s.range(cell).value(), Value(std::string())) << cell;
+  EXPECT_NEAR(number(s.range("O27")), 0, 1e-15) << "A against the reference: Pe 0, kappa 0";
+  EXPECT_NEAR(number(s.range("O70")), 1, 1e-15);
+  EXPECT_EQ(s.range("P70").text(), "Unacceptable");
 }
 
 // Twenty appraisers: 190 pair blocks, the last S-T; the Kappa table 2,090 rows below the
@@ -354,44 +360,61 @@ TEST_F(AttributeTest, RefusalsWriteNothing) {
     EXPECT_EQ(lastMessage(), r.message);
     EXPECT_EQ(f->activeControl()->name(), r.focus);
   }
+  // A missing decision is refused naming its cell, before anything is written.
   s.range("B6:B10").clearContents();
-  ui.addAnswer("No");
   EXPECT_TRUE(click<frmMSAAttribute>(s, counts)->isLoaded());
-  EXPECT_EQ(lastMessage(), "You have inputed 145 numbers, you should input 150 numbers!\r\rRunning this function maybe "
-                           "occur error, are you sure to continue?");
+  EXPECT_EQ(lastMessage(), "Cell $B$6 is empty!");
   for (const char* cell : {"J3", "I1"}) EXPECT_TRUE(s.range(cell).value().isEmpty()) << cell;
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 
-  // Yes runs on, the empty decisions counted as 0; a second report asks before covering the
-  // first, and No leaves it.
-  ui.addAnswer("Yes");
+  // With every decision typed it runs; a second report asks before covering the first, and
+  // No leaves it.
+  for (int p = 0; p < 5; ++p) s.cells(6 + p, 2).setValue(Value(double(p % 3 != 0)));
   ASSERT_FALSE(click<frmMSAAttribute>(s, counts)->isLoaded()) << lastMessage();
   EXPECT_EQ(s.range("J3").text(), "A*B Crosstabulation");
   s.range("O12").setValue(Value("mine"));
   Entries again = counts;
   again.push_back({"txtDataRange", "A1:H35"});  // the run left A1 selected
-  ui.addAnswer("Yes");
   ui.addAnswer("No");
   EXPECT_TRUE(click<frmMSAAttribute>(s, again)->isLoaded());
   EXPECT_EQ(lastMessage(), "Target range have data, are you sure to cover them?");
   EXPECT_EQ(s.range("O12").text(), "mine");
 }
 
-// An empty decision compares equal to 0 in every count; the part's code ignores it.
-TEST_F(AttributeTest, AnEmptyDecisionCountsAsZero) {
-  sh::Worksheet& s = runExample();
-  s.range("B6").clearContents();  // part 1, appraiser A's first trial: 1 against a reference 1
-  ui.addAnswer("Yes");            // 499 of 500 decisions and references
-  ui.addAnswer("Yes");            // covering the first report
-  auto form = click<frmMSAAttribute>(s, {{"txtDataRange", "A1:M55"}});
-  ASSERT_FALSE(form->isLoaded()) << lastMessage();
-  EXPECT_EQ(number(s.range("S6")), 44) << "A 0 with B 0";
-  EXPECT_EQ(number(s.range("T6")), 6) << "A 0 with B 1";
-  EXPECT_EQ(number(s.range("T8")), 93);
-  EXPECT_EQ(number(s.range("T44")), 7) << "A 0 on a reference 1";
-  EXPECT_EQ(number(s.range("U10")), 150);
-  EXPECT_EQ(s.range("M6").text(), "+");
-  EXPECT_EQ(number(s.range("S81")), 42);
+// Every decision and reference must be 0 or 1: a missing one, a 2, a text or an error value is
+// refused naming its cell, in either language, and nothing is written.
+TEST_F(AttributeTest, ADecisionThatIsNot0Or1IsRefusedByName) {
+  sh::Worksheet& s = designWith<frmMSAAttribute>({{"chkInputManulData", "1"}});
+  struct Case {
+    const char* cell;
+    Value value;
+    const char* formula;
+    const char* en;
+    const char* zh;
+  };
+  const Case cases[] = {
+      {"B6", Value(), nullptr, "Cell $B$6 is empty!", "单元格$B$6为空！"},
+      {"F20", Value(2.0), nullptr, "Cell $F$20 must hold 0 or 1!", "单元格$F$20的数值必须为0或1！"},
+      {"J55", Value("ok"), nullptr, "Cell $J$55 is not a number!", "单元格$J$55不是数值！"},
+      {"K30", Value(), "=1/0", "Cell $K$30 holds an error value: #DIV/0!", "单元格$K$30含有错误值：#DIV/0!"},
+      {"K6", Value(), nullptr, "Cell $K$6 is empty!", "单元格$K$6为空！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const Value kept = s.range(c.cell).value();
+    if (c.formula) s.range(c.cell).setFormula(c.formula);
+    else s.range(c.cell).setValue(c.value);
+    for (std::int32_t lang : {Dorn_Func::kLangEnglish, Dorn_Func::kLangChinese}) {
+      Dorn_Func::UILanguage = lang;
+      EXPECT_TRUE(click<frmMSAAttribute>(s, {{"txtDataRange", "A1:M55"}})->isLoaded());
+      EXPECT_EQ(lastMessage(), lang == Dorn_Func::kLangEnglish ? c.en : c.zh);
+      EXPECT_TRUE(s.range("O3").value().isEmpty());
+    }
+    Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
+    s.range(c.cell).setValue(kept);
+  }
+  ASSERT_FALSE(click<frmMSAAttribute>(s, {{"txtDataRange", "A1:M55"}})->isLoaded()) << lastMessage();
+  EXPECT_NEAR(number(s.range("T12")), kExamplePairKappa[0], 1e-14);
 }
 
 // The Chinese report; with "Include formula" cleared the report's extent and the code column

@@ -34,6 +34,13 @@ class GRRTest : public MSATest {
     Value v = s.range(cell).value();
     return v.isNumber() ? v.asNumber() : std::nan("");
   }
+  // A reading in every trial cell of a designed sheet of a appraisers, r trials, n parts.
+  static void fill(sh::Worksheet& s, std::int32_t a, std::int32_t r, std::int32_t n) {
+    for (std::int32_t i = 0; i < a; ++i)
+      for (std::int32_t j = 0; j < r; ++j)
+        for (std::int32_t k = 0; k < n; ++k)
+          s.cells(5 + i * (r + 2) + j, 3 + k).setValue(Value(k + 0.01 * ((5 * i + 3 * j + 7 * k) % 13)));
+  }
 };
 
 TEST_F(GRRTest, DesignLaysOutTheDataCollectionSheet) {
@@ -220,7 +227,7 @@ TEST_F(GRRStudyTest, DenominatorBranchesAndANegativeAVRoot) {
   EXPECT_EQ(at(21, 2).value().asNumber(), at(13, 2).value().asNumber());
 }
 
-TEST_F(GRRTest, OkChecksTheBlockAndAsksWhenReadingsAreMissing) {
+TEST_F(GRRTest, OkChecksTheBlockAndRefusesAMissingReading) {
   sh::Worksheet& s = design({{"chkInputManulData", "1"}});
   // A block of the wrong size, or none at all: the size the study needs.
   for (const char* text : {"A1:M18", "", "NoSuchName"}) {
@@ -234,17 +241,17 @@ TEST_F(GRRTest, OkChecksTheBlockAndAsksWhenReadingsAreMissing) {
     EXPECT_EQ(form->activeControl()->name(), "txtDataRange");
     EXPECT_TRUE(s.range("A20").value().isEmpty());
   }
-  // 89 of the 90 readings: the question; No writes nothing, Yes runs the report.
+  // 89 of the 90 readings: refused naming the empty cell, nothing written; typed again, the
+  // report runs.
   s.unprotect();
+  const Value kept = s.range("D6").value();
   s.range("D6").clearContents();
-  ui.addAnswer("No");
   auto form = analyse(s, {{"txtDataRange", "A1:M19"}});
   EXPECT_TRUE(form->isLoaded());
-  EXPECT_EQ(lastMessage(), "You have inputed 89 numbers, you should input 90 numbers!\r\rRunning this function maybe "
-                           "occur error, are you sure to continue?");
-  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbYesNoCancel);
+  EXPECT_EQ(lastMessage(), "Cell $D$6 is empty!");
+  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbOKOnly);
   EXPECT_TRUE(s.range("A20").value().isEmpty());
-  ui.addAnswer("Yes");
+  s.range("D6").setValue(kept);
   form = analyse(s, {{"txtDataRange", "A1:M19"}});
   EXPECT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(s.range("A20").text(), "Part");
@@ -335,8 +342,7 @@ TEST_F(GRRTest, ChartsReadTheSourceNamesInTheirBands) {
 // at the end, and the run succeeds.
 TEST_F(GRRTest, ARunChartPastTheSeriesLimitIsLeftOutWithANotice) {
   sh::Worksheet& s = design({{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
-  s.range("C5").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  fill(s, 13, 20, 3);
   auto form = analyse(s, {{"txtTrials", "20"}, {"txtAppraisers", "13"}, {"txtParts", "3"}});
   EXPECT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(), "The run chart by part needs 261 series, more than the 255 a chart can hold: it is left out.");
@@ -390,8 +396,7 @@ TEST_F(GRRTest, WideStudiesKeepTheirChartSourcesClearOfTheBlock) {
   EXPECT_EQ(app.selection().address(), "$A$1:$O$12");
   EXPECT_FALSE(s.range("C3").mergeCells().value_or(true));
   EXPECT_EQ(s.range("D3").text(), "Parts=");
-  s.range("C5").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  fill(s, 2, 2, 12);
   auto form = analyse(s, {{"txtTrials", "2"}, {"txtAppraisers", "2"}, {"txtParts", "12"}});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(s.range("XVAxes").address(), "$Q$4:$Q$51");

@@ -142,14 +142,16 @@ TEST_F(LinearityTest, WritesTheLayoutAndDrawsTheChartBelowIt) {
   const std::pair<const char*, const char*> cells[] = {
       {"B9", "=SUM($E$5:$I$5*$B$5)"},  // an array formula
       {"B15", "=($B$13-($B$9*$B$10/($B$4*$B$5)))/($B$11-($B$9^2/($B$4*$B$5)))"},
-      {"B17", "=RSQ($L$5:$L$64,$K$5:$K$64)"},
+      {"B17", R"(=IF($T$5+$T$6<=1E-12*$B$12,"",RSQ($L$5:$L$64,$K$5:$K$64)))"},
       {"E8", "=AVERAGE(E9:E20)"},
       {"I8", "=AVERAGE(I9:I20)"},
       {"E24", "=E9-E$5"},
       {"I35", "=I20-I$5"},
       {"N5", "=$B$16+$B$15*K5"},
       {"T5", "=SUM(($N$5:$N$64-$B$8)^2)"},
-      {"R15", "=IF(AND(ABS($T$11)<=$B$19,ABS($T$12)<=$B$19),\"None Linearity\",\"Has Linearity\")"},
+      {"R15", R"(=IF(OR($T$11="",$T$12=""),"",IF(AND(ABS($T$11)<=$B$19,ABS($T$12)<=$B$19),"None Linearity","Has Linearity")))"},
+      {"T6", "=IF(SUM(($L$5:$L$64-$N$5:$N$64)^2)<=1E-12*$B$12,0,SUM(($L$5:$L$64-$N$5:$N$64)^2))"},
+      {"V5", R"(=IF($U$6=0,"",$U$5/$U$6))"},
   };
   for (auto [cell, expected] : cells) EXPECT_EQ(formula(cell, &report), expected) << cell;
   EXPECT_TRUE(report.range("B9").hasArray());
@@ -187,28 +189,78 @@ TEST_F(LinearityTest, ASmallStudyAsksBeforeCoveringAnyRowItWrites) {
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
 }
 
+// Readings and reference values that are not all numbers, too few readings for a residual,
+// reference values without a spread, and overlaps: each refused by name, nothing written.
 TEST_F(LinearityTest, RefusesBlanksTextsAndOverlapsWritingNothing) {
+  struct Edit {
+    const char* cell;
+    Value value;
+    const char* formula = nullptr;
+  };
   struct Case {
-    const char* edit;  // a cell emptied or made a text
+    std::vector<Edit> edits;
     std::vector<std::pair<std::string, std::string>> entries;
     const char* message;
   } cases[] = {
-      {"C7", {}, "Every cell of the data range must hold a number (5 parts × 12 trials)!"},
-      {"D2", {}, "The first row of the reference range must hold 5 numbers, one per part!"},
-      {"", {{"txtRefRange", "A3:E5"}}, "Overlap for data range and reference values range!"},
-      {"", {{"txtTargetRange", "A17"}, {"txtRefRange", "A20:E21"}}, "Overlap for output range and reference values range!"},
-      {"", {{"txtTargetRange", "C2"}}, "Overlap for data range and output range!"},
+      {{{"C7", Value("x")}}, {}, "Cell $C$7 is not a number!"},
+      {{{"C8", Value()}}, {}, "Cell $C$8 is empty!"},
+      {{{"B9", Value(), "=1/0"}}, {}, "Cell $B$9 holds an error value: #DIV/0!"},
+      {{{"D2", Value("x")}}, {}, "Cell $D$2 is not a number!"},
+      {{{"E2", Value()}}, {}, "Cell $E$2 is empty!"},
+      {{{"A2", Value(6.0)}, {"B2", Value(6.0)}, {"D2", Value(6.0)}, {"E2", Value(6.0)}},
+       {},
+       "The reference values are all the same: the line of bias on reference value has no slope!"},
+      {{}, {{"txtRefRange", "A1:A2"}, {"txtDataRange", "A3:A5"}}, "The data range holds 2 numbers; the analysis needs at least 3!"},
+      {{}, {{"txtRefRange", "A3:E5"}}, "Overlap for data range and reference values range!"},
+      {{}, {{"txtTargetRange", "A17"}, {"txtRefRange", "A20:E21"}}, "Overlap for output range and reference values range!"},
+      {{}, {{"txtTargetRange", "C2"}}, "Overlap for data range and output range!"},
   };
   for (const Case& c : cases) {
     SetUp();
     put("A21", kRefs);
-    if (*c.edit) text(c.edit, "x");
+    for (const Edit& e : c.edits) {
+      if (e.formula) data->range(e.cell).setFormula(e.formula);
+      else data->range(e.cell).setValue(e.value);
+    }
     auto form = run(c.entries);
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(lastMessage(), c.message);
     EXPECT_TRUE(data->range("G1").value().isEmpty());
     EXPECT_EQ(data->names().count(), 0u);
     EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
+  }
+}
+
+// Biases exactly on a line leave a residual of round-off only: it counts as 0, and F, the t
+// statistics, their p values and the judgement are empty, not read from that noise; equal
+// biases leave R² empty too. No cell of the report holds an error value.
+TEST_F(LinearityTest, BiasesOnALineGiveNoTestAndNoJudgement) {
+  struct Case {
+    const char* what;
+    double slope;  // of the bias on the reference value
+    bool rSquared;
+  } cases[] = {{"a line", -0.1, true}, {"a constant bias", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data->range("A1:AZ80").clear();
+    std::vector<std::vector<double>> trials(3, std::vector<double>(5));
+    for (auto& row : trials)
+      for (int j = 0; j < 5; ++j) row[j] = kRefs[0][j] + 0.5 + c.slope * kRefs[0][j];
+    put("A1", kRefs);
+    put("A2", trials);
+    auto form = run({{"chkLabel", "0"}, {"txtRefRange", "A1:E1"}, {"txtDataRange", "A2:E4"}, {"txtTargetRange", "G1"}},
+                    "A1:E4");
+    ASSERT_FALSE(form->isLoaded()) << lastMessage();
+    const sh::Range A = data->range("G1");
+    const int g = 5;
+    EXPECT_EQ(A.offset(5, g + 14).value(), Value(0.0)) << "SSE";
+    for (auto [r, col] : {std::pair{4, g + 16}, std::pair{4, g + 17}, std::pair{10, g + 14}, std::pair{10, g + 15},
+                          std::pair{11, g + 14}, std::pair{11, g + 15}, std::pair{14, g + 12}})
+      EXPECT_EQ(A.offset(r, col).value(), Value(std::string())) << A.offset(r, col).address();
+    if (c.rSquared) EXPECT_NEAR(A.offset(16, 1).value().asNumber(), 1, 1e-12);
+    else EXPECT_EQ(A.offset(16, 1).value(), Value(std::string()));
+    EXPECT_NEAR(A.offset(14, 1).value().asNumber(), c.slope, 1e-12);
+    expectNoErrorValue(A.resize(19, g + 18));
   }
 }
 

@@ -69,6 +69,18 @@ class MSATest : public test_support::FamilyTest {
   }
 
   using LeaveCase = test_support::LeaveCase;
+
+  // No cell of `cells` holds an error value: the first one found is named.
+  static void expectNoErrorValue(const platform::sheet::Range& cells) {
+    const platform::formula::Array values = cells.values();
+    for (std::int32_t i = 0; i < values.rows(); ++i)
+      for (std::int32_t j = 0; j < values.cols(); ++j)
+        if (values.at(i, j).isError()) {
+          ADD_FAILURE() << cells.offset(i, j).resize(1, 1).address() << " holds "
+                        << platform::formula::errorText(values.at(i, j).asError());
+          return;
+        }
+  }
 };
 
 }  // namespace msa_testing

@@ -332,17 +332,17 @@ TEST_F(NestedTest, RefusalsWriteNothing) {
     EXPECT_EQ(lastMessage(), "Data range is error! (Rows=11, Columns=5)") << text;
     EXPECT_EQ(form->activeControl()->name(), "txtDataRange");
   }
+  // 29 of 30 readings: refused naming the empty cell, with no question and nothing written.
   s.range("D7").clearContents();
-  ui.addAnswer("No");
   form = click<frmMSAGRRNested>(s, counts);
   EXPECT_TRUE(form->isLoaded());
-  EXPECT_EQ(lastMessage(), "You have inputed 29 numbers, you should input 30 numbers!\r\rRunning this function maybe "
-                           "occur error, are you sure to continue?");
+  EXPECT_EQ(lastMessage(), "Cell $D$7 is empty!");
+  EXPECT_EQ(ui.records().back().style & 7, platform::ui::vbOKOnly);
   EXPECT_TRUE(s.range("G1").value().isEmpty());
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
   // A report over what the block would cover, answered No: nothing written.
+  s.range("D7").setValue(Value(6.1));
   s.range("Z5").setValue(Value("keep"));
-  ui.addAnswer("Yes");
   ui.addAnswer("No");
   form = click<frmMSAGRRNested>(s, counts);
   EXPECT_TRUE(form->isLoaded());
@@ -380,8 +380,8 @@ TEST_F(NestedTest, FreezingReachesTheWholeReportAndTheChineseReport) {
 TEST_F(NestedTest, TheAppraisersChartPastTheSeriesLimitIsLeftOut) {
   const Entries counts{{"txtTrials", "20"}, {"txtAppraisers", "2"}, {"txtParts", "13"}};
   sh::Worksheet& s = design(counts);
-  s.range("C2").setValue(Value(1.0));  // one reading typed, the rest missing
-  ui.addAnswer("Yes");
+  for (int k = 0; k < 26; ++k)
+    for (int t = 0; t < 20; ++t) s.cells(2 + k, 3 + t).setValue(Value(k + 0.01 * ((3 * k + 7 * t) % 11)));
   auto form = click<frmMSAGRRNested>(s, counts);
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
   EXPECT_EQ(lastMessage(), "The appraisers chart needs 261 series, more than the 255 a chart can hold: it is left out.");

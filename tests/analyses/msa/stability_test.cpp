@@ -132,12 +132,12 @@ TEST_F(StabilityTest, WritesTheFormulasOfTheLayout) {
       {"B20", "=IF($B$9=\"\",\"\",$B$9*$B$19)"},
       {"C21", "=$B$4"},
       {"B24", "=COUNTIF($J$4:$J$1048576,\"A\")"},
-      {"B26", "=IF($B$24+$B$25>0,\"Unacceptable\",\"Acceptable\")"},
+      {"B26", R"(=IF($B$19=0,"",IF($B$24+$B$25>0,"Unacceptable","Acceptable")))"},
       {"I4", "=AVERAGE(F4:H4)"},
-      {"J4", "=IF(OR(I4>$B$14,I4<$B$16),\"A\",\"\")"},
+      {"J4", R"(=IF($B$19=0,"",IF(OR(I4>$B$14,I4<$B$16),"A","")))"},
       {"K4", "=MAX(F4:H4)-MIN(F4:H4)"},
-      {"L4", "=IF(OR(K4>$B$18,AND(K4<$B$20,$B$20<>\"\")),\"A\",\"\")"},
-      {"L23", "=IF(OR(K23>$B$18,AND(K23<$B$20,$B$20<>\"\")),\"A\",\"\")"},
+      {"L4", R"(=IF($B$19=0,"",IF(OR(K4>$B$18,AND(K4<$B$20,$B$20<>"")),"A","")))"},
+      {"L23", R"(=IF($B$19=0,"",IF(OR(K23>$B$18,AND(K23<$B$20,$B$20<>"")),"A","")))"},
   };
   for (auto [cell, expected] : cells) EXPECT_EQ(formula(cell, &report), expected) << cell;
   EXPECT_EQ(number("B5", &report), 3);
