@@ -184,12 +184,15 @@ constexpr Description kDescriptions[] = {
      "average and range with an \"A\" where it lies strictly beyond a limit; subgroup rows added below the table "
      "enter the limits and the charts. The charts \"TavoxStat_XBarChart\" and \"TavoxStat_RChart\" stand to the "
      "right, each with its limits as dotted lines and a red \"A\" above every point outside them. A subgroup size "
-     "without tabled factors (1, or above 500) is refused.",
+     "without tabled factors (1, or above 500) is refused, and so is a subgroup of fewer than two readings; an "
+     "empty cell is a missing reading, left out of its subgroup. Without any spread within the subgroups there is "
+     "no judgement.",
      "报告从目标单元格开始，或从新工作表的A1开始。数据的每一行（“逐列”）或每一列（“逐行”）是对同一零件重复测量的一个子组。"
      "左侧给出子组个数和试验次数、子组大小对应的控制图系数A2、D3和D4（取自系数数据库）、平均值图和极差图的控制上下限与中心线，"
      "以及“稳定性判断”：各图超出控制限的子组个数和“可接受”或“不可接受”。右侧的数据表复制测量值，给出每个子组的平均值和极差，"
      "严格超出控制限时标记“A”；在表下方添加的子组行会计入控制限和图表。图表“TavoxStat_XBarChart”和“TavoxStat_RChart”位于右侧，"
-     "控制限为虚线，超出控制限的点上方标出红色的“A”。没有系数的子组大小（1或大于500）会被拒绝。"},
+     "控制限为虚线，超出控制限的点上方标出红色的“A”。没有系数的子组大小（1或大于500）会被拒绝，少于两个读数的子组也会被拒绝；"
+     "空单元格为缺失的读数，不计入其子组。各子组内都没有波动时不作判断。"},
     {"frmMSABias", "Estimates and tests the bias of one gauge against a reference value.", "估计并检验量具相对参考值的偏倚。",
      "The report starts at the target cell, or at cell A1 of a new sheet. The cyan cells hold the \"Ref. Value\", the "
      "number of histogram groups and the α level; they may be changed afterwards. \"Statistics\" gives the count, "
@@ -198,11 +201,12 @@ constexpr Description kDescriptions[] = {
      "reference value), σb = σr / √n, the t statistic, the two-sided critical value t0 and the confidence bounds of "
      "the bias, and \"Acceptable\" when they hold zero. Beside it stand the readings with their biases and the "
      "histogram table, from which the chart \"TavoxStat_BiasAnalysis\" is drawn. A study needs 2 to 20 readings, "
-     "all numbers.",
+     "all numbers (an empty cell is skipped); equal readings leave no spread, and then no t and no judgement.",
      "报告从目标单元格开始，或从新工作表的A1开始。青色单元格为“基准值”、直方图组数和显著性水平，之后可以修改。“统计量”给出读数的"
      "个数、最小值、最大值、极差、平均值和标准偏差；“判断”给出n个读数一个子组时查表得到的d2*、d2和自由度，重复性σr = 极差 / d2*，"
      "偏倚（平均值减基准值），σb = σr / √n，t统计量，双侧临界值t0和偏倚的置信区间，区间包含0时为“可接受”。右侧是读数及其偏倚"
-     "和直方图计算表，据此绘制图表“TavoxStat_BiasAnalysis”。研究需要2到20个读数，且都必须是数值。"},
+     "和直方图计算表，据此绘制图表“TavoxStat_BiasAnalysis”。研究需要2到20个读数，且都必须是数值（空单元格跳过）；读数全部相同时"
+     "没有波动，不给出t统计量和判断。"},
     {"frmMSALinearity", "Studies how the bias of a gauge changes over its measuring range.", "研究量具偏倚在量程内的变化（线性）。",
      "The data range holds one column per part and one row per trial, the reference range the parts' reference "
      "values in one row. The report starts at the target cell, or at cell A1 of a new sheet: the statistics of the "
@@ -211,28 +215,31 @@ constexpr Description kDescriptions[] = {
      "variance of the line, the standard errors, t statistics, p values and confidence bounds of intercept and "
      "slope, and the judgement \"None Linearity\" or \"Has Linearity\". The chart \"TavoxStat_LinearityChart\" "
      "below the report shows every bias, each part's average bias, the fitted line and its confidence band. Every "
-     "reading and reference value must be a number.",
+     "reading and reference value must be a number, the readings at least three and the reference values not all "
+     "the same. Biases on an exact straight line leave no residual: no F, t or p values and no judgement.",
      "数据范围每列一个零件、每行一次试验，基准值范围为一行零件基准值。报告从目标单元格开始，或从新工作表的A1开始：偏倚对基准值"
      "的最小二乘直线的统计量（各项和、斜率、截距、R²、s和青色显著性水平下的t0），零件、读数和偏倚表及其平均值，图表数据表，"
      "直线的方差分析，截距和斜率的标准误差、t统计量、p值和置信区间，以及判断“不存在线性”或“存在线性”。报告下方的图表"
-     "“TavoxStat_LinearityChart”显示每个偏倚、各零件的平均偏倚、拟合直线及其置信带。所有读数和基准值都必须是数值。"},
+     "“TavoxStat_LinearityChart”显示每个偏倚、各零件的平均偏倚、拟合直线及其置信带。所有读数和基准值都必须是数值，读数至少三个，"
+     "基准值不能全部相同。偏倚恰在一条直线上时没有残差，不给出F、t和p值及判断。"},
     {"frmMSARange", "Estimates gauge repeatability and reproducibility quickly by the range method.", "用极差法快速估计量具重复性和再现性。",
      "The data range holds one row per part and one column per appraiser. The report starts at the target cell, or "
      "at cell A1 of a new sheet, and always keeps its formulas: the number of trials g and appraisers m, the average "
      "of the rows' ranges, d2* for g and m, GRR = average range / d2*, the cyan process standard deviation, GRR as a "
      "percentage of it and the grade: \"Acceptable\" up to 10 %, \"Maybe acceptable\" up to 30 %, "
-     "\"Unacceptable\" above. Beside it stand the readings with each row's range. A block needs 2 to 20 appraisers "
-     "and 1 to 20 rows.",
+     "\"Unacceptable\" above (none while the process standard deviation is empty). Beside it stand the readings "
+     "with each row's range. A block needs 2 to 20 appraisers and 1 to 20 rows, every cell a number.",
      "数据范围每行一个零件、每列一位评价人。报告从目标单元格开始，或从新工作表的A1开始，并始终保留公式：试验次数g和评价人数m、"
      "各行极差的平均值、g和m对应的d2*、GRR = 极差平均值 / d2*、青色的过程标准偏差、GRR占它的百分比和等级：不超过10 %为"
-     "“可接受”，不超过30 %为“可能可接受”，超过为“不可接受”。右侧是读数及每行的极差。数据需要2到20位评价人和1到20行。"},
+     "“可接受”，不超过30 %为“可能可接受”，超过为“不可接受”（过程标准偏差为空时不给出）。右侧是读数及每行的极差。数据需要2到20位"
+     "评价人和1到20行，每个单元格都必须是数值。"},
     {"frmMSAGRR", "Lays out the data-collection sheet and reports gauge R&R by the average-and-range method.",
      "生成数据收集表，并用均值极差法输出量具R&R报告。",
      "Design lays out a data-collection sheet on a new worksheet: one block of trial rows per appraiser, one column "
      "per part, cyan input cells with live part averages and ranges, in a red double frame; the sheet is protected "
      "with only its formulas locked (the manual's example of 10 parts, 3 appraisers and 3 trials fills it in when "
-     "ticked). After the readings are typed in, OK checks the block's size and the number of readings and writes the "
-     "report below the block on the same sheet: the data table of part averages with the control limits of averages "
+     "ticked). After the readings are typed in, OK checks the block's size and that every reading is a number (the "
+     "first that is missing or not a number is named and refused) and writes the report below the block on the same sheet: the data table of part averages with the control limits of averages "
      "and ranges and their constants D4, D3 and A2; the report form with the range average, X Diff and Rp, the "
      "repeatability EV, the reproducibility AV, GRR, the part variation PV and the total variation TV with K1, K2 "
      "and K3; each as a share of the denominator chosen in the cyan list (total variation, or the process variation "
@@ -244,7 +251,7 @@ constexpr Description kDescriptions[] = {
      "notice. Unless \"Include formula\" is ticked the study's cells are frozen to values.",
      "“设计”在新工作表上生成数据收集表：每位评价人一块试验行，每个零件一列，青色输入单元格和实时计算的零件平均值与极差，外加红色双线框；"
      "工作表受保护，只锁定公式单元格（勾选时填入参考手册中10个零件、3位评价人、3次试验的实例数据）。输入读数后，“确定”检查数据块的大小和"
-     "读数个数，并在同一工作表的数据块下方输出报告：带平均值和极差控制限及其系数D4、D3、A2的数据表；报告表，含极差平均值、X Diff和Rp，"
+     "每个读数是否为数值（缺少或不是数值的第一个单元格被指出并拒绝），并在同一工作表的数据块下方输出报告：带平均值和极差控制限及其系数D4、D3、A2的数据表；报告表，含极差平均值、X Diff和Rp，"
      "重复性EV、再现性AV、GRR、零件变差PV和总变差TV以及K1、K2、K3；各项占青色列表中所选分母（总变差，或在旁边输入的过程公差）的比例；"
      "GRR的等级和可区分的类别数ndc及其等级；以及用估计标准偏差和信噪比进行的附加处理。下方是图表：层叠的和各评价人的均值图和极差图"
      "（“TavoxStat_AvgStackedApp”、“TavoxStat_RStacked”等）、零件链图、散点图、震荡图、误差图、均值-基准值图以及每两位评价人的比较图。"
@@ -253,7 +260,7 @@ constexpr Description kDescriptions[] = {
      "Design lays out a data sheet on a new worksheet: one row per part, one column per appraiser and trial (\"A1\", "
      "\"A2\" ... \"B1\"), cyan input cells in a red double frame (the manual's example of 10 parts, 3 appraisers and 3 "
      "trials fills it in when ticked). After the readings are typed in, OK checks the counts, the levels, the block's "
-     "size and the number of readings and writes the report on the same sheet below the block: the parameters (the "
+     "size and that every reading is a number (the first that is missing or not a number is named and refused) and writes the report on the same sheet below the block: the parameters (the "
      "counts; the study-variation multiplier, the tolerance, the historical standard deviation and the two levels as "
      "cyan input cells); the grand average and sum; the ANOVA table with the appraiser-by-part interaction (appraiser "
      "and part tested against the interaction, the interaction against the equipment and marked \"*\" when its p value "
@@ -268,8 +275,8 @@ constexpr Description kDescriptions[] = {
      "that would need more than 255 series is left out with a notice. Unless \"Include formula\" is ticked the "
      "study's cells are frozen to values.",
      "“设计”在新工作表上生成数据表：每个零件一行，每位评价人的每次试验一列（“A1”、“A2”……“B1”），青色输入单元格外加红色双线框"
-     "（勾选时填入参考手册中10个零件、3位评价人、3次试验的实例数据）。输入读数后，“确定”检查各个数目、两个水平、数据块的大小和读数"
-     "个数，并在同一工作表的数据块下方输出报告：参数（各个数目；研究变异乘数、过程公差、过程历史标准偏差和两个水平为青色输入单元格）；"
+     "（勾选时填入参考手册中10个零件、3位评价人、3次试验的实例数据）。输入读数后，“确定”检查各个数目、两个水平、数据块的大小和每个"
+     "读数是否为数值（缺少或不是数值的第一个单元格被指出并拒绝），并在同一工作表的数据块下方输出报告：参数（各个数目；研究变异乘数、过程公差、过程历史标准偏差和两个水平为青色输入单元格）；"
      "总平均值和总和；含评价人与零件交互作用的方差分析表（评价人和零件对交互作用检验，交互作用对设备检验，其p值不超过删除交互影响水平时"
      "标记为“*”）；把交互作用合并到设备中的方差分析表；以及方差分量，按所选乘数计算的EV、AV、INT、GRR、PV和TV及其占总变差、贡献、"
      "过程公差和过程历史标准偏差的百分比，和可区分的类别数ndc。交互作用的标记决定每个公式所用的模型，修改删除交互影响水平即可切换"
@@ -280,7 +287,8 @@ constexpr Description kDescriptions[] = {
     {"frmMSAGRRNested", "Reports gauge R&R when each appraiser measures his own parts (nested design).", "当每位评价人测量各自的零件时（嵌套设计）输出量具R&R报告。",
      "Design lays out a data-collection block on a new worksheet: one row per part (the parts of appraiser A first, "
      "then those of B ...), its number, its appraiser's letter and one cyan column per trial, in a red frame. After "
-     "the readings are typed in, OK checks the block's shape and the number of readings and writes the report two "
+     "the readings are typed in, OK checks the block's shape and that every reading is a number (the first that is "
+     "missing or not a number is named and refused) and writes the report two "
      "columns right of the block on the same sheet: a copy of the data with each part's average and range; each "
      "appraiser's readings in a column with his average; the parameters (the counts, and the process tolerance and "
      "standard deviation as cyan input cells); the nested ANOVA (appraiser tested against the parts within "
@@ -294,7 +302,7 @@ constexpr Description kDescriptions[] = {
      "would need more than 255 series), \"TavoxStat_RChart\" and \"TavoxStat_XBarChart\". Unless \"Include "
      "formula\" is ticked the report is frozen to values.",
      "“设计”在新工作表上生成数据收集块：每个零件一行（先是评价人A的零件，然后是B的……），包括零件号、评价人字母和每次试验一列青色单元格，"
-     "外加红色框。输入读数后，“确定”检查数据块的形状和读数个数，并在同一工作表上数据块右侧两列处输出报告：带各零件平均值和极差的数据副本；"
+     "外加红色框。输入读数后，“确定”检查数据块的形状和每个读数是否为数值（缺少或不是数值的第一个单元格被指出并拒绝），并在同一工作表上数据块右侧两列处输出报告：带各零件平均值和极差的数据副本；"
      "每位评价人的读数及其平均值；参数（各个数目，以及作为青色输入单元格的过程公差和过程标准偏差）；嵌套方差分析（评价人对评价人内的零件"
      "检验，零件对重复性检验，含青色的显著性水平和标记“*”）；嵌套模型的方差分量（重复性、再现性（评价人均方 − 评价人内零件均方）/"
      "（零件数 × 试验次数）为正时取该值、两者之和即量具R&R、零件间和合计）及其贡献率；按6倍标准差计算的研究变异及其占合计、公差和过程"
@@ -323,8 +331,8 @@ constexpr Description kDescriptions[] = {
      "the counts (the parts count in F3), and from row 5 one row per part with a cyan 0/1 cell for each appraiser "
      "and trial (A-1, A-2, ..., 0 bad, 1 good), the reference decision \"Ref.\", the reference value and the "
      "\"Code\" (\"+\" all decisions 1, \"-\" all 0, \"x\" mixed), in a red frame; ticked, the example of fifty "
-     "parts fills it. OK checks the counts, the level, the block's size and how many decisions and references hold "
-     "0 or 1 (an empty cell counts as a 0 decision), asks before covering an earlier report, and writes the report "
+     "parts fills it. OK checks the counts, the level, the block's size and that every decision and reference holds 0 "
+     "or 1 (the first that does not, an empty cell included, is named and refused), asks before covering an earlier report, and writes the report "
      "right of the block from row 3, every statistic a formula: for every pair of appraisers the crosstabulation "
      "of their decisions in the same trial with expected counts, Po, Pe and Cohen's kappa (graded \"Excellent\" "
      "from 0.75, \"So-so\" from 0.40, \"Poor\" below); the Kappa table; each appraiser against the reference "
@@ -336,8 +344,8 @@ constexpr Description kDescriptions[] = {
      "5 %/10 %). Unless \"Include formula\" is ticked the report and the code column are frozen to values.",
      "“设计”在新工作表上为2或3次试验、2至20位评价人和至少30个零件生成数据表：各个数目（零件数在F3），从第5行起每个零件一行，"
      "每位评价人每次试验一个青色的0/1单元格（A-1、A-2……，0为不合格，1为合格）、基准判断“基准”、基准值和“代码”（“+”全为1，"
-     "“-”全为0，“x”混合），外加红色框；勾选时填入五十个零件的范例。“确定”检查各个数目、显著性水平、数据块的大小以及含0或1的判定和"
-     "基准单元格个数（空单元格按判定0计），覆盖以前的报告前先询问，然后在数据块右侧从第3行起输出报告，所有统计量均为公式：每对评价人"
+     "“-”全为0，“x”混合），外加红色框；勾选时填入五十个零件的范例。“确定”检查各个数目、显著性水平、数据块的大小以及每个判定和"
+     "基准单元格是否为0或1（第一个不是的单元格，包括空单元格，被指出并拒绝），覆盖以前的报告前先询问，然后在数据块右侧从第3行起输出报告，所有统计量均为公式：每对评价人"
      "同次试验判定的交叉表及期望计数、Po、Pe和Cohen kappa（0.75以上“很好”，0.40以上“一般”，以下“差”）；Kappa表；每位评价人与基准"
      "的交叉表及按不合格比例2Φ(−3)计算的Pr(不合格 | 判不合格)，以及与基准的kappa；每位评价人自身一致（注释1）和每次试验都与基准一致"
      "（注释2）的零件数、错误地否定、错误地肯定和混合的零件数，各得分及在显著性水平单元格下的精确（Clopper–Pearson）置信界限（全部"
