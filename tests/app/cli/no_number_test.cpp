@@ -40,6 +40,8 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
     const char* command;
     const char* select;
     std::vector<std::string> sets = {};
+    // Numbers only: the first cell that is not one is named.
+    const char* refusal = "The data range holds no number!";
   };
   // The variable control charts, the charts of numbers (the pie and bar charts' category tables
   // included), the run and specification charts, the goodness-of-fit and total tests, the
@@ -73,14 +75,14 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
       {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21"},
       {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}},
       {"ShowfrmDescStat", "data!A1:C21"},
-      {"ShowfrmMSARange", "data!A1:C11"},
+      {"ShowfrmMSARange", "data!A1:C11", {}, "Cell $A$2 is not a number!"},
       {"ShowfrmRegLinear", "data!A1:B21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     std::string printed;
     EXPECT_EQ(run(TextColumns(), c.select, c.command, c.sets, printed), 1) << printed;
-    EXPECT_NE(printed.find("[message] \"^_^\": The data range holds no number! -> OK"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(std::string("[message] \"^_^\": ") + c.refusal + " -> OK"), std::string::npos) << printed;
     EXPECT_NE(printed.find("nothing was saved"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
   }
