@@ -134,39 +134,41 @@ constexpr ReportCell kOutput[] = {
     FormulaCell(42, 1, "MU", R"(=If({HM}="",{AV},{HM}))"),
     LabelCell(43, 0, {"极差平均值（σR）", "Average of Range (σR)"}, kCentre),
     ArrayCell(43, 1, "E1",
-              R"(=If(Left({UW},1)="1",Sum(Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G}))/Sum(Offset({CF},,,{G})),Average(Offset({CR},,,{G}))))"),
+              R"(=If(IsError(If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G})))/Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G}))),Average(Offset({CR},,,{G})))),"",If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G})*Offset({CR},,,{G})/Offset({CD2},,,{G})))/Sum(If(IsNumber(Offset({CR},,,{G})),Offset({CF},,,{G}))),Average(Offset({CR},,,{G})))))"),
     LabelCell(44, 0, {"标准偏差平均值（σR）", "Average of St. Dev. (σR)"}, kCentre),
     ArrayCell(44, 1, "E2",
-              R"(=If(Left({UW},1)="1",Sum(Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G}))/Sum(Offset({CH},,,{G})),Average(Offset({CS},,,{G}))))"),
+              R"(=If(IsError(If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G})))/Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G}))),Average(Offset({CS},,,{G})))),"",If(Left({UW},1)="1",Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G})*Offset({CS},,,{G})/Offset({CC4},,,{G})))/Sum(If(IsNumber(Offset({CS},,,{G})),Offset({CH},,,{G}))),Average(Offset({CS},,,{G})))))"),
     LabelCell(45, 0, {"合并标准偏差", "Pooled St. Dev."}, kCentre),
     ArrayCell(45, 1, "E3",
-              R"(=(Sum(Offset({CSS},,,{G}))/Sum(Offset({CN},,,{G})-1))^0.5/If(Left({UW},1)="1",If(Sum(Offset({CN},,,{G})-1)>=100,1,VLookup(Sum(Offset({CN},,,{G})-1)+1,{COEF},5,False)),1))"),
+              R"(=If(IsError((Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)),"",(Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)))"),
     LabelCell(46, 0, {"移动极差平均值（σMR）", "Average of Moving Range (σMR)"}, kCentre),
-    FormulaCell(46, 1, "E4", R"(=Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1))"),
+    FormulaCell(46, 1, "E4", R"(=If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)))"),
     LabelCell(47, 0, {"移动极差中位数（σMMR）", "Median of Moving Range (σMMR)"}, kCentre),
     // The median of the moving ranges over the median of the range of w values, d4(w).
-    FormulaCell(47, 1, "E5", R"(=Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1))"),
+    FormulaCell(47, 1, "E5", R"(=If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)))"),
     LabelCell(48, 0, "σMSSD", kCentre, "MSSDLabel"),
     // Half the mean squared successive difference of the subgroup averages, over as many
     // differences as there are; unbiased by c4' at the number of averages.
-    ArrayCell(48, 1, "E6", R"(=(0.5*Sum(Offset({CD},,,{G})^2)/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1))"),
+    ArrayCell(48, 1, "E6", R"(=If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)))"),
     LabelCell(49, 0, {"组内标准偏差（σWithin）", "Within St. Dev. (σWithin)"}, kCentre),
     ArrayCell(49, 1, "SW",
               R"(=If(Left({Method},1)="1",{E1},If(Left({Method},1)="2",{E2},If(Left({Method},1)="3",{E3},If(Left({Method},1)="4",{E4},If(Left({Method},1)="5",{E5},{E6}))))))"),
     LabelCell(50, 0, {"整体标准偏差（σOverall）", "Overall St. Dev. (σOverall)"}, kCentre),
-    ArrayCell(50, 1, "SO", R"(=If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1))"),
+    ArrayCell(50, 1, "SO", R"(=If(IsError(If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1)),"",If({HS}<>"",{HS},{SD})/If(Left({UO})="1",{C4NC},1)))"),
     GridFrame(42, 0, 9, 2),
 
     LabelCell(52, 0, {"性能", "Performance"}),
     LabelCell(53, 0, {"组内", "Within"}),
     LabelCell(57, 0, {"整体", "Overall"}),
     LabelCell(61, 0, {"实测", "Actual"}),
+    // Counted as numbers over the subgroups' values: a criterion text would keep only 15
+    // digits of a transformed limit and count a value lying on it.
     LabelCell(62, 0, "PPM<LSL", kCentre),
     FormulaCell(62, 1, "PA1",
-                R"(=IF(IsError(CountIf({DSpan},If(Left({IL},1)="1","<=","<")&{L})/{NC}*10^6),"",CountIf({DSpan},If(Left({IL},1)="1","<=","<")&{L})/{NC}*10^6))"),
+                R"(=If({L}="",0,If(Left({IL},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
     LabelCell(63, 0, "PPM>USL", kCentre),
     FormulaCell(63, 1, "PA2",
-                R"(=IF(IsError(CountIf({DSpan},If(Left({IU},1)="1",">=",">")&{U})/{NC}*10^6),"",CountIf({DSpan},If(Left({IU},1)="1",">=",">")&{U})/{NC}*10^6))"),
+                R"(=If({U}="",0,If(Left({IU},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
     LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
     FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
     GridFrame(53, 0, 12, 2),
@@ -188,13 +190,12 @@ constexpr ReportCell kOutput[] = {
     LabelCell(83, 0, "P Zusl", kCentre),
     FormulaCell(83, 1, "PZU", R"(=IF(IsError(NormSDist({ZU})),"",1-NormSDist({ZU})))"),
     LabelCell(84, 0, {"P总计", "P Total"}, kCentre),
-    FormulaCell(84, 1, "", "=Sum({PZL}:{PZU})"),
+    FormulaCell(84, 1, "", R"(=If(N({SW})>0,Sum({PZL}:{PZU}),""))"),
     LabelCell(85, 0, "Cpm"),
     LabelCell(86, 0, "σm", kCentre),
-    // The standard deviation about the target over the values present: blank cells count
-    // as 0 in the sum and are taken out again with CountBlank·T².
-    ArrayCell(86, 1, "SM",
-              R"(=If({T}="","",(Sum((If(Offset({D1},,,{G},{SZ})="",0,Offset({D1},,,{G},{SZ}))-{T})^2)-CountBlank(Offset({D1},,,{G},{SZ}))*{T}^2)^0.5/({NC}-1)^0.5))"),
+    // The standard deviation about the target over the values present: an empty cell is a
+    // missing reading.
+    ArrayCell(86, 1, "SM", R"(=If({T}="","",Sum(If(IsNumber({Block}),({Block}-{T})^2))^0.5/({NC}-1)^0.5))"),
     LabelCell(87, 0, "Cpm", kCentre),
     FormulaCell(87, 1, "CPM", R"(=If(IsError(({U}-{L})/(6*{SM})),"",({U}-{L})/(6*{SM})))"),
     GridFrame(67, 0, 21, 2),
@@ -216,7 +217,8 @@ constexpr ReportCell kPpm[] = {
     LabelCell(1, 0, "PPM>USL", kCentre),
     FormulaCell(1, 1, "Hi", R"(=IF(IsError(NormDist({U},{MU},{S},True)),"",(1-NormDist({U},{MU},{S},True))*10^6))"),
     LabelCell(2, 0, {"PPM总计", "PPM Total"}, kCentre),
-    FormulaCell(2, 1, "", "=Sum({Lo}:{Hi})"),
+    // A total from a σ that is undefined or 0 is no total: empty, never a 0.
+    FormulaCell(2, 1, "", R"(=If(N({S})>0,Sum({Lo}:{Hi}),""))"),
 };
 constexpr ReportCell kIndices[] = {
     LabelCell(0, 0, "{X}p", kCentre),
@@ -296,7 +298,9 @@ constexpr ReportCell kStatsHead[] = {
     NameArea(2, 11, 1, 1, "CD"),
     NameArea(2, 12, 1, 1, "CSS"),
 };
-// One subgroup's statistics over its transformed values {TR}; {Cnt}, {D2c}, {D3c}, {C4c}
+// One subgroup's statistics over its transformed values {TR} (an empty cell is a missing
+// reading: a subgroup of one value has no range, no deviation; a window of averages with one
+// missing has no moving range); {Cnt}, {D2c}, {D3c}, {C4c}
 // and {Avg} are the row's own cells, {Id} its subgroup number. Filled down every subgroup.
 constexpr ReportCell kStatsRow[] = {
     FormulaCell(2, 0, "", "=Count({TR})"),
@@ -306,15 +310,15 @@ constexpr ReportCell kStatsRow[] = {
     FormulaCell(2, 4, "", R"(=If(IsError({C41Cnt}),"",{C41Cnt}))"),
     FormulaCell(2, 5, "", R"(=If(IsError(Average({TR})),"",Average({TR})))"),
     FormulaCell(2, 6, "", "=If(IsError({D2c}^2/{D3c}^2),1,{D2c}^2/{D3c}^2)"),
-    FormulaCell(2, 7, "", "=Max({TR})-Min({TR})"),
+    FormulaCell(2, 7, "", R"(=If(Count({TR})<2,"",Max({TR})-Min({TR})))"),
     FormulaCell(2, 8, "", "=If(IsError({C4c}^2/(1-{C4c}^2)),1,{C4c}^2/(1-{C4c}^2))"),
     FormulaCell(2, 9, "", R"(=If(IsError(StDev({TR})),"",StDev({TR})))"),
-    FormulaCell(2, 10, "", R"(=If({Id}>={W},Max(Offset({Avg},1-{W},,{W}))-Min(Offset({Avg},1-{W},,{W})),""))"),
+    FormulaCell(2, 10, "", R"(=If({Id}>={W},If(Count(Offset({Avg},1-{W},,{W}))<{W},"",Max(Offset({Avg},1-{W},,{W}))-Min(Offset({Avg},1-{W},,{W}))),""))"),
     FormulaCell(2, 12, "", R"(=If(IsError(DevSq({TR})),"",DevSq({TR})))"),
 };
 // From the second subgroup on: the distance between consecutive averages.
 constexpr ReportCell kMovingRangeOfTwo[] = {
-    FormulaCell(3, 11, "", "=Abs({Avg}-{PrevAvg})"),
+    FormulaCell(3, 11, "", R"(=If(And(IsNumber({Avg}),IsNumber({PrevAvg})),Abs({Avg}-{PrevAvg}),""))"),
 };
 
 // c4 at {Key}: the table's value, or beyond the table its closed form
@@ -517,7 +521,7 @@ std::string MethodItem(std::int32_t lang, std::int32_t index) {
 bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
   using namespace Dorn_QTools_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, o.DoBoxCox ? kCapabilityBoxCoxRule : kCapabilityRule);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
     const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
@@ -548,6 +552,8 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     r.Place(kOutput, A);
     r.Place(kStatsHead, S);
     r.Place(kHistogram, H);
+    // The transformed values of the subgroups counted.
+    names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
     names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
     names.Text("NMax", "500");  // replaced by the table's own once it is written
 

@@ -36,7 +36,8 @@ constexpr ReportCell kDataHead[] = {
 };
 
 // Parameters, statistics, intervals and whiskers, from the summary's first cell (one column
-// right of the data copy). {Data} is the data copy, {Classes} the choices of class counts.
+// right of the data copy). {Data} is the data copy, {Classes} the choices of class counts. A
+// statistic the sample cannot give (a deviation of one value, a skewness of two) is "".
 constexpr ReportCell kSummaryTable[] = {
     LabelCell(0, 0, {"参数", "Parameters"}, kBold),
     LabelCell(1, 0, {"置信度（%）", "Confidence Degree (%)"}),
@@ -51,15 +52,15 @@ constexpr ReportCell kSummaryTable[] = {
     LabelCell(7, 0, {"数据个数", "Count"}),
     FormulaCell(7, 1, "Count", "=Count({Data})"),
     LabelCell(8, 0, {"平均值", "Average"}),
-    FormulaCell(8, 1, "Mean", "=Average({Data})"),
+    FormulaCell(8, 1, "Mean", R"(=If(IsError(Average({Data})),"",Average({Data})))"),
     LabelCell(9, 0, {"标准偏差", "Std. Dev."}),
-    FormulaCell(9, 1, "StDev", "=StDev({Data})"),
+    FormulaCell(9, 1, "StDev", R"(=If(IsError(StDev({Data})),"",StDev({Data})))"),
     LabelCell(10, 0, {"方差", "Variance"}),
-    FormulaCell(10, 1, "Var", "=Var({Data})"),
+    FormulaCell(10, 1, "Var", R"(=If(IsError(Var({Data})),"",Var({Data})))"),
     LabelCell(11, 0, {"偏度", "Skewness"}),
-    FormulaCell(11, 1, "Skewness", "=Skew({Data})"),
+    FormulaCell(11, 1, "Skewness", R"(=If(IsError(Skew({Data})),"",Skew({Data})))"),
     LabelCell(12, 0, {"峰度", "Kurtosis"}),
-    FormulaCell(12, 1, "Kurtosis", "=Kurt({Data})"),
+    FormulaCell(12, 1, "Kurtosis", R"(=If(IsError(Kurt({Data})),"",Kurt({Data})))"),
     LabelCell(14, 0, {"最小值", "Minimum"}),
     FormulaCell(14, 1, "Min", "=Min({Data})"),
     LabelCell(15, 0, {"第一四分位数", "First Quartile"}, kPlain, "Q1Label"),
@@ -73,21 +74,21 @@ constexpr ReportCell kSummaryTable[] = {
     LabelCell(20, 0, {"置信区间", "Confidence Interval"}, kBold),
     LabelCell(21, 0, {"平均值", "Average"}, kPlain, "MeanCILabel"),
     LabelCell(22, 0, "LCI", kCentre),
-    FormulaCell(22, 1, "MeanLCI", "={Mean}-{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)"),
+    FormulaCell(22, 1, "MeanLCI", R"(=If(IsError({Mean}-{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)),"",{Mean}-{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)))"),
     LabelCell(23, 0, "UCI", kCentre),
-    FormulaCell(23, 1, "MeanUCI", "={Mean}+{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)"),
+    FormulaCell(23, 1, "MeanUCI", R"(=If(IsError({Mean}+{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)),"",{Mean}+{StDev}/{Count}^0.5*TinV(1-{Confidence},{Count}-1)))"),
     LabelCell(24, 0, {"中位数", "Median"}, kPlain, "MedianCILabel"),
     LabelCell(25, 0, "LCI", kCentre),
     FormulaCell(25, 1, "MedianLCI",
-                "=Small({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))"),
+                R"(=If(IsError(Small({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))),"",Small({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))))"),
     LabelCell(26, 0, "UCI", kCentre),
     FormulaCell(26, 1, "MedianUCI",
-                "=Large({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))"),
+                R"(=If(IsError(Large({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))),"",Large({Data},Int(0.5*({Count}+1-NormSinV(1-(1-{Confidence})/2)*({Count}-0.5)^0.5)))))"),
     LabelCell(27, 0, {"标准偏差", "Std. Dev."}),
     LabelCell(28, 0, "LCI", kCentre),
-    FormulaCell(28, 1, "", "=({Var}*({Count}-1)/ChiInv((1-{Confidence})/2,{Count}-1))^0.5"),
+    FormulaCell(28, 1, "", R"(=If(IsError(({Var}*({Count}-1)/ChiInv((1-{Confidence})/2,{Count}-1))^0.5),"",({Var}*({Count}-1)/ChiInv((1-{Confidence})/2,{Count}-1))^0.5))"),
     LabelCell(29, 0, "UCI", kCentre),
-    FormulaCell(29, 1, "", "=({Var}*({Count}-1)/ChiInv(1-(1-{Confidence})/2,{Count}-1))^0.5"),
+    FormulaCell(29, 1, "", R"(=If(IsError(({Var}*({Count}-1)/ChiInv(1-(1-{Confidence})/2,{Count}-1))^0.5),"",({Var}*({Count}-1)/ChiInv(1-(1-{Confidence})/2,{Count}-1))^0.5))"),
     LabelCell(31, 0, {"箱线图", "Box-Whisker Plots"}, kBold),
     LabelCell(32, 0, {"下须线", "Lower Whisker"}, kPlain, "LowerWhiskerLabel"),
     FormulaCell(32, 1, "LowerWhisker", "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))"),
@@ -102,7 +103,8 @@ constexpr ReportCell kSummaryTable[] = {
 };
 
 // The histogram table in columns 3 to 7 of the summary, one row per class from row 2; the
-// rows beyond {Intervals} show "". {i} is the class number.
+// rows beyond {Intervals} show "". {i} is the class number. Values are compared with the
+// bounds as numbers: a criterion text would keep only 15 digits of a bound.
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 3, {"直方图计算表", "Histogram Calculational Table"}, kBold),
     LabelCell(1, 3, {"组下限", "Lower Limit"}, kCentre),
@@ -124,9 +126,9 @@ constexpr ReportCell kLower[] = {
 constexpr ReportCell kClassRow[] = {
     FormulaCell(2, 4, "Upper", R"(=If(Row({i}:{i})>{Intervals},"",Round({Lower}+{Width},{Decimals}+1)))"),
     FormulaCell(2, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
-    FormulaCell(2, 6, "", R"(=If(Row({i}:{i})>{Intervals},"",CountIf({Data},">="&{Lower})-CountIf({Data},">="&{Upper})))"),
+    FormulaCell(2, 6, "", R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))))"),
     FormulaCell(2, 7, "",
-                R"(=If(Row({i}:{i})>{Intervals},"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)))"),
+                R"(=If(Row({i}:{i})>{Intervals},"",If(IsError(NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)),"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True))))"),
     NameArea(2, 3, 1, 1, "Lower"),
     NameArea(2, 3, 1, 2, "LowerUpper"),
 };
@@ -136,14 +138,14 @@ constexpr ReportCell kClassRow[] = {
 constexpr ReportCell kUnqualifiedHead[] = {
     LabelCell(0, 9, {"不合格数据", "Unqualified Data"}, kBold, "UnqualifiedTitle"),
     LabelCell(1, 9, {"不合格个数", "Unqualified Count"}),
-    FormulaCell(1, 10, "Unqualified", R"(=CountIf({Data},"<"&{LowerWhisker})+CountIf({Data},">"&{UpperWhisker}))"),
+    FormulaCell(1, 10, "Unqualified", "=SumProduct(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})))"),
     NameArea(2, 9, 1, 1, "FirstOne"),
     NameArea(2, 10, 1, 1, "FirstOutlier"),
 };
 constexpr ReportCell kUnqualifiedRow[] = {
     FormulaCell(2, 9, "", R"(=If(Row({i}:{i})<={Unqualified},1,""))"),
     ArrayCell(2, 10, "",
-              R"(=If(Row({i}:{i})>{Unqualified},"",Small(If(({Data}<>"")*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})),{Data}),Row({i}:{i}))))"),
+              R"(=If(Row({i}:{i})>{Unqualified},"",Small(If(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})),{Data}),Row({i}:{i}))))"),
 };
 
 // The three charts share one column right of the block.
@@ -248,7 +250,7 @@ bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
   const double Confidence = o.Confidence;
   const std::int32_t Intervals = o.Intervals;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kGraphSummaryRule);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t m = data->columns().count();

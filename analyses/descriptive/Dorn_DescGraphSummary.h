@@ -17,6 +17,10 @@ using platform::sheet::Range;
 // The report block of the last graphical summary run.
 extern std::optional<Range> DescOutRange;
 
+// What the report takes: one pooled sample in which empty cells and texts are missing values;
+// an error value is refused naming its cell.
+inline constexpr Dorn_Func::DataRule kGraphSummaryRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+
 // The dialog's entries besides the data range.
 struct GraphSummaryOptions {
   Dorn_Func::OutputOptions output;

@@ -85,11 +85,13 @@ constexpr ReportCell kDescStatTable[] = {
     FormulaCell(30, 1, "StdError", R"(=IF(IsError({StDev}/{Count}^0.5),"",{StDev}/{Count}^0.5))"),
     LabelCell(31, 0, {"峰度", "Kurtosis"}),
     FormulaCell(31, 1, "Kurtosis", R"(=IF(IsError(Kurt({Data})),"",Kurt({Data})))"),
-    FormulaCell(32, 1, "", {R"(=If({Kurtosis}>=0,"尖峰","平峰"))",
-                            R"(=If({Kurtosis}>=0,"Peaked Distribution","Flat Distribution"))"}),
+    // No verdict where the statistic is undefined or counts as 0 (|x| < 1E-12: round-off).
+    FormulaCell(32, 1, "", {R"(=If(Or({Kurtosis}="",Abs(N({Kurtosis}))<1E-12),"",If({Kurtosis}>=0,"尖峰","平峰")))",
+                            R"(=If(Or({Kurtosis}="",Abs(N({Kurtosis}))<1E-12),"",If({Kurtosis}>=0,"Peaked Distribution","Flat Distribution")))"}),
     LabelCell(33, 0, {"偏度", "Skewness"}),
     FormulaCell(33, 1, "Skewness", R"(=IF(IsError(Skew({Data})),"",Skew({Data})))"),
-    FormulaCell(34, 1, "", {R"(=If({Skewness}>=0,"右偏","左偏"))", R"(=If({Skewness}>=0,"Right-skewed","Left-skewed"))"}),
+    FormulaCell(34, 1, "", {R"(=If(Or({Skewness}="",Abs(N({Skewness}))<1E-12),"",If({Skewness}>=0,"右偏","左偏")))",
+                            R"(=If(Or({Skewness}="",Abs(N({Skewness}))<1E-12),"",If({Skewness}>=0,"Right-skewed","Left-skewed")))"}),
     LabelCell(35, 0, {"变异系数", "Coefficient of Variation"}),
     FormulaCell(35, 1, "CV", R"(=IF(IsError({StDev}/{Mean}),"",{StDev}/{Mean}))"),
 
@@ -117,23 +119,24 @@ constexpr ReportCell kDescStatTable[] = {
     LabelCell(48, 0, {"平均偏差(MD)", "Mean of Deviation"}),
     FormulaCell(48, 1, "MD", R"(=If(IsError(AveDev({Data})),"",AveDev({Data})))"),
     LabelCell(49, 0, {"均方根(RMS)", "Root of Mean of Square"}),
-    ArrayCell(49, 1, "RMS", R"(=If(IsError((Average(({Data})^2))^0.5),"",(Average(({Data})^2))^0.5))"),
+    // Sums over the numbers alone: an empty cell is a missing value, not a 0.
+    FormulaCell(49, 1, "RMS", R"(=If(IsError((SumSq({Data})/{Count})^0.5),"",(SumSq({Data})/{Count})^0.5))"),
     LabelCell(50, 0, {"矩的阶数", "Order of Moment"}, kCentre),
     InputCell(50, 1, "Moment", kPlain, kOrder),
     LabelCell(51, 0, {"矩", "Moment"}),
-    ArrayCell(51, 1, "MomentValue", R"(=If(IsError(Sum(({Data})^{Moment})/{Count}),"",Sum(({Data})^{Moment})/{Count}))"),
+    ArrayCell(51, 1, "MomentValue", R"(=If(IsError(Sum(If(IsNumber({Data}),({Data})^{Moment}))/{Count}),"",Sum(If(IsNumber({Data}),({Data})^{Moment}))/{Count}))"),
     LabelCell(52, 0, {"中心矩的阶数", "Order of Central Moment"}, kCentre),
     InputCell(52, 1, "CentralMoment", kPlain, kOrder),
     LabelCell(53, 0, {"中心矩", "Central Moment"}),
     ArrayCell(53, 1, "CentralMomentValue",
-              R"(=If(IsError(Sum(({Data}-{Mean})^{CentralMoment})/{Count}),"",Sum(({Data}-{Mean})^{CentralMoment})/{Count}))"),
+              R"(=If(IsError(Sum(If(IsNumber({Data}),({Data}-{Mean})^{CentralMoment}))/{Count}),"",Sum(If(IsNumber({Data}),({Data}-{Mean})^{CentralMoment}))/{Count}))"),
     LabelCell(54, 0, {"原点", "Origine"}, kCentre),
     InputCell(54, 1, "Origine"),
     LabelCell(55, 0, {"原点矩的阶数", "Order of Origine Moment"}, kCentre),
     InputCell(55, 1, "OriginMoment", kPlain, kOrder),
     LabelCell(56, 0, {"原点矩", "Origine Moment"}),
     ArrayCell(56, 1, "OriginMomentValue",
-              R"(=If(IsError(Sum(({Data}-{Origine})^{OriginMoment})/{Count}),"",Sum(({Data}-{Origine})^{OriginMoment})/{Count}))"),
+              R"(=If(IsError(Sum(If(IsNumber({Data}),({Data}-{Origine})^{OriginMoment}))/{Count}),"",Sum(If(IsNumber({Data}),({Data}-{Origine})^{OriginMoment}))/{Count}))"),
 
     LabelCell(62, 0, {"箱线图下须线", "Lower Whisker of Box-Whisker"}),
     FormulaCell(62, 1, "LowerWhisker", "=If({Q1}-1.5*({Q3}-{Q1})<{Min},{Min},{Q1}-1.5*({Q3}-{Q1}))"),
@@ -155,7 +158,8 @@ constexpr ReportCell kStandardisedTitle[] = {
 };
 constexpr ReportCell kStandardisedColumn[] = {
     LabelCell(2, 3, "X{i}", kCentre),
-    FormulaCell(3, 3, "", "=({FirstValue}-{Mean})/{StDev}"),
+    // An empty cell has no z, nor has any cell where the standard deviation is undefined or 0.
+    FormulaCell(3, 3, "", R"(=If(IsError(({FirstValue}-{Mean})/{StDev}),"",If(IsNumber({FirstValue}),({FirstValue}-{Mean})/{StDev},"")))"),
 };
 
 // The box-whisker chart: six two-point lines over the quartile and whisker cells.
@@ -198,7 +202,7 @@ std::span<const ReportCell> DescStatTable() { return kDescStatTable; }
 bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
   const DescStatOptions& o = Options;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kDescStatRule);
     if (!data) return false;
     const Range& Sample = *data;
     const std::int32_t n = Sample.rows().count();

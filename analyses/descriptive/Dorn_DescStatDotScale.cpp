@@ -179,7 +179,7 @@ void StyleDotChart(ch::Chart& cht, std::int32_t lang) {
 
 bool DescStatDotScale(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(Output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kDotScaleRule);
     if (!data) return false;
     const Range& Anchor = r.Anchor();
     auto m = static_cast<std::int32_t>(WorksheetCount(*data));

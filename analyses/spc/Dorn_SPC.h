@@ -103,14 +103,20 @@ void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartL
                    std::int32_t SubgroupCount);
 
 // The statistics of a datasheet row {A} (its measurements, relative): average, median or
-// standard deviation show "" where none can be formed; the range of a row without a number is
-// "" too, since a 0 would pull the mean range and every limit over it down.
+// standard deviation show "" where none can be formed; the range of a row with fewer than two
+// numbers is "" too, since a 0 would pull the mean range and every limit over it down. An
+// empty cell is a missing reading: the row's statistics are those of the readings it has.
 inline constexpr std::string_view kRowAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
 inline constexpr std::string_view kRowMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
 inline constexpr std::string_view kRowStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
-inline constexpr std::string_view kRowRange = R"(=If(Count({A})=0,"",Max({A})-Min({A})))";
+inline constexpr std::string_view kRowRange = R"(=If(Count({A})<2,"",Max({A})-Min({A})))";
 
 // ---- Box-Cox transformation ----
+
+// The data of a Box-Cox transformation: positive numbers (the power and the logarithm are
+// defined for them), empty cells and texts left out of the copy's tests alike.
+inline constexpr Dorn_Func::DataRule kBoxCoxRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+                                                 Dorn_Func::Domain::Positive};
 
 struct BoxCoxOptions {
   Dorn_Func::OutputOptions output;
@@ -130,6 +136,11 @@ struct CauseTests {
   std::array<bool, 9> selected{};
   std::array<std::int32_t, 9> k{};
 };
+
+// The measurements of a variable chart: an empty cell (or a text) is a missing reading, which
+// makes its subgroup smaller; a subgroup row without any reading is no subgroup, a gap in
+// the charts. That some subgroup has a spread to set the limits by is the engine's own check.
+inline constexpr Dorn_Func::DataRule kVarChartRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
 
 struct VarChartOptions {
   Dorn_Func::OutputOptions output;
@@ -154,6 +165,11 @@ enum AttChartKind : std::int32_t {
   kCChart = 4    // number of nonconformities; one sample size
 };
 
+// The counts of an attribute chart: whole numbers not below 0, every cell given (a count left
+// empty is no count of 0).
+inline constexpr Dorn_Func::DataRule kAttChartRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 1,
+                                                   Dorn_Func::Domain::WholeCount};
+
 struct AttChartOptions {
   Dorn_Func::OutputOptions output;  // target, new sheet, formulas kept, label line, by column
   std::int32_t SampleSize = 0;      // the fixed sample size
@@ -174,6 +190,11 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
 // What the three time-weighted charts take alike: the specifications, the sigma-estimate
 // method and the typed sigma as typed (written into the report's input cells; empty: none),
 // and the span of the moving range.
+// The measurements of a time-weighted chart: an empty cell (or a text) is a missing reading; a
+// subgroup without any reading has no average and no point, and the statistic carries on
+// from the last subgroup that has one.
+inline constexpr Dorn_Func::DataRule kTimeWeightedRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+
 struct TimeWeightedOptions {
   Dorn_Func::OutputOptions output;
   std::string UpperSpec, CenterSpec, LowerSpec;

@@ -12,6 +12,7 @@
 #include "analyses/spc/Dorn_SPCCauseTests.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/chart.h"
+#include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -174,6 +175,38 @@ Range SizeLine(const Range& sizes, bool hasLabel) {
   return line;
 }
 
+// The first sample size that is not a number above 0, named by its cell.
+std::optional<DataRefusal> SizeRefused(const Range& line, const platform::formula::Array& sizes) {
+  for (std::int32_t j = 0; j < sizes.rows(); ++j) {
+    const platform::formula::Value& v = sizes.at(j, 0);
+    if (v.isNumber() && v.asNumber() > 0) continue;
+    const bool alongRow = line.rows().count() == 1;
+    const std::string cell = line.offset(alongRow ? 0 : j, alongRow ? j : 0).resize(1, 1).address();
+    return DataRefusal{"样本尺寸单元格" + cell + "必须是大于0的数值！", "The sample size in cell " + cell + " must be a number above 0!"};
+  }
+  return std::nullopt;
+}
+
+// A p or np chart's first subgroup that counts more nonconforming units than it has: its
+// proportion would pass 1.
+std::optional<DataRefusal> ProportionAboveOne(const Range& data, bool byColumn, const Plan& p,
+                                            const AttChartOptions& o,
+                                            const std::optional<platform::formula::Array>& sizes) {
+  const platform::formula::Array counts = data.values();
+  for (std::int32_t j = 0; j < p.N; ++j) {
+    double total = 0;
+    for (std::int32_t i = 0; i < p.L; ++i) total += (byColumn ? counts.at(j, i) : counts.at(i, j)).asNumber();
+    const double size = sizes ? sizes->at(j, 0).asNumber() : o.SampleSize;
+    if (total <= size) continue;
+    const std::string id = std::to_string(j + 1);
+    const std::string t = platform::formula::shortestNumberText(total);
+    const std::string n = platform::formula::shortestNumberText(size);
+    return DataRefusal{"第" + id + "个子组的不合格数" + t + "大于其样本尺寸" + n + "！",
+                     "Subgroup " + id + " counts " + t + " nonconforming units in a sample of " + n + "!"};
+  }
+  return std::nullopt;
+}
+
 // The tests of an attribute chart: four, on the plotted statistic against the row's own
 // limits; tests 1 and 2 read their criteria cells by address, tests 3 and 4 by the names
 // "CA" ... "DC", with "RX" the mask of test 4.
@@ -325,8 +358,7 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
                          const AttChartOptions& o) {
   using namespace Dorn_SPCAttChart_cpp;
   return RunReport(o.output, [&](Report& r) {
-    // The counts are not checked: the sheet sums what they hold.
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    std::optional<Range> data = r.Data(DataRange, kAttChartRule);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
     const std::int32_t kind =
@@ -345,7 +377,11 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
       sizes.emplace(p.N, 1);
       for (std::int32_t j = 0; j < p.N; ++j)
         sizes->at(j, 0) = cells.values()[static_cast<std::size_t>(j)];
+      if (std::optional<DataRefusal> refused = SizeRefused(line, *sizes)) return r.Refuse({refused->zh, refused->en});
     }
+    if (kind == kPChart || kind == kNpChart)
+      if (std::optional<DataRefusal> refused = ProportionAboveOne(*data, byColumn, p, o, sizes))
+        return r.Refuse({refused->zh, refused->en});
     const Range& anchor = r.Anchor();
 
     // Every name before the block is taken, so that the name question covers them all.

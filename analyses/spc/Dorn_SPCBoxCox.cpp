@@ -17,10 +17,10 @@ namespace Dorn_SPCBoxCox_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// ln x for λ = 0, x^λ otherwise, without the usual scaling; "" where it is not defined (x ≤ 0
-// for the logarithm, a negative x to a fractional power, 0 to a negative one, a text).
+// ln x for λ = 0, x^λ otherwise, without the usual scaling; "" where it is not defined: an
+// empty cell (a missing value, not a 0) or a text.
 constexpr std::string_view kTransform =
-    R"(=If(IsError(If({Lambda}=0,Ln({x}),{x}^{Lambda})),"",If({Lambda}=0,Ln({x}),{x}^{Lambda})))";
+    R"(=If(Not(IsNumber({x})),"",If(IsError(If({Lambda}=0,Ln({x}),{x}^{Lambda})),"",If({Lambda}=0,Ln({x}),{x}^{Lambda}))))";
 
 constexpr ReportCell kHeads[] = {
     LabelCell(0, 0, {"转换前", "Before Transformate"}, kBold),
@@ -52,7 +52,7 @@ constexpr std::int32_t kParameterRows = 14;
 bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
   using namespace Dorn_SPCBoxCox_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kBoxCoxRule);
     if (!data) return false;
     const std::int32_t R = data->rows().count();
     const std::int32_t C = data->columns().count();

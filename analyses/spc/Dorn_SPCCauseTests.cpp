@@ -47,7 +47,10 @@ std::string RuleText(int test, std::int32_t k, std::int32_t lang) {
 // The tests of the first subgroup row; every row below takes them with its own row's cells.
 // {X} is the row's statistic, {I} its subgroup ID, {H} test 4's helper cell, {T} the row's
 // test cells; test t's criteria are {Sel<t>}, {Let<t>} and {K<t>} (names or addresses), {KG<t>}
-// the k of its guard where tests 2 and 3 read it apart.
+// the k of its guard where tests 2 and 3 read it apart. A test of points in a row fires only on
+// a window of k statistics that are all numbers (a subgroup without readings breaks the row),
+// and the others only on a point that is a number. The statistics are compared with the
+// limits as numbers: a criterion text would keep only 15 digits of the centre line.
 constexpr std::string_view kRowCount = R"(=If(CountIf({T},"")={Tests},"",{Tests}-CountIf({T},"")))";
 // Test 1 fires on a number only: an empty statistic is no point beyond a limit, and its
 // limits (an error where a sample size is missing) are not read.
@@ -56,23 +59,23 @@ constexpr std::string_view kTest1 =
 constexpr std::string_view kTest1LowerMayBeEmpty =
     R"(=If({Sel1}="×","",If(IsNumber({X}),If(Or({X}>{UCL},And({X}<{LCL},{LCL}<>"")),{Let1},""),"")))";
 constexpr std::string_view kTest2 =
-    R"(=If(Or({Sel2}="×",{I}<{KG2}),"",If(Or(CountIf(Offset({X},1-{K2},,{K2}),">="&{CL})={K2},Countif(Offset({X},1-{K2},,{K2}),"<="&{CL})={K2}),{Let2},"")))";
+    R"(=If(Or({Sel2}="×",{I}<{KG2}),"",If(Count(Offset({X},1-{K2},,{K2}))<{K2},"",If(Or(SumProduct(IsNumber(Offset({X},1-{K2},,{K2}))*(Offset({X},1-{K2},,{K2})>={CL}))={K2},SumProduct(IsNumber(Offset({X},1-{K2},,{K2}))*(Offset({X},1-{K2},,{K2})<={CL}))={K2}),{Let2},""))))";
 constexpr std::string_view kTest3 =
-    R"(=If(Or({Sel3}="×",{I}<{KG3}),"",If(Or(Sum(N(Offset({X},1-{K3},,{K3}-1)>=Offset({X},2-{K3},,{K3}-1)))={K3}-1,Sum(N(Offset({X},1-{K3},,{K3}-1)<=Offset({X},2-{K3},,{K3}-1)))={K3}-1),{Let3},"")))";
+    R"(=If(Or({Sel3}="×",{I}<{KG3}),"",If(Count(Offset({X},1-{K3},,{K3}))<{K3},"",If(Or(Sum(N(Offset({X},1-{K3},,{K3}-1)>=Offset({X},2-{K3},,{K3}-1)))={K3}-1,Sum(N(Offset({X},1-{K3},,{K3}-1)<=Offset({X},2-{K3},,{K3}-1)))={K3}-1),{Let3},""))))";
 // Test 4 in two cells: the helper holds the alternation whose first step is a rise, the test
 // cell the other one, or the helper's letter.
 constexpr std::string_view kTest4Rising =
-    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Sum(N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1,{Let4},"")))";
+    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Count(Offset({X},1-{K4},,{K4}))<{K4},"",If(Sum(N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1,{Let4},""))))";
 constexpr std::string_view kTest4 =
-    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Or({H}<>"",Sum(N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1),{Let4},"")))";
+    R"(=If(Or({Sel4}="×",{I}<{K4}),"",If(Count(Offset({X},1-{K4},,{K4}))<{K4},"",If(Or({H}<>"",Sum(N(Offset({X},1-{K4},,{K4}-1)>=Offset({X},2-{K4},,{K4}-1))*Mod({Mask},2),N(Offset({X},1-{K4},,{K4}-1)<=Offset({X},2-{K4},,{K4}-1))*(Mod({Mask},2)=0))={K4}-1),{Let4},""))))";
 constexpr std::string_view kTest5 =
-    R"(=If(Or({Sel5}="×",{I}<{K5}),"",If(Or(CountIf(Offset({X},-2,,3),">="&{CL}+2*{S})>={K5},CountIf(Offset({X},-2,,3),"<="&{CL}-2*{S})>={K5}),{Let5},"")))";
+    R"(=If(Or({Sel5}="×",{I}<{K5},Not(IsNumber({X}))),"",If(Or(SumProduct(IsNumber(Offset({X},-2,,3))*(Offset({X},-2,,3)>={CL}+2*{S}))>={K5},SumProduct(IsNumber(Offset({X},-2,,3))*(Offset({X},-2,,3)<={CL}-2*{S}))>={K5}),{Let5},"")))";
 constexpr std::string_view kTest6 =
-    R"(=If(Or({Sel6}="×",{I}<{K6}),"",If(Or(CountIf(Offset({X},-4,,5),">="&{CL}+{S})>={K6},CountIf(Offset({X},-4,,5),"<="&{CL}-{S})>={K6}),{Let6},"")))";
+    R"(=If(Or({Sel6}="×",{I}<{K6},Not(IsNumber({X}))),"",If(Or(SumProduct(IsNumber(Offset({X},-4,,5))*(Offset({X},-4,,5)>={CL}+{S}))>={K6},SumProduct(IsNumber(Offset({X},-4,,5))*(Offset({X},-4,,5)<={CL}-{S}))>={K6}),{Let6},"")))";
 constexpr std::string_view kTest7 =
-    R"(=If(Or({Sel7}="×",{I}<{K7}),"",If(CountIf(Offset({X},1-{K7},,{K7}),">"&{CL}+{S})+CountIf(Offset({X},1-{K7},,{K7}),"<"&{CL}-{S})=0,{Let7},"")))";
+    R"(=If(Or({Sel7}="×",{I}<{K7}),"",If(Count(Offset({X},1-{K7},,{K7}))<{K7},"",If(SumProduct(IsNumber(Offset({X},1-{K7},,{K7}))*((Offset({X},1-{K7},,{K7})>{CL}+{S})+(Offset({X},1-{K7},,{K7})<{CL}-{S})))=0,{Let7},""))))";
 constexpr std::string_view kTest8 =
-    R"(=If(Or({Sel8}="×",{I}<{K8}),"",If(CountIf(Offset({X},1-{K8},,{K8}),">"&{CL}+{S})+CountIf(Offset({X},1-{K8},,{K8}),"<"&{CL}-{S})={K8},{Let8},"")))";
+    R"(=If(Or({Sel8}="×",{I}<{K8}),"",If(Count(Offset({X},1-{K8},,{K8}))<{K8},"",If(SumProduct(IsNumber(Offset({X},1-{K8},,{K8}))*((Offset({X},1-{K8},,{K8})>{CL}+{S})+(Offset({X},1-{K8},,{K8})<{CL}-{S})))={K8},{Let8},""))))";
 
 constexpr std::string_view kAbnormities = R"(=If({Sel}="×","",CountIf({Column},{Letter})))";
 

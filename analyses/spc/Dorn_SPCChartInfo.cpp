@@ -115,7 +115,9 @@ constexpr ReportCell kInfoHead[] = {
     FormulaCell(37, 1, "Sigma2", "=({UCL2}-{CL2})/3"),
     LabelCell(38, 0, {"X轴", "X Axes"}, kItalic),
     NumberCell(38, 1, 1),
-    FormulaCell(38, 2, "k", "=Count({LocColumnWithHeader})"),
+    // The subgroups up to the last with a location statistic: a subgroup without a reading is a
+    // gap inside the charts, not the end of them.
+    FormulaCell(38, 2, "k", "=If(Count({LocColumn})=0,0,Match(9.99E+307,{LocColumn}))"),
     NameArea(25, 1, 1, 2, "LCLLine"),
     NameArea(26, 1, 1, 2, "CLLine"),
     NameArea(27, 1, 1, 2, "UCLLine"),
@@ -131,9 +133,8 @@ constexpr ReportCell kInfoHead[] = {
 };
 
 // Rows 40 to 60: capability with the within-subgroup σ, performance with the overall s, the Z
-// values and tails of both limits, σ about the target and Cpm. σm counts the values present
-// only: the empty cells of the k x n block, which the sum takes as (0 - T)², are taken off
-// again.
+// values and tails of both limits, σ about the target and Cpm. σm sums over the readings of
+// the k x n block only: an empty cell is a missing reading. A Z needs a σ above 0.
 constexpr ReportCell kProcessMeasures[] = {
     LabelCell(40, 0, {"过程的测量", "Process measure"}, kBold),
     LabelCell(41, 0, "Cp"),
@@ -165,9 +166,9 @@ constexpr ReportCell kProcessMeasures[] = {
     LabelCell(51, 0, "PR"),
     FormulaCell(51, 1, "PR", R"(=If(Or({Pp}="",{Pp}=0),"",1/{Pp}))"),
     LabelCell(53, 0, "Zusl"),
-    FormulaCell(53, 1, "Zusl", R"(=If({USL}="","",({USL}-{Mean})/{SigmaW}))"),
+    FormulaCell(53, 1, "Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))"),
     LabelCell(54, 0, "Zlsl"),
-    FormulaCell(54, 1, "Zlsl", R"(=If({LSL}="","",({Mean}-{LSL})/{SigmaW}))"),
+    FormulaCell(54, 1, "Zlsl", R"(=If(Or({LSL}="",{SigmaW}=0),"",({Mean}-{LSL})/{SigmaW}))"),
     LabelCell(55, 0, "P Zusl"),
     FormulaCell(55, 1, "PZusl", R"(=If({Zusl}="","",1-NormSDist({Zusl})))"),
     LabelCell(56, 0, "P Zlsl"),
@@ -176,7 +177,7 @@ constexpr ReportCell kProcessMeasures[] = {
     FormulaCell(57, 1, "PTotal", R"(=If(Or({PZusl}="",{PZlsl}=""),"",{PZusl}+{PZlsl}))"),
     LabelCell(59, 0, "σm"),
     ArrayCell(59, 1, "SigmaM",
-              R"(=If(Or({CSL}="",{Count}<=1),"",((Sum((If(Offset({First},,,{k},{n})="",0,Offset({First},,,{k},{n}))-{CSL})^2)-CountBlank(Offset({First},,,{k},{n}))*{CSL}^2)/({Count}-1))^0.5))"),
+              R"(=If(Or({CSL}="",{Count}<=1),"",(Sum(If(IsNumber(Offset({First},,,{k},{n})),(Offset({First},,,{k},{n})-{CSL})^2))/({Count}-1))^0.5))"),
     LabelCell(60, 0, "Cpm"),
     FormulaCell(60, 1, "Cpm", R"(=IF(OR({USL}="",{LSL}="",{SigmaM}=""),"",({USL}-{LSL})/(6*{SigmaM})))"),
     GridFrame(41, 0, 20, 3),
@@ -270,10 +271,6 @@ void PlaceVarChartInfo(Report& r, std::int32_t SubgroupSize) {
   names.Cell("ValueBlock", ColumnToSheetEnd(anchor.offset(4, 6), n));
   names.Cell("LocColumn", ColumnToSheetEnd(anchor.offset(4, n + 7)));
   names.Cell("DispColumn", ColumnToSheetEnd(anchor.offset(4, n + 8)));
-  // The location column with its header, one row shorter: its count is the number of
-  // subgroups whose statistic is a number.
-  Range withHeader = ColumnToSheetEnd(anchor.offset(3, n + 7));
-  names.Cell("LocColumnWithHeader", withHeader.resize(withHeader.rows().count() - 1, 1));
   // The zone counts read the statistic columns by relative addresses.
   names.Text("LocData", LocalRef(ColumnToSheetEnd(anchor.offset(3, n + 7)), RefForm::A1Relative));
   names.Text("DispData", LocalRef(ColumnToSheetEnd(anchor.offset(3, n + 8)), RefForm::A1Relative));

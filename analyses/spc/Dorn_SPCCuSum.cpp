@@ -58,17 +58,19 @@ constexpr ReportCell kOneSidedRows[] = {
     GridFrame(23, 0, 6, 2),
 };
 
+// A subgroup without an average has no sums; the next one goes on from the last sums above it
+// ({PrevUp}, {PrevLo}: LastAbove) or the head start.
 constexpr std::string_view kFirstUpper =
-    "=If({FIR}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{FIR}+{AV}-({TargetValue}+{k}*{SigmaX}),0)";
+    R"(=If(IsNumber({AV}),If({FIR}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{FIR}+{AV}-({TargetValue}+{k}*{SigmaX}),0),""))";
 constexpr std::string_view kNextUpper =
-    "=If({PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX}),0)";
+    R"(=If(IsNumber({AV}),If({PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX}),0),""))";
 // The lower sum starts from the head start mirrored, as the upper one starts from the head start.
 constexpr std::string_view kFirstLower =
-    "=If(-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX})<0,-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX}),0)";
+    R"(=If(IsNumber({AV}),If(-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX})<0,-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
 constexpr std::string_view kNextLower =
-    "=If({PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX})<0,{PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX}),0)";
+    R"(=If(IsNumber({AV}),If({PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX})<0,{PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
 // A sum that reaches its line signals.
-constexpr std::string_view kOneSidedMark = R"(=If(Or({Up}>={H},{Lo}<={NegH}),"A",""))";
+constexpr std::string_view kOneSidedMark = R"(=If(IsNumber({Up}),If(Or({Up}>={H},{Lo}<={NegH}),"A",""),""))";
 
 constexpr SeriesLook kTargetLine{.lineColorIndex = 10, .lineWeight = platform::xl::xlMedium,
                                  .markerStyle = ch::xlMarkerStyleNone};
@@ -91,9 +93,10 @@ constexpr ReportCell kVMaskRows[] = {
     LabelCell(23, 0, {"斜率", "Slope"}),
     FormulaCell(23, 1, "Slope", "={k}*{SigmaX}"),
     LabelCell(24, 0, "y"),
-    FormulaCell(24, 1, "VertexY", "=Offset({CuSumHead},{Count},0)"),
+    // The vertex stands at the last subgroup that has a sum.
+    FormulaCell(24, 1, "VertexY", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}))"),
     LabelCell(25, 0, "x"),
-    FormulaCell(25, 1, "VertexX", "=Offset({IdHead},{Count},0)+{h}/{k}"),
+    FormulaCell(25, 1, "VertexX", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}),Offset({FirstId},,,{Count}))+{h}/{k}"),
     LabelCell(26, 0, "UCL 0"),
     FormulaCell(26, 1, "UCL0", "={VertexY}+{Slope}*{VertexX}"),
     LabelCell(27, 0, "LCL 0"),
@@ -104,12 +107,12 @@ constexpr ReportCell kVMaskRows[] = {
     GridFrame(23, 0, 6, 2),
 };
 
-constexpr std::string_view kFirstSum = "={AV}-{TargetValue}";
-constexpr std::string_view kNextSum = "={PrevSum}+({AV}-{TargetValue})";
+constexpr std::string_view kFirstSum = R"(=If(IsNumber({AV}),{AV}-{TargetValue},""))";
+constexpr std::string_view kNextSum = R"(=If(IsNumber({AV}),{PrevSum}+({AV}-{TargetValue}),""))";
 constexpr std::string_view kLowerArm = "={LCL0}+{ID}*{Slope}";
 constexpr std::string_view kUpperArm = "={UCL0}-{ID}*{Slope}";
 // A sum on an arm is in control.
-constexpr std::string_view kVMaskMark = R"(=If(And({C}>={Lo},{C}<={Up}),"","A"))";
+constexpr std::string_view kVMaskMark = R"(=If(IsNumber({C}),If(And({C}>={Lo},{C}<={Up}),"","A"),""))";
 
 constexpr SeriesSpec kVMaskSeries[] = {
     {{"累积和", "CuSum"}, "={CuSum}", "={XAxesSource}"},
@@ -135,16 +138,18 @@ void WriteParameterHeads(Report& r, std::int32_t c, std::span<const Bilingual> h
 }
 
 // A column whose first row differs from the rest (a recursion): `first` in row 4, `next` in
-// the rows below, its row names those of row 5 and `previous` naming the row above.
+// the rows below, its row names those of row 5 and `previous` naming what the row goes on
+// from, the last value above it or `start`.
 void WriteRecursion(Report& r, std::int32_t column, std::int32_t m, const ReportNames& row, std::string_view first,
-                    std::string_view next, std::string_view previous, std::int32_t averageColumn) {
+                    std::string_view next, std::string_view previous, std::string_view start,
+                    std::int32_t averageColumn) {
   const Range& a = r.Anchor();
   if (m < 1) return;
   Range(a.offset(4, column)).setFormula(row.Fill(first));
   if (m < 2) return;
   ReportNames below(&r.Names());
   below.Text("AV", Relative(a.offset(5, averageColumn)));
-  below.Text(previous, Relative(a.offset(4, column)));
+  below.Text(previous, LastAbove(below, a.offset(4, column), start));
   Range(a.offset(5, column).resize(m - 1, 1)).setFormula(below.Fill(next));
 }
 
@@ -168,7 +173,7 @@ void WriteCuSumBlock(Report& r, const Range& data, const CuSumOptions& o, const 
 bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
   using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
     const std::int32_t n = L.n, m = L.m;
@@ -202,8 +207,8 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
     row.Text("AV", Relative(a.offset(4, L.average())));
     row.Text("Up", Relative(a.offset(4, sums)));
     row.Text("Lo", Relative(a.offset(4, sums + 1)));
-    WriteRecursion(r, sums, m, row, kFirstUpper, kNextUpper, "PrevUp", L.average());
-    WriteRecursion(r, sums + 1, m, row, kFirstLower, kNextLower, "PrevLo", L.average());
+    WriteRecursion(r, sums, m, row, kFirstUpper, kNextUpper, "PrevUp", "{FIR}", L.average());
+    WriteRecursion(r, sums + 1, m, row, kFirstLower, kNextLower, "PrevLo", "-{FIR}", L.average());
     DrawTableGrid(a.offset(3, sums).resize(m + 1, 2), true, true);
 
     WriteSignalsAndLog(r, L, signal, row, kOneSidedMark);
@@ -217,7 +222,7 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
 bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
   using namespace Dorn_SPCCuSum_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
     const std::int32_t n = L.n, m = L.m;
@@ -227,11 +232,9 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     r.Place(kParameterRows, a);
     PlaceTimeWeighted(r, L, "m");
     ReportNames& names = r.Names();
-    names.Cell("CuSumHead", a.offset(3, sums));
-    names.Cell("IdHead", a.offset(3, 3));
-    r.Place(kVMaskRows, a);
     names.Cell("FirstId", a.offset(4, 3));
     names.Cell("FirstSum", a.offset(4, sums));
+    r.Place(kVMaskRows, a);
     names.Cell("FirstLowerArm", a.offset(4, sums + 1));
     names.Cell("FirstUpperArm", a.offset(4, sums + 2));
     names.Cell("FirstMark", a.offset(4, signal));
@@ -254,7 +257,7 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     row.Text("C", Relative(a.offset(4, sums)));
     row.Text("Lo", Relative(a.offset(4, sums + 1)));
     row.Text("Up", Relative(a.offset(4, sums + 2)));
-    WriteRecursion(r, sums, m, row, kFirstSum, kNextSum, "PrevSum", L.average());
+    WriteRecursion(r, sums, m, row, kFirstSum, kNextSum, "PrevSum", "0", L.average());
     if (m > 0) {
       Range(a.offset(4, sums + 1).resize(m, 1)).setFormula(row.Fill(kLowerArm));
       Range(a.offset(4, sums + 2).resize(m, 1)).setFormula(row.Fill(kUpperArm));

@@ -37,14 +37,16 @@ constexpr ReportCell kEWMARows[] = {
     LabelCell(16, 0, {"估计方法", "Estimate method"}, kItalic | kCentre),
 };
 
-// The statistic and its limits, per subgroup row ({~...} and the row names relative).
-constexpr std::string_view kFirstEWMA = "={Lambda}*{AV}+(1-{Lambda})*{Avg0}";
-constexpr std::string_view kNextEWMA = "={Lambda}*{AV}+(1-{Lambda})*{Previous}";
+// The statistic and its limits, per subgroup row ({~...} and the row names relative). A
+// subgroup without an average has no EWMA; the next one goes on from {Last}, the last EWMA
+// above it (or μ0).
+constexpr std::string_view kFirstEWMA = R"(=If(IsNumber({AV}),{Lambda}*{AV}+(1-{Lambda})*{Avg0},""))";
+constexpr std::string_view kNextEWMA = R"(=If(IsNumber({AV}),{Lambda}*{AV}+(1-{Lambda})*{Last},""))";
 constexpr std::string_view kGrandMean = "=Average({ValueBlock})";
 constexpr std::string_view kLower = "={CLr}-3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
 constexpr std::string_view kUpper = "={CLr}+3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
-// A value on a limit is in control.
-constexpr std::string_view kMark = R"(=If(And({Z}>={Lo},{Z}<={Up}),"","A"))";
+// A value on a limit is in control; a subgroup without an EWMA has no mark.
+constexpr std::string_view kMark = R"(=If(IsNumber({Z}),If(And({Z}>={Lo},{Z}<={Up}),"","A"),""))";
 
 constexpr SeriesSpec kSeries[] = {
     {"EWMA", "={EWMA}", "={XAxesSource}"},
@@ -59,7 +61,7 @@ constexpr SeriesSpec kSeries[] = {
 bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
   using namespace Dorn_SPCEWMA_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, true, 22);
     const std::int32_t n = L.n, m = L.m, lang = r.Language();
@@ -112,7 +114,7 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
       if (m > 1) {
         ReportNames next(&names);
         next.Text("AV", relative(a.offset(5, L.average())));
-        next.Text("Previous", relative(a.offset(4, z)));
+        next.Text("Last", LastAbove(next, a.offset(4, z), "Avg0"));
         Range(a.offset(5, z).resize(m - 1, 1)).setFormula(next.Fill(kNextEWMA));
       }
       Range(a.offset(4, z + 2).resize(m, 1)).setFormula(row.Fill(kGrandMean));

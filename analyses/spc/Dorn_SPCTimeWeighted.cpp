@@ -111,8 +111,13 @@ constexpr ReportCell kDatasheetHead[] = {
     LabelCell(3, 4, {"日期/时间", "Date/Time"}, kCentre),
 };
 
+// The range of the last {Periods} averages: a window with a subgroup missing has none (the
+// range of the averages left would understate it).
 constexpr std::string_view kMovingRange =
-    R"(=If({ID}<{Periods},"",Max(Offset({AV},1-{Periods},,{Periods}))-Min(Offset({AV},1-{Periods},,{Periods}))))";
+    R"(=If({ID}<{Periods},"",If(Count(Offset({AV},1-{Periods},,{Periods}))<{Periods},"",Max(Offset({AV},1-{Periods},,{Periods}))-Min(Offset({AV},1-{Periods},,{Periods})))))";
+
+constexpr std::string_view kLastAbove =
+    "If(IsNumber({Prev}),{Prev},If(Count({Top}:{Prev}),Lookup(9.99E+307,{Top}:{Prev}),{Start}))";
 
 std::string JoinedItems(std::span<const Bilingual> items, std::int32_t lang) {
   std::string out;
@@ -237,6 +242,14 @@ void WriteTimeWeightedDatasheet(Report& r, const Range& data, bool byColumn, con
   a.offset(3, n + 6).resize(1, static_cast<std::int32_t>(stats.size())).setHorizontalAlignment(sh::xlCenter);
   DrawTableGrid(a.offset(3, n + 6).resize(m + 1, static_cast<std::int32_t>(stats.size())), true, true);
   a.offset(0, L.movingRange() + 1).entireColumn().setColumnWidth(1);
+}
+
+std::string LastAbove(const ReportNames& names, const Range& first, std::string_view start) {
+  ReportNames piece(&names);
+  piece.Text("Prev", Relative(first));
+  piece.Text("Top", LocalRef(first));
+  piece.Text("Start", piece.Fill(start));
+  return piece.Fill(kLastAbove);
 }
 
 void WriteSignalsAndLog(Report& r, const TimeWeightedLayout& L, std::int32_t column, const ReportNames& row,

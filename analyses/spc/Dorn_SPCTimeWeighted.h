@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "analyses/spc/Dorn_SPC.h"
@@ -64,6 +65,12 @@ void WriteCoefficientTable(Dorn_Func::Report& r, const TimeWeightedLayout& L);
 // heads each measurement column ("X{i}" or "X {i}").
 void WriteTimeWeightedDatasheet(Dorn_Func::Report& r, const Range& data, bool byColumn, const TimeWeightedLayout& L,
                                 std::string_view xHeader);
+
+// What a recursion's row below `first` (the column's first subgroup row) goes on from, as a
+// formula piece for that row, relative so that it fills down: the row above when it holds a
+// number, else the last number of the column above it (a subgroup without an average has
+// none), else the start `start` (a template: "{Avg0}", "-{FIR}", "0").
+std::string LastAbove(const Dorn_Func::ReportNames& names, const Range& first, std::string_view start);
 
 // The "OCS" column at `column` with its count and one mark per subgroup (`mark`, filled with
 // `row`'s names for the first subgroup's row: relative names follow each row), the spacer and

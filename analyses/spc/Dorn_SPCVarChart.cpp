@@ -36,7 +36,8 @@ constexpr ReportCell kDatasheetHead[] = {
 };
 constexpr ReportCell kMeasurementHead[] = {LabelCell(3, 6, "X{i}", kCentre)};
 
-constexpr std::string_view kMovingRange = "=Abs({Loc}-{Previous})";
+// A moving range needs two consecutive readings: a missing one leaves the ranges beside it "".
+constexpr std::string_view kMovingRange = R"(=If(And(IsNumber({Loc}),IsNumber({Previous})),Abs({Loc}-{Previous}),""))";
 
 // The MR chart's one test, and the count of its row: it fires on a moving range beyond a limit
 // only, never on an empty one.
@@ -54,6 +55,25 @@ struct Layout {
   std::int32_t dispSignal() const { return locSignal() + 1; }
   std::int32_t eventLog() const { return locSignal() + 3; }
 };
+
+// Whether the data give the dispersion chart something to estimate the limits by: a subgroup
+// of two readings or more, or for the individuals two consecutive readings.
+bool HasSpread(const Range& data, bool byColumn, const Layout& L) {
+  const platform::formula::Array values = data.values();
+  auto reading = [&](std::int32_t subgroup, std::int32_t k) {
+    return (byColumn ? values.at(subgroup, k) : values.at(k, subgroup)).isNumber();
+  };
+  for (std::int32_t i = 0; i < L.m; ++i) {
+    if (L.individuals()) {
+      if (i > 0 && reading(i - 1, 0) && reading(i, 0)) return true;
+      continue;
+    }
+    std::int32_t count = 0;
+    for (std::int32_t k = 0; k < L.n; ++k) count += reading(i, k) ? 1 : 0;
+    if (count >= 2) return true;
+  }
+  return false;
+}
 
 void WriteDatasheet(Report& r, const Range& data, bool byColumn, const Layout& L) {
   const Range& anchor = r.Anchor();
@@ -173,11 +193,17 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
   using namespace Dorn_SPCVarChart_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(Data, Holds::Numbers);
+    std::optional<Range> data = r.Data(Data, kVarChartRule);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
     const Layout L{byColumn ? data->columns().count() : data->rows().count(),
                    byColumn ? data->rows().count() : data->columns().count(), o.ChartCode};
+    if (!HasSpread(*data, byColumn, L))
+      return r.Refuse(L.individuals()
+                          ? Bilingual{"数据中没有相邻的两个读数，无法计算移动极差！",
+                                      "The data hold no two consecutive readings: no moving range can be formed!"}
+                          : Bilingual{"没有一个子组含有两个或更多的读数，无法估计控制限！",
+                                      "No subgroup holds two readings or more: the control limits cannot be estimated!"});
     const std::int32_t n = L.n, m = L.m;
     const Range& anchor = r.Anchor();
 

@@ -252,17 +252,19 @@ TEST_F(CapabilityCharts, ThreeChartsOneBelowTheOther) {
   EXPECT_DOUBLE_EQ(cap.PlotArea().Width(), 430);
 }
 
-// Individual values: one run-chart series and no within interval; a within sigma that is an
-// error value (the mean of ranges of single values) shows "—" instead of ending the run.
-TEST_F(CapabilityCharts, IndividualValuesAndAnErrorInTheIndexCells) {
+// Individual values: one run-chart series and no within interval; a within sigma that is
+// undefined (a single value has no range) is empty and shows nothing, its indices "—".
+TEST_F(CapabilityCharts, IndividualValuesAndAnUndefinedSigma) {
   report(subgroups(1, 30), {{"cmbEstiStDevMethod", "1. Mean of subgroup ranges"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
-  EXPECT_TRUE(out(49, 1).value().isError());
+  EXPECT_EQ(out(49, 1).value(), platform::formula::Value(""));
   EXPECT_EQ(chart("TavoxStat_RunChart").SeriesCollection().Count(), 1);
   ch::Chart& cap = chart("TavoxStat_CapabilityChart");
   ASSERT_EQ(cap.SeriesCollection().Count(), 2);
   EXPECT_EQ(cap.SeriesCollection(1).Name(), "Overall");
-  EXPECT_NE(cap.Axes(ch::xlCategory).AxisTitle().Text().find("St. Dev.  —"), std::string::npos);
+  const std::string within = cap.Axes(ch::xlCategory).AxisTitle().Text();
+  EXPECT_NE(within.find("\nCp        —\n"), std::string::npos) << within;
+  EXPECT_EQ(within.find("#"), std::string::npos) << within;
 }
 
 }  // namespace capability_dialog_and_charts_test

@@ -143,7 +143,7 @@ TEST_F(DescStatTest, ReportMatchesReferenceValues) {
   // Live formulas over the sample and the table's own cells.
   EXPECT_EQ(data->range("D4").formula(), R"(=IF(ISERROR(AVERAGE(Data!$A$2:$A$11)),"",AVERAGE(Data!$A$2:$A$11)))");
   EXPECT_EQ(data->range("D8").formula(), R"(=IF(ISERROR(TRIMMEAN(Data!$A$2:$A$11,$D$7)),"",TRIMMEAN(Data!$A$2:$A$11,$D$7)))");
-  EXPECT_TRUE(data->range("D50").hasArray());
+  EXPECT_TRUE(data->range("D52").hasArray());
   // The trim entry is the fraction, shown as a percentage.
   EXPECT_EQ(data->range("D7").numberFormat().value_or(""), "0.00%");
   EXPECT_EQ(data->range("D7").interior().colorIndex(), Dorn_Func::InputCellColorIndex);
@@ -154,7 +154,8 @@ TEST_F(DescStatTest, ReportMatchesReferenceValues) {
   EXPECT_NEAR(number("F9"), -0.190557351038154, 1e-12);
   EXPECT_NEAR(number("F13"), (3.3 - 3.52) / 1.15450807224934, 1e-12);  // last sample row
   EXPECT_TRUE(data->range("F14").value().isEmpty());
-  EXPECT_EQ(data->range("F5").formula(), "=(Data!A3-$D$4)/$D$27");
+  EXPECT_EQ(data->range("F5").formula(),
+            R"(=IF(ISERROR((Data!A3-$D$4)/$D$27),"",IF(ISNUMBER(Data!A3),(Data!A3-$D$4)/$D$27,"")))");
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
   // A user's later entry moves the statistics that read it.
   data->range("D19").setValue(platform::formula::Value(1.0));

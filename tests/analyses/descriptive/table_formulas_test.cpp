@@ -124,11 +124,11 @@ TEST_F(DescriptiveTable, CoreStatisticsEvaluate) {
 }
 
 TEST_F(DescriptiveTable, ArrayFormulasNeedTheArrayContext) {
-  // Entered as a plain formula the RMS template meets the sample by implicit intersection,
-  // which fails from a cell outside the sample's rows, and the IsError guard shows "".
+  // Entered as a plain formula the moment template meets the sample by implicit intersection,
+  // which finds no number from a cell outside the sample's rows: 0, not the moment 29.
   for (const Written& w : Formulas())
-    if (w.cell->name == "RMS") ctx.setFormula(At(*w.cell), w.text, false);
-  EXPECT_EQ(cell("RMS"), Value(""));
+    if (w.cell->name == "MomentValue") ctx.setFormula(At(*w.cell), w.text, false);
+  EXPECT_EQ(cell("MomentValue"), Value(0.0));
 }
 
 }  // namespace descriptive_table_formulas_test

@@ -225,16 +225,16 @@ TEST_F(AttChartDialogTest, TheEntriesReachTheReport) {
       form = open<frmSPCAttUChart>("A1:C21");
     else
       form = open<frmSPCAttp>("A1:C21");
-    form->userSetValue("txtSubgroupSize", "2.5");
+    form->userSetValue("txtSubgroupSize", "20.5");
     form->userSetValue("txtAvgK2", "7.5");
     form->userClick("chkAvgR3");
     form->get<TextBox>("txtAvgK3").setText("99");  // disabled now: a recall could bring it
     form->userClick("cmdOK");
     ASSERT_FALSE(form->isVisible()) << messages().back();
     platform::sheet::Range a = data->range("E1");  // L = 2: criteria from column 15
-    EXPECT_EQ(a.offset(1, 1).value(), Value(2.0));
+    EXPECT_EQ(a.offset(1, 1).value(), Value(20.0));
     EXPECT_EQ(a.offset(12, 1).text(), "Yes");
-    EXPECT_EQ(a.offset(4, 9).value(), Value(2.0));  // every n the fixed size
+    EXPECT_EQ(a.offset(4, 9).value(), Value(20.0));  // every n the fixed size
     EXPECT_EQ(a.offset(2, 17).value(), Value(8.0));
     EXPECT_EQ(a.offset(1, 18).text(), "×");
     EXPECT_EQ(a.offset(2, 18).value(), Value(99.0));

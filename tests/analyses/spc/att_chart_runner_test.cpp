@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -31,7 +32,10 @@ std::string Csv(const std::vector<std::string>& labels,
   for (std::size_t c = 0; c < labels.size(); ++c) out << (c ? "," : "") << labels[c];
   out << "\n";
   for (std::size_t j = 0; j < columns[0].size(); ++j) {
-    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c][j];
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      out << (c ? "," : "");
+      if (!std::isnan(columns[c][j])) out << columns[c][j];  // NaN: an empty cell
+    }
     out << "\n";
   }
   return out.str();
@@ -175,9 +179,9 @@ TEST_F(AttChartRunnerTest, ThePReportAtA1AsItsPlanLaysItOut) {
       {"O5", R"(=IF(COUNTIF(P5:S5,"")=4,"",4-COUNTIF(P5:S5,"")))"},
       {"P5", R"(=IF($P$2="×","",IF(ISNUMBER(J5),IF(OR(J5>M5,J5<K5),$P$1,""),"")))"},
       {"Q5",
-       R"(=IF(OR($Q$2="×",D5<$Q$3),"",IF(OR(COUNTIF(OFFSET(J5,1-$Q$3,,$Q$3),">="&L5)=$Q$3,COUNTIF(OFFSET(J5,1-$Q$3,,$Q$3),"<="&L5)=$Q$3),$Q$1,"")))"},
+       R"(=IF(OR($Q$2="×",D5<$Q$3),"",IF(COUNT(OFFSET(J5,1-$Q$3,,$Q$3))<$Q$3,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(J5,1-$Q$3,,$Q$3))*(OFFSET(J5,1-$Q$3,,$Q$3)>=L5))=$Q$3,SUMPRODUCT(ISNUMBER(OFFSET(J5,1-$Q$3,,$Q$3))*(OFFSET(J5,1-$Q$3,,$Q$3)<=L5))=$Q$3),$Q$1,""))))"},
       {"R5",
-       R"(=IF(OR(CB="×",D5<CC),"",IF(OR(SUM(N(OFFSET(J5,1-CC,,CC-1)>=OFFSET(J5,2-CC,,CC-1)))=CC-1,SUM(N(OFFSET(J5,1-CC,,CC-1)<=OFFSET(J5,2-CC,,CC-1)))=CC-1),CA,"")))"},
+       R"(=IF(OR(CB="×",D5<CC),"",IF(COUNT(OFFSET(J5,1-CC,,CC))<CC,"",IF(OR(SUM(N(OFFSET(J5,1-CC,,CC-1)>=OFFSET(J5,2-CC,,CC-1)))=CC-1,SUM(N(OFFSET(J5,1-CC,,CC-1)<=OFFSET(J5,2-CC,,CC-1)))=CC-1),CA,""))))"},
       {"U3", "OCS"},
       {"U4", R"(="Abnormities: "&SUM($P$4:$S$4))"},
       {"U5", "=P5&Q5&R5&S5"},
@@ -220,6 +224,46 @@ TEST_F(AttChartRunnerTest, ThePReportAtA1AsItsPlanLaysItOut) {
 
 // Refusals through the runner: the message is printed, the run fails and nothing is saved;
 // the dialog's own checks and the engine's refusal of a short sample-size range alike.
+// Counts that are no counts, sample sizes that are no sizes and a p above 1 are refused by
+// name before anything is written.
+TEST_F(AttChartRunnerTest, CountsAndSizesThatCannotBeAreRefusedByName) {
+  struct Case {
+    std::vector<double> counts, sizes;
+    const char* command;
+    std::vector<std::string> sets;
+    const char* message;
+  };
+  const double gap = std::nan("");
+  const Case cases[] = {
+      {{3, gap, 4, 2}, {50, 50, 50, 50}, "ShowfrmSPCAttc", {"txtSubgroupSize=50"}, "Cell $A$3 is empty!"},
+      {{3, 1, 4.5, 2}, {50, 50, 50, 50}, "ShowfrmSPCAttc", {"txtSubgroupSize=50"},
+       "Cell $A$4 must hold a whole number not below 0!"},
+      {{3, 1, -1, 2}, {50, 50, 50, 50}, "ShowfrmSPCAttnp", {"txtSubgroupSize=50"},
+       "Cell $A$4 must hold a whole number not below 0!"},
+      {{3, 1, 130, 2}, {120, 120, 120, 120}, "ShowfrmSPCAttp", {"chkFixedSmpSize=0", "txtSmpRange=B1:B5"},
+       "Subgroup 3 counts 130 nonconforming units in a sample of 120!"},
+      {{3, 1, 30, 2}, {0, 0, 0, 0}, "ShowfrmSPCAttnp", {"txtSubgroupSize=20"},
+       "Subgroup 3 counts 30 nonconforming units in a sample of 20!"},
+      {{3, 1, 4, 2}, {50, 0, 50, 50}, "ShowfrmSPCAttUChart", {"chkFixedSmpSize=0", "txtSmpRange=B1:B5"},
+       "The sample size in cell $B$3 must be a number above 0!"},
+      {{3, 1, 4, 2}, {50, gap, 50, 50}, "ShowfrmSPCAttp", {"chkFixedSmpSize=0", "txtSmpRange=B1:B5"},
+       "The sample size in cell $B$3 must be a number above 0!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::filesystem::remove(dir / "out.xlsx");
+    std::string printed;
+    // A p or u chart of sizes that vary takes them from the selection's last column.
+    const bool sizes = c.sets.size() > 1;
+    EXPECT_EQ(run(Csv({"d", "n"}, {c.counts, c.sizes}), sizes ? "data!A1:B5" : "data!A1:A5", c.command, c.sets,
+                  printed),
+              1)
+        << printed;
+    EXPECT_NE(printed.find(std::string("[message] \"^_^\": ") + c.message), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.xlsx"));
+  }
+}
+
 TEST_F(AttChartRunnerTest, RefusalsAreToldAndNothingIsSaved) {
   struct Case {
     const char* command;

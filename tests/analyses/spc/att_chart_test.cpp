@@ -280,7 +280,9 @@ TEST_F(AttChartTest, TheChartOfEachKind) {
     EXPECT_DOUBLE_EQ(object.Height(), 27 * anchor.height());
   }
   Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
-  ASSERT_TRUE(build("A1:B26", "C1:C26", options(kNpChart))) << messages().back();
+  AttChartOptions np = options(kNpChart);
+  np.SampleSize = 100;
+  ASSERT_TRUE(build("A1:B26", "C1:C26", np)) << messages().back();
   platform::chart::Chart& zh =
       anchor.worksheet().chartObjects().Item("TavoxStat_SPCnpChart").Chart();
   EXPECT_EQ(zh.SeriesCollection(1).Name(), "np");

@@ -25,23 +25,27 @@ namespace fs = std::filesystem;
 using platform::formula::Value;
 using spc_testing::SpcTest;
 
-// Fifteen values holding a 0 and a negative one.
-const std::vector<double> kValues = {2.3, 0, 4.1, -1.2, 3.3, 5.6, 1.8, 2.9, 7.4, 3.1, 2.2, 4.8, 1.1, 6.3, 2.7};
+// Fifteen positive values.
+const std::vector<double> kValues = {2.3, 0.6, 4.1, 1.2, 3.3, 5.6, 1.8, 2.9, 7.4, 3.1, 2.2, 4.8, 1.1, 6.3, 2.7};
 
 class BoxCoxRunnerTest : public spc_testing::SpcRunnerTest {
  protected:
-  int run(const std::vector<std::string>& sets, std::string& printed, int lang = 1033) {
+  // The values under the label "x", with `lines` put in before the value of `at`.
+  int run(const std::vector<std::string>& sets, std::string& printed, int lang = 1033,
+          std::size_t at = kValues.size(), const std::string& lines = "") {
     std::ostringstream csv;
     csv << "x\n";
-    for (double v : kValues) csv << v << "\n";
-    return RunnerTest::run(csv.str(), "data!A1:A16", "ShowfrmSPCBoxCoxTran", sets, printed, lang);
+    for (std::size_t i = 0; i < kValues.size(); ++i) csv << (i == at ? lines : "") << kValues[i] << "\n";
+    const std::size_t rows = 1 + kValues.size() + (at < kValues.size() ? 1 : 0);
+    return RunnerTest::run(csv.str(), "data!A1:A" + std::to_string(rows), "ShowfrmSPCBoxCoxTran", sets, printed,
+                           lang);
   }
 };
 
-// λ 0, 0.5, -1 and empty: every transformed value against its closed form ("" where it is
-// not defined), and the Anderson-Darling statistics of both blocks against SciPy's
-// stats.anderson(x, 'norm').statistic, their p values against R's nortest::ad.test
-// (tests/analyses/spc/reference/box_cox.py and box_cox.R).
+// λ 0, 0.5, -1 and empty: every transformed value against its closed form, and the
+// Anderson-Darling statistics of both blocks against SciPy's stats.anderson(x, 'norm').statistic,
+// their p values against R's nortest::ad.test (tests/analyses/spc/reference/box_cox.py and
+// box_cox.R).
 TEST_F(BoxCoxRunnerTest, TransformsAndTestsAsTheReferencesDo) {
   struct Case {
     const char* lambda;
@@ -49,10 +53,10 @@ TEST_F(BoxCoxRunnerTest, TransformsAndTestsAsTheReferencesDo) {
     const char* verdictAfter;
   };
   const Case cases[] = {
-      {"0", 0.1418271869990182, 0.960646374965528, "Follow Norm. Dist."},
-      {"0.5", 0.3470557771355498, 0.426346751157787, "Follow Norm. Dist."},
-      {"-1", 1.190049173418144, 0.00270577593693784, "Non Norm. Dist."},
-      {"", 0.1418271869990182, 0.960646374965528, "Follow Norm. Dist."},
+      {"0", 0.20705521492513057, 0.8367479221281146, "Follow Norm. Dist."},
+      {"0.5", 0.13272841554535653, 0.9736153157830428, "Follow Norm. Dist."},
+      {"-1", 1.2702792495149247, 0.0017298459306020605, "Non Norm. Dist."},
+      {"", 0.20705521492513057, 0.8367479221281146, "Follow Norm. Dist."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("lambda ") + c.lambda);
@@ -72,15 +76,15 @@ TEST_F(BoxCoxRunnerTest, TransformsAndTestsAsTheReferencesDo) {
       else
         EXPECT_EQ(v, Value("")) << x;
     }
-    EXPECT_NEAR(ws.range("H7").value().asNumber(), 0.1632374859414707, 1e-12);
-    EXPECT_NEAR(ws.range("H8").value().asNumber(), 0.928212315294989, 1e-12);
+    EXPECT_NEAR(ws.range("H7").value().asNumber(), 0.333911010247645, 1e-12);
+    EXPECT_NEAR(ws.range("H8").value().asNumber(), 0.463144338178077, 1e-12);
     EXPECT_EQ(ws.range("H9").text(), "Follow Norm. Dist.");
     EXPECT_NEAR(ws.range("H12").value().asNumber(), c.a2After, 1e-12);
     EXPECT_NEAR(ws.range("H13").value().asNumber(), c.pAfter, 1e-12);
     EXPECT_EQ(ws.range("H14").text(), c.verdictAfter);
     EXPECT_EQ(ws.range("H3").value(), Value(15.0));
     EXPECT_TRUE(ws.range("E2").hasFormula());
-    EXPECT_EQ(ws.range("E3").formula(), R"(=IF(ISERROR(IF($H$2=0,LN(C3),C3^$H$2)),"",IF($H$2=0,LN(C3),C3^$H$2)))");
+    EXPECT_EQ(ws.range("E3").formula(), R"(=IF(NOT(ISNUMBER(C3)),"",IF(ISERROR(IF($H$2=0,LN(C3),C3^$H$2)),"",IF($H$2=0,LN(C3),C3^$H$2))))");
   }
 }
 
@@ -97,9 +101,32 @@ TEST_F(BoxCoxRunnerTest, ChineseReportFrozenToValues) {
   EXPECT_EQ(ws.range("H14").text(), "服从正态分布");
   EXPECT_FALSE(ws.range("E3").hasFormula());
   EXPECT_FALSE(ws.range("H13").hasFormula());
-  EXPECT_NEAR(ws.range("H13").value().asNumber(), 0.426346751157787, 1e-12);
+  EXPECT_NEAR(ws.range("H13").value().asNumber(), 0.9736153157830428, 1e-12);
   // The input colour; the palette holds its light cyan twice, so the file keeps the colour.
   EXPECT_EQ(ws.range("H2").interior().color(), platform::sheet::paletteColor(Dorn_Func::InputCellColorIndex));
+}
+
+// An empty cell is a missing value: no transformed value of it, and both tests those of the
+// fifteen values (the SciPy and nortest references above); a value that is not above 0 is
+// refused by its cell, nothing saved.
+TEST_F(BoxCoxRunnerTest, AnEmptyCellIsMissingAndAValueNotAbove0IsRefused) {
+  std::string printed;
+  ASSERT_EQ(run({"txtLambda=0.5", "chkIncludeFormula=1"}, printed, 1033, 3, "\n"), 0) << printed;
+  {
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& ws = saved(app);
+    EXPECT_EQ(ws.range("E5").value(), Value(""));
+    EXPECT_EQ(ws.range("H3").value(), Value(15.0));
+    EXPECT_NEAR(ws.range("H7").value().asNumber(), 0.333911010247645, 1e-12);
+    EXPECT_NEAR(ws.range("H12").value().asNumber(), 0.13272841554535653, 1e-12);
+    EXPECT_NEAR(ws.range("H13").value().asNumber(), 0.9736153157830428, 1e-12);
+  }
+  std::filesystem::remove(dir / "out.xlsx");
+  for (const char* bad : {"0\n", "-1.2\n"}) {
+    EXPECT_NE(run({"txtLambda=0.5"}, printed, 1033, 3, bad), 0);
+    EXPECT_NE(printed.find("Cell $A$5 must hold a number above 0!"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
+  }
 }
 
 class BoxCoxDialogTest : public SpcTest {

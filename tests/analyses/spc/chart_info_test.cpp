@@ -121,12 +121,12 @@ TEST_F(ChartInfoTest, FormulasAtTwoAnchorsAndTheFactorsOfEachKind) {
       {29, 0, R"(="-2σ line")"},
       {34, 1, R"(=IF($B$19="","",$B$19*$B$36))"},
       {35, 1, "=AVERAGE($N$5:$N$1048576)"},
-      {38, 2, "=COUNT($M$4:$M$1048575)"},
+      {38, 2, "=IF(COUNT($M$5:$M$1048576)=0,0,MATCH(9.99E+307,$M$5:$M$1048576))"},
       {41, 1, R"(=IF(OR($B$2="",$B$4="",$B$24="",$B$24=0),"",($B$2-$B$4)/(6*$B$24)))"},
       {44, 1,
        R"(=IF(OR($B$24="",$B$24=0,$B$13=""),"",IF(AND($B$2<>"",$B$4<>""),MIN($B$43:$B$44),IF(AND($B$2<>"",$B$4=""),$B$43,IF(AND($B$2="",$B$4<>""),$B$44,"")))))"},
       {59, 1,
-       R"(=IF(OR($B$3="",$B$10<=1),"",((SUM((IF(OFFSET($G$5,,,$C$39,5)="",0,OFFSET($G$5,,,$C$39,5))-$B$3)^2)-COUNTBLANK(OFFSET($G$5,,,$C$39,5))*$B$3^2)/($B$10-1))^0.5))"},
+       R"(=IF(OR($B$3="",$B$10<=1),"",(SUM(IF(ISNUMBER(OFFSET($G$5,,,$C$39,5)),(OFFSET($G$5,,,$C$39,5)-$B$3)^2))/($B$10-1))^0.5))"},
       {65, 0, R"(="≤-3σ")"},
       {65, 2, "=FREQUENCY(M4:M1048576,$B$67:$B$73)"},
       {69, 1, "=$B$27"},
@@ -145,7 +145,7 @@ TEST_F(ChartInfoTest, FormulasAtTwoAnchorsAndTheFactorsOfEachKind) {
 
   Range c5 = write("C5", kXBarR, "", "", "");
   EXPECT_EQ(c5.offset(9, 1).formula(), "=COUNT($I$9:$M$1048576)");
-  EXPECT_EQ(c5.offset(38, 2).formula(), "=COUNT($O$8:$O$1048575)");
+  EXPECT_EQ(c5.offset(38, 2).formula(), "=IF(COUNT($O$9:$O$1048576)=0,0,MATCH(9.99E+307,$O$9:$O$1048576))");
   EXPECT_EQ(c5.offset(65, 2).formula(), "=FREQUENCY(O8:O1048576,$D$71:$D$77)");
   EXPECT_EQ(c5.offset(25, 1).formula(), "=$D$31-$D$21*$D$40");
   // Blank specifications: empty cells, empty copies.

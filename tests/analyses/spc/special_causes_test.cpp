@@ -103,6 +103,9 @@ const std::vector<Case>& Cases() {
        ".....C.....CC...CC.."},
       {3, 4, {1., 2., 3., 3., 4., 5., 4., 5., 6., 7., 8., 9., 9., 8., 7., 6., 6., 5., 7., 8.},
        "...CCC...CCCC.CCCC.."},
+      // A subgroup without a statistic breaks a run: no window over it fires, nor does its row.
+      {3, 3, {1., 2., "", 3., 4., 5., 4., 5., 4., 5., 4., 5., 4., 5., 4., 5., 4., 5., 4., 5.},
+       ".....C.............."},
       // Alternating, the run starting up or down; a step the wrong way ends it.
       {4, 14, {10., 12., 9., 12., 9., 12., 9., 12., 9., 12., 9., 12., 9., 12., 9., 8., 9., 8., 8., 7.},
        ".............DD....."},
@@ -122,6 +125,8 @@ const std::vector<Case>& Cases() {
        "............GG......"},
       {7, 17, {10., 11., 9., 10.5, 9.5, 10., 11., 9., 10., 10., 10., 10., 10., 10., 10., 10., 10., 10., 10., 11.5},
        "................GGG."},
+      {7, 3, {10., "", "", "", 10., 10., 10., 12., 10., 10., 10., 10., 10., 10., 10., 10., 10., 10., 10., 10.},
+       "......G...GGGGGGGGGG"},
       {8, 8, {11.5, 8.5, 12., 7., 11.01, 8.99, 13., 8., 11., 12., 8., 12., 8., 12., 8., 12., 8., 12., 8., 10.},
        ".......H........HHH."},
       {8, 6, {11.5, 8.5, 12., 7., 11.01, 8.99, 13., 8., 11., 12., 8., 12., 8., 12., 8., 12., 8., 12., 8., 10.},
@@ -150,6 +155,20 @@ TEST_F(SpecialCausesTest, EachDispersionTestFiresExactlyByItsRule) {
   }
   statistics(true, Cases()[0].xs, Value(""));
   EXPECT_EQ(letters(true, 1), ".A........A.........");
+}
+
+// The statistics are compared with the centre line as numbers: a point on a centre line of 17
+// digits (0.1 + 0.2) counts on both sides, as the rule says, where a criterion text of its 15
+// digits ("0.3") would put it above.
+TEST_F(SpecialCausesTest, APointOnACentreLineOfSeventeenDigitsCountsOnBothSides) {
+  std::vector<Stat> xs(kM, 0.2);
+  xs[6] = 0.1 + 0.2;
+  statistics(false, xs);
+  anchor.offset(26, 1).setValue(Value(0.1 + 0.2));
+  anchor.offset(25, 1).setValue(Value(0.0));
+  anchor.offset(27, 1).setValue(Value(0.6));
+  setK(false, 2, 7);
+  EXPECT_EQ(letters(false, 2), "......BBBBBBBBBBBBBB");
 }
 
 // "×" switches a test off in every row and takes its hits out of the counts; an emptied

@@ -122,8 +122,8 @@ TEST_F(TimeWeightedTest, ACoefficientTableWithoutARowIsRefused) {
   EXPECT_TRUE(form->isLoaded());
 }
 
-// Individual values: σx̄ is σ0 itself, and the estimates of subgroups (methods 3 and 4) find no
-// coefficient row for n = 1.
+// Individual values: σx̄ is σ0 itself, and the estimates of subgroups (methods 3 and 4), picked
+// in the sheet afterwards, find no range of one reading to average.
 TEST_F(TimeWeightedTest, EWMAOfIndividualValues) {
   subgroups(1);
   run<frmSPCEWMA>("A1:A11", {{"txtLamda", "0.2"}, {"txtSigma0", "1.2"}});
@@ -139,7 +139,7 @@ TEST_F(TimeWeightedTest, EWMAOfIndividualValues) {
   EXPECT_NEAR(value(4, z + 1, anchor), 10.123999999999999, 1e-9);
   EXPECT_NEAR(value(13, z + 3, anchor), 12.037062416780303, 1e-9);
   pick(16, "3. Range", anchor);
-  EXPECT_EQ(shown(17, 1, anchor), "#N/A");
+  EXPECT_EQ(shown(17, 1, anchor), "#DIV/0!");
 }
 
 // The identities of the limits with σx̄: the first subgroup's limits are CL ∓ 3·σx̄·λ; with

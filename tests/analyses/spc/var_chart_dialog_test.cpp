@@ -234,7 +234,8 @@ TEST_F(VarChartDialogTest, ASecondReportAsksBeforeItTakesTheFirstOnesNames) {
 }
 
 // A subgroup row without any number: its average and range are "", so it counts in neither
-// centre line and is no point of the charts; an empty average fires no test.
+// centre line and is a gap in the charts, which still run to the last subgroup; an empty
+// average fires no test.
 TEST_F(VarChartDialogTest, ASubgroupWithoutNumbersIsNoPoint) {
   data->range("B5:E5").clearContents();  // the third subgroup
   auto form = open<frmSPCVarXBarR>("B2:E14");
@@ -243,7 +244,7 @@ TEST_F(VarChartDialogTest, ASubgroupWithoutNumbersIsNoPoint) {
   Range a = data->range("G2");  // n = 4: average in column 11, range in 12
   EXPECT_EQ(a.offset(6, 11).value(), Value(""));
   EXPECT_EQ(a.offset(6, 12).value(), Value(""));
-  EXPECT_EQ(a.offset(38, 2).value(), Value(11.0));  // k: eleven subgroups with an average
+  EXPECT_EQ(a.offset(38, 2).value(), Value(12.0));  // k: to the last subgroup, the gap within
   double sum = 0;
   for (int j = 0; j < 12; ++j)
     if (a.offset(4 + j, 12).value().isNumber()) sum += a.offset(4 + j, 12).value().asNumber();

@@ -106,7 +106,7 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       {"N4", "Range"},
       {"E29", "25"},
       {"M5", R"(=IF(ISERROR(AVERAGE(G5:K5)),"",AVERAGE(G5:K5)))"},
-      {"N5", R"(=IF(COUNT(G5:K5)=0,"",MAX(G5:K5)-MIN(G5:K5)))"},
+      {"N5", R"(=IF(COUNT(G5:K5)<2,"",MAX(G5:K5)-MIN(G5:K5)))"},
       {"P1", "X Bar Criteria"},
       {"Q1", "A"},
       {"X1", "H"},
@@ -117,14 +117,14 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       {"P5", R"(=IF(COUNTIF(Q5:X5,"")=8,"",8-COUNTIF(Q5:X5,"")))"},
       {"Q5", R"(=IF(AB="×","",IF(ISNUMBER(M5),IF(OR(M5>$B$28,M5<$B$26),AA,""),"")))"},
       {"R5",
-       R"(=IF(OR(BB="×",E5<BC),"",IF(OR(COUNTIF(OFFSET(M5,1-$R$3,,$R$3),">="&$B$27)=$R$3,COUNTIF(OFFSET(M5,1-$R$3,,$R$3),"<="&$B$27)=$R$3),BA,"")))"},
+       R"(=IF(OR(BB="×",E5<BC),"",IF(COUNT(OFFSET(M5,1-$R$3,,$R$3))<$R$3,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)>=$B$27))=$R$3,SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)<=$B$27))=$R$3),BA,""))))"},
       {"U5",
-       R"(=IF(OR(EB="×",E5<EC),"",IF(OR(COUNTIF(OFFSET(M5,-2,,3),">="&$B$27+2*$B$29)>=EC,COUNTIF(OFFSET(M5,-2,,3),"<="&$B$27-2*$B$29)>=EC),EA,"")))"},
+       R"(=IF(OR(EB="×",E5<EC,NOT(ISNUMBER(M5))),"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)>=$B$27+2*$B$29))>=EC,SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)<=$B$27-2*$B$29))>=EC),EA,"")))"},
       {"Z1", "R Criteria"},
       {"AA5",
        R"(=IF(RAB="×","",IF(ISNUMBER(N5),IF(OR(N5>$B$37,AND(N5<$B$35,$B$35<>"")),RAA,""),"")))"},
       {"AB5",
-       R"(=IF(OR(RBB="×",E5<RBC),"",IF(OR(COUNTIF(OFFSET(N5,1-RBC,,RBC),">="&$B$36)=RBC,COUNTIF(OFFSET(N5,1-RBC,,RBC),"<="&$B$36)=RBC),RBA,"")))"},
+       R"(=IF(OR(RBB="×",E5<RBC),"",IF(COUNT(OFFSET(N5,1-RBC,,RBC))<RBC,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)>=$B$36))=RBC,SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)<=$B$36))=RBC),RBA,""))))"},
       {"AJ2", "OCS"},
       {"AJ3", "Average Chart"},
       {"AK3", "R Chart"},
@@ -180,7 +180,7 @@ TEST_F(VarChartRunnerTest, TheIndividualsReportOfOneColumn) {
   EXPECT_EQ(ws.range("I4").text(), "Individuals");
   EXPECT_EQ(ws.range("J4").text(), "MR");
   EXPECT_TRUE(ws.range("J5").value().isEmpty());
-  EXPECT_EQ(ws.range("J6").formula(), "=ABS(I6-I5)");
+  EXPECT_EQ(ws.range("J6").formula(), R"(=IF(AND(ISNUMBER(I6),ISNUMBER(I5)),ABS(I6-I5),""))");
   EXPECT_EQ(ws.range("L1").text(), "Indi. Criteria");
   EXPECT_EQ(ws.range("V1").text(), "MR Chart Criteria");
   EXPECT_EQ(ws.range("W1").text(), "A");

@@ -1,0 +1,159 @@
+// Missing readings in the control charts: an empty cell is left out of every statistic alike
+// (the subgroup's size, its range, the moving ranges beside it, the means, the sums and the
+// tests), a subgroup without readings is a gap that the charts run past, and no cell of the
+// report holds an error value. The expected numbers are NumPy's over the readings present
+// (tests/analyses/spc/reference/missing_readings.py).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analyses/spc/Dorn_SPC.h"
+#include "spc_fixture.h"
+
+namespace spc_missing_readings_test {
+
+using spc_testing::SpcTest;
+using namespace Dorn_SPC;
+using platform::formula::Value;
+
+const double gap = std::nan("");
+
+class MissingReadingsTest : public SpcTest {
+ protected:
+  Dorn_Func::OutputOptions output() {
+    Dorn_Func::OutputOptions out;
+    out.target = data->range("F1");
+    out.includeFormula = true;
+    out.hasLabel = false;
+    out.language = Dorn_Func::UILanguage;
+    return out;
+  }
+  VarChartOptions varChart(std::int32_t code) {
+    VarChartOptions o;
+    o.output = output();
+    o.SpecU = "11";
+    o.SpecC = "10";
+    o.SpecL = "9";
+    for (int t = 1; t <= 8; ++t) o.location.selected[t] = o.dispersion.selected[t] = true;
+    o.location.k = o.dispersion.k = {0, 0, 7, 3, 14, 2, 4, 15, 8};
+    o.ChartCode = code;
+    return o;
+  }
+  // No cell of the report's first `rows` rows and `cols` columns holds an error value.
+  void expectNoErrorValue(std::int32_t rows, std::int32_t cols) {
+    for (std::int32_t r = 0; r < rows; ++r)
+      for (std::int32_t c = 0; c < cols; ++c) {
+        const Range cell = anchor.offset(r, c);
+        EXPECT_FALSE(cell.value().isError()) << cell.address() << " " << cell.formula();
+      }
+  }
+  double at(std::int32_t r, std::int32_t c) {
+    const Value v = anchor.offset(r, c).value();
+    return v.isNumber() ? v.asNumber() : std::nan("");
+  }
+  Range anchor = data->range("F1");
+};
+
+// X̄-R of subgroups of three: a reading missing, a subgroup without any, one of a single
+// reading. The chart runs to the sixth subgroup; the single reading has an average but no
+// range; σm and Cpm count the twelve readings; test 3 marks no empty subgroup.
+TEST_F(MissingReadingsTest, AnAverageAndRangeChartLeavesMissingReadingsOut) {
+  table("A1", {{10.2, 10.5, 9.8}, {10.1, gap, 10.4}, {gap, gap, gap}, {9.9, 10.3, 10.0}, {10.6, gap, gap},
+               {10.0, 9.7, 10.2}});
+  ASSERT_TRUE(BuildVarControlChart(data->range("A1:C6"), varChart(kXBarR))) << messages().back();
+  const std::int32_t n = 3;
+  EXPECT_EQ(anchor.offset(38, 2).value(), Value(6.0));  // k
+  EXPECT_EQ(anchor.offset(9, 1).value(), Value(12.0));
+  EXPECT_NEAR(at(13, 1), 0.27784342658585554, 1e-12);
+  EXPECT_NEAR(at(26, 1), 10.21, 1e-12);               // CL over five averages
+  EXPECT_NEAR(at(35, 1), 0.4750000000000001, 1e-12);  // R̄ over four ranges
+  EXPECT_NEAR(at(4 + 4, n + 7), 10.6, 1e-12);
+  EXPECT_EQ(anchor.offset(4 + 4, n + 8).value(), Value(""));
+  EXPECT_NEAR(at(59, 1), 0.3147870853305597, 1e-12);  // σm
+  EXPECT_NEAR(at(60, 1), 1.0589168008061642, 1e-12);  // Cpm
+  for (std::int32_t t = 1; t <= 8; ++t) EXPECT_EQ(anchor.offset(4 + 2, n + 10 + t).value(), Value("")) << t;
+  expectNoErrorValue(83, n + 34);
+}
+
+// I-MR with one reading missing: neither moving range beside it exists, σ is the mean of the
+// five others over d2, and the limits and indices follow from it.
+TEST_F(MissingReadingsTest, AnIndividualsChartHasNoMovingRangeAcrossAGap) {
+  table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {10.3}});
+  ASSERT_TRUE(BuildVarControlChart(data->range("A1:A8"), varChart(kIndividuals))) << messages().back();
+  EXPECT_EQ(anchor.offset(38, 2).value(), Value(8.0));
+  EXPECT_EQ(anchor.offset(4 + 2, 9).value(), Value(""));
+  EXPECT_EQ(anchor.offset(4 + 3, 9).value(), Value(""));
+  const double mrBar = 0.36000000000000015, mean = 10.171428571428573;
+  EXPECT_NEAR(at(35, 1), mrBar, 1e-12);
+  const double sigma = mrBar / at(17, 1);
+  EXPECT_NEAR(at(23, 1), sigma, 1e-12);
+  EXPECT_NEAR(at(41, 1), 2 / (6 * sigma), 1e-12);
+  EXPECT_NEAR(at(44, 1), std::min(11 - mean, mean - 9) / (3 * sigma), 1e-12);
+  expectNoErrorValue(83, 35);
+}
+
+// The EWMA of the same readings: σ0 from the five moving ranges, no EWMA at the gap, the next
+// one going on from the last; the marks count without an error among them.
+TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
+  table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {10.3}});
+  EWMAOptions o;
+  o.output = output();
+  o.SigmaMethod = "2. Moving Range";
+  o.Lambda = "0.2";
+  o.AvgMethod = "2. Average";
+  ASSERT_TRUE(BuildEWMAChart(data->range("A1:A8"), o)) << messages().back();
+  const std::int32_t z = 1 + 12;
+  EXPECT_NEAR(at(17, 1), 0.36000000000000015 / at(20, 1), 1e-12);  // σ0 = MR̄ / d2
+  const double ewma[] = {10.177142857142858, 10.241714285714286, gap, 10.15337142857143,
+                         10.142697142857145, 10.194157714285716, 10.135326171428574, 10.16826093714286};
+  for (std::int32_t i = 0; i < 8; ++i) {
+    if (std::isnan(ewma[i]))
+      EXPECT_EQ(anchor.offset(4 + i, z).value(), Value(""));
+    else
+      EXPECT_NEAR(at(4 + i, z), ewma[i], 1e-12) << i;
+  }
+  EXPECT_EQ(anchor.offset(4 + 2, 1 + 17).value(), Value(""));  // no mark at the gap
+  EXPECT_EQ(anchor.offset(3, 1 + 17).value(), Value("Abnormities: 0"));
+  expectNoErrorValue(60, 35);
+}
+
+// The V mask's sums skip the gaps; with the last subgroup missing its vertex stands at the
+// last sum, h/k subgroups beyond it.
+TEST_F(MissingReadingsTest, TheVMaskStandsAtTheLastSum) {
+  table("A1", {{10.2}, {10.5}, {gap}, {9.8}, {10.1}, {10.4}, {9.9}, {gap}});
+  CuSumOptions o;
+  o.output = output();
+  o.SigmaMethod = "1. Input by yourself";
+  o.Sigma0 = "0.3";
+  o.TargetValue = "10";
+  o.DecisionH = "4";
+  o.ReferenceK = "0.5";
+  ASSERT_TRUE(RunCuSumVMaskChart(data->range("A1:A8"), o)) << messages().back();
+  const std::int32_t sums = 1 + 11;
+  const double expected[] = {0.1999999999999993, 0.6999999999999993, gap, 0.5, 0.5999999999999996, 1.0,
+                             0.9000000000000004, gap};
+  for (std::int32_t i = 0; i < 8; ++i) {
+    if (std::isnan(expected[i]))
+      EXPECT_EQ(anchor.offset(4 + i, sums).value(), Value(""));
+    else
+      EXPECT_NEAR(at(4 + i, sums), expected[i], 1e-12) << i;
+  }
+  EXPECT_NEAR(at(24, 1), 0.9000000000000004, 1e-12);
+  EXPECT_NEAR(at(25, 1), 7 + 4 / 0.5, 1e-12);
+  expectNoErrorValue(60, 35);
+}
+
+// A chart whose data give no spread to set the limits by is refused, nothing written.
+TEST_F(MissingReadingsTest, DataWithoutASpreadAreRefused) {
+  table("A1", {{10.2, gap}, {gap, 10.1}, {10.4, gap}});
+  EXPECT_FALSE(BuildVarControlChart(data->range("A1:B3"), varChart(kXBarR)));
+  EXPECT_EQ(messages().back(), "No subgroup holds two readings or more: the control limits cannot be estimated!");
+  EXPECT_FALSE(BuildVarControlChart(data->range("A1:A3"), varChart(kIndividuals)));
+  EXPECT_EQ(messages().back(), "The data hold no two consecutive readings: no moving range can be formed!");
+  EXPECT_TRUE(anchor.value().isEmpty());
+}
+
+}  // namespace spc_missing_readings_test
