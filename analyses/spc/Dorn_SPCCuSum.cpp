@@ -176,6 +176,7 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
+    if (!SigmaMethodFits(r, o, L)) return false;
     const std::int32_t n = L.n, m = L.m;
     const std::int32_t sums = n + 11, signal = n + 14;
     const Range& a = r.Anchor();
@@ -225,6 +226,7 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
+    if (!SigmaMethodFits(r, o, L)) return false;
     const std::int32_t n = L.n, m = L.m;
     const std::int32_t sums = n + 11, signal = n + 15;
     const Range& a = r.Anchor();

@@ -64,6 +64,7 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, true, 22);
+    if (!SigmaMethodFits(r, o, L)) return false;
     const std::int32_t n = L.n, m = L.m, lang = r.Language();
     const Range& a = r.Anchor();
     const std::int32_t z = n + 12, signal = n + 17;

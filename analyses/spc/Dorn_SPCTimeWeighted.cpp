@@ -141,6 +141,13 @@ TimeWeightedLayout LayoutOfData(const Range& data, bool byColumn, bool median, s
   return L;
 }
 
+bool SigmaMethodFits(Report& r, const TimeWeightedOptions& o, const TimeWeightedLayout& L) {
+  const char method = o.SigmaMethod.empty() ? '\0' : o.SigmaMethod[0];
+  if (L.n > 1 || (method != '3' && method != '4')) return true;
+  return r.Refuse({"每个子组只有一个读数，不能用极差或标准偏差估计σ0！",
+                   "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!"});
+}
+
 void PlaceTimeWeighted(Report& r, const TimeWeightedLayout& L, std::string_view sizeCell) {
   const Range& a = r.Anchor();
   const std::int32_t lang = r.Language();

@@ -42,6 +42,10 @@ struct TimeWeightedLayout {
 // n and m of the stripped data: with `byColumn` each row is a subgroup.
 TimeWeightedLayout LayoutOfData(const Range& data, bool byColumn, bool median, std::int32_t coefRow);
 
+// Refuses, before anything is written, a σ0 by ranges or standard deviations (methods 3 and 4)
+// of subgroups of one reading, which have neither; true when the engine may go on.
+bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, const TimeWeightedLayout& L);
+
 // Names the cells the templates read, before Report::Begin: the open columns of the datasheet
 // ({IdColumn}, {DateColumn}, {ValueBlock}, {AvgColumn}, {MedianColumn}, {RangeColumn},
 // {StDevColumn}, {MRColumn}), the cells of the information and σ0 rows ({USL}, {CSL},

@@ -127,3 +127,12 @@ if __name__ == "__main__":
     show("pooled d=100 (n=5 k=25)", [estimates(Data(5, 25), True)[2]])
     show("pooled d=99 (one blank)", [estimates(Data(5, 25, {(0, 0)}), True)[2]])
     report_values()
+
+
+# capability_test.cpp, MissingReadingsUndefinedSigmasAndLimitsOnTheTransformedScale: twelve
+# individual values with the sixth missing; the moving ranges (l = 2) and the successive
+# differences exist only between two present values.
+ind = [value(j, 0) for j in range(12)]
+ind[5] = None
+mr = [abs(ind[j] - ind[j - 1]) for j in range(1, 12) if ind[j] is not None and ind[j - 1] is not None]
+print("gap MR mean", repr(sum(mr) / len(mr)), "MSSD", repr((0.5 * sum(d * d for d in mr) / len(mr)) ** 0.5))

@@ -164,3 +164,41 @@ TEST(CapabilityIndexText, CutsTwoDecimalsAndKeepsExponents) {
 
 }  // namespace capability_report_test
 }  // namespace capability_testing
+
+namespace capability_testing {
+namespace capability_report_test {
+
+// Awkward data: a missing value has no moving range or successive difference beside it
+// (reference_values.py); a pooled sigma of single values is undefined, and so are the PPM
+// and the indices read from it, empty and never a 0; a value lying on an excluded limit of
+// the transformed scale is not counted (ln 21.45 has 17 digits); a value not above 0 under the
+// Box-Cox transformation is refused by its cell.
+TEST_F(CapabilityTest, MissingReadingsUndefinedSigmasAndLimitsOnTheTransformedScale) {
+  const std::string gap = subgroups(1, 12, {{5, 0}});
+  report(gap, {{"txtSpecL", "9.5"}, {"txtSpecU", "10.5"}, {"cmbEstiStDevMethod", "4. Mean of moving range"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  change(14, "2. No");  // no unbiasing within
+  EXPECT_NEAR(num(46, 1), 0.5611111111111112, 1e-12);
+  EXPECT_NEAR(num(48, 1), 0.40637284467455365, 1e-12);
+  change(12, "3. Pooled standard deviation");
+  for (int row : {45, 49, 54, 55, 56, 68, 69, 70, 71, 72, 84}) EXPECT_EQ(out(row, 1).value(), Value("")) << row;
+
+  data->range("A2:A13").clearContents();
+  const double values[] = {21.45, 22.0, 22.5, 23.1, 21.9, 22.7, 22.2, 21.6};
+  for (int j = 0; j < 8; ++j) data->range("A2").offset(j, 0).setValue(Value(values[j]));
+  ui.addAnswer("Yes");  // cover the report before
+  ui.addAnswer("Yes");  // and take its names
+  report("A1:A9", {{"txtSpecL", "21.45"}, {"chkHasLSL", "0"}, {"txtSpecU", "24"}, {"chkBoxCox", "1"}, {"txtLambda", "0"}});
+  ASSERT_FALSE(form->isVisible()) << messages().back();
+  EXPECT_EQ(num(62, 1), 0.0);
+  change(3, "1. Yes");
+  EXPECT_EQ(num(62, 1), 125000.0);
+
+  data->range("A3").setValue(Value(-1.0));
+  report("A1:A9", {{"chkBoxCox", "1"}, {"txtLambda", "0.5"}});
+  EXPECT_EQ(messages().back(), "Cell $A$3 must hold a number above 0!");
+  EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace capability_report_test
+}  // namespace capability_testing

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capability_fixture.h"
@@ -23,13 +25,17 @@ namespace capability_runner_and_calc_test {
 namespace fs = std::filesystem;
 
 // n subgroups of five (or k individual values) as .csv with a label line.
-std::string Csv(int n, int k) {
+// The subgroups, the (subgroup, position) of `blanks` left empty.
+std::string Csv(int n, int k, const std::set<std::pair<int, int>>& blanks = {}) {
   std::ostringstream s;
   s.precision(17);
   for (int i = 0; i < n; ++i) s << (i ? "," : "") << "X" << i + 1;
   s << "\n";
   for (int j = 0; j < k; ++j) {
-    for (int i = 0; i < n; ++i) s << (i ? "," : "") << Value(j, i);
+    for (int i = 0; i < n; ++i) {
+      s << (i ? "," : "");
+      if (!blanks.contains({j, i})) s << Value(j, i);
+    }
     s << "\n";
   }
   return s.str();
@@ -72,6 +78,7 @@ struct CalcCase {
   int n, k;
   std::vector<std::string> sets;
   int lang;
+  std::set<std::pair<int, int>> blanks = {};
 };
 
 const CalcCase kCalcCases[] = {
@@ -80,6 +87,9 @@ const CalcCase kCalcCases[] = {
      {"txtSpecL=9.5", "txtTarget=10", "chkBoxCox=1", "txtLambda=0.5", "txtHistStDev=0.3",
       "cmbEstiStDevMethod=6、相邻差均方的平方根"},
      2052},
+    // Missing readings: an empty subgroup, one of a single reading, one reading missing.
+    {"gaps_en", 3, 12, {"txtSpecL=9.5", "txtSpecU=10.5", "txtTarget=10", "cmbEstiStDevMethod=1. Mean of subgroup ranges"},
+     1033, {{2, 0}, {2, 1}, {2, 2}, {5, 1}, {5, 2}, {8, 0}}},
 };
 
 class CapabilityLibreOffice : public ::testing::TestWithParam<std::size_t> {
@@ -89,7 +99,7 @@ class CapabilityLibreOffice : public ::testing::TestWithParam<std::size_t> {
     test_support::InstallCoefDatabase(round_->addin());
     for (const CalcCase& c : kCalcCases) {
       const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
-      std::ofstream(file) << Csv(c.n, c.k);
+      std::ofstream(file) << Csv(c.n, c.k, c.blanks);
       const std::string last = std::string(1, char('A' + c.n - 1)) + std::to_string(c.k + 1);
       round_->run(c.name, file, std::string(c.name) + "!A1:" + last, "ShowfrmQToolCapability", c.sets, c.lang);
     }

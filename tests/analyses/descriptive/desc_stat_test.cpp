@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "analyses/descriptive/frmDescGraphSummary.h"
 #include "analyses/descriptive/frmDescStat.h"
@@ -256,19 +257,24 @@ TEST_F(DescStatTest, AReportAsksBeforeTakingAnEarlierReportsNames) {
   EXPECT_EQ(number("D60"), pBefore);
 }
 
-TEST_F(DescStatTest, EveryCommandRefusesARangeWithoutNumbers) {
+// A range without numbers, and one holding an error value (refused by its cell).
+TEST_F(DescStatTest, EveryCommandRefusesARangeWithoutNumbersOrWithAnErrorValue) {
   data->range("F1:F3").setValue(platform::formula::Value("text"));
-  auto refuses = [&](auto form) {
-    form->userSetValue("txtTargetRange", "H1");
-    form->userClick("cmdOK");
-    EXPECT_EQ(messages().back(), "The data range holds no number!");
-    EXPECT_TRUE(form->isLoaded());
-    EXPECT_TRUE(data->range("H1").value().isEmpty());
-    EXPECT_EQ(data->chartObjects().Count(), 0);
-  };
-  refuses(open<frmDescStat>("F1:F3"));
-  refuses(open<Dorn_DescStat::frmDescStatDotScale>("F1:F3"));
-  refuses(open<Dorn_DescStat::frmDescGraphSummary>("F1:F3"));
+  data->range("A4").setFormula("=1/0");
+  for (auto [range, message] : {std::pair{"F1:F3", "The data range holds no number!"},
+                                std::pair{"A1:A11", "Cell $A$4 holds an error value: #DIV/0!"}}) {
+    auto refuses = [&](auto form) {
+      form->userSetValue("txtTargetRange", "H1");
+      form->userClick("cmdOK");
+      EXPECT_EQ(messages().back(), message);
+      EXPECT_TRUE(form->isLoaded());
+      EXPECT_TRUE(data->range("H1").value().isEmpty());
+      EXPECT_EQ(data->chartObjects().Count(), 0);
+    };
+    refuses(open<frmDescStat>(range));
+    refuses(open<Dorn_DescStat::frmDescStatDotScale>(range));
+    refuses(open<Dorn_DescStat::frmDescGraphSummary>(range));
+  }
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
@@ -299,6 +305,78 @@ TEST_F(DescStatTest, NewSheetInChineseWithSeveralColumns) {
   ASSERT_EQ(report.chartObjects().Count(), 1);
   EXPECT_EQ(report.chartObjects().Item(1).Chart().SeriesCollection().Item(1).Name(), "=\"箱线图\"");
   EXPECT_EQ(data->chartObjects().Count(), 0);
+}
+
+}  // namespace descriptive_desc_stat_test
+
+namespace descriptive_desc_stat_test {
+
+// Awkward samples: an empty cell is a missing value left out of every statistic alike (the
+// NumPy values over the nine values present: numpy.sqrt(numpy.mean(v**2)), numpy.mean(v**3),
+// numpy.mean((v-v.mean())**3), numpy.mean((v-2)**3) with v the sample less 4.2), and has no
+// z; a skewness of round-off (1.1, 2.2, 3.3) or of a constant column gives no verdict, nor
+// does a kurtosis that is undefined.
+TEST_F(DescStatTest, AwkwardSamplesAreReportedOverTheirNumbersOrRefused) {
+  data->range("A6").clearContents();  // 4.2 missing
+  run({{"chkIncludeFormula", "1"}, {"txtMoment", "3"}, {"txtOrigine", "2"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(number("D3"), 9.0);
+  EXPECT_NEAR(number("D50"), 3.6249137920783716, 1e-12);
+  EXPECT_NEAR(number("D52"), 54.79644444444445, 1e-12);
+  EXPECT_NEAR(number("D54"), 0.7475829903978042, 1e-12);
+  EXPECT_NEAR(number("D57"), 9.289777777777779, 1e-12);
+  EXPECT_EQ(data->range("F8").value(), platform::formula::Value(""));  // the empty cell's z
+  EXPECT_NEAR(number("F9"), (3.3 - 3.4444444444444446) / 1.1980307916651298, 1e-12);
+
+  struct Verdict {
+    std::vector<double> sample;
+    const char* kurtosis;
+    const char* skewness;
+  };
+  const Verdict verdicts[] = {
+      {{1.1, 2.2, 3.3}, "", ""},                 // Kurt of three values is undefined
+      {{5, 5, 5, 5, 5}, "", ""},                 // a constant column
+      {{1, 2, 2, 3, 9}, "Peaked Distribution", "Right-skewed"},
+  };
+  for (const Verdict& v : verdicts) {
+    SCOPED_TRACE(v.sample.size());
+    data->range("H1:H20").clearContents();
+    column("H1", "v", v.sample);
+    ui.addAnswer("Yes");  // cover the report before
+    ui.addAnswer("Yes");  // and take its names
+    auto form = open<frmDescStat>("H1:H" + std::to_string(v.sample.size() + 1));
+    form->userSetValue("txtTargetRange", "J1");
+    form->userClick("cmdOK");
+    ASSERT_FALSE(form->isVisible()) << messages().back();
+    EXPECT_EQ(data->range("K33").text(), v.kurtosis);
+    EXPECT_EQ(data->range("K35").text(), v.skewness);
+    const platform::formula::Value skew = data->range("K34").value();
+    if (skew.isNumber()) EXPECT_TRUE(std::abs(skew.asNumber()) > 1e-12 || *v.skewness == 0);
+  }
+
+}
+
+// A graphical summary of two values has no skewness, kurtosis or median interval: those are
+// empty, and no cell of the report is an error value; a dot scale diagram of one value is
+// refused, as its deviation marks need two.
+TEST_F(DescStatTest, SmallSamplesGiveNoErrorValue) {
+  column("H1", "v", {4.0, 6.0});
+  auto summary = open<Dorn_DescStat::frmDescGraphSummary>("H1:H3");
+  summary->userSetValue("txtTargetRange", "J1");
+  summary->userClick("cmdOK");
+  ASSERT_FALSE(summary->isVisible()) << messages().back();
+  const platform::sheet::Range block = data->range("J1").resize(60, 14);
+  for (std::int32_t r = 0; r < 60; ++r)
+    for (std::int32_t c = 0; c < 14; ++c)
+      EXPECT_FALSE(block.offset(r, c).resize(1, 1).value().isError()) << block.offset(r, c).resize(1, 1).address();
+  EXPECT_EQ(data->range("M12").value(), platform::formula::Value(""));  // skewness
+
+  data->range("H3").clearContents();
+  auto dots = open<Dorn_DescStat::frmDescStatDotScale>("H1:H3");
+  dots->userSetValue("txtTargetRange", "Z1");
+  dots->userClick("cmdOK");
+  EXPECT_EQ(messages().back(), "The data range holds 1 number; the analysis needs at least 2!");
+  EXPECT_TRUE(dots->isLoaded());
 }
 
 }  // namespace descriptive_desc_stat_test

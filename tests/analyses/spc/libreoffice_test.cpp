@@ -36,7 +36,11 @@ struct Report {
   std::vector<std::string> charts;  // the report's chart objects, in drawing order
 };
 
-const char* const kSkewed = "x\n2.3\n0\n4.1\n-1.2\n3.3\n5.6\n1.8\n2.9\n7.4\n3.1\n2.2\n4.8\n1.1\n6.3\n2.7\n";
+const char* const kSkewed = "x\n2.3\n0.6\n4.1\n1.2\n3.3\n5.6\n1.8\n2.9\n7.4\n3.1\n2.2\n4.8\n1.1\n6.3\n\n2.7\n";
+// Missing readings: a gap in the individuals and the last one missing; subgroups of three with
+// a reading missing, an empty subgroup and one of a single reading.
+const char* const kGaps = "x\n10.2\n10.5\n\n9.8\n10.1\n10.4\n9.9\n10.3\n\n";
+const char* const kGapSubgroups = "x1,x2,x3\n10.2,10.5,9.8\n10.1,,10.4\n,,\n9.9,10.3,10.0\n10.6,,\n10.0,9.7,10.2\n";
 const char* const kShafts =
     "x1,x2,x3,x4,x5\n"
     "25.010,24.998,25.008,25.016,24.977\n25.000,25.010,25.024,25.018,25.003\n24.988,24.999,25.005,24.996,25.001\n"
@@ -63,7 +67,17 @@ const char* const kSubgroupsOf4 =
 
 const std::vector<Report>& Reports() {
   static const std::vector<Report> reports = {
-      {"boxcox", "skewed.csv", "skewed!A1:A16", "ShowfrmSPCBoxCoxTran", {"txtLambda=0.5"}, {}},
+      {"boxcox", "skewed.csv", "skewed!A1:A17", "ShowfrmSPCBoxCoxTran", {"txtLambda=0.5"}, {}},
+      {"xbargaps", "gapsubgroups.csv", "gapsubgroups!A1:C7", "ShowfrmSPCVarXBarR",
+       {"txtSpecU=11", "txtSpecC=10", "txtSpecL=9", "txtAvgK3=4"},
+       {"TavoxStat_SPCAvgChart", "TavoxStat_SPCRangeChart"}},
+      {"imrgaps", "gaps.csv", "gaps!A1:A10", "ShowfrmSPCVarImR", {"txtSpecU=11", "txtSpecL=9"},
+       {"TavoxStat_SPCIndiChart", "TavoxStat_SPCMRChart"}},
+      {"ewmagaps", "gaps.csv", "gaps!A1:A10", "ShowfrmSPCEWMA", {"txtLamda=0.2"}, {"TavoxStat_SPCEWMAChart"}},
+      {"cusumgaps", "gaps.csv", "gaps!A1:A10", "ShowfrmSPCCuSum", {"txtTarget=10", "txth=4", "txtk=0.5", "txtFIR=0.5"},
+       {"TavoxStat_SPCCuSumChart"}},
+      {"vmaskgaps", "gaps.csv", "gaps!A1:A10", "ShowfrmSPCCuSumVMask", {"txtTarget=10", "txth=4", "txtk=0.5"},
+       {"TavoxStat_SPCCuSumVMaskChart"}},
       {"xbarr",
        "shafts.csv",
        "shafts!A1:E19",
@@ -121,6 +135,8 @@ class SpcLibreOfficeTest : public ::testing::Test {
     std::ofstream(dir / "defectives.csv") << kDefectives;
     std::ofstream(dir / "defects.csv") << kDefects;
     std::ofstream(dir / "subgroups4.csv") << kSubgroupsOf4;
+    std::ofstream(dir / "gaps.csv") << kGaps;
+    std::ofstream(dir / "gapsubgroups.csv") << kGapSubgroups;
     for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
     round_->convert();
   }

@@ -153,6 +153,16 @@ TEST_F(MissingReadingsTest, DataWithoutASpreadAreRefused) {
   EXPECT_EQ(messages().back(), "No subgroup holds two readings or more: the control limits cannot be estimated!");
   EXPECT_FALSE(BuildVarControlChart(data->range("A1:A3"), varChart(kIndividuals)));
   EXPECT_EQ(messages().back(), "The data hold no two consecutive readings: no moving range can be formed!");
+  // Single readings have no range or deviation to estimate σ0 by.
+  table("A5", {{10.2}, {10.5}, {9.8}});
+  EWMAOptions o;
+  o.output = output();
+  o.SigmaMethod = "3. Range";
+  o.Lambda = "0.2";
+  o.AvgMethod = "2. Average";
+  EXPECT_FALSE(BuildEWMAChart(data->range("A5:A7"), o));
+  EXPECT_EQ(messages().back(),
+            "Each subgroup holds one reading: σ0 cannot be estimated from ranges or standard deviations!");
   EXPECT_TRUE(anchor.value().isEmpty());
 }
 
