@@ -19,20 +19,33 @@ namespace {
 
 constexpr ReportCell kADBlock[] = {
     LabelCell(0, 0, {"AD统计量", "AD Statistics"}),
-    ArrayCell(0, 1, "A2", kADStatistic),
+    ArrayCell(0, 1, "A2", "{A2Formula}"),
     LabelCell(1, 0, {"P值", "P Value"}),
-    FormulaCell(1, 1, "PValue", kADPValue),
+    FormulaCell(1, 1, "PValue", "{PFormula}"),
 };
+// No verdict from a p value that is not defined.
 constexpr ReportCell kADVerdict[] = {
     LabelCell(2, 0, {"检验结果", "Result"}),
-    FormulaCell(2, 1, "", {R"(=If({PValue}<{Alpha},"不服从正态分布","服从正态分布"))",
-                           R"(=If({PValue}<{Alpha},"Non Norm. Dist.","Follow Norm. Dist."))"},
+    FormulaCell(2, 1, "", {R"(=If({PValue}="","",If({PValue}<{Alpha},"不服从正态分布","服从正态分布")))",
+                           R"(=If({PValue}="","",If({PValue}<{Alpha},"Non Norm. Dist.","Follow Norm. Dist.")))"},
                 kCentre | kBold | kRedFont),
 };
 
 [[noreturn]] void Fail(const char* message) { throw std::out_of_range(message); }
 
 }  // namespace
+
+std::string ADStatisticFormula(const ReportNames& names) {
+  ReportNames a(&names);
+  a.Text("A2Expr", names.Fill(kADStatistic.substr(1)));
+  return a.Fill(R"(=If(Count({Sample})<2,"",If(StDev({Sample})=0,"",{A2Expr})))");
+}
+
+std::string ADPValueFormula(const ReportNames& names) {
+  ReportNames p(&names);
+  p.Text("PExpr", names.Fill(kADPValue.substr(1)));
+  return p.Fill(R"(=If({A2}="","",{PExpr}))");
+}
 
 std::string WriteADTest(const Range& Data, const Range& Target, std::string_view Alpha,
                         std::string_view DataName, std::int32_t lang) {
@@ -43,6 +56,8 @@ std::string WriteADTest(const Range& Data, const Range& Target, std::string_view
   names.Text("Alpha", std::string(Alpha));
   names.Place(kADBlock, anchor);
   names.Text("Z", names.Fill(kADAdjusted));
+  names.Text("A2Formula", ADStatisticFormula(names));
+  names.Text("PFormula", ADPValueFormula(names));
   WriteCells(kADBlock, anchor, names, lang);
   int rows = 2;
   if (!Alpha.empty()) {

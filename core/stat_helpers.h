@@ -28,6 +28,13 @@ inline constexpr std::string_view kADPValue =
     "If({Z}<0.6,Exp(0.9177-4.279*{Z}-1.38*{Z}^2),"
     "Exp(1.2937-5.709*{Z}+0.0186*{Z}^2))))";
 
+// The formulas of A² and its p value where they are defined, "" otherwise (fewer than two
+// numbers, or all of them equal): `names` hold {Sample}, and for the p value {A2}, the
+// statistic's cell, and {Z}, kADAdjusted.
+class ReportNames;
+std::string ADStatisticFormula(const ReportNames& names);
+std::string ADPValueFormula(const ReportNames& names);
+
 // Writes the live Anderson-Darling block at Target in the language `lang` (the report's):
 // statistic, p value and, when Alpha is not empty, the verdict against it; defines DataName
 // on Target's sheet for the sample. Returns the block's absolute address without sheet. Host

@@ -245,12 +245,13 @@ constexpr ReportCell kChartLimits[] = {
 
 // The Anderson-Darling test of the sample name {Sample}: statistic, p value and verdict,
 // written for the data as entered (AD) and on the analysis scale (AF).
+// Statistic and p value are "" where undefined (ADStatisticFormula), and so is the verdict.
 constexpr ReportCell kNormality[] = {
-    ArrayCell(0, 1, "A2", kADStatistic),
-    FormulaCell(1, 1, "P", kADPValue),
+    ArrayCell(0, 1, "A2", "{A2Formula}"),
+    FormulaCell(1, 1, "P", "{PFormula}"),
     FormulaCell(2, 1, "",
-                {R"(=If({P}>={Alpha},"是正态分布","不是正态分布"))",
-                 R"(=If({P}>={Alpha},"Follow Normal Distribution","Not Follow Normal Distribution"))"},
+                {R"(=If({P}="","",If({P}>={Alpha},"是正态分布","不是正态分布")))",
+                 R"(=If({P}="","",If({P}>={Alpha},"Follow Normal Distribution","Not Follow Normal Distribution")))"},
                 kRedFont | kBold | kCentre),
 };
 
@@ -622,6 +623,8 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
                                             row.Text("Sample", samples[i]);
                                             row.Cell("A2", A.offset(34 + 3 * i, 1));
                                             row.Text("Z", row.Fill(kADAdjusted));
+                                            row.Text("A2Formula", ADStatisticFormula(row));
+                                            row.Text("PFormula", ADPValueFormula(row));
                                           }});
     names.Cells("MSSDLabel").addComment(ByLang<std::string>(lang, "相邻差均方", "Square root of mean squared successive differences"));
 

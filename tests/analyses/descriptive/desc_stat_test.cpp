@@ -334,6 +334,7 @@ TEST_F(DescStatTest, AwkwardSamplesAreReportedOverTheirNumbersOrRefused) {
     const char* skewness;
   };
   const Verdict verdicts[] = {
+      {{7}, "", ""},                             // one value
       {{1.1, 2.2, 3.3}, "", ""},                 // Kurt of three values is undefined
       {{5, 5, 5, 5, 5}, "", ""},                 // a constant column
       {{1, 2, 2, 3, 9}, "Peaked Distribution", "Right-skewed"},
@@ -352,6 +353,8 @@ TEST_F(DescStatTest, AwkwardSamplesAreReportedOverTheirNumbersOrRefused) {
     EXPECT_EQ(data->range("K35").text(), v.skewness);
     const platform::formula::Value skew = data->range("K34").value();
     if (skew.isNumber()) EXPECT_TRUE(std::abs(skew.asNumber()) > 1e-12 || *v.skewness == 0);
+    for (std::int32_t r = 0; r < 64; ++r)  // no statistic or verdict is an error value
+      EXPECT_FALSE(data->range("K1").offset(r, 0).value().isError()) << "row " << r;
   }
 
 }
