@@ -115,7 +115,7 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
       if (m > 1) {
         ReportNames next(&names);
         next.Text("AV", relative(a.offset(5, L.average())));
-        next.Text("Last", LastAbove(next, a.offset(4, z), "Avg0"));
+        next.Text("Last", LastAbove(next, a.offset(4, z), "{Avg0}"));
         Range(a.offset(5, z).resize(m - 1, 1)).setFormula(next.Fill(kNextEWMA));
       }
       Range(a.offset(4, z + 2).resize(m, 1)).setFormula(row.Fill(kGrandMean));

@@ -116,6 +116,8 @@ TEST_F(MissingReadingsTest, TheEWMAGoesOnFromTheLastSubgroupWithAnAverage) {
       EXPECT_NEAR(at(4 + i, z), ewma[i], 1e-12) << i;
   }
   EXPECT_EQ(anchor.offset(4 + 2, 1 + 17).value(), Value(""));  // no mark at the gap
+  // A gap from the first subgroup on would go on from μ0.
+  EXPECT_NE(anchor.offset(5, z).formula().find(",$G$14))"), std::string::npos) << anchor.offset(5, z).formula();
   EXPECT_EQ(anchor.offset(3, 1 + 17).value(), Value("Abnormities: 0"));
   expectNoErrorValue(60, 35);
 }
