@@ -1,6 +1,12 @@
 #include "platform/profile/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -140,37 +146,137 @@ std::optional<std::size_t> findKey(const File& file, std::size_t header, std::st
   return std::nullopt;
 }
 
-// Writes the lines back through a temporary file beside the target, so that a
-// failed write never leaves half a file behind.
+// A file beside `file` named after it: ".NAME" + suffix.
+fs::path sibling(const fs::path& file, std::string_view suffix) {
+  return file.parent_path() / ("." + file.filename().string() + std::string(suffix));
+}
+
+// Holds off every other writer of one profile file while it lives: an exclusive lock on
+// a lock file beside it, which is never replaced (the file itself is, by each write).
+class WriterLock {
+ public:
+  explicit WriterLock(const fs::path& file) {
+    fd_ = ::open(sibling(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~WriterLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  WriterLock(const WriterLock&) = delete;
+  WriterLock& operator=(const WriterLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes the lines to a temporary file beside the target and renames it over the target,
+// so that the file is whole or as it was. Called under the writer lock, which makes the
+// temporary's name the lock holder's alone (one a killed writer left is overwritten).
 bool save(const fs::path& path, const File& file) {
   std::string out;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     out += file.lines[i].text;
     if (i + 1 < file.lines.size() || file.endsWithEol) out += file.eol;
   }
-  fs::path temp = path;
-  temp += ".tmp~";
-  {
-    std::ofstream os(temp, std::ios::binary | std::ios::trunc);
-    if (!os) return false;
-    os << out;
-    os.flush();
-    if (!os) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
+  const fs::path temp = sibling(path, ".tmp");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  // A file replaced keeps its permissions.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  bool ok = writeAll(fd, out);
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+// The one way a file changes: under the writer lock, its lines (or, while it does not
+// exist, those of `seed` when given, or none) go through `change`, and when that reports
+// a change they are saved whole. False when the file cannot be locked, read or written.
+template <class Change>
+bool update(const fs::path& path, const fs::path* seed, Change change) {
+  WriterLock lock(path);
+  if (!lock.held()) return false;
+  File parsed;
   std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
+  if (fs::exists(path, ec)) {
+    auto loaded = load(path);
+    if (!loaded) return false;
+    parsed = std::move(*loaded);
+  } else if (seed && fs::exists(*seed, ec)) {
+    auto loaded = load(*seed);
+    if (!loaded) return false;
+    parsed = std::move(*loaded);
   }
-  return true;
+  if (!change(parsed)) return true;
+  return save(path, parsed);
 }
 
 bool containsLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// The change of a write: key=value set in section, created as needed.
+void setValue(File& parsed, std::string_view section, std::string_view key, std::string_view value) {
+  auto header = findSection(parsed, section);
+  if (!header) {
+    if (!parsed.lines.empty()) parsed.endsWithEol = true;
+    parsed.lines.push_back(Line{"[" + std::string(section) + "]"});
+    parsed.lines.push_back(Line{std::string(key) + "=" + std::string(value)});
+    parsed.endsWithEol = true;
+    return;
+  }
+  if (auto line = findKey(parsed, *header, key)) {
+    Line& l = parsed.lines[*line];
+    l.text = l.name + "=" + std::string(value);
+    return;
+  }
+  // A new key goes after the last non-blank line of its section.
+  std::size_t at = sectionEnd(parsed, *header);
+  while (at > *header + 1 && parsed.lines[at - 1].kind == LineKind::Blank) --at;
+  if (at == parsed.lines.size()) parsed.endsWithEol = true;
+  parsed.lines.insert(parsed.lines.begin() + static_cast<std::ptrdiff_t>(at),
+                      Line{std::string(key) + "=" + std::string(value)});
+}
+
+bool validName(std::string_view section, std::string_view key, std::string_view value) {
+  return !section.empty() && !key.empty() && !containsLineBreak(section) && !containsLineBreak(key) &&
+         !containsLineBreak(value);
+}
+
+// The change of a key's deletion; false when there was no such key.
+bool removeKey(File& parsed, std::string_view section, std::string_view key) {
+  auto header = findSection(parsed, trim(section));
+  if (!header) return false;
+  auto line = findKey(parsed, *header, trim(key));
+  if (!line) return false;
+  parsed.lines.erase(parsed.lines.begin() + static_cast<std::ptrdiff_t>(*line));
+  return true;
+}
+
+// The user's copy's folder, made when missing.
+bool makeFolderOf(const fs::path& file) {
+  if (!file.has_parent_path()) return true;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  return !ec;
+}
 
 }  // namespace
 
@@ -199,60 +305,30 @@ bool writeString(const fs::path& file, std::string_view section, std::string_vie
                  std::string_view value) {
   section = trim(section);
   key = trim(key);
-  if (section.empty() || key.empty() || containsLineBreak(section) || containsLineBreak(key) ||
-      containsLineBreak(value))
-    return false;
-
-  File parsed;
-  std::error_code ec;
-  if (fs::exists(file, ec)) {
-    auto loaded = load(file);
-    if (!loaded) return false;
-    parsed = std::move(*loaded);
-  }
-
-  auto header = findSection(parsed, section);
-  if (!header) {
-    if (!parsed.lines.empty()) parsed.endsWithEol = true;
-    parsed.lines.push_back(Line{"[" + std::string(section) + "]"});
-    parsed.lines.push_back(Line{std::string(key) + "=" + std::string(value)});
-    parsed.endsWithEol = true;
-    return save(file, parsed);
-  }
-  if (auto line = findKey(parsed, *header, key)) {
-    Line& l = parsed.lines[*line];
-    l.text = l.name + "=" + std::string(value);
-    return save(file, parsed);
-  }
-  // A new key goes after the last non-blank line of its section.
-  std::size_t at = sectionEnd(parsed, *header);
-  while (at > *header + 1 && parsed.lines[at - 1].kind == LineKind::Blank) --at;
-  if (at == parsed.lines.size()) parsed.endsWithEol = true;
-  parsed.lines.insert(parsed.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                      Line{std::string(key) + "=" + std::string(value)});
-  return save(file, parsed);
+  if (!validName(section, key, value)) return false;
+  return update(file, nullptr, [&](File& parsed) {
+    setValue(parsed, section, key, value);
+    return true;
+  });
 }
 
 bool deleteKey(const fs::path& file, std::string_view section, std::string_view key) {
-  auto parsed = load(file);
-  if (!parsed) return true;
-  auto header = findSection(*parsed, trim(section));
-  if (!header) return true;
-  auto line = findKey(*parsed, *header, trim(key));
-  if (!line) return true;
-  parsed->lines.erase(parsed->lines.begin() + static_cast<std::ptrdiff_t>(*line));
-  return save(file, *parsed);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  return update(file, nullptr, [&](File& parsed) { return removeKey(parsed, section, key); });
 }
 
 bool deleteSection(const fs::path& file, std::string_view section) {
-  auto parsed = load(file);
-  if (!parsed) return true;
-  auto header = findSection(*parsed, trim(section));
-  if (!header) return true;
-  auto end = sectionEnd(*parsed, *header);
-  parsed->lines.erase(parsed->lines.begin() + static_cast<std::ptrdiff_t>(*header),
-                      parsed->lines.begin() + static_cast<std::ptrdiff_t>(end));
-  return save(file, *parsed);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  return update(file, nullptr, [&](File& parsed) {
+    auto header = findSection(parsed, trim(section));
+    if (!header) return false;
+    auto end = sectionEnd(parsed, *header);
+    parsed.lines.erase(parsed.lines.begin() + static_cast<std::ptrdiff_t>(*header),
+                       parsed.lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return true;
+  });
 }
 
 std::vector<std::string> sectionNames(const fs::path& file) {
@@ -273,6 +349,31 @@ std::vector<std::string> keyNames(const fs::path& file, std::string_view section
   for (std::size_t i = *header + 1, end = sectionEnd(*parsed, *header); i < end; ++i)
     if (parsed->lines[i].kind == LineKind::Key) names.emplace_back(parsed->lines[i].name);
   return names;
+}
+
+std::string readString(const UserProfile& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  std::error_code ec;
+  const fs::path& from = fs::exists(file.user, ec) ? file.user : file.defaults;
+  return readString(from, section, key, defaultValue, bufferSize);
+}
+
+bool writeString(const UserProfile& file, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  section = trim(section);
+  key = trim(key);
+  if (!validName(section, key, value) || !makeFolderOf(file.user)) return false;
+  return update(file.user, &file.defaults, [&](File& parsed) {
+    setValue(parsed, section, key, value);
+    return true;
+  });
+}
+
+bool deleteKey(const UserProfile& file, std::string_view section, std::string_view key) {
+  std::error_code ec;
+  if (!fs::exists(file.user, ec) && !fs::exists(file.defaults, ec)) return true;
+  if (!makeFolderOf(file.user)) return false;
+  return update(file.user, &file.defaults, [&](File& parsed) { return removeKey(parsed, section, key); });
 }
 
 }  // namespace platform::profile

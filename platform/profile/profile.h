@@ -2,6 +2,11 @@
 // Private-profile (INI) files read and written with the semantics of the classic
 // profile API: a line "[Section]" opens a section, "key=value" lines follow;
 // section and key names match without regard to letter case; the text is UTF-8.
+//
+// Every change is a read-modify-write of the whole file under an exclusive lock (a
+// lock file ".NAME.lock" beside it), written to a temporary file that is renamed over
+// the file: a reader sees the old text or the new one, never a part, and
+// two processes changing one file at once both keep their change.
 
 #include <cstddef>
 #include <filesystem>
@@ -41,5 +46,20 @@ bool deleteSection(const std::filesystem::path& file, std::string_view section);
 // The names of the sections, and of the keys of one section, in file order.
 std::vector<std::string> sectionNames(const std::filesystem::path& file);
 std::vector<std::string> keyNames(const std::filesystem::path& file, std::string_view section);
+
+// A profile file of the user's own over defaults that ship with the program, in a folder
+// the user may not write. Reads take the user's copy when there is one and the defaults
+// otherwise; the first change starts the user's copy from the defaults (making its folder
+// as needed). The defaults are never written.
+struct UserProfile {
+  std::filesystem::path user;
+  std::filesystem::path defaults;
+};
+
+std::string readString(const UserProfile& file, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize);
+bool writeString(const UserProfile& file, std::string_view section, std::string_view key,
+                 std::string_view value);
+bool deleteKey(const UserProfile& file, std::string_view section, std::string_view key);
 
 }  // namespace platform::profile

@@ -1,10 +1,15 @@
 #include "platform/profile/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace platform::profile {
 namespace profile_profile_test {
@@ -159,6 +164,94 @@ TEST_F(ProfileFile, DeleteAndEnumerate) {
   ASSERT_TRUE(deleteSection(path_, "b"));
   EXPECT_EQ(readRaw(), "[A]\nk2=2\n");
   EXPECT_TRUE(deleteKey(dir_ / "none.ini", "A", "k"));
+}
+
+// Writers in several processes at once: each change is made on the file as the last writer
+// left it, so every key of every writer is there at the end; and a reader meanwhile sees each
+// writer's keys only grow (never a part of a file, never a change taken back).
+TEST_F(ProfileFile, WritersInSeveralProcessesAtOnceLoseNothing) {
+  constexpr int kWriters = 6;
+  constexpr int kKeys = 20;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k)
+        ok = writeString(path_, "Writer" + std::to_string(w), "k" + std::to_string(k), std::to_string(k)) && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  std::vector<std::size_t> seen(kWriters, 0);
+  std::size_t running = children.size();
+  while (running > 0) {
+    for (int w = 0; w < kWriters; ++w) {
+      std::size_t now = keyNames(path_, "Writer" + std::to_string(w)).size();
+      EXPECT_GE(now, seen[w]) << "writer " << w;
+      seen[w] = std::max(seen[w], now);
+    }
+    for (pid_t& pid : children) {
+      int status = 0;
+      if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        pid = 0;
+        --running;
+      }
+    }
+  }
+  for (int w = 0; w < kWriters; ++w)
+    for (int k = 0; k < kKeys; ++k)
+      EXPECT_EQ(read("Writer" + std::to_string(w), "k" + std::to_string(k)), std::to_string(k)) << w;
+  // Nothing is left beside the file but its lock.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".Config.ini.lock", "Config.ini"}));
+}
+
+// A file the user writes over defaults that ship read-only.
+class UserProfileFile : public ProfileFile {
+ protected:
+  void SetUp() override {
+    ProfileFile::SetUp();
+    file_ = {dir_ / "home" / "TavoStat" / "Config.ini", path_};
+  }
+  std::string userText() {
+    std::ifstream in(file_.user, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  UserProfile file_;
+};
+
+TEST_F(UserProfileFile, TheDefaultsAreReadUntilTheUserHasACopyStartedFromThem) {
+  const std::string shipped = "; shipped\n[Configs]\nLang=2052\nHistOper=ShowfrmDescStat\n";
+  writeRaw(shipped);
+  EXPECT_EQ(readString(file_, "Configs", "Lang", "", 501), "2052");
+  EXPECT_FALSE(fs::exists(file_.user.parent_path()));
+
+  // The first change makes the user's folder and a copy of the defaults with the change.
+  ASSERT_TRUE(writeString(file_, "Configs", "Lang", "1033"));
+  EXPECT_EQ(userText(), "; shipped\n[Configs]\nLang=1033\nHistOper=ShowfrmDescStat\n");
+  EXPECT_EQ(readString(file_, "Configs", "Lang", "", 501), "1033");
+  // From then on the user's copy is the file: a key deleted there stays deleted.
+  ASSERT_TRUE(deleteKey(file_, "Configs", "HistOper"));
+  EXPECT_EQ(readString(file_, "Configs", "HistOper", "<none>", 501), "<none>");
+  EXPECT_EQ(readRaw(), shipped);
+}
+
+TEST_F(UserProfileFile, WithoutDefaultsTheUsersFileStartsEmpty) {
+  EXPECT_TRUE(deleteKey(file_, "Configs", "Lang"));  // nothing to delete: nothing made
+  EXPECT_FALSE(fs::exists(file_.user.parent_path()));
+  ASSERT_TRUE(writeString(file_, "Configs", "Lang", "2052"));
+  EXPECT_EQ(userText(), "[Configs]\nLang=2052\n");
+  EXPECT_FALSE(fs::exists(path_));
+  // A user's folder that cannot be made is a failed write.
+  std::ofstream(dir_ / "blocker") << "x";
+  EXPECT_FALSE(writeString(UserProfile{dir_ / "blocker" / "Config.ini", path_}, "Configs", "Lang", "2052"));
 }
 
 }  // namespace profile_profile_test
