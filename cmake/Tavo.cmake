@@ -97,7 +97,12 @@ function(tavo_test target)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT TARGET tavo_test_main)
+    # GoogleTest's main with the settings folder of a test process its own (tests/support/test_main.cpp).
+    add_library(tavo_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_link_libraries(tavo_test_main PUBLIC GTest::gtest)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock tavo_test_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   # Test sources are large bodies of assertions: -Og compiles them in about four fifths of the
   # time -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.

@@ -43,11 +43,11 @@ const std::string* BoxText(Control& c) {
 
 }  // namespace
 
-std::filesystem::path FormSettingFilePath() { return AddinFile("FormSetting.ini"); }
+platform::profile::UserProfile FormSettingFile() { return {UserFile("FormSetting.ini"), AddinFile("FormSetting.ini")}; }
 
 std::string WriteFormSetting(platform::forms::Form& frm) {
   try {
-    const auto file = FormSettingFilePath();
+    const auto file = FormSettingFile();
     for (Control& c : frm.controls()) {
       std::string value;
       if (const std::string* text = BoxText(c))
@@ -69,7 +69,7 @@ std::string WriteFormSetting(platform::forms::Form& frm) {
 bool ReadFormSetting() {
   if (!CurrentForm) return false;
   try {
-    const auto file = FormSettingFilePath();
+    const auto file = FormSettingFile();
     platform::forms::Form& frm = *CurrentForm;
     for (Control& c : frm.controls()) {
       bool box = c.as<TextBox>() || c.as<ComboBox>();

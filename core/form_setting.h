@@ -1,9 +1,11 @@
 #pragma once
-// Saved dialog entries: AddinPath + "FormSetting.ini", one section per dialog name, one
-// key per text box, combo box, option button and check box.
+// Saved dialog entries: "FormSetting.ini", one section per dialog name, one key per text
+// box, combo box, option button and check box; the user's copy in the user's folder
+// (UserPath), read in place of the add-in folder's, which is never written.
 
-#include <filesystem>
 #include <string>
+
+#include "platform/profile/profile.h"
 
 namespace platform::forms {
 class Form;
@@ -11,7 +13,8 @@ class Form;
 
 namespace Dorn_Func {
 
-std::filesystem::path FormSettingFilePath();
+// UserPath + "FormSetting.ini" over AddinPath + "FormSetting.ini".
+platform::profile::UserProfile FormSettingFile();
 
 // Saves every entry control of the dialog; "True", or "False" after a failure (the
 // controls written before it stay written).

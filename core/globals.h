@@ -17,8 +17,13 @@ namespace Dorn_Func {
 
 // The host's Application object, handed over at connection and kept until disconnection.
 extern platform::sheet::Application* ExcelApp;
-// The add-in's own folder, without a trailing separator.
+// The add-in's own folder, without a trailing separator. Only read: an installed add-in's
+// folder is not the user's to write.
 extern std::string AddinPath;
+// The user's own folder of the add-in's settings files ("Config.ini", "FormSetting.ini"):
+// $XDG_CONFIG_HOME/TavoStat, or ~/.config/TavoStat. Set at start-up beside AddinPath; while
+// it is empty, UserFile finds the folder from the environment.
+extern std::string UserPath;
 // The UI language as an LCID: 2052 Simplified Chinese, 1033 English; 0 until start-up. The
 // one place that holds it: the host sets it from the settings file at start-up and on the
 // language switch, dialogs and the host's own messages read it, and a dialog hands it to its
@@ -43,8 +48,12 @@ inline std::string ByLang(std::string_view zh, std::string_view en) {
   return std::string(UILanguage == kLangChinese ? zh : en);
 }
 
-// A file or folder of the add-in folder, named as the system names it ("Config.ini",
-// "Help/DornHelp.chm"): joined with the platform's separator.
+// A file or folder of the add-in folder, named as the system names it ("Coef.dll",
+// "Help/index.html"): joined with the platform's separator.
 std::filesystem::path AddinFile(std::string_view relative);
+// A file of the user's folder of settings.
+std::filesystem::path UserFile(std::string_view relative);
+// The user's folder of settings as the environment names it.
+std::filesystem::path UserSettingsFolder();
 
 }  // namespace Dorn_Func

@@ -18,11 +18,11 @@ namespace {
 constexpr std::string_view kSection = "Configs";
 constexpr std::size_t kProfileBuffer = 501;
 
-std::string ReadConfig(std::string_view key) { return profile_text::Read(ConfigFilePath(), kSection, key); }
+std::string ReadConfig(std::string_view key) { return profile_text::Read(ConfigFile(), kSection, key); }
 
 bool WriteConfig(std::string_view key, std::string_view value) {
   try {
-    return platform::profile::writeString(ConfigFilePath(), kSection, key, value);
+    return platform::profile::writeString(ConfigFile(), kSection, key, value);
   } catch (const std::exception&) {
     return false;
   }
@@ -38,7 +38,7 @@ std::string TrimSpaces(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-std::string Read(const std::filesystem::path& file, std::string_view section, std::string_view key) {
+std::string Read(const platform::profile::UserProfile& file, std::string_view section, std::string_view key) {
   return TrimSpaces(platform::profile::readString(file, section, key, "", kProfileBuffer));
 }
 
@@ -71,7 +71,7 @@ std::int32_t LeadingWholeNumber(std::string_view text) {
 
 }  // namespace profile_text
 
-std::filesystem::path ConfigFilePath() { return AddinFile("Config.ini"); }
+platform::profile::UserProfile ConfigFile() { return {UserFile("Config.ini"), AddinFile("Config.ini")}; }
 
 std::int32_t ReadLangSetting() {
   try {
@@ -117,7 +117,7 @@ bool WriteTipLowerVerSetting(bool warnAgain) { return WriteConfig("TipLowerVer",
 bool WriteLangSetting(std::int32_t lang) { return WriteConfig("Lang", std::to_string(lang)); }
 
 void ShowSettingNotSaved(std::string_view chinese, std::string_view english) {
-  const std::string file = ConfigFilePath().string();
+  const std::string file = ConfigFile().user.string();
   platform::ui::current().msgBox(
       ByLang("无法写入设置文件" + file + "：" + std::string(chinese),
              "The settings file " + file + " cannot be written: " + std::string(english)),

@@ -1,16 +1,20 @@
 #pragma once
-// The add-in's own settings file, AddinPath + "Config.ini", section "Configs". Every
-// call opens the file anew; nothing is cached, so a value written is seen by the next
-// read, also by another process running the add-in.
+// The add-in's own settings file "Config.ini", section "Configs": the user's copy in the
+// user's folder (UserPath), read in place of the add-in folder's, which holds the defaults and
+// is never written. Every call opens the file anew; nothing is cached, so a value written is
+// seen by the next read, also by another process running the add-in.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/profile/profile.h"
+
 namespace Dorn_Func {
 
-std::filesystem::path ConfigFilePath();
+// UserPath + "Config.ini" over AddinPath + "Config.ini".
+platform::profile::UserProfile ConfigFile();
 
 // Readers never fail towards their callers: a missing file, key or value, or a value
 // that cannot be converted, gives the default (1033, "", "", False).
@@ -19,8 +23,8 @@ std::string ReadHistOperSetting();
 std::string ReadHistOperTipsSetting();
 bool ReadTipLowerVerSetting();
 
-// Each writer returns whether the value reached the file: False when the file cannot be
-// written (a read-only add-in folder), which the caller acts on. Nothing is thrown.
+// Each writer returns whether the value reached the file: False when the user's copy cannot
+// be written, which the caller acts on. Nothing is thrown.
 bool WriteHistOperSetting(std::string_view value);
 bool WriteHistOperTipsSetting(std::string_view value);
 // "True" or "False".
@@ -35,7 +39,7 @@ void ShowSettingNotSaved(std::string_view chinese, std::string_view english);
 // Helpers of the profile files shared by the settings and saved dialog entries.
 namespace profile_text {
 // The value of a key read through the classic 501-character buffer ("" when missing).
-std::string Read(const std::filesystem::path& file, std::string_view section, std::string_view key);
+std::string Read(const platform::profile::UserProfile& file, std::string_view section, std::string_view key);
 // The Boolean conversion of a settings text: "True"/"False" in any letter case, or a
 // number (non-zero is true). Throws std::invalid_argument for any other text.
 bool ToBoolean(std::string_view text);

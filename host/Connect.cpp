@@ -61,7 +61,10 @@ void Connect::AddinInstance_OnConnection(platform::addin::HostApplication& Appli
 void Connect::AddinInstance_OnStartupComplete() {
   try {
     Dorn_Func::AddinPath = withoutTrailingSeparator(componentFolder);
-    Dorn_Func::UILanguage = Dorn_Func::ReadLangSetting();
+    Dorn_Func::UserPath = Dorn_Func::UserSettingsFolder().string();
+    // A language the host asks for holds for this session only: the user's setting stays.
+    Dorn_Func::UILanguage = connectedHost && connectedHost->language != 0 ? connectedHost->language
+                                                                           : Dorn_Func::ReadLangSetting();
     int version = Dorn_Func::profile_text::LeadingWholeNumber(HostVersion());
     if (version > 9) {
       BuildHistButton();

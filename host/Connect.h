@@ -1,7 +1,8 @@
 #pragma once
 // The add-in object the host loads: ProgId "TavoxStat.Connect". Connection keeps
 // the host and the action text of the add-in's controls; start-up finds the
-// add-in folder, reads the UI language and, on a host newer than version 9,
+// add-in folder and the user's folder of settings, takes the UI language (the one
+// the host asks for this session, else the user's setting) and, on a host newer than version 9,
 // builds the history button and the menu; disconnection removes them and lets
 // the host go. The object keeps no state: all it sets lives in the shared globals.
 

@@ -19,7 +19,7 @@ using Dorn_Func::ByLang;
 
 std::string setting(std::string_view key, std::string_view fallback) {
   std::string value = Dorn_Func::profile_text::TrimSpaces(
-      Dorn_Func::profile_text::Read(Dorn_Func::ConfigFilePath(), "Configs", key));
+      Dorn_Func::profile_text::Read(Dorn_Func::ConfigFile(), "Configs", key));
   return value.empty() ? std::string(fallback) : value;
 }
 

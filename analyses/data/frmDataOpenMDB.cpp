@@ -141,7 +141,7 @@ void frmDataOpenMDB::Form_Activate() {
       control(name).setEnabled(false);
       control(name).setToolTipText(tip);
     });
-  const std::filesystem::path file = Dorn_Func::AddinFile("Config.ini");
+  const platform::profile::UserProfile file = Dorn_Func::ConfigFile();
   for (auto [key, box] : {std::pair{"MDBPath", "txtMdbPath"}, {"MDWPath", "txtMdwPath"}, {"User", "txtUser"}})
     Dorn_Func::TryStep([&] {
       Dorn_Func::SetBoxText(*this, box, Dorn_Func::profile_text::Read(file, kSection, key));
@@ -153,7 +153,7 @@ void frmDataOpenMDB::Form_Activate() {
 // The three plain entries are written; the two password keys, which earlier versions kept,
 // are removed.
 void frmDataOpenMDB::cmdSaveSetting_Click() {
-  const std::filesystem::path file = Dorn_Func::AddinFile("Config.ini");
+  const platform::profile::UserProfile file = Dorn_Func::ConfigFile();
   for (auto [key, box] : {std::pair{"MDBPath", "txtMdbPath"}, {"MDWPath", "txtMdwPath"}, {"User", "txtUser"}})
     Dorn_Func::TryStep([&] { platform::profile::writeString(file, kSection, key, Dorn_Func::BoxText(*this, box)); });
   for (const char* key : {"MDBPW", "PW"})

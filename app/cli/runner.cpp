@@ -11,7 +11,6 @@
 #include "platform/formula/address.h"
 #include "platform/io/workbook_files.h"
 #include "platform/io/workbook_io.h"
-#include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
 
 namespace app::cli {
@@ -26,44 +25,6 @@ constexpr const char* kAddinProgId = "TavoxStat.Connect";
 constexpr const char* kAddinFriendlyName = "TavoxStat";
 constexpr const char* kAddinDescription = "Tavo Statistics Add-in";
 constexpr const char* kWorksheetMenuBar = "Worksheet Menu Bar";
-constexpr const char* kConfigFile = "Config.ini";
-constexpr const char* kConfigSection = "Configs";
-constexpr const char* kLangKey = "Lang";
-constexpr std::size_t kProfileBuffer = 4096;
-
-// The add-in reads its language from its Config.ini when it starts. The run's
-// language is written there before the add-in loads, and the earlier setting is
-// put back afterwards, unless the run itself switched the language.
-class RunLanguage {
- public:
-  RunLanguage(fs::path file, int lang) : file_(std::move(file)), written_(std::to_string(lang)) {
-    // A default no setting can hold tells a missing key from an empty one.
-    constexpr const char* kMissing = "\x7f";
-    std::string previous =
-        platform::profile::readString(file_, kConfigSection, kLangKey, kMissing, kProfileBuffer);
-    if (previous != kMissing) previous_ = previous;
-    ok_ = platform::profile::writeString(file_, kConfigSection, kLangKey, written_);
-  }
-  ~RunLanguage() {
-    if (!ok_) return;
-    if (platform::profile::readString(file_, kConfigSection, kLangKey, "", kProfileBuffer) !=
-        written_)
-      return;
-    if (previous_)
-      platform::profile::writeString(file_, kConfigSection, kLangKey, *previous_);
-    else
-      platform::profile::deleteKey(file_, kConfigSection, kLangKey);
-  }
-  RunLanguage(const RunLanguage&) = delete;
-  RunLanguage& operator=(const RunLanguage&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  fs::path file_;
-  std::string written_;
-  std::optional<std::string> previous_;
-  bool ok_ = false;
-};
 
 // An add-in object of the caller's, connected for the run and disconnected after it.
 class InProcessAddIn {
@@ -97,14 +58,13 @@ class InProcessAddIn {
 }  // namespace
 
 // What one run holds, in the order it is built; the add-in goes first when the
-// run ends, then the language setting is put back, then the host.
+// run ends, then the host.
 class Runner::Session {
  public:
   platform::sheet::Application app;
   platform::cmdbars::CommandBars bars;
   addin::HostApplication host;
   platform::io::WorkbookParts parts;
-  std::unique_ptr<RunLanguage> language;
   std::unique_ptr<addin::AddInManager> manager;
   std::unique_ptr<InProcessAddIn> inProcess;
 
@@ -126,14 +86,8 @@ class Runner::Session {
   ~Session() {
     inProcess.reset();
     manager.reset();
-    language.reset();
   }
 };
-
-fs::path addinFolder(const fs::path& program, const char* overrideDir) {
-  if (overrideDir && *overrideDir) return fs::path(overrideDir);
-  return program.parent_path().parent_path() / "addin";
-}
 
 Runner::Runner(RunOptions options, RunnerServices services)
     : options_(std::move(options)), services_(std::move(services)) {
@@ -277,17 +231,12 @@ bool Runner::runCommand(Session& session) {
   std::error_code ec;
   if (!services_.addIn && !fs::is_regular_file(library, ec)) {
     fail("the add-in is not installed: " + library.string() + " does not exist (" +
-         kAddinDirVariable + " names another add-in folder)");
+         addin::kAddinDirVariable + " names another add-in folder)");
     return false;
   }
 
-  if (options_.lang) {
-    session.language = std::make_unique<RunLanguage>(folder / kConfigFile, *options_.lang);
-    if (!session.language->ok()) {
-      fail("--lang: the language setting cannot be written to " + (folder / kConfigFile).string());
-      return false;
-    }
-  }
+  // The run's language is the add-in's for this process only; the user's setting stays.
+  if (options_.lang) session.host.language = *options_.lang;
 
   try {
     if (services_.addIn) {
@@ -416,7 +365,7 @@ int tavostatMain(const std::vector<std::string>& args, const fs::path& program, 
     return 0;
   }
   RunnerServices services;
-  services.addinFolder = addinFolder(program, std::getenv(kAddinDirVariable));
+  services.addinFolder = addin::addinFolderOf(program, std::getenv(addin::kAddinDirVariable));
   services.exportCharts = chartExporter();
   services.out = &out;
   services.err = &err;

@@ -29,16 +29,9 @@ namespace app::cli {
 
 // The file name of the add-in library in the add-in folder.
 inline constexpr const char* kAddinLibraryName = "TavoxStat.so";
-// The environment variable that names another add-in folder.
-inline constexpr const char* kAddinDirVariable = "TAVOSTAT_ADDIN_DIR";
-
-// The add-in folder: `overrideDir` when given and not empty, else the folder
-// "addin" beside the folder of the program (build/bin/tavostat -> build/addin).
-std::filesystem::path addinFolder(const std::filesystem::path& program, const char* overrideDir);
-
 struct RunnerServices {
-  // The add-in's folder: its Config.ini takes the language of the run, and its
-  // library is loaded from here.
+  // The add-in's folder (platform::addin::addinFolderOf): its library is loaded from here.
+  // The run only reads it.
   std::filesystem::path addinFolder;
   // An add-in object to connect in place of the add-in library (tests); the
   // runner connects and disconnects it but does not own it.

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -595,11 +596,6 @@ WorkbenchAddIn::~WorkbenchAddIn() {
   }
 }
 
-fs::path addinFolderOf(const fs::path& program) {
-  if (const char* dir = std::getenv("TAVOSTAT_ADDIN_DIR"); dir && *dir) return fs::path(dir);
-  return program.parent_path().parent_path() / "addin";
-}
-
 int runWorkbench(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(qs(kAppTitle));
@@ -632,7 +628,8 @@ int runWorkbench(int argc, char** argv) {
   std::error_code ec;
   fs::path program = fs::read_symlink("/proc/self/exe", ec);
   if (ec) program = fs::absolute(argv[0]);
-  fs::path folder = addinFolderOf(program);
+  fs::path folder =
+      platform::addin::addinFolderOf(program, std::getenv(platform::addin::kAddinDirVariable));
   // The add-in leaves before the window and the models it holds.
   auto addIn = std::make_unique<WorkbenchAddIn>(window, folder);
   if (!addIn->connected() && addIn->problems().empty())

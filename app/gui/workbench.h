@@ -191,8 +191,4 @@ class WorkbenchAddIn {
 // The host's own menus and buttons captioned in Chinese, for a Chinese desktop.
 void nameBuiltInControlsInChinese(platform::cmdbars::CommandBars& bars);
 
-// The add-in folder of the program: TAVOSTAT_ADDIN_DIR when set, else "addin" beside the
-// program's folder.
-std::filesystem::path addinFolderOf(const std::filesystem::path& program);
-
 }  // namespace app::gui

@@ -40,6 +40,7 @@ void writeDesign(const fs::path& file, const fs::path& addin) {
   platform::sheet::Application app;
   Dorn_Func::ExcelApp = &app;
   Dorn_Func::AddinPath = addin.string();
+  Dorn_Func::UserPath = (addin / "user").string();
   platform::sheet::Workbook& book = app.workbooks().add();
   platform::sheet::Worksheet& ws = book.worksheets().item(1);
   ws.setName("Design");

@@ -108,6 +108,8 @@ inline fs::path prepare(const std::string& name, const std::function<void(std::o
   static const fs::path dir = [&] {
     fs::path d = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     test_support::MakeAddinFolder(d);
+    // The settings the runs write (dialog entries, last command) stay out of the real home.
+    ::setenv("XDG_CONFIG_HOME", (d / "config").c_str(), 1);
     std::ofstream out(d / "data.csv");
     write(out);
     return d;

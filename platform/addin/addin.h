@@ -28,6 +28,10 @@ struct HostApplication {
   std::string version = "11.0";
   // Application.Path, the host's program folder.
   std::filesystem::path path;
+  // The UI language (an LCID, 1033 or 2052) the front end asks its add-ins to take for this
+  // session in place of their own setting, which stays as it is (the runner's --lang); 0:
+  // the add-in's own setting.
+  int language = 0;
   // Workbooks.Open(file, ReadOnly), Workbooks.Add(template) and Workbook.SaveAs as the front
   // end does them: the workbook opened or added becomes the active one. Empty where the
   // front end has no files.

@@ -32,6 +32,15 @@ void callRegistration(const fs::path& library, const char* entry, const fs::path
 
 }  // namespace
 
+fs::path addinFolderOf(const fs::path& program, const char* overrideDir) {
+  if (overrideDir && *overrideDir) return fs::path(overrideDir);
+  const fs::path programFolder = program.parent_path();
+  fs::path built = programFolder.parent_path() / "addin";
+  std::error_code ec;
+  if (fs::is_directory(built, ec)) return built;
+  return (programFolder / TAVO_ADDIN_FROM_PROGRAM).lexically_normal();
+}
+
 SharedLibrary::SharedLibrary(const fs::path& file) : file_(file) {
   dlerror();
   // Local binding: two add-ins may export the same entry-point names.

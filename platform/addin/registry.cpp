@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <system_error>
 
+#include "platform/os/system.h"
 #include "platform/profile/profile.h"
 
 namespace platform::addin {
@@ -29,17 +29,7 @@ int toLoadBehavior(const std::string& text) {
 
 }  // namespace
 
-fs::path defaultRegistryFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  fs::path base;
-  if (config && *config && fs::path(config).is_absolute()) {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : "/tmp") / ".config";
-  }
-  return base / "tavostat" / "addins.ini";
-}
+fs::path defaultRegistryFile() { return os::configHome() / "tavostat" / "addins.ini"; }
 
 void Registry::add(const Registration& r) {
   if (r.progId.empty()) throw RegistryError("An add-in needs a ProgId to be registered.");

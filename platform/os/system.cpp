@@ -184,4 +184,11 @@ std::vector<std::string> normalFiles(System& system, const fs::path& folder) {
   return names;
 }
 
+fs::path configHome() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config && fs::path(config).is_absolute()) return config;
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / ".config";
+}
+
 }  // namespace platform::os

@@ -106,4 +106,9 @@ RunOutcome runProgram(const std::vector<std::string>& argv, const RunLimits& lim
 // returns), by name.
 std::vector<std::string> normalFiles(System& system, const std::filesystem::path& folder);
 
+// The user's folder of settings: $XDG_CONFIG_HOME, or ~/.config when that variable is unset
+// or not an absolute path. Read from the process's own environment, never a replaced System:
+// a test sets the variable to keep every settings file it writes out of the real home.
+std::filesystem::path configHome();
+
 }  // namespace platform::os

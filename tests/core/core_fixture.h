@@ -1,6 +1,6 @@
 #pragma once
-// A fresh add-in folder in a temporary directory, a host application with one
-// workbook, the host's command bars with the history button, and scripted UI services.
+// A fresh add-in folder in a temporary directory with the user's folder of settings in
+// it ("user"), a host application with one workbook, the host's command bars with the history button, and scripted UI services.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ class CoreTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     touch("Hand.cur");
     Dorn_Func::AddinPath = folder.string();
+    Dorn_Func::UserPath = (folder / "user").string();
     Dorn_Func::ExcelApp = &app;
     Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
     Dorn_Func::CurrentForm = nullptr;
@@ -40,6 +41,7 @@ class CoreTest : public ::testing::Test {
     Dorn_Func::CurrentForm = nullptr;
     Dorn_Func::ExcelApp = nullptr;
     Dorn_Func::UILanguage = 0;
+    Dorn_Func::UserPath.clear();
     std::filesystem::remove_all(folder);
   }
 

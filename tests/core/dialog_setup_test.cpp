@@ -123,7 +123,7 @@ TEST_F(DialogSetup, ChineseDialogShowsTagsAndChineseFonts) {
 // A settings file that cannot be written keeps the last command it holds: the history
 // button's tooltip does not claim a command the button would not repeat.
 TEST_F(DialogSetup, AnUnwritableSettingsFileLeavesTheHistoryButtonAsItWas) {
-  std::filesystem::create_directories(folder / "Config.ini");
+  std::filesystem::create_directories(folder / "user" / "Config.ini");
   histButton->setTooltipText("Earlier");
   frm->show(ShowMode::Modeless);
   EXPECT_EQ(histButton->tooltipText(), "Earlier");
@@ -149,7 +149,7 @@ TEST_F(DialogSetup, RepeatedActivationAddsTheLinkOnceAndKeepsOneHandlerPerContro
 
 TEST_F(DialogSetup, LanguageStillUnsetIsReadFromTheSettingsFile) {
   UILanguage = 0;
-  platform::profile::writeString(ConfigFilePath(), "Configs", "Lang", "2052");
+  platform::profile::writeString(ConfigFile(), "Configs", "Lang", "2052");
   frm->show(ShowMode::Modeless);
   EXPECT_EQ(UILanguage, 2052);
   EXPECT_EQ(frm->caption(), "描述统计");

@@ -12,7 +12,7 @@ using namespace Dorn_Func;
 class Settings : public core_testing::CoreTest {
  protected:
   void setKey(const std::string& key, const std::string& value) {
-    ASSERT_TRUE(platform::profile::writeString(ConfigFilePath(), "Configs", key, value));
+    ASSERT_TRUE(platform::profile::writeString(ConfigFile(), "Configs", key, value));
   }
 };
 
@@ -21,10 +21,12 @@ TEST_F(Settings, MissingFileGivesDefaultsAndFirstWriteCreatesIt) {
   EXPECT_EQ(ReadHistOperSetting(), "");
   EXPECT_EQ(ReadHistOperTipsSetting(), "");
   EXPECT_FALSE(ReadTipLowerVerSetting());
-  EXPECT_FALSE(std::filesystem::exists(folder / "Config.ini"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "user"));
 
+  // The first write makes the user's folder and file; the add-in folder gets none.
   EXPECT_TRUE(WriteHistOperSetting("ShowfrmDescStat"));
-  EXPECT_EQ(fileText("Config.ini"), "[Configs]\nHistOper=ShowfrmDescStat\n");
+  EXPECT_EQ(fileText("user/Config.ini"), "[Configs]\nHistOper=ShowfrmDescStat\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Config.ini"));
   EXPECT_EQ(ReadHistOperSetting(), "ShowfrmDescStat");
   EXPECT_TRUE(WriteHistOperTipsSetting("描述统计"));
   EXPECT_EQ(ReadHistOperTipsSetting(), "描述统计");
@@ -64,7 +66,7 @@ TEST_F(Settings, TipLowerVerKey) {
     EXPECT_EQ(ReadTipLowerVerSetting(), c.value) << c.stored;
   }
   EXPECT_TRUE(WriteTipLowerVerSetting(false));
-  EXPECT_EQ(platform::profile::readString(ConfigFilePath(), "Configs", "TipLowerVer", "", 501), "False");
+  EXPECT_EQ(platform::profile::readString(ConfigFile(), "Configs", "TipLowerVer", "", 501), "False");
   EXPECT_FALSE(ReadTipLowerVerSetting());
 }
 
@@ -75,9 +77,25 @@ TEST_F(Settings, LongValueReadsBackAsItsFirst500Characters) {
   EXPECT_EQ(ReadHistOperTipsSetting(), value.substr(0, 500));
 }
 
+// The add-in folder's file holds the defaults: read until the user has a file of their own,
+// which the first write starts from them; it is never written itself.
+TEST_F(Settings, TheAddinFoldersFileIsTheDefaultsAndStaysAsItWas) {
+  const std::string defaults = "; shipped\n[Configs]\nLang=2052\nHistOper=ShowfrmANOVAFactorOne\n";
+  touch("Config.ini", defaults);
+  EXPECT_EQ(ReadLangSetting(), 2052);
+  EXPECT_EQ(ReadHistOperSetting(), "ShowfrmANOVAFactorOne");
+
+  EXPECT_TRUE(WriteHistOperSetting("ShowfrmDescStat"));
+  EXPECT_TRUE(WriteLangSetting(1033));
+  EXPECT_EQ(fileText("user/Config.ini"), "; shipped\n[Configs]\nLang=1033\nHistOper=ShowfrmDescStat\n");
+  EXPECT_EQ(ReadLangSetting(), 1033);
+  EXPECT_EQ(fileText("Config.ini"), defaults);
+}
+
 // A file that cannot be written is reported by every writer, never taken for success.
 TEST_F(Settings, UnwritableFolderIsReported) {
-  AddinPath = (folder / "missing" / "deeper").string();
+  touch("blocker");  // a file where the user's folder would be made
+  UserPath = (folder / "blocker" / "TavoStat").string();
   EXPECT_FALSE(WriteHistOperSetting("ShowfrmDescStat"));
   EXPECT_FALSE(WriteHistOperTipsSetting("Descriptive Statistics"));
   EXPECT_FALSE(WriteTipLowerVerSetting(true));

@@ -54,6 +54,28 @@ TEST_F(ConnectTest, StartUpReadsTheLanguageAndTheFolderWithoutItsTrailingSeparat
   EXPECT_EQ(histButton()->caption(), "Tavo历史操作");
 }
 
+// The add-in folder's Config.ini holds the defaults: read while the user has no settings of
+// their own, never written.
+TEST_F(ConnectTest, TheAddinFoldersSettingsAreTheDefaultsUntilTheUserHasOwn) {
+  std::ofstream(dir_ / "Config.ini") << "[Configs]\nLang=2052\n";
+  start();
+  EXPECT_EQ(Dorn_Func::UserPath, (dir_ / "config" / "TavoStat").string());
+  EXPECT_EQ(Dorn_Func::UILanguage, 2052);
+  EXPECT_FALSE(fs::exists(userConfig()));
+}
+
+// A language the host asks for (the runner's --lang) holds for the session; no setting changes.
+TEST_F(ConnectTest, TheLanguageTheHostAsksForHoldsForTheSessionOnly) {
+  std::ofstream(dir_ / "Config.ini") << "[Configs]\nLang=1033\n";
+  writeConfig("Lang", "1033");
+  host_.language = 2052;
+  start();
+  EXPECT_EQ(Dorn_Func::UILanguage, 2052);
+  EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
+  EXPECT_EQ(readConfig("Lang"), "1033");
+  EXPECT_EQ(platform::profile::readString(dir_ / "Config.ini", "Configs", "Lang", "", 501), "1033");
+}
+
 // An old host builds nothing and, while TipLowerVer asks for it, warns.
 struct OldHostCase {
   const char* stored;  // TipLowerVer before start-up; null: missing

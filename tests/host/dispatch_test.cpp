@@ -256,13 +256,13 @@ TEST_F(DispatchTest, TheHistoryButtonRepeatsTheLastCommand) {
 // A switch the settings file cannot keep holds for the session, and the user is told.
 TEST_F(DispatchTest, ALanguageSwitchTheFileCannotKeepIsTold) {
   openWorkbook();
-  fs::create_directories(dir_ / "Config.ini");
+  fs::create_directories(userConfig());
   click("ChangeLang");
   EXPECT_EQ(Dorn_Func::UILanguage, 2052);
   EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
   auto messages = recordsOf(Record::Kind::Message);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "无法写入设置文件" + (dir_ / "Config.ini").string() + "：语言的切换只在本次有效。");
+  EXPECT_EQ(messages[0].text, "无法写入设置文件" + userConfig().string() + "：语言的切换只在本次有效。");
 }
 
 TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {
@@ -271,6 +271,7 @@ TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {
   click("ChangeLang");
   EXPECT_EQ(Dorn_Func::UILanguage, 2052);
   EXPECT_EQ(readConfig("Lang"), "2052");
+  EXPECT_FALSE(fs::exists(dir_ / "Config.ini"));  // the user's file, not the add-in folder's
   EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
   EXPECT_EQ(menuButton("ChangeLang")->caption(), "&Language: English");
   EXPECT_EQ(histButton()->caption(), "Tavo历史操作");

@@ -1,7 +1,8 @@
 #pragma once
 // A host for the add-in object: a workbook application, the host's command bars,
 // scripted message boxes and forms, and a fake operating system, with a fresh
-// add-in folder (its path holds a blank) for every test.
+// add-in folder (its path holds a blank) and a fresh user's folder of settings
+// ($XDG_CONFIG_HOME, inside the add-in folder's) for every test.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/scripted_ui.h"
+#include "support/config_home.h"
 
 namespace host_test {
 
@@ -64,13 +67,16 @@ class HostTest : public ::testing::Test {
     host_.application = &app_;
     host_.commandBars = &bars_;
     host_.version = "11.0";
+    configHome_.emplace(dir_ / "config");
   }
 
   void TearDown() override {
     if (connected_) connect_.OnDisconnection(platform::addin::DisconnectMode::HostShutdown);
     Dorn_Func::UILanguage = 0;
     Dorn_Func::AddinPath.clear();
+    Dorn_Func::UserPath.clear();
     Dorn_Func::CurrentForm = nullptr;
+    configHome_.reset();
     fs::remove_all(dir_);
   }
 
@@ -88,11 +94,14 @@ class HostTest : public ::testing::Test {
   }
   void openWorkbook() { app_.workbooks().add(); }
 
+  // The user's settings file, which the add-in writes (the add-in folder's is only read).
+  fs::path userConfig() const { return dir_ / "config" / "TavoStat" / "Config.ini"; }
   void writeConfig(const std::string& key, const std::string& value) {
-    platform::profile::writeString(dir_ / "Config.ini", "Configs", key, value);
+    fs::create_directories(userConfig().parent_path());
+    platform::profile::writeString(userConfig(), "Configs", key, value);
   }
   std::string readConfig(const std::string& key) {
-    return platform::profile::readString(dir_ / "Config.ini", "Configs", key, "", 501);
+    return platform::profile::readString(userConfig(), "Configs", key, "", 501);
   }
 
   // Puts an executable file of this name in the fake PATH.
@@ -133,6 +142,7 @@ class HostTest : public ::testing::Test {
   platform::addin::HostApplication host_;
   TavoxStat::Connect connect_;
   bool connected_ = false;
+  std::optional<test_support::ScopedConfigHome> configHome_;
 };
 
 }  // namespace host_test

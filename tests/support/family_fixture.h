@@ -57,6 +57,7 @@ class FamilyTest : public ::testing::Test {
     std::ofstream(folder / "Hand.cur") << "x";  // the cursor of the "Read previous enter" link
     if (coefficients) InstallCoefDatabase(folder);
     Dorn_Func::AddinPath = folder.string();
+    Dorn_Func::UserPath = (folder / "user").string();
     Dorn_Func::ExcelApp = &app;
     Dorn_Func::UILanguage = Dorn_Func::kLangEnglish;
     Dorn_Func::CurrentForm = nullptr;
@@ -69,6 +70,7 @@ class FamilyTest : public ::testing::Test {
     Dorn_Func::CurrentForm = nullptr;
     Dorn_Func::ExcelApp = nullptr;
     Dorn_Func::UILanguage = 0;
+    Dorn_Func::UserPath.clear();
     std::filesystem::remove_all(folder);
   }
 

@@ -88,7 +88,7 @@ TEST_F(Behaviour, DesignAndOkApplyTheBoundsAndOkTheShape) {
 
   design<frmANOVAFactorOne>({});  // the defaults: L = 5, T = 4
   // Design saved the entries: "Read previous enter" brings the template back as the data range.
-  std::ifstream saved(folder / "FormSetting.ini");
+  std::ifstream saved(folder / "user" / "FormSetting.ini");
   const std::string entries((std::istreambuf_iterator<char>(saved)), {});
   EXPECT_NE(entries.find("txtDataRange=$A$1:$E$14"), std::string::npos) << entries;
   EXPECT_NE(entries.find("txtTargetRange=$G$1"), std::string::npos) << entries;

@@ -115,14 +115,14 @@ TEST_F(GbToBigTest, TextModeConvertsTheBoxBothWays) {
   EXPECT_FALSE(form->control("lblSourceFile").visible());
   // An empty box: nothing happens and nothing is saved.
   form->userClick("cmdGbToBig");
-  EXPECT_FALSE(fs::exists(folder / "FormSetting.ini"));
+  EXPECT_FALSE(fs::exists(folder / "user" / "FormSetting.ini"));
   form->userSetValue("txtSourceFile", "过程能力分析报告");
   form->userClick("cmdGbToBig");
   EXPECT_EQ(box(*form, "txtSourceFile"), "過程能力分析報告");
   form->userClick("cmdBigToGb");
   EXPECT_EQ(box(*form, "txtSourceFile"), "过程能力分析报告");
   EXPECT_TRUE(form->isLoaded());
-  EXPECT_TRUE(fs::exists(folder / "FormSetting.ini"));
+  EXPECT_TRUE(fs::exists(folder / "user" / "FormSetting.ini"));
   EXPECT_TRUE(messages().empty());
 }
 

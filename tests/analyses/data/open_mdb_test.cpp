@@ -253,7 +253,8 @@ TEST_F(OpenMdbTest, AnEmptyPathDoesNothingAMissingOrHiddenFileIsTold) {
   EXPECT_TRUE(messages().back().starts_with("The database path is not valid")) << messages().back();
 }
 
-// Earlier versions kept the two passwords in Config.ini; they are neither shown nor kept.
+// Earlier versions kept the two passwords in Config.ini; they are neither shown nor kept (in
+// the user's copy, which the save starts from the add-in folder's).
 TEST_F(OpenMdbTest, NoPasswordIsReadShownOrKept) {
   const fs::path config = folder / "Config.ini";
   std::ofstream(config) << "[MDBSetting]\r\nMDBPath=" << database.string()
@@ -268,7 +269,7 @@ TEST_F(OpenMdbTest, NoPasswordIsReadShownOrKept) {
   EXPECT_EQ(Dorn_Func::BoxText(*form, "txtFilePasswrod"), "");
   EXPECT_EQ(Dorn_Func::BoxText(*form, "txtPassword"), "");
   form->userClick("cmdSaveSetting");
-  const std::string saved = bytes(config);
+  const std::string saved = bytes(folder / "user" / "Config.ini");
   EXPECT_EQ(saved.find("secret"), std::string::npos);
   EXPECT_EQ(saved.find("PW="), std::string::npos);
   EXPECT_NE(saved.find("MDBPath="), std::string::npos);

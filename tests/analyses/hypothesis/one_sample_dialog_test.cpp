@@ -160,7 +160,7 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
     EXPECT_EQ(data->range("G1").value(), Value("taken"));
     EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
-    EXPECT_FALSE(std::filesystem::exists(folder / "FormSetting.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "user" / "FormSetting.ini"));
     form->userClick("cmdCancel");
   }
 }

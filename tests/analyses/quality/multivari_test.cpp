@@ -110,7 +110,7 @@ TEST_F(MultiVariTest, DesignLaysOutTheWorkedTemplate) {
   EXPECT_FALSE(form->isLoaded());
   EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
   // Design saved the entries: "Read previous enter" brings the template back as the data range.
-  std::ifstream saved(folder / "FormSetting.ini");
+  std::ifstream saved(folder / "user" / "FormSetting.ini");
   const std::string entries((std::istreambuf_iterator<char>(saved)), {});
   EXPECT_NE(entries.find("txtDataRange=$A$1:$C$20"), std::string::npos) << entries;
   EXPECT_NE(entries.find("txtTargetRange=$E$1"), std::string::npos) << entries;

@@ -135,14 +135,6 @@ TEST(RunnerOptions, StepsKeepTheirOrderAndValuesKeepTheirText) {
   EXPECT_EQ(o.answers, (std::vector<std::string>{"", "Yes"}));
 }
 
-TEST(RunnerOptions, AddinFolderIsBesideTheProgramFolderUnlessNamed) {
-  EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", nullptr),
-            fs::path("/opt/t/build/addin"));
-  EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", ""), fs::path("/opt/t/build/addin"));
-  EXPECT_EQ(app::cli::addinFolder("/opt/t/build/bin/tavostat", "/srv/addin"),
-            fs::path("/srv/addin"));
-}
-
 // A seed repeats a run's random numbers exactly; another seed draws others.
 TEST_F(RunnerTest, SeedRepeatsTheRandomNumbers) {
   std::ofstream(dir_ / "rand.csv") << "=RAND(),=RAND()\n=RAND(),=RAND()\n";
@@ -379,23 +371,15 @@ TEST_F(RunnerTest, SavingOverAFileWithContentNotKeptNeedsAllowLoss) {
   EXPECT_EQ(valuesOf(path("macros.xlsx"), "A2:A3"), (std::vector<Value>{Value(10.5), Value(11.25)}));
 }
 
-TEST_F(RunnerTest, LanguageHoldsForTheRunAndTheEarlierSettingReturns) {
-  fs::path config = dir_ / "addin" / "Config.ini";
-  auto lang = [&] {
-    return platform::profile::readString(config, "Configs", "Lang", "<none>", 501);
-  };
-
-  // No setting before: the add-in starts in Chinese and the key goes again.
+// The run's language is handed to the add-in for this process; no settings file is written,
+// so runs side by side cannot change each other's language or the user's.
+TEST_F(RunnerTest, TheRunsLanguageIsTheAddinsForTheRunAndNothingIsWritten) {
+  const std::string setting = "[Configs]\nLang=1033\nHistOper=ShowfrmTest\n";
+  std::ofstream(dir_ / "addin" / "Config.ini") << setting;
   ASSERT_EQ(run({"--lang", "2052", "--command", "ShowfrmTest", "--click", "cmdCancel"}).status, 0);
   EXPECT_EQ(addIn_.languageSeen, "2052");
-  EXPECT_EQ(lang(), "<none>");
-
-  platform::profile::writeString(config, "Configs", "Lang", "1033");
-  platform::profile::writeString(config, "Configs", "HistOper", "ShowfrmTest");
-  ASSERT_EQ(run({"--lang", "2052", "--command", "ShowfrmTest", "--click", "cmdCancel"}).status, 0);
-  EXPECT_EQ(addIn_.languageSeen, "2052");
-  EXPECT_EQ(lang(), "1033");
-  EXPECT_EQ(platform::profile::readString(config, "Configs", "HistOper", "", 501), "ShowfrmTest");
+  EXPECT_EQ(readFile(dir_ / "addin" / "Config.ini"), setting);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "addin"), fs::directory_iterator()), 1);  // Config.ini alone
 
   // Without --lang the add-in keeps its own setting.
   ASSERT_EQ(run({"--command", "ShowfrmTest", "--click", "cmdCancel"}).status, 0);

@@ -93,8 +93,10 @@ class TestDialogAddIn : public platform::addin::AddIn {
     ++connections;
   }
   void OnStartupComplete() override {
-    languageSeen =
-        platform::profile::readString(folder_ / "Config.ini", "Configs", "Lang", "", 501);
+    // The language the host asks for, else the add-in's own setting.
+    languageSeen = host_->language != 0
+                       ? std::to_string(host_->language)
+                       : platform::profile::readString(folder_ / "Config.ini", "Configs", "Lang", "", 501);
     using platform::cmdbars::ControlType;
     menu_ = host_->commandBars->item("Worksheet Menu Bar")
                 .controls()

@@ -35,6 +35,7 @@
 #include "host/Connect.h"
 #include "host/dialogs.h"
 #include "platform/io/workbook_io.h"
+#include "support/config_home.h"
 
 namespace gui_addin_test {
 
@@ -53,7 +54,8 @@ std::vector<std::string> chartNames(app::gui::SheetView* view) {
 // A sample with its label line; its mean is 3.52 (35.2 / 10, as R's mean(x) gives).
 constexpr const char* kSample = "x\n2.1\n3.4\n1.9\n5.6\n4.2\n3.3\n2.8\n4.9\n3.7\n3.3\n";
 
-// A workbench with the add-in started from a fresh add-in folder, and a .csv beside it.
+// A workbench with the add-in started from a fresh add-in folder and a fresh user's folder of
+// settings, and a .csv beside them.
 class AddinBench : public ::testing::Test {
  protected:
   AddinBench() {
@@ -80,6 +82,7 @@ class AddinBench : public ::testing::Test {
   }
 
   TempFolder temp;
+  test_support::ScopedConfigHome configHome{temp.path() / "config"};
   Bench bench;
   TavoxStat::Connect connect;
   std::unique_ptr<app::gui::WorkbenchAddIn> addIn;

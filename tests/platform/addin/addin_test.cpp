@@ -86,6 +86,19 @@ TEST_F(AddInFolder, DefaultRegistryLivesInTheConfigurationFolder) {
     unsetenv("XDG_CONFIG_HOME");
 }
 
+// The program finds its add-in folder from its own place: "addin" beside bin/ in the build tree,
+// share/tavostat/addin where the install puts it, or the folder named.
+TEST_F(AddInFolder, TheProgramFindsItsAddinFolderFromItsOwnPlace) {
+  fs::create_directories(dir_ / "build" / "bin");
+  fs::create_directories(dir_ / "build" / "addin");
+  fs::create_directories(dir_ / "prefix" / "bin");
+  EXPECT_EQ(addinFolderOf(dir_ / "build" / "bin" / "tavostat", nullptr), dir_ / "build" / "addin");
+  EXPECT_EQ(addinFolderOf(dir_ / "build" / "bin" / "tavostat", ""), dir_ / "build" / "addin");
+  EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", nullptr),
+            dir_ / "prefix" / "share" / "tavostat" / "addin");
+  EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", "/srv/addin"), fs::path("/srv/addin"));
+}
+
 TEST_F(AddInFolder, RegisterEntryPointRecordsTheLibrarysOwnPath) {
   fs::path lib = install("one");
   fs::path file = dir_ / "addins.ini";

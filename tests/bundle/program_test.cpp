@@ -1,0 +1,242 @@
+// The program tavostat as a team runs it: many runs side by side in two languages, an add-in
+// folder the user cannot write, and a copy installed under a prefix of its own. Each run is a
+// process of its own, started as a nightly job starts it.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/io/workbook_io.h"
+#include "platform/profile/profile.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+extern char** environ;
+
+namespace bundle_program_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Starts a program with this process's environment changed by `env` ("NAME=VALUE" sets,
+// "NAME" removes), its output and error output into `log`. Returns its process id, or -1 when
+// it cannot start.
+pid_t Start(const std::vector<std::string>& argv, const fs::path& log, const std::vector<std::string>& env) {
+  std::vector<std::string> variables;
+  for (char** e = environ; *e; ++e) {
+    std::string v = *e;
+    std::string name = v.substr(0, v.find('='));
+    bool replaced = std::any_of(env.begin(), env.end(), [&](const std::string& c) {
+      return c.substr(0, c.find('=')) == name;
+    });
+    if (!replaced) variables.push_back(v);
+  }
+  for (const auto& c : env)
+    if (c.find('=') != std::string::npos) variables.push_back(c);
+  std::vector<char*> args, envp;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const auto& v : variables) envp.push_back(const_cast<char*>(v.c_str()));
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+// The exit status of a started program; -1 when it did not exit by itself.
+int Finish(pid_t pid) {
+  if (pid < 0) return -1;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr const char* kEnglishTitle = "Descriptive statistics";
+constexpr const char* kChineseTitle = "描述统计";
+
+class ProgramRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tavo program " + std::to_string(::getpid()) + " " +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "data.csv") << "Length\n10.5\n11.25\n9.75\n10.1\n10.9\n10.4\n9.9\n10.7\n10.2\n10.6\n";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(addin(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_);
+  }
+
+  fs::path addin() const { return dir_ / "addin"; }
+  fs::path userFile(const char* name) const { return dir_ / "config" / "TavoStat" / name; }
+
+  // An add-in folder as an install lays it out: the build's add-in, and settings files that
+  // ship with it (the defaults).
+  void MakeAddinFolder() {
+    const fs::path built = fs::path(TAVO_ADDIN_LIBRARY).parent_path();
+    fs::create_directories(addin());
+    for (const char* name : {"TavoxStat.so", "Coef.dll", "Hand.cur"}) fs::create_symlink(built / name, addin() / name);
+    std::ofstream(addin() / "Config.ini") << "[Configs]\nLang=2052\nHistOper=ShowfrmANOVAFactorOne\n";
+    std::ofstream(addin() / "FormSetting.ini") << "[frmOther]\ntxtX=1\n";
+  }
+
+  // The add-in folder's files and what they hold (a link: where it points).
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(addin()))
+      files[e.path().filename().string()] =
+          e.is_symlink() ? fs::read_symlink(e.path()).string() : ReadText(e.path());
+    return files;
+  }
+
+  // The arguments of a run of Descriptive Statistics on the measurements.
+  std::vector<std::string> DescStat(const std::string& program, int lang, const fs::path& save,
+                                    const std::vector<std::string>& steps = {}) const {
+    std::vector<std::string> args = {program, "run", "--open", (dir_ / "data.csv").string(), "--select",
+                                     "data!A1:A11", "--lang", std::to_string(lang), "--command", "ShowfrmDescStat"};
+    args.insert(args.end(), steps.begin(), steps.end());
+    args.insert(args.end(), {"--save", save.string()});
+    return args;
+  }
+  std::vector<std::string> Environment() const {
+    return {"XDG_CONFIG_HOME=" + (dir_ / "config").string(), "TAVOSTAT_ADDIN_DIR=" + addin().string()};
+  }
+
+  // The title of the report, which the run writes in its language.
+  static std::string ReportTitle(const fs::path& file) {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, file);
+    platform::formula::Value title = book.worksheets().item("data").range("C1").value();
+    return title.isText() ? title.asText() : "<not a text>";
+  }
+
+  fs::path dir_;
+};
+
+// Sixteen runs at once, half in English and half in Chinese, on one add-in folder and one user:
+// each report in its own language, the add-in folder as it was, the user's language as it was.
+TEST_F(ProgramRuns, SixteenRunsSideBySideKeepTheirLanguagesAndTheSettings) {
+  MakeAddinFolder();
+  const auto before = Snapshot();
+  fs::create_directories(userFile("Config.ini").parent_path());
+  std::ofstream(userFile("Config.ini")) << "[Configs]\nLang=2052\nTipLowerVer=False\n";
+
+  std::vector<pid_t> runs;
+  for (int i = 0; i < 16; ++i)
+    runs.push_back(Start(DescStat(TAVO_PROGRAM, i % 2 ? 2052 : 1033, dir_ / ("report" + std::to_string(i) + ".xlsx")),
+                         dir_ / ("run" + std::to_string(i) + ".log"), Environment()));
+  for (int i = 0; i < 16; ++i) {
+    const std::string log = "run" + std::to_string(i) + ".log";
+    ASSERT_EQ(Finish(runs[i]), 0) << ReadText(dir_ / log);
+    EXPECT_EQ(ReportTitle(dir_ / ("report" + std::to_string(i) + ".xlsx")), i % 2 ? kChineseTitle : kEnglishTitle) << i;
+  }
+
+  EXPECT_EQ(Snapshot(), before);
+  auto config = [&](const char* key) {
+    return platform::profile::readString(userFile("Config.ini"), "Configs", key, "<none>", 501);
+  };
+  EXPECT_EQ(config("Lang"), "2052");
+  EXPECT_EQ(config("TipLowerVer"), "False");
+  EXPECT_EQ(config("HistOper"), "ShowfrmDescStat");
+  EXPECT_TRUE(config("HistOperTips") == "Descriptive Statistics" || config("HistOperTips") == "描述统计")
+      << config("HistOperTips");
+  EXPECT_EQ(platform::profile::readString(userFile("FormSetting.ini"), "frmDescStat", "txtDataRange", "", 501),
+            "$A$1:$A$11");
+}
+
+// An add-in folder nobody may write (an installed program's): a run in each language succeeds,
+// and a dialog's entries are saved in the user's folder, from where the next run recalls them.
+TEST_F(ProgramRuns, AReadOnlyAddinFolderRunsAndTheEntriesGoToTheUsersFolder) {
+  MakeAddinFolder();
+  const auto before = Snapshot();
+  for (const char* name : {"Config.ini", "FormSetting.ini"})
+    fs::permissions(addin() / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  fs::permissions(addin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+
+  ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 1033, dir_ / "english.xlsx", {"--set", "txtKLargest=2"}),
+                         dir_ / "english.log", Environment())),
+            0)
+      << ReadText(dir_ / "english.log");
+  EXPECT_EQ(ReportTitle(dir_ / "english.xlsx"), kEnglishTitle);
+  ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 2052, dir_ / "chinese.xlsx", {"--click", "lblReadSettings", "--click", "cmdOK"}),
+                         dir_ / "chinese.log", Environment())),
+            0)
+      << ReadText(dir_ / "chinese.log");
+  EXPECT_EQ(ReportTitle(dir_ / "chinese.xlsx"), kChineseTitle);
+
+  // The user's files began from the add-in folder's and hold what the runs saved.
+  auto read = [&](const char* file, const char* section, const char* key) {
+    return platform::profile::readString(userFile(file), section, key, "<none>", 501);
+  };
+  EXPECT_EQ(read("FormSetting.ini", "frmDescStat", "txtKLargest"), "2");  // recalled and saved again
+  EXPECT_EQ(read("FormSetting.ini", "frmOther", "txtX"), "1");
+  EXPECT_EQ(read("Config.ini", "Configs", "HistOper"), "ShowfrmDescStat");
+  EXPECT_EQ(read("Config.ini", "Configs", "Lang"), "2052");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// `cmake --install` into a prefix: the installed program finds its libraries and its add-in
+// from its own place and runs a report with no environment variable, the build tree hidden
+// from it (a file system of its own over the build folder, where the system lets a test make
+// one; the loader's trace names no file of the build tree in any case).
+TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
+  const fs::path prefix = dir_ / "prefix";
+  ASSERT_EQ(Finish(Start({TAVO_CMAKE, "--install", TAVO_BUILD_DIR, "--prefix", prefix.string()}, dir_ / "install.log", {})), 0)
+      << ReadText(dir_ / "install.log");
+  const fs::path folder = prefix / "share" / "tavostat" / "addin";
+  for (const fs::path& file : {prefix / "bin" / "tavostat", prefix / "bin" / "tavostat-mdbread", folder / "TavoxStat.so",
+                               folder / "Coef.dll", folder / "Hand.cur", folder / "Help" / "index.html",
+                               folder / "VBSample" / "DescStat.xlsx"})
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+
+  std::vector<std::string> run = DescStat((prefix / "bin" / "tavostat").string(), 2052, dir_ / "report.xlsx");
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (dir_ / "config").string(), "TAVOSTAT_ADDIN_DIR",
+                                        "LD_LIBRARY_PATH", "LD_DEBUG=libs",
+                                        "LD_DEBUG_OUTPUT=" + (dir_ / "loader").string()};
+  const bool canHide = Finish(Start({"unshare", "--mount", "--map-root-user", "true"}, dir_ / "unshare.log", {})) == 0;
+  if (canHide)
+    run.insert(run.begin(), {"unshare", "--mount", "--map-root-user", "sh", "-c",
+                             "mount -t tmpfs hidden \"$0\" && exec \"$@\"", TAVO_BUILD_DIR});
+  ASSERT_EQ(Finish(Start(run, dir_ / "run.log", env)), 0) << ReadText(dir_ / "run.log");
+  EXPECT_EQ(ReportTitle(dir_ / "report.xlsx"), kChineseTitle);
+
+  std::string trace;
+  for (const auto& e : fs::directory_iterator(dir_))
+    if (e.path().filename().string().starts_with("loader")) trace += ReadText(e.path());
+  EXPECT_NE(trace.find((folder / "TavoxStat.so").string()), std::string::npos) << "the add-in came from the prefix";
+  EXPECT_EQ(trace.find(TAVO_BUILD_DIR), std::string::npos) << "a file of the build tree was loaded";
+  EXPECT_FALSE(fs::exists(folder / "Config.ini"));
+}
+
+}  // namespace bundle_program_test
