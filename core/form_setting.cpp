@@ -43,7 +43,9 @@ const std::string* BoxText(Control& c) {
 
 }  // namespace
 
-platform::profile::UserProfile FormSettingFile() { return {UserFile("FormSetting.ini"), AddinFile("FormSetting.ini")}; }
+platform::profile::UserProfile FormSettingFile() {
+  return {UserFile("FormSetting.ini"), AddinFile("FormSetting.ini")};
+}
 
 std::string WriteFormSetting(platform::forms::Form& frm) {
   try {

@@ -18,7 +18,8 @@ std::filesystem::path AddinFile(std::string_view relative) {
 std::filesystem::path UserSettingsFolder() { return platform::os::configHome() / "TavoStat"; }
 
 std::filesystem::path UserFile(std::string_view relative) {
-  std::filesystem::path folder = UserPath.empty() ? UserSettingsFolder() : std::filesystem::path(UserPath);
+  std::filesystem::path folder =
+      UserPath.empty() ? UserSettingsFolder() : std::filesystem::path(UserPath);
   return folder / std::filesystem::path(relative);
 }
 

@@ -25,9 +25,10 @@ extern std::string AddinPath;
 // it is empty, UserFile finds the folder from the environment.
 extern std::string UserPath;
 // The UI language as an LCID: 2052 Simplified Chinese, 1033 English; 0 until start-up. The
-// one place that holds it: the host sets it from the settings file at start-up and on the
-// language switch, dialogs and the host's own messages read it, and a dialog hands it to its
-// engine as OutputOptions::language, the only language an engine or report writer reads.
+// one place that holds it: the host sets it at start-up (the language the host asks for the
+// session, else the settings file) and on the language switch, dialogs and the host's own
+// messages read it, and a dialog hands it to its engine as OutputOptions::language, the only
+// language an engine or report writer reads.
 extern std::int32_t UILanguage;
 // The dialog being shown; set by SetupDialog, cleared when a dialog unloads.
 extern platform::forms::Form* CurrentForm;

@@ -18,7 +18,9 @@ namespace {
 constexpr std::string_view kSection = "Configs";
 constexpr std::size_t kProfileBuffer = 501;
 
-std::string ReadConfig(std::string_view key) { return profile_text::Read(ConfigFile(), kSection, key); }
+std::string ReadConfig(std::string_view key) {
+  return profile_text::Read(ConfigFile(), kSection, key);
+}
 
 bool WriteConfig(std::string_view key, std::string_view value) {
   try {
@@ -38,7 +40,8 @@ std::string TrimSpaces(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-std::string Read(const platform::profile::UserProfile& file, std::string_view section, std::string_view key) {
+std::string Read(const platform::profile::UserProfile& file, std::string_view section,
+                 std::string_view key) {
   return TrimSpaces(platform::profile::readString(file, section, key, "", kProfileBuffer));
 }
 
@@ -71,7 +74,9 @@ std::int32_t LeadingWholeNumber(std::string_view text) {
 
 }  // namespace profile_text
 
-platform::profile::UserProfile ConfigFile() { return {UserFile("Config.ini"), AddinFile("Config.ini")}; }
+platform::profile::UserProfile ConfigFile() {
+  return {UserFile("Config.ini"), AddinFile("Config.ini")};
+}
 
 std::int32_t ReadLangSetting() {
   try {

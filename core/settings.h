@@ -39,7 +39,8 @@ void ShowSettingNotSaved(std::string_view chinese, std::string_view english);
 // Helpers of the profile files shared by the settings and saved dialog entries.
 namespace profile_text {
 // The value of a key read through the classic 501-character buffer ("" when missing).
-std::string Read(const platform::profile::UserProfile& file, std::string_view section, std::string_view key);
+std::string Read(const platform::profile::UserProfile& file, std::string_view section,
+                 std::string_view key);
 // The Boolean conversion of a settings text: "True"/"False" in any letter case, or a
 // number (non-zero is true). Throws std::invalid_argument for any other text.
 bool ToBoolean(std::string_view text);

@@ -63,8 +63,9 @@ void Connect::AddinInstance_OnStartupComplete() {
     Dorn_Func::AddinPath = withoutTrailingSeparator(componentFolder);
     Dorn_Func::UserPath = Dorn_Func::UserSettingsFolder().string();
     // A language the host asks for holds for this session only: the user's setting stays.
-    Dorn_Func::UILanguage = connectedHost && connectedHost->language != 0 ? connectedHost->language
-                                                                           : Dorn_Func::ReadLangSetting();
+    Dorn_Func::UILanguage = connectedHost && connectedHost->language != 0
+                                ? connectedHost->language
+                                : Dorn_Func::ReadLangSetting();
     int version = Dorn_Func::profile_text::LeadingWholeNumber(HostVersion());
     if (version > 9) {
       BuildHistButton();

@@ -233,7 +233,8 @@ bool update(const fs::path& path, const fs::path* seed, Change change) {
 bool containsLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 // The change of a write: key=value set in section, created as needed.
-void setValue(File& parsed, std::string_view section, std::string_view key, std::string_view value) {
+void setValue(File& parsed, std::string_view section, std::string_view key,
+              std::string_view value) {
   auto header = findSection(parsed, section);
   if (!header) {
     if (!parsed.lines.empty()) parsed.endsWithEol = true;
@@ -256,8 +257,8 @@ void setValue(File& parsed, std::string_view section, std::string_view key, std:
 }
 
 bool validName(std::string_view section, std::string_view key, std::string_view value) {
-  return !section.empty() && !key.empty() && !containsLineBreak(section) && !containsLineBreak(key) &&
-         !containsLineBreak(value);
+  return !section.empty() && !key.empty() && !containsLineBreak(section) &&
+         !containsLineBreak(key) && !containsLineBreak(value);
 }
 
 // The change of a key's deletion; false when there was no such key.
@@ -373,7 +374,8 @@ bool deleteKey(const UserProfile& file, std::string_view section, std::string_vi
   std::error_code ec;
   if (!fs::exists(file.user, ec) && !fs::exists(file.defaults, ec)) return true;
   if (!makeFolderOf(file.user)) return false;
-  return update(file.user, &file.defaults, [&](File& parsed) { return removeKey(parsed, section, key); });
+  return update(file.user, &file.defaults,
+                [&](File& parsed) { return removeKey(parsed, section, key); });
 }
 
 }  // namespace platform::profile

@@ -2,8 +2,8 @@
 // folder the user cannot write, and a copy installed under a prefix of its own. Each run is a
 // process of its own, started as a nightly job starts it.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +39,8 @@ std::string ReadText(const fs::path& file) {
 // Starts a program with this process's environment changed by `env` ("NAME=VALUE" sets,
 // "NAME" removes), its output and error output into `log`. Returns its process id, or -1 when
 // it cannot start.
-pid_t Start(const std::vector<std::string>& argv, const fs::path& log, const std::vector<std::string>& env) {
+pid_t Start(const std::vector<std::string>& argv, const fs::path& log,
+            const std::vector<std::string>& env) {
   std::vector<std::string> variables;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -88,7 +89,8 @@ class ProgramRuns : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    std::ofstream(dir_ / "data.csv") << "Length\n10.5\n11.25\n9.75\n10.1\n10.9\n10.4\n9.9\n10.7\n10.2\n10.6\n";
+    std::ofstream(dir_ / "data.csv")
+        << "Length\n10.5\n11.25\n9.75\n10.1\n10.9\n10.4\n9.9\n10.7\n10.2\n10.6\n";
   }
   void TearDown() override {
     std::error_code ec;
@@ -104,8 +106,10 @@ class ProgramRuns : public ::testing::Test {
   void MakeAddinFolder() {
     const fs::path built = fs::path(TAVO_ADDIN_LIBRARY).parent_path();
     fs::create_directories(addin());
-    for (const char* name : {"TavoxStat.so", "Coef.dll", "Hand.cur"}) fs::create_symlink(built / name, addin() / name);
-    std::ofstream(addin() / "Config.ini") << "[Configs]\nLang=2052\nHistOper=ShowfrmANOVAFactorOne\n";
+    for (const char* name : {"TavoxStat.so", "Coef.dll", "Hand.cur"})
+      fs::create_symlink(built / name, addin() / name);
+    std::ofstream(addin() / "Config.ini")
+        << "[Configs]\nLang=2052\nHistOper=ShowfrmANOVAFactorOne\n";
     std::ofstream(addin() / "FormSetting.ini") << "[frmOther]\ntxtX=1\n";
   }
 
@@ -121,14 +125,16 @@ class ProgramRuns : public ::testing::Test {
   // The arguments of a run of Descriptive Statistics on the measurements.
   std::vector<std::string> DescStat(const std::string& program, int lang, const fs::path& save,
                                     const std::vector<std::string>& steps = {}) const {
-    std::vector<std::string> args = {program, "run", "--open", (dir_ / "data.csv").string(), "--select",
-                                     "data!A1:A11", "--lang", std::to_string(lang), "--command", "ShowfrmDescStat"};
+    std::vector<std::string> args = {program, "run", "--open", (dir_ / "data.csv").string()};
+    args.insert(args.end(), {"--select", "data!A1:A11", "--lang", std::to_string(lang)});
+    args.insert(args.end(), {"--command", "ShowfrmDescStat"});
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--save", save.string()});
     return args;
   }
   std::vector<std::string> Environment() const {
-    return {"XDG_CONFIG_HOME=" + (dir_ / "config").string(), "TAVOSTAT_ADDIN_DIR=" + addin().string()};
+    return {"XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+            "TAVOSTAT_ADDIN_DIR=" + addin().string()};
   }
 
   // The title of the report, which the run writes in its language.
@@ -152,12 +158,15 @@ TEST_F(ProgramRuns, SixteenRunsSideBySideKeepTheirLanguagesAndTheSettings) {
 
   std::vector<pid_t> runs;
   for (int i = 0; i < 16; ++i)
-    runs.push_back(Start(DescStat(TAVO_PROGRAM, i % 2 ? 2052 : 1033, dir_ / ("report" + std::to_string(i) + ".xlsx")),
+    runs.push_back(Start(DescStat(TAVO_PROGRAM, i % 2 ? 2052 : 1033,
+                                  dir_ / ("report" + std::to_string(i) + ".xlsx")),
                          dir_ / ("run" + std::to_string(i) + ".log"), Environment()));
   for (int i = 0; i < 16; ++i) {
     const std::string log = "run" + std::to_string(i) + ".log";
     ASSERT_EQ(Finish(runs[i]), 0) << ReadText(dir_ / log);
-    EXPECT_EQ(ReportTitle(dir_ / ("report" + std::to_string(i) + ".xlsx")), i % 2 ? kChineseTitle : kEnglishTitle) << i;
+    EXPECT_EQ(ReportTitle(dir_ / ("report" + std::to_string(i) + ".xlsx")),
+              i % 2 ? kChineseTitle : kEnglishTitle)
+        << i;
   }
 
   EXPECT_EQ(Snapshot(), before);
@@ -167,9 +176,11 @@ TEST_F(ProgramRuns, SixteenRunsSideBySideKeepTheirLanguagesAndTheSettings) {
   EXPECT_EQ(config("Lang"), "2052");
   EXPECT_EQ(config("TipLowerVer"), "False");
   EXPECT_EQ(config("HistOper"), "ShowfrmDescStat");
-  EXPECT_TRUE(config("HistOperTips") == "Descriptive Statistics" || config("HistOperTips") == "描述统计")
+  EXPECT_TRUE(config("HistOperTips") == "Descriptive Statistics" ||
+              config("HistOperTips") == "描述统计")
       << config("HistOperTips");
-  EXPECT_EQ(platform::profile::readString(userFile("FormSetting.ini"), "frmDescStat", "txtDataRange", "", 501),
+  EXPECT_EQ(platform::profile::readString(userFile("FormSetting.ini"), "frmDescStat",
+                                          "txtDataRange", "", 501),
             "$A$1:$A$11");
 }
 
@@ -179,17 +190,21 @@ TEST_F(ProgramRuns, AReadOnlyAddinFolderRunsAndTheEntriesGoToTheUsersFolder) {
   MakeAddinFolder();
   const auto before = Snapshot();
   for (const char* name : {"Config.ini", "FormSetting.ini"})
-    fs::permissions(addin() / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(addin() / name,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-  fs::permissions(addin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(addin(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
 
-  ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 1033, dir_ / "english.xlsx", {"--set", "txtKLargest=2"}),
-                         dir_ / "english.log", Environment())),
-            0)
+  ASSERT_EQ(
+      Finish(Start(DescStat(TAVO_PROGRAM, 1033, dir_ / "english.xlsx", {"--set", "txtKLargest=2"}),
+                   dir_ / "english.log", Environment())),
+      0)
       << ReadText(dir_ / "english.log");
   EXPECT_EQ(ReportTitle(dir_ / "english.xlsx"), kEnglishTitle);
-  ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 2052, dir_ / "chinese.xlsx", {"--click", "lblReadSettings", "--click", "cmdOK"}),
+  ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 2052, dir_ / "chinese.xlsx",
+                                  {"--click", "lblReadSettings", "--click", "cmdOK"}),
                          dir_ / "chinese.log", Environment())),
             0)
       << ReadText(dir_ / "chinese.log");
@@ -199,7 +214,8 @@ TEST_F(ProgramRuns, AReadOnlyAddinFolderRunsAndTheEntriesGoToTheUsersFolder) {
   auto read = [&](const char* file, const char* section, const char* key) {
     return platform::profile::readString(userFile(file), section, key, "<none>", 501);
   };
-  EXPECT_EQ(read("FormSetting.ini", "frmDescStat", "txtKLargest"), "2");  // recalled and saved again
+  EXPECT_EQ(read("FormSetting.ini", "frmDescStat", "txtKLargest"),
+            "2");  // recalled and saved again
   EXPECT_EQ(read("FormSetting.ini", "frmOther", "txtX"), "1");
   EXPECT_EQ(read("Config.ini", "Configs", "HistOper"), "ShowfrmDescStat");
   EXPECT_EQ(read("Config.ini", "Configs", "Lang"), "2052");
@@ -212,19 +228,24 @@ TEST_F(ProgramRuns, AReadOnlyAddinFolderRunsAndTheEntriesGoToTheUsersFolder) {
 // one; the loader's trace names no file of the build tree in any case).
 TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
   const fs::path prefix = dir_ / "prefix";
-  ASSERT_EQ(Finish(Start({TAVO_CMAKE, "--install", TAVO_BUILD_DIR, "--prefix", prefix.string()}, dir_ / "install.log", {})), 0)
+  ASSERT_EQ(Finish(Start({TAVO_CMAKE, "--install", TAVO_BUILD_DIR, "--prefix", prefix.string()},
+                         dir_ / "install.log", {})),
+            0)
       << ReadText(dir_ / "install.log");
   const fs::path folder = prefix / "share" / "tavostat" / "addin";
-  for (const fs::path& file : {prefix / "bin" / "tavostat", prefix / "bin" / "tavostat-mdbread", folder / "TavoxStat.so",
-                               folder / "Coef.dll", folder / "Hand.cur", folder / "Help" / "index.html",
-                               folder / "VBSample" / "DescStat.xlsx"})
+  for (const fs::path& file :
+       {prefix / "bin" / "tavostat", prefix / "bin" / "tavostat-mdbread", folder / "TavoxStat.so",
+        folder / "Coef.dll", folder / "Hand.cur", folder / "Help" / "index.html",
+        folder / "VBSample" / "DescStat.xlsx"})
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
-  std::vector<std::string> run = DescStat((prefix / "bin" / "tavostat").string(), 2052, dir_ / "report.xlsx");
-  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (dir_ / "config").string(), "TAVOSTAT_ADDIN_DIR",
-                                        "LD_LIBRARY_PATH", "LD_DEBUG=libs",
+  std::vector<std::string> run =
+      DescStat((prefix / "bin" / "tavostat").string(), 2052, dir_ / "report.xlsx");
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+                                        "TAVOSTAT_ADDIN_DIR", "LD_LIBRARY_PATH", "LD_DEBUG=libs",
                                         "LD_DEBUG_OUTPUT=" + (dir_ / "loader").string()};
-  const bool canHide = Finish(Start({"unshare", "--mount", "--map-root-user", "true"}, dir_ / "unshare.log", {})) == 0;
+  const bool canHide = Finish(Start({"unshare", "--mount", "--map-root-user", "true"},
+                                    dir_ / "unshare.log", {})) == 0;
   if (canHide)
     run.insert(run.begin(), {"unshare", "--mount", "--map-root-user", "sh", "-c",
                              "mount -t tmpfs hidden \"$0\" && exec \"$@\"", TAVO_BUILD_DIR});
@@ -234,7 +255,8 @@ TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
   std::string trace;
   for (const auto& e : fs::directory_iterator(dir_))
     if (e.path().filename().string().starts_with("loader")) trace += ReadText(e.path());
-  EXPECT_NE(trace.find((folder / "TavoxStat.so").string()), std::string::npos) << "the add-in came from the prefix";
+  EXPECT_NE(trace.find((folder / "TavoxStat.so").string()), std::string::npos)
+      << "the add-in came from the prefix";
   EXPECT_EQ(trace.find(TAVO_BUILD_DIR), std::string::npos) << "a file of the build tree was loaded";
   EXPECT_FALSE(fs::exists(folder / "Config.ini"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh add-in folder in a temporary directory with the user's folder of settings in
-// it ("user"), a host application with one workbook, the host's command bars with the history button, and scripted UI services.
+// it ("user"), a host application with one workbook, the host's command bars with the history
+// button, and scripted UI services.
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,8 @@ using Kind = platform::ui::FormStep::Kind;
 class FormSetting : public core_testing::CoreTest {
  protected:
   std::string saved(std::string_view key) {
-    return platform::profile::readString(FormSettingFile().user, "frmDescStat", key, "<missing>", 501);
+    return platform::profile::readString(FormSettingFile().user, "frmDescStat", key, "<missing>",
+                                         501);
   }
   std::unique_ptr<core_testing::frmDescStat> frm = Form::create<core_testing::frmDescStat>();
 };
@@ -95,13 +96,15 @@ TEST_F(FormSetting, ChineseTextAndLoneLineBreaksKeepTheFileIntact) {
   frm->get<TextBox>("txtDataRange").setText("");
   ReadFormSetting();
   EXPECT_EQ(frm->get<TextBox>("txtDataRange").text(), "数据!A1:A9");
-  EXPECT_EQ(platform::profile::keyNames(FormSettingFile().user, "frmDescStat").size(), 12u);  // every entry control, no more
+  EXPECT_EQ(platform::profile::keyNames(FormSettingFile().user, "frmDescStat").size(),
+            12u);  // every entry control, no more
 }
 
 // Entries the add-in folder ships are recalled while the user has saved none; a save goes to
 // the user's file, started from them, and leaves the add-in folder's as it was.
 TEST_F(FormSetting, TheAddinFoldersEntriesAreTheDefaultsAndStayAsTheyWere) {
-  const std::string shipped = "[frmOther]\ntxtX=1\n[frmDescStat]\ntxtDataRange=$A$1:$A$5\nchkLabel=1\n";
+  const std::string shipped =
+      "[frmOther]\ntxtX=1\n[frmDescStat]\ntxtDataRange=$A$1:$A$5\nchkLabel=1\n";
   touch("FormSetting.ini", shipped);
   frm->show(ShowMode::Modeless);
   ReadFormSetting();
@@ -111,7 +114,8 @@ TEST_F(FormSetting, TheAddinFoldersEntriesAreTheDefaultsAndStayAsTheyWere) {
   frm->get<TextBox>("txtDataRange").setText("$B$1:$B$9");
   EXPECT_EQ(WriteFormSetting(*frm), "True");
   EXPECT_EQ(saved("txtDataRange"), "$B$1:$B$9");
-  EXPECT_EQ(platform::profile::readString(FormSettingFile().user, "frmOther", "txtX", "", 501), "1");
+  EXPECT_EQ(platform::profile::readString(FormSettingFile().user, "frmOther", "txtX", "", 501),
+            "1");
   EXPECT_EQ(fileText("FormSetting.ini"), shipped);
 }
 

@@ -66,7 +66,8 @@ TEST_F(Settings, TipLowerVerKey) {
     EXPECT_EQ(ReadTipLowerVerSetting(), c.value) << c.stored;
   }
   EXPECT_TRUE(WriteTipLowerVerSetting(false));
-  EXPECT_EQ(platform::profile::readString(ConfigFile(), "Configs", "TipLowerVer", "", 501), "False");
+  EXPECT_EQ(platform::profile::readString(ConfigFile(), "Configs", "TipLowerVer", "", 501),
+            "False");
   EXPECT_FALSE(ReadTipLowerVerSetting());
 }
 
@@ -87,7 +88,8 @@ TEST_F(Settings, TheAddinFoldersFileIsTheDefaultsAndStaysAsItWas) {
 
   EXPECT_TRUE(WriteHistOperSetting("ShowfrmDescStat"));
   EXPECT_TRUE(WriteLangSetting(1033));
-  EXPECT_EQ(fileText("user/Config.ini"), "; shipped\n[Configs]\nLang=1033\nHistOper=ShowfrmDescStat\n");
+  EXPECT_EQ(fileText("user/Config.ini"),
+            "; shipped\n[Configs]\nLang=1033\nHistOper=ShowfrmDescStat\n");
   EXPECT_EQ(ReadLangSetting(), 1033);
   EXPECT_EQ(fileText("Config.ini"), defaults);
 }

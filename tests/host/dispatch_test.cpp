@@ -262,7 +262,8 @@ TEST_F(DispatchTest, ALanguageSwitchTheFileCannotKeepIsTold) {
   EXPECT_EQ(menuRoot()->caption(), "Tavo统计(&S)");
   auto messages = recordsOf(Record::Kind::Message);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "无法写入设置文件" + userConfig().string() + "：语言的切换只在本次有效。");
+  EXPECT_EQ(messages[0].text,
+            "无法写入设置文件" + userConfig().string() + "：语言的切换只在本次有效。");
 }
 
 TEST_F(DispatchTest, TheLanguageSwitchRoundTripsThroughTheSettingsFile) {

@@ -13,7 +13,8 @@
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  const fs::path config = fs::temp_directory_path() / ("tavo-test-config-" + std::to_string(::getpid()));
+  const fs::path config =
+      fs::temp_directory_path() / ("tavo-test-config-" + std::to_string(::getpid()));
   std::error_code ec;
   fs::remove_all(config, ec);
   fs::create_directories(config, ec);

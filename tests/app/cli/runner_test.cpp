@@ -379,7 +379,8 @@ TEST_F(RunnerTest, TheRunsLanguageIsTheAddinsForTheRunAndNothingIsWritten) {
   ASSERT_EQ(run({"--lang", "2052", "--command", "ShowfrmTest", "--click", "cmdCancel"}).status, 0);
   EXPECT_EQ(addIn_.languageSeen, "2052");
   EXPECT_EQ(readFile(dir_ / "addin" / "Config.ini"), setting);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "addin"), fs::directory_iterator()), 1);  // Config.ini alone
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "addin"), fs::directory_iterator()),
+            1);  // Config.ini alone
 
   // Without --lang the add-in keeps its own setting.
   ASSERT_EQ(run({"--command", "ShowfrmTest", "--click", "cmdCancel"}).status, 0);

@@ -94,9 +94,9 @@ class TestDialogAddIn : public platform::addin::AddIn {
   }
   void OnStartupComplete() override {
     // The language the host asks for, else the add-in's own setting.
-    languageSeen = host_->language != 0
-                       ? std::to_string(host_->language)
-                       : platform::profile::readString(folder_ / "Config.ini", "Configs", "Lang", "", 501);
+    languageSeen = host_->language != 0 ? std::to_string(host_->language)
+                                        : platform::profile::readString(folder_ / "Config.ini",
+                                                                        "Configs", "Lang", "", 501);
     using platform::cmdbars::ControlType;
     menu_ = host_->commandBars->item("Worksheet Menu Bar")
                 .controls()

@@ -96,7 +96,8 @@ TEST_F(AddInFolder, TheProgramFindsItsAddinFolderFromItsOwnPlace) {
   EXPECT_EQ(addinFolderOf(dir_ / "build" / "bin" / "tavostat", ""), dir_ / "build" / "addin");
   EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", nullptr),
             dir_ / "prefix" / "share" / "tavostat" / "addin");
-  EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", "/srv/addin"), fs::path("/srv/addin"));
+  EXPECT_EQ(addinFolderOf(dir_ / "prefix" / "bin" / "tavostat", "/srv/addin"),
+            fs::path("/srv/addin"));
 }
 
 TEST_F(AddInFolder, RegisterEntryPointRecordsTheLibrarysOwnPath) {

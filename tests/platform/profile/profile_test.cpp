@@ -179,7 +179,9 @@ TEST_F(ProfileFile, WritersInSeveralProcessesAtOnceLoseNothing) {
     if (pid == 0) {
       bool ok = true;
       for (int k = 0; k < kKeys; ++k)
-        ok = writeString(path_, "Writer" + std::to_string(w), "k" + std::to_string(k), std::to_string(k)) && ok;
+        ok = writeString(path_, "Writer" + std::to_string(w), "k" + std::to_string(k),
+                         std::to_string(k)) &&
+             ok;
       ::_exit(ok ? 0 : 1);
     }
     children.push_back(pid);
@@ -203,7 +205,8 @@ TEST_F(ProfileFile, WritersInSeveralProcessesAtOnceLoseNothing) {
   }
   for (int w = 0; w < kWriters; ++w)
     for (int k = 0; k < kKeys; ++k)
-      EXPECT_EQ(read("Writer" + std::to_string(w), "k" + std::to_string(k)), std::to_string(k)) << w;
+      EXPECT_EQ(read("Writer" + std::to_string(w), "k" + std::to_string(k)), std::to_string(k))
+          << w;
   // Nothing is left beside the file but its lock.
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -251,7 +254,8 @@ TEST_F(UserProfileFile, WithoutDefaultsTheUsersFileStartsEmpty) {
   EXPECT_FALSE(fs::exists(path_));
   // A user's folder that cannot be made is a failed write.
   std::ofstream(dir_ / "blocker") << "x";
-  EXPECT_FALSE(writeString(UserProfile{dir_ / "blocker" / "Config.ini", path_}, "Configs", "Lang", "2052"));
+  EXPECT_FALSE(
+      writeString(UserProfile{dir_ / "blocker" / "Config.ini", path_}, "Configs", "Lang", "2052"));
 }
 
 }  // namespace profile_profile_test
