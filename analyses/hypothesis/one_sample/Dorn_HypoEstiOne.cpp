@@ -22,6 +22,9 @@ enum class Variant { T, Z };
 constexpr std::int32_t kMinRows = 27;  // the last row of the test itself is row 26
 constexpr std::int32_t kColumns = 16;  // from the labels to the "CI on Chart" column
 
+constexpr std::string_view kUnlessNoSpread =
+    R"(If({StDev}<=1E-12*Max(Abs({Min}),Abs({Max})),"",({Mean}-{HypoValue})/{SE}))";
+
 // Everything below is placed at the anchor. Columns 0 and 1 hold the test; from raw data,
 // columns 3 to 15 the data column and the tables behind the charts.
 constexpr ReportCell kTHead[] = {
@@ -56,7 +59,7 @@ constexpr ReportCell kTStatisticsRaw[] = {
 constexpr ReportCell kTStatisticsTyped[] = {
     LabelCell(9, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(10, 0, {"样本容量", "Sample Size"}),
-    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
     LabelCell(11, 0, {"样本平均值", "Sample Mean"}),
     InputCell(11, 1, "Mean"),
     LabelCell(12, 0, {"标准偏差", "Standard Deviation"}),
@@ -89,12 +92,14 @@ constexpr ReportCell kZStatisticsTyped[] = {
 };
 
 // The standard error of the mean from {Spread} (s, or the known sigma) and the statistic.
+// From raw data the t statistic is undefined, the empty text, for a sample whose standard
+// deviation is 0 or within round-off of the values.
 constexpr ReportCell kIntermediate[] = {
     LabelCell(16, 0, {"中间计算", "Intermediate Calculations"}, kBold),
     LabelCell(17, 0, {"均值标准误差", "Standard Error of the Mean"}),
     FormulaCell(17, 1, "SE", "={Spread}/({N}^0.5)"),
     LabelCell(18, 0, "{StatisticLabel}"),
-    FormulaCell(18, 1, "T", "=({Mean}-{HypoValue})/{SE}"),
+    FormulaCell(18, 1, "T", "={TStatistic}"),
     GridFrame(17, 0, 2, 2),
 };
 
@@ -121,7 +126,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
     std::optional<Range> data;
     std::int32_t n = 0;
     if (!known) {
-      data = r.Data(DataRange, Holds::OnlyNumbers);
+      data = r.Data(DataRange, z ? kOneZRule : kOneTRule);
       if (!data) return false;
       n = static_cast<std::int32_t>(WorksheetCount(*data));
     }
@@ -148,6 +153,7 @@ bool HypoEstiOne(const Range& DataRange, const OneSampleOptions& o, Variant vari
                std::string((z ? Bilingual{"Z检验统计量", "Z Test Statistics"} : Bilingual{"t检验统计量", "t Test Statistics"})
                                .in(lang)));
     names.Text("Spread", names.Fill(z ? "{Sigma}" : "{StDev}"));
+    names.Text("TStatistic", names.Fill(z || known ? "({Mean}-{HypoValue})/{SE}" : kUnlessNoSpread));
     names.Text("Caption", names.Fill(kConfidenceCaption.in(lang)));
     if (z) {
       names.Text("LowerLimit", names.Fill(kZLowerLimit));

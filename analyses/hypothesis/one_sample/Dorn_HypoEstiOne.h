@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -33,7 +34,13 @@ struct OneSampleOptions {
   bool ShowBoxWhisker = true;
 };
 
-// True when the report was written; False after a refusal (data that are not numbers only,
+// The sample from raw data: numbers only, an empty cell a missing reading. The t test
+// estimates the standard deviation, so it takes two numbers at least (a sample without spread
+// leaves its statistic, p value and verdict empty); the Z test's is known, and one will do.
+inline constexpr Dorn_Func::DataRule kOneTRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
+inline constexpr Dorn_Func::DataRule kOneZRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
+
+// True when the report was written; False after a refusal (data that break the rule,
 // overlap, No to a question) or a trapped error, so the dialog stays open. DataRange is not
 // read when the statistics were typed.
 bool HypoEstiOneT(const Range& DataRange, const OneSampleOptions& o);

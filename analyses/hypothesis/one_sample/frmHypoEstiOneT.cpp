@@ -31,7 +31,7 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr Dorn_Func::OkCheck kOkChecks[] = {kHypothesizedOk};
 constexpr Dorn_Func::OkCheck kTypedChecks[] = {
-    kSampleSizeOk,
+    kTSampleSizeOk,
     kSampleMeanOk,
     {"txtStDev", IsPositiveNumber,
      {"样本标准偏差必须是大于0的数字！", "The sample standard deviation must be a number greater than 0!"}},

@@ -43,9 +43,12 @@ inline constexpr Dorn_Func::LeaveCheck kHypothesizedCheck = {"txtU0", false, Ref
 // statistics, that are no numbers or no count ("12abc" passes the leave check by its leading number).
 inline constexpr Dorn_Func::OkCheck kHypothesizedOk = {
     "txtU0", IsNumber, {"零假设必须输入数字！", "You must input number for null hypothesis!"}};
-// A typed sample size is a count: a whole number the report's input cell accepts.
+// A typed sample size is a count: a whole number the report's input cell accepts. The t test
+// estimates its standard deviation from the sample, which takes two values at least.
 inline constexpr Dorn_Func::OkCheck kSampleSizeOk = {
     "txtN", IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
+inline constexpr Dorn_Func::OkCheck kTSampleSizeOk = {
+    "txtN", IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
 inline constexpr Dorn_Func::OkCheck kSampleMeanOk = {
     "txtMean", IsNumber, {"样本均值必须是数字！", "The sample mean must be a number!"}};
 

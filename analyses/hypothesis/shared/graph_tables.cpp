@@ -21,7 +21,8 @@ constexpr ReportCell kPosition[] = {
     FormulaCell(0, 0, "", "={Base}+(CountIf({First}:{Here},{Here})-1)*0.05"),
 };
 
-// The histogram's class table from its title cell; class rows from row 6.
+// The histogram's class table from its title cell; class rows from row 6. A class counts the
+// values from its lower limit up to its upper one, compared as numbers.
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 0, "{HistogramTitle}", kBold, "HistTitle"),
     LabelCell(1, 0, {"小数位数", "Decimal"}),
@@ -46,14 +47,14 @@ constexpr ReportCell kLower[] = {
 constexpr ReportCell kClass[] = {
     FormulaCell(6, 1, "", "=Round({Lower}+{Width},{Decimal}+1)"),
     FormulaCell(6, 2, "", "=Average({Lower}:{Upper})"),
-    FormulaCell(6, 3, "", R"(=CountIf({Data},">="&{Lower})-CountIf({Data},">="&{Upper}))"),
+    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
 };
 // The chained limits drift by their rounding and may stop short of the largest value: the
 // last class reaches at least half a unit of the last decimal place past it.
 constexpr ReportCell kLastClass[] = {
     FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1))"),
     FormulaCell(6, 2, "", "=Average({Lower}:{Upper})"),
-    FormulaCell(6, 3, "", R"(=CountIf({Data},">="&{Lower})-CountIf({Data},">="&{Upper}))"),
+    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
 };
 
 constexpr ReportCell kBoxWhiskerLabels[] = {

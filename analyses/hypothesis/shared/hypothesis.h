@@ -82,15 +82,15 @@ inline constexpr ReportCell kIntervalBlock[] = {
 
 // The result block from its title: the p value ({PValueFormula}, an expression the test
 // binds) in red bold, and the decision, which rejects the null hypothesis when the p value is
-// below 1 - level, in red bold on yellow.
+// below 1 - level, in red bold on yellow; none while the p value is undefined, the empty text.
 inline constexpr ReportCell kResultBlock[] = {
     Dorn_Func::LabelCell(0, 0, {"检验结果", "Result"}, Dorn_Func::kBold),
     Dorn_Func::LabelCell(1, 0, {"p值", "p-Value"}),
     Dorn_Func::FormulaCell(1, 1, "PValue", "={PValueFormula}", Dorn_Func::kRedFont | Dorn_Func::kBold),
     Dorn_Func::LabelCell(2, 0, {"结论", "Conclusion"}, Dorn_Func::kYellowFill),
     Dorn_Func::FormulaCell(2, 1, "Conclusion",
-                           {R"(=If({PValue}<1-{Level},"拒绝零假设","接受零假设"))",
-                            R"(=If({PValue}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                           {R"(=If({PValue}="","",If({PValue}<1-{Level},"拒绝零假设","接受零假设")))",
+                            R"(=If({PValue}="","",If({PValue}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis")))"},
                            Dorn_Func::kRedFont | Dorn_Func::kBold | Dorn_Func::kYellowFill),
     Dorn_Func::GridFrame(1, 0, 2, 2),
 };
@@ -108,9 +108,9 @@ inline constexpr std::string_view kTLowerLimit =
 inline constexpr std::string_view kTUpperLimit =
     R"(If(Left({TestType},1)="1",{Mean}+TInv({TwoSidedAlpha},{DF})*{SE},If(Left({TestType},1)="2","",{Mean}+TInv({OneSidedAlpha},{DF})*{SE})))";
 // Upper-tailed P(T >= t) and lower-tailed P(T <= t) for either sign of t, from the host's
-// upper tail of |t|.
+// upper tail of |t|; the empty text for an undefined statistic.
 inline constexpr std::string_view kTPValue =
-    R"(If(Left({TestType},1)="1",TDist(Abs({T}),{DF},2),If(Left({TestType},1)="2",If({T}<0,1-TDist(Abs({T}),{DF},1),TDist(Abs({T}),{DF},1)),If({T}<0,TDist(Abs({T}),{DF},1),1-TDist(Abs({T}),{DF},1)))))";
+    R"(If({T}="","",If(Left({TestType},1)="1",TDist(Abs({T}),{DF},2),If(Left({TestType},1)="2",If({T}<0,1-TDist(Abs({T}),{DF},1),TDist(Abs({T}),{DF},1)),If({T}<0,TDist(Abs({T}),{DF},1),1-TDist(Abs({T}),{DF},1))))))";
 
 // Binds {LowerLimit}, {UpperLimit} and {PValueFormula} to the t forms above, with the filled
 // first arguments of TInv ("1-$B$8" or "(1-$B$8)", and "(1-$B$8)*2"); {Mean}, {SE}, {DF}, {T}

@@ -43,10 +43,15 @@ constexpr ReportCell kStatisticsRaw[] = {
     FormulaCell(13, 1, "StDev", R"(=If(IsError(StDev({Diff})),"",StDev({Diff})))"),
 };
 constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(11, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(11, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
     InputCell(12, 1, "Mean"),
     InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
 };
+// From ranges the t statistic is undefined, the empty text, for differences whose standard
+// deviation is 0 or within round-off of the paired values.
+constexpr std::string_view kPlainT = "({Mean}-{HypoValue})/({StDev}/{N}^0.5)";
+constexpr std::string_view kUnlessNoSpread =
+    R"(If({StDev}<=1E-12*Max(Abs(Min({Pairs})),Abs(Max({Pairs}))),"",({Mean}-{HypoValue})/({StDev}/{N}^0.5)))";
 constexpr ReportCell kTest[] = {
     LabelCell(14, 0, {"均值标准误差", "Standard Error of the Mean"}),
     FormulaCell(14, 1, "SEMean", R"(=If(IsError({StDev}/{N}^0.5),"",{StDev}/{N}^0.5))"),
@@ -55,7 +60,7 @@ constexpr ReportCell kTest[] = {
     LabelCell(17, 0, {"自由度", "DF"}),
     FormulaCell(17, 1, "DF", "={N}-1"),
     LabelCell(18, 0, {"t检验统计量", "t Test Statistics"}),
-    FormulaCell(18, 1, "T", "=({Mean}-{HypoValue})/({StDev}/{N}^0.5)"),
+    FormulaCell(18, 1, "T", "={TStatistic}"),
     GridFrame(17, 0, 2, 2),
 };
 
@@ -102,9 +107,9 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
     std::optional<Range> y1, y2;
     std::int32_t n = 0;
     if (!known) {
-      y1 = r.Data(Sample1, Holds::OnlyNumbers);
+      y1 = r.Data(Sample1, kTTestSampleRule);
       if (!y1) return false;
-      y2 = r.Data(Sample2, Holds::OnlyNumbers);
+      y2 = r.Data(Sample2, kTTestSampleRule);
       if (!y2) return false;
       // Pairs are taken by position: samples that do not pair would pair values wrongly.
       if (!SamplesPair(*y1, *y2))
@@ -123,6 +128,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
       names.Cell("Diff", diff);
       names.Cell("Values", diff);
       names.Cell("Positions", A.offset(4, 7).resize(n, 1));
+      names.Cell("Pairs", A.offset(4, 3).resize(n, 2));
     }
     for (auto table : {std::span<const ReportCell>(kHead), statistics, std::span<const ReportCell>(kTest)})
       r.Place(table, A);
@@ -133,6 +139,7 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
                                                R"({Level}*100&"% CI of Average Difference")"}
                                          .in(lang)));
     names.Text("SE", names.Fill("({StDev}/{N}^0.5)"));
+    names.Text("TStatistic", names.Fill(known ? kPlainT : kUnlessNoSpread));
     BindStudentT(names, names.Fill("(1-{Level})"), names.Fill("(1-{Level})*2"));
 
     // The block takes in every cell written: the data block and the graph tables grow with the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -41,9 +42,16 @@ struct TwoSampleOptions {
   bool ShowBoxWhisker = true;
 };
 
-// True when the report was written; False after a refusal (samples that are not numbers only,
-// paired samples that do not pair, overlap with either sample, No to a question) or a trapped
-// error, so the dialog stays open. The samples are not read when the statistics were typed.
+// Each sample from raw data: numbers only, an empty cell a missing reading (of the pair too,
+// for the paired test), and two numbers at least, whose standard deviation the test
+// estimates. Samples whose spread the statistic divides by are refused besides: paired
+// differences all equal, two samples each of one value.
+inline constexpr Dorn_Func::DataRule kTTestSampleRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
+
+// True when the report was written; False after a refusal (samples that break the rule,
+// paired samples that do not pair, samples without spread, overlap with either sample, No to a
+// question) or a trapped error, so the dialog stays open. The samples are not read when the
+// statistics were typed.
 bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOptions& o);
 bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSampleOptions& o);
 

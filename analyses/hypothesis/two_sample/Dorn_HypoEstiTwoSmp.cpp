@@ -3,10 +3,13 @@
 // the individual value and box-whisker plots of both samples side by side.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
 #include "analyses/hypothesis/shared/hypothesis.h"
+#include "analyses/hypothesis/shared/sample_checks.h"
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "core/Dorn_Func.h"
@@ -49,8 +52,8 @@ constexpr ReportCell kStatisticsRaw[] = {
     FormulaCell(14, 2, "StDev2", R"(=If(IsError(StDev({Data2})),"",StDev({Data2})))"),
 };
 constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(12, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
-    InputCell(12, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(12, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
+    InputCell(12, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
     InputCell(13, 1, "Mean1"),
     InputCell(13, 2, "Mean2"),
     InputCell(14, 1, "StDev1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
@@ -105,6 +108,13 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(3, 12, "Y2", kCentre),
 };
 
+// Whether a sample's numbers are all equal up to round-off.
+bool WithoutSpread(const std::vector<double>& xs) {
+  double scale = 0;
+  for (double x : xs) scale = std::max(scale, std::abs(x));
+  return WithinRoundOff(xs, scale);
+}
+
 }  // namespace Dorn_HypoEstiTwoSmp_cpp
 
 bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSampleOptions& o) {
@@ -117,10 +127,14 @@ bool RunTwoSampleTTest(const Range& Sample1, const Range& Sample2, const TwoSamp
     std::int32_t n1 = 0, n2 = 0;
     if (!known) {
       // Both samples are inputs the report may not overlap.
-      y1 = r.Data(Sample1, Holds::OnlyNumbers);
+      y1 = r.Data(Sample1, kTTestSampleRule);
       if (!y1) return false;
-      y2 = r.Data(Sample2, Holds::OnlyNumbers);
+      y2 = r.Data(Sample2, kTTestSampleRule);
       if (!y2) return false;
+      // One sample of one value leaves the other's spread; two leave none to divide by.
+      if (WithoutSpread(SampleNumbers(*y1)) && WithoutSpread(SampleNumbers(*y2)))
+        return r.Refuse({"两个样本的数据各自全部相等，无法计算t统计量！",
+                         "The values of each sample are all equal: the t statistic cannot be computed!"});
       n1 = static_cast<std::int32_t>(WorksheetCount(*y1));
       n2 = static_cast<std::int32_t>(WorksheetCount(*y2));
     }

@@ -30,11 +30,11 @@ inline constexpr Dorn_Func::LeaveCheck PositiveNumberBox(std::string_view box) {
           Dorn_Func::Reading::LeadingNumber};
 }
 
-// The typed statistics at OK: numbers, the sizes whole numbers of at least 1 and the standard
-// deviations above 0 ("12abc" passes the leave check by its leading number and would break
-// every formula).
+// The typed statistics at OK: numbers, the sizes whole numbers of at least 2 (a standard
+// deviation is estimated from each) and the standard deviations above 0 ("12abc" passes the
+// leave check by its leading number and would break every formula).
 inline constexpr Dorn_Func::OkCheck SizeOk(std::string_view box) {
-  return {box, IsWholeAtLeastOne, {"样本容量必须是不小于1的整数！", "The sample size must be a whole number of at least 1!"}};
+  return {box, IsWholeAtLeastTwo, {"样本容量必须是不小于2的整数！", "The sample size must be a whole number of at least 2!"}};
 }
 inline constexpr Dorn_Func::OkCheck MeanOk(std::string_view box) {
   return {box, IsNumber, {"均值必须是数字！", "The mean must be a number!"}};

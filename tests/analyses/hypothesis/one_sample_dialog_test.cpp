@@ -123,10 +123,13 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
       {true, {{"txtU0", "10"}}, {}, "The population standard deviation must be a number greater than 0!"},
       {true, {{"txtU0", "10"}, {"txtSigma", "1e"}}, {}, "The population standard deviation must be a number greater than 0!"},
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "12abc"}, {"txtMean", "10"}, {"txtStDev", "1"}}, {},
-       "The sample size must be a whole number of at least 1!"},
-      // A sample size is a count the report's whole-number cell takes.
+       "The sample size must be a whole number of at least 2!"},
+      // A sample size is a count the report's whole-number cell takes; the t test estimates
+      // a standard deviation from it, of two values at least.
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "2.5"}, {"txtMean", "10"}, {"txtStDev", "1"}}, {},
-       "The sample size must be a whole number of at least 1!"},
+       "The sample size must be a whole number of at least 2!"},
+      {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "1"}, {"txtMean", "10"}, {"txtStDev", "1"}}, {},
+       "The sample size must be a whole number of at least 2!"},
       {true, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "1e308"}, {"txtMean", "10"}, {"txtSigma", "1"}}, {},
        "The sample size must be a whole number of at least 1!"},
       {false, {{"txtU0", "10"}, {"opbSmpKnown", "True"}, {"txtN", "12"}, {"txtStDev", "1"}}, {},

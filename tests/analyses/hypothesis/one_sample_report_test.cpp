@@ -88,7 +88,8 @@ TEST_F(OneSampleReport, FormulasOfTheTestAndTypedStatistics) {
             "=IF(LEFT($B$4,1)=\"1\",$B$13-CONFIDENCE(1-$B$8,$B$9,$B$12),IF(LEFT($B$4,1)=\"2\",$B$13-ABS(NORMSINV(1-$B$8))*$B$9/$B$12^0.5,\"\"))");
   EXPECT_EQ(formula("B26"),
             "=IF(LEFT($B$4,1)=\"1\",2*(1-NORMSDIST(ABS($B$19))),IF(LEFT($B$4,1)=\"2\",1-NORMSDIST($B$19),NORMSDIST($B$19)))");
-  EXPECT_EQ(formula("B27"), "=IF($B$26<1-$B$8,\"Reject the null hypothesis\",\"Accept the null hypothesis\")");
+  EXPECT_EQ(formula("B27"),
+            "=IF($B$26=\"\",\"\",IF($B$26<1-$B$8,\"Reject the null hypothesis\",\"Accept the null hypothesis\"))");
   // Typed values are numbers in input cells; Minimum and Maximum stay empty.
   for (const char* cell : {"B9", "B12", "B13"}) {
     EXPECT_TRUE(report.range(cell).value().isNumber()) << cell;
@@ -159,7 +160,7 @@ TEST_F(OneSampleReport, HistogramAndBoxWhiskerTables) {
   EXPECT_EQ(data->range("J9").formula(), "=ROUND($D$14-1/10^$K$4/2,$K$4+1)");
   EXPECT_EQ(data->range("K9").formula(), "=ROUND(J9+$K$6,$K$4+1)");
   EXPECT_EQ(data->range("L9").formula(), "=AVERAGE(J9:K9)");
-  EXPECT_EQ(data->range("M9").formula(), "=COUNTIF($F$5:$F$7,\">=\"&J9)-COUNTIF($F$5:$F$7,\">=\"&K9)");
+  EXPECT_EQ(data->range("M9").formula(), "=SUMPRODUCT(ISNUMBER($F$5:$F$7)*($F$5:$F$7>=J9)*($F$5:$F$7<K9))");
   EXPECT_EQ(data->range("K4").formulaArray(), "=MAX(IF(ISERROR(FIND(\".\",$F$5:$F$7)),0,LEN($F$5:$F$7)-FIND(\".\",$F$5:$F$7)))");
 
   data->range("A1:Z80").clear();

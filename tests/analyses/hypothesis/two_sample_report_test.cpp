@@ -70,6 +70,12 @@ TEST_F(TwoSampleReport, WorkedExamplesOfTheGraphTables) {
   EXPECT_EQ(number("N19"), 5.6);   // the last upper limit
   std::vector<double> counts = numbers("P9", 11);
   EXPECT_EQ(counts[5], 20);
+  // Equal differences have no standard deviation: no t statistic, p value or verdict, and no
+  // error value; the interval is the mean difference itself.
+  EXPECT_EQ(data->range("E19").value(), Value(""));
+  EXPECT_EQ(data->range("E26").value(), Value(""));
+  EXPECT_EQ(data->range("E27").value(), Value(""));
+  EXPECT_EQ(number("E22"), 5);
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0.0), 20);
   EXPECT_EQ(data->range("N6").formula(), "=(MAX($I$5:$I$24)-MIN($I$5:$I$24)+1/10^$N$4)/$N$5");
   EXPECT_EQ(data->range("N4").formulaArray(),
@@ -164,7 +170,13 @@ TEST_F(TwoSampleReport, RefusalsWriteNothing) {
       {false, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtDataRange1", "A1:A8"}}, {}, "Cell $A$8 is not a number!"},
       {true, {{"opbSmpKnown", "True"}, {"txtN", "12abc"}, {"txtMean", "1"}, {"txtStDev", "1"}}, {},
-       "The sample size must be a whole number of at least 1!"},
+       "The sample size must be a whole number of at least 2!"},
+      // A standard deviation is estimated from each sample: two values at least.
+      {true, {{"opbSmpKnown", "True"}, {"txtN", "1"}, {"txtMean", "1"}, {"txtStDev", "1"}}, {},
+       "The sample size must be a whole number of at least 2!"},
+      {false, {{"txtDataRange1", "A1:A2"}}, {}, "The data range holds 1 number; the analysis needs at least 2!"},
+      {true, {{"txtDataRange1", "A1:A2"}, {"txtDataRange2", "B1:B2"}}, {},
+       "The data range holds 1 number; the analysis needs at least 2!"},
       {false,
        {{"opbSmpKnown", "True"}, {"txtN1", "10"}, {"txtMean1", "5"}, {"txtStDev1", "1"}, {"txtN2", "12"},
         {"txtMean2", "x4"}, {"txtStDev2", "2"}},
