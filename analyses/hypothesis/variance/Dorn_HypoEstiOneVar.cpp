@@ -267,7 +267,7 @@ bool OneVarTest(const Range& DataRange, const OneVarOptions& o) {
     const std::int32_t lang = r.Language();
     ReportNames& names = r.Names();
     if (!known) {
-      std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+      std::optional<Range> data = r.Data(DataRange, kOneVarRule);
       if (!data) return false;
       names.Data("Data", *data);
     }

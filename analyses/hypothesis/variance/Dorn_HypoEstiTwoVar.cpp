@@ -124,12 +124,14 @@ constexpr ReportCell kStatisticsRaw[] = {
     ArrayCell(17, 2, "", "=Average(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
     ArrayCell(18, 1, "SS1", "=DevSq(If(IsNumber({Data1}),Abs({Data1}-Median({Data1}))))"),
     ArrayCell(18, 2, "", "=DevSq(If(IsNumber({Data2}),Abs({Data2}-Median({Data2}))))"),
+    // Deviations without spread within the samples (each all equal, up to round-off of the
+    // total sum of squares) leave W undefined: it and the verdict stay empty.
     ArrayCell(19, 1, "W",
-              "=({DF1}+{DF2})*Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)/Sum({SSs})"),
-    FormulaCell(36, 1, "LeveneP", "=FDist({W},1,{N1}+{N2}-2)", kRedFont | kBold),
+              R"(=If(Sum({SSs})<=1E-12*({Between}+Sum({SSs})),"",({DF1}+{DF2})*{Between}/Sum({SSs})))"),
+    FormulaCell(36, 1, "LeveneP", R"(=If({W}="","",FDist({W},1,{N1}+{N2}-2)))", kRedFont | kBold),
     FormulaCell(37, 1, "",
-                {R"(=If({LeveneP}<1-{Level},"拒绝零假设","接受零假设"))",
-                 R"(=If({LeveneP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis"))"},
+                {R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"拒绝零假设","接受零假设")))",
+                 R"(=If({LeveneP}="","",If({LeveneP}<1-{Level},"Reject the null hypothesis","Accept the null hypothesis")))"},
                 kRedFont | kBold | kYellowFill),
 };
 
@@ -185,9 +187,9 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
     std::int32_t most = 0;  // values beyond the whiskers of the sample that has more
     if (!known) {
       // Both samples are inputs the report may not overlap.
-      y1 = r.Data(Sample1, Holds::Numbers);
+      y1 = r.Data(Sample1, kTwoVarRule);
       if (!y1) return false;
-      y2 = r.Data(Sample2, Holds::Numbers);
+      y2 = r.Data(Sample2, kTwoVarRule);
       if (!y2) return false;
       names.Data("Data1", *y1);
       names.Data("Data2", *y2);
@@ -203,6 +205,7 @@ bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions&
       names.Cell("Sizes", names.Cells("N1").resize(1, 2));
       names.Cell("Means", names.Cells("Z1").resize(1, 2));
       names.Cell("SSs", names.Cells("SS1").resize(1, 2));
+      names.Text("Between", names.Fill("Sum({Sizes}*({Means}-SumProduct({Sizes},{Means})/Sum({Sizes}))^2)"));
     }
     // The block takes in the longest list beyond the whiskers.
     const std::int32_t rows = std::max(kRows, kListRow + most);

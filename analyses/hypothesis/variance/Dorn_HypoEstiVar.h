@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -40,9 +41,16 @@ struct TwoVarOptions {
   bool BoxWhiskerPlot = true;
 };
 
-// True when the report was written; False after a refusal (a range without a number, overlap
-// with a sample, No to a question) or a trapped error, so the dialog stays open. The ranges
-// are not read when the statistics were typed.
+// The samples from raw data: numbers among texts the statistics skip, an empty cell a missing
+// reading, and not all equal (a variance of 0 has no chi-square or F statistic to test).
+// The one-variance test's adjusted method reads the sample's kurtosis, of four numbers at
+// least.
+inline constexpr Dorn_Func::DataRule kOneVarRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 4, 2};
+inline constexpr Dorn_Func::DataRule kTwoVarRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2, 2};
+
+// True when the report was written; False after a refusal (a sample that breaks its rule,
+// overlap with a sample, No to a question) or a trapped error, so the dialog stays open. The
+// ranges are not read when the statistics were typed.
 bool OneVarTest(const Range& DataRange, const OneVarOptions& o);
 bool TwoVarTest(const Range& Sample1, const Range& Sample2, const TwoVarOptions& o);
 

@@ -90,7 +90,9 @@ TEST_F(TwoVariances, FAndLeveneTestsAndIntervalsAgainstR) {
   }
   EXPECT_EQ(at(17, 1).formulaArray(), "=AVERAGE(IF(ISNUMBER(Data!$A$2:$A$13),ABS(Data!$A$2:$A$13-MEDIAN(Data!$A$2:$A$13))))");
   EXPECT_EQ(at(19, 1).formulaArray(),
-            "=($E$16+$F$16)*SUM($E$10:$F$10*($E$18:$F$18-SUMPRODUCT($E$10:$F$10,$E$18:$F$18)/SUM($E$10:$F$10))^2)/SUM($E$19:$F$19)");
+            "=IF(SUM($E$19:$F$19)<=1E-12*(SUM($E$10:$F$10*($E$18:$F$18-SUMPRODUCT($E$10:$F$10,$E$18:$F$18)/"
+            "SUM($E$10:$F$10))^2)+SUM($E$19:$F$19)),\"\",($E$16+$F$16)*SUM($E$10:$F$10*($E$18:$F$18-SUMPRODUCT("
+            "$E$10:$F$10,$E$18:$F$18)/SUM($E$10:$F$10))^2)/SUM($E$19:$F$19))");
   EXPECT_EQ(at(33, 1).value(), Value("Accept the null hypothesis"));
   EXPECT_EQ(at(21, 0).value(), Value("90% Confidence Interval of Std. Dev."));
 }
