@@ -134,7 +134,7 @@ bool OneSamplePoissonRate(const Range& DataRange, const OnePoissonOptions& o) {
     const bool raw = !o.SmpKnown;
     std::optional<Range> data;
     if (raw) {
-      data = r.Data(DataRange, Holds::Numbers);
+      data = r.Data(DataRange, kOccurrencesRule);
       if (!data) return false;
     }
     // The charts go to the data's sheet, or to the new sheet with the report.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -42,8 +43,13 @@ struct TwoPoissonOptions {
   bool CIChart = true;
 };
 
-// True when the report was written; False after a refusal (no number in a data range, an
-// output overlapping a data range, No to a question) or a trapped error, which the user has
+// A data range of occurrences: counts (whole numbers, 0 or more) among texts the statistics
+// skip, an empty cell a missing reading.
+inline constexpr Dorn_Func::DataRule kOccurrencesRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+                                                      Dorn_Func::Domain::WholeCount};
+
+// True when the report was written; False after a refusal (a data range that breaks the rule,
+// an output overlapping a data range, No to a question) or a trapped error, which the user has
 // been told, so the dialog stays open. The data ranges are not read when the statistics were
 // typed.
 bool OneSamplePoissonRate(const platform::sheet::Range& DataRange, const OnePoissonOptions& o);

@@ -91,15 +91,16 @@ constexpr ReportCell kTests[] = {
     LabelCell(28, 0, {"Z值", "Z Value"}),
     FormulaCell(28, 1, "RateZ", R"(=If(IsError({RateZExpression}),"",{RateZExpression}))"),
     LabelCell(29, 0, {"p值", "p-Value"}),
-    FormulaCell(29, 1, "RateP", "={RatePValue}", kBold | kRedFont),
+    FormulaCell(29, 1, "RateP", R"(=If({RateZ}="","",{RatePValue}))", kBold | kRedFont),
     LabelCell(30, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(30, 1, "", "=If({RateP}<1-{Level},{Reject},{Accept})", kBold | kRedFont | kYellowFill),
+    FormulaCell(30, 1, "", R"(=If({RateP}="","",If({RateP}<1-{Level},{Reject},{Accept})))",
+                kBold | kRedFont | kYellowFill),
     LabelCell(31, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
     LabelCell(32, 0, {"Z值", "Z Value"}),
     FormulaCell(32, 1, "PooledRateZ",
-                R"(=If({HypoValue}<>0,"",{RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2})))))"),
+                R"(=If({HypoValue}<>0,"",If(IsError({PooledRateZExpression}),"",{PooledRateZExpression})))"),
     LabelCell(33, 0, {"p值", "p-Value"}),
-    FormulaCell(33, 1, "PooledRateP", R"(=If({HypoValue}<>0,"",{PooledRatePValue}))", kBold | kRedFont),
+    FormulaCell(33, 1, "PooledRateP", R"(=If({PooledRateZ}="","",{PooledRatePValue}))", kBold | kRedFont),
     LabelCell(34, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(34, 1, "", R"(=If({PooledRateP}="","",If({PooledRateP}<1-{Level},{Reject},{Accept})))",
                 kBold | kRedFont | kYellowFill),
@@ -121,17 +122,16 @@ constexpr ReportCell kTests[] = {
     FormulaCell(43, 1, "MeanZ",
                 R"(=If(And({HypoValue}<>0,{Length1}<>{Length2}),"",If(IsError({MeanZExpression}),"",{MeanZExpression})))"),
     LabelCell(44, 0, {"p值", "p-Value"}),
-    FormulaCell(44, 1, "MeanP", R"(=If(And({HypoValue}<>0,{Length1}<>{Length2}),"",{MeanPValue}))",
-                kBold | kRedFont),
+    FormulaCell(44, 1, "MeanP", R"(=If({MeanZ}="","",{MeanPValue}))", kBold | kRedFont),
     LabelCell(45, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(45, 1, "", R"(=If({MeanP}="","",If({MeanP}<1-{Level},{Reject},{Accept})))",
                 kBold | kRedFont | kYellowFill),
     LabelCell(46, 0, {"合并Poisson率方法", "Pooled-Rate Method"}),
     LabelCell(47, 0, {"Z值", "Z Value"}),
     FormulaCell(47, 1, "PooledMeanZ",
-                R"(=If({HypoValue}<>0,"",{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))))"),
+                R"(=If({HypoValue}<>0,"",If(IsError({PooledMeanZExpression}),"",{PooledMeanZExpression})))"),
     LabelCell(48, 0, {"p值", "p-Value"}),
-    FormulaCell(48, 1, "PooledMeanP", R"(=If({HypoValue}<>0,"",{PooledMeanPValue}))", kBold | kRedFont),
+    FormulaCell(48, 1, "PooledMeanP", R"(=If({PooledMeanZ}="","",{PooledMeanPValue}))", kBold | kRedFont),
     LabelCell(49, 0, {"结论", "Conclusion"}, kYellowFill),
     FormulaCell(49, 1, "", R"(=If({PooledMeanP}="","",If({PooledMeanP}<1-{Level},{Reject},{Accept})))",
                 kBold | kRedFont | kYellowFill),
@@ -159,9 +159,9 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     std::optional<Range> data1, data2;
     if (raw) {
       // Both samples lose their label line, and the report may overlap neither.
-      data1 = r.Data(DataRange1, Holds::Numbers);
+      data1 = r.Data(DataRange1, kOccurrencesRule);
       if (!data1) return false;
-      data2 = r.Data(DataRange2, Holds::Numbers);
+      data2 = r.Data(DataRange2, kOccurrencesRule);
       if (!data2) return false;
     }
     sh::Worksheet* chartSheet = raw ? &data1->worksheet() : nullptr;
@@ -186,6 +186,10 @@ bool TwoSamplesPoissonRate(const Range& DataRange1, const Range& DataRange2, con
     BindLimits(names, "Mean");
     names.Text("RateZExpression", names.Fill("({RateDiff}-{HypoValue})/{RateSE}"));
     names.Text("MeanZExpression", names.Fill("({MeanDiff}-{HypoValue}*{Length1})/{MeanSE}"));
+    names.Text("PooledRateZExpression",
+               names.Fill("{RateDiff}/Sqrt(({N1}*{Rate1}+{N2}*{Rate2})/({N1}+{N2})*(1/({N1}*{Length1})+1/({N2}*{Length2})))"));
+    names.Text("PooledMeanZExpression",
+               names.Fill("{MeanDiff}/Sqrt(({N1}*{Mean1}+{N2}*{Mean2})/({N1}+{N2})*(1/{N1}+1/{N2}))"));
     BindPValue(names, "RatePValue", "{RateZ}");
     BindPValue(names, "PooledRatePValue", "{PooledRateZ}");
     BindPValue(names, "MeanPValue", "{MeanZ}");
