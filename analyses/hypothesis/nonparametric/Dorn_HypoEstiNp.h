@@ -6,6 +6,7 @@
 // formulas beside them; critical values of small samples come from the coefficient database.
 
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -23,10 +24,19 @@ struct NpOptions {
   bool DrawCIChart = true;          // the one-sample median test's interval chart
 };
 
-// True when the report was written; False after a refusal (a sample holding no number or a
-// text, samples of unequal size where they pair, overlap with a sample, No to a question) or a
-// trapped error (a missing coefficient row), so the dialog stays open. Calculation is automatic
-// again on every way out.
+// The samples the tests copy or rank: numbers only, an empty cell a missing reading. The
+// Kruskal-Wallis test reads a number out of a text or a logical value as the host does, so it
+// takes anything but error values, and a number at least in every column (every sample); the
+// one-sample median test's formulas over the data range skip texts.
+inline constexpr Dorn_Func::DataRule kNpSampleRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
+inline constexpr Dorn_Func::DataRule kWallisRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+                                                 Dorn_Func::Domain::Any, true};
+inline constexpr Dorn_Func::DataRule kMedianOneRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+
+// True when the report was written; False after a refusal (a sample that breaks its rule,
+// samples of unequal size where they pair, fewer than two samples to compare, overlap with a
+// sample, No to a question) or a trapped error (a missing coefficient row), so the dialog stays
+// open. Calculation is automatic again on every way out.
 bool WriteSignTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
 bool WriteMannWhitneyTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);
 bool WriteWilcoxonRankSumTest(const Range& Sample1, const Range& Sample2, const NpOptions& o);

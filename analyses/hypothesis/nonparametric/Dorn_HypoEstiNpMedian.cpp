@@ -40,7 +40,8 @@ constexpr ReportCell kOneHead[] = {
     GridFrame(3, 0, 5, 2),
 };
 // r counts the values on the side the alternative says is short: both sides for the
-// two-tailed test (the fewer), below m0 for the upper-tailed test, above it for the lower.
+// two-tailed test (the fewer), below m0 for the upper-tailed test, above it for the lower;
+// {Above} and {Below} count them as numbers, not through a criterion's text of m0.
 constexpr ReportCell kOneStatistics[] = {
     LabelCell(9, 0, {"中间计算", "Intermediate Calculations"}, kBold),
     LabelCell(10, 0, {"样本容量", "Sample Size"}),
@@ -52,15 +53,16 @@ constexpr ReportCell kOneStatistics[] = {
     LabelCell(13, 0, {"r统计量", "r Statistics"}),
     FormulaCell(
         13, 1, "R",
-        R"(=If(Left({TestType},1)="1",Min(CountIf({Data},">"&{HypoValue}),CountIf({Data},"<"&{HypoValue})),If(Left({TestType},1)="2",CountIf({Data},"<"&{HypoValue}),CountIf({Data},">"&{HypoValue}))))"),
+        R"(=If(Left({TestType},1)="1",Min({Above},{Below}),If(Left({TestType},1)="2",{Below},{Above})))"),
     LabelCell(14, 0, {"r临界值", "r Critical"}),
     ValueCell(14, 1, "RC"),
     GridFrame(10, 0, 5, 2),
     FormulaCell(16, 0, "IntervalCaption", "={Caption}", kBold),
     LabelCell(17, 0, {"置信下限", "LCI"}),
-    FormulaCell(17, 1, "LCI", R"(=If(Left({TestType},1)="3","",Small({Data},{K})))"),
+    // A sample too small for the level gives k = 0: no interval.
+    FormulaCell(17, 1, "LCI", R"(=If(Left({TestType},1)="3","",If({K}<1,"",Small({Data},{K}))))"),
     LabelCell(18, 0, {"置信上限", "UCI"}),
-    FormulaCell(18, 1, "UCI", R"(=If(Left({TestType},1)="2","",Large({Data},{K})))"),
+    FormulaCell(18, 1, "UCI", R"(=If(Left({TestType},1)="2","",If({K}<1,"",Large({Data},{K}))))"),
     GridFrame(17, 0, 2, 2),
     LabelCell(20, 0, {"检验结果", "Result"}, kBold),
     LabelCell(21, 0, {"结论", "Conclusion"}, kYellowFill),
@@ -129,26 +131,29 @@ constexpr ReportCell kTwoTable[] = {
     FormulaCell(11, 1, "", "={SizeA}+{SizeB}"),
     LabelCell(12, 0, {"组合样本中位数", "Median of Combined Sample"}),
     FormulaCell(12, 1, "Median", "=Median({AB})"),
+    // The copies hold numbers only; each compared with the median as a number.
     LabelCell(13, 0, {"A样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample A"}),
-    FormulaCell(13, 1, "a", R"(=CountIf({A},">"&{Median}))"),
+    FormulaCell(13, 1, "a", "=SumProduct(({A}>{Median})*1)"),
     LabelCell(14, 0, {"B样本中大于组合样本中位数的个数", "Count of greater than Combined Median in Sample B"}),
-    FormulaCell(14, 1, "b", R"(=CountIf({B},">"&{Median}))"),
+    FormulaCell(14, 1, "b", "=SumProduct(({B}>{Median})*1)"),
     LabelCell(15, 0, {"A样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample A"}),
-    FormulaCell(15, 1, "c", R"(=CountIf({A},"<"&{Median}))"),
+    FormulaCell(15, 1, "c", "=SumProduct(({A}<{Median})*1)"),
     LabelCell(16, 0, {"B样本中小于组合样本中位数的个数", "Count of Less than Combined Median in Sample B"}),
-    FormulaCell(16, 1, "d", R"(=CountIf({B},"<"&{Median}))"),
+    FormulaCell(16, 1, "d", "=SumProduct(({B}<{Median})*1)"),
     NameArea(13, 1, 4, 1, "Counts"),
     LabelCell(17, 0, {"总个数", "Total Number"}),
     FormulaCell(17, 1, "Total", "=Sum({Counts})"),
     LabelCell(18, 0, "χ20", kPlain, "ChiLabel"),
-    FormulaCell(18, 1, "Chi2", "=({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))"),
+    // A margin of the table without values (every value at the median) leaves χ² undefined.
+    FormulaCell(18, 1, "Chi2",
+                R"(=If(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d})=0,"",({Total}*({a}*{d}-{b}*{c})^2)/(({a}+{c})*({b}+{d})*({a}+{b})*({c}+{d}))))"),
     LabelCell(19, 0, {"χ2临界值", "χ2 Critical"}, kPlain, "CriticalLabel"),
     FormulaCell(19, 1, "Critical", "=ChiInv(1-{Level},1)"),
     GridFrame(7, 0, 13, 2),
     LabelCell(21, 0, {"检验结果", "Result"}, kBold),
     LabelCell(22, 0, {"结论", "Conclusion"}, kYellowFill),
-    FormulaCell(22, 1, "", {R"(=If({Chi2}<={Critical},"接受零假设","拒绝零假设"))",
-                            R"(=If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis"))"},
+    FormulaCell(22, 1, "", {R"(=If({Chi2}="","",If({Chi2}<={Critical},"接受零假设","拒绝零假设")))",
+                            R"(=If({Chi2}="","",If({Chi2}<={Critical},"Accept the null hypothesis","Reject the null hypothesis")))"},
                 kBold | kRedFont | kYellowFill),
     GridFrame(22, 0, 1, 2),
 };
@@ -157,7 +162,7 @@ constexpr ReportCell kTwoTable[] = {
 
 bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers, kOverlapData);
+    std::optional<Range> data = r.Data(DataRange, kMedianOneRule, kOverlapData);
     if (!data) return false;
     const std::vector<double> values = NumbersInOrder(*data);
     const auto n = static_cast<std::int32_t>(values.size());
@@ -169,6 +174,8 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     names.Text("Data", SampleRef(*data, r.Sheet()));
     r.Place(kOneHead, A);
     PlaceHypothesisRows(r, A.offset(3, 0), {"假设中位数", "Hypothesized Median"});
+    names.Text("Above", names.Fill("SumProduct(IsNumber({Data})*({Data}>{HypoValue}))"));
+    names.Text("Below", names.Fill("SumProduct(IsNumber({Data})*({Data}<{HypoValue}))"));
     r.Place(kOneStatistics, A);
     names.Text("Caption", names.Fill(kConfidenceCaption.in(r.Language())));
     if (!r.Begin(kOneRows, kOneCols)) return false;
@@ -191,7 +198,7 @@ bool WriteMedianOneSmpTest(const Range& DataRange, const NpOptions& o) {
     }
     // The critical value of r: the tabled two-sided value of n' (the exact binomial point above
     // 90 values), and the exact one-sided point for the one-sided types.
-    const std::string differing = names.Fill("Count({Data})-CountIf({Data},{HypoValue})");
+    const std::string differing = names.Fill("{Above}+{Below}");
     const std::string twoSided = differ <= 90
                                      ? PickByLevel(level, {"0.01", "0.05"}, GetSignCoef(differ))
                                      : "CritBinom(" + differing + ",0.5,(1-" + level + ")/2)-1";

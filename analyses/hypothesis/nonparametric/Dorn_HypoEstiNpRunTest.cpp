@@ -144,7 +144,7 @@ void WriteResults(Report& r, const Range& at, std::span<const ReportCell> title,
 
 bool WriteRunTest(const Range& DataRange, const NpOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers, kOverlapData);
+    std::optional<Range> data = r.Data(DataRange, kNpSampleRule, kOverlapData);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const Range& A = r.Anchor();

@@ -88,10 +88,12 @@ std::optional<double> Observation(const Value& v) {
 bool WriteWallisRankTest(const Range& DataRange, const NpOptions& o) {
   using namespace Dorn_HypoEstiNpWallisRank_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers, kOverlapSample1);
+    std::optional<Range> data = r.Data(DataRange, kWallisRule, kOverlapSample1);
     if (!data) return false;
     const Range table = data->areas(1);
     const std::int32_t k = table.columns().count(), rows = table.rows().count();
+    // One column is one sample: the statistic's k - 1 degrees of freedom want two at least.
+    if (k < 2) return r.Refuse({"数据范围至少需要两列（两个样本）！", "The data range needs two columns (two samples) at least!"});
     const std::int32_t m = rows * k;
     const std::int32_t lang = r.Language();
     // The observations column by column, each with its sample's name.

@@ -1,5 +1,7 @@
 #include "analyses/hypothesis/nonparametric/np_shared.h"
 
+#include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
+
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -10,9 +12,9 @@ using platform::formula::Value;
 
 std::optional<TwoSamples> ReadTwoSamples(Dorn_Func::Report& r, const Range& sample1, const Range& sample2,
                                          const Bilingual& overlap1, const Bilingual& overlap2) {
-  std::optional<Range> first = r.Data(sample1, Dorn_Func::Holds::OnlyNumbers, overlap1);
+  std::optional<Range> first = r.Data(sample1, kNpSampleRule, overlap1);
   if (!first) return std::nullopt;
-  std::optional<Range> second = r.Data(sample2, Dorn_Func::Holds::OnlyNumbers, overlap2);
+  std::optional<Range> second = r.Data(sample2, kNpSampleRule, overlap2);
   if (!second) return std::nullopt;
   return TwoSamples{*first, *second};
 }

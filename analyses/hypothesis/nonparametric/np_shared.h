@@ -39,9 +39,9 @@ inline constexpr Bilingual kOverlapSample2 = {"数据范围2和输出范围重�
 inline constexpr Bilingual kUnequalSamples = {"数据范围1和数据范围2的数据个数必须相等！",
                                               "The data amount of sample 1 must be same as sample 2!"};
 
-// Both samples of a two-sample report without their label lines, each refused with the
-// family's messages when it holds no number or a text, each an input the report may not
-// overlap, named by `overlap1` and `overlap2`; none when a sample is refused.
+// Both samples of a two-sample report without their label lines, each refused when it breaks
+// kNpSampleRule, each an input the report may not overlap, named by `overlap1` and
+// `overlap2`; none when a sample is refused.
 struct TwoSamples {
   Range first, second;
 };

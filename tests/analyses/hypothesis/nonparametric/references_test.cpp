@@ -179,13 +179,15 @@ TEST_F(References, TwoSampleMedian) {
   ASSERT_TRUE(WriteMedianTwoSmpTest(at("A1:A6"), at("B1:B6"), options("D1")));
   EXPECT_EQ(formula("H8"), "=COUNT($D$2:$D$6)");
   EXPECT_EQ(formula("H13"), "=MEDIAN($D$2:$E$6)");
-  EXPECT_EQ(formula("H14"), "=COUNTIF($D$2:$D$6,\">\"&$H$13)");
-  EXPECT_EQ(formula("H16"), "=COUNTIF($D$2:$D$6,\"<\"&$H$13)");
+  EXPECT_EQ(formula("H14"), "=SUMPRODUCT(($D$2:$D$6>$H$13)*1)");
+  EXPECT_EQ(formula("H16"), "=SUMPRODUCT(($D$2:$D$6<$H$13)*1)");
   EXPECT_EQ(formula("H18"), "=SUM($H$14:$H$17)");
   EXPECT_EQ(formula("H19"),
-            "=($H$18*($H$14*$H$17-$H$15*$H$16)^2)/(($H$14+$H$16)*($H$15+$H$17)*($H$14+$H$15)*($H$16+$H$17))");
+            "=IF(($H$14+$H$16)*($H$15+$H$17)*($H$14+$H$15)*($H$16+$H$17)=0,\"\",($H$18*($H$14*$H$17-$H$15*$H$16)^2)/"
+            "(($H$14+$H$16)*($H$15+$H$17)*($H$14+$H$15)*($H$16+$H$17)))");
   EXPECT_EQ(formula("H20"), "=CHIINV(1-$H$5,1)");
-  EXPECT_EQ(formula("H23"), "=IF($H$19<=$H$20,\"Accept the null hypothesis\",\"Reject the null hypothesis\")");
+  EXPECT_EQ(formula("H23"),
+            "=IF($H$19=\"\",\"\",IF($H$19<=$H$20,\"Accept the null hypothesis\",\"Reject the null hypothesis\"))");
   EXPECT_EQ(number("H13"), 5.5);
   EXPECT_EQ(number("H19"), 10);
   EXPECT_NEAR(number("H20"), 3.841458820694124, 1e-9);

@@ -1,0 +1,50 @@
+// The nonparametric tests on awkward data: error values, samples without numbers and a single
+// sample refused by name with nothing written; a median interval the sample is too small for,
+// and a median test table without margins, left empty with no verdict; the sign statistic of
+// the one-sample median test counting values against m0 as numbers, not through the 15 digits
+// of a criterion's text.
+
+#include <gtest/gtest.h>
+
+#include "analyses/hypothesis/hypothesis_fixture.h"
+
+namespace nonparametric_awkward_data_test {
+
+using platform::formula::Value;
+using tests_testing::AwkwardCase;
+
+class NpAwkwardData : public tests_testing::AwkwardDataTest {
+ protected:
+  NpAwkwardData() : AwkwardDataTest(true) {}
+};
+
+TEST_F(NpAwkwardData, RefusedByNameOrReportedRight) {
+  const Value empty("");
+  const AwkwardCase cases[] = {
+      {"Kruskal-Wallis, an error value", "frmHypoEstiNpWallisRank", {"a,b,c", "1,2,3", "2,=1/0,4", "3,4,5"}, "A1:C4",
+       {}, "Cell $B$3 holds an error value: #DIV/0!"},
+      {"Kruskal-Wallis, a sample without numbers", "frmHypoEstiNpWallisRank", {"a,b,c", "1,x,3", "2,,4", "3,y,5"},
+       "A1:C4", {}, "The column $B$2:$B$4 holds 0 numbers; the analysis needs at least 1!"},
+      {"Kruskal-Wallis, one sample", "frmHypoEstiNpWallisRank", {"a", "1", "2", "3"}, "A1:A4", {},
+       "The data range needs two columns (two samples) at least!"},
+      {"median, an error value", "frmHypoEstiNpMedianOneSmp", {"x", "1", "=1/0", "3"}, "A1:A4", {{"txtU0", "2"}},
+       "Cell $A$3 holds an error value: #DIV/0!"},
+      // Three values are too few for a distribution-free interval at 95 %: k is 0.
+      {"median, too few for an interval", "frmHypoEstiNpMedianOneSmp", {"x", "1", "2", "3"}, "A1:A4",
+       {{"txtU0", "2"}}, "", {{"D13", Value(0.0)}, {"D18", empty}, {"D19", empty}}},
+      {"two medians, every value the median", "frmHypoEstiNpMedianTwoSmp", {"a,b", "3,3", "3,3", "3,3"}, "A1:B4",
+       {}, "", {{"H18", Value(0.0)}, {"H19", empty}, {"H23", empty}}},
+  };
+  for (const AwkwardCase& c : cases) check(c);
+}
+
+// m0 = 2/3 in the report's cell, and a value 2/3 in the data: equal, on neither side. The text
+// of a criterion "<"&m0, 0.666666666666667, would count the value below m0.
+TEST_F(NpAwkwardData, TheMedianTestComparesWithM0AsANumber) {
+  check({"median", "frmHypoEstiNpMedianOneSmp", {"x", "0.1", "=2/3", "0.9", "0.95"}, "A1:A5", {{"txtU0", "0.5"}}, "",
+         {{"D14", Value(1.0)}}});
+  data->range("D5").setFormula("=2/3");
+  EXPECT_EQ(number("D14"), 1);  // above: 0.9, 0.95; below: 0.1
+}
+
+}  // namespace nonparametric_awkward_data_test
