@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/characters.h"
 #include "platform/sheet/format.h"
@@ -74,11 +73,8 @@ constexpr ReportCell kADRow[] = {
 bool NormalityAD(const Range& DataRange, const NormalityOptions& Options) {
   using namespace Dorn_NormalityAD_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kADRule);
     if (!data) return false;
-    if (!VariedSample(*data))
-      return r.Refuse({"安德森-达令检验至少需要两个不全相等的数值！",
-                       "The Anderson-Darling test needs at least two values that are not all equal!"});
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const Range& Anchor = r.Anchor();
     const Range column = Anchor.offset(1, 0).resize(n, 1);

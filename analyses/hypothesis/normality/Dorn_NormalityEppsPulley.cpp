@@ -6,7 +6,6 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -19,7 +18,6 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 15;
 constexpr std::int32_t kColumns = 4;
-constexpr std::int32_t kFewest = 8;  // the table's first row
 constexpr std::int32_t kMost = 100;
 
 // T = 1 + n/√3 + (2/n)·Σ_{j<k} exp(−(x_j − x_k)²/(2·m2)) − √2·Σ_j exp(−(x_j − x̄)²/(4·m2)); the
@@ -59,13 +57,10 @@ constexpr ReportCell kEppsPulleyTable[] = {
 bool NormalityEppsPulley(const Range& DataRange, const NormalityOptions& Options) {
   using namespace Dorn_NormalityEppsPulley_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kEppsPulleyRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n > kMost) return r.Refuse({"数据个数不能超过100个！", "Data amount must less than or equal to 100!"});
-    if (n < kFewest) return r.Refuse({"数据个数不能少于8个！", "Data amount must greater than or equal to 8!"});
-    if (!VariedSample(*data))
-      return r.Refuse({"数据全部相等，无法计算统计量！", "All values are equal: the statistic cannot be computed!"});
     const Range& Anchor = r.Anchor();
     r.Names().Cell("D", Anchor.offset(1, 0).resize(n, 1));
     const std::string coef = GetEppsPulleyCoef(n);

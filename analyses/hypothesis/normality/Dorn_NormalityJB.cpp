@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -56,7 +55,7 @@ constexpr ReportCell kJBTable[] = {
 bool NormalityJB(const Range& DataRange, const NormalityOptions& Options) {
   using namespace Dorn_NormalityJB_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kJBRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const Range& Anchor = r.Anchor();

@@ -6,7 +6,6 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -67,11 +66,11 @@ constexpr std::string_view kLargeSampleCritical =
     R"(If({L}=0.05,Round(1.36/{C}^0.5, 3),If({L}=0.01,Round(1.63/{C}^0.5, 3),""))))))";
 
 // Row i: the frequency of the row's value, the count of values at or below it (so that tied
-// values are counted once, whichever row they stand in), the empirical and the normal
-// distribution at it and their distance; {x} is the row's value.
+// values are counted once, whichever row they stand in; compared as numbers), the empirical
+// and the normal distribution at it and their distance; {x} is the row's value.
 constexpr ReportCell kKSRow[] = {
     FormulaCell(1, 2, "", "=CountIf({D},{x})"),
-    FormulaCell(1, 3, "", R"(=CountIf({D},"<="&{x}))"),
+    FormulaCell(1, 3, "", "=SumProduct(({D}<={x})*1)"),
     FormulaCell(1, 4, "", "={cf}/{C}"),
     FormulaCell(1, 5, "", "=NormDist({x},{M},{S},True)"),
     FormulaCell(1, 6, "", "=Abs({cp}-{np})"),
@@ -86,7 +85,7 @@ constexpr ReportCell kKSBelow[] = {FormulaCell(2, 7, "", "=Abs({cpAbove}-{np})")
 bool NormalityKS(const Range& DataRange, const NormalityOptions& Options) {
   using namespace Dorn_NormalityKS_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kKSRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     const std::string coef = n > kTabledSizes ? std::string() : GetKSCoef(n);

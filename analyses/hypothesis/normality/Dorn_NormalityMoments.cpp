@@ -7,7 +7,6 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -20,7 +19,6 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 14;
 constexpr std::int32_t kColumns = 4;
-constexpr std::int32_t kFewest = 8;  // the tables' first row
 
 // The table of both tests; {Title}, {StatisticLabel}, {CriticalLabel} and {Statistic} are the
 // test's own.
@@ -67,10 +65,9 @@ constexpr MomentTest kKurtTest{{"峰度检验", "Kurtosis Test"},
 
 bool MomentReport(const MomentTest& test, const Range& DataRange, const NormalityOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kMomentsRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-    if (n < kFewest) return r.Refuse({"数据个数不能少于8个！", "Data amount must greater than or equal to 8!"});
     const std::string coef = test.coefficients(n);
     const Range& Anchor = r.Anchor();
     ReportNames& names = r.Names();

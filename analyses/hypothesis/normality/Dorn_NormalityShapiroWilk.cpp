@@ -7,7 +7,6 @@
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
 #include "analyses/hypothesis/normality/Dorn_NormalityCoef.h"
-#include "analyses/hypothesis/normality/normality_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/format.h"
 
@@ -20,7 +19,6 @@ namespace sh = platform::sheet;
 
 constexpr std::int32_t kTableRows = 15;
 constexpr std::int32_t kColumns = 7;
-constexpr std::int32_t kFewest = 3;
 constexpr std::int32_t kMost = 50;
 
 // {Dk} and {Ak} are the differences and the coefficients of the coefficient table.
@@ -63,11 +61,10 @@ constexpr ReportCell kDifferenceRow[] = {
 bool NormalityShapiroWilk(const Range& DataRange, const NormalityOptions& Options) {
   using namespace Dorn_NormalityShapiroWilk_cpp;
   return RunReport(Options.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+    std::optional<Range> data = r.Data(DataRange, kShapiroWilkRule);
     if (!data) return false;
     const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (n > kMost) return r.Refuse({"数据个数不能超过50个！", "Data amount must less than or equal to 50!"});
-    if (n < kFewest) return r.Refuse({"数据个数不能少于3个！", "Data amount must greater than or equal to 3!"});
     const std::int32_t h = n / 2;
     platform::formula::Array coefficients(h, 1);
     for (std::int32_t k = 1; k <= h; ++k) coefficients.at(k - 1, 0) = platform::formula::Value(GetWilkCoef(n, k));

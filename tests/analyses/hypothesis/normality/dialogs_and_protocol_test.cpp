@@ -120,16 +120,26 @@ TEST_F(NormalityDialogs, SamplesThatATestCannotTakeAreRefusedBeforeAnythingIsWri
   for (int i = 0; i < 101; ++i) many[i] = std::sin(i * 0.7);
   for (int i = 0; i < 51; ++i) fiftyOne[i] = std::cos(i * 0.3);
   for (int i = 0; i < 7; ++i) seven[i] = i * i;
+  const char* constant = "The data range holds 1 distinct number; the analysis needs at least 2!";
   const Case cases[] = {
-      {0, {2.5, 2.5, 2.5}, "The Anderson-Darling test needs at least two values that are not all equal!"},
-      {0, {2.5}, "The Anderson-Darling test needs at least two values that are not all equal!"},
+      // A constant sample has no standard deviation to standardise by: every test refuses it.
+      {0, {2.5, 2.5, 2.5}, constant},
+      {1, {4, 4, 4, 4}, constant},
+      {2, {4, 4, 4, 4, 4}, constant},
+      {3, std::vector<double>(8, 1.0), constant},
+      {4, std::vector<double>(8, 1.0), constant},
+      {5, std::vector<double>(8, 1.0), constant},
+      {6, {2, 2, 2, 2}, constant},
+      // Fewer numbers than the statistic or the test's table needs.
+      {0, {2.5}, "The data range holds 1 number; the analysis needs at least 2!"},
+      {1, {2.5}, "The data range holds 1 number; the analysis needs at least 2!"},
+      {2, {1.5, 2.5, 3.5}, "The data range holds 3 numbers; the analysis needs at least 4!"},
       {5, many, "Data amount must less than or equal to 100!"},
-      {5, seven, "Data amount must greater than or equal to 8!"},
-      {5, std::vector<double>(8, 1.0), "All values are equal: the statistic cannot be computed!"},
+      {5, seven, "The data range holds 7 numbers; the analysis needs at least 8!"},
       {6, fiftyOne, "Data amount must less than or equal to 50!"},
-      {6, {1.0, 2.0}, "Data amount must greater than or equal to 3!"},
-      {3, seven, "Data amount must greater than or equal to 8!"},
-      {4, seven, "Data amount must greater than or equal to 8!"},
+      {6, {1.0, 2.0}, "The data range holds 2 numbers; the analysis needs at least 3!"},
+      {3, seven, "The data range holds 7 numbers; the analysis needs at least 8!"},
+      {4, seven, "The data range holds 7 numbers; the analysis needs at least 8!"},
   };
   for (const Case& c : cases) {
     const Dialog& d = kDialogs[c.dialog];

@@ -51,16 +51,14 @@ TEST_F(JarqueBeraTest, StatisticAndPValueAgreeWithTheReferences) {
   EXPECT_EQ(rep.range("C17").text(), "Accept the null hypothesis");
 }
 
-// Two values are too few for the moments: the report is complete, its moment cells show the
-// host's error values, and the run succeeds.
-TEST_F(JarqueBeraTest, TooFewValuesForTheMomentsStillGiveTheReport) {
-  column("A1", "x", {1.5, 2.5});
-  auto form = run<frmNormalJB>("A1:A3");
-  EXPECT_TRUE(messages().empty());
-  EXPECT_FALSE(form->isLoaded());
-  EXPECT_EQ(at("C1", 7, 3).value().asNumber(), 2);
-  EXPECT_TRUE(at("C1", 10, 3).value().isError());
-  EXPECT_TRUE(at("C1", 16, 2).value().isError());
+// Fewer than four values have no kurtosis: refused by the count before anything is written,
+// rather than a report of error values and a verdict read from one.
+TEST_F(JarqueBeraTest, TooFewValuesForTheMomentsAreRefused) {
+  column("A1", "x", {1.5, 2.5, 4});
+  auto form = run<frmNormalJB>("A1:A4");
+  EXPECT_EQ(messages().back(), "The data range holds 3 numbers; the analysis needs at least 4!");
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_TRUE(data->range("C1").value().isEmpty());
 }
 
 }  // namespace normality_jarque_bera_test

@@ -64,11 +64,4 @@ TEST_F(ShapiroWilkTest, CriticalValueAndVerdictFollowTheLevel) {
   EXPECT_EQ(app.activeSheet()->range("F15").text(), "Accept the null hypothesis");
 }
 
-// Equal values make m2 zero: W and the verdict show the division error; the run succeeds.
-TEST_F(ShapiroWilkTest, EqualValuesShowTheDivisionError) {
-  platform::sheet::Worksheet& rep = report(std::vector<double>(6, 1.5));
-  EXPECT_TRUE(rep.range("G11").value().isError());
-  EXPECT_TRUE(rep.range("F15").value().isError());
-}
-
 }  // namespace normality_shapiro_wilk_test

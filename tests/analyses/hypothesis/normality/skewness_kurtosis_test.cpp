@@ -77,11 +77,4 @@ TEST_F(MomentTest, SkewnessIsTestedOnBothSides) {
   EXPECT_EQ(app.activeSheet()->range("C14").text(), "Reject the null hypothesis");
 }
 
-// Values that are all equal make the statistic a division by zero; the report is written.
-TEST_F(MomentTest, EqualValuesShowTheDivisionError) {
-  platform::sheet::Worksheet& rep = report<frmNormalKurtQ>(std::vector<double>(9, 4.2));
-  EXPECT_TRUE(rep.range("D8").value().isError());
-  EXPECT_TRUE(rep.range("C14").value().isError());
-}
-
 }  // namespace normality_skewness_kurtosis_test
