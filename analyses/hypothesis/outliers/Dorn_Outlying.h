@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -22,6 +23,17 @@ struct OutlyingOptions {
   double StDev = 0;              // the known standard deviation (Nair)
   std::int32_t MaxTests = 1;     // the largest number of tests of a series; below 1 counts as 1
 };
+
+// The sample of each test: numbers only, an empty cell a missing reading, as many numbers as
+// the first row of the test's table of critical values, and, but for Nair's test whose
+// standard deviation is known, not all equal (the statistic divides by the sample's spread).
+constexpr Dorn_Func::DataRule OutlierSample(std::int32_t fewest, std::int32_t distinct) {
+  return {Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, fewest, distinct};
+}
+inline constexpr Dorn_Func::DataRule kNairRule = OutlierSample(3, 1);
+inline constexpr Dorn_Func::DataRule kGrubbsRule = OutlierSample(3, 2);
+inline constexpr Dorn_Func::DataRule kDixonRule = OutlierSample(3, 2);
+inline constexpr Dorn_Func::DataRule kMomentOutlierRule = OutlierSample(8, 2);
 
 // Each returns True when the report was written; False after a refusal, the answer No or a
 // trapped error, each of which has been told to the user.

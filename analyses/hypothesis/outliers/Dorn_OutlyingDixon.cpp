@@ -17,12 +17,14 @@ namespace Dorn_OutlyingDixon_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::int32_t kFewest = 3;
+constexpr std::int32_t kFewest = kDixonRule.leastCount;
 
 // The ratio chosen by the count {N}: r10 for 3 to 7 observations, r11 for 8 to 10, r21 for 11
-// to 13, r22 above; {D} the observations tested.
+// to 13, r22 above; {D} the observations tested. A ratio whose range is 0 (the observations
+// it spans all equal, the other tail's suspect aside) is undefined: the empty text.
 constexpr std::string_view kRatio =
-    "=If(And({N}>=3,{N}<=7),{R10},If(And({N}>=8,{N}<=10),{R11},If(And({N}>=11,{N}<=13),{R21},{R22})))";
+    "If(And({N}>=3,{N}<=7),{R10},If(And({N}>=8,{N}<=10),{R11},If(And({N}>=11,{N}<=13),{R21},{R22})))";
+constexpr std::string_view kDefinedRatio = R"(=If(IsError({Ratio}),"",{Ratio}))";
 constexpr std::string_view kUpper[] = {
     "(Large({D},1)-Large({D},2))/(Large({D},1)-Small({D},1))",
     "(Large({D},1)-Large({D},2))/(Large({D},1)-Small({D},2))",
@@ -79,10 +81,10 @@ constexpr ReportCell kTwoTailedTest[] = {
     FormulaCell(5, 3, "", R"(=If({LVR}=0.05,{D05},If({LVR}=0.01,{D01},"")))"),
 };
 
-// A two-tailed test's verdict is empty while its table has no value for a level.
+// A verdict is empty while its statistic is undefined or its table has no value for a level.
 constexpr Bilingual kGuardedVerdict{
-    R"(=If(Or({CVD}="",{CVR}=""),"",If({STAT}>={CVR},"可剔除",If({STAT}>={CVD},"拒绝零假设","不拒绝零假设"))))",
-    R"(=If(Or({CVD}="",{CVR}=""),"",If({STAT}>={CVR},"Removable",If({STAT}>={CVD},"Reject the null hypothesis","Accept the null hypothesis"))))"};
+    R"(=If(Or({STAT}="",{CVD}="",{CVR}=""),"",If({STAT}>={CVR},"可剔除",If({STAT}>={CVD},"拒绝零假设","不拒绝零假设"))))",
+    R"(=If(Or({STAT}="",{CVD}="",{CVR}=""),"",If({STAT}>={CVR},"Removable",If({STAT}>={CVD},"Reject the null hypothesis","Accept the null hypothesis"))))"};
 
 // The ratio formula over `sample`, chosen by `count` (a cell's address or a number).
 std::string RatioFormula(const ReportNames& parent, const Range& sample, const std::string& count, bool upper) {
@@ -91,7 +93,8 @@ std::string RatioFormula(const ReportNames& parent, const Range& sample, const s
   names.Text("N", count);
   const char* const ratios[] = {"R10", "R11", "R21", "R22"};
   for (int i = 0; i < 4; ++i) names.Text(ratios[i], names.Fill(upper ? kUpper[i] : kLower[i]));
-  return names.Fill(kRatio);
+  names.Text("Ratio", names.Fill(kRatio));
+  return names.Fill(kDefinedRatio);
 }
 
 }  // namespace Dorn_OutlyingDixon_cpp
@@ -101,7 +104,7 @@ bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值狄克逊检验法", "Dixon Test for Outlying Detection"}, "0.1,0.05,0.01,0.005",
-                             kFewest, 30, true};
+                             kDixonRule, 30, true};
     std::optional<Range> values =
         BeginOutlierReport(r, DataRange, spec, 8 * maxTests + 25, Options.RemoveLevel, Options.DetectionLevel);
     if (!values) return false;
@@ -117,13 +120,14 @@ bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
     names.Text("LowerRatio", RatioFormula(names, *values, count, false));
     r.Write(kDixonTable, Anchor);
     auto cell = [&](const char* name) { return names.Cells(name); };
-    WriteVerdict(r, Anchor.offset(15, 2), kVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
-    WriteVerdict(r, Anchor.offset(22, 2), kVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
+    WriteVerdict(r, Anchor.offset(15, 2), kGuardedVerdict, LocalRef(cell("US")), cell("UCr"), cell("UCd"));
+    WriteVerdict(r, Anchor.offset(22, 2), kGuardedVerdict, LocalRef(cell("LS")), cell("LCr"), cell("LCd"));
 
     std::int32_t first = 0, size = n, tests = 0;
     for (std::int32_t i = 1; i <= maxTests; ++i) {
       const Range place = Anchor.offset(26 + 8 * (i - 1), 0);
       const Range sample = values->offset(first, 0).resize(size, 1);
+      if (WithoutSpread(sample)) break;
       // Test 1 chooses its ratio by the count cell, the later ones by their own count.
       const std::string by = i == 1 ? count : std::to_string(size);
       const std::string twoSided = GetDixonCoef(size, 2);
@@ -138,9 +142,9 @@ bool OutlyingDixon(const Range& DataRange, const OutlyingOptions& Options) {
                    place.offset(4, 3));
       tests = i;
       // The lower tail suspected (or both alike): the smallest observation leaves the sample.
-      ReadStatistic(place.offset(1, 3), i, r.Language());
-      const bool dropFirst =
-          ReadStatistic(place.offset(3, 3), i, r.Language()) == ReadStatistic(place.offset(2, 3), i, r.Language());
+      ReadOptionalStatistic(place.offset(1, 3), i, r.Language());
+      const std::optional<double> lower = ReadOptionalStatistic(place.offset(2, 3), i, r.Language());
+      const bool dropFirst = lower && ReadStatistic(place.offset(3, 3), i, r.Language()) == *lower;
       const Verdict verdict = ReadVerdict(place.offset(6, 2), i, r.Language());
       if (verdict.accepts || verdict.empty || size - 1 < kFewest) break;
       if (dropFirst) ++first;

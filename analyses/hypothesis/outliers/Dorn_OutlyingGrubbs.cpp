@@ -68,7 +68,7 @@ bool OutlyingGrubbs(const Range& DataRange, const OutlyingOptions& Options) {
   using namespace Dorn_OutlyingGrubbs_cpp;
   return RunReport(Options.output, [&](Report& r) {
     const OutlierReport spec{{"正态异常值格拉布斯检验法", "Grubbs Test for Outlying Detection"},
-                             "0.1,0.05,0.025,0.01,0.005", 3, 100, true};
+                             "0.1,0.05,0.025,0.01,0.005", kGrubbsRule, 100, true};
     std::optional<Range> values =
         BeginOutlierReport(r, DataRange, spec, kBlockRows, Options.RemoveLevel, Options.DetectionLevel);
     if (!values) return false;

@@ -16,7 +16,7 @@ namespace Dorn_OutlyingMoments_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::int32_t kFewest = 8;  // the tables' first row
+constexpr std::int32_t kFewest = kMomentOutlierRule.leastCount;  // the tables' first row
 
 // Test k, eight rows from its first; {DATA} its observations, {FIRST} and {LAST} the smallest
 // and the largest, {C05} and {C01} the critical values of their count.
@@ -46,14 +46,14 @@ struct MomentOutlierTest {
 };
 
 constexpr MomentOutlierTest kKurt{
-    {{"正态异常值峰度检验法", "Kurtosis Test for Outlying Detection"}, "0.05,0.01", kFewest, 100, false},
+    {{"正态异常值峰度检验法", "Kurtosis Test for Outlying Detection"}, "0.05,0.01", kMomentOutlierRule, 100, false},
     {"双侧检验", "Two-Tailed Test"},
     {"峰度统计量", "Kurtosis Statistic"},
     "=({CNT}*Sum(({DATA}-{MEAN})^4))/Sum(({DATA}-{MEAN})^2)^2",
     false,
     GetOutlyingKurtCoef};
 constexpr MomentOutlierTest kSkew{
-    {{"正态异常值偏度检验法", "Skewness Test for Outlying Detection"}, "0.05,0.01", kFewest, 100, true},
+    {{"正态异常值偏度检验法", "Skewness Test for Outlying Detection"}, "0.05,0.01", kMomentOutlierRule, 100, true},
     {"单侧检验", "One-Tailed Test"},
     {"偏度统计量", "Skewness Statistic"},
     "=(Sum(({DATA}-{MEAN})^3)/{CNT})/(Sum(({DATA}-{MEAN})^2)/{CNT})^1.5",
@@ -75,6 +75,7 @@ bool MomentOutlierReport(const MomentOutlierTest& t, const Range& DataRange, con
     for (std::int32_t k = 1; k <= maxTests; ++k) {
       const Range place = Anchor.offset(9 * k - 1, 0);
       const Range sample = values->offset(first, 0).resize(count, 1);
+      if (WithoutSpread(sample)) break;
       const std::string coef = t.coefficients(count);
       r.Write(kMomentTest, place, {.count = 1, .bind = [&](std::int32_t, ReportNames& test) {
                                      test.Text("k", std::to_string(k));

@@ -16,7 +16,7 @@ namespace Dorn_OutlyingNair_cpp {
 
 using namespace Dorn_Func;
 
-constexpr std::int32_t kFewest = 3;  // the table's first row
+constexpr std::int32_t kFewest = kNairRule.leastCount;  // the table's first row
 
 constexpr ReportCell kNairKnown[] = {
     LabelCell(6, 2, {"已知的标准偏差", "Known Standard Deviation"}),
@@ -51,7 +51,7 @@ bool OutlyingNair(const Range& DataRange, const OutlyingOptions& Options) {
   return RunReport(Options.output, [&](Report& r) {
     const std::int32_t maxTests = MaxTestsOf(Options);
     const OutlierReport spec{{"正态异常值奈尔检验法", "Nair Test for Outlying Detection"},
-                             "0.1,0.05,0.025,0.01,0.005", kFewest, 100, true};
+                             "0.1,0.05,0.025,0.01,0.005", kNairRule, 100, true};
     std::optional<Range> values =
         BeginOutlierReport(r, DataRange, spec, 10 * maxTests + 7, Options.RemoveLevel, Options.DetectionLevel);
     if (!values) return false;

@@ -50,11 +50,11 @@ void WriteVerdict(Report& r, const Range& at, const Bilingual& verdict, const st
 
 std::optional<Range> BeginOutlierReport(Report& r, const Range& DataRange, const OutlierReport& spec,
                                         std::int32_t blockRows, double removal, double detection) {
-  std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+  std::optional<Range> data = r.Data(DataRange, spec.rule);
   if (!data) return std::nullopt;
   const auto n = static_cast<std::int32_t>(WorksheetCount(*data));
-  if (n < spec.fewest || n > spec.most) {
-    const std::string fewest = std::to_string(spec.fewest), most = std::to_string(spec.most);
+  if (n > spec.most) {
+    const std::string fewest = std::to_string(spec.rule.leastCount), most = std::to_string(spec.most);
     const std::string zh = "数据个数必需为" + fewest + "-" + most + "个！";
     const std::string en = "Data amount must between " + fewest + " and " + most + "!";
     r.Refuse({zh, en});
@@ -79,6 +79,21 @@ double ReadStatistic(const Range& cell, std::int32_t k, std::int32_t lang) {
   const platform::formula::Value v = cell.value();
   if (!v.isNumber()) NotComputable(v, k, lang);
   return v.asNumber();
+}
+
+std::optional<double> ReadOptionalStatistic(const Range& cell, std::int32_t k, std::int32_t lang) {
+  Range(cell).calculate();
+  const platform::formula::Value v = cell.value();
+  if (v.isText() && v.asText().empty()) return std::nullopt;
+  if (!v.isNumber()) NotComputable(v, k, lang);
+  return v.asNumber();
+}
+
+bool WithoutSpread(const Range& sample) {
+  const platform::formula::Array values = sample.values();
+  for (std::int32_t i = 1; i < values.rows(); ++i)
+    if (!(values.at(i, 0) == values.at(0, 0))) return false;
+  return true;
 }
 
 Verdict ReadVerdict(const Range& cell, std::int32_t k, std::int32_t lang) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 
@@ -36,11 +37,12 @@ void WriteVerdict(Dorn_Func::Report& r, const Range& at, const Bilingual& verdic
 struct OutlierReport {
   Bilingual title;
   std::string_view levels;  // the items of both level cells' in-cell lists
-  std::int32_t fewest, most;
-  bool framed;  // the sample copy in a frame
+  Dorn_Func::DataRule rule;  // the sample's, with the fewest numbers of the table
+  std::int32_t most;         // the table's last row
+  bool framed;               // the sample copy in a frame
 };
 
-// Refuses a sample whose count lies outside fewest..most (nothing written); otherwise takes
+// Refuses a sample that breaks the rule or holds more numbers than `most` (nothing written); otherwise takes
 // the report's extent (the block of `blockRows` rows in columns 2 and 3 with the sample copy
 // in column 0), writes the sorted sample copy, the title, the null hypothesis and the two level
 // cells ({LVD} detection, {LVR} removal). The cells of the sorted values; none when the run
@@ -49,8 +51,14 @@ std::optional<Range> BeginOutlierReport(Dorn_Func::Report& r, const Range& DataR
                                         std::int32_t blockRows, double removal, double detection);
 
 // The value of a statistic the series reads, calculated now; an error value ends the run with
-// a message that names test `k`.
+// a message that names test `k`. The optional reading takes the empty text of a statistic
+// left undefined as none.
 double ReadStatistic(const Range& cell, std::int32_t k, std::int32_t lang);
+std::optional<double> ReadOptionalStatistic(const Range& cell, std::int32_t k, std::int32_t lang);
+
+// Whether the observations of `sample` (cells of the sorted copy) are all equal: a test of
+// them has no statistic, and a series ends before it.
+bool WithoutSpread(const Range& sample);
 
 // The verdict a result cell shows, calculated now: whether it accepts the null hypothesis
 // (in either language) and whether it is empty.

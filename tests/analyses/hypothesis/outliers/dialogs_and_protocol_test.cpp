@@ -153,8 +153,12 @@ TEST_F(OutlierDialogs, CountsOutsideTheTablesAreRefusedBeforeAnythingIsWritten) 
       for (const char* newSheet : {"0", "1"}) {
         auto form = run(d, "A1:A" + std::to_string(n + 1), {{"chkOutputToNewSheet", newSheet}});
         EXPECT_TRUE(form->isLoaded());
-        EXPECT_EQ(messages().back(), "Data amount must between " + std::to_string(d.fewest) + " and " +
-                                         std::to_string(d.most) + "!");
+        // Too few is the data rule's refusal, too many the table's.
+        EXPECT_EQ(messages().back(), n < d.fewest ? "The data range holds " + std::to_string(n) +
+                                                        " numbers; the analysis needs at least " +
+                                                        std::to_string(d.fewest) + "!"
+                                                  : "Data amount must between " + std::to_string(d.fewest) +
+                                                        " and " + std::to_string(d.most) + "!");
       }
       EXPECT_EQ(book->worksheets().count(), sheets);
       EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("B1:Z200")), 1);

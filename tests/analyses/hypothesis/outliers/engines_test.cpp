@@ -82,7 +82,7 @@ TEST_F(OutlierEngines, DixonOneSidedAndRepeatedTwoTailedTests) {
   EXPECT_EQ(num(rep, "D32"), 0.67633);
   EXPECT_EQ(rep.range("C33").text(), "Removable");
   EXPECT_EQ(rep.range("C33").formula(),
-            "=IF(OR($D$31=\"\",$D$32=\"\"),\"\",IF($D$30>=$D$32,\"Removable\",IF($D$30>=$D$31,"
+            "=IF(OR($D$30=\"\",$D$31=\"\",$D$32=\"\"),\"\",IF($D$30>=$D$32,\"Removable\",IF($D$30>=$D$31,"
             "\"Reject the null hypothesis\",\"Accept the null hypothesis\")))");
   EXPECT_NE(rep.range("D36").formula().find("AND(11>=3,11<=7)"), std::string::npos);
   EXPECT_NE(rep.range("D36").formula().find("LARGE($A$3:$A$13,1)"), std::string::npos);

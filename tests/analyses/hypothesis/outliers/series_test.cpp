@@ -90,13 +90,44 @@ TEST_F(OutlierSeries, FewerThanOneTestCountsAsOne) {
   EXPECT_TRUE(data->range("E18").value().isEmpty());
 }
 
-// All observations of a test equal: its statistic cannot be computed, and the run says so.
-TEST_F(OutlierSeries, ATestOfEqualValuesEndsTheRunWithItsReason) {
+// A sample of equal values has no statistic to test: refused by name, nothing written, by
+// every test but Nair's, whose standard deviation is known. A series whose observations left
+// are all equal ends before that test, with the report written.
+TEST_F(OutlierSeries, EqualValuesAreRefusedAndEndASeries) {
   column("A1", "x", std::vector<double>(10, 4.5));
-  auto form = run<frmOutlyingSkewQ>("A1:A11", {{"txtMaxTesing", "3"}});
-  EXPECT_TRUE(form->isLoaded());
-  EXPECT_EQ(ui.records().back().title, "Error!");
-  EXPECT_EQ(messages().back(), "The statistic of test 1 is the error value #DIV/0!: the values it tests do not vary.");
+  for (const char* dialog : {"Grubbs", "Dixon", "Skew", "Kurt"}) {
+    SCOPED_TRACE(dialog);
+    std::unique_ptr<platform::forms::Form> form;
+    if (dialog == std::string("Grubbs")) form = run<frmOutlyingGrubbsQ>("A1:A11");
+    if (dialog == std::string("Dixon")) form = run<frmOutlyingDixonQ>("A1:A11", {{"txtMaxTesing", "3"}});
+    if (dialog == std::string("Skew")) form = run<frmOutlyingSkewQ>("A1:A11", {{"txtMaxTesing", "3"}});
+    if (dialog == std::string("Kurt")) form = run<frmOutlyingKurtQ>("A1:A11", {{"txtMaxTesing", "3"}});
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages().back(), "The data range holds 1 distinct number; the analysis needs at least 2!");
+    EXPECT_TRUE(data->range("C1").value().isEmpty());
+  }
+  // Nine equal values and 100: the kurtosis test removes 100 and stops; Dixon's lower-tail
+  // ratio spans only equal values, so it and its verdict are empty while the upper tail's
+  // removes 100, and the repeated test stops before the equal values.
+  data->range("A11").setValue(platform::formula::Value(100.0));
+  auto kurt = run<frmOutlyingKurtQ>("A1:A11", {{"txtMaxTesing", "3"}, {"chkOutputToNewSheet", "1"}});
+  ASSERT_FALSE(kurt->isLoaded()) << messages().back();
+  platform::sheet::Worksheet& k = *app.activeSheet();
+  EXPECT_EQ(k.range("C9").text(), "Test 1");
+  EXPECT_EQ(k.range("C16").text(), "Removable");
+  EXPECT_TRUE(k.range("C18").value().isEmpty());
+  auto dixon = run<frmOutlyingDixonQ>("A1:A11", {{"txtMaxTesing", "3"}, {"chkOutputToNewSheet", "1"}});
+  ASSERT_FALSE(dixon->isLoaded()) << messages().back();
+  platform::sheet::Worksheet& d = *app.activeSheet();
+  EXPECT_EQ(d.range("D13").value().asNumber(), 1);
+  EXPECT_EQ(d.range("C16").text(), "Removable");
+  EXPECT_EQ(d.range("D20").value(), platform::formula::Value(""));
+  EXPECT_EQ(d.range("C23").value(), platform::formula::Value(""));
+  EXPECT_EQ(d.range("D28").value().asNumber(), 1);
+  EXPECT_EQ(d.range("D29").value(), platform::formula::Value(""));
+  EXPECT_EQ(d.range("D30").value().asNumber(), 1);
+  EXPECT_EQ(d.range("C33").text(), "Removable");
+  EXPECT_TRUE(d.range("C35").value().isEmpty());
 }
 
 }  // namespace outliers_series_test
