@@ -57,6 +57,7 @@ constexpr ReportCell kBinomialRow[] = {
 };
 
 struct CountsTest {
+  const DataRule* rule;
   std::span<const ReportCell> parameter;  // the last row of the statistics
   Bilingual probabilityHead;
   Bilingual nullHypothesis;
@@ -64,27 +65,20 @@ struct CountsTest {
   bool poisson;
 };
 
-const CountsTest kPoisson = {kPoissonMean, {"泊松分布概率", "Poisson Probability"},
+const CountsTest kPoisson = {&kGoodnessPoissonRule, kPoissonMean, {"泊松分布概率", "Poisson Probability"},
                              {"服从泊松分布", "Follow Poisson Distribution"}, kPoissonRow, true};
-const CountsTest kBinomial = {kBinomialProbability, {"二项分布概率", "Binomial Probability"},
+const CountsTest kBinomial = {&kGoodnessBinomialRule, kBinomialProbability, {"二项分布概率", "Binomial Probability"},
                               {"服从二项分布", "Follow Binomial Distribution"}, kBinomialRow, false};
 
 std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
 
-// The largest number of the cells, as the host's Max gives it (0 without numbers); none when
-// a cell holds an error value.
-std::optional<double> LargestValue(const Range& data) {
+// The largest number of the cells (counts, so 0 or more).
+double LargestValue(const Range& data) {
   double largest = 0;
-  bool any = false;
   const platform::formula::Array values = data.values();
   for (std::int32_t i = 0; i < values.rows(); ++i)
-    for (std::int32_t j = 0; j < values.cols(); ++j) {
-      const platform::formula::Value& v = values.at(i, j);
-      if (v.isError()) return std::nullopt;
-      if (!v.isNumber()) continue;
-      largest = any ? std::max(largest, v.asNumber()) : v.asNumber();
-      any = true;
-    }
+    for (std::int32_t j = 0; j < values.cols(); ++j)
+      if (values.at(i, j).isNumber()) largest = std::max(largest, values.at(i, j).asNumber());
   return largest;
 }
 
@@ -98,18 +92,16 @@ void WriteRow(Report& r, std::span<const ReportCell> cells, const Range& at, std
 
 bool CountsGoodness(const Range& DataRange, const GoodnessOptions& o, const CountsTest& test) {
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, *test.rule);
     if (!data) return false;
     // The classes 0 to K follow from the largest value, known before anything is written.
-    std::optional<double> largest = LargestValue(*data);
-    if (!largest) return r.Refuse({"数据范围中含有错误值！", "The data range holds an error value!"});
-    if (*largest < -0.5) return r.Refuse({"数据中没有大于或等于0的值！", "The data hold no value of 0 or more!"});
+    const double largest = LargestValue(*data);
     const std::int32_t n = data->rows().count(), c = data->columns().count();
     const Range& A = r.Anchor();
     const std::int64_t rowsLeft = A.worksheet().rows().count() - A.row() + 1;
-    if (*largest + 3 > static_cast<double>(rowsLeft))
+    if (largest + 3 > static_cast<double>(rowsLeft))
       return r.Refuse({"数据的最大值过大，类别超出工作表！", "The largest value gives more classes than the sheet has rows!"});
-    const std::int32_t K = WholeClassCount(*largest);
+    const std::int32_t K = WholeClassCount(largest);
     const GoodnessLayout L{.statsCol = c + 1, .testRow = 6, .tableCol = c + 4, .leading = 4,
                            .observedCol = c + 5, .expectedCol = c + 7, .classes = K + 1};
     ReportNames& names = r.Names();

@@ -51,13 +51,13 @@ constexpr Bilingual kHeads[] = {
 };
 
 // Class row 2 from column c + 4, filled down: each lower bound the one above plus the width
-// (the first class's is written over it), the observed count of [lower, upper), the class's
-// normal probability and expected count.
+// (the first class's is written over it), the observed count of [lower, upper) (the numbers
+// compared as numbers), the class's normal probability and expected count.
 constexpr ReportCell kClassRow[] = {
     FormulaCell(0, 0, {}, "={LowerAbove}+{Width}"),
     FormulaCell(0, 1, {}, "={Lower}+{Width}"),
     FormulaCell(0, 2, {}, "=Average({Bounds})"),
-    FormulaCell(0, 3, {}, R"(=CountIf({CopyFixed},">="&{Lower})-CountIf({CopyFixed},">="&{Upper}))"),
+    FormulaCell(0, 3, {}, "=SumProduct(IsNumber({CopyFixed})*({CopyFixed}>={Lower})*({CopyFixed}<{Upper}))"),
     FormulaCell(0, 4, {}, "=NormDist({Upper},{Average},{StDev},True)-NormDist({Lower},{Average},{StDev},True)"),
     FormulaCell(0, 5, {}, "={Probability}*{Count}"),
 };
@@ -95,7 +95,7 @@ void WriteOneRow(Report& r, std::span<const ReportCell> cells, const Range& at) 
 bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o) {
   using namespace Dorn_HypoEstiGoodnessNormal_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kGoodnessNormalRule);
     if (!data) return false;
     const std::int32_t k = o.Intervals;
     if (k < 1) return r.Refuse({"区间个数必须至少为1！", "The number of intervals must be at least 1!"});

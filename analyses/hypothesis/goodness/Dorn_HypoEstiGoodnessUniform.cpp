@@ -33,26 +33,15 @@ constexpr ReportCell kCategoryRow[] = {
 
 constexpr Bilingual kHeads[] = {{"均匀分布概率", "Uniform Probability"}, {"期望", "Expected"}};
 
-// Every cell a number: a blank or a text would stand for a category whose count the table
-// reads as 0 while the expected counts leave it out.
-bool AllNumbers(const Range& data) {
-  const platform::formula::Array values = data.values();
-  for (std::int32_t i = 0; i < values.rows(); ++i)
-    for (std::int32_t j = 0; j < values.cols(); ++j)
-      if (!values.at(i, j).isNumber()) return false;
-  return true;
-}
-
 }  // namespace Dorn_HypoEstiGoodnessUniform_cpp
 
 bool HypoEstiGoodnessUniform(const Range& DataRange, const GoodnessOptions& o) {
   using namespace Dorn_HypoEstiGoodnessUniform_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    // Every cell is a category's count: a blank or a text would stand for a category whose
+    // count the table reads as 0 while the expected counts leave it out.
+    std::optional<Range> data = r.Data(DataRange, kGoodnessUniformRule);
     if (!data) return false;
-    if (!AllNumbers(*data))
-      return r.Refuse({"数据范围中含有空白或非数值的单元格：每个单元格必须是一个类别的计数！",
-                       "The data range holds blank or text cells: every cell must be the count of one category!"});
     const std::int32_t k = data->rows().count() * data->columns().count();
     const Range& A = r.Anchor();
     const GoodnessLayout L{.statsCol = 2, .testRow = 4, .tableCol = 5, .leading = 2,

@@ -68,8 +68,9 @@ constexpr ReportCell kAmountInterval[] = {
     GridFrame(18, 0, 2, 2),
 };
 
-// The differences' sum of squares about the mean m: over the cells of the range, each
-// counted once, less m² for every 0 listed, which the zero differences' term counts already.
+// The differences' sum of squares about the mean m: over the listed numbers that are not 0,
+// each counted once; the zero differences, listed or not, are the second term's. An empty
+// cell of the range is no difference listed: neither counted nor summed.
 constexpr ReportCell kDiffReport[] = {
     LabelCell(0, 0, {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
@@ -82,11 +83,11 @@ constexpr ReportCell kDiffReport[] = {
     GridFrame(3, 0, 3, 2),
     LabelCell(7, 0, {"差异标准偏差的计算", "Calculations for Standard Deviation of Differences"}, kBold),
     LabelCell(8, 0, {"差异不为0的个数", "Number of Differences Not = 0"}),
-    FormulaCell(8, 1, "NonZero", R"(=CountIf({Data},"<>0"))"),
+    FormulaCell(8, 1, "NonZero", "=SumProduct(IsNumber({Data})*({Data}<>0))"),
     LabelCell(9, 0, {"差异为0的个数", "Number of Differences = 0"}),
     FormulaCell(9, 1, "Zero", "={N}-{NonZero}"),
     LabelCell(10, 0, {"差异不为0的SS值", "SS for Differences Not = 0"}),
-    ArrayCell(10, 1, "SSNonZero", "=SUM(({DataRelative}-{Mean})^2)-CountIf({Data},0)*{Mean}^2"),
+    ArrayCell(10, 1, "SSNonZero", "=SUM(If(IsNumber({DataRelative}),({DataRelative}-{Mean})^2))-CountIf({Data},0)*{Mean}^2"),
     LabelCell(11, 0, {"差异为0的SS值", "SS for Differences = 0"}),
     FormulaCell(11, 1, "SSZero", "={Zero}*(Sum({Data})/{N})^ 2"),
     LabelCell(12, 0, {"平方和", "Sum of Squares"}),
@@ -133,8 +134,10 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
     const bool known = o.StatisticsKnown;
     std::optional<Range> data;
     if (!known) {
-      data = r.Data(DataRange, Holds::Numbers);
+      data = r.Data(DataRange, kTotalAmountRule);
       if (!data) return false;
+      if (WorksheetCount(*data) > WholeNumberReading(o.PopulationSizeText).value_or(0))
+        return r.Refuse(kSampleTooLarge);
       r.Names().Data("Data", *data);
     }
     const Range& A = r.Anchor();
@@ -162,7 +165,7 @@ bool HypoEstiTotalAmount(const Range& DataRange, const TotalAmountOptions& o) {
 bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
   using namespace Dorn_HypoEstiTotal_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, kTotalDiffRule);
     if (!data) return false;
     ReportNames& names = r.Names();
     names.Data("Data", *data);

@@ -111,8 +111,6 @@ constexpr Dorn_Func::OkCheck kSampleSizeOk = {
 constexpr Dorn_Func::OkCheck kPopulationSizeOk = {
     "txtPSize", IsWholeAtLeastTwo,
     {"总体容量必须是2到2147483647之间的整数！", "The population size must be a whole number from 2 to 2147483647!"}};
-constexpr Dorn_Func::Bilingual kSampleTooLarge = {"样本容量不能大于总体尺寸！",
-                                                  "Sample size can't greater than population size!"};
 
 constexpr Dorn_Func::DialogDefault kAmountDefaults[] = {{"txtCILevel", "95"}, {"opbSmpUnknown", "1"}, {"chkLabel", "1"}};
 constexpr Dorn_Func::LeaveCheck kAmountChecks[] = {
@@ -123,11 +121,13 @@ constexpr Dorn_Func::LeaveCheck kAmountChecks[] = {
     PositiveBox("txtPSize"),
 };
 constexpr DataBox kAmountData[] = {{"txtDataRange", {"数据范围选择错误！", "Data range is error!"}}};
-constexpr Dorn_Func::OkCheck kAmountTyped[] = {kSampleSizeOk};
-constexpr Dorn_Func::OkCheck kAmountOk[] = {
-    kPopulationSizeOk,
+// The typed sample size against the population; from a data range the engine counts the
+// sample's numbers against it.
+constexpr Dorn_Func::OkCheck kAmountTyped[] = {
+    kSampleSizeOk,
     {.box = "txtN", .accepts = nullptr, .message = kSampleTooLarge, .other = "txtPSize",
-     .acceptsPair = SampleWithinPopulation}};
+     .acceptsPair = SampleWithinPopulationWhenBoth}};
+constexpr Dorn_Func::OkCheck kAmountOk[] = {kPopulationSizeOk};
 constexpr std::string_view kTypedControls[] = {"txtN", "lblN", "txtMean", "lblMean", "txtStDev", "lblStDev"};
 constexpr std::string_view kRawControls[] = {"txtDataRange", "lblDataRange", "cmdDataRange"};
 

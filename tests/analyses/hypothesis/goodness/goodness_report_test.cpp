@@ -32,7 +32,7 @@ TEST_F(GoodnessReport, MergeRuleOverEveryCase) {
   struct Case {
     std::vector<double> expected;
     std::vector<double> merged;  // kEmpty: the empty text
-    double df;                   // NaN when the p value is an error value
+    double df;                   // merged classes less 1: below 1, no degrees of freedom
   };
   const Case cases[] = {
       // Small classes at the low end are carried into the first class reaching 5.
@@ -69,10 +69,13 @@ TEST_F(GoodnessReport, MergeRuleOverEveryCase) {
         mergedExpected += num(2 + i, 8);
       }
     }
-    EXPECT_EQ(num(6, 3), c.df);
     if (c.df < 1) {
-      EXPECT_TRUE(at(8, 3).value().isError());
-      EXPECT_TRUE(at(10, 3).value().isError());
+      // No degrees of freedom left: the Df, the p value and the verdict are empty, no error.
+      EXPECT_EQ(at(6, 3).value(), Value(""));
+      EXPECT_EQ(at(8, 3).value(), Value(""));
+      EXPECT_EQ(at(10, 3).value(), Value(""));
+    } else {
+      EXPECT_EQ(num(6, 3), c.df);
     }
     if (c.df >= 0) {
       // Every class in one merged class: the merged totals are the totals.
@@ -105,7 +108,6 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4, 0, 2.5, {0.5, 3, 5.5, 8, 10.5}, {2, 3, 2, 3}},
       {{-1.5, -0.5, 0.5, 1.5}, 4, 1, 0.775, {-1.55, -0.775, 0, 0.775, 1.55}, {1, 1, 1, 1}},
       {{2, 2.5, 3.25}, 1, 2, 1.26, {1.995, 3.255}, {3}},
-      {{5, 5, 5}, 4, 0, 0.25, {4.5, 4.75, 5, 5.25, 5.5}, {0, 0, 3, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.size());
@@ -127,7 +129,10 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
                                         1.6087516911944588};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(num(2 + i, 10), expected[i], 1e-12) << i;
   EXPECT_NEAR(num(2, 9) + num(3, 9) + num(4, 9) + num(5, 9) + num(6, 9), 1, 1e-15);
-  EXPECT_EQ(num(12, 3), 1 - 1 - 2);  // one merged class less 3
+  // One merged class less 3 leaves no degrees of freedom: no p value, no verdict.
+  EXPECT_EQ(at(12, 3).value(), Value(""));
+  EXPECT_EQ(at(14, 3).value(), Value(""));
+  EXPECT_EQ(at(16, 3).value(), Value(""));
   EXPECT_EQ(at(3, 3).formula(), "=STDEV(C3:C12)");
   EXPECT_EQ(at(6, 3).formula(), "=MAX(IF(ISERROR(FIND(\".\",C3:C12)),0,LEN(C3:C12)-FIND(\".\",C3:C12)))");
   EXPECT_TRUE(at(6, 3).hasArray());
@@ -139,7 +144,7 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
   EXPECT_EQ(at(6, 9).formula(), "=1-NORMDIST(H7,$F$3,$F$4,TRUE)");
   EXPECT_EQ(at(2, 11).formula(), "=IF(SUM(M$3:M3)-SUM(O$2:O2)<5,\"\",IF(COUNT(M4:M$7)*(SUM(M4:M$7)<5),"
                                  "SUM(K$3:K$7)-SUM(N$2:N2),SUM(K$3:K3)-SUM(N$2:N2)))");
-  EXPECT_EQ(at(12, 3).formula(), "=COUNT($P$3:$P$7)-1-2");
+  EXPECT_EQ(at(12, 3).formula(), "=IF(COUNT($P$3:$P$7)-1-2<1,\"\",COUNT($P$3:$P$7)-1-2)");
   // A changed number of classes moves the bounds; the rows stay five.
   at(7, 3).setValue(Value(4.0));
   EXPECT_NEAR(num(6, 6), 10.5 + 2.5, 1e-12);
@@ -161,14 +166,12 @@ TEST_F(GoodnessReport, PoissonAndBinomialClassesFromZeroToTheLargestValue) {
   }
   EXPECT_NEAR(total, 8, 1e-12);
   EXPECT_EQ(at(7, 7).formula(), "=1-POISSON(H8-1,$F$5,TRUE)");
-  // A largest value of 7.5 gives classes 0 to 8 (halves to even); 6.5 gives 0 to 6.
-  for (auto [largest, classes] : {std::pair{7.5, 9}, std::pair{6.5, 7}}) {
-    auto bino = report<frmHypoEstiGoodnessBino>({1, 2, largest});
-    ASSERT_FALSE(bino->isLoaded()) << lastMessage();
-    EXPECT_EQ(num(2 + classes - 1, 5), classes - 1);
-    EXPECT_TRUE(at(2 + classes, 5).value().isEmpty());
-    EXPECT_EQ(at(8, 3).formula(), "=COUNT($N$3:$N$" + std::to_string(2 + classes) + ")-1-1");
-  }
+  // A largest value of 7 gives classes 0 to 7.
+  auto bino = report<frmHypoEstiGoodnessBino>({1, 2, 7});
+  ASSERT_FALSE(bino->isLoaded()) << lastMessage();
+  EXPECT_EQ(num(9, 5), 7);
+  EXPECT_TRUE(at(10, 5).value().isEmpty());
+  EXPECT_EQ(at(8, 3).formula(), "=IF(COUNT($N$3:$N$10)-1-1<1,\"\",COUNT($N$3:$N$10)-1-1)");
   // All values 0: one class, at mean 0.
   form = report<frmHypoEstiGoodnessPoisson>({0, 0, 0});
   ASSERT_FALSE(form->isLoaded()) << lastMessage();
@@ -179,16 +182,24 @@ TEST_F(GoodnessReport, PoissonAndBinomialClassesFromZeroToTheLargestValue) {
 TEST_F(GoodnessReport, DataATestCannotTakeIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     std::vector<Value> data;
-    int dialog;  // 0 Poisson, 1 binomial, 2 uniform
+    int dialog;  // 0 Poisson, 1 binomial, 2 uniform, 3 normal
     const char* message;
   };
   const Case cases[] = {
       {{Value(1.0), Value(platform::formula::ErrorCode::Div0)}, 0, "Cell $A$3 holds an error value: #DIV/0!"},
-      {{Value(-1.0), Value(-3.0)}, 1, "The data hold no value of 0 or more!"},
-      {{Value(3.0), Value(), Value(4.0)}, 2,
-       "The data range holds blank or text cells: every cell must be the count of one category!"},
-      {{Value(3.0), Value("n/a")}, 2,
-       "The data range holds blank or text cells: every cell must be the count of one category!"},
+      {{Value(1.0), Value(platform::formula::ErrorCode::Div0)}, 3, "Cell $A$3 holds an error value: #DIV/0!"},
+      // Counts are whole numbers of 0 or more.
+      {{Value(-1.0), Value(-3.0)}, 1, "Cell $A$2 must hold a whole number not below 0!"},
+      {{Value(1.0), Value(2.5)}, 0, "Cell $A$3 must hold a whole number not below 0!"},
+      {{Value(2.0), Value(7.5)}, 2, "Cell $A$3 must hold a whole number not below 0!"},
+      // Every cell of the uniform test is a category's count.
+      {{Value(3.0), Value(), Value(4.0)}, 2, "Cell $A$3 is empty!"},
+      {{Value(3.0), Value("n/a")}, 2, "Cell $A$3 is not a number!"},
+      // No spread: the normal test's standard deviation is 0; the binomial test's trials are
+      // the largest value, and all equal leave a single class.
+      {{Value(5.0), Value(5.0), Value(5.0)}, 3, "The data range holds 1 distinct number; the analysis needs at least 2!"},
+      {{Value(0.0), Value(0.0), Value(0.0)}, 1, "The data range holds 1 distinct number; the analysis needs at least 2!"},
+      {{Value(5.0)}, 3, "The data range holds 1 number; the analysis needs at least 2!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -200,6 +211,7 @@ TEST_F(GoodnessReport, DataATestCannotTakeIsRefusedBeforeAnythingIsWritten) {
     if (c.dialog == 0) form = run<frmHypoEstiGoodnessPoisson>(sel);
     if (c.dialog == 1) form = run<frmHypoEstiGoodnessBino>(sel);
     if (c.dialog == 2) form = run<frmHypoEstiGoodnessUniform>(sel);
+    if (c.dialog == 3) form = run<frmHypoEstiGoodnessNormal>(sel);
     EXPECT_EQ(lastMessage(), c.message);
     EXPECT_TRUE(form->isLoaded());
     EXPECT_TRUE(data->range("C1").value().isEmpty());

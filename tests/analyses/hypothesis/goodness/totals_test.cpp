@@ -109,24 +109,31 @@ TEST_F(Totals, TotalAmountDialogChecksAndRefusals) {
     EXPECT_EQ(form->get<TextBox>(c.box).text(), c.after);
     form->get<TextBox>(c.box).setText(std::string(c.box) == "txtCILevel" ? "95" : "");
   }
-  // A sample larger than the population is refused in both modes.
+  // A typed sample larger than the population is refused.
   form->get<TextBox>("txtPSize").setText("100");
   form->get<TextBox>("txtN").setText("101");
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "Sample size can't greater than population size!");
   EXPECT_EQ(form->activeControl()->name(), "txtN");
+  // From data the sample is the data's numbers, whatever the disabled box still holds: three
+  // numbers fit a population of 100 (the report is written), not one of 2 (nothing written).
   form->userSetValue("opbSmpUnknown", "True");
+  for (int i = 0; i < 3; ++i) data->range("A2").offset(i, 0).setValue(Value(5.0 + i));
+  form->get<TextBox>("txtPSize").setText("2");
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "Sample size can't greater than population size!");
   EXPECT_TRUE(form->isLoaded());
-  // Data mode: a report block over the data is refused (the data hold a number: a range
-  // without one is refused before).
-  data->range("A2").setValue(Value(5.0));
-  form->get<TextBox>("txtN").setText("");
-  form->userSetValue("txtTargetRange", "$A$5");
+  EXPECT_TRUE(data->range("C1").value().isEmpty());
+  // Data mode: a report block over the data is refused.
+  form->get<TextBox>("txtPSize").setText("100");
+  form->userSetValue("txtTargetRange", "$A$3");
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "Overlap for data range and output range!");
   EXPECT_TRUE(form->isLoaded());
+  form->userSetValue("txtTargetRange", "$C$1");
+  form->userClick("cmdOK");
+  ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  EXPECT_EQ(num(5, 1), 3);
 }
 
 TEST_F(Totals, TotalDifferenceCountsEveryUnlistedItemAsAZeroDifferenceOnce) {
@@ -142,9 +149,9 @@ TEST_F(Totals, TotalDifferenceCountsEveryUnlistedItemAsAZeroDifferenceOnce) {
       {"two differences", {Value(2.0), Value(-4.0)}, 2},
       // A listed 0 is one of the zero differences, counted once.
       {"a listed 0", {Value(2.0), Value(0.0), Value(-4.0)}, 2},
-      // The host's CountIf "<>0" counts a blank cell, whose square the sum of squares takes:
-      // a blank is one zero difference too, counted once.
-      {"a blank", {Value(2.0), Value(), Value(-4.0)}, 3},
+      // A blank cell lists no difference: not counted among the non-zero ones, and its item
+      // one of the zero differences, counted once.
+      {"a blank", {Value(2.0), Value(), Value(-4.0)}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +169,7 @@ TEST_F(Totals, TotalDifferenceCountsEveryUnlistedItemAsAZeroDifferenceOnce) {
     EXPECT_NEAR(num(27, 1), lower, 1e-10);
     EXPECT_NEAR(num(28, 1), upper, 1e-10);
   }
-  EXPECT_EQ(at(8, 1).formula(), "=COUNTIF(Data!$A$2:$A$4,\"<>0\")");
+  EXPECT_EQ(at(8, 1).formula(), "=SUMPRODUCT(ISNUMBER(Data!$A$2:$A$4)*(Data!$A$2:$A$4<>0))");
   EXPECT_TRUE(at(10, 1).hasArray());
   EXPECT_EQ(at(5, 1).text(), "95.00%");
   EXPECT_EQ(at(3, 1).validation().formula1(), "=$D$5");
