@@ -28,6 +28,12 @@ const char* const kSample =
     "12.8,12.6\n13.6,13.2\n12.3,12.7\n10.9,11.6\n13.2,13.4\n12.6,12.2\n18.7,17.9\n12.6,12.8\n12.2,12.5\n"
     "13.1,12.6\n19.4,18.1\n12.9,12.4\n";
 
+// Occurrences per unit for the Poisson rate tests: whole counts of 0 or more.
+const char* const kCounts =
+    "X,Y\n"
+    "12,9\n14,11\n9,13\n11,10\n15,8\n13,12\n10,9\n12,14\n8,10\n16,11\n11,9\n13,12\n12,10\n14,13\n10,8\n"
+    "12,11\n9,12\n11,10\n13,9\n12,14\n10,11\n15,10\n11,12\n12,9\n14,13\n13,10\n9,11\n12,12\n11,9\n10,10\n";
+
 const std::vector<std::string> kThreeCharts = {"TavoxStat_IndivadualPlot", "TavoxStat_Histogram",
                                                "TavoxStat_BoxWhiskerPlot"};
 
@@ -40,6 +46,7 @@ struct Case {
   int lang;
   std::vector<std::string> sets;
   std::vector<std::string> charts;  // the report's chart objects, in drawing order
+  const char* csv = "data.csv";     // the data the run opens
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -83,12 +90,17 @@ const Case kCases[] = {
     {"TwoPropChineseUpper", "ShowfrmHypoEstiTwoProp", "data!A1", 2052,
      {"txtN1=25", "txtSuccess1=3", "txtN2=30", "txtSuccess2=12", "lstTail=2、大于（上尾）", "txtTargetRange=D1"},
      {"TavoxStat_StDevCIChart"}},
-    {"OnePoissonEnglish", "ShowfrmHypoEstiOnePoisson", "data!A1:A31", 1033, {"txtU0=12", "txtLength=2"},
-     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}},
+    {"OnePoissonEnglish", "ShowfrmHypoEstiOnePoisson", "counts!A1:A31", 1033, {"txtU0=12", "txtLength=2"},
+     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}, "counts.csv"},
     {"OnePoissonTypedChinese", "ShowfrmHypoEstiOnePoisson", "data!A1:A31", 2052,
      {"opbSmpKnown=True", "txtN=10", "txtTotalDefects=0", "txtU0=0.2", "lstTail=3、小于（下尾）"}, {}},
-    {"TwoPoissonEnglish", "ShowfrmHypoEstiTwoPoisson", "data!A1:B31", 1033, {"txtLength2=2"},
-     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}},
+    {"TwoPoissonEnglish", "ShowfrmHypoEstiTwoPoisson", "counts!A1:B31", 1033, {"txtLength2=2"},
+     {"TavoxStat_CIChartRate", "TavoxStat_CIChartMean"}, "counts.csv"},
+    // Statistics without variance: the empty texts of Z, its p value and verdict.
+    {"TwoPoissonTypedNoOccurrences", "ShowfrmHypoEstiTwoPoisson", "data!A1:B31", 1033,
+     {"opbSmpKnown=True", "txtN1=10", "txtTotalDefects1=0", "txtN2=8", "txtTotalDefects2=0"}, {}},
+    {"TwoPropNoEvents", "ShowfrmHypoEstiTwoProp", "data!A1", 1033,
+     {"txtN1=20", "txtSuccess1=0", "txtN2=30", "txtSuccess2=0", "txtTargetRange=D1"}, {"TavoxStat_StDevCIChart"}},
     {"TwoPoissonTypedChineseUpper", "ShowfrmHypoEstiTwoPoisson", "data!A1:B31", 2052,
      {"opbSmpKnown=True", "txtN1=10", "txtTotalDefects1=25", "txtN2=8", "txtTotalDefects2=12", "txtLength1=2",
       "txtLength2=2", "lstTail=2、大于（上尾）"},
@@ -118,7 +130,8 @@ class HypoLibreOffice : public ::testing::TestWithParam<Case> {
 // in one start of Calc.
 void HypoLibreOffice::MakeReports(test_support::CalcRound& round) {
   std::ofstream(round.dir() / "data.csv") << kSample;
-  for (const Case& c : kCases) round.run(c.name, round.dir() / "data.csv", c.select, c.command, c.sets, c.lang);
+  std::ofstream(round.dir() / "counts.csv") << kCounts;
+  for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang);
 }
 
 const bool kHypoLibreOfficeRegistered =
