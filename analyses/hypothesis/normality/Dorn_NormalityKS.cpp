@@ -66,11 +66,12 @@ constexpr std::string_view kLargeSampleCritical =
     R"(If({L}=0.05,Round(1.36/{C}^0.5, 3),If({L}=0.01,Round(1.63/{C}^0.5, 3),""))))))";
 
 // Row i: the frequency of the row's value, the count of values at or below it (so that tied
-// values are counted once, whichever row they stand in; compared as numbers), the empirical
-// and the normal distribution at it and their distance; {x} is the row's value.
+// values are counted once, whichever row they stand in): the last position of the sorted copy
+// not above it, found by comparing numbers, not a criterion's text of 15 digits; the
+// empirical and the normal distribution at it and their distance; {x} is the row's value.
 constexpr ReportCell kKSRow[] = {
     FormulaCell(1, 2, "", "=CountIf({D},{x})"),
-    FormulaCell(1, 3, "", "=SumProduct(({D}<={x})*1)"),
+    FormulaCell(1, 3, "", "=Match({x},{D},1)"),
     FormulaCell(1, 4, "", "={cf}/{C}"),
     FormulaCell(1, 5, "", "=NormDist({x},{M},{S},True)"),
     FormulaCell(1, 6, "", "=Abs({cp}-{np})"),

@@ -34,7 +34,7 @@ TEST_F(KolmogorovSmirnovTest, TheReportOfTheWorkedExample) {
   EXPECT_EQ(rep.range("A21").value().asNumber(), 10.33);
   EXPECT_EQ(rep.range("B5").value().asNumber(), 4);
   EXPECT_EQ(rep.range("C5").formula(), "=COUNTIF($A$2:$A$21,A5)");
-  EXPECT_EQ(rep.range("D5").formula(), "=SUMPRODUCT(($A$2:$A$21<=A5)*1)");
+  EXPECT_EQ(rep.range("D5").formula(), "=MATCH(A5,$A$2:$A$21,1)");
   EXPECT_EQ(rep.range("E5").formula(), "=D5/$K$8");
   EXPECT_EQ(rep.range("F5").formula(), "=NORMDIST(A5,$K$9,$K$10,TRUE)");
   EXPECT_EQ(rep.range("G5").formula(), "=ABS(E5-F5)");
