@@ -67,7 +67,8 @@ struct CountsTest {
 
 const CountsTest kPoisson = {&kGoodnessPoissonRule, kPoissonMean, {"泊松分布概率", "Poisson Probability"},
                              {"服从泊松分布", "Follow Poisson Distribution"}, kPoissonRow, true};
-const CountsTest kBinomial = {&kGoodnessBinomialRule, kBinomialProbability, {"二项分布概率", "Binomial Probability"},
+const CountsTest kBinomial = {&kGoodnessBinomialRule, kBinomialProbability,
+                              {"二项分布概率", "Binomial Probability"},
                               {"服从二项分布", "Follow Binomial Distribution"}, kBinomialRow, false};
 
 std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }

@@ -93,7 +93,8 @@ bool WriteWallisRankTest(const Range& DataRange, const NpOptions& o) {
     const Range table = data->areas(1);
     const std::int32_t k = table.columns().count(), rows = table.rows().count();
     // One column is one sample: the statistic's k - 1 degrees of freedom want two at least.
-    if (k < 2) return r.Refuse({"数据范围至少需要两列（两个样本）！", "The data range needs two columns (two samples) at least!"});
+    if (k < 2)
+      return r.Refuse({"数据范围至少需要两列（两个样本）！", "The data range needs two columns (two samples) at least!"});
     const std::int32_t m = rows * k;
     const std::int32_t lang = r.Language();
     // The observations column by column, each with its sample's name.

@@ -42,11 +42,11 @@ struct OutlierReport {
   bool framed;               // the sample copy in a frame
 };
 
-// Refuses a sample that breaks the rule or holds more numbers than `most` (nothing written); otherwise takes
-// the report's extent (the block of `blockRows` rows in columns 2 and 3 with the sample copy
-// in column 0), writes the sorted sample copy, the title, the null hypothesis and the two level
-// cells ({LVD} detection, {LVR} removal). The cells of the sorted values; none when the run
-// stops (refused, overlap, a No).
+// Refuses a sample that breaks the rule or holds more numbers than `most` (nothing written);
+// otherwise takes the report's extent (the block of `blockRows` rows in columns 2 and 3 with
+// the sample copy in column 0), writes the sorted sample copy, the title, the null hypothesis
+// and the two level cells ({LVD} detection, {LVR} removal). The cells of the sorted values;
+// none when the run stops (refused, overlap, a No).
 std::optional<Range> BeginOutlierReport(Dorn_Func::Report& r, const Range& DataRange, const OutlierReport& spec,
                                         std::int32_t blockRows, double removal, double detection);
 
