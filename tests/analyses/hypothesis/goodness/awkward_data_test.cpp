@@ -1,0 +1,41 @@
+// Goodness of fit and the population totals on awkward data: error values and samples too
+// small refused by name with nothing written; fits that leave no degrees of freedom (two
+// classes merged into one, less the estimated parameters) with no p value and no verdict
+// instead of #NUM!; missing readings and texts left out of the total amount's statistics.
+
+#include <gtest/gtest.h>
+
+#include "analyses/hypothesis/hypothesis_fixture.h"
+
+namespace goodness_awkward_data_test {
+
+using platform::formula::Value;
+using tests_testing::AwkwardCase;
+
+class GoodnessAwkwardData : public tests_testing::AwkwardDataTest {};
+
+TEST_F(GoodnessAwkwardData, RefusedByNameOrReportedRight) {
+  const Value empty("");
+  const AwkwardCase cases[] = {
+      {"Poisson fit, no degrees of freedom", "frmHypoEstiGoodnessPoisson", {"x", "0", "1", "0", "1", "0"}, "A1:A6",
+       {}, "", {{"F9", empty}, {"F11", empty}, {"F13", empty}}},
+      {"binomial fit, no degrees of freedom", "frmHypoEstiGoodnessBino", {"x", "0", "1", "0", "1", "0"}, "A1:A6",
+       {}, "", {{"F9", empty}, {"F11", empty}, {"F13", empty}}},
+      {"total amount, an error value", "frmHypoEstiTotalAmount", {"x", "4.1", "=1/0", "6.2"}, "A1:A4",
+       {{"txtPSize", "100"}}, "Cell $A$3 holds an error value: #DIV/0!"},
+      {"total amount, one value", "frmHypoEstiTotalAmount", {"x", "4.1"}, "A1:A2", {{"txtPSize", "100"}},
+       "The data range holds 1 number; the analysis needs at least 2!"},
+      // n = 3 of the 5 cells, mean 5, s = 1: total 500, FPC √(97/99), standard error
+      // 100 · FPC / √3, t of 2 degrees of freedom.
+      {"total amount, a missing reading and a text", "frmHypoEstiTotalAmount", {"x", "4", "", "5", "n/a", "6"},
+       "A1:A6", {{"txtPSize", "100"}}, "", {{"D6", Value(3.0)}, {"D5", Value(5.0)}, {"D11", Value(500.0)}},
+       {{"D7", 1.0}, {"D13", 57.148869332588426}}},
+      {"total difference, an error value", "frmHypoEstiTotalDiff", {"d", "2", "=1/0", "-4"}, "A1:A4",
+       {{"txtN", "10"}, {"txtPSize", "100"}}, "Cell $A$3 holds an error value: #DIV/0!"},
+      {"total difference, a text", "frmHypoEstiTotalDiff", {"d", "2", "n/a", "-4"}, "A1:A4",
+       {{"txtN", "10"}, {"txtPSize", "100"}}, "Cell $A$3 is not a number!"},
+  };
+  for (const AwkwardCase& c : cases) check(c);
+}
+
+}  // namespace goodness_awkward_data_test
