@@ -24,13 +24,11 @@ struct GoodnessOptions {
 };
 
 // The data of each test, an empty cell a missing reading but for the uniform test's: the
-// normal test's numbers only (their texts give the classes' decimals), two different ones at
-// least for a standard deviation; the Poisson and binomial tests' counts, whole numbers of 0
-// or more among texts they skip, the binomial's not all equal (its largest is the number of
-// trials, and a single class leaves no test); the uniform test's cells each the whole count of
-// one category.
-inline constexpr Dorn_Func::DataRule kGoodnessNormalRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2,
-                                                         2};
+// normal test's numbers among texts it skips, two different ones at least for a standard
+// deviation; the Poisson and binomial tests' counts, whole numbers of 0 or more among texts
+// they skip, the binomial's not all equal (its largest is the number of trials, and a single
+// class leaves no test); the uniform test's cells each the whole count of one category.
+inline constexpr Dorn_Func::DataRule kGoodnessNormalRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2, 2};
 inline constexpr Dorn_Func::DataRule kGoodnessPoissonRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                           Dorn_Func::Domain::WholeCount};
 inline constexpr Dorn_Func::DataRule kGoodnessBinomialRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1,
@@ -64,10 +62,10 @@ struct TotalDiffOptions {
 
 // The total amount's sample from a data range: numbers among texts the statistics skip, an
 // empty cell a missing reading, and two numbers at least for a standard deviation; no more
-// numbers than the population holds. The total difference's range: numbers only, an empty
-// cell a difference not listed.
+// numbers than the population holds. The total difference's range: numbers among texts, an
+// empty or text cell a difference not listed.
 inline constexpr Dorn_Func::DataRule kTotalAmountRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
-inline constexpr Dorn_Func::DataRule kTotalDiffRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
+inline constexpr Dorn_Func::DataRule kTotalDiffRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
 inline constexpr Dorn_Func::Bilingual kSampleTooLarge = {"样本容量不能大于总体尺寸！",
                                                          "Sample size can't greater than population size!"};
 

@@ -35,9 +35,10 @@ constexpr ReportCell kStatistics[] = {
     FormulaCell(4, 1, "Min", "=Min({Copy})"),
     LabelCell(5, 0, {"最大值", "Maximum"}),
     FormulaCell(5, 1, "Max", "=Max({Copy})"),
-    // The most characters after the first "." of any value's text.
+    // The most characters after the first "." of any number's text (a text cell is no value).
     LabelCell(6, 0, {"小数位数", "Decimal"}),
-    ArrayCell(6, 1, "Decimal", R"(=Max(If(IsError(Find(".",{Copy})),0,Len({Copy})-Find(".",{Copy}))))"),
+    ArrayCell(6, 1, "Decimal",
+              R"(=Max(If(IsNumber({Copy}),If(IsError(Find(".",{Copy})),0,Len({Copy})-Find(".",{Copy})),0)))"),
     LabelCell(7, 0, {"区间个数", "Intervals"}),
     InputCell(7, 1, "Intervals", kPlain, {sh::xlValidateList, 0, "{IntervalList}"}),
     LabelCell(8, 0, {"区间宽度", "Interval Width"}),

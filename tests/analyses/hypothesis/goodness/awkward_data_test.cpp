@@ -21,6 +21,10 @@ TEST_F(GoodnessAwkwardData, RefusedByNameOrReportedRight) {
        {}, "", {{"F9", empty}, {"F11", empty}, {"F13", empty}}},
       {"binomial fit, no degrees of freedom", "frmHypoEstiGoodnessBino", {"x", "0", "1", "0", "1", "0"}, "A1:A6",
        {}, "", {{"F9", empty}, {"F11", empty}, {"F13", empty}}},
+      // A text among the numbers is no value, nor are its decimals the classes' (1 to 10 in
+      // five classes of width 2, as without it).
+      {"normal fit, a text", "frmHypoEstiGoodnessNormal", {"x", "1", "2", "3", "n.a.", "4", "5", "6", "7", "8", "9", "10"},
+       "A1:A12", {{"txtIntervals", "5"}}, "", {{"F2", Value(10.0)}, {"F7", Value(0.0)}, {"F9", Value(2.0)}}},
       {"total amount, an error value", "frmHypoEstiTotalAmount", {"x", "4.1", "=1/0", "6.2"}, "A1:A4",
        {{"txtPSize", "100"}}, "Cell $A$3 holds an error value: #DIV/0!"},
       {"total amount, one value", "frmHypoEstiTotalAmount", {"x", "4.1"}, "A1:A2", {{"txtPSize", "100"}},
@@ -32,8 +36,11 @@ TEST_F(GoodnessAwkwardData, RefusedByNameOrReportedRight) {
        {{"D7", 1.0}, {"D13", 57.148869332588426}}},
       {"total difference, an error value", "frmHypoEstiTotalDiff", {"d", "2", "=1/0", "-4"}, "A1:A4",
        {{"txtN", "10"}, {"txtPSize", "100"}}, "Cell $A$3 holds an error value: #DIV/0!"},
+      // A text lists no difference, as a blank: n = 10, N = 100, the differences 2 and -4
+      // (goodness_references.py, the totals' worked example).
       {"total difference, a text", "frmHypoEstiTotalDiff", {"d", "2", "n/a", "-4"}, "A1:A4",
-       {{"txtN", "10"}, {"txtPSize", "100"}}, "Cell $A$3 is not a number!"},
+       {{"txtN", "10"}, {"txtPSize", "100"}}, "", {{"D9", Value(2.0)}, {"D19", Value(-20.0)}},
+       {{"D13", 19.599999999999994}, {"D28", -120.65450386702847}}},
   };
   for (const AwkwardCase& c : cases) check(c);
 }

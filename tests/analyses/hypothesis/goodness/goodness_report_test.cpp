@@ -134,7 +134,8 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
   EXPECT_EQ(at(14, 3).value(), Value(""));
   EXPECT_EQ(at(16, 3).value(), Value(""));
   EXPECT_EQ(at(3, 3).formula(), "=STDEV(C3:C12)");
-  EXPECT_EQ(at(6, 3).formula(), "=MAX(IF(ISERROR(FIND(\".\",C3:C12)),0,LEN(C3:C12)-FIND(\".\",C3:C12)))");
+  EXPECT_EQ(at(6, 3).formula(),
+            "=MAX(IF(ISNUMBER(C3:C12),IF(ISERROR(FIND(\".\",C3:C12)),0,LEN(C3:C12)-FIND(\".\",C3:C12)),0))");
   EXPECT_TRUE(at(6, 3).hasArray());
   EXPECT_EQ(at(7, 3).validation().formula1(), "4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
                                               "29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50");
