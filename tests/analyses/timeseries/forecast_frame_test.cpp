@@ -27,7 +27,7 @@ TEST_F(ForecastFrameTest, FixedFirstErrorOffset) {
     std::optional<ForecastInputs> in = ReadForecastInputs(r, o, data->range("A1:A21"), data->range("B1:B21"));
     if (!in) return false;
     const StatisticsShape shape{5, 10, 12, "3", {"指数平滑统计量", "ES Statistics"}};
-    PlaceForecastFrame(r, shape);
+    PlaceForecastFrame(r, shape, *in);
     if (!r.Begin(ForecastBlock{22, 3, 17}.rows(in->n), 17)) return false;
     WriteForecastStatistics(r, shape);
     WritePeriodInputs(r, *in);
