@@ -106,7 +106,7 @@ std::vector<std::int32_t> DistinctKeyRows(const fm::Array& values) {
 Dorn_Func::SeriesLook LineLook(bool symbols) {
   using namespace line_shared_cpp;
   namespace ch = platform::chart;
-  return {.markerStyle = symbols ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleNone};
+  return {.lineStyle = platform::xl::xlAutomatic, .markerStyle = symbols ? ch::xlMarkerStyleDiamond : ch::xlMarkerStyleNone};
 }
 
 }  // namespace Dorn_Chart

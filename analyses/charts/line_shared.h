@@ -46,7 +46,8 @@ void WriteDistinctKeys(const Range& keys, Range list);
 // representative row index (from 0) per key, in order of first appearance.
 std::vector<std::int32_t> DistinctKeyRows(const platform::formula::Array& values);
 
-// A line series' look: diamond markers (in the line's colour) or none.
+// A line series' look: the automatic line, which joins the points on the XY scatter too, with
+// diamond markers (in the line's colour) or none.
 Dorn_Func::SeriesLook LineLook(bool symbols);
 
 // The copy's heads: "Original Data" over it, "Group i" and "Y i" over its columns; the host's

@@ -120,6 +120,12 @@ std::optional<double> Border::weightPoints() const {
   return s->value();
 }
 
+bool Border::lineGiven() const {
+  if (LineStyle() == xlLineStyleNone) return false;
+  return effectiveSetting(this, &Border::lineStyle_) || effectiveSetting(this, &Border::weight_) ||
+         effectiveSetting(this, &Border::weightPoints_) || colorValue().kind != ColorValue::Kind::Automatic;
+}
+
 int LineFormat::Visible() const { return b_->LineStyle() == xlLineStyleNone ? msoFalse : msoTrue; }
 void LineFormat::Visible(int triState) {
   if (triState == msoFalse) {

@@ -30,6 +30,11 @@ struct ColorValue {
   int colorIndex() const;
 };
 
+// The host's automatic colours of series `n` (from 0, in plot order), as palette indexes:
+// fills from entries 17 to 24, lines and markers from 25 to 32, series after series.
+constexpr int automaticFillColorIndex(long n) { return 17 + static_cast<int>(n % 8); }
+constexpr int automaticLineColorIndex(long n) { return 25 + static_cast<int>(n % 8); }
+
 class Font {
  public:
   Font() = default;
@@ -108,6 +113,9 @@ class Border : public ColorTarget {
   // Width in points when set through Format.Line.Weight.
   std::optional<double> weightPoints() const;
   void weightPoints(double points) { weightPoints_.set(points); }
+  // Whether the line was given a style other than none (xlAutomatic included), a colour or a
+  // weight: what makes a chart type without lines of its own draw this one.
+  bool lineGiven() const;
 
   ColorValue colorOf(int) const override { return colorValue(); }
   void setColor(int, ColorValue c) override { color_.set(c); }

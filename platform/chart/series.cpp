@@ -200,6 +200,13 @@ std::string Series::displayName() const { return displayText(Name(), chart_->dat
 long Series::PlotOrder() const { return owner_->indexOf(*this); }
 
 int Series::ChartType() const { return chartType_.value_or(chart_->ChartType()); }
+
+bool Series::drawsLine() const {
+  if (border_.LineStyle() == xlLineStyleNone) return false;
+  const int type = ChartType();
+  if (type == xlXYScatter || type == xlBubble || type == xlBubble3DEffect) return border_.lineGiven();
+  return true;
+}
 void Series::ChartType(int type) {
   if (!isChartType(type)) failSet("ChartType", "Series");
   chartType_ = type;

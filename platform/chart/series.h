@@ -301,6 +301,11 @@ class Series {
   FillFormat& Fill() { return fill_; }
   const FillFormat& Fill() const { return fill_; }
   ChartFormat Format() { return ChartFormat(border_, fill_); }
+  // Whether a line joins the series' points, as the workbench, the pictures and the saved file
+  // all draw it: never when its line style is none; on the markers-only XY scatter and on
+  // bubbles only once the line was given a style (xlAutomatic included), a colour or a weight;
+  // on every other type (line, XY with lines, radar) as the type draws it by default.
+  bool drawsLine() const;
 
   // Points(i) is 1-based; the host refuses an index past the plotted points. Points that
   // were given formats of their own, by index, for renderers.

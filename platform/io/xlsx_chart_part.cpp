@@ -18,6 +18,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/chart_file_text.h"
 #include "platform/io/xlsx_detail.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 
 namespace platform::io::detail {
@@ -69,14 +70,16 @@ std::string solid(std::uint32_t rgb) {
   return "<a:solidFill><a:srgbClr val=\"" + hex(rgb) + "\"/></a:solidFill>";
 }
 
-// The line of an element; empty when the model leaves it to the host.
-std::string lineXml(const ch::Border& b, bool forceNone = false) {
+// The line of an element; empty when the model leaves it to the host. `automatic` is the
+// colour a line of an automatic colour is written in, if it is to be written.
+std::string lineXml(const ch::Border& b, bool forceNone = false, std::optional<std::uint32_t> automatic = {}) {
   int style = b.LineStyle();
   if (forceNone || style == sheet::xlLineStyleNone) return "<a:ln><a:noFill/></a:ln>";
   std::string attrs, inner;
   if (b.weightPoints() || b.Weight() != sheet::xlThin)
     attrs = " w=\"" + std::to_string(std::lround(chartLineWeight(b) * 12700)) + "\"";
   if (auto c = chartColor(b.colorValue())) inner += solid(*c);
+  else if (automatic && b.colorValue().kind == ch::ColorValue::Kind::Automatic) inner += solid(*automatic);
   if (auto dash = fileText(kDashTexts, style)) inner += "<a:prstDash val=\"" + std::string(*dash) + "\"/>";
   if (attrs.empty() && inner.empty()) return {};
   return "<a:ln" + attrs + ">" + inner + "</a:ln>";
@@ -273,13 +276,19 @@ const char* markerSymbol(int style) {
   return text ? text->data() : nullptr;
 }
 
-std::string markerXml(const ch::MarkerSettings& m, int chartType) {
+// A marker; `automatic` is the colour its automatic fill and edge are written in, if they
+// are to be written.
+std::string markerXml(const ch::MarkerSettings& m, int chartType, std::optional<std::uint32_t> automatic = {}) {
   int style = m.style();
   const char* symbol = markerSymbol(style);
   if (!symbol && typeHasNoMarkers(chartType)) symbol = "none";
+  if (symbol && std::string_view(symbol) == "none") automatic.reset();
+  auto colour = [&](const ch::ColorValue& c) {
+    return c.kind == ch::ColorValue::Kind::Automatic ? automatic : chartColor(c);
+  };
   std::string props;
-  if (auto c = chartColor(m.background())) props += solid(*c);
-  if (auto c = chartColor(m.foreground())) props += "<a:ln>" + solid(*c) + "</a:ln>";
+  if (auto c = colour(m.background())) props += solid(*c);
+  if (auto c = colour(m.foreground())) props += "<a:ln>" + solid(*c) + "</a:ln>";
   if (!symbol && props.empty()) return {};
   std::string s = "<c:marker>";
   if (symbol) s += val("symbol", symbol);
@@ -701,12 +710,18 @@ class PartWriter {
     const bool marked = kind == GroupKind::Line || scatter || kind == GroupKind::Radar;
     const long index = c_.SeriesCollection().indexOf(s) - 1;
     std::string x = "<c:ser>" + val("idx", index) + val("order", index) + seriesName(s);
-    // Markers only: a scatter series without lines unless it was given one of its own.
-    bool noLine = s.ChartType() == ch::xlXYScatter && s.Border().LineStyle() == ch::xlAutomatic;
+    // A scatter group draws lines unless told not to: a series that joins no points says so.
+    bool noLine = scatter && !s.drawsLine();
+    // A joining line of the host's automatic colour, and its markers, are written in that
+    // colour, as the workbench draws them: other programs would draw their own colours, or
+    // (LibreOffice, without a theme) no line at all.
+    std::optional<std::uint32_t> automatic;
+    if (marked && s.drawsLine())
+      automatic = fileColor(sheet::paletteColor(ch::automaticLineColorIndex(index)));
     std::string fill = marked ? std::string() : fillXml(s.Fill());
-    x += spPr(fill, lineXml(s.Border(), noLine), s.Shadow() && !marked ? kSeriesShadow : "");
+    x += spPr(fill, lineXml(s.Border(), noLine, automatic), s.Shadow() && !marked ? kSeriesShadow : "");
     if (kind == GroupKind::Bar) x += flag("invertIfNegative", false);
-    if (marked) x += markerXml(s.marker(), s.ChartType());
+    if (marked) x += markerXml(s.marker(), s.ChartType(), automatic);
     for (const auto& [i, p] : s.formattedPoints()) {
       std::string px = "<c:dPt>" + val("idx", i - 1);
       if (kind == GroupKind::Bar) px += flag("invertIfNegative", false);

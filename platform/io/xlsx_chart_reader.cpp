@@ -27,6 +27,7 @@
 #include "platform/io/readers.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/xml_scanner.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/geometry.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/workbook.h"
@@ -135,8 +136,9 @@ std::optional<long> colorIn(xml_node holder) {
 }
 
 // The line of an element from its shape properties. `noLineShown` false: a missing line is
-// said by the chart type (markers-only scatter), not by the line.
-void readLine(xml_node spPr, ch::Border& b, bool noLineShown = true) {
+// said by the chart type (markers-only scatter), not by the line. A colour equal to
+// `automatic`, the host's automatic colour of the element, is that automatic colour.
+void readLine(xml_node spPr, ch::Border& b, bool noLineShown = true, std::optional<long> automatic = {}) {
   xml_node ln = child(spPr, "ln");
   if (!ln) return;
   if (child(ln, "noFill")) {
@@ -144,7 +146,7 @@ void readLine(xml_node spPr, ch::Border& b, bool noLineShown = true) {
     return;
   }
   if (xml_node fill = child(ln, "solidFill"))
-    if (auto c = colorIn(fill)) b.Color(*c);
+    if (auto c = colorIn(fill); c && c != automatic) b.Color(*c);
   if (auto w = attr(ln, "w"))
     if (auto emu = number(*w); emu && *emu > 0) b.weightPoints(*emu / kEmuPerPoint);
   if (auto dash = valOf(ln, "prstDash"))
@@ -493,9 +495,10 @@ bool readLabel(xml_node n, ch::DataLabel& label) {
 }
 
 // Marker of a series or a point. A series of a type that shows markers says it hides them by
-// its marker style; of a type without markers the type says it already.
+// its marker style; of a type without markers the type says it already. Colours equal to
+// `automatic` are the automatic ones.
 template <class Target>
-void readMarker(xml_node marker, Target& m, int type) {
+void readMarker(xml_node marker, Target& m, int type, std::optional<long> automatic = {}) {
   if (!marker) return;
   if (auto symbol = valOf(marker, "symbol")) {
     int style = markerStyle(*symbol);
@@ -504,10 +507,10 @@ void readMarker(xml_node marker, Target& m, int type) {
   if (auto size = intOf(marker, "size", 2, 72)) m.MarkerSize(*size);
   xml_node spPr = child(marker, "spPr");
   if (xml_node fill = child(spPr, "solidFill"))
-    if (auto c = colorIn(fill)) m.MarkerBackgroundColor(*c);
+    if (auto c = colorIn(fill); c && c != automatic) m.MarkerBackgroundColor(*c);
   if (child(spPr, "noFill")) m.MarkerBackgroundColorIndex(ch::xlColorIndexNone);
   if (xml_node fill = child(child(spPr, "ln"), "solidFill"))
-    if (auto c = colorIn(fill)) m.MarkerForegroundColor(*c);
+    if (auto c = colorIn(fill); c && c != automatic) m.MarkerForegroundColor(*c);
 }
 
 void readTrendline(xml_node t, ch::Series& s, const ChartSize& size) {
@@ -576,10 +579,14 @@ void readSeries(xml_node ser, ch::Series& s, int type, const ChartSize& size) {
   else if (auto y = seriesData(child(ser, scatter ? "val" : "yVal"))) s.Values(*y);
 
   xml_node spPr = child(ser, "spPr");
-  readLine(spPr, s.Border(), !typeHidesLine(type));
+  // A line and its markers in the host's automatic colour of the series were written so for
+  // other programs (see the writer): they are automatic again.
+  std::optional<long> automatic;
+  if (lines) automatic = sheet::paletteColor(ch::automaticLineColorIndex(s.PlotOrder() - 1));
+  readLine(spPr, s.Border(), !typeHidesLine(type), automatic);
   if (!lines) readFill(spPr, s.Fill());
   s.Shadow(static_cast<bool>(child(child(spPr, "effectLst"), "outerShdw")));
-  tolerant([&] { readMarker(child(ser, "marker"), s, type); });
+  tolerant([&] { readMarker(child(ser, "marker"), s, type, automatic); });
   if (auto smooth = flagOf(ser, "smooth"); smooth && !scatter) s.Smooth(*smooth);
   if (scatter) s.Smooth(type == ch::xlXYScatterSmooth || type == ch::xlXYScatterSmoothNoMarkers);
 

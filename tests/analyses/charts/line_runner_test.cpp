@@ -1,6 +1,6 @@
 // The line plots, the pie and the area graph through the headless runner, in English and in
-// Chinese, saved as .xlsx: read back by our reader the charts keep their name-bound series
-// and the selectors still re-plot; loaded by LibreOffice Calc in one conversion and
+// Chinese, saved as .xlsx: read back by our reader the charts keep their name-bound series,
+// the line plots their lines, and the selectors still re-plot; loaded by LibreOffice Calc in one conversion and
 // recalculated there from scratch, every formula cell shows what our engine computed and the
 // names and chart objects survive.
 
@@ -128,6 +128,26 @@ TEST_F(LineRoundTest, ReopenedReportsKeepNamedSeriesAndSelectors) {
     // Kind sums B 7, A 4, C 7, 0 4, decreasing with ties in order: B, C, A, 0.
     EXPECT_EQ(eval(sheet, "=INDEX(PieLabels,2)").asText(), "C");
     EXPECT_DOUBLE_EQ(eval(sheet, "=INDEX(PieSource,3)").asNumber(), 4);
+  }
+}
+
+// The line plots join their points, on the XY scatter too: saved, read back by our reader and,
+// where Calc ran, as Calc writes the chart again.
+TEST_F(LineRoundTest, LinePlotsSaveTheirLines) {
+  for (const char* name : {"oney", "multiy", "twoway"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(round_->ran(name));
+    std::vector<std::string> files = {round_->ours(name)};
+    if (round_->converted(name)) files.push_back(round_->theirs(name));
+    for (const std::string& file : files) {
+      platform::sheet::Application app;
+      platform::io::openWorkbook(app, file);
+      platform::sheet::Worksheet& sheet = *app.activeSheet();
+      ASSERT_GT(sheet.chartObjects().Count(), 0) << file;
+      for (const auto& object : sheet.chartObjects())
+        for (const auto& series : object.Chart().SeriesCollection())
+          EXPECT_TRUE(series->drawsLine()) << file << " " << object.Name() << " " << series->Name();
+    }
   }
 }
 

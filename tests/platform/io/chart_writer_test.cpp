@@ -419,6 +419,59 @@ TEST(ChartWriter, TextCategoryLabelsOfAScatterSeriesAreWrittenPointByPoint) {
   EXPECT_TRUE(again.formattedPoints().empty());
 }
 
+// Whether a series' points are joined: the markers-only scatter joins them once its line is
+// given a style (automatic included) or a colour, types with lines unless the line is none.
+// The saved part says so (no line is "<a:ln><a:noFill/>", a line has its colour), and the
+// series read back joins its points or not as it did.
+TEST(ChartWriter, ASeriesLineIsSavedAndReadBackAsItsChartTypeDrawsIt) {
+  enum Given { Nothing, Automatic, None, Dashed, Coloured };
+  struct Case {
+    int type;
+    Given line;
+    bool joined;
+  } const cases[] = {
+      {ch::xlXYScatter, Nothing, false},           {ch::xlXYScatter, Automatic, true},
+      {ch::xlXYScatter, None, false},              {ch::xlXYScatter, Dashed, true},
+      {ch::xlXYScatter, Coloured, true},           {ch::xlXYScatterLinesNoMarkers, Nothing, true},
+      {ch::xlXYScatterLines, Automatic, true},     {ch::xlXYScatterLines, None, false},
+      {ch::xlLine, Nothing, true},                 {ch::xlLineMarkers, Automatic, true},
+      {ch::xlLineMarkers, None, false},
+  };
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 3; ++i) ws.cells(i, 1).setValue(Value(i * i));
+  for (const Case& k : cases) {
+    ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+    c.ChartType(k.type);
+    ch::Series& s = c.SeriesCollection().NewSeries();
+    s.Values("=Sheet1!$A$1:$A$3");
+    s.XValues("={1,2,3}");
+    if (k.line == Automatic) s.Border().LineStyle(xl::xlAutomatic);
+    if (k.line == None) s.Border().LineStyle(xl::xlLineStyleNone);
+    if (k.line == Dashed) s.Border().LineStyle(xl::xlDash);
+    if (k.line == Coloured) s.Border().ColorIndex(3);
+    EXPECT_EQ(s.drawsLine(), k.joined) << k.type << " " << k.line;
+  }
+  const std::string path = dir.file("lines.xlsx");
+  saveXlsx(book, path);
+  sheet::Application back;
+  sheet::Workbook& read = openWorkbook(back, path);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    SCOPED_TRACE(std::to_string(k.type) + " " + std::to_string(k.line));
+    const std::string xml = io_test::readPart(path, "xl/charts/chart" + std::to_string(i + 1) + ".xml");
+    const std::string line = inSeries(xml, 0, "c:spPr");
+    EXPECT_EQ(line.find("<a:ln><a:noFill/></a:ln>") == std::string::npos, k.joined) << xml;
+    // A joining line of the automatic colour is written in the workbench's colour of the
+    // first series, palette entry 25.
+    if (k.joined) EXPECT_NE(line.find(k.line == Coloured ? "FF0000" : "000080"), std::string::npos) << line;
+    const ch::Series& again = read.worksheets().item(1).chartObjects().Item(static_cast<long>(i + 1)).Chart().SeriesCollection(1);
+    EXPECT_EQ(again.drawsLine(), k.joined);
+  }
+}
+
 // Categories spanning two columns are written as a reference of two levels with each level's
 // texts cached (an outer level where its group begins), read back as the same reference, and
 // a file that holds only the cache gives the levels as a constant of a column per level.

@@ -1,6 +1,7 @@
 // Charts written through our own chart part, as LibreOffice Calc reads them: the workbook is
 // saved, Calc loads it and writes it out again, and the chart Calc wrote keeps the series,
-// the secondary axis, the constant x values, the custom error bars and the linked title.
+// the secondary axis, the constant x values, the custom error bars, the linked title and a
+// scatter series' automatic line.
 // Skipped when LibreOffice is not installed.
 
 #include <gtest/gtest.h>
@@ -64,6 +65,16 @@ TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles)
     s.Values(ys[k]);
   }
 
+  // A markers-only scatter: one series joined by its automatic line, one of dots alone.
+  chart::Chart& scatter = charts.Add(10, 500, 300, 200).Chart();
+  scatter.ChartType(chart::xlXYScatter);
+  for (bool joined : {true, false}) {
+    chart::Series& s = scatter.SeriesCollection().NewSeries();
+    s.XValues("={1,2,3,4}");
+    s.Values(joined ? "='Data & 数据'!$B$1:$B$4" : "='Data & 数据'!$C$1:$C$4");
+    if (joined) s.Border().LineStyle(xl::xlAutomatic);
+  }
+
   const std::string path = dir.file("charts.xlsx");
   saveXlsx(book, path, &parts);
   const std::string out = (dir.path() / "calc").string();
@@ -88,6 +99,13 @@ TEST(LibreOfficeCharts, CalcKeepsSecondaryAxesConstantsErrorBarsAndLinkedTitles)
   EXPECT_EQ(io_test::count(second, "<c:ser>"), 4u);
   EXPECT_EQ(io_test::count(second, "<c:xVal>"), 4u) << second;
   EXPECT_NE(second.find("<c:pt idx=\"1\"><c:v>3</c:v></c:pt>"), std::string::npos);
+  // The automatic line is drawn, in the colour the workbench gives it; the dots stay apart.
+  const std::string third = io_test::readPart(back, "xl/charts/chart3.xml");
+  const std::size_t dots = third.find("<c:ser>", third.find("<c:ser>") + 1);
+  ASSERT_NE(dots, std::string::npos) << third;
+  const std::string joined = third.substr(0, dots);
+  EXPECT_NE(joined.find("<a:solidFill><a:srgbClr val=\"000080\"/></a:solidFill></a:ln>"), std::string::npos) << third;
+  EXPECT_NE(third.find("<a:noFill/></a:ln>", dots), std::string::npos) << third;
 }
 
 }  // namespace io_libreoffice_charts_test
