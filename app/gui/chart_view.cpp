@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSet>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
@@ -49,10 +50,9 @@ using chart::ChartFamily;
 
 QColor paletteColour(int index) { return fromBgr(static_cast<std::uint32_t>(platform::sheet::paletteColor(index))); }
 
-// The host's automatic colours: fills from palette entries 17 to 24, lines and markers
-// from 25 to 32, series after series.
-QColor automaticFill(int n) { return paletteColour(17 + n % 8); }
-QColor automaticLine(int n) { return paletteColour(25 + n % 8); }
+// The host's automatic colours of series n (platform/chart/format.h).
+QColor automaticFill(int n) { return paletteColour(chart::automaticFillColorIndex(n)); }
+QColor automaticLine(int n) { return paletteColour(chart::automaticLineColorIndex(n)); }
 
 // A scheme colour names a palette entry of the workbook.
 std::optional<QColor> colourOf(const chart::ColorValue& c) {
@@ -141,18 +141,18 @@ QString seriesName(const chart::Series& s, const chart::SeriesDataSource* source
   return qs(chart::displayText(s.Name(), source));
 }
 
-// The label format of an axis: a C format for the common number formats, "General" as %g.
-QString labelFormat(const chart::Axis& axis) {
-  std::string f = axis.TickLabels().NumberFormatLinked() ? "General" : axis.TickLabels().NumberFormat();
-  if (f.empty() || f == "General") return QStringLiteral("%g");
-  bool percent = f.find('%') != std::string::npos;
-  auto dot = f.find('.');
-  int places = 0;
-  if (dot != std::string::npos)
-    while (dot + 1 + places < f.size() && (f[dot + 1 + places] == '0' || f[dot + 1 + places] == '#')) ++places;
-  if (f.find("E+") != std::string::npos || f.find("e+") != std::string::npos)
-    return QStringLiteral("%.%1E").arg(places);
-  return QStringLiteral("%.%1f").arg(places) + (percent ? QStringLiteral("%%") : QString());
+// The number format of an axis' tick labels: its own, or "General" where it follows its data.
+std::string numberFormatOf(const chart::Axis* axis) {
+  if (!axis || axis->TickLabels().NumberFormatLinked()) return "General";
+  std::string f = axis->TickLabels().NumberFormat();
+  return f.empty() ? std::string("General") : f;
+}
+
+// A number on an axis: "General" as Qt writes it with "%g" (the axis' own label format),
+// any other code as the host's number format shows it (a percentage a hundred times the value).
+QString axisNumberText(double v, const std::string& format) {
+  if (format == "General") return QString::asprintf("%g", v);
+  return qs(formula::formatNumber(v, format));
 }
 
 // The angle Qt turns text by for the host's orientation (its degrees turn the other way).
@@ -195,11 +195,46 @@ ScaleSpec scaleSpecOf(const chart::Axis* a, bool zeroBased, const Extent& data) 
   return spec;
 }
 
+// Category labels as Qt's category axis keeps them: it holds each text once and passes over
+// a repeat and a null text, so an empty label is made an empty text and a repeated one (the
+// "Act." row under every task, two empty columns) is told apart by zero-width spaces after
+// it, which draw nothing.
+QStringList distinctLabels(const QStringList& labels) {
+  QStringList out;
+  std::map<QString, int> seen;
+  for (const QString& label : labels) {
+    const QString text = label.isNull() ? QStringLiteral("") : label;
+    const int repeats = seen[text]++;
+    out << (repeats == 0 ? text : text + QString(repeats, QChar(0x200B)));
+  }
+  return out;
+}
+
+// Labels the steps lo, lo + major, ... hi of an axis with a number format of its own (a
+// QCategoryAxis, its labels at the values) with their texts under that format.
+void labelSteps(QCategoryAxis& c, double lo, double hi, double major, const std::string& format) {
+  for (const QString& label : c.categoriesLabels()) c.remove(label);
+  c.setStartValue(lo);
+  if (!(major > 0)) return;
+  QStringList texts;
+  std::vector<double> at;
+  for (int i = 0; i <= 200; ++i) {
+    double v = lo + i * major;
+    if (v > hi + major * 1e-9) break;
+    if (std::fabs(v) < major * 1e-9) v = 0;
+    texts << axisNumberText(v, format);
+    at.push_back(v);
+  }
+  texts = distinctLabels(texts);
+  for (std::size_t i = 0; i < at.size(); ++i) c.append(texts[static_cast<int>(i)], at[i]);
+}
+
 // The automatic scale over the data the axis holds, with at most `maxSteps` major steps.
-void scaleAxis(QValueAxis& v, const ScaleSpec& spec, int maxSteps = 10) {
+void scaleAxis(QValueAxis& v, const ScaleSpec& spec, const std::string& format, int maxSteps = 10) {
   chart::AxisScale scale = chart::automaticScale(spec, maxSteps);
   const double lo = scale.minimum, hi = scale.maximum, major = scale.majorUnit;
   v.setRange(lo, hi);
+  if (auto* steps = qobject_cast<QCategoryAxis*>(&v)) return labelSteps(*steps, lo, hi, major, format);
   // Dynamic ticks are counted by repeated steps, which leaves 0 labelled with their rounding
   // error (-5.55e-17 on -1 to 1); a scale of whole steps takes a fixed count of ticks instead.
   const double steps = major > 0 ? (hi - lo) / major : 0;
@@ -213,19 +248,21 @@ void scaleAxis(QValueAxis& v, const ScaleSpec& spec, int maxSteps = 10) {
   }
 }
 
-// How many steps an axis of `length` pixels has room for: a label's height and a half
-// each along a vertical axis or under turned text, its width and a bit across.
-int stepsWithRoom(const QValueAxis& v, double length) {
-  QFontMetricsF fm(v.labelsFont());
-  double room = fm.height() * 1.5;
-  bool across = v.orientation() == Qt::Horizontal && std::abs(v.labelsAngle()) < 45;
-  if (across) {
+// How many steps an axis of `length` pixels has room for (platform/chart/auto_scale.h). Qt
+// gives each label an equal share of the axis, less its padding of 4 pixels on either side,
+// and cuts a label that does not fit its share to "…": a label takes its height (a vertical
+// axis, turned text) or its widest text (across) with that padding and a little gap.
+int stepsWithRoom(const QValueAxis& v, const std::string& format, double length) {
+  const QFontMetricsF fm(v.labelsFont());
+  constexpr double kPadding = 2 * 4 + 4;
+  double room = fm.lineSpacing() + kPadding;
+  if (v.orientation() == Qt::Horizontal && std::abs(v.labelsAngle()) < 45) {
     double widest = 0;
     for (double end : {v.min(), v.max(), (v.min() + v.max()) / 2})
-      widest = std::max(widest, fm.horizontalAdvance(QString::number(end, 'g', 4)));
-    room = widest + fm.height();
+      widest = std::max(widest, fm.horizontalAdvance(axisNumberText(end, format)));
+    room = widest + kPadding;
   }
-  return std::clamp(static_cast<int>(length / room), 2, 10);
+  return chart::stepsWithRoom(length, room);
 }
 
 // A logarithmic scale from the power of the base below the smallest positive value to the
@@ -354,6 +391,9 @@ class Builder {
     int group;
     QString name;
     std::vector<std::optional<double>> y;
+    // Values that are error values (#N/A where a row is not the series'): no point, and the
+    // line runs on past them, as the host draws them.
+    std::vector<bool> passedOver;
     std::vector<formula::Value> x;
   };
   struct GroupAxes {
@@ -377,6 +417,7 @@ class Builder {
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
+  void keepLegendEntries(const QList<QLegendMarker*>& listed);
   std::vector<QPointF> pointsOf(const Plotted& p, bool xy) const;
   std::vector<std::vector<QPointF>> piecesOf(const Plotted& p, bool xy) const;
 
@@ -407,8 +448,11 @@ void Builder::collect() {
   int n = 0;
   for (const auto& sp : m_.SeriesCollection()) {
     const chart::Series& s = *sp;
-    Plotted p{&s, n++, s.ChartType(), chart::chartFamily(s.ChartType()), s.AxisGroup(), seriesName(s, source_), {}, {}};
-    for (const auto& v : resolved(s.Values(), source_)) p.y.push_back(numberOf(v));
+    Plotted p{&s, n++, s.ChartType(), chart::chartFamily(s.ChartType()), s.AxisGroup(), seriesName(s, source_), {}, {}, {}};
+    for (const auto& v : resolved(s.Values(), source_)) {
+      p.y.push_back(numberOf(v));
+      p.passedOver.push_back(v.isError());
+    }
     p.x = resolved(s.XValues(), source_);
     if (p.family == ChartFamily::XY || p.family == ChartFamily::Bubble) anyXY_ = true;
     if ((p.family == ChartFamily::Column || p.family == ChartFamily::Bar) && (p.group == 1 || p.group == 2))
@@ -453,8 +497,8 @@ std::vector<QPointF> Builder::pointsOf(const Plotted& p, bool xy) const {
 }
 
 // The points of a series as the pieces its line is drawn in: an empty cell plotted as a gap
-// ends a piece (as zero it is a point at 0, interpolated it is passed over), and so does a
-// point whose own line in is none.
+// ends a piece (as zero it is a point at 0, interpolated it is passed over, as is an error
+// value), and so does a point whose own line in is none.
 std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) const {
   std::vector<std::vector<QPointF>> pieces(1);
   const bool counted = xy && textX(p.x);
@@ -465,6 +509,7 @@ std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) c
   };
   for (std::size_t i = 0; i < p.y.size(); ++i) {
     std::optional<double> y = p.y[i];
+    if (p.passedOver[i]) continue;
     if (!y && blanks == chart::xlZero) y = 0.0;
     if (!y) {
       if (blanks == chart::xlNotPlotted) breakHere();
@@ -492,12 +537,17 @@ QAbstractAxis* Builder::makeValueAxis(int type, int group, Qt::Alignment align) 
   if (a && a->ScaleType() == chart::xlScaleLogarithmic) {
     auto* log = new QLogValueAxis;
     log->setBase(a->LogBase());
-    log->setLabelFormat(labelFormat(*a));
+    log->setLabelFormat(QStringLiteral("%g"));
     axis = log;
-  } else {
+  } else if (numberFormatOf(a) == "General") {
     auto* v = new QValueAxis;
-    if (a) v->setLabelFormat(labelFormat(*a));
+    v->setLabelFormat(QStringLiteral("%g"));
     axis = v;
+  } else {
+    // Steps labelled with their text under the axis' number format (labelSteps).
+    auto* steps = new QCategoryAxis;
+    steps->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis = steps;
   }
   chart_->addAxis(axis, align);
   return axis;
@@ -520,7 +570,7 @@ Builder::GroupAxes& Builder::axesFor(int group, bool xy) {
     g.category = makeValueAxis(chart::xlCategory, group, catAlign);
   } else {
     auto* cat = new QBarCategoryAxis;
-    cat->append(categories_);
+    cat->append(distinctLabels(categories_));
     chart_->addAxis(cat, catAlign);
     g.category = cat;
   }
@@ -599,6 +649,10 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   // A single set names the series, so that the series is known by its name too.
   if (series.size() == 1) bars->setName(series.front()->name);
   if (labels) {
+    // Qt shows the labels of every set of a bar series or of none: the sets of series without
+    // labels (the Gantt chart's invisible first segment) keep theirs unseen.
+    for (std::size_t k = 0; k < series.size(); ++k)
+      if (!series[k]->model->HasDataLabels()) bars->barSets()[static_cast<int>(k)]->setLabelColor(Qt::transparent);
     bars->setLabelsVisible(true);
     bars->setLabelsPosition(barLabelPosition(labelModel->Position()));
     bars->setLabelsAngle(textAngle(labelModel->Orientation()));
@@ -611,15 +665,8 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
 void Builder::addXY(const Plotted& p) {
   bool xy = p.family == ChartFamily::XY || p.family == ChartFamily::Bubble;
   std::vector<QPointF> pts = pointsOf(p, xy);
-  bool noLine = p.type == chart::xlXYScatter || p.type == chart::xlBubble || p.type == chart::xlBubble3DEffect;
   QColor lineColour = automaticLine(p.number);
-  const chart::Border& border = p.model->Border();
-  QPen pen = penOf(border, lineColour, 2);
-  // A chart type without lines draws one for a series whose line was given a style, a
-  // colour or a weight.
-  bool lineGiven = border.LineStyle() != chart::xlAutomatic || border.colorValue().kind != chart::ColorValue::Kind::Automatic ||
-                   border.Weight() != chart::xlThin || border.weightPoints();
-  if (noLine && !lineGiven) pen = QPen(Qt::NoPen);
+  QPen pen = p.model->drawsLine() ? penOf(p.model->Border(), lineColour, 2) : QPen(Qt::NoPen);
   bool smooth = p.model->Smooth() || p.type == chart::xlXYScatterSmooth || p.type == chart::xlXYScatterSmoothNoMarkers;
 
   QXYSeries* s = nullptr;
@@ -888,9 +935,10 @@ void Builder::styleAxes() {
       const chart::Axis* scale = m_.axisIncludingHidden(type, group);
       if (auto* v = qobject_cast<QValueAxis*>(axis)) {
         ScaleSpec spec = scaleSpecOf(scale, g.zeroBased, extents_[axis]);
-        scaleAxis(*v, spec);
-        if (!spec.major) overlay_.scales.push_back({v->orientation(), [v, spec](double length) {
-                                                      scaleAxis(*v, spec, stepsWithRoom(*v, length));
+        const std::string format = numberFormatOf(scale);
+        scaleAxis(*v, spec, format);
+        if (!spec.major) overlay_.scales.push_back({v->orientation(), [v, spec, format](double length) {
+                                                      scaleAxis(*v, spec, format, stepsWithRoom(*v, format, length));
                                                     }});
       } else if (auto* l = qobject_cast<QLogValueAxis*>(axis)) scaleAxis(*l, scale, extents_[axis]);
       if (!a || !m_.HasAxis(type, group)) {
@@ -912,10 +960,11 @@ void Builder::styleAxes() {
       if (a->HasTitle() && a->title().positionSet()) {
         // A title moved by hand stands where it was put, horizontal, its lines left-aligned.
         const chart::AxisTitle& t = a->title();
-        overlay_.labels.push_back({qs(t.Text()), fontOf(t.Font()), fontColour(t.Font()),
+        overlay_.labels.push_back({qs(chart::displayText(t.Text(), source_)), fontOf(t.Font()), fontColour(t.Font()),
                                    QPointF(pointsToPixels(t.Left()), pointsToPixels(t.Top()))});
       } else if (a->HasTitle()) {
-        axis->setTitleText(qs(a->title().Text()));
+        // A title linked to a cell ("='Sheet4'!R6C5") shows the cell's text.
+        axis->setTitleText(qs(chart::displayText(a->title().Text(), source_)));
         axis->setTitleFont(fontOf(a->title().Font()));
         axis->setTitleBrush(fontColour(a->title().Font()));
       }
@@ -937,7 +986,7 @@ void Builder::crossAt(QAbstractAxis* axis, int group, const QPen& line) {
     if (s->attachedAxes().contains(axis) && s->attachedAxes().contains(along)) series = s;
   if (!series) return;
   overlay_.crossings.push_back({series, axis, value->CrossesAt(), line, across->labelsFont(), across->labelsColor(),
-                                across->labelFormat()});
+                                qs(numberFormatOf(m_.axisIncludingHidden(chart::xlCategory, group)))});
   across->setLineVisible(false);
   across->setLabelsVisible(false);
 }
@@ -991,6 +1040,28 @@ void Builder::styleChart() {
     }
     for (long index : l.deletedEntries())
       if (index >= 1 && index <= markers.size()) markers[int(index - 1)]->setVisible(false);
+    QList<QLegendMarker*> listed;
+    for (int i = 0; i < markers.size(); ++i)
+      if (!l.deletedEntries().count(i + 1)) listed.push_back(markers[i]);
+    if (legend->alignment() == Qt::AlignTop || legend->alignment() == Qt::AlignBottom) keepLegendEntries(listed);
+  }
+}
+
+// The entries a legend above or below the plot lists, for rows of them where one row is too
+// narrow (ChartView::fitLegend): each series' line and marker, or its fill.
+void Builder::keepLegendEntries(const QList<QLegendMarker*>& listed) {
+  QLegend* legend = chart_->legend();
+  overlay_.legend.font = legend->font();
+  overlay_.legend.colour = legend->labelColor();
+  for (QLegendMarker* marker : listed) {
+    ChartOverlay::LegendEntry entry{marker, marker->label(), QPen(Qt::NoPen), QBrush(Qt::NoBrush), marker->pen(), {}};
+    if (auto* xy = qobject_cast<QXYSeries*>(marker->series()); xy && marker->type() == QLegendMarker::LegendMarkerTypeXY) {
+      if (!qobject_cast<QScatterSeries*>(xy)) entry.line = xy->pen();
+      if (xy->pointsVisible()) entry.symbol = xy->lightMarker();
+    } else {
+      entry.box = marker->brush();
+    }
+    overlay_.legend.entries.push_back(std::move(entry));
   }
 }
 
@@ -1038,6 +1109,56 @@ ChartView::ChartView(const chart::Chart& model, const chart::SeriesDataSource* s
 }
 
 namespace {
+
+// A legend entry drawn by the view: its symbol (a line two text heights long, with the
+// series' marker on it, or a box of most of a text height), a gap and its text; entries of a
+// row stand two average characters apart, rows a text height and a quarter.
+bool drawsLineSymbol(const ChartOverlay::LegendEntry& entry) {
+  return entry.line.style() != Qt::NoPen || !entry.symbol.isNull();
+}
+double legendSymbolWidth(const ChartOverlay::LegendEntry& entry, const QFontMetricsF& fm) {
+  return drawsLineSymbol(entry) ? 2 * fm.height() : fm.height();
+}
+double legendEntryWidth(const ChartOverlay::LegendEntry& entry, const QFontMetricsF& fm) {
+  return legendSymbolWidth(entry, fm) + fm.averageCharWidth() + fm.horizontalAdvance(entry.text);
+}
+double legendSpacing(const QFontMetricsF& fm) { return 2 * fm.averageCharWidth(); }
+double legendRowHeight(const QFontMetricsF& fm) { return 1.25 * fm.height(); }
+
+// The rows of a wrapped legend, each centred in the room Qt's legend keeps.
+void drawLegendRows(QPainter& painter, const ChartOverlay::Legend& legend, const QRectF& box) {
+  const QFontMetricsF fm(legend.font);
+  painter.setFont(legend.font);
+  double top = box.top() + 2;
+  for (const auto& row : legend.rows) {
+    double width = legendSpacing(fm) * static_cast<double>(row.size() - 1);
+    for (const ChartOverlay::LegendEntry* entry : row) width += legendEntryWidth(*entry, fm);
+    double x = box.left() + std::max(0.0, (box.width() - width) / 2);
+    const double middle = top + legendRowHeight(fm) / 2;
+    for (const ChartOverlay::LegendEntry* entry : row) {
+      const double symbol = legendSymbolWidth(*entry, fm);
+      if (drawsLineSymbol(*entry)) {
+        painter.setPen(entry->line);
+        if (entry->line.style() != Qt::NoPen) painter.drawLine(QPointF(x, middle), QPointF(x + symbol, middle));
+        if (!entry->symbol.isNull())
+          painter.drawImage(QPointF(x + symbol / 2 - entry->symbol.width() / 2.0, middle - entry->symbol.height() / 2.0),
+                            entry->symbol);
+      } else {
+        painter.setPen(entry->boxEdge);
+        painter.setBrush(entry->box);
+        const double side = 0.7 * fm.height();
+        painter.drawRect(QRectF(x + (symbol - side) / 2, middle - side / 2, side, side));
+      }
+      const double textLeft = x + symbol + fm.averageCharWidth();
+      const double room = box.right() - textLeft;
+      painter.setPen(legend.colour);
+      painter.drawText(QRectF(textLeft, top, std::max(0.0, room), legendRowHeight(fm)), Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(entry->text, Qt::ElideRight, room));
+      x = textLeft + fm.horizontalAdvance(entry->text) + legendSpacing(fm);
+    }
+    top += legendRowHeight(fm);
+  }
+}
 
 // The range of the vertical value axis a series is drawn on.
 QValueAxis* verticalValueAxis(QAbstractSeries* series) {
@@ -1093,7 +1214,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       QPointF at = place(v);
       painter->setPen(x.pen.style() == Qt::NoPen ? QPen(Qt::black) : x.pen);
       painter->drawLine(at, at + QPointF(0, 4));
-      QString text = QString::asprintf(x.format.toUtf8().constData(), std::fabs(v) < step * 1e-9 ? 0.0 : v);
+      QString text = axisNumberText(std::fabs(v) < step * 1e-9 ? 0.0 : v, x.format.toStdString());
       painter->setPen(x.colour);
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
@@ -1115,6 +1236,10 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setPen(l.colour);
     painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
   }
+  if (!overlay_.legend.rows.empty()) {
+    const QRectF box = c->legend()->geometry();
+    drawLegendRows(*painter, overlay_.legend, QRectF(c->mapToScene(box.topLeft()), box.size()));
+  }
   QPointF origin = c->mapToScene(QPointF(0, 0));
   for (const ChartOverlay::Label& l : overlay_.labels) {
     painter->setFont(l.font);
@@ -1127,13 +1252,54 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
 
 void ChartView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  fitScales(size());
+  fitToSize(size());
 }
 
-void ChartView::fitScales(QSizeF size) {
-  // The plot takes about seven tenths of the chart; titles, legend and labels the rest.
-  for (const ChartOverlay::Scale& s : overlay_.scales)
-    s.fit(0.7 * (s.orientation == Qt::Vertical ? size.height() : size.width()));
+void ChartView::layOut() {
+  // Axis labels are measured when the chart lays itself out, which waits for the event loop:
+  // a picture taken before would show the labels cut to the room of the steps before.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (chart() && chart()->layout()) chart()->layout()->activate();
+}
+
+void ChartView::fitLegend(QSizeF size) {
+  ChartOverlay::Legend& legend = overlay_.legend;
+  if (legend.entries.empty() || !chart()) return;
+  const QFontMetricsF fm(legend.font);
+  // The chart's width less its margins, as the legend's row has it.
+  const double room = size.width() - 16;
+  std::vector<std::vector<const ChartOverlay::LegendEntry*>> rows(1);
+  double used = 0;
+  for (const ChartOverlay::LegendEntry& entry : legend.entries) {
+    const double width = legendEntryWidth(entry, fm);
+    if (!rows.back().empty() && used + legendSpacing(fm) + width > room) {
+      rows.emplace_back();
+      used = 0;
+    }
+    used += (rows.back().empty() ? 0 : legendSpacing(fm)) + width;
+    rows.back().push_back(&entry);
+  }
+  // The legend takes at most a third of the chart's height, so that the plot keeps room for
+  // its axes; the entries past that are left out, as the host leaves out what its legend
+  // has no room for.
+  const auto most = static_cast<std::size_t>(std::max(1.0, size.height() / 3 / legendRowHeight(fm)));
+  if (rows.size() > most) rows.resize(most);
+  const bool wrapped = rows.size() > 1;
+  legend.rows = wrapped ? rows : decltype(rows){};
+  for (const ChartOverlay::LegendEntry& entry : legend.entries) entry.marker->setVisible(!wrapped);
+  chart()->legend()->setMinimumHeight(wrapped ? static_cast<double>(rows.size()) * legendRowHeight(fm) + 4 : -1);
+}
+
+void ChartView::fitToSize(QSizeF size) {
+  fitLegend(size);
+  if (overlay_.scales.empty()) return layOut();
+  // The axes run along the plot as laid out at this size (before that is known, about seven
+  // tenths of the chart); the labels of the new steps are laid out again.
+  layOut();
+  QRectF plot = chart() ? chart()->plotArea() : QRectF();
+  if (plot.width() < 1 || plot.height() < 1) plot = QRectF(0, 0, 0.7 * size.width(), 0.7 * size.height());
+  for (const ChartOverlay::Scale& s : overlay_.scales) s.fit(s.orientation == Qt::Vertical ? plot.height() : plot.width());
+  layOut();
 }
 
 QImage ChartView::picture(QSize size) {
@@ -1141,7 +1307,7 @@ QImage ChartView::picture(QSize size) {
   setAttribute(Qt::WA_DontShowOnScreen, !isVisible());
   if (!isVisible()) show();
   if (chart()) chart()->resize(size);
-  fitScales(size);
+  fitToSize(size);
   return grab().toImage();
 }
 
@@ -1150,10 +1316,7 @@ void ChartView::drawOn(QPainter& painter, const QRect& place) {
   setAttribute(Qt::WA_DontShowOnScreen, !isVisible());
   if (!isVisible()) show();
   if (chart()) chart()->resize(place.size());
-  fitScales(place.size());
-  // Axis labels are measured when the chart lays itself out, which waits for the event loop.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  if (chart() && chart()->layout()) chart()->layout()->activate();
+  fitToSize(place.size());
   // The scene drawn straight onto the painter keeps lines and text as such.
   QGraphicsView::render(&painter, QRectF(place), QRect(QPoint(0, 0), place.size()), Qt::IgnoreAspectRatio);
 }

@@ -4,6 +4,7 @@
 // so a chart rebuilt after a change follows its data.
 
 #include <QChartView>
+#include <QLegendMarker>
 #include <QImage>
 #include <QPen>
 #include <functional>
@@ -45,7 +46,7 @@ struct ChartOverlay {
     QPen pen;
     QFont font;
     QColor colour;
-    QString format;
+    QString format;  // the axis' number format code
   };
   // A point's own label whose text the series' cells give (an XY point's category name),
   // drawn at its point where its position says.
@@ -57,6 +58,23 @@ struct ChartOverlay {
     QColor colour;
     int position = 0;  // an XlDataLabelPosition
   };
+  // A legend above or below the plot whose entries do not all fit in one row (Qt would cut
+  // their texts short): its entries are drawn in as many rows as they need, each whole, in
+  // the room Qt's legend keeps for them.
+  struct LegendEntry {
+    QLegendMarker* marker = nullptr;
+    QString text;
+    QPen line;      // an XY series' line, or none
+    QBrush box;     // a filled box: bars, areas and slices
+    QPen boxEdge;
+    QImage symbol;  // an XY series' marker, if it shows one
+  };
+  struct Legend {
+    QFont font;
+    QColor colour;
+    std::vector<LegendEntry> entries;
+    std::vector<std::vector<const LegendEntry*>> rows;  // empty while one row holds them all
+  };
   struct Scale {
     Qt::Orientation orientation;
     // Scales the axis again for `length` pixels of it.
@@ -67,6 +85,7 @@ struct ChartOverlay {
   std::vector<Scale> scales;
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
+  Legend legend;
 };
 
 // Builds the Qt chart of a model chart. The caller owns the result.
@@ -80,6 +99,8 @@ class ChartView : public QChartView {
   ChartView(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
             const QString& name, QWidget* parent = nullptr);
   const QString& objectNameInModel() const { return name_; }
+  // What is drawn over Qt's chart, as laid out at the view's size.
+  const ChartOverlay& overlay() const { return overlay_; }
   // The chart as a picture of `size` pixels.
   QImage picture(QSize size);
   // The chart drawn at `place` of a painter (a printed page), as lines and text.
@@ -90,8 +111,13 @@ class ChartView : public QChartView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Fewer, wider steps on a small chart, so that every label has room.
-  void fitScales(QSizeF size);
+  // Fits the chart to `size`: the legend's rows, and fewer, wider steps on a small chart, so
+  // that every label has room.
+  void fitToSize(QSizeF size);
+  // Lays the chart out now, as its axes' labels stand.
+  void layOut();
+  // Rows of legend entries where one row is too narrow for them (ChartOverlay::Legend).
+  void fitLegend(QSizeF size);
 
   ChartOverlay overlay_;
   QString name_;

@@ -60,6 +60,11 @@ AxisScale automaticScale(const ScaleRequest& request, int maxSteps) {
   return {lo, hi, major};
 }
 
+int stepsWithRoom(double length, double labelRoom) {
+  if (!(labelRoom > 0) || !(length > 0)) return 10;
+  return static_cast<int>(std::clamp(std::floor(length / labelRoom) - 1, 1.0, 10.0));
+}
+
 std::optional<ScaleRequest> axisScaleRequest(const Chart& chart, int type, int group) {
   const SeriesDataSource* source = chart.dataSource();
   if (!source) return std::nullopt;

@@ -37,6 +37,11 @@ struct AxisScale {
 // The scale of `request`, with at most `maxSteps` major steps (about ten where there is room).
 AxisScale automaticScale(const ScaleRequest& request, int maxSteps = 10);
 
+// The most major steps an axis `length` long has room for when each of its labels, one more
+// than the steps, takes `labelRoom` of that length (in one unit): fewer on a short axis, so
+// that the labels keep apart, from 1 up to the 10 of a long one.
+int stepsWithRoom(double length, double labelRoom);
+
 // The scale request of a chart's value axis, or of the category axis of a group whose series
 // are XY series (numeric x values), over the series of that axis group as the chart's data
 // source resolves them; none for a category axis of categories or without a data source.

@@ -80,4 +80,29 @@ TEST(AutomaticScale, AnAutomaticAxisReadsBackTheScaleOfItsSeries) {
   EXPECT_FALSE(chart.Axes(xlValue).MaximumScaleIsAuto());
 }
 
+// A short axis takes fewer steps, so that its labels (one more than the steps) keep apart: 0
+// to 100 steps by 20 where six labels have room, by 50 where four have (25 rounds up).
+TEST(AutomaticScale, FewerStepsOnAShortAxis) {
+  struct Case {
+    double length, room;
+    int steps;
+    double major;
+  } const cases[] = {
+      {400, 20, 10, 10},  // room for 20 labels: the ten steps of a long axis
+      {120, 20, 5, 20},
+      {80, 20, 3, 50},
+      {30, 20, 1, 100},  // never fewer than one step
+      {100, 0, 10, 10},  // no labels to make room for
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(stepsWithRoom(c.length, c.room), c.steps) << c.length << "/" << c.room;
+    ScaleRequest r;
+    r.zeroBased = true;
+    r.data.add(0);
+    r.data.add(100);
+    r.max = 100;
+    EXPECT_DOUBLE_EQ(automaticScale(r, stepsWithRoom(c.length, c.room)).majorUnit, c.major) << c.length;
+  }
+}
+
 }  // namespace chart_auto_scale_test
