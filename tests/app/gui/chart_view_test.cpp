@@ -1,7 +1,7 @@
 // What the chart pictures show of the chart model: every category, repeated or empty; value
 // axes with the steps their length has room for and their labels whole; legends in rows
 // rather than cut short; percentages as a hundred times the value; axis titles linked to
-// cells as the cells' texts; lines where the series joins its points.
+// cells as the cells' texts; lines where the series joins its points, past #N/A.
 
 #include <gtest/gtest.h>
 
@@ -167,6 +167,23 @@ TEST(ChartView, LinkedAxisTitlesAndAnAutomaticLineOnTheScatter) {
   ASSERT_EQ(q->series().size(), 2);
   EXPECT_NE(qobject_cast<QXYSeries*>(q->series()[0])->pen().style(), Qt::NoPen);
   EXPECT_EQ(qobject_cast<QXYSeries*>(q->series()[1])->pen().style(), Qt::NoPen);
+}
+
+// A group's points among the rows of all groups (#N/A in the others' rows): its line runs on
+// past the #N/A, where an empty cell would break it.
+TEST(ChartView, ALineRunsOnPastNotAvailable) {
+  Sheet s;
+  const char* cells[] = {"=1", "=NA()", "=3", "", "=5"};
+  for (int r = 1; r <= 5; ++r)
+    if (*cells[r - 1]) s.ws.cells(r, 1).setFormula(cells[r - 1]);
+  s.app.calculate();
+  chart::Chart& c = s.add(chart::xlXYScatterLines);
+  c.SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$5");
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+  ASSERT_EQ(q->series().size(), 2);
+  EXPECT_EQ(qobject_cast<QXYSeries*>(q->series()[0])->points(), (QList<QPointF>{{1, 1}, {3, 3}}));
+  EXPECT_EQ(qobject_cast<QXYSeries*>(q->series()[1])->points(), QList<QPointF>{QPointF(5, 5)});
 }
 
 }  // namespace gui_chart_view_test
