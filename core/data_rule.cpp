@@ -43,6 +43,9 @@ std::optional<DataRefusal> OutOfDomain(Domain d, double x, const std::string& ce
     case Domain::Decision:
       if (x == 0 || x == 1) return std::nullopt;
       return CellRefusal(cell, "的数值必须为0或1！", " must hold 0 or 1!");
+    case Domain::NonZero:
+      if (x != 0) return std::nullopt;
+      return CellRefusal(cell, "的数值不能为0！", " must hold a number other than 0!");
   }
   return std::nullopt;
 }

@@ -35,6 +35,7 @@ enum class Domain : std::uint8_t {
   Proportion,   // from 0 to 1
   WholeCount,   // a whole number, 0 or above
   Decision,     // 0 or 1, a go/no-go decision
+  NonZero,      // any number but 0 (reciprocals)
 };
 
 struct DataRule {

@@ -95,6 +95,7 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
   at("C4").setValue(Value(3.0));
   at("D1").setValue(Value(7.0));
   at("D2").setValue(Value(7.0));
+  at("E2").setValue(Value(0.0));
   struct Case {
     const char* data;
     DataRule rule;
@@ -117,6 +118,8 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::WholeCount}, "Cell $C$2 must hold a whole number not below 0!"},
       {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Proportion}, "Cell $C$4 must hold a proportion from 0 to 1!"},
       {"C2:C4", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Decision}, "Cell $C$2 must hold 0 or 1!"},
+      {"C1:C2", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::NonZero}, ""},
+      {"E1:E2", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::NonZero}, "Cell $E$2 must hold a number other than 0!"},
       {"A1:D2", {Holds::Anything, Blanks::Missing, 2, 1, Domain::Any, true}, "The column $B$1:$B$2 holds 0 numbers; the analysis needs at least 2!"},
   };
   OutputOptions out;
