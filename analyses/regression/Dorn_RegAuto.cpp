@@ -22,7 +22,7 @@ namespace Dorn_RegAuto_cpp {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr MultiNaming kAutoNaming{{"自回归阶数", "Order of Autoregression"}, "X", false};
+constexpr MultiNaming kAutoNaming{{"自回归阶数", "Order of Autoregression"}, "X"};
 constexpr DataHeader kAutoHeader{{"矩阵", "Matrix"}, "AR", {"数据", "Data"}};
 
 // The level of the prediction limits, beside the tests' level in the report's head.
@@ -42,8 +42,6 @@ constexpr ReportCell kLimits[] = {
               "{Design}))),Transpose({Row})))^0.5*{StandardError}"),
 };
 
-std::string Number(std::int64_t i) { return std::to_string(i); }
-
 }  // namespace Dorn_RegAuto_cpp
 
 bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
@@ -54,21 +52,19 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
     // The series runs down the first column, or along the first row when grouped by row.
     const bool byColumn = o.output.byColumn;
     const Range series = data->resize(byColumn ? data->rows().count() : 1, byColumn ? 1 : data->columns().count());
-    if (!AllNumbers(series))
-      return r.Refuse({"数据范围只能包含数值，不能含有空白或文本单元格！",
-                       "The data range must hold numbers only, without blank or text cells!"});
+    // The first p values are only lags: p + 2 observations after them.
     const std::int32_t p = Order;
+    DataRule rule = kResponseValues;
+    rule.leastCount = LeastCount(2 * std::int64_t{p} + 2);
+    if (std::optional<DataRefusal> breach = BreachOf(rule, series)) return r.Refuse({breach->zh, breach->en});
     const std::int32_t n = static_cast<std::int32_t>(series.count());
-    if (n < 2 * std::int64_t{p} + 2) {
-      const std::string least = Number(2 * std::int64_t{p} + 2);
-      const std::string zh = Number(p) + "阶自回归至少需要" + least + "个数据！";
-      const std::string en = "An autoregression of order " + Number(p) + " needs at least " + least + " values!";
-      return r.Refuse({zh, en});
-    }
     const std::int32_t m = n - p;  // the observations: the values after the first p
-    std::vector<double> y;
-    const fm::Array values = series.values();
-    for (const fm::Value& v : values.values()) y.push_back(v.asNumber());
+    const std::vector<double> y = NumbersOf(series);
+    // Lags that LinEst cannot tell apart (a series on a straight line) are refused.
+    fm::stat::Matrix lags{m, p, {}};
+    for (std::int32_t t = 0; t < m; ++t)
+      for (std::int32_t j = 1; j <= p; ++j) lags.data.push_back(y[p + t - j]);
+    if (!RegressorsUsable(r, std::vector<double>(y.begin() + p, y.end()), lags, "AR")) return false;
 
     const Range& A = r.Anchor();
     const MultiLayout layout(p);

@@ -34,7 +34,9 @@ constexpr ReportCell kSheetHead[] = {
     LabelCell(1, 0, {"数据个数", "Count"}),
     FormulaCell(1, 1, "Count", "=Count({Y})"),
     LabelCell(2, 0, {"包含所有X时的标准误差", "St. Error of Included all X Variables"}),
-    FormulaCell(2, 1, "SAll", "=Index(LinEst({Y},{X},True,True),3,2)"),
+    // An exact fit on every X leaves no residual mean square for Cp: the empty text, and no Cp.
+    FormulaCell(2, 1, "SAll",
+                R"(=If(Index(LinEst({Y},{X},True,True),5,2)<=1E-12*DevSq({Y}),"",Index(LinEst({Y},{X},True,True),3,2)))"),
     GridFrame(1, 0, 2, 2),
     LabelCell(4, 0, {"最佳子集回归输出表", "Datasheet of Best Subsets Regression"}, kBold),
     LabelCell(5, 0, {"X变量", "Variables"}, kCentre),
@@ -59,7 +61,7 @@ constexpr std::array<ReportCell, 6> SubsetRow(bool chosen) {
       FormulaCell(0, 3, "", "=1-(1-{R2})*({Count}-1)/({Count}-{SizeCell}-1)"),
       linest(4, "=Index(LinEst({Y},{Xs},True,True),3,2)"),
       linest(5, "=Index(LinEst({Y},{Xs},True,True),5,2)"),
-      FormulaCell(0, 6, "", "=({SSE}/{SAll}^2)-({Count}-2*({Size}+1))"),
+      FormulaCell(0, 6, "", R"(=If({SAll}="","",({SSE}/{SAll}^2)-({Count}-2*({Size}+1))))"),
   };
 }
 constexpr auto kAdjacentRow = SubsetRow(false);
@@ -117,16 +119,15 @@ void Highlight(const Range& cells, std::int32_t op, const char* limit) {
 bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions& output) {
   return RunReport(output, [&](Report& r) {
     const bool byColumn = output.byColumn;
-    std::optional<Observations> obs =
-        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow);
-    if (!obs) return false;
-    const std::int32_t n = byColumn ? obs->x.columns().count() : obs->x.rows().count();
+    // The label line is a row of X by column and a column by row: n is the range's either way.
+    const std::int32_t n = byColumn ? XRange.columns().count() : XRange.rows().count();
     if (n < 2 || n > 10) return r.Refuse({"X个数必须在2-10之间！", "Number of X variables must between 2 and 10!"});
-    if (!EveryValueANumber(r, *obs)) return false;
-    const std::int32_t m = obs->n;
     // Cp divides by the residual mean square of the fit on every X.
-    if (m < n + 2)
-      return r.Refuse({"观测值个数至少应为X个数加2！", "The observations must be at least the number of X variables plus 2!"});
+    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow,
+                                                       ForRegressors(kBestSubsetRules, n));
+    if (!obs) return false;
+    const std::int32_t m = obs->n;
+    if (!RegressorsUsable(r, NumbersOf(obs->y), MatrixOf(XByColumn(*obs, byColumn)), "X")) return false;
     if (n > 7) {
       const int answer = platform::ui::current().msgBox(
           ByLang<std::string>(r.Language(), "X个数较多，将消耗较长时间，继续吗？",

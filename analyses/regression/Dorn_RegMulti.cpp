@@ -25,7 +25,7 @@ namespace Dorn_RegMulti_cpp {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr MultiNaming kMultiNaming{{"X个数", "Independent Variable Number"}, "X", false};
+constexpr MultiNaming kMultiNaming{{"X个数", "Independent Variable Number"}, "X"};
 constexpr DataHeader kMultiHeader{{"矩阵", "Matrix"}, "X", "Y"};
 
 // The calculator from its title: the row of inputs (1 for the intercept, then one X a column,
@@ -40,7 +40,7 @@ constexpr ReportCell kCalculator[] = {
     LabelCell(4, 0, {"矩阵计算值", "Matrix Calculation Value"}),
     ArrayCell(4, 1, "Q", "=MMult(MMult({Inputs},MInverse(MMult(Transpose({Design}),{Design}))),Transpose({Inputs}))"),
     LabelCell(5, 0, {"t统计量", "t Statistic"}),
-    ArrayCell(5, 1, "TStat", "=TInv({IntervalAlpha},{n}-{k}-1)"),
+    ArrayCell(5, 1, "TStat", "=TInv({IntervalAlpha},{ResDf})"),
     LabelCell(6, 0, {"Y预测值", "Predicted Y (YHat)"}),
     ArrayCell(6, 1, "YHat", "=MMult({Inputs},{Coefficients})"),
     LabelCell(7, 0, {"Y预测值的均值估计：", "For Average Predicted Y (YHat)"}),
@@ -79,13 +79,15 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
   using namespace Dorn_RegMulti_cpp;
   return RunReport(o.output, [&](Report& r) {
     const bool byColumn = o.output.byColumn;
-    std::optional<Observations> obs =
-        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow);
-    if (!obs) return false;
-    const std::int32_t k = byColumn ? obs->x.columns().count() : obs->x.rows().count();
+    // The label line is a row of X by column and a column by row: k is the range's either way.
+    const std::int32_t k = byColumn ? XRange.columns().count() : XRange.rows().count();
     if (k < 2) {
       return r.Refuse({"多元线性回归至少需要2个自变量！", "Multi-linear regression needs at least 2 X variables!"});
     }
+    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow,
+                                                       ForRegressors(kMultiRules, k));
+    if (!obs) return false;
+    if (!RegressorsUsable(r, NumbersOf(obs->y), MatrixOf(XByColumn(*obs, byColumn)), "X")) return false;
     // The bounds follow from k and the count of Y numbers: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(k, static_cast<std::int32_t>(WorksheetCount(obs->y)));
     const std::int32_t n = obs->n;

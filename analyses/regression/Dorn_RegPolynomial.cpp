@@ -8,6 +8,7 @@
 // leverage is the same, but Z'Z stays well conditioned where X'X of raw powers does not.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ using namespace Dorn_Func;
 namespace fm = platform::formula;
 namespace ch = platform::chart;
 
-constexpr MultiNaming kPolynomialNaming{{"回归次数", "Orders of Polynomial Regression"}, "X^", true};
+constexpr MultiNaming kPolynomialNaming{{"回归次数", "Orders of Polynomial Regression"}, "X^"};
 constexpr DataHeader kPolynomialHeader{"No.", "X^", "Y"};
 
 // The calculator from its title: a typed X, the interval level, the t value, the polynomial at
@@ -45,7 +46,7 @@ constexpr ReportCell kCalculator[] = {
     LabelCell(3, 0, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
     InputCell(3, 1, "IntervalAlpha", kPlain, kLevelRule),
     LabelCell(4, 0, {"t统计量", "t Statistic"}),
-    ArrayCell(4, 1, "TStat", "=TInv({IntervalAlpha},{n}-{k}-1)"),
+    ArrayCell(4, 1, "TStat", "=TInv({IntervalAlpha},{ResDf})"),
     LabelCell(5, 0, {"Y预测值", "Predicted Y (YHat)"}),
     FormulaCell(5, 1, "YHat", "{TypedFit}"),
     LabelCell(6, 0, {"单个X对Y的影响：", "For Individual Response Y"}),
@@ -106,18 +107,19 @@ void DrawPolynomialCharts(Report& r, std::int32_t p, std::int32_t n, SectionsBes
 bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o, std::int32_t Order) {
   using namespace Dorn_RegPolynomial_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable);
+    const std::int32_t p = Order;
+    // A polynomial of order p through fewer than p + 1 distinct X is not one polynomial.
+    RegRules rules = ForRegressors(kPolynomialRules, p);
+    rules.x.leastDistinct = LeastCount(std::int64_t{p} + 1);
+    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable, rules);
     if (!obs) return false;
-    if (!AllNumbers(obs->y) || !AllNumbers(obs->x))
-      return r.Refuse({"Y和X数据范围只能包含数值，不能含有空白或文本单元格！",
-                       "The Y and X ranges must hold numbers only, without blank or text cells!"});
-    const std::int32_t p = Order, n = obs->n;
-    if (n < std::int64_t{p} + 2) {
-      const std::string least = Number(std::int64_t{p} + 2);
-      const std::string zh = Number(p) + "次多项式回归至少需要" + least + "个观测值！";
-      const std::string en = "A polynomial regression of order " + Number(p) + " needs at least " + least + " observations!";
-      return r.Refuse({zh, en});
-    }
+    const std::int32_t n = obs->n;
+    // Powers that LinEst cannot tell apart (X values close together far from 0) are refused.
+    const std::vector<double> x = NumbersOf(obs->x);
+    fm::stat::Matrix design{n, p, {}};
+    for (double v : x)
+      for (std::int32_t j = 1; j <= p; ++j) design.data.push_back(std::pow(v, j));
+    if (!RegressorsUsable(r, NumbersOf(obs->y), design, "X^")) return false;
     // The bounds follow from p and n: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(p, n);
     const Range& A = r.Anchor();

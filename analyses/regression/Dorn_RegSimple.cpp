@@ -108,7 +108,7 @@ double SignificanceOf(double level) { return (100 - level) / 100; }
 bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o) {
   using namespace Dorn_RegSimple_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable);
+    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable, kLinearRules);
     if (!obs) return false;
     // The bounds follow from the count of X numbers alone: read before anything is written.
     const DWBounds bounds = LookUpDWBounds(1, static_cast<std::int32_t>(WorksheetCount(obs->x)));
@@ -158,7 +158,10 @@ bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, 
     if (!family) {
       return r.Refuse({"只能从列表项中选择！", "Please select from list items!"});
     }
-    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable);
+    RegRules rules = kLinearRules;
+    rules.y.domain = family->yDomain;
+    rules.x.domain = family->xDomain;
+    std::optional<Observations> obs = ReadObservations(r, YRange, XRange, XLayout::OneVariable, rules);
     if (!obs) return false;
     // The curve's bounds follow from the count of Y numbers.
     const DWBounds bounds = LookUpDWBounds(1, static_cast<std::int32_t>(WorksheetCount(obs->y)));

@@ -67,30 +67,35 @@ constexpr ReportCell kContributionLabel[] = {
     LabelCell(0, 0, {"偏回归平方和", "Sum of Squares of Partial Regression"}, kCentre)};
 constexpr ReportCell kCorrelation[] = {FormulaCell(0, 0, "", "=Correl({Column},{Row})")};
 
-// "(*)" when the F cell exceeds the critical value, "(-)" otherwise.
-constexpr std::string_view kMark = R"t(="("&If({F}>{FCritical},"*","-")&")")t";
+// "(*)" when the F cell exceeds the critical value, "(-)" otherwise. The residual share of Y's
+// sum of squares ({R00}, the matrix's first element) within round-off of 0 is an exact fit:
+// its F statistics are undefined (the empty text), and so are their marks, except an import's
+// that leaves nothing of Y unexplained: it takes all there is to take ("(*)", imported).
+constexpr std::string_view kMark = R"t(=If({F}="","","("&If({F}>{FCritical},"*","-")&")"))t";
+constexpr std::string_view kImportMark = R"t(=If({F}="",If({R00}>1E-12,"(*)",""),"("&If({F}>{FCritical},"*","-")&")"))t";
+constexpr std::string_view kFirstMark = R"t(=If({F}="","(*)","("&If({F}>{FCritical},"*","-")&")"))t";
 
 // The import judgement of a step from its Xn row: Step 1 finds the candidate of largest
 // contribution itself, later steps are given it ({Xn} filled); {V} its contribution, {R00} the
-// residual share before the import, {Size2} the model's size plus 2.
+// residual share before the import (all of it at Step 1), {Size2} the model's size plus 2.
 constexpr ReportCell kFirstXn[] = {
     LabelCell(0, 0, "Xn", kCentre),
     FormulaCell(0, 1, "Xn", "=Match(Max({Contribution}),{Contribution},0)"),
 };
 constexpr ReportCell kFirstF[] = {
     LabelCell(1, 0, {"F统计量", "F Statistics"}, kCentre),
-    FormulaCell(1, 1, "F", "=({Observations}-2)*{V}/(1-{V})"),
+    FormulaCell(1, 1, "F", R"(=If(1-{V}<=1E-12,"",({Observations}-2)*{V}/(1-{V})))"),
     LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
-    FormulaCell(2, 1, "Mark", kMark, kCentre | kRedFont | kBold),
+    FormulaCell(2, 1, "Mark", kFirstMark, kCentre | kRedFont | kBold),
     GridFrame(0, 0, 3, 2),
 };
 constexpr ReportCell kLaterImport[] = {
     LabelCell(0, 0, "Xn", kCentre),
     ValueCell(0, 1, "Xn"),
     LabelCell(1, 0, {"F统计量", "F Statistics"}, kCentre),
-    FormulaCell(1, 1, "F", "=({Observations}-{Size2})*{V}/({R00}-{V})"),
+    FormulaCell(1, 1, "F", R"(=If({R00}-{V}<=1E-12,"",({Observations}-{Size2})*{V}/({R00}-{V})))"),
     LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
-    FormulaCell(2, 1, "Mark", kMark, kCentre | kRedFont | kBold),
+    FormulaCell(2, 1, "Mark", kImportMark, kCentre | kRedFont | kBold),
     GridFrame(0, 0, 3, 2),
 };
 
@@ -100,7 +105,7 @@ constexpr ReportCell kRemovalLabels[] = {
     LabelCell(2, 0, {"显著性", "Significant"}, kCentre),
 };
 constexpr ReportCell kRemovalF[] = {
-    FormulaCell(1, 0, "F", "=({Observations}-{Size1})*{A0i}^2/({R00}*{Aii})"),
+    FormulaCell(1, 0, "F", R"(=If({R00}<=1E-12,"",({Observations}-{Size1})*{A0i}^2/({R00}*{Aii})))"),
     FormulaCell(2, 0, "Mark", kMark, kCentre | kRedFont | kBold),
 };
 
@@ -161,9 +166,9 @@ constexpr ReportCell kFinalAnova[] = {
     FormulaCell(4, 2, "", "=Sum({Dfs})"),
     FormulaCell(2, 3, "MSR", "={SSR}/{DfReg}"),
     FormulaCell(3, 3, "MSE", "={SSE}/{DfRes}"),
-    FormulaCell(2, 4, "FinalF", "={MSR}/{MSE}"),
-    FormulaCell(2, 5, "P", "=FDist({FinalF},{DfReg},{DfRes})"),
-    FormulaCell(2, 6, "FinalMark", R"(=If({P}<{RegLevel},"*","-"))", kCentre | kRedFont | kBold),
+    FormulaCell(2, 4, "FinalF", R"(=If({R00}<=1E-12,"",{MSR}/{MSE}))"),
+    FormulaCell(2, 5, "P", R"(=If({FinalF}="","",FDist({FinalF},{DfReg},{DfRes})))"),
+    FormulaCell(2, 6, "FinalMark", R"(=If({P}="","",If({P}<{RegLevel},"*","-")))", kCentre | kRedFont | kBold),
     GridFrame(1, 0, 4, 7),
     LabelCell(6, 0, "{RTitle}", kItalic),
     LabelCell(7, 0, "R", kCentre),
@@ -200,10 +205,9 @@ struct Candidates {
 bool Varies(const std::vector<double>& v) { return std::any_of(v.begin(), v.end(), [&](double x) { return x != v[0]; }); }
 
 // The candidates' values, refused before anything is written: an expression that names more
-// than X1..XK, an observation where an additional variable computes to no number, Y or a
-// candidate without variation.
-std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const std::vector<std::string>& expressions,
-                                         const std::vector<double>& y) {
+// than X1..XK, an observation where an additional variable computes to no number, a candidate
+// without variation (Y's is the data rule's).
+std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const std::vector<std::string>& expressions) {
   const std::int32_t n = x.rows(), K = x.cols();
   Candidates c;
   c.K = K;
@@ -233,10 +237,6 @@ std::optional<Candidates> ReadCandidates(Report& r, const fm::Array& x, const st
     }
     c.labels.push_back(e);
     c.values.push_back(std::move(column));
-  }
-  if (!Varies(y)) {
-    r.Refuse({"Y的数值全部相同，无法计算相关系数！", "All the Y values are the same: no correlation can be computed!"});
-    return std::nullopt;
   }
   for (std::size_t j = 0; j < c.values.size(); ++j)
     if (!Varies(c.values[j])) {
@@ -372,6 +372,11 @@ class StepwiseReport {
     const fm::Value v = Decide(mark, step);
     return v.isText() && v.asText() == "(*)";
   }
+  // An exact fit marks nothing for removal: its F statistics are undefined.
+  bool Removes(const Range& mark, std::int32_t step) const {
+    const fm::Value v = Decide(mark, step);
+    return v.isText() && v.asText() == "(-)";
+  }
   template <class Pick>
   double Picked(const Range& row, std::int32_t step, Pick pick) const {
     Range(row).calculate();
@@ -449,7 +454,7 @@ class StepwiseReport {
       candidate.Cell("R00", Element(current_, 0, 0));
       candidate.Cell("Aii", Element(current_, i, i));
       WriteCells(kRemovalF, judgement.offset(0, 1 + i), candidate, lang_);
-      if (!Imports(candidate.Cells("Mark"), k)) removal = true;
+      if (Removes(candidate.Cells("Mark"), k)) removal = true;
     }
     DrawTableGrid(judgement.resize(3, M_ + 2), true, true);
 
@@ -500,7 +505,7 @@ class StepwiseReport {
       last.Cell("Column" + J, Data(v));
       last.Cell("Label" + J, At(current_, c1_ + v));
       intercept += "-{B" + J + "}*Average({Column" + J + "})";
-      equation += "&If({B" + J + R"(}>0,"+","")&{B)" + J + "}&{Label" + J + "}";
+      equation += "&If({B" + J + R"(}>=0,"+","")&{B)" + J + "}&{Label" + J + "}";
     }
     last.Cell("B0", At(T + 2 + c, c1_));
     const ReportCell tail[] = {
@@ -534,14 +539,10 @@ bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions
   return RunReport(o.output, [&](Report& r) {
     const bool byColumn = o.output.byColumn;
     std::optional<Observations> obs =
-        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow);
+        ReadObservations(r, YRange, XRange, byColumn ? XLayout::ByColumn : XLayout::ByRow, kStepwiseRules);
     if (!obs) return false;
-    if (!EveryValueANumber(r, *obs)) return false;
     const std::vector<std::string> expressions = SplitExpressions(o.Expressions);
-    std::vector<double> y;
-    const fm::Array yValues = obs->y.values();
-    for (const fm::Value& v : yValues.values()) y.push_back(v.asNumber());
-    const std::optional<Candidates> candidates = ReadCandidates(r, XByColumn(*obs, byColumn), expressions, y);
+    const std::optional<Candidates> candidates = ReadCandidates(r, XByColumn(*obs, byColumn), expressions);
     if (!candidates) return false;
     const std::int32_t n = obs->n, M = static_cast<std::int32_t>(candidates->labels.size());
     // The critical F has 1 and N - E degrees of freedom.

@@ -15,18 +15,42 @@
 //   RegStepwise Y on the candidates chosen one step at a time by partial F tests on a chain
 //               of swept correlation matrices, X variables and expressions over them.
 //
-// The engines refuse, before anything is written: Y and X of different numbers of values,
-// a single observation, and output overlapping the data (Y first, then X).
+// The engines refuse, before anything is written: data that break the analysis's rule below
+// (named by its first offending cell), Y and X of different numbers of values, too few
+// observations for a residual degree of freedom, and output overlapping the data (Y first,
+// then X).
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_Regression {
 
 using platform::sheet::Range;
+
+// What an analysis's Y and X ranges must hold (core/data_rule.h). An observation is a whole
+// row of the design, Y with its X values: every cell holds a number, and an empty one is
+// refused by name rather than left out of some statistics and counted in others. Y varies
+// (a constant has nothing to explain).
+struct RegRules {
+  Dorn_Func::DataRule y;
+  Dorn_Func::DataRule x;
+};
+inline constexpr Dorn_Func::DataRule kRegressionValues{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
+inline constexpr Dorn_Func::DataRule kResponseValues{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 2};
+// The rules of a fit of k regressors besides the intercept: k + 2 observations at least, so
+// that a residual degree of freedom is left.
+constexpr std::int32_t LeastCount(std::int64_t count) {
+  return count < INT32_MAX ? static_cast<std::int32_t>(count) : INT32_MAX;
+}
+constexpr RegRules ForRegressors(RegRules rules, std::int64_t k) {
+  rules.y.leastCount = LeastCount(k + 2);
+  return rules;
+}
 
 // The dialog's entries besides the ranges and the curve family.
 struct RegOptions {
@@ -37,26 +61,38 @@ struct RegOptions {
 
 // True when the report and its charts were written; False after a refusal, a No to a question
 // or a trapped error, so the dialog stays open.
+// The straight line needs 3 observations and 2 distinct X.
+inline constexpr RegRules kLinearRules =
+    ForRegressors({kResponseValues, {Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 2}}, 1);
 bool RegLinear(const Range& YRange, const Range& XRange, const RegOptions& o);
 
 // CurveType: 1 logarithm, 2 power function, 3 to 5 exponentials 1 to 3, 6 double curve,
-// 7 S-curve (curve_families.h).
+// 7 S-curve (curve_families.h). The straight line's rules, with the domain of each family's
+// transformations of Y and X (the family's table).
 bool RegCurve(std::int32_t CurveType, const Range& YRange, const Range& XRange, const RegOptions& o);
 
 // XRange holds one X variable a column (a row when the data are grouped by row), one
-// observation a row (a column).
+// observation a row (a column); at least k + 2 observations (the engine sets the count). An X
+// that LinEst would leave out of the fit (a constant, a linear combination of the others) is
+// refused by name.
+inline constexpr RegRules kMultiRules{kResponseValues, kRegressionValues};
 bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o);
 
-// XRange holds the values of the one X, in any shape, read row by row; Order is p >= 2.
-// Refused besides: a blank or a text among Y or X, fewer than p + 2 observations.
+// XRange holds the values of the one X, in any shape, read row by row; Order is p >= 2. At
+// least p + 2 observations and p + 1 distinct X values (the engine sets the counts); a power
+// that LinEst cannot tell apart from the lower ones is refused by name.
+inline constexpr RegRules kPolynomialRules{kResponseValues, kRegressionValues};
 bool RegPolynomial(const Range& YRange, const Range& XRange, const RegOptions& o, std::int32_t Order);
 
 // YRange holds the series in its first column (its first row when grouped by row); Order is
-// p >= 1. Refused besides: a blank or a text in the series, fewer than 2p + 2 values.
+// p >= 1. The series keeps the response's rule with at least 2p + 2 values (p + 2 observations
+// after the first p); lags that LinEst cannot tell apart are refused by name.
 bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order);
 
 // XRange holds 2 to 10 X variables, one a column (a row when grouped by row); more than 7
-// ask first whether to go on. Y and X hold numbers only, at least k + 2 observations.
+// ask first whether to go on. At least k + 2 observations (the engine sets the count); an X
+// that LinEst would leave out of the fit of every X is refused by name.
+inline constexpr RegRules kBestSubsetRules{kResponseValues, kRegressionValues};
 bool RegBestSubset(const Range& YRange, const Range& XRange, const Dorn_Func::OutputOptions& output);
 
 // The stepwise dialog's entries besides the ranges.
@@ -69,7 +105,8 @@ struct StepwiseOptions {
 };
 
 // XRange holds K X variables, one a column (a row when grouped by row); the candidates are
-// X1..XK and the additional variables of the expressions.
+// X1..XK and the additional variables of the expressions, each of which must vary.
+inline constexpr RegRules kStepwiseRules{kResponseValues, kRegressionValues};
 bool RegStepwise(const Range& YRange, const Range& XRange, const StepwiseOptions& o);
 
 }  // namespace Dorn_Regression

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/data_rule.h"
 #include "core/report_table.h"
 
 namespace Dorn_Regression {
@@ -26,6 +27,8 @@ struct CurveFamily {
   std::string_view equation;       // the fitted curve as text, over {AdjIntercept} and {AdjSlope}
   std::string_view model;          // the curve's Y at {x}, over {AdjIntercept} and {AdjSlope}
   std::int32_t trendline;          // the chart's trendline type; 0: the host has none for it
+  Dorn_Func::Domain yDomain;       // where the transformations of Y and of X are defined: Ln
+  Dorn_Func::Domain xDomain;       // takes numbers above 0, a reciprocal any number but 0
 };
 
 // The families in the order the dialog lists them (codes 1, 6, 2, 7, 3, 4, 5).

@@ -39,23 +39,26 @@ std::optional<double> AsNumber(const std::optional<db::Value>& v) {
 // The section from its title cell. The verdict: negative autocorrelation above 4 - dL,
 // positive below dL, no decision strictly inside either band between the bounds, none
 // otherwise; every comparison is strict, so a statistic on a bound falls to the next test.
+// An exact fit (the report's {AnovaSSE} within round-off of 0) leaves residuals of round-off
+// only: no statistic and no verdict.
 constexpr ReportCell kDurbinWatson[] = {
     LabelCell(0, 0, {"自回归的检验", "Test for Autocorrelation"}, kBold),
     LabelCell(1, 0, {"杜宾-沃森统计量", "Durbin-Watson Statistic"}, kCentre),
-    FormulaCell(1, 1, "DW", "=SumXMY2({LaterResiduals},{EarlierResiduals})/SumSq({Residuals})"),
+    FormulaCell(1, 1, "DW",
+                R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",SumXMY2({LaterResiduals},{EarlierResiduals})/SumSq({Residuals})))"),
     LabelCell(2, 0, {"杜宾-沃森下临界值", "Durbin-Watson Lower Critical"}, kCentre),
     ValueCell(2, 1, "DWLower"),
     LabelCell(3, 0, {"杜宾-沃森上临界值", "Durbin-Watson Upper Critical"}, kCentre),
     ValueCell(3, 1, "DWUpper"),
     LabelCell(4, 0, {"结果", "Result"}, kCentre),
     FormulaCell(4, 1, "DWResult",
-                {R"(=IF({DWLower}="Null","无",IF(4-{DW}<{DWLower},"负自相关",IF({DW}<{DWLower},"正相关",)"
+                {R"(=IF({DW}="","",IF({DWLower}="Null","无",IF(4-{DW}<{DWLower},"负自相关",IF({DW}<{DWLower},"正相关",)"
                  R"(IF(OR(AND(4-{DW}>{DWLower},4-{DW}<{DWUpper}),AND({DW}>{DWLower},{DW}<{DWUpper})),)"
-                 R"("无法判断","无自相关")))))",
-                 R"(=IF({DWLower}="Null","None",IF(4-{DW}<{DWLower},"Negative Autocorrelation",)"
+                 R"("无法判断","无自相关"))))))",
+                 R"(=IF({DW}="","",IF({DWLower}="Null","None",IF(4-{DW}<{DWLower},"Negative Autocorrelation",)"
                  R"(IF({DW}<{DWLower},"Positive Autocorrelation",)"
                  R"(IF(OR(AND(4-{DW}>{DWLower},4-{DW}<{DWUpper}),AND({DW}>{DWLower},{DW}<{DWUpper})),)"
-                 R"("None Judgement","None Autocorrelation")))))"}),
+                 R"("None Judgement","None Autocorrelation"))))))"}),
 };
 
 }  // namespace

@@ -66,7 +66,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(2, 0, {"回归系数R平方", "R Square"}),
     FormulaCell(2, 1, "RSquare", "={LinEstR2}"),
     LabelCell(3, 0, {"调整了的R平方", "Adjusted R Square"}),
-    FormulaCell(3, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-{k}-1)"),
+    FormulaCell(3, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/{ResDf}"),
     LabelCell(4, 0, {"标准误差", "Standard Error"}),
     FormulaCell(4, 1, "StandardError", "={LinEstS}"),
     LabelCell(5, 0, {"截距", "Intercept"}),
@@ -92,17 +92,20 @@ constexpr ReportCell kTestsHead[] = {
     LabelCell(2, 0, {"截距", "Intercept"}),
 };
 // The t test of one coefficient ({B} from the regression statistics, {SE} from LinEst) and
-// its interval at the tests' level.
+// its interval at the tests' level; none for a regressor LinEst leaves out (standard error 0)
+// or an exact fit.
 constexpr ReportCell kTestRow[] = {
     FormulaCell(2, 1, "Coef", "={B}"),
     FormulaCell(2, 2, "CoefSE", "={SE}"),
-    FormulaCell(2, 3, "T", "={Coef}/{CoefSE}"),
+    FormulaCell(2, 3, "T", R"(=If(Or({CoefSE}=0,{AnovaSSE}<=1E-12*{AnovaSST}),"",{Coef}/{CoefSE}))"),
     FormulaCell(2, 4, "TCrit", "=TInv({alpha},{ResDf})"),
-    FormulaCell(2, 5, "P", "=TDist(Abs({T}),{ResDf},2)"),
-    FormulaCell(2, 6, "", {R"(=If({P}<{alpha},"显著","不显著"))", R"(=If({P}<{alpha},"Significant","Insignificant"))"},
+    FormulaCell(2, 5, "P", R"(=If({T}="","",TDist(Abs({T}),{ResDf},2)))"),
+    FormulaCell(2, 6, "",
+                {R"(=If({P}="","",If({P}<{alpha},"显著","不显著")))",
+                 R"(=If({P}="","",If({P}<{alpha},"Significant","Insignificant")))"},
                 kVerdict),
-    FormulaCell(2, 7, "", "={Coef}-{CoefSE}*{TCrit}"),
-    FormulaCell(2, 8, "", "={Coef}+{CoefSE}*{TCrit}"),
+    FormulaCell(2, 7, "", R"(=If({T}="","",{Coef}-{CoefSE}*{TCrit}))"),
+    FormulaCell(2, 8, "", R"(=If({T}="","",{Coef}+{CoefSE}*{TCrit}))"),
 };
 constexpr ReportCell kTestLabel[] = {LabelCell(3, 0, "{Reg}{i}")};
 
@@ -180,7 +183,10 @@ void MultiTables::Build() {
         row.Text("j", Number(k - i));
       }));
   Add({LabelCell(k + 2, 0, {"截距", "Intercept"}), StyleArea(k + 2, 0, 1, 6, kBottomLine),
-       ArrayCell(2, 1, "LinEst", "=Transpose(LinEst({Y},{X},,True))", kPlain, k + 1, 5)},
+       // LinEst's F of an exact fit is no number: the empty text; its #N/A beyond the first two
+       // coefficients' statistics stand as LinEst gives them.
+       ArrayCell(2, 1, "LinEst", R"(=Transpose(If(IsNA(LinEst({Y},{X},,True)),NA(),IfError(LinEst({Y},{X},,True),""))))",
+                 kPlain, k + 1, 5)},
       linest);
 
   // The sums of squares and cross-products of the regressors and Y.
@@ -218,7 +224,8 @@ void MultiTables::Build() {
         NameArea(1, 2, k - 1, k - 1, "BlockX"),
         NameArea(1, k + 1, k - 1, 1, "BlockY"),
         ArrayCell(1, 0, "BlockCoef", "=MMult(MInverse({BlockX}),{BlockY})", kPlain, k - 1, 1),
-        FormulaCell(1, k + 2, "", Keep("={SSR}-{PartialSS" + Number(i) + "}")),
+        FormulaCell(1, k + 2, "",
+                    Keep(R"(=If({PartialSS)" + Number(i) + R"(}="","",{SSR}-{PartialSS)" + Number(i) + "})")),
     };
     std::int32_t r = 0;
     for (std::int32_t j = 1; j <= k; ++j) {
@@ -247,21 +254,22 @@ void MultiTables::Build() {
       }));
   Add({NameArea(5, 1, k + 1, 1, "Coefficients")}, statistics);
 
-  // The equation: a plus sign before a positive slope only; a negative one brings its minus.
+  // The equation: a plus sign before a slope that is not negative; a negative one brings its
+  // minus, a zero one stands as +0 (a regressor LinEst leaves out among them).
   std::string equation = R"(="Y="&{Intercept})";
   for (std::int32_t i = 1; i <= k; ++i) {
     const std::string slope = "{Slope" + Number(i) + "}";
-    equation += R"(&If()" + slope + R"(>0,"+","")&)" + slope + R"(&")" + std::string(naming_.regressor) +
+    equation += R"(&If()" + slope + R"(>=0,"+","")&)" + slope + R"(&")" + std::string(naming_.regressor) +
                 Number(i) + R"(")";
   }
   Add({LabelCell(0, 0, {"回归方程", "Regression Equation"}), FormulaCell(0, 1, "Equation", Keep(equation))},
       Cell(m_.equation, L));
 
-  // The analysis of variance with k regression degrees of freedom.
+  // The analysis of variance with LinEst's residual degrees of freedom: the regression's count
+  // the regressors it keeps, k when it keeps all.
   const Range anova = Cell(m_.anova, L);
   Add(std::vector<ReportCell>(AnovaTable().begin(), AnovaTable().end()), anova);
-  Add({FormulaCell(2, 1, "RegDf", "={k}"),
-       FormulaCell(3, 1, "ResDf", naming_.residualDfFromCount ? "={n}-{k}-1" : "={TotalDf}-{RegDf}"),
+  Add({FormulaCell(2, 1, "RegDf", "={TotalDf}-{ResDf}"), FormulaCell(3, 1, "ResDf", "={LinEstDf}"),
        FormulaCell(4, 2, "AnovaSST", "={AnovaSSR}+{AnovaSSE}")},
       anova);
 
@@ -294,13 +302,17 @@ void MultiTables::Build() {
   const Range partial = Cell(m_.partialF, L);
   Add(span(kPartialFHead), partial);
   Add({LabelCell(0, 0, "{Reg}{i}"), NumberCell(0, 1, 1), NameArea(0, 1, 1, 1, "Df"),
-       FormulaCell(0, 2, "PartialSS", "={Ti}^2*{MSE}"), FormulaCell(0, 3, "PartialMS", "={PartialSS}/{Df}"),
-       FormulaCell(0, 4, "PartialF", "={PartialMS}/{MSE}"), FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
-       FormulaCell(0, 6, "PartialP", "=FDist({PartialF},{Df},{ResDf})"),
+       FormulaCell(0, 2, "PartialSS", R"(=If({Ti}="","",{Ti}^2*{MSE}))"),
+       FormulaCell(0, 3, "PartialMS", R"(=If({PartialSS}="","",{PartialSS}/{Df}))"),
+       FormulaCell(0, 4, "PartialF", R"(=If({PartialSS}="","",{PartialMS}/{MSE}))"),
+       FormulaCell(0, 5, "", "=FInv({alpha},{Df},{ResDf})"),
+       FormulaCell(0, 6, "PartialP", R"(=If({PartialF}="","",FDist({PartialF},{Df},{ResDf})))"),
        FormulaCell(0, 7, "",
-                   {R"(=If({PartialP}<{alpha},"显著","不显著"))", R"(=If({PartialP}<{alpha},"Significant","Insignificant"))"},
+                   {R"(=If({PartialP}="","",If({PartialP}<{alpha},"显著","不显著")))",
+                    R"(=If({PartialP}="","",If({PartialP}<{alpha},"Significant","Insignificant")))"},
                    kVerdict),
-       LabelCell(k + 2, 0, "{Reg}{i}"), FormulaCell(k + 2, 1, "", "={PartialSS}/({AnovaSSE}+{PartialSS})")},
+       LabelCell(k + 2, 0, "{Reg}{i}"),
+       FormulaCell(k + 2, 1, "", R"(=If({PartialSS}="","",{PartialSS}/({AnovaSSE}+{PartialSS})))")},
       partial.offset(2, 0), regressors(1, 0, [this](std::int32_t i, ReportNames& row) {
         row.Text("Ti", LocalRef(Cell(m_.tests + 3 + i, m_.labels + 3)));
       }));
@@ -324,6 +336,7 @@ void MultiTables::NameCells(ReportNames& names) {
   names.Cell("PIUpper", DataColumn(k + 5));
   names.Cell("LinEstR2", Cell(13, L + 3));
   names.Cell("LinEstS", Cell(14, L + 3));
+  names.Cell("LinEstDf", Cell(14, L + 4));
   names.Cell("SSR", Cell(13, L + 5));
   names.Cell("SSE", Cell(14, L + 5));
   names.Cell("LinEstB0", Cell(k + 13, L + 1));

@@ -5,9 +5,15 @@
 // out, the regression statistics and equation, the analysis of variance, the t tests of the
 // coefficients, the standardised coefficients, the partial F tests and the Durbin-Watson test.
 // The multiple regression writes them over X1..Xk; the polynomial regression writes the same
-// tables over the powers X^1..X^p with its own title, count label and residual degrees of
-// freedom (MultiNaming); the autoregression over its lags X1..Xp, without the Durbin-Watson
-// test, and for a single lag with a notice in place of the reduced models.
+// tables over the powers X^1..X^p with its own title and count label (MultiNaming); the
+// autoregression over its lags X1..Xp, without the Durbin-Watson test, and for a single lag
+// with a notice in place of the reduced models.
+//
+// The engines refuse a regressor that LinEst would leave out of the fit (RegressorsUsable); the
+// degrees of freedom are LinEst's own all the same, so that an edit of the copied data that
+// makes one redundant keeps them counting the regressors LinEst keeps, and a coefficient with
+// the standard error 0 (left out) has no t test, interval or partial F test. An exact fit
+// leaves every t and F statistic empty (shared_tables.h).
 //
 // The data block they read: the column of ones and the k regressors in columns 0 to k, Y in
 // column k + 1, the predicted values, residuals and prediction limits in columns k + 2 to
@@ -25,12 +31,10 @@
 
 namespace Dorn_Regression {
 
-// What a report calls its regressors and how it counts its residual degrees of freedom.
+// What a report calls its regressors.
 struct MultiNaming {
   Dorn_Func::Bilingual countLabel;  // of the cell holding k: "Independent Variable Number"
   std::string_view regressor;       // a regressor's label before its number: "X" (X1) or "X^" (X^1)
-  bool residualDfFromCount;         // the residual degrees of freedom as n - k - 1 from the count,
-                                    // not as the total's less the regression's
 };
 
 // The rows and columns of a report of k regressors, from its anchor.
@@ -60,7 +64,7 @@ class MultiTables {
 
   // Names the data block's columns ({Y}, {X}, {Design}, {Predicted}, {Residuals}, {PILower},
   // {PIUpper}, each regressor's {X1}...) and every cell of the tables that another table or
-  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients} ...
+  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients}, {ResDf} ...
   void Place(Dorn_Func::Report& r);
   // Writes the tables, the significance level `alpha` and the Durbin-Watson test with its
   // bounds (none: a report without the test).

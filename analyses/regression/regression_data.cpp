@@ -16,11 +16,11 @@ constexpr Bilingual kXOverlap{"X范围和输出范围重叠！", "Overlap for X 
 }  // namespace regression_data_cpp
 
 std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,
-                                             XLayout layout) {
+                                             XLayout layout, const RegRules& rules) {
   using namespace regression_data_cpp;
-  std::optional<Range> y = r.Data(YRange, Holds::Numbers, kYOverlap);
+  std::optional<Range> y = r.Data(YRange, rules.y, kYOverlap);
   if (!y) return std::nullopt;
-  std::optional<Range> x = r.Data(XRange, Holds::Numbers, kXOverlap);
+  std::optional<Range> x = r.Data(XRange, rules.x, kXOverlap);
   if (!x) return std::nullopt;
   const std::int64_t n = y->count();
   const std::int64_t observations = layout == XLayout::OneVariable ? x->count()
@@ -30,23 +30,37 @@ std::optional<Observations> ReadObservations(Report& r, const Range& YRange, con
     r.Refuse({"Y和X数据的个数必须相同！", "The Y and X ranges must hold the same number of values!"});
     return std::nullopt;
   }
-  if (n < 2) {
-    r.Refuse({"至少需要2个观测值！", "At least 2 observations are needed!"});
-    return std::nullopt;
-  }
   return Observations{*y, *x, static_cast<std::int32_t>(n)};
 }
 
-bool EveryValueANumber(Report& r, const Observations& obs) {
+bool RegressorsUsable(Report& r, const std::vector<double>& y, const platform::formula::stat::Matrix& x,
+                      std::string_view label) {
   using namespace regression_data_cpp;
-  for (const Range* range : {&obs.y, &obs.x}) {
-    const platform::formula::Array values = range->values();
-    for (const platform::formula::Value& v : values.values())
-      if (!v.isNumber())
-        return r.Refuse({"Y和X中只能是数值，不能有空白、文本或错误值的单元格！",
-                         "Y and X must hold numbers only, without blank, text or error cells!"});
+  const std::optional<platform::formula::stat::LinearFit> fit = platform::formula::stat::fitLinear(y, x, true);
+  if (!fit) return true;
+  for (std::size_t j = 0; j < fit->dropped.size(); ++j) {
+    if (!fit->dropped[j]) continue;
+    const std::string name = std::string(label) + std::to_string(j + 1);
+    return r.Refuse({name + "与其他自变量线性相关或为常数，回归无法使用它！",
+                     name + " adds nothing to the other regressors (it is constant or a linear combination of them): "
+                            "the regression cannot use it!"});
   }
   return true;
+}
+
+std::vector<double> NumbersOf(const Range& range) {
+  using namespace regression_data_cpp;
+  std::vector<double> out;
+  const platform::formula::Array values = range.values();
+  for (const platform::formula::Value& v : values.values()) out.push_back(v.asNumber());
+  return out;
+}
+
+platform::formula::stat::Matrix MatrixOf(const platform::formula::Array& numbers) {
+  using namespace regression_data_cpp;
+  platform::formula::stat::Matrix m{numbers.rows(), numbers.cols(), {}};
+  for (const platform::formula::Value& v : numbers.values()) m.data.push_back(v.asNumber());
+  return m;
 }
 
 platform::formula::Array XByColumn(const Observations& obs, bool byColumn) {
@@ -71,16 +85,6 @@ void FinishReport(Report& r, std::int32_t labels) {
   r.Finish();
   r.Anchor().offset(0, labels).entireColumn().setColumnWidth(31);
   r.Anchor().offset(0, labels + 1).entireColumn().setColumnWidth(13);
-}
-
-bool AllNumbers(const Range& range) {
-  using namespace regression_data_cpp;
-  for (std::size_t k = 1; k <= range.areaCount(); ++k) {
-    const platform::formula::Array values = range.areas(k).values();
-    for (const platform::formula::Value& v : values.values())
-      if (!v.isNumber()) return false;
-  }
-  return true;
 }
 
 void WriteDataHeader(Report& r, std::int32_t k, const DataHeader& header) {

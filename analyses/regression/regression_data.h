@@ -1,14 +1,18 @@
 #pragma once
 // What every regression engine of the family does before it writes: the Y and X ranges
-// without their label lines, refused when they overlap the report (Y first, then X), when
-// they do not hold one X observation per Y value, or when there is a single observation; the
-// refusals come before the first cell is written. The data block's shared pieces follow.
+// without their label lines, held to the analysis's rules (Dorn_Regression.h) and refused when
+// they overlap the report (Y first, then X), or when they do not hold one X observation per Y
+// value; the refusals come before the first cell is written. The data block's shared pieces
+// follow.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "analyses/regression/Dorn_Regression.h"
 #include "core/report_run.h"
+#include "platform/formula/functions/stat_kernels.h"
 
 namespace Dorn_Regression {
 
@@ -27,12 +31,20 @@ enum class XLayout : std::uint8_t { OneVariable, ByColumn, ByRow };
 
 // The stripped ranges, or none after the refusal was told.
 std::optional<Observations> ReadObservations(Dorn_Func::Report& r, const Range& YRange, const Range& XRange,
-                                             XLayout layout);
+                                             XLayout layout, const RegRules& rules);
 
-// True when every cell of Y and X holds a number; otherwise the refusal ("no blank or text")
-// is told. For the engines that fit every subset or sweep a correlation matrix, which a gap
-// would spoil.
-bool EveryValueANumber(Dorn_Func::Report& r, const Observations& obs);
+// True when LinEst keeps every regressor in its fit of `y`: a column of `x` (n rows, one a
+// regressor) that adds nothing to the intercept and the columns before it (a constant, a
+// linear combination of them) would be left out, its coefficient 0 and standard error 0, and
+// every table that reads the whole design (the reduced models, the partial tests, the
+// leverages) would have no one right value. Otherwise the refusal names it: `label` and its
+// number ("X3", "X^3", "AR2").
+bool RegressorsUsable(Dorn_Func::Report& r, const std::vector<double>& y, const platform::formula::stat::Matrix& x,
+                      std::string_view label);
+
+// The numbers of a range of numbers, row by row; an array of numbers as a matrix.
+std::vector<double> NumbersOf(const Range& range);
+platform::formula::stat::Matrix MatrixOf(const platform::formula::Array& numbers);
 
 // The X values as the data block holds them: one variable a column, one observation a row,
 // whether the range holds them by column or by row.
@@ -45,10 +57,6 @@ void CommentPredictionHeaders(const Dorn_Func::Report& r, const Range& lower);
 // automatic, columns fitted, values unless formulas are kept, then the label column 31 wide
 // and the first value column 13.
 void FinishReport(Dorn_Func::Report& r, std::int32_t labels);
-
-// Whether every cell of `range` holds a number (a blank, a text, a logical or an error value
-// does not).
-bool AllNumbers(const Range& range);
 
 // The header row of a data block of k regressors: its first column's text, the regressors'
 // labels (the prefix and the number: X1, X^1, AR1), the response's text, then "Predicted

@@ -22,6 +22,12 @@ inline constexpr std::uint32_t kVerdict = Dorn_Func::kCentre | Dorn_Func::kRedFo
 // {SSR} and {SSE} at {alpha}, "Significant" only for a p value strictly below it. The report
 // gives the cells that differ: {RegDf} (row 2), {ResDf} (row 3, column 1) and {AnovaSST}
 // (row 4, column 2).
+//
+// An exact fit, a residual sum of squares within round-off of 0 ({AnovaSSE} at most 1E-12
+// times {AnovaSST}), leaves every t and F statistic of the report undefined: those cells, and
+// every p value, verdict and interval that reads them, and the Durbin-Watson statistic with
+// its verdict, are the empty text. So is F where the regression's sum of squares is below 0
+// (a curve that fits Y worse than Y's mean).
 std::span<const ReportCell> AnovaTable();
 
 }  // namespace Dorn_Regression

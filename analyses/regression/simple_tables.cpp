@@ -64,7 +64,7 @@ constexpr ReportCell kLinearStatistics[] = {
     LabelCell(19, 0, {"斜率", "Slope"}),
     ArrayCell(19, 1, "Slope", "=Slope({Y},{X})"),
     LabelCell(20, 0, {"回归方程", "Regression Equation"}),
-    FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>0,"+","")&{Slope}&"X")"),
+    FormulaCell(20, 1, "Equation", R"(="Y="&{Intercept}&If({Slope}>=0,"+","")&{Slope}&"X")"),
 };
 
 // The LinEst block fits the transformed columns; the sums of squares, the correlation index
@@ -80,7 +80,8 @@ constexpr ReportCell kCurveStatistics[] = {
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
     LabelCell(13, 0, {"截距", "Intercept"}, kCentre),
     StyleArea(13, 0, 1, 6, kBottomLine),
-    ArrayCell(12, 1, "LinEst", "=Transpose(LinEst({YPrime},{XPrime},TRUE,TRUE))", kPlain, 2, 5),
+    // LinEst's F of an exact fit is no number: the empty text.
+    ArrayCell(12, 1, "LinEst", R"(=Transpose(IfError(LinEst({YPrime},{XPrime},TRUE,TRUE),"")))", kPlain, 2, 5),
     NameArea(12, 1, 1, 1, "LinEstSlope"),
     NameArea(12, 2, 1, 1, "LinEstSlopeSE"),
     NameArea(13, 1, 1, 1, "LinEstIntercept"),
@@ -94,7 +95,7 @@ constexpr ReportCell kCurveStatistics[] = {
     LabelCell(19, 0, {"相关指数平方", "Correlation Index Square"}),
     FormulaCell(19, 1, "RSquare", "={SSR}/{SST}"),
     LabelCell(20, 0, {"相关指数", "Correlation Index"}),
-    FormulaCell(20, 1, "r", "={RSquare}^0.5"),
+    FormulaCell(20, 1, "r", R"(=If({RSquare}<0,"",{RSquare}^0.5))"),
     LabelCell(21, 0, {"调整了的相关指数平方", "Adjusted Correlation Index Square"}),
     FormulaCell(21, 1, "AdjustedRSquare", "=1-(1-{RSquare})*({n}-1)/({n}-2)"),
     LabelCell(22, 0, {"剩余标准误差", "Residual Standard Error"}),
@@ -108,7 +109,9 @@ constexpr ReportCell kCurveStatistics[] = {
     LabelCell(27, 0, {"回归方程", "Regression Equation"}),
 };
 
-// "Significant" only for a p value strictly below the level.
+// "Significant" only for a p value strictly below the level. A statistic that an exact fit
+// leaves undefined (kExactFit) is the empty text, and so is every p value, verdict and
+// interval that reads it.
 constexpr ReportCell kTests[] = {
     LabelCell(1, 1, {"t统计量", "t Statistic"}),
     LabelCell(1, 2, {"t临界值", "t Critical"}),
@@ -117,7 +120,9 @@ constexpr ReportCell kTests[] = {
     StyleArea(1, 0, 1, 5, kCentre | kTopLine),
     FormulaCell(2, 0, "RCell", "={r}"),
     FormulaCell(2, 2, "CorrTCrit", "=TInv({alpha},{n}-2)"),
-    FormulaCell(2, 4, "CorrResult", {R"(=If({CorrP}<{alpha},"显著","不显著"))", R"(=If({CorrP}<{alpha},"Significant","Insignificant"))"},
+    FormulaCell(2, 4, "CorrResult",
+                {R"(=If({CorrP}="","",If({CorrP}<{alpha},"显著","不显著")))",
+                 R"(=If({CorrP}="","",If({CorrP}<{alpha},"Significant","Insignificant")))"},
                 kVerdict),
     StyleArea(2, 0, 1, 5, kBottomLine),
 
@@ -130,17 +135,18 @@ constexpr ReportCell kTests[] = {
     LabelCell(11, 6, {"显著性", "Significance"}),
     StyleArea(11, 0, 1, 7, kHeaderRow),
     LabelCell(12, 0, {"斜率", "Slope"}, kCentre),
-    FormulaCell(12, 3, "SlopeT", "={SlopeCoef}/{SlopeSE}"),
+    FormulaCell(12, 3, "SlopeT", R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",{SlopeCoef}/{SlopeSE}))"),
     FormulaCell(12, 6, "SlopeResult",
-                {R"(=If({SlopeP}<{alpha},"显著","不显著"))", R"(=If({SlopeP}<{alpha},"Significant","Insignificant"))"},
+                {R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"显著","不显著")))",
+                 R"(=If({SlopeP}="","",If({SlopeP}<{alpha},"Significant","Insignificant")))"},
                 kVerdict),
     StyleArea(12, 0, 1, 7, kBottomLine),
 
     LabelCell(14, 0, {"斜率的置信区间", "Confidence Interval of Slope"}, kBold),
     LabelCell(15, 0, {"置信区间下限", "CI Lower Limit"}, kCentre),
-    FormulaCell(15, 1, "SlopeLower", "={SlopeCoef}-{SlopeSE}*{SlopeTCrit}"),
+    FormulaCell(15, 1, "SlopeLower", R"(=If({SlopeT}="","",{SlopeCoef}-{SlopeSE}*{SlopeTCrit}))"),
     LabelCell(16, 0, {"置信区间上限", "CI Upper Limit"}, kCentre),
-    FormulaCell(16, 1, "SlopeUpper", "={SlopeCoef}+{SlopeSE}*{SlopeTCrit}"),
+    FormulaCell(16, 1, "SlopeUpper", R"(=If({SlopeT}="","",{SlopeCoef}+{SlopeSE}*{SlopeTCrit}))"),
 };
 
 // The straight line tests Pearson's r, whose sign the p value ignores; its residual degrees
@@ -148,25 +154,26 @@ constexpr ReportCell kTests[] = {
 constexpr ReportCell kLinearTests[] = {
     LabelCell(0, 0, {"回归系数t检验", "t Test for Correlation Coefficient"}, kBold),
     LabelCell(1, 0, "R"),
-    FormulaCell(2, 1, "CorrT", "={r}/((1-{r}^2)/({n}-2))^0.5"),
-    FormulaCell(2, 3, "CorrP", "=TDist(Abs({CorrT}),{n}-2,2)"),
+    FormulaCell(2, 1, "CorrT", R"(=If({AnovaSSE}<=1E-12*{AnovaSST},"",{r}/((1-{r}^2)/({n}-2))^0.5))"),
+    FormulaCell(2, 3, "CorrP", R"(=If({CorrT}="","",TDist(Abs({CorrT}),{n}-2,2)))"),
     FormulaCell(12, 1, "SlopeCoef", "={Slope}"),
     FormulaCell(12, 2, "SlopeSE", "={StandardError}/{SSX}^0.5"),
     FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{ResDf})"),
-    FormulaCell(12, 5, "SlopeP", "=TDist(Abs({SlopeT}),{ResDf},2)"),
+    FormulaCell(12, 5, "SlopeP", R"(=If({SlopeT}="","",TDist(Abs({SlopeT}),{ResDf},2)))"),
 };
 
-// The curve tests its correlation index (never negative) and the slope of its transformed
-// fit with LinEst's standard error.
+// The curve tests its correlation index (never negative; none where the curve fits Y worse
+// than its mean) and the slope of its transformed fit with LinEst's standard error.
 constexpr ReportCell kCurveTests[] = {
     LabelCell(0, 0, {"回归指数t检验", "t Test for Correlation Index"}, kBold),
     LabelCell(1, 0, {"回归指数", "Correlation Index"}),
-    FormulaCell(2, 1, "CorrT", "={RCell}/((1-{RCell}^2)/({n}-2))^0.5"),
-    FormulaCell(2, 3, "CorrP", "=TDist({CorrT},{n}-2,2)"),
+    FormulaCell(2, 1, "CorrT",
+                R"(=If(Or({RCell}="",{AnovaSSE}<=1E-12*{AnovaSST}),"",{RCell}/((1-{RCell}^2)/({n}-2))^0.5))"),
+    FormulaCell(2, 3, "CorrP", R"(=If({CorrT}="","",TDist({CorrT},{n}-2,2)))"),
     FormulaCell(12, 1, "SlopeCoef", "={LinEstSlope}"),
     FormulaCell(12, 2, "SlopeSE", "={LinEstSlopeSE}"),
     FormulaCell(12, 4, "SlopeTCrit", "=TInv({alpha},{n}-2)"),
-    FormulaCell(12, 5, "SlopeP", "=TDist(Abs({SlopeT}),{n}-2,2)"),
+    FormulaCell(12, 5, "SlopeP", R"(=If({SlopeT}="","",TDist(Abs({SlopeT}),{n}-2,2)))"),
 };
 
 // The analysis of variance of one regressor, from its title: the straight line's residual

@@ -31,7 +31,8 @@ void StepwisePartialSS(const Range& matrix);
 
 // The analysis of variance of a step from `anchor` (4 rows by 6 columns), in shares of Y's
 // sum of squares (total 1): the regression's `size` degrees of freedom, the residual's from
-// the count of `observations`, F against the critical value six rows below that count.
+// the count of `observations`, F against the critical value six rows below that count; no F
+// and no mark for an exact fit (a residual share within 1E-12 of 0).
 void StepwiseAnova(const Range& matrix, const Range& anchor, const Range& observations, std::int32_t size,
                    std::int32_t lang);
 

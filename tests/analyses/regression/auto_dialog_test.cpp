@@ -84,10 +84,10 @@ TEST_F(AutoDialog, RefusalsWriteNothing) {
     const char* entry;  // a cell of the series and what is typed there
     const char* message;
   } cases[] = {
-      {"a blank", {}, "A6", "The data range must hold numbers only, without blank or text cells!"},
-      {"a text", {}, "A7=n/a", "The data range must hold numbers only, without blank or text cells!"},
+      {"a blank", {}, "A6", "Cell $A$6 is empty!"},
+      {"a text", {}, "A7=n/a", "Cell $A$7 is not a number!"},
       {"too short", {{"txtYRange", "$A$1:$A$6"}, {"txtOrder", "3"}}, "",
-       "An autoregression of order 3 needs at least 8 values!"},
+       "The data range holds 5 numbers; the analysis needs at least 8!"},
       {"overlap", {{"txtTargetRange", "$A$5"}}, "", "Overlap for data range and output range!"},
   };
   for (const Case& c : cases) {
@@ -134,22 +134,22 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
              "TRANSPOSE($A$2:$B$2)))^0.5*$J$28"},
       {"J9", "=COUNT($C$2:$C$10)"},
       {"J10", "=AVERAGE($B$2:$B$10)"},
-      {"J14", "=TRANSPOSE(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE))"},
+      {"J14", R"(=TRANSPOSE(IF(ISNA(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE)),NA(),IFERROR(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE),""))))"},
       {"J19", "=SUM(($B$2:$B$10-$J$10)*($B$2:$B$10-$J$10))"},
       {"J25", "=$L$14^0.5"},
-      {"J27", "=1-(1-$J$26)*($J$9-1)/($J$9-$J$5-1)"},
+      {"J27", "=1-(1-$J$26)*($J$9-1)/$J$36"},
       {"J29", "=$J$15"},
       {"J30", "=$J$14"},
-      {"J35", "=$J$5"},
+      {"J35", "=$J$37-$J$36"},
       {"N35", "=FINV($J$4,$J$35,$J$36)"},
-      {"J36", "=$J$37-$J$35"},
+      {"J36", "=$M$15"},
       {"J37", "=$J$9-1"},
       {"M41", "=TINV($J$4,$J$36)"},
-      {"N41", "=TDIST(ABS($L$41),$J$36,2)"},
+      {"N41", R"(=IF($L$41="","",TDIST(ABS($L$41),$J$36,2)))"},
       {"J45", "=(SUM(($B$2:$B$10-$J$10)^2)/SUM(($C$2:$C$10-$K$10)^2))^0.5*$J$42"},
-      {"K50", "=$L$42^2*$L$36"},
-      {"M50", "=$L$50/$L$36"},
-      {"J53", "=$K$50/($K$36+$K$50)"},
+      {"K50", R"(=IF($L$42="","",$L$42^2*$L$36))"},
+      {"M50", R"(=IF($K$50="","",$L$50/$L$36))"},
+      {"J53", R"(=IF($K$50="","",$K$50/($K$36+$K$50)))"},
   };
   for (const Formula& f : order1) EXPECT_EQ(data->range(f.cell).formula(), f.text) << f.cell;
   EXPECT_EQ(data->range("I1").text(), "Autoregression");

@@ -91,7 +91,7 @@ TEST_F(AutoReference, OrderOneOnTheWorkedSeries) {
 TEST_F(AutoReference, OrderTwoOnFiveValuesIsRefused) {
   std::string printed;
   report("3,5,4,6,8", 2, printed);
-  EXPECT_NE(printed.find("An autoregression of order 2 needs at least 6 values!"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("The data range holds 5 numbers; the analysis needs at least 6!"), std::string::npos) << printed;
 }
 
 }  // namespace regression_auto_reference_test

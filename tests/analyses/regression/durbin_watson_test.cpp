@@ -104,7 +104,7 @@ TEST_F(DurbinWatson, AMissingRowOrDatabaseStopsTheRunBeforeWriting) {
 // statistic on a bound (or on 4 minus a bound) falls to the next test.
 TEST_F(DurbinWatson, TheVerdictZoneByZone) {
   report();
-  ASSERT_EQ(formula("L45").substr(0, 13), "=IF($L$43=\"Nu");
+  ASSERT_EQ(formula("L45").substr(0, 28), "=IF($L$42=\"\",\"\",IF($L$43=\"Nu");
   struct Case {
     double d;
     const char* english;

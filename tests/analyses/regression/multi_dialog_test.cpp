@@ -1,7 +1,8 @@
 // The multiple regression dialog and engine as a person meets them: the defaults from the
-// selection, the refusals before anything is written, and the reports at the edges (collinear
-// X, as few observations as coefficients, ten and eleven X variables).
+// selection, the refusals before anything is written (collinear X, as few observations as
+// coefficients), and the reports at the edges (ten and eleven X variables).
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@ namespace regression_multi_dialog_test {
 using namespace reg_testing;
 using namespace platform::forms;
 using Dorn_Regression::frmRegMulti;
-using platform::formula::ErrorCode;
 using platform::formula::Value;
 
 class MultiDialog : public RegTest {
@@ -28,7 +28,8 @@ class MultiDialog : public RegTest {
     column("A1", "y", y);
     for (std::int32_t j = 1; j <= k; ++j) {
       std::vector<double> x;
-      for (std::int32_t i = 1; i <= n; ++i) x.push_back(((i * (j + 3)) % 13) + 0.01 * j * i * i);
+      // The sine keeps the columns apart: without it, some are linear combinations of others.
+      for (std::int32_t i = 1; i <= n; ++i) x.push_back(((i * (j + 3)) % 13) + 0.01 * j * i * i + std::sin(i * (j + 0.5)));
       data_column(j, x);
     }
   }
@@ -36,11 +37,22 @@ class MultiDialog : public RegTest {
     platform::sheet::Range top = Dorn_Func::ExcelApp->activeSheet()->range("A1").offset(0, j);
     column(top.address(false, false), "x" + std::to_string(j), x);
   }
+  // The data of A1 (k X, n observations) copied across rows from A100, Y first, and their
+  // report grouped by row at A110.
+  void runByRow(std::int32_t k, std::int32_t n) {
+    for (std::int32_t r = 0; r <= n; ++r)
+      for (std::int32_t c = 0; c <= k; ++c)
+        RegTest::data->range("A100").offset(c, r).setValue(RegTest::data->range("A1").offset(r, c).value());
+    const std::string last = RegTest::data->range("A100").offset(0, n).address(false, false).substr(0, 1);
+    run<frmRegMulti>("A100:" + last + std::to_string(100 + k),
+                     {{"txtYRange", "$A$100:$" + last + "$100"},
+                      {"txtXRange", "$A$101:$" + last + "$" + std::to_string(100 + k)},
+                      {"opbGrpByRow", "True"},
+                      {"txtTargetRange", "$A$110"}});
+  }
   std::string all(std::int32_t k, std::int32_t n) {
     return "A1:" + Dorn_Func::ExcelApp->activeSheet()->range("A1").offset(n, k).address(false, false);
   }
-  bool isError(const std::string& cell) { return data_->range(cell).value().isError(); }
-  platform::sheet::Worksheet* data_ = nullptr;
 };
 
 TEST_F(MultiDialog, OpensWithTheSelection) {
@@ -71,7 +83,7 @@ TEST_F(MultiDialog, RefusalsWriteNothing) {
       {"one X variable", {{"txtXRange", "$B$1:$B$21"}}, "Multi-linear regression needs at least 2 X variables!"},
       {"fewer X rows", {{"txtXRange", "$B$1:$D$20"}}, "The Y and X ranges must hold the same number of values!"},
       {"one observation", {{"txtYRange", "$A$1:$A$2"}, {"txtXRange", "$B$1:$D$2"}},
-       "At least 2 observations are needed!"},
+       "The data range holds 1 number; the analysis needs at least 5!"},
       {"both overlap: Y first", {{"txtTargetRange", "$A$3"}}, "Overlap for Y variable range and output range!"},
       {"X overlaps", {{"txtTargetRange", "$B$3"}}, "Overlap for X variable range and output range!"},
   };
@@ -108,32 +120,48 @@ TEST_F(MultiDialog, CellsBelowAndRightOfTheTablesAreAskedAbout) {
   }
 }
 
-// Exactly collinear X: the reduced model that keeps both columns and the calculator show #NUM!,
-// the others stand. As few observations as coefficients: no residual degrees of freedom, the
-// tests show errors, the report is written.
-TEST_F(MultiDialog, CollinearColumnsAndNoDegreesOfFreedom) {
-  data(3, 12);
-  std::vector<double> twice;
-  for (int i = 1; i <= 12; ++i) twice.push_back(2 * RegTest::data->range("B1").offset(i, 0).value().asNumber());
-  data_column(2, twice);
-  data_ = RegTest::data;
-  run<frmRegMulti>("A1:D13", {{"txtTargetRange", "$F$1"}});
-  ASSERT_TRUE(messages().empty());
-  // Anchor F1, k = 3: blocks at rows 26, 29 and 32; the calculator's q at row 87.
-  EXPECT_TRUE(isError("P33")) << "X3 left out: X1 and X2 stay, singular";
-  EXPECT_FALSE(isError("P27")) << "X1 left out";
-  EXPECT_FALSE(isError("P30")) << "X2 left out";
-  EXPECT_TRUE(isError("Q87"));
-  EXPECT_EQ(data_->range("Q87").value(), Value(ErrorCode::Num));
-  EXPECT_TRUE(isError("M2")) << "every row's prediction limit";
-  EXPECT_FALSE(isError("Q41")) << "the regression statistics stand";
-
+// An X that LinEst would leave out of the fit (a multiple of another, a constant, also grouped by
+// row) is refused by name, and so are as few observations as coefficients; nothing is written.
+TEST_F(MultiDialog, CollinearColumnsAndNoDegreesOfFreedomAreRefused) {
+  struct Case {
+    const char* what;
+    std::int32_t column;  // of the X replaced, from 1
+    double (*value)(double x1, std::int32_t i);
+    std::int32_t n;
+    const char* message;
+  } cases[] = {
+      {"X2 twice X1", 2, [](double x1, std::int32_t) { return 2 * x1; }, 12,
+       "X2 adds nothing to the other regressors (it is constant or a linear combination of them): the regression "
+       "cannot use it!"},
+      {"X3 constant", 3, [](double, std::int32_t) { return 4.0; }, 12,
+       "X3 adds nothing to the other regressors (it is constant or a linear combination of them): the regression "
+       "cannot use it!"},
+      {"as few observations as coefficients", 0, nullptr, 4,
+       "The data range holds 4 numbers; the analysis needs at least 5!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegTest::data->range("A1:AZ200").clear();
+    data(3, c.n);
+    if (c.value) {
+      std::vector<double> x;
+      for (std::int32_t i = 1; i <= c.n; ++i) x.push_back(c.value(RegTest::data->range("B1").offset(i, 0).value().asNumber(), i));
+      data_column(c.column, x);
+    }
+    const std::size_t before = messages().size();
+    auto form = run<frmRegMulti>(all(3, c.n), {{"txtTargetRange", "$F$1"}});
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(Dorn_Func::WorksheetCountA(RegTest::data->range("F1:Z120")), 0);
+  }
+  // The same X3 constant along a row.
   RegTest::data->range("A1:AZ200").clear();
-  data(3, 4);
-  run<frmRegMulti>("A1:D5", {{"txtTargetRange", "$F$1"}});
-  EXPECT_EQ(data_->range("Q39").value(), Value(ErrorCode::Div0)) << "adjusted R square";
-  EXPECT_EQ(data_->range("Q50").value(), Value(0.0)) << "residual degrees of freedom";
-  EXPECT_TRUE(isError("S50")) << "residual mean square";
+  data(3, 12);
+  RegTest::data->range("D2:D13").setValue(Value(4.0));
+  runByRow(3, 12);
+  EXPECT_EQ(messages().back().substr(0, 19), "X3 adds nothing to ");
+  EXPECT_EQ(Dorn_Func::WorksheetCountA(RegTest::data->range("A110:Z220")), 0);
 }
 
 // Data grouped by row: Y one row, the X variables one row each, labels in the first column; the
@@ -143,13 +171,7 @@ TEST_F(MultiDialog, DataGroupedByRow) {
   run<frmRegMulti>("A1:C13", {{"txtTargetRange", "$F$1"}});
   ASSERT_TRUE(RegTest::data->range("P16").value().isNumber()) << "the intercept in LinEst's output";
   // The same observations across rows 100 to 102, the labels in column A.
-  for (int r = 0; r <= 12; ++r)
-    for (int c = 0; c < 3; ++c)
-      RegTest::data->range("A100").offset(c, r).setValue(RegTest::data->range("A1").offset(r, c).value());
-  run<frmRegMulti>("A100:M102", {{"txtYRange", "$A$100:$M$100"},
-                                 {"txtXRange", "$A$101:$M$102"},
-                                 {"opbGrpByRow", "True"},
-                                 {"txtTargetRange", "$A$110"}});
+  runByRow(2, 12);
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(RegTest::data->range("B111").value(), RegTest::data->range("B2").value()) << "X1 of the first observation";
   EXPECT_EQ(RegTest::data->range("C122").value(), RegTest::data->range("C13").value()) << "X2 of the last";

@@ -118,13 +118,13 @@ TEST_F(PolynomialDialog, RefusalsWriteNothing) {
     const char* blank;  // a cell of the data emptied, or given a text
     const char* message;
   } cases[] = {
-      {"a blank among Y", {}, "A5", "The Y and X ranges must hold numbers only, without blank or text cells!"},
-      {"a text among X", {}, "B7=x", "The Y and X ranges must hold numbers only, without blank or text cells!"},
+      {"a blank among Y", {}, "A5", "Cell $A$5 is empty!"},
+      {"a text among X", {}, "B7=x", "Cell $B$7 is not a number!"},
       {"fewer X", {{"txtXRange", "$B$1:$B$20"}}, "", "The Y and X ranges must hold the same number of values!"},
       {"too few observations",
        {{"txtYRange", "$A$1:$A$5"}, {"txtXRange", "$B$1:$B$5"}, {"txtX", "3"}},
        "",
-       "A polynomial regression of order 3 needs at least 5 observations!"},
+       "The data range holds 4 numbers; the analysis needs at least 5!"},
       {"Y overlaps", {{"txtTargetRange", "$A$4"}}, "", "Overlap for Y variable range and output range!"},
   };
   for (const Case& c : cases) {
@@ -196,8 +196,8 @@ TEST_F(PolynomialDialog, FormulasAsWorkedForOrderTwo) {
       {"I2", "=$G$2-$H$2"},
       {"J2", "=$H$2-$N$75*(1+MMULT(MMULT(" + z + "," + inverse + "),TRANSPOSE(" + z + ")))^0.5*$P$15"},
       {"N9", "=COUNT($G$2:$G$21)"},
-      {"N42", "=$N$9-$N$5-1"},
-      {"N75", "=TINV($N$74,$N$9-$N$5-1)"},
+      {"N42", "=$Q$15"},
+      {"N75", "=TINV($N$74,$N$42)"},
       {"N76", "=$N$34+$N$35*$N$73^1+$N$36*$N$73^2"},
       {"N79", "=$N$76-$N$78"},
   };

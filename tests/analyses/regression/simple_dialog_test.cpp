@@ -135,7 +135,7 @@ TEST_F(SimpleDialog, RefusalsWriteNothing) {
   } cases[] = {
       {"unequal lengths", {{"txtXRange", "$B$1:$B$20"}}, "The Y and X ranges must hold the same number of values!"},
       {"one observation", {{"txtYRange", "$A$1:$A$2"}, {"txtXRange", "$B$1:$B$2"}},
-       "At least 2 observations are needed!"},
+       "The data range holds 1 number; the analysis needs at least 3!"},
       {"both overlap: Y first", {{"txtTargetRange", "$A$5"}}, "Overlap for Y variable range and output range!"},
       {"X overlaps", {{"txtYRange", "$A$1:$A$21"}, {"txtTargetRange", "$B$5"}},
        "Overlap for X variable range and output range!"},

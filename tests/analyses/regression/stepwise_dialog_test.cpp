@@ -208,11 +208,11 @@ TEST_F(StepwiseDialog, RefusalsBeforeAnythingIsWritten) {
     const char* message;
   } cases[] = {
       {"a blank Y", [](platform::sheet::Worksheet& s) { s.range("A5").clearContents(); }, "", "2",
-       "Y and X must hold numbers only, without blank, text or error cells!"},
+       "Cell $A$5 is empty!"},
       {"a text X", [](platform::sheet::Worksheet& s) { s.range("C9").setValue(Value(std::string("-"))); }, "", "2",
-       "Y and X must hold numbers only, without blank, text or error cells!"},
+       "Cell $C$9 is not a number!"},
       {"Y without variation", [](platform::sheet::Worksheet& s) { s.range("A2:A31").setValue(Value(7.0)); }, "", "2",
-       "All the Y values are the same: no correlation can be computed!"},
+       "The data range holds 1 distinct number; the analysis needs at least 2!"},
       {"X2 without variation", [](platform::sheet::Worksheet& s) { s.range("C2:C31").setValue(Value(1.5)); }, "", "2",
        "All the values of X2 are the same: no correlation can be computed!"},
       {"an additional variable without variation", {}, "X1-X1", "2",

@@ -3,6 +3,7 @@
 // highlighting, a second run over the first, edits of the data copy, the refusals before
 // anything is written, the question before a long run, Chinese texts and values only.
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ class SubsetsLayout : public RegTest {
     column("A1", "y", y);
     for (std::int32_t j = 1; j <= n; ++j) {
       std::vector<double> x;
-      for (std::int32_t i = 1; i <= m; ++i) x.push_back(((i * (j + 2)) % 11) + 0.1 * j * i + 0.01 * ((i * j) % 3));
+      // The sine keeps the columns apart: without it, some are linear combinations of others.
+      for (std::int32_t i = 1; i <= m; ++i)
+        x.push_back(((i * (j + 2)) % 11) + 0.1 * j * i + 0.01 * ((i * j) % 3) + std::sin(i * (j + 0.5)));
       column(At(0, 0, j), "x" + std::to_string(j), x);
     }
     selection = "A1:" + At(0, m, n);
@@ -61,18 +64,18 @@ TEST_F(SubsetsLayout, CellsAsWorkedForThreeVariables) {
   for (int j = 0; j < 7; ++j) EXPECT_EQ(sheet->range(At(5, 5, j)).text(), headers[j]);
   ExpectFormulas(*sheet, {
       {"G2", "=Count($A$2:$A$21)"},
-      {"G3", "=Index(LinEst($A$2:$A$21,$B$2:$D$21,TRUE,TRUE),3,2)"},
+      {"G3", R"(=If(Index(LinEst($A$2:$A$21,$B$2:$D$21,TRUE,TRUE),5,2)<=1E-12*DevSq($A$2:$A$21),"",Index(LinEst($A$2:$A$21,$B$2:$D$21,TRUE,TRUE),3,2)))"},
       {"H7", "=Index(LinEst($A$2:$A$21,$B$2:$B$21,TRUE,TRUE),3,1)"},
       {"I7", "=1-(1-H7)*($G$2-1)/($G$2-$G$7-1)"},
       {"J7", "=Index(LinEst($A$2:$A$21,$B$2:$B$21,TRUE,TRUE),3,2)"},
       {"K7", "=Index(LinEst($A$2:$A$21,$B$2:$B$21,TRUE,TRUE),5,2)"},
-      {"L7", "=(K7/$G$3^2)-($G$2-2*(G7+1))"},
+      {"L7", R"(=If($G$3="","",(K7/$G$3^2)-($G$2-2*(G7+1))))"},
       {"H10", "=Index(LinEst($A$2:$A$21,$B$2:$C$21,TRUE,TRUE),3,1)"},
       {"H11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),3,1)"},
       {"J11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),3,2)"},
       {"K11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),5,2)"},
       {"I11", "=1-(1-H11)*($G$2-1)/($G$2-$G$11-1)"},
-      {"L13", "=(K13/$G$3^2)-($G$2-2*(G13+1))"},
+      {"L13", R"(=If($G$3="","",(K13/$G$3^2)-($G$2-2*(G13+1))))"},
   });
   const char* labels[] = {"X1", "X2", "X3", "X1-X2", "X1-X3", "X2-X3", "X1-X2-X3"};
   for (int k = 0; k < 7; ++k) {
@@ -111,7 +114,7 @@ TEST_F(SubsetsLayout, CellsAsWorkedForEightVariables) {
       {"L2", "=Count($A$2:$A$21)"},
       {"M253", "=Index(LinEst($A$2:$A$21,$B$2:$H$21,TRUE,TRUE),3,1)"},
       {"N253", "=1-(1-M253)*($L$2-1)/($L$2-$L$253-1)"},
-      {"Q253", "=(P253/$L$3^2)-($L$2-2*(L253+1))"},
+      {"Q253", R"(=If($L$3="","",(P253/$L$3^2)-($L$2-2*(L253+1))))"},
       {"M254", "=Index(LinEst($A$2:$A$21,Choose({1,2,3,4,5,6,7},$B$2:$B$21,$C$2:$C$21,$D$2:$D$21,$E$2:$E$21,"
                "$F$2:$F$21,$G$2:$G$21,$I$2:$I$21),TRUE,TRUE),3,1)"},
       {"P261", "=Index(LinEst($A$2:$A$21,$B$2:$I$21,TRUE,TRUE),5,2)"},
@@ -187,11 +190,10 @@ TEST_F(SubsetsLayout, RefusalsBeforeAnythingIsWritten) {
   } cases[] = {
       {"one X", 1, 10, {}, "", "Number of X variables must between 2 and 10!"},
       {"eleven X", 11, 20, {}, "", "Number of X variables must between 2 and 10!"},
-      {"a blank Y", 3, 10, [](sh::Worksheet& s) { s.range("A4").clearContents(); }, "",
-       "Y and X must hold numbers only, without blank, text or error cells!"},
+      {"a blank Y", 3, 10, [](sh::Worksheet& s) { s.range("A4").clearContents(); }, "", "Cell $A$4 is empty!"},
       {"a text X", 3, 10, [](sh::Worksheet& s) { s.range("C7").setValue(Value(std::string("n/a"))); }, "",
-       "Y and X must hold numbers only, without blank, text or error cells!"},
-      {"too few observations", 3, 4, {}, "", "The observations must be at least the number of X variables plus 2!"},
+       "Cell $C$7 is not a number!"},
+      {"too few observations", 3, 4, {}, "", "The data range holds 4 numbers; the analysis needs at least 5!"},
       {"eight X, No", 8, 20, {}, "No", "Number of X variables is too large and need lots of time, are you sure to continue?"},
       {"eight X, Cancel", 8, 20, {}, "Cancel",
        "Number of X variables is too large and need lots of time, are you sure to continue?"},
