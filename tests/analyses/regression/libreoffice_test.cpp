@@ -62,6 +62,21 @@ std::string SubsetsSample() {
   return csv;
 }
 
+// Exact fits up to round-off: a straight line in decimals, and a plane of two X variables.
+std::string ExactLine() {
+  std::string csv = "y,x\n";
+  for (int i = 1; i <= 20; ++i) csv += std::to_string(0.3 + 0.1 * i) + "," + std::to_string(i) + "\n";
+  return csv;
+}
+std::string ExactPlane() {
+  std::string csv = "y,x1,x2\n";
+  for (int i = 1; i <= 10; ++i) {
+    const double x1 = (i * 3) % 7 + 0.1 * i, x2 = (i * 5) % 11 + 0.3;
+    csv += std::to_string(1 + 2 * x1 - x2) + "," + std::to_string(x1) + "," + std::to_string(x2) + "\n";
+  }
+  return csv;
+}
+
 // Hald's cement data for the stepwise report, with an additional variable.
 const char* const kHaldCsv =
     "y,x1,x2,x3,x4\n78.5,7,26,6,60\n74.3,1,29,15,52\n104.3,11,56,8,20\n87.6,11,31,8,47\n95.9,7,52,6,33\n"
@@ -112,6 +127,13 @@ const std::vector<test_support::KnownDifference> kKnownDifferences = {
     {"AutoChinese", "data!M37", "the 15th digit of a fitted coefficient joined to text"},
 };
 
+// The exact fits' reports, whose round-off Calc computes otherwise: only the cells they leave
+// empty are compared (ExactFitsStayEmptyInCalc).
+const Case kExactCases[] = {
+    {"LinearExact", "exact.csv", "ShowfrmRegLinear", "exact!A1:B21", 1033, {}, {}},
+    {"MultiExact", "plane.csv", "ShowfrmRegMulti", "plane!A1:C11", 1033, {"txtTargetRange=$E$1"}, {}},
+};
+
 class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
  public:
   // Every report is run and saved, then Calc converts them all in one start.
@@ -122,7 +144,10 @@ class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
     std::ofstream(round_->dir() / "multi.csv") << MultiSample();
     std::ofstream(round_->dir() / "subsets.csv") << SubsetsSample();
     std::ofstream(round_->dir() / "hald.csv") << kHaldCsv;
+    std::ofstream(round_->dir() / "exact.csv") << ExactLine();
+    std::ofstream(round_->dir() / "plane.csv") << ExactPlane();
     for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
+    for (const Case& c : kExactCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
     round_->convert();
   }
   static void TearDownTestSuite() { round_.reset(); }
@@ -202,6 +227,38 @@ TEST_F(RegressionLibreOffice, ChooseCellsAndConditionsSurviveCalc) {
     EXPECT_EQ(sheet->range("U37").formatConditions().item(1).formula1, "10");
   }
   EXPECT_NEAR(calc.range("Q13").value().asNumber(), mine.range("Q13").value().asNumber(), 1e-12);
+}
+
+// An exact fit's t and F statistics, their p values and verdicts and the Durbin-Watson test are
+// empty in our report and in Calc's recalculation of it: no number of round-off, no verdict read
+// from one.
+TEST_F(RegressionLibreOffice, ExactFitsStayEmptyInCalc) {
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  const std::pair<const char*, std::vector<std::pair<std::int32_t, std::int32_t>>> cases[] = {
+      // Linear at D1: the correlation test, F, the slope's test, Durbin-Watson.
+      {"LinearExact", {{24, 8}, {24, 10}, {24, 11}, {28, 11}, {28, 13}, {28, 14}, {34, 10}, {34, 12}, {34, 13},
+                       {41, 8}, {44, 8}}},
+      // k = 2 at E1: F, the t tests, the partial F tests, Durbin-Watson.
+      {"MultiExact", {{40, 13}, {40, 15}, {40, 16}, {46, 12}, {47, 12}, {48, 12}, {46, 15}, {57, 13}, {57, 16},
+                      {65, 10}, {68, 10}}},
+  };
+  for (const auto& [name, cells] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(round_->converted(name));
+    std::map<std::pair<int, int>, platform::formula::Value> calc;
+    for (const platform::io::FormulaResult& r : platform::io::readFormulaResults(round_->theirs(name)))
+      calc[{r.row, r.col}] = r.value;
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& ours = *platform::io::openWorkbook(app, round_->ours(name)).activeSheet();
+    const std::int32_t anchor = std::string(name) == "LinearExact" ? 3 : 4;
+    for (const auto& [row, col] : cells) {
+      const std::string cell = reg_testing::At(anchor, row, col);
+      EXPECT_EQ(ours.range(cell).value(), platform::formula::Value("")) << cell;
+      // Calc's empty text, or no result where the reader gives none for it.
+      const platform::formula::Value& theirs = calc.at({row, anchor + col});
+      EXPECT_TRUE(theirs.isEmpty() || theirs == platform::formula::Value("")) << cell;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, RegressionLibreOffice, ::testing::ValuesIn(kCases),
