@@ -45,19 +45,19 @@ AnovaRows::AnovaRows(const AnovaShape& shape, std::span<const AnovaSource> sourc
     const std::string alpha = "{" + std::string(shape.alpha) + "}";
     const std::string markAlpha = "{" + std::string(s.markAlpha.empty() ? shape.alpha : s.markAlpha) + "}";
     const std::string errorMs(s.errorMs), errorDf(s.errorDf);
-    const std::string below = shape.mark == MarkRule::AtMost ? "<=" : "<";
-    std::string fText = ms() + "/" + errorMs, pText = "FDist(" + f() + "," + df() + "," + errorDf + ")",
-                markText = "If(" + p() + below + markAlpha + R"(,"*","-"))";
+    const std::string_view below = shape.mark == MarkRule::AtMost ? "<=" : "<";
+    std::string fTmpl = ms() + "/" + errorMs, pTmpl = "FDist(" + f() + "," + df() + "," + errorDf + ")",
+                markTmpl = "If(" + p() + std::string(below) + markAlpha + R"(,"*","-"))";
     if (shape.emptyWhereUndefined) {
-      fText = "If(" + errorMs + R"(=0,"",)" + fText + ")";
-      pText = "If(" + f() + R"(="","",)" + pText + ")";
-      markText = "If(" + p() + R"(="","",)" + markText + ")";
+      fTmpl = "If(" + errorMs + "<=1E-12*(" + ms() + "+" + errorMs + R"(),"",)" + fTmpl + ")";
+      pTmpl = "If(" + f() + R"(="","",)" + pTmpl + ")";
+      markTmpl = "If(" + p() + R"(="","",)" + markTmpl + ")";
     }
-    cells_.push_back(FormulaCell(row, c.f, Keep(f.name), Keep("=" + fText)));
-    cells_.push_back(FormulaCell(row, c.p, Keep(p.name), Keep("=" + pText)));
+    cells_.push_back(FormulaCell(row, c.f, Keep(f.name), Keep("=" + fTmpl)));
+    cells_.push_back(FormulaCell(row, c.p, Keep(p.name), Keep("=" + pTmpl)));
     cells_.push_back(FormulaCell(row, c.fcrit, Keep(Named(n.fcrit, s.key)),
                                  Keep("=FInv(" + alpha + "," + df() + "," + errorDf + ")")));
-    cells_.push_back(FormulaCell(row, c.mark, s.markName, Keep("=" + markText), shape.markStyle));
+    cells_.push_back(FormulaCell(row, c.mark, s.markName, Keep("=" + markTmpl), shape.markStyle));
   }
 }
 

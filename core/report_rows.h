@@ -49,9 +49,9 @@ struct AnovaShape {
   // The row's own cells and its error read relative ({~MSA}), as a table copied to other rows
   // reads them; the significance level stays absolute.
   bool relative = false;
-  // An F over an error mean square of 0 is undefined: its F, p value and mark are then the
-  // empty text rather than the host's division error (the sums of squares decide what
-  // counts as 0).
+  // An effect whose error mean square is within round-off of 0 (at most 1E-12 times the sum of
+  // the two mean squares: an exact fit, or no variation at all) has no F: its F, p value and
+  // mark are the empty text rather than the host's division error or a verdict from round-off.
   bool emptyWhereUndefined = false;
 };
 
