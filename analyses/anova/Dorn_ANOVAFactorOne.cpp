@@ -100,7 +100,11 @@ constexpr ReportCell kAnova[] = {
     GridFrame(1, 0, 4, 8),
 };
 // The one-factor table marks a p value at the significance level too.
-constexpr AnovaShape kOneFactorShape{kAnovaColumns, kAnovaNaming, "AlphaCell", MarkRule::AtMost};
+constexpr AnovaShape kOneFactorShape{.columns = kAnovaColumns,
+                                     .naming = kAnovaNaming,
+                                     .alpha = "AlphaCell",
+                                     .mark = MarkRule::AtMost,
+                                     .noRoundOffF = true};
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"组间", "Between Groups"}, "B", {"=Sum({Counts}*({Averages}-{GrandAverage})^2)", true},
               {"={LevelsCell}-1"}, "{MSW}", "{DFW}"),
@@ -159,7 +163,8 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
     const Range observations = DataRange.offset(Levels + 5, 0).resize(Trials, Levels);
     std::vector<Range> groups;
     for (std::int32_t i = 1; i <= Levels; ++i) groups.push_back(observations.columns(i));
-    if (!ObservationsUsable(r, observations, groups, 0)) return false;
+    // A group of one observation has no variance and adds no degree of freedom within.
+    if (!ObservationsUsable(r, observations, groups, 2)) return false;
     const std::int64_t rows = Pairs(L) + 2 * L + T + 36, cols = std::max<std::int64_t>(8, L);
     if (!ReportFits(r, o.output, rows, cols)) return false;
 

@@ -47,7 +47,7 @@ constexpr ReportCell kCellRow[] = {
     FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
     FormulaCell(0, 2, "", "={CDesc}", kCentre),      FormulaCell(0, 3, "Cnt", "=Count({Values})"),
     FormulaCell(0, 4, "", "={Cnt}-1"),               FormulaCell(0, 5, "", "=Sum({Values})"),
-    FormulaCell(0, 6, "", "=Var({Values})"),         FormulaCell(0, 7, "", "=DevSq({Values})"),
+    FormulaCell(0, 6, "", R"(=If({Cnt}<2,"",Var({Values})))"), FormulaCell(0, 7, "", "=DevSq({Values})"),
     FormulaCell(0, 8, "", "=Average({Transforms})"), FormulaCell(0, 9, "", "=DevSq({Transforms})"),
 };
 constexpr ReportCell kCellTotal[] = {

@@ -151,7 +151,8 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
     std::vector<Range> cells;
     for (std::int64_t t = 0; t < abc; ++t)
       cells.push_back(observations.offset(static_cast<std::int32_t>(t * rep), 0).resize(rep, 1));
-    if (!ObservationsUsable(r, observations, cells, 0)) return false;
+    // A group of one observation has no variance and adds no degree of freedom within.
+    if (!ObservationsUsable(r, observations, cells, 2)) return false;
     const std::int64_t T = N + 2 * abc + 19, Q = T + 2 * b + 24;
     const std::int64_t rows = Q + 7, cols = std::max<std::int64_t>(10, a + 1);
     if (!ReportFits(r, o.output, rows, cols)) return false;

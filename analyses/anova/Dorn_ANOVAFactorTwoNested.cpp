@@ -185,7 +185,8 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     std::vector<Range> cells;
     for (std::int64_t g = 0; g < ab; ++g)
       cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
-    if (!ObservationsUsable(r, observations, cells, 0)) return false;
+    // A group of one observation has no variance and adds no degree of freedom within.
+    if (!ObservationsUsable(r, observations, cells, 2)) return false;
     const std::int64_t rows = 2 * ab + N + 48, cols = std::max<std::int64_t>(8, ab + 2);
     if (!ReportFits(r, o.output, rows, cols)) return false;
 

@@ -39,20 +39,25 @@ std::string CellBeside(const Range& block) {
 }
 
 // Bartlett's pooled variance, correction and statistic: the one-factor form over the counts,
-// the two-factor form over the summary's df column.
+// the two-factor form over the summary's df column. A group without variation has no logarithm
+// of its variance: no statistic then (the empty text), and no p value or verdict.
 constexpr ReportCell kBartlettOne[] = {
     FormulaCell(1, 1, "Pooled", "={TotalDevSq}/({TotalCount}-{Groups})"),
     ArrayCell(2, 1, "Correction", "=1+(Sum(1/({Counts}-1))-1/({TotalCount}-{Groups}))/(3*{Groups}-3)"),
     ArrayCell(3, 1, "ChiSquare",
-              "=1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum(({Counts}-1)*Ln({Variances})))"),
+              R"(=If(Min({Variances})<=0,"",1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum(({Counts}-1)*Ln({Variances})))))"),
 };
+// One replicate leaves no degree of freedom within the cells: no pooled variance, correction or
+// statistic.
 constexpr ReportCell kBartlettTwo[] = {
-    FormulaCell(1, 1, "Pooled", "={TotalDevSq}/{TotalDf}"),
-    ArrayCell(2, 1, "Correction", "=1+1/(3*({Groups}-1))*(Sum(1/{Dfs})-1/({TotalCount}-{Groups}))"),
-    ArrayCell(3, 1, "ChiSquare", "=1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum({Dfs}*Ln({Variances})))"),
+    FormulaCell(1, 1, "Pooled", R"(=If({TotalDf}=0,"",{TotalDevSq}/{TotalDf}))"),
+    ArrayCell(2, 1, "Correction", R"(=If({TotalDf}=0,"",1+1/(3*({Groups}-1))*(Sum(1/{Dfs})-1/({TotalCount}-{Groups}))))"),
+    ArrayCell(3, 1, "ChiSquare",
+              R"(=If(Min({Variances})<=0,"",1/{Correction}*(({TotalCount}-{Groups})*Ln({Pooled})-Sum({Dfs}*Ln({Variances})))))"),
 };
 // The rest of both tables. Levene's F centres the transform means on their mean weighted by
-// the counts, the mean of all transformed values, so unequal groups are tested correctly.
+// the counts, the mean of all transformed values, so unequal groups are tested correctly; none
+// where no group's transforms vary (its denominator 0).
 constexpr ReportCell kVarianceTests[] = {
     LabelCell(0, 0, {"Bartlett方差齐性检验（正态分布）", "Bartlett Test (Normal Distribution)"}, kBold),
     LabelCell(1, 0, {"合并方差", "Merged Variance"}, kCentre),
@@ -60,7 +65,7 @@ constexpr ReportCell kVarianceTests[] = {
     LabelCell(3, 0, {"卡方统计量", "Chi-Square Statistic"}, kCentre),
     LabelCell(4, 0, {"p值", "p Value"}, kCentre),
     LabelCell(5, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
-    FormulaCell(4, 1, "BartlettP", R"(=If(IsError({ChiSquare}),"",ChiDist({ChiSquare},{Groups}-1)))"),
+    FormulaCell(4, 1, "BartlettP", R"(=If({ChiSquare}="","",ChiDist({ChiSquare},{Groups}-1)))"),
     FormulaCell(5, 1, "",
                 {R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"相齐","不相齐")))",
                  R"(=If({BartlettP}="","",If({BartlettP}>{AlphaCell},"Equal","Unequal")))"},
@@ -71,12 +76,12 @@ constexpr ReportCell kVarianceTests[] = {
     LabelCell(9, 0, {"p值", "p Value"}, kCentre),
     LabelCell(10, 0, {"方差齐性", "Variance Equivalent"}, kCentre),
     ArrayCell(8, 1, "LeveneF",
-              "=({TotalCount}-{Groups})*Sum({Counts}*({TransMeans}-Sum({Counts}*{TransMeans})/{TotalCount})^2)/"
-              "(({Groups}-1)*Sum({TransSS}))"),
-    FormulaCell(9, 1, "LeveneP", "=FDist({LeveneF},{Groups}-1,{TotalCount}-{Groups})"),
+              R"(=If(Sum({TransSS})<=0,"",({TotalCount}-{Groups})*Sum({Counts}*({TransMeans}-Sum({Counts}*{TransMeans})/)"
+              R"({TotalCount})^2)/(({Groups}-1)*Sum({TransSS}))))"),
+    FormulaCell(9, 1, "LeveneP", R"(=If({LeveneF}="","",FDist({LeveneF},{Groups}-1,{TotalCount}-{Groups})))"),
     FormulaCell(10, 1, "",
-                {R"(=If(IsError({LeveneP}),"",If({LeveneP}>{AlphaCell},"相齐","不相齐")))",
-                 R"(=If(IsError({LeveneP}),"",If({LeveneP}>{AlphaCell},"Equal","Unequal")))"},
+                {R"(=If({LeveneP}="","",If({LeveneP}>{AlphaCell},"相齐","不相齐")))",
+                 R"(=If({LeveneP}="","",If({LeveneP}>{AlphaCell},"Equal","Unequal")))"},
                 kBold | kRedFont),
     GridFrame(8, 0, 3, 2),
 };
@@ -104,17 +109,17 @@ constexpr ReportCell kSummary1Head[] = {
     LabelCell(1, 7, {"变换值离差平方和", "SS of Transform"}, kBold | kCentre),
 };
 // A cell's row, with its df over its count; the crossed report's relative, the nested one's
-// absolute.
+// absolute. A cell of one observation (one replicate) has no variance: the empty text.
 constexpr ReportCell kCellRowRelative[] = {
     FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
     FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={~Cnt}-1"),
-    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 4, "", R"(=If({~Cnt}<2,"",Var({Values})))"), FormulaCell(0, 5, "", "=DevSq({Values})"),
     FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
 };
 constexpr ReportCell kCellRowAbsolute[] = {
     FormulaCell(0, 0, "", "={ADesc}", kCentre),      FormulaCell(0, 1, "", "={BDesc}", kCentre),
     FormulaCell(0, 2, "Cnt", "=Count({Values})"),    FormulaCell(0, 3, "", "={Cnt}-1"),
-    FormulaCell(0, 4, "", "=Var({Values})"),         FormulaCell(0, 5, "", "=DevSq({Values})"),
+    FormulaCell(0, 4, "", R"(=If({Cnt}<2,"",Var({Values})))"), FormulaCell(0, 5, "", "=DevSq({Values})"),
     FormulaCell(0, 6, "", "=Average({Transforms})"), FormulaCell(0, 7, "", "=DevSq({Transforms})"),
 };
 constexpr ReportCell kSummary1TotalRelative[] = {

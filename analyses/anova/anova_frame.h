@@ -83,11 +83,15 @@ inline std::int64_t Pairs(std::int64_t s) { return s * (s - 1) / 2; }
 
 // The ANOVA tables of the family: the source, SS, df, MS, F, p, F critical and the mark from
 // column 0, a source's cells named SSA, DFA, MSA, FA, PA and FCritA for its key "A", the mark
-// where p is below the significance level "AlphaCell".
+// where p is below the significance level "AlphaCell"; no F, p or mark where the error mean
+// square is within round-off of 0.
 inline constexpr Dorn_Func::AnovaColumns kAnovaColumns{.ss = 1, .df = 2, .ms = 3, .f = 4, .p = 5, .fcrit = 6, .mark = 7};
 inline constexpr Dorn_Func::AnovaNaming kAnovaNaming{"SS", "DF", "MS", "F", "P", "FCrit"};
-inline constexpr Dorn_Func::AnovaShape kAnovaShape{kAnovaColumns, kAnovaNaming, "AlphaCell",
-                                                   Dorn_Func::MarkRule::Below};
+inline constexpr Dorn_Func::AnovaShape kAnovaShape{.columns = kAnovaColumns,
+                                                   .naming = kAnovaNaming,
+                                                   .alpha = "AlphaCell",
+                                                   .mark = Dorn_Func::MarkRule::Below,
+                                                   .noRoundOffF = true};
 
 // An effect tested against the within row ("MSW", "DFW").
 constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label, std::string_view key,

@@ -53,13 +53,13 @@ TEST_F(Formulas, OneFactorLevelsThreeTrialsFour) {
                          {"D25", "=AVERAGE($A$15:$C$18)"},
                          {"A14", "=B9"},
                          {"B28", "=$F$25/($B$25-$B$4)"},
-                         {"B36", "=FDIST($B$35,$B$4-1,$B$25-$B$4)"},
+                         {"B36", "=IF($B$35=\"\",\"\",FDIST($B$35,$B$4-1,$B$25-$B$4))"},
                          {"B41", "=SUM($B$22:$B$24*($D$22:$D$24-$D$25)^2)"},
                          {"C41", "=$B$4-1"},
-                         {"E41", "=$D$41/$D$42"},
-                         {"F41", "=FDIST($E$41,$C$41,$C$42)"},
+                         {"E41", "=IF($D$42<=1E-12*($D$41+$D$42),\"\",$D$41/$D$42)"},
+                         {"F41", "=IF($E$41=\"\",\"\",FDIST($E$41,$C$41,$C$42))"},
                          {"G41", "=FINV($B$3,$C$41,$C$42)"},
-                         {"H41", "=IF($F$41<=$B$3,\"*\",\"-\")"},
+                         {"H41", "=IF($F$41=\"\",\"\",IF($F$41<=$B$3,\"*\",\"-\"))"},
                          {"B42", "=$B$43-$B$41"},
                          {"C42", "=$C$43-$C$41"},
                          {"B43", "=DEVSQ($A$15:$C$18)"},
@@ -72,14 +72,14 @@ TEST_F(Formulas, OneFactorLevelsThreeTrialsFour) {
   // Array formulas: Bartlett as written; the transforms skip blanks; Levene's centre weighted.
   EXPECT_EQ(report().range("B29").formulaArray(), "=1+(SUM(1/($B$22:$B$24-1))-1/($B$25-$B$4))/(3*$B$4-3)");
   EXPECT_EQ(report().range("B30").formulaArray(),
-            "=1/$B$29*(($B$25-$B$4)*LN($B$28)-SUM(($B$22:$B$24-1)*LN($E$22:$E$24)))");
+            "=IF(MIN($E$22:$E$24)<=0,\"\",1/$B$29*(($B$25-$B$4)*LN($B$28)-SUM(($B$22:$B$24-1)*LN($E$22:$E$24))))");
   EXPECT_EQ(report().range("G22").formulaArray(),
             "=AVERAGE(IF(ISNUMBER($A$15:$A$18),ABS($A$15:$A$18-MEDIAN($A$15:$A$18))))");
   EXPECT_EQ(report().range("H22").formulaArray(),
             "=DEVSQ(IF(ISNUMBER($A$15:$A$18),ABS($A$15:$A$18-MEDIAN($A$15:$A$18))))");
   EXPECT_EQ(report().range("B35").formulaArray(),
-            "=($B$25-$B$4)*SUM($B$22:$B$24*($G$22:$G$24-SUM($B$22:$B$24*$G$22:$G$24)/$B$25)^2)/"
-            "(($B$4-1)*SUM($H$22:$H$24))");
+            "=IF(SUM($H$22:$H$24)<=0,\"\",($B$25-$B$4)*SUM($B$22:$B$24*($G$22:$G$24-SUM($B$22:$B$24*$G$22:$G$24)/"
+            "$B$25)^2)/(($B$4-1)*SUM($H$22:$H$24)))");
   // COMBIN(3, 2) + 2 L + T + 36 = 49 rows, 8 columns.
   EXPECT_EQ(extent(), std::make_pair(49, 8));
   EXPECT_EQ(report().range("B3").interior().colorIndex(), 34);
@@ -101,7 +101,7 @@ TEST_F(Formulas, CrossedTwoByThreeByTwo) {
                          {"D31", "=C31-1"},
                          {"C37", "=SUM(C31:C36)"},
                          {"F37", "=SUM(F31:F36)"},
-                         {"B40", "=$F$37/$D$37"},
+                         {"B40", "=IF($D$37=0,\"\",$F$37/$D$37)"},
                          {"B52", "=$B$10"},
                          {"B53", "=SUMPRODUCT(($A$16:$A$27=$B$52)*($C$16:$C$27<>\"\"))"},
                          {"B54", "=SUMPRODUCT(($A$16:$A$27=$B$52)*$C$16:$C$27)"},
@@ -111,10 +111,10 @@ TEST_F(Formulas, CrossedTwoByThreeByTwo) {
                          {"B58", "=SUMPRODUCT(($B$16:$B$27=$B$57)*($C$16:$C$27<>\"\"))"},
                          {"E59", "=SUM(B59:D59)"},
                          {"C64", "=$B$4-1"},
-                         {"E64", "=$D$64/$D$67"},
-                         {"F64", "=FDIST($E$64,$C$64,$C$67)"},
+                         {"E64", "=IF($D$67<=1E-12*($D$64+$D$67),\"\",$D$64/$D$67)"},
+                         {"F64", "=IF($E$64=\"\",\"\",FDIST($E$64,$C$64,$C$67))"},
                          {"G64", "=FINV($B$3,$C$64,$C$67)"},
-                         {"H64", "=IF($F$64<$B$3,\"*\",\"-\")"},
+                         {"H64", "=IF($F$64=\"\",\"\",IF($F$64<$B$3,\"*\",\"-\"))"},
                          {"B66", "=$B$68-$B$67-$B$64-$B$65"},
                          {"C66", "=$C$64*$C$65"},
                          {"B67", "=$F$37"},
@@ -125,7 +125,7 @@ TEST_F(Formulas, CrossedTwoByThreeByTwo) {
                          {"C72", "=($D$67*(1/$B$53+1/$C$53)*$C$64*$G$64)^0.5"},
                          {"D72", "=IF($B$72>$C$72,\"*\",\"-\")"},
                          {"C77", "=($D$67*(1/$C$58+1/$D$58)*$C$65*$G$65)^0.5"}});
-  EXPECT_EQ(report().range("B41").formulaArray(), "=1+1/(3*($B$4*$B$5-1))*(SUM(1/$D$31:$D$36)-1/($C$37-$B$4*$B$5))");
+  EXPECT_EQ(report().range("B41").formulaArray(), "=IF($D$37=0,\"\",1+1/(3*($B$4*$B$5-1))*(SUM(1/$D$31:$D$36)-1/($C$37-$B$4*$B$5)))");
   EXPECT_EQ(report().range("B64").formulaArray(), "=SUM(($B$55:$C$55-$D$55)^2*$B$53:$C$53)");
   EXPECT_EQ(report().range("B65").formulaArray(), "=SUM(($B$60:$D$60-$E$60)^2*$B$58:$D$58)");
   EXPECT_EQ(shown("A72"), "A1 vs A2");
@@ -159,11 +159,11 @@ TEST_F(Formulas, NestedTemplateBandsAndTheSmallestReport) {
                          {"C48", "=COUNT($C$21:$C$24)"},
                          {"D51", "=VAR($C$17:$C$24)"},
                          {"E54", "=COUNT($C$23:$C$24)"},
-                         {"E61", "=$D$61/IF(LEFT($H$59,1)=\"1\",$D$63,$D$62)"},
-                         {"F61", "=FDIST($E$61,$C$61,IF(LEFT($H$59,1)=\"1\",$C$63,$C$62))"},
+                         {"E61", "=IF(IF(LEFT($H$59,1)=\"1\",$D$63,$D$62)<=1E-12*($D$61+IF(LEFT($H$59,1)=\"1\",$D$63,$D$62)),\"\",$D$61/IF(LEFT($H$59,1)=\"1\",$D$63,$D$62))"},
+                         {"F61", "=IF($E$61=\"\",\"\",FDIST($E$61,$C$61,IF(LEFT($H$59,1)=\"1\",$C$63,$C$62)))"},
                          {"G61", "=FINV($B$3,$C$61,IF(LEFT($H$59,1)=\"1\",$C$63,$C$62))"},
                          {"C62", "=$B$4*$B$5-$B$4"},
-                         {"E62", "=$D$62/$D$63"},
+                         {"E62", "=IF($D$63<=1E-12*($D$62+$D$63),\"\",$D$62/$D$63)"},
                          {"B63", "=$B$64-$B$61-$B$62"},
                          {"C63", "=$C$64-$B$4*$B$5+1"},
                          {"B64", "=DEVSQ($C$17:$C$24)"},

@@ -57,14 +57,14 @@ TEST_F(ThreeFactorBehaviour, CrossedSectionMapAndFormulas) {
                   {"E40", "=$D$40-1"},
                   {"I40", "=Average($E$16:$E$17)"},
                   {"H48", "=Sum($H$40:$H$47)"},
-                  {"B51", "=$H$48/$E$48"},
+                  {"B51", "=IF($E$48=0,\"\",$H$48/$E$48)"},
                   {"B65", R"(=SumProduct(($A$16:$A$31=$A$65)*($B$16:$B$31=$B$64)*($D$16:$D$31<>"")))"},
                   {"D65", "=Sum($B$65:$C$65)"},
                   {"B68", "=SumProduct(($A$16:$A$31=$A$68)*($B$16:$B$31=$B$67)*($D$16:$D$31))"},
                   {"B89", "=Sum($D$68:$D$69^2/$D$65:$D$66)-$B$35^2/$B$34"},
                   {"C89", "=$B$4-1"},
-                  {"E89", "=$D$89/$D$96"},
-                  {"F89", "=FDist($E$89,$C$89,$C$96)"},
+                  {"E89", R"(=If($D$96<=1E-12*($D$89+$D$96),"",$D$89/$D$96))"},
+                  {"F89", R"(=If($E$89="","",FDist($E$89,$C$89,$C$96)))"},
                   {"G89", "=FInv($B$3,$C$89,$C$96)"},
                   {"B92", "=Sum($B$68:$C$69^2/$B$65:$C$66)-Sum($D$68:$D$69^2/$D$65:$D$66)-Sum($D$76:$D$77^2/"
                           "$D$73:$D$74)+$B$35^2/$B$34"},
@@ -108,15 +108,17 @@ TEST_F(ThreeFactorBehaviour, NestedSectionMapAndFormulas) {
                   {"C73", "=Sum($C$71:$C$72)"},
                   {"C78", "=Sum($C$76:$C$77)"},
                   {"B82", "=Sum($B$78:$C$78^2/$B$73:$C$73)-$B$41^2/$B$40"},
-                  {"E82", R"(=$D$82/If(Left($H$80,1)="1",$D$85,$D$83))"},
-                  {"F82", R"(=FDist($E$82,$C$82,If(Left($H$80,1)="1",$C$85,$C$83)))"},
+                  {"E82", R"(=If(If(Left($H$80,1)="1",$D$85,$D$83)<=1E-12*($D$82+If(Left($H$80,1)="1",$D$85,$D$83)),"",)"
+                          R"($D$82/If(Left($H$80,1)="1",$D$85,$D$83)))"},
+                  {"F82", R"(=If($E$82="","",FDist($E$82,$C$82,If(Left($H$80,1)="1",$C$85,$C$83))))"},
                   {"G82", R"(=FInv($B$3,$C$82,If(Left($H$80,1)="1",$C$85,$C$83)))"},
                   {"B83", "=Sum($B$76:$C$77^2/$B$71:$C$72)-Sum($B$78:$C$78^2/$B$73:$C$73)"},
                   {"C83", "=$B$4*$B$5-$B$4"},
-                  {"E83", R"(=$D$83/If(Left($H$80,1)="1",$D$85,$D$84))"},
+                  {"E83", R"(=If(If(Left($H$80,1)="1",$D$85,$D$84)<=1E-12*($D$83+If(Left($H$80,1)="1",$D$85,$D$84)),"",)"
+                          R"($D$83/If(Left($H$80,1)="1",$D$85,$D$84)))"},
                   {"B84", "=Sum($F$46:$F$53^2/$D$46:$D$53)-Sum($B$76:$C$77^2/$B$71:$C$72)"},
                   {"C84", "=$B$4*$B$5*$B$6-$B$4*$B$5"},
-                  {"E84", "=$D$84/$D$85"},
+                  {"E84", "=IF($D$85<=1E-12*($D$84+$D$85),\"\",$D$84/$D$85)"},
                   {"B85", "=$B$86-$B$84-$B$83-$B$82"},
                   {"C85", "=$B$40-$B$4*$B$5*$B$6"},  // the observations less the cells
                   {"B86", "=DevSq($D$22:$D$37)"},
@@ -128,7 +130,7 @@ TEST_F(ThreeFactorBehaviour, NestedSectionMapAndFormulas) {
 }
 
 // The refusals before anything is written: the crossed report's unequal counts, texts among
-// the observations, a cell without a number, level descriptions equal or empty.
+// the observations, a cell without a number or with one only, level descriptions equal or empty.
 TEST_F(ThreeFactorBehaviour, RefusalsWriteNothing) {
   struct Case {
     const char* what;
@@ -144,6 +146,8 @@ TEST_F(ThreeFactorBehaviour, RefusalsWriteNothing) {
       {"empty name", false, "B3", nullptr, "The level description in cell $B$3 is empty or the same as another!"},
       {"nested text", true, "D15", "x", "The observation in cell $D$15 is not a number!"},
       {"nested empty cell", true, "D14:D15", nullptr, "The cells $D$14:$D$15 hold no number!"},
+      // A cell left with one observation has no variance and no degree of freedom within.
+      {"nested single observation", true, "D15", nullptr, "The cells $D$14:$D$15 hold fewer than 2 observations!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,12 +169,6 @@ TEST_F(ThreeFactorBehaviour, RefusalsWriteNothing) {
     EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_EQ(app.calculation(), sh::xlCalculationAutomatic);
   }
-  // The nested report takes a missing observation.
-  data->range("A1:Z100").unMerge();
-  data->range("A1:Z100").clear();
-  twos<frmANOVAFactorThreeNested>("D14");
-  data->range("D15").clearContents();
-  EXPECT_FALSE(ok<frmANOVAFactorThreeNested>("$A$1:$F$29", kTwos)->isLoaded()) << lastMessage();
 }
 
 TEST_F(ThreeFactorBehaviour, NestedEffectCellWrittenInChineseReadInEnglish) {
