@@ -152,16 +152,17 @@ constexpr ReportCell kComparisonHead[] = {
     LabelCell(0, 3, {"结果", "Result"}, kBold | kCentre),
 };
 // One pair (i, j): d, Scheffé's critical difference with the pair's own counts, the mark; d
-// from the level means, or from the level sums over their counts.
+// from the level means, or from the level sums over their counts. A factor without an F (its
+// error mean square within round-off of 0) has no critical difference and no mark either.
 constexpr ReportCell kComparisonPair[] = {
     FormulaCell(0, 1, "D", "=Abs({Vi}-{Vj})"),
-    FormulaCell(0, 2, "DCrit", "=({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5"),
-    FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
+    FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
+    FormulaCell(0, 3, "", R"(=If({DCrit}="","",If({D}>{DCrit},"*","-")))", kMark),
 };
 constexpr ReportCell kComparisonPairOfSums[] = {
     FormulaCell(0, 1, "D", "=Abs({Vi}/{Ni}-{Vj}/{Nj})"),
-    FormulaCell(0, 2, "DCrit", "=({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5"),
-    FormulaCell(0, 3, "", R"(=If({D}>{DCrit},"*","-"))", kMark),
+    FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
+    FormulaCell(0, 3, "", R"(=If({DCrit}="","",If({D}>{DCrit},"*","-")))", kMark),
 };
 
 }  // namespace anova_frame_cpp
@@ -409,6 +410,8 @@ void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, st
     for (std::int64_t j = i + 1; j <= s; ++j) pairs.emplace_back(i, j);
   ReportNames& names = r.Names();
   const Range error = names.Cells(errorMs), df = names.Cells(factorDf), fcrit = names.Cells(factorFCrit);
+  // The factor's F beside its critical value in the ANOVA table: "FA" beside "FCritA".
+  const Range f = names.Cells(std::string(kAnovaNaming.f) + std::string(factorFCrit.substr(kAnovaNaming.fcrit.size())));
   r.Write(pair, at.offset(1, 0),
           {.count = static_cast<std::int32_t>(pairs.size()),
            .bind = [&](std::int32_t p, ReportNames& row) {
@@ -420,6 +423,7 @@ void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, st
              row.Cell("ErrorMs", error);
              row.Cell("FactorDf", df);
              row.Cell("FactorFCrit", fcrit);
+             row.Cell("FactorF", f);
            }});
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     const Range cell = at.offset(static_cast<std::int32_t>(p) + 1, 0);

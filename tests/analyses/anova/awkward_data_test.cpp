@@ -80,13 +80,16 @@ TEST_F(AwkwardData, AGroupWithoutVariationLeavesBartlettEmpty) {
 }
 
 // Every group constant: the within mean square is 0, so F, its p value and mark are empty, and
-// so are both variance tests.
+// so are both variance tests and the comparisons' critical differences and marks.
 TEST_F(AwkwardData, ConstantGroupsLeaveNoFOrVerdict) {
   oneFactor({5, 6, 9, 5, 6, 9, 5, 6, 9});
   const std::string between = row("Between Groups"), chi = row("Chi-Square Statistic");
   const std::string levene = row("F Statistic", std::stoi(chi));
   expectEmptyText({"E" + between, "F" + between, "H" + between, "B" + chi, "B" + levene,
                    "B" + std::to_string(std::stoi(levene) + 2)});
+  // Scheffé's comparisons read the same zero within mean square: no critical difference or mark.
+  const std::string first = std::to_string(std::stoi(row("Levels Compare")) + 2);
+  expectEmptyText({"C" + first, "D" + first});
 }
 
 // Crossed designs: cells of two equal observations (an exact fit of the cell means) leave every

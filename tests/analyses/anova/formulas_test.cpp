@@ -66,9 +66,9 @@ TEST_F(Formulas, OneFactorLevelsThreeTrialsFour) {
                          {"C43", "=$B$25-1"},
                          {"A47", "=$B$9&\" vs \"&$B$10"},
                          {"B47", "=ABS($D$22-$D$23)"},
-                         {"C47", "=($D$42*(1/$B$22+1/$B$23)*$C$41*$G$41)^0.5"},
-                         {"D47", "=IF($B$47>$C$47,\"*\",\"-\")"},
-                         {"C49", "=($D$42*(1/$B$23+1/$B$24)*$C$41*$G$41)^0.5"}});
+                         {"C47", "=IF($E$41=\"\",\"\",($D$42*(1/$B$22+1/$B$23)*$C$41*$G$41)^0.5)"},
+                         {"D47", "=IF($C$47=\"\",\"\",IF($B$47>$C$47,\"*\",\"-\"))"},
+                         {"C49", "=IF($E$41=\"\",\"\",($D$42*(1/$B$23+1/$B$24)*$C$41*$G$41)^0.5)"}});
   // Array formulas: Bartlett as written; the transforms skip blanks; Levene's centre weighted.
   EXPECT_EQ(report().range("B29").formulaArray(), "=1+(SUM(1/($B$22:$B$24-1))-1/($B$25-$B$4))/(3*$B$4-3)");
   EXPECT_EQ(report().range("B30").formulaArray(),
@@ -122,9 +122,9 @@ TEST_F(Formulas, CrossedTwoByThreeByTwo) {
                          {"B68", "=DEVSQ($C$16:$C$27)"},
                          {"C68", "=$C$37-1"},
                          {"B72", "=ABS($B$55-$C$55)"},
-                         {"C72", "=($D$67*(1/$B$53+1/$C$53)*$C$64*$G$64)^0.5"},
-                         {"D72", "=IF($B$72>$C$72,\"*\",\"-\")"},
-                         {"C77", "=($D$67*(1/$C$58+1/$D$58)*$C$65*$G$65)^0.5"}});
+                         {"C72", "=IF($E$64=\"\",\"\",($D$67*(1/$B$53+1/$C$53)*$C$64*$G$64)^0.5)"},
+                         {"D72", "=IF($C$72=\"\",\"\",IF($B$72>$C$72,\"*\",\"-\"))"},
+                         {"C77", "=IF($E$65=\"\",\"\",($D$67*(1/$C$58+1/$D$58)*$C$65*$G$65)^0.5)"}});
   EXPECT_EQ(report().range("B41").formulaArray(), "=IF($D$37=0,\"\",1+1/(3*($B$4*$B$5-1))*(SUM(1/$D$31:$D$36)-1/($C$37-$B$4*$B$5)))");
   EXPECT_EQ(report().range("B64").formulaArray(), "=SUM(($B$55:$C$55-$D$55)^2*$B$53:$C$53)");
   EXPECT_EQ(report().range("B65").formulaArray(), "=SUM(($B$60:$D$60-$E$60)^2*$B$58:$D$58)");

@@ -57,7 +57,7 @@ TEST_F(ThreeFactorBehaviour, CrossedSectionMapAndFormulas) {
                   {"E40", "=$D$40-1"},
                   {"I40", "=Average($E$16:$E$17)"},
                   {"H48", "=Sum($H$40:$H$47)"},
-                  {"B51", "=IF($E$48=0,\"\",$H$48/$E$48)"},
+                  {"B51", R"(=If($E$48=0,"",$H$48/$E$48))"},
                   {"B65", R"(=SumProduct(($A$16:$A$31=$A$65)*($B$16:$B$31=$B$64)*($D$16:$D$31<>"")))"},
                   {"D65", "=Sum($B$65:$C$65)"},
                   {"B68", "=SumProduct(($A$16:$A$31=$A$68)*($B$16:$B$31=$B$67)*($D$16:$D$31))"},
@@ -76,8 +76,8 @@ TEST_F(ThreeFactorBehaviour, CrossedSectionMapAndFormulas) {
                   {"C97", "=$B$34-1"},
                   {"A101", R"(=$B$11&" vs "&$B$12)"},
                   {"B101", "=Abs($D$68/$D$65-$D$69/$D$66)"},
-                  {"C101", "=($D$96*(1/$D$65+1/$D$66)*$C$89*$G$89)^0.5"},
-                  {"D101", R"(=If($B$101>$C$101,"*","-"))"}});
+                  {"C101", R"(=If($E$89="","",($D$96*(1/$D$65+1/$D$66)*$C$89*$G$89)^0.5))"},
+                  {"D101", R"(=If($C$101="","",If($B$101>$C$101,"*","-")))"}});
   EXPECT_TRUE(report().range("B89").hasArray());
   EXPECT_EQ(report().range("A109").text(), "");
   EXPECT_EQ(report().range("A107").text(), "Desc. 1 vs Desc. 2");
