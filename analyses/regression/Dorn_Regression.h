@@ -42,11 +42,13 @@ struct RegRules {
 };
 inline constexpr Dorn_Func::DataRule kRegressionValues{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
 inline constexpr Dorn_Func::DataRule kResponseValues{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 2};
-// The rules of a fit of k regressors besides the intercept: k + 2 observations at least, so
-// that a residual degree of freedom is left.
+// A least count of a rule from a count an order makes (2p + 2 ...), held at the largest a rule
+// takes.
 constexpr std::int32_t LeastCount(std::int64_t count) {
   return count < INT32_MAX ? static_cast<std::int32_t>(count) : INT32_MAX;
 }
+// The rules of a fit of k regressors besides the intercept: k + 2 observations at least, so
+// that a residual degree of freedom is left.
 constexpr RegRules ForRegressors(RegRules rules, std::int64_t k) {
   rules.y.leastCount = LeastCount(k + 2);
   return rules;
@@ -59,8 +61,9 @@ struct RegOptions {
   double CILevel1 = 95;             // confidence level of the interval estimates, in percent
 };
 
-// True when the report and its charts were written; False after a refusal, a No to a question
-// or a trapped error, so the dialog stays open.
+// Each engine returns true when the report and its charts were written; false after a refusal,
+// a No to a question or a trapped error, so the dialog stays open.
+
 // The straight line needs 3 observations and 2 distinct X.
 inline constexpr RegRules kLinearRules =
     ForRegressors({kResponseValues, {Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1, 2}}, 1);
