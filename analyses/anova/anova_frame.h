@@ -91,7 +91,7 @@ inline constexpr Dorn_Func::AnovaShape kAnovaShape{.columns = kAnovaColumns,
                                                    .naming = kAnovaNaming,
                                                    .alpha = "AlphaCell",
                                                    .mark = Dorn_Func::MarkRule::Below,
-                                                   .noRoundOffF = true};
+                                                   .emptyWhereUndefined = true};
 
 // An effect tested against the within row ("MSW", "DFW").
 constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label, std::string_view key,
