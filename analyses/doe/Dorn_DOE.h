@@ -75,6 +75,10 @@ struct AnalysisOptions {
        residualVariables = true;
 };
 
+// The responses of the design range's runs: a number in every one. The Box-Cox power of
+// the options narrows their domain to what it is defined for.
+inline constexpr Dorn_Func::DataRule kFactorialResponses{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused};
+
 // The regression analysis of a filled design range: the report at the output's place and
 // the charts asked for. True when it was written.
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o);

@@ -82,6 +82,27 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
     Tell(lang, {"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
     return std::nullopt;
   }
+  // The runs the design states: the runs of a replicate times the replicates, and each
+  // block's centre points once per combination of the text factors' levels.
+  const auto runs = WholeCell(D.cells(4, 2)), replicates = WholeCell(D.cells(5, 2));
+  if (!runs || !replicates || *runs < 1 || *replicates < 1) {
+    Tell(lang, notDesign);
+    return std::nullopt;
+  }
+  std::int32_t textFactors = 0;  // a lower level that is not a number, as the builder counts them
+  for (std::int32_t j = 1; j <= *factors; ++j) {
+    const Value lower = D.cells(10, j + 1).value();
+    if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
+  }
+  const std::int64_t designed =
+      std::int64_t{*runs} * *replicates + std::int64_t{*blocks} * (std::int64_t{*centres} << textFactors);
+  if (designed != R - 13) {
+    const std::string zh = "试验设计有" + Num(designed) + "次运行，所选的试验设计表范围有" + Num(R - 13) + "次！";
+    const std::string en =
+        "The design has " + Num(designed) + " runs; the design table range holds " + Num(R - 13) + "!";
+    Tell(lang, {zh, en});
+    return std::nullopt;
+  }
   // Main effects first, as the coded columns and the charts take them.
   std::stable_partition(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; });
   m.factors = *factors;
@@ -90,6 +111,14 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
   m.runs = R - 13;
   m.mains = static_cast<std::int32_t>(std::count_if(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; }));
   return m;
+}
+
+// The responses y^λ is defined for: any number for a whole λ above 0, none below 0 for
+// another λ above 0, and numbers above 0 for the logarithm (λ 0) and for λ below 0, as the
+// Box-Cox transformation takes them.
+Dorn_Func::Domain ResponseDomain(double lambda) {
+  if (lambda > 0) return lambda == std::floor(lambda) ? Dorn_Func::Domain::Any : Dorn_Func::Domain::NotNegative;
+  return Dorn_Func::Domain::Positive;
 }
 
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
@@ -103,6 +132,12 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
   const FactorialModel& m = *model;
   const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
                      C = D.columns().count();
+  Dorn_Func::DataRule responses = kFactorialResponses;
+  responses.domain = ResponseDomain(o.lambda);
+  if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1))) {
+    Tell(lang, {breach->zh, breach->en});
+    return false;
+  }
 
   // A new sheet stands right after the target's sheet.
   Dorn_Func::OutputOptions out = o.output;

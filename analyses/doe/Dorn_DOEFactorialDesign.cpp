@@ -185,6 +185,10 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
       for (std::int32_t edge : {platform::sheet::xlEdgeLeft, platform::sheet::xlEdgeTop, platform::sheet::xlEdgeBottom,
                                 platform::sheet::xlEdgeRight})
         block.borders(edge).setLineStyle(platform::xl::xlLineStyleNone);
+      // The parameters of the design built, which the analysis reads its run count from,
+      // whatever the description block was written for.
+      const std::int32_t stated[] = {k, n, R, B, C};
+      for (std::int32_t i = 0; i < 5; ++i) levels.offset(2 + i, 1).setValue(Value(double(stated[i])));
       Dorn_Func::DrawTableGrid(levels.offset(2, 0).resize(5, 2), true, true);
       Dorn_Func::DrawTableGrid(levels.offset(8, 0).resize(3, k + 1), true, true);
     } else {

@@ -173,9 +173,10 @@ TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
 
 
 // 2^2 with A a text factor (cold, hot) and two centre points: centre rows at cold, cold, hot, hot.
+// The description block is written before the centre points are chosen: the design states
+// the parameters it was built with, which the analysis reads.
 TEST_F(AnalysisTest, TextFactorCentreRowsAgainstStatsmodels) {
   auto f = open<frmDOEFactorDesignLevel2>("A1");
-  f->userSelect("cmbCenterPoint", "2");
   f->userClick("chkHasStringFactor");
   f->userClick("cmdFactorDescription");
   data->range("B10").setValue(platform::formula::Value(std::string("cold")));
@@ -187,6 +188,7 @@ TEST_F(AnalysisTest, TextFactorCentreRowsAgainstStatsmodels) {
   g->userClick("chkHasStringFactor");
   g->userSetValue("txtFDescRange", "$A$1:$C$11");
   g->userClick("cmdDesign");
+  EXPECT_EQ(number("B7"), 2);  // centre points
   const double y[8] = {20.0, 26.5, 22.4, 31.0, 24.1, 23.3, 28.2, 27.6};
   for (int i = 0; i < 8; ++i) data->range("K14").offset(i, 0).setValue(platform::formula::Value(y[i]));
   auto h = open<frmDOEFactorDesignLevel2>("A1");
@@ -234,6 +236,59 @@ TEST_F(AnalysisTest, OutputMayNotMeetTheDesign) {
     EXPECT_EQ(number("K14"), 0);
     EXPECT_TRUE(data->range("N1").value().isEmpty());
   }
+}
+
+// The design range holds the design's runs, and every response is a number the Box-Cox power
+// is defined for: anything else is refused by name before anything is written, and no new
+// sheet is left behind.
+TEST_F(AnalysisTest, RangeShortOfTheRunsOrResponsesOutOfDomainAreRefused) {
+  // 2^3 in two replicates: 16 runs, the design range A1:L29.
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userSelect("cmbFactor", "3");
+  f->userSelect("cmbReplicate", "2");
+  f->userClick("cmdDesign");
+  for (int i = 0; i < 16; ++i) data->range("L14").offset(i, 0).setValue(platform::formula::Value(kFiltration[i]));
+  data->range("L30").setValue(platform::formula::Value(1081.0));  // a total typed under the responses
+  struct Case {
+    const char* what;
+    const char* range;
+    int lang;
+    const char* lambda;
+    double first;  // the first response
+    const char* message;
+  };
+  const int en = Dorn_Func::kLangEnglish, zh = Dorn_Func::kLangChinese;
+  const Case cases[] = {
+      {"cut short of its runs", "$A$1:$L$25", en, "1", 45, "The design has 16 runs; the design table range holds 12!"},
+      {"cut short, in Chinese", "$A$1:$L$25", zh, "1", 45, "试验设计有16次运行，所选的试验设计表范围有12次！"},
+      {"running past them", "$A$1:$L$30", en, "1", 45, "The design has 16 runs; the design table range holds 17!"},
+      {"the logarithm of 0", "$A$1:$L$29", en, "0", 0, "Cell $L$14 must hold a number above 0!"},
+      {"a negative power of 0", "$A$1:$L$29", en, "-0.5", 0, "Cell $L$14 must hold a number above 0!"},
+      {"the square root of a negative", "$A$1:$L$29", zh, "0.5", -2, "单元格$L$14的数值不能小于0！"},
+  };
+  const int sheets = book->worksheets().count();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dorn_Func::UILanguage = c.lang;
+    data->range("L14").setValue(platform::formula::Value(c.first));
+    auto g = open<frmDOEFactorDesignLevel2>("A1");
+    g->userSetValue("txtDesignRange", c.range);
+    g->userSetValue("txtLambda", c.lambda);
+    g->userSetValue("chkOutputToNewSheet", "1");
+    g->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), c.message);
+    EXPECT_EQ(Dorn_Func::CurrentForm, g.get());
+    EXPECT_EQ(book->worksheets().count(), sheets);
+  }
+  // The whole design, a square (a whole power) of a negative response: analysed.
+  Dorn_Func::UILanguage = en;
+  auto g = open<frmDOEFactorDesignLevel2>("A1");
+  g->userSetValue("txtDesignRange", "$A$1:$L$29");
+  g->userSetValue("txtLambda", "2");
+  g->userSetValue("chkOutputToNewSheet", "1");
+  g->userClick("cmdOK");
+  EXPECT_EQ(Dorn_Func::CurrentForm, nullptr) << messages().back();
+  EXPECT_EQ(book->worksheets().count(), sheets + 1);
 }
 
 TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {

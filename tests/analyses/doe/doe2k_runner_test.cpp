@@ -15,6 +15,7 @@
 #include "platform/sheet/worksheet.h"
 #include "support/calc_agreement.h"
 #include "support/coef_database.h"
+#include "support/family_fixture.h"
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
@@ -147,6 +148,46 @@ TEST_F(DesignRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
     test_support::expectNamesAndChartsSurvive(round_->ours(name), round_->theirs(name), kCharts);
   }
   EXPECT_GE(compared, 1000);
+}
+
+// Saturated designs through the runner: a design built, its responses typed in, the analysis
+// saved with its formulas. Without residual degrees of freedom S is undefined, and so is every
+// residual statistic: the residual plot, its classes and the normality test are empty, not
+// computed from round-off, and no cell of the report shows an error value. A design range cut
+// short of its runs is refused and nothing is saved.
+class SaturatedRunnerTest : public test_support::RunnerTest {
+ protected:
+  SaturatedRunnerTest() : RunnerTest("tavo_doe2k_saturated_", true) {}
+
+  // Builds the design of `steps` on a new workbook, types the first `runs` responses into
+  // its Y column from `yCell` down, and analyses `range` on a new sheet in `lang`.
+  int analyse(const std::vector<std::string>& steps, int runs, const std::string& yCell, const std::string& range,
+              int lang, std::string& printed) {
+    const char* command = "ShowfrmDOEFactorDesignLevel2";
+    if (test_support::RunCommand(test_support::RunnerArgs("", "A1", command, steps, dir / "design.xlsx", lang),
+                                 dir / "addin", printed, &connect) != 0)
+      return -1;
+    {
+      platform::sheet::Application app;
+      platform::sheet::Workbook& book = platform::io::openWorkbook(app, (dir / "design.xlsx").string());
+      platform::sheet::Range first = book.worksheets().item(1).range(yCell);
+      for (int i = 0; i < runs; ++i) first.offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+      platform::io::saveXlsx(book, (dir / "filled.xlsx").string());
+    }
+    return test_support::RunCommand(
+        test_support::RunnerArgs(dir / "filled.xlsx", "A1", command,
+                                 {"txtDesignRange=" + range, "chkOutputToNewSheet=1", "chkIncludeFormula=1", "@cmdOK"},
+                                 dir / "out.xlsx", lang),
+        dir / "addin", printed, &connect);
+  }
+};
+
+TEST_F(SaturatedRunnerTest, RangeCutShortOfTheRunsIsRefused) {
+  std::string printed;
+  EXPECT_NE(analyse({"^cmbFactor=7", "^cmbRun=  8,  1/16, III", "@cmdDesign"}, 7, "P14", "$A$1:$P$20", 1033, printed),
+            0);
+  EXPECT_NE(printed.find("The design has 8 runs; the design table range holds 7!"), std::string::npos) << printed;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.xlsx"));
 }
 
 }  // namespace doe_doe2k_runner_test
