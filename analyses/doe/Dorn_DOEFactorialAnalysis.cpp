@@ -261,7 +261,9 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     ST.offset(2, 1).setFormula("=Terms+IF(CtPts>0,1,0)+Blocks");
     ST.offset(3, 1).setFormula("=AVERAGE(Y)");
     ST.offset(4, 1).setFormula("=COUNTIF(CtPt,1)");
-    ST.offset(5, 1).setFormula("=SUMPRODUCT(CtPt,Y)/" + AbsRef(ST.offset(4, 1)));
+    // No centre points, no average of them.
+    const std::string centres = AbsRef(ST.offset(4, 1));
+    ST.offset(5, 1).setFormula("=IF(" + centres + "=0,\"\",SUMPRODUCT(CtPt,Y)/" + centres + ")");
     Dorn_Func::DrawTableGrid(ST.offset(1, 0).resize(5, 2), true, true);
 
     // Effects and coefficients: constant in column 1, term i in i + 1, then curvature and blocks.
@@ -272,7 +274,7 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     for (std::int32_t i = 0; i < 9; ++i) PutText(ST.offset(9 + i, 0), lang, effZh[i], effEn[i]);
     ST.offset(8, 1).resize(1, P).setFormulaArray("=OFFSET(Matrix,-1,,1," + AbsRef(ST.offset(2, 1)) + ")");
     ST.offset(8, 1).resize(1, P).setHorizontalAlignment(platform::xl::xlCenter);
-    Range residualDF = ST.offset(36, 1);
+    const Range residualDF = at.residualDF();
     for (std::int32_t i = 1; i <= T; ++i) {
       const std::string X = RelRef(code(i + 2));
       Range col = ST.offset(0, i + 1);
@@ -290,15 +292,15 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     if (c) {
       ST.offset(12, T + 2).setFormulaArray("=AVERAGE(IF(CtPt=1,Y,\"\"))-AVERAGE(IF(CtPt=0,Y,\"\"))");
       ST.offset(13, T + 2).setFormulaArray(
-          "=S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5");
+          "=IF(S=\"\",\"\",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5)");
     }
     for (std::int32_t b = 1; b < B; ++b) {
       Range col = ST.offset(0, T + 1 + c + b);
       col.offset(12, 0).setFormulaArray("=(AVERAGE(IF(Block=" + Num(b) + ",Y,\"\"))-AVERAGE(IF(Block<>" + Num(b) +
                                         ",Y,\"\")))*(Blocks-1)/Blocks");
       col.offset(13, 0).setFormulaArray(
-          "=S/(COUNTIF(Block,1)*COUNTIF(Block,\"<>1\")/(COUNTIF(Block,1)+COUNTIF(Block,\"<>1\")))^0.5*(Blocks-1)/"
-          "Blocks");
+          "=IF(S=\"\",\"\",S/(COUNTIF(Block,1)*COUNTIF(Block,\"<>1\")/(COUNTIF(Block,1)+COUNTIF(Block,\"<>1\")))^0.5*"
+          "(Blocks-1)/Blocks)");
     }
     Range coefficients = ST.offset(12, 1).resize(1, P);
     for (std::int32_t j = 1; j <= P; ++j) {
@@ -330,13 +332,18 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     const std::string X = AbsRef(matrix);
     code(P + 8).setFormulaArray("=MMULT(MMULT(" + X + ",MINVERSE(MMULT(TRANSPOSE(" + X + ")," + X + ")))*" + X +
                                 ",TRANSPOSE(COLUMN(" + AbsRef(S0.offset(5, 2).resize(1, P)) + ")^0))");
-    code(P + 4).setFormula("=SQRT(" + RelRef(code(P + 8).resize(1, 1)) + "*S^2)");
     const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),
-                      del = RelRef(code(P + 7).resize(1, 1));
-    code(P + 6).setFormula("=" + re + "/(S^2*(1-" + hi + "))^0.5");
-    code(P + 7).setFormula("=" + re + "*((N-P-1)/(SUMSQ(Re)*(1-" + hi + ")-" + re + "^2))^0.5");
-    code(P + 9).setFormula("=" + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2)");
-    code(P + 10).setFormula("=" + del + "*SQRT(" + hi + "/(1-" + hi + "))");
+                      del = RelRef(code(P + 7).resize(1, 1)), df = AbsRef(residualDF);
+    // Without residual degrees of freedom S is undefined, and so is every statistic over it;
+    // a run of leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the
+    // deleted residuals need two degrees of freedom, one left when the run is.
+    const std::string noS = "IF(" + df + "=0,\"\",", exact = "IF(OR(" + df + "=0,1-" + hi + "<1E-12),\"\",";
+    code(P + 4).setFormula("=" + noS + "SQRT(" + hi + "*S^2))");
+    code(P + 6).setFormula("=" + exact + re + "/(S^2*(1-" + hi + "))^0.5)");
+    code(P + 7).setFormula("=IF(OR(" + df + "<2,1-" + hi + "<1E-12),\"\"," + re + "*((N-P-1)/(SUMSQ(Re)*(1-" + hi +
+                           ")-" + re + "^2))^0.5)");
+    code(P + 9).setFormula("=" + exact + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2))");
+    code(P + 10).setFormula("=IF(" + del + "=\"\",\"\"," + del + "*SQRT(" + hi + "/(1-" + hi + ")))");
 
     // Model summary.
     const char* sumZh[] = {"R平方", "调整的R平方", "PRESS", "预测的R平方", "PSE", "排列图T值", "误差幅度"};
@@ -345,13 +352,14 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     ST.offset(20, 1).setFormula("=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))");
     ST.offset(21, 1).setFormula(
         "=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),\"\",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1))))");
-    ST.offset(22, 1).setFormulaArray("=SUMSQ(Re/(1-Hi))");
+    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
+    ST.offset(22, 1).setFormulaArray("=IF(MIN(1-Hi)<1E-12,\"\",SUMSQ(Re/(1-Hi)))");
     const std::string press = RelRef(ST.offset(22, 1));
     ST.offset(23, 1).setFormula("=IF(" + press + ">DEVSQ(Y),\"\",1-" + press + "/DEVSQ(Y))");
     const std::string E = RelRef(ST.offset(11, 2).resize(1, T));
     ST.offset(24, 1).setFormulaArray("=1.5*MEDIAN(IF(ABS(" + E + ")<2.5*(1.5*MEDIAN(ABS(" + E + "))),ABS(" + E +
                                      "),\"\"))");
-    ST.offset(25, 1).setFormula("=TINV(Level,N-P)");
+    ST.offset(25, 1).setFormula("=IF(" + RelRef(residualDF) + "=0,\"\",TINV(Level,N-P))");
     ST.offset(26, 1).setFormula("=TINV(Level," + RelRef(A.offset(8, 7)) + "/3)*" + RelRef(ST.offset(24, 1)));
     for (std::int32_t row : {20, 21, 23}) ST.offset(row, 1).setNumberFormat("0.00%");
     Dorn_Func::DrawTableGrid(ST.offset(19, 0).resize(8, 2), true, true);

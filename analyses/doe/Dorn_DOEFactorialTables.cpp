@@ -188,26 +188,31 @@ void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, cons
   RA.offset(2, 0).resize(1, 6).setHorizontalAlignment(platform::xl::xlCenter);
   RA.offset(3, 0).resize(N, 1).setFormulaArray("=" + RelRef(at.anchor.offset(13, 1).resize(N, 1)));
   const std::string t = RelRef(typeCell);
-  RA.offset(3, 1).resize(N, 1).setFormulaArray("=IF(LEFT(" + t + ",1)=\"1\",Re,IF(LEFT(" + t +
-                                               ",1)=\"2\",StRe,DelRe))");
+  // Without residual degrees of freedom the fit is exact: no residual to plot or test.
+  RA.offset(3, 1).resize(N, 1).setFormulaArray("=IF(" + AbsRef(at.residualDF()) + "=0,\"\",IF(LEFT(" + t +
+                                               ",1)=\"1\",Re,IF(LEFT(" + t + ",1)=\"2\",StRe,DelRe)))");
   RA.offset(3, 3).resize(N, 1).setFormulaArray("=FitVal");
   const std::string byRun = AbsRef(RA.offset(2, 0).resize(N + 1, 2));
   RA.offset(3, 2).resize(N, 1).setFormula("=VLOOKUP(ROW(1:1)," + byRun + ",2,FALSE)");
-  RA.offset(3, 4).resize(N, 1).setFormula("=SMALL(ReAct,ROW(1:1))");
-  RA.offset(3, 5).resize(N, 1).setFormula("=NORMSINV((ROW(1:1)-0.5)/N)");
+  // The residuals there are, sorted, against the normal scores of their own count.
+  RA.offset(3, 4).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",SMALL(ReAct,ROW(1:1)))");
+  RA.offset(3, 5).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct)))");
   Dorn_Func::DrawTableGrid(RA.offset(2, 0).resize(N + 1, 6), true, true);
 
   const char* sumZh[] = {"最小值", "最大值", "区间个数", "区间宽度"};
   const char* sumEn[] = {"Minimum", "Maximum", "Intervals", "Width of Interval"};
   for (std::int32_t i = 0; i < 4; ++i) PutText(RA.offset(2 + i, 6), lang, sumZh[i], sumEn[i]);
   Range minimum = RA.offset(2, 7), maximum = RA.offset(3, 7), intervals = RA.offset(4, 7), width = RA.offset(5, 7);
-  minimum.setFormula("=MIN(ReAct)");
-  maximum.setFormula("=MAX(ReAct)");
+  // No residuals, no range and no classes.
+  const std::string none = "COUNT(ReAct)=0";
+  minimum.setFormula("=IF(" + none + ",\"\",MIN(ReAct))");
+  maximum.setFormula("=IF(" + none + ",\"\",MAX(ReAct))");
   Range(intervals).setValue(Value(double(k)));
   Range(intervals).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
   Range(intervals).validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
                                     Dorn_Func::MakeNumberList(k - 5 < 4 ? 4 : k - 5, k + 5 > 50 ? 50 : k + 5));
-  width.setFormula("=(" + RelRef(maximum) + "-" + RelRef(minimum) + "+1/10^5)/" + RelRef(intervals));
+  width.setFormula("=IF(" + none + ",\"\",(" + RelRef(maximum) + "-" + RelRef(minimum) + "+1/10^5)/" +
+                   RelRef(intervals) + ")");
   Dorn_Func::DrawTableGrid(RA.offset(2, 6).resize(4, 2), true, true);
   PutText(RA.offset(7, 6), lang, "计算表", "Calculation Table", true);
   PutText(RA.offset(8, 6), lang, "组下限", "Group Lower Limit", false, true);
@@ -215,16 +220,18 @@ void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, cons
   PutText(RA.offset(8, 8), lang, "组中值", "Group Center", false, true);
   PutText(RA.offset(8, 9), lang, "频数", "Frequency");
   const std::string m_ = AbsRef(intervals), w = AbsRef(width);
-  RA.offset(9, 6).setFormula("=IF(ROW(1:1)>" + m_ + ",\"\",ROUND(" + AbsRef(minimum) + "-1/10^5/2,6))");
+  auto beyond = [&](std::int32_t i) { return "=IF(OR(" + RowOf(i) + ">" + m_ + "," + none + "),\"\","; };
+  RA.offset(9, 6).setFormula(beyond(1) + "ROUND(" + AbsRef(minimum) + "-1/10^5/2,6))");
   for (std::int32_t i = 1; i <= k + 5; ++i) {
     Range row = RA.offset(8 + i, 6);
-    const std::string beyond = "=IF(" + RowOf(i) + ">" + m_ + ",\"\",";
-    if (i >= 2) row.setFormula(beyond + "ROUND(" + RelRef(row.offset(-1, 0)) + "+" + w + ",6))");
+    if (i >= 2) row.setFormula(beyond(i) + "ROUND(" + RelRef(row.offset(-1, 0)) + "+" + w + ",6))");
     // The last class reaches past the largest residual whatever the rounding of its limits.
-    row.offset(0, 1).setFormula(beyond + "IF(" + RowOf(i) + "=" + m_ + ",ROUND(" + AbsRef(maximum) +
+    row.offset(0, 1).setFormula(beyond(i) + "IF(" + RowOf(i) + "=" + m_ + ",ROUND(" + AbsRef(maximum) +
                                 "+1/10^5,6),ROUND(" + RelRef(row) + "+" + w + ",6)))");
-    row.offset(0, 2).setFormula(beyond + "AVERAGE(" + AbsRef(row.resize(1, 2)) + "))");
-    row.offset(0, 3).setFormula(beyond + "COUNTIF(ReAct,\">=\"&" + RelRef(row) + ")-COUNTIF(ReAct,\">=\"&" +
+    row.offset(0, 2).setFormula(beyond(i) + "AVERAGE(" + AbsRef(row.resize(1, 2)) + "))");
+    // The limits are ROUND results, of at most 15 significant digits, which their text keeps
+    // exactly: the criteria compare with the limits themselves.
+    row.offset(0, 3).setFormula(beyond(i) + "COUNTIF(ReAct,\">=\"&" + RelRef(row) + ")-COUNTIF(ReAct,\">=\"&" +
                                 RelRef(row.offset(0, 1)) + "))");
   }
   Dorn_Func::DrawTableGrid(RA.offset(8, 6).resize(k + 6, 4), true, true);

@@ -30,6 +30,8 @@ struct FactorialLayout {
   Range residual;    // the residual plot section
   Range normality;   // the residual normality test
   std::int32_t classes = 4;  // the proposed number of histogram classes
+  // The residual error's degrees of freedom, in the analysis of variance.
+  Range residualDF() const { return statistics.offset(36, 1); }
 };
 
 // The analysis of variance, the effect plot tables and the residual plot tables of the report.

@@ -50,6 +50,18 @@ class AnalysisTest : public FamilyTest {
     EXPECT_NEAR(number(r.st.offset(16, column)), p, 1e-9);
   }
 
+  static bool emptyText(const platform::sheet::Range& cell) {
+    return cell.value().isText() && cell.value().asText().empty();
+  }
+  // No cell of the report's first `rows` rows and `cols` columns shows an error value.
+  static void expectNoErrorValue(platform::sheet::Worksheet* sheet, int rows, int cols) {
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < cols; ++col) {
+        const platform::sheet::Range cell = sheet->range("A1").offset(row, col);
+        EXPECT_FALSE(cell.value().isError()) << cell.address() << " " << cell.formula();
+      }
+  }
+
   // Builds the design of `k` factors in `n` runs with only `keep` of its terms selected (all
   // when empty), fills Y from `y` and runs the analysis on a new sheet. The report's sheet.
   platform::sheet::Worksheet* analyse(int k, int n, const std::vector<std::string>& keep, const double* y,
@@ -289,6 +301,57 @@ TEST_F(AnalysisTest, RangeShortOfTheRunsOrResponsesOutOfDomainAreRefused) {
   g->userClick("cmdOK");
   EXPECT_EQ(Dorn_Func::CurrentForm, nullptr) << messages().back();
   EXPECT_EQ(book->worksheets().count(), sheets + 1);
+}
+
+// One centre point is fitted exactly (leverage 1): its run has no standardized or deleted
+// residual, Cook's distance or DFITS, PRESS is undefined, and the residual plot and the
+// normality test take the residuals there are. The other runs against statsmodels
+// (factorial_reference.py).
+TEST_F(AnalysisTest, RunOfLeverageOneHasNoScaledResiduals) {
+  const double y[9] = {12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2};
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {"A", "B", "C"}, y, 1, 1, 1,
+                                              {{"cmbResidual", "2. Standardized"}, {"chkIncludeFormula", "1"}});
+  const Report r = at(sheet, 9, 3, 5);
+  const double stud[8] = {1.0954451150103284, -0.8033264176742472, -1.0224154406763128, 0.7302967433402189,
+                          0.87635609200826,   -1.1684747893443581, -0.9493857663422923, 1.2415044636783734};
+  const double deleted[8] = {1.1338934190276786, -0.7596752716016194, -1.0302290236424325, 0.6793662204867553,
+                             0.8443170536763446, -1.2468584003187186, -0.934148484292347,  1.3713840246871107};
+  const double cook[8] = {0.24, 0.12906666666666667, 0.20906666666666667, 0.10666666666666667,
+                          0.1536, 0.27306666666666667, 0.18026666666666667, 0.30826666666666667};
+  for (int run = 1; run <= 8; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_NEAR(number(r.fit(run, 3)), stud[run - 1], 1e-9);
+    EXPECT_NEAR(number(r.fit(run, 4)), deleted[run - 1], 1e-9);
+    EXPECT_NEAR(number(r.fit(run, 6)), cook[run - 1], 1e-9);
+  }
+  EXPECT_NEAR(number(r.fit(9, 5)), 1, 1e-12);
+  for (int column : {3, 4, 6, 7}) EXPECT_TRUE(emptyText(r.fit(9, column))) << column;
+  EXPECT_TRUE(emptyText(r.st.offset(22, 1)));  // PRESS
+  EXPECT_TRUE(emptyText(r.st.offset(23, 1)));  // R-Sq (Pre)
+  // The residual plot: the centre run (the ninth in design order) has none; eight sorted
+  // standardized residuals against the normal scores of eight, scipy.stats.norm.ppf.
+  const platform::sheet::Range residual = r.st.offset(3 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  EXPECT_TRUE(emptyText(residual.offset(11, 1)));
+  const double z[8] = {-1.5341205443525463, -0.887146559018876, -0.4887764111146695, -0.1573106846101707,
+                       0.1573106846101707,  0.4887764111146695, 0.887146559018876,   1.5341205443525463};
+  std::vector<double> sorted(stud, stud + 8);
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(number(residual.offset(3 + i, 4)), sorted[i], 1e-9);
+    EXPECT_NEAR(number(residual.offset(3 + i, 5)), z[i], 1e-9);
+  }
+  EXPECT_TRUE(emptyText(residual.offset(11, 4)));
+  EXPECT_TRUE(emptyText(residual.offset(11, 5)));
+  double total = 0;
+  for (int i = 0; i < 9; ++i)
+    if (residual.offset(9 + i, 9).value().isNumber()) total += number(residual.offset(9 + i, 9));
+  EXPECT_EQ(total, 8);
+  // Anderson-Darling A² of the eight, scipy.stats.anderson.
+  const platform::sheet::Range normality = residual.offset(9 + 4, 0);
+  ASSERT_EQ(normality.text(), "Residual Normality Test");
+  EXPECT_NEAR(number(normality.offset(1, 1)), 0.7418776276436105, 1e-9);
+  expectNoErrorValue(sheet, normality.row() + 3, 5 + 11);
 }
 
 TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {

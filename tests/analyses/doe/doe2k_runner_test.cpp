@@ -76,6 +76,19 @@ void DesignRunnerTest::MakeReports(test_support::CalcRound& round) {
     round.run("analysis_" + lg, filled, "A1", "ShowfrmDOEFactorDesignLevel2",
                 {"txtDesignRange=$A$1:$L$33", "chkOutputToNewSheet=1", "@cmdOK"}, lang);
   }
+  // A saturated design, whose residual statistics are empty text.
+  round.run("saturated_design", {}, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"^cmbFactor=7", "^cmbRun=  8,  1/16, III", "@cmdDesign"}, 1033, false);
+  const std::filesystem::path filled = round.dir() / "filled_saturated.xlsx";
+  {
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, round.ours("saturated_design"));
+    platform::sheet::Range y = book.worksheets().item(1).range("P14");
+    for (int i = 0; i < 8; ++i) y.offset(i, 0).setValue(platform::formula::Value(kResponses[i]));
+    platform::io::saveXlsx(book, filled.string());
+  }
+  round.run("saturated", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
+            {"txtDesignRange=$A$1:$P$21", "chkOutputToNewSheet=1", "@cmdOK"});
 }
 
 const bool kDesignRunnerTestRegistered =
@@ -147,6 +160,15 @@ TEST_F(DesignRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
     compared += test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name);
     test_support::expectNamesAndChartsSurvive(round_->ours(name), round_->theirs(name), kCharts);
   }
+  // The residuals of the exact fit: ours are the round-off of Y less the fit, Calc takes a
+  // difference within a few ulps of 0 for 0.
+  std::vector<test_support::KnownDifference> exactFit;
+  for (const char* cell : {"Sheet4!N29", "Sheet4!N30", "Sheet4!N31", "Sheet4!N32", "Sheet4!N33", "Sheet4!N34",
+                           "Sheet4!N35", "Sheet4!N36"})
+    exactFit.push_back({"saturated", cell, "round-off of an exact fit"});
+  ASSERT_TRUE(round_->converted("saturated"));
+  compared += test_support::expectCalcAgrees(round_->ours("saturated"), round_->theirs("saturated"), "saturated",
+                                             exactFit);
   EXPECT_GE(compared, 1000);
 }
 
@@ -181,6 +203,59 @@ class SaturatedRunnerTest : public test_support::RunnerTest {
         dir / "addin", printed, &connect);
   }
 };
+
+bool EmptyText(const platform::sheet::Range& cell) { return cell.value().isText() && cell.value().asText().empty(); }
+
+TEST_F(SaturatedRunnerTest, NoResidualStatisticWithoutResidualDegreesOfFreedom) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> steps;
+    const char* yCell;
+    const char* range;
+    int N, T, P;
+    int lang;
+    std::vector<double> effects;  // high mean less low mean, numpy (factorial_reference.py)
+  };
+  const std::string seven = "^cmbRun=  8,  1/16, III";
+  const std::vector<Case> cases = {
+      {"2^(7-4) in 8 runs", {"^cmbFactor=7", seven, "@cmdDesign"}, "P14", "$A$1:$P$21", 8, 7, 8, 1033,
+       {8.4, 0.4, 1.2, 2.7, 0.1, 0.4, 0.2}},
+      {"2^3 in two blocks", {"^cmbFactor=3", "^cmbBlock=2", "@cmdDesign"}, "L14", "$A$1:$L$21", 8, 6, 8, 1033, {}},
+      {"2^2 and a centre point, in Chinese", {"^cmbCenterPoint=1", "@cmdDesign"}, "K14", "$A$1:$K$18", 5, 3, 5, 2052,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string printed;
+    ASSERT_EQ(analyse(c.steps, c.N, c.yCell, c.range, c.lang, printed), 0) << printed;
+    platform::sheet::Application app;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(app, (dir / "out.xlsx").string());
+    platform::sheet::Worksheet& sheet = book.worksheets().item(2);
+    const platform::sheet::Range setting = sheet.range("A1").offset(c.N + 14, 0), st = setting.offset(c.N + 7, 0);
+    const platform::sheet::Range residual = st.offset(c.T + 46, 0), normality = residual.offset(c.N + 4, 0);
+    ASSERT_EQ(residual.text(), c.lang == 2052 ? "残差图" : "Residual Plot");
+    ASSERT_EQ(normality.text(), c.lang == 2052 ? "残差正态性检验" : "Residual Normality Test");
+    ASSERT_EQ(st.offset(36, 1).value().asNumber(), 0);  // the residual error's degrees of freedom
+    for (std::size_t j = 0; j < c.effects.size(); ++j)
+      EXPECT_NEAR(st.offset(11, 2 + static_cast<int>(j)).value().asNumber(), c.effects[j], 1e-12);
+    for (int run = 0; run < c.N; ++run) {
+      // Standard error of the fit, standardized and deleted residuals, Cook's distance, DFITS.
+      for (int column : {4, 6, 7, 9, 10}) EXPECT_TRUE(EmptyText(setting.offset(6 + run, c.P + column))) << run;
+      // The chosen residual, by run order, sorted, and its normal score.
+      for (int column : {1, 2, 4, 5}) EXPECT_TRUE(EmptyText(residual.offset(3 + run, column))) << run;
+    }
+    for (int row : {22, 23, 25}) EXPECT_TRUE(EmptyText(st.offset(row, 1))) << row;  // PRESS, R-Sq (Pre), T of Pareto
+    for (int row : {2, 3, 5}) EXPECT_TRUE(EmptyText(residual.offset(row, 7))) << row;  // minimum, maximum, width
+    for (int row = 9; row < 13; ++row)
+      for (int column = 6; column <= 9; ++column) EXPECT_TRUE(EmptyText(residual.offset(row, column)));
+    for (int row = 1; row <= 3; ++row) EXPECT_TRUE(EmptyText(normality.offset(row, 1))) << row;  // AD, p, verdict
+    for (int row = 0; row <= normality.row() + 3; ++row)
+      for (int column = 0; column < c.P + 11; ++column) {
+        const platform::sheet::Range cell = sheet.range("A1").offset(row, column);
+        EXPECT_FALSE(cell.value().isError()) << cell.address() << " " << cell.formula();
+      }
+  }
+}
 
 TEST_F(SaturatedRunnerTest, RangeCutShortOfTheRunsIsRefused) {
   std::string printed;

@@ -54,3 +54,26 @@ y = np.array([45, 71, 48, 65, 68, 60, 80, 65, 43, 100, 45, 104, 75, 86, 70, 96],
 runs = [(a, b, c, d) for d in (-1, 1) for c in (-1, 1) for b in (-1, 1) for a in (-1, 1)]
 X = np.array([[1, a, c, d, a * c, a * d] for a, b, c, d in runs], float)
 fit("filtration reduced", X, ["const", "A", "C", "D", "AC", "AD"], y, [r for r in runs])
+
+# 2^3 with one centre point, terms A, B, C: the centre run has leverage 1 (its studentized
+# residuals are undefined; statsmodels warns); the other eight runs, and the Anderson-Darling
+# A² of their standardized residuals (scipy.stats.anderson) and the normal scores of eight.
+import warnings
+import scipy.stats as st
+warnings.simplefilter("ignore")
+yates3 = [(a, b, c) for c in (-1, 1) for b in (-1, 1) for a in (-1, 1)]
+y = np.array([12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2])
+X = np.array([[1, a, b, c, 0] for a, b, c in yates3] + [[1, 0, 0, 0, 1]], float)
+infl = OLSInfluence(sm.OLS(y, X).fit())
+print("leverage one")
+print("  studentized", infl.resid_studentized_internal[:8].tolist())
+print("  deleted t", infl.resid_studentized_external[:8].tolist())
+print("  cooks", infl.cooks_distance[0][:8].tolist())
+print("  AD A2", st.anderson(infl.resid_studentized_internal[:8]).statistic)
+print("  z", st.norm.ppf((np.arange(1, 9) - 0.5) / 8).tolist())
+
+# Saturated 2^(7-4) (D = AB, E = AC, F = BC, G = ABC): the effects, each the difference of
+# the level means, from the exact solve.
+y = np.array([12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3])
+X = np.array([[1, a, b, c, a * b, a * c, b * c, a * b * c] for a, b, c in yates3], float)
+print("saturated 2^(7-4) effects", (2 * np.linalg.solve(X, y)[1:]).tolist())
