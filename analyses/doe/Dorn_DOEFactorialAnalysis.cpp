@@ -360,7 +360,9 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     ST.offset(24, 1).setFormulaArray("=1.5*MEDIAN(IF(ABS(" + E + ")<2.5*(1.5*MEDIAN(ABS(" + E + "))),ABS(" + E +
                                      "),\"\"))");
     ST.offset(25, 1).setFormula("=IF(" + RelRef(residualDF) + "=0,\"\",TINV(Level,N-P))");
-    ST.offset(26, 1).setFormula("=TINV(Level," + RelRef(A.offset(8, 7)) + "/3)*" + RelRef(ST.offset(24, 1)));
+    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
+    const std::string terms = RelRef(A.offset(8, 7));
+    ST.offset(26, 1).setFormula("=IF(" + terms + "<3,\"\",TINV(Level," + terms + "/3)*" + RelRef(ST.offset(24, 1)) + ")");
     for (std::int32_t row : {20, 21, 23}) ST.offset(row, 1).setNumberFormat("0.00%");
     Dorn_Func::DrawTableGrid(ST.offset(19, 0).resize(8, 2), true, true);
 

@@ -354,6 +354,26 @@ TEST_F(AnalysisTest, RunOfLeverageOneHasNoScaledResiduals) {
   expectNoErrorValue(sheet, normality.row() + 3, 5 + 11);
 }
 
+// Two terms of a 2^2 design leave one residual degree of freedom: no deleted residuals nor
+// DFITS (they need two), no margin of error (Lenth's takes T / 3 degrees of freedom), and no
+// error value anywhere in the report.
+TEST_F(AnalysisTest, TwoTermsAndOneResidualDegreeOfFreedom) {
+  const double y[4] = {12.1, 18.9, 11.6, 23.4};
+  platform::sheet::Worksheet* sheet = analyse(2, 4, {"A", "B"}, y);
+  const Report r = at(sheet, 4, 2, 3);
+  EXPECT_EQ(number(r.anova(6, 1)), 1);
+  for (int run = 1; run <= 4; ++run) {
+    EXPECT_TRUE(r.fit(run, 3).value().isNumber()) << run;  // standardized residual
+    EXPECT_TRUE(emptyText(r.fit(run, 4))) << run;
+    EXPECT_TRUE(emptyText(r.fit(run, 7))) << run;
+  }
+  EXPECT_TRUE(emptyText(r.st.offset(26, 1)));
+  const platform::sheet::Range normality = r.st.offset(2 + 46 + 4 + 4, 0);
+  ASSERT_EQ(normality.text(), "Residual Normality Test");
+  EXPECT_TRUE(normality.offset(3, 1).text() == "Follow Norm. Dist." || normality.offset(3, 1).text() == "Non Norm. Dist.");
+  expectNoErrorValue(sheet, normality.row() + 3, 3 + 11);
+}
+
 TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
   platform::sheet::Worksheet* sheet = analyse(3, 8, {}, kBlocked, 2, 2, 2, {{"chkIncludeFormula", "1"}});
   const Report r = at(sheet, 20, 7, 10);
