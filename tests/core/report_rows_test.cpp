@@ -146,7 +146,7 @@ TEST_F(AnovaRowsTest, AnFOverANoughtErrorIsEmptyWhereTheShapeAsksForIt) {
   AnovaShape shape{kSsFirst, kCaps, "Alpha", MarkRule::Below};
   shape.emptyWhereUndefined = true;
   write(shape, 0.05);
-  EXPECT_EQ(formula("H2"), "=IF($G$3=0,\"\",$G$2/$G$3)");
+  EXPECT_EQ(formula("H2"), "=IF($G$3<=1E-12*($G$2+$G$3),\"\",$G$2/$G$3)");
   EXPECT_NEAR(value("H2").asNumber(), 13.5, 1e-12);
   EXPECT_NEAR(value("I2").asNumber(), kP, 1e-12);
   EXPECT_EQ(value("K2").asText(), "*");

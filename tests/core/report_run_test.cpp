@@ -108,7 +108,7 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"B1:B2", Holds::Numbers, "The data range holds no number!"},
       {"B1:B3", Holds::Anything, ""},
       {"B1:B2", Holds::Values, ""},
-      {"E1:E3", Holds::Values, "The data range holds no value!"},
+      {"G1:G3", Holds::Values, "The data range holds no value!"},
       {"A5:A7", {Holds::OnlyNumbers, Blanks::Missing, 0}, ""},  // least count 0: no number at all
       {"B1:B2", {Holds::OnlyNumbers, Blanks::Missing, 0}, "Cell $B$1 is not a number!"},
       {"A1:A6", {Holds::OnlyNumbers, Blanks::Refused}, "Cell $A$5 is empty!"},

@@ -273,7 +273,7 @@ TEST_F(AnovaTest, TheManualsExampleRangeMethodAndItsChartSources) {
   EXPECT_EQ(s.range("E28").formula(),
             "=IF(OR($E$30=0,$E$30-$E$29-$E$27-$E$26<=1E-12*$E$30),0,$E$30-$E$29-$E$27-$E$26)");
   EXPECT_EQ(s.range("E30").formula(), "=IF(MAX($B$6:$J$15)=MIN($B$6:$J$15),0,DEVSQ($B$6:$J$15))");
-  EXPECT_EQ(s.range("G28").formula(), R"(=IF(F29=0,"",F28/F29))");
+  EXPECT_EQ(s.range("G28").formula(), R"(=IF(F29<=1E-12*(F28+F29),"",F28/F29))");
   EXPECT_EQ(s.range("J28").formula(), R"(=IF(I28="","",IF(I28<=$J$17,"*","-")))");
   EXPECT_EQ(s.range("T6").value(), Value(10.0));
   EXPECT_EQ(s.range("U6").value(), Value(0.3146));

@@ -213,7 +213,7 @@ TEST_F(Behaviour, TallyCountsNoEmptyCellAsZero) {
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(column("C3", 4), (std::vector<std::string>{"0", "1", "2", ""}));
   EXPECT_EQ(column("D3", 3), (std::vector<std::string>{"2", "1", "1"}));
-  EXPECT_EQ(column("G3", 3), (std::vector<std::string>{"50.00%", "75.00%", "100.00%"}));
+  EXPECT_EQ(column("G3", 3), (std::vector<std::string>{"0.5", "0.75", "1"}));
 
   data->activate();
   entries("H1", "Y", {"", ""});

@@ -76,7 +76,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
       {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}},
       {"ShowfrmDescStat", "data!A1:C21"},
       {"ShowfrmMSARange", "data!A1:C11", {}, "Cell $A$2 is not a number!"},
-      {"ShowfrmRegLinear", "data!A1:B21"},
+      {"ShowfrmRegLinear", "data!A1:B21", {}, "Cell $A$2 is not a number!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
