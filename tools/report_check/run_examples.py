@@ -5,13 +5,15 @@
       For each VBSample/<X>.xlsx: opens it, selects the data block around A1 of the sheet of
       the language, runs ShowfrmX, presses OK with the dialog's defaults and saves
       OUT_DIR/<X>.xlsx; the runner's output and exit status go to OUT_DIR/<X>.log.
-  run_examples.py compare OLD_DIR NEW_DIR
-      Lists the workbooks whose exit status or saved parts differ, part by part.
+  run_examples.py compare OLD_DIR NEW_DIR [--values]
+      Lists the workbooks whose exit status or saved parts differ, part by part; with --values,
+      the cells of the sheets whose shown values differ (formula texts left aside).
 
 A check of a change that must keep every report as it was: run before and after, compare.
 """
 import concurrent.futures
 import os
+import re
 import subprocess
 import sys
 import zipfile
@@ -73,7 +75,41 @@ def parts(path):
         return {n: z.read(n) for n in z.namelist() if n != "docProps/core.xml"}
 
 
-def compare(old, new):
+CELL = re.compile(r'<c r="([A-Z]+[0-9]+)"([^>]*?)(?:/>|>(.*?)</c>)', re.S)
+VALUE = re.compile(r'<v>(.*?)</v>|<t[^>]*>(.*?)</t>', re.S)
+
+
+def cell_values(xml, strings):
+    """The shown value of each cell of a sheet part: its cached number or text."""
+    out = {}
+    for ref, attrs, body in CELL.findall(xml.decode("utf-8")):
+        m = VALUE.search(body or "")
+        v = (m.group(1) if m.group(1) is not None else m.group(2)) if m else ""
+        if 't="s"' in attrs and v != "":
+            v = strings[int(v)]
+        out[ref] = v
+    return out
+
+
+def shared_strings(parts):
+    xml = parts.get("xl/sharedStrings.xml", b"").decode("utf-8")
+    return ["".join(t for t in re.findall(r'<t[^>]*>(.*?)</t>', si, re.S))
+            for si in re.findall(r'<si>(.*?)</si>', xml, re.S)]
+
+
+def value_changes(a, b):
+    sa, sb = shared_strings(a), shared_strings(b)
+    changes = []
+    for part in sorted(n for n in set(a) | set(b) if n.startswith("xl/worksheets/sheet")):
+        va = cell_values(a.get(part, b""), sa)
+        vb = cell_values(b.get(part, b""), sb)
+        for ref in sorted(set(va) | set(vb), key=lambda r: (len(r), r)):
+            if va.get(ref, "") != vb.get(ref, ""):
+                changes.append("%s!%s: %r -> %r" % (part.split("/")[-1], ref, va.get(ref, ""), vb.get(ref, "")))
+    return changes
+
+
+def compare(old, new, values=False):
     differ = 0
     for name in sorted(set(os.listdir(old)) | set(os.listdir(new))):
         if name.endswith(".log"):
@@ -85,7 +121,14 @@ def compare(old, new):
             continue
         a, b = parts(os.path.join(old, name)), parts(os.path.join(new, name))
         changed = sorted(n for n in set(a) | set(b) if a.get(n) != b.get(n))
-        if changed:
+        if values:
+            cells = value_changes(a, b)
+            if cells:
+                differ += 1
+                print("%s: %d cells" % (name, len(cells)))
+                for c in cells[:12]:
+                    print("    " + c)
+        elif changed:
             differ += 1
             print("%s: %s" % (name, ", ".join(changed)))
     print("%d differ" % differ)
@@ -101,8 +144,8 @@ def main(argv):
         jobs = int(argv[argv.index("--jobs") + 1]) if "--jobs" in argv else default_jobs
         run(argv[2], argv[3], lang, jobs)
         return 0
-    if len(argv) == 4 and argv[1] == "compare":
-        return compare(argv[2], argv[3])
+    if len(argv) >= 4 and argv[1] == "compare":
+        return compare(argv[2], argv[3], "--values" in argv)
     print(__doc__)
     return 2
 
