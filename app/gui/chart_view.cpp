@@ -141,12 +141,6 @@ QString seriesName(const chart::Series& s, const chart::SeriesDataSource* source
   return qs(chart::displayText(s.Name(), source));
 }
 
-// The number format of an axis' tick labels: its own, or "General" where it follows its data.
-std::string numberFormatOf(const chart::Axis* axis) {
-  if (!axis || axis->TickLabels().NumberFormatLinked()) return "General";
-  std::string f = axis->TickLabels().NumberFormat();
-  return f.empty() ? std::string("General") : f;
-}
 
 // A number on an axis: "General" as Qt writes it with "%g" (the axis' own label format),
 // any other code as the host's number format shows it (a percentage a hundred times the value).
@@ -414,6 +408,7 @@ class Builder {
   void addExtras(const Plotted& p, QAbstractSeries* target, const std::vector<QPointF>& pts, bool xy);
   void addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy);
   void addPointLabels(const Plotted& p, QAbstractSeries* target);
+  std::string numberFormatOf(int type, int group) const;
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
   void styleChart();
@@ -531,6 +526,27 @@ std::vector<std::vector<QPointF>> Builder::piecesOf(const Plotted& p, bool xy) c
   return pieces;
 }
 
+// The number format of an axis' tick labels: its own, or, where it follows its data, that of
+// the first cell of the first series it scales (the dates of a Gantt chart's axis); "General"
+// where neither says more.
+std::string Builder::numberFormatOf(int type, int group) const {
+  const chart::Axis* axis = m_.axisIncludingHidden(type, group);
+  if (axis && !axis->TickLabels().NumberFormatLinked()) {
+    std::string f = axis->TickLabels().NumberFormat();
+    return f.empty() ? std::string("General") : f;
+  }
+  for (const Plotted& p : plotted_) {
+    if (p.group != group) continue;
+    // Only an XY chart's category axis scales numbers.
+    if (type == chart::xlCategory && p.family != ChartFamily::XY) break;
+    const chart::SeriesData& data = type == chart::xlValue ? p.model->Values() : p.model->XValues();
+    if (!source_ || !data.isFormula()) break;
+    const std::string f = source_->numberFormat(data.formula());
+    return f.empty() ? std::string("General") : f;
+  }
+  return "General";
+}
+
 QAbstractAxis* Builder::makeValueAxis(int type, int group, Qt::Alignment align) {
   const chart::Axis* a = m_.axisIncludingHidden(type, group);
   QAbstractAxis* axis = nullptr;
@@ -539,7 +555,7 @@ QAbstractAxis* Builder::makeValueAxis(int type, int group, Qt::Alignment align) 
     log->setBase(a->LogBase());
     log->setLabelFormat(QStringLiteral("%g"));
     axis = log;
-  } else if (numberFormatOf(a) == "General") {
+  } else if (numberFormatOf(type, group) == "General") {
     auto* v = new QValueAxis;
     v->setLabelFormat(QStringLiteral("%g"));
     axis = v;
@@ -935,7 +951,7 @@ void Builder::styleAxes() {
       const chart::Axis* scale = m_.axisIncludingHidden(type, group);
       if (auto* v = qobject_cast<QValueAxis*>(axis)) {
         ScaleSpec spec = scaleSpecOf(scale, g.zeroBased, extents_[axis]);
-        const std::string format = numberFormatOf(scale);
+        const std::string format = numberFormatOf(type, group);
         scaleAxis(*v, spec, format);
         if (!spec.major) overlay_.scales.push_back({v->orientation(), [v, spec, format](double length) {
                                                       scaleAxis(*v, spec, format, stepsWithRoom(*v, format, length));
@@ -986,7 +1002,7 @@ void Builder::crossAt(QAbstractAxis* axis, int group, const QPen& line) {
     if (s->attachedAxes().contains(axis) && s->attachedAxes().contains(along)) series = s;
   if (!series) return;
   overlay_.crossings.push_back({series, axis, value->CrossesAt(), line, across->labelsFont(), across->labelsColor(),
-                                qs(numberFormatOf(m_.axisIncludingHidden(chart::xlCategory, group)))});
+                                qs(numberFormatOf(chart::xlCategory, group))});
   across->setLineVisible(false);
   across->setLabelsVisible(false);
 }

@@ -49,6 +49,9 @@ class SeriesDataSource {
   // The cells or constants `formula` (with its "=") refers to, in plotting order: row by
   // row within an area, areas in the order written.
   virtual ResolvedData resolve(std::string_view formula) const = 0;
+  // The number format of the first cell `formula` refers to, which an axis whose format
+  // follows its data shows; empty where the source cannot tell.
+  virtual std::string numberFormat(std::string_view formula) const { return {}; }
 };
 
 // Literal values as given; formula text through `source` (an error when there is none).

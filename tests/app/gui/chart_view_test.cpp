@@ -139,6 +139,27 @@ TEST(ChartView, PercentAxisShowsAHundredTimesItsValues) {
   EXPECT_DOUBLE_EQ(percent->endValue("100.00%"), 1);
 }
 
+// An axis whose number format follows its data shows the format of the first cell of its first
+// series: the dates of a Gantt chart's start column, not their serial numbers.
+TEST(ChartView, ALinkedAxisShowsItsDataCellsFormat) {
+  Sheet s;
+  s.ws.range("A1").setValue(Value(46027.0));
+  s.ws.range("A2").setValue(Value(46057.0));
+  s.ws.range("A1:A2").setNumberFormat("yyyy-mm-dd");
+  chart::Chart& c = s.add(chart::xlBarStacked);
+  c.SeriesCollection().NewSeries().Values("='Sheet1'!R1C1:R2C1");
+  chart::Axis& dates = c.Axes(chart::xlValue);
+  dates.MinimumScale(46020);
+  dates.MaximumScale(46060);
+  dates.MajorUnit(20);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+  QCategoryAxis* steps = nullptr;
+  for (QAbstractAxis* a : q->axes()) steps = steps ? steps : qobject_cast<QCategoryAxis*>(a);
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(steps->categoriesLabels(), (QStringList{"2025-12-29", "2026-01-18", "2026-02-07"}));
+}
+
 // A power curve: axis titles linked to cells show the cells' texts; the curve, whose line
 // style is automatic on the markers-only scatter, is drawn as a line, its design point alone.
 TEST(ChartView, LinkedAxisTitlesAndAnAutomaticLineOnTheScatter) {
