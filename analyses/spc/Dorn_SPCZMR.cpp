@@ -142,15 +142,16 @@ constexpr std::string_view kNextMR =
     R"(If(Left({Method},1)="3",If(And(IsNumber({D}),IsNumber({Dup})),Abs(({D}-{A})-({Dup}-{Aup})),""),)"
     R"(If(Left({Method},1)="4",If(And(IsNumber({D}),IsNumber({Dup})),Abs((Ln({D})-{A})-(Ln({Dup})-{Aup})),""))))))";
 // Method 1 averages the MR' values of the run, method 2 those of the part: a run number
-// used again later, or a row without a measurement, counts only the values it has.
+// used again later, or a row without a measurement, counts only the values it has. A run or
+// part without a moving range (one reading) has no σ, and its rows no Z: empty, not #DIV/0!.
 constexpr std::string_view kSigma =
-    R"(=If(Left({Method},1)="1",AverageIf({RunSpan},{R},{MRSpan})/1.128,If(Left({Method},1)="2",AverageIf({PartSpan},{P},{MRSpan})/1.128,)"
-    R"(If(Left({Method},1)="3",Average({MRSpan})/1.128,If(Left({Method},1)="4",Average({MRSpan})/1.128)))))";
+    R"(=IfError(If(Left({Method},1)="1",AverageIf({RunSpan},{R},{MRSpan})/1.128,If(Left({Method},1)="2",AverageIf({PartSpan},{P},{MRSpan})/1.128,)"
+    R"(If(Left({Method},1)="3",Average({MRSpan})/1.128,If(Left({Method},1)="4",Average({MRSpan})/1.128)))),""))";
 constexpr std::string_view kZ =
-    R"(=If(IsNumber({D}),If(Left({Method},1)<>"4",({D}-{A})/{S},(Ln({D})-{A})/{S}),""))";
-constexpr std::string_view kMovingRange = R"(=If(Or(Not(IsNumber({D})),Not(IsNumber({Dup}))),"",Abs({Z}-{Zup})))";
+    R"(=If(And(IsNumber({D}),IsNumber({S})),If({S}=0,"",If(Left({Method},1)<>"4",({D}-{A})/{S},(Ln({D})-{A})/{S})),""))";
+constexpr std::string_view kMovingRange = R"(=If(Or(Not(IsNumber({Z})),Not(IsNumber({Zup}))),"",Abs({Z}-{Zup})))";
 // A Z on a limit is in control.
-constexpr std::string_view kMark = R"(=If(IsNumber({D}),If(And({Z}>=-3,{Z}<=3),"","A"),""))";
+constexpr std::string_view kMark = R"(=If(IsNumber({Z}),If(And({Z}>=-3,{Z}<=3),"","A"),""))";
 
 constexpr SeriesSpec kZSeries[] = {
     {"Z", "={Z}", "={XAxesSource}"},

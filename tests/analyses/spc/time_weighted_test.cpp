@@ -260,6 +260,13 @@ TEST_F(TimeWeightedTest, VMaskArmsAndSignals) {
     EXPECT_NEAR(value(13, sums + 1), cusum[9] - h, 1e-9);
     EXPECT_NEAR(value(13, sums + 2), cusum[9] + h, 1e-9);
   }
+  // A k of 0 gives the mask no slope: the dialog's run is refused, writing nothing; typed
+  // into the report later, the cells that need it show the division error.
+  const std::size_t before = messages().size();
+  run<frmSPCCuSumVMask>("A1:D11", {{"txtTarget", "10"}, {"txth", "4"}, {"txtk", "0"}, {"txtTargetRange", "$AZ$1"}});
+  ASSERT_EQ(messages().size(), before + 1);
+  EXPECT_EQ(messages().back(), "The V-mask needs a k above 0!");
+  EXPECT_TRUE(data->range("AZ1").value().isEmpty());
   at(14, 1).setValue(Value(0.0));
   app.calculate();
   EXPECT_EQ(shown(25, 1), "#DIV/0!");

@@ -122,8 +122,9 @@ TEST_F(ZMRTest, TheExampleUnderTheFourMethods) {
 }
 
 // A run number used again after another run, a part of a single row, a row of part 134
-// without a measurement: the σ of a run averages the MR' values it has, a single row's σ is
-// the division error, and the empty row shows no Z, MR or signal and moves no statistic.
+// without a measurement: the σ of a run averages the MR' values it has, a single row has no σ
+// and no Z (empty, not a division error), and the empty row shows no Z, MR or signal and moves
+// no statistic.
 TEST_F(ZMRTest, ReusedRunsSingleRowsAndMissingMeasurements) {
   layOut();
   const double rows[][3] = {{1, 134, 1.435}, {1, 134, 1.572}, {2, 221, 1.883}, {2, 221, 1.715}, {1, 134, 1.486},
@@ -138,10 +139,10 @@ TEST_F(ZMRTest, ReusedRunsSingleRowsAndMissingMeasurements) {
   expectColumn(10, {1.4922, 1.4922, 1.799, 1.799, 1.4922, 1.4922, 1.6, 1.4922, 1.4922});
   expectColumn(12, {0.07180851063829785, 0.07180851063829785, 0.1489361702127659, 0.1489361702127659,
                     0.07180851063829785, 0.07180851063829785, NaN, NaN, NaN},
-               "#DIV/0!");
+               "");
   expectColumn(14, {-0.796562962962962, 1.1112888888888905, 0.5640000000000007, -0.5639999999999993,
                     -0.08634074074074054, 0.2618074074074065, NaN},
-               "#DIV/0!");
+               "");
   EXPECT_EQ(shown(11, 14), "");  // no measurement: no Z, MR or signal
   EXPECT_EQ(shown(11, 15), "");
   EXPECT_EQ(shown(11, 17), "");
@@ -151,17 +152,18 @@ TEST_F(ZMRTest, ReusedRunsSingleRowsAndMissingMeasurements) {
                     0.053999999999999826});
   expectColumn(14, {-0.8545907284768204, 1.1922437086092736, 0.5640000000000007, -0.5639999999999993,
                     -0.09263046357615874, 0.28087947019867454, NaN},
-               "#DIV/0!");
+               "");
   EXPECT_NEAR(value(12, 14), -0.5259019867549657, 1e-9);
   method(3);
   expectColumn(12, {0.0636524822695035});
   EXPECT_NEAR(value(10, 14), 0.0, 1e-12);
-  // A zero under the log scale: its part's mean and every σ fail.
+  // A zero under the log scale: its part's mean fails where it was typed; no σ or Z is read
+  // from it.
   at(4, 8).setValue(Value(0.0));
   method(4);
   EXPECT_EQ(shown(4, 10), "#NUM!");
-  EXPECT_EQ(shown(6, 12), "#NUM!");
-  EXPECT_EQ(shown(6, 14), "#NUM!");
+  EXPECT_EQ(shown(6, 12), "");
+  EXPECT_EQ(shown(6, 14), "");
 }
 
 // Rows typed below the template, the formulas of the last row dragged down: they join the
