@@ -225,8 +225,9 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
-    // The mask's vertex stands h/k past the last sum: without a slope there is no mask.
-    if (!(NumericReading(o.ReferenceK) > 0))
+    // The mask's vertex stands h/k past the last sum: a k given without a slope makes no mask
+    // (an empty k is the report's input cell, left for the person to fill).
+    if (!o.ReferenceK.empty() && !(NumericReading(o.ReferenceK) > 0))
       return r.Refuse({"V型模板的k必须大于0！", "The V-mask needs a k above 0!"});
     const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
     if (!SigmaMethodFits(r, o, L)) return false;
