@@ -203,7 +203,7 @@ void ShowDialog(std::string_view name) {
   Form* form = DialogObject(name);
   if (!form) {
     auto f = factories().find(name);
-    if (f == factories().end()) return;  // not built yet
+    if (f == factories().end()) return;  // no family registered it
     std::unique_ptr<Form> made = f->second();
     form = made.get();
     slots()[std::string(name)] = std::move(made);

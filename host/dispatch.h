@@ -27,7 +27,7 @@ void DispatchCommand(std::string Tag);
 // Whether DispatchCommand knows the tag (an action, or "Show" + a dialog's name).
 bool IsCommandTag(std::string_view Tag);
 // Whether the tag reaches something that runs: an action, or a dialog its family has
-// registered. A dialog that is not built yet shows nothing; the front ends say so.
+// registered. A dialog that no family registered shows nothing; the front ends say so.
 bool IsBuiltCommand(std::string_view Tag);
 
 // Dispatches the last command recorded in the settings file. Traps its own errors and

@@ -269,7 +269,7 @@ bool Runner::runCommand(Session& session) {
   }
   // Every command of the add-in shows a dialog, asks or tells something, starts a
   // program or changes the menus; a click that did none of these found no command
-  // behind its menu item (a dialog this build does not have).
+  // behind its menu item (a dialog no family registered).
   std::size_t recordsBefore = ui_.records().size();
   bool barsChanged = false;
   auto watch = session.bars.subscribeChanges(

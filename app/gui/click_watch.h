@@ -1,8 +1,8 @@
 #pragma once
 // Whether a menu click found a command behind it. Every command of the add-in shows a
 // dialog, asks or tells something, opens help or a link, starts a program or changes the
-// menus; a click that did none of these reached no command (a dialog this build does not
-// have), and the workbench says so, as the headless runner does.
+// menus; a click that did none of these reached no command (a tag the add-in does not know),
+// and the workbench says so, as the headless runner does.
 
 #include <string_view>
 
@@ -44,8 +44,8 @@ class ClickWatch : public platform::ui::Ui {
 };
 
 // The message of a click that found no command, in English and in Chinese.
-inline constexpr std::string_view kNotBuiltMessage =
-    "This command is not built yet: the add-in has no dialog or action behind it.";
-inline constexpr std::string_view kNotBuiltMessageChinese = "此命令尚未实现：加载项中没有与之对应的对话框或操作。";
+inline constexpr std::string_view kNoCommandMessage =
+    "This command reaches nothing: the add-in has no dialog or action behind it.";
+inline constexpr std::string_view kNoCommandMessageChinese = "此命令无法执行：加载项中没有与之对应的对话框或操作。";
 
 }  // namespace app::gui

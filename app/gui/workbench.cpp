@@ -186,7 +186,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
         const bool reached = *builtInRan || !watch || watch->sawActivity();
         watch.reset();
         if (!reached)
-          platform::ui::current().msgBox(chineseMessages() ? kNotBuiltMessageChinese : kNotBuiltMessage,
+          platform::ui::current().msgBox(chineseMessages() ? kNoCommandMessageChinese : kNoCommandMessage,
                                          platform::ui::vbOKOnly | platform::ui::vbInformation, kAppTitle);
       },
       [this](int id) { return commandState(id); });

@@ -16,9 +16,9 @@ using platform::ui::FormStep;
 
 class MenuTest : public HostTest {};
 
-// Every button of the menu reaches its command: a dialog its family has built shows, one
-// not built yet shows nothing here (the front ends say it is not built), and the other
-// tags are the dispatcher's actions.
+// Every button of the menu reaches its command: a dialog its family has registered shows, one
+// that no family registered (the families are not linked here) shows nothing (the front ends
+// say the command reaches nothing), and the other tags are the dispatcher's actions.
 TEST_F(MenuTest, EveryButtonReachesItsCommand) {
   start();
   app_.workbooks().add();

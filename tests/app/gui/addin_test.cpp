@@ -227,23 +227,26 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
       QString::fromStdString((screenshotFolder() / "addin_TavoxStat_BoxWhiskerChart.png").string())));
 }
 
-// A menu command whose dialog this build does not have says so; a built one does not.
-// The menu item of a dialog this build does not have, or null when every one is built.
-QAction* unbuiltCommand(QMenu* menu) {
-  for (const TavoxStat::DialogInfo& info : TavoxStat::DialogTable())
-    if (!TavoxStat::HasDialogFactory(info.name))
-      if (QAction* item = commandAction(menu->actions(), app::gui::qs("Show" + std::string(info.name)))) return item;
-  return nullptr;
+// The menu item of `tag` retagged with a tag the add-in does not know, so that its click
+// reaches no dialog or action.
+QAction* unknownCommand(platform::cmdbars::CommandBars& bars, QMenu* menu, const std::string& tag) {
+  platform::cmdbars::ControlPtr button = bars.item("Worksheet Menu Bar").findControl(
+      {.type = platform::cmdbars::ControlType::Button, .tag = tag, .recursive = true});
+  if (!button) return nullptr;
+  button->setTag("ShowfrmNoSuchDialog");
+  QCoreApplication::processEvents();
+  return commandAction(menu->actions(), "ShowfrmNoSuchDialog");
 }
 
-TEST_F(AddinBench, ACommandNotBuiltYetSaysSo) {
+// A menu click that reaches no command says so.
+TEST_F(AddinBench, ACommandThatReachesNothingSaysSo) {
   ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
-  QAction* item = unbuiltCommand(tavoMenu());
-  if (!item) GTEST_SKIP() << "every command of the menu is built";
+  QAction* item = unknownCommand(bench.bars, tavoMenu(), "ShowfrmDescStat");
+  ASSERT_NE(item, nullptr);
   Script script;
-  script.add("the message", [] { return visibleMessageBox("not built yet") != nullptr; }, [] {
-    auto* box = visibleMessageBox("not built yet");
-    EXPECT_EQ(box->text().toStdString(), app::gui::kNotBuiltMessage);
+  script.add("the message", [] { return visibleMessageBox("no dialog or action") != nullptr; }, [] {
+    auto* box = visibleMessageBox("no dialog or action");
+    EXPECT_EQ(box->text().toStdString(), app::gui::kNoCommandMessage);
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   script.start();
@@ -314,16 +317,18 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
   EXPECT_TRUE(app::gui::chineseMessages());
 
   // A command that has no dialog behind it says so in Chinese.
-  if (QAction* unbuilt = unbuiltCommand(tavoMenu("Tavo统计(&S)"))) {
+  {
+    QAction* unknown = unknownCommand(bench.bars, tavoMenu("Tavo统计(&S)"), "ShowfrmDescGraphSummary");
+    ASSERT_NE(unknown, nullptr);
     Script script;
-    script.add("the message", [] { return visibleMessageBox("尚未实现") != nullptr; }, [] {
-      auto* box = visibleMessageBox("尚未实现");
-      EXPECT_EQ(box->text().toStdString(), app::gui::kNotBuiltMessageChinese);
+    script.add("the message", [] { return visibleMessageBox("没有与之对应") != nullptr; }, [] {
+      auto* box = visibleMessageBox("没有与之对应");
+      EXPECT_EQ(box->text().toStdString(), app::gui::kNoCommandMessageChinese);
       EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "确定");
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     script.start();
-    unbuilt->trigger();
+    unknown->trigger();
     ASSERT_TRUE(script.done()) << script.failure();
   }
 
