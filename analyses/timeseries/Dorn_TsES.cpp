@@ -85,22 +85,6 @@ struct SmoothingMethod {
   std::span<const SeriesSpec> series;
 };
 
-// The error columns, written from the "Error" column on: an error from the period after k on.
-constexpr ReportCell kErrorCells[] = {
-    FormulaCell(1, 0, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
-    FormulaCell(1, 1, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
-    FormulaCell(1, 2, "", "=IF({~No1}>{K},({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
-    FormulaCell(1, 3, "", "=IF({~No1}>{K},ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
-};
-// Their headers, from the "Standard Error" column on.
-constexpr ReportCell kErrorHeads[] = {
-    LabelCell(0, 0, {"标准误差", "Standard Error"}, kCentre),
-    LabelCell(0, 1, {"误差", "Error"}, kCentre),
-    LabelCell(0, 2, {"误差绝对值", "Absolute Error"}, kCentre),
-    LabelCell(0, 3, {"误差百分比", "Percentage Error"}, kCentre),
-    LabelCell(0, 4, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
-};
-
 // ---- Simple: G the smoothed value, H the forecast, J to N the errors.
 
 constexpr TableCell kSimpleCells[] = {{"No5", 5, 3},  {"Data2", 2, 5}, {"Data4", 4, 5},
@@ -308,16 +292,12 @@ bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const 
     WriteForecastStatistics(r, M.statistics);
     WritePeriodInputs(r, *in);
     r.Write(M.heads, A);
-    r.Write(kErrorHeads, A.offset(0, M.statistics.errors));
-    const std::int32_t spacer = M.statistics.errors - 1;  // between the forecast and the errors
-    A.offset(0, spacer).entireColumn().setColumnWidth(1);
+    WriteErrorColumns(r, M.statistics, n);
     r.Write(M.start, A);
     for (const ReportCell& c : M.periods)
       if (n >= c.row) r.Write(std::span(&c, 1), A, {.count = n - c.row + 1, .filled = true});
-    r.Write(kErrorCells, A.offset(0, M.statistics.errors + 1), {.count = n, .filled = true});
     if (M.continued > 0) ContinueSeries(r, n, M.continued, M.statistics.forecast);
-    DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, spacer - kNoColumn), true, true);
-    DrawTableGrid(A.offset(0, spacer + 1).resize(n + 1, 5), true, true);
+    FrameForecastTable(r, M.statistics, n);
     r.Finish();
     DrawForecastChart(r, o.forecast, M.series, n + M.chartTop);
     return true;

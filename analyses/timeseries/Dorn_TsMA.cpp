@@ -32,7 +32,6 @@ constexpr Bilingual kMAStatistics{"移动平均统计量", "MA Statistics"};
 struct MovingAverageMethod {
   ForecastBlock block;
   StatisticsShape statistics;
-  std::int32_t spacer;  // the narrow column between the forecast and the errors
   std::span<const TableCell> cells;
   std::span<const ReportCell> heads;
   std::span<const ReportCell> row;  // period 1's formulas, filled down over every period
@@ -47,11 +46,6 @@ constexpr TableCell kSimpleCells[] = {{"MA1", 1, 6}, {"MAHead", 0, 6}};
 constexpr ReportCell kSimpleHeads[] = {
     LabelCell(0, 6, {"移动平均", "Moving Average"}, kCentre),
     LabelCell(0, 7, {"预测值", "Forecast"}, kCentre),
-    LabelCell(0, 9, {"标准误差", "Standard Error"}, kCentre),
-    LabelCell(0, 10, {"误差", "Error"}, kCentre),
-    LabelCell(0, 11, {"误差绝对值", "Absolute Error"}, kCentre),
-    LabelCell(0, 12, {"误差百分比", "Percentage Error"}, kCentre),
-    LabelCell(0, 13, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
 };
 
 constexpr ReportCell kSimpleRow[] = {
@@ -60,10 +54,6 @@ constexpr ReportCell kSimpleRow[] = {
     FormulaCell(1, 9, "",
                 "=IF({~No1}>({Interval}-1)*2+1,SQRT(SUMXMY2(OFFSET({~Data1},1-{Interval},,{Interval}),"
                 "OFFSET({~Fc1},1-{Interval},,{Interval}))/{Interval}),\"\")"),
-    FormulaCell(1, 10, "", "=IF({~No1}>{Interval},{~Data1}-{~Fc1},\"\")"),
-    FormulaCell(1, 11, "", "=IF({~No1}>{Interval},ABS({~Data1}-{~Fc1}),\"\")"),
-    FormulaCell(1, 12, "", "=IF({~No1}>{Interval},({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
-    FormulaCell(1, 13, "", "=IF({~No1}>{Interval},ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
 };
 
 constexpr SheetName kSimpleNames[] = {
@@ -83,7 +73,6 @@ constexpr SeriesSpec kSimpleSeries[] = {
 
 constexpr MovingAverageMethod kSimple{.block = {20, 2, 14},
                                       .statistics = {3, 7, 9, "{Interval}", kMAStatistics},
-                                      .spacer = 8,
                                       .cells = kSimpleCells,
                                       .heads = kSimpleHeads,
                                       .row = kSimpleRow,
@@ -100,11 +89,6 @@ constexpr ReportCell kDoubleHeads[] = {
     LabelCell(0, 8, "at", kCentre),
     LabelCell(0, 9, "bt", kCentre),
     LabelCell(0, 10, {"预测值", "Forecast"}, kCentre),
-    LabelCell(0, 12, {"标准误差", "Standard Error"}, kCentre),
-    LabelCell(0, 13, {"误差", "Error"}, kCentre),
-    LabelCell(0, 14, {"误差绝对值", "Absolute Error"}, kCentre),
-    LabelCell(0, 15, {"误差百分比", "Percentage Error"}, kCentre),
-    LabelCell(0, 16, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
 };
 
 constexpr ReportCell kDoubleRow[] = {
@@ -119,10 +103,6 @@ constexpr ReportCell kDoubleRow[] = {
     FormulaCell(1, 12, "",
                 "=IF({~No1}>3*{Interval}-2,SQRT(SUMXMY2(OFFSET({~Data1},1-{Interval},,{Interval}),"
                 "OFFSET({~Fc1},1-{Interval},,{Interval}))/{Interval}),\"\")"),
-    FormulaCell(1, 13, "", "=IF({~No1}>2*{Interval}-1,{~Data1}-{~Fc1},\"\")"),
-    FormulaCell(1, 14, "", "=IF({~No1}>2*{Interval}-1,ABS({~Data1}-{~Fc1}),\"\")"),
-    FormulaCell(1, 15, "", "=IF({~No1}>2*{Interval}-1,({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
-    FormulaCell(1, 16, "", "=IF({~No1}>2*{Interval}-1,ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
 };
 
 constexpr SheetName kDoubleNames[] = {
@@ -145,7 +125,6 @@ constexpr SeriesSpec kDoubleSeries[] = {
 
 constexpr MovingAverageMethod kDouble{.block = {20, 2, 17},
                                       .statistics = {3, 10, 12, "2*{Interval}-1", kMAStatistics},
-                                      .spacer = 11,
                                       .cells = kDoubleCells,
                                       .heads = kDoubleHeads,
                                       .row = kDoubleRow,
@@ -171,11 +150,10 @@ bool RunMovingAverage(const MovingAverageMethod& M, const Range& TimeSeriesRange
     WriteForecastStatistics(r, M.statistics);
     WritePeriodInputs(r, *in);
     r.Write(M.heads, A);
-    A.offset(0, M.spacer).entireColumn().setColumnWidth(1);
+    WriteErrorColumns(r, M.statistics, n);
     r.Write(M.row, A, {.count = n, .filled = true});
     ContinueSeries(r, n, 1, M.statistics.forecast);
-    DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, M.spacer - kNoColumn), true, true);
-    DrawTableGrid(A.offset(0, M.spacer + 1).resize(n + 1, 5), true, true);
+    FrameForecastTable(r, M.statistics, n);
     r.Finish();
     DrawForecastChart(r, o.forecast, M.series, n + 3);
     return true;

@@ -63,6 +63,22 @@ constexpr ReportCell kSdeFromFirstError[] = {
     FormulaCell(8, 1, "", "=SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/({Count}-{K1}))")};
 constexpr ReportCell kErrorGrid[] = {GridFrame(1, 0, 8, 2)};
 
+// The error columns, written from the "Error" column on: an error from the period after k on.
+constexpr ReportCell kErrorCells[] = {
+    FormulaCell(1, 0, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
+    FormulaCell(1, 1, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
+    FormulaCell(1, 2, "", "=IF({~No1}>{K},({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
+    FormulaCell(1, 3, "", "=IF({~No1}>{K},ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
+};
+// Their headers, from the "Standard Error" column on.
+constexpr ReportCell kErrorHeads[] = {
+    LabelCell(0, 0, {"标准误差", "Standard Error"}, kCentre),
+    LabelCell(0, 1, {"误差", "Error"}, kCentre),
+    LabelCell(0, 2, {"误差绝对值", "Absolute Error"}, kCentre),
+    LabelCell(0, 3, {"误差百分比", "Percentage Error"}, kCentre),
+    LabelCell(0, 4, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
+};
+
 constexpr ReportCell kInputHeads[] = {
     LabelCell(0, kNoColumn, {"序号", "No."}, kCentre),
     LabelCell(0, kTimeColumn, {"时间序列", "Time Series"}, kCentre),
@@ -202,6 +218,19 @@ void DrawForecastChart(Report& r, const ForecastOptions& o, std::span<const Seri
       r.Draw(spec, {.left = A.offset(0, kNoColumn).left(), .top = A.offset(top, kNoColumn).top(), .width = 450, .height = 280});
   for (long i = 2; i <= static_cast<long>(series.size()); ++i) chart.SeriesCollection(i).Smooth(true);
   chart.Axes(platform::chart::xlCategory, platform::chart::xlPrimary).TickLabels().Orientation(90);
+}
+
+void WriteErrorColumns(Report& r, const StatisticsShape& s, std::int32_t n) {
+  const Range& A = r.Anchor();
+  r.Write(kErrorHeads, A.offset(0, s.errors));
+  A.offset(0, s.errors - 1).entireColumn().setColumnWidth(1);
+  r.Write(kErrorCells, A.offset(0, s.errors + 1), {.count = n, .filled = true});
+}
+
+void FrameForecastTable(Report& r, const StatisticsShape& s, std::int32_t n) {
+  const Range& A = r.Anchor();
+  DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, s.errors - 1 - kNoColumn), true, true);
+  DrawTableGrid(A.offset(0, s.errors).resize(n + 1, 5), true, true);
 }
 
 }  // namespace Dorn_TimeSeries

@@ -77,6 +77,14 @@ void WriteForecastStatistics(Report& r, const StatisticsShape& s);
 // The headers of the first three columns and, for every period, its number, label and
 // observation.
 void WritePeriodInputs(Report& r, const ForecastInputs& in);
+// The error columns of periods 1 to n from `errors` on: their headers ("Standard Error" and
+// the four below), the errors from the period after k on ("Standard Error" is the method's
+// own), and the narrow column before them.
+void WriteErrorColumns(Report& r, const StatisticsShape& s, std::int32_t n);
+// The frames of the table's n periods: the columns from "No." to the forecast, and the five
+// error columns.
+void FrameForecastTable(Report& r, const StatisticsShape& s, std::int32_t n);
+
 // The rows past period n: number and label by the host's series fill of the last two
 // periods, the forecast column's formula of period n filled down.
 void ContinueSeries(Report& r, std::int32_t n, std::int32_t rows, std::int32_t forecast);
