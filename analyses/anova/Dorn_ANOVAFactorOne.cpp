@@ -210,13 +210,15 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
     PutText(at.offset(V + 18, 0), "水平比较", "Levels Compare", r.Language());
     at.offset(V + 18, 0).font().setBold(true);
     const Bilingual pairLabel = kPairLabel;
-    WriteComparisons(r, at.offset(V + 19, 0), {"水平", "Levels"}, L, names.Cells("Averages"), names.Cells("Counts"),
-                     "MSW", "DFB", "FCritB", [&](const Range& cell, std::int64_t i, std::int64_t j) {
-                       ReportNames pair(&names);
-                       pair.Cell("Di", at.offset(7 + static_cast<std::int32_t>(i), 1));
-                       pair.Cell("Dj", at.offset(7 + static_cast<std::int32_t>(j), 1));
-                       Range(cell).setFormula(pair.Fill(pairLabel.in(r.Language())));
-                     });
+    WriteComparisons(r, at.offset(V + 19, 0),
+                     {.header = {"水平", "Levels"}, .s = L, .values = names.Cells("Averages"),
+                      .counts = names.Cells("Counts"), .errorMs = "MSW", .factorDf = "DFB", .factorFCrit = "FCritB",
+                      .label = [&](const Range& cell, std::int64_t i, std::int64_t j) {
+                        ReportNames pair(&names);
+                        pair.Cell("Di", at.offset(7 + static_cast<std::int32_t>(i), 1));
+                        pair.Cell("Dj", at.offset(7 + static_cast<std::int32_t>(j), 1));
+                        Range(cell).setFormula(pair.Fill(pairLabel.in(r.Language())));
+                      }});
     r.Finish();
     at.columns().autoFit();
     return true;

@@ -258,12 +258,15 @@ bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o) {
     for (std::int32_t f = 0; f < 3; ++f) {
       const TableFactor& x = *factors[f];
       const std::string df = "DF" + x.key;
-      WriteComparisonsOfSums(r, at.offset(h, 0), kHeads[f], x.levels, names.Cells("T" + x.key),
-                             names.Cells("N" + x.key), "MSW", df, "FCrit" + x.key,
-                             [&](const Range& cell, std::int64_t i, std::int64_t j) {
-                               Range(cell).setFormula("=" + Nth(x.descriptions, i - 1).address() + join +
-                                                      Nth(x.descriptions, j - 1).address());
-                             });
+      WriteComparisons(r, at.offset(h, 0),
+                       {.header = kHeads[f], .s = x.levels, .values = names.Cells("T" + x.key),
+                        .counts = names.Cells("N" + x.key), .errorMs = "MSW", .factorDf = df,
+                        .factorFCrit = "FCrit" + x.key,
+                        .label = [&](const Range& cell, std::int64_t i, std::int64_t j) {
+                          Range(cell).setFormula("=" + Nth(x.descriptions, i - 1).address() + join +
+                                                 Nth(x.descriptions, j - 1).address());
+                        },
+                        .ofSums = true});
       h += static_cast<std::int32_t>(Pairs(x.levels)) + 2;
     }
     r.Finish();

@@ -227,9 +227,13 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
     DataRange.copy(at.offset(7, 0));
     DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
 
-    WriteSummary1(
-        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + g / b, 1); },
-        [&](std::int32_t g) { return at.offset(9 + g % b, 2); }, true);
+    WriteSummary1(r, at.offset(S1, 0),
+                  {.cells = nab,
+                   .rep = rep,
+                   .values = values,
+                   .aDesc = [&](std::int32_t g) { return at.offset(9 + g / b, 1); },
+                   .bDesc = [&](std::int32_t g) { return at.offset(9 + g % b, 2); },
+                   .relative = true});
 
     WriteVarianceTests(r, at.offset(V, 0), true);
 
@@ -253,10 +257,14 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
         PutText(cell, x + "-" + y, x + " vs " + y, lang);
       };
     };
-    WriteComparisons(r, at.offset(Q + 36, 0), {"因素A", "Factor A"}, a, names.Cells("AAverages"),
-                     names.Cells("ACounts"), "MSW", "DFA", "FCritA", pairLabel('A'));
-    WriteComparisons(r, at.offset(Q + 38 + static_cast<std::int32_t>(Pairs(a)), 0), {"因素B", "Factor B"}, b,
-                     names.Cells("BAverages"), names.Cells("BCounts"), "MSW", "DFB", "FCritB", pairLabel('B'));
+    WriteComparisons(r, at.offset(Q + 36, 0),
+                     {.header = {"因素A", "Factor A"}, .s = a, .values = names.Cells("AAverages"),
+                      .counts = names.Cells("ACounts"), .errorMs = "MSW", .factorDf = "DFA", .factorFCrit = "FCritA",
+                      .label = pairLabel('A')});
+    WriteComparisons(r, at.offset(Q + 38 + static_cast<std::int32_t>(Pairs(a)), 0),
+                     {.header = {"因素B", "Factor B"}, .s = b, .values = names.Cells("BAverages"),
+                      .counts = names.Cells("BCounts"), .errorMs = "MSW", .factorDf = "DFB", .factorFCrit = "FCritB",
+                      .label = pairLabel('B')});
     r.Finish();
     return true;
   });

@@ -224,9 +224,13 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     DataRange.copy(at.offset(7, 0));
     DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
 
-    WriteSummary1(
-        r, at.offset(S1, 0), nab, rep, values, [&](std::int32_t g) { return at.offset(9 + b * (g / b), 1); },
-        [&](std::int32_t g) { return at.offset(9 + g, 3); }, false);
+    WriteSummary1(r, at.offset(S1, 0),
+                  {.cells = nab,
+                   .rep = rep,
+                   .values = values,
+                   .aDesc = [&](std::int32_t g) { return at.offset(9 + b * (g / b), 1); },
+                   .bDesc = [&](std::int32_t g) { return at.offset(9 + g, 3); },
+                   .relative = false});
 
     WriteVarianceTests(r, at.offset(V, 0), true);
 

@@ -347,21 +347,19 @@ void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
 
 void WriteAnovaHeader(Report& r, const Range& at) { r.Write(anova_frame_cpp::kAnovaHeader, at); }
 
-void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
-                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
-                   bool relative) {
+void WriteSummary1(Report& r, const Range& at, const Summary1& s) {
   using namespace anova_frame_cpp;
   r.Write(kSummary1Head, at);
-  r.Write(relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
-          {.count = cells, .bind = [&](std::int32_t g, ReportNames& row) {
-             row.Cell("ADesc", aDesc(g));
-             row.Cell("BDesc", bDesc(g));
-             row.Cell("Values", values.offset(g * rep, 0).resize(rep, 1));
-             row.Cell("Transforms", values.offset(g * rep, 1).resize(rep, 1));
+  r.Write(s.relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
+          {.count = s.cells, .bind = [&](std::int32_t g, ReportNames& row) {
+             row.Cell("ADesc", s.aDesc(g));
+             row.Cell("BDesc", s.bDesc(g));
+             row.Cell("Values", s.values.offset(g * s.rep, 0).resize(s.rep, 1));
+             row.Cell("Transforms", s.values.offset(g * s.rep, 1).resize(s.rep, 1));
            }});
-  r.Write(relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
-          at.offset(cells + 2, 0));
-  DrawTableGrid(at.offset(1, 0).resize(cells + 2, 8), true, true);
+  r.Write(s.relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
+          at.offset(s.cells + 2, 0));
+  DrawTableGrid(at.offset(1, 0).resize(s.cells + 2, 8), true, true);
 }
 
 void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
@@ -394,32 +392,30 @@ Range Nth(const Range& line, std::int64_t k) {
                                   : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
 }
 
-namespace anova_frame_cpp {
-
-void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, std::span<const ReportCell> pair,
-                const Range& values, const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                std::string_view factorFCrit,
-                const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
+void WriteComparisons(Report& r, const Range& at, const Comparisons& c) {
+  using namespace anova_frame_cpp;
   const std::int32_t lang = r.Language();
-  PutText(at, std::string(header.zh), std::string(header.en), lang);
+  PutText(at, std::string(c.header.zh), std::string(c.header.en), lang);
   at.font().setBold(true);
   at.setHorizontalAlignment(platform::xl::xlCenter);
   r.Write(kComparisonHead, at);
   std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-  for (std::int64_t i = 1; i < s; ++i)
-    for (std::int64_t j = i + 1; j <= s; ++j) pairs.emplace_back(i, j);
+  for (std::int64_t i = 1; i < c.s; ++i)
+    for (std::int64_t j = i + 1; j <= c.s; ++j) pairs.emplace_back(i, j);
   ReportNames& names = r.Names();
-  const Range error = names.Cells(errorMs), df = names.Cells(factorDf), fcrit = names.Cells(factorFCrit);
+  const Range error = names.Cells(c.errorMs), df = names.Cells(c.factorDf), fcrit = names.Cells(c.factorFCrit);
   // The factor's F beside its critical value in the ANOVA table: "FA" beside "FCritA".
-  const Range f = names.Cells(std::string(kAnovaNaming.f) + std::string(factorFCrit.substr(kAnovaNaming.fcrit.size())));
-  r.Write(pair, at.offset(1, 0),
+  const Range f = names.Cells(std::string(kAnovaNaming.f) +
+                              c.factorFCrit.substr(kAnovaNaming.fcrit.size()));
+  r.Write(c.ofSums ? std::span<const ReportCell>(kComparisonPairOfSums) : std::span<const ReportCell>(kComparisonPair),
+          at.offset(1, 0),
           {.count = static_cast<std::int32_t>(pairs.size()),
            .bind = [&](std::int32_t p, ReportNames& row) {
              const auto [i, j] = pairs[static_cast<std::size_t>(p)];
-             row.Cell("Vi", Nth(values, i - 1));
-             row.Cell("Vj", Nth(values, j - 1));
-             row.Cell("Ni", Nth(counts, i - 1));
-             row.Cell("Nj", Nth(counts, j - 1));
+             row.Cell("Vi", Nth(c.values, i - 1));
+             row.Cell("Vj", Nth(c.values, j - 1));
+             row.Cell("Ni", Nth(c.counts, i - 1));
+             row.Cell("Nj", Nth(c.counts, j - 1));
              row.Cell("ErrorMs", error);
              row.Cell("FactorDf", df);
              row.Cell("FactorFCrit", fcrit);
@@ -427,28 +423,10 @@ void WritePairs(Report& r, const Range& at, Bilingual header, std::int64_t s, st
            }});
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     const Range cell = at.offset(static_cast<std::int32_t>(p) + 1, 0);
-    label(cell, pairs[p].first, pairs[p].second);
+    c.label(cell, pairs[p].first, pairs[p].second);
     cell.setHorizontalAlignment(platform::xl::xlCenter);
   }
   DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
-}
-
-}  // namespace anova_frame_cpp
-
-void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
-                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                      std::string_view factorFCrit,
-                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
-  using namespace anova_frame_cpp;
-  WritePairs(r, at, header, s, kComparisonPair, means, counts, errorMs, factorDf, factorFCrit, label);
-}
-
-void WriteComparisonsOfSums(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& sums,
-                            const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                            std::string_view factorFCrit,
-                            const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label) {
-  using namespace anova_frame_cpp;
-  WritePairs(r, at, header, s, kComparisonPairOfSums, sums, counts, errorMs, factorDf, factorFCrit, label);
 }
 
 }  // namespace Dorn_ANOVA

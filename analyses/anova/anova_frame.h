@@ -133,14 +133,21 @@ void WriteVarianceTests(Report& r, const Range& at, bool dfColumn);
 // The header row of an ANOVA table at `at`: "Source of Variation" to "Significance", centred.
 void WriteAnovaHeader(Report& r, const Range& at);
 
-// Summary 1 of a two-factor report, its title at `at`: a row per A-B cell g (from 0) with its
+// Summary 1 of a two-factor report: a row per A-B cell g (from 0) of the `cells` with its
 // levels' descriptions `aDesc(g)` and `bDesc(g)` and the statistics of its `rep` observations
 // from `values` (its transforms in the column right of them), then the Total row naming
 // "TotalCount", "TotalDf" and "TotalDevSq". The crossed report writes the df and totals with
 // relative references, the nested one with absolute ones.
-void WriteSummary1(Report& r, const Range& at, std::int32_t cells, std::int32_t rep, const Range& values,
-                   const std::function<Range(std::int32_t)>& aDesc, const std::function<Range(std::int32_t)>& bDesc,
-                   bool relative);
+struct Summary1 {
+  std::int32_t cells;
+  std::int32_t rep;
+  Range values;
+  std::function<Range(std::int32_t g)> aDesc;
+  std::function<Range(std::int32_t g)> bDesc;
+  bool relative;
+};
+// The summary with its title at `at`.
+void WriteSummary1(Report& r, const Range& at, const Summary1& s);
 
 // A factor's column of a template's data sheet: its head and, for cell g (from 0), the cell
 // holding its level's description.
@@ -156,22 +163,24 @@ struct FactorColumn {
 void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
                           std::span<const FactorColumn> factors);
 
-// Scheffé's comparisons of the s levels of one factor, header row at `at`: each pair's
-// difference d of means, its critical difference by Scheffé's criterion and the mark. Mean(i)
-// and Count(i) are cells of `means` and `counts` (one row or one column); `errorMs`,
-// `factorDf` and `factorFCrit` name the cells of the ANOVA table. `label(i, j)` writes the pair
-// label into its cell (i, j from 1).
-void WriteComparisons(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& means,
-                      const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                      std::string_view factorFCrit,
-                      const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label);
-
-// The same with d from the level sums over their counts, Sum(i)/Count(i) (`sums` and `counts`
-// one row or one column each).
-void WriteComparisonsOfSums(Report& r, const Range& at, Bilingual header, std::int64_t s, const Range& sums,
-                            const Range& counts, std::string_view errorMs, std::string_view factorDf,
-                            std::string_view factorFCrit,
-                            const std::function<void(const Range& cell, std::int64_t i, std::int64_t j)>& label);
+// Scheffé's comparisons of the s levels of one factor: each pair's difference d of means, its
+// critical difference by Scheffé's criterion and the mark. Mean(i), or Sum(i) with `ofSums`
+// (d then from Sum(i)/Count(i)), and Count(i) are cells of `values` and `counts` (one row or
+// one column each); `errorMs`, `factorDf` and `factorFCrit` name the cells of the ANOVA table.
+// `label(cell, i, j)` writes the pair label into its cell (i, j from 1).
+struct Comparisons {
+  Bilingual header;
+  std::int64_t s;
+  Range values;
+  Range counts;
+  std::string errorMs;
+  std::string factorDf;
+  std::string factorFCrit;
+  std::function<void(const Range& cell, std::int64_t i, std::int64_t j)> label;
+  bool ofSums = false;
+};
+// The comparisons with their header row at `at`.
+void WriteComparisons(Report& r, const Range& at, const Comparisons& c);
 
 // The k-th cell (from 0) of a range of one row or one column.
 Range Nth(const Range& line, std::int64_t k);
