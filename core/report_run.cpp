@@ -263,6 +263,28 @@ void Report::Finish(bool fitColumns) {
                                                    "The report could not be converted to values!"));
   Sheet().select();
   Anchor().select();
+  finished_ = true;
+}
+
+void Report::Notice(std::string message) {
+  if (!message.empty()) notices_.push_back(std::move(message));
+}
+
+bool Report::Confirm(Bilingual question, Bilingual title) {
+  return ui::current().msgBox(std::string(question.in(output_.language)), ui::vbYesNoCancel | ui::vbDefaultButton1,
+                              std::string(title.in(output_.language))) == ui::vbYes;
+}
+
+void Report::End() {
+  if (finished_) {
+    const Range& selected = selectAtEnd_ ? *selectAtEnd_ : Anchor();
+    selected.worksheet().select();
+    selected.select();
+  }
+  if (notices_.empty()) return;
+  std::string text = notices_.front();
+  for (std::size_t i = 1; i < notices_.size(); ++i) text += "\n" + notices_[i];
+  ui::current().msgBox(text, ui::vbOKOnly, "^_^");
 }
 
 void Report::ClearCharts(sh::Worksheet* sheet) {
@@ -313,7 +335,9 @@ bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& 
   std::optional<Report> report;
   try {
     report.emplace(output);
-    return body(*report);
+    if (!body(*report)) return false;
+    report->End();
+    return true;
   } catch (const ReportError&) {
     throw;
   } catch (const sh::OffGridError&) {

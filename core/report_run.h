@@ -195,7 +195,22 @@ class Report {
   // the charts of the report before it.
   void ClearCharts(platform::sheet::Worksheet* sheet = nullptr);
 
+  // What the run tells besides the report (a chart left out past 255 series, a trendline
+  // that does not fit): shown once the report is done, titled "^_^", the notices one to a
+  // line. A run that fails shows none.
+  void Notice(std::string message);
+  void Notice(Bilingual message) { Notice(std::string(message.in(output_.language))); }
+  // Asks before a long run, Yes, No and Cancel, Yes the default: true for Yes.
+  bool Confirm(Bilingual question, Bilingual title);
+  // The cell selected when the report is done, instead of the anchor.
+  void SelectAtEnd(const Range& cell) { selectAtEnd_ = cell; }
+
  private:
+  friend bool RunReport(const OutputOptions& output, const std::function<bool(Report&)>& body);
+  // The end of a run that succeeded: after the last chart the report's sheet and its anchor
+  // (or the cell asked for) selected, when the report was finished; then the notices.
+  void End();
+
   struct PendingName {
     std::string name;
     std::string refersTo;  // filled
@@ -224,6 +239,9 @@ class Report {
   };
   std::vector<Definition> definitions_;
   std::vector<platform::sheet::Worksheet*> chartSheets_;  // whose earlier charts are gone
+  bool finished_ = false;
+  std::optional<Range> selectAtEnd_;
+  std::vector<std::string> notices_;
 };
 
 // The sample copy of a report: "数据" / "Data" at `anchor`, the values of `data` below it

@@ -200,6 +200,21 @@ std::string ReportNames::Expand(const Entry& e, FillFor use, bool relative) cons
   return {};
 }
 
+std::string FillWith(const ReportNames& names, std::string_view tmpl, std::initializer_list<TextName> texts) {
+  ReportNames local(&names);
+  for (const TextName& t : texts) local.Text(t.name, t.text);
+  return local.Fill(tmpl);
+}
+
+std::string TextLiteral(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
 std::string ReportNames::Fill(std::string_view t, FillFor use) const {
   std::string out;
   out.reserve(t.size() + 64);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -207,6 +208,18 @@ class ReportNames {
   const ReportNames* parent_;
   std::map<std::string, Entry, std::less<>> entries_;
 };
+
+// A template filled over `names` and, for this one formula, names that stand for texts: a
+// reference in the form the formula needs (from references.h), or a part of the formula
+// filled before.
+struct TextName {
+  std::string_view name;
+  std::string text;
+};
+std::string FillWith(const ReportNames& names, std::string_view tmpl, std::initializer_list<TextName> texts);
+// A text as a formula's string literal, its quotes doubled: for a name of FillWith that stands
+// for a text the formula shows.
+std::string TextLiteral(std::string_view text);
 
 // Writes the entries of `table` at `at` in their order, in language `lang`, filling templates
 // from `names` (the table's own names are placed first). Input and Value cells get their look

@@ -15,6 +15,7 @@
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -23,6 +24,19 @@ namespace {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
+
+// The sheet-level names of layer {I} from the bottom: with the order cell {Order} starting
+// with "1" the Y on its floor cell {Floor}, else the Y of rank {I} by variation.
+constexpr std::string_view kLayerName =
+    "=If(Left({Order},1)=\"1\",{Floor},Offset({CvNames},Match({I},{Ranks},0)-1,,1,1))";
+constexpr std::string_view kLayerValues =
+    "=Offset({Y1},,If(Left({Order},1)=\"1\",Match({Floor},{YHeads},0),Match({I},{Ranks},0))-1,,)";
+// A Y's coefficient of variation, and its rank among {All}: equal coefficients in column
+// order ({First}:{Cv} the ones up to it), an error value after every number.
+constexpr std::string_view kVariation = "=StDev({Y})/Average({Y})";
+constexpr std::string_view kVariationRank =
+    "=If(IsError({Cv}),Count({All})+Sum(If(IsError({First}:{Cv}),1,0)),Sum(If(IsError({All}),0,If({All}<{Cv},1,0)))+"
+    "Sum(If(IsError({First}:{Cv}),0,If({First}:{Cv}={Cv},1,0))))";
 
 constexpr ReportCell kXHead[] = {LabelCell(1, 0, "X")};
 constexpr ReportCell kVariationHead[] = {LabelCell(0, 0, {"变异系数", "Variance Coefficient"}, kBold)};
@@ -67,14 +81,21 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     Range cvNames = A.offset(1, K + 2).resize(K, 1), cv = A.offset(1, K + 3).resize(K, 1);
     Range ranks = A.offset(1, K + 4).resize(K, 1);
     Range order = A.offset(1, K + 7);
-    const std::string isChosen = "Left(" + LocalRef(order) + ",1)=\"1\"";
     for (std::int32_t i = 1; i <= K; ++i) {
       // Layer i from the bottom: the Y on its floor, or the Y of rank i by variation.
-      const std::string floor = LocalRef(A.offset(K - i + 4, K + 7)), I = std::to_string(i);
-      const std::string ranked = "Match(" + I + "," + LocalRef(ranks) + ",0)";
-      r.DefineName("YName_" + I, "=If(" + isChosen + "," + floor + ",Offset(" + LocalRef(cvNames) + "," + ranked + "-1,,1,1))");
-      r.DefineName("Y_" + I, "=Offset(" + LocalRef(yCopy.columns(1)) + ",,If(" + isChosen + ",Match(" + floor + "," +
-                                 LocalRef(A.offset(1, 1).resize(1, K)) + ",0)," + ranked + ")-1,,)");
+      const std::string I = std::to_string(i);
+      const auto fill = [&](std::string_view tmpl) {
+        return FillWith(r.Names(), tmpl,
+                        {{"Order", LocalRef(order)},
+                         {"Floor", LocalRef(A.offset(K - i + 4, K + 7))},
+                         {"I", I},
+                         {"Ranks", LocalRef(ranks)},
+                         {"CvNames", LocalRef(cvNames)},
+                         {"Y1", LocalRef(yCopy.columns(1))},
+                         {"YHeads", LocalRef(A.offset(1, 1).resize(1, K))}});
+      };
+      r.DefineName("YName_" + I, fill(kLayerName));
+      r.DefineName("Y_" + I, fill(kLayerValues));
     }
     if (!r.Begin(height, width)) return false;
 
@@ -86,7 +107,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     xCopy.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
     ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
     PasteValues(*data, yCopy);
-    A.offset(1, 0).resize(1, K + 1).setHorizontalAlignment(kHostCentre);
+    A.offset(1, 0).resize(1, K + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(A.offset(1, 0).resize(N + 1, K + 1), true, true);
     A.offset(0, K + 1).entireColumn().setColumnWidth(1);
 
@@ -94,24 +115,21 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     // error value after every number, so that each Y has a layer of its own.
     r.Write(kVariationHead, A.offset(0, K + 2));
     r.Write(kYHead, cvNames.cells(1, 1), {.count = K});
-    const std::string C = LocalRef(cv);
     for (std::int32_t i = 1; i <= K; ++i) {
-      const std::string y = LocalRef(yCopy.columns(i), RefForm::A1Relative);
-      cv.cells(i, 1).setFormula("=StDev(" + y + ")/Average(" + y + ")");
-      const std::string c = LocalRef(cv.cells(i, 1), RefForm::A1Relative);
-      const std::string upTo = LocalRef(cv.cells(1, 1)) + ":" + c;
-      ranks.cells(i, 1).setFormulaArray("=If(IsError(" + c + "),Count(" + C + ")+Sum(If(IsError(" + upTo +
-                                        "),1,0)),Sum(If(IsError(" + C + "),0,If(" + C + "<" + c + ",1,0)))+Sum(If(IsError(" +
-                                        upTo + "),0,If(" + upTo + "=" + c + ",1,0))))");
+      cv.cells(i, 1).setFormula(FillWith(r.Names(), kVariation, {{"Y", LocalRef(yCopy.columns(i), RefForm::A1Relative)}}));
+      ranks.cells(i, 1).setFormulaArray(FillWith(r.Names(), kVariationRank,
+                                                 {{"Cv", LocalRef(cv.cells(i, 1), RefForm::A1Relative)},
+                                                  {"First", LocalRef(cv.cells(1, 1))},
+                                                  {"All", LocalRef(cv)}}));
     }
-    cvNames.setHorizontalAlignment(kHostCentre);
+    cvNames.setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(A.offset(1, K + 2).resize(K, 3), true, true);
     A.offset(0, K + 5).entireColumn().setColumnWidth(1);
 
     // The stack order: the order cell, then a floor per layer from the top.
     r.Write(kOrderHead, A.offset(0, K + 6));
     ListCell(order, VariableOrder, std::string(kOrderList.in(lang)));
-    A.offset(1, K + 6).resize(1, 2).setHorizontalAlignment(kHostCentre);
+    A.offset(1, K + 6).resize(1, 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(A.offset(1, K + 6).resize(1, 2), true, true);
     std::string ys;
     for (std::int32_t i = 1; i <= K; ++i) ys += (i > 1 ? ",Y" : "Y") + std::to_string(i);
@@ -119,7 +137,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
       A.offset(m + 3, K + 6).setValue(fm::Value(FloorLabel(m, K, lang)));
       ListCell(A.offset(m + 3, K + 7), "Y" + std::to_string(K - m + 1), ys);
     }
-    A.offset(4, K + 6).resize(K, 2).setHorizontalAlignment(kHostCentre);
+    A.offset(4, K + 6).resize(K, 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(A.offset(4, K + 6).resize(K, 2), true, true);
     r.Finish();
 
@@ -137,8 +155,6 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     Range corner = A.offset(height + 1, 0);
     ch::Chart& chart = r.Draw(spec, {corner.left(), corner.top(), 450, ChartHeight(A, 20)}, layers.Specs());
     chart.Axes(ch::xlCategory, ch::xlPrimary).TickLabels().NumberFormat(xCopy.cells(1, 1).numberFormat().value_or("General"));
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

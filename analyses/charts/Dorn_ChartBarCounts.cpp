@@ -24,8 +24,7 @@
 #include "platform/formula/reference.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -35,7 +34,6 @@ using namespace Dorn_Func;
 namespace fm = platform::formula;
 namespace ch = platform::chart;
 
-constexpr std::int32_t kHostCentre = -4108;
 
 constexpr ReportCell kCopyHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
@@ -85,16 +83,40 @@ void Selector(Range cell, const std::string& label, const std::string& columns) 
   cell.validation().add(platform::sheet::xlValidateList, std::nullopt, std::nullopt, columns);
 }
 
-// "Offset(<first copy column>,,Match(h,<copy header>,0)-1)": the copy's column named in `h`.
-std::string ChosenColumn(const Range& copy, const Range& copyHead, const std::string& h) {
-  return "Offset(" + LocalRef(copy.columns(1)) + ",,Match(" + h + "," + LocalRef(copyHead) + ",0)-1)";
+// The formulas of the tables, over the names the report binds: {Copy} the copy's first
+// column, {CopyHead} its header, {Unique} the distinct values, {UniqueHead} their header,
+// {Categories} the table of their numbers.
+//
+// The copy's column whose label is {Column}.
+constexpr std::string_view kChosenColumn = "Offset({Copy},,Match({Column},{CopyHead},0)-1)";
+// The number of distinct values of column {Head}.
+constexpr std::string_view kLevels = "VLookup({Head},{Categories},2,False)";
+// The distinct values of the column {Selector} names.
+constexpr std::string_view kSimpleValues = "=Offset({Unique},,Match({Selector},{UniqueHead},0)-1)";
+constexpr std::string_view kSimpleCount = "=If({Value}=\"\",0,CountIf({Chosen},{Value}))";
+constexpr std::string_view kLevelCount = "=CountA({Column})-CountIf({Column},\"\")";
+// The category of column {Head} in the row whose "No." is {No}: the combinations like an
+// odometer, the last header fastest ({Product} their number, {Rest} that of the headers after
+// this one); "" past their number.
+constexpr std::string_view kCombination =
+    "=If({No}>{Product},\"\",Offset({Unique},Mod(TRUNC(({No}-1)/{Rest},0),{Levels}),Match({Head},{UniqueHead},0)-1,1,1))";
+// A row matching category {Value} in the chosen column {Chosen}; an empty cell matches none.
+constexpr std::string_view kMatch = "({Chosen}={Value})*({Chosen}<>\"\")";
+constexpr std::string_view kMatchCount = "=Sum({Matches})";
+constexpr std::string_view kStackValues = "=Transpose(Offset({Unique},,+Match({By},{UniqueHead},0)-1))";
+
+// The copy's column named in the cell `column` refers to.
+std::string ChosenColumn(const ReportNames& names, std::string column) {
+  return FillWith(names, kChosenColumn, {{"Column", std::move(column)}});
 }
 
-// "(column = value)*(column <> "")" for each chosen column and its category.
-std::string Matches(const std::vector<std::pair<std::string, std::string>>& pairs) {
+// The matches of each chosen column and its category, joined as one product.
+std::string Matches(const ReportNames& names, const std::vector<std::pair<std::string, std::string>>& pairs) {
   std::string test;
-  for (const auto& [column, value] : pairs)
-    test += (test.empty() ? "" : "*") + std::string("(") + column + "=" + value + ")*(" + column + "<>\"\")";
+  for (const auto& [column, value] : pairs) {
+    if (!test.empty()) test += '*';
+    test += FillWith(names, kMatch, {{"Chosen", column}, {"Value", value}});
+  }
   return test;
 }
 
@@ -123,7 +145,7 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     // The copy under "No." and Y1..YK, the rows numbered on to M^K: the combination numbers.
     r.Write(kCopyHead, A);
     r.Write(kYLabel, A.offset(1, 1), {.count = K, .stepRows = 0, .stepCols = 1});
-    A.offset(1, 0).resize(1, K + 1).setHorizontalAlignment(kHostCentre);
+    A.offset(1, 0).resize(1, K + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     fm::Array numbers(numbered, 1);
     for (std::int32_t j = 0; j < numbered; ++j) numbers.at(j, 0) = fm::Value(static_cast<double>(j + 1));
     A.offset(2, 0).resize(numbered, 1).setValue(numbers);
@@ -136,9 +158,14 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     // The distinct values of each column.
     Range unique = A.offset(2, K + 2).resize(N, K);
     Range uniqueHead = A.offset(1, K + 2).resize(1, K);
+    ReportNames f(&r.Names());
+    f.Cell("Copy", copy.columns(1));
+    f.Cell("CopyHead", copyHead);
+    f.Cell("Unique", unique);
+    f.Cell("UniqueHead", uniqueHead);
     r.Write(kUniqueHead, A.offset(0, K + 2));
     r.Write(kYLabel, uniqueHead, {.count = K, .stepRows = 0, .stepCols = 1});
-    uniqueHead.setHorizontalAlignment(kHostCentre);
+    uniqueHead.setHorizontalAlignment(platform::xl::xlHAlignCenter);
     for (std::int32_t i = 1; i <= K; ++i)
       unique.columns(i).setFormulaArrayEach(DistinctListFormula(copy.columns(i), A.row() + 1));
     DrawTableGrid(A.offset(1, K + 2).resize(N + 1, K), true, true);
@@ -148,14 +175,12 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     Range category = A.offset(1, 2 * K + 3).resize(K + 1, 2);
     r.Write(kCategoryHead, A.offset(0, 2 * K + 3));
     r.Write(kYLabel, A.offset(2, 2 * K + 3), {.count = K, .stepRows = 1, .stepCols = 0});
-    for (std::int32_t i = 1; i <= K; ++i) {
-      const std::string u = LocalRef(unique.columns(i));
-      A.offset(i + 1, 2 * K + 4).setFormula("=CountA(" + u + ")-CountIf(" + u + ",\"\")");
-    }
+    for (std::int32_t i = 1; i <= K; ++i)
+      A.offset(i + 1, 2 * K + 4).setFormula(FillWith(f, kLevelCount, {{"Column", LocalRef(unique.columns(i))}}));
     DrawTableGrid(category, true, true);
     A.offset(0, 2 * K + 5).entireColumn().setColumnWidth(1);
-    const std::string ct = LocalRef(category), ub = LocalRef(unique), uh = LocalRef(uniqueHead);
-    auto lookup = [&](const Range& h) { return "VLookup(" + LocalRef(h) + "," + ct + ",2,False)"; };
+    f.Cell("Categories", category);
+    auto lookup = [&](const Range& h) { return FillWith(f, kLevels, {{"Head", LocalRef(h)}}); };
 
     // Simple: the values of the chosen column and the rows holding each.
     Range simple = A.offset(1, 2 * K + 6).resize(M + 1, 2);
@@ -163,15 +188,14 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     r.Write(kSimpleTitle, A.offset(0, 2 * K + 6));
     Selector(selector, "Y1", columns);
     r.Write(kCountHead, simple.cells(1, 2));
-    selector.setHorizontalAlignment(kHostCentre);
+    selector.setHorizontalAlignment(platform::xl::xlHAlignCenter);
     const std::string sel = LocalRef(selector, RefForm::A1RowAbsolute);
     if (M > 0) {
-      simple.offset(1, 0).resize(M, 1).setFormulaArray("=Offset(" + ub + ",,Match(" + sel + "," + uh + ",0)-1)");
-      for (std::int32_t j = 1; j <= M; ++j) {
-        const std::string v = LocalRef(simple.cells(j + 1, 1), RefForm::A1Relative);
-        simple.cells(j + 1, 2).setFormula("=If(" + v + "=\"\",0,CountIf(" + ChosenColumn(copy, copyHead, sel) + "," + v +
-                                          "))");
-      }
+      simple.offset(1, 0).resize(M, 1).setFormulaArray(FillWith(f, kSimpleValues, {{"Selector", sel}}));
+      for (std::int32_t j = 1; j <= M; ++j)
+        simple.cells(j + 1, 2).setFormula(
+            FillWith(f, kSimpleCount, {{"Value", LocalRef(simple.cells(j + 1, 1), RefForm::A1Relative)},
+                                       {"Chosen", ChosenColumn(f, sel)}}));
     }
     DrawTableGrid(simple, true, true);
     A.offset(0, 2 * K + 8).entireColumn().setColumnWidth(1);
@@ -185,8 +209,9 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
         if (i > at) rest += (i > at + 1 ? "*" : "") + lookup(heads[i]);
       }
       rest = rest.empty() ? "1" : "(" + rest + ")";
-      return "=If(" + no + ">" + prod + ",\"\",Offset(" + ub + ",Mod(TRUNC((" + no + "-1)/" + rest + ",0)," +
-             lookup(heads[at]) + "),Match(" + LocalRef(heads[at]) + "," + uh + ",0)-1,1,1))";
+      return FillWith(f, kCombination,
+                      {{"No", no}, {"Product", prod}, {"Rest", rest}, {"Levels", lookup(heads[at])},
+                       {"Head", LocalRef(heads[at])}});
     };
 
     // Cluster tables: c chosen columns, one row per combination of their values.
@@ -200,7 +225,7 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
       for (std::int32_t k = 1; k <= c; ++k) {
         heads.push_back(A.offset(1, F + k - 1));
         Selector(heads.back(), "Y" + std::to_string(k), columns);
-        heads.back().setHorizontalAlignment(kHostCentre);
+        heads.back().setHorizontalAlignment(platform::xl::xlHAlignCenter);
       }
       r.Write(kCountHead, A.offset(1, F + c));
       for (std::int32_t row = 1; row <= rows; ++row) {
@@ -209,9 +234,9 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
         for (std::int32_t k = 1; k <= c; ++k) {
           Range cell = A.offset(row + 1, F + k - 1);
           cell.setFormula(combination(heads, k - 1, no));
-          pairs.emplace_back(ChosenColumn(copy, copyHead, LocalRef(heads[k - 1])), LocalRef(cell, RefForm::A1Relative));
+          pairs.emplace_back(ChosenColumn(f, LocalRef(heads[k - 1])), LocalRef(cell, RefForm::A1Relative));
         }
-        A.offset(row + 1, F + c).setFormulaArray("=Sum(" + Matches(pairs) + ")");
+        A.offset(row + 1, F + c).setFormulaArray(FillWith(f, kMatchCount, {{"Matches", Matches(f, pairs)}}));
       }
       DrawTableGrid(clusters[c], true, true);
       A.offset(0, F + c + 1).entireColumn().setColumnWidth(1);
@@ -232,20 +257,20 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
       Selector(stackBy, "Y" + std::to_string(c), columns);
       Range across = A.offset(1, S + c - 1).resize(1, std::max(M, 1));
       if (M > 0)
-        across.setFormulaArray("=Transpose(Offset(" + ub + ",,+Match(" + LocalRef(stackBy) + "," + uh + ",0)-1))");
-      const std::string byColumn = ChosenColumn(copy, copyHead, LocalRef(stackBy));
+        across.setFormulaArray(FillWith(f, kStackValues, {{"By", LocalRef(stackBy)}}));
+      const std::string byColumn = ChosenColumn(f, LocalRef(stackBy));
       for (std::int32_t row = 1; row <= rows; ++row) {
         const std::string no = LocalRef(A.offset(row + 1, 0), RefForm::A1ColumnAbsolute);
         std::vector<std::pair<std::string, std::string>> pairs;
         for (std::int32_t k = 1; k <= c - 1; ++k) {
           Range cell = A.offset(row + 1, S + k - 1);
           cell.setFormula(combination(heads, k - 1, no));
-          pairs.emplace_back(ChosenColumn(copy, copyHead, LocalRef(heads[k - 1])), LocalRef(cell, RefForm::A1Relative));
+          pairs.emplace_back(ChosenColumn(f, LocalRef(heads[k - 1])), LocalRef(cell, RefForm::A1Relative));
         }
         for (std::int32_t a = 1; a <= M; ++a) {
           auto all = pairs;
           all.emplace_back(byColumn, LocalRef(across.cells(1, a)));
-          A.offset(row + 1, S + c - 2 + a).setFormulaArray("=Sum(" + Matches(all) + ")");
+          A.offset(row + 1, S + c - 2 + a).setFormulaArray(FillWith(f, kMatchCount, {{"Matches", Matches(f, all)}}));
         }
       }
       DrawTableGrid(stacks[c], true, true);
@@ -296,11 +321,8 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
              series.Specs());
       }
     }
-    A.worksheet().activate();
-    A.select();
     if (M > kMaxSeries && K >= 2)
-      platform::ui::current().msgBox(TooManySeriesNotice({"聚类-堆叠图", "cluster-stack chart"}, M, lang),
-                                     platform::ui::vbOKOnly, "^_^");
+      r.Notice(TooManySeriesNotice({"聚类-堆叠图", "cluster-stack chart"}, M, lang));
     return true;
   });
 }

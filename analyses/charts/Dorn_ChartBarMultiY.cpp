@@ -15,8 +15,7 @@
 #include "core/Dorn_Func.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -25,7 +24,6 @@ namespace {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
 
 constexpr ReportCell kSimpleHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
@@ -49,14 +47,30 @@ CategoryExtent Extent(const CategoryData& d) {
   return {static_cast<std::int32_t>(std::min<std::int64_t>(rows, fm::kMaxRows + 1LL)), d.L + 2 * d.G + d.Y + 13};
 }
 
+// The statistics of a Y column {Column} over the rows {Test} selects, 1 to 8.
+constexpr std::string_view kColumnStatistics[] = {
+    "=Average(If({Test},{Column},\"\"))", "=Count(If({Test},{Column},\"\"))", "=Sum(If({Test},{Column},\"\"))",
+    "=Median(If({Test},{Column},\"\"))",  "=StDev(If({Test},{Column},\"\"))", "=Min(If({Test},{Column},\"\"))",
+    "=Max(If({Test},{Column},\"\"))",     "=Sum((If({Test},{Column},0))^2)",
+};
+// The Y column of the copy whose label is in {Y}.
+constexpr std::string_view kChosenY = "Offset({Copy},,Match({Y},{Heads},0)-1)";
+// The statistic of a whole Y column {Y} by the number its statistic cell {Stat} starts with.
+constexpr std::string_view kWholeStatistic =
+    "=If(LEFT({Stat},1)=\"1\",Average({Y}),If(LEFT({Stat},1)=\"2\",Count({Y}),If(LEFT({Stat},1)=\"3\",Sum({Y}),"
+    "If(LEFT({Stat},1)=\"4\",Median({Y}),If(LEFT({Stat},1)=\"5\",StDev({Y}),If(LEFT({Stat},1)=\"6\",Min({Y}),"
+    "Max({Y})))))))";
+constexpr std::string_view kWholeSumOfSquares = "=Sum(({Y})^2)";
+// Row {K}'s Y label: the Y columns' labels in turn, {Levels} of them.
+constexpr std::string_view kYLabelOfRow = "=Offset({Labels},Mod(TRUNC((Row({K}:{K})-1)/1,0),{Levels}),0,1,1)";
+constexpr std::string_view kYHeads = "={Heads}";
+
 // The statistic of the Y column named by `y` over the rows `test` selects.
 std::string ColumnStatistic(std::int32_t stat, const std::string& test, const CategoryTables& t, const std::string& y) {
-  static constexpr const char* kOpen[] = {"", "=Average(", "=Count(", "=Sum(", "=Median(", "=StDev(", "=Min(", "=Max("};
+  if (stat < 1 || stat > 8) return {};
   const std::string column =
-      "Offset(" + LocalRef(t.dataCopy.columns(1)) + ",,Match(" + y + "," + LocalRef(t.dataHead) + ",0)-1)";
-  if (stat >= 1 && stat <= 7) return kOpen[stat] + std::string("If(") + test + "," + column + ",\"\"))";
-  if (stat == 8) return "=Sum((If(" + test + "," + column + ",0))^2)";
-  return {};
+      FillWith(ReportNames(), kChosenY, {{"Copy", LocalRef(t.dataCopy.columns(1))}, {"Y", y}, {"Heads", LocalRef(t.dataHead)}});
+  return FillWith(ReportNames(), kColumnStatistics[stat - 1], {{"Test", test}, {"Column", column}});
 }
 
 }  // namespace
@@ -82,18 +96,14 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
     Range statCell = simple.offset(1, 1);
     r.Write(stat >= 1 && stat <= 7 ? std::span<const ReportCell>(kSimpleHead) : kSimpleHeadNoList, simple);
     statCell.setValue(fm::Value("'" + std::string(Statistic)));
-    const std::string S = LocalRef(statCell);
-    auto is = [&](char c) { return "If(LEFT(" + S + ",1)=\"" + std::string(1, c) + "\","; };
     r.Write(kYHead, simple.offset(2, 0), {.count = Y, .stepRows = 1, .stepCols = 0});
     for (std::int32_t j = 1; j <= Y; ++j) {
       const std::string c = LocalRef(t.dataCopy.columns(j), RefForm::A1Relative);
       Range cell = simple.offset(j + 1, 1);
       if (stat >= 1 && stat <= 7)
-        cell.setFormula("=" + is('1') + "Average(" + c + ")," + is('2') + "Count(" + c + ")," + is('3') + "Sum(" + c +
-                        ")," + is('4') + "Median(" + c + ")," + is('5') + "StDev(" + c + ")," + is('6') + "Min(" + c +
-                        "),Max(" + c + ")))))))");
+        cell.setFormula(FillWith(r.Names(), kWholeStatistic, {{"Stat", LocalRef(statCell)}, {"Y", c}}));
       else if (stat == 8)
-        cell.setFormulaArray("=Sum((" + c + ")^2)");
+        cell.setFormulaArray(FillWith(r.Names(), kWholeSumOfSquares, {{"Y", c}}));
     }
     DrawTableGrid(simple.offset(1, 0).resize(Y + 1, 2), true, true);
     A.offset(0, L + 9).entireColumn().setColumnWidth(1);
@@ -118,13 +128,16 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
         row.offset(0, g - 1).setFormula(CombinationFormula(t, all, g - 1, k, yLabel));
         test += (g > 1 ? "*" : "") + CategoryTerm(t.groupCopy.columns(g), LocalRef(row.offset(0, g - 1), RefForm::A1Relative));
       }
-      const std::string K = std::to_string(k);
-      row.offset(0, G).setFormula("=Offset(" + W + ",Mod(TRUNC((Row(" + K + ":" + K + ")-1)/1,0),VLookup(" +
-                                  LocalRef(yLabel) + "," + LocalRef(t.countTable) + ",2,False)),0,1,1)");
+      row.offset(0, G).setFormula(FillWith(r.Names(), kYLabelOfRow,
+                                           {{"Labels", W},
+                                            {"K", std::to_string(k)},
+                                            {"Levels", FillWith(r.Names(), "VLookup({Label},{Counts},2,False)",
+                                                                {{"Label", LocalRef(yLabel)},
+                                                                 {"Counts", LocalRef(t.countTable)}})}}));
       const std::string value = ColumnStatistic(stat, test, t, LocalRef(row.offset(0, G), RefForm::A1Relative));
       if (!value.empty()) row.offset(0, G + 1).setFormulaArray(value);
     }
-    cluster.offset(1, 0).resize(1, G + 2).setHorizontalAlignment(kHostCentre);
+    cluster.offset(1, 0).resize(1, G + 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(cluster.offset(1, 0).resize(PY + 1, G + 2), true, true);
     A.offset(0, L + G + 12).entireColumn().setColumnWidth(1);
 
@@ -139,7 +152,7 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
       rows.push_back({g, label});
     }
     Range across = stack.offset(1, G).resize(1, Y);
-    across.setFormulaArray("=" + LocalRef(t.dataHead));
+    across.setFormulaArray(FillWith(r.Names(), kYHeads, {{"Heads", LocalRef(t.dataHead)}}));
     for (std::int32_t k = 1; k <= P; ++k) {
       Range row = stack.offset(k + 1, 0);
       std::string test;
@@ -153,7 +166,7 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
         if (!value.empty()) row.offset(0, G + y - 1).setFormulaArray(value);
       }
     }
-    stack.offset(1, 0).resize(1, G + Y).setHorizontalAlignment(kHostCentre);
+    stack.offset(1, 0).resize(1, G + Y).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(stack.offset(1, 0).resize(static_cast<std::int32_t>(P) + 1, G + Y), true, true);
     r.Finish();
 
@@ -173,10 +186,8 @@ bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRan
     DrawSimple(r, below, H, simpleSeries.Specs());
     DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
     if (Y <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
-    A.worksheet().activate();
-    A.select();
     if (Y > kMaxSeries)
-      platform::ui::current().msgBox(TooManySeriesNotice({"堆叠图", "stacked chart"}, Y, lang), platform::ui::vbOKOnly, "^_^");
+      r.Notice(TooManySeriesNotice({"堆叠图", "stacked chart"}, Y, lang));
     return true;
   });
 }

@@ -17,8 +17,7 @@
 #include "core/Dorn_Func.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -27,7 +26,14 @@ namespace {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
+
+// A row in category {Category} of the chosen group column {Chosen}; an empty cell is in none.
+constexpr std::string_view kInCategory = "({Chosen}={Category})*({Chosen}<>\"\")";
+// A statistic of a category, empty for a category past the last.
+constexpr std::string_view kCategoryValue = "=If({Category}=\"\",\"\",{Value})";
+constexpr std::string_view kValue = "={Value}";
+// The categories of the last group across: its list to its number of categories.
+constexpr std::string_view kAcross = "=Transpose(Offset({List},,,VLookup({Label},{Counts},2,False)))";
 
 constexpr ReportCell kSimpleHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
@@ -49,21 +55,6 @@ CategoryExtent Extent(const CategoryData& d) {
 
 }  // namespace
 
-std::string GroupedStatistic(std::int32_t stat, const std::string& test, const std::string& data) {
-  const std::string cond = "If(" + test + "," + data + ",\"\")";
-  switch (stat) {
-    case 1: return "Sum(" + cond + ")/Count(" + cond + ")";
-    case 2: return "Count(" + cond + ")";
-    case 3: return "Sum(" + cond + ")";
-    case 4: return "Median(" + cond + ")";
-    case 5: return "StDev(" + cond + ")";
-    case 6: return "Min(" + cond + ")";
-    case 7: return "Max(" + cond + ")";
-    case 8: return "Sum((If(" + test + "," + data + ",0))^2)";
-    default: return {};
-  }
-}
-
 bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange, std::int32_t stat,
                      const std::string& heading) {
   const std::int32_t lang = r.Language();
@@ -83,14 +74,14 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
   Range selector = simple.offset(1, 1);
   r.Write(kSimpleHead, simple);
   r.Fill("Selector", GroupLabel(1, lang));
-  const std::string chosen = "Offset(" + LocalRef(t.groupCopy.columns(1)) + ",,Match(" + LocalRef(selector) + "," +
-                             LocalRef(t.groupHead) + ",0)-1)";
+  const std::string chosen = ChosenGroupColumn(t, selector);
   for (std::int32_t j = 1; j <= M; ++j) {
     Range row = simple.offset(j + 1, 0);
     row.setFormula(ChosenCategoryFormula(t, selector, j));
     const std::string c = LocalRef(row, RefForm::A1Relative);
-    const std::string value = GroupedStatistic(stat, "(" + chosen + "=" + c + ")*(" + chosen + "<>\"\")", data);
-    if (!value.empty()) row.offset(0, 1).setFormulaArray("=If(" + c + "=\"\",\"\"," + value + ")");
+    const std::string value = KeptStatistic(stat, FillWith(r.Names(), kInCategory, {{"Chosen", chosen}, {"Category", c}}), data);
+    if (!value.empty())
+      row.offset(0, 1).setFormulaArray(FillWith(r.Names(), kCategoryValue, {{"Category", c}, {"Value", value}}));
   }
   DrawTableGrid(simple.offset(1, 0).resize(M + 1, 2), true, true);
   A.offset(0, L + 9).entireColumn().setColumnWidth(1);
@@ -112,10 +103,10 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
       row.offset(0, g - 1).setFormula(CombinationFormula(t, all, g - 1, k));
       terms += (g > 1 ? "*" : "") + CategoryTerm(t.groupCopy.columns(g), LocalRef(row.offset(0, g - 1), RefForm::A1Relative));
     }
-    const std::string value = GroupedStatistic(stat, terms, data);
-    if (!value.empty()) row.offset(0, G).setFormulaArray("=" + value);
+    const std::string value = KeptStatistic(stat, terms, data);
+    if (!value.empty()) row.offset(0, G).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
   }
-  cluster.offset(1, 0).resize(1, G + 1).setHorizontalAlignment(kHostCentre);
+  cluster.offset(1, 0).resize(1, G + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
   DrawTableGrid(cluster.offset(1, 0).resize(static_cast<std::int32_t>(P) + 1, G + 1), true, true);
   A.offset(0, L + G + 11).entireColumn().setColumnWidth(1);
 
@@ -129,8 +120,9 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
     Range rowLabel = stack.offset(1, 0);
     rowLabel.setValue(fm::Value(GroupLabel(1, lang)));
     Range across = stack.offset(1, 1).resize(1, M);
-    across.setFormulaArray("=Transpose(Offset(" + LocalRef(t.lists.columns(G)) + ",,,VLookup(" + LocalRef(lastLabel) +
-                           "," + LocalRef(t.countTable) + ",2,False)))");
+    across.setFormulaArray(FillWith(
+        r.Names(), kAcross,
+        {{"List", LocalRef(t.lists.columns(G))}, {"Label", LocalRef(lastLabel)}, {"Counts", LocalRef(t.countTable)}}));
     const ComboGroup first[] = {{1, rowLabel}};
     for (std::int64_t k = 1; k <= Pp; ++k) {
       Range row = stack.offset(static_cast<std::int32_t>(k) + 1, 0);
@@ -138,12 +130,12 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
       const std::string r1 = LocalRef(row, RefForm::A1ColumnAbsolute);
       for (std::int32_t s = 1; s <= NG; ++s) {
         const std::string h = LocalRef(across.cells(1, s), RefForm::A1RowAbsolute);
-        const std::string value = GroupedStatistic(
+        const std::string value = KeptStatistic(
             stat, CategoryTerm(t.groupCopy.columns(1), r1) + "*" + CategoryTerm(t.groupCopy.columns(2), h), data);
-        if (!value.empty()) row.offset(0, s).setFormulaArray("=" + value);
+        if (!value.empty()) row.offset(0, s).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
       }
     }
-    stack.offset(1, 0).resize(1, G).setHorizontalAlignment(kHostCentre);
+    stack.offset(1, 0).resize(1, G).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(stack.offset(1, 0).resize(static_cast<std::int32_t>(Pp) + 1, M + 1), true, true);
   }
   r.Finish();
@@ -168,9 +160,7 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
   DrawSimple(r, below, H, simpleSeries.Specs());
   DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
   if (G == 2 && NG <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
-  A.worksheet().activate();
-  A.select();
-  if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
+  r.Notice(notice);
   return true;
 }
 

@@ -57,8 +57,6 @@ bool ChartBarTableTwoWay(const Range& DataRange, const OutputOptions& o) {
     const double H = ChartHeight(A, 16);
     DrawCluster(r, below, H, 0, rows.Specs(), true);
     DrawStack(r, below, H, 1, rows.Specs());
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

@@ -20,8 +20,6 @@
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_Chart {
 
@@ -29,6 +27,12 @@ namespace Dorn_ChartDot_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
+
+// How many values of a column {Y} from its first {First} down to each equal it: the height of
+// the point in its stack.
+constexpr std::string_view kStackHeight = "=If(IsNumber({Y}),CountIf(Offset({First},,,Row({Y})-Row({First})+1),{Y}),\"\")";
+// A band's lift above the band {Below} before it.
+constexpr std::string_view kLift = "Max({Below})+1+";
 
 constexpr ReportCell kYPrimeHead[] = {LabelCell(1, 0, "Y'{i}", kCentre)};
 // Rounded one decimal place coarser; no number, no dot (#N/A, which the charts leave out).
@@ -116,9 +120,8 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
       const Range& A = r.Anchor();
       for (std::int32_t i = 1; i <= g.k; ++i) {
         const Range column = A.offset(2, g.k + i - 1).resize(g.n, 1);
-        const std::string F = LocalRef(column.cells(1, 1)), Y = LocalRef(column);
-        r.DefineName("YAxes_" + std::to_string(i), "=If(IsNumber(" + Y + "),CountIf(Offset(" + F + ",,,Row(" + Y +
-                                                         ")-Row(" + F + ")+1)," + Y + "),\"\")");
+        r.DefineName("YAxes_" + std::to_string(i),
+                     FillWith(r.Names(), kStackHeight, {{"First", LocalRef(column.cells(1, 1))}, {"Y", LocalRef(column)}}));
       }
     };
     auto block = [](const GroupedData& g) {
@@ -176,7 +179,7 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
         const Range first = group.offset(4, 2 * (i - 1));
         const bool lifted = j > 1 || i > 1;
         const std::string lift =
-            lifted ? "Max(" + LocalRef(previous.offset(4, 0).resize(n, 1)) + ")+1+" : std::string();
+            lifted ? FillWith(r.Names(), kLift, {{"Below", LocalRef(previous.offset(4, 0).resize(n, 1))}}) : std::string();
         r.Write(kBandRow, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
                                     row.Cell("YP", yPrime.cells(rows[p] + 1, i));
                                     row.Cell("V", first.offset(p, 0));
@@ -198,7 +201,8 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
       r.Write(kStackGroupHead, group);
       const std::vector<std::int32_t>& rows = g->rows[j - 1];
       const std::int32_t L = static_cast<std::int32_t>(rows.size());
-      const std::string lift = j > 1 ? "Max(" + LocalRef(group.offset(3, -1).resize(k * n, 1)) + ")+1+" : std::string();
+      const std::string lift =
+          j > 1 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(group.offset(3, -1).resize(k * n, 1))}}) : std::string();
       for (std::int32_t i = 1; i <= k; ++i) {
         names.Text("I", std::to_string(i));
         const Range first = group.offset(3 + (i - 1) * L, 0);
@@ -217,12 +221,10 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
     const double xMin = NumberIn(names.Cells("XMin")), xMax = NumberIn(names.Cells("XMax"));
     const double H = ChartHeight(A, 16);
     const Range below = A.offset(n + 3, 0);
-    std::string notice;
     auto draw = [&](std::int32_t q, const SeriesList& series) -> ch::Chart* {
       const DotChart& c = kCharts[q];
       if (series.Count() > static_cast<std::size_t>(kMaxSeries)) {
-        notice += (notice.empty() ? "" : "\n") +
-                  TooManySeriesNotice({c.title.zh, c.title.en}, static_cast<std::int32_t>(series.Count()), r.Language());
+        r.Notice(TooManySeriesNotice({c.title.zh, c.title.en}, static_cast<std::int32_t>(series.Count()), r.Language()));
         r.ClearCharts();
         return nullptr;
       }
@@ -291,9 +293,6 @@ bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
       const std::int32_t L = static_cast<std::int32_t>(g->rows[j - 1].size());
       for (std::int32_t i = 2; i <= k; ++i) colourPoints(groupChart, j, (i - 1) * L + 1, L, i);
     }
-    A.worksheet().activate();
-    A.select();
-    if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
     return true;
   });
 }

@@ -155,11 +155,11 @@ bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
     names.Text("Choices", MakeNumberList(4, kClassRows));
     r.Place(kStatistics, S);
     r.Place(kTableHead, S);
-    const std::pair<const char*, const char*> columns[] = {{"GrpCenter", "FirstCentre"}, {"Freq", "FirstFreq"},
-                                                           {"Freqc", "FirstPct"},        {"FreqcCum", "FirstCum"},
-                                                           {"Norm", "FirstNorm"},        {"NormCum", "FirstNormCum"}};
-    for (const auto& [name, first] : columns)
-      r.DefineName(name, "=Offset({" + std::string(first) + "},,,{Intervals})");
+    const std::pair<const char*, const char*> columns[] = {
+        {"GrpCenter", "=Offset({FirstCentre},,,{Intervals})"}, {"Freq", "=Offset({FirstFreq},,,{Intervals})"},
+        {"Freqc", "=Offset({FirstPct},,,{Intervals})"},        {"FreqcCum", "=Offset({FirstCum},,,{Intervals})"},
+        {"Norm", "=Offset({FirstNorm},,,{Intervals})"},        {"NormCum", "=Offset({FirstNormCum},,,{Intervals})"}};
+    for (const auto& [name, definition] : columns) r.DefineName(name, definition);
     if (!r.Begin(std::max(n + 2, kClassRows + 2), k + 12)) return false;
 
     r.Write(kDataHead, A);
@@ -186,8 +186,7 @@ bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
     r.Finish();
     if (o.FreqChart || o.FreqPerChart || o.CuFreqPerChart) DrawHistograms(r, S, o);
     else r.ClearCharts();
-    S.worksheet().activate();
-    S.select();
+    r.SelectAtEnd(S);
     return true;
   });
 }

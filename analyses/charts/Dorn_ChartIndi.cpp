@@ -15,8 +15,6 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_Chart {
 
@@ -24,6 +22,9 @@ namespace Dorn_ChartIndi_cpp {
 
 using namespace Dorn_Func;
 namespace ch = platform::chart;
+
+// A point's X: the column's centre {Centre}, moved right 0.05 for each equal value above it.
+constexpr std::string_view kJitter = "={Centre}+(CountIf(Offset({First},,,Row({Column})-Row({First})+1),{Column})-1)*0.05";
 
 constexpr ReportCell kTableHead[] = {LabelCell(0, 0, {"含组", "With Groups"}, kBold)};
 constexpr ReportCell kGroupHead[] = {LabelCell(2, 0, {"组{Group}", "Group {Group}"})};
@@ -54,9 +55,10 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
       const Range& A = r.Anchor();
       for (std::int32_t i = 1; i <= d.k; ++i) {
         const Range column = A.offset(2, i - 1).resize(d.n, 1);
-        const std::string F = LocalRef(column.cells(1, 1)), COL = LocalRef(column);
-        r.DefineName("X_" + std::to_string(i), "=" + std::to_string(2 * i - 1) + "+(CountIf(Offset(" + F + ",,,Row(" + COL +
-                                                    ")-Row(" + F + ")+1)," + COL + ")-1)*0.05");
+        r.DefineName("X_" + std::to_string(i), FillWith(r.Names(), kJitter,
+                                                        {{"Centre", std::to_string(2 * i - 1)},
+                                                         {"First", LocalRef(column.cells(1, 1))},
+                                                         {"Column", LocalRef(column)}}));
       }
     };
     auto block = [](const GroupedData& d) {
@@ -96,11 +98,10 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
     if (m > 0) DrawTableGrid(table.offset(3, 0).resize(M + 1, 2 * k * m), true, true);
     r.Finish();
 
-    std::string notice;
     const double H = ChartHeight(A, 16);
     const Range below = A.offset(d->n + 3, 0);
     if (k > kMaxSeries) {
-      notice = TooManySeriesNotice({"简单图", "simple chart"}, k, r.Language());
+      r.Notice(TooManySeriesNotice({"简单图", "simple chart"}, k, r.Language()));
       r.ClearCharts();
     } else {
       SeriesList simple;
@@ -114,7 +115,7 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
       r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, simple.Specs());
     }
     if (k * m > kMaxSeries) {
-      notice += (notice.empty() ? "" : "\n") + TooManySeriesNotice({"含组图", "chart with groups"}, k * m, r.Language());
+      r.Notice(TooManySeriesNotice({"含组图", "chart with groups"}, k * m, r.Language()));
       r.ClearCharts();
     } else if (m > 0) {
       SeriesList grouped;
@@ -128,9 +129,6 @@ bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
         }
       r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, grouped.Specs());
     }
-    A.worksheet().activate();
-    A.select();
-    if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
     return true;
   });
 }

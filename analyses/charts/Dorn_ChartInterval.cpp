@@ -122,8 +122,6 @@ bool ChartInterval(const Range& DataRange, const GroupedOptions& o, double Level
       ch::Chart& grouped = r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, kGroupSeries);
       HalfWidthBars(r, grouped, "={GroupHalves}");
     }
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

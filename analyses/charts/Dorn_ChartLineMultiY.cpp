@@ -13,6 +13,7 @@
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/format.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -21,6 +22,14 @@ namespace Dorn_ChartLineMultiY_cpp {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
+
+// The offset of the chosen statistic's K columns: the selector {Selector} among {Statistics}.
+constexpr std::string_view kChoice = "(Match({Selector},{Statistics},0)-1)*{K}";
+// A group's line across the Y columns, and a Y column's line down the groups.
+constexpr std::string_view kGroupLine = "=Offset({First},{Row},{Choice},,{K})";
+constexpr std::string_view kYLine = "=Offset({First},,{Choice}+{Column},{U},)";
+// A row of the group of key {Key} with a value in {Y}.
+constexpr std::string_view kInGroup = "({Keys}={Key})*({Y}<>\"\")";
 
 constexpr ReportCell kGroupsHead[] = {
     LabelCell(0, 0, {"分组", "Groups"}, kBold),
@@ -69,22 +78,26 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
     Range keys = A.offset(2, G + K + 1).resize(N, 1), unique = A.offset(2, G + K + 2).resize(N, 1);
     Range labels = A.offset(2, G + K + 3).resize(K, 1);
     Range first = A.offset(2, G + K + 5), selector = A.offset(0, G + K + 6);
-    const std::string choice =
-        "(Match(" + LocalRef(selector) + ",{" + QuotedStatisticList(lang) + "},0)-1)*" + std::to_string(K);
+    const std::string choice = FillWith(r.Names(), kChoice,
+                                        {{"Selector", LocalRef(selector)},
+                                         {"Statistics", "{" + QuotedStatisticList(lang) + "}"},
+                                         {"K", std::to_string(K)}});
     r.DefineName("DS", keys);
     for (std::int32_t g = 1; g <= U; ++g)
       r.DefineName("Grp_" + std::to_string(g),
-                   "=Offset(" + LocalRef(first) + "," + std::to_string(g - 1) + "," + choice + ",," + std::to_string(K) + ")");
+                   FillWith(r.Names(), kGroupLine,
+                            {{"First", LocalRef(first)}, {"Row", std::to_string(g - 1)}, {"Choice", choice}, {"K", std::to_string(K)}}));
     for (std::int32_t j = 1; j <= K; ++j)
-      r.DefineName("Y_" + std::to_string(j), "=Offset(" + LocalRef(first) + ",," + choice + "+" + std::to_string(j - 1) +
-                                                 "," + std::to_string(U) + ",)");
+      r.DefineName("Y_" + std::to_string(j),
+                   FillWith(r.Names(), kYLine,
+                            {{"First", LocalRef(first)}, {"Choice", choice}, {"Column", std::to_string(j - 1)}, {"U", std::to_string(U)}}));
     if (!r.Begin(height, width)) return false;
 
     // The copy.
     r.Write(kCopyHead, A);
     r.Write(kGroupHead, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
     r.Write(kYHead, A.offset(1, G), {.count = K, .stepRows = 0, .stepCols = 1});
-    A.offset(1, 0).resize(1, G + K).setHorizontalAlignment(kHostCentre);
+    A.offset(1, 0).resize(1, G + K).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     PasteValues(*group, groupCopy);
     PasteValues(*data, dataCopy);
     DrawTableGrid(A.offset(1, 0).resize(N + 1, G + K), true, true);
@@ -108,11 +121,12 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
         const std::string head = lang == kLangChinese ? std::string(kLineStatsZh[m - 1]) : std::string(kHeadsEn[m - 1]);
         column.offset(-1, 0).setValue(fm::Value("Y" + std::to_string(j) + head));
         const std::string y = LocalRef(dataCopy.columns(j));
-        const std::string keep = "If((" + LocalRef(keys) + "=" + LocalRef(unique.cells(1, 1), RefForm::A1Relative) +
-                                 ")*(" + y + "<>\"\")," + y + ",";
-        column.resize(U, 1).setFormulaArrayEach(StatisticFormula(m, keep));
+        const std::string cond = FillWith(
+            r.Names(), kInGroup,
+            {{"Keys", LocalRef(keys)}, {"Key", LocalRef(unique.cells(1, 1), RefForm::A1Relative)}, {"Y", y}});
+        column.resize(U, 1).setFormulaArrayEach(StatisticFormula(m, cond, y));
       }
-    A.offset(1, G + K + 5).resize(1, 8 * K).setHorizontalAlignment(kHostCentre);
+    A.offset(1, G + K + 5).resize(1, 8 * K).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(A.offset(1, G + K + 5).resize(U + 1, 8 * K), true, true);
     r.Finish();
 
@@ -127,8 +141,6 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
               LineLook(o.WithSymbols));
     r.Draw(kYAxisChart, {corner.left(), corner.top(), 350, H}, byGroup.Specs());
     r.Draw(kYLegendChart, {corner.left(), corner.top() + H, 350, H}, byY.Specs());
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

@@ -13,6 +13,7 @@
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/format.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -21,6 +22,12 @@ namespace Dorn_ChartLineOneY_cpp {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
+
+// The chosen statistic's column in a label's block of {J} rows from {First}.
+constexpr std::string_view kStatRange = "=Offset({First},,Match({Selector},{Heads},0)-1,{J},1)";
+constexpr std::string_view kCopyOf = "={Cell}";
+// A row of group {Group} and label {Label} with a value in {Y}.
+constexpr std::string_view kInGroupAndLabel = "({Groups}={Group})*({Labels}={Label})*({Y}<>\"\")";
 
 constexpr ReportCell kLabelHead[] = {LabelCell(0, 0, {"标签{i}", "Label {i}"})};
 constexpr ReportCell kKeysHead[] = {
@@ -78,8 +85,11 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
     // StatRng_t: the chosen statistic's column in label t's block of J rows.
     for (std::int32_t t = 1; t <= I; ++t)
       r.DefineName("StatRng_" + std::to_string(t),
-                   "=Offset(" + LocalRef(A.offset((t - 1) * J + 2, C + 9)) + ",,Match(" + LocalRef(selector) + "," +
-                       LocalRef(heads) + ",0)-1," + std::to_string(J) + ",1)");
+                   FillWith(r.Names(), kStatRange,
+                            {{"First", LocalRef(A.offset((t - 1) * J + 2, C + 9))},
+                             {"Selector", LocalRef(selector)},
+                             {"Heads", LocalRef(heads)},
+                             {"J", std::to_string(J)}}));
     if (!r.Begin(static_cast<std::int32_t>(height), C + 17)) return false;
 
     // The copy.
@@ -87,7 +97,7 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
     r.Write(kGroupHead, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
     r.Write(kLabelHead, A.offset(1, G), {.count = L, .stepRows = 0, .stepCols = 1});
     A.offset(1, C).setValue(fm::Value(std::string("Y")));
-    A.offset(1, 0).resize(1, C + 1).setHorizontalAlignment(kHostCentre);
+    A.offset(1, 0).resize(1, C + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     PasteValues(*group, groupCopy);
     PasteValues(*label, labelCopy);
     PasteValues(*y, yCopy);
@@ -109,19 +119,24 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
     selector.font().setColor(platform::sheet::rgb(0, 0, 255));
     const auto& names = lang == kLangChinese ? kLineStatsZh : kLineStatsEn;
     for (std::int32_t m = 0; m < 8; ++m) heads.cells(1, m + 1).setValue(fm::Value(std::string(names[m])));
-    A.offset(1, C + 7).resize(1, 10).setHorizontalAlignment(kHostCentre);
+    A.offset(1, C + 7).resize(1, 10).setHorizontalAlignment(platform::xl::xlHAlignCenter);
     const std::int32_t P = I * J;
     for (std::int32_t t = 1; t <= I; ++t)
       for (std::int32_t s = 1; s <= J; ++s) {
         Range row = table.offset((t - 1) * J + s + 1, 0);
-        row.setFormula("=" + LocalRef(uniqueGroups.cells(s, 1), RefForm::A1Relative));
-        row.offset(0, 1).setFormula("=" + LocalRef(uniqueLabels.cells(t, 1), RefForm::A1Relative));
+        row.setFormula(FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueGroups.cells(s, 1), RefForm::A1Relative)}}));
+        row.offset(0, 1).setFormula(
+            FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueLabels.cells(t, 1), RefForm::A1Relative)}}));
       }
     Range first = table.offset(2, 0);
-    const std::string keep = "If((" + LocalRef(allGroups) + "=" + LocalRef(first, RefForm::A1Relative) + ")*(" +
-                             LocalRef(allLabels) + "=" + LocalRef(first.offset(0, 1), RefForm::A1Relative) + ")*(" +
-                             LocalRef(yCopy) + "<>\"\")," + LocalRef(yCopy) + ",";
-    for (std::int32_t m = 1; m <= 8; ++m) first.offset(0, m + 1).resize(P, 1).setFormulaArrayEach(StatisticFormula(m, keep));
+    const std::string cond = FillWith(r.Names(), kInGroupAndLabel,
+                                      {{"Groups", LocalRef(allGroups)},
+                                       {"Group", LocalRef(first, RefForm::A1Relative)},
+                                       {"Labels", LocalRef(allLabels)},
+                                       {"Label", LocalRef(first.offset(0, 1), RefForm::A1Relative)},
+                                       {"Y", LocalRef(yCopy)}});
+    for (std::int32_t m = 1; m <= 8; ++m)
+      first.offset(0, m + 1).resize(P, 1).setFormulaArrayEach(StatisticFormula(m, cond, LocalRef(yCopy)));
     DrawTableGrid(table.offset(1, 0).resize(P + 1, 10), true, true);
     r.Finish();
 
@@ -132,8 +147,6 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
                  LineLook(o.WithSymbols));
     Range corner = table.offset(P + 3, 0);
     r.Draw(kLineChart, {corner.left(), corner.top(), 350, ChartHeight(A, 16)}, series.Specs());
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

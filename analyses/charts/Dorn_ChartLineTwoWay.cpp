@@ -11,6 +11,7 @@
 #include "core/Dorn_Func.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -39,7 +40,7 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
     Range T = A.offset(2, 0).resize(N, K);
     r.Write(kCopyHead, A);
     PasteValues(*data, T);
-    T.setHorizontalAlignment(kHostCentre);
+    T.setHorizontalAlignment(platform::xl::xlHAlignCenter);
     DrawTableGrid(T, true, true);
     r.Finish();
 
@@ -64,8 +65,6 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
     byRow.name = "TavoxStat_LineRowChart";
     r.Draw(byColumn, {corner.left(), corner.top(), 350, H}, columns.Specs());
     r.Draw(byRow, {corner.left(), corner.top() + H, 350, H}, rows.Specs());
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

@@ -19,8 +19,6 @@
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_Chart {
 
@@ -35,40 +33,46 @@ constexpr double kXYWidth = 250, kXYHeight = 155;     // the matrix of each Y ve
 constexpr ChartSpec kPairChart{.name = "", .type = ch::xlXYScatter, .title = "{Title}", .legend = ch::xlLegendPositionTop};
 constexpr ChartSpec kPairChartNoLegend{.name = "", .type = ch::xlXYScatter, .title = "{Title}"};
 
-// The notice of trendlines left out, added to `notice`.
-void TellUnfitted(std::string& notice, std::int32_t lang) {
-  notice += std::string(notice.empty() ? "" : "\n") +
-            std::string(Bilingual{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），未予添加。",
-                                  "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); they were left out."}
-                            .in(lang));
-}
+// The notice of trendlines left out.
+constexpr Bilingual kUnfitted{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），未予添加。",
+                              "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); they were left out."};
 
-// One chart of a grid: the series of every group over the names `yName` + "_" + k and
-// `xName` + "_" + k, named by the group's entry, with the trendline when asked; the category
-// axis's labels and line hidden unless `axisShown`. False in `fitted` where a trendline was
-// left out.
-void DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std::int32_t m, const std::string& name,
-                   const std::string& title, const ChartPlace& place, const std::string& yName,
-                   const std::string& xName, bool axisShown, bool& fitted) {
-  r.Names().Text("Title", title);
+// One chart of a grid: its name, title and place, the names its groups' series stand on
+// (group k's `yName` + "_" + k over `xName` + "_" + k), and whether its category axis shows
+// its labels and line.
+struct PairChart {
+  std::string name;
+  std::string title;
+  ChartPlace place;
+  std::string yName;
+  std::string xName;
+  bool axisShown;
+};
+
+// Draws a chart of a grid: the series of every group of the m, named by the group's entry,
+// with the trendline when asked. False where a trendline was left out.
+bool DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std::int32_t m, const PairChart& p) {
+  r.Names().Text("Title", p.title);
   SeriesList series;
   for (std::int32_t k = 1; k <= m; ++k) {
     const std::string id = std::to_string(k);
-    series.Add(std::string_view(), "={" + yName + "_" + id + "}", "={" + xName + "_" + id + "}");
+    series.Add(std::string_view(), "={" + p.yName + "_" + id + "}", "={" + p.xName + "_" + id + "}");
   }
   ChartSpec spec = o.UseGroups ? kPairChart : kPairChartNoLegend;
-  spec.name = name;
-  ch::Chart& c = r.Draw(spec, place, series.Specs());
+  spec.name = p.name;
+  ch::Chart& c = r.Draw(spec, p.place, series.Specs());
   c.ChartTitle().Font().Size(r.Language() == kLangChinese ? 9 : 8);
-  if (!axisShown) {
+  if (!p.axisShown) {
     c.Axes(ch::xlCategory).TickLabelPosition(ch::xlTickLabelPositionNone);
     c.Axes(ch::xlCategory).Border().LineStyle(platform::xl::xlLineStyleNone);
   }
+  bool fitted = true;
   for (std::int32_t k = 1; k <= m; ++k) {
     ch::Series& s = c.SeriesCollection(k);
-    s.Name("=" + SheetRef(b.unique.cells(k, 1), RefForm::R1C1));
+    s.Name(FillWith(r.Names(), "={Entry}", {{"Entry", SheetRef(b.unique.cells(k, 1), RefForm::R1C1)}}));
     if (o.ShowRegLine && !AddFittedTrendline(s, TrendlineTypeOf(o.RegLineType), o.OrderPeriod)) fitted = false;
   }
+  return fitted;
 }
 
 // The names `prefix` + "_" + column + "_" + group over `columns` columns of the copy from
@@ -80,19 +84,18 @@ void DefineGroupNames(Report& r, const GroupedData& d, const std::string& prefix
   for (std::int32_t a = 1; a <= columns; ++a)
     for (std::int32_t k = 1; k <= d.m(); ++k)
       r.DefineName(prefix + "_" + std::to_string(a) + "_" + std::to_string(k),
-                   "=If(" + keys + "=" + LocalRef(A.offset(1 + k, d.W + 2)) + "," +
-                       LocalRef(A.offset(2, first + a - 1).resize(d.n, 1)) + ",#N/A)");
+                   FillWith(r.Names(), kGroupValues,
+                            {{"Keys", keys},
+                             {"Entry", LocalRef(A.offset(1 + k, d.W + 2))},
+                             {"Values", LocalRef(A.offset(2, first + a - 1).resize(d.n, 1))}}));
 }
 
 // The block of a matrix: the copies and the groups table.
 std::vector<BlockPart> MatrixBlock(const GroupedData& d) { return {{0, 0, d.n + 2, d.W + 3}}; }
 
-// The end of a grid's run: the anchor selected and what was left out told once.
-bool EndGrid(Report& r, std::string notice, bool fitted) {
-  r.Anchor().worksheet().activate();
-  r.Anchor().select();
-  if (!fitted) TellUnfitted(notice, r.Language());
-  if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
+// The end of a grid's run: the trendlines left out told once.
+bool EndGrid(Report& r, bool fitted) {
+  if (!fitted) r.Notice(kUnfitted);
   return true;
 }
 
@@ -128,18 +131,25 @@ bool ChartMatrix(const Range& DataRange, const MatrixOptions& o) {
     const Range& A = r.Anchor();
     const std::int32_t nY = d->k, m = d->m();
     const Range corner = A.offset(0, d->W + 3);
-    std::string notice;
-    if (m > kMaxSeries) notice = TooManySeriesNotice({"图的矩阵", "matrix of plots"}, m, r.Language());
+    if (m > kMaxSeries) {
+      r.Notice(TooManySeriesNotice({"图的矩阵", "matrix of plots"}, m, r.Language()));
+      return true;
+    }
     bool fitted = true;
-    for (std::int32_t i = 1; i < nY && notice.empty(); ++i)
+    for (std::int32_t i = 1; i < nY; ++i)
       for (std::int32_t j = i + 1; j <= nY; ++j) {
         const std::string I = std::to_string(i), J = std::to_string(j);
-        DrawPairChart(r, o, b, m, "TavoxStat_MatrixChartY" + I + "Y" + J, "Y" + I + " vs Y" + J,
-                      {corner.left() + (i - 1) * kCellWidth, A.top() + A.height() + (j - 2) * kCellHeight, kCellWidth,
-                       kCellHeight},
-                      "YG_" + J, "YG_" + I, j == nY, fitted);
+        fitted = DrawPairChart(r, o, b, m,
+                               {.name = "TavoxStat_MatrixChartY" + I + "Y" + J,
+                                .title = "Y" + I + " vs Y" + J,
+                                .place = {corner.left() + (i - 1) * kCellWidth,
+                                          A.top() + A.height() + (j - 2) * kCellHeight, kCellWidth, kCellHeight},
+                                .yName = "YG_" + J,
+                                .xName = "YG_" + I,
+                                .axisShown = j == nY}) &&
+                 fitted;
       }
-    return EndGrid(r, notice, fitted);
+    return EndGrid(r, fitted);
   });
 }
 
@@ -166,18 +176,25 @@ bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions
     r.Finish();
     const std::int32_t m = d->m();
     const Range corner = A.offset(0, d->W + 3);
-    std::string notice;
-    if (m > kMaxSeries) notice = TooManySeriesNotice({"矩阵图", "matrix plots"}, m, r.Language());
+    if (m > kMaxSeries) {
+      r.Notice(TooManySeriesNotice({"矩阵图", "matrix plots"}, m, r.Language()));
+      return true;
+    }
     bool fitted = true;
-    for (std::int32_t x = 1; x <= nX && notice.empty(); ++x)
+    for (std::int32_t x = 1; x <= nX; ++x)
       for (std::int32_t y = 1; y <= nY; ++y) {
         const std::string X = std::to_string(x), Y = std::to_string(y);
-        DrawPairChart(r, o, b, m, "TavoxStat_MatrixChartX" + X + "Y" + Y, "X" + X + " vs Y" + Y,
-                      {corner.left() + (x - 1) * kXYWidth, A.top() + A.height() + (y - 1) * kXYHeight, kXYWidth,
-                       kXYHeight},
-                      "YGrp_" + Y, "XGrp_" + X, y == nY, fitted);
+        fitted = DrawPairChart(r, o, b, m,
+                               {.name = "TavoxStat_MatrixChartX" + X + "Y" + Y,
+                                .title = "X" + X + " vs Y" + Y,
+                                .place = {corner.left() + (x - 1) * kXYWidth,
+                                          A.top() + A.height() + (y - 1) * kXYHeight, kXYWidth, kXYHeight},
+                                .yName = "YGrp_" + Y,
+                                .xName = "XGrp_" + X,
+                                .axisShown = y == nY}) &&
+                 fitted;
       }
-    return EndGrid(r, notice, fitted);
+    return EndGrid(r, fitted);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
 #include "platform/sheet/format.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -23,6 +24,21 @@ namespace Dorn_ChartPie_cpp {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace fm = platform::formula;
+
+// The chart's values and labels: the sorted columns with the order cell {Order} starting
+// with "1", else the sums and labels in the categories' order.
+constexpr std::string_view kPieSource = "=Offset({Sums},,If(Left({Order},1)=\"1\",1,0))";
+constexpr std::string_view kPieLabels = "=Offset({Labels},,If(Left({Order},1)=\"1\",3,0))";
+// The sum of category {Category} of the chosen group column {Chosen}; sum {U} of {Sums} in
+// the order {Descending} names; and the label of the sorted sum {Sum}: equal sums keep the
+// order of their categories, the j-th of equal sorted sums the j-th category with that sum.
+constexpr std::string_view kCategorySum =
+    "=If({Category}=\"\",\"\",Sum(If(({Chosen}={Category})*({Chosen}<>\"\"),{Data},\"\")))";
+constexpr std::string_view kSortedSum =
+    "=If(IsError(Small({Sums},Row({U}:{U}))),\"\",If(Left({Descending},1)=\"1\",Large({Sums},Row({U}:{U})),"
+    "Small({Sums},Row({U}:{U}))))";
+constexpr std::string_view kSortedLabel =
+    "=If({Sum}=\"\",\"\",Index({Labels},Small(If({Sums}={Sum},Row({Sums})-{Top},\"\"),CountIf({FirstSum}:{Sum},{Sum}))))";
 
 constexpr ReportCell kSumHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
@@ -63,8 +79,9 @@ bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOpti
       labels = A.offset(2, L + 7).resize(K, 1);
       sums = A.offset(2, L + 8).resize(K, 1);
       order = A.offset(2, L + 13);
-      r.DefineName("PieSource", "=Offset(" + LocalRef(*sums) + ",,If(Left(" + LocalRef(*order) + ",1)=\"1\",1,0))");
-      r.DefineName("PieLabels", "=Offset(" + LocalRef(*labels) + ",,If(Left(" + LocalRef(*order) + ",1)=\"1\",3,0))");
+      r.DefineName("PieSource", FillWith(r.Names(), kPieSource, {{"Sums", LocalRef(*sums)}, {"Order", LocalRef(*order)}}));
+      r.DefineName("PieLabels",
+                   FillWith(r.Names(), kPieLabels, {{"Labels", LocalRef(*labels)}, {"Order", LocalRef(*order)}}));
     };
     std::optional<CategoryData> d = PrepareCategoryTables(r, DataRange, GroupRange, [&](const CategoryData& d) {
       names(r.Anchor(), d.L, d.M());
@@ -79,26 +96,29 @@ bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOpti
     Range table = A.offset(0, L + 7), selector = table.offset(1, 1);
     r.Write(kSumHead, table);
     ListCell(selector, GroupLabel(1, lang), groupList);
-    selector.setHorizontalAlignment(kHostCentre);
+    selector.setHorizontalAlignment(platform::xl::xlHAlignCenter);
     Range settings = A.offset(0, L + 12);
     Range desc = settings.offset(3, 1);
-    const std::string chosen = "Offset(" + LocalRef(t.groupCopy.columns(1)) + ",,Match(" + LocalRef(selector) + "," +
-                               LocalRef(t.groupHead) + ",0)-1)";
-    const std::string S = LocalRef(*sums), top = std::to_string(sums->row() - 1);
+    const std::string chosen = ChosenGroupColumn(t, selector);
     for (std::int32_t u = 1; u <= K; ++u) {
       Range row = table.offset(u + 1, 0);
       row.setFormula(ChosenCategoryFormula(t, selector, u));
-      const std::string c = LocalRef(row, RefForm::A1Relative), k = "Row(" + std::to_string(u) + ":" + std::to_string(u) + ")";
-      row.offset(0, 1).setFormulaArray("=If(" + c + "=\"\",\"\",Sum(If((" + chosen + "=" + c + ")*(" + chosen +
-                                       "<>\"\")," + LocalRef(t.dataCopy) + ",\"\")))");
-      row.offset(0, 2).setFormula("=If(IsError(Small(" + S + "," + k + ")),\"\",If(Left(" + LocalRef(desc) +
-                                  ",1)=\"1\",Large(" + S + "," + k + "),Small(" + S + "," + k + ")))");
-      // Equal sums keep the order of their categories: the j-th of equal sorted sums is the
-      // j-th category with that sum.
-      const std::string v = LocalRef(row.offset(0, 2), RefForm::A1Relative);
-      row.offset(0, 3).setFormulaArray("=If(" + v + "=\"\",\"\",Index(" + LocalRef(*labels) + ",Small(If(" + S + "=" + v +
-                                       ",Row(" + S + ")-" + top + ",\"\"),CountIf(" + LocalRef(table.offset(2, 2)) + ":" +
-                                       v + "," + v + "))))");
+      const auto fill = [&](std::string_view tmpl) {
+        return FillWith(r.Names(), tmpl,
+                        {{"Category", LocalRef(row, RefForm::A1Relative)},
+                         {"Chosen", chosen},
+                         {"Data", LocalRef(t.dataCopy)},
+                         {"U", std::to_string(u)},
+                         {"Sums", LocalRef(*sums)},
+                         {"Descending", LocalRef(desc)},
+                         {"Sum", LocalRef(row.offset(0, 2), RefForm::A1Relative)},
+                         {"Labels", LocalRef(*labels)},
+                         {"Top", std::to_string(sums->row() - 1)},
+                         {"FirstSum", LocalRef(table.offset(2, 2))}});
+      };
+      row.offset(0, 1).setFormulaArray(fill(kCategorySum));
+      row.offset(0, 2).setFormula(fill(kSortedSum));
+      row.offset(0, 3).setFormulaArray(fill(kSortedLabel));
     }
     DrawTableGrid(table.offset(1, 0).resize(K + 1, 4), true, true);
     A.offset(0, L + 11).entireColumn().setColumnWidth(1);
@@ -132,8 +152,6 @@ bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOpti
     s.DataLabels().ShowCategoryName(o.LabelCategory);
     if (o.LabelPercent) s.DataLabels().NumberFormat("0.00%");
     pie.Legend().Position(ch::xlLegendPositionRight);
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

@@ -123,8 +123,6 @@ bool ChartProb(const Range& DataRange, const ProbOptions& o) {
     ch::Axis& values = chart.Axes(ch::xlValue, ch::xlPrimary);
     if (values.HasMajorGridlines()) values.MajorGridlines().Delete();
     values.CrossesAt(-4);
-    A.worksheet().activate();
-    A.select();
     return true;
   });
 }

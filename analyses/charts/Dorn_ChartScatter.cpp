@@ -22,8 +22,6 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/range.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_Chart {
 
@@ -161,7 +159,8 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
         const std::string entry = LocalRef(A.offset(1 + k, d.W + 2));
         for (std::int32_t c = 0; c < 2; ++c)
           r.DefineName((c ? "Y_" : "X_") + std::to_string(k),
-                       "=If(" + keys + "=" + entry + "," + LocalRef(A.offset(2, c).resize(d.n, 1)) + ",#N/A)");
+                       FillWith(r.Names(), kGroupValues,
+                                {{"Keys", keys}, {"Entry", entry}, {"Values", LocalRef(A.offset(2, c).resize(d.n, 1))}}));
       }
     };
     // The main block, and the regression section where it reaches below it (three rows a group).
@@ -209,11 +208,10 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
     r.Write(kAllPointsRows, table);
     unfitted |= !TrendStage{o, type, true}.Add(allChart.SeriesCollection(1), table.offset(17, 1), table.offset(18, 1));
 
-    std::string notice;
     ch::Chart* groupChart = nullptr;
     const std::int32_t references = (o.ShowXRef ? 1 : 0) + (o.ShowYRef ? 1 : 0);
     if (m + references > kMaxSeries) {
-      notice = TooManySeriesNotice({"分组散点图", "scatter chart by group"}, m + references, lang);
+      r.Notice(TooManySeriesNotice({"分组散点图", "scatter chart by group"}, m + references, lang));
     } else {
       SeriesList grouped;
       std::deque<std::string> seriesNames;
@@ -244,14 +242,9 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
       groupChart->Parent().Left(corner.left());
       groupChart->Parent().Top(corner.top() + kChartHeight);
     }
-    A.worksheet().activate();
-    A.select();
     if (unfitted)
-      notice += std::string(notice.empty() ? "" : "\n") +
-                std::string(Bilingual{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），其回归方程单元格留空。",
-                                      "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); their equation cells are left empty."}
-                                .in(lang));
-    if (!notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
+      r.Notice(Bilingual{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），其回归方程单元格留空。",
+                                      "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); their equation cells are left empty."});
     return true;
   });
 }

@@ -12,12 +12,8 @@
 
 namespace Dorn_Chart {
 
-// The statistic's formula over the rows that `test` selects of `data` (1 to 8: average,
-// count, sum, median, st. dev., min, max, sum of squares); empty for any other number.
-std::string GroupedStatistic(std::int32_t stat, const std::string& test, const std::string& data);
-
-// Writes the report and its charts; `stat` as above (0: the value cells stay empty),
-// `heading` the header of the cluster table's statistic column.
+// Writes the report and its charts; `stat` 1 to 8 as KeptStatistic takes it (0: the value
+// cells stay empty), `heading` the header of the cluster table's statistic column.
 bool WriteOneYReport(Dorn_Func::Report& r, const Dorn_Func::Range& DataRange, const Dorn_Func::Range& GroupRange,
                      std::int32_t stat, const std::string& heading);
 

@@ -14,6 +14,18 @@ std::span<const std::string_view> Items(std::int32_t lang) {
   return kStatItemsEn;
 }
 
+// The statistics over the kept values, 1 to 8.
+constexpr std::string_view kKept[] = {
+    "Sum(If({Cond},{Y},\"\"))/Count(If({Cond},{Y},\"\"))",
+    "Count(If({Cond},{Y},\"\"))",
+    "Sum(If({Cond},{Y},\"\"))",
+    "Median(If({Cond},{Y},\"\"))",
+    "StDev(If({Cond},{Y},\"\"))",
+    "Min(If({Cond},{Y},\"\"))",
+    "Max(If({Cond},{Y},\"\"))",
+    "Sum((If({Cond},{Y},0))^2)",
+};
+
 }  // namespace bar_statistic_cpp
 
 std::int32_t StatNumber(std::string_view item) {
@@ -40,6 +52,12 @@ std::string StatListSource(std::int32_t lang) {
   std::string list;
   for (std::size_t i = 0; i < 7; ++i) list += (i > 0 ? "," : "") + std::string(Items(lang)[i]);
   return list;
+}
+
+std::string KeptStatistic(std::int32_t stat, const std::string& cond, const std::string& y) {
+  using namespace bar_statistic_cpp;
+  if (stat < 1 || stat > 8) return {};
+  return Dorn_Func::FillWith(Dorn_Func::ReportNames(), kKept[stat - 1], {{"Cond", cond}, {"Y", y}});
 }
 
 bool IsStatItem(std::string_view text, std::int32_t lang) {

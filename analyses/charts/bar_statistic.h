@@ -22,6 +22,11 @@ std::string StatName(std::string_view item, std::int32_t lang);
 // The in-cell list of a statistic cell: items 1 to 7 joined by ",".
 std::string StatListSource(std::int32_t lang);
 
+// Statistic `stat` (1 to 8) of the values {Y} in the rows that the condition {Cond} keeps, as
+// a part of a formula: the other rows are "" to the first seven, 0 to the sum of squares.
+// Empty for any other number.
+std::string KeptStatistic(std::int32_t stat, const std::string& cond, const std::string& y);
+
 // Whether `text` is exactly one of the items of the language's list.
 bool IsStatItem(std::string_view text, std::int32_t lang);
 

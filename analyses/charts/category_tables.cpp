@@ -9,6 +9,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/worksheet.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -17,7 +18,6 @@ namespace {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
 
 // A category as the lists' exact MATCH tells categories apart: numbers by value, texts with
 // letter case ignored, a number never equal to a text; empty for an empty cell or text.
@@ -30,6 +30,38 @@ std::string CategoryKey(const fm::Value& v) {
   if (v.isBoolean()) return v.asBoolean() ? "bT" : "bF";
   if (v.isError()) return "e";
   return {};
+}
+
+// The number of categories in a list: its cells less its empty texts.
+constexpr std::string_view kListCount = "=CountA({List})-CountIf({List},\"\")";
+// The group column of the copy whose label is in {Selector}.
+constexpr std::string_view kChosenGroup = "Offset({Copy},,Match({Selector},{Heads},0)-1)";
+// Category {J} of the group {Selector} names, "" past its last.
+constexpr std::string_view kChosenCategory =
+    "=If(Row({J}:{J})<=VLookup({Selector},{Counts},2,False),Offset({Lists},Row({J}:{J})-1,Match({Selector},{ListHead},0)-1,),\"\")";
+// The number of categories of the group whose label is in {Label}.
+constexpr std::string_view kCategoryCount = "VLookup({Label},{Counts},2,False)";
+// Row {K}'s category of a group's {List} in the combinations like an odometer: {Divisor} the
+// number of combinations of the groups after it, {Count} its own number of categories.
+constexpr std::string_view kCombination = "=Offset({List},Mod(TRUNC((Row({K}:{K})-1)/{Divisor},0),{Count}),0,1,1)";
+// The k-th distinct value of {Keys} below the header row {Above}: a row whose value is first
+// found at its own place gives its sheet row, every other row the sheet's last row {Last}.
+constexpr std::string_view kDistinctPick =
+    "Small(If({Keys}=\"\",{Last},If(Match({Keys},{Keys},)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))";
+constexpr std::string_view kDistinctList = "=If({Pick}={Last},\"\",Index({Column}:{Column},{Pick}))";
+// A row in category {Category} of the group column {Column}; an empty cell is in none.
+constexpr std::string_view kCategoryTerm = "({Column}={Category})*({Column}<>\"\")";
+
+std::string CountOf(const CategoryTables& t, const Range& label) {
+  return FillWith(ReportNames(), kCategoryCount, {{"Label", LocalRef(label)}, {"Counts", LocalRef(t.countTable)}});
+}
+
+std::string Combination(const CategoryTables& t, const ComboGroup& group, std::int64_t k, const std::string& divisor) {
+  return FillWith(ReportNames(), kCombination,
+                  {{"List", LocalRef(t.lists.columns(group.group))},
+                   {"K", std::to_string(k)},
+                   {"Divisor", divisor},
+                   {"Count", CountOf(t, group.label)}});
 }
 
 constexpr ReportCell kCopyHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
@@ -117,7 +149,7 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   r.Write(kCopyHead, A);
   r.Write(kGroupLabel, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
   r.Write(kYLabel, A.offset(1, G), {.count = d.Y, .stepRows = 0, .stepCols = 1});
-  A.offset(1, 0).resize(1, L).setHorizontalAlignment(kHostCentre);
+  A.offset(1, 0).resize(1, L).setHorizontalAlignment(platform::xl::xlHAlignCenter);
   PasteValues(d.group, t.groupCopy);
   PasteValues(d.data, t.dataCopy);
   DrawTableGrid(A.offset(1, 0).resize(n + 1, L), true, true);
@@ -128,7 +160,7 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   r.Write(kGroupLabel, t.listHead, {.count = G, .stepRows = 0, .stepCols = 1});
   for (std::int32_t i = 1; i <= G; ++i)
     t.lists.columns(i).setFormulaArrayEach(DistinctListFormula(t.groupCopy.columns(i), A.row() + 1));
-  t.listHead.setHorizontalAlignment(kHostCentre);
+  t.listHead.setHorizontalAlignment(platform::xl::xlHAlignCenter);
   DrawTableGrid(A.offset(1, L + 1).resize(n + 1, G), true, true);
   A.offset(0, L + 3).entireColumn().setColumnWidth(1);
 
@@ -136,8 +168,7 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   r.Write(kCountsHead, A.offset(0, L + 4));
   for (std::int32_t i = 1; i <= G; ++i) {
     A.offset(i + 1, L + 4).setValue(fm::Value(GroupLabel(i, r.Language())));
-    const std::string U = LocalRef(t.lists.columns(i));
-    A.offset(i + 1, L + 5).setFormula("=CountA(" + U + ")-CountIf(" + U + ",\"\")");
+    A.offset(i + 1, L + 5).setFormula(FillWith(ReportNames(), kListCount, {{"List", LocalRef(t.lists.columns(i))}}));
   }
   for (std::size_t e = 0; e < extra.size(); ++e) {
     Range row = A.offset(G + 2 + static_cast<std::int32_t>(e), L + 4);
@@ -149,39 +180,40 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
   return t;
 }
 
+std::string ChosenGroupColumn(const CategoryTables& t, const Range& selector) {
+  return FillWith(ReportNames(), kChosenGroup,
+                  {{"Copy", LocalRef(t.groupCopy.columns(1))}, {"Selector", LocalRef(selector)}, {"Heads", LocalRef(t.groupHead)}});
+}
+
 std::string ChosenCategoryFormula(const CategoryTables& t, const Range& selector, std::int32_t j) {
-  const std::string row = "Row(" + std::to_string(j) + ":" + std::to_string(j) + ")";
-  const std::string S = LocalRef(selector);
-  return "=If(" + row + "<=VLookup(" + S + "," + LocalRef(t.countTable) + ",2,False),Offset(" +
-         LocalRef(t.lists.cells(1, 1)) + "," + row + "-1,Match(" + S + "," + LocalRef(t.listHead) + ",0)-1,),\"\")";
+  return FillWith(ReportNames(), kChosenCategory,
+                  {{"J", std::to_string(j)},
+                   {"Selector", LocalRef(selector)},
+                   {"Counts", LocalRef(t.countTable)},
+                   {"Lists", LocalRef(t.lists.cells(1, 1))},
+                   {"ListHead", LocalRef(t.listHead)}});
 }
 
 std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
                                std::int64_t k) {
-  auto count = [&](std::size_t i) { return "VLookup(" + LocalRef(groups[i].label) + "," + LocalRef(t.countTable) + ",2,False)"; };
   std::string divisor = "1";
   if (at + 1 < groups.size()) {
     divisor = "(";
-    for (std::size_t i = at + 1; i < groups.size(); ++i) divisor += (i > at + 1 ? "*" : "") + count(i);
+    for (std::size_t i = at + 1; i < groups.size(); ++i) divisor += (i > at + 1 ? "*" : "") + CountOf(t, groups[i].label);
     divisor += ")";
   }
-  const std::string K = std::to_string(k);
-  return "=Offset(" + LocalRef(t.lists.columns(groups[at].group)) + ",Mod(TRUNC((Row(" + K + ":" + K + ")-1)/" + divisor +
-         ",0)," + count(at) + "),0,1,1)";
+  return Combination(t, groups[at], k, divisor);
 }
 
 std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
                                std::int64_t k, const Range& afterLabel) {
-  auto count = [&](const Range& label) { return "VLookup(" + LocalRef(label) + "," + LocalRef(t.countTable) + ",2,False)"; };
-  std::string divisor = count(afterLabel);
+  std::string divisor = CountOf(t, afterLabel);
   if (at + 1 < groups.size()) {
     divisor = "(";
-    for (std::size_t i = at + 1; i < groups.size(); ++i) divisor += count(groups[i].label) + "*";
-    divisor += count(afterLabel) + ")";
+    for (std::size_t i = at + 1; i < groups.size(); ++i) divisor += CountOf(t, groups[i].label) + "*";
+    divisor += CountOf(t, afterLabel) + ")";
   }
-  const std::string K = std::to_string(k);
-  return "=Offset(" + LocalRef(t.lists.columns(groups[at].group)) + ",Mod(TRUNC((Row(" + K + ":" + K + ")-1)/" + divisor +
-         ",0)," + count(groups[at].label) + "),0,1,1)";
+  return Combination(t, groups[at], k, divisor);
 }
 
 std::string DistinctListFormula(const Range& keys, std::int32_t headerRow) {
@@ -189,17 +221,19 @@ std::string DistinctListFormula(const Range& keys, std::int32_t headerRow) {
   // (and an empty cell) the sheet's last row; the k-th smallest is the k-th category, and the
   // last row means the list has ended. The key cells go by their address rather than by a
   // name: the part every list cell computes alike is then computed once a recalculation.
-  const std::string last = std::to_string(fm::kMaxRows);
-  const std::string D = LocalRef(keys);
-  const std::string column = GetColumnLetters(keys, false);
-  const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" +
-                           std::to_string(headerRow) + ",Row(" + D + ")," + last + ")),Row(1:1))";
-  return "=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," + pick + "))";
+  return FillWith(ReportNames(), kDistinctList,
+                  {{"Pick", DistinctRowPick(keys, headerRow)},
+                   {"Last", std::to_string(fm::kMaxRows)},
+                   {"Column", GetColumnLetters(keys, false)}});
+}
+
+std::string DistinctRowPick(const Range& keys, std::int32_t headerRow) {
+  return FillWith(ReportNames(), kDistinctPick,
+                  {{"Keys", LocalRef(keys)}, {"Last", std::to_string(fm::kMaxRows)}, {"Above", std::to_string(headerRow)}});
 }
 
 std::string CategoryTerm(const Range& column, const std::string& category) {
-  const std::string G = LocalRef(column);
-  return "(" + G + "=" + category + ")*(" + G + "<>\"\")";
+  return FillWith(ReportNames(), kCategoryTerm, {{"Column", LocalRef(column)}, {"Category", category}});
 }
 
 }  // namespace Dorn_Chart

@@ -79,6 +79,9 @@ CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<c
 // The group label of grouping column i (from 1) in the report's language.
 std::string GroupLabel(std::int32_t i, std::int32_t lang);
 
+// The group column of the copy whose label `selector` holds, as a part of a formula.
+std::string ChosenGroupColumn(const CategoryTables& t, const Range& selector);
+
 // Row j (from 1) of a table of the categories of the group named in `selector`.
 std::string ChosenCategoryFormula(const CategoryTables& t, const Range& selector, std::int32_t j);
 
@@ -103,6 +106,9 @@ std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGro
 // value, the number 0 is one; the list ends in empty texts. `headerRow` is the sheet row just
 // above `keys` (from 1).
 std::string DistinctListFormula(const Range& keys, std::int32_t headerRow);
+// The part of it that picks the sheet row of the k-th distinct value (k the list row, by
+// Row(1:1)); the sheet's last row past the last value.
+std::string DistinctRowPick(const Range& keys, std::int32_t headerRow);
 
 // "(G = c)" for a grouping column and a category cell, an empty grouping cell matching none.
 std::string CategoryTerm(const Range& column, const std::string& category);

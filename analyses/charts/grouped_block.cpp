@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/formula/functions/common.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/application.h"
+#include "platform/common/xl_constants.h"
 
 namespace Dorn_Chart {
 
@@ -17,7 +19,6 @@ namespace {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr std::int32_t kHostCentre = -4108;
 
 // A cell's value as the host's "&" joins it.
 std::string JoinedText(const fm::Value& v) {
@@ -155,7 +156,7 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   if (d.group) PasteValues(*d.group, b.groupCopy);
   if (!d.group || !d.useGroups)
     b.groupCopy.columns(1).setValue(fm::Array(n, 1, fm::Value(std::string("A"))));
-  A.offset(1, 0).resize(1, W).setHorizontalAlignment(kHostCentre);
+  A.offset(1, 0).resize(1, W).setHorizontalAlignment(platform::xl::xlHAlignCenter);
   DrawTableGrid(A.offset(1, 0).resize(n + 1, W), true, true);
   A.offset(0, W).entireColumn().setColumnWidth(1);
 
@@ -167,15 +168,11 @@ GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
   // The distinct keys in order of first appearance: a row whose key is first found at its
   // own place gives its sheet row, every other row (and an empty key) the sheet's last row,
   // whose cell is empty; the i-th smallest of them is the i-th distinct key.
-  const std::string column = GetColumnLetters(b.all, false) + ":" + GetColumnLetters(b.all, false);
-  const std::string rows = std::to_string(A.row() + 1);
-  const std::string last = std::to_string(platform::formula::kMaxRows);
   // The key cells are named by their address, not by DS: the part every row computes alike is
   // then computed once a recalculation, and a later report's DS does not reach these cells.
-  const std::string keys = LocalRef(b.all);
-  const std::string pick = "Small(If(" + keys + "=\"\"," + last + ",If(Match(" + keys + "," + keys + ",)=Row(" + keys +
-                           ")-" + rows + ",Row(" + keys + ")," + last + ")),Row(1:1))";
-  b.unique.setFormulaArrayEach("=If(Index(" + column + "," + pick + ")=0,\"\",Index(" + column + "," + pick + "))");
+  b.unique.setFormulaArrayEach(FillWith(r.Names(), "=If(Index({Column}:{Column},{Pick})=0,\"\",Index({Column}:{Column},{Pick}))",
+                                        {{"Column", GetColumnLetters(b.all, false)},
+                                         {"Pick", DistinctRowPick(b.all, A.row() + 1)}}));
   DrawTableGrid(A.offset(1, W + 1).resize(n + 1, 2), true, true);
   A.offset(0, W + 3).entireColumn().setColumnWidth(1);
   return b;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/report_run.h"
@@ -66,6 +67,10 @@ struct DataPart {
 std::optional<GroupedData> PrepareGroupedReport(Report& r, std::span<const DataPart> data,
                                                 const std::optional<Range>& GroupRange, bool UseGroups,
                                                 const BlockRule& block, const NameRule& names = {});
+
+// A sheet-level name of one group's values: column {Values} in the rows whose key in {Keys}
+// is the group's entry {Entry}, #N/A elsewhere, so a chart series of it shows that group only.
+inline constexpr std::string_view kGroupValues = "=If({Keys}={Entry},{Values},#N/A)";
 
 // What WriteGroupedDataBlock leaves for the engine's own tables.
 struct GroupedBlock {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "analyses/charts/bar_statistic.h"
+#include "analyses/charts/category_tables.h"
 #include "analyses/charts/chart_shared.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/constants.h"
@@ -30,18 +32,8 @@ std::string QuotedStatisticList(std::int32_t lang) {
   return list;
 }
 
-std::string StatisticFormula(std::int32_t m, const std::string& keep) {
-  const std::string X = keep + "\"\")";
-  switch (m) {
-    case 1: return "=Sum(" + X + ")/Count(" + X + ")";
-    case 2: return "=Count(" + X + ")";
-    case 3: return "=Sum(" + X + ")";
-    case 4: return "=Median(" + X + ")";
-    case 5: return "=StDev(" + X + ")";
-    case 6: return "=Min(" + X + ")";
-    case 7: return "=Max(" + X + ")";
-    default: return "=Sum((" + keep + "0))^2)";
-  }
+std::string StatisticFormula(std::int32_t m, const std::string& cond, const std::string& y) {
+  return Dorn_Func::FillWith(Dorn_Func::ReportNames(), "={Statistic}", {{"Statistic", KeptStatistic(m, cond, y)}});
 }
 
 std::string KeyFormula(const Range& cells) {
@@ -49,24 +41,19 @@ std::string KeyFormula(const Range& cells) {
   std::string empty, joined;
   for (std::int32_t i = 1; i <= G; ++i) {
     const std::string c = LocalRef(cells.cells(1, i), RefForm::A1Relative);
-    empty += (i > 1 ? "," : "") + c + "=\"\"";
-    joined += (i > 1 ? "&\"|\"&" : "") + c;
+    if (i > 1) {
+      empty += ',';
+      joined += R"(&"|"&)";
+    }
+    empty += Dorn_Func::FillWith(Dorn_Func::ReportNames(), R"({Cell}="")", {{"Cell", c}});
+    joined += c;
   }
-  if (G == 1) return "=If(" + empty + ",\"\"," + joined + ")";
-  return "=If(Or(" + empty + "),\"\"," + joined + ")";
+  return Dorn_Func::FillWith(Dorn_Func::ReportNames(), G == 1 ? R"(=If({Empty},"",{Joined}))" : R"(=If(Or({Empty}),"",{Joined}))",
+                             {{"Empty", empty}, {"Joined", joined}});
 }
 
 void WriteDistinctKeys(const Range& keys, Range list) {
-  // A row whose key is first found at its own place gives its sheet row, every other row (and
-  // an empty key) the sheet's last row; the k-th smallest is the k-th key. The keys by their
-  // address: the part every list cell computes alike is then computed once a recalculation.
-  const std::string last = std::to_string(fm::kMaxRows);
-  const std::string above = std::to_string(keys.row() - 1);
-  const std::string D = LocalRef(keys);
-  const std::string column = Dorn_Func::GetColumnLetters(keys, false);
-  const std::string pick = "Small(If(" + D + "=\"\"," + last + ",If(Match(" + D + "," + D + ",)=Row(" + D + ")-" + above +
-                           ",Row(" + D + ")," + last + ")),Row(1:1))";
-  list.setFormulaArrayEach("=If(" + pick + "=" + last + ",\"\",Index(" + column + ":" + column + "," + pick + "))");
+  list.setFormulaArrayEach(DistinctListFormula(keys, keys.row() - 1));
 }
 
 namespace line_shared_cpp {

@@ -28,9 +28,9 @@ std::string StatisticList(std::int32_t lang);
 // The same names quoted, as an array constant's items: "Average","Count",...
 std::string QuotedStatisticList(std::int32_t lang);
 
-// Statistic m (1 to 8) over the values a row's condition keeps: `keep` is "If(<cond>,<y>,"
-// without its last argument; the sum of squares counts the other rows as 0.
-std::string StatisticFormula(std::int32_t m, const std::string& keep);
+// Statistic m (1 to 8) of the values `y` in the rows the condition `cond` keeps, as a formula;
+// the sum of squares counts the other rows as 0.
+std::string StatisticFormula(std::int32_t m, const std::string& cond, const std::string& y);
 
 // The key of one row of `cells` (one row, one or more columns): the value itself for one
 // column; the texts joined by "|" for several, so "A","BC" and "AB","C" stay apart; the empty
@@ -50,9 +50,7 @@ std::vector<std::int32_t> DistinctKeyRows(const platform::formula::Array& values
 // diamond markers (in the line's colour) or none.
 Dorn_Func::SeriesLook LineLook(bool symbols);
 
-// The copy's heads: "Original Data" over it, "Group i" and "Y i" over its columns; the host's
-// centred alignment.
-inline constexpr std::int32_t kHostCentre = -4108;
+// The copy's heads: "Original Data" over it, "Group i" and "Y i" over its columns.
 inline constexpr Dorn_Func::ReportCell kCopyHead[] = {
     Dorn_Func::LabelCell(0, 0, {"原始数据", "Original Data"}, Dorn_Func::kBold)};
 inline constexpr Dorn_Func::ReportCell kGroupHead[] = {Dorn_Func::LabelCell(0, 0, {"组{i}", "Group {i}"})};

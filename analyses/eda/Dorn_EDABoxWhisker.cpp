@@ -19,8 +19,6 @@
 #include "platform/formula/value.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_EDA {
 
@@ -299,18 +297,15 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
 
     ReportNames& names = r.Names();
     const std::string all = std::to_string(k + 1);
-    std::string notices;
-    auto notice = [&](const std::string& text) { notices += (notices.empty() ? "" : "\n") + text; };
     auto position = [&](std::int32_t g, std::size_t chart) -> std::optional<Range> {
       auto it = positions.find(g);
       if (it == positions.end()) return std::nullopt;
       return it->second[chart];
     };
     if (!listedGroups.empty())
-      notice(std::string(Bilingual{"须线外的值太多，无法逐个写入图表的系列：已列在图表下方的单元格中，图表从这些单元格取值。",
-                                   "There are too many values beyond the whiskers to name them one by one in a chart's "
-                                   "series: they are listed in cells under the charts, and the charts read them there."}
-                             .in(r.Language())));
+      r.Notice(Bilingual{"须线外的值太多，无法逐个写入图表的系列：已列在图表下方的单元格中，图表从这些单元格取值。",
+                         "There are too many values beyond the whiskers to name them one by one in a chart's "
+                         "series: they are listed in cells under the charts, and the charts read them there."});
 
     SeriesList allData;
     AddBox(allData, names, groups[k], all, 1, kWholeData, false, !groups[k].beyond.empty(), position(k, 0));
@@ -330,7 +325,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     if (7 * k <= ch::SeriesCollection::kMaxSeries)
       LabelWhiskers(r.Draw(columnChart, {L, H, W, H}, columns.Specs()), k);
     else
-      notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
+      r.Notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
 
     // The columns as above and all data to their right.
     AddBox(columns, names, groups[k], all, 2 * k + 1, kWholeData, false, true, position(k, 1));
@@ -340,11 +335,8 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
                            {L, 2 * H, W, H}, columns.Specs()),
                     k + 1);
     else
-      notice(TooManySeriesNotice({"各列与全部数据的箱线图", "box plot of the columns beside all data"}, 7 * (k + 1),
+      r.Notice(TooManySeriesNotice({"各列与全部数据的箱线图", "box plot of the columns beside all data"}, 7 * (k + 1),
                                  r.Language()));
-    Anchor.worksheet().select();
-    Anchor.select();
-    if (!notices.empty()) platform::ui::current().msgBox(notices, platform::ui::vbOKOnly, "^_^");
     return true;
   });
 }

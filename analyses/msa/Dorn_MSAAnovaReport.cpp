@@ -24,8 +24,6 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_MSA {
 
@@ -410,10 +408,12 @@ void AnovaReport::NameCells() {
   names.Cell("Letters", TSpan(0, 3 * a + 7, 0, 4 * a + 6));
   // Appraiser by appraiser: Sum((readings - the appraiser's averages)^2), joined by "+".
   std::string terms;
-  for (std::int32_t j = 1; j <= a; ++j)
-    terms += std::string(j > 1 ? "+" : "") + "Sum((" +
-             LocalRef(ws_.range(Readings(1, j), Readings(p, j)), RefForm::A1Relative) + "-" +
-             LocalRef(TSpan(0, j - 1, p - 1, j - 1), RefForm::A1Relative) + ")^2)";
+  for (std::int32_t j = 1; j <= a; ++j) {
+    if (j > 1) terms += '+';
+    terms += FillWith(names, "Sum(({Readings}-{Averages})^2)",
+                      {{"Readings", LocalRef(ws_.range(Readings(1, j), Readings(p, j)), RefForm::A1Relative)},
+                       {"Averages", LocalRef(TSpan(0, j - 1, p - 1, j - 1), RefForm::A1Relative)}});
+  }
   names.Text("EquipmentTerms", terms);
   r_.Place(kParameters, P_);
   r_.Place(kIntermediate, P_);
@@ -528,11 +528,8 @@ void AnovaReport::DefineChartNames() {
   r_.DefineName("XHAxesMax", "=Offset({SubgroupsEnd},,,,2)");
   names.Cell("FirstPart", ws_.range("A6"));
   r_.DefineName("XHAxes", "=Offset({FirstPart},,,{PartsCell})");
-  for (std::int32_t j = 1; j <= L_.a; ++j) {
-    const std::string avg = "Avg" + std::to_string(j);
-    names.Cell(avg, T(0, j - 1));
-    r_.DefineName("Avg_" + std::to_string(j), "=Offset({" + avg + "},,,{PartsCell})");
-  }
+  for (std::int32_t j = 1; j <= L_.a; ++j)
+    r_.DefineName("Avg_" + std::to_string(j), FillWith(names, "=Offset({Average},,,{PartsCell})", {{"Average", LocalRef(T(0, j - 1))}}));
 }
 
 void AnovaReport::WriteAnovaTables() {
@@ -670,8 +667,7 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
   out.target = ws.range("A1");
   out.includeFormula = Options.IncludeFormula;
   out.language = UILanguage;
-  std::string notices;
-  const bool done = RunReport(out, [&](Report& r) {
+  return RunReport(out, [&](Report& r) {
     const StudyAreas areas = AreasOf(ws, L);
     if (!r.Data(ws.range(ws.cells(6, 2), ws.cells(L.LastDataRow(), L.LastDataColumn())), kAnovaRule)) return false;
     AnovaReport report(r, ws, L);
@@ -689,12 +685,10 @@ bool MSAAnova(const Range& DataRange, const MSAAnovaOptions& Options) {
     report.WriteAnovaTables();
     report.WriteVariation();
     r.CalculateNow();
-    notices = report.DrawCharts();
+    r.Notice(report.DrawCharts());
     r.Finish(false);
     return true;
   });
-  if (done && !notices.empty()) platform::ui::current().msgBox(notices, platform::ui::vbOKOnly, "^_^");
-  return done;
 }
 
 }  // namespace Dorn_MSA

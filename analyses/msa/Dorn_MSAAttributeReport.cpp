@@ -156,6 +156,33 @@ constexpr ReportCell kRates[] = {
 
 std::string Rel(const Range& r) { return LocalRef(r, RefForm::A1Relative); }
 
+// The formulas of the study's cells, over the names bound for each.
+std::string Filled(std::string_view tmpl, std::initializer_list<TextName> texts) {
+  return FillWith(ReportNames(), tmpl, texts);
+}
+// The terms joined by `separator`.
+std::string Joined(const std::vector<std::string>& terms, std::string_view separator) {
+  std::string out;
+  for (const std::string& t : terms) {
+    if (!out.empty()) out += separator;
+    out += t;
+  }
+  return out;
+}
+
+// Bayes' rule with the share of bad parts 2 Phi(-3): Pr(bad | called bad) from the counts
+// {BadBad} of {Bad} bad parts called bad and {GoodBad} of {Good} good ones; none without a bad
+// part, a good part or a part called bad ({CalledBad}).
+constexpr std::string_view kBadGivenCalledBad =
+    "=If(Or({Bad}=0,{Good}=0,{CalledBad}=0),\"\",(({BadBad}/{Bad})*NORMSDIST(-3)*2)/(({BadBad}/{Bad})*NORMSDIST(-3)*2+"
+    "{GoodBad}/{Good}*(1-NORMSDIST(-3)*2)))";
+// A trial's decisions {Trial} of {Called} against the reference {Ref} of {Is}, summed.
+constexpr std::string_view kAgainstReference = "Sum(({Trial}={Called})*({Ref}={Is}))";
+// Kappa from the observed and expected agreement.
+constexpr std::string_view kKappa = "=If({Pe}=1,\"\",({Po}-{Pe})/(1-{Pe}))";
+constexpr std::string_view kSumOf = "=Sum({Product})";
+constexpr std::string_view kEqual = "({A}={B})";
+
 class AttributeReport {
  public:
   AttributeReport(Report& r, sh::Worksheet& ws, const AttributeLayout& L, const Range& anchor)
@@ -249,7 +276,7 @@ void AttributeReport::KappaTable() {
     for (std::int32_t b = 1; b <= A; ++b) {
       Range value = Cell(k, a, 2 * b - 1);
       if (a == b) Same(value, "-");
-      else value.setFormula("=" + kappaCells_[std::min(a, b)][std::max(a, b)]);
+      else value.setFormula(Filled("={Kappa}", {{"Kappa", kappaCells_[std::min(a, b)][std::max(a, b)]}}));
       Put(kGrade, value.offset(0, 1), [&](ReportNames& n) { n.Cell("V", value); });
     }
   }
@@ -268,23 +295,26 @@ void AttributeReport::ReferenceBlocks() {
     Same(Cell(b, 3, 0), I);
     Text(Cell(b, 0, 3), {"Pr(不合格 | 判不合格)=", "Pr(bad | called bad)="});
     Cell(b, 0, 3).setHorizontalAlignment(sh::xlRight);
-    // Bayes' rule with the share of bad parts 2 Phi(-3); none without a bad part, a good part
-    // or a part the appraiser calls bad.
-    Cell(b, 0, 4).setFormula("=If(Or(" + C(7, 4) + "=0," + C(7, 5) + "=0," + C(3, 6) + R"(=0),"",(()" + C(3, 4) +
-                             "/" + C(7, 4) + ")*NORMSDIST(-3)*2)/((" + C(3, 4) + "/" + C(7, 4) + ")*NORMSDIST(-3)*2+" +
-                             C(3, 5) + "/" + C(7, 5) + "*(1-NORMSDIST(-3)*2)))");
+    Cell(b, 0, 4).setFormula(Filled(kBadGivenCalledBad, {{"Bad", C(7, 4)},
+                                                          {"Good", C(7, 5)},
+                                                          {"CalledBad", C(3, 6)},
+                                                          {"BadBad", C(3, 4)},
+                                                          {"GoodBad", C(3, 5)}}));
     Cell(b, 0, 4).setHorizontalAlignment(sh::xlLeft);
     Text(Cell(b, 1, 4), {"基准", "Ref"});
     // Every trial of the appraiser against the reference: T sums in each count.
-    std::string counts[4];
-    const char* pieces[4][2] = {{"=0)*(", "=0))+"}, {"=0)*(", "=1))+"}, {"=1)*(", "=0))+"}, {"=1)*(", "=1))+"}};
-    for (std::int32_t t = 1; t <= T; ++t)
-      for (std::int32_t n = 0; n < 4; ++n) counts[n] += "Sum((" + Rel(Trial(a, t)) + pieces[n][0] + R + pieces[n][1];
-    for (std::string& c : counts) c.pop_back();
-    Cell(b, 3, 4).setFormulaArray("=" + counts[0]);
-    Cell(b, 3, 5).setFormulaArray("=" + counts[1]);
-    Cell(b, 5, 4).setFormulaArray("=" + counts[2]);
-    Cell(b, 5, 5).setFormulaArray("=" + counts[3]);
+    // The counts by the appraiser's decision (row) and the reference (column).
+    const struct {
+      std::int32_t row, col;
+      const char* called;
+      const char* is;
+    } counts[] = {{3, 4, "0", "0"}, {3, 5, "0", "1"}, {5, 4, "1", "0"}, {5, 5, "1", "1"}};
+    for (const auto& c : counts) {
+      std::vector<std::string> sums;
+      for (std::int32_t t = 1; t <= T; ++t)
+        sums.push_back(Filled(kAgainstReference, {{"Trial", Rel(Trial(a, t))}, {"Called", c.called}, {"Ref", R}, {"Is", c.is}}));
+      Cell(b, c.row, c.col).setFormulaArray(Filled("={Sums}", {{"Sums", Joined(sums, "+")}}));
+    }
   }
 
   // The kappa of each appraiser against the reference, graded as the Kappa table grades.
@@ -294,8 +324,8 @@ void AttributeReport::ReferenceBlocks() {
   Same(e, "");
   Same(Cell(e, 1, 0), "Kappa");
   for (std::int32_t a = 1; a <= A; ++a) {
-    const std::string po = Rel(Cell(ReferenceBlock(a), 9, 1)), pe = Rel(Cell(ReferenceBlock(a), 9, 3));
-    Cell(e, 1, 2 * a - 1).setFormula("=If(" + pe + R"(=1,"",()" + po + "-" + pe + ")/(1-" + pe + "))");
+    Cell(e, 1, 2 * a - 1).setFormula(
+        Filled(kKappa, {{"Po", Rel(Cell(ReferenceBlock(a), 9, 1))}, {"Pe", Rel(Cell(ReferenceBlock(a), 9, 3))}}));
   }
   Block(e, 1, 0, 1, columns).interior().setColor(sh::rgb(255, 255, 0));
 }
@@ -321,29 +351,30 @@ void AttributeReport::Effectiveness(double Level) {
   // Each cell reads F3 itself, the parts count beside "Parts=".
   for (std::int32_t c = 1; c <= 2 * A; ++c) Cell(e, 6, c).setFormula("=F3");
   for (std::int32_t a = 1; a <= A; ++a) {
-    // Note 1: every pair of trials alike.
-    std::string within = "=Sum(";
+    // Note 1: every pair of trials alike (two trials: times 1, to count the pair as a number).
+    std::vector<std::string> within;
     for (std::int32_t j = 1; j <= T; ++j)
-      for (std::int32_t k = j + 1; k <= T; ++k)
-        within += "(" + Rel(Trial(a, j)) + "=" + Rel(Trial(a, k)) + (T <= 2 ? ")*1" : ")*");
-    if (within.back() == '*') within.pop_back();
-    Cell(e, 7, a).setFormulaArray(within + ")");
+      for (std::int32_t k = j + 1; k <= T; ++k) within.push_back(Filled(kEqual, {{"A", Rel(Trial(a, j))}, {"B", Rel(Trial(a, k))}}));
+    if (T == 2) within.push_back("1");
+    Cell(e, 7, a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(within, "*")}}));
     // Note 2: every trial equal to the reference.
-    std::string matched = "=Sum(";
-    for (std::int32_t t = 1; t <= T; ++t) matched += "(" + Rel(Trial(a, t)) + "=" + R + ")*";
-    matched.pop_back();
-    Cell(e, 7, A + a).setFormulaArray(matched + ")");
+    std::vector<std::string> matched;
+    for (std::int32_t t = 1; t <= T; ++t) matched.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", R}}));
+    Cell(e, 7, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(matched, "*")}}));
   }
   DrawTableGrid(Block(e, 8, A + 1, 3, A), true, true);
   for (std::int32_t a = 1; a <= A; ++a) {
-    std::string rejected = "=Sum(", accepted = "=Sum(";
+    // Every trial rejecting a good part (reference 1), and every trial accepting a bad one.
+    std::vector<std::string> rejected, accepted;
     for (std::int32_t t = 1; t <= T; ++t) {
-      rejected += "(" + Rel(Trial(a, t)) + "=0)*";
-      accepted += "(" + Rel(Trial(a, t)) + "=1)*";
+      rejected.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "0"}}));
+      accepted.push_back(Filled(kEqual, {{"A", Rel(Trial(a, t))}, {"B", "1"}}));
     }
-    Cell(e, 8, A + a).setFormulaArray(rejected + "(" + R + "=1))");
-    Cell(e, 9, A + a).setFormulaArray(accepted + "(" + R + "=0))");
-    Cell(e, 10, A + a).setFormula("=" + Rel(Cell(e, 6, A + a)) + "-" + Rel(Cell(e, 7, A + a)));
+    rejected.push_back(Filled(kEqual, {{"A", R}, {"B", "1"}}));
+    accepted.push_back(Filled(kEqual, {{"A", R}, {"B", "0"}}));
+    Cell(e, 8, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(rejected, "*")}}));
+    Cell(e, 9, A + a).setFormulaArray(Filled(kSumOf, {{"Product", Joined(accepted, "*")}}));
+    Cell(e, 10, A + a).setFormula(Filled("={Parts}-{Agreed}", {{"Parts", Rel(Cell(e, 6, A + a))}, {"Agreed", Rel(Cell(e, 7, A + a))}}));
   }
   r_.Write(kBounds, Cell(e, 11, 1),
            {.count = 2 * A,

@@ -100,8 +100,8 @@ Range LayOutAttributeMSASheet(sh::Worksheet& ws, const AttributeLayout& L, bool 
   // Part 1's code, filled down the parts: "+" when every decision is 1, "-" when every one is 0.
   const std::string R = LocalRef(ws.range(ws.cells(6, 2), ws.cells(6, T * A + 1)), RefForm::A1Relative);
   ws.range(ws.cells(6, width), ws.cells(N + 5, width))
-      .setFormula("=If(CountIf(" + R + ",1)=Count(" + R + "),\"+\",If(CountIf(" + R + ",0)=Count(" + R +
-                  "),\"-\",\"x\"))");
+      .setFormula(FillWith(ReportNames(), "=If(CountIf({Decisions},1)=Count({Decisions}),\"+\",If(CountIf({Decisions},0)=Count({Decisions}),\"-\",\"x\"))",
+                           {{"Decisions", R}}));
   ws.range(ws.cells(5, width), ws.cells(N + 5, width)).setHorizontalAlignment(sh::xlCenter);
 
   Range inputs = ws.range(ws.cells(6, 2), ws.cells(N + 5, T * A + 2));

@@ -17,8 +17,6 @@
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_MSA {
 
@@ -296,16 +294,16 @@ void WriteChartSources(Report& r, sh::Worksheet& ws, const GRRLayout& L, const R
   const std::int32_t averageRow = L.S() - 2;
   std::int32_t p = 0;
   for (std::int32_t k = 1; k <= L.n; ++k) {
-    const std::string partAverage = ws.cells(averageRow, L.PartColumn(k)).address();
+    const std::string partAverage = LocalRef(ws.cells(averageRow, L.PartColumn(k)));
     for (std::int32_t i = 1; i <= L.a; ++i)
       for (std::int32_t j = 1; j <= L.r; ++j, ++p) {
         xs.at(p, 0) = Value(double(L.n * k + (i - 1) * L.r + j));
         appraisers.at(p, 0) = Value(double(i));
         const std::string reading = LocalRef(ws.cells(L.BlockRow(i) + j - 1, L.PartColumn(k)), RefForm::A1Relative);
         Range plot = anchor.offset(p + 1, 3);
-        plot.setFormula("=If(" + reading + R"(="","",)" + reading + ")");
-        const std::string own = LocalRef(plot, RefForm::A1Relative);
-        plot.offset(0, 1).setFormula("=If(IsError(" + own + "-" + partAverage + R"(),"",)" + own + "-" + partAverage + ")");
+        plot.setFormula(FillWith(ReportNames(), R"(=If({Reading}="","",{Reading}))", {{"Reading", reading}}));
+        plot.offset(0, 1).setFormula(FillWith(ReportNames(), R"(=If(IsError({Own}-{PartAverage}),"",{Own}-{PartAverage}))",
+                                              {{"Own", LocalRef(plot, RefForm::A1Relative)}, {"PartAverage", partAverage}}));
       }
   }
   anchor.offset(1, 2).resize(count, 1).setValue(xs);
@@ -316,10 +314,12 @@ void WriteChartSources(Report& r, sh::Worksheet& ws, const GRRLayout& L, const R
 // The a(r + 2) + 5 sheet-level names the charts read, each an OFFSET from a fixed cell whose
 // extent follows the sheet's count cells.
 void DefineChartNames(Report& r, sh::Worksheet& ws, const GRRLayout& L, const Range& anchor) {
-  const std::string parts = "$E$3";
-  auto row = [&](std::int32_t sheetRow) { return "=Offset(" + ws.cells(sheetRow, 3).address() + ",,,," + parts + ")"; };
+  // The parts count in E3, the appraisers and trials in B3 and B4.
+  auto row = [&](std::int32_t sheetRow) {
+    return FillWith(ReportNames(), "=Offset({First},,,,$E$3)", {{"First", LocalRef(ws.cells(sheetRow, 3))}});
+  };
   auto column = [&](std::int32_t offset) {
-    return "=Offset(" + anchor.offset(1, offset).address() + ",,," + parts + "*$B$3*$B$4)";
+    return FillWith(ReportNames(), "=Offset({First},,,$E$3*$B$3*$B$4)", {{"First", LocalRef(anchor.offset(1, offset))}});
   };
   r.DefineName("XHAxes", row(4));
   for (std::int32_t i = 1; i <= L.a; ++i) {
@@ -359,8 +359,7 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
   out.includeFormula = Options.IncludeFormula;
   out.language = UILanguage;
   const std::int32_t lang = out.language;
-  std::string notice;
-  const bool done = RunReport(out, [&](Report& r) {
+  return RunReport(out, [&](Report& r) {
     const std::int32_t S = L.S(), n = L.n;
     const StudyAreas areas = AreasOf(ws, L);
     if (!r.Data(GRRReadings(ws, L), kGRRRule)) return false;
@@ -476,12 +475,10 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
     r.ClearCharts();
     GRRChartContext context{&ws, L, ws.range("A2:M2").width(), ws.range("A3").height(), anchor.address(), lang};
     DrawGRRStackedAverage(context);
-    notice = DrawGRRCharts(context);
+    r.Notice(DrawGRRCharts(context));
     r.Finish(false);
     return true;
   });
-  if (done && !notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
-  return done;
 }
 
 }  // namespace Dorn_MSA

@@ -94,8 +94,9 @@ Range LayOutGRRDataSheet(sh::Worksheet& ws, const GRRLayout& L, std::int32_t Dec
       // Part 1's average and range, copied as formulas to the other parts.
       const std::string trials = Relative(inputs.columns(1));
       Range average = ws.cells(f + L.r, 3), range = ws.cells(f + L.r + 1, 3);
-      average.setFormula(R"(=If(IsError(Average()" + trials + R"()),"",Average()" + trials + "))");
-      range.setFormula("=If(" + Relative(average) + R"(="" ,"",Max()" + trials + ")-Min(" + trials + "))");
+      average.setFormula(FillWith(ReportNames(), R"(=If(IsError(Average({Trials})),"",Average({Trials})))", {{"Trials", trials}}));
+      range.setFormula(FillWith(ReportNames(), R"(=If({Average}="" ,"",Max({Trials})-Min({Trials})))",
+                                {{"Average", Relative(average)}, {"Trials", trials}}));
       average.resize(2, 1).copy();
       average.offset(0, 1).resize(2, L.n - 1).pasteSpecial(sh::xlPasteFormulas);
     }

@@ -294,7 +294,9 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
     r.Write(kBiasLabel, biasTable, {.count = m});
     // Each bias is its measurement less its part's reference value (row fixed, column moving).
     Range firstBias = biasTable.offset(2, 4);
-    firstBias.setFormula("=" + Anchor.offset(8, 4).address(false, false) + "-" + Anchor.offset(4, 4).address(true, false));
+    firstBias.setFormula(FillWith(r.Names(), "={Measured}-{Reference}",
+                                  {{"Measured", LocalRef(Anchor.offset(8, 4), RefForm::A1Relative)},
+                                   {"Reference", LocalRef(Anchor.offset(4, 4), RefForm::A1RowAbsolute)}}));
     firstBias.copy(firstBias.resize(m, g));
     DrawTableGrid(biasTable.offset(1, 3).resize(m + 1, g + 1), true, true);
     Anchor.offset(0, g + 4).entireColumn().setColumnWidth(1);

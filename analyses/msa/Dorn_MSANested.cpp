@@ -471,14 +471,13 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
                           double Level) {
   const NestedLayout L{Trials, Appraisers, Parts};
   OutputOptions out;
-  out.target = DataRange;
+  // The report's first cell, selected at the end: two columns right of the data, in its first row.
+  const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
+  out.target = anchor;
   out.includeFormula = IncludeFormula;
   out.language = UILanguage;
-  std::string notice;
-  const bool done = RunReport(out, [&](Report& r) {
+  return RunReport(out, [&](Report& r) {
     sh::Worksheet& ws = DataRange.worksheet();
-    // Two columns right of the data, in its first row.
-    const Range anchor = DataRange.offset(0, DataRange.columns().count() + 1).resize(1, 1);
     const Range block = anchor.resize(L.ReportRows(), L.ReportColumns());
     if (!r.Data(DataRange.offset(1, 2).resize(L.Parts(), L.T), kNestedRule)) return false;
     const ReportArea study[] = {{.cells = block, .reportFont = false}};
@@ -489,13 +488,10 @@ bool WriteNestedGRRReport(const Range& DataRange, bool IncludeFormula, std::int3
     report.WriteTables(Tolerance, ProcessStdDev, Level);
     r.CalculateNow();
     block.columns().autoFit();  // before the charts, which are placed by the columns' widths
-    notice = report.DrawCharts();
+    r.Notice(report.DrawCharts());
     r.Finish(false);
-    anchor.select();  // the report's first cell, right of the data
     return true;
   });
-  if (done && !notice.empty()) platform::ui::current().msgBox(notice, platform::ui::vbOKOnly, "^_^");
-  return done;
 }
 
 }  // namespace Dorn_MSA

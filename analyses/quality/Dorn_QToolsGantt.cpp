@@ -210,8 +210,6 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
 
     const Range corner = A.offset(blockRows + 1, 0);
     FinishChart(r.Draw(kChart, {A.left(), corner.top(), 705, 438}), A.offset(2, 1).resize(n, 1));
-    r.Sheet().select();
-    A.select();
     return true;
   });
 }

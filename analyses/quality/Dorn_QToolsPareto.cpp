@@ -242,8 +242,6 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
       bar.Axes(ch::xlValue, ch::xlPrimary).HasMajorGridlines(false);
       ShowValues(bar);
     }
-    r.Sheet().select();
-    A.select();
     return true;
   });
 }

@@ -204,8 +204,6 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
     const double h = 20 * A.height();
     const Range corner = A.offset(0, c + 9);
     r.Draw(kChart, {corner.left(), corner.top(), h / kChartAspect, h}, series.Specs());
-    r.Sheet().select();
-    A.select();
     return true;
   });
 }

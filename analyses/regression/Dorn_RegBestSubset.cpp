@@ -17,8 +17,6 @@
 #include "core/Dorn_Func.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/ui.h"
 
 namespace Dorn_Regression {
 
@@ -128,14 +126,10 @@ bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions
     if (!obs) return false;
     const std::int32_t m = obs->n;
     if (!RegressorsUsable(r, NumbersOf(obs->y), MatrixOf(XByColumn(*obs, byColumn)), "X")) return false;
-    if (n > 7) {
-      const int answer = platform::ui::current().msgBox(
-          ByLang<std::string>(r.Language(), "X个数较多，将消耗较长时间，继续吗？",
-                              "Number of X variables is too large and need lots of time, are you sure to continue?"),
-          platform::ui::vbYesNoCancel | platform::ui::vbDefaultButton1,
-          ByLang<std::string>(r.Language(), "请确定", "Please Confirm"));
-      if (answer != platform::ui::vbYes) return false;
-    }
+    if (n > 7 && !r.Confirm({"X个数较多，将消耗较长时间，继续吗？",
+                             "Number of X variables is too large and need lots of time, are you sure to continue?"},
+                            {"请确定", "Please Confirm"}))
+      return false;
 
     const std::vector<std::vector<std::int32_t>> subsets = Subsets(n);
     const std::int32_t total = static_cast<std::int32_t>(subsets.size());

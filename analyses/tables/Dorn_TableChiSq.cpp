@@ -202,15 +202,18 @@ bool TableChiSqTest(const Range& DataRange, const ChiSqOptions& o) {
     calc.offset(1, 0).setValue(fm::Value(ByLang<std::string>(lang, "期望", "Expected")));
     WriteTableHeads(calc.offset(2, 0), rows, cols, lang);
     Range exp = calc.offset(3, 1).resize(rows, cols);
-    exp.setFormula("=SUM(" + LocalRef(obs.resize(1, cols), RefForm::A1ColumnAbsolute) + ")*SUM(" +
-                   LocalRef(obs.resize(rows, 1), RefForm::A1RowAbsolute) + ")/SUM(" + LocalRef(obs) + ")");
+    // Row total times column total over the grand total, filled over the table.
+    exp.setFormula(FillWith(names, "=SUM({Row})*SUM({Column})/SUM({Observed})",
+                            {{"Row", LocalRef(obs.resize(1, cols), RefForm::A1ColumnAbsolute)},
+                             {"Column", LocalRef(obs.resize(rows, 1), RefForm::A1RowAbsolute)},
+                             {"Observed", LocalRef(obs)}}));
     calc.offset(rows + 4, 0)
         .setValue(fm::Value(ByLang<std::string>(lang, "对卡方的贡献", "Contribution to Chi-Sq")));
     WriteTableHeads(calc.offset(rows + 5, 0), rows, cols, lang);
     Range contrib = calc.offset(rows + 6, 1).resize(rows, cols);
-    const std::string o1 = LocalRef(obs.resize(1, 1), RefForm::A1Relative),
-                      e1 = LocalRef(exp.resize(1, 1), RefForm::A1Relative);
-    contrib.setFormula("=(" + o1 + "-" + e1 + ")^2/" + e1);
+    contrib.setFormula(FillWith(names, "=({O}-{E})^2/{E}",
+                                {{"O", LocalRef(obs.resize(1, 1), RefForm::A1Relative)},
+                                 {"E", LocalRef(exp.resize(1, 1), RefForm::A1Relative)}}));
     A.offset(0, 2 * cols + 3).entireColumn().setColumnWidth(1);
 
     // The result.
@@ -284,8 +287,6 @@ bool TableChiSqGoodnessFit(const Range& CategoryRange, const Range& ObservedRang
     obsExp.SeriesCollection(1).HasDataLabels(true);
     obsExp.SeriesCollection(2).HasDataLabels(true);
     r.Draw(kContribChart, ColumnSlot(place, 1)).SeriesCollection(1).HasDataLabels(true);
-    A.worksheet().select();
-    A.select();
     return true;
   });
 }

@@ -66,9 +66,9 @@ bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& ou
     };
     WriteCells(looks, A, rep.Names(), lang);
     Range columnTotals = A.offset(r + 2, 1).resize(1, n + 1);
-    columnTotals.setFormula("=SUM(" + Rel(A.offset(2, 1).resize(r, 1)) + ")");
+    columnTotals.setFormula(FillWith(rep.Names(), "=SUM({Column})", {{"Column", Rel(A.offset(2, 1).resize(r, 1))}}));
     Range rowTotals = A.offset(2, n + 1).resize(r, 1);
-    rowTotals.setFormula("=SUM(" + Rel(A.offset(2, 1).resize(1, n)) + ")");
+    rowTotals.setFormula(FillWith(rep.Names(), "=SUM({Row})", {{"Row", Rel(A.offset(2, 1).resize(1, n))}}));
 
     // The three percentage tables: the datasheet copied whole, percentages over the copy.
     const Range sheet = A.offset(1, 0).resize(r + 2, n + 2);
@@ -78,8 +78,8 @@ bool TableContingency(const Range& DataRange, const Dorn_Func::OutputOptions& ou
       sheet.copy(A.offset(titleRow + 1, 0));
       return A.offset(titleRow + 2, 1);  // the copy's first count
     };
-    auto round = [](const std::string& part, const std::string& whole) {
-      return "=ROUND(" + part + "/" + whole + "*100,2)";
+    auto round = [&](const std::string& part, const std::string& whole) {
+      return FillWith(rep.Names(), "=ROUND({Part}/{Whole}*100,2)", {{"Part", part}, {"Whole", whole}});
     };
     const Range count = A.offset(2, 1);
     Range overall = percentages(r + 4, {"基于全体总数量的相依表", "Contingency Table Based on Overall Total"});

@@ -228,7 +228,8 @@ void WriteTwoWay(Report& r, const Range& at, std::int32_t k) {
     blockCounts += (b ? "," : "") + RowFixed(first);
     const std::string label = LocalRef(B);
     for (std::int32_t m = 0; m < 9; ++m)
-      B.offset(m, 1).setFormula("=IF(" + label + "=\"\",\"\",\"" + std::string(kItems[m].in(lang)) + "\")");
+      B.offset(m, 1).setFormula(
+          FillWith(names, "=IF({Label}=\"\",\"\",{Item})", {{"Label", label}, {"Item", TextLiteral(kItems[m].in(lang))}}));
     ReportNames block(&names);
     block.Cell("L", B);
     block.Text("H", RowFixed(head));

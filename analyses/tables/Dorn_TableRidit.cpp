@@ -95,13 +95,13 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     Bold(A.offset(4, c0));
     for (std::int32_t j = 1; j <= k; ++j) {
       Put(A.offset(5, k + 1 + j), column(j));
-      A.offset(6, k + 1 + j).setFormula("=SUM(" + Abs(Dcol(j)) + ")");
+      A.offset(6, k + 1 + j).setFormula(FillWith(rep.Names(), "=SUM({Column})", {{"Column", Abs(Dcol(j))}}));
     }
     Put(A.offset(5, 2 * k + 2), L("合计", "Total"));
     Centre(A.offset(5, c0).resize(1, k + 1));
     const Range totals = A.offset(6, c0).resize(1, k);
     Range grand = A.offset(6, 2 * k + 2);
-    grand.setFormula("=SUM(" + Abs(totals) + ")");
+    grand.setFormula(FillWith(rep.Names(), "=SUM({Totals})", {{"Totals", Abs(totals)}}));
     DrawTableGrid(A.offset(5, c0).resize(2, k + 1), true, true);
     auto total = [&](std::int32_t j) { return A.offset(6, k + 1 + j); };
 
@@ -114,14 +114,25 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     Centre(A.offset(9, c0).resize(1, 5));
     const Range std1 = A.offset(10, k + 3), stds = std1.resize(r, 1);
     if (standard) PasteValues(*standard, std1);
-    const std::string N = standard ? "SUM(" + Abs(stds) + ")" : Abs(grand);
+    // N: the standard group's total, or the grand total when the table is its own standard.
+    const std::string N =
+        standard ? FillWith(rep.Names(), "SUM({Standard})", {{"Standard", Abs(stds)}}) : Abs(grand);
     for (std::int32_t i = 1; i <= r; ++i) {
       const Range at = A.offset(9 + i, c0);
       Put(at, row(i));
-      if (!standard) at.offset(0, 1).setFormula("=SUM(" + Rel(D.offset(i - 1, 0).resize(1, k)) + ")");
-      at.offset(0, 2).setFormula("=" + Rel(at.offset(0, 1)) + "/2");
-      if (i > 1) at.offset(0, 3).setFormula("=" + Rel(at.offset(-1, 1)) + "+" + Rel(at.offset(-1, 3)));
-      at.offset(0, 4).setFormula("=SUM(" + Rel(at.offset(0, 2).resize(1, 2)) + ")/" + N);
+      const auto fill = [&](std::string_view tmpl) {
+        return FillWith(rep.Names(), tmpl,
+                        {{"Row", Rel(D.offset(i - 1, 0).resize(1, k))},
+                         {"F", Rel(at.offset(0, 1))},
+                         {"FAbove", Rel(at.offset(-1, 1))},
+                         {"CumAbove", Rel(at.offset(-1, 3))},
+                         {"HalfAndCum", Rel(at.offset(0, 2).resize(1, 2))},
+                         {"N", N}});
+      };
+      if (!standard) at.offset(0, 1).setFormula(fill("=SUM({Row})"));
+      at.offset(0, 2).setFormula(fill("={F}/2"));
+      if (i > 1) at.offset(0, 3).setFormula(fill("={FAbove}+{CumAbove}"));
+      at.offset(0, 4).setFormula(fill("=SUM({HalfAndCum})/{N}"));
     }
     Centre(A.offset(10, c0).resize(r, 1));
     DrawTableGrid(A.offset(9, c0).resize(r + 1, 5), true, true);
@@ -143,15 +154,27 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     for (std::int32_t s = 0; s < 5; ++s) Put(A.offset(t5 + 2 + s, c0), L(labels[s][0], labels[s][1]));
     Centre(A.offset(t5 + 2, c0).resize(5, 1));
     Range mean0 = A.offset(t5 + 2, k + 3);
-    mean0.setFormula("=SUMPRODUCT(" + Rel(ridits) + "," + Rel(stds) + ")/" + N);
+    mean0.setFormula(
+        FillWith(rep.Names(), "=SUMPRODUCT({Ridits},{Standard})/{N}", {{"Ridits", Rel(ridits)}, {"Standard", Rel(stds)}, {"N", N}}));
     for (std::int32_t j = 1; j <= k; ++j) {
       Range m = A.offset(t5 + 2, k + 3 + j);
-      m.setFormula("=SUMPRODUCT(" + Rel(Dcol(j)) + "," + Abs(ridits) + ")/" + Abs(total(j)));
-      m.offset(1, 0).setFormula("=NORMSINV(1-" + Level + "/2)/SQRT(" + Abs(total(j)) + "*12)");
-      m.offset(2, 0).setFormula("=" + Rel(m) + "+" + Rel(m.offset(1, 0)));
-      m.offset(3, 0).setFormula("=" + Rel(m) + "-" + Rel(m.offset(1, 0)));
-      m.offset(4, 0).setFormula("=IF(AND(" + Abs(mean0) + ">=" + Rel(m.offset(3, 0)) + "," + Abs(mean0) +
-                                "<=" + Rel(m.offset(2, 0)) + "),\"-\",\"*\")");
+      const auto fill = [&](std::string_view tmpl) {
+        return FillWith(rep.Names(), tmpl,
+                        {{"Column", Rel(Dcol(j))},
+                         {"Ridits", Abs(ridits)},
+                         {"Total", Abs(total(j))},
+                         {"Alpha", Level},
+                         {"Mean", Rel(m)},
+                         {"Half", Rel(m.offset(1, 0))},
+                         {"Upper", Rel(m.offset(2, 0))},
+                         {"Lower", Rel(m.offset(3, 0))},
+                         {"Mean0", Abs(mean0)}});
+      };
+      m.setFormula(fill("=SUMPRODUCT({Column},{Ridits})/{Total}"));
+      m.offset(1, 0).setFormula(fill("=NORMSINV(1-{Alpha}/2)/SQRT({Total}*12)"));
+      m.offset(2, 0).setFormula(fill("={Mean}+{Half}"));
+      m.offset(3, 0).setFormula(fill("={Mean}-{Half}"));
+      m.offset(4, 0).setFormula(fill("=IF(AND({Mean0}>={Lower},{Mean0}<={Upper}),\"-\",\"*\")"));
     }
     const Range marks = A.offset(t5 + 6, k + 4).resize(1, k);
     RedMark(marks);
@@ -166,21 +189,34 @@ bool TableRidit(const Range& DataRange, const std::optional<Range>& StdGroupRang
     Put(A.offset(t6 + 1, c0), L("零假设", "Null Hypothesis"));
     Put(A.offset(t6 + 1, c0 + 1), L("各列无区别", "Non-difference"));
     const std::string Cols = Abs(cols);
-    A.offset(t6 + 2, c0).setFormula("=IF(" + Cols + "=2,\"" + L("Z值", "Z Value") + "\",\"" +
-                                    L("卡方统计量", "Chi-Sq. Statistics") + "\")");
     Range stat = A.offset(t6 + 2, k + 3);
-    const std::string T1 = Abs(total(1)), T2 = Abs(total(2));
-    stat.setFormula("=IF(" + Cols + ">2,12*SUMPRODUCT(" + Rel(totals) + ",(" + Rel(means) + "-0.5)^2),(" +
-                    Abs(means.resize(1, 1)) + "-" + Abs(means.offset(0, 1).resize(1, 1)) + ")/((" + T1 + "+" + T2 +
-                    ")/(" + T1 + "*" + T2 + "*12))^0.5)");
-    Put(A.offset(t6 + 3, c0), L("p值", "P Value"));
     Range p = A.offset(t6 + 3, k + 3);
-    p.setFormula("=IF(" + Cols + ">2,CHIDIST(" + Abs(stat) + "," + Cols + "-1),(1-NORMSDIST(ABS(" + Abs(stat) +
-                 ")))*2)");
-    Put(A.offset(t6 + 4, c0), L("差异显著性", "Diffirence Significant"));
     Range decision = A.offset(t6 + 4, k + 3);
-    decision.setFormula("=IF(" + Abs(p) + "<" + Level + ",\"" + L("拒绝零假设", "Reject the null hypothesis") +
-                        "\",\"" + L("接受零假设", "Accept the null hypothesis") + "\")");
+    const auto fill = [&](std::string_view tmpl) {
+      return FillWith(rep.Names(), tmpl,
+                      {{"Cols", Cols},
+                       {"ZLabel", TextLiteral(L("Z值", "Z Value"))},
+                       {"ChiLabel", TextLiteral(L("卡方统计量", "Chi-Sq. Statistics"))},
+                       {"Totals", Rel(totals)},
+                       {"Means", Rel(means)},
+                       {"Mean1", Abs(means.resize(1, 1))},
+                       {"Mean2", Abs(means.offset(0, 1).resize(1, 1))},
+                       {"T1", Abs(total(1))},
+                       {"T2", Abs(total(2))},
+                       {"Stat", Abs(stat)},
+                       {"P", Abs(p)},
+                       {"Alpha", Level},
+                       {"Reject", TextLiteral(L("拒绝零假设", "Reject the null hypothesis"))},
+                       {"Accept", TextLiteral(L("接受零假设", "Accept the null hypothesis"))}});
+    };
+    A.offset(t6 + 2, c0).setFormula(fill("=IF({Cols}=2,{ZLabel},{ChiLabel})"));
+    // Two columns: Z of the difference of their mean ridits; more: the chi-square statistic.
+    stat.setFormula(
+        fill("=IF({Cols}>2,12*SUMPRODUCT({Totals},({Means}-0.5)^2),({Mean1}-{Mean2})/(({T1}+{T2})/({T1}*{T2}*12))^0.5)"));
+    Put(A.offset(t6 + 3, c0), L("p值", "P Value"));
+    p.setFormula(fill("=IF({Cols}>2,CHIDIST({Stat},{Cols}-1),(1-NORMSDIST(ABS({Stat})))*2)"));
+    Put(A.offset(t6 + 4, c0), L("差异显著性", "Diffirence Significant"));
+    decision.setFormula(fill("=IF({P}<{Alpha},{Reject},{Accept})"));
     RedMark(decision);
     DrawTableGrid(A.offset(t6 + 1, c0).resize(4, 2), true, true);
 

@@ -546,6 +546,61 @@ TEST_F(ReportRun, AnInputSheetIsLaidOutOnANewSheetAfterTheLast) {
 }
 
 // The notice of a chart left out past the series a chart can hold, in both languages.
+// The end of a run is the protocol's: the report's sheet and anchor (or the cell asked for)
+// selected after whatever the engine selected last, then its notices in one message; a run
+// that fails tells none, and one that never finished selects nothing of its own.
+TEST_F(ReportRun, TheRunEndsOnItsAnchorAndTellsItsNoticesOnce) {
+  book->worksheets().add();
+  sh::Worksheet& other = book->worksheets().item(2);
+  OutputOptions out;
+  out.target = at("C1");
+  out.language = kLangChinese;
+  auto body = [&](std::optional<Range> selectAtEnd, bool ok) {
+    return [&, selectAtEnd, ok](Report& r) {
+      r.Place(kMean, r.Anchor());
+      r.Names().Data("Data", at("A1:A4"));
+      if (!r.Begin(3, 2)) return false;
+      r.Write(kMean, r.Anchor());
+      r.Finish();
+      other.activate();  // as drawing a chart elsewhere would
+      other.range("B2").select();
+      r.Notice(Bilingual{"图一未绘制。", "Chart one is left out."});
+      r.Notice(std::string());
+      r.Notice(Bilingual{"图二未绘制。", "Chart two is left out."});
+      if (selectAtEnd) r.SelectAtEnd(*selectAtEnd);
+      return ok;
+    };
+  };
+  ASSERT_TRUE(RunReport(out, body(std::nullopt, true)));
+  EXPECT_EQ(app.activeSheet(), &sheet());
+  EXPECT_EQ(app.selection().address(), "$C$1");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages().back(), "图一未绘制。\n图二未绘制。");
+  EXPECT_EQ(ui.records().back().title, "^_^");
+
+  out.target = at("H1");
+  ASSERT_TRUE(RunReport(out, body(at("F3"), true)));
+  EXPECT_EQ(app.selection().address(), "$F$3");
+
+  out.target = at("H10");
+  const std::size_t before = ui.records().size();
+  EXPECT_FALSE(RunReport(out, body(std::nullopt, false)));
+  EXPECT_EQ(ui.records().size(), before);
+  EXPECT_EQ(app.activeSheet(), &other);
+}
+
+// A question before a long run: only Yes goes on.
+TEST_F(ReportRun, AQuestionOfTheRunGoesOnOnlyOnYes) {
+  OutputOptions out;
+  out.target = at("C1");
+  for (const char* answer : {"Yes", "No", "Cancel"}) {
+    ui.addAnswer(answer);
+    Report r(out);
+    EXPECT_EQ(r.Confirm({"继续吗？", "Go on?"}, {"请确定", "Please Confirm"}), std::string(answer) == "Yes") << answer;
+    EXPECT_EQ(ui.records().back().title, "Please Confirm");
+  }
+}
+
 TEST_F(ReportRun, TheNoticeOfAChartLeftOutPastTheSeriesLimit) {
   const Bilingual chart{"零件链图", "run chart by part"};
   EXPECT_EQ(TooManySeriesNotice(chart, 261, kLangEnglish),

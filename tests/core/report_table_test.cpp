@@ -46,6 +46,19 @@ TEST_F(ReportTable, FillReplacesNamesAndKeepsConstantsAndLiterals) {
   EXPECT_THROW(names.Fill("={~Max}", FillFor::Series), ReportError);
 }
 
+// A formula's own names stand for texts for that formula only, over the report's names; a text
+// the formula shows is a literal with its quotes doubled.
+TEST_F(ReportTable, AFormulasOwnNamesStandForTextsOverTheReports) {
+  ReportNames names;
+  names.Cell("Max", at("B19"));
+  names.Text("Y", "report");
+  EXPECT_EQ(FillWith(names, "=If({Y}>{Max},{Label},{Y})", {{"Y", "C$3"}, {"Label", TextLiteral(R"(Say "no")")}}),
+            R"(=If(C$3>$B$19,"Say ""no""",C$3))");
+  EXPECT_EQ(names.Fill("={Y}"), "=report");  // the report's own names are left as they were
+  EXPECT_EQ(TextLiteral(""), R"("")");
+  EXPECT_THROW(FillWith(names, "={Z}", {{"Y", "1"}}), ReportError);
+}
+
 TEST_F(ReportTable, ABadTemplateIsAProgrammingErrorNeverAText) {
   ReportNames names;
   names.Text("n", "5");
