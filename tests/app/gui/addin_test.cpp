@@ -228,20 +228,21 @@ TEST_F(AddinBench, DescriptiveStatisticsFromTheMenuToTheSavedWorkbook) {
 }
 
 // The menu item of `tag` retagged with a tag the add-in does not know, so that its click
-// reaches no dialog or action.
-QAction* unknownCommand(platform::cmdbars::CommandBars& bars, QMenu* menu, const std::string& tag) {
+// reaches no dialog or action; `menu` finds the menu again once the view has followed.
+QAction* unknownCommand(platform::cmdbars::CommandBars& bars, const std::function<QMenu*()>& menu,
+                        const std::string& tag) {
   platform::cmdbars::ControlPtr button = bars.item("Worksheet Menu Bar").findControl(
       {.type = platform::cmdbars::ControlType::Button, .tag = tag, .recursive = true});
   if (!button) return nullptr;
   button->setTag("ShowfrmNoSuchDialog");
   QCoreApplication::processEvents();
-  return commandAction(menu->actions(), "ShowfrmNoSuchDialog");
+  return commandAction(menu()->actions(), "ShowfrmNoSuchDialog");
 }
 
 // A menu click that reaches no command says so.
 TEST_F(AddinBench, ACommandThatReachesNothingSaysSo) {
   ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
-  QAction* item = unknownCommand(bench.bars, tavoMenu(), "ShowfrmDescStat");
+  QAction* item = unknownCommand(bench.bars, [&] { return tavoMenu(); }, "ShowfrmDescStat");
   ASSERT_NE(item, nullptr);
   Script script;
   script.add("the message", [] { return visibleMessageBox("no dialog or action") != nullptr; }, [] {
@@ -318,7 +319,7 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
 
   // A command that has no dialog behind it says so in Chinese.
   {
-    QAction* unknown = unknownCommand(bench.bars, tavoMenu("Tavo统计(&S)"), "ShowfrmDescGraphSummary");
+    QAction* unknown = unknownCommand(bench.bars, [&] { return tavoMenu("Tavo统计(&S)"); }, "ShowfrmDescGraphSummary");
     ASSERT_NE(unknown, nullptr);
     Script script;
     script.add("the message", [] { return visibleMessageBox("没有与之对应") != nullptr; }, [] {
