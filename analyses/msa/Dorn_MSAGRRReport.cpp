@@ -470,8 +470,6 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
     WriteChartSources(r, ws, L, anchor);
     ws.calculate();
     r.CalculateNow();
-    ws.select();
-    ws.range("A2").select();
     r.ClearCharts();
     GRRChartContext context{&ws, L, ws.range("A2:M2").width(), ws.range("A3").height(), anchor.address(), lang};
     DrawGRRStackedAverage(context);
