@@ -105,12 +105,23 @@ constexpr AnovaSource kSources[] = {
     TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"}),
 };
 
-// One block of the summary at `head` (its header row): the A levels across, a row per
-// position of B, the total row; names the cells and totals `cells` and `totals`.
-void WriteSummaryBlock(Report& r, const Range& head, Bilingual label, std::span<const ReportCell> cell,
-                       std::int32_t a, std::int32_t b, const std::function<Range(std::int32_t)>& aDesc,
-                       const std::function<Range(std::int32_t i, std::int32_t j)>& group, std::string_view cells,
-                       std::string_view totals) {
+// One block of the summary: its label and the statistic `cell` of each cell, the a levels of A
+// across (described by `aDesc`), a row per position of the b of B (the observations of the
+// cell `group(i, j)`), the total row; it names the cells and totals `cells` and `totals`.
+struct SummaryBlock {
+  Bilingual label;
+  std::span<const ReportCell> cell;
+  std::int32_t a;
+  std::int32_t b;
+  std::function<Range(std::int32_t)> aDesc;
+  std::function<Range(std::int32_t i, std::int32_t j)> group;
+  std::string_view cells;
+  std::string_view totals;
+};
+
+// The block with its header row at `head`.
+void WriteSummaryBlock(Report& r, const Range& head, const SummaryBlock& s) {
+  const auto& [label, cell, a, b, aDesc, group, cells, totals] = s;
   const std::int32_t lang = r.Language();
   PutText(head, std::string(label.zh), std::string(label.en), lang);
   head.setHorizontalAlignment(platform::xl::xlCenter);
@@ -185,10 +196,12 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
     PutText(at.offset(t + 17, 0), "因素A-因素B", "Factor A vs Factor B", lang);
     at.offset(t + 16, 0).resize(2, 1).font().setBold(true);
     const auto group = [&](std::int32_t i, std::int32_t j) { return values.offset((i * b + j) * c * rep, 0).resize(c * rep, 1); };
-    WriteSummaryBlock(r, at.offset(t + 18, 0), {"数据个数", "Count"}, kPositionCount, a, b, aDesc, group, "CountCells",
-                      "CountTotals");
-    WriteSummaryBlock(r, at.offset(t + b + 21, 0), {"总和", "Sum"}, kPositionSum, a, b, aDesc, group, "SumCells",
-                      "SumTotals");
+    WriteSummaryBlock(r, at.offset(t + 18, 0),
+                      {.label = {"数据个数", "Count"}, .cell = kPositionCount, .a = a, .b = b, .aDesc = aDesc,
+                       .group = group, .cells = "CountCells", .totals = "CountTotals"});
+    WriteSummaryBlock(r, at.offset(t + b + 21, 0),
+                      {.label = {"总和", "Sum"}, .cell = kPositionSum, .a = a, .b = b, .aDesc = aDesc, .group = group,
+                       .cells = "SumCells", .totals = "SumTotals"});
 
     r.Write(anova.Cells(), at.offset(q, 0));
     r.Write(kAnova, at.offset(q, 0));

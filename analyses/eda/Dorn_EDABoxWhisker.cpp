@@ -114,12 +114,22 @@ std::string Number(double x) {
 }
 std::string Pair(double a, double b) { return "={" + Number(a) + "," + Number(b) + "}"; }
 
-// The seven series of group `g`'s box at x = c (the seventh only when asked: a chart of one
-// box leaves it out when there is no point beyond the whiskers). `name` names the whisker
-// series; `emptyNames` gives the other six the empty name. `listedAt` is the column of the
-// points' positions at c where they are listed in cells.
-void AddBox(SeriesList& s, ReportNames& names, const Group& group, const std::string& g, double c,
-            Bilingual name, bool emptyNames, bool seventh, std::optional<Range> listedAt = {}) {
+// A box of a chart: the seven series of group `g`'s box at x = c (the seventh only when asked:
+// a chart of one box leaves it out when there is no point beyond the whiskers). `name` names
+// the whisker series; `emptyNames` gives the other six the empty name. `listedAt` is the
+// column of the points' positions at c where they are listed in cells.
+struct Box {
+  const Group& group;
+  std::string g;
+  double c;
+  Bilingual name;
+  bool emptyNames;
+  bool seventh;
+  std::optional<Range> listedAt;
+};
+
+void AddBox(SeriesList& s, ReportNames& names, const Box& box) {
+  const auto& [group, g, c, name, emptyNames, seventh, listedAt] = box;
   const std::string key = "G" + g + "_";
   const char* stats[] = {"Q1", "Median", "Q3", "LW", "UW"};
   for (int i = 0; i < 5; ++i)
@@ -308,7 +318,9 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
                          "series: they are listed in cells under the charts, and the charts read them there."});
 
     SeriesList allData;
-    AddBox(allData, names, groups[k], all, 1, kWholeData, false, !groups[k].beyond.empty(), position(k, 0));
+    AddBox(allData, names,
+           {.group = groups[k], .g = all, .c = 1, .name = kWholeData, .emptyNames = false,
+            .seventh = !groups[k].beyond.empty(), .listedAt = position(k, 0)});
     LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerAllChart", .type = ch::xlXYScatterLinesNoMarkers,
                           .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
                          {L, 0, W, H}, allData.Specs()),
@@ -318,8 +330,9 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     std::vector<std::string> columnNames;
     for (std::int32_t j = 1; j <= k; ++j) columnNames.push_back("=\"X" + std::to_string(j) + "\"");
     for (std::int32_t j = 1; j <= k; ++j)
-      AddBox(columns, names, groups[j - 1], std::to_string(j), 2 * j - 1, std::string_view(columnNames[j - 1]), true,
-             true, position(j - 1, 0));
+      AddBox(columns, names,
+             {.group = groups[j - 1], .g = std::to_string(j), .c = 2.0 * j - 1, .name = std::string_view(columnNames[j - 1]),
+              .emptyNames = true, .seventh = true, .listedAt = position(j - 1, 0)});
     const ChartSpec columnChart{.name = "TavoxStat_BoxWhiskerColumnChart", .type = ch::xlXYScatterLinesNoMarkers,
                                 .axes = kHideCategoryAxis, .categoryMajorUnit = 1};
     if (7 * k <= ch::SeriesCollection::kMaxSeries)
@@ -328,7 +341,9 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
       r.Notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
 
     // The columns as above and all data to their right.
-    AddBox(columns, names, groups[k], all, 2 * k + 1, kWholeData, false, true, position(k, 1));
+    AddBox(columns, names,
+           {.group = groups[k], .g = all, .c = 2.0 * k + 1, .name = kWholeData, .emptyNames = false, .seventh = true,
+            .listedAt = position(k, 1)});
     if (7 * (k + 1) <= ch::SeriesCollection::kMaxSeries)
       LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerColAllChart", .type = ch::xlXYScatterLinesNoMarkers,
                             .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
