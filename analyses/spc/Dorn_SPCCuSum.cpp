@@ -140,17 +140,25 @@ void WriteParameterHeads(Report& r, std::int32_t c, std::span<const Bilingual> h
 // A column whose first row differs from the rest (a recursion): `first` in row 4, `next` in
 // the rows below, its row names those of row 5 and `previous` naming what the row goes on
 // from, the last value above it or `start`.
-void WriteRecursion(Report& r, std::int32_t column, std::int32_t m, const ReportNames& row, std::string_view first,
-                    std::string_view next, std::string_view previous, std::string_view start,
-                    std::int32_t averageColumn) {
+struct Recursion {
+  std::int32_t column;
+  std::string_view first;
+  std::string_view next;
+  std::string_view previous;
+  std::string_view start;
+};
+
+// The recursion over m rows; `row` names the cells of row 4, {AV} the average of column
+// `averageColumn`.
+void WriteRecursion(Report& r, std::int32_t m, const ReportNames& row, std::int32_t averageColumn, const Recursion& c) {
   const Range& a = r.Anchor();
   if (m < 1) return;
-  Range(a.offset(4, column)).setFormula(row.Fill(first));
+  Range(a.offset(4, c.column)).setFormula(row.Fill(c.first));
   if (m < 2) return;
   ReportNames below(&r.Names());
   below.Text("AV", Relative(a.offset(5, averageColumn)));
-  below.Text(previous, LastAbove(below, a.offset(4, column), start));
-  Range(a.offset(5, column).resize(m - 1, 1)).setFormula(below.Fill(next));
+  below.Text(c.previous, LastAbove(below, a.offset(4, c.column), c.start));
+  Range(a.offset(5, c.column).resize(m - 1, 1)).setFormula(below.Fill(c.next));
 }
 
 // What both CuSum reports write before their own columns: the block and its σ0 rows, the
@@ -208,8 +216,10 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
     row.Text("AV", Relative(a.offset(4, L.average())));
     row.Text("Up", Relative(a.offset(4, sums)));
     row.Text("Lo", Relative(a.offset(4, sums + 1)));
-    WriteRecursion(r, sums, m, row, kFirstUpper, kNextUpper, "PrevUp", "{FIR}", L.average());
-    WriteRecursion(r, sums + 1, m, row, kFirstLower, kNextLower, "PrevLo", "-{FIR}", L.average());
+    WriteRecursion(r, m, row, L.average(),
+                   {.column = sums, .first = kFirstUpper, .next = kNextUpper, .previous = "PrevUp", .start = "{FIR}"});
+    WriteRecursion(r, m, row, L.average(),
+                   {.column = sums + 1, .first = kFirstLower, .next = kNextLower, .previous = "PrevLo", .start = "-{FIR}"});
     DrawTableGrid(a.offset(3, sums).resize(m + 1, 2), true, true);
 
     WriteSignalsAndLog(r, L, signal, row, kOneSidedMark);
@@ -263,7 +273,8 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     row.Text("C", Relative(a.offset(4, sums)));
     row.Text("Lo", Relative(a.offset(4, sums + 1)));
     row.Text("Up", Relative(a.offset(4, sums + 2)));
-    WriteRecursion(r, sums, m, row, kFirstSum, kNextSum, "PrevSum", "0", L.average());
+    WriteRecursion(r, m, row, L.average(),
+                   {.column = sums, .first = kFirstSum, .next = kNextSum, .previous = "PrevSum", .start = "0"});
     if (m > 0) {
       Range(a.offset(4, sums + 1).resize(m, 1)).setFormula(row.Fill(kLowerArm));
       Range(a.offset(4, sums + 2).resize(m, 1)).setFormula(row.Fill(kUpperArm));
