@@ -79,6 +79,8 @@ enum MenuCommand : int {
   kDeleteSheet = -23,
   kRenameSheet = -24,
   kFreezePanes = -25,
+  kHideSheet = -26,
+  kUnhideSheet = -27,
   kFind = -30,
 };
 
@@ -93,25 +95,39 @@ CommandState needsSheet(const sheet::Application& app) {
 
 // ---- the menus ----
 
-void nameBuiltInControlsInChinese(cmdbars::CommandBars& bars) {
-  static const std::pair<int, const char*> kCaptions[] = {
-      {kFileMenu, "文件(&F)"},       {kEditMenu, "编辑(&E)"},         {kViewMenu, "视图(&V)"},
-      {kInsertMenu, "插入(&I)"},     {kFormatMenu, "格式(&O)"},       {30007, "工具(&T)"},
-      {kDataMenu, "数据(&D)"},       {kWindowMenu, "窗口(&W)"},       {kHelpMenu, "帮助(&H)"},
-      {kNewButton, "新建(&N)"},      {kOpenButton, "打开(&O)..."},    {kSaveButton, "保存(&S)"},
-      {kPrintButton, "打印(&P)"},    {kPreviewButton, "打印预览(&V)"}, {kCutButton, "剪切(&T)"},
-      {kCopyButton, "复制(&C)"},     {kPasteButton, "粘贴(&P)"},      {kUndoButton, "撤消(&U)"},
-      {kRedoButton, "恢复(&R)"},     {kSortUpButton, "升序排序(&A)"}, {kSortDownButton, "降序排序(&D)"},
-      {kChartButton, "图表向导(&C)..."}, {kHelpButton, "TavoStat 帮助(&H)"},
+void nameBuiltInControls(cmdbars::CommandBars& bars, bool chinese) {
+  struct Caption {
+    int id;
+    const char* chinese;
+    const char* english;
   };
-  for (const auto& [id, caption] : kCaptions) {
-    // The tooltip is the caption without its access key "(&X)" and its dots.
+  static const Caption kCaptions[] = {
+      {kFileMenu, "文件(&F)", "&File"},         {kEditMenu, "编辑(&E)", "&Edit"},
+      {kViewMenu, "视图(&V)", "&View"},         {kInsertMenu, "插入(&I)", "&Insert"},
+      {kFormatMenu, "格式(&O)", "F&ormat"},     {30007, "工具(&T)", "&Tools"},
+      {kDataMenu, "数据(&D)", "&Data"},         {kWindowMenu, "窗口(&W)", "&Window"},
+      {kHelpMenu, "帮助(&H)", "&Help"},         {kNewButton, "新建(&N)", "&New"},
+      {kOpenButton, "打开(&O)...", "&Open..."}, {kSaveButton, "保存(&S)", "&Save"},
+      {kPrintButton, "打印(&P)", "&Print"},     {kPreviewButton, "打印预览(&V)", "Print Pre&view"},
+      {kCutButton, "剪切(&T)", "Cu&t"},         {kCopyButton, "复制(&C)", "&Copy"},
+      {kPasteButton, "粘贴(&P)", "&Paste"},     {kUndoButton, "撤消(&U)", "&Undo"},
+      {kRedoButton, "恢复(&R)", "&Redo"},       {kSortUpButton, "升序排序(&A)", "Sort &Ascending"},
+      {kSortDownButton, "降序排序(&D)", "Sort &Descending"},
+      {kChartButton, "图表向导(&C)...", "&Chart Wizard..."},
+      {kHelpButton, "TavoStat 帮助(&H)", "TavoStat &Help"},
+  };
+  for (const Caption& c : kCaptions) {
+    const std::string caption = chinese ? c.chinese : c.english;
+    // The tooltip is the caption without its access key; a Chinese one also without its dots.
     std::string tip = caption;
-    if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
-    if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
-    for (const cmdbars::ControlPtr& c : bars.findControls({.id = id})) {
-      c->setCaption(caption);
-      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(tip);
+    if (chinese) {
+      if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
+      if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
+    }
+    tip = cmdbars::captionWithoutAccessKeys(tip);
+    for (const cmdbars::ControlPtr& control : bars.findControls({.id = c.id})) {
+      if (control->caption() != caption) control->setCaption(caption);
+      if (control->type() == cmdbars::ControlType::Button && control->tooltipText() != tip) control->setTooltipText(tip);
     }
   }
 }
@@ -246,6 +262,9 @@ QMenu* Workbench::contextMenu(MenuArea where) {
     addCommand(menu, hostText("插入工作表(&I)", "&Insert Worksheet"), kInsertSheet);
     addCommand(menu, hostText("删除(&D)", "&Delete"), kDeleteSheet);
     addCommand(menu, hostText("重命名(&R)...", "&Rename..."), kRenameSheet);
+    menu->addSeparator();
+    addCommand(menu, hostText("隐藏(&H)", "&Hide"), kHideSheet);
+    addCommand(menu, hostText("取消隐藏(&U)...", "&Unhide..."), kUnhideSheet);
     return menu;
   }
   addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton);
@@ -308,10 +327,15 @@ CommandState Workbench::commandState(int id) const {
     case kFormatCells: case kColumnWidth: case kAutoFit: case kInsertColumns: case kDeleteRows:
     case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
       return needsSheet(*app_);
-    case kDeleteSheet:
+    case kDeleteSheet: case kHideSheet:
       if (!app_->activeSheet()) return needsSheet(*app_);
-      if (app_->activeWorkbook()->sheetList().size() > 1) return {};
+      if (tabSheets().size() > 1) return {};
       return {false, hostText("工作簿至少要含有一张可见的工作表", "A workbook must contain at least one visible worksheet")};
+    case kUnhideSheet:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      for (const auto& ws : app_->activeWorkbook()->sheetList())
+        if (ws->visible() == sheet::xlSheetHidden) return {};
+      return {false, hostText("没有隐藏的工作表", "No sheet is hidden")};
     case kPasteButton:
       if (!app_->activeSheet()) return needsSheet(*app_);
       if (view_->canPaste()) return {};
@@ -358,6 +382,8 @@ void Workbench::runCommand(int id) {
     case kDeleteSheet: deleteWorksheet(); break;
     case kRenameSheet: renameWorksheet(); break;
     case kFreezePanes: toggleFreezePanes(); break;
+    case kHideSheet: hideWorksheet(); break;
+    case kUnhideSheet: unhideWorksheet(); break;
     case kInsertSheet: insertWorksheet(); break;
     case kFormatCells: formatCells(); break;
     case kFind: showFind(*this); break;
