@@ -81,6 +81,7 @@ enum MenuCommand : int {
   kFreezePanes = -25,
   kHideSheet = -26,
   kUnhideSheet = -27,
+  kRowHeight = -28,
   kFind = -30,
 };
 
@@ -185,6 +186,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("删除工作表(&S)", "Delete &Sheet"), kDeleteSheet);
       menu->addSeparator();
       addCommand(menu, hostText("查找(&F)...", "&Find..."), kFind, QKeySequence::Find);
+      addChartList(menu);
       break;
     case kViewMenu: {
       QAction* bar = menu->addAction(hostText("编辑栏(&F)", "&Formula Bar"));
@@ -226,6 +228,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       break;
     case kFormatMenu:
       addCommand(menu, hostText("单元格数字格式(&E)...", "C&ells Number Format..."), kFormatCells);
+      addCommand(menu, hostText("行高(&H)...", "Row &Height..."), kRowHeight);
       addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
       addCommand(menu, hostText("自动调整列宽(&A)", "&AutoFit Column Width"), kAutoFit);
       addCommand(menu, hostText("重命名工作表(&R)...", "&Rename Sheet..."), kRenameSheet);
@@ -251,6 +254,26 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       break;
     default: break;
   }
+}
+
+void Workbench::addChartList(QMenu* menu) {
+  // The charts of the active sheet, each shown and selected from here wherever it lies.
+  QMenu* charts = menu->addMenu(hostText("转到图表(&G)", "&Go To Chart"));
+  charts->setObjectName(QStringLiteral("chartList"));
+  auto fill = [this, charts] {
+    charts->clear();
+    if (sheet::Worksheet* ws = app_->activeSheet())
+      for (const auto& obj : ws->chartObjects()) {
+        const QString name = qs(obj.Name());
+        charts->addAction(name, this, [this, name] {
+          view_->showChart(name);
+          view_->setFocus();
+        });
+      }
+    charts->menuAction()->setEnabled(!charts->isEmpty());
+  };
+  fill();
+  connect(menu, &QMenu::aboutToShow, charts, fill);
 }
 
 QMenu* Workbench::contextMenu(MenuArea where) {
@@ -291,6 +314,7 @@ QMenu* Workbench::contextMenu(MenuArea where) {
   menu->addSeparator();
   addCommand(menu, hostText("设置单元格格式(&F)...", "&Format Cells..."), kFormatCells);
   if (where == MenuArea::ColumnHeader) addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
+  if (where == MenuArea::RowHeader) addCommand(menu, hostText("行高(&R)...", "&Row Height..."), kRowHeight);
   return menu;
 }
 
@@ -324,7 +348,7 @@ CommandState Workbench::commandState(int id) const {
       return {false, hostText("没有打开的工作簿", "No workbook is open")};
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
-    case kFormatCells: case kColumnWidth: case kAutoFit: case kInsertColumns: case kDeleteRows:
+    case kFormatCells: case kColumnWidth: case kRowHeight: case kAutoFit: case kInsertColumns: case kDeleteRows:
     case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
       return needsSheet(*app_);
     case kDeleteSheet: case kHideSheet:
@@ -388,6 +412,7 @@ void Workbench::runCommand(int id) {
     case kFormatCells: formatCells(); break;
     case kFind: showFind(*this); break;
     case kColumnWidth: setColumnWidth(); break;
+    case kRowHeight: setRowHeight(); break;
     case kAutoFit: autoFitSelection(); break;
     case kHelpButton: showHelp(helpIndex()); break;
     case kAbout:
@@ -462,25 +487,6 @@ void Workbench::formatCells() {
                     [&] { sheet::Range(*app_, ws->id(), areas).setNumberFormat(code); });
 }
 
-namespace {
-
-// A change of column widths as one step of the history: the sheet's sizes before and after.
-void recordSizes(EditHistory& history, sheet::Application& app, sheet::Worksheet& ws, const QString& caption,
-                 const std::function<void()>& change) {
-  const platform::formula::SheetId id = ws.id();
-  sheet::SheetGeometry before = ws.geometry();
-  change();
-  sheet::SheetGeometry after = ws.geometry();
-  auto put = [&app, id](const sheet::SheetGeometry& sizes) {
-    sheet::Worksheet* sheet = app.sheetById(id);
-    if (!sheet) throw std::runtime_error("The sheet of this change is closed.");
-    sheet->geometry() = sizes;
-  };
-  history.push({caption, [put, before] { put(before); }, [put, after] { put(after); }});
-}
-
-}  // namespace
-
 void Workbench::setColumnWidth() {
   sheet::Worksheet* ws = app_->activeSheet();
   Area a = view_->selection().back();
@@ -489,15 +495,25 @@ void Workbench::setColumnWidth() {
                                          ws->geometry().columnWidth(a.col1), 0, sheet::SheetGeometry::kMaxColumnWidth, 2,
                                          &ok);
   if (!ok) return;
-  recordSizes(*history_, *app_, *ws, hostText("列宽", "Column Width"),
-              [&] { ws->geometry().setColumnWidth(a.col1, a.col2, width); });
+  view_->recordSizes(hostText("列宽", "Column Width"), [&] { ws->geometry().setColumnWidth(a.col1, a.col2, width); });
+  refreshFromModel();
+}
+
+void Workbench::setRowHeight() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  Area a = view_->selection().back();
+  bool ok = false;
+  double height = QInputDialog::getDouble(this, hostText("行高", "Row Height"), hostText("行高：", "Row height:"),
+                                          ws->geometry().rowHeight(a.row1), 0, sheet::SheetGeometry::kMaxRowHeight, 2, &ok);
+  if (!ok) return;
+  view_->recordSizes(hostText("行高", "Row Height"), [&] { ws->geometry().setRowHeight(a.row1, a.row2, height); });
   refreshFromModel();
 }
 
 void Workbench::autoFitSelection() {
   sheet::Worksheet* ws = app_->activeSheet();
   std::vector<Area> areas = view_->selection();
-  recordSizes(*history_, *app_, *ws, hostText("自动调整列宽", "AutoFit"), [&] {
+  view_->recordSizes(hostText("自动调整列宽", "AutoFit"), [&] {
     for (const Area& a : areas) {
       try {
         sheet::Range(*app_, ws->id(), {a}).entireColumn().autoFit();

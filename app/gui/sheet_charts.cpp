@@ -169,6 +169,19 @@ void SheetView::selectChart(const QString& name) {
   placeChartFrame();
 }
 
+bool SheetView::showChart(const QString& name) {
+  if (!sheet_) return false;
+  for (const auto& obj : sheet_->chartObjects()) {
+    if (qs(obj.Name()) != name) continue;
+    SheetPainter px(*sheet_, zoomPercent_ / 100.0);
+    scrollToTopLeft(rowAt(px.pixels(obj.Top())), columnAt(px.pixels(obj.Left())));
+    layoutCharts();
+    selectChart(name);
+    return true;
+  }
+  return false;
+}
+
 QRect SheetView::chartRect(double left, double top, double width, double height) const {
   SheetPainter px(*sheet_, zoomPercent_ / 100.0);
   return QRect(kRowHeaderWidth + px.pixels(left) - horizontalScrollBar()->value(),

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "app/gui/edit_history.h"
 #include "app/gui/host_text.h"
@@ -150,6 +151,29 @@ bool SheetView::applyEdit(const std::function<void()>& edit) {
   refresh();
   Q_EMIT contentsChanged();
   return true;
+}
+
+void SheetView::recordSizes(const QString& caption, const std::function<void()>& change) {
+  if (!sheet_) return;
+  const sheet::SheetGeometry before = sheet_->geometry();
+  change();
+  pushSizes(caption, before);
+  refresh();
+}
+
+void SheetView::pushSizes(const QString& caption, const sheet::SheetGeometry& before) {
+  sheet_->parent().setSaved(false);
+  Q_EMIT contentsChanged();
+  if (!history_) return;
+  const formula::SheetId id = sheet_->id();
+  sheet::Application& app = *app_;
+  auto put = [&app, id](const sheet::SheetGeometry& sizes) {
+    sheet::Worksheet* ws = app.sheetById(id);
+    if (!ws) throw std::runtime_error("The sheet of this change is closed.");
+    ws->geometry() = sizes;
+    ws->parent().setSaved(false);
+  };
+  history_->push({caption, [put, before] { put(before); }, [put, after = sheet_->geometry()] { put(after); }});
 }
 
 bool SheetView::recordEdit(const QString& caption, const std::vector<Area>& touched, const std::function<void()>& edit,

@@ -112,6 +112,8 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // A host item of a built-in menu that runs a command and follows its state.
   QAction* addCommand(class QMenu* menu, const QString& text, int id, const QKeySequence& keys = {});
   void updateStates();
+  // The Edit menu's list of the active sheet's charts.
+  void addChartList(class QMenu* menu);
   // The host's menus, buttons and Qt's own texts follow the language the add-in came to speak.
   void followLanguage();
   void busy(const std::function<void()>& work);
@@ -121,6 +123,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void showChartWizard();
   void formatCells();
   void setColumnWidth();
+  void setRowHeight();
   void autoFitSelection();
   void insertWorksheet();
   // Insert or delete the rows (columns) of the selection, as one step of the history.

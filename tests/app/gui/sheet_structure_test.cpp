@@ -296,6 +296,74 @@ TEST_F(SheetStructure, HiddenSheetsStayHiddenThroughAReopenAndComeBackFromTheTab
   EXPECT_EQ(ws().name(), "Hidden");
 }
 
+TEST_F(SheetStructure, HeaderBordersDragToSizeAndDoubleClickToFit) {
+  using Geometry = sheet::SheetGeometry;
+  const Geometry& sizes = ws().geometry();
+  auto columnBorder = [&](int col) {
+    return QPoint(view->cellRect(0, col).right() + 1, app::gui::SheetView::kColumnHeaderHeight / 2);
+  };
+  auto rowBorder = [&](int row) { return QPoint(app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).bottom() + 1); };
+  // The cursor says where a border can be dragged.
+  QTest::mouseMove(view->viewport(), columnBorder(1));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitHCursor);
+  QTest::mouseMove(view->viewport(), rowBorder(2));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitVCursor);
+  QTest::mouseMove(view->viewport(), columnHeader(1));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+  // Column B 64 pixels wider, at 100% and at 50% (where a screen pixel is two of the sheet's).
+  for (int zoom : {100, 50}) {
+    view->setZoom(zoom);
+    const double width = sizes.columnWidth(1);
+    const QPoint from = columnBorder(1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), from + QPoint(64 * zoom / 100, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from + QPoint(64 * zoom / 100, 0));
+    EXPECT_NEAR(sizes.columnWidth(1), width + 64 / 7.0, 0.01) << zoom;
+    EXPECT_EQ(view->selection().front().col1, 0) << "a drag at a border selects nothing";
+    EXPECT_FALSE(bench.app.activeWorkbook()->saved());
+    undo();
+    EXPECT_EQ(sizes.columnWidth(1), width) << zoom;
+  }
+  view->setZoom(100);
+
+  // Row 3 twenty pixels (15 points) taller; the step is redone.
+  const QPoint from = rowBorder(2);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(view->viewport(), from + QPoint(0, 20));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from + QPoint(0, 20));
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight + 15);
+  undo();
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight);
+  redo();
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight + 15);
+
+  // A double-click fits the column to its longest text.
+  ws().range("B2").setValue(Value("a rather long label in column B"));
+  view->refresh();
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, columnBorder(1));
+  EXPECT_GT(sizes.columnWidth(1), 25);
+  undo();
+  EXPECT_EQ(sizes.columnWidth(1), Geometry::kStandardWidth);
+
+  // Format offers Row Height beside Column Width.
+  Script script;
+  script.add("height", [] { return visibleTopLevel<QInputDialog>() != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>();
+    EXPECT_EQ(dialog->windowTitle(), "Row Height");
+    dialog->setDoubleValue(30);
+    dialog->accept();
+  });
+  script.start();
+  view->select({ws().id(), 4, 0, 5, 0}, 4, 0);
+  menuItem("F&ormat", "Row &Height...")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(sizes.rowHeight(4), 30);
+  EXPECT_EQ(sizes.rowHeight(5), 30);
+  undo();
+  EXPECT_EQ(sizes.rowHeight(5), Geometry::kStandardHeight);
+}
+
 TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
   view->select({ws().id(), 2, 1, 2, 1}, 2, 1);
   menuItem("&View", "Free&ze Panes")->trigger();
