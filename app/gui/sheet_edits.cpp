@@ -97,6 +97,17 @@ QString boundText(const formula::Value& v, const std::string& numberFormat) {
 QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const formula::CellRef& cell,
                     const std::string& numberFormat) {
   const sheet::ValidationRule& r = *rule.rule;
+  if (r.type == sheet::xlValidateList) {
+    // A list names its items, as many as read well in a box.
+    constexpr std::size_t kShown = 12;
+    const std::vector<formula::Value> items = sheet::listItems(app, rule, cell);
+    if (items.empty()) return {};
+    QStringList shown;
+    for (std::size_t i = 0; i < items.size() && i < kShown; ++i) shown << boundText(items[i], numberFormat);
+    if (items.size() > kShown) shown << QStringLiteral("…");
+    if (chineseMessages()) return QStringLiteral("允许的值：列表中的一项（") + shown.join(QStringLiteral("，")) + "）。";
+    return QStringLiteral("Allowed: one of the list (") + shown.join(QStringLiteral(", ")) + ").";
+  }
   const char* zhKind = nullptr;
   const char* enKind = nullptr;
   switch (r.type) {

@@ -195,12 +195,16 @@ TEST(Habits, TheValidationAlertSaysWhatTheCellTakesInTheMessagesLanguage) {
        "Allowed: a whole number greater than 3."},
       {"B5", "General", sheet::xlValidateTextLength, sheet::xlLessEqual, "5", "", "abcdefg", true,
        "允许的值：小于或等于 5 的文本长度。"},
+      {"B6", "General", sheet::xlValidateList, 0, "√,×", "", "abc", false, "Allowed: one of the list (√, ×)."},
+      {"B7", "General", sheet::xlValidateList, 0, "0.01,0.05,0.1", "", "abc", true, "允许的值：列表中的一项（0.01，0.05，0.1）。"},
   };
   ws.range("D1").setValue(Value(2.0));
   for (const Case& c : cases) {
     sheet::Range cell = ws.range(c.cell);
     cell.setNumberFormat(c.format);
-    cell.validation().add(c.type, sheet::xlValidAlertStop, c.op, std::string(c.formula1),
+    cell.validation().add(c.type, sheet::xlValidAlertStop,
+                          c.type == sheet::xlValidateList ? std::nullopt : std::optional<std::int32_t>(c.op),
+                          std::string(c.formula1),
                           *c.formula2 ? std::optional<std::string>(c.formula2) : std::nullopt);
     app::gui::setAddinChinese(c.chinese);
     QString text;
