@@ -119,6 +119,11 @@ QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const 
     default: return {};
   }
   auto [first, second] = sheet::ruleBounds(app, rule, cell);
+  // A number rule over the whole range of numbers takes any number.
+  constexpr double kAnyNumber = 1e307;
+  if (r.type == sheet::xlValidateDecimal && r.op == sheet::xlBetween && first.isNumber() && second.isNumber() &&
+      first.asNumber() <= -kAnyNumber && second.asNumber() >= kAnyNumber)
+    return chineseMessages() ? QStringLiteral("允许的值：数字。") : QStringLiteral("Allowed: a number.");
   const std::string format = r.type == sheet::xlValidateTextLength ? std::string("General") : numberFormat;
   const QString a = boundText(first, format), b = boundText(second, format);
   QString zh, en;

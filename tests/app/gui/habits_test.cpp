@@ -195,6 +195,8 @@ TEST(Habits, TheValidationAlertSaysWhatTheCellTakesInTheMessagesLanguage) {
        "Allowed: a whole number greater than 3."},
       {"B5", "General", sheet::xlValidateTextLength, sheet::xlLessEqual, "5", "", "abcdefg", true,
        "允许的值：小于或等于 5 的文本长度。"},
+      {"B8", "General", sheet::xlValidateDecimal, sheet::xlBetween, "-1E+307", "1E+307", "abc", false, "Allowed: a number."},
+      {"B9", "General", sheet::xlValidateDecimal, sheet::xlBetween, "-1E+307", "1E+307", "abc", true, "允许的值：数字。"},
       {"B6", "General", sheet::xlValidateList, 0, "√,×", "", "abc", false, "Allowed: one of the list (√, ×)."},
       {"B7", "General", sheet::xlValidateList, 0, "0.01,0.05,0.1", "", "abc", true, "允许的值：列表中的一项（0.01，0.05，0.1）。"},
   };
