@@ -287,20 +287,13 @@ void SheetView::layoutCharts() {
                            std::max(0, viewport()->height() - kColumnHeaderHeight));
   if (!sheet_) return;
   const QRect shown = chartLayer_->rect();
-  SheetPainter px(*sheet_, zoomPercent_ / 100.0);
-  // A chart whose corner lies in the frozen panes stays with them; one in the part that
-  // scrolls is seen only there, never over the frozen rows and columns.
-  const int fw = columnX(frozenColumns()), fh = rowY(frozenRows());
+  const QPoint layer(kRowHeaderWidth, kColumnHeaderHeight);
   std::size_t i = 0;
   for (const auto& obj : sheet_->chartObjects()) {
     if (!obj.Visible()) continue;
     if (i >= charts_.size()) break;
-    const int x = px.pixels(obj.Left()), y = px.pixels(obj.Top());
-    const bool frozenX = x < fw, frozenY = y < fh;
-    const QRect place(x - (frozenX ? 0 : horizontalScrollBar()->value()), y - (frozenY ? 0 : verticalScrollBar()->value()),
-                      px.pixels(obj.Width()), px.pixels(obj.Height()));
-    const QRect pane = QRect(QPoint(frozenX ? 0 : fw, frozenY ? 0 : fh), shown.bottomRight()) & shown;
-    const QRect seen = place & pane;
+    const QRect place = chartRect(obj.Left(), obj.Top(), obj.Width(), obj.Height()).translated(-layer);
+    const QRect seen = place & chartPane(obj.Left(), obj.Top()).translated(-layer) & shown;
     if (!sources_[i] && !seen.isEmpty()) buildChart(i, obj);
     if (ChartView* v = charts_[i]) {
       v->setGeometry(place);

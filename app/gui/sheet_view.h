@@ -186,8 +186,10 @@ class SheetView : public QAbstractScrollArea {
   // The input message and the list button of the active cell, placed or hidden.
   void showCellAids();
 
-  // A chart's rectangle (points) in viewport pixels.
+  // A chart's rectangle (points) in viewport pixels, and the part of the viewport where a chart
+  // with that top-left corner can be seen (beside or below the frozen panes, or in them).
   QRect chartRect(double left, double top, double width, double height) const;
+  QRect chartPane(double left, double top) const;
   void placeChartFrame();
   // A press on a chart or on a handle of the selected one starts a drag; false elsewhere.
   bool pressChart(QPoint at);
