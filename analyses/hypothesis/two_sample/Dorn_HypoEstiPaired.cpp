@@ -44,7 +44,7 @@ constexpr ReportCell kStatisticsRaw[] = {
 };
 constexpr ReportCell kStatisticsTyped[] = {
     InputCell(11, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(12, 1, "Mean", kPlain, kAnyNumber),
+    InputCell(12, 1, "Mean"),
     InputCell(13, 1, "StDev", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
 };
 // From ranges the t statistic is undefined, the empty text, for differences whose standard

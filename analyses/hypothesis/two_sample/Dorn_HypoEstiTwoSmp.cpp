@@ -54,8 +54,8 @@ constexpr ReportCell kStatisticsRaw[] = {
 constexpr ReportCell kStatisticsTyped[] = {
     InputCell(12, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
     InputCell(12, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "1"}),
-    InputCell(13, 1, "Mean1", kPlain, kAnyNumber),
-    InputCell(13, 2, "Mean2", kPlain, kAnyNumber),
+    InputCell(13, 1, "Mean1"),
+    InputCell(13, 2, "Mean2"),
     InputCell(14, 1, "StDev1", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
     InputCell(14, 2, "StDev2", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
 };
