@@ -131,11 +131,20 @@ void CommandBarView::rebuild() {
     a->deleteLater();
   }
 
-  // The add-in speaks the language its menu is captioned in; the host's messages follow it.
+  // The add-in speaks the language its menu is captioned in; the host's texts follow it.
   bool addinChinese = false;
+  if (cmdbars::CommandBar* bar = bars_->find(kMenuBarName))
+    for (const cmdbars::ControlPtr& c : bar->controls())
+      if (!c->builtIn() && isChineseText(qs(c->caption()))) addinChinese = true;
+  const bool wasChinese = chineseMessages();
+  setAddinChinese(addinChinese);
+  if (chineseMessages() != wasChinese) {
+    Q_EMIT languageChanged();
+    // What the change renamed in the model is drawn now, not once more later.
+    pending_ = false;
+  }
   if (cmdbars::CommandBar* bar = bars_->find(kMenuBarName)) {
     for (const cmdbars::ControlPtr& c : bar->controls()) {
-      if (!c->builtIn() && isChineseText(qs(c->caption()))) addinChinese = true;
       if (!c->visible()) continue;
       if (c->type() == cmdbars::ControlType::Popup) {
         auto* menu = new QMenu(qs(c->caption()), menuBar_);
@@ -179,7 +188,6 @@ void CommandBarView::rebuild() {
   }
   menuBar_->setEnabled(enabled_);
   toolBar_->setEnabled(enabled_);
-  setAddinChinese(addinChinese);
 }
 
 QAction* CommandBarView::actionFor(const cmdbars::CommandBarControl* control) const {

@@ -44,6 +44,11 @@ class CommandBarView : public QObject {
   // Enables the built-in buttons again as their commands can run now.
   void refreshStates();
 
+ Q_SIGNALS:
+  // The add-in's menu came to speak another language than the host's texts did; sent while
+  // the bars are drawn, before the menus are filled.
+  void languageChanged();
+
  private:
   void scheduleRebuild();
   void addControls(QMenu* menu, const platform::cmdbars::CommandBarControls& controls);

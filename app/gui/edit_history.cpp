@@ -2,45 +2,63 @@
 
 namespace app::gui {
 
+const EditHistory::Stacks& EditHistory::stacks() const {
+  static const Stacks none;
+  auto it = books_.find(active_);
+  return it == books_.end() ? none : it->second;
+}
+
+void EditHistory::setActive(const void* workbook) {
+  if (workbook == active_) return;
+  active_ = workbook;
+  Q_EMIT changed();
+}
+
+void EditHistory::forget(const void* workbook) {
+  if (books_.erase(workbook) && workbook == active_) Q_EMIT changed();
+}
+
 void EditHistory::push(Step step) {
-  done_.push_back(std::move(step));
-  if (done_.size() > kDepth) done_.erase(done_.begin());
-  undone_.clear();
+  Stacks& s = stacks();
+  s.done.push_back(std::move(step));
+  if (s.done.size() > kDepth) s.done.erase(s.done.begin());
+  s.undone.clear();
   Q_EMIT changed();
 }
 
 void EditHistory::clear() {
-  if (done_.empty() && undone_.empty()) return;
-  done_.clear();
-  undone_.clear();
+  if (books_.empty()) return;
+  books_.clear();
   Q_EMIT changed();
 }
 
 void EditHistory::undo() {
-  if (done_.empty()) return;
-  Step step = std::move(done_.back());
-  done_.pop_back();
+  Stacks& s = stacks();
+  if (s.done.empty()) return;
+  Step step = std::move(s.done.back());
+  s.done.pop_back();
   try {
     step.undo();
   } catch (...) {
-    clear();
+    forget(active_);
     throw;
   }
-  undone_.push_back(std::move(step));
+  s.undone.push_back(std::move(step));
   Q_EMIT changed();
 }
 
 void EditHistory::redo() {
-  if (undone_.empty()) return;
-  Step step = std::move(undone_.back());
-  undone_.pop_back();
+  Stacks& s = stacks();
+  if (s.undone.empty()) return;
+  Step step = std::move(s.undone.back());
+  s.undone.pop_back();
   try {
     step.redo();
   } catch (...) {
-    clear();
+    forget(active_);
     throw;
   }
-  done_.push_back(std::move(step));
+  s.done.push_back(std::move(step));
   Q_EMIT changed();
 }
 

@@ -3,9 +3,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/gui/host_text.h"
 
@@ -42,12 +45,30 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 HelpWindow* HelpWindow::showPage(const QString& file, QWidget* owner) {
   HelpWindow* window = owner ? owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (!window) window = new HelpWindow(owner);
+  if (!window) {
+    window = new HelpWindow(owner);
+    window->placeOnScreen(owner);
+  }
   window->open(file);
   window->show();
   window->raise();
   window->activateWindow();
   return window;
+}
+
+void HelpWindow::placeOnScreen(QWidget* owner) {
+  // Room for a window manager's title bar and borders, which the frame does not hold yet.
+  constexpr int kTitle = 32, kBorder = 8;
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry().adjusted(kBorder, kTitle, -kBorder, -kBorder);
+  resize(size().boundedTo(room.size()));
+  // Centred over its owner, within the screen's edges.
+  QRect place(QPoint(), size());
+  place.moveCenter(owner ? owner->window()->frameGeometry().center() : room.center());
+  place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+  place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+  move(place.topLeft());
 }
 
 void HelpWindow::open(const QString& file) {

@@ -23,6 +23,8 @@ class HelpWindow : public QWidget {
  private:
   explicit HelpWindow(QWidget* owner);
   void open(const QString& file);
+  // Sized to fit the screen of `owner` and placed over it, inside the screen's edges.
+  void placeOnScreen(QWidget* owner);
   // A page of the help folder at the half of the messages' language.
   static QUrl inLanguage(QUrl page);
 

@@ -79,6 +79,9 @@ enum MenuCommand : int {
   kDeleteSheet = -23,
   kRenameSheet = -24,
   kFreezePanes = -25,
+  kHideSheet = -26,
+  kUnhideSheet = -27,
+  kRowHeight = -28,
   kFind = -30,
 };
 
@@ -93,25 +96,39 @@ CommandState needsSheet(const sheet::Application& app) {
 
 // ---- the menus ----
 
-void nameBuiltInControlsInChinese(cmdbars::CommandBars& bars) {
-  static const std::pair<int, const char*> kCaptions[] = {
-      {kFileMenu, "文件(&F)"},       {kEditMenu, "编辑(&E)"},         {kViewMenu, "视图(&V)"},
-      {kInsertMenu, "插入(&I)"},     {kFormatMenu, "格式(&O)"},       {30007, "工具(&T)"},
-      {kDataMenu, "数据(&D)"},       {kWindowMenu, "窗口(&W)"},       {kHelpMenu, "帮助(&H)"},
-      {kNewButton, "新建(&N)"},      {kOpenButton, "打开(&O)..."},    {kSaveButton, "保存(&S)"},
-      {kPrintButton, "打印(&P)"},    {kPreviewButton, "打印预览(&V)"}, {kCutButton, "剪切(&T)"},
-      {kCopyButton, "复制(&C)"},     {kPasteButton, "粘贴(&P)"},      {kUndoButton, "撤消(&U)"},
-      {kRedoButton, "恢复(&R)"},     {kSortUpButton, "升序排序(&A)"}, {kSortDownButton, "降序排序(&D)"},
-      {kChartButton, "图表向导(&C)..."}, {kHelpButton, "TavoStat 帮助(&H)"},
+void nameBuiltInControls(cmdbars::CommandBars& bars, bool chinese) {
+  struct Caption {
+    int id;
+    const char* chinese;
+    const char* english;
   };
-  for (const auto& [id, caption] : kCaptions) {
-    // The tooltip is the caption without its access key "(&X)" and its dots.
+  static const Caption kCaptions[] = {
+      {kFileMenu, "文件(&F)", "&File"},         {kEditMenu, "编辑(&E)", "&Edit"},
+      {kViewMenu, "视图(&V)", "&View"},         {kInsertMenu, "插入(&I)", "&Insert"},
+      {kFormatMenu, "格式(&O)", "F&ormat"},     {30007, "工具(&T)", "&Tools"},
+      {kDataMenu, "数据(&D)", "&Data"},         {kWindowMenu, "窗口(&W)", "&Window"},
+      {kHelpMenu, "帮助(&H)", "&Help"},         {kNewButton, "新建(&N)", "&New"},
+      {kOpenButton, "打开(&O)...", "&Open..."}, {kSaveButton, "保存(&S)", "&Save"},
+      {kPrintButton, "打印(&P)", "&Print"},     {kPreviewButton, "打印预览(&V)", "Print Pre&view"},
+      {kCutButton, "剪切(&T)", "Cu&t"},         {kCopyButton, "复制(&C)", "&Copy"},
+      {kPasteButton, "粘贴(&P)", "&Paste"},     {kUndoButton, "撤消(&U)", "&Undo"},
+      {kRedoButton, "恢复(&R)", "&Redo"},       {kSortUpButton, "升序排序(&A)", "Sort &Ascending"},
+      {kSortDownButton, "降序排序(&D)", "Sort &Descending"},
+      {kChartButton, "图表向导(&C)...", "&Chart Wizard..."},
+      {kHelpButton, "TavoStat 帮助(&H)", "TavoStat &Help"},
+  };
+  for (const Caption& c : kCaptions) {
+    const std::string caption = chinese ? c.chinese : c.english;
+    // The tooltip is the caption without its access key; a Chinese one also without its dots.
     std::string tip = caption;
-    if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
-    if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
-    for (const cmdbars::ControlPtr& c : bars.findControls({.id = id})) {
-      c->setCaption(caption);
-      if (c->type() == cmdbars::ControlType::Button) c->setTooltipText(tip);
+    if (chinese) {
+      if (auto key = tip.find("(&"); key != std::string::npos) tip.erase(key, 4);
+      if (auto dots = tip.find("..."); dots != std::string::npos) tip.erase(dots);
+    }
+    tip = cmdbars::captionWithoutAccessKeys(tip);
+    for (const cmdbars::ControlPtr& control : bars.findControls({.id = c.id})) {
+      if (control->caption() != caption) control->setCaption(caption);
+      if (control->type() == cmdbars::ControlType::Button && control->tooltipText() != tip) control->setTooltipText(tip);
     }
   }
 }
@@ -169,6 +186,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("删除工作表(&S)", "Delete &Sheet"), kDeleteSheet);
       menu->addSeparator();
       addCommand(menu, hostText("查找(&F)...", "&Find..."), kFind, QKeySequence::Find);
+      addChartList(menu);
       break;
     case kViewMenu: {
       QAction* bar = menu->addAction(hostText("编辑栏(&F)", "&Formula Bar"));
@@ -210,6 +228,7 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       break;
     case kFormatMenu:
       addCommand(menu, hostText("单元格数字格式(&E)...", "C&ells Number Format..."), kFormatCells);
+      addCommand(menu, hostText("行高(&H)...", "Row &Height..."), kRowHeight);
       addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
       addCommand(menu, hostText("自动调整列宽(&A)", "&AutoFit Column Width"), kAutoFit);
       addCommand(menu, hostText("重命名工作表(&R)...", "&Rename Sheet..."), kRenameSheet);
@@ -237,6 +256,26 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
   }
 }
 
+void Workbench::addChartList(QMenu* menu) {
+  // The charts of the active sheet, each shown and selected from here wherever it lies.
+  QMenu* charts = menu->addMenu(hostText("转到图表(&G)", "&Go To Chart"));
+  charts->setObjectName(QStringLiteral("chartList"));
+  auto fill = [this, charts] {
+    charts->clear();
+    if (sheet::Worksheet* ws = app_->activeSheet())
+      for (const auto& obj : ws->chartObjects()) {
+        const QString name = qs(obj.Name());
+        charts->addAction(name, this, [this, name] {
+          view_->showChart(name);
+          view_->setFocus();
+        });
+      }
+    charts->menuAction()->setEnabled(!charts->isEmpty());
+  };
+  fill();
+  connect(menu, &QMenu::aboutToShow, charts, fill);
+}
+
 QMenu* Workbench::contextMenu(MenuArea where) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("contextMenu"));
@@ -246,6 +285,9 @@ QMenu* Workbench::contextMenu(MenuArea where) {
     addCommand(menu, hostText("插入工作表(&I)", "&Insert Worksheet"), kInsertSheet);
     addCommand(menu, hostText("删除(&D)", "&Delete"), kDeleteSheet);
     addCommand(menu, hostText("重命名(&R)...", "&Rename..."), kRenameSheet);
+    menu->addSeparator();
+    addCommand(menu, hostText("隐藏(&H)", "&Hide"), kHideSheet);
+    addCommand(menu, hostText("取消隐藏(&U)...", "&Unhide..."), kUnhideSheet);
     return menu;
   }
   addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton);
@@ -272,6 +314,7 @@ QMenu* Workbench::contextMenu(MenuArea where) {
   menu->addSeparator();
   addCommand(menu, hostText("设置单元格格式(&F)...", "&Format Cells..."), kFormatCells);
   if (where == MenuArea::ColumnHeader) addCommand(menu, hostText("列宽(&W)...", "Column &Width..."), kColumnWidth);
+  if (where == MenuArea::RowHeader) addCommand(menu, hostText("行高(&R)...", "&Row Height..."), kRowHeight);
   return menu;
 }
 
@@ -305,13 +348,18 @@ CommandState Workbench::commandState(int id) const {
       return {false, hostText("没有打开的工作簿", "No workbook is open")};
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
-    case kFormatCells: case kColumnWidth: case kAutoFit: case kInsertColumns: case kDeleteRows:
+    case kFormatCells: case kColumnWidth: case kRowHeight: case kAutoFit: case kInsertColumns: case kDeleteRows:
     case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
       return needsSheet(*app_);
-    case kDeleteSheet:
+    case kDeleteSheet: case kHideSheet:
       if (!app_->activeSheet()) return needsSheet(*app_);
-      if (app_->activeWorkbook()->sheetList().size() > 1) return {};
+      if (tabSheets().size() > 1) return {};
       return {false, hostText("工作簿至少要含有一张可见的工作表", "A workbook must contain at least one visible worksheet")};
+    case kUnhideSheet:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      for (const auto& ws : app_->activeWorkbook()->sheetList())
+        if (ws->visible() == sheet::xlSheetHidden) return {};
+      return {false, hostText("没有隐藏的工作表", "No sheet is hidden")};
     case kPasteButton:
       if (!app_->activeSheet()) return needsSheet(*app_);
       if (view_->canPaste()) return {};
@@ -358,10 +406,13 @@ void Workbench::runCommand(int id) {
     case kDeleteSheet: deleteWorksheet(); break;
     case kRenameSheet: renameWorksheet(); break;
     case kFreezePanes: toggleFreezePanes(); break;
+    case kHideSheet: hideWorksheet(); break;
+    case kUnhideSheet: unhideWorksheet(); break;
     case kInsertSheet: insertWorksheet(); break;
     case kFormatCells: formatCells(); break;
     case kFind: showFind(*this); break;
     case kColumnWidth: setColumnWidth(); break;
+    case kRowHeight: setRowHeight(); break;
     case kAutoFit: autoFitSelection(); break;
     case kHelpButton: showHelp(helpIndex()); break;
     case kAbout:
@@ -436,25 +487,6 @@ void Workbench::formatCells() {
                     [&] { sheet::Range(*app_, ws->id(), areas).setNumberFormat(code); });
 }
 
-namespace {
-
-// A change of column widths as one step of the history: the sheet's sizes before and after.
-void recordSizes(EditHistory& history, sheet::Application& app, sheet::Worksheet& ws, const QString& caption,
-                 const std::function<void()>& change) {
-  const platform::formula::SheetId id = ws.id();
-  sheet::SheetGeometry before = ws.geometry();
-  change();
-  sheet::SheetGeometry after = ws.geometry();
-  auto put = [&app, id](const sheet::SheetGeometry& sizes) {
-    sheet::Worksheet* sheet = app.sheetById(id);
-    if (!sheet) throw std::runtime_error("The sheet of this change is closed.");
-    sheet->geometry() = sizes;
-  };
-  history.push({caption, [put, before] { put(before); }, [put, after] { put(after); }});
-}
-
-}  // namespace
-
 void Workbench::setColumnWidth() {
   sheet::Worksheet* ws = app_->activeSheet();
   Area a = view_->selection().back();
@@ -463,15 +495,25 @@ void Workbench::setColumnWidth() {
                                          ws->geometry().columnWidth(a.col1), 0, sheet::SheetGeometry::kMaxColumnWidth, 2,
                                          &ok);
   if (!ok) return;
-  recordSizes(*history_, *app_, *ws, hostText("列宽", "Column Width"),
-              [&] { ws->geometry().setColumnWidth(a.col1, a.col2, width); });
+  view_->recordSizes(hostText("列宽", "Column Width"), [&] { ws->geometry().setColumnWidth(a.col1, a.col2, width); });
+  refreshFromModel();
+}
+
+void Workbench::setRowHeight() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  Area a = view_->selection().back();
+  bool ok = false;
+  double height = QInputDialog::getDouble(this, hostText("行高", "Row Height"), hostText("行高：", "Row height:"),
+                                          ws->geometry().rowHeight(a.row1), 0, sheet::SheetGeometry::kMaxRowHeight, 2, &ok);
+  if (!ok) return;
+  view_->recordSizes(hostText("行高", "Row Height"), [&] { ws->geometry().setRowHeight(a.row1, a.row2, height); });
   refreshFromModel();
 }
 
 void Workbench::autoFitSelection() {
   sheet::Worksheet* ws = app_->activeSheet();
   std::vector<Area> areas = view_->selection();
-  recordSizes(*history_, *app_, *ws, hostText("自动调整列宽", "AutoFit"), [&] {
+  view_->recordSizes(hostText("自动调整列宽", "AutoFit"), [&] {
     for (const Area& a : areas) {
       try {
         sheet::Range(*app_, ws->id(), {a}).entireColumn().autoFit();

@@ -18,7 +18,7 @@ void setChineseUi(bool on) { desktopChinese = on; }
 void setAddinChinese(bool on) { addinChinese = on; }
 bool chineseMessages() { return desktopChinese || addinChinese; }
 
-QString hostText(const char* zh, const char* en) { return QString::fromUtf8(chineseUi() ? zh : en); }
+QString hostText(const char* zh, const char* en) { return QString::fromUtf8(chineseMessages() ? zh : en); }
 QString hostMessage(const char* zh, const char* en) { return QString::fromUtf8(chineseMessages() ? zh : en); }
 
 bool isChineseText(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The workbench's own texts in its person's language: Simplified Chinese on a Chinese
-// desktop, English elsewhere; its messages also in Chinese while the add-in is. Message boxes name their buttons in the language of their
-// text, so that the add-in's Chinese boxes read "确定" whatever the desktop speaks.
+// desktop and while the add-in is in Chinese, English elsewhere. Message boxes name their
+// buttons in the language of their text, so that the add-in's Chinese boxes read "确定"
+// whatever the desktop speaks.
 
 #include <QMessageBox>
 #include <QString>
@@ -10,13 +11,15 @@ class QDialogButtonBox;
 
 namespace app::gui {
 
+// Whether the desktop speaks Chinese.
 bool chineseUi();
 // Set at start from the desktop's language; tests set it themselves.
 void setChineseUi(bool chinese);
 // Set from the add-in's menu whenever it is drawn: its captions say its language.
 void setAddinChinese(bool chinese);
-// Messages, alerts and questions speak Chinese on a Chinese desktop and also while the
-// add-in is in Chinese, so that a person working in Chinese is not answered in English.
+// Menus, buttons, messages, alerts and questions speak Chinese on a Chinese desktop and also
+// while the add-in is in Chinese, so that a person working in Chinese is not answered in
+// English.
 bool chineseMessages();
 // The text for the workbench's language (menus, captions).
 QString hostText(const char* chinese, const char* english);

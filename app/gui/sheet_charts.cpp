@@ -169,11 +169,34 @@ void SheetView::selectChart(const QString& name) {
   placeChartFrame();
 }
 
+bool SheetView::showChart(const QString& name) {
+  if (!sheet_) return false;
+  for (const auto& obj : sheet_->chartObjects()) {
+    if (qs(obj.Name()) != name) continue;
+    SheetPainter px(*sheet_, zoomPercent_ / 100.0);
+    scrollToTopLeft(rowAt(px.pixels(obj.Top())), columnAt(px.pixels(obj.Left())));
+    layoutCharts();
+    selectChart(name);
+    return true;
+  }
+  return false;
+}
+
 QRect SheetView::chartRect(double left, double top, double width, double height) const {
   SheetPainter px(*sheet_, zoomPercent_ / 100.0);
-  return QRect(kRowHeaderWidth + px.pixels(left) - horizontalScrollBar()->value(),
-               kColumnHeaderHeight + px.pixels(top) - verticalScrollBar()->value(), px.pixels(width),
-               px.pixels(height));
+  // A chart whose corner lies in the frozen panes stays with them.
+  const int x = px.pixels(left), y = px.pixels(top);
+  const int sx = x < columnX(frozenColumns()) ? 0 : horizontalScrollBar()->value();
+  const int sy = y < rowY(frozenRows()) ? 0 : verticalScrollBar()->value();
+  return QRect(kRowHeaderWidth + x - sx, kColumnHeaderHeight + y - sy, px.pixels(width), px.pixels(height));
+}
+
+QRect SheetView::chartPane(double left, double top) const {
+  SheetPainter px(*sheet_, zoomPercent_ / 100.0);
+  // One in the part that scrolls is seen only there, never over the frozen rows and columns.
+  const int fw = columnX(frozenColumns()), fh = rowY(frozenRows());
+  const QPoint corner(kRowHeaderWidth + (px.pixels(left) < fw ? 0 : fw), kColumnHeaderHeight + (px.pixels(top) < fh ? 0 : fh));
+  return QRect(corner, viewport()->rect().bottomRight());
 }
 
 void SheetView::placeChartFrame() {
@@ -204,7 +227,8 @@ bool SheetView::pressChart(QPoint at) {
   ch::ChartObjects& charts = sheet_->chartObjects();
   for (long i = charts.Count(); i >= 1; --i) {
     ch::ChartObject& o = charts.Item(i);
-    if (!o.Visible() || !chartRect(o.Left(), o.Top(), o.Width(), o.Height()).contains(at)) continue;
+    if (!o.Visible() || !(chartRect(o.Left(), o.Top(), o.Width(), o.Height()) & chartPane(o.Left(), o.Top())).contains(at))
+      continue;
     ch::ShapeGroup* g = charts.groupOf(o);
     ch::Shape s = g ? ch::Shape(charts, *g) : ch::Shape(charts, o);
     chartSelected_ = s.Name();

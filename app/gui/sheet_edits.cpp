@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "app/gui/edit_history.h"
 #include "app/gui/host_text.h"
@@ -96,6 +97,17 @@ QString boundText(const formula::Value& v, const std::string& numberFormat) {
 QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const formula::CellRef& cell,
                     const std::string& numberFormat) {
   const sheet::ValidationRule& r = *rule.rule;
+  if (r.type == sheet::xlValidateList) {
+    // A list names its items, as many as read well in a box.
+    constexpr std::size_t kShown = 12;
+    const std::vector<formula::Value> items = sheet::listItems(app, rule, cell);
+    if (items.empty()) return {};
+    QStringList shown;
+    for (std::size_t i = 0; i < items.size() && i < kShown; ++i) shown << boundText(items[i], numberFormat);
+    if (items.size() > kShown) shown << QStringLiteral("…");
+    if (chineseMessages()) return QStringLiteral("允许的值：列表中的一项（") + shown.join(QStringLiteral("，")) + "）。";
+    return QStringLiteral("Allowed: one of the list (") + shown.join(QStringLiteral(", ")) + ").";
+  }
   const char* zhKind = nullptr;
   const char* enKind = nullptr;
   switch (r.type) {
@@ -107,6 +119,11 @@ QString allowedText(sheet::Application& app, const sheet::CellRule& rule, const 
     default: return {};
   }
   auto [first, second] = sheet::ruleBounds(app, rule, cell);
+  // A number rule over the whole range of numbers takes any number.
+  constexpr double kAnyNumber = 1e307;
+  if (r.type == sheet::xlValidateDecimal && r.op == sheet::xlBetween && first.isNumber() && second.isNumber() &&
+      first.asNumber() <= -kAnyNumber && second.asNumber() >= kAnyNumber)
+    return chineseMessages() ? QStringLiteral("允许的值：数字。") : QStringLiteral("Allowed: a number.");
   const std::string format = r.type == sheet::xlValidateTextLength ? std::string("General") : numberFormat;
   const QString a = boundText(first, format), b = boundText(second, format);
   QString zh, en;
@@ -150,6 +167,29 @@ bool SheetView::applyEdit(const std::function<void()>& edit) {
   refresh();
   Q_EMIT contentsChanged();
   return true;
+}
+
+void SheetView::recordSizes(const QString& caption, const std::function<void()>& change) {
+  if (!sheet_) return;
+  const sheet::SheetGeometry before = sheet_->geometry();
+  change();
+  pushSizes(caption, before);
+  refresh();
+}
+
+void SheetView::pushSizes(const QString& caption, const sheet::SheetGeometry& before) {
+  sheet_->parent().setSaved(false);
+  Q_EMIT contentsChanged();
+  if (!history_) return;
+  const formula::SheetId id = sheet_->id();
+  sheet::Application& app = *app_;
+  auto put = [&app, id](const sheet::SheetGeometry& sizes) {
+    sheet::Worksheet* ws = app.sheetById(id);
+    if (!ws) throw std::runtime_error("The sheet of this change is closed.");
+    ws->geometry() = sizes;
+    ws->parent().setSaved(false);
+  };
+  history_->push({caption, [put, before] { put(before); }, [put, after = sheet_->geometry()] { put(after); }});
 }
 
 bool SheetView::recordEdit(const QString& caption, const std::vector<Area>& touched, const std::function<void()>& edit,

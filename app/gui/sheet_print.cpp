@@ -82,6 +82,10 @@ int printSheet(QPrinter& printer, platform::sheet::Application& app, platform::s
 
   QPainter p;
   if (!p.begin(&printer)) return 0;
+  // A preview plays the pages back scaled down, where lines become thinner than a pixel:
+  // smoothed, they show as fainter lines, as the printed page shows them scaled, rather than
+  // breaking into dashes or vanishing.
+  p.setRenderHint(QPainter::Antialiasing);
   // The sheet is drawn in screen pixels (96 per inch); the painter maps them to the page.
   const double scale = printer.resolution() / 96.0;
   // The room of a page in screen pixels, from its size in points: the same pages whatever the

@@ -152,6 +152,59 @@ void Workbench::renameWorksheet(const QString& proposed) {
   refreshFromModel();
 }
 
+namespace {
+
+// Sets a sheet's visibility as a step of the history; the sheet shown afterwards is the one
+// that was hidden or shown again, or the first visible one.
+std::function<void()> showSheet(sheet::Application& app, formula::SheetId id, std::int32_t visibility) {
+  return [&app, id, visibility] {
+    sheet::Worksheet& ws = sheetOfStep(app, id);
+    ws.setVisible(visibility);
+    ws.parent().setSaved(false);
+    if (visibility == sheet::xlSheetVisible) ws.activate();
+  };
+}
+
+}  // namespace
+
+void Workbench::hideWorksheet() {
+  sheet::Worksheet* ws = app_->activeSheet();
+  if (!ws || tabSheets().size() < 2) return;
+  const formula::SheetId id = ws->id();
+  auto hide = showSheet(*app_, id, sheet::xlSheetHidden);
+  auto show = showSheet(*app_, id, sheet::xlSheetVisible);
+  if (!view_->applyEdit(hide)) return;
+  history_->push({hostText("隐藏工作表", "Hide Sheet"), show, hide});
+  refreshFromModel();
+}
+
+void Workbench::unhideWorksheet() {
+  sheet::Workbook* book = app_->activeWorkbook();
+  if (!book) return;
+  // Very hidden sheets are not offered: only code shows them again.
+  QStringList hidden;
+  for (const auto& ws : book->sheetList())
+    if (ws->visible() == sheet::xlSheetHidden) hidden << qs(ws->name());
+  if (hidden.isEmpty()) return;
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("unhideSheet"));
+  dialog.setWindowTitle(hostText("取消隐藏", "Unhide"));
+  dialog.setLabelText(hostText("取消隐藏工作表：", "Unhide sheet:"));
+  dialog.setComboBoxItems(hidden);
+  dialog.setComboBoxEditable(false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  sheet::Worksheet* ws = book->sheetList()[0].get();
+  for (const auto& w : book->sheetList())
+    if (qs(w->name()) == dialog.textValue()) ws = w.get();
+  if (ws->visible() != sheet::xlSheetHidden) return;
+  const formula::SheetId id = ws->id();
+  auto show = showSheet(*app_, id, sheet::xlSheetVisible);
+  auto hide = showSheet(*app_, id, sheet::xlSheetHidden);
+  if (!view_->applyEdit(show)) return;
+  history_->push({hostText("取消隐藏工作表", "Unhide Sheet"), hide, show});
+  refreshFromModel();
+}
+
 void Workbench::toggleFreezePanes() {
   sheet::Worksheet* ws = app_->activeSheet();
   sheet::SheetSettings& settings = ws->settings();

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/gui/chart_view.h"
+#include "app/gui/host_text.h"
 #include "app/gui/qt_convert.h"
 #include "app/gui/series_source.h"
 #include "app/gui/sheet_painter.h"
@@ -43,7 +44,8 @@ QString columnName(std::int32_t col) {
 
 SheetView::SheetView(sheet::Application& app, QWidget* parent) : QAbstractScrollArea(parent), app_(&app) {
   setFocusPolicy(Qt::StrongFocus);
-  viewport()->setMouseTracking(false);
+  // The cursor changes over the borders of the headers, which drag to size.
+  viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);
   chartLayer_ = new QWidget(viewport());
   chartLayer_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -70,11 +72,24 @@ SheetView::~SheetView() = default;
 void SheetView::setSheet(sheet::Worksheet* ws) {
   closeEditor();
   if (sheet_ != ws) {
+    // A sheet shown again comes back scrolled as it was left, its active cell in view.
+    if (sheet_) scrolled_[sheet_->id()] = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
     sheet_ = ws;
     chartSelected_.clear();
     tabStartCol_ = -1;
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    const auto it = ws ? scrolled_.find(ws->id()) : scrolled_.end();
+    const QPoint at = it == scrolled_.end() ? QPoint() : it->second;
+    updateScrollRanges();
+    horizontalScrollBar()->setMaximum(std::max(horizontalScrollBar()->maximum(), at.x()));
+    verticalScrollBar()->setMaximum(std::max(verticalScrollBar()->maximum(), at.y()));
+    horizontalScrollBar()->setValue(at.x());
+    verticalScrollBar()->setValue(at.y());
+    refresh();
+    if (ws) {
+      const formula::CellRef a = activeCell();
+      scrollTo(a.row, a.col);
+    }
+    return;
   }
   refresh();
 }
@@ -272,16 +287,20 @@ void SheetView::layoutCharts() {
                            std::max(0, viewport()->height() - kColumnHeaderHeight));
   if (!sheet_) return;
   const QRect shown = chartLayer_->rect();
-  SheetPainter px(*sheet_, zoomPercent_ / 100.0);
+  const QPoint layer(kRowHeaderWidth, kColumnHeaderHeight);
   std::size_t i = 0;
   for (const auto& obj : sheet_->chartObjects()) {
     if (!obj.Visible()) continue;
     if (i >= charts_.size()) break;
-    const QRect place(px.pixels(obj.Left()) - horizontalScrollBar()->value(),
-                      px.pixels(obj.Top()) - verticalScrollBar()->value(), px.pixels(obj.Width()),
-                      px.pixels(obj.Height()));
-    if (!sources_[i] && place.intersects(shown)) buildChart(i, obj);
-    if (ChartView* v = charts_[i]) v->setGeometry(place);
+    const QRect place = chartRect(obj.Left(), obj.Top(), obj.Width(), obj.Height()).translated(-layer);
+    const QRect seen = place & chartPane(obj.Left(), obj.Top()).translated(-layer) & shown;
+    if (!sources_[i] && !seen.isEmpty()) buildChart(i, obj);
+    if (ChartView* v = charts_[i]) {
+      v->setGeometry(place);
+      if (seen == place) v->clearMask();
+      else if (!seen.isEmpty()) v->setMask(QRegion(seen.translated(-place.topLeft())));
+      v->setVisible(!seen.isEmpty());
+    }
     ++i;
   }
   placeChartFrame();
@@ -552,6 +571,12 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
   setFocus();
   tabStartCol_ = -1;
   if (pressChart(event->position().toPoint())) return;
+  if (const Edge edge = edgeAt(event->position().toPoint()); edge.index >= 0) {
+    const int origin = edge.rows ? kColumnHeaderHeight - scrollYAt(edge.index) + rowY(edge.index)
+                                 : kRowHeaderWidth - scrollXAt(edge.index) + columnX(edge.index);
+    sizeDrag_ = {edge, origin, std::make_shared<sheet::SheetGeometry>(sheet_->geometry())};
+    return;
+  }
   Hit h = hitTest(event->position().toPoint());
   bool shift = event->modifiers() & Qt::ShiftModifier;
   bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -598,6 +623,12 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
   if (chartDrag_.active) return dragChart(event->position().toPoint());
+  if (sizeDrag_.before) return dragEdge(event->position().toPoint());
+  if (!dragging_ && sheet_) {
+    const Edge edge = edgeAt(event->position().toPoint());
+    if (edge.index < 0) viewport()->unsetCursor();
+    else viewport()->setCursor(edge.rows ? Qt::SplitVCursor : Qt::SplitHCursor);
+  }
   if (!dragging_ || !sheet_) return;
   Hit h = hitTest(event->position().toPoint());
   formula::CellRef a = activeCell();
@@ -622,6 +653,65 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
 void SheetView::mouseReleaseEvent(QMouseEvent*) {
   dragging_ = false;
   if (chartDrag_.active) releaseChart();
+  if (sizeDrag_.before) releaseEdge();
+}
+
+// ---- sizing columns and rows at their header's borders ----
+
+SheetView::Edge SheetView::edgeAt(QPoint p) const {
+  constexpr int kGrip = 3;
+  if (!sheet_) return {};
+  const bool columns = p.y() >= 0 && p.y() < kColumnHeaderHeight && p.x() >= kRowHeaderWidth;
+  const bool rows = p.x() >= 0 && p.x() < kRowHeaderWidth && p.y() >= kColumnHeaderHeight;
+  if (!columns && !rows) return {};
+  const Hit h = hitTest(p);
+  const std::int32_t at = rows ? h.row : h.col;
+  // The line under the point, or the one before it, whose far border is nearest.
+  for (std::int32_t line : {at, at - 1}) {
+    if (line < 0) continue;
+    const int border = rows ? kColumnHeaderHeight - scrollYAt(line) + rowY(line + 1)
+                            : kRowHeaderWidth - scrollXAt(line) + columnX(line + 1);
+    if (std::abs((rows ? p.y() : p.x()) - border) <= kGrip) return {rows, line};
+  }
+  return {};
+}
+
+void SheetView::dragEdge(QPoint at) {
+  const Edge& edge = sizeDrag_.edge;
+  // Model pixels: the view draws them zoomed.
+  const int pixels = int(std::lround(std::max(0, (edge.rows ? at.y() : at.x()) - sizeDrag_.origin) * 100.0 / zoomPercent_));
+  sheet::SheetGeometry& sizes = sheet_->geometry();
+  if (edge.rows)
+    sizes.setRowHeight(edge.index, edge.index, std::min(pixels * 0.75, sheet::SheetGeometry::kMaxRowHeight));
+  else
+    sizes.setColumnWidth(edge.index, edge.index,
+                         std::min(sheet::SheetGeometry::columnWidthForPixels(pixels), sheet::SheetGeometry::kMaxColumnWidth));
+  updateScrollRanges();
+  layoutCharts();
+  showCellAids();
+  viewport()->update();
+}
+
+void SheetView::releaseEdge() {
+  std::shared_ptr<const sheet::SheetGeometry> before = std::move(sizeDrag_.before);
+  const Edge edge = sizeDrag_.edge;
+  sizeDrag_ = {};
+  const bool changed = edge.rows ? before->rowHeight(edge.index) != sheet_->geometry().rowHeight(edge.index)
+                                 : before->columnWidth(edge.index) != sheet_->geometry().columnWidth(edge.index);
+  if (changed) pushSizes(edge.rows ? hostText("行高", "Row Height") : hostText("列宽", "Column Width"), *before);
+  refresh();
+}
+
+void SheetView::fitEdge(const Edge& edge) {
+  const Area line = edge.rows ? Area{sheet_->id(), edge.index, 0, edge.index, formula::kMaxCols - 1}
+                              : Area{sheet_->id(), 0, edge.index, formula::kMaxRows - 1, edge.index};
+  recordSizes(edge.rows ? hostText("自动调整行高", "AutoFit Row Height") : hostText("自动调整列宽", "AutoFit"), [&] {
+    try {
+      sheet::Range(*app_, sheet_->id(), {line}).autoFit();
+    } catch (const std::exception&) {
+      // A line without text keeps its size.
+    }
+  });
 }
 
 void SheetView::contextMenuEvent(QContextMenuEvent* event) {
@@ -661,6 +751,10 @@ void SheetView::contextMenuEvent(QContextMenuEvent* event) {
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!chartSelected_.empty()) return;
+  if (const Edge edge = edgeAt(event->position().toPoint()); edge.index >= 0) {
+    sizeDrag_ = {};
+    return fitEdge(edge);
+  }
   Hit h = hitTest(event->position().toPoint());
   if (h.kind == Hit::Kind::Cell) editActiveCell();
 }
@@ -694,6 +788,11 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home: {
       formula::CellRef a = activeCell();
       std::int32_t r = ctrl ? 0 : a.row;
+      // Home in a frozen row (column) brings the panes that scroll back to their start too.
+      if (!shift) {
+        horizontalScrollBar()->setValue(0);
+        if (r < frozenRows()) verticalScrollBar()->setValue(0);
+      }
       return shift ? setSelectionFrom(a.row, a.col, r, 0, false) : (setSelectionFrom(r, 0, r, 0, false), scrollTo(r, 0));
     }
     case Qt::Key_End:

@@ -6,6 +6,7 @@
 // pastes, moves and sorts here is recorded so that it can be undone.
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@ class QToolButton;
 
 namespace platform::sheet {
 class Application;
+class SheetGeometry;
 class Worksheet;
 }  // namespace platform::sheet
 namespace platform::chart {
@@ -93,6 +95,10 @@ class SheetView : public QAbstractScrollArea {
                   const std::function<void()>& edit, const std::function<bool()>& accept = {});
   // Runs an edit of the model that is not recorded; a refusal is shown as the host's message.
   bool applyEdit(const std::function<void()>& edit);
+  // Runs a change of the sheet's column widths or row heights as one step of the history.
+  // A border of a column or row header dragged sizes it, double-clicked fits it to its
+  // contents, each one step too.
+  void recordSizes(const QString& caption, const std::function<void()>& change);
 
   // ---- What the view shows ----
   void setZoom(int percent);
@@ -110,6 +116,9 @@ class SheetView : public QAbstractScrollArea {
   QString selectedChart() const;
   void selectChart(const QString& name);
   bool deleteSelectedChart();
+  // Scrolls the chart named `name` to the top left of the view and selects it; false when
+  // the sheet has no such chart.
+  bool showChart(const QString& name);
   // The in-cell list of the active cell and its input message, where it has them.
   QToolButton* listButton() const { return listButton_; }
   QLabel* inputMessage() const { return inputMessage_; }
@@ -177,13 +186,29 @@ class SheetView : public QAbstractScrollArea {
   // The input message and the list button of the active cell, placed or hidden.
   void showCellAids();
 
-  // A chart's rectangle (points) in viewport pixels.
+  // A chart's rectangle (points) in viewport pixels, and the part of the viewport where a chart
+  // with that top-left corner can be seen (beside or below the frozen panes, or in them).
   QRect chartRect(double left, double top, double width, double height) const;
+  QRect chartPane(double left, double top) const;
   void placeChartFrame();
   // A press on a chart or on a handle of the selected one starts a drag; false elsewhere.
   bool pressChart(QPoint at);
   void dragChart(QPoint at);
   void releaseChart();
+
+  // The column (row) whose right (bottom) edge lies under a point of the column (row)
+  // header, within a few pixels; index -1 elsewhere.
+  struct Edge {
+    bool rows = false;
+    std::int32_t index = -1;
+  };
+  Edge edgeAt(QPoint p) const;
+  // The edge's column or row fitted to its contents.
+  void fitEdge(const Edge& edge);
+  void dragEdge(QPoint at);
+  void releaseEdge();
+  // Pushes the step from the sizes `before` to the sheet's sizes now.
+  void pushSizes(const QString& caption, const platform::sheet::SheetGeometry& before);
 
   void paintHeaders(QPainter& p);
   void paintSelection(QPainter& p);
@@ -221,6 +246,15 @@ class SheetView : public QAbstractScrollArea {
   } chartDrag_;
   // The column a run of Tabs started from; -1 when the last move was no Tab.
   std::int32_t tabStartCol_ = -1;
+  // Where each sheet shown before was scrolled to, by its id.
+  std::map<platform::formula::SheetId, QPoint> scrolled_;
+  // A border of a header being dragged: its line, where the line's other border is (viewport
+  // pixels) and the sizes before.
+  struct SizeDrag {
+    Edge edge;
+    int origin = 0;
+    std::shared_ptr<const platform::sheet::SheetGeometry> before;
+  } sizeDrag_;
 };
 
 }  // namespace app::gui

@@ -140,7 +140,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   });
   connect(sheetTabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_ || !app_->activeWorkbook()) return;
-    const auto& sheets = app_->activeWorkbook()->sheetList();
+    const std::vector<sheet::Worksheet*> sheets = tabSheets();
     if (index < 0 || index >= int(sheets.size())) return;
     sheets[index]->activate();
     refreshFromModel();
@@ -148,7 +148,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   // A sheet tab renames on a double-click and offers its commands on a right-click, the tab
   // becoming the active sheet first.
   auto activateTab = [this](int index) {
-    if (!app_->activeWorkbook() || index < 0 || index >= int(app_->activeWorkbook()->sheetList().size())) return false;
+    if (!app_->activeWorkbook() || index < 0 || index >= int(tabSheets().size())) return false;
     if (index != sheetTabs_->currentIndex()) sheetTabs_->setCurrentIndex(index);
     return true;
   };
@@ -190,6 +190,7 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
                                          platform::ui::vbOKOnly | platform::ui::vbInformation, kAppTitle);
       },
       [this](int id) { return commandState(id); });
+  connect(barView_.get(), &CommandBarView::languageChanged, this, [this] { followLanguage(); });
   refreshFromModel();
   // Typing starts in the grid, as in a spreadsheet, not in the Name Box.
   view_->setFocus();
@@ -203,6 +204,26 @@ Workbench::~Workbench() {
 }
 
 // ---- the window follows the model ----
+
+void Workbench::followLanguage() {
+  const bool chinese = chineseMessages();
+  nameBuiltInControls(*bars_, chinese);
+  // Qt's own texts (file choosers, print dialogs) speak Chinese with the add-in too; on a
+  // Chinese desktop they do already.
+  if (chinese && !chineseUi() && !chineseQtTexts_) {
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QApplication::installTranslator(texts.get());
+      chineseQtTexts_ = std::move(texts);
+    }
+  } else if (!chinese && chineseQtTexts_) {
+    QApplication::removeTranslator(chineseQtTexts_.get());
+    chineseQtTexts_.reset();
+  }
+  const QString shown = statusBar()->currentMessage();
+  if (shown == QStringLiteral("Ready") || shown == QStringLiteral("就绪")) statusBar()->showMessage(hostText("就绪", "Ready"));
+}
 
 void Workbench::setPicking(bool picking) {
   barView_->setEnabled(!picking);
@@ -248,7 +269,19 @@ bool Workbench::showsOpenSheet() const {
   return false;
 }
 
+std::vector<sheet::Worksheet*> Workbench::tabSheets() const {
+  std::vector<sheet::Worksheet*> shown;
+  if (sheet::Workbook* book = app_->activeWorkbook())
+    for (const auto& ws : book->sheetList())
+      if (ws->visible() == sheet::xlSheetVisible) shown.push_back(ws.get());
+  return shown;
+}
+
 void Workbench::refreshFromModel() {
+  history_->setActive(app_->activeWorkbook());
+  // A hidden sheet has no tab and is not shown: the first visible one is.
+  if (sheet::Worksheet* ws = app_->activeSheet(); ws && ws->visible() != sheet::xlSheetVisible)
+    if (const std::vector<sheet::Worksheet*> shown = tabSheets(); !shown.empty()) shown.front()->activate();
   syncTabs();
   view_->setSheet(app_->activeSheet());
   syncFormulaBar();
@@ -266,13 +299,12 @@ void Workbench::syncTabs() {
     bookTabs_->setTabToolTip(int(i), qs(books[i]->fullName()));
     if (books[i].get() == app_->activeWorkbook()) bookTabs_->setCurrentIndex(int(i));
   }
-  sheet::Workbook* book = app_->activeWorkbook();
-  std::size_t sheets = book ? book->sheetList().size() : 0;
-  while (sheetTabs_->count() > int(sheets)) sheetTabs_->removeTab(sheetTabs_->count() - 1);
-  for (std::size_t i = 0; i < sheets; ++i) {
+  const std::vector<sheet::Worksheet*> sheets = tabSheets();
+  while (sheetTabs_->count() > int(sheets.size())) sheetTabs_->removeTab(sheetTabs_->count() - 1);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (int(i) >= sheetTabs_->count()) sheetTabs_->addTab(QString());
-    sheetTabs_->setTabText(int(i), qs(book->sheetList()[i]->name()));
-    if (book->sheetList()[i].get() == book->activeSheet()) sheetTabs_->setCurrentIndex(int(i));
+    sheetTabs_->setTabText(int(i), qs(sheets[i]->name()));
+    if (sheets[i] == app_->activeSheet()) sheetTabs_->setCurrentIndex(int(i));
   }
   --syncing_;
 }
@@ -468,8 +500,8 @@ bool Workbench::closeWorkbook(sheet::Workbook& book) {
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Yes && !save(book)) return false;
   }
-  // Steps of the history may put cells back into the closed workbook's sheets.
-  history_->clear();
+  // Steps of its history would put cells back into the closed workbook's sheets.
+  history_->forget(&book);
   app_->workbooks().close(book);
   refreshFromModel();
   barView_->rebuild();
@@ -611,7 +643,7 @@ int runWorkbench(int argc, char** argv) {
   sheet::Application app;
   cmdbars::CommandBars bars;
   installChartPictureWriter();
-  if (chineseUi()) nameBuiltInControlsInChinese(bars);
+  if (chineseUi()) nameBuiltInControls(bars, true);
   Workbench window(app, bars);
   QtUi ui(&window);
   platform::ui::ScopedUi scopedUi(ui);

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPrinter;
 class QTabBar;
 class QToolBar;
+class QTranslator;
 
 namespace platform::cmdbars {
 class CommandBars;
@@ -27,6 +28,7 @@ class CommandBarControl;
 }  // namespace platform::cmdbars
 namespace platform::sheet {
 class Workbook;
+class Worksheet;
 }
 namespace platform::addin {
 class AddInManager;
@@ -110,6 +112,10 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // A host item of a built-in menu that runs a command and follows its state.
   QAction* addCommand(class QMenu* menu, const QString& text, int id, const QKeySequence& keys = {});
   void updateStates();
+  // The Edit menu's list of the active sheet's charts.
+  void addChartList(class QMenu* menu);
+  // The host's menus, buttons and Qt's own texts follow the language the add-in came to speak.
+  void followLanguage();
   void busy(const std::function<void()>& work);
   void undoOrRedo(bool undo);
   void printPreview();
@@ -117,6 +123,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void showChartWizard();
   void formatCells();
   void setColumnWidth();
+  void setRowHeight();
   void autoFitSelection();
   void insertWorksheet();
   // Insert or delete the rows (columns) of the selection, as one step of the history.
@@ -128,6 +135,11 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void toggleFreezePanes();
   std::filesystem::path helpIndex() const;
   void syncTabs();
+  // The sheets of the active workbook that have a tab: the visible ones, in order.
+  std::vector<platform::sheet::Worksheet*> tabSheets() const;
+  // Hides the active sheet, or shows a hidden one the person picks; undoable.
+  void hideWorksheet();
+  void unhideWorksheet();
   void syncFormulaBar();
   void commitFormulaBar(bool array);
   void goToNameBox();
@@ -154,6 +166,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   // The host's items in the built-in menus, with the command whose state they follow.
   std::vector<std::pair<QPointer<QAction>, int>> hostItems_;
   std::unique_ptr<RunProgress> progress_;
+  std::unique_ptr<QTranslator> chineseQtTexts_;
 };
 
 // The add-in of a workbench, connected as the host connects it at start-up: loaded from
@@ -188,7 +201,8 @@ class WorkbenchAddIn {
   std::vector<std::string> problems_;
 };
 
-// The host's own menus and buttons captioned in Chinese, for a Chinese desktop.
-void nameBuiltInControlsInChinese(platform::cmdbars::CommandBars& bars);
+// The host's own menus and buttons captioned in Chinese (a Chinese desktop, an add-in in
+// Chinese) or in English.
+void nameBuiltInControls(platform::cmdbars::CommandBars& bars, bool chinese);
 
 }  // namespace app::gui

@@ -225,6 +225,8 @@ int widestLine(std::string_view text, const Font& font, bool wrap) {
 
 }  // namespace
 
+double SheetGeometry::columnWidthForPixels(int pixels) { return pixelsToChars(std::max(0, pixels)); }
+
 SheetGeometry::SheetGeometry() {
   standardColumn_.pixels = charsToPixels(kStandardWidth);
   standardRow_.pixels = font_metrics::lineHeightPixels(Font{}) + kRowPadding;

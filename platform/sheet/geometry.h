@@ -41,6 +41,9 @@ class SheetGeometry {
 
   SheetGeometry();
 
+  // The ColumnWidth (characters) of a column that is `pixels` wide, as a dragged border sets it.
+  static double columnWidthForPixels(int pixels);
+
   // ColumnWidth in characters, 0 for a hidden column; over several columns nullopt (the
   // host's Null) when they differ.
   double columnWidth(std::int32_t col) const;

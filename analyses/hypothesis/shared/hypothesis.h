@@ -39,9 +39,14 @@ std::string_view TestTypeItem(TestDirection direction, std::int32_t lang);
 // The list text of the in-cell list: the items of the language joined by "," without blanks.
 std::string TestTypeList(std::int32_t lang);
 
+// An input cell that takes any number: a decimal rule over the whole range of numbers, so
+// that a typed text is refused and the alert says what the cell takes.
+inline constexpr Dorn_Func::Rule kAnyNumber{platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "-1E+307",
+                                            "1E+307"};
+
 // The rows of the options table from "Test Type" down, from its label's cell: the test
 // type (an input cell with its list, {TestTypeList}), the hypothesised value (an input cell
-// labelled {HypoLabel}, a text the test binds), the two hypotheses and the confidence level
+// of any number labelled {HypoLabel}, a text the test binds), the two hypotheses and the confidence level
 // (an input cell, a fraction shown as a percentage, 0 to 1). Framed by the test, since some
 // tests add rows below.
 inline constexpr ReportCell kHypothesisRows[] = {
@@ -49,7 +54,7 @@ inline constexpr ReportCell kHypothesisRows[] = {
     Dorn_Func::InputCell(0, 1, "TestType", Dorn_Func::kPlain,
                          {platform::sheet::xlValidateList, 0, "{TestTypeList}"}),
     Dorn_Func::LabelCell(1, 0, "{HypoLabel}"),
-    Dorn_Func::InputCell(1, 1, "HypoValue"),
+    Dorn_Func::InputCell(1, 1, "HypoValue", Dorn_Func::kPlain, kAnyNumber),
     Dorn_Func::LabelCell(2, 0, {"零假设（H0）", "Null Hypothesis (H0)"}),
     Dorn_Func::FormulaCell(2, 1, "NullHypothesis", R"(="＝"&{HypoValue})"),
     Dorn_Func::LabelCell(3, 0, {"备择假设（H1）", "Alternative Hypothesis (H1)"}),

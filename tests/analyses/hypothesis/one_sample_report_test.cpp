@@ -12,6 +12,7 @@
 #include "analyses/hypothesis/one_sample/frmHypoEstiOneZ.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
+#include "platform/sheet/validation_check.h"
 #include "hypothesis_fixture.h"
 
 namespace hypothesis_one_sample_report_test {
@@ -98,6 +99,15 @@ TEST_F(OneSampleReport, FormulasOfTheTestAndTypedStatistics) {
   EXPECT_TRUE(report.range("B14").value().isEmpty());
   EXPECT_EQ(report.range("B4").validation().formula1(), "1. Not equal (Two-tailed),2. Greater than (Upper-tailed),3. Less than (Lower-tailed)");
   EXPECT_EQ(report.range("B12").validation().type(), sh::xlValidateWholeNumber);
+  // The hypothesized mean takes any number and refuses a text; the typed sample mean has no
+  // validation.
+  const sh::CellRule rule = sh::ruleOf(report, 4, 1);
+  ASSERT_NE(rule.rule, nullptr);
+  EXPECT_EQ(rule.rule->type, sh::xlValidateDecimal);
+  const platform::formula::CellRef at{report.id(), 4, 1};
+  EXPECT_FALSE(sh::meetsRule(app, rule, at, Value("abc")));
+  EXPECT_TRUE(sh::meetsRule(app, rule, at, Value(-2.5e12)));
+  EXPECT_EQ(sh::ruleOf(report, 12, 1).rule, nullptr);
   EXPECT_EQ(report.range("B8").numberFormat(), std::optional<std::string>("0.00%"));
   // A typed report has no graphs: nothing right of column B, no chart.
   EXPECT_EQ(Dorn_Func::WorksheetCountA(report.range("C1:P40")), 0);

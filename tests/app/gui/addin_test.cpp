@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QPushButton>
 #include <QTabBar>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <fstream>
@@ -316,6 +317,10 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
   QCoreApplication::processEvents();
   ASSERT_NE(tavoMenu("Tavo统计(&S)"), nullptr);
   EXPECT_TRUE(app::gui::chineseMessages());
+  // The host's own menus and status bar follow the add-in into Chinese.
+  EXPECT_NE(findMenu(bench.window.menuBar(), "编辑(&E)"), nullptr);
+  EXPECT_EQ(findMenu(bench.window.menuBar(), "&Edit"), nullptr);
+  EXPECT_EQ(bench.window.statusBar()->currentMessage(), "就绪");
 
   // A command that has no dialog behind it says so in Chinese.
   {
@@ -538,6 +543,48 @@ TEST_F(AddinBench, AfterARunTheReportIsInViewAndItsInputCellsAreCheckedOnEntry) 
   typeInto("-2");
   ASSERT_TRUE(cancel.done()) << cancel.failure();
   EXPECT_EQ(ws.cells(row, 4).value(), Value(0.9));
+}
+
+// The hypothesized mean of a one-sample t report takes a number only, and its alert says so.
+TEST_F(AddinBench, AReportsHypothesizedMeanRefusesTextSayingItTakesANumber) {
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv().string())));
+  selectColumn(0, 10);
+  Script run;
+  run.add("frmHypoEstiOneT shows", [] { return shownDialog() != nullptr; }, [] {
+    auto* mean = dialogWidget<QLineEdit>("txtU0");
+    ASSERT_NE(mean, nullptr);
+    mean->selectAll();
+    QTest::keyClicks(mean, "3");
+    QTest::mouseClick(dialogWidget<QPushButton>("cmdOK"), Qt::LeftButton);
+  });
+  run.onFailure = [] {
+    if (auto* d = shownDialog()) d->done(0);
+  };
+  run.start();
+  commandAction(tavoMenu()->actions(), "ShowfrmHypoEstiOneT")->trigger();
+  ASSERT_TRUE(run.done()) << run.failure();
+
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  int row = 0, col = 0;
+  for (int r = 1; r <= 40 && !row; ++r)
+    for (int c = 1; c <= 20 && !row; ++c)
+      if (ws.cells(r, c).value() == Value("Hypothesized Mean")) row = r, col = c + 1;
+  ASSERT_GT(row, 0);
+  const Value before = ws.cells(row, col).value();
+  QString said;
+  Script refuse;
+  refuse.add("stop alert", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [&] {
+    auto* box = visibleTopLevel<QMessageBox>("validationAlert");
+    said = box->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  refuse.start();
+  EXPECT_FALSE(bench.window.sheetView()->enterText(row - 1, col - 1, "abc"));
+  ASSERT_TRUE(refuse.done()) << refuse.failure();
+  EXPECT_TRUE(said.contains("Allowed: a number.")) << said.toStdString();
+  EXPECT_EQ(ws.cells(row, col).value(), before);
+  EXPECT_TRUE(bench.window.sheetView()->enterText(row - 1, col - 1, "2.5"));
+  EXPECT_EQ(ws.cells(row, col).value(), Value(2.5));
 }
 
 TEST_F(AddinBench, HelpOpensItsPagesInTheWorkbenchsOwnViewer) {

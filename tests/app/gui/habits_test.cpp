@@ -8,12 +8,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QMenu>
+#include <QScreen>
+#include <QTabBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <fstream>
 
+#include "app/gui/chart_view.h"
 #include "app/gui/edit_history.h"
+#include "app/gui/help_window.h"
 #include "app/gui/host_text.h"
 #include "app/gui/sheet_view.h"
 #include "gui_fixture.h"
@@ -190,12 +195,18 @@ TEST(Habits, TheValidationAlertSaysWhatTheCellTakesInTheMessagesLanguage) {
        "Allowed: a whole number greater than 3."},
       {"B5", "General", sheet::xlValidateTextLength, sheet::xlLessEqual, "5", "", "abcdefg", true,
        "允许的值：小于或等于 5 的文本长度。"},
+      {"B8", "General", sheet::xlValidateDecimal, sheet::xlBetween, "-1E+307", "1E+307", "abc", false, "Allowed: a number."},
+      {"B9", "General", sheet::xlValidateDecimal, sheet::xlBetween, "-1E+307", "1E+307", "abc", true, "允许的值：数字。"},
+      {"B6", "General", sheet::xlValidateList, 0, "√,×", "", "abc", false, "Allowed: one of the list (√, ×)."},
+      {"B7", "General", sheet::xlValidateList, 0, "0.01,0.05,0.1", "", "abc", true, "允许的值：列表中的一项（0.01，0.05，0.1）。"},
   };
   ws.range("D1").setValue(Value(2.0));
   for (const Case& c : cases) {
     sheet::Range cell = ws.range(c.cell);
     cell.setNumberFormat(c.format);
-    cell.validation().add(c.type, sheet::xlValidAlertStop, c.op, std::string(c.formula1),
+    cell.validation().add(c.type, sheet::xlValidAlertStop,
+                          c.type == sheet::xlValidateList ? std::nullopt : std::optional<std::int32_t>(c.op),
+                          std::string(c.formula1),
                           *c.formula2 ? std::optional<std::string>(c.formula2) : std::nullopt);
     app::gui::setAddinChinese(c.chinese);
     QString text;
@@ -247,6 +258,69 @@ TEST(Habits, EnterInADialogPressesOKFromControlsThatDoNotUseEnter) {
     EXPECT_FALSE(command.dialog->isLoaded()) << control;
     EXPECT_EQ(bench.app.activeSheet()->range("B1").value(), Value("Mean")) << control;
   }
+}
+
+}  // namespace gui_habits_test
+
+namespace gui_habits_test {
+
+// What a person expects to see where panes are frozen, workbooks are switched, help opens
+// and charts lie far down a report.
+TEST(Habits, TheViewShowsWhatThePersonWorksOn) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  const QRect cells = view->viewport()->rect().adjusted(app::gui::SheetView::kRowHeaderWidth,
+                                                        app::gui::SheetView::kColumnHeaderHeight, 0, 0);
+
+  // Two frozen rows: a chart scrolled up under them is cut at their edge, not drawn over them.
+  ws.settings().frozenRows = 2;
+  auto& chart = ws.chartObjects().Add(10, 400, 200, 150);
+  chart.Name("Far");
+  view->refresh();
+  // The chart's top (400 points, 533 pixels) scrolled 100 pixels above the frozen rows' edge.
+  const int frozenEdge = view->cellRect(1, 0).bottom() + 1 - app::gui::SheetView::kColumnHeaderHeight;
+  view->verticalScrollBar()->setValue(533 - frozenEdge + 100);
+  app::gui::ChartView* drawn = view->chartViews().front();
+  ASSERT_LT(drawn->geometry().top(), frozenEdge);
+  ASSERT_GT(drawn->geometry().bottom(), frozenEdge);
+  const QRegion shown = drawn->mask().isEmpty() ? QRegion(drawn->rect()) : drawn->mask();
+  EXPECT_EQ(drawn->mapToParent(shown.boundingRect().topLeft()).y(), frozenEdge);
+
+  // Ctrl+Home goes to A1 and the rows below the frozen ones back to their start.
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(view->activeCell().row, 0);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+
+  // Back in a workbook, its active cell is in view where it was left.
+  view->select({ws.id(), 299, 0, 299, 0}, 299, 0);
+  view->scrollTo(299, 0);
+  bench.window.newWorkbook();
+  bench.window.workbookTabs()->setCurrentIndex(0);
+  ASSERT_EQ(bench.app.activeSheet(), &ws);
+  EXPECT_TRUE(cells.contains(view->cellRect(299, 0))) << view->verticalScrollBar()->value();
+
+  // A chart fifty thousand rows down is found from the Edit menu's chart list.
+  chart.Top(ws.range("A50001").top());
+  view->refresh();
+  QMenu* edit = findMenu(bench.window.menuBar(), "&Edit");
+  Q_EMIT edit->aboutToShow();
+  QAction* far = findAction(edit->actions(), "Far");
+  ASSERT_NE(far, nullptr);
+  far->trigger();
+  EXPECT_EQ(view->selectedChart(), "Far");
+  EXPECT_TRUE(cells.intersects(view->chartViews().front()->geometry().translated(cells.topLeft())));
+
+  // Help opens inside the screen, over a window that sits at its bottom.
+  const QRect screen = bench.window.screen()->availableGeometry();
+  bench.window.move(screen.left(), screen.bottom() - 200);
+  bench.window.showHelp("/nonexistent/index.html");
+  auto* help = bench.window.findChild<app::gui::HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(screen.contains(help->geometry())) << help->geometry().y() << " " << help->geometry().height();
+  help->close();
 }
 
 }  // namespace gui_habits_test

@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <cstdio>
@@ -115,7 +117,7 @@ TEST_F(HostCommands, EveryToolbarButtonHasAFaceAndWorksOrSaysWhyNot) {
   bench.window.setPicking(false);
   EXPECT_TRUE(bench.window.menuBar()->isEnabled());
   // On a Chinese desktop the host's own controls speak Chinese.
-  app::gui::nameBuiltInControlsInChinese(bench.bars);
+  app::gui::nameBuiltInControls(bench.bars, true);
   QCoreApplication::processEvents();
   EXPECT_NE(findMenu(bench.window.menuBar(), "编辑(&E)"), nullptr);
   EXPECT_EQ(button(19)->toolTip(), "复制");
@@ -446,6 +448,41 @@ TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle
   EXPECT_FALSE(view->enterText(4, 1, "5"));
   app::gui::setChineseUi(false);
   ASSERT_TRUE(chinese.done()) << chinese.failure();
+}
+
+}  // namespace gui_host_commands_test
+
+namespace gui_host_commands_test {
+
+// The add-in's menu captioned in Chinese turns the host's menus, buttons, status bar and
+// Qt's own dialog texts Chinese; captioned in English again, they follow it back.
+TEST_F(HostCommands, TheHostSpeaksTheLanguageOfTheAddinsMenu) {
+  auto& menuBar = bench.bars.item("Worksheet Menu Bar");
+  auto addin = menuBar.controls().add(cmdbars::ControlType::Popup, 0, {}, 0, true);
+  addin->setCaption("统计(&S)");
+  addin->controls().add(cmdbars::ControlType::Button, 0, {}, 0, true)->setCaption("描述统计");
+  bench.window.commandBarView().rebuild();
+
+  QMenu* edit = findMenu(bench.window.menuBar(), "编辑(&E)");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_NE(findAction(edit->actions(), "撤消(&U)"), nullptr);
+  EXPECT_NE(findMenu(bench.window.menuBar(), "格式(&O)"), nullptr);
+  EXPECT_EQ(button(19)->toolTip(), "复制");
+  EXPECT_EQ(bench.window.statusBar()->currentMessage(), "就绪");
+  EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"), "打印预览");
+  // The menus stay drawn: the renaming leaves no second drawing pending.
+  QPointer<QMenu> drawn = edit;
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(drawn.isNull());
+
+  addin->setCaption("&Stat");
+  addin->controls().item(1)->setCaption("Descriptive Statistics");
+  bench.window.commandBarView().rebuild();
+  ASSERT_NE(findMenu(bench.window.menuBar(), "&Edit"), nullptr);
+  EXPECT_NE(findAction(findMenu(bench.window.menuBar(), "&Edit")->actions(), "&Undo"), nullptr);
+  EXPECT_EQ(button(19)->toolTip(), "Copy");
+  EXPECT_EQ(bench.window.statusBar()->currentMessage(), "Ready");
+  EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"), "Print Preview");
 }
 
 }  // namespace gui_host_commands_test

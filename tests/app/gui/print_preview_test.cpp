@@ -157,4 +157,90 @@ TEST_F(PrintPreview, ShowsThePagesAsTheyPrintChartsCutAtThePageEdges) {
   }
 }
 
+// The share of the cells of 4 x 4 pixels where the printed page has a line or letter (a pixel
+// darker than light grey) and the preview shows no trace of one in the cell or around it (the
+// two may place a line a pixel apart; a line thinner than a pixel may show faint): a line the
+// preview drops, or draws in dashes, leaves such cells.
+double missingInk(const QImage& shown, const QImage& printed) {
+  constexpr int kCell = 4, kInk = 200, kTrace = 250;
+  const int w = std::min(shown.width(), printed.width()), h = std::min(shown.height(), printed.height());
+  auto darkest = [](const QImage& image, int x1, int y1, int x2, int y2) {
+    int d = 255;
+    for (int y = std::max(0, y1); y < std::min(image.height(), y2); ++y)
+      for (int x = std::max(0, x1); x < std::min(image.width(), x2); ++x) d = std::min(d, qGray(image.pixel(x, y)));
+    return d;
+  };
+  int inked = 0, missing = 0;
+  for (int y = 0; y + kCell <= h; y += kCell)
+    for (int x = 0; x + kCell <= w; x += kCell) {
+      if (darkest(printed, x, y, x + kCell, y + kCell) >= kInk) continue;
+      ++inked;
+      if (darkest(shown, x - 1, y - 1, x + kCell + 1, y + kCell + 1) >= kTrace) ++missing;
+    }
+  return inked ? double(missing) / inked : 0.0;
+}
+
+// At the zooms a person reads a page at, the preview draws the lines the printed page has:
+// the series of a line chart, its gridlines and the borders of a table.
+TEST_F(PrintPreview, ThinLinesShowAtSmallZooms) {
+  if (!havePdfToPpm()) {
+    if (std::getenv("CI")) FAIL() << "pdftoppm (poppler-utils) is needed to read the printed pages";
+    GTEST_SKIP() << "pdftoppm is not installed";
+  }
+  for (int i = 1; i <= 30; ++i) ws().cells(i, 1).setValue(Value(10.0 + (i * 7 % 11)));
+  ws().range("C2:E12").borders().setLineStyle(sheet::xlContinuous);
+  auto& chart = ws().chartObjects().Add(200, 20, 320, 220).Chart();
+  chart.ChartType(platform::chart::xlLine);
+  chart.SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$30");
+  chart.Axes(platform::chart::xlValue).HasMajorGridlines(true);
+  bench.window.sheetView()->refresh();
+
+  for (double zoom : {0.51, 0.75}) {
+    QImage shown;
+    QPageLayout layout;
+    Script script;
+    script.add("preview", [] { return visibleTopLevel<QPrintPreviewDialog>() != nullptr; }, [&] {
+      auto* preview = visibleTopLevel<QPrintPreviewDialog>();
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      auto* view = widget->findChild<QGraphicsView*>();
+      layout = preview->printer()->pageLayout();
+      preview->resize(1200, 1000);
+      widget->setZoomFactor(zoom);
+      QCoreApplication::processEvents();
+      QGraphicsItem* page = nullptr;
+      for (QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem() && (!page || item->pos().y() < page->pos().y())) page = item;
+      ASSERT_NE(page, nullptr);
+      const QSizeF paper = layout.fullRectPixels(preview->printer()->resolution()).size();
+      // The page as the window shows it: the scene through the view's own scaling.
+      const QRect onScreen = view->mapFromScene(QRectF(page->pos(), paper)).boundingRect();
+      shown = QImage(onScreen.size(), QImage::Format_RGB32);
+      shown.fill(Qt::white);
+      QPainter p(&shown);
+      p.setRenderHints(view->renderHints());
+      view->render(&p, QRectF(QPointF(0, 0), onScreen.size()), onScreen);
+      p.end();
+      preview->reject();
+    });
+    script.start();
+    bench.window.runCommand(109);
+    ASSERT_TRUE(script.done()) << script.failure();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(layout);
+    const fs::path pdf = temp.path() / ("zoom" + std::to_string(int(zoom * 100)) + ".pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    bench.window.printActiveSheet(printer);
+    TempFolder pages;
+    std::vector<QImage> printed = pdfPages(pdf, pages.path(), shown.width());
+    ASSERT_FALSE(printed.empty());
+    const QImage grey = shown.convertToFormat(QImage::Format_Grayscale8);
+    const std::string name = "preview_zoom_" + std::to_string(int(zoom * 100));
+    grey.save(QString::fromStdString((screenshotFolder() / (name + ".png")).string()));
+    printed.front().save(QString::fromStdString((screenshotFolder() / (name + "_printed.png")).string()));
+    EXPECT_LT(missingInk(grey, printed.front()), 0.01) << zoom;
+  }
+}
+
 }  // namespace gui_print_preview_test

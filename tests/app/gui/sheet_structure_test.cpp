@@ -85,6 +85,51 @@ TEST_F(SheetStructure, RowInsertedInsideAChartsSeriesIsUndoneAndRedone) {
   EXPECT_TRUE(ws().range("C1").value().isEmpty()) << "the typing before the insertion is undone too";
 }
 
+TEST_F(SheetStructure, EachWorkbookUndoesOnlyItsOwnSteps) {
+  sheet::Workbook& first = *bench.app.activeWorkbook();
+  view->select({ws().id(), 9, 0, 9, 0}, 9, 0);
+  menuItem("&Insert", "&Rows")->trigger();
+  first.setSaved(true);
+  auto undoEnabled = [&] { return bench.window.commandState(128).enabled; };
+  ASSERT_TRUE(undoEnabled());
+
+  // A new workbook has nothing to undo, and Undo there leaves the first one alone.
+  sheet::Workbook& second = bench.window.newWorkbook();
+  EXPECT_FALSE(undoEnabled());
+  undo();
+  EXPECT_TRUE(first.saved());
+  EXPECT_TRUE(first.sheetList()[0]->range("A10").value().isEmpty());
+  second.sheetList()[0]->range("A1").setValue(Value(1.0));
+  view->refresh();
+  view->select({ws().id(), 0, 0, 0, 0}, 0, 0);
+  view->enterText(0, 0, "7");
+  ASSERT_TRUE(undoEnabled());
+
+  // Back in the first workbook its own step is undone, and the second keeps its typing.
+  bench.window.workbookTabs()->setCurrentIndex(0);
+  ASSERT_EQ(bench.app.activeWorkbook(), &first);
+  EXPECT_EQ(bench.window.commandState(128).toolTip.toStdString(), "Undo Insert Rows");
+  undo();
+  EXPECT_EQ(first.sheetList()[0]->range("A10").value(), Value(10.0));
+  EXPECT_FALSE(undoEnabled());
+  bench.window.workbookTabs()->setCurrentIndex(1);
+  EXPECT_EQ(second.sheetList()[0]->range("A1").value(), Value(7.0));
+  undo();
+  EXPECT_EQ(second.sheetList()[0]->range("A1").value(), Value(1.0));
+
+  // Closing a workbook drops its history only.
+  view->enterText(0, 0, "8");
+  bench.window.workbookTabs()->setCurrentIndex(0);
+  view->enterText(0, 2, "x");
+  bench.window.workbookTabs()->setCurrentIndex(1);
+  second.setSaved(true);
+  ASSERT_TRUE(bench.window.closeWorkbook(second));
+  ASSERT_EQ(bench.app.activeWorkbook(), &first);
+  ASSERT_TRUE(undoEnabled());
+  undo();
+  EXPECT_TRUE(ws().range("C1").value().isEmpty());
+}
+
 TEST_F(SheetStructure, RowsDeletedFromTheHeaderMenuComeBackWithTheirReferences) {
   ws().range("B1").setFormula("=A5+A6");
   ws().range("B2").setFormula("=SUM(A4:A8)");
@@ -202,6 +247,121 @@ TEST_F(SheetStructure, ASheetRenamedFromItsTabCarriesItsReferences) {
   pick("&Rename...");
   ASSERT_TRUE(refused.done()) << refused.failure();
   EXPECT_EQ(data.name(), "Sheet1");
+}
+
+TEST_F(SheetStructure, HiddenSheetsStayHiddenThroughAReopenAndComeBackFromTheTabMenu) {
+  sheet::Workbook& book = *bench.app.activeWorkbook();
+  while (book.sheetList().size() > 1) book.sheetList().back()->remove();
+  sheet::Worksheet& hidden = book.worksheets().add(nullptr, &ws());
+  hidden.setName("Hidden");
+  hidden.setVisible(sheet::xlSheetHidden);
+  sheet::Worksheet& chartData = book.worksheets().add(nullptr, &hidden);
+  chartData.setName("ChartData");
+  chartData.setVisible(sheet::xlSheetVeryHidden);
+  book.sheetList()[0]->activate();
+  TempFolder temp;
+  const QString file = QString::fromStdString((temp.path() / "hidden.xlsx").string());
+  ASSERT_TRUE(bench.window.saveAs(book, file));
+  bench.window.closeWorkbook(book);
+  ASSERT_TRUE(bench.window.openFile(file));
+
+  QTabBar* tabs = bench.window.sheetTabs();
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "Sheet1");
+  // The only visible sheet cannot be hidden; Unhide offers the hidden sheet, not the very
+  // hidden one.
+  EXPECT_FALSE(bench.window.commandState(-26).enabled);
+  Script script;
+  script.add("pick", [] { return visibleTopLevel<QInputDialog>("unhideSheet") != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>("unhideSheet");
+    EXPECT_EQ(dialog->comboBoxItems(), QStringList{"Hidden"});
+    dialog->setTextValue("Hidden");
+    dialog->accept();
+  });
+  script.start();
+  bench.window.contextMenu(app::gui::Workbench::MenuArea::SheetTab)->popup(QPoint(0, 0));
+  pick("&Unhide...");
+  ASSERT_TRUE(script.done()) << script.failure();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "Hidden");
+  EXPECT_EQ(ws().name(), "Hidden");
+
+  // Hidden again from its tab, and the hiding undone.
+  bench.window.contextMenu(app::gui::Workbench::MenuArea::SheetTab)->popup(QPoint(0, 0));
+  pick("&Hide");
+  EXPECT_EQ(tabs->count(), 1);
+  EXPECT_EQ(ws().name(), "Sheet1");
+  undo();
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_EQ(ws().name(), "Hidden");
+}
+
+TEST_F(SheetStructure, HeaderBordersDragToSizeAndDoubleClickToFit) {
+  using Geometry = sheet::SheetGeometry;
+  const Geometry& sizes = ws().geometry();
+  auto columnBorder = [&](int col) {
+    return QPoint(view->cellRect(0, col).right() + 1, app::gui::SheetView::kColumnHeaderHeight / 2);
+  };
+  auto rowBorder = [&](int row) { return QPoint(app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).bottom() + 1); };
+  // The cursor says where a border can be dragged.
+  QTest::mouseMove(view->viewport(), columnBorder(1));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitHCursor);
+  QTest::mouseMove(view->viewport(), rowBorder(2));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitVCursor);
+  QTest::mouseMove(view->viewport(), columnHeader(1));
+  EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+  // Column B 64 pixels wider, at 100% and at 50% (where a screen pixel is two of the sheet's).
+  for (int zoom : {100, 50}) {
+    view->setZoom(zoom);
+    const double width = sizes.columnWidth(1);
+    const QPoint from = columnBorder(1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), from + QPoint(64 * zoom / 100, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from + QPoint(64 * zoom / 100, 0));
+    EXPECT_NEAR(sizes.columnWidth(1), width + 64 / 7.0, 0.01) << zoom;
+    EXPECT_EQ(view->selection().front().col1, 0) << "a drag at a border selects nothing";
+    EXPECT_FALSE(bench.app.activeWorkbook()->saved());
+    undo();
+    EXPECT_EQ(sizes.columnWidth(1), width) << zoom;
+  }
+  view->setZoom(100);
+
+  // Row 3 twenty pixels (15 points) taller; the step is redone.
+  const QPoint from = rowBorder(2);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(view->viewport(), from + QPoint(0, 20));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from + QPoint(0, 20));
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight + 15);
+  undo();
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight);
+  redo();
+  EXPECT_EQ(sizes.rowHeight(2), Geometry::kStandardHeight + 15);
+
+  // A double-click fits the column to its longest text.
+  ws().range("B2").setValue(Value("a rather long label in column B"));
+  view->refresh();
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, columnBorder(1));
+  EXPECT_GT(sizes.columnWidth(1), 25);
+  undo();
+  EXPECT_EQ(sizes.columnWidth(1), Geometry::kStandardWidth);
+
+  // Format offers Row Height beside Column Width.
+  Script script;
+  script.add("height", [] { return visibleTopLevel<QInputDialog>() != nullptr; }, [] {
+    auto* dialog = visibleTopLevel<QInputDialog>();
+    EXPECT_EQ(dialog->windowTitle(), "Row Height");
+    dialog->setDoubleValue(30);
+    dialog->accept();
+  });
+  script.start();
+  view->select({ws().id(), 4, 0, 5, 0}, 4, 0);
+  menuItem("F&ormat", "Row &Height...")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(sizes.rowHeight(4), 30);
+  EXPECT_EQ(sizes.rowHeight(5), 30);
+  undo();
+  EXPECT_EQ(sizes.rowHeight(5), Geometry::kStandardHeight);
 }
 
 TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
