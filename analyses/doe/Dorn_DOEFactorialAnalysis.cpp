@@ -43,13 +43,6 @@ namespace Dorn_DOEFactorialAnalysis_cpp {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
-// A whole number a count cell holds; none for anything else.
-std::optional<std::int32_t> WholeCell(const Range& cell) {
-  const Value v = cell.value();
-  if (!v.isNumber() || v.asNumber() != std::floor(v.asNumber()) || std::abs(v.asNumber()) > 1e6) return std::nullopt;
-  return static_cast<std::int32_t>(v.asNumber());
-}
-
 void Tell(std::int32_t lang, const Dorn_Func::Bilingual& message) {
   platform::ui::current().msgBox(Dorn_Func::ByLang<std::string_view>(lang, message.zh, message.en),
                                  platform::ui::vbOKOnly, "^_^");
@@ -89,13 +82,9 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
     Tell(lang, notDesign);
     return std::nullopt;
   }
-  std::int32_t textFactors = 0;  // a lower level that is not a number, as the builder counts them
-  for (std::int32_t j = 1; j <= *factors; ++j) {
-    const Value lower = D.cells(10, j + 1).value();
-    if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
-  }
   const std::int64_t designed =
-      std::int64_t{*runs} * *replicates + std::int64_t{*blocks} * (std::int64_t{*centres} << textFactors);
+      StatedRuns(D, {.factors = *factors, .runs = *runs, .blocks = *blocks, .centerPoints = *centres,
+                     .replicates = *replicates});
   if (designed != R - 13) {
     const std::string zh = "试验设计有" + Num(designed) + "次运行，所选的试验设计表范围有" + Num(R - 13) + "次！";
     const std::string en =

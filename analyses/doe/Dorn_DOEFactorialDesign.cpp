@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <cstdio>
 #include <numeric>
@@ -100,6 +101,21 @@ bool InteractionsHaveMainEffects(const std::vector<std::string>& terms) {
     for (char c : t)
       if (mains.find(c) == std::string::npos) return false;
   return true;
+}
+
+std::optional<std::int32_t> WholeCell(const Range& cell) {
+  const platform::formula::Value v = cell.value();
+  if (!v.isNumber() || v.asNumber() != std::floor(v.asNumber()) || std::abs(v.asNumber()) > 1e6) return std::nullopt;
+  return static_cast<std::int32_t>(v.asNumber());
+}
+
+std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& d) {
+  std::int32_t textFactors = 0;
+  for (std::int32_t j = 1; j <= d.factors; ++j) {
+    const platform::formula::Value lower = Range(corner).resize(1, 1).offset(9, j).value();
+    if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
+  }
+  return std::int64_t{d.runs} * d.replicates + std::int64_t{d.blocks} * (std::int64_t{d.centerPoints} << textFactors);
 }
 
 namespace Dorn_DOEFactorialDesign_cpp {

@@ -1,5 +1,6 @@
 #include "analyses/doe/frmDOEFactorDesignLevel2.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -125,10 +126,14 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
   using namespace frmDOEFactorDesignLevel2_cpp;
   onQueryUnload([](bool&, platform::forms::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onActivate([this] { Form_Activate(); });
-  onClick("cmbFactor", [this] { cmbFactor_Click(); });
-  onClick("cmbRun", [this] { cmbRun_Click(); });
-  onClick("cmbReplicate", [this] { cmbReplicate_Click(); });
-  onClick("cmbBlock", [this] { cmbBlock_Click(); });
+  using Pick = void (frmDOEFactorDesignLevel2::*)();
+  for (auto [box, pick] : {std::pair<const char*, Pick>{"cmbFactor", &frmDOEFactorDesignLevel2::cmbFactor_Click},
+                           {"cmbRun", &frmDOEFactorDesignLevel2::cmbRun_Click},
+                           {"cmbReplicate", &frmDOEFactorDesignLevel2::cmbReplicate_Click},
+                           {"cmbBlock", &frmDOEFactorDesignLevel2::cmbBlock_Click}}) {
+    onClick(box, [this, pick] { Quietly(pick); });
+    onChange(box, [this, box, pick] { TypedCount(box, pick); });
+  }
   onClick("chkHasStringFactor", [this] { chkHasStringFactor_Click(); });
   onClick("cmdFactorDescription", [this] { cmdFactorDescription_Click(); });
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
@@ -169,6 +174,8 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
 void frmDOEFactorDesignLevel2::Form_Activate() {
   using namespace frmDOEFactorDesignLevel2_cpp;
   Dorn_Func::SetupDialog(*this);
+  // The defaults set here are no picks: the lists change only where a step says so.
+  quietLists_ = true;
   using Dorn_Func::TryStep;
   TryStep([&] {
     auto& f = get<ComboBox>("cmbFactor");
@@ -227,6 +234,67 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
     Dorn_Func::SetBoxText(*this, "txtDesignRange", "$A$1:$K$17");
     Dorn_Func::SetBoxText(*this, "txtTargetRange", "$A$19");
   });
+  TryStep([&] {
+    if (first) ShowDesignSheet(*first);
+  });
+  quietLists_ = false;
+}
+
+void frmDOEFactorDesignLevel2::Quietly(void (frmDOEFactorDesignLevel2::*pick)()) {
+  const bool was = quietLists_;
+  quietLists_ = true;
+  try {
+    (this->*pick)();
+  } catch (...) {
+    quietLists_ = was;
+    throw;
+  }
+  quietLists_ = was;
+}
+
+void frmDOEFactorDesignLevel2::TypedCount(std::string_view box, void (frmDOEFactorDesignLevel2::*pick)()) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
+  if (!quietLists_ && get<ComboBox>(box).listIndex() >= 0) Quietly(pick);
+}
+
+void frmDOEFactorDesignLevel2::ShowDesignSheet(const platform::sheet::Range& corner) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
+  platform::sheet::Range at = corner.resize(1, 1);
+  DesignChoiceCounts d;
+  std::int32_t* counts[] = {&d.factors, &d.runs, &d.replicates, &d.blocks, &d.centerPoints};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    const std::optional<std::int32_t> v = WholeCell(at.offset(2 + i, 1));
+    if (!v || *v < (i == 4 ? 0 : 1)) return;
+    *counts[i] = *v;
+  }
+  // The heading of the response column sets a design sheet apart from a factor description block.
+  if (d.factors < 2 || d.factors > 15 || at.offset(12, 8 + d.factors).text() != "Y") return;
+  const std::int64_t runs = StatedRuns(at, d);
+  if (runs < 1 || runs > 1000000) return;
+  const std::int32_t rows = static_cast<std::int32_t>(runs) + 13;
+  Dorn_Func::SetBoxText(*this, "txtDesignRange", at.resize(rows, d.factors + 9).address());
+  Dorn_Func::SetBoxText(*this, "txtTargetRange", at.offset(rows + 1, 0).address());
+
+  auto pickItem = [&](const char* box, std::int32_t count, void (frmDOEFactorDesignLevel2::*pick)()) {
+    auto& c = get<ComboBox>(box);
+    for (int i = 0; i < c.listCount(); ++i)
+      if (LeadingWhole(c.list(i)) == count) {
+        c.setText(c.list(i));
+        (this->*pick)();
+        return true;
+      }
+    return false;
+  };
+  if (!pickItem("cmbFactor", d.factors, &frmDOEFactorDesignLevel2::cmbFactor_Click) ||
+      !pickItem("cmbRun", d.runs, &frmDOEFactorDesignLevel2::cmbRun_Click) ||
+      !pickItem("cmbReplicate", d.replicates, &frmDOEFactorDesignLevel2::cmbReplicate_Click))
+    return;
+  pickItem("cmbBlock", d.blocks, &frmDOEFactorDesignLevel2::cmbBlock_Click);
+  get<ComboBox>("cmbCenterPoint").setText(std::to_string(d.centerPoints));
+  const std::vector<std::string> chosen = SplitTerms(at.offset(7, 7).text());
+  auto& terms = get<ListBox>("lstTerm");
+  for (int i = 0; i < terms.listCount(); ++i)
+    terms.setSelected(i, std::find(chosen.begin(), chosen.end(), terms.list(i)) != chosen.end());
 }
 
 void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWithItems, bool& cancel) {
@@ -240,7 +308,11 @@ void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWith
   }
   if (c.list().find(c.text()) >= 0) return;
   Tell("只能从列表项中选择！", "Please select from list items!");
+  // The first item put back is no pick: the lists stay those of the last one.
+  const bool was = quietLists_;
+  quietLists_ = true;
   if (c.listCount() > 0) c.setText(c.list(0));
+  quietLists_ = was;
   cancel = true;
 }
 
