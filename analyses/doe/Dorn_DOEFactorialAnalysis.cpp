@@ -43,20 +43,21 @@ namespace Dorn_DOEFactorialAnalysis_cpp {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
-void Tell(std::int32_t lang, const Dorn_Func::Bilingual& message) {
-  platform::ui::current().msgBox(Dorn_Func::ByLang<std::string_view>(lang, message.zh, message.en),
-                                 platform::ui::vbOKOnly, "^_^");
-}
+struct Refusal {
+  std::string zh, en;
+};
 
-// The model the design sheet states, or none (told) for a range that holds no design table.
-std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
+// The model the design sheet states, or none for a range that holds no design table, with
+// `refusal` saying why.
+std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   const Dorn_Func::Bilingual notDesign{"所选范围不是试验设计表！", "The design table range holds no design table!"};
+  const auto Tell = [&](const Dorn_Func::Bilingual& message) { refusal = {std::string(message.zh), std::string(message.en)}; };
   const std::int32_t R = D.rows().count(), C = D.columns().count();
   const auto factors = WholeCell(D.cells(3, 2)), blocks = WholeCell(D.cells(6, 2)), centres = WholeCell(D.cells(7, 2)),
              count = WholeCell(D.cells(9, 8));
   if (R < 14 || !factors || !blocks || !centres || !count || *factors < 2 || *factors > 15 || *blocks < 1 ||
       *centres < 0 || *count < 1 || C != *factors + 9) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
   FactorialModel m;
@@ -64,22 +65,22 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
   for (const std::string& t : m.terms)
     for (char ch : t)
       if (ch < 'A' || ch >= 'A' + *factors || std::count(t.begin(), t.end(), ch) > 1) {
-        Tell(lang, notDesign);
+        Tell(notDesign);
         return std::nullopt;
       }
   if (m.T() != *count) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
   if (!InteractionsHaveMainEffects(m.terms)) {
-    Tell(lang, {"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
+    Tell({"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
     return std::nullopt;
   }
   // The runs the design states: the runs of a replicate times the replicates, and each
   // block's centre points once per combination of the text factors' levels.
   const auto runs = WholeCell(D.cells(4, 2)), replicates = WholeCell(D.cells(5, 2));
   if (!runs || !replicates || *runs < 1 || *replicates < 1) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
   const std::int64_t designed =
@@ -89,7 +90,7 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
     const std::string zh = "试验设计有" + Num(designed) + "次运行，所选的试验设计表范围有" + Num(R - 13) + "次！";
     const std::string en =
         "The design has " + Num(designed) + " runs; the design table range holds " + Num(R - 13) + "!";
-    Tell(lang, {zh, en});
+    Tell({zh, en});
     return std::nullopt;
   }
   // Main effects first, as the coded columns and the charts take them.
@@ -116,27 +117,20 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
   using namespace Dorn_DOEFactorialAnalysis_cpp;
   const std::int32_t lang = o.output.language;
   const Range D = DesignRange.areas(1);
-  const std::optional<FactorialModel> model = ReadModel(D, lang);
-  if (!model) return false;
-  const FactorialModel& m = *model;
-  const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
-                     C = D.columns().count();
-  Dorn_Func::DataRule responses = kFactorialResponses;
-  responses.domain = ResponseDomain(o.lambda);
-  if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1))) {
-    Tell(lang, {breach->zh, breach->en});
-    return false;
-  }
-
   // A new sheet stands right after the target's sheet.
   Dorn_Func::OutputOptions out = o.output;
-  if (out.newSheet) {
-    sh::Worksheet& after = out.target ? out.target->worksheet() : D.worksheet();
-    auto sheets = after.parent().worksheets();
-    out.target = sheets.add(nullptr, &after).range("A1");
-    out.newSheet = false;
-  }
+  out.newSheetAfter = out.target ? &out.target->worksheet() : &D.worksheet();
   return Dorn_Func::RunReport(out, [&](Dorn_Func::Report& r) {
+    Refusal refusal;
+    const std::optional<FactorialModel> model = ReadModel(D, refusal);
+    if (!model) return r.Refuse({refusal.zh, refusal.en});
+    const FactorialModel& m = *model;
+    const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
+                       C = D.columns().count();
+    Dorn_Func::DataRule responses = kFactorialResponses;
+    responses.domain = ResponseDomain(o.lambda);
+    if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1)))
+      return r.Refuse({breach->zh, breach->en});
     if (!r.Data(D, Dorn_Func::Holds::Anything)) return false;
     const Range A = r.Anchor();
     const Range setting = A.offset(R + 1, 0), statistics = setting.offset(N + 7, 0);
