@@ -57,7 +57,7 @@ constexpr std::array<ControlSpec, 24> kDesignPane{{
     TermList(),
 }};
 
-constexpr std::array<ControlSpec, 26> kAnalysisPane{{
+constexpr std::array<ControlSpec, 23> kAnalysisPane{{
     Button("cmdDesign", "Design", "设计", 3720, 4020, 1560, 375),
     Line("Line3", 5400, 120, 5400),
     Label("Label101", "Option of analysis", "因子分析选项", 5520, 120, 2400, 240),
@@ -81,19 +81,16 @@ constexpr std::array<ControlSpec, 26> kAnalysisPane{{
     Check("chkResiRank", "Residuals vs rank", "残差与顺序", 7500, 3360, 2200, 255),
     Check("chkResiVari", "Residuals vs variables", "残差与变量", 5760, 3660, 1700, 255),
     Line("Line4", 5520, 3960, 9700),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 5640, 4050, 2000, 255),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 7700, 4050, 1800, 255),
-    Line("Line5", 120, 4800, 9700),
 }};
 
-constexpr std::array<ControlSpec, 3> kTargetRow{{
-    Label("lblTargetRange", "Target range", "目标单元格", 5640, 4410, 1800, 240),
-    Box("txtTargetRange", "IsRange,", 7500, 4380, 1800, 285),
-    Picker("cmdTargetRange", 9320, 4380),
-}};
+constexpr auto kOutput = Dorn_Func::layout::OutputBoxes({.newSheet = {5640, 4050, 2000, 255},
+                                                         .target = {.label = {5640, 4410, 1800, 240},
+                                                                    .box = {7500, 4380, 1800, 285},
+                                                                    .picker = {9320, 4380, 280, 280}},
+                                                         .includeFormula = {7700, 4050, 1800, 255}});
 
 constexpr auto kControls =
-    Dorn_Func::Join(kDesignPane, kAnalysisPane, kTargetRow,
+    Dorn_Func::Join(kDesignPane, kAnalysisPane, kOutput, std::array{Line("Line5", 120, 4800, 9700)},
                     Dorn_Func::layout::Buttons({.help = 240, .example = 2640, .ok = 5640, .cancel = 8040,
                                                 .width = 1200, .height = 375},
                                                4920));
