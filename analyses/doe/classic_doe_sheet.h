@@ -64,6 +64,17 @@ struct ClassicSheet {
   Range msCells() const { return area(anovaTitle() + 2, 6, k, 1); }
 };
 
+// A run's total and average beside its measurements {Run}; empty while it has none.
+inline constexpr Dorn_Func::ReportCell kRunTotalAndAverage[] = {
+    Dorn_Func::FormulaCell(0, 0, "", R"(=If(Count({~Run})=0,"",Sum({~Run})))"),
+    Dorn_Func::FormulaCell(0, 1, "", R"(=If(IsError(Average({~Run})),"",Average({~Run})))"),
+};
+// Writes them for the runs of `measurements`, one row each, from `first`.
+void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language);
+// Bold, italic and red while `condition` (a template over `names`) holds: the sheet's live
+// check of an input cell.
+void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::string_view condition);
+
 // Absolute ("$D$12") and relative ("D12") addresses on the report's own sheet.
 std::string Abs(const Range& cells);
 std::string Rel(const Range& cells);
