@@ -69,11 +69,17 @@ void WriteResultBlock(const ClassicSheet& s) {
 void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
                                                                      std::span<const Dorn_Func::SeriesSpec>)>& draw) {
   const std::int32_t Q = s.resultTitle();
-  const std::string items = "=" + Dorn_Func::SheetRef(s.area(Q + 1, 4, 1, s.k), Dorn_Func::RefForm::R1C1);
+  // One series of the level means K per level over the columns' items.
+  Dorn_Func::ReportNames names;
+  names.Cell("Items", s.area(Q + 1, 4, 1, s.k));
+  const std::string items = names.Fill("={Items}", Dorn_Func::FillFor::Series);
   Dorn_Func::SeriesList series;
-  for (std::int32_t i = 1; i <= s.m; ++i)
+  for (std::int32_t i = 1; i <= s.m; ++i) {
+    Dorn_Func::ReportNames level(&names);
+    level.Cell("K", s.kBlock().offset(i - 1, 0).resize(1, s.k));
     series.Add({"水平" + std::to_string(i), "Level " + std::to_string(i)},
-               "=" + Dorn_Func::SheetRef(s.kBlock().offset(i - 1, 0).resize(1, s.k), Dorn_Func::RefForm::R1C1), items);
+               level.Fill("={K}", Dorn_Func::FillFor::Series), items);
+  }
   static constexpr Dorn_Func::ChartSpec kTrend{.name = "TavoxStat_DOEChart",
                                                .type = platform::chart::xlColumnClustered,
                                                .title = {"趋势图", "Trend Chart"}};
