@@ -162,79 +162,96 @@ void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const 
 void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at,
                              std::int32_t residualType) {
   using namespace Dorn_DOEFactorialTables_cpp;
+  using namespace Dorn_Func;
   const std::int32_t lang = r.Language(), N = m.runs, k = at.classes;
   const Range& RA = at.residual;
-  PutText(RA, lang, "残差图", "Residual Plot", true);
-  PutText(RA.offset(1, 0), lang, "残差类型", "Residual Type", true);
-  const char* typesEn[] = {"1. Regular", "2. Standardized", "3. Deleted"};
-  const char* typesZh[] = {"1、正规", "2、标准化", "3、删除后的"};
+  constexpr Bilingual kTypes[] = {{"1、正规", "1. Regular"}, {"2、标准化", "2. Standardized"}, {"3、删除后的", "3. Deleted"}};
   const std::int32_t type = residualType == 1 || residualType == 2 ? residualType : 3;
-  Range typeCell = RA.offset(1, 1);
-  typeCell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, typesZh[type - 1], typesEn[type - 1])));
-  typeCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
-                            Dorn_Func::ByLang<std::string>(lang, "1、正规,2、标准化,3、删除后的",
-                                                           "1. Regular,2. Standardized,3. Deleted"));
-  typeCell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Dorn_Func::DrawTableGrid(RA.offset(1, 0).resize(1, 2), true, true);
-  PutText(RA.offset(1, 3), lang, "正态概率图", "Normal Probability Plot", true);
-  PutText(RA.offset(1, 6), lang, "直方图", "Histogram", true);
-  PutText(RA.offset(2, 0), lang, "运行序", "Runs");
-  RA.offset(2, 1).setFormula("=MID(" + AbsRef(typeCell) + "," + Dorn_Func::ByLang<std::string>(lang, "3", "4") +
-                             ",100)&\"" + Dorn_Func::ByLang<std::string>(lang, "残差", "Residual") + "\"");
-  PutText(RA.offset(2, 2), lang, "残差按运行排序", "Sort Residual by Runs");
-  PutText(RA.offset(2, 3), lang, "拟合值", "Fitted Value");
-  PutText(RA.offset(2, 4), lang, "残差排序", "Sortted Residual");
-  PutText(RA.offset(2, 5), lang, "Z值", "Z-Value");
-  RA.offset(2, 0).resize(1, 6).setHorizontalAlignment(platform::xl::xlCenter);
-  RA.offset(3, 0).resize(N, 1).setFormulaArray("=" + RelRef(at.anchor.offset(13, 1).resize(N, 1)));
-  const std::string t = RelRef(typeCell);
-  // Without residual degrees of freedom the fit is exact: no residual to plot or test.
-  RA.offset(3, 1).resize(N, 1).setFormulaArray("=IF(" + AbsRef(at.residualDF()) + "=0,\"\",IF(LEFT(" + t +
-                                               ",1)=\"1\",Re,IF(LEFT(" + t + ",1)=\"2\",StRe,DelRe)))");
-  RA.offset(3, 3).resize(N, 1).setFormulaArray("=FitVal");
-  const std::string byRun = AbsRef(RA.offset(2, 0).resize(N + 1, 2));
-  RA.offset(3, 2).resize(N, 1).setFormula("=VLOOKUP(ROW(1:1)," + byRun + ",2,FALSE)");
-  // The residuals there are, sorted, against the normal scores of their own count.
-  RA.offset(3, 4).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",SMALL(ReAct,ROW(1:1)))");
-  RA.offset(3, 5).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct)))");
-  Dorn_Func::DrawTableGrid(RA.offset(2, 0).resize(N + 1, 6), true, true);
-
-  const char* sumZh[] = {"最小值", "最大值", "区间个数", "区间宽度"};
-  const char* sumEn[] = {"Minimum", "Maximum", "Intervals", "Width of Interval"};
-  for (std::int32_t i = 0; i < 4; ++i) PutText(RA.offset(2 + i, 6), lang, sumZh[i], sumEn[i]);
-  Range minimum = RA.offset(2, 7), maximum = RA.offset(3, 7), intervals = RA.offset(4, 7), width = RA.offset(5, 7);
-  // No residuals, no range and no classes.
-  const std::string none = "COUNT(ReAct)=0";
-  minimum.setFormula("=IF(" + none + ",\"\",MIN(ReAct))");
-  maximum.setFormula("=IF(" + none + ",\"\",MAX(ReAct))");
-  Range(intervals).setValue(Value(double(k)));
-  Range(intervals).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Range(intervals).validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
-                                    Dorn_Func::MakeNumberList(k - 5 < 4 ? 4 : k - 5, k + 5 > 50 ? 50 : k + 5));
-  width.setFormula("=IF(" + none + ",\"\",(" + RelRef(maximum) + "-" + RelRef(minimum) + "+1/10^5)/" +
-                   RelRef(intervals) + ")");
-  Dorn_Func::DrawTableGrid(RA.offset(2, 6).resize(4, 2), true, true);
-  PutText(RA.offset(7, 6), lang, "计算表", "Calculation Table", true);
-  PutText(RA.offset(8, 6), lang, "组下限", "Group Lower Limit", false, true);
-  PutText(RA.offset(8, 7), lang, "组上限", "Group Upper Limit", false, true);
-  PutText(RA.offset(8, 8), lang, "组中值", "Group Center", false, true);
-  PutText(RA.offset(8, 9), lang, "频数", "Frequency");
-  const std::string m_ = AbsRef(intervals), w = AbsRef(width);
-  auto beyond = [&](std::int32_t i) { return "=IF(OR(" + RowOf(i) + ">" + m_ + "," + none + "),\"\","; };
-  RA.offset(9, 6).setFormula(beyond(1) + "ROUND(" + AbsRef(minimum) + "-1/10^5/2,6))");
+  const std::string classChoices = MakeNumberList(k - 5 < 4 ? 4 : k - 5, k + 5 > 50 ? 50 : k + 5);
+  const ReportCell cells[] = {
+      LabelCell(0, 0, {"残差图", "Residual Plot"}, kBold),
+      LabelCell(1, 0, {"残差类型", "Residual Type"}, kBold),
+      {1, 1, CellKind::Label, "Type", kTypes[type - 1], kPlain,
+       Rule{sh::xlValidateList, 0, ByLang<std::string_view>(lang, "1、正规,2、标准化,3、删除后的",
+                                                            "1. Regular,2. Standardized,3. Deleted")}},
+      InputCell(1, 1, {}),
+      GridFrame(1, 0, 1, 2),
+      LabelCell(1, 3, {"正态概率图", "Normal Probability Plot"}, kBold),
+      LabelCell(1, 6, {"直方图", "Histogram"}, kBold),
+      // The residuals by run and sorted against their normal scores.
+      LabelCell(2, 0, {"运行序", "Runs"}),
+      FormulaCell(2, 1, "", {R"(=MID({Type},3,100)&"残差")", R"(=MID({Type},4,100)&"Residual")"}),
+      LabelCell(2, 2, {"残差按运行排序", "Sort Residual by Runs"}),
+      LabelCell(2, 3, {"拟合值", "Fitted Value"}),
+      LabelCell(2, 4, {"残差排序", "Sortted Residual"}),
+      LabelCell(2, 5, {"Z值", "Z-Value"}),
+      StyleArea(2, 0, 1, 6, kCentre),
+      ArrayCell(3, 0, "", "={~RunOrder}", kPlain, N),
+      // Without residual degrees of freedom the fit is exact: no residual to plot or test.
+      ArrayCell(3, 1, "", R"(=IF({ResidualDF}=0,"",IF(LEFT({~Type},1)="1",Re,IF(LEFT({~Type},1)="2",StRe,DelRe))))",
+                kPlain, N),
+      ArrayCell(3, 3, "", "=FitVal", kPlain, N),
+      GridFrame(2, 0, N + 1, 6),
+      // The histogram's classes over the residuals there are; no residuals, no classes.
+      LabelCell(2, 6, {"最小值", "Minimum"}),
+      LabelCell(3, 6, {"最大值", "Maximum"}),
+      LabelCell(4, 6, {"区间个数", "Intervals"}),
+      LabelCell(5, 6, {"区间宽度", "Width of Interval"}),
+      FormulaCell(2, 7, "Min", R"(=IF(COUNT(ReAct)=0,"",MIN(ReAct)))"),
+      FormulaCell(3, 7, "Max", R"(=IF(COUNT(ReAct)=0,"",MAX(ReAct)))"),
+      {4, 7, CellKind::Input, "Intervals", {}, kPlain, Rule{sh::xlValidateList, 0, classChoices}},
+      FormulaCell(5, 7, "Width", R"(=IF(COUNT(ReAct)=0,"",({~Max}-{~Min}+1/10^5)/{~Intervals}))"),
+      GridFrame(2, 6, 4, 2),
+      LabelCell(7, 6, {"计算表", "Calculation Table"}, kBold),
+      LabelCell(8, 6, {"组下限", "Group Lower Limit"}, kCentre),
+      LabelCell(8, 7, {"组上限", "Group Upper Limit"}, kCentre),
+      LabelCell(8, 8, {"组中值", "Group Center"}, kCentre),
+      LabelCell(8, 9, {"频数", "Frequency"}),
+      FormulaCell(9, 6, "", R"(=IF(OR(ROW(1:1)>{Intervals},COUNT(ReAct)=0),"",ROUND({Min}-1/10^5/2,6)))"),
+      GridFrame(8, 6, k + 6, 4),
+  };
+  // The residuals by run and sorted, a formula over all runs.
+  static constexpr ReportCell kRunRows[] = {
+      FormulaCell(0, 2, "", "=VLOOKUP(ROW(1:1),{ByRun},2,FALSE)"),
+      FormulaCell(0, 4, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",SMALL(ReAct,ROW(1:1))))"),
+      FormulaCell(0, 5, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct))))"),
+  };
+  // A class's limits, centre and count; the class of the last interval reaches past the largest
+  // residual whatever the rounding of its limits. The limits are ROUND results, of at most 15
+  // significant digits, which their text keeps exactly: the criteria compare with the limits
+  // themselves.
+  static constexpr ReportCell kClass[] = {
+      FormulaCell(0, 1, "Upper",
+                  R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",IF(ROW({Row}:{Row})={Intervals},)"
+                  R"(ROUND({Max}+1/10^5,6),ROUND({~Lower}+{Width},6))))"),
+      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",AVERAGE({Limits})))"),
+      FormulaCell(0, 3, "",
+                  R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",)"
+                  R"(COUNTIF(ReAct,">="&{~Lower})-COUNTIF(ReAct,">="&{~Upper})))"),
+  };
+  static constexpr ReportCell kNextLower[] = {
+      FormulaCell(0, 0, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",ROUND({~Lower}+{Width},6)))"),
+  };
+  ReportNames names;
+  names.Cell("RunOrder", at.anchor.offset(13, 1).resize(N, 1));
+  names.Cell("ResidualDF", at.residualDF());
+  names.Cell("ByRun", RA.offset(2, 0).resize(N + 1, 2));
+  WriteCells(cells, RA, names, lang);
+  RA.offset(4, 7).setValue(Value(double(k)));
+  WriteRepeated(kRunRows, RA.offset(3, 0), {.count = N, .filled = true}, names, lang);
   for (std::int32_t i = 1; i <= k + 5; ++i) {
-    Range row = RA.offset(8 + i, 6);
-    if (i >= 2) row.setFormula(beyond(i) + "ROUND(" + RelRef(row.offset(-1, 0)) + "+" + w + ",6))");
-    // The last class reaches past the largest residual whatever the rounding of its limits.
-    row.offset(0, 1).setFormula(beyond(i) + "IF(" + RowOf(i) + "=" + m_ + ",ROUND(" + AbsRef(maximum) +
-                                "+1/10^5,6),ROUND(" + RelRef(row) + "+" + w + ",6)))");
-    row.offset(0, 2).setFormula(beyond(i) + "AVERAGE(" + AbsRef(row.resize(1, 2)) + "))");
-    // The limits are ROUND results, of at most 15 significant digits, which their text keeps
-    // exactly: the criteria compare with the limits themselves.
-    row.offset(0, 3).setFormula(beyond(i) + "COUNTIF(ReAct,\">=\"&" + RelRef(row) + ")-COUNTIF(ReAct,\">=\"&" +
-                                RelRef(row.offset(0, 1)) + "))");
+    Range lower = RA.offset(8 + i, 6);
+    ReportNames row(&names);
+    row.Text("Row", std::to_string(i));
+    row.Cell("Limits", lower.resize(1, 2));
+    if (i >= 2) {
+      row.Cell("Lower", lower.offset(-1, 0));
+      WriteCells(kNextLower, lower, row, lang);
+    }
+    ReportNames limits(&row);
+    limits.Cell("Lower", lower);
+    WriteCells(kClass, lower, limits, lang);
   }
-  Dorn_Func::DrawTableGrid(RA.offset(8, 6).resize(k + 6, 4), true, true);
 }
 
 }  // namespace Dorn_DOE
