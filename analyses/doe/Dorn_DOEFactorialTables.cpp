@@ -105,58 +105,69 @@ void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const Fa
 
 void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
   using namespace Dorn_DOEFactorialTables_cpp;
+  using namespace Dorn_Func;
   const std::int32_t lang = r.Language(), T = m.T();
   const Range& ST = at.statistics;
-  PutText(ST.offset(41, 0), lang, "效应图", "Effect Plots", true);
-  PutText(ST.offset(42, 0), lang, "排列图", "Pareto", true);
-  PutText(ST.offset(43, 0), lang, "项", "Terms", false, true);
   // Without residual degrees of freedom (S empty) the terms are ranked by their absolute
   // effects against the margin of error (Lenth), otherwise by their t values.
-  const std::string tRow = AbsRef(ST.offset(15, 2).resize(1, T)), eRow = AbsRef(ST.offset(11, 2).resize(1, T));
-  const std::string ranked = "ABS(IF(S<>\"\"," + tRow + "," + eRow + "))";
-  ST.offset(43, 1).setFormula(Dorn_Func::ByLang<std::string>(lang, "=IF(S<>\"\",\"T值\",\"效应\")",
-                                                             "=IF(S<>\"\",\"T-Value\",\"Effect\")"));
-  ST.offset(43, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  const std::string nameRow = Num(ST.offset(8, 0).row());
-  Range first = ST.offset(44, 1), redLine = ST.offset(44 + T, 1);
-  for (std::int32_t i = 1; i <= T; ++i) {
-    Range v = ST.offset(43 + i, 1);
-    v.setFormulaArray("=SMALL(" + ranked + "," + RowOf(i) + ")");
-    ST.offset(43 + i, 0).setFormulaArray("=INDEX($" + nameRow + ":$" + nameRow + ",SMALL(IF(" + ranked + "=" +
-                                         RelRef(v) + ",COLUMN(" + AbsRef(ST.offset(8, 2).resize(1, T)) +
-                                         ")),COUNTIF(" + AbsRef(first) + ":" + RelRef(v) + "," + RelRef(v) + ")))");
-  }
-  MarkRed(first.resize(T, 1), sh::xlGreaterEqual, "=" + AbsRef(redLine));
-  PutText(ST.offset(44 + T, 0), lang, "红线", "Red Line");
-  redLine.setFormula("=IF(S<>\"\"," + AbsRef(ST.offset(25, 1)) + "," + AbsRef(ST.offset(26, 1)) + ")");
+  const ReportCell cells[] = {
+      LabelCell(41, 0, {"效应图", "Effect Plots"}, kBold),
+      LabelCell(42, 0, {"排列图", "Pareto"}, kBold),
+      LabelCell(43, 0, {"项", "Terms"}, kCentre),
+      FormulaCell(43, 1, "", {R"(=IF(S<>"","T值","效应"))", R"(=IF(S<>"","T-Value","Effect"))"}, kCentre),
+      LabelCell(44 + T, 0, {"红线", "Red Line"}),
+      FormulaCell(44 + T, 1, "RedLine", R"(=IF(S<>"",{TLimit},{Margin}))"),
+      GridFrame(43, 0, T + 2, 2),
+      LabelCell(42, 3, {"正态概率图", "Normal Probability Plot"}, kBold),
+      LabelCell(43, 3, {"百分比", "Percent"}, kCentre),
+      LabelCell(43, 4, {"效应", "Effect"}, kCentre),
+      LabelCell(43, 5, {"正态化刻度", "Normally Scaled"}, kCentre),
+      LabelCell(43, 6, {"Z值", "Z-Value"}, kCentre),
+      LabelCell(43, 7, {"显著性", "Significance"}, kCentre),
+      ArrayCell(44, 6, "", "=NORMSINV({Percents})", kPlain, T),
+      ArrayCell(44, 7, "Flags",
+                R"(=IF(S<>"",IF(HLOOKUP({Effects},{EffectTable},6,FALSE)<Level,"Y","N"),IF(ABS({Effects})>{Margin},"Y","N")))",
+                kCentre, T),
+      GridFrame(43, 3, T + 1, 5),
+  };
+  // A term of the Pareto table: its ranked value and its name, the first not yet listed of
+  // its value.
+  static constexpr ReportCell kParetoRow[] = {
+      ArrayCell(0, 1, "V", R"(=SMALL(ABS(IF(S<>"",{TRow},{ERow})),ROW({i}:{i})))"),
+      ArrayCell(0, 0, "",
+                R"(=INDEX({NameRow},SMALL(IF(ABS(IF(S<>"",{TRow},{ERow}))={~V},COLUMN({Names})),)"
+                R"(COUNTIF({First}:{~V},{~V}))))"),
+  };
   // The red line again beside every term, in white: the chart's line across all bars.
-  Range beside = first.offset(0, 1).resize(T, 1);
-  beside.setFormula("=" + AbsRef(redLine));
-  beside.font().setColor(sh::rgb(255, 255, 255));
-  Dorn_Func::DrawTableGrid(ST.offset(43, 0).resize(T + 2, 2), true, true);
-
-  PutText(ST.offset(42, 3), lang, "正态概率图", "Normal Probability Plot", true);
-  const char* headZh[] = {"百分比", "效应", "正态化刻度", "Z值", "显著性"};
-  const char* headEn[] = {"Percent", "Effect", "Normally Scaled", "Z-Value", "Significance"};
-  for (std::int32_t c = 0; c < 5; ++c) PutText(ST.offset(43, 3 + c), lang, headZh[c], headEn[c], false, true);
-  const std::string PF = AbsRef(ST.offset(44, 3)), PL = AbsRef(ST.offset(43 + T, 3));
-  for (std::int32_t i = 1; i <= T; ++i) {
-    ST.offset(43 + i, 3).setFormula("=(" + RowOf(i) + "-0.5)/Terms");
-    ST.offset(43 + i, 4).setFormula("=SMALL(" + eRow + "," + RowOf(i) + ")");
-    ST.offset(43 + i, 5).setFormula("=(" + PL + "-" + PF + ")/(NORMSINV(" + PL + ")-NORMSINV(" + PF + "))*(NORMSINV(" +
-                                    RelRef(ST.offset(43 + i, 3)) + ")-NORMSINV(" + PF + "))+" + PF);
-  }
-  ST.offset(44, 3).resize(T, 1).setNumberFormat("0.00%");
-  ST.offset(44, 5).resize(T, 1).setNumberFormat("0.00%");
-  Range percent = ST.offset(44, 3).resize(T, 1), effects = ST.offset(44, 4).resize(T, 1);
-  ST.offset(44, 6).resize(T, 1).setFormulaArray("=NORMSINV(" + AbsRef(percent) + ")");
-  Range flags = ST.offset(44, 7).resize(T, 1);
-  flags.setFormulaArray("=IF(S<>\"\",IF(HLOOKUP(" + AbsRef(effects) + "," + AbsRef(ST.offset(11, 2).resize(6, T)) +
-                        ",6,FALSE)<Level,\"Y\",\"N\"),IF(ABS(" + AbsRef(effects) + ")>" + AbsRef(ST.offset(26, 1)) +
-                        ",\"Y\",\"N\"))");
-  flags.setHorizontalAlignment(platform::xl::xlCenter);
-  MarkRed(flags, sh::xlEqual, "=\"Y\"");
-  Dorn_Func::DrawTableGrid(ST.offset(43, 3).resize(T + 1, 5), true, true);
+  static constexpr ReportCell kRedLine[] = {FormulaCell(0, 0, "", "={RedLine}", kWhiteFont)};
+  // A term of the normal probability plot: its percent, its effect and its normally scaled
+  // percent.
+  static constexpr ReportCell kNormalRow[] = {
+      FormulaCell(0, 0, "Percent", "=(ROW({i}:{i})-0.5)/Terms", kPercent),
+      FormulaCell(0, 1, "", "=SMALL({ERow},ROW({i}:{i}))"),
+      FormulaCell(0, 2, "",
+                  "=({PL}-{PF})/(NORMSINV({PL})-NORMSINV({PF}))*(NORMSINV({~Percent})-NORMSINV({PF}))+{PF}",
+                  kPercent),
+  };
+  ReportNames names;
+  names.Cell("TRow", ST.offset(15, 2).resize(1, T));
+  names.Cell("ERow", ST.offset(11, 2).resize(1, T));
+  names.Cell("NameRow", ST.offset(8, 0).entireRow());
+  names.Cell("Names", ST.offset(8, 2).resize(1, T));
+  names.Cell("First", ST.offset(44, 1));
+  names.Cell("TLimit", ST.offset(25, 1));
+  names.Cell("Margin", ST.offset(26, 1));
+  names.Cell("Percents", ST.offset(44, 3).resize(T, 1));
+  names.Cell("Effects", ST.offset(44, 4).resize(T, 1));
+  names.Cell("EffectTable", ST.offset(11, 2).resize(6, T));
+  names.Cell("PF", ST.offset(44, 3));
+  names.Cell("PL", ST.offset(43 + T, 3));
+  WriteCells(cells, ST, names, lang);
+  WriteRepeated(kParetoRow, ST.offset(44, 0), {.count = T}, names, lang);
+  MarkRed(ST.offset(44, 1).resize(T, 1), sh::xlGreaterEqual, names.Fill("={RedLine}"));
+  WriteRepeated(kRedLine, ST.offset(44, 2), {.count = T, .filled = true}, names, lang);
+  WriteRepeated(kNormalRow, ST.offset(44, 3), {.count = T}, names, lang);
+  MarkRed(names.Cells("Flags"), sh::xlEqual, R"(="Y")");
 }
 
 void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at,
