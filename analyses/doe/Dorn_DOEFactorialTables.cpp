@@ -15,92 +15,121 @@ namespace Dorn_DOEFactorialTables_cpp {
 
 namespace sh = platform::sheet;
 using platform::formula::Value;
-
-std::string Num(std::int64_t v) { return std::to_string(v); }
-std::string RowOf(std::int64_t i) { return "ROW(" + Num(i) + ":" + Num(i) + ")"; }
+using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::NameArea,
+    Dorn_Func::ReportCell, Dorn_Func::ReportNames;
+using Dorn_Func::kBold, Dorn_Func::kCentre;
 
 // The setting of every run as one number: its block, then the level (lower, other, upper)
 // of each factor of the design copy. Runs of one setting are repeats.
 std::string SettingKey(const FactorialModel& m, const FactorialLayout& at) {
   const Range& A = at.anchor;
-  std::string key = "(Block*3^" + Num(m.factors);
+  ReportNames names;
+  names.Text("Factors", std::to_string(m.factors));
+  std::string key = names.Fill("(Block*3^{Factors}");
   for (std::int32_t j = 1; j <= m.factors; ++j) {
-    const std::string F = AbsRef(A.offset(13, 7 + j).resize(m.runs, 1));
-    key += "+IF(" + F + "=" + AbsRef(A.offset(9, j)) + ",0,IF(" + F + "=" + AbsRef(A.offset(10, j)) + ",2,1))*3^" +
-           Num(j - 1);
+    ReportNames factor(&names);
+    factor.Cell("F", A.offset(13, 7 + j).resize(m.runs, 1));
+    factor.Cell("Lower", A.offset(9, j));
+    factor.Cell("Upper", A.offset(10, j));
+    factor.Text("Power", std::to_string(j - 1));
+    key += factor.Fill("+IF({F}={Lower},0,IF({F}={Upper},2,1))*3^{Power}");
   }
   return key + ")";
 }
+
+// The analysis of variance from its title: the sources tested against S (blocks, the four
+// orders of effects, curvature), the residual error and its parts, and the total.
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(1, 0, {"来源", "Source"}, kCentre),
+    LabelCell(1, 1, {"自由度", "DF"}, kCentre),
+    LabelCell(1, 2, {"平方和", "SS"}, kCentre),
+    LabelCell(1, 3, {"调整平方和", "Adj SS"}, kCentre),
+    LabelCell(1, 4, {"均方", "MS"}, kCentre),
+    LabelCell(1, 5, {"F", "F"}, kCentre),
+    LabelCell(1, 6, {"P", "P"}, kCentre),
+    LabelCell(2, 0, {"区组", "Block"}, kCentre),
+    LabelCell(3, 0, {"主效应", "Main Effects"}, kCentre),
+    LabelCell(4, 0, {"2阶因子", "2-Way"}, kCentre),
+    LabelCell(5, 0, {"3阶因子", "3-Way"}, kCentre),
+    LabelCell(6, 0, {"4阶及以上因子", "4-Way and up"}, kCentre),
+    LabelCell(7, 0, {"弯曲", "Curvature"}, kCentre),
+    LabelCell(8, 0, {"残差误差", "Residual Error"}, kCentre),
+    LabelCell(9, 0, {"失拟", "Lack of Fit"}, kCentre),
+    LabelCell(10, 0, {"纯误差", "Pure Error"}, kCentre),
+    LabelCell(11, 0, {"总和", "Total"}, kCentre),
+    // Block sum of squares: each run's block mean against the grand mean, one form for any count.
+    FormulaCell(2, 1, "BlockDF", "=Blocks-1"),
+    ArrayCell(2, 2, "", R"(=IF({~BlockDF}=0,"",SUMSQ(SUMIF(Block,Block,Y)/COUNTIF(Block,Block)-AVERAGE(Y))))"),
+    ArrayCell(7, 1, "CurvatureDF", "=IF({~CtPts}>0,1,0)"),
+    ArrayCell(7, 2, "",
+              R"(=IF({~CurvatureDF}=0,"",COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1))*)"
+              R"((AVERAGE(IF(CtPt=0,Y,""))-AVERAGE(IF(CtPt=1,Y,"")))^2))"),
+    // Residual error.
+    FormulaCell(8, 1, "ResDF", "=N-1-SUM({TestedDF})"),
+    FormulaCell(8, 2, "ResSS", R"(=IF({~ResDF}=0,"",SUMSQ(Re)))"),
+    // Pure error: the spread of the runs repeated at one setting in one block; lack of fit the rest.
+    ArrayCell(10, 1, "PEDF", "=N-SUM(1/MMULT({Same},CtPt*0+1))"),
+    ArrayCell(10, 2, "PESS", R"(=IF({~PEDF}=0,"",SUMSQ(Y-MMULT({Same},Y)/MMULT({Same},CtPt*0+1))))"),
+    FormulaCell(9, 1, "LofDF", "={ResDF}-{PEDF}"),
+    FormulaCell(9, 2, "LofSS", R"(=IF(OR({~LofDF}=0,{PEDF}=0),"",{~ResSS}-{~PESS}))"),
+    FormulaCell(9, 4, "LofMS", R"(=IF({~LofAdj}="","",{~LofAdj}/{LofDF}))"),
+    FormulaCell(10, 4, "PEMS", R"(=IF({~PEAdj}="","",{~PEAdj}/{PEDF}))"),
+    FormulaCell(9, 5, "LofF", R"(=IF(ISERROR({~LofMS}/{PEMS}),"",{~LofMS}/{PEMS}))"),
+    FormulaCell(9, 6, "", R"(=IF(ISERROR(FDIST({LofF},{~LofDF},{PEDF})),"",FDIST({LofF},{~LofDF},{PEDF})))"),
+    FormulaCell(11, 1, "", "=N-1"),
+    FormulaCell(11, 2, "", "=DEVSQ(Y)"),
+    GridFrame(1, 0, 11, 7),
+};
+
+// The adjusted sums of squares of the residual error and its parts, as they stand: written
+// after the tested sources', down the column.
+constexpr ReportCell kErrorAdj[] = {
+    FormulaCell(8, 3, "", "={~ResSS}"),
+    FormulaCell(9, 3, "LofAdj", "={~LofSS}"),
+    FormulaCell(10, 3, "PEAdj", "={~PESS}"),
+};
+
+// The effects of one order: their degrees of freedom and sum of squares by the lengths of the
+// terms' names.
+constexpr ReportCell kOrder[] = {
+    ArrayCell(0, 1, "", R"(=COUNT(IF(LEN({~Names}){Order},0,"")))"),
+    ArrayCell(0, 2, "", "=SUM(N(LEN({~Names}){Order})*{~Sums})"),
+};
+
+// A source tested against S: its adjusted sum of squares, mean square, F and p value.
+constexpr ReportCell kTested[] = {
+    NameArea(0, 1, 1, 1, "DF"),
+    NameArea(0, 2, 1, 1, "SS"),
+    FormulaCell(0, 3, "Adj", "={~SS}"),
+    FormulaCell(0, 4, "MS", R"(=IF({~DF}=0,"",{~Adj}/{DF}))"),
+    FormulaCell(0, 5, "F", R"(=IF(ISERROR({~MS}/S^2),"",{~MS}/S^2))"),
+    FormulaCell(0, 6, "", R"(=IF(ISERROR(FDIST({~F},{~DF},{ResDF})),"",FDIST({~F},{~DF},{ResDF})))"),
+};
 
 }  // namespace Dorn_DOEFactorialTables_cpp
 
 void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
   using namespace Dorn_DOEFactorialTables_cpp;
   const std::int32_t lang = r.Language(), T = m.T();
-  Range top = at.statistics.offset(28, 0);
-  PutText(top, lang, "方差分析", "ANOVA", true);
-  const char* headZh[] = {"来源", "自由度", "平方和", "调整平方和", "均方", "F", "P"};
-  const char* headEn[] = {"Source", "DF", "SS", "Adj SS", "MS", "F", "P"};
-  for (std::int32_t c = 0; c < 7; ++c) PutText(top.offset(1, c), lang, headZh[c], headEn[c], false, true);
-  const char* rowZh[] = {"区组", "主效应", "2阶因子", "3阶因子", "4阶及以上因子", "弯曲", "残差误差", "失拟", "纯误差", "总和"};
-  const char* rowEn[] = {"Block", "Main Effects", "2-Way", "3-Way", "4-Way and up", "Curvature", "Residual Error",
-                         "Lack of Fit", "Pure Error", "Total"};
-  for (std::int32_t i = 0; i < 10; ++i) PutText(top.offset(2 + i, 0), lang, rowZh[i], rowEn[i], false, true);
-  auto cell = [&](std::int32_t row, std::int32_t col) { return top.offset(2 + row, col); };  // row 0: Block
-  const std::string names = RelRef(at.statistics.offset(8, 2).resize(1, T));
-  const std::string sums = RelRef(at.statistics.offset(14, 2).resize(1, T));
-  Range resDF = cell(6, 1), peDF = cell(8, 1), lofDF = cell(7, 1);
-
-  // Rows tested against S: Block, the four effect orders, Curvature.
-  auto shared = [&](std::int32_t row) {
-    Range df = cell(row, 1), ss = cell(row, 2), adj = cell(row, 3), ms = cell(row, 4), f = cell(row, 5);
-    adj.setFormula("=" + RelRef(ss));
-    ms.setFormula("=IF(" + RelRef(df) + "=0,\"\"," + RelRef(adj) + "/" + AbsRef(df) + ")");
-    f.setFormula("=IF(ISERROR(" + RelRef(ms) + "/S^2),\"\"," + RelRef(ms) + "/S^2)");
-    const std::string p = "FDIST(" + RelRef(f) + "," + RelRef(df) + "," + AbsRef(resDF) + ")";
-    cell(row, 6).setFormula("=IF(ISERROR(" + p + "),\"\"," + p + ")");
-  };
-  cell(0, 1).setFormula("=Blocks-1");
-  // Block sum of squares: each run's block mean against the grand mean, one form for any count.
-  cell(0, 2).setFormulaArray("=IF(" + RelRef(cell(0, 1)) +
-                             "=0,\"\",SUMSQ(SUMIF(Block,Block,Y)/COUNTIF(Block,Block)-AVERAGE(Y)))");
-  shared(0);
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    const std::string order = (k == 4 ? ">=" : "=") + Num(k);
-    cell(k, 1).setFormulaArray("=COUNT(IF(LEN(" + names + ")" + order + ",0,\"\"))");
-    cell(k, 2).setFormulaArray("=SUM(N(LEN(" + names + ")" + order + ")*" + sums + ")");
-    shared(k);
-  }
-  cell(5, 1).setFormulaArray("=IF(" + RelRef(at.anchor.offset(6, 1)) + ">0,1,0)");
-  cell(5, 2).setFormulaArray("=IF(" + RelRef(cell(5, 1)) +
-                             "=0,\"\",COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1))*(AVERAGE(IF("
-                             "CtPt=0,Y,\"\"))-AVERAGE(IF(CtPt=1,Y,\"\")))^2)");
-  shared(5);
-  // Residual error.
-  resDF.setFormula("=N-1-SUM(" + AbsRef(cell(0, 1).resize(6, 1)) + ")");
-  cell(6, 2).setFormula("=IF(" + RelRef(resDF) + "=0,\"\",SUMSQ(Re))");
-  cell(6, 3).setFormula("=" + RelRef(cell(6, 2)));
-  // Pure error: the spread of the runs repeated at one setting in one block; lack of fit the rest.
-  const std::string key = SettingKey(m, at);
-  const std::string same = "((" + key + "=TRANSPOSE(" + key + "))*1)";
-  peDF.setFormulaArray("=N-SUM(1/MMULT(" + same + ",CtPt*0+1))");
-  cell(8, 2).setFormulaArray("=IF(" + RelRef(peDF) + "=0,\"\",SUMSQ(Y-MMULT(" + same + ",Y)/MMULT(" + same +
-                             ",CtPt*0+1)))");
-  lofDF.setFormula("=" + AbsRef(resDF) + "-" + AbsRef(peDF));
-  cell(7, 2).setFormula("=IF(OR(" + RelRef(lofDF) + "=0," + AbsRef(peDF) + "=0),\"\"," + RelRef(cell(6, 2)) + "-" +
-                        RelRef(cell(8, 2)) + ")");
-  for (std::int32_t row : {7, 8}) {
-    cell(row, 3).setFormula("=" + RelRef(cell(row, 2)));
-    const std::string adj = RelRef(cell(row, 3));
-    cell(row, 4).setFormula("=IF(" + adj + "=\"\",\"\"," + adj + "/" + AbsRef(cell(row, 1)) + ")");
-  }
-  const std::string lofF = RelRef(cell(7, 4)) + "/" + AbsRef(cell(8, 4));
-  cell(7, 5).setFormula("=IF(ISERROR(" + lofF + "),\"\"," + lofF + ")");
-  const std::string lofP = "FDIST(" + AbsRef(cell(7, 5)) + "," + RelRef(lofDF) + "," + AbsRef(peDF) + ")";
-  cell(7, 6).setFormula("=IF(ISERROR(" + lofP + "),\"\"," + lofP + ")");
-  cell(9, 1).setFormula("=N-1");
-  cell(9, 2).setFormula("=DEVSQ(Y)");
-  Dorn_Func::DrawTableGrid(top.offset(1, 0).resize(11, 7), true, true);
+  const Range top = at.statistics.offset(28, 0);
+  ReportNames names;
+  names.Cell("Names", at.statistics.offset(8, 2).resize(1, T));
+  names.Cell("Sums", at.statistics.offset(14, 2).resize(1, T));
+  names.Cell("CtPts", at.anchor.offset(6, 1));
+  names.Cell("TestedDF", top.offset(2, 1).resize(6, 1));
+  ReportNames keyed(&names);
+  keyed.Text("Key", SettingKey(m, at));
+  names.Text("Same", keyed.Fill("(({Key}=TRANSPOSE({Key}))*1)"));
+  names.Place(kErrorAdj, top);
+  Dorn_Func::WriteCells(kAnova, top, names, lang);
+  Dorn_Func::WriteRepeated(kOrder, top.offset(3, 0),
+                           {.count = 4,
+                            .bind = [](std::int32_t i,
+                                       ReportNames& row) { row.Text("Order", (i == 3 ? ">=" : "=") + std::to_string(i + 1)); }},
+                           names, lang);
+  Dorn_Func::WriteRepeated(kTested, top.offset(2, 0), {.count = 6}, names, lang);
+  Dorn_Func::WriteCells(kErrorAdj, top, names, lang);
 }
 
 void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
