@@ -111,6 +111,62 @@ Dorn_Func::Domain ResponseDomain(double lambda) {
   return Dorn_Func::Domain::Positive;
 }
 
+using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::ReportCell,
+    Dorn_Func::ReportNames;
+using Dorn_Func::kBold, Dorn_Func::kPercent;
+
+// The Statistics block from its title: the run count, the model's terms, the averages.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"试验次数N", "N"}),
+    LabelCell(2, 0, {"回归项P", "Terms(P)"}),
+    LabelCell(3, 0, {"总平均值", "Total Avg."}),
+    LabelCell(4, 0, {"中心点总数", "Ct Pt"}),
+    LabelCell(5, 0, {"中心点平均值", "Avg of Ct Pt"}),
+    FormulaCell(1, 1, "", "=COUNT(Y)"),
+    FormulaCell(2, 1, "", "=Terms+IF(CtPts>0,1,0)+Blocks"),
+    FormulaCell(3, 1, "", "=AVERAGE(Y)"),
+    FormulaCell(4, 1, "Centres", "=COUNTIF(CtPt,1)"),
+    // No centre points, no average of them.
+    FormulaCell(5, 1, "", R"(=IF({Centres}=0,"",SUMPRODUCT(CtPt,Y)/{Centres}))"),
+    GridFrame(1, 0, 5, 2),
+};
+
+void WriteStatisticsBlock(const Range& ST, std::int32_t lang) {
+  ReportNames names;
+  Dorn_Func::WriteCells(kStatistics, ST, names, lang);
+}
+
+// The model summary under S, from the statistics title.
+constexpr ReportCell kModelSummary[] = {
+    LabelCell(20, 0, {"R平方", "R-Sq"}),
+    LabelCell(21, 0, {"调整的R平方", "R-Sq (Adj)"}),
+    LabelCell(22, 0, {"PRESS", "PRESS"}),
+    LabelCell(23, 0, {"预测的R平方", "R-Sq (Pre)"}),
+    LabelCell(24, 0, {"PSE", "PSE"}),
+    LabelCell(25, 0, {"排列图T值", "T-Value of Pareto"}),
+    LabelCell(26, 0, {"误差幅度", "Margin of Error"}),
+    FormulaCell(20, 1, "", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent),
+    FormulaCell(21, 1, "", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))",
+                kPercent),
+    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
+    ArrayCell(22, 1, "Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))"),
+    FormulaCell(23, 1, "", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent),
+    ArrayCell(24, 1, "PSE", R"(=1.5*MEDIAN(IF(ABS({~Effects})<2.5*(1.5*MEDIAN(ABS({~Effects}))),ABS({~Effects}),"")))"),
+    FormulaCell(25, 1, "", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))"),
+    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
+    FormulaCell(26, 1, "", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"),
+    GridFrame(19, 0, 8, 2),
+};
+
+void WriteModelSummary(const FactorialLayout& at, std::int32_t T, std::int32_t lang) {
+  ReportNames names;
+  names.Cell("Effects", at.statistics.offset(11, 2).resize(1, T));
+  names.Cell("ResidualDF", at.residualDF());
+  names.Cell("TermCount", at.anchor.offset(8, 7));
+  Dorn_Func::WriteCells(kModelSummary, at.statistics, names, lang);
+}
+
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
@@ -235,19 +291,7 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
     Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
 
-    // Statistics.
-    PutText(ST, lang, "统计量", "Statistics", true);
-    const char* statZh[] = {"试验次数N", "回归项P", "总平均值", "中心点总数", "中心点平均值"};
-    const char* statEn[] = {"N", "Terms(P)", "Total Avg.", "Ct Pt", "Avg of Ct Pt"};
-    for (std::int32_t i = 0; i < 5; ++i) PutText(ST.offset(1 + i, 0), lang, statZh[i], statEn[i]);
-    ST.offset(1, 1).setFormula("=COUNT(Y)");
-    ST.offset(2, 1).setFormula("=Terms+IF(CtPts>0,1,0)+Blocks");
-    ST.offset(3, 1).setFormula("=AVERAGE(Y)");
-    ST.offset(4, 1).setFormula("=COUNTIF(CtPt,1)");
-    // No centre points, no average of them.
-    const std::string centres = AbsRef(ST.offset(4, 1));
-    ST.offset(5, 1).setFormula("=IF(" + centres + "=0,\"\",SUMPRODUCT(CtPt,Y)/" + centres + ")");
-    Dorn_Func::DrawTableGrid(ST.offset(1, 0).resize(5, 2), true, true);
+    WriteStatisticsBlock(ST, lang);
 
     // Effects and coefficients: constant in column 1, term i in i + 1, then curvature and blocks.
     PutText(ST.offset(7, 0), lang, "效应系数计算", "Calculation of Effects and Coefficients", true);
@@ -328,26 +372,7 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     code(P + 9).setFormula("=" + exact + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2))");
     code(P + 10).setFormula("=IF(" + del + "=\"\",\"\"," + del + "*SQRT(" + hi + "/(1-" + hi + ")))");
 
-    // Model summary.
-    const char* sumZh[] = {"R平方", "调整的R平方", "PRESS", "预测的R平方", "PSE", "排列图T值", "误差幅度"};
-    const char* sumEn[] = {"R-Sq", "R-Sq (Adj)", "PRESS", "R-Sq (Pre)", "PSE", "T-Value of Pareto", "Margin of Error"};
-    for (std::int32_t i = 0; i < 7; ++i) PutText(ST.offset(20 + i, 0), lang, sumZh[i], sumEn[i]);
-    ST.offset(20, 1).setFormula("=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))");
-    ST.offset(21, 1).setFormula(
-        "=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),\"\",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1))))");
-    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
-    ST.offset(22, 1).setFormulaArray("=IF(MIN(1-Hi)<1E-12,\"\",SUMSQ(Re/(1-Hi)))");
-    const std::string press = RelRef(ST.offset(22, 1));
-    ST.offset(23, 1).setFormula("=IF(" + press + ">DEVSQ(Y),\"\",1-" + press + "/DEVSQ(Y))");
-    const std::string E = RelRef(ST.offset(11, 2).resize(1, T));
-    ST.offset(24, 1).setFormulaArray("=1.5*MEDIAN(IF(ABS(" + E + ")<2.5*(1.5*MEDIAN(ABS(" + E + "))),ABS(" + E +
-                                     "),\"\"))");
-    ST.offset(25, 1).setFormula("=IF(" + RelRef(residualDF) + "=0,\"\",TINV(Level,N-P))");
-    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
-    const std::string terms = RelRef(A.offset(8, 7));
-    ST.offset(26, 1).setFormula("=IF(" + terms + "<3,\"\",TINV(Level," + terms + "/3)*" + RelRef(ST.offset(24, 1)) + ")");
-    for (std::int32_t row : {20, 21, 23}) ST.offset(row, 1).setNumberFormat("0.00%");
-    Dorn_Func::DrawTableGrid(ST.offset(19, 0).resize(8, 2), true, true);
+    WriteModelSummary(at, T, lang);
 
     WriteFactorialAnova(r, m, at);
     WriteEffectPlotTables(r, m, at);
