@@ -167,6 +167,86 @@ void WriteModelSummary(const FactorialLayout& at, std::int32_t T, std::int32_t l
   Dorn_Func::WriteCells(kModelSummary, at.statistics, names, lang);
 }
 
+// Effects and coefficients from the statistics title: the constant in column 1, term i in
+// i + 1, then curvature and blocks; each coefficient's t and p value on the residual error's
+// degrees of freedom.
+constexpr ReportCell kEffectsHead[] = {
+    LabelCell(7, 0, {"效应系数计算", "Calculation of Effects and Coefficients"}, kBold),
+    LabelCell(9, 0, {"低水平均值", "Avg of Lower Level"}),
+    LabelCell(10, 0, {"高水平均值", "Avg of High Level"}),
+    LabelCell(11, 0, {"效应", "Effect"}),
+    LabelCell(12, 0, {"系数", "Coefficient"}),
+    LabelCell(13, 0, {"系数标准误差", "St. Error of Coef."}),
+    LabelCell(14, 0, {"平方和", "Sum of Squre"}),
+    LabelCell(15, 0, {"T值", "T-Value"}),
+    LabelCell(16, 0, {"p值", "p-Value"}),
+    LabelCell(17, 0, {"效应率", "Ratio effects"}),
+};
+// A term's column over its coded column {X}. A term's standard error is over its own coded
+// column: a text factor's centre rows count.
+constexpr ReportCell kTermColumn[] = {
+    ArrayCell(9, 0, "Low", "=SUM(({~X}=-1)*Y)/SUM(N({~X}=-1))"),
+    ArrayCell(10, 0, "High", "=SUM(({~X}=1)*Y)/SUM(N({~X}=1))"),
+    FormulaCell(11, 0, "Effect", "={~High}-{~Low}"),
+    FormulaCell(12, 0, "", "={~Effect}/2"),
+    FormulaCell(13, 0, "", R"(=IF(S="","",S/SUMSQ({~X})^0.5))"),
+    ArrayCell(14, 0, "", "={Effect}^2*SUM(N({~X}=1))/2"),
+    FormulaCell(17, 0, "", "=EXP({~Effect} )"),
+};
+constexpr ReportCell kConstant[] = {
+    ArrayCell(12, 0, "", R"(=AVERAGE(IF(CtPt=0,Y,"")))"),
+    FormulaCell(13, 0, "", R"(=IF(S="","",S/COUNTIF(CtPt,0)^0.5))"),
+};
+constexpr ReportCell kCurvature[] = {
+    ArrayCell(12, 0, "", R"(=AVERAGE(IF(CtPt=1,Y,""))-AVERAGE(IF(CtPt=0,Y,"")))"),
+    ArrayCell(13, 0, "",
+              R"(=IF(S="","",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5))"),
+};
+constexpr ReportCell kBlockColumn[] = {
+    ArrayCell(12, 0, "", R"(=(AVERAGE(IF(Block={i},Y,""))-AVERAGE(IF(Block<>{i},Y,"")))*(Blocks-1)/Blocks)"),
+    ArrayCell(13, 0, "",
+              R"(=IF(S="","",S/(COUNTIF(Block,1)*COUNTIF(Block,"<>1")/(COUNTIF(Block,1)+COUNTIF(Block,"<>1")))^0.5*)"
+              R"((Blocks-1)/Blocks))"),
+};
+// Every p value, curvature and blocks included, on the residual error's degrees of freedom.
+constexpr ReportCell kCoefficientTest[] = {
+    Dorn_Func::NameArea(12, 0, 1, 1, "C"),
+    Dorn_Func::NameArea(13, 0, 1, 1, "E"),
+    FormulaCell(15, 0, "V", R"(=IF(ISERROR({C}/{E}),"",{C}/{E}))"),
+    FormulaCell(16, 0, "", R"(=IF(ISERROR(TDIST(ABS({~V}),{ResidualDF},2)),"",TDIST(ABS({~V}),{ResidualDF},2)))"),
+};
+
+void WriteEffectsAndCoefficients(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
+  const Range& ST = at.statistics;
+  const std::int32_t T = m.T(), P = m.P(), c = m.centre;
+  ReportNames names;
+  names.Cell("TermsP", ST.offset(2, 1));
+  names.Cell("ResidualDF", at.residualDF());
+  const ReportCell header[] = {
+      ArrayCell(8, 1, "", "=OFFSET(Matrix,-1,,1,{TermsP})", Dorn_Func::kCentre, 1, P),
+  };
+  Dorn_Func::WriteCells(kEffectsHead, ST, names, lang);
+  Dorn_Func::WriteCells(header, ST, names, lang);
+  Dorn_Func::WriteRepeated(kTermColumn, ST.offset(0, 2),
+                           {.count = T,
+                            .stepRows = 0,
+                            .stepCols = 1,
+                            .bind =
+                                [&](std::int32_t i, ReportNames& term) {
+                                  term.Cell("X", at.setting.offset(6, i + 3).resize(m.runs, 1));
+                                }},
+                           names, lang);
+  Dorn_Func::WriteCells(kConstant, ST.offset(0, 1), names, lang);
+  if (c) Dorn_Func::WriteCells(kCurvature, ST.offset(0, T + 2), names, lang);
+  Dorn_Func::WriteRepeated(kBlockColumn, ST.offset(0, T + 2 + c),
+                           {.count = m.blocks - 1, .stepRows = 0, .stepCols = 1}, names, lang);
+  Dorn_Func::WriteRepeated(kCoefficientTest, ST.offset(0, 1), {.count = P, .stepRows = 0, .stepCols = 1}, names,
+                           lang);
+  names.Cell("Alpha", at.setting.offset(2, 1));
+  MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, names.Fill("={Alpha}"));
+  Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
+}
+
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
@@ -293,52 +373,9 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
 
     WriteStatisticsBlock(ST, lang);
 
-    // Effects and coefficients: constant in column 1, term i in i + 1, then curvature and blocks.
-    PutText(ST.offset(7, 0), lang, "效应系数计算", "Calculation of Effects and Coefficients", true);
-    const char* effZh[] = {"低水平均值", "高水平均值", "效应", "系数", "系数标准误差", "平方和", "T值", "p值", "效应率"};
-    const char* effEn[] = {"Avg of Lower Level", "Avg of High Level", "Effect", "Coefficient", "St. Error of Coef.",
-                           "Sum of Squre", "T-Value", "p-Value", "Ratio effects"};
-    for (std::int32_t i = 0; i < 9; ++i) PutText(ST.offset(9 + i, 0), lang, effZh[i], effEn[i]);
-    ST.offset(8, 1).resize(1, P).setFormulaArray("=OFFSET(Matrix,-1,,1," + AbsRef(ST.offset(2, 1)) + ")");
-    ST.offset(8, 1).resize(1, P).setHorizontalAlignment(platform::xl::xlCenter);
-    const Range residualDF = at.residualDF();
-    for (std::int32_t i = 1; i <= T; ++i) {
-      const std::string X = RelRef(code(i + 2));
-      Range col = ST.offset(0, i + 1);
-      col.offset(9, 0).setFormulaArray("=SUM((" + X + "=-1)*Y)/SUM(N(" + X + "=-1))");
-      col.offset(10, 0).setFormulaArray("=SUM((" + X + "=1)*Y)/SUM(N(" + X + "=1))");
-      col.offset(11, 0).setFormula("=" + RelRef(col.offset(10, 0)) + "-" + RelRef(col.offset(9, 0)));
-      col.offset(12, 0).setFormula("=" + RelRef(col.offset(11, 0)) + "/2");
-      // A term's standard error over its own coded column: a text factor's centre rows count.
-      col.offset(13, 0).setFormula("=IF(S=\"\",\"\",S/SUMSQ(" + X + ")^0.5)");
-      col.offset(14, 0).setFormulaArray("=" + AbsRef(col.offset(11, 0)) + "^2*SUM(N(" + X + "=1))/2");
-      col.offset(17, 0).setFormula("=EXP(" + RelRef(col.offset(11, 0)) + " )");
-    }
-    ST.offset(12, 1).setFormulaArray("=AVERAGE(IF(CtPt=0,Y,\"\"))");
-    ST.offset(13, 1).setFormula("=IF(S=\"\",\"\",S/COUNTIF(CtPt,0)^0.5)");
-    if (c) {
-      ST.offset(12, T + 2).setFormulaArray("=AVERAGE(IF(CtPt=1,Y,\"\"))-AVERAGE(IF(CtPt=0,Y,\"\"))");
-      ST.offset(13, T + 2).setFormulaArray(
-          "=IF(S=\"\",\"\",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5)");
-    }
-    for (std::int32_t b = 1; b < B; ++b) {
-      Range col = ST.offset(0, T + 1 + c + b);
-      col.offset(12, 0).setFormulaArray("=(AVERAGE(IF(Block=" + Num(b) + ",Y,\"\"))-AVERAGE(IF(Block<>" + Num(b) +
-                                        ",Y,\"\")))*(Blocks-1)/Blocks");
-      col.offset(13, 0).setFormulaArray(
-          "=IF(S=\"\",\"\",S/(COUNTIF(Block,1)*COUNTIF(Block,\"<>1\")/(COUNTIF(Block,1)+COUNTIF(Block,\"<>1\")))^0.5*"
-          "(Blocks-1)/Blocks)");
-    }
+    WriteEffectsAndCoefficients(m, at, lang);
     Range coefficients = ST.offset(12, 1).resize(1, P);
-    for (std::int32_t j = 1; j <= P; ++j) {
-      const std::string Cj = AbsRef(ST.offset(12, j)), Ej = AbsRef(ST.offset(13, j)), V = RelRef(ST.offset(15, j));
-      ST.offset(15, j).setFormula("=IF(ISERROR(" + Cj + "/" + Ej + "),\"\"," + Cj + "/" + Ej + ")");
-      // Every p value, curvature and blocks included, on the residual error's degrees of freedom.
-      const std::string p = "TDIST(ABS(" + V + ")," + AbsRef(residualDF) + ",2)";
-      ST.offset(16, j).setFormula("=IF(ISERROR(" + p + "),\"\"," + p + ")");
-    }
-    MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, "=" + AbsRef(S0.offset(2, 1)));
-    Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
+    const Range residualDF = at.residualDF();
 
     // Fits: fixed-length forms over the coefficient row, whatever the block count.
     std::string fit = "=MMULT(" + RelRef(matrix.resize(N, T + 1)) + ",TRANSPOSE(" +
