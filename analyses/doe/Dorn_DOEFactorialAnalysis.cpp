@@ -247,6 +247,66 @@ void WriteEffectsAndCoefficients(const FactorialModel& m, const FactorialLayout&
   Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
 }
 
+// The fitted values: fixed-length forms over the coefficient row, whatever the block count;
+// with centre points their curvature, with blocks the blocks' effects.
+constexpr std::string_view kFit[2][2] = {
+    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))",
+     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+MMULT({~BlockCodes},TRANSPOSE({~BlockCoefs}))-(Block=Blocks)*"
+     "SUM({~BlockCoefs})"},
+    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)",
+     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)+MMULT({~BlockCodes},TRANSPOSE("
+     "{~BlockCoefs}))-(Block=Blocks)*SUM({~BlockCoefs})"},
+};
+// The run diagnostics from the fitted values' column, one formula down the runs. Without
+// residual degrees of freedom S is undefined, and so is every statistic over it; a run of
+// leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the deleted
+// residuals need two degrees of freedom, one left when the run is.
+constexpr ReportCell kRunDiagnostics[] = {
+    FormulaCell(0, 1, "", R"(=IF({DF}=0,"",SQRT({~Hi}*S^2)))"),
+    FormulaCell(0, 3, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}/(S^2*(1-{~Hi}))^0.5))"),
+    FormulaCell(0, 4, "", R"(=IF(OR({DF}<2,1-{~Hi}<1E-12),"",{~Res}*((N-P-1)/(SUMSQ(Re)*(1-{~Hi})-{~Res}^2))^0.5))"),
+    FormulaCell(0, 6, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}^2/(S^2*P)*({~Hi}/(1-{~Hi})^2)))"),
+    FormulaCell(0, 7, "", R"(=IF({~Del}="","",{~Del}*SQRT({~Hi}/(1-{~Hi}))))"),
+};
+constexpr ReportCell kS[] = {
+    LabelCell(19, 0, {"S", "S"}),
+    FormulaCell(19, 1, "",
+                R"(=IF(ISERROR((SUMSQ({~Residuals})/{~DF})^0.5),"",(SUMSQ({~Residuals})/{~DF})^0.5))"),
+};
+
+void WriteFits(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
+  const Range& ST = at.statistics;
+  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
+  auto code = [&](std::int32_t col) { return at.setting.offset(6, col).resize(N, 1); };
+  const Range matrix = at.setting.offset(6, 2).resize(N, P);
+  ReportNames names;
+  names.Cell("TermMatrix", matrix.resize(N, T + 1));
+  names.Cell("TermCoefs", ST.offset(12, 1).resize(1, T + 1));
+  names.Cell("Curvature", ST.offset(12, T + 2));
+  names.Cell("BlockCodes", code(T + 3 + c).resize(N, std::max(B - 1, 1)));
+  names.Cell("BlockCoefs", ST.offset(12, T + 2 + c).resize(1, std::max(B - 1, 1)));
+  names.Cell("Matrix", matrix);
+  names.Cell("Heads", at.setting.offset(5, 2).resize(1, P));
+  names.Cell("YColumn", code(P + 2));
+  names.Cell("Fits", code(P + 3));
+  names.Cell("Residuals", code(P + 5));
+  names.Cell("DF", at.residualDF());
+  names.Cell("Res", code(P + 5).resize(1, 1));
+  names.Cell("Hi", code(P + 8).resize(1, 1));
+  names.Cell("Del", code(P + 7).resize(1, 1));
+  // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
+  // all runs in one array formula, so the inverse is formed once per recalculation.
+  const ReportCell fits[] = {
+      ArrayCell(0, 0, "", kFit[c][B > 1 ? 1 : 0], Dorn_Func::kPlain, N),
+      ArrayCell(0, 2, "", "={YColumn}-{Fits}", Dorn_Func::kPlain, N),
+      ArrayCell(0, 5, "", "=MMULT(MMULT({Matrix},MINVERSE(MMULT(TRANSPOSE({Matrix}),{Matrix})))*{Matrix},TRANSPOSE(COLUMN({Heads})^0))",
+                Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(fits, code(P + 3), names, lang);
+  Dorn_Func::WriteCells(kS, ST, names, lang);
+  Dorn_Func::WriteRepeated(kRunDiagnostics, code(P + 3), {.count = N, .filled = true}, names, lang);
+}
+
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
@@ -374,41 +434,8 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     WriteStatisticsBlock(ST, lang);
 
     WriteEffectsAndCoefficients(m, at, lang);
-    Range coefficients = ST.offset(12, 1).resize(1, P);
-    const Range residualDF = at.residualDF();
 
-    // Fits: fixed-length forms over the coefficient row, whatever the block count.
-    std::string fit = "=MMULT(" + RelRef(matrix.resize(N, T + 1)) + ",TRANSPOSE(" +
-                      RelRef(coefficients.resize(1, T + 1)) + "))";
-    if (c) fit += "+IF(CtPt=1," + RelRef(ST.offset(12, T + 2)) + ",0)";
-    if (B > 1) {
-      const std::string blockCoefs = RelRef(ST.offset(12, T + 2 + c).resize(1, B - 1));
-      fit += "+MMULT(" + RelRef(code(firstBlockCol + 1).resize(N, B - 1)) + ",TRANSPOSE(" + blockCoefs +
-             "))-(Block=Blocks)*SUM(" + blockCoefs + ")";
-    }
-    code(P + 3).setFormulaArray(fit);
-    code(P + 5).setFormulaArray("=" + AbsRef(code(P + 2)) + "-" + AbsRef(code(P + 3)));
-    PutText(ST.offset(19, 0), lang, "S", "S");
-    const std::string sumSq = "(SUMSQ(" + RelRef(code(P + 5)) + ")/" + RelRef(residualDF) + ")^0.5";
-    ST.offset(19, 1).setFormula("=IF(ISERROR(" + sumSq + "),\"\"," + sumSq + ")");
-    // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
-    // all runs in one array formula, so the inverse is formed once per recalculation.
-    const std::string X = AbsRef(matrix);
-    code(P + 8).setFormulaArray("=MMULT(MMULT(" + X + ",MINVERSE(MMULT(TRANSPOSE(" + X + ")," + X + ")))*" + X +
-                                ",TRANSPOSE(COLUMN(" + AbsRef(S0.offset(5, 2).resize(1, P)) + ")^0))");
-    const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),
-                      del = RelRef(code(P + 7).resize(1, 1)), df = AbsRef(residualDF);
-    // Without residual degrees of freedom S is undefined, and so is every statistic over it;
-    // a run of leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the
-    // deleted residuals need two degrees of freedom, one left when the run is.
-    const std::string noS = "IF(" + df + "=0,\"\",", exact = "IF(OR(" + df + "=0,1-" + hi + "<1E-12),\"\",";
-    code(P + 4).setFormula("=" + noS + "SQRT(" + hi + "*S^2))");
-    code(P + 6).setFormula("=" + exact + re + "/(S^2*(1-" + hi + "))^0.5)");
-    code(P + 7).setFormula("=IF(OR(" + df + "<2,1-" + hi + "<1E-12),\"\"," + re + "*((N-P-1)/(SUMSQ(Re)*(1-" + hi +
-                           ")-" + re + "^2))^0.5)");
-    code(P + 9).setFormula("=" + exact + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2))");
-    code(P + 10).setFormula("=IF(" + del + "=\"\",\"\"," + del + "*SQRT(" + hi + "/(1-" + hi + ")))");
-
+    WriteFits(m, at, lang);
     WriteModelSummary(at, T, lang);
 
     WriteFactorialAnova(r, m, at);
