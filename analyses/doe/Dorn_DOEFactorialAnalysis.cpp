@@ -307,6 +307,114 @@ void WriteFits(const FactorialModel& m, const FactorialLayout& at, std::int32_t 
   Dorn_Func::WriteRepeated(kRunDiagnostics, code(P + 3), {.count = N, .filled = true}, names, lang);
 }
 
+// The design copy's run order, block rank and random numbers tied to the design's.
+void WriteDesignCopy(const Range& D, const Range& A, std::int32_t N, std::int32_t lang) {
+  D.copy(A);
+  ReportNames names;
+  const auto link = [&](std::string_view name, const Range& cells) {
+    if (&cells.worksheet() == &A.worksheet())
+      names.Cell(name, cells);
+    else
+      names.Data(name, cells);
+  };
+  link("Order", D.offset(13, 1).resize(N, 1));
+  link("Ranks", D.offset(13, 2).resize(N, 2));
+  link("Randoms", D.offset(13, 4).resize(N, 1));
+  const ReportCell links[] = {
+      ArrayCell(13, 1, "", "={~Order}", Dorn_Func::kPlain, N),
+      ArrayCell(13, 2, "", "={~Ranks}", Dorn_Func::kPlain, N, 2),
+      ArrayCell(13, 4, "", "={~Randoms}", Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(links, A, names, lang);
+}
+
+// The Setting block (λ and the significance level, the user's to change) and the Coding
+// block: the model matrix, the transformed response and the heads of the fit columns.
+constexpr ReportCell kSetting[] = {
+    LabelCell(0, 0, {"设置", "Setting"}, kBold),
+    LabelCell(1, 0, "λ"),
+    Dorn_Func::InputCell(1, 1, "Lambda", Dorn_Func::kPlain,
+                         {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
+    LabelCell(2, 0, {"显著性水平", "Level of Significance"}),
+    Dorn_Func::InputCell(2, 1, "Alpha", Dorn_Func::kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(1, 0, 2, 2),
+    LabelCell(4, 0, {"代码化", "Coding"}, kBold),
+    LabelCell(5, 2, {"常量", "Constant"}),
+};
+constexpr std::string_view kMainEffect = "=IF({~F}={~Lower},-1,IF({~F}={~Upper},1,0))";
+constexpr ReportCell kFitHeads[] = {
+    LabelCell(0, 0, {"拟合值", "Fitted Value"}),
+    LabelCell(0, 1, {"拟合值标准误", "St Error of Fitted Value"}),
+    LabelCell(0, 2, {"残差", "Residuals"}),
+    LabelCell(0, 3, {"标准化残差", "St. Residuals"}),
+    LabelCell(0, 4, {"删除的残差", "Del. Residuals"}),
+    LabelCell(0, 5, {"杠杆率", "Leverages"}),
+    LabelCell(0, 6, {"Cook距离", "Cook's distance"}),
+    LabelCell(0, 7, {"删除的拟合", "DFITS"}),
+};
+
+void WriteSettingAndCoding(const FactorialModel& m, const FactorialLayout& at, const AnalysisOptions& o,
+                           std::int32_t C, std::int32_t lang) {
+  const Range& A = at.anchor;
+  const Range& S0 = at.setting;
+  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
+  auto copyRuns = [&](std::int32_t col) { return A.offset(13, col).resize(N, 1); };
+  auto code = [&](std::int32_t col) { return S0.offset(6, col).resize(N, 1); };
+  ReportNames names;
+  Dorn_Func::WriteCells(kSetting, S0, names, lang);
+  S0.offset(1, 1).setValue(Value(o.lambda));
+  S0.offset(2, 1).setValue(Value(o.alpha));
+  S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
+  S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
+  code(2).setFormulaArray("=1");
+  // The coded columns: a main effect -1, 0 or 1 by the level of its factor's copy, an
+  // interaction the product of its letters' columns.
+  std::vector<std::string> mainColumn(26);
+  for (std::int32_t i = 1; i <= T; ++i) {
+    const std::string& term = m.terms[i - 1];
+    S0.offset(5, i + 2).setValue(Value(term));
+    ReportNames column(&names);
+    if (term.size() == 1) {
+      const std::int32_t j = term[0] - 'A' + 1;
+      column.Cell("F", copyRuns(7 + j));
+      column.Cell("Lower", A.offset(9, j));
+      column.Cell("Upper", A.offset(10, j));
+      const ReportCell cells[] = {ArrayCell(0, 0, "", kMainEffect, Dorn_Func::kPlain, N)};
+      Dorn_Func::WriteCells(cells, code(i + 2), column, lang);
+      column.Cell("Column", code(i + 2));
+      mainColumn[term[0] - 'A'] = column.Fill("{~Column}");
+    } else {
+      std::string product;
+      for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
+      code(i + 2).setFormulaArray(product);
+    }
+  }
+  names.Cell("CtPtCopy", copyRuns(5));
+  names.Cell("BlockCode", code(1));
+  names.Cell("Lambda", S0.offset(1, 1));
+  names.Cell("Raw", copyRuns(C - 1));
+  if (c) {
+    const ReportCell centre[] = {LabelCell(5, 0, {"中心点", "Ct Pt"}),
+                                 ArrayCell(6, 0, "", "={~CtPtCopy}", Dorn_Func::kPlain, N)};
+    Dorn_Func::WriteCells(centre, S0.offset(0, T + 3), names, lang);
+  }
+  for (std::int32_t b = 1; b < B; ++b) {
+    S0.offset(5, T + 2 + c + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + std::to_string(b)));
+    const ReportCell indicator[] = {ArrayCell(6, 0, "", "=IF({~BlockCode}={i},1,0)", Dorn_Func::kPlain, N)};
+    ReportNames block(&names);
+    block.Text("i", std::to_string(b));
+    Dorn_Func::WriteCells(indicator, S0.offset(0, T + 2 + c + b), block, lang);
+  }
+  const ReportCell response[] = {
+      LabelCell(5, 0, "Y"),
+      ArrayCell(6, 0, "", "=IF({~Lambda}=0,LN({~Raw}),{~Raw}^{~Lambda})", Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(response, S0.offset(0, P + 2), names, lang);
+  Dorn_Func::WriteCells(kFitHeads, S0.offset(5, P + 3), names, lang);
+  S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
+  Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
+}
+
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
@@ -364,72 +472,16 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     r.DefineName("DelRe", code(P + 7));
     r.DefineName("Hi", code(P + 8));
     r.DefineName("ReAct", at.residual.offset(3, 1).resize(N, 1));
-    Range intervals = at.residual.offset(4, 7);
-    r.DefineName("GrpCenter", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 8)) + ",,," +
-                                  Dorn_Func::SheetRef(intervals) + ",1)");
-    r.DefineName("Frequency", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 9)) + ",,," +
-                                  Dorn_Func::SheetRef(intervals) + ",1)");
+    // The histogram's classes as far as its interval count reaches.
+    r.Names().Data("ClassCount", at.residual.offset(4, 7));
+    r.Names().Data("ClassCentres", at.residual.offset(9, 8));
+    r.Names().Data("ClassCounts", at.residual.offset(9, 9));
+    r.DefineName("GrpCenter", "=OFFSET({ClassCentres},,,{ClassCount},1)");
+    r.DefineName("Frequency", "=OFFSET({ClassCounts},,,{ClassCount},1)");
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
 
-    // The design copy, its run order tied to the design's.
-    D.copy(A);
-    auto linked = [&](const Range& cells) {
-      return &cells.worksheet() == &A.worksheet() ? RelRef(cells)
-                                                   : Dorn_Func::SheetRef(cells, Dorn_Func::RefForm::A1Relative);
-    };
-    for (auto [col, width] : {std::pair{1, 1}, {2, 2}, {4, 1}})
-      copyRuns(col).resize(N, width).setFormulaArray("=" + linked(D.offset(13, col).resize(N, width)));
-
-    // Setting.
-    PutText(S0, lang, "设置", "Setting", true);
-    S0.offset(1, 0).setValue(Value(std::string("λ")));
-    S0.offset(1, 1).setValue(Value(o.lambda));
-    S0.offset(1, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "-5", "5");
-    PutText(S0.offset(2, 0), lang, "显著性水平", "Level of Significance");
-    S0.offset(2, 1).setValue(Value(o.alpha));
-    S0.offset(2, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "0", "1");
-    S0.offset(1, 1).resize(2, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-    Dorn_Func::DrawTableGrid(S0.offset(1, 0).resize(2, 2), true, true);
-
-    // Coding: the model matrix, the transformed response and the fit columns.
-    PutText(S0.offset(4, 0), lang, "代码化", "Coding", true);
-    S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
-    S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
-    PutText(S0.offset(5, 2), lang, "常量", "Constant");
-    code(2).setFormulaArray("=1");
-    std::vector<std::string> mainColumn(26);  // relative address of each letter's coded column
-    for (std::int32_t i = 1; i <= T; ++i) {
-      const std::string& term = m.terms[i - 1];
-      S0.offset(5, i + 2).setValue(Value(term));
-      if (term.size() == 1) {
-        const std::int32_t j = term[0] - 'A' + 1;
-        const std::string F = RelRef(copyRuns(7 + j));
-        code(i + 2).setFormulaArray("=IF(" + F + "=" + RelRef(A.offset(9, j)) + ",-1,IF(" + F + "=" +
-                                    RelRef(A.offset(10, j)) + ",1,0))");
-        mainColumn[term[0] - 'A'] = RelRef(code(i + 2));
-      } else {
-        std::string product;
-        for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
-        code(i + 2).setFormulaArray(product);
-      }
-    }
-    if (c) {
-      PutText(S0.offset(5, T + 3), lang, "中心点", "Ct Pt");
-      code(T + 3).setFormulaArray("=" + RelRef(copyRuns(5)));
-    }
-    for (std::int32_t b = 1; b < B; ++b) {
-      S0.offset(5, firstBlockCol + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + Num(b)));
-      code(firstBlockCol + b).setFormulaArray("=IF(" + RelRef(code(1)) + "=" + Num(b) + ",1,0)");
-    }
-    const std::string lambda = RelRef(S0.offset(1, 1)), raw = RelRef(copyRuns(C - 1));
-    S0.offset(5, P + 2).setValue(Value(std::string("Y")));
-    code(P + 2).setFormulaArray("=IF(" + lambda + "=0,LN(" + raw + ")," + raw + "^" + lambda + ")");
-    const char* fitZh[] = {"拟合值", "拟合值标准误", "残差", "标准化残差", "删除的残差", "杠杆率", "Cook距离", "删除的拟合"};
-    const char* fitEn[] = {"Fitted Value", "St Error of Fitted Value", "Residuals", "St. Residuals",
-                           "Del. Residuals", "Leverages", "Cook's distance", "DFITS"};
-    for (std::int32_t i = 0; i < 8; ++i) PutText(S0.offset(5, P + 3 + i), lang, fitZh[i], fitEn[i]);
-    S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
-    Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
+    WriteDesignCopy(D, A, N, lang);
+    WriteSettingAndCoding(m, at, o, C, lang);
 
     WriteStatisticsBlock(ST, lang);
 
