@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <cstdio>
 #include <numeric>
 #include <random>
@@ -39,12 +40,11 @@ struct RunRow {
   std::string letters;           // one per factor, "A" the upper level
 };
 
-std::string Relative(const Range& cell) { return Dorn_Func::LocalRef(cell, Dorn_Func::RefForm::A1Relative); }
-
-// A level cell as a formula of the table's sheet names it.
-std::string LevelRef(const Range& cell, const Range& table) {
-  if (&cell.worksheet() == &table.worksheet()) return Relative(cell);
-  return Dorn_Func::SheetRef(cell, Dorn_Func::RefForm::A1Relative);
+// A template filled from the cells given their names.
+std::string Filled(std::string_view tmpl, std::initializer_list<std::pair<std::string_view, Range>> cells) {
+  Dorn_Func::ReportNames names;
+  for (const auto& [name, range] : cells) names.Cell(name, range);
+  return names.Fill(tmpl);
 }
 
 // A random number of [0, 1) for each of `count` items, no two alike, so that their ranks
@@ -234,39 +234,56 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
       else if (hasTextFactors && j >= 6 && j <= 7)
         head.offset(0, 7 + j).setValue(Value(FactorLetter(j)));
       else
-        head.offset(0, 7 + j).setFormula("=" + Relative(levels.offset(8, j)));
+        head.offset(0, 7 + j).setFormula(Filled("={~Letter}", {{"Letter", levels.offset(8, j)}}));
     }
     head.offset(0, 8 + k).setValue(Value(std::string("Y")));
 
     std::random_device seed;
     std::mt19937_64 gen(seed());
     const std::vector<double> blockRandom = DistinctRandoms(B, gen), runRandom = DistinctRandoms(N, gen);
-    const std::string blockRandoms = Relative(head.offset(1, 3).resize(B, 1));
-    const std::string runRandoms = Relative(head.offset(1, 4).resize(N, 1));
-    const std::string blockRankHeader = Relative(head.offset(0, 2));
+    Dorn_Func::ReportNames table;
+    table.Cell("BlockRandoms", head.offset(1, 3).resize(B, 1));
+    table.Cell("RunRandoms", head.offset(1, 4).resize(N, 1));
+    table.Cell("BlockRankHead", head.offset(0, 2));
     // Text factors among the first j, for the centre rows' level pattern.
     std::vector<std::int32_t> textBefore(k + 1, 0);
     for (std::int32_t j = 1; j <= k; ++j) {
       const Value lower = levels.offset(9, j).value();
       textBefore[j] = textBefore[j - 1] + (hasTextFactors && !lower.isNumber() && !lower.isEmpty() ? 1 : 0);
     }
+    // A level cell as a formula of the table's sheet names it.
     std::vector<std::string> lowerRef(k + 1), upperRef(k + 1), centreRef(k + 1);
     for (std::int32_t j = 1; j <= k; ++j) {
-      lowerRef[j] = "=" + LevelRef(levels.offset(9, j), head);
-      upperRef[j] = "=" + LevelRef(levels.offset(10, j), head);
-      centreRef[j] = "=Average(" + LevelRef(levels.offset(9, j).resize(2, 1), head) + ")";
+      Dorn_Func::ReportNames level;
+      const auto bind = [&](std::string_view name, const Range& cells) {
+        if (&cells.worksheet() == &head.worksheet())
+          level.Cell(name, cells);
+        else
+          level.Data(name, cells);
+      };
+      bind("Lower", levels.offset(9, j));
+      bind("Upper", levels.offset(10, j));
+      bind("Levels", levels.offset(9, j).resize(2, 1));
+      lowerRef[j] = level.Fill("={~Lower}");
+      upperRef[j] = level.Fill("={~Upper}");
+      centreRef[j] = level.Fill("=Average({~Levels})");
     }
     for (std::int32_t i = 1; i <= N; ++i) {
       const RunRow& row = rows[i - 1];
       Range line = head.offset(i, 0);
       line.setValue(Value(double(i)));
+      // The run order: the run's random number within its block's rank, ranked.
+      Dorn_Func::ReportNames run(&table);
+      run.Cell("BlockRandom", line.offset(0, 3));
+      run.Cell("RunRandom", line.offset(0, 4));
+      run.Cell("Block", line.offset(0, 6));
+      run.Text("Random", NumberText(runRandom[i - 1]));
       if (i <= B) {
         line.offset(0, 3).setValue(Value(blockRandom[i - 1]));
-        line.offset(0, 2).setFormula("=Rank(" + Relative(line.offset(0, 3)) + "," + blockRandoms + ",1)");
+        line.offset(0, 2).setFormula(run.Fill("=Rank({~BlockRandom},{~BlockRandoms},1)"));
       }
-      line.offset(0, 4).setFormula("=" + NumberText(runRandom[i - 1]) + "+Offset(" + blockRankHeader + "," +
-                                   Relative(line.offset(0, 6)) + ",,,)");
-      line.offset(0, 1).setFormula("=Rank(" + Relative(line.offset(0, 4)) + "," + runRandoms + ",1)");
+      line.offset(0, 4).setFormula(run.Fill("={Random}+Offset({~BlockRankHead},{~Block},,,)"));
+      line.offset(0, 1).setFormula(run.Fill("=Rank({~RunRandom},{~RunRandoms},1)"));
       line.offset(0, 5).setValue(Value(row.centre ? 1.0 : 0.0));
       line.offset(0, 6).setValue(Value(double(row.block)));
       line.offset(0, 7).setValue(Value(double(row.run)));
