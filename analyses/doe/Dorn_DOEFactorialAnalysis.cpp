@@ -29,12 +29,6 @@ using platform::formula::Value;
 std::string RelRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1Relative); }
 std::string AbsRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1); }
 
-void PutText(Range cell, std::int32_t lang, const char* zh, const char* en, bool bold, bool centre) {
-  cell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
-  if (bold) cell.font().setBold(true);
-  if (centre) cell.setHorizontalAlignment(platform::xl::xlCenter);
-}
-
 void MarkRed(const Range& cells, std::int32_t op, const std::string& bound) {
   Range(cells).formatConditions().add(sh::xlCellValue, op, bound).setFontColor(sh::rgb(255, 0, 0));
 }
@@ -494,7 +488,10 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     WriteEffectPlotTables(r, m, at);
     WriteResidualPlotTables(r, m, at, o.residualType);
 
-    PutText(at.normality, lang, "残差正态性检验", "Residual Normality Test", true);
+    static constexpr Dorn_Func::ReportCell kNormality[] = {
+        Dorn_Func::LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, Dorn_Func::kBold)};
+    Dorn_Func::ReportNames none;
+    Dorn_Func::WriteCells(kNormality, at.normality, none, lang);
     Dorn_Func::WriteADTest(at.residual.offset(3, 1).resize(N, 1), at.normality.offset(1, 0),
                            AbsRef(S0.offset(2, 1)), "RA", lang);
     r.CalculateNow();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <numeric>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,39 @@ std::string NumberText(double v) {
   return buf;
 }
 
-void Put(Range cell, std::int32_t lang, const char* zh, const char* en) {
-  cell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
+using Dorn_Func::LabelCell;
+
+// The sheet's labels, each written where the sheet's blocks are laid down in turn (a level
+// table of six or more factors reaches under the alias block, whose labels then stand).
+constexpr Dorn_Func::ReportCell kBasicLabels[] = {
+    LabelCell(1, 3, {"基设计", "Basic Design"}),
+    LabelCell(2, 3, {"因子数", "Factorials"}),
+    LabelCell(3, 3, {"运行数", "Runs"}),
+    LabelCell(4, 3, {"仿行数", "Replicates"}),
+    LabelCell(5, 3, {"区组数", "Blocks"}),
+    LabelCell(6, 3, {"中心点数", "Center Points"}),
+};
+constexpr Dorn_Func::ReportCell kTableHead[] = {
+    LabelCell(12, 0, {"标准序", "Standard Rank"}), LabelCell(12, 1, {"运行序", "Run Rank"}),
+    LabelCell(12, 2, {"区组序", "Block Rank"}),    LabelCell(12, 3, {"随机数", "Randomize"}),
+    LabelCell(12, 4, {"随机数", "Randomize"}),     LabelCell(12, 5, {"中心点", "Center Point"}),
+    LabelCell(12, 6, {"区组", "Block"}),           LabelCell(12, 7, {"运行", "Run"}),
+};
+constexpr Dorn_Func::ReportCell kTableTitle[] = {LabelCell(11, 0, {"设计表", "Table of Design"})};
+constexpr Dorn_Func::ReportCell kAliasLabels[] = {
+    LabelCell(1, 6, {"设计类型", "Design"}),
+    LabelCell(2, 6, {"分辨率", "Resolution"}),
+    LabelCell(3, 6, {"混杂", "Confounded"}),
+    LabelCell(4, 6, {"设计生成元", "Design Generator"}),
+    LabelCell(5, 6, {"区组生成元", "Block Generator"}),
+    LabelCell(6, 6, {"可用项", "Usable Terms"}),
+    LabelCell(7, 6, {"所选项", "Selected Terms"}),
+    LabelCell(8, 6, {"项个数", "Terms"}),
+};
+
+void PutLabels(std::span<const Dorn_Func::ReportCell> labels, const Range& anchor, std::int32_t language) {
+  Dorn_Func::ReportNames none;
+  Dorn_Func::WriteCells(labels, anchor, none, language);
 }
 
 std::string JoinedTerms(const std::vector<std::string>& terms) {
@@ -211,22 +243,15 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
       WriteParameterBlock(anchor, d, language, -1.0, 1.0);
     }
     // Basic design block.
-    Put(anchor.offset(1, 3), language, "基设计", "Basic Design");
+    PutLabels(kBasicLabels, anchor, language);
     anchor.offset(1, 3).font().setColor(kBlueFont);
-    const char* basicZh[] = {"因子数", "运行数", "仿行数", "区组数", "中心点数"};
-    const char* basicEn[] = {"Factorials", "Runs", "Replicates", "Blocks", "Center Points"};
     const std::int32_t basic[] = {k, n, h, b, C};
-    for (std::int32_t i = 0; i < 5; ++i) {
-      Put(anchor.offset(2 + i, 3), language, basicZh[i], basicEn[i]);
-      anchor.offset(2 + i, 4).setValue(Value(double(basic[i])));
-    }
+    for (std::int32_t i = 0; i < 5; ++i) anchor.offset(2 + i, 4).setValue(Value(double(basic[i])));
     Dorn_Func::DrawTableGrid(anchor.offset(2, 3).resize(5, 2), true, true);
 
     // The table of design: header and run rows, laid out and written row by row.
     const Range head = anchor.offset(12, 0);
-    const char* headZh[] = {"标准序", "运行序", "区组序", "随机数", "随机数", "中心点", "区组", "运行"};
-    const char* headEn[] = {"Standard Rank", "Run Rank", "Block Rank", "Randomize", "Randomize", "Center Point", "Block", "Run"};
-    for (std::int32_t c = 0; c < 8; ++c) Put(head.offset(0, c), language, headZh[c], headEn[c]);
+    PutLabels(kTableHead, anchor, language);
     for (std::int32_t j = 1; j <= k; ++j) {
       // The sixth and seventh letters give way to the alias block's last row when k >= 6.
       if (!hasTextFactors && (j == 6 || j == 7))
@@ -305,30 +330,21 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     head.offset(1, 3).resize(N, 2).setNumberFormat("0");
     Dorn_Func::DrawTableGrid(head.resize(N + 1, k + 9), true, true);
     head.offset(1, 8 + k).resize(N, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-    Put(anchor.offset(11, 0), language, "设计表", "Table of Design");
+    PutLabels(kTableTitle, anchor, language);
     anchor.offset(11, 0).font().setColor(kBlueFont);
 
     // Alias block.
     const std::vector<std::string> usable = CommaTerms(alias.terms), selected = SplitTerms(terms);
-    struct AliasLine {
-      const char* zh;
-      const char* en;
-      std::string value;
-    };
-    const AliasLine lines[] = {
-        {"设计类型", "Design", fraction},
-        {"分辨率", "Resolution", ResolutionText(alias.resolution, language)},
-        {"混杂", "Confounded", NoticeText(alias.notice, language)},
-        {"设计生成元", "Design Generator", alias.designGenerator},
-        {"区组生成元", "Block Generator", alias.blockGenerator},
-        {"可用项", "Usable Terms", JoinedTerms(usable)},
-        {"所选项", "Selected Terms", terms},
-    };
-    for (std::int32_t i = 0; i < 7; ++i) {
-      Put(anchor.offset(1 + i, 6), language, lines[i].zh, lines[i].en);
-      if (!lines[i].value.empty()) anchor.offset(1 + i, 7).setValue(Value(lines[i].value));
-    }
-    Put(anchor.offset(8, 6), language, "项个数", "Terms");
+    PutLabels(kAliasLabels, anchor, language);
+    const std::string values[] = {fraction,
+                                  ResolutionText(alias.resolution, language),
+                                  NoticeText(alias.notice, language),
+                                  alias.designGenerator,
+                                  alias.blockGenerator,
+                                  JoinedTerms(usable),
+                                  terms};
+    for (std::int32_t i = 0; i < 7; ++i)
+      if (!values[i].empty()) anchor.offset(1 + i, 7).setValue(Value(values[i]));
     anchor.offset(8, 7).setValue(Value(double(selected.size())));
     Dorn_Func::DrawTableGrid(anchor.offset(1, 6).resize(8, 2), true, true);
 
