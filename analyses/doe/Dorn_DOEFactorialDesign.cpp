@@ -152,6 +152,133 @@ std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& d) {
 
 namespace Dorn_DOEFactorialDesign_cpp {
 
+// The runs as the table lists them: the catalogue's rows of every replicate, gathered by
+// block, each block's centre rows at its end.
+std::vector<RunRow> LaidOutRuns(const std::vector<std::string>& design, const DesignChoiceCounts& d,
+                                std::int32_t centres) {
+  const std::int32_t n = d.runs, B = d.blocks, R = d.replicates;
+  const std::int32_t G = CommonDivisor(B, R), b = B / G, h = R / G;
+  const std::int32_t M = n * R, N = M + B * centres;
+  // Factorial rows of every replicate in catalogue order.
+  std::vector<RunRow> rows;
+  rows.reserve(N);
+  for (std::int32_t rep = 1; rep <= R; ++rep)
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::string& text = design[i];
+      std::string trimmed = text;
+      trimmed.erase(0, trimmed.find_first_not_of(' '));
+      trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+      rows.push_back({std::atoi(text.substr(0, 2).c_str()), i + 1, false, 0, trimmed.substr(std::min<std::size_t>(2, trimmed.size()))});
+    }
+  // More replicates than basic blocks: each block gathers its basic block from every replicate.
+  if (b < h)
+    std::stable_sort(rows.begin(), rows.end(), [](const RunRow& x, const RunRow& y) { return x.block < y.block; });
+  const std::int32_t p = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(double(M) / B)));
+  for (std::int32_t i = 1; i <= M; ++i) rows[i - 1].block = std::min(B, (i + p - 1) / p);
+  // Centre rows at the end of every block.
+  if (centres > 0) {
+    std::vector<RunRow> withCentres;
+    withCentres.reserve(N);
+    for (std::int32_t x = 1; x <= B; ++x) {
+      for (const RunRow& row : rows)
+        if (row.block == x) withCentres.push_back(row);
+      for (std::int32_t q = 1; q <= centres; ++q) withCentres.push_back({x, 0, true, q, {}});
+    }
+    rows = std::move(withCentres);
+  }
+  return rows;
+}
+
+// The run rows of the table of design under its header `head`: run order, block and the
+// factors' levels as formulas over the level cells.
+void WriteRunRows(const Range& head, const Range& levels, const std::vector<RunRow>& rows, const DesignChoiceCounts& d,
+                  bool hasTextFactors, const std::vector<bool>& numeric) {
+  const std::int32_t k = d.factors, B = d.blocks, C = d.centerPoints, N = static_cast<std::int32_t>(rows.size());
+  std::random_device seed;
+  std::mt19937_64 gen(seed());
+  const std::vector<double> blockRandom = DistinctRandoms(B, gen), runRandom = DistinctRandoms(N, gen);
+  Dorn_Func::ReportNames table;
+  table.Cell("BlockRandoms", head.offset(1, 3).resize(B, 1));
+  table.Cell("RunRandoms", head.offset(1, 4).resize(N, 1));
+  table.Cell("BlockRankHead", head.offset(0, 2));
+  // Text factors among the first j, for the centre rows' level pattern.
+  std::vector<std::int32_t> textBefore(k + 1, 0);
+  for (std::int32_t j = 1; j <= k; ++j) {
+    const Value lower = levels.offset(9, j).value();
+    textBefore[j] = textBefore[j - 1] + (hasTextFactors && !lower.isNumber() && !lower.isEmpty() ? 1 : 0);
+  }
+  // A level cell as a formula of the table's sheet names it.
+  std::vector<std::string> lowerRef(k + 1), upperRef(k + 1), centreRef(k + 1);
+  for (std::int32_t j = 1; j <= k; ++j) {
+    Dorn_Func::ReportNames level;
+    const auto bind = [&](std::string_view name, const Range& cells) {
+      if (&cells.worksheet() == &head.worksheet())
+        level.Cell(name, cells);
+      else
+        level.Data(name, cells);
+    };
+    bind("Lower", levels.offset(9, j));
+    bind("Upper", levels.offset(10, j));
+    bind("Levels", levels.offset(9, j).resize(2, 1));
+    lowerRef[j] = level.Fill("={~Lower}");
+    upperRef[j] = level.Fill("={~Upper}");
+    centreRef[j] = level.Fill("=Average({~Levels})");
+  }
+  for (std::int32_t i = 1; i <= N; ++i) {
+    const RunRow& row = rows[i - 1];
+    Range line = head.offset(i, 0);
+    line.setValue(Value(double(i)));
+    // The run order: the run's random number within its block's rank, ranked.
+    Dorn_Func::ReportNames run(&table);
+    run.Cell("BlockRandom", line.offset(0, 3));
+    run.Cell("RunRandom", line.offset(0, 4));
+    run.Cell("Block", line.offset(0, 6));
+    run.Text("Random", NumberText(runRandom[i - 1]));
+    if (i <= B) {
+      line.offset(0, 3).setValue(Value(blockRandom[i - 1]));
+      line.offset(0, 2).setFormula(run.Fill("=Rank({~BlockRandom},{~BlockRandoms},1)"));
+    }
+    line.offset(0, 4).setFormula(run.Fill("={Random}+Offset({~BlockRankHead},{~Block},,,)"));
+    line.offset(0, 1).setFormula(run.Fill("=Rank({~RunRandom},{~RunRandoms},1)"));
+    line.offset(0, 5).setValue(Value(row.centre ? 1.0 : 0.0));
+    line.offset(0, 6).setValue(Value(double(row.block)));
+    line.offset(0, 7).setValue(Value(double(row.run)));
+    for (std::int32_t j = 1; j <= k; ++j) {
+      Range cell = line.offset(0, 7 + j);
+      if (!row.centre) {
+        const bool upper = j - 1 < std::int32_t(row.letters.size()) && row.letters[j - 1] == 'A';
+        cell.setFormula(upper ? upperRef[j] : lowerRef[j]);
+      } else if (!hasTextFactors || numeric[j]) {
+        cell.setFormula(centreRef[j]);
+      } else {
+        const std::int32_t m = (1 << textBefore[j]) * C;
+        const std::int32_t pos = row.centreIndex % m == 0 ? m : row.centreIndex % m;
+        cell.setFormula(pos <= m / 2 ? lowerRef[j] : upperRef[j]);
+      }
+    }
+  }
+}
+
+// The alias block beside the basic design: the design's type, resolution, generators and terms.
+void WriteAliasBlock(const Range& anchor, const CatalogueDesign& entry, const std::string& terms, std::int32_t language) {
+  const AliasRow& alias = entry.alias;
+  const std::string& fraction = entry.fraction;
+  // Alias block.
+  const std::vector<std::string> usable = CommaTerms(alias.terms), selected = SplitTerms(terms);
+  PutLabels(kAliasLabels, anchor, language);
+  const std::string values[] = {fraction,
+                                ResolutionText(alias.resolution, language),
+                                NoticeText(alias.notice, language),
+                                alias.designGenerator,
+                                alias.blockGenerator,
+                                JoinedTerms(usable),
+                                terms};
+  for (std::int32_t i = 0; i < 7; ++i)
+    if (!values[i].empty()) anchor.offset(1 + i, 7).setValue(Value(values[i]));
+  anchor.offset(8, 7).setValue(Value(double(selected.size())));
+  Dorn_Func::DrawTableGrid(anchor.offset(1, 6).resize(8, 2), true, true);
+}
+
 // The design sheet from the catalogue entry `lookup` gives; `notice`: the fill notice at the end.
 std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& FactorDescription,
                              const DesignChoiceCounts& d, bool hasTextFactors, const std::string& terms,
@@ -180,8 +307,6 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     const std::vector<std::string>& design = entry.rows;
     if (design.size() != std::size_t(n))
       return r.Refuse({"系数库中没有这个设计！", "The coefficient database holds no such design!"});
-    const AliasRow& alias = entry.alias;
-    const std::string& fraction = entry.fraction;
 
     const std::int32_t centres = C << T;  // centre rows of each block
     const std::int32_t M = n * R, N = M + B * centres;
@@ -199,33 +324,8 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     }
     if (!r.Begin(parts)) return false;
 
-    // Factorial rows of every replicate in catalogue order.
-    std::vector<RunRow> rows;
-    rows.reserve(N);
-    for (std::int32_t rep = 1; rep <= R; ++rep)
-      for (std::int32_t i = 0; i < n; ++i) {
-        const std::string& text = design[i];
-        std::string trimmed = text;
-        trimmed.erase(0, trimmed.find_first_not_of(' '));
-        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-        rows.push_back({std::atoi(text.substr(0, 2).c_str()), i + 1, false, 0, trimmed.substr(std::min<std::size_t>(2, trimmed.size()))});
-      }
-    // More replicates than basic blocks: each block gathers its basic block from every replicate.
-    if (b < h)
-      std::stable_sort(rows.begin(), rows.end(), [](const RunRow& x, const RunRow& y) { return x.block < y.block; });
-    const std::int32_t p = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(double(M) / B)));
-    for (std::int32_t i = 1; i <= M; ++i) rows[i - 1].block = std::min(B, (i + p - 1) / p);
-    // Centre rows at the end of every block.
-    if (centres > 0) {
-      std::vector<RunRow> withCentres;
-      withCentres.reserve(N);
-      for (std::int32_t x = 1; x <= B; ++x) {
-        for (const RunRow& row : rows)
-          if (row.block == x) withCentres.push_back(row);
-        for (std::int32_t q = 1; q <= centres; ++q) withCentres.push_back({x, 0, true, q, {}});
-      }
-      rows = std::move(withCentres);
-    }
+    const std::vector<RunRow> rows = LaidOutRuns(design, d, centres);
+
 
     // The level table and the parameter block.
     if (hasTextFactors) {
@@ -263,69 +363,7 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     }
     head.offset(0, 8 + k).setValue(Value(std::string("Y")));
 
-    std::random_device seed;
-    std::mt19937_64 gen(seed());
-    const std::vector<double> blockRandom = DistinctRandoms(B, gen), runRandom = DistinctRandoms(N, gen);
-    Dorn_Func::ReportNames table;
-    table.Cell("BlockRandoms", head.offset(1, 3).resize(B, 1));
-    table.Cell("RunRandoms", head.offset(1, 4).resize(N, 1));
-    table.Cell("BlockRankHead", head.offset(0, 2));
-    // Text factors among the first j, for the centre rows' level pattern.
-    std::vector<std::int32_t> textBefore(k + 1, 0);
-    for (std::int32_t j = 1; j <= k; ++j) {
-      const Value lower = levels.offset(9, j).value();
-      textBefore[j] = textBefore[j - 1] + (hasTextFactors && !lower.isNumber() && !lower.isEmpty() ? 1 : 0);
-    }
-    // A level cell as a formula of the table's sheet names it.
-    std::vector<std::string> lowerRef(k + 1), upperRef(k + 1), centreRef(k + 1);
-    for (std::int32_t j = 1; j <= k; ++j) {
-      Dorn_Func::ReportNames level;
-      const auto bind = [&](std::string_view name, const Range& cells) {
-        if (&cells.worksheet() == &head.worksheet())
-          level.Cell(name, cells);
-        else
-          level.Data(name, cells);
-      };
-      bind("Lower", levels.offset(9, j));
-      bind("Upper", levels.offset(10, j));
-      bind("Levels", levels.offset(9, j).resize(2, 1));
-      lowerRef[j] = level.Fill("={~Lower}");
-      upperRef[j] = level.Fill("={~Upper}");
-      centreRef[j] = level.Fill("=Average({~Levels})");
-    }
-    for (std::int32_t i = 1; i <= N; ++i) {
-      const RunRow& row = rows[i - 1];
-      Range line = head.offset(i, 0);
-      line.setValue(Value(double(i)));
-      // The run order: the run's random number within its block's rank, ranked.
-      Dorn_Func::ReportNames run(&table);
-      run.Cell("BlockRandom", line.offset(0, 3));
-      run.Cell("RunRandom", line.offset(0, 4));
-      run.Cell("Block", line.offset(0, 6));
-      run.Text("Random", NumberText(runRandom[i - 1]));
-      if (i <= B) {
-        line.offset(0, 3).setValue(Value(blockRandom[i - 1]));
-        line.offset(0, 2).setFormula(run.Fill("=Rank({~BlockRandom},{~BlockRandoms},1)"));
-      }
-      line.offset(0, 4).setFormula(run.Fill("={Random}+Offset({~BlockRankHead},{~Block},,,)"));
-      line.offset(0, 1).setFormula(run.Fill("=Rank({~RunRandom},{~RunRandoms},1)"));
-      line.offset(0, 5).setValue(Value(row.centre ? 1.0 : 0.0));
-      line.offset(0, 6).setValue(Value(double(row.block)));
-      line.offset(0, 7).setValue(Value(double(row.run)));
-      for (std::int32_t j = 1; j <= k; ++j) {
-        Range cell = line.offset(0, 7 + j);
-        if (!row.centre) {
-          const bool upper = j - 1 < std::int32_t(row.letters.size()) && row.letters[j - 1] == 'A';
-          cell.setFormula(upper ? upperRef[j] : lowerRef[j]);
-        } else if (!hasTextFactors || numeric[j]) {
-          cell.setFormula(centreRef[j]);
-        } else {
-          const std::int32_t m = (1 << textBefore[j]) * C;
-          const std::int32_t pos = row.centreIndex % m == 0 ? m : row.centreIndex % m;
-          cell.setFormula(pos <= m / 2 ? lowerRef[j] : upperRef[j]);
-        }
-      }
-    }
+    WriteRunRows(head, levels, rows, d, hasTextFactors, numeric);
     head.resize(1, k + 9).setHorizontalAlignment(platform::xl::xlCenter);
     head.offset(1, 3).resize(N, 2).setNumberFormat("0");
     Dorn_Func::DrawTableGrid(head.resize(N + 1, k + 9), true, true);
@@ -333,20 +371,8 @@ std::string BuildDesignSheet(const Range& Target, const std::optional<Range>& Fa
     PutLabels(kTableTitle, anchor, language);
     anchor.offset(11, 0).font().setColor(kBlueFont);
 
-    // Alias block.
-    const std::vector<std::string> usable = CommaTerms(alias.terms), selected = SplitTerms(terms);
-    PutLabels(kAliasLabels, anchor, language);
-    const std::string values[] = {fraction,
-                                  ResolutionText(alias.resolution, language),
-                                  NoticeText(alias.notice, language),
-                                  alias.designGenerator,
-                                  alias.blockGenerator,
-                                  JoinedTerms(usable),
-                                  terms};
-    for (std::int32_t i = 0; i < 7; ++i)
-      if (!values[i].empty()) anchor.offset(1 + i, 7).setValue(Value(values[i]));
-    anchor.offset(8, 7).setValue(Value(double(selected.size())));
-    Dorn_Func::DrawTableGrid(anchor.offset(1, 6).resize(8, 2), true, true);
+    WriteAliasBlock(anchor, entry, terms, language);
+
 
     const Range designRange = anchor.resize(N + 13, k + 9);
     Dorn_Func::DrawHighlightFrame(designRange);
