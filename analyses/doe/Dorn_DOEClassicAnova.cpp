@@ -77,18 +77,12 @@ void WriteAnovaTable(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicAnova_cpp;
   const std::int32_t k = s.k, RN = s.anovaTitle(), G = s.rangeFirst(), lang = s.language;
   const std::int32_t blank = RN + k + 2, error = RN + k + 5;
-  Dorn_Func::ReportNames names;
-  names.Cell("NC", s.trialsCell());
-  names.Cell("RC", s.repeatsCell());
+  Dorn_Func::ReportNames names = s.Names();
   names.Cell("LV", s.at(RN, 5));
   names.Cell("MSE", s.at(error, 6));
   names.Cell("dfE", s.at(error, 5));
-  names.Cell("BlankLabel", s.blankLabel());
-  names.Cell("Sources", s.sourceCells());
   names.Cell("ColumnSS", s.area(RN + 2, 4, k, 1));
   names.Cell("ColumnDF", s.area(RN + 2, 5, k, 1));
-  names.Cell("Measured", s.mirrored());
-  names.Cell("RunMeans", s.runAverages());
   names.Cell("ErrorParts", s.area(blank, 4, 3, 1));
   names.Cell("ErrorDFs", s.area(blank, 5, 3, 1));
 

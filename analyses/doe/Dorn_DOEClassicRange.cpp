@@ -35,9 +35,7 @@ constexpr ReportCell kRanges[] = {
 void WriteRangeAnalysis(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicRange_cpp;
   const std::int32_t k = s.k, m = s.m, G = s.rangeFirst();
-  Dorn_Func::ReportNames names;
-  names.Cell("Totals", s.runTotals());
-  names.Cell("Measured", s.mirrored());
+  Dorn_Func::ReportNames names = s.Names();
   for (std::int32_t i = 1; i <= m; ++i) {
     const std::string level = std::to_string(i);
     s.at(G + i - 1, 3).setValue(Value("k" + level));

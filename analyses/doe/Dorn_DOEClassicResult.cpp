@@ -44,9 +44,7 @@ void WriteResultBlock(const ClassicSheet& s) {
   s.sourceCells().copy();
   s.at(Q + 1, 4).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone, false, true);
   s.anchor.application().setCutCopyMode(0);
-  Dorn_Func::ReportNames names;
-  names.Cell("RRow", s.rRow());
-  names.Cell("MSColumn", s.msCells());
+  Dorn_Func::ReportNames names = s.Names();
   Dorn_Func::WriteRepeated(kColumnResult, s.at(Q + 2, 4),
                            {.count = k,
                             .stepRows = 0,
