@@ -89,9 +89,10 @@ bool Report::Refuse(Bilingual message) {
 const Range& Report::Anchor() {
   if (!anchor_) {
     if (output_.newSheet) {
-      sh::Workbook& book = *ExcelApp->activeWorkbook();
+      sh::Workbook& book = output_.newSheetAfter ? output_.newSheetAfter->parent() : *ExcelApp->activeWorkbook();
       auto sheets = book.worksheets();
-      anchor_ = sheets.add(nullptr, &sheets.item(sheets.count())).range("A1");
+      sh::Worksheet* after = output_.newSheetAfter ? output_.newSheetAfter : &sheets.item(sheets.count());
+      anchor_ = sheets.add(nullptr, after).range("A1");
     } else {
       if (!output_.target) throw ReportError("a report without a target cell or a new sheet");
       anchor_ = output_.target->resize(1, 1);

@@ -55,6 +55,8 @@ namespace Dorn_Func {
 struct OutputOptions {
   std::optional<Range> target;  // the target cell (its first cell counts); unused with newSheet
   bool newSheet = false;        // a new worksheet after the last one, from A1
+  // With newSheet: the sheet the new one follows instead of the last (the input's own).
+  platform::sheet::Worksheet* newSheetAfter = nullptr;
   bool includeFormula = true;   // keep the live formulas; false freezes the report to values
   bool hasLabel = false;        // the data ranges begin with a label line
   bool byColumn = true;         // variables in columns (the label line is the first row)
@@ -128,8 +130,8 @@ class Report {
   // new sheet is left behind.
   bool Refuse(Bilingual message);
 
-  // The report's first cell: A1 of a new worksheet (added after the last sheet on the first
-  // call) or the target's first cell.
+  // The report's first cell: A1 of a new worksheet (added after the last sheet, or after
+  // `newSheetAfter`, on the first call) or the target's first cell.
   const Range& Anchor();
   platform::sheet::Worksheet& Sheet();
   ReportNames& Names() { return names_; }

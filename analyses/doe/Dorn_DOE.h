@@ -50,6 +50,13 @@ bool InteractionsHaveMainEffects(const std::vector<std::string>& terms);
 // The letter of factor j (1-based): "A", "B", ...
 std::string FactorLetter(std::int32_t j);
 
+// A whole number a count cell of a design sheet holds; none for anything else.
+std::optional<std::int32_t> WholeCell(const Range& cell);
+// The runs the design sheet at `corner` states for `design`: the runs of a replicate times
+// the replicates, and each block's centre points once per combination of the text factors'
+// levels (a lower level that is not a number, as the builder counts them).
+std::int64_t StatedRuns(const Range& corner, const DesignChoiceCounts& design);
+
 }  // namespace Dorn_DOE
 
 namespace Dorn_DOE {

@@ -173,12 +173,15 @@ void LayOutClassicExample(const Range& Target, std::int32_t repeats, std::span<c
   s.area(0, 0, s.rows(), s.cols()).columns().autoFit();
   s.at(0, s.k + 4).setColumnWidth(7.5);
   s.at(0, 3).setColumnWidth(15);
-  platform::sheet::Worksheet& sheet = s.anchor.worksheet();
-  Dorn_Func::DeleteOldCharts(sheet.chartObjects());
+  // The chart through the protocol, which removes the sheet's earlier charts before it; the
+  // calculation mode stays the host's.
+  Dorn_Func::OutputOptions output;
+  output.target = s.anchor;
+  output.language = language;
+  output.holdCalculation = false;
+  Dorn_Func::Report r(output);
   DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
-                        std::span<const Dorn_Func::SeriesSpec> series) {
-    Dorn_Func::DrawChart(sheet, spec, place, Dorn_Func::ReportNames(), language, series);
-  });
+                        std::span<const Dorn_Func::SeriesSpec> series) { r.Draw(spec, place, series); });
 }
 
 }  // namespace Dorn_DOE

@@ -12,102 +12,122 @@
 
 namespace Dorn_DOE {
 
-using platform::formula::Value;
 namespace sh = platform::sheet;
 
 namespace Dorn_DOEClassicAnova_cpp {
 
-// A column's source: the blank label while the column is marked blank in either language,
-// its header otherwise.
-std::string SourceFormula(const ClassicSheet& s, std::int32_t j) {
-  const std::string M = Abs(s.blankMark(j));
-  return "=If(Or(" + M + "=\"Yes\"," + M + "=\"是\")," + Abs(s.blankLabel()) + "," + Abs(s.header(j)) + ")";
-}
+using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::LabelCell, Dorn_Func::ReportCell;
+using Dorn_Func::kBold, Dorn_Func::kCentre, Dorn_Func::kItalic;
 
-// MS, F, F critical, p and mark of row `row`, tested against the Total Error's MSE and dfE.
-void WriteTest(const ClassicSheet& s, std::int32_t row, bool test) {
-  Range SS = s.at(row, 4), df = s.at(row, 5), MS = s.at(row, 6), F = s.at(row, 7), P = s.at(row, 9);
-  const std::int32_t e = s.anovaTitle() + s.k + 5;
-  const std::string MSE = Abs(s.at(e, 6)), dfE = Abs(s.at(e, 5)), LV = Abs(s.at(s.anovaTitle(), 5));
-  MS.setFormula("=If(IsError(" + Rel(SS) + "/" + Rel(df) + "),\"\"," + Rel(SS) + "/" + Rel(df) + ")");
-  if (!test) return;
-  F.setFormula("=If(IsError(" + Rel(MS) + "/" + MSE + "),\"\"," + Rel(MS) + "/" + MSE + ")");
-  const std::string finv = "FinV(" + LV + "," + Rel(df) + "," + dfE + ")";
-  s.at(row, 8).setFormula("=If(Or(" + MSE + "=\"\",IsError(" + finv + ")),\"\",Round(" + finv + ",3))");
-  const std::string fdist = "FDist(" + Rel(F) + "," + Rel(df) + "," + dfE + ")";
-  P.setFormula("=If(IsError(" + fdist + "),\"\",Round(" + fdist + ",3))");
-  Range mark = s.at(row, 10);
-  mark.setFormula("=If(" + Rel(P) + "=\"\",\"\",If(" + fdist + "<=" + LV + ",\"*\",\"-\"))");
-  mark.font().setColor(sh::rgb(255, 0, 0));
-  mark.font().setBold(true);
-  mark.font().setSize(Dorn_Func::ByLang(s.language, 12.0, 10.0));
-  mark.setHorizontalAlignment(platform::xl::xlCenter);
-}
+// The title, the significance level and the column heads, from the "Source" column.
+constexpr ReportCell kHead[] = {
+    LabelCell(0, 0, {"方差分析表", "ANOVA table"}, kBold),
+    LabelCell(0, 1, {"显著性水平", "Significant Level"}, kItalic),
+    LabelCell(1, 0, {"方差来源", "Source"}, kBold | kCentre),
+    LabelCell(1, 1, {"偏差平方和", "Sum of Square"}, kBold | kCentre),
+    LabelCell(1, 2, {"自由度", "df"}, kBold | kCentre),
+    LabelCell(1, 3, {"均方", "Mean of SS"}, kBold | kCentre),
+    LabelCell(1, 4, {"F值", "F Value"}, kBold | kCentre),
+    LabelCell(1, 5, {"F临界值", "F Critical"}, kBold | kCentre),
+    LabelCell(1, 6, {"p值", "p Value"}, kBold | kCentre),
+    LabelCell(1, 7, {"显著性", "Significant"}, kBold | kCentre),
+};
+
+// A row's mean square and its test against the Total Error, from the sum-of-squares column.
+constexpr ReportCell kTest[] = {
+    FormulaCell(0, 2, "MS", R"(=If(IsError({~SS}/{~DF}),"",{~SS}/{~DF}))"),
+    FormulaCell(0, 3, "F", R"(=If(IsError({~MS}/{MSE}),"",{~MS}/{MSE}))"),
+    FormulaCell(0, 4, "", R"(=If(Or({MSE}="",IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
+    FormulaCell(0, 5, "P", R"(=If(IsError(FDist({~F},{~DF},{dfE})),"",Round(FDist({~F},{~DF},{dfE}),3)))"),
+    FormulaCell(0, 6, "", R"(=If({~P}="","",If(FDist({~F},{~DF},{dfE})<={LV},"*","-")))"),
+};
+
+// A column's source (the blank label while the column is marked blank in either language, its
+// header otherwise), its sum of squares over its level means and its degrees of freedom.
+constexpr ReportCell kColumnRow[] = {
+    FormulaCell(0, 0, "", R"(=If(Or({Mark}="Yes",{Mark}="是"),{BlankLabel},{Header}))"),
+    FormulaCell(0, 1, "SS", "=DevSq({~Means})*({NC}*{RC}/{Levels})"),
+    FormulaCell(0, 2, "DF", "={Levels}-1"),
+};
+
+// The error rows and the total, from the blank error's label.
+constexpr ReportCell kErrors[] = {
+    LabelCell(0, 0, {"空列误差", "Blank Error"}),
+    LabelCell(1, 0, {"重复误差", "Repeated Error"}),
+    LabelCell(2, 0, {"试验误差", "Expe. Error"}),
+    LabelCell(3, 0, {"总误差", "Total Error"}),
+    LabelCell(4, 0, {"总和", "Total"}),
+    FormulaCell(0, 1, "", R"(=SumIf({Sources},"空列",{ColumnSS})+SumIf({Sources},"Blank Column",{ColumnSS}))"),
+    FormulaCell(0, 2, "", R"(=SumIf({Sources},"空列",{ColumnDF})+SumIf({Sources},"Blank Column",{ColumnDF}))"),
+    ArrayCell(1, 1, "RSS", R"(=If(IsError(Sum(({Measured}-{RunMeans})^2)),"",Sum(({Measured}-{RunMeans})^2)))"),
+    FormulaCell(1, 2, "RDF", "={NC}*({RC}-1)"),
+    FormulaCell(2, 1, "", R"(=If(IsError({TSS}-Sum({ColumnSS})-{RSS}),"",{TSS}-Sum({ColumnSS})-{RSS}))"),
+    FormulaCell(2, 2, "", "={TDF}-Sum({ColumnDF})-{RDF}"),
+    // The pooled error is known only while every part of it is.
+    FormulaCell(3, 1, "", R"(=If(Count({ErrorParts})<3,"",Sum({ErrorParts})))"),
+    FormulaCell(3, 2, "", "=Sum({ErrorDFs})"),
+    ArrayCell(4, 1, "TSS",
+              R"(=If(IsError(Sum(({Measured}-Average({Measured}))^2)),"",Sum(({Measured}-Average({Measured}))^2)))"),
+    FormulaCell(4, 2, "TDF", "={NC}*{RC}-1"),
+};
 
 }  // namespace Dorn_DOEClassicAnova_cpp
 
 void WriteAnovaTable(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicAnova_cpp;
-  const std::int32_t k = s.k, RN = s.anovaTitle();
-  s.at(RN, 3).setValue(Value(s.text("方差分析表", "ANOVA table")));
-  s.at(RN, 3).font().setBold(true);
-  s.at(RN, 4).setValue(Value(s.text("显著性水平", "Significant Level")));
+  const std::int32_t k = s.k, RN = s.anovaTitle(), G = s.rangeFirst(), lang = s.language;
+  const std::int32_t blank = RN + k + 2, error = RN + k + 5;
+  Dorn_Func::ReportNames names = s.Names();
+  names.Cell("LV", s.at(RN, 5));
+  names.Cell("MSE", s.at(error, 6));
+  names.Cell("dfE", s.at(error, 5));
+  names.Cell("ColumnSS", s.area(RN + 2, 4, k, 1));
+  names.Cell("ColumnDF", s.area(RN + 2, 5, k, 1));
+  names.Cell("ErrorParts", s.area(blank, 4, 3, 1));
+  names.Cell("ErrorDFs", s.area(blank, 5, 3, 1));
+
+  Dorn_Func::WriteCells(kHead, s.at(RN, 3), names, lang);
   Range level = s.at(RN, 5);
-  level.setValue(Value(s.alpha));
+  level.setValue(platform::formula::Value(s.alpha));
   level.validation().remove();
   level.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "0.01,0.05,0.1");
-  s.area(RN, 4, 1, 2).font().setItalic(true);
-  const char* headsZh[] = {"方差来源", "偏差平方和", "自由度", "均方", "F值", "F临界值", "p值", "显著性"};
-  const char* headsEn[] = {"Source", "Sum of Square", "df", "Mean of SS", "F Value", "F Critical", "p Value",
-                           "Significant"};
-  for (std::int32_t c = 0; c < 8; ++c) s.at(RN + 1, 3 + c).setValue(Value(s.text(headsZh[c], headsEn[c])));
-  s.area(RN + 1, 3, 1, 8).font().setBold(true);
-  s.area(RN + 1, 3, 1, 8).setHorizontalAlignment(platform::xl::xlCenter);
+  level.font().setItalic(true);
   s.area(RN + 2, 3, k + 5, 1).setHorizontalAlignment(platform::xl::xlCenter);
 
-  const std::string NC = Abs(s.trialsCell()), RC = Abs(s.repeatsCell());
-  const std::int32_t G = s.rangeFirst();
-  for (std::int32_t j = 1; j <= k; ++j) {
-    const std::int32_t row = RN + 1 + j;
-    const std::string L = Abs(s.levelCount(j));
-    s.at(row, 3).setFormula(SourceFormula(s, j));
-    s.at(row, 4).setFormula("=DevSq(" + Rel(s.area(G + s.m + 1, 3 + j, s.m, 1)) + ")*(" + NC + "*" + RC + "/" + L + ")");
-    s.at(row, 5).setFormula("=" + L + "-1");
-    WriteTest(s, row, true);
-  }
-  const std::int32_t blank = RN + k + 2, repeated = RN + k + 3, expe = RN + k + 4, error = RN + k + 5, total = RN + k + 6;
-  const std::string SRC = Abs(s.sourceCells()), SSR = Abs(s.area(RN + 2, 4, k, 1)), DFR = Abs(s.area(RN + 2, 5, k, 1));
-  const std::string D = Abs(s.mirrored()), V = Abs(s.runAverages());
-  const struct {
-    std::int32_t row;
-    const char* zh;
-    const char* en;
-  } labels[] = {{blank, "空列误差", "Blank Error"},
-                {repeated, "重复误差", "Repeated Error"},
-                {expe, "试验误差", "Expe. Error"},
-                {error, "总误差", "Total Error"},
-                {total, "总和", "Total"}};
-  for (const auto& l : labels) s.at(l.row, 3).setValue(Value(s.text(l.zh, l.en)));
-  for (std::int32_t col : {4, 5}) {
-    const std::string cells = col == 4 ? SSR : DFR;
-    s.at(blank, col).setFormula("=SumIf(" + SRC + ",\"空列\"," + cells + ")+SumIf(" + SRC + ",\"Blank Column\"," + cells + ")");
-  }
-  const std::string repeats = "Sum((" + D + "-" + V + ")^2)";
-  s.at(repeated, 4).setFormulaArray("=If(IsError(" + repeats + "),\"\"," + repeats + ")");
-  s.at(repeated, 5).setFormula("=" + NC + "*(" + RC + "-1)");
-  const std::string TSS = Abs(s.at(total, 4)), RSS = Abs(s.at(repeated, 4));
-  const std::string rest = TSS + "-Sum(" + SSR + ")-" + RSS;
-  s.at(expe, 4).setFormula("=If(IsError(" + rest + "),\"\"," + rest + ")");
-  s.at(expe, 5).setFormula("=" + Abs(s.at(total, 5)) + "-Sum(" + DFR + ")-" + Abs(s.at(repeated, 5)));
-  // The pooled error is known only while every part of it is.
-  const std::string parts = Abs(s.area(blank, 4, 3, 1));
-  s.at(error, 4).setFormula("=If(Count(" + parts + ")<3,\"\",Sum(" + parts + "))");
-  s.at(error, 5).setFormula("=Sum(" + Abs(s.area(blank, 5, 3, 1)) + ")");
-  const std::string spread = "Sum((" + D + "-Average(" + D + "))^2)";
-  s.at(total, 4).setFormulaArray("=If(IsError(" + spread + "),\"\"," + spread + ")");
-  s.at(total, 5).setFormula("=" + NC + "*" + RC + "-1");
-  for (std::int32_t row : {blank, repeated, expe}) WriteTest(s, row, true);
-  WriteTest(s, error, false);
+  Dorn_Func::WriteRepeated(kColumnRow, s.at(RN + 2, 3),
+                           {.count = k,
+                            .bind =
+                                [&](std::int32_t i, Dorn_Func::ReportNames& row) {
+                                  const std::int32_t j = i + 1;
+                                  row.Cell("Mark", s.blankMark(j));
+                                  row.Cell("Header", s.header(j));
+                                  row.Cell("Levels", s.levelCount(j));
+                                  row.Cell("Means", s.area(G + s.m + 1, 3 + j, s.m, 1));
+                                }},
+                           names, lang);
+  Dorn_Func::WriteCells(kErrors, s.at(blank, 3), names, lang);
+  // Every column and the three parts of the error tested; the Total Error has its mean square.
+  const auto tests = [&](std::int32_t first, std::int32_t count, bool tested) {
+    const std::span<const ReportCell> cells = tested ? std::span<const ReportCell>(kTest) : std::span(kTest, 1);
+    Dorn_Func::WriteRepeated(cells, s.at(first, 4),
+                             {.count = count,
+                              .bind =
+                                  [&](std::int32_t i, Dorn_Func::ReportNames& row) {
+                                    row.Cell("SS", s.at(first + i, 4));
+                                    row.Cell("DF", s.at(first + i, 5));
+                                  }},
+                             names, lang);
+    for (std::int32_t i = 0; tested && i < count; ++i) {
+      Range mark = s.at(first + i, 10);
+      mark.font().setColor(sh::rgb(255, 0, 0));
+      mark.font().setBold(true);
+      mark.font().setSize(Dorn_Func::ByLang(lang, 12.0, 10.0));
+      mark.setHorizontalAlignment(platform::xl::xlCenter);
+    }
+  };
+  tests(RN + 2, k, true);
+  tests(blank, 3, true);
+  tests(error, 1, false);
   Dorn_Func::DrawTableGrid(s.area(RN + 1, 3, k + 6, 8), true, true);
 }
 

@@ -35,16 +35,23 @@ std::string InteractionEntries(const ClassicSheet& s, std::int32_t c) {
   return out;
 }
 
-// The check of a header cell H beside the header row S and its marks I and B.
-std::string HeaderCheck(const ClassicSheet& s, const std::string& S, const std::string& H, const std::string& I,
-                        const std::string& B) {
-  const std::string marks = "AND(LEN(" + H + ")>3,OR(" + I + "=\"否\"," + I + "=\"No\")),AND(LEN(" + H +
-                            ")<=3,OR(" + I + "=\"是\"," + I + "=\"Yes\")),AND(LEN(" + H + ")>3,OR(" + B +
-                            "=\"是\"," + B + "=\"Yes\")))";
-  if (s.array.kind == 1) return "=OR(COUNTIF(" + S + "," + H + ")>1," + marks;
-  return "=OR(And(COUNTIF(" + S + "," + H + ")>1,LEN(" + H + ")<=3), And(COUNTIF(" + S + "," + H + ")<" +
-         std::to_string(s.k - 2) + ",LEN(" + H + ")>3)," + marks;
-}
+// The check of a header cell {H} beside the header row {S} and its marks {I} and {B}: a
+// name used twice, an interaction where none is marked or a factor where one is, and for
+// tables of every pair a factor used twice or an interaction of too few columns.
+constexpr std::string_view kHeaderCheckListed =
+    R"(=OR(COUNTIF({S},{H})>1,AND(LEN({H})>3,OR({I}="否",{I}="No")),AND(LEN({H})<=3,OR({I}="是",{I}="Yes")),)"
+    R"(AND(LEN({H})>3,OR({B}="是",{B}="Yes"))))";
+constexpr std::string_view kHeaderCheckPairs =
+    R"(=OR(And(COUNTIF({S},{H})>1,LEN({H})<=3), And(COUNTIF({S},{H})<{Others},LEN({H})>3),)"
+    R"(AND(LEN({H})>3,OR({I}="否",{I}="No")),AND(LEN({H})<=3,OR({I}="是",{I}="Yes")),)"
+    R"(AND(LEN({H})>3,OR({B}="是",{B}="Yes"))))";
+
+using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+
+// A measurement of the data block mirrored, empty while it is.
+constexpr ReportCell kMirrored[] = {FormulaCell(0, 0, "", R"(=If({~X}="","",{~X}))")};
+// A column's level count, the highest level of its runs.
+constexpr ReportCell kLevelCount[] = {FormulaCell(0, 0, "", "=Max({~Levels})")};
 
 }  // namespace Dorn_DOEClassicColumns_cpp
 
@@ -76,24 +83,27 @@ void WriteColumnAssignment(const ClassicSheet& s) {
     s.at(a + 3 + t, 3).setValue(Value(double(t)));
     for (std::int32_t c = 1; c <= k; ++c) s.at(a + 3 + t, 3 + c).setValue(Value(double(s.array.runs[t - 1][c - 1])));
     for (std::int32_t j = 1; j <= r; ++j) {
-      const std::string x = Rel(s.at(d + t, k + 3 + j));
-      s.at(a + 3 + t, k + 3 + j).setFormula("=If(" + x + "=\"\",\"\"," + x + ")");
+      Dorn_Func::ReportNames cell;
+      cell.Cell("X", s.at(d + t, k + 3 + j));
+      Dorn_Func::WriteCells(kMirrored, s.at(a + 3 + t, k + 3 + j), cell, s.language);
     }
-    const std::string row = Rel(s.area(a + 3 + t, k + 4, 1, r));
-    s.at(a + 3 + t, k + 4 + r).setFormula("=If(Count(" + row + ")=0,\"\",Sum(" + row + "))");
-    s.at(a + 3 + t, k + 5 + r).setFormula("=If(IsError(Average(" + row + ")),\"\",Average(" + row + "))");
   }
+  WriteRunTotals(s.mirrored(), s.runTotals(), s.language);
   s.area(a + 1, 3, 2 * s.m + n + 5, 1).setHorizontalAlignment(platform::xl::xlCenter);
   s.area(a + 1, 3, 3, k + 1).setHorizontalAlignment(platform::xl::xlCenter);
   s.area(a + 4, 3, n, k + 1).setHorizontalAlignment(platform::xl::xlCenter);
 
   const std::string yesNo = s.text("否,是", "No,Yes"), no = s.text("否", "No");
-  const std::string S = Abs(s.area(a, 4, 1, k));
+  Dorn_Func::ReportNames checks;
+  checks.Cell("S", s.area(a, 4, 1, k));
+  checks.Text("Others", std::to_string(s.k - 2));
   std::string names;
   for (std::int32_t c = 1; c <= k; ++c) names += (c > 1 ? "," : "") + Column(c);
   for (std::int32_t c = 1; c <= k; ++c) {
     Range H = s.at(a, 3 + c), I = s.at(a + 2, 3 + c), B = s.at(a + 3, 3 + c);
-    s.at(a + 1, 3 + c).setFormula("=Max(" + Rel(s.runLevels(c)) + ")");
+    Dorn_Func::ReportNames column(&checks);
+    column.Cell("Levels", s.runLevels(c));
+    Dorn_Func::WriteCells(kLevelCount, s.at(a + 1, 3 + c), column, s.language);
     I.validation().remove();
     I.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, s.interactions && c >= 2 ? yesNo : no);
     I.setValue(Value(no));
@@ -103,12 +113,10 @@ void WriteColumnAssignment(const ClassicSheet& s) {
     if (!s.interactions || c < 2) continue;
     H.validation().remove();
     H.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, InteractionEntries(s, c) + names);
-    H.formatConditions().remove();
-    sh::FormatCondition& red = H.formatConditions().add(sh::xlExpression, std::nullopt,
-                                                        HeaderCheck(s, S, Abs(H), Abs(I), Abs(B)));
-    red.setFontBold(true);
-    red.setFontItalic(true);
-    red.setFontColorIndex(3);
+    column.Cell("H", H);
+    column.Cell("I", I);
+    column.Cell("B", B);
+    MarkRedWhen(H, column, s.array.kind == 1 ? kHeaderCheckListed : kHeaderCheckPairs);
   }
 }
 

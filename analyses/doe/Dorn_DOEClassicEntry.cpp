@@ -16,16 +16,31 @@ namespace sh = platform::sheet;
 
 namespace Dorn_DOEClassicEntry_cpp {
 
-// Bold, italic and red while `formula` holds: the sheet's live check of an input cell.
-void MarkRedWhen(const Range& cell, const std::string& formula) {
+using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+
+// A level of the design table shown by its description.
+constexpr ReportCell kDescribed[] = {FormulaCell(0, 0, "", "=VLookup({~Level},{Descriptions},{Column},False)")};
+
+}  // namespace Dorn_DOEClassicEntry_cpp
+
+void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::string_view condition) {
   cell.formatConditions().remove();
-  sh::FormatCondition& c = cell.formatConditions().add(sh::xlExpression, std::nullopt, formula);
+  sh::FormatCondition& c = cell.formatConditions().add(sh::xlExpression, std::nullopt, names.Fill(condition));
   c.setFontBold(true);
   c.setFontItalic(true);
   c.setFontColorIndex(3);
 }
 
-}  // namespace Dorn_DOEClassicEntry_cpp
+void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language) {
+  const std::int32_t runs = measurements.rows().count(), count = measurements.columns().count();
+  Dorn_Func::WriteRepeated(kRunTotalAndAverage, first,
+                           {.count = runs,
+                            .bind =
+                                [&](std::int32_t i, Dorn_Func::ReportNames& row) {
+                                  row.Cell("Run", Range(measurements).offset(i, 0).resize(1, count));
+                                }},
+                           Dorn_Func::ReportNames(), language);
+}
 
 void WriteDescriptionsAndData(const ClassicSheet& s) {
   using namespace Dorn_DOEClassicEntry_cpp;
@@ -42,11 +57,14 @@ void WriteDescriptionsAndData(const ClassicSheet& s) {
   head.font().setBold(true);
   for (std::int32_t j = 1; j <= m; ++j) s.at(top + 1 + j, 3).setValue(Value(double(j)));
   for (std::int32_t i = 1; i <= k; ++i) {
-    const std::string column = Abs(s.area(top + 2, 3 + i, m, 1));
+    Dorn_Func::ReportNames names;
+    names.Cell("Column", s.area(top + 2, 3 + i, m, 1));
     for (std::int32_t j = 1; j <= s.levelsOf[i - 1]; ++j) {
       Range cell = s.at(top + 1 + j, 3 + i);
       cell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-      MarkRedWhen(cell, "=COUNTIF(" + column + "," + Abs(cell) + ")>1");
+      Dorn_Func::ReportNames level(&names);
+      level.Cell("Cell", cell);
+      MarkRedWhen(cell, level, "=COUNTIF({Column},{Cell})>1");
     }
   }
   Range descriptions = s.area(top + 1, 3, m + 1, k + 1);
@@ -60,12 +78,16 @@ void WriteDescriptionsAndData(const ClassicSheet& s) {
   s.at(d, 3).setValue(Value(s.text("试验序号", "No.")));
   for (std::int32_t j = 1; j <= k; ++j) s.at(d, 3 + j).setValue(Value("F" + std::to_string(j)));
   s.area(d, 3, 1, k + 1).font().setBold(true);
-  const std::string table = Abs(descriptions);
+  Dorn_Func::ReportNames names;
+  names.Cell("Descriptions", descriptions);
   for (std::int32_t t = 1; t <= n; ++t) {
     s.at(d + t, 3).setValue(Value(double(t)));
-    for (std::int32_t c = 1; c <= k; ++c)
-      s.at(d + t, 3 + c).setFormula("=VLookup(" + Rel(s.at(1 + t, 3 + c)) + "," + table + "," + std::to_string(c + 1) +
-                                    ",False)");
+    for (std::int32_t c = 1; c <= k; ++c) {
+      Dorn_Func::ReportNames cell(&names);
+      cell.Cell("Level", s.at(1 + t, 3 + c));
+      cell.Text("Column", std::to_string(c + 1));
+      Dorn_Func::WriteCells(kDescribed, s.at(d + t, 3 + c), cell, s.language);
+    }
   }
   Range described = s.area(d, 3, n + 1, k + 1);
   described.setHorizontalAlignment(platform::xl::xlCenter);
@@ -80,11 +102,7 @@ void WriteDescriptionsAndData(const ClassicSheet& s) {
   Range dataHead = s.area(d, k + 4, 1, r + 2);
   dataHead.font().setBold(true);
   dataHead.setHorizontalAlignment(platform::xl::xlCenter);
-  for (std::int32_t t = 1; t <= n; ++t) {
-    const std::string a = Rel(s.area(d + t, k + 4, 1, r));
-    s.at(d + t, k + 4 + r).setFormula("=If(Count(" + a + ")=0,\"\",Sum(" + a + "))");
-    s.at(d + t, k + 5 + r).setFormula("=If(IsError(Average(" + a + ")),\"\",Average(" + a + "))");
-  }
+  WriteRunTotals(s.area(d + 1, k + 4, n, r), s.at(d + 1, k + 4 + r), s.language);
   s.area(d + 1, k + 4, n, r).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
   Dorn_Func::DrawTableGrid(s.area(d, k + 4, n + 1, r + 2), true, true);
 }

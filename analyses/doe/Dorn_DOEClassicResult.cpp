@@ -18,25 +18,44 @@ namespace Dorn_DOE {
 
 using platform::formula::Value;
 
+namespace Dorn_DOEClassicResult_cpp {
+
+using Dorn_Func::FormulaCell, Dorn_Func::ReportCell;
+
+// A column's rank of R, its best level (the level of its largest mean K) and the rank of its
+// mean square.
+constexpr ReportCell kColumnResult[] = {
+    FormulaCell(0, 0, "", "=Rank({~R},{RRow})"),
+    FormulaCell(1, 0, "", {R"(="水平"&Match(Max({K}),{K},0))", R"(="Level "&Match(Max({K}),{K},0))"}),
+    FormulaCell(2, 0, "", "=Rank({~MS},{MSColumn})"),
+};
+
+}  // namespace Dorn_DOEClassicResult_cpp
+
 void WriteResultBlock(const ClassicSheet& s) {
+  using namespace Dorn_DOEClassicResult_cpp;
   const std::int32_t k = s.k, Q = s.resultTitle();
   s.at(Q, 3).setValue(Value(s.text("结果", "Result")));
   s.at(Q, 3).font().setBold(true);
   const char* zh[] = {"项目", "R值排序", "最优水平", "均方排序"};
   const char* en[] = {"Item", "Rank of R", "Best Level", "Rank of MS"};
   for (std::int32_t i = 0; i < 4; ++i) s.at(Q + 1 + i, 3).setValue(Value(s.text(zh[i], en[i])));
-  const std::string ranges = Abs(s.rRow()), squares = Abs(s.msCells());
-  const std::string word = s.text("水平", "Level ");
   // The items: the ANOVA table's source cells pasted across, their absolute references kept.
   s.sourceCells().copy();
   s.at(Q + 1, 4).pasteSpecial(platform::sheet::xlPasteAll, platform::sheet::xlPasteSpecialOperationNone, false, true);
   s.anchor.application().setCutCopyMode(0);
-  for (std::int32_t j = 1; j <= k; ++j) {
-    s.at(Q + 2, j + 3).setFormula("=Rank(" + Rel(s.rRow().offset(0, j - 1).resize(1, 1)) + "," + ranges + ")");
-    const std::string K = Abs(s.kBlock().offset(0, j - 1).resize(s.m, 1));
-    s.at(Q + 3, j + 3).setFormula("=\"" + word + "\"&Match(Max(" + K + ")," + K + ",0)");
-    s.at(Q + 4, j + 3).setFormula("=Rank(" + Rel(s.msCells().offset(j - 1, 0).resize(1, 1)) + "," + squares + ")");
-  }
+  Dorn_Func::ReportNames names = s.Names();
+  Dorn_Func::WriteRepeated(kColumnResult, s.at(Q + 2, 4),
+                           {.count = k,
+                            .stepRows = 0,
+                            .stepCols = 1,
+                            .bind =
+                                [&](std::int32_t i, Dorn_Func::ReportNames& column) {
+                                  column.Cell("R", s.rRow().offset(0, i).resize(1, 1));
+                                  column.Cell("K", s.kBlock().offset(0, i).resize(s.m, 1));
+                                  column.Cell("MS", s.msCells().offset(i, 0).resize(1, 1));
+                                }},
+                           names, s.language);
   s.area(Q + 1, 3, 1, k + 1).font().setBold(true);
   Range table = s.area(Q + 1, 3, 4, k + 1);
   table.setHorizontalAlignment(platform::xl::xlCenter);
@@ -48,11 +67,17 @@ void WriteResultBlock(const ClassicSheet& s) {
 void DrawTrendChart(const ClassicSheet& s, const std::function<void(const Dorn_Func::ChartSpec&, const Dorn_Func::ChartPlace&,
                                                                      std::span<const Dorn_Func::SeriesSpec>)>& draw) {
   const std::int32_t Q = s.resultTitle();
-  const std::string items = "=" + Dorn_Func::SheetRef(s.area(Q + 1, 4, 1, s.k), Dorn_Func::RefForm::R1C1);
+  // One series of the level means K per level over the columns' items.
+  Dorn_Func::ReportNames names;
+  names.Cell("Items", s.area(Q + 1, 4, 1, s.k));
+  const std::string items = names.Fill("={Items}", Dorn_Func::FillFor::Series);
   Dorn_Func::SeriesList series;
-  for (std::int32_t i = 1; i <= s.m; ++i)
+  for (std::int32_t i = 1; i <= s.m; ++i) {
+    Dorn_Func::ReportNames level(&names);
+    level.Cell("K", s.kBlock().offset(i - 1, 0).resize(1, s.k));
     series.Add({"水平" + std::to_string(i), "Level " + std::to_string(i)},
-               "=" + Dorn_Func::SheetRef(s.kBlock().offset(i - 1, 0).resize(1, s.k), Dorn_Func::RefForm::R1C1), items);
+               level.Fill("={K}", Dorn_Func::FillFor::Series), items);
+  }
   static constexpr Dorn_Func::ChartSpec kTrend{.name = "TavoxStat_DOEChart",
                                                .type = platform::chart::xlColumnClustered,
                                                .title = {"趋势图", "Trend Chart"}};

@@ -7,7 +7,6 @@
 #include "analyses/doe/doe_notice.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
-#include "core/report_layout.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -17,9 +16,22 @@ namespace Dorn_DOEFactorDescription_cpp {
 
 constexpr std::int32_t kBlueFont = 16711680;
 
-void Put(Range cell, std::int32_t lang, const char* zh, const char* en) {
-  cell.setValue(platform::formula::Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
-}
+using Dorn_Func::LabelCell, Dorn_Func::kBold, Dorn_Func::kCentre;
+
+// The block's labels: title, parameters and the level table's rows.
+constexpr Dorn_Func::ReportCell kLabels[] = {
+    LabelCell(0, 0, {"试验设计表", "DOE table"}, kBold),
+    LabelCell(1, 0, {"参数表", "Parameters of Design"}),
+    LabelCell(2, 0, {"因子数", "Factorials"}),
+    LabelCell(3, 0, {"运行数", "Runs"}),
+    LabelCell(4, 0, {"仿行数", "Replicates"}),
+    LabelCell(5, 0, {"区组数", "Blocks"}),
+    LabelCell(6, 0, {"中心点数", "Center Points"}),
+    LabelCell(7, 0, {"水平描述表", "Description of Level"}),
+    LabelCell(8, 0, {"水平", "Level"}),
+    LabelCell(9, 0, {"低水平", "Lower Level"}, kCentre),
+    LabelCell(10, 0, {"高水平", "Upper Level"}, kCentre),
+};
 
 }  // namespace Dorn_DOEFactorDescription_cpp
 
@@ -30,29 +42,11 @@ void WriteParameterBlock(const Range& at, const DesignChoiceCounts& d, std::int3
   using namespace Dorn_DOEFactorDescription_cpp;
   using platform::formula::Value;
   const std::int32_t k = d.factors;
-  Put(at, lang, "试验设计表", "DOE table");
-  at.font().setBold(true);
-  Put(at.offset(1, 0), lang, "参数表", "Parameters of Design");
-  struct Parameter {
-    const char* zh;
-    const char* en;
-    std::int32_t value;
-  };
-  const Parameter parameters[] = {{"因子数", "Factorials", d.factors},
-                                  {"运行数", "Runs", d.runs},
-                                  {"仿行数", "Replicates", d.replicates},
-                                  {"区组数", "Blocks", d.blocks},
-                                  {"中心点数", "Center Points", d.centerPoints}};
-  for (std::int32_t i = 0; i < 5; ++i) {
-    Put(at.offset(2 + i, 0), lang, parameters[i].zh, parameters[i].en);
-    at.offset(2 + i, 1).setValue(Value(double(parameters[i].value)));
-  }
+  Dorn_Func::ReportNames names;
+  Dorn_Func::WriteCells(kLabels, at, names, lang);
+  const std::int32_t parameters[] = {d.factors, d.runs, d.replicates, d.blocks, d.centerPoints};
+  for (std::int32_t i = 0; i < 5; ++i) at.offset(2 + i, 1).setValue(Value(double(parameters[i])));
   Dorn_Func::DrawTableGrid(at.offset(2, 0).resize(5, 2), true, true);
-  Put(at.offset(7, 0), lang, "水平描述表", "Description of Level");
-  Put(at.offset(8, 0), lang, "水平", "Level");
-  Put(at.offset(9, 0), lang, "低水平", "Lower Level");
-  Put(at.offset(10, 0), lang, "高水平", "Upper Level");
-  at.offset(9, 0).resize(2, 1).setHorizontalAlignment(platform::xl::xlCenter);
   for (std::int32_t j = 1; j <= k; ++j) {
     at.offset(8, j).setValue(Value(FactorLetter(j)));
     if (lower) at.offset(9, j).setValue(Value(*lower));

@@ -29,12 +29,6 @@ using platform::formula::Value;
 std::string RelRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1Relative); }
 std::string AbsRef(const Range& r) { return Dorn_Func::LocalRef(r, Dorn_Func::RefForm::A1); }
 
-void PutText(Range cell, std::int32_t lang, const char* zh, const char* en, bool bold, bool centre) {
-  cell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, zh, en)));
-  if (bold) cell.font().setBold(true);
-  if (centre) cell.setHorizontalAlignment(platform::xl::xlCenter);
-}
-
 void MarkRed(const Range& cells, std::int32_t op, const std::string& bound) {
   Range(cells).formatConditions().add(sh::xlCellValue, op, bound).setFontColor(sh::rgb(255, 0, 0));
 }
@@ -43,27 +37,21 @@ namespace Dorn_DOEFactorialAnalysis_cpp {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
-// A whole number a count cell holds; none for anything else.
-std::optional<std::int32_t> WholeCell(const Range& cell) {
-  const Value v = cell.value();
-  if (!v.isNumber() || v.asNumber() != std::floor(v.asNumber()) || std::abs(v.asNumber()) > 1e6) return std::nullopt;
-  return static_cast<std::int32_t>(v.asNumber());
-}
+struct Refusal {
+  std::string zh, en;
+};
 
-void Tell(std::int32_t lang, const Dorn_Func::Bilingual& message) {
-  platform::ui::current().msgBox(Dorn_Func::ByLang<std::string_view>(lang, message.zh, message.en),
-                                 platform::ui::vbOKOnly, "^_^");
-}
-
-// The model the design sheet states, or none (told) for a range that holds no design table.
-std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
+// The model the design sheet states, or none for a range that holds no design table, with
+// `refusal` saying why.
+std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   const Dorn_Func::Bilingual notDesign{"所选范围不是试验设计表！", "The design table range holds no design table!"};
+  const auto Tell = [&](const Dorn_Func::Bilingual& message) { refusal = {std::string(message.zh), std::string(message.en)}; };
   const std::int32_t R = D.rows().count(), C = D.columns().count();
   const auto factors = WholeCell(D.cells(3, 2)), blocks = WholeCell(D.cells(6, 2)), centres = WholeCell(D.cells(7, 2)),
              count = WholeCell(D.cells(9, 8));
   if (R < 14 || !factors || !blocks || !centres || !count || *factors < 2 || *factors > 15 || *blocks < 1 ||
       *centres < 0 || *count < 1 || C != *factors + 9) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
   FactorialModel m;
@@ -71,36 +59,32 @@ std::optional<FactorialModel> ReadModel(const Range& D, std::int32_t lang) {
   for (const std::string& t : m.terms)
     for (char ch : t)
       if (ch < 'A' || ch >= 'A' + *factors || std::count(t.begin(), t.end(), ch) > 1) {
-        Tell(lang, notDesign);
+        Tell(notDesign);
         return std::nullopt;
       }
   if (m.T() != *count) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
   if (!InteractionsHaveMainEffects(m.terms)) {
-    Tell(lang, {"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
+    Tell({"交互作用项的每个因子都必须选为主效应！", "Each factor of an interaction must be selected as a main effect!"});
     return std::nullopt;
   }
   // The runs the design states: the runs of a replicate times the replicates, and each
   // block's centre points once per combination of the text factors' levels.
   const auto runs = WholeCell(D.cells(4, 2)), replicates = WholeCell(D.cells(5, 2));
   if (!runs || !replicates || *runs < 1 || *replicates < 1) {
-    Tell(lang, notDesign);
+    Tell(notDesign);
     return std::nullopt;
   }
-  std::int32_t textFactors = 0;  // a lower level that is not a number, as the builder counts them
-  for (std::int32_t j = 1; j <= *factors; ++j) {
-    const Value lower = D.cells(10, j + 1).value();
-    if (!lower.isNumber() && !lower.isEmpty()) ++textFactors;
-  }
   const std::int64_t designed =
-      std::int64_t{*runs} * *replicates + std::int64_t{*blocks} * (std::int64_t{*centres} << textFactors);
+      StatedRuns(D, {.factors = *factors, .runs = *runs, .blocks = *blocks, .centerPoints = *centres,
+                     .replicates = *replicates});
   if (designed != R - 13) {
     const std::string zh = "试验设计有" + Num(designed) + "次运行，所选的试验设计表范围有" + Num(R - 13) + "次！";
     const std::string en =
         "The design has " + Num(designed) + " runs; the design table range holds " + Num(R - 13) + "!";
-    Tell(lang, {zh, en});
+    Tell({zh, en});
     return std::nullopt;
   }
   // Main effects first, as the coded columns and the charts take them.
@@ -121,33 +105,330 @@ Dorn_Func::Domain ResponseDomain(double lambda) {
   return Dorn_Func::Domain::Positive;
 }
 
+using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::ReportCell,
+    Dorn_Func::ReportNames;
+using Dorn_Func::kBold, Dorn_Func::kPercent;
+
+// The Statistics block from its title: the run count, the model's terms, the averages.
+constexpr ReportCell kStatistics[] = {
+    LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(1, 0, {"试验次数N", "N"}),
+    LabelCell(2, 0, {"回归项P", "Terms(P)"}),
+    LabelCell(3, 0, {"总平均值", "Total Avg."}),
+    LabelCell(4, 0, {"中心点总数", "Ct Pt"}),
+    LabelCell(5, 0, {"中心点平均值", "Avg of Ct Pt"}),
+    FormulaCell(1, 1, "", "=COUNT(Y)"),
+    FormulaCell(2, 1, "", "=Terms+IF(CtPts>0,1,0)+Blocks"),
+    FormulaCell(3, 1, "", "=AVERAGE(Y)"),
+    FormulaCell(4, 1, "Centres", "=COUNTIF(CtPt,1)"),
+    // No centre points, no average of them.
+    FormulaCell(5, 1, "", R"(=IF({Centres}=0,"",SUMPRODUCT(CtPt,Y)/{Centres}))"),
+    GridFrame(1, 0, 5, 2),
+};
+
+void WriteStatisticsBlock(const Range& ST, std::int32_t lang) {
+  ReportNames names;
+  Dorn_Func::WriteCells(kStatistics, ST, names, lang);
+}
+
+// The model summary under S, from the statistics title.
+constexpr ReportCell kModelSummary[] = {
+    LabelCell(20, 0, {"R平方", "R-Sq"}),
+    LabelCell(21, 0, {"调整的R平方", "R-Sq (Adj)"}),
+    LabelCell(22, 0, {"PRESS", "PRESS"}),
+    LabelCell(23, 0, {"预测的R平方", "R-Sq (Pre)"}),
+    LabelCell(24, 0, {"PSE", "PSE"}),
+    LabelCell(25, 0, {"排列图T值", "T-Value of Pareto"}),
+    LabelCell(26, 0, {"误差幅度", "Margin of Error"}),
+    FormulaCell(20, 1, "", "=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))", kPercent),
+    FormulaCell(21, 1, "", R"(=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),"",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1)))))",
+                kPercent),
+    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
+    ArrayCell(22, 1, "Press", R"(=IF(MIN(1-Hi)<1E-12,"",SUMSQ(Re/(1-Hi))))"),
+    FormulaCell(23, 1, "", R"(=IF({~Press}>DEVSQ(Y),"",1-{~Press}/DEVSQ(Y)))", kPercent),
+    ArrayCell(24, 1, "PSE", R"(=1.5*MEDIAN(IF(ABS({~Effects})<2.5*(1.5*MEDIAN(ABS({~Effects}))),ABS({~Effects}),"")))"),
+    FormulaCell(25, 1, "", R"(=IF({~ResidualDF}=0,"",TINV(Level,N-P)))"),
+    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
+    FormulaCell(26, 1, "", R"(=IF({~TermCount}<3,"",TINV(Level,{~TermCount}/3)*{~PSE}))"),
+    GridFrame(19, 0, 8, 2),
+};
+
+void WriteModelSummary(const FactorialLayout& at, std::int32_t T, std::int32_t lang) {
+  ReportNames names;
+  names.Cell("Effects", at.statistics.offset(11, 2).resize(1, T));
+  names.Cell("ResidualDF", at.residualDF());
+  names.Cell("TermCount", at.anchor.offset(8, 7));
+  Dorn_Func::WriteCells(kModelSummary, at.statistics, names, lang);
+}
+
+// Effects and coefficients from the statistics title: the constant in column 1, term i in
+// i + 1, then curvature and blocks; each coefficient's t and p value on the residual error's
+// degrees of freedom.
+constexpr ReportCell kEffectsHead[] = {
+    LabelCell(7, 0, {"效应系数计算", "Calculation of Effects and Coefficients"}, kBold),
+    LabelCell(9, 0, {"低水平均值", "Avg of Lower Level"}),
+    LabelCell(10, 0, {"高水平均值", "Avg of High Level"}),
+    LabelCell(11, 0, {"效应", "Effect"}),
+    LabelCell(12, 0, {"系数", "Coefficient"}),
+    LabelCell(13, 0, {"系数标准误差", "St. Error of Coef."}),
+    LabelCell(14, 0, {"平方和", "Sum of Squre"}),
+    LabelCell(15, 0, {"T值", "T-Value"}),
+    LabelCell(16, 0, {"p值", "p-Value"}),
+    LabelCell(17, 0, {"效应率", "Ratio effects"}),
+};
+// A term's column over its coded column {X}. A term's standard error is over its own coded
+// column: a text factor's centre rows count.
+constexpr ReportCell kTermColumn[] = {
+    ArrayCell(9, 0, "Low", "=SUM(({~X}=-1)*Y)/SUM(N({~X}=-1))"),
+    ArrayCell(10, 0, "High", "=SUM(({~X}=1)*Y)/SUM(N({~X}=1))"),
+    FormulaCell(11, 0, "Effect", "={~High}-{~Low}"),
+    FormulaCell(12, 0, "", "={~Effect}/2"),
+    FormulaCell(13, 0, "", R"(=IF(S="","",S/SUMSQ({~X})^0.5))"),
+    ArrayCell(14, 0, "", "={Effect}^2*SUM(N({~X}=1))/2"),
+    FormulaCell(17, 0, "", "=EXP({~Effect} )"),
+};
+constexpr ReportCell kConstant[] = {
+    ArrayCell(12, 0, "", R"(=AVERAGE(IF(CtPt=0,Y,"")))"),
+    FormulaCell(13, 0, "", R"(=IF(S="","",S/COUNTIF(CtPt,0)^0.5))"),
+};
+constexpr ReportCell kCurvature[] = {
+    ArrayCell(12, 0, "", R"(=AVERAGE(IF(CtPt=1,Y,""))-AVERAGE(IF(CtPt=0,Y,"")))"),
+    ArrayCell(13, 0, "",
+              R"(=IF(S="","",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5))"),
+};
+constexpr ReportCell kBlockColumn[] = {
+    ArrayCell(12, 0, "", R"(=(AVERAGE(IF(Block={i},Y,""))-AVERAGE(IF(Block<>{i},Y,"")))*(Blocks-1)/Blocks)"),
+    ArrayCell(13, 0, "",
+              R"(=IF(S="","",S/(COUNTIF(Block,1)*COUNTIF(Block,"<>1")/(COUNTIF(Block,1)+COUNTIF(Block,"<>1")))^0.5*)"
+              R"((Blocks-1)/Blocks))"),
+};
+// Every p value, curvature and blocks included, on the residual error's degrees of freedom.
+constexpr ReportCell kCoefficientTest[] = {
+    Dorn_Func::NameArea(12, 0, 1, 1, "C"),
+    Dorn_Func::NameArea(13, 0, 1, 1, "E"),
+    FormulaCell(15, 0, "V", R"(=IF(ISERROR({C}/{E}),"",{C}/{E}))"),
+    FormulaCell(16, 0, "", R"(=IF(ISERROR(TDIST(ABS({~V}),{ResidualDF},2)),"",TDIST(ABS({~V}),{ResidualDF},2)))"),
+};
+
+void WriteEffectsAndCoefficients(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
+  const Range& ST = at.statistics;
+  const std::int32_t T = m.T(), P = m.P(), c = m.centre;
+  ReportNames names;
+  names.Cell("TermsP", ST.offset(2, 1));
+  names.Cell("ResidualDF", at.residualDF());
+  const ReportCell header[] = {
+      ArrayCell(8, 1, "", "=OFFSET(Matrix,-1,,1,{TermsP})", Dorn_Func::kCentre, 1, P),
+  };
+  Dorn_Func::WriteCells(kEffectsHead, ST, names, lang);
+  Dorn_Func::WriteCells(header, ST, names, lang);
+  Dorn_Func::WriteRepeated(kTermColumn, ST.offset(0, 2),
+                           {.count = T,
+                            .stepRows = 0,
+                            .stepCols = 1,
+                            .bind =
+                                [&](std::int32_t i, ReportNames& term) {
+                                  term.Cell("X", at.setting.offset(6, i + 3).resize(m.runs, 1));
+                                }},
+                           names, lang);
+  Dorn_Func::WriteCells(kConstant, ST.offset(0, 1), names, lang);
+  if (c) Dorn_Func::WriteCells(kCurvature, ST.offset(0, T + 2), names, lang);
+  Dorn_Func::WriteRepeated(kBlockColumn, ST.offset(0, T + 2 + c),
+                           {.count = m.blocks - 1, .stepRows = 0, .stepCols = 1}, names, lang);
+  Dorn_Func::WriteRepeated(kCoefficientTest, ST.offset(0, 1), {.count = P, .stepRows = 0, .stepCols = 1}, names,
+                           lang);
+  names.Cell("Alpha", at.setting.offset(2, 1));
+  MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, names.Fill("={Alpha}"));
+  Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
+}
+
+// The fitted values: fixed-length forms over the coefficient row, whatever the block count;
+// with centre points their curvature, with blocks the blocks' effects.
+constexpr std::string_view kFit[2][2] = {
+    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))",
+     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+MMULT({~BlockCodes},TRANSPOSE({~BlockCoefs}))-(Block=Blocks)*"
+     "SUM({~BlockCoefs})"},
+    {"=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)",
+     "=MMULT({~TermMatrix},TRANSPOSE({~TermCoefs}))+IF(CtPt=1,{~Curvature},0)+MMULT({~BlockCodes},TRANSPOSE("
+     "{~BlockCoefs}))-(Block=Blocks)*SUM({~BlockCoefs})"},
+};
+// The run diagnostics from the fitted values' column, one formula down the runs. Without
+// residual degrees of freedom S is undefined, and so is every statistic over it; a run of
+// leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the deleted
+// residuals need two degrees of freedom, one left when the run is.
+constexpr ReportCell kRunDiagnostics[] = {
+    FormulaCell(0, 1, "", R"(=IF({DF}=0,"",SQRT({~Hi}*S^2)))"),
+    FormulaCell(0, 3, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}/(S^2*(1-{~Hi}))^0.5))"),
+    FormulaCell(0, 4, "", R"(=IF(OR({DF}<2,1-{~Hi}<1E-12),"",{~Res}*((N-P-1)/(SUMSQ(Re)*(1-{~Hi})-{~Res}^2))^0.5))"),
+    FormulaCell(0, 6, "", R"(=IF(OR({DF}=0,1-{~Hi}<1E-12),"",{~Res}^2/(S^2*P)*({~Hi}/(1-{~Hi})^2)))"),
+    FormulaCell(0, 7, "", R"(=IF({~Del}="","",{~Del}*SQRT({~Hi}/(1-{~Hi}))))"),
+};
+constexpr ReportCell kS[] = {
+    LabelCell(19, 0, {"S", "S"}),
+    FormulaCell(19, 1, "",
+                R"(=IF(ISERROR((SUMSQ({~Residuals})/{~DF})^0.5),"",(SUMSQ({~Residuals})/{~DF})^0.5))"),
+};
+
+void WriteFits(const FactorialModel& m, const FactorialLayout& at, std::int32_t lang) {
+  const Range& ST = at.statistics;
+  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
+  auto code = [&](std::int32_t col) { return at.setting.offset(6, col).resize(N, 1); };
+  const Range matrix = at.setting.offset(6, 2).resize(N, P);
+  ReportNames names;
+  names.Cell("TermMatrix", matrix.resize(N, T + 1));
+  names.Cell("TermCoefs", ST.offset(12, 1).resize(1, T + 1));
+  names.Cell("Curvature", ST.offset(12, T + 2));
+  names.Cell("BlockCodes", code(T + 3 + c).resize(N, std::max(B - 1, 1)));
+  names.Cell("BlockCoefs", ST.offset(12, T + 2 + c).resize(1, std::max(B - 1, 1)));
+  names.Cell("Matrix", matrix);
+  names.Cell("Heads", at.setting.offset(5, 2).resize(1, P));
+  names.Cell("YColumn", code(P + 2));
+  names.Cell("Fits", code(P + 3));
+  names.Cell("Residuals", code(P + 5));
+  names.Cell("DF", at.residualDF());
+  names.Cell("Res", code(P + 5).resize(1, 1));
+  names.Cell("Hi", code(P + 8).resize(1, 1));
+  names.Cell("Del", code(P + 7).resize(1, 1));
+  // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
+  // all runs in one array formula, so the inverse is formed once per recalculation.
+  const ReportCell fits[] = {
+      ArrayCell(0, 0, "", kFit[c][B > 1 ? 1 : 0], Dorn_Func::kPlain, N),
+      ArrayCell(0, 2, "", "={YColumn}-{Fits}", Dorn_Func::kPlain, N),
+      ArrayCell(0, 5, "", "=MMULT(MMULT({Matrix},MINVERSE(MMULT(TRANSPOSE({Matrix}),{Matrix})))*{Matrix},TRANSPOSE(COLUMN({Heads})^0))",
+                Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(fits, code(P + 3), names, lang);
+  Dorn_Func::WriteCells(kS, ST, names, lang);
+  Dorn_Func::WriteRepeated(kRunDiagnostics, code(P + 3), {.count = N, .filled = true}, names, lang);
+}
+
+// The design copy's run order, block rank and random numbers tied to the design's.
+void WriteDesignCopy(const Range& D, const Range& A, std::int32_t N, std::int32_t lang) {
+  D.copy(A);
+  ReportNames names;
+  const auto link = [&](std::string_view name, const Range& cells) {
+    if (&cells.worksheet() == &A.worksheet())
+      names.Cell(name, cells);
+    else
+      names.Data(name, cells);
+  };
+  link("Order", D.offset(13, 1).resize(N, 1));
+  link("Ranks", D.offset(13, 2).resize(N, 2));
+  link("Randoms", D.offset(13, 4).resize(N, 1));
+  const ReportCell links[] = {
+      ArrayCell(13, 1, "", "={~Order}", Dorn_Func::kPlain, N),
+      ArrayCell(13, 2, "", "={~Ranks}", Dorn_Func::kPlain, N, 2),
+      ArrayCell(13, 4, "", "={~Randoms}", Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(links, A, names, lang);
+}
+
+// The Setting block (λ and the significance level, the user's to change) and the Coding
+// block: the model matrix, the transformed response and the heads of the fit columns.
+constexpr ReportCell kSetting[] = {
+    LabelCell(0, 0, {"设置", "Setting"}, kBold),
+    LabelCell(1, 0, "λ"),
+    Dorn_Func::InputCell(1, 1, "Lambda", Dorn_Func::kPlain,
+                         {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
+    LabelCell(2, 0, {"显著性水平", "Level of Significance"}),
+    Dorn_Func::InputCell(2, 1, "Alpha", Dorn_Func::kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
+    GridFrame(1, 0, 2, 2),
+    LabelCell(4, 0, {"代码化", "Coding"}, kBold),
+    LabelCell(5, 2, {"常量", "Constant"}),
+};
+constexpr std::string_view kMainEffect = "=IF({~F}={~Lower},-1,IF({~F}={~Upper},1,0))";
+constexpr ReportCell kFitHeads[] = {
+    LabelCell(0, 0, {"拟合值", "Fitted Value"}),
+    LabelCell(0, 1, {"拟合值标准误", "St Error of Fitted Value"}),
+    LabelCell(0, 2, {"残差", "Residuals"}),
+    LabelCell(0, 3, {"标准化残差", "St. Residuals"}),
+    LabelCell(0, 4, {"删除的残差", "Del. Residuals"}),
+    LabelCell(0, 5, {"杠杆率", "Leverages"}),
+    LabelCell(0, 6, {"Cook距离", "Cook's distance"}),
+    LabelCell(0, 7, {"删除的拟合", "DFITS"}),
+};
+
+void WriteSettingAndCoding(const FactorialModel& m, const FactorialLayout& at, const AnalysisOptions& o,
+                           std::int32_t C, std::int32_t lang) {
+  const Range& A = at.anchor;
+  const Range& S0 = at.setting;
+  const std::int32_t N = m.runs, T = m.T(), P = m.P(), c = m.centre, B = m.blocks;
+  auto copyRuns = [&](std::int32_t col) { return A.offset(13, col).resize(N, 1); };
+  auto code = [&](std::int32_t col) { return S0.offset(6, col).resize(N, 1); };
+  ReportNames names;
+  Dorn_Func::WriteCells(kSetting, S0, names, lang);
+  S0.offset(1, 1).setValue(Value(o.lambda));
+  S0.offset(2, 1).setValue(Value(o.alpha));
+  S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
+  S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
+  code(2).setFormulaArray("=1");
+  // The coded columns: a main effect -1, 0 or 1 by the level of its factor's copy, an
+  // interaction the product of its letters' columns.
+  std::vector<std::string> mainColumn(26);
+  for (std::int32_t i = 1; i <= T; ++i) {
+    const std::string& term = m.terms[i - 1];
+    S0.offset(5, i + 2).setValue(Value(term));
+    ReportNames column(&names);
+    if (term.size() == 1) {
+      const std::int32_t j = term[0] - 'A' + 1;
+      column.Cell("F", copyRuns(7 + j));
+      column.Cell("Lower", A.offset(9, j));
+      column.Cell("Upper", A.offset(10, j));
+      const ReportCell cells[] = {ArrayCell(0, 0, "", kMainEffect, Dorn_Func::kPlain, N)};
+      Dorn_Func::WriteCells(cells, code(i + 2), column, lang);
+      column.Cell("Column", code(i + 2));
+      mainColumn[term[0] - 'A'] = column.Fill("{~Column}");
+    } else {
+      std::string product;
+      for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
+      code(i + 2).setFormulaArray(product);
+    }
+  }
+  names.Cell("CtPtCopy", copyRuns(5));
+  names.Cell("BlockCode", code(1));
+  names.Cell("Lambda", S0.offset(1, 1));
+  names.Cell("Raw", copyRuns(C - 1));
+  if (c) {
+    const ReportCell centre[] = {LabelCell(5, 0, {"中心点", "Ct Pt"}),
+                                 ArrayCell(6, 0, "", "={~CtPtCopy}", Dorn_Func::kPlain, N)};
+    Dorn_Func::WriteCells(centre, S0.offset(0, T + 3), names, lang);
+  }
+  for (std::int32_t b = 1; b < B; ++b) {
+    S0.offset(5, T + 2 + c + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + std::to_string(b)));
+    const ReportCell indicator[] = {ArrayCell(6, 0, "", "=IF({~BlockCode}={i},1,0)", Dorn_Func::kPlain, N)};
+    ReportNames block(&names);
+    block.Text("i", std::to_string(b));
+    Dorn_Func::WriteCells(indicator, S0.offset(0, T + 2 + c + b), block, lang);
+  }
+  const ReportCell response[] = {
+      LabelCell(5, 0, "Y"),
+      ArrayCell(6, 0, "", "=IF({~Lambda}=0,LN({~Raw}),{~Raw}^{~Lambda})", Dorn_Func::kPlain, N),
+  };
+  Dorn_Func::WriteCells(response, S0.offset(0, P + 2), names, lang);
+  Dorn_Func::WriteCells(kFitHeads, S0.offset(5, P + 3), names, lang);
+  S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
+  Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
+}
+
 }  // namespace Dorn_DOEFactorialAnalysis_cpp
 
 bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) {
   using namespace Dorn_DOEFactorialAnalysis_cpp;
   const std::int32_t lang = o.output.language;
   const Range D = DesignRange.areas(1);
-  const std::optional<FactorialModel> model = ReadModel(D, lang);
-  if (!model) return false;
-  const FactorialModel& m = *model;
-  const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
-                     C = D.columns().count();
-  Dorn_Func::DataRule responses = kFactorialResponses;
-  responses.domain = ResponseDomain(o.lambda);
-  if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1))) {
-    Tell(lang, {breach->zh, breach->en});
-    return false;
-  }
-
   // A new sheet stands right after the target's sheet.
   Dorn_Func::OutputOptions out = o.output;
-  if (out.newSheet) {
-    sh::Worksheet& after = out.target ? out.target->worksheet() : D.worksheet();
-    auto sheets = after.parent().worksheets();
-    out.target = sheets.add(nullptr, &after).range("A1");
-    out.newSheet = false;
-  }
+  out.newSheetAfter = out.target ? &out.target->worksheet() : &D.worksheet();
   return Dorn_Func::RunReport(out, [&](Dorn_Func::Report& r) {
+    Refusal refusal;
+    const std::optional<FactorialModel> model = ReadModel(D, refusal);
+    if (!model) return r.Refuse({refusal.zh, refusal.en});
+    const FactorialModel& m = *model;
+    const std::int32_t N = m.runs, T = m.T(), B = m.blocks, c = m.centre, P = m.P(), R = N + 13,
+                       C = D.columns().count();
+    Dorn_Func::DataRule responses = kFactorialResponses;
+    responses.domain = ResponseDomain(o.lambda);
+    if (const auto breach = Dorn_Func::BreachOf(responses, D.offset(13, C - 1).resize(N, 1)))
+      return r.Refuse({breach->zh, breach->en});
     if (!r.Data(D, Dorn_Func::Holds::Anything)) return false;
     const Range A = r.Anchor();
     const Range setting = A.offset(R + 1, 0), statistics = setting.offset(N + 7, 0);
@@ -185,192 +466,32 @@ bool AnalyzeFactorialDesign(const Range& DesignRange, const AnalysisOptions& o) 
     r.DefineName("DelRe", code(P + 7));
     r.DefineName("Hi", code(P + 8));
     r.DefineName("ReAct", at.residual.offset(3, 1).resize(N, 1));
-    Range intervals = at.residual.offset(4, 7);
-    r.DefineName("GrpCenter", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 8)) + ",,," +
-                                  Dorn_Func::SheetRef(intervals) + ",1)");
-    r.DefineName("Frequency", "=OFFSET(" + Dorn_Func::SheetRef(at.residual.offset(9, 9)) + ",,," +
-                                  Dorn_Func::SheetRef(intervals) + ",1)");
+    // The histogram's classes as far as its interval count reaches.
+    r.Names().Data("ClassCount", at.residual.offset(4, 7));
+    r.Names().Data("ClassCentres", at.residual.offset(9, 8));
+    r.Names().Data("ClassCounts", at.residual.offset(9, 9));
+    r.DefineName("GrpCenter", "=OFFSET({ClassCentres},,,{ClassCount},1)");
+    r.DefineName("Frequency", "=OFFSET({ClassCounts},,,{ClassCount},1)");
     if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
 
-    // The design copy, its run order tied to the design's.
-    D.copy(A);
-    auto linked = [&](const Range& cells) {
-      return &cells.worksheet() == &A.worksheet() ? RelRef(cells)
-                                                   : Dorn_Func::SheetRef(cells, Dorn_Func::RefForm::A1Relative);
-    };
-    for (auto [col, width] : {std::pair{1, 1}, {2, 2}, {4, 1}})
-      copyRuns(col).resize(N, width).setFormulaArray("=" + linked(D.offset(13, col).resize(N, width)));
+    WriteDesignCopy(D, A, N, lang);
+    WriteSettingAndCoding(m, at, o, C, lang);
 
-    // Setting.
-    PutText(S0, lang, "设置", "Setting", true);
-    S0.offset(1, 0).setValue(Value(std::string("λ")));
-    S0.offset(1, 1).setValue(Value(o.lambda));
-    S0.offset(1, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "-5", "5");
-    PutText(S0.offset(2, 0), lang, "显著性水平", "Level of Significance");
-    S0.offset(2, 1).setValue(Value(o.alpha));
-    S0.offset(2, 1).validation().add(sh::xlValidateDecimal, std::nullopt, sh::xlBetween, "0", "1");
-    S0.offset(1, 1).resize(2, 1).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-    Dorn_Func::DrawTableGrid(S0.offset(1, 0).resize(2, 2), true, true);
+    WriteStatisticsBlock(ST, lang);
 
-    // Coding: the model matrix, the transformed response and the fit columns.
-    PutText(S0.offset(4, 0), lang, "代码化", "Coding", true);
-    S0.offset(5, 0).resize(N + 1, 1).setValue(A.offset(12, 0).resize(N + 1, 1).values());
-    S0.offset(5, 1).resize(N + 1, 1).setValue(A.offset(12, 6).resize(N + 1, 1).values());
-    PutText(S0.offset(5, 2), lang, "常量", "Constant");
-    code(2).setFormulaArray("=1");
-    std::vector<std::string> mainColumn(26);  // relative address of each letter's coded column
-    for (std::int32_t i = 1; i <= T; ++i) {
-      const std::string& term = m.terms[i - 1];
-      S0.offset(5, i + 2).setValue(Value(term));
-      if (term.size() == 1) {
-        const std::int32_t j = term[0] - 'A' + 1;
-        const std::string F = RelRef(copyRuns(7 + j));
-        code(i + 2).setFormulaArray("=IF(" + F + "=" + RelRef(A.offset(9, j)) + ",-1,IF(" + F + "=" +
-                                    RelRef(A.offset(10, j)) + ",1,0))");
-        mainColumn[term[0] - 'A'] = RelRef(code(i + 2));
-      } else {
-        std::string product;
-        for (char ch : term) product += (product.empty() ? "=" : "*") + mainColumn[ch - 'A'];
-        code(i + 2).setFormulaArray(product);
-      }
-    }
-    if (c) {
-      PutText(S0.offset(5, T + 3), lang, "中心点", "Ct Pt");
-      code(T + 3).setFormulaArray("=" + RelRef(copyRuns(5)));
-    }
-    for (std::int32_t b = 1; b < B; ++b) {
-      S0.offset(5, firstBlockCol + b).setValue(Value(Dorn_Func::ByLang<std::string>(lang, "区组", "Block ") + Num(b)));
-      code(firstBlockCol + b).setFormulaArray("=IF(" + RelRef(code(1)) + "=" + Num(b) + ",1,0)");
-    }
-    const std::string lambda = RelRef(S0.offset(1, 1)), raw = RelRef(copyRuns(C - 1));
-    S0.offset(5, P + 2).setValue(Value(std::string("Y")));
-    code(P + 2).setFormulaArray("=IF(" + lambda + "=0,LN(" + raw + ")," + raw + "^" + lambda + ")");
-    const char* fitZh[] = {"拟合值", "拟合值标准误", "残差", "标准化残差", "删除的残差", "杠杆率", "Cook距离", "删除的拟合"};
-    const char* fitEn[] = {"Fitted Value", "St Error of Fitted Value", "Residuals", "St. Residuals",
-                           "Del. Residuals", "Leverages", "Cook's distance", "DFITS"};
-    for (std::int32_t i = 0; i < 8; ++i) PutText(S0.offset(5, P + 3 + i), lang, fitZh[i], fitEn[i]);
-    S0.offset(5, 0).resize(1, P + 11).setHorizontalAlignment(platform::xl::xlCenter);
-    Dorn_Func::DrawTableGrid(S0.offset(5, 0).resize(N + 1, P + 11), true, true);
+    WriteEffectsAndCoefficients(m, at, lang);
 
-    // Statistics.
-    PutText(ST, lang, "统计量", "Statistics", true);
-    const char* statZh[] = {"试验次数N", "回归项P", "总平均值", "中心点总数", "中心点平均值"};
-    const char* statEn[] = {"N", "Terms(P)", "Total Avg.", "Ct Pt", "Avg of Ct Pt"};
-    for (std::int32_t i = 0; i < 5; ++i) PutText(ST.offset(1 + i, 0), lang, statZh[i], statEn[i]);
-    ST.offset(1, 1).setFormula("=COUNT(Y)");
-    ST.offset(2, 1).setFormula("=Terms+IF(CtPts>0,1,0)+Blocks");
-    ST.offset(3, 1).setFormula("=AVERAGE(Y)");
-    ST.offset(4, 1).setFormula("=COUNTIF(CtPt,1)");
-    // No centre points, no average of them.
-    const std::string centres = AbsRef(ST.offset(4, 1));
-    ST.offset(5, 1).setFormula("=IF(" + centres + "=0,\"\",SUMPRODUCT(CtPt,Y)/" + centres + ")");
-    Dorn_Func::DrawTableGrid(ST.offset(1, 0).resize(5, 2), true, true);
-
-    // Effects and coefficients: constant in column 1, term i in i + 1, then curvature and blocks.
-    PutText(ST.offset(7, 0), lang, "效应系数计算", "Calculation of Effects and Coefficients", true);
-    const char* effZh[] = {"低水平均值", "高水平均值", "效应", "系数", "系数标准误差", "平方和", "T值", "p值", "效应率"};
-    const char* effEn[] = {"Avg of Lower Level", "Avg of High Level", "Effect", "Coefficient", "St. Error of Coef.",
-                           "Sum of Squre", "T-Value", "p-Value", "Ratio effects"};
-    for (std::int32_t i = 0; i < 9; ++i) PutText(ST.offset(9 + i, 0), lang, effZh[i], effEn[i]);
-    ST.offset(8, 1).resize(1, P).setFormulaArray("=OFFSET(Matrix,-1,,1," + AbsRef(ST.offset(2, 1)) + ")");
-    ST.offset(8, 1).resize(1, P).setHorizontalAlignment(platform::xl::xlCenter);
-    const Range residualDF = at.residualDF();
-    for (std::int32_t i = 1; i <= T; ++i) {
-      const std::string X = RelRef(code(i + 2));
-      Range col = ST.offset(0, i + 1);
-      col.offset(9, 0).setFormulaArray("=SUM((" + X + "=-1)*Y)/SUM(N(" + X + "=-1))");
-      col.offset(10, 0).setFormulaArray("=SUM((" + X + "=1)*Y)/SUM(N(" + X + "=1))");
-      col.offset(11, 0).setFormula("=" + RelRef(col.offset(10, 0)) + "-" + RelRef(col.offset(9, 0)));
-      col.offset(12, 0).setFormula("=" + RelRef(col.offset(11, 0)) + "/2");
-      // A term's standard error over its own coded column: a text factor's centre rows count.
-      col.offset(13, 0).setFormula("=IF(S=\"\",\"\",S/SUMSQ(" + X + ")^0.5)");
-      col.offset(14, 0).setFormulaArray("=" + AbsRef(col.offset(11, 0)) + "^2*SUM(N(" + X + "=1))/2");
-      col.offset(17, 0).setFormula("=EXP(" + RelRef(col.offset(11, 0)) + " )");
-    }
-    ST.offset(12, 1).setFormulaArray("=AVERAGE(IF(CtPt=0,Y,\"\"))");
-    ST.offset(13, 1).setFormula("=IF(S=\"\",\"\",S/COUNTIF(CtPt,0)^0.5)");
-    if (c) {
-      ST.offset(12, T + 2).setFormulaArray("=AVERAGE(IF(CtPt=1,Y,\"\"))-AVERAGE(IF(CtPt=0,Y,\"\"))");
-      ST.offset(13, T + 2).setFormulaArray(
-          "=IF(S=\"\",\"\",S/(COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1)))^0.5)");
-    }
-    for (std::int32_t b = 1; b < B; ++b) {
-      Range col = ST.offset(0, T + 1 + c + b);
-      col.offset(12, 0).setFormulaArray("=(AVERAGE(IF(Block=" + Num(b) + ",Y,\"\"))-AVERAGE(IF(Block<>" + Num(b) +
-                                        ",Y,\"\")))*(Blocks-1)/Blocks");
-      col.offset(13, 0).setFormulaArray(
-          "=IF(S=\"\",\"\",S/(COUNTIF(Block,1)*COUNTIF(Block,\"<>1\")/(COUNTIF(Block,1)+COUNTIF(Block,\"<>1\")))^0.5*"
-          "(Blocks-1)/Blocks)");
-    }
-    Range coefficients = ST.offset(12, 1).resize(1, P);
-    for (std::int32_t j = 1; j <= P; ++j) {
-      const std::string Cj = AbsRef(ST.offset(12, j)), Ej = AbsRef(ST.offset(13, j)), V = RelRef(ST.offset(15, j));
-      ST.offset(15, j).setFormula("=IF(ISERROR(" + Cj + "/" + Ej + "),\"\"," + Cj + "/" + Ej + ")");
-      // Every p value, curvature and blocks included, on the residual error's degrees of freedom.
-      const std::string p = "TDIST(ABS(" + V + ")," + AbsRef(residualDF) + ",2)";
-      ST.offset(16, j).setFormula("=IF(ISERROR(" + p + "),\"\"," + p + ")");
-    }
-    MarkRed(ST.offset(16, 1).resize(1, P), sh::xlLess, "=" + AbsRef(S0.offset(2, 1)));
-    Dorn_Func::DrawTableGrid(ST.offset(8, 0).resize(10, P + 1), true, true);
-
-    // Fits: fixed-length forms over the coefficient row, whatever the block count.
-    std::string fit = "=MMULT(" + RelRef(matrix.resize(N, T + 1)) + ",TRANSPOSE(" +
-                      RelRef(coefficients.resize(1, T + 1)) + "))";
-    if (c) fit += "+IF(CtPt=1," + RelRef(ST.offset(12, T + 2)) + ",0)";
-    if (B > 1) {
-      const std::string blockCoefs = RelRef(ST.offset(12, T + 2 + c).resize(1, B - 1));
-      fit += "+MMULT(" + RelRef(code(firstBlockCol + 1).resize(N, B - 1)) + ",TRANSPOSE(" + blockCoefs +
-             "))-(Block=Blocks)*SUM(" + blockCoefs + ")";
-    }
-    code(P + 3).setFormulaArray(fit);
-    code(P + 5).setFormulaArray("=" + AbsRef(code(P + 2)) + "-" + AbsRef(code(P + 3)));
-    PutText(ST.offset(19, 0), lang, "S", "S");
-    const std::string sumSq = "(SUMSQ(" + RelRef(code(P + 5)) + ")/" + RelRef(residualDF) + ")^0.5";
-    ST.offset(19, 1).setFormula("=IF(ISERROR(" + sumSq + "),\"\"," + sumSq + ")");
-    // Leverages: each run's row of the model matrix against the inverse of X'X, x(X'X)^-1x',
-    // all runs in one array formula, so the inverse is formed once per recalculation.
-    const std::string X = AbsRef(matrix);
-    code(P + 8).setFormulaArray("=MMULT(MMULT(" + X + ",MINVERSE(MMULT(TRANSPOSE(" + X + ")," + X + ")))*" + X +
-                                ",TRANSPOSE(COLUMN(" + AbsRef(S0.offset(5, 2).resize(1, P)) + ")^0))");
-    const std::string re = RelRef(code(P + 5).resize(1, 1)), hi = RelRef(code(P + 8).resize(1, 1)),
-                      del = RelRef(code(P + 7).resize(1, 1)), df = AbsRef(residualDF);
-    // Without residual degrees of freedom S is undefined, and so is every statistic over it;
-    // a run of leverage 1 (to 1E-12) is fitted exactly, its scaled residuals undefined; the
-    // deleted residuals need two degrees of freedom, one left when the run is.
-    const std::string noS = "IF(" + df + "=0,\"\",", exact = "IF(OR(" + df + "=0,1-" + hi + "<1E-12),\"\",";
-    code(P + 4).setFormula("=" + noS + "SQRT(" + hi + "*S^2))");
-    code(P + 6).setFormula("=" + exact + re + "/(S^2*(1-" + hi + "))^0.5)");
-    code(P + 7).setFormula("=IF(OR(" + df + "<2,1-" + hi + "<1E-12),\"\"," + re + "*((N-P-1)/(SUMSQ(Re)*(1-" + hi +
-                           ")-" + re + "^2))^0.5)");
-    code(P + 9).setFormula("=" + exact + re + "^2/(S^2*P)*(" + hi + "/(1-" + hi + ")^2))");
-    code(P + 10).setFormula("=IF(" + del + "=\"\",\"\"," + del + "*SQRT(" + hi + "/(1-" + hi + ")))");
-
-    // Model summary.
-    const char* sumZh[] = {"R平方", "调整的R平方", "PRESS", "预测的R平方", "PSE", "排列图T值", "误差幅度"};
-    const char* sumEn[] = {"R-Sq", "R-Sq (Adj)", "PRESS", "R-Sq (Pre)", "PSE", "T-Value of Pareto", "Margin of Error"};
-    for (std::int32_t i = 0; i < 7; ++i) PutText(ST.offset(20 + i, 0), lang, sumZh[i], sumEn[i]);
-    ST.offset(20, 1).setFormula("=IF(1-SUMSQ(Re)/DEVSQ(Y)<0,0,1-SUMSQ(Re)/DEVSQ(Y))");
-    ST.offset(21, 1).setFormula(
-        "=IF(ISERROR(S^2/(DEVSQ(Y)/(N-1))),\"\",IF(1-S^2/(DEVSQ(Y)/(N-1))<0,0,1-S^2/(DEVSQ(Y)/(N-1))))");
-    // PRESS leaves each run out in turn: undefined while a run has leverage 1.
-    ST.offset(22, 1).setFormulaArray("=IF(MIN(1-Hi)<1E-12,\"\",SUMSQ(Re/(1-Hi)))");
-    const std::string press = RelRef(ST.offset(22, 1));
-    ST.offset(23, 1).setFormula("=IF(" + press + ">DEVSQ(Y),\"\",1-" + press + "/DEVSQ(Y))");
-    const std::string E = RelRef(ST.offset(11, 2).resize(1, T));
-    ST.offset(24, 1).setFormulaArray("=1.5*MEDIAN(IF(ABS(" + E + ")<2.5*(1.5*MEDIAN(ABS(" + E + "))),ABS(" + E +
-                                     "),\"\"))");
-    ST.offset(25, 1).setFormula("=IF(" + RelRef(residualDF) + "=0,\"\",TINV(Level,N-P))");
-    // Lenth's margin of error takes T / 3 degrees of freedom: none for fewer than three terms.
-    const std::string terms = RelRef(A.offset(8, 7));
-    ST.offset(26, 1).setFormula("=IF(" + terms + "<3,\"\",TINV(Level," + terms + "/3)*" + RelRef(ST.offset(24, 1)) + ")");
-    for (std::int32_t row : {20, 21, 23}) ST.offset(row, 1).setNumberFormat("0.00%");
-    Dorn_Func::DrawTableGrid(ST.offset(19, 0).resize(8, 2), true, true);
+    WriteFits(m, at, lang);
+    WriteModelSummary(at, T, lang);
 
     WriteFactorialAnova(r, m, at);
     WriteEffectPlotTables(r, m, at);
     WriteResidualPlotTables(r, m, at, o.residualType);
 
-    PutText(at.normality, lang, "残差正态性检验", "Residual Normality Test", true);
+    static constexpr Dorn_Func::ReportCell kNormality[] = {
+        Dorn_Func::LabelCell(0, 0, {"残差正态性检验", "Residual Normality Test"}, Dorn_Func::kBold)};
+    Dorn_Func::ReportNames none;
+    Dorn_Func::WriteCells(kNormality, at.normality, none, lang);
     Dorn_Func::WriteADTest(at.residual.offset(3, 1).resize(N, 1), at.normality.offset(1, 0),
                            AbsRef(S0.offset(2, 1)), "RA", lang);
     r.CalculateNow();

@@ -182,9 +182,10 @@ std::int32_t DrawFactorialCharts(Dorn_Func::Report& r, const Range& chartAnchor,
       const std::int32_t j = term[0] - 'A' + 1;
       const std::string name = "TavoxStat_ResiVari" + term;
       const std::string title = heading + " Vs " + term;
+      Dorn_Func::ReportNames factor;
+      factor.Data("Factor", design.offset(13, 7 + j).resize(N, 1));
       Dorn_Func::SeriesList series;
-      series.Add({"={ResidualHead}", "={ResidualHead}"}, "={Residuals}",
-                 "=" + Dorn_Func::SheetRef(design.offset(13, 7 + j).resize(N, 1)));
+      series.Add({"={ResidualHead}", "={ResidualHead}"}, "={Residuals}", factor.Fill("={Factor}"));
       const ChartSpec spec{.name = name,
                            .type = ch::xlXYScatter,
                            .title = {title, title},

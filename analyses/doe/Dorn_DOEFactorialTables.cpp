@@ -15,226 +15,283 @@ namespace Dorn_DOEFactorialTables_cpp {
 
 namespace sh = platform::sheet;
 using platform::formula::Value;
-
-std::string Num(std::int64_t v) { return std::to_string(v); }
-std::string RowOf(std::int64_t i) { return "ROW(" + Num(i) + ":" + Num(i) + ")"; }
+using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_Func::LabelCell, Dorn_Func::NameArea,
+    Dorn_Func::ReportCell, Dorn_Func::ReportNames;
+using Dorn_Func::kBold, Dorn_Func::kCentre;
 
 // The setting of every run as one number: its block, then the level (lower, other, upper)
 // of each factor of the design copy. Runs of one setting are repeats.
 std::string SettingKey(const FactorialModel& m, const FactorialLayout& at) {
   const Range& A = at.anchor;
-  std::string key = "(Block*3^" + Num(m.factors);
+  ReportNames names;
+  names.Text("Factors", std::to_string(m.factors));
+  std::string key = names.Fill("(Block*3^{Factors}");
   for (std::int32_t j = 1; j <= m.factors; ++j) {
-    const std::string F = AbsRef(A.offset(13, 7 + j).resize(m.runs, 1));
-    key += "+IF(" + F + "=" + AbsRef(A.offset(9, j)) + ",0,IF(" + F + "=" + AbsRef(A.offset(10, j)) + ",2,1))*3^" +
-           Num(j - 1);
+    ReportNames factor(&names);
+    factor.Cell("F", A.offset(13, 7 + j).resize(m.runs, 1));
+    factor.Cell("Lower", A.offset(9, j));
+    factor.Cell("Upper", A.offset(10, j));
+    factor.Text("Power", std::to_string(j - 1));
+    key += factor.Fill("+IF({F}={Lower},0,IF({F}={Upper},2,1))*3^{Power}");
   }
   return key + ")";
 }
+
+// The analysis of variance from its title: the sources tested against S (blocks, the four
+// orders of effects, curvature), the residual error and its parts, and the total.
+constexpr ReportCell kAnova[] = {
+    LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
+    LabelCell(1, 0, {"来源", "Source"}, kCentre),
+    LabelCell(1, 1, {"自由度", "DF"}, kCentre),
+    LabelCell(1, 2, {"平方和", "SS"}, kCentre),
+    LabelCell(1, 3, {"调整平方和", "Adj SS"}, kCentre),
+    LabelCell(1, 4, {"均方", "MS"}, kCentre),
+    LabelCell(1, 5, {"F", "F"}, kCentre),
+    LabelCell(1, 6, {"P", "P"}, kCentre),
+    LabelCell(2, 0, {"区组", "Block"}, kCentre),
+    LabelCell(3, 0, {"主效应", "Main Effects"}, kCentre),
+    LabelCell(4, 0, {"2阶因子", "2-Way"}, kCentre),
+    LabelCell(5, 0, {"3阶因子", "3-Way"}, kCentre),
+    LabelCell(6, 0, {"4阶及以上因子", "4-Way and up"}, kCentre),
+    LabelCell(7, 0, {"弯曲", "Curvature"}, kCentre),
+    LabelCell(8, 0, {"残差误差", "Residual Error"}, kCentre),
+    LabelCell(9, 0, {"失拟", "Lack of Fit"}, kCentre),
+    LabelCell(10, 0, {"纯误差", "Pure Error"}, kCentre),
+    LabelCell(11, 0, {"总和", "Total"}, kCentre),
+    // Block sum of squares: each run's block mean against the grand mean, one form for any count.
+    FormulaCell(2, 1, "BlockDF", "=Blocks-1"),
+    ArrayCell(2, 2, "", R"(=IF({~BlockDF}=0,"",SUMSQ(SUMIF(Block,Block,Y)/COUNTIF(Block,Block)-AVERAGE(Y))))"),
+    ArrayCell(7, 1, "CurvatureDF", "=IF({~CtPts}>0,1,0)"),
+    ArrayCell(7, 2, "",
+              R"(=IF({~CurvatureDF}=0,"",COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1))*)"
+              R"((AVERAGE(IF(CtPt=0,Y,""))-AVERAGE(IF(CtPt=1,Y,"")))^2))"),
+    // Residual error.
+    FormulaCell(8, 1, "ResDF", "=N-1-SUM({TestedDF})"),
+    FormulaCell(8, 2, "ResSS", R"(=IF({~ResDF}=0,"",SUMSQ(Re)))"),
+    // Pure error: the spread of the runs repeated at one setting in one block; lack of fit the rest.
+    ArrayCell(10, 1, "PEDF", "=N-SUM(1/MMULT({Same},CtPt*0+1))"),
+    ArrayCell(10, 2, "PESS", R"(=IF({~PEDF}=0,"",SUMSQ(Y-MMULT({Same},Y)/MMULT({Same},CtPt*0+1))))"),
+    FormulaCell(9, 1, "LofDF", "={ResDF}-{PEDF}"),
+    FormulaCell(9, 2, "LofSS", R"(=IF(OR({~LofDF}=0,{PEDF}=0),"",{~ResSS}-{~PESS}))"),
+    FormulaCell(9, 4, "LofMS", R"(=IF({~LofAdj}="","",{~LofAdj}/{LofDF}))"),
+    FormulaCell(10, 4, "PEMS", R"(=IF({~PEAdj}="","",{~PEAdj}/{PEDF}))"),
+    FormulaCell(9, 5, "LofF", R"(=IF(ISERROR({~LofMS}/{PEMS}),"",{~LofMS}/{PEMS}))"),
+    FormulaCell(9, 6, "", R"(=IF(ISERROR(FDIST({LofF},{~LofDF},{PEDF})),"",FDIST({LofF},{~LofDF},{PEDF})))"),
+    FormulaCell(11, 1, "", "=N-1"),
+    FormulaCell(11, 2, "", "=DEVSQ(Y)"),
+    GridFrame(1, 0, 11, 7),
+};
+
+// The adjusted sums of squares of the residual error and its parts, as they stand: written
+// after the tested sources', down the column.
+constexpr ReportCell kErrorAdj[] = {
+    FormulaCell(8, 3, "", "={~ResSS}"),
+    FormulaCell(9, 3, "LofAdj", "={~LofSS}"),
+    FormulaCell(10, 3, "PEAdj", "={~PESS}"),
+};
+
+// The effects of one order: their degrees of freedom and sum of squares by the lengths of the
+// terms' names.
+constexpr ReportCell kOrder[] = {
+    ArrayCell(0, 1, "", R"(=COUNT(IF(LEN({~Names}){Order},0,"")))"),
+    ArrayCell(0, 2, "", "=SUM(N(LEN({~Names}){Order})*{~Sums})"),
+};
+
+// A source tested against S: its adjusted sum of squares, mean square, F and p value.
+constexpr ReportCell kTested[] = {
+    NameArea(0, 1, 1, 1, "DF"),
+    NameArea(0, 2, 1, 1, "SS"),
+    FormulaCell(0, 3, "Adj", "={~SS}"),
+    FormulaCell(0, 4, "MS", R"(=IF({~DF}=0,"",{~Adj}/{DF}))"),
+    FormulaCell(0, 5, "F", R"(=IF(ISERROR({~MS}/S^2),"",{~MS}/S^2))"),
+    FormulaCell(0, 6, "", R"(=IF(ISERROR(FDIST({~F},{~DF},{ResDF})),"",FDIST({~F},{~DF},{ResDF})))"),
+};
 
 }  // namespace Dorn_DOEFactorialTables_cpp
 
 void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
   using namespace Dorn_DOEFactorialTables_cpp;
   const std::int32_t lang = r.Language(), T = m.T();
-  Range top = at.statistics.offset(28, 0);
-  PutText(top, lang, "方差分析", "ANOVA", true);
-  const char* headZh[] = {"来源", "自由度", "平方和", "调整平方和", "均方", "F", "P"};
-  const char* headEn[] = {"Source", "DF", "SS", "Adj SS", "MS", "F", "P"};
-  for (std::int32_t c = 0; c < 7; ++c) PutText(top.offset(1, c), lang, headZh[c], headEn[c], false, true);
-  const char* rowZh[] = {"区组", "主效应", "2阶因子", "3阶因子", "4阶及以上因子", "弯曲", "残差误差", "失拟", "纯误差", "总和"};
-  const char* rowEn[] = {"Block", "Main Effects", "2-Way", "3-Way", "4-Way and up", "Curvature", "Residual Error",
-                         "Lack of Fit", "Pure Error", "Total"};
-  for (std::int32_t i = 0; i < 10; ++i) PutText(top.offset(2 + i, 0), lang, rowZh[i], rowEn[i], false, true);
-  auto cell = [&](std::int32_t row, std::int32_t col) { return top.offset(2 + row, col); };  // row 0: Block
-  const std::string names = RelRef(at.statistics.offset(8, 2).resize(1, T));
-  const std::string sums = RelRef(at.statistics.offset(14, 2).resize(1, T));
-  Range resDF = cell(6, 1), peDF = cell(8, 1), lofDF = cell(7, 1);
-
-  // Rows tested against S: Block, the four effect orders, Curvature.
-  auto shared = [&](std::int32_t row) {
-    Range df = cell(row, 1), ss = cell(row, 2), adj = cell(row, 3), ms = cell(row, 4), f = cell(row, 5);
-    adj.setFormula("=" + RelRef(ss));
-    ms.setFormula("=IF(" + RelRef(df) + "=0,\"\"," + RelRef(adj) + "/" + AbsRef(df) + ")");
-    f.setFormula("=IF(ISERROR(" + RelRef(ms) + "/S^2),\"\"," + RelRef(ms) + "/S^2)");
-    const std::string p = "FDIST(" + RelRef(f) + "," + RelRef(df) + "," + AbsRef(resDF) + ")";
-    cell(row, 6).setFormula("=IF(ISERROR(" + p + "),\"\"," + p + ")");
-  };
-  cell(0, 1).setFormula("=Blocks-1");
-  // Block sum of squares: each run's block mean against the grand mean, one form for any count.
-  cell(0, 2).setFormulaArray("=IF(" + RelRef(cell(0, 1)) +
-                             "=0,\"\",SUMSQ(SUMIF(Block,Block,Y)/COUNTIF(Block,Block)-AVERAGE(Y)))");
-  shared(0);
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    const std::string order = (k == 4 ? ">=" : "=") + Num(k);
-    cell(k, 1).setFormulaArray("=COUNT(IF(LEN(" + names + ")" + order + ",0,\"\"))");
-    cell(k, 2).setFormulaArray("=SUM(N(LEN(" + names + ")" + order + ")*" + sums + ")");
-    shared(k);
-  }
-  cell(5, 1).setFormulaArray("=IF(" + RelRef(at.anchor.offset(6, 1)) + ">0,1,0)");
-  cell(5, 2).setFormulaArray("=IF(" + RelRef(cell(5, 1)) +
-                             "=0,\"\",COUNTIF(CtPt,0)*COUNTIF(CtPt,1)/(COUNTIF(CtPt,0)+COUNTIF(CtPt,1))*(AVERAGE(IF("
-                             "CtPt=0,Y,\"\"))-AVERAGE(IF(CtPt=1,Y,\"\")))^2)");
-  shared(5);
-  // Residual error.
-  resDF.setFormula("=N-1-SUM(" + AbsRef(cell(0, 1).resize(6, 1)) + ")");
-  cell(6, 2).setFormula("=IF(" + RelRef(resDF) + "=0,\"\",SUMSQ(Re))");
-  cell(6, 3).setFormula("=" + RelRef(cell(6, 2)));
-  // Pure error: the spread of the runs repeated at one setting in one block; lack of fit the rest.
-  const std::string key = SettingKey(m, at);
-  const std::string same = "((" + key + "=TRANSPOSE(" + key + "))*1)";
-  peDF.setFormulaArray("=N-SUM(1/MMULT(" + same + ",CtPt*0+1))");
-  cell(8, 2).setFormulaArray("=IF(" + RelRef(peDF) + "=0,\"\",SUMSQ(Y-MMULT(" + same + ",Y)/MMULT(" + same +
-                             ",CtPt*0+1)))");
-  lofDF.setFormula("=" + AbsRef(resDF) + "-" + AbsRef(peDF));
-  cell(7, 2).setFormula("=IF(OR(" + RelRef(lofDF) + "=0," + AbsRef(peDF) + "=0),\"\"," + RelRef(cell(6, 2)) + "-" +
-                        RelRef(cell(8, 2)) + ")");
-  for (std::int32_t row : {7, 8}) {
-    cell(row, 3).setFormula("=" + RelRef(cell(row, 2)));
-    const std::string adj = RelRef(cell(row, 3));
-    cell(row, 4).setFormula("=IF(" + adj + "=\"\",\"\"," + adj + "/" + AbsRef(cell(row, 1)) + ")");
-  }
-  const std::string lofF = RelRef(cell(7, 4)) + "/" + AbsRef(cell(8, 4));
-  cell(7, 5).setFormula("=IF(ISERROR(" + lofF + "),\"\"," + lofF + ")");
-  const std::string lofP = "FDIST(" + AbsRef(cell(7, 5)) + "," + RelRef(lofDF) + "," + AbsRef(peDF) + ")";
-  cell(7, 6).setFormula("=IF(ISERROR(" + lofP + "),\"\"," + lofP + ")");
-  cell(9, 1).setFormula("=N-1");
-  cell(9, 2).setFormula("=DEVSQ(Y)");
-  Dorn_Func::DrawTableGrid(top.offset(1, 0).resize(11, 7), true, true);
+  const Range top = at.statistics.offset(28, 0);
+  ReportNames names;
+  names.Cell("Names", at.statistics.offset(8, 2).resize(1, T));
+  names.Cell("Sums", at.statistics.offset(14, 2).resize(1, T));
+  names.Cell("CtPts", at.anchor.offset(6, 1));
+  names.Cell("TestedDF", top.offset(2, 1).resize(6, 1));
+  ReportNames keyed(&names);
+  keyed.Text("Key", SettingKey(m, at));
+  names.Text("Same", keyed.Fill("(({Key}=TRANSPOSE({Key}))*1)"));
+  names.Place(kErrorAdj, top);
+  Dorn_Func::WriteCells(kAnova, top, names, lang);
+  Dorn_Func::WriteRepeated(kOrder, top.offset(3, 0),
+                           {.count = 4,
+                            .bind = [](std::int32_t i,
+                                       ReportNames& row) { row.Text("Order", (i == 3 ? ">=" : "=") + std::to_string(i + 1)); }},
+                           names, lang);
+  Dorn_Func::WriteRepeated(kTested, top.offset(2, 0), {.count = 6}, names, lang);
+  Dorn_Func::WriteCells(kErrorAdj, top, names, lang);
 }
 
 void WriteEffectPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at) {
   using namespace Dorn_DOEFactorialTables_cpp;
+  using namespace Dorn_Func;
   const std::int32_t lang = r.Language(), T = m.T();
   const Range& ST = at.statistics;
-  PutText(ST.offset(41, 0), lang, "效应图", "Effect Plots", true);
-  PutText(ST.offset(42, 0), lang, "排列图", "Pareto", true);
-  PutText(ST.offset(43, 0), lang, "项", "Terms", false, true);
   // Without residual degrees of freedom (S empty) the terms are ranked by their absolute
   // effects against the margin of error (Lenth), otherwise by their t values.
-  const std::string tRow = AbsRef(ST.offset(15, 2).resize(1, T)), eRow = AbsRef(ST.offset(11, 2).resize(1, T));
-  const std::string ranked = "ABS(IF(S<>\"\"," + tRow + "," + eRow + "))";
-  ST.offset(43, 1).setFormula(Dorn_Func::ByLang<std::string>(lang, "=IF(S<>\"\",\"T值\",\"效应\")",
-                                                             "=IF(S<>\"\",\"T-Value\",\"Effect\")"));
-  ST.offset(43, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  const std::string nameRow = Num(ST.offset(8, 0).row());
-  Range first = ST.offset(44, 1), redLine = ST.offset(44 + T, 1);
-  for (std::int32_t i = 1; i <= T; ++i) {
-    Range v = ST.offset(43 + i, 1);
-    v.setFormulaArray("=SMALL(" + ranked + "," + RowOf(i) + ")");
-    ST.offset(43 + i, 0).setFormulaArray("=INDEX($" + nameRow + ":$" + nameRow + ",SMALL(IF(" + ranked + "=" +
-                                         RelRef(v) + ",COLUMN(" + AbsRef(ST.offset(8, 2).resize(1, T)) +
-                                         ")),COUNTIF(" + AbsRef(first) + ":" + RelRef(v) + "," + RelRef(v) + ")))");
-  }
-  MarkRed(first.resize(T, 1), sh::xlGreaterEqual, "=" + AbsRef(redLine));
-  PutText(ST.offset(44 + T, 0), lang, "红线", "Red Line");
-  redLine.setFormula("=IF(S<>\"\"," + AbsRef(ST.offset(25, 1)) + "," + AbsRef(ST.offset(26, 1)) + ")");
+  const ReportCell cells[] = {
+      LabelCell(41, 0, {"效应图", "Effect Plots"}, kBold),
+      LabelCell(42, 0, {"排列图", "Pareto"}, kBold),
+      LabelCell(43, 0, {"项", "Terms"}, kCentre),
+      FormulaCell(43, 1, "", {R"(=IF(S<>"","T值","效应"))", R"(=IF(S<>"","T-Value","Effect"))"}, kCentre),
+      LabelCell(44 + T, 0, {"红线", "Red Line"}),
+      FormulaCell(44 + T, 1, "RedLine", R"(=IF(S<>"",{TLimit},{Margin}))"),
+      GridFrame(43, 0, T + 2, 2),
+      LabelCell(42, 3, {"正态概率图", "Normal Probability Plot"}, kBold),
+      LabelCell(43, 3, {"百分比", "Percent"}, kCentre),
+      LabelCell(43, 4, {"效应", "Effect"}, kCentre),
+      LabelCell(43, 5, {"正态化刻度", "Normally Scaled"}, kCentre),
+      LabelCell(43, 6, {"Z值", "Z-Value"}, kCentre),
+      LabelCell(43, 7, {"显著性", "Significance"}, kCentre),
+      ArrayCell(44, 6, "", "=NORMSINV({Percents})", kPlain, T),
+      ArrayCell(44, 7, "Flags",
+                R"(=IF(S<>"",IF(HLOOKUP({Effects},{EffectTable},6,FALSE)<Level,"Y","N"),IF(ABS({Effects})>{Margin},"Y","N")))",
+                kCentre, T),
+      GridFrame(43, 3, T + 1, 5),
+  };
+  // A term of the Pareto table: its ranked value and its name, the first not yet listed of
+  // its value.
+  static constexpr ReportCell kParetoRow[] = {
+      ArrayCell(0, 1, "V", R"(=SMALL(ABS(IF(S<>"",{TRow},{ERow})),ROW({i}:{i})))"),
+      ArrayCell(0, 0, "",
+                R"(=INDEX({NameRow},SMALL(IF(ABS(IF(S<>"",{TRow},{ERow}))={~V},COLUMN({Names})),)"
+                R"(COUNTIF({First}:{~V},{~V}))))"),
+  };
   // The red line again beside every term, in white: the chart's line across all bars.
-  Range beside = first.offset(0, 1).resize(T, 1);
-  beside.setFormula("=" + AbsRef(redLine));
-  beside.font().setColor(sh::rgb(255, 255, 255));
-  Dorn_Func::DrawTableGrid(ST.offset(43, 0).resize(T + 2, 2), true, true);
-
-  PutText(ST.offset(42, 3), lang, "正态概率图", "Normal Probability Plot", true);
-  const char* headZh[] = {"百分比", "效应", "正态化刻度", "Z值", "显著性"};
-  const char* headEn[] = {"Percent", "Effect", "Normally Scaled", "Z-Value", "Significance"};
-  for (std::int32_t c = 0; c < 5; ++c) PutText(ST.offset(43, 3 + c), lang, headZh[c], headEn[c], false, true);
-  const std::string PF = AbsRef(ST.offset(44, 3)), PL = AbsRef(ST.offset(43 + T, 3));
-  for (std::int32_t i = 1; i <= T; ++i) {
-    ST.offset(43 + i, 3).setFormula("=(" + RowOf(i) + "-0.5)/Terms");
-    ST.offset(43 + i, 4).setFormula("=SMALL(" + eRow + "," + RowOf(i) + ")");
-    ST.offset(43 + i, 5).setFormula("=(" + PL + "-" + PF + ")/(NORMSINV(" + PL + ")-NORMSINV(" + PF + "))*(NORMSINV(" +
-                                    RelRef(ST.offset(43 + i, 3)) + ")-NORMSINV(" + PF + "))+" + PF);
-  }
-  ST.offset(44, 3).resize(T, 1).setNumberFormat("0.00%");
-  ST.offset(44, 5).resize(T, 1).setNumberFormat("0.00%");
-  Range percent = ST.offset(44, 3).resize(T, 1), effects = ST.offset(44, 4).resize(T, 1);
-  ST.offset(44, 6).resize(T, 1).setFormulaArray("=NORMSINV(" + AbsRef(percent) + ")");
-  Range flags = ST.offset(44, 7).resize(T, 1);
-  flags.setFormulaArray("=IF(S<>\"\",IF(HLOOKUP(" + AbsRef(effects) + "," + AbsRef(ST.offset(11, 2).resize(6, T)) +
-                        ",6,FALSE)<Level,\"Y\",\"N\"),IF(ABS(" + AbsRef(effects) + ")>" + AbsRef(ST.offset(26, 1)) +
-                        ",\"Y\",\"N\"))");
-  flags.setHorizontalAlignment(platform::xl::xlCenter);
-  MarkRed(flags, sh::xlEqual, "=\"Y\"");
-  Dorn_Func::DrawTableGrid(ST.offset(43, 3).resize(T + 1, 5), true, true);
+  static constexpr ReportCell kRedLine[] = {FormulaCell(0, 0, "", "={RedLine}", kWhiteFont)};
+  // A term of the normal probability plot: its percent, its effect and its normally scaled
+  // percent.
+  static constexpr ReportCell kNormalRow[] = {
+      FormulaCell(0, 0, "Percent", "=(ROW({i}:{i})-0.5)/Terms", kPercent),
+      FormulaCell(0, 1, "", "=SMALL({ERow},ROW({i}:{i}))"),
+      FormulaCell(0, 2, "",
+                  "=({PL}-{PF})/(NORMSINV({PL})-NORMSINV({PF}))*(NORMSINV({~Percent})-NORMSINV({PF}))+{PF}",
+                  kPercent),
+  };
+  ReportNames names;
+  names.Cell("TRow", ST.offset(15, 2).resize(1, T));
+  names.Cell("ERow", ST.offset(11, 2).resize(1, T));
+  names.Cell("NameRow", ST.offset(8, 0).entireRow());
+  names.Cell("Names", ST.offset(8, 2).resize(1, T));
+  names.Cell("First", ST.offset(44, 1));
+  names.Cell("TLimit", ST.offset(25, 1));
+  names.Cell("Margin", ST.offset(26, 1));
+  names.Cell("Percents", ST.offset(44, 3).resize(T, 1));
+  names.Cell("Effects", ST.offset(44, 4).resize(T, 1));
+  names.Cell("EffectTable", ST.offset(11, 2).resize(6, T));
+  names.Cell("PF", ST.offset(44, 3));
+  names.Cell("PL", ST.offset(43 + T, 3));
+  WriteCells(cells, ST, names, lang);
+  WriteRepeated(kParetoRow, ST.offset(44, 0), {.count = T}, names, lang);
+  MarkRed(ST.offset(44, 1).resize(T, 1), sh::xlGreaterEqual, names.Fill("={RedLine}"));
+  WriteRepeated(kRedLine, ST.offset(44, 2), {.count = T, .filled = true}, names, lang);
+  WriteRepeated(kNormalRow, ST.offset(44, 3), {.count = T}, names, lang);
+  MarkRed(names.Cells("Flags"), sh::xlEqual, R"(="Y")");
 }
 
 void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, const FactorialLayout& at,
                              std::int32_t residualType) {
   using namespace Dorn_DOEFactorialTables_cpp;
+  using namespace Dorn_Func;
   const std::int32_t lang = r.Language(), N = m.runs, k = at.classes;
   const Range& RA = at.residual;
-  PutText(RA, lang, "残差图", "Residual Plot", true);
-  PutText(RA.offset(1, 0), lang, "残差类型", "Residual Type", true);
-  const char* typesEn[] = {"1. Regular", "2. Standardized", "3. Deleted"};
-  const char* typesZh[] = {"1、正规", "2、标准化", "3、删除后的"};
+  constexpr Bilingual kTypes[] = {{"1、正规", "1. Regular"}, {"2、标准化", "2. Standardized"}, {"3、删除后的", "3. Deleted"}};
   const std::int32_t type = residualType == 1 || residualType == 2 ? residualType : 3;
-  Range typeCell = RA.offset(1, 1);
-  typeCell.setValue(Value(Dorn_Func::ByLang<std::string>(lang, typesZh[type - 1], typesEn[type - 1])));
-  typeCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
-                            Dorn_Func::ByLang<std::string>(lang, "1、正规,2、标准化,3、删除后的",
-                                                           "1. Regular,2. Standardized,3. Deleted"));
-  typeCell.interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Dorn_Func::DrawTableGrid(RA.offset(1, 0).resize(1, 2), true, true);
-  PutText(RA.offset(1, 3), lang, "正态概率图", "Normal Probability Plot", true);
-  PutText(RA.offset(1, 6), lang, "直方图", "Histogram", true);
-  PutText(RA.offset(2, 0), lang, "运行序", "Runs");
-  RA.offset(2, 1).setFormula("=MID(" + AbsRef(typeCell) + "," + Dorn_Func::ByLang<std::string>(lang, "3", "4") +
-                             ",100)&\"" + Dorn_Func::ByLang<std::string>(lang, "残差", "Residual") + "\"");
-  PutText(RA.offset(2, 2), lang, "残差按运行排序", "Sort Residual by Runs");
-  PutText(RA.offset(2, 3), lang, "拟合值", "Fitted Value");
-  PutText(RA.offset(2, 4), lang, "残差排序", "Sortted Residual");
-  PutText(RA.offset(2, 5), lang, "Z值", "Z-Value");
-  RA.offset(2, 0).resize(1, 6).setHorizontalAlignment(platform::xl::xlCenter);
-  RA.offset(3, 0).resize(N, 1).setFormulaArray("=" + RelRef(at.anchor.offset(13, 1).resize(N, 1)));
-  const std::string t = RelRef(typeCell);
-  // Without residual degrees of freedom the fit is exact: no residual to plot or test.
-  RA.offset(3, 1).resize(N, 1).setFormulaArray("=IF(" + AbsRef(at.residualDF()) + "=0,\"\",IF(LEFT(" + t +
-                                               ",1)=\"1\",Re,IF(LEFT(" + t + ",1)=\"2\",StRe,DelRe)))");
-  RA.offset(3, 3).resize(N, 1).setFormulaArray("=FitVal");
-  const std::string byRun = AbsRef(RA.offset(2, 0).resize(N + 1, 2));
-  RA.offset(3, 2).resize(N, 1).setFormula("=VLOOKUP(ROW(1:1)," + byRun + ",2,FALSE)");
-  // The residuals there are, sorted, against the normal scores of their own count.
-  RA.offset(3, 4).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",SMALL(ReAct,ROW(1:1)))");
-  RA.offset(3, 5).resize(N, 1).setFormula("=IF(ROW(1:1)>COUNT(ReAct),\"\",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct)))");
-  Dorn_Func::DrawTableGrid(RA.offset(2, 0).resize(N + 1, 6), true, true);
-
-  const char* sumZh[] = {"最小值", "最大值", "区间个数", "区间宽度"};
-  const char* sumEn[] = {"Minimum", "Maximum", "Intervals", "Width of Interval"};
-  for (std::int32_t i = 0; i < 4; ++i) PutText(RA.offset(2 + i, 6), lang, sumZh[i], sumEn[i]);
-  Range minimum = RA.offset(2, 7), maximum = RA.offset(3, 7), intervals = RA.offset(4, 7), width = RA.offset(5, 7);
-  // No residuals, no range and no classes.
-  const std::string none = "COUNT(ReAct)=0";
-  minimum.setFormula("=IF(" + none + ",\"\",MIN(ReAct))");
-  maximum.setFormula("=IF(" + none + ",\"\",MAX(ReAct))");
-  Range(intervals).setValue(Value(double(k)));
-  Range(intervals).interior().setColorIndex(Dorn_Func::InputCellColorIndex);
-  Range(intervals).validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
-                                    Dorn_Func::MakeNumberList(k - 5 < 4 ? 4 : k - 5, k + 5 > 50 ? 50 : k + 5));
-  width.setFormula("=IF(" + none + ",\"\",(" + RelRef(maximum) + "-" + RelRef(minimum) + "+1/10^5)/" +
-                   RelRef(intervals) + ")");
-  Dorn_Func::DrawTableGrid(RA.offset(2, 6).resize(4, 2), true, true);
-  PutText(RA.offset(7, 6), lang, "计算表", "Calculation Table", true);
-  PutText(RA.offset(8, 6), lang, "组下限", "Group Lower Limit", false, true);
-  PutText(RA.offset(8, 7), lang, "组上限", "Group Upper Limit", false, true);
-  PutText(RA.offset(8, 8), lang, "组中值", "Group Center", false, true);
-  PutText(RA.offset(8, 9), lang, "频数", "Frequency");
-  const std::string m_ = AbsRef(intervals), w = AbsRef(width);
-  auto beyond = [&](std::int32_t i) { return "=IF(OR(" + RowOf(i) + ">" + m_ + "," + none + "),\"\","; };
-  RA.offset(9, 6).setFormula(beyond(1) + "ROUND(" + AbsRef(minimum) + "-1/10^5/2,6))");
+  const std::string classChoices = MakeNumberList(k - 5 < 4 ? 4 : k - 5, k + 5 > 50 ? 50 : k + 5);
+  const ReportCell cells[] = {
+      LabelCell(0, 0, {"残差图", "Residual Plot"}, kBold),
+      LabelCell(1, 0, {"残差类型", "Residual Type"}, kBold),
+      {1, 1, CellKind::Label, "Type", kTypes[type - 1], kPlain,
+       Rule{sh::xlValidateList, 0, ByLang<std::string_view>(lang, "1、正规,2、标准化,3、删除后的",
+                                                            "1. Regular,2. Standardized,3. Deleted")}},
+      InputCell(1, 1, {}),
+      GridFrame(1, 0, 1, 2),
+      LabelCell(1, 3, {"正态概率图", "Normal Probability Plot"}, kBold),
+      LabelCell(1, 6, {"直方图", "Histogram"}, kBold),
+      // The residuals by run and sorted against their normal scores.
+      LabelCell(2, 0, {"运行序", "Runs"}),
+      FormulaCell(2, 1, "", {R"(=MID({Type},3,100)&"残差")", R"(=MID({Type},4,100)&"Residual")"}),
+      LabelCell(2, 2, {"残差按运行排序", "Sort Residual by Runs"}),
+      LabelCell(2, 3, {"拟合值", "Fitted Value"}),
+      LabelCell(2, 4, {"残差排序", "Sortted Residual"}),
+      LabelCell(2, 5, {"Z值", "Z-Value"}),
+      StyleArea(2, 0, 1, 6, kCentre),
+      ArrayCell(3, 0, "", "={~RunOrder}", kPlain, N),
+      // Without residual degrees of freedom the fit is exact: no residual to plot or test.
+      ArrayCell(3, 1, "", R"(=IF({ResidualDF}=0,"",IF(LEFT({~Type},1)="1",Re,IF(LEFT({~Type},1)="2",StRe,DelRe))))",
+                kPlain, N),
+      ArrayCell(3, 3, "", "=FitVal", kPlain, N),
+      GridFrame(2, 0, N + 1, 6),
+      // The histogram's classes over the residuals there are; no residuals, no classes.
+      LabelCell(2, 6, {"最小值", "Minimum"}),
+      LabelCell(3, 6, {"最大值", "Maximum"}),
+      LabelCell(4, 6, {"区间个数", "Intervals"}),
+      LabelCell(5, 6, {"区间宽度", "Width of Interval"}),
+      FormulaCell(2, 7, "Min", R"(=IF(COUNT(ReAct)=0,"",MIN(ReAct)))"),
+      FormulaCell(3, 7, "Max", R"(=IF(COUNT(ReAct)=0,"",MAX(ReAct)))"),
+      {4, 7, CellKind::Input, "Intervals", {}, kPlain, Rule{sh::xlValidateList, 0, classChoices}},
+      FormulaCell(5, 7, "Width", R"(=IF(COUNT(ReAct)=0,"",({~Max}-{~Min}+1/10^5)/{~Intervals}))"),
+      GridFrame(2, 6, 4, 2),
+      LabelCell(7, 6, {"计算表", "Calculation Table"}, kBold),
+      LabelCell(8, 6, {"组下限", "Group Lower Limit"}, kCentre),
+      LabelCell(8, 7, {"组上限", "Group Upper Limit"}, kCentre),
+      LabelCell(8, 8, {"组中值", "Group Center"}, kCentre),
+      LabelCell(8, 9, {"频数", "Frequency"}),
+      FormulaCell(9, 6, "", R"(=IF(OR(ROW(1:1)>{Intervals},COUNT(ReAct)=0),"",ROUND({Min}-1/10^5/2,6)))"),
+      GridFrame(8, 6, k + 6, 4),
+  };
+  // The residuals by run and sorted, a formula over all runs.
+  static constexpr ReportCell kRunRows[] = {
+      FormulaCell(0, 2, "", "=VLOOKUP(ROW(1:1),{ByRun},2,FALSE)"),
+      FormulaCell(0, 4, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",SMALL(ReAct,ROW(1:1))))"),
+      FormulaCell(0, 5, "", R"(=IF(ROW(1:1)>COUNT(ReAct),"",NORMSINV((ROW(1:1)-0.5)/COUNT(ReAct))))"),
+  };
+  // A class's limits, centre and count; the class of the last interval reaches past the largest
+  // residual whatever the rounding of its limits. The limits are ROUND results, of at most 15
+  // significant digits, which their text keeps exactly: the criteria compare with the limits
+  // themselves.
+  static constexpr ReportCell kClass[] = {
+      FormulaCell(0, 1, "Upper",
+                  R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",IF(ROW({Row}:{Row})={Intervals},)"
+                  R"(ROUND({Max}+1/10^5,6),ROUND({~Lower}+{Width},6))))"),
+      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",AVERAGE({Limits})))"),
+      FormulaCell(0, 3, "",
+                  R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",)"
+                  R"(COUNTIF(ReAct,">="&{~Lower})-COUNTIF(ReAct,">="&{~Upper})))"),
+  };
+  static constexpr ReportCell kNextLower[] = {
+      FormulaCell(0, 0, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",ROUND({~Lower}+{Width},6)))"),
+  };
+  ReportNames names;
+  names.Cell("RunOrder", at.anchor.offset(13, 1).resize(N, 1));
+  names.Cell("ResidualDF", at.residualDF());
+  names.Cell("ByRun", RA.offset(2, 0).resize(N + 1, 2));
+  WriteCells(cells, RA, names, lang);
+  RA.offset(4, 7).setValue(Value(double(k)));
+  WriteRepeated(kRunRows, RA.offset(3, 0), {.count = N, .filled = true}, names, lang);
   for (std::int32_t i = 1; i <= k + 5; ++i) {
-    Range row = RA.offset(8 + i, 6);
-    if (i >= 2) row.setFormula(beyond(i) + "ROUND(" + RelRef(row.offset(-1, 0)) + "+" + w + ",6))");
-    // The last class reaches past the largest residual whatever the rounding of its limits.
-    row.offset(0, 1).setFormula(beyond(i) + "IF(" + RowOf(i) + "=" + m_ + ",ROUND(" + AbsRef(maximum) +
-                                "+1/10^5,6),ROUND(" + RelRef(row) + "+" + w + ",6)))");
-    row.offset(0, 2).setFormula(beyond(i) + "AVERAGE(" + AbsRef(row.resize(1, 2)) + "))");
-    // The limits are ROUND results, of at most 15 significant digits, which their text keeps
-    // exactly: the criteria compare with the limits themselves.
-    row.offset(0, 3).setFormula(beyond(i) + "COUNTIF(ReAct,\">=\"&" + RelRef(row) + ")-COUNTIF(ReAct,\">=\"&" +
-                                RelRef(row.offset(0, 1)) + "))");
+    Range lower = RA.offset(8 + i, 6);
+    ReportNames row(&names);
+    row.Text("Row", std::to_string(i));
+    row.Cell("Limits", lower.resize(1, 2));
+    if (i >= 2) {
+      row.Cell("Lower", lower.offset(-1, 0));
+      WriteCells(kNextLower, lower, row, lang);
+    }
+    ReportNames limits(&row);
+    limits.Cell("Lower", lower);
+    WriteCells(kClass, lower, limits, lang);
   }
-  Dorn_Func::DrawTableGrid(RA.offset(8, 6).resize(k + 6, 4), true, true);
 }
 
 }  // namespace Dorn_DOE

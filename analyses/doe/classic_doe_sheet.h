@@ -36,12 +36,18 @@ struct ClassicSheet {
   // The text of the report's language.
   std::string text(const char* zh, const char* en) const;
 
-  // The first rows of the blocks.
-  std::int32_t descriptionTitle() const { return n + 3; }  // level descriptions
-  std::int32_t dataHeader() const { return n + m + 7; }    // described design and data block
-  std::int32_t assignment() const { return 2 * n + m + 10; }  // column-assignment header row
-  std::int32_t rangeFirst() const { return 3 * n + m + 14; }  // first "k" row
-  std::int32_t anovaTitle() const { return 3 * n + 3 * m + 17; }
+  // The first rows of the blocks, each from the one above it: its rows and a blank row.
+  // The level descriptions under the design table (its header and n runs).
+  std::int32_t descriptionTitle() const { return n + 3; }
+  // The described design and data block under the descriptions (title, header, m levels).
+  std::int32_t dataHeader() const { return descriptionTitle() + m + 4; }
+  // The column-assignment header row under the data block's n runs and its title.
+  std::int32_t assignment() const { return dataHeader() + n + 3; }
+  // The first "k" row under the assignment's three mark rows and n runs.
+  std::int32_t rangeFirst() const { return assignment() + n + 4; }
+  // The ANOVA title under the k, r, K and R rows.
+  std::int32_t anovaTitle() const { return rangeFirst() + 2 * m + 3; }
+  // The result title under the ANOVA's header, k columns and five error rows.
   std::int32_t resultTitle() const { return anovaTitle() + k + 8; }
   // The whole extent: through the trend chart's title row, and wide enough for the ANOVA table.
   std::int32_t rows() const { return resultTitle() + 7; }
@@ -62,7 +68,33 @@ struct ClassicSheet {
   Range rRow() const { return area(rangeFirst() + 2 * m + 1, 4, 1, k); }
   Range sourceCells() const { return area(anovaTitle() + 2, 3, k, 1); }
   Range msCells() const { return area(anovaTitle() + 2, 6, k, 1); }
+
+  // The cells later blocks read, by the names their templates give them.
+  Dorn_Func::ReportNames Names() const {
+    Dorn_Func::ReportNames names;
+    names.Cell("NC", trialsCell());
+    names.Cell("RC", repeatsCell());
+    names.Cell("BlankLabel", blankLabel());
+    names.Cell("Measured", mirrored());
+    names.Cell("Totals", runTotals());
+    names.Cell("RunMeans", runAverages());
+    names.Cell("Sources", sourceCells());
+    names.Cell("RRow", rRow());
+    names.Cell("MSColumn", msCells());
+    return names;
+  }
 };
+
+// A run's total and average beside its measurements {Run}; empty while it has none.
+inline constexpr Dorn_Func::ReportCell kRunTotalAndAverage[] = {
+    Dorn_Func::FormulaCell(0, 0, "", R"(=If(Count({~Run})=0,"",Sum({~Run})))"),
+    Dorn_Func::FormulaCell(0, 1, "", R"(=If(IsError(Average({~Run})),"",Average({~Run})))"),
+};
+// Writes them for the runs of `measurements`, one row each, from `first`.
+void WriteRunTotals(const Range& measurements, const Range& first, std::int32_t language);
+// Bold, italic and red while `condition` (a template over `names`) holds: the sheet's live
+// check of an input cell.
+void MarkRedWhen(const Range& cell, const Dorn_Func::ReportNames& names, std::string_view condition);
 
 // Absolute ("$D$12") and relative ("D12") addresses on the report's own sheet.
 std::string Abs(const Range& cells);

@@ -48,7 +48,6 @@ std::int32_t FactorialChartCount(const FactorialModel& m, const AnalysisOptions&
 // Writing helpers of the sections.
 std::string RelRef(const Range& r);
 std::string AbsRef(const Range& r);
-void PutText(Range cell, std::int32_t lang, const char* zh, const char* en, bool bold = false, bool centre = false);
 void MarkRed(const Range& cells, std::int32_t op, const std::string& bound);
 
 }  // namespace Dorn_DOE

@@ -1,5 +1,6 @@
 #include "analyses/doe/frmDOEFactorDesignLevel2.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -56,7 +57,7 @@ constexpr std::array<ControlSpec, 24> kDesignPane{{
     TermList(),
 }};
 
-constexpr std::array<ControlSpec, 26> kAnalysisPane{{
+constexpr std::array<ControlSpec, 23> kAnalysisPane{{
     Button("cmdDesign", "Design", "设计", 3720, 4020, 1560, 375),
     Line("Line3", 5400, 120, 5400),
     Label("Label101", "Option of analysis", "因子分析选项", 5520, 120, 2400, 240),
@@ -80,19 +81,16 @@ constexpr std::array<ControlSpec, 26> kAnalysisPane{{
     Check("chkResiRank", "Residuals vs rank", "残差与顺序", 7500, 3360, 2200, 255),
     Check("chkResiVari", "Residuals vs variables", "残差与变量", 5760, 3660, 1700, 255),
     Line("Line4", 5520, 3960, 9700),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 5640, 4050, 2000, 255),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 7700, 4050, 1800, 255),
-    Line("Line5", 120, 4800, 9700),
 }};
 
-constexpr std::array<ControlSpec, 3> kTargetRow{{
-    Label("lblTargetRange", "Target range", "目标单元格", 5640, 4410, 1800, 240),
-    Box("txtTargetRange", "IsRange,", 7500, 4380, 1800, 285),
-    Picker("cmdTargetRange", 9320, 4380),
-}};
+constexpr auto kOutput = Dorn_Func::layout::OutputBoxes({.newSheet = {5640, 4050, 2000, 255},
+                                                         .target = {.label = {5640, 4410, 1800, 240},
+                                                                    .box = {7500, 4380, 1800, 285},
+                                                                    .picker = {9320, 4380, 280, 280}},
+                                                         .includeFormula = {7700, 4050, 1800, 255}});
 
 constexpr auto kControls =
-    Dorn_Func::Join(kDesignPane, kAnalysisPane, kTargetRow,
+    Dorn_Func::Join(kDesignPane, kAnalysisPane, kOutput, std::array{Line("Line5", 120, 4800, 9700)},
                     Dorn_Func::layout::Buttons({.help = 240, .example = 2640, .ok = 5640, .cancel = 8040,
                                                 .width = 1200, .height = 375},
                                                4920));
@@ -125,10 +123,14 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
   using namespace frmDOEFactorDesignLevel2_cpp;
   onQueryUnload([](bool&, platform::forms::UnloadMode) { Dorn_Func::ClearCurrentForm(); });
   onActivate([this] { Form_Activate(); });
-  onClick("cmbFactor", [this] { cmbFactor_Click(); });
-  onClick("cmbRun", [this] { cmbRun_Click(); });
-  onClick("cmbReplicate", [this] { cmbReplicate_Click(); });
-  onClick("cmbBlock", [this] { cmbBlock_Click(); });
+  using Pick = void (frmDOEFactorDesignLevel2::*)();
+  for (auto [box, pick] : {std::pair<const char*, Pick>{"cmbFactor", &frmDOEFactorDesignLevel2::cmbFactor_Click},
+                           {"cmbRun", &frmDOEFactorDesignLevel2::cmbRun_Click},
+                           {"cmbReplicate", &frmDOEFactorDesignLevel2::cmbReplicate_Click},
+                           {"cmbBlock", &frmDOEFactorDesignLevel2::cmbBlock_Click}}) {
+    onClick(box, [this, pick] { Quietly(pick); });
+    onChange(box, [this, box, pick] { TypedCount(box, pick); });
+  }
   onClick("chkHasStringFactor", [this] { chkHasStringFactor_Click(); });
   onClick("cmdFactorDescription", [this] { cmdFactorDescription_Click(); });
   onClick("cmdDesign", [this] { cmdDesign_Click(); });
@@ -169,6 +171,8 @@ frmDOEFactorDesignLevel2::frmDOEFactorDesignLevel2() : RangeDialogForm("frmDOEFa
 void frmDOEFactorDesignLevel2::Form_Activate() {
   using namespace frmDOEFactorDesignLevel2_cpp;
   Dorn_Func::SetupDialog(*this);
+  // The defaults set here are no picks: the lists change only where a step says so.
+  quietLists_ = true;
   using Dorn_Func::TryStep;
   TryStep([&] {
     auto& f = get<ComboBox>("cmbFactor");
@@ -227,6 +231,67 @@ void frmDOEFactorDesignLevel2::Form_Activate() {
     Dorn_Func::SetBoxText(*this, "txtDesignRange", "$A$1:$K$17");
     Dorn_Func::SetBoxText(*this, "txtTargetRange", "$A$19");
   });
+  TryStep([&] {
+    if (first) ShowDesignSheet(*first);
+  });
+  quietLists_ = false;
+}
+
+void frmDOEFactorDesignLevel2::Quietly(void (frmDOEFactorDesignLevel2::*pick)()) {
+  const bool was = quietLists_;
+  quietLists_ = true;
+  try {
+    (this->*pick)();
+  } catch (...) {
+    quietLists_ = was;
+    throw;
+  }
+  quietLists_ = was;
+}
+
+void frmDOEFactorDesignLevel2::TypedCount(std::string_view box, void (frmDOEFactorDesignLevel2::*pick)()) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
+  if (!quietLists_ && get<ComboBox>(box).listIndex() >= 0) Quietly(pick);
+}
+
+void frmDOEFactorDesignLevel2::ShowDesignSheet(const platform::sheet::Range& corner) {
+  using namespace frmDOEFactorDesignLevel2_cpp;
+  platform::sheet::Range at = corner.resize(1, 1);
+  DesignChoiceCounts d;
+  std::int32_t* counts[] = {&d.factors, &d.runs, &d.replicates, &d.blocks, &d.centerPoints};
+  for (std::int32_t i = 0; i < 5; ++i) {
+    const std::optional<std::int32_t> v = WholeCell(at.offset(2 + i, 1));
+    if (!v || *v < (i == 4 ? 0 : 1)) return;
+    *counts[i] = *v;
+  }
+  // The heading of the response column sets a design sheet apart from a factor description block.
+  if (d.factors < 2 || d.factors > 15 || at.offset(12, 8 + d.factors).text() != "Y") return;
+  const std::int64_t runs = StatedRuns(at, d);
+  if (runs < 1 || runs > 1000000) return;
+  const std::int32_t rows = static_cast<std::int32_t>(runs) + 13;
+  Dorn_Func::SetBoxText(*this, "txtDesignRange", at.resize(rows, d.factors + 9).address());
+  Dorn_Func::SetBoxText(*this, "txtTargetRange", at.offset(rows + 1, 0).address());
+
+  auto pickItem = [&](const char* box, std::int32_t count, void (frmDOEFactorDesignLevel2::*pick)()) {
+    auto& c = get<ComboBox>(box);
+    for (int i = 0; i < c.listCount(); ++i)
+      if (LeadingWhole(c.list(i)) == count) {
+        c.setText(c.list(i));
+        (this->*pick)();
+        return true;
+      }
+    return false;
+  };
+  if (!pickItem("cmbFactor", d.factors, &frmDOEFactorDesignLevel2::cmbFactor_Click) ||
+      !pickItem("cmbRun", d.runs, &frmDOEFactorDesignLevel2::cmbRun_Click) ||
+      !pickItem("cmbReplicate", d.replicates, &frmDOEFactorDesignLevel2::cmbReplicate_Click))
+    return;
+  pickItem("cmbBlock", d.blocks, &frmDOEFactorDesignLevel2::cmbBlock_Click);
+  get<ComboBox>("cmbCenterPoint").setText(std::to_string(d.centerPoints));
+  const std::vector<std::string> chosen = SplitTerms(at.offset(7, 7).text());
+  auto& terms = get<ListBox>("lstTerm");
+  for (int i = 0; i < terms.listCount(); ++i)
+    terms.setSelected(i, std::find(chosen.begin(), chosen.end(), terms.list(i)) != chosen.end());
 }
 
 void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWithItems, bool& cancel) {
@@ -240,7 +305,11 @@ void frmDOEFactorDesignLevel2::ValidateCombo(std::string_view box, bool onlyWith
   }
   if (c.list().find(c.text()) >= 0) return;
   Tell("只能从列表项中选择！", "Please select from list items!");
+  // The first item put back is no pick: the lists stay those of the last one.
+  const bool was = quietLists_;
+  quietLists_ = true;
   if (c.listCount() > 0) c.setText(c.list(0));
+  quietLists_ = was;
   cancel = true;
 }
 

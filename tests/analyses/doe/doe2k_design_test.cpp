@@ -407,4 +407,95 @@ TEST_F(DesignTest, CommandsRefuseWhatTheyCannotRun) {
   EXPECT_TRUE(data->range("G2").value().isEmpty());
 }
 
+// A selected design sheet gives the dialog its design, terms and ranges; the report goes two
+// rows below the design, never into it.
+TEST_F(DesignTest, DialogDefaultsFromADesignSheet) {
+  struct Case {
+    const char* at;
+    int k, n, replicates, blocks, centre;
+    std::vector<std::string> keep;
+    const char* selection;
+    const char* design;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"A1", 3, 8, 1, 1, 0, {"A", "B", "C", "AB"}, "A1:L21", "$A$1:$L$21", "$A$23"},
+      // Only the corner selected; replicates, blocks and centre rows count in the runs.
+      {"B2", 3, 8, 2, 2, 1, {"A", "B", "C"}, "B2", "$B$2:$M$32", "$B$34"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    data->range("A1:Z60").clear();
+    auto f = design(c.at, c.k, c.n, c.replicates, c.blocks, c.centre);
+    auto& list = f->get<ListBox>("lstTerm");
+    for (int i = 0; i < list.listCount(); ++i)
+      list.setSelected(i, std::find(c.keep.begin(), c.keep.end(), list.list(i)) != c.keep.end());
+    f->userClick("cmdDesign");
+    ASSERT_EQ(Dorn_Func::CurrentForm, nullptr);
+
+    auto g = open<frmDOEFactorDesignLevel2>(c.selection);
+    EXPECT_EQ(g->get<TextBox>("txtDesignRange").text(), c.design);
+    EXPECT_EQ(g->get<TextBox>("txtTargetRange").text(), c.target);
+    EXPECT_EQ(combo(*g, "cmbFactor"), std::to_string(c.k));
+    EXPECT_EQ(std::stoi(combo(*g, "cmbRun")), c.n);
+    EXPECT_EQ(combo(*g, "cmbReplicate"), std::to_string(c.replicates));
+    EXPECT_EQ(combo(*g, "cmbBlock"), std::to_string(c.blocks));
+    EXPECT_EQ(combo(*g, "cmbCenterPoint"), std::to_string(c.centre));
+    EXPECT_EQ(terms(*g, true), c.keep);
+    g->unload();
+  }
+  // A factor description block is no design sheet: the defaults stay.
+  data->range("A1:Z60").clear();
+  auto f = design("A1", 3, 8, 1, 1, 0);
+  f->userClick("cmdFactorDescription");
+  auto g = open<frmDOEFactorDesignLevel2>("A1");
+  EXPECT_EQ(g->get<TextBox>("txtDesignRange").text(), "$A$1:$K$17");
+  EXPECT_EQ(combo(*g, "cmbFactor"), "2");
+}
+
+// A factor count typed, or brought back by "Read previous enter", acts as a pick of it.
+TEST_F(DesignTest, TypedOrRestoredCountActsAsAPick) {
+  const std::vector<std::string> threeFactors{"A", "B", "C", "AB", "AC", "BC", "ABC"};
+  auto f = open<frmDOEFactorDesignLevel2>("A1");
+  f->userSetValue("cmbFactor", "3");
+  EXPECT_EQ(items(*f, "cmbRun"), (std::vector<std::string>{"  4,   1/2, III", "  8,  Full,Full"}));
+  EXPECT_EQ(terms(*f, true), threeFactors);
+  f->userSetValue("cmbRun", "  4,   1/2, III");
+  EXPECT_EQ(caption(*f), "1/2, III");
+  EXPECT_EQ(terms(*f, true), (std::vector<std::string>{"A", "B", "C"}));
+  f->userSetValue("cmbRun", "  8,  Full,Full");
+  f->userClick("cmdDesign");
+  ASSERT_EQ(Dorn_Func::CurrentForm, nullptr);
+
+  auto g = open<frmDOEFactorDesignLevel2>("Z1");
+  EXPECT_EQ(terms(*g, true), (std::vector<std::string>{"A", "B", "AB"}));
+  Dorn_Func::ReadFormSetting();
+  EXPECT_EQ(combo(*g, "cmbFactor"), "3");
+  EXPECT_EQ(std::stoi(combo(*g, "cmbRun")), 8);
+  EXPECT_EQ(terms(*g, true), threeFactors);
+}
+
+// A target inside the design is refused in the user's language before anything is written.
+TEST_F(DesignTest, TargetInsideTheDesignIsRefused) {
+  auto f = design("A1", 3, 8, 1, 1, 0);
+  f->userClick("cmdDesign");
+  for (int i = 0; i < 8; ++i) data->range("L14").offset(i, 0).setValue(platform::formula::Value(double(i)));
+  const int sheets = book->worksheets().count();
+  for (const auto& [language, message] :
+       {std::pair{Dorn_Func::kLangEnglish, "Overlap for data range and output range!"},
+        std::pair{Dorn_Func::kLangChinese, "数据范围和输出范围重叠！"}}) {
+    Dorn_Func::UILanguage = language;
+    auto g = open<frmDOEFactorDesignLevel2>("A1:L21");
+    g->userSetValue("txtTargetRange", "$C$10");
+    g->userClick("cmdOK");
+    EXPECT_EQ(messages().back(), message);
+    EXPECT_EQ(Dorn_Func::CurrentForm, g.get());
+    EXPECT_EQ(book->worksheets().count(), sheets);
+    EXPECT_EQ(number("L15"), 1);
+    EXPECT_EQ(text("A1"), "DOE table");
+    EXPECT_TRUE(data->range("A23").value().isEmpty());
+    g->unload();
+  }
+}
+
 }  // namespace doe_doe2k_design_test

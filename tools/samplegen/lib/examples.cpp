@@ -2534,7 +2534,8 @@ constexpr const char* kFactorialEnglish[] = {
     "Experiments, Example 6.2), typed into the design sheet that the dialog's Design writes (cyan cells: Y).",
     "1. The design range A1:M29 in the red frame is selected when the example opens.",
     "2. Choose Tavo Stat > DOE > 2 Level Factorial Designs; the design table range is the selected block.",
-    "3. Tick \"Output to New Sheet\" (the default target A19 lies inside the design) and press OK.",
+    "3. Tick \"Output to New Sheet\" (the default target A31, two rows under the design, holds these notes) and "
+    "press OK.",
     "4. With every term in the model there are no residual degrees of freedom: the Pareto table ranks the effects "
     "against Lenth's margin of error; A, C, D, AC and AD stand out.",
     "5. To analyse the reduced model, build the design again with only A, C, D, AC and AD selected in the terms, "
@@ -2544,7 +2545,7 @@ constexpr const char* kFactorialChinese[] = {
     "某化工产品过滤速率的无重复2^4设计（Montgomery《实验设计与分析》例6.2），已填入对话框“设计”生成的试验设计表（青色单元格：Y）。",
     "1. 打开本范例时已选中红框内的试验设计表A1:M29。",
     "2. 选择菜单 Tavo统计 > 试验设计 > 2水平因子设计；试验设计表单元格即所选范围。",
-    "3. 勾选“输出到新的工作表”（默认目标A19位于设计表内），单击“确定”。",
+    "3. 勾选“输出到新的工作表”（默认目标A31在设计表下方两行，即本说明所在处），单击“确定”。",
     "4. 模型包含全部项时没有残差自由度：排列图按Lenth误差幅度比较各效应，A、C、D、AC和AD显著。",
     "5. 分析简化模型时，回归项只选A、C、D、AC和AD重新生成设计表，输入相同的响应后单击“确定”。",
 };
