@@ -99,7 +99,12 @@ constexpr ControlSpec Picker(std::string_view name, int left, int top, int width
   return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
           .width = width, .height = height};
 }
-constexpr ControlSpec Picker(std::string_view name, Place at) {
+// A picker's place: left and top, and its size the picker's own unless given (a place of
+// zero size would draw it one pixel high).
+struct PickerPlace {
+  int left = 0, top = 0, width = 280, height = 280;
+};
+constexpr ControlSpec Picker(std::string_view name, PickerPlace at) {
   return Picker(name, at.left, at.top, at.width, at.height);
 }
 
@@ -137,7 +142,8 @@ constexpr std::array<ControlSpec, N> Beside(std::array<ControlSpec, N> piece, in
 
 // A range box with its label and its picker.
 struct RangeRowPlaces {
-  Place label, box, picker;
+  Place label, box;
+  PickerPlace picker;
 };
 constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::string_view en, std::string_view zh,
                                               std::string_view box, std::string_view picker, RangeRowPlaces at,

@@ -46,12 +46,16 @@ constexpr auto kRest = Dorn_Func::Join(
              {{360, 4180, 1080, 195}, {1560, 4140, 2880, 320}, {4140, 4160, 280, 280}}),
     std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4540, 1800, 300),
                Check("chkChart", "Chart Output", "输出图表", 2400, 4540, 1800, 300),
-               Button("cmdSample", "Example", "范例", 1860, 5240), Button("cmdHelp", "Help", "帮助", 960, 5240),
-               Line("Line1", 720, 240, 4560), Line("Line2", 120, 2340, 4560), Line("Line3", 120, 5060, 4560)});
+               Button("cmdSample", "Example", "范例", 1860, 5240), Button("cmdHelp", "Help", "帮助", 960, 5240)});
+// The "Data" heading's line, then the lines above the initial-value choice and the buttons.
+constexpr auto kDataLine = std::array{Line("Line1", 720, 240, 4560)};
+constexpr auto kLowerLines = std::array{Line("Line2", 120, 2340, 4560), Line("Line3", 120, 5060, 4560)};
 
-constexpr auto kControls = Dorn_Func::Join(kCancel, kInputs, kRest);
-// Holt's: the modifying coefficient below the smoothing coefficient, the rest one row lower.
-constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kModifyRow, Below(kRest, 400));
+constexpr auto kControls = Dorn_Func::Join(kCancel, kInputs, kRest, kDataLine, kLowerLines);
+// Holt's: the modifying coefficient below the smoothing coefficient, the rest one row lower;
+// the "Data" heading's line stays beside its heading.
+constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kModifyRow, Below(kRest, 400), kDataLine,
+                                               Below(kLowerLines, 400));
 
 constexpr FormLayout Layout(std::string_view caption, std::string_view tag, int help) {
   return {.caption = caption, .tag = tag, .width = platform::forms::outerWidth(4650), .height = platform::forms::outerHeight(5780), .helpContextID = help, .controls = kControls};
