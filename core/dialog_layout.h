@@ -172,10 +172,11 @@ struct OutputPlaces {
   Place newSheet;
   RangeRowPlaces target;
   Place includeFormula;
+  Alignment targetLabel = Alignment::Left;
 };
 constexpr std::array<ControlSpec, 5> OutputBoxes(const OutputPlaces& at) {
   return {{Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", at.newSheet),
-           Label("lblTargetRange", "Target range", "目标单元格", at.target.label),
+           Label("lblTargetRange", "Target range", "目标单元格", at.target.label, at.targetLabel),
            Box("txtTargetRange", "IsRange,", at.target.box), Picker("cmdTargetRange", at.target.picker),
            Check("chkIncludeFormula", "Include formula", "包含公式", at.includeFormula)}};
 }
