@@ -63,14 +63,13 @@ constexpr auto kControls = Dorn_Func::Join(
                                 {.kind = ControlKind::TextBox, .name = "txtIntervals", .tag = "IsDefa,", .left = 2280, .top = 5280, .width = 2000,
                                 .height = 315, .text = "12"},
                                 Label("Label87", "Output options", "输出选项", 120, 5760, 1500, 195),
-                                Line("Line3", 120, 6000, 6600),
-                                Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 6120, 2400, 345),
-                                Label("lblTargetRange", "Target range", "目标单元格", 360, 6540, 1800, 195),
-                                Box("txtTargetRange", "IsRange,", 2280, 6540, 4200, 340),
-                                {.kind = ControlKind::CommandButton, .name = "cmdTargetRange", .left = 6160, .top = 6580, .width = 280,
-                                .height = 280},
-                                Check("chkIncludeFormula", "Include formula", "包含公式", 360, 6960, 2400, 345),
-                                Line("Line4", 120, 7440, 6600)}),
+                                Line("Line3", 120, 6000, 6600)}),
+    // The target's picker bare.
+    Dorn_Func::layout::BarePickers(Dorn_Func::layout::OutputBoxes(
+        {.newSheet = {360, 6120, 2400, 345},
+         .target = {{360, 6540, 1800, 195}, {2280, 6540, 4200, 340}, {6160, 6580}},
+         .includeFormula = {360, 6960, 2400, 345}})),
+    std::array{Line("Line4", 120, 7440, 6600)},
     Dorn_Func::layout::Buttons({.help = 600, .example = 1980, .ok = 3900, .cancel = 5280, .width = 1100, .height = 360}, 7560));
 
 constexpr FormLayout kLayout{.caption = "Process Capability Analysis",

@@ -55,12 +55,10 @@ constexpr auto kControls = Dorn_Func::Join(
                MultiSelect(List("lstField", 3660, 3720, 3300, 1800)),
                Line("Line2", 120, 5640, 6960),
                Label("Label99", "SQL", "SQL语句", 120, 5760, 1200, 195),
-               MultiLine(Box("txtSQL", "", 120, 6000, 6840, 1080)),
-               Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 120, 7140, 2400, 300),
-               Line("Line3", 120, 7440, 6960),
-               Button("cmdCancel", "Cancel", "取消", 6120, 7500, 840, 360),
-               Button("cmdHelp", "Help", "帮助", 4200, 7500, 840, 360),
-               Button("cmdOK", "OK", "确定", 5160, 7500, 840, 360)});
+               MultiLine(Box("txtSQL", "", 120, 6000, 6840, 1080))},
+    // Of the output options only the new sheet; of the buttons no Example.
+    Pick<0>(OutputBoxes({.newSheet = {120, 7140, 2400, 300}})), std::array{Line("Line3", 120, 7440, 6960)},
+    Pick<kCancelButton, kHelpButton, kOKButton>(Buttons({.help = 4200, .example = 0, .ok = 5160, .cancel = 6120}, 7500)));
 
 constexpr fm::FormLayout kLayout{.caption = "Read Data From Access Database",
                                  .tag = "从Access数据库读取数据",
