@@ -13,8 +13,8 @@ namespace Dorn_QTools {
 namespace frmQToolCapability_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::Option;
 
 using namespace platform::forms;
 using Dorn_Func::Bilingual;

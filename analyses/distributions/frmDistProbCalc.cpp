@@ -128,8 +128,8 @@ constexpr OkCheck kExponentialOk[] = {
 
 // ---- normal calculator -------------------------------------------------------------------
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Picker;
 constexpr auto kNormCalcControls = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
                Line("Line4", 120, 240, 4680),

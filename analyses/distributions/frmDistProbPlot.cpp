@@ -18,8 +18,8 @@ struct PlotDialog {
 namespace frmDistProbPlot_cpp {
 
 using namespace platform::forms;
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
 
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),

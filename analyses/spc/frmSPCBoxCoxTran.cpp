@@ -12,8 +12,8 @@ namespace Dorn_SPC {
 namespace frmSPCBoxCoxTran_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
 
 using namespace platform::forms;
 

@@ -8,8 +8,8 @@ namespace Dorn_Table {
 
 namespace frmTableTallyIndiVariable_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Picker;
 using platform::forms::ControlSpec;
 
 // The buttons, apart in tab order.

@@ -17,9 +17,9 @@ namespace Dorn_HypoEsti {
 namespace frmHypoEstiOneVar_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option,
-    Dorn_Func::layout::Picker, Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Buttons, Dorn_Func::layout::ButtonPlaces;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option, Dorn_Func::layout::Picker,
+    Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Buttons;
 
 using namespace platform::forms;
 using Dorn_Func::Bilingual;
