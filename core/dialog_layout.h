@@ -1,18 +1,21 @@
 #pragma once
 // The one vocabulary every dialog's layout table is written in, in twips: a control of each
 // kind at its place, the rows and blocks the dialogs repeat (a range box with its label and
-// picker, the output options, the button row), and the placing of a piece below or beside
-// where it was drawn. Join puts pieces one after the other, in tab order, into one constexpr
-// array for the form's layout.
+// picker, a section heading, the output options, the button row), and the placing of a piece
+// below or beside where it was drawn. Join puts pieces one after the other, in tab order, into
+// one constexpr array for the form's layout; a Stack adds them row by row where rows come and
+// go with a dialog's options, and DialogHeight gives the dialog's height from its button row.
 //
 //   constexpr auto kControls = Join(std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195)},
 //                                   Below(kOutput, 1200), Buttons(kButtons, 4200));
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "platform/forms/form.h"
+#include "platform/forms/frame.h"
 
 namespace Dorn_Func {
 
@@ -99,7 +102,12 @@ constexpr ControlSpec Picker(std::string_view name, int left, int top, int width
   return {.kind = ControlKind::CommandButton, .name = name, .caption = "'''", .tag = "-", .left = left, .top = top,
           .width = width, .height = height};
 }
-constexpr ControlSpec Picker(std::string_view name, Place at) {
+// A picker's place: left and top, and its size the picker's own unless given (a place of
+// zero size would draw it one pixel high).
+struct PickerPlace {
+  int left = 0, top = 0, width = 280, height = 280;
+};
+constexpr ControlSpec Picker(std::string_view name, PickerPlace at) {
   return Picker(name, at.left, at.top, at.width, at.height);
 }
 
@@ -137,12 +145,25 @@ constexpr std::array<ControlSpec, N> Beside(std::array<ControlSpec, N> piece, in
 
 // A range box with its label and its picker.
 struct RangeRowPlaces {
-  Place label, box, picker;
+  Place label, box;
+  PickerPlace picker;
 };
 constexpr std::array<ControlSpec, 3> RangeRow(std::string_view label, std::string_view en, std::string_view zh,
                                               std::string_view box, std::string_view picker, RangeRowPlaces at,
                                               Alignment alignment = Alignment::Left) {
   return {{Label(label, en, zh, at.label, alignment), Box(box, "IsRange,", at.box), Picker(picker, at.picker)}};
+}
+
+// A section heading: its caption, and its line from `lineLeft` to `lineRight`, `lineDrop`
+// twips below the caption's top.
+struct HeadingPlaces {
+  Place label;
+  int lineLeft = 0, lineDrop = 0, lineRight = 0;
+};
+constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string_view line, std::string_view en,
+                                             std::string_view zh, const HeadingPlaces& at) {
+  return {{Label(label, en, zh, at.label),
+           Line(line, at.lineLeft, at.label.top + at.lineDrop, at.lineRight)}};
 }
 
 // The output options' boxes: "Output to New Sheet", the target range with its label and picker,
@@ -151,15 +172,18 @@ struct OutputPlaces {
   Place newSheet;
   RangeRowPlaces target;
   Place includeFormula;
+  Alignment targetLabel = Alignment::Left;
 };
 constexpr std::array<ControlSpec, 5> OutputBoxes(const OutputPlaces& at) {
   return {{Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", at.newSheet),
-           Label("lblTargetRange", "Target range", "目标单元格", at.target.label),
+           Label("lblTargetRange", "Target range", "目标单元格", at.target.label, at.targetLabel),
            Box("txtTargetRange", "IsRange,", at.target.box), Picker("cmdTargetRange", at.target.picker),
            Check("chkIncludeFormula", "Include formula", "包含公式", at.includeFormula)}};
 }
 
-// Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges.
+// Help, Example, OK and Cancel at `top`, each `width` wide, from their left edges; a button of
+// the row by its place in it (`row[kCancelButton]`) where the buttons stand apart in tab order.
+enum ButtonIndex : std::size_t { kHelpButton, kExampleButton, kOKButton, kCancelButton };
 struct ButtonPlaces {
   int help, example, ok, cancel;
   int width = 840, height = 360;
@@ -170,6 +194,40 @@ constexpr std::array<ControlSpec, 4> Buttons(const ButtonPlaces& at, int top) {
            Button("cmdOK", "OK", "确定", at.ok, top, at.width, at.height),
            Button("cmdCancel", "Cancel", "取消", at.cancel, top, at.width, at.height)}};
 }
+
+// The controls of `piece` at positions `I...`, in that order: a row or block whose controls
+// stand apart in tab order, or part of one (`Pick<0, 1, 2, 3>(OutputBoxes(...))`: the output
+// options without "Include formula").
+template <std::size_t... I, std::size_t N>
+constexpr std::array<ControlSpec, sizeof...(I)> Pick(const std::array<ControlSpec, N>& piece) {
+  static_assert(((I < N) && ...));
+  return {{piece[I]...}};
+}
+
+// A dialog's outer height from the top of its button row: the row, `margin` twips under it and
+// the window's frame.
+constexpr int DialogHeight(int buttonsTop, int buttonHeight = 360, int margin = 240) {
+  return platform::forms::outerHeight(buttonsTop + buttonHeight + margin);
+}
+
+// A layout stacked from the top down whose rows come and go with its options: `top` is where the
+// last row was put, `Down(step)` the next row's top; `add` appends a control or a piece in tab
+// order. Made at compile time; `controls()` is the table.
+template <std::size_t Capacity>
+struct Stack {
+  std::array<ControlSpec, Capacity> items{};
+  std::size_t count = 0;
+  int top = 0;
+
+  constexpr explicit Stack(int first) : top(first) {}
+  constexpr int Down(int step) { return top += step; }
+  constexpr void add(const ControlSpec& c) { items[count++] = c; }
+  template <std::size_t N>
+  constexpr void add(const std::array<ControlSpec, N>& piece) {
+    for (const ControlSpec& c : piece) add(c);
+  }
+  constexpr std::span<const ControlSpec> controls() const { return {items.data(), count}; }
+};
 
 // `piece` with no button answering Enter or Esc.
 template <std::size_t N>

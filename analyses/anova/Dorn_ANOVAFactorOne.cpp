@@ -30,17 +30,17 @@ namespace ly = layout;
 // Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
 // Help comes last.
 constexpr auto kControls = ly::Join(
-    ly::Heading("Label86", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 4620),
+    ly::Heading("Label86", "Design", "设计", "Line4", 120), ly::Button(ly::kCancelButton, 4620),
     ly::BoxRow("Label101", "Levels of Factor", "因素水平数", "txtA", "Required,", 420),
     ly::BoxRow("Label102", "Trials", "试验次数", "txtR", "Required,", 780),
     ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
                  1140),
     ly::DesignButton(1500), ly::Heading("Label103", "Option", "选项", "Line3", 1980),
-    ly::Button("cmdOK", "OK", "确定", 2100, 4620),
+    ly::Button(ly::kOKButton, 4620),
     ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2280),
     ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 2640),
-    ly::Heading("Label87", "Output options", "输出选项", "Line2", 3060), ly::Button("cmdSample", "Example", "范例", 1110, 4620),
-    ly::OutputBoxes(3060), ly::ButtonLine(4500), ly::Button("cmdHelp", "Help", "帮助", 120, 4620));
+    ly::Heading("Label87", "Output options", "输出选项", "Line2", 3060), ly::Button(ly::kExampleButton, 4620),
+    ly::OutputBelow(3060), ly::ButtonLine(4500), ly::Button(ly::kHelpButton, 4620));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Single Factor",
                                               .tag = "单因素方差分析",

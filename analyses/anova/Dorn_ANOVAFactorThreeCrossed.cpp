@@ -35,7 +35,7 @@ constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 // Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
 // Help comes last.
 constexpr auto kControls = ly::Join(
-    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 5340),
+    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button(ly::kCancelButton, 5340),
     ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
     ly::BoxRow("Label102", "Levels of Factor B", "因素B水平数", "txtB", "Required,", 780),
     ly::BoxRow("Label103", "Levels of Factor C", "因素C水平数", "txtC", "Required,", 1140),
@@ -43,12 +43,12 @@ constexpr auto kControls = ly::Join(
     ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
                  1860),
     ly::DesignButton(2220), ly::Heading("Label86", "Option", "选项", "Line3", 2700),
-    ly::Button("cmdOK", "OK", "确定", 2100, 5340),
+    ly::Button(ly::kOKButton, 5340),
     ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 3000),
     ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3360),
     ly::Heading("Label87", "Output options", "输出选项", "Line2", 3780),
-    ly::Button("cmdSample", "Example", "范例", 1110, 5340), ly::OutputBoxes(3780), ly::ButtonLine(5220),
-    ly::Button("cmdHelp", "Help", "帮助", 120, 5340));
+    ly::Button(ly::kExampleButton, 5340), ly::OutputBelow(3780), ly::ButtonLine(5220),
+    ly::Button(ly::kHelpButton, 5340));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Three-Factors and Crossed",
                                               .tag = "三因素方差分析（交叉的）",

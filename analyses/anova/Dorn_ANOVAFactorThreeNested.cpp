@@ -36,7 +36,7 @@ namespace sh = platform::sheet;
 // Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
 // Help comes last.
 constexpr auto kControls = ly::Join(
-    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button("cmdCancel", "Cancel", "取消", 3090, 5700),
+    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button(ly::kCancelButton, 5700),
     ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
     ly::BoxRow("Label102", "Levels of Factor B for Factor A", "因素A下因素B水平数", "txtB", "Required,", 780),
     ly::BoxRow("Label106", "Levels of Factor C for Factor B", "因素B下因素C水平数", "txtC", "Required,", 1140),
@@ -44,13 +44,13 @@ constexpr auto kControls = ly::Join(
     ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
                  1860),
     ly::DesignButton(2220), ly::Heading("Label86", "Option", "选项", "Line3", 2700),
-    ly::Button("cmdOK", "OK", "确定", 2100, 5700),
+    ly::Button(ly::kOKButton, 5700),
     ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 3000),
     ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3360),
     ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3720),
     ly::Heading("Label87", "Output options", "输出选项", "Line2", 4140),
-    ly::Button("cmdSample", "Example", "范例", 1110, 5700), ly::OutputBoxes(4140), ly::ButtonLine(5580),
-    ly::Button("cmdHelp", "Help", "帮助", 120, 5700));
+    ly::Button(ly::kExampleButton, 5700), ly::OutputBelow(4140), ly::ButtonLine(5580),
+    ly::Button(ly::kHelpButton, 5700));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Three-Factors and Nested",
                                               .tag = "三因素方差分析（嵌套的）",

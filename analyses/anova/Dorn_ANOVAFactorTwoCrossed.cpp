@@ -39,9 +39,7 @@ constexpr auto kControls = ly::Join(
     ly::DesignButton(1860), ly::Heading("Label86", "Option", "选项", "Line3", 2340),
     ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
     ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000), ly::Output(3420),
-    ly::ButtonLine(4860), ly::Button("cmdHelp", "Help", "帮助", 120, 4980),
-    ly::Button("cmdSample", "Example", "范例", 1110, 4980), ly::Button("cmdOK", "OK", "确定", 2100, 4980),
-    ly::Button("cmdCancel", "Cancel", "取消", 3090, 4980));
+    ly::ButtonLine(4860), ly::Buttons(4980));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Crossed",
                                               .tag = "双因素方差分析（交叉的）",

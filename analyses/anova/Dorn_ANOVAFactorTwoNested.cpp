@@ -44,9 +44,7 @@ constexpr auto kControls = ly::Join(
     ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
     ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000),
     ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3360), ly::Output(3780),
-    ly::ButtonLine(5220), ly::Button("cmdHelp", "Help", "帮助", 120, 5340),
-    ly::Button("cmdSample", "Example", "范例", 1110, 5340), ly::Button("cmdOK", "OK", "确定", 2100, 5340),
-    ly::Button("cmdCancel", "Cancel", "取消", 3090, 5340));
+    ly::ButtonLine(5220), ly::Buttons(5340));
 
 constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Nested",
                                               .tag = "双因素方差分析（嵌套的）",

@@ -25,7 +25,7 @@ namespace v = Dorn_Func::layout;
 // A group heading with its line, at `top`.
 constexpr std::array<ControlSpec, 2> Heading(std::string_view label, std::string_view caption, std::string_view tag,
                                              std::string_view line, int top) {
-  return {{v::Label(label, caption, tag, 120, top, 1500, 195), v::Line(line, 1680, top + 97, 4080)}};
+  return v::Heading(label, line, caption, tag, {.label = {120, top, 1500, 195}, .lineLeft = 1680, .lineDrop = 97, .lineRight = 4080});
 }
 
 // A labelled box, right-aligned label, at `top`.
@@ -51,24 +51,28 @@ constexpr std::array<ControlSpec, 1> DesignButton(int top) {
   return {{v::Button("cmdDesign", "Design", "设计", 3120, top, 960, 360)}};
 }
 
-// The output group's boxes under its heading at `top`: 3 rows.
-constexpr auto OutputBoxes(int top) {
-  return Join(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", top + kStep),
-              RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange", top + 2 * kStep),
-              Check("chkIncludeFormula", "Include formula", "包含公式", top + 3 * kStep));
+// The output group's boxes under its heading at `top`: 3 rows, the target's label right-aligned
+// as the other rows' labels.
+constexpr std::array<ControlSpec, 5> OutputBelow(int top) {
+  const int target = top + 2 * kStep;
+  return v::OutputBoxes({.newSheet = {240, top + kStep, 3840, 255},
+                         .target = {{120, target + 30, 1920, 195}, {2160, target, 1920, 285}, {3800, target}},
+                         .includeFormula = {240, top + 3 * kStep, 3840, 255},
+                         .targetLabel = v::Alignment::Right});
 }
 // The output group with its heading from `top`: 4 rows.
 constexpr auto Output(int top) {
-  return Join(Heading("Label87", "Output options", "输出选项", "Line2", top), OutputBoxes(top));
+  return Join(Heading("Label87", "Output options", "输出选项", "Line2", top), OutputBelow(top));
 }
 
-// Help, Example, OK and Cancel under a line, at `top`.
+// Help, Example, OK and Cancel, 900 twips wide, under a line; a button of the row on its own
+// where the buttons stand apart in tab order.
+inline constexpr v::ButtonPlaces kButtons{.help = 120, .example = 1110, .ok = 2100, .cancel = 3090, .width = 900};
+using enum v::ButtonIndex;
 constexpr std::array<ControlSpec, 1> ButtonLine(int top) { return {{v::Line("Line1", 120, top, 4080)}}; }
-constexpr std::array<ControlSpec, 1> Button(std::string_view name, std::string_view caption, std::string_view tag,
-                                            int left, int top) {
-  return {{v::Button(name, caption, tag, left, top, 900, 360)}};
-}
+constexpr std::array<ControlSpec, 4> Buttons(int top) { return v::Buttons(kButtons, top); }
+constexpr std::array<ControlSpec, 1> Button(v::ButtonIndex which, int top) { return {{Buttons(top)[which]}}; }
 
-constexpr int DialogHeight(int buttonsTop) { return buttonsTop + 360 + 120 + 495; }
+using v::DialogHeight;
 
 }  // namespace Dorn_ANOVA::layout

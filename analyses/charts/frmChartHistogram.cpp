@@ -18,19 +18,21 @@ namespace frmChartHistogram_cpp {
 using namespace Dorn_Func::layout;
 using platform::forms::ControlSpec, platform::forms::Form, platform::forms::FormLayout, platform::forms::TextBox;
 
+// "Include formula" stands beside the interval count, after it in tab order.
+constexpr auto kOutput = OutputBoxes({.newSheet = {360, 1320, 1935, 345},
+                                      .target = {{360, 1680, 960, 195}, {1320, 1680, 2880, 340}, {3880, 1720}},
+                                      .includeFormula = {2520, 2100, 1515, 345}});
+
 constexpr auto kControls = Dorn_Func::Join(
     std::array{Label("lblData", "Data", "数据", 120, 120, 480, 195), Line("Line1", 120, 240, 4320)},
     RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange",
              {{360, 360, 825, 195}, {1320, 360, 2880, 340}, {3880, 400}}),
     std::array{Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
                Label("lblOutputOptions", "Output options", "输出选项", 120, 1080, 1095, 195),
-               Line("Line2", 120, 1200, 4320),
-               Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1320, 1935, 345)},
-    RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange",
-             {{360, 1680, 960, 195}, {1320, 1680, 2880, 340}, {3880, 1720}}),
+               Line("Line2", 120, 1200, 4320)},
+    Pick<0, 1, 2, 3>(kOutput),
     std::array{Label("lblInterval", "Intervals", "区间个数", 360, 2100, 960, 195),
-               Box("txtIntervals", "Required,", 1320, 2100, 1000, 340),
-               Check("chkIncludeFormula", "Include formula", "包含公式", 2520, 2100, 1515, 345),
+               Box("txtIntervals", "Required,", 1320, 2100, 1000, 340), kOutput[4],
                Check("chkFreq", "Frequency chart", "频数图", 360, 2520, 3600, 345),
                Check("chkFreqPer", "Frequency percentage chart", "频率百分数图", 360, 2880, 3600, 345),
                Check("chkCuFreqPer", "Cumulative frequency percentage chart", "累积频率百分数图", 360, 3240, 3600, 345),

@@ -45,21 +45,18 @@ constexpr std::array<ControlSpec, 2> ListRow(std::string_view label, std::string
   return {Label(label, en, zh, 360, top + 40, 1200, 195), Combo(combo, "LimitInList,", 1560, top, 2520, 315)};
 }
 
-// "Output options": a new sheet and the target row; 1200 twips high.
-constexpr auto TargetGroup(int top) {
-  return std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-                    Line("Line2", 120, top + 120, 4200),
-                    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, top + 240, 1935, 345),
-                    Label("lblTargetRange", "Target range", "目标单元格", 360, top + 720, 960, 195),
-                    Box("txtTargetRange", "IsRange,", 1320, top + 720, 2760, 340),
-                    Picker("cmdTargetRange", 3760, top + 760)};
+// "Output options" with its line at `top`, and its boxes: a new sheet, the target row and
+// "Include formula" 1080 twips below the heading; 1560 twips high.
+constexpr std::array<ControlSpec, 7> OutputGroup(int top) {
+  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
+                                    Line("Line2", 120, top + 120, 4200)},
+                         OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
+                                      .target = {{360, top + 720, 960, 195}, {1320, top + 720, 2760, 340}, {3760, top + 760}},
+                                      .includeFormula = {360, top + 1080, 1515, 345}}));
 }
 
-// The same with "Include formula" below the target; 1560 twips high.
-constexpr auto OutputGroup(int top) {
-  return Dorn_Func::Join(TargetGroup(top),
-                         std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, top + 1080, 1515, 345)});
-}
+// The same without "Include formula"; 1200 twips high.
+constexpr std::array<ControlSpec, 6> TargetGroup(int top) { return Pick<0, 1, 2, 3, 4, 5>(OutputGroup(top)); }
 
 // The closing line and Help, Example, OK and Cancel; 600 twips high.
 constexpr auto ButtonGroup(int top) {
@@ -68,6 +65,6 @@ constexpr auto ButtonGroup(int top) {
 }
 
 // The height of a dialog whose button row starts at `top`.
-constexpr int HeightBelow(int top) { return top + 900; }
+constexpr int HeightBelow(int top) { return DialogHeight(top + 120, 360, 45); }
 
 }  // namespace Dorn_DataProcess::dialogs

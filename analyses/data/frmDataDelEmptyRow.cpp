@@ -13,13 +13,18 @@ namespace frmDataDelEmptyRow_cpp {
 
 using namespace dialogs;
 
+// The options' list under its label, the whole width of the range boxes, as its longest item
+// needs.
 constexpr auto kControls = Dorn_Func::Join(
-    DataGroup(), ListRow("Label92", "Delete Options", "删除选项", "cmbDelOption", 840), TargetGroup(1320), ButtonGroup(2640));
+    DataGroup(),
+    std::array{Label("Label92", "Delete Options", "删除选项", 360, 880, 1200, 195),
+               Combo("cmbDelOption", "LimitInList,", 360, 1160, 3720, 315)},
+    TargetGroup(1680), ButtonGroup(3000));
 
 constexpr FormLayout kLayout{.caption = "Delete Empty Rows / Columns",
                              .tag = "删除空行/列",
                              .width = kWidth,
-                             .height = HeightBelow(2640),
+                             .height = HeightBelow(3000),
                              .helpContextID = 18005,
                              .controls = kControls};
 

@@ -30,19 +30,18 @@ constexpr std::array<ControlSpec, 3> GroupBy(int top) {
 
 // The heading, "Output to New Sheet" and the target range; 1050 twips high.
 constexpr std::array<ControlSpec, 6> OutputSection(int top) {
-  return {{Label("Label87", "Output options", "输出选项", 120, top, 1500, 240), Line("Line2", 1680, top + 120, 6360),
-           Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, top + 330, 2700, 255),
-           Label("lblTargetRange", "Target range", "目标单元格", 240, top + 690, 1500, 240),
-           Box("txtTargetRange", "IsRange,", 1800, top + 660, 3960, 285),
-           Picker("cmdTargetRange", 5820, top + 660, 420, 285)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label87", "Output options", "输出选项", 120, top, 1500, 240), Line("Line2", 1680, top + 120, 6360)},
+      Pick<0, 1, 2, 3>(OutputBoxes({.newSheet = {240, top + 330, 2700, 255},
+                                    .target = {{240, top + 690, 1500, 240}, {1800, top + 660, 3960, 285},
+                                               {5820, top + 660, 420, 285}}})));
 }
 
 // A line above Help, Example, OK and Cancel; 600 twips high.
 constexpr std::array<ControlSpec, 5> ButtonRow(int top, const char* line = "Line3") {
-  return {{Line(line, 120, top, 6360), Button("cmdHelp", "Help", "帮助", 240, top + 150, 1200, 375),
-           Button("cmdSample", "Example", "范例", 1680, top + 150, 1200, 375),
-           Button("cmdOK", "OK", "确定", 3720, top + 150, 1200, 375),
-           Button("cmdCancel", "Cancel", "取消", 5040, top + 150, 1200, 375)}};
+  return Dorn_Func::Join(
+      std::array{Line(line, 120, top, 6360)},
+      Buttons({.help = 240, .example = 1680, .ok = 3720, .cancel = 5040, .width = 1200, .height = 375}, top + 150));
 }
 
 }  // namespace Dorn_EDA::eda_layout

@@ -23,32 +23,34 @@ using platform::forms::Alignment;
 using platform::forms::ControlKind;
 using platform::forms::ControlSpec;
 
+// The buttons, apart in tab order.
+constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 240, .example = 1120, .ok = 2000, .cancel = 2880}, 3959);
+
 // A client area of 3840 x 4440 twips; the controls in tab order, the lines last.
-constexpr ControlSpec kControls[] = {
-    Label("Label86", "Design", "设计", 120, 120, 495, 195),
-    Button("cmdCancel", "Cancel", "取消", 2880, 3959, 840, 360),
-    Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 359, 360, 3240, 345),
-    Label("Label92", "Bias", "偏倚", 359, 840, 481, 195),
-    Box("txtBias", "", 840, 840, 840, 360),
-    Label("Label93", "Gage R&R", "量具 R&R", 1920, 840, 750, 195, Alignment::Right),
-    Box("txtGRR", "", 2759, 840, 840, 360),
-    Label("Label95", "Lower Spec Limit", "规格下限", 359, 1320, 1200, 195),
-    Box("txtLSL", "", 1680, 1320, 1920, 360),
-    Label("Label94", "Upper Spec Limit", "规格上限", 359, 1800, 1200, 195),
-    Box("txtUSL", "", 1680, 1800, 1920, 360),
-    Button("cmdDesign", "Design", "设计", 2759, 2280, 840, 360),
-    Label("Label103", "Option", "选项", 120, 2640, 495, 195),
-    Button("cmdOK", "OK", "确定", 2000, 3959, 840, 360),
-    Label("lblDataRange", "Data range", "数据范围", 600, 2880, 825, 195),
-    Box("txtDataRange", "IsRange,", 1680, 2880, 1920, 340),
-    Picker("cmdDataRange", 3280, 2920, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 600, 3360, 1515, 345),
-    Button("cmdSample", "Example", "范例", 1120, 3959, 840, 360),
-    Button("cmdHelp", "Help", "帮助", 240, 3959, 840, 360),
-    Line("Line3", 120, 240, 3720),
-    Line("Line2", 120, 2760, 3720),
-    Line("Line1", 240, 3840, 3720),
-};
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Design", "设计", 120, 120, 495, 195),
+               kButtonRow[Dorn_Func::layout::kCancelButton],
+               Check("chkInputManulData", "Input data in MSA manual automatically", "自动输入MSA手册中的实例数据", 359, 360, 3240, 345),
+               Label("Label92", "Bias", "偏倚", 359, 840, 481, 195),
+               Box("txtBias", "", 840, 840, 840, 360),
+               Label("Label93", "Gage R&R", "量具 R&R", 1920, 840, 750, 195, Alignment::Right),
+               Box("txtGRR", "", 2759, 840, 840, 360),
+               Label("Label95", "Lower Spec Limit", "规格下限", 359, 1320, 1200, 195),
+               Box("txtLSL", "", 1680, 1320, 1920, 360),
+               Label("Label94", "Upper Spec Limit", "规格上限", 359, 1800, 1200, 195),
+               Box("txtUSL", "", 1680, 1800, 1920, 360),
+               Button("cmdDesign", "Design", "设计", 2759, 2280, 840, 360),
+               Label("Label103", "Option", "选项", 120, 2640, 495, 195),
+               kButtonRow[Dorn_Func::layout::kOKButton],
+               Label("lblDataRange", "Data range", "数据范围", 600, 2880, 825, 195),
+               Box("txtDataRange", "IsRange,", 1680, 2880, 1920, 340),
+               Picker("cmdDataRange", 3280, 2920, 280, 280),
+               Check("chkIncludeFormula", "Include formula", "包含公式", 600, 3360, 1515, 345),
+               kButtonRow[Dorn_Func::layout::kExampleButton],
+               kButtonRow[Dorn_Func::layout::kHelpButton],
+               Line("Line3", 120, 240, 3720),
+               Line("Line2", 120, 2760, 3720),
+               Line("Line1", 240, 3840, 3720)});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "MSA: GPC",
                                               .tag = "测量系统分析：量具性能曲线",

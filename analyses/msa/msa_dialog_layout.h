@@ -57,15 +57,14 @@ constexpr std::array<ControlSpec, 2> OptionRow(std::string_view label, std::stri
 
 // "Output options" with "Output to New Sheet" (and "Include formula" where the report can be
 // frozen), then the target range; 3 rows.
-inline constexpr std::array<ControlSpec, 3> kOutputHead{{
-    v::Label("Label87", "Output options", "输出选项", 120, 0, 1500, 240),
-    v::Line("Line2", 1680, 120, 6360),
-    v::Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 330, 2700, 255),
-}};
-inline constexpr std::array<ControlSpec, 1> kIncludeFormula{
-    {v::Check("chkIncludeFormula", "Include formula", "包含公式", 3600, 330, 2400, 255)}};
-inline constexpr std::array<ControlSpec, 3> kTargetRow = Below(
-    RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange"), 660);
+inline constexpr auto kOutputBoxes = v::OutputBoxes({.newSheet = {240, 330, 2700, 255},
+                                                     .target = {{240, 690, 1500, 240}, {1800, 660, 3960, 285}, {5820, 660, 420, 285}},
+                                                     .includeFormula = {3600, 330, 2400, 255}});
+inline constexpr std::array<ControlSpec, 3> kOutputHead = Join(
+    std::array{v::Label("Label87", "Output options", "输出选项", 120, 0, 1500, 240), v::Line("Line2", 1680, 120, 6360)},
+    v::Pick<0>(kOutputBoxes));
+inline constexpr std::array<ControlSpec, 1> kIncludeFormula = v::Pick<4>(kOutputBoxes);
+inline constexpr std::array<ControlSpec, 3> kTargetRow = v::Pick<1, 2, 3>(kOutputBoxes);
 inline constexpr int kOutputHeight = 1080;
 
 // Help, Example, OK and Cancel under a line.
@@ -75,6 +74,6 @@ inline constexpr std::array<ControlSpec, 5> kButtons = Join(
                                                           150));
 
 // The outer height of a dialog whose button row starts at `buttonsTop`, with the title bar.
-constexpr int DialogHeight(int buttonsTop) { return buttonsTop + kButtonsHeight + 600; }
+constexpr int DialogHeight(int buttonsTop) { return v::DialogHeight(buttonsTop, kButtonsHeight, 225); }
 
 }  // namespace Dorn_MSA::layout

@@ -27,7 +27,8 @@ inline constexpr int kRowStep = 420;
 // A section heading with its line under it, at `top`.
 constexpr std::array<ControlSpec, 2> Heading(std::string_view name, std::string_view line, std::string_view en,
                                              std::string_view zh, int top) {
-  return {{Label(name, en, zh, 120, top, 2400, 195), Line(line, 120, top + 240, kWidth - 240)}};
+  return Dorn_Func::layout::Heading(name, line, en, zh,
+                                    {.label = {120, top, 2400, 195}, .lineLeft = 120, .lineDrop = 240, .lineRight = kWidth - 240});
 }
 
 // A range box with its label on the left, at `top`.
@@ -52,7 +53,7 @@ constexpr auto ButtonRow(int top) {
                          Buttons({.help = 480, .example = 1680, .ok = 3720, .cancel = 4920, .width = 1100}, top));
 }
 
-constexpr int DialogHeight(int buttonsTop) { return buttonsTop + 360 + 600; }
+constexpr int DialogHeight(int buttonsTop) { return Dorn_Func::layout::DialogHeight(buttonsTop, 360, 225); }
 
 }  // namespace layout
 

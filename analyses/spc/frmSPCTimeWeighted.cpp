@@ -26,34 +26,32 @@ using Dorn_Func::Reading;
 // The specification row and the input and output options every time-weighted dialog shows;
 // the chart options follow from `optionsTop`.
 std::vector<ControlSpec> CommonControls(bool fixedSampleSize) {
-  std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900, 240),
-      Line("Line1", 1080, 180, 6600),
-      Label("Label100", "Upper Spec", "规格上限", 240, 390, 960, 240),
-      Box("txtSpecU", "", 1200, 360, 960, 285),
-      Label("Label101", "Center Spec", "规格中心", 2280, 390, 960, 240),
-      Box("txtSpecC", "", 3240, 360, 960, 285),
-      Label("Label102", "Lower Spec", "规格下限", 4320, 390, 960, 240),
-      Box("txtSpecL", "", 5280, 360, 1200, 285),
-      Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
-      Line("Line2", 1680, 900, 3360),
-      Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700, 240),
-      Box("txtDataRange", "IsRange,", 240, 1320, 2700, 285),
-      Picker("cmdDataRange", 2940, 1322),
-      Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 1680, 3000, 255),
-      Label("Label95", "Group By", "分组方式", 240, 2010, 900, 240),
-      Option("opbGrpByColumn", "Column", "逐列", 1140, 1980, 900, 255),
-      Option("opbGrpByRow", "Row", "逐行", 2100, 1980, 900, 255),
-      Label("Label87", "Output options", "输出选项", 3480, 780, 1500, 240),
-      Line("Line3", 4920, 900, 6600),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 3600, 1080, 2700, 255),
-      Label("lblTargetRange", "Target range", "目标单元格", 3600, 1410, 960, 240),
-      Box("txtTargetRange", "IsRange,", 4560, 1380, 1500, 285),
-      Picker("cmdTargetRange", 6060, 1382),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 3600, 1740, 1500, 255),
-      Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900, 240),
-      Line("Line4", 2040, 2520, 6600),
-  };
+  const auto joined = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
+               Line("Line1", 1080, 180, 6600),
+               Label("Label100", "Upper Spec", "规格上限", 240, 390, 960, 240),
+               Box("txtSpecU", "", 1200, 360, 960, 285),
+               Label("Label101", "Center Spec", "规格中心", 2280, 390, 960, 240),
+               Box("txtSpecC", "", 3240, 360, 960, 285),
+               Label("Label102", "Lower Spec", "规格下限", 4320, 390, 960, 240),
+               Box("txtSpecL", "", 5280, 360, 1200, 285),
+               Label("Label121", "Input options", "输入选项", 120, 780, 1500, 240),
+               Line("Line2", 1680, 900, 3360),
+               Label("lblDataRange", "Original Data Range", "原始数据范围", 240, 1080, 2700, 240),
+               Box("txtDataRange", "IsRange,", 240, 1320, 2700, 285),
+               Picker("cmdDataRange", 2940, 1322),
+               Check("chkLabel", "First cell in data ranges contain label", "标志位于第一行", 240, 1680, 3000, 255),
+               Label("Label95", "Group By", "分组方式", 240, 2010, 900, 240),
+               Option("opbGrpByColumn", "Column", "逐列", 1140, 1980, 900, 255),
+               Option("opbGrpByRow", "Row", "逐行", 2100, 1980, 900, 255),
+               Label("Label87", "Output options", "输出选项", 3480, 780, 1500, 240),
+               Line("Line3", 4920, 900, 6600)},
+    OutputBoxes({.newSheet = {3600, 1080, 2700, 255},
+                 .target = {{3600, 1410, 960, 240}, {4560, 1380, 1500, 285}, {6060, 1382}},
+                 .includeFormula = {3600, 1740, 1500, 255}}),
+    std::array{Label("Label123", "Control chart options", "控制图选项", 120, 2400, 1900, 240),
+               Line("Line4", 2040, 2520, 6600)});
+  std::vector<ControlSpec> c(joined.begin(), joined.end());
   if (fixedSampleSize) c.push_back(Check("chkFixedSmpSize", "Fixed sample size", "固定的样本尺寸", 5160, 1740, 1500, 255));
   return c;
 }
@@ -106,10 +104,8 @@ std::vector<ControlSpec> CuSumControls(bool headStart) {
 
 std::vector<ControlSpec> WithButtons(std::vector<ControlSpec> c, int top) {
   c.push_back(Line("Line5", 120, top - 120, 6600));
-  c.push_back(Button("cmdHelp", "Help", "帮助", 2280, top));
-  c.push_back(Button("cmdSample", "Example", "范例", 3360, top));
-  c.push_back(Button("cmdOK", "OK", "确定", 4440, top));
-  c.push_back(Button("cmdCancel", "Cancel", "取消", 5520, top));
+  const auto row = Buttons({.help = 2280, .example = 3360, .ok = 4440, .cancel = 5520}, top);
+  c.insert(c.end(), row.begin(), row.end());
   return c;
 }
 
@@ -143,31 +139,26 @@ const TavoxStat::DialogRegistration<frmSPCZMR> registerFrmSPCZMR("frmSPCZMR");
 
 // The Z-MR dialog: the specifications one under another, the output options, the pooling list.
 std::vector<ControlSpec> ZMRControls() {
-  std::vector<ControlSpec> c = {
-      Label("Label86", "Data", "数据", 120, 60, 900, 240),
-      Line("Line1", 1080, 180, 4560),
-      Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200, 240),
-      Box("txtSpecU", "", 1560, 360, 1560, 285),
-      Label("Label101", "Center Spec", "规格中心", 240, 750, 1200, 240),
-      Box("txtSpecC", "", 1560, 720, 1560, 285),
-      Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200, 240),
-      Box("txtSpecL", "", 1560, 1080, 1560, 285),
-      Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
-      Line("Line2", 1680, 1620, 4560),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 240, 1800, 3000, 255),
-      Label("lblTargetRange", "Target range", "目标单元格", 240, 2160, 1200, 240),
-      Box("txtTargetRange", "IsRange,", 1560, 2130, 1560, 285),
-      Picker("cmdTargetRange", 3120, 2132),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 240, 2490, 3000, 255),
-      Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400, 240),
-      Line("Line3", 2520, 3000, 4560),
-      Combo("cmbEstiSigmaMethod", "", 240, 3180, 4320, 285),
-      Line("Line4", 120, 3660, 4560),
-      Button("cmdHelp", "Help", "帮助", 840, 3780),
-      Button("cmdSample", "Example", "范例", 1800, 3780),
-      Button("cmdOK", "OK", "确定", 2760, 3780),
-      Button("cmdCancel", "Cancel", "取消", 3720, 3780),
-  };
+  const auto joined = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 60, 900, 240),
+               Line("Line1", 1080, 180, 4560),
+               Label("Label100", "Upper Spec", "规格上限", 240, 390, 1200, 240),
+               Box("txtSpecU", "", 1560, 360, 1560, 285),
+               Label("Label101", "Center Spec", "规格中心", 240, 750, 1200, 240),
+               Box("txtSpecC", "", 1560, 720, 1560, 285),
+               Label("Label102", "Lower Spec", "规格下限", 240, 1110, 1200, 240),
+               Box("txtSpecL", "", 1560, 1080, 1560, 285),
+               Label("Label87", "Output options", "输出选项", 120, 1500, 1500, 240),
+               Line("Line2", 1680, 1620, 4560)},
+    OutputBoxes({.newSheet = {240, 1800, 3000, 255},
+                 .target = {{240, 2160, 1200, 240}, {1560, 2130, 1560, 285}, {3120, 2132}},
+                 .includeFormula = {240, 2490, 3000, 255}}),
+    std::array{Label("Label114", "Estimate sigma method", "估计标准差的方法", 120, 2880, 2400, 240),
+               Line("Line3", 2520, 3000, 4560),
+               Combo("cmbEstiSigmaMethod", "", 240, 3180, 4320, 285),
+               Line("Line4", 120, 3660, 4560)},
+    Buttons({.help = 840, .example = 1800, .ok = 2760, .cancel = 3720}, 3780));
+  std::vector<ControlSpec> c(joined.begin(), joined.end());
   return c;
 }
 const FormLayout& ZMRLayout() {

@@ -16,11 +16,13 @@ namespace Dorn_SPC {
 
 using Dorn_Func::layout::Box;
 using Dorn_Func::layout::Button;
+using Dorn_Func::layout::Buttons;
 using Dorn_Func::layout::Check;
 using Dorn_Func::layout::Combo;
 using Dorn_Func::layout::Label;
 using Dorn_Func::layout::Line;
 using Dorn_Func::layout::Option;
+using Dorn_Func::layout::OutputBoxes;
 using Dorn_Func::layout::Picker;
 
 // Special-cause test t (1 to 8): its boxes on the location chart ("chkAvgR2", "txtAvgK2") and

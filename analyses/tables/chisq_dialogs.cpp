@@ -1,5 +1,9 @@
 #include "analyses/tables/chisq_dialogs.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "analyses/tables/Dorn_Table.h"
 #include "analyses/tables/table_dialogs.h"
 #include "core/dialog_checks.h"
@@ -14,48 +18,70 @@ namespace Dorn_Table {
 
 namespace chisq_dialogs_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::Picker, Dorn_Func::layout::RangeRow;
 using platform::forms::ControlSpec;
 
-// A client area of 4200 x 5040 twips; the controls in tab order, the lines last.
-constexpr ControlSpec kCrossControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("lblRowRange", "Row", "行", 360, 360, 825, 195),
-    Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
-    Picker("cmdRowRange", 3520, 400),
-    Label("lblColRange", "Column", "列", 360, 840, 825, 195),
-    Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
-    Picker("cmdColRange", 3520, 880),
-    Label("lblLayerRange", "Layer", "分层", 360, 1320, 825, 195),
-    Box("txtLayerRange", "IsRange,", 1800, 1320, 2040, 340),
-    Picker("cmdLayerRange", 3520, 1360),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
-    Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360, 2400, 3030,
-          345),
-    Label("Label97", "Level of Significance", "显著性水平", 360, 2820, 1605, 195),
-    Box("txtLevel", "IsDefa,", 2400, 2760, 1440, 340),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3240, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 3720, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 3720, 2519, 340),
-    Picker("cmdTargetRange", 3519, 3760),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4080, 1515, 345),
-    Button("cmdHelp", "Help", "帮助", 480, 4561),
-    Button("cmdSample", "Example", "范例", 1360, 4561),
-    Button("cmdOK", "OK", "确定", 2240, 4561),
-    Button("cmdCancel", "Cancel", "取消", 3120, 4561),
-    Line("Line3", 120, 240, 4080),
-    Line("Line2", 120, 2280, 4080),
-    Line("Line1", 120, 4440, 4080),
-};
+// The family's one design, in tab order with the lines last: "Data" and its rows down to the
+// label box at `labelTop`, "Output options" 480 twips below it with the options the member
+// asks for, the output boxes, the buttons; a client area 1800 twips deeper than "Output to New
+// Sheet".
+enum class Options : std::uint8_t { MissingAndLevel, Level, None };
+using Controls = Dorn_Func::layout::Stack<32>;
 
-constexpr platform::forms::FormLayout kCrossLayout{.caption = "Cross Tabulation and Chi-Square",
-                                              .tag = "交叉分组表和卡方",
-                                              .width = 4200 + 90,
-                                              .height = 5040 + 495,
-                                              .helpContextID = 19003,
-                                              .controls = kCrossControls};
+template <std::size_t N>
+constexpr Controls ChiSqControls(const std::array<ControlSpec, N>& data, int labelTop, Options options) {
+  Controls c(120);
+  c.add(Label("Label86", "Data", "数据", 120, 120, 480, 195));
+  c.add(data);
+  c.add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, labelTop, 3015, 345));
+  const int output = labelTop + 480;
+  c.add(Label("Label87", "Output options", "输出选项", 120, output, 1095, 195));
+  int newSheet = output + 240;
+  if (options == Options::MissingAndLevel) {
+    c.add(Check("chkIncludeMissing", "Include missing values in calculations", "在计算中包括显示的缺失值", 360,
+                newSheet, 3030, 345));
+    newSheet += 360;
+  }
+  if (options != Options::None) {
+    c.add(Label("Label97", "Level of Significance", "显著性水平", 360, newSheet + 60, 1605, 195));
+    c.add(Box("txtLevel", "IsDefa,", 2400, newSheet, 1440, 340));
+    newSheet += 480;
+  }
+  c.add(OutputBoxes({.newSheet = {360, newSheet, 1935, 345},
+                     .target = {{360, newSheet + 480, 960, 195}, {1320, newSheet + 480, 2519, 340}, {3519, newSheet + 520}},
+                     .includeFormula = {360, newSheet + 840, 1515, 345}}));
+  c.add(Buttons({.help = 480, .example = 1360, .ok = 2240, .cancel = 3120}, newSheet + 1321));
+  c.add(std::array{Line("Line3", 120, 240, 4080), Line("Line2", 120, output + 120, 4080),
+                   Line("Line1", 120, newSheet + 1200, 4080)});
+  c.top = newSheet + 1800;
+  return c;
+}
+
+constexpr platform::forms::FormLayout ChiSqLayout(std::string_view caption, std::string_view tag, int help,
+                                                  const Controls& c) {
+  return {.caption = caption, .tag = tag, .width = 4200 + 90, .height = c.top + 495, .helpContextID = help,
+          .controls = c.controls()};
+}
+
+// A data range row at `top`: its label `width` wide, the box, the picker.
+constexpr std::array<ControlSpec, 3> DataRow(std::string_view label, std::string_view en, std::string_view zh,
+                                             std::string_view box, std::string_view picker, int top, int width) {
+  return RangeRow(label, en, zh, box, picker, {{360, top, width, 195}, {1800, top, 2040, 340}, {3520, top + 40}});
+}
+// The three boxes of the cross tabulation and the goodness of fit under their captions.
+constexpr auto ThreeRows(std::string_view row, std::string_view rowZh, std::string_view col, std::string_view colZh,
+                         std::string_view layer, std::string_view layerZh) {
+  return Dorn_Func::Join(DataRow("lblRowRange", row, rowZh, "txtRowRange", "cmdRowRange", 360, 825),
+                         DataRow("lblColRange", col, colZh, "txtColRange", "cmdColRange", 840, 825),
+                         DataRow("lblLayerRange", layer, layerZh, "txtLayerRange", "cmdLayerRange", 1320, 825));
+}
+
+// A client area of 4200 x 5040 twips.
+constexpr Controls kCrossControls =
+    ChiSqControls(ThreeRows("Row", "行", "Column", "列", "Layer", "分层"), 1680, Options::MissingAndLevel);
+constexpr platform::forms::FormLayout kCrossLayout =
+    ChiSqLayout("Cross Tabulation and Chi-Square", "交叉分组表和卡方", 19003, kCrossControls);
 
 constexpr Dorn_Func::DialogDefault kCrossDefaults[] = {
     {"chkIncludeMissing", "1"}, {"txtLevel", "0.05"}, {"chkLabel", "1"}};
@@ -86,105 +112,29 @@ void FillFromSelection(platform::forms::Form& form) { FillColumnsFromSelection(f
 
 // The chi-square test: one data box, then the options as in the cross tabulation; a client
 // area of 4200 x 3720 twips.
-constexpr ControlSpec kTestControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("lblDataRange", "Data Range", "数据范围", 360, 360, 1005, 195),
-    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
-    Picker("cmdDataRange", 3520, 400),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 1200, 1095, 195),
-    Label("Label97", "Level of Significance", "显著性水平", 360, 1500, 1605, 195),
-    Box("txtLevel", "IsDefa,", 2400, 1440, 1440, 340),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1920, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 2400, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 2400, 2519, 340),
-    Picker("cmdTargetRange", 3519, 2440),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2760, 1515, 345),
-    Button("cmdHelp", "Help", "帮助", 480, 3241),
-    Button("cmdSample", "Example", "范例", 1360, 3241),
-    Button("cmdOK", "OK", "确定", 2240, 3241),
-    Button("cmdCancel", "Cancel", "取消", 3120, 3241),
-    Line("Line3", 120, 240, 4080),
-    Line("Line2", 120, 1320, 4080),
-    Line("Line1", 120, 3120, 4080),
-};
-constexpr platform::forms::FormLayout kTestLayout{.caption = "Chi-Square Test (Two-Way Table)",
-                                                  .tag = "卡方检验（双向表）",
-                                                  .width = 4200 + 90,
-                                                  .height = 3720 + 495,
-                                                  .helpContextID = 19005,
-                                                  .controls = kTestControls};
+constexpr Controls kTestControls = ChiSqControls(
+    DataRow("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 360, 1005), 720, Options::Level);
+constexpr platform::forms::FormLayout kTestLayout =
+    ChiSqLayout("Chi-Square Test (Two-Way Table)", "卡方检验（双向表）", 19005, kTestControls);
 
 // The goodness of fit: the three boxes of the cross tabulation as Category, Observed and
 // Proportion, the options without the missing-values choice; a client area of 4200 x 4680.
-constexpr ControlSpec kFitControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("lblRowRange", "Category", "分类", 360, 360, 825, 195),
-    Box("txtRowRange", "IsRange,", 1800, 360, 2040, 340),
-    Picker("cmdRowRange", 3520, 400),
-    Label("lblColRange", "Observed", "观测", 360, 840, 825, 195),
-    Box("txtColRange", "IsRange,", 1800, 840, 2040, 340),
-    Picker("cmdColRange", 3520, 880),
-    Label("lblLayerRange", "Proportion", "比例", 360, 1320, 825, 195),
-    Box("txtLayerRange", "IsRange,", 1800, 1320, 2040, 340),
-    Picker("cmdLayerRange", 3520, 1360),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1680, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
-    Label("Label97", "Level of Significance", "显著性水平", 360, 2460, 1605, 195),
-    Box("txtLevel", "IsDefa,", 2400, 2400, 1440, 340),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2880, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 3360, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 3360, 2519, 340),
-    Picker("cmdTargetRange", 3519, 3400),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3720, 1515, 345),
-    Button("cmdHelp", "Help", "帮助", 480, 4201),
-    Button("cmdSample", "Example", "范例", 1360, 4201),
-    Button("cmdOK", "OK", "确定", 2240, 4201),
-    Button("cmdCancel", "Cancel", "取消", 3120, 4201),
-    Line("Line3", 120, 240, 4080),
-    Line("Line2", 120, 2280, 4080),
-    Line("Line1", 120, 4080, 4080),
-};
-constexpr platform::forms::FormLayout kFitLayout{.caption = "Chi-Square Goodness-of-Fit Test (One Variable)",
-                                                 .tag = "卡方拟合优度检验（单变量）",
-                                                 .width = 4200 + 90,
-                                                 .height = 4680 + 495,
-                                                 .helpContextID = 19004,
-                                                 .controls = kFitControls};
+constexpr Controls kFitControls =
+    ChiSqControls(ThreeRows("Category", "分类", "Observed", "观测", "Proportion", "比例"), 1680, Options::Level);
+constexpr platform::forms::FormLayout kFitLayout =
+    ChiSqLayout("Chi-Square Goodness-of-Fit Test (One Variable)", "卡方拟合优度检验（单变量）", 19004, kFitControls);
 
 // The Ridit test: the data box, then the standard group (its check box as the box's caption),
 // then the options as in the chi-square test; a client area of 4200 x 4200.
-constexpr ControlSpec kRiditControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("lblDataRange", "Data Range", "数据范围", 360, 360, 1005, 195),
-    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
-    Picker("cmdDataRange", 3520, 400),
-    Check("chkHasStdGrpRange", "Has Standard Group", "设定标准组", 360, 840, 1425, 345),
-    Box("txtHasStdGrpRange", "IsRange,", 1800, 840, 2040, 340),
-    Picker("cmdHasStdGrpRange", 3520, 880),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1200, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 1680, 1095, 195),
-    Label("Label97", "Level of Significance", "显著性水平", 360, 1980, 1605, 195),
-    Box("txtLevel", "IsDefa,", 2400, 1920, 1440, 340),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2400, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 2880, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 2880, 2519, 340),
-    Picker("cmdTargetRange", 3519, 2920),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3240, 1515, 345),
-    Button("cmdHelp", "Help", "帮助", 480, 3721),
-    Button("cmdSample", "Example", "范例", 1360, 3721),
-    Button("cmdOK", "OK", "确定", 2240, 3721),
-    Button("cmdCancel", "Cancel", "取消", 3120, 3721),
-    Line("Line3", 120, 240, 4080),
-    Line("Line2", 120, 1800, 4080),
-    Line("Line1", 120, 3600, 4080),
-};
-constexpr platform::forms::FormLayout kRiditLayout{.caption = "Ridit Test (Two-Way Table)",
-                                                   .tag = "Ridit检验（双向表）",
-                                                   .width = 4200 + 90,
-                                                   .height = 4200 + 495,
-                                                   .helpContextID = 19007,
-                                                   .controls = kRiditControls};
+constexpr Controls kRiditControls = ChiSqControls(
+    Dorn_Func::Join(DataRow("lblDataRange", "Data Range", "数据范围", "txtDataRange", "cmdDataRange", 360, 1005),
+                    std::array{Check("chkHasStdGrpRange", "Has Standard Group", "设定标准组", 360, 840, 1425, 345),
+                               Box("txtHasStdGrpRange", "IsRange,", 1800, 840, 2040, 340),
+                               Picker("cmdHasStdGrpRange", 3520, 880)}),
+    1200, Options::Level);
+constexpr platform::forms::FormLayout kRiditLayout =
+    ChiSqLayout("Ridit Test (Two-Way Table)", "Ridit检验（双向表）", 19007, kRiditControls);
+
 constexpr Dorn_Func::DialogDefault kRiditDefaults[] = {
     {"txtLevel", "0.05"}, {"chkHasStdGrpRange", "0"}, {"chkLabel", "1"}};
 
@@ -197,32 +147,11 @@ void EnableStandardGroup(platform::forms::Form& form) {
 
 // The contingency table: the data box and the output options, no level; a client area of
 // 4200 x 3240.
-constexpr ControlSpec kContingencyControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("lblDataRange", "Data range", "数据范围", 360, 360, 1005, 195),
-    Box("txtDataRange", "IsRange,", 1800, 360, 2040, 340),
-    Picker("cmdDataRange", 3520, 400),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 1200, 1095, 195),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1440, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 1920, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 1920, 2519, 340),
-    Picker("cmdTargetRange", 3519, 1960),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2280, 1515, 345),
-    Button("cmdHelp", "Help", "帮助", 480, 2761),
-    Button("cmdSample", "Example", "范例", 1360, 2761),
-    Button("cmdOK", "OK", "确定", 2240, 2761),
-    Button("cmdCancel", "Cancel", "取消", 3120, 2761),
-    Line("Line3", 120, 240, 4080),
-    Line("Line2", 120, 1320, 4080),
-    Line("Line1", 120, 2640, 4080),
-};
-constexpr platform::forms::FormLayout kContingencyLayout{.caption = "Contingency Table",
-                                                         .tag = "相依表",
-                                                         .width = 4200 + 90,
-                                                         .height = 3240 + 495,
-                                                         .helpContextID = 19001,
-                                                         .controls = kContingencyControls};
+constexpr Controls kContingencyControls = ChiSqControls(
+    DataRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 360, 1005), 720, Options::None);
+constexpr platform::forms::FormLayout kContingencyLayout =
+    ChiSqLayout("Contingency Table", "相依表", 19001, kContingencyControls);
+
 constexpr Dorn_Func::DialogDefault kLabelDefault[] = {{"chkLabel", "1"}};
 
 double Level(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0); }

@@ -8,31 +8,31 @@ namespace Dorn_Table {
 
 namespace frmTableTallyIndiVariable_cpp {
 
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Picker;
 using platform::forms::ControlSpec;
 
+// The buttons, apart in tab order.
+constexpr auto kButtonRow = Dorn_Func::layout::Buttons({.help = 120, .example = 1000, .ok = 1880, .cancel = 2760}, 2640);
+
 // A client area of 3810 x 3090 twips; the controls in tab order, the lines last.
-constexpr ControlSpec kControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Button("cmdCancel", "Cancel", "取消", 2760, 2640),
-    Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
-    Box("txtDataRange", "IsRange,", 1320, 360, 2280, 340),
-    Picker("cmdDataRange", 3280, 400),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 1080, 1095, 195),
-    Button("cmdOK", "OK", "确定", 1880, 2640),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 1320, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 1800, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1440, 1800, 2160, 340),
-    Picker("cmdTargetRange", 3280, 1840),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2160, 1515, 345),
-    Button("cmdSample", "Example", "范例", 1000, 2640),
-    Button("cmdHelp", "Help", "帮助", 120, 2640),
-    Line("Line3", 120, 240, 3720),
-    Line("Line2", 120, 1200, 3720),
-    Line("Line1", 120, 2520, 3720),
-};
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+               kButtonRow[Dorn_Func::layout::kCancelButton],
+               Label("lblDataRange", "Data range", "数据范围", 360, 360, 825, 195),
+               Box("txtDataRange", "IsRange,", 1320, 360, 2280, 340),
+               Picker("cmdDataRange", 3280, 400),
+               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 720, 3015, 345),
+               Label("Label87", "Output options", "输出选项", 120, 1080, 1095, 195),
+               kButtonRow[Dorn_Func::layout::kOKButton]},
+    Dorn_Func::layout::OutputBoxes({.newSheet = {360, 1320, 1935, 345},
+                                    .target = {{360, 1800, 960, 195}, {1440, 1800, 2160, 340}, {3280, 1840}},
+                                    .includeFormula = {360, 2160, 1515, 345}}),
+    std::array{kButtonRow[Dorn_Func::layout::kExampleButton],
+               kButtonRow[Dorn_Func::layout::kHelpButton],
+               Line("Line3", 120, 240, 3720),
+               Line("Line2", 120, 1200, 3720),
+               Line("Line1", 120, 2520, 3720)});
 
 constexpr platform::forms::FormLayout kLayout{.caption = "Tally Individual Variables",
                                               .tag = "单变量计数",

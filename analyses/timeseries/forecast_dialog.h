@@ -23,6 +23,16 @@ inline constexpr auto kForecastInputs = Dorn_Func::Join(
                Dorn_Func::layout::Option("opbGrpByColumn", "Column", "逐列", 1560, 1560, 1200, 300),
                Dorn_Func::layout::Option("opbGrpByRow", "Row", "逐行", 2880, 1560, 1200, 300)});
 
+// Help, Example, OK and Cancel, 840 twips wide, from these left edges.
+inline constexpr Dorn_Func::layout::ButtonPlaces kForecastButtons{.help = 960, .example = 1860, .ok = 2760, .cancel = 3660};
+
+// The output boxes from "Output to New Sheet" at `top` down to "Include formula".
+constexpr std::array<platform::forms::ControlSpec, 5> ForecastOutput(int top) {
+  return Dorn_Func::layout::OutputBoxes({.newSheet = {360, top, 2400, 300},
+                                         .target = {{360, top + 400, 1080, 195}, {1560, top + 360, 2880, 320}, {4140, top + 380}},
+                                         .includeFormula = {360, top + 760, 1800, 300}});
+}
+
 // The time series first, then the data, as OK checks them.
 inline constexpr Dorn_Func::DataBox kForecastRangeBoxes[] = {
     {"txtTimeSeriesRange", {"时间序列选择错误！", "Time series is error!"}},

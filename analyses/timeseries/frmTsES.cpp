@@ -23,7 +23,8 @@ using platform::forms::FormLayout;
 using platform::forms::TextBox;
 
 // Cancel first in tab order, so it holds the focus when the dialog opens.
-constexpr auto kCancel = std::array{Button("cmdCancel", "Cancel", "取消", 3660, 5240)};
+constexpr auto kButtonRow = Buttons(kForecastButtons, 5240);
+constexpr auto kCancel = std::array{kButtonRow[kCancelButton]};
 
 constexpr auto kInputs = Dorn_Func::Join(
     kForecastInputs,
@@ -39,19 +40,19 @@ constexpr auto kRest = Dorn_Func::Join(
                Check("chkFirstData", "First Observation", "第一个数据", 360, 2680, 2400, 300),
                Check("chkAvgTopN", "Average of Top Observations", "前n个数据的均值", 360, 3040, 2400, 300),
                Label("Label99", "n=", "n=", 2880, 3080, 300, 195), Box("txtN", "", 3240, 3040, 600, 315),
-               Button("cmdOK", "OK", "确定", 2760, 5240),
-               Label("Label87", "Output options", "输出选项", 120, 3500, 1095, 195),
-               Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3780, 2400, 300)},
-    RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange",
-             {{360, 4180, 1080, 195}, {1560, 4140, 2880, 320}, {4140, 4160, 280, 280}}),
-    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, 4540, 1800, 300),
-               Check("chkChart", "Chart Output", "输出图表", 2400, 4540, 1800, 300),
-               Button("cmdSample", "Example", "范例", 1860, 5240), Button("cmdHelp", "Help", "帮助", 960, 5240),
-               Line("Line1", 720, 240, 4560), Line("Line2", 120, 2340, 4560), Line("Line3", 120, 5060, 4560)});
+               kButtonRow[kOKButton], Label("Label87", "Output options", "输出选项", 120, 3500, 1095, 195)},
+    ForecastOutput(3780),
+    std::array{Check("chkChart", "Chart Output", "输出图表", 2400, 4540, 1800, 300), kButtonRow[kExampleButton],
+               kButtonRow[kHelpButton]});
+// The "Data" heading's line, then the lines above the initial-value choice and the buttons.
+constexpr auto kDataLine = std::array{Line("Line1", 720, 240, 4560)};
+constexpr auto kLowerLines = std::array{Line("Line2", 120, 2340, 4560), Line("Line3", 120, 5060, 4560)};
 
-constexpr auto kControls = Dorn_Func::Join(kCancel, kInputs, kRest);
-// Holt's: the modifying coefficient below the smoothing coefficient, the rest one row lower.
-constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kModifyRow, Below(kRest, 400));
+constexpr auto kControls = Dorn_Func::Join(kCancel, kInputs, kRest, kDataLine, kLowerLines);
+// Holt's: the modifying coefficient below the smoothing coefficient, the rest one row lower;
+// the "Data" heading's line stays beside its heading.
+constexpr auto kHoltControls = Dorn_Func::Join(Below(kCancel, 400), kInputs, kModifyRow, Below(kRest, 400), kDataLine,
+                                               Below(kLowerLines, 400));
 
 constexpr FormLayout Layout(std::string_view caption, std::string_view tag, int help) {
   return {.caption = caption, .tag = tag, .width = platform::forms::outerWidth(4650), .height = platform::forms::outerHeight(5780), .helpContextID = help, .controls = kControls};

@@ -21,19 +21,16 @@ using Dorn_Func::Bilingual;
 using platform::forms::FormLayout;
 
 // In tab order: Cancel first, so it holds the focus when the dialog opens.
+constexpr auto kButtonRow = Buttons(kForecastButtons, 4140);
 constexpr auto kControls = Dorn_Func::Join(
-    std::array{Button("cmdCancel", "Cancel", "取消", 3660, 4140)}, kForecastInputs,
+    std::array{kButtonRow[kCancelButton]}, kForecastInputs,
     std::array{Label("Label96", "Interval", "移动长度", 360, 1980, 1080, 195),
-               Combo("cmbML", "LimitInList,", 1560, 1940, 1200, 315),
-               Button("cmdOK", "OK", "确定", 2760, 4140),
-               Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195),
-               Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2680, 2400, 300)},
-    RangeRow("lblTargetRange", "Target range", "目标单元格", "txtTargetRange", "cmdTargetRange",
-             {{360, 3080, 1080, 195}, {1560, 3040, 2880, 320}, {4140, 3060, 280, 280}}),
-    std::array{Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3440, 1800, 300),
-               Check("chkChart", "Chart Output", "输出图表", 2400, 3440, 1800, 300),
-               Button("cmdSample", "Example", "范例", 1860, 4140), Button("cmdHelp", "Help", "帮助", 960, 4140),
-               Line("Line1", 720, 240, 4560), Line("Line2", 1320, 2520, 4560), Line("Line3", 120, 3960, 4560)});
+               Combo("cmbML", "LimitInList,", 1560, 1940, 1200, 315), kButtonRow[kOKButton],
+               Label("Label87", "Output options", "输出选项", 120, 2400, 1095, 195)},
+    ForecastOutput(2680),
+    std::array{Check("chkChart", "Chart Output", "输出图表", 2400, 3440, 1800, 300), kButtonRow[kExampleButton],
+               kButtonRow[kHelpButton], Line("Line1", 720, 240, 4560), Line("Line2", 1320, 2520, 4560),
+               Line("Line3", 120, 3960, 4560)});
 
 constexpr FormLayout kLayoutMA1{.caption = "Time Series: Simple Moving Average",
                                 .tag = "时间序列：一次移动平均",

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/goodness/Dorn_HypoEstiGoodness.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -29,41 +30,31 @@ struct GoodnessDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::OutputBoxes,
+    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
 
 // The controls in tab order; without the intervals row everything below it stands one row
 // (360 twips) higher.
 template <bool Intervals>
-constexpr std::array<ControlSpec, Intervals ? 22 : 20> GoodnessControls() {
+constexpr Dorn_Func::layout::Stack<22> GoodnessControls() {
   const int up = Intervals ? 0 : 360;
-  std::array<ControlSpec, Intervals ? 22 : 20> c{};
-  std::size_t i = 0;
-  auto add = [&](const ControlSpec& s) { c[i++] = s; };
-  add(Label("Label103", "Input Option", "输入选项", 120, 120, 1095, 195));
-  add(Line("Line3", 120, 240, 4680));
-  add(Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1590, 195));
-  add(Box("txtLevel", "IsDefa,", 2040, 360, 1200, 320));
+  Dorn_Func::layout::Stack<22> c(120);
+  c.add(TestHeading("Label103", "Line3", "Input Option", "输入选项", 120));
+  c.add(Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1590, 195));
+  c.add(Box("txtLevel", "IsDefa,", 2040, 360, 1200, 320));
   if constexpr (Intervals) {
-    add(Label("lblInterval", "Intervals", "区间个数", 360, 720, 1590, 195));
-    add(Box("txtIntervals", "Required,", 2040, 720, 1200, 320));
+    c.add(Label("lblInterval", "Intervals", "区间个数", 360, 720, 1590, 195));
+    c.add(Box("txtIntervals", "Required,", 2040, 720, 1200, 320));
   }
-  add(Label("lblDataRange", "Data Range", "数据范围", 360, 1080 - up, 900, 195));
-  add(Box("txtDataRange", "IsRange,", 1320, 1080 - up, 3240, 340));
-  add(Picker("cmdDataRange", 4241, 1120 - up, 280, 280));
-  add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440 - up, 3255, 345));
-  add(Label("Label87", "Output options", "输出选项", 120, 1800 - up, 1095, 195));
-  add(Line("Line2", 120, 1920 - up, 4680));
-  add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2040 - up, 1935, 345));
-  add(Label("lblTargetRange", "Target range", "目标单元格", 360, 2400 - up, 960, 195));
-  add(Box("txtTargetRange", "IsRange,", 1320, 2400 - up, 3240, 340));
-  add(Picker("cmdTargetRange", 4241, 2440 - up, 280, 280));
-  add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, 2760 - up, 1515, 345));
-  add(Line("Line1", 120, 3120 - up, 4680));
-  add(Button("cmdHelp", "Help", "帮助", 1080, 3240 - up, 840, 360));
-  add(Button("cmdSample", "Example", "范例", 1960, 3240 - up, 840, 360));
-  add(Button("cmdOK", "OK", "确定", 2840, 3240 - up, 840, 360));
-  add(Button("cmdCancel", "Cancel", "取消", 3720, 3240 - up, 840, 360));
+  c.add(Label("lblDataRange", "Data Range", "数据范围", 360, 1080 - up, 900, 195));
+  c.add(Box("txtDataRange", "IsRange,", 1320, 1080 - up, 3240, 340));
+  c.add(Picker("cmdDataRange", 4241, 1120 - up, 280, 280));
+  c.add(Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 360, 1440 - up, 3255, 345));
+  c.add(TestHeading("Label87", "Line2", "Output options", "输出选项", 1800 - up));
+  c.add(OutputBoxes({.newSheet = {360, 2040 - up, 1935, 345},
+                     .target = {{360, 2400 - up, 960, 195}, {1320, 2400 - up, 3240, 340}, {4241, 2440 - up}},
+                     .includeFormula = {360, 2760 - up, 1515, 345}}));
+  c.add(Dorn_HypoEsti::test_layout::TestButtonRow(3120 - up));
   return c;
 }
 
@@ -75,13 +66,13 @@ constexpr int kWidth = 4905;
 constexpr int kHeight = 4215;
 
 constexpr FormLayout kNormalLayout{"Goodness-of-Fit Test for Normal", "正态分布卡方拟合优度检验", kWidth, kHeight,
-                                   6002, kNormalControls};
+                                   6002, kNormalControls.controls()};
 constexpr FormLayout kPoissonLayout{"Goodness-of-Fit Test for Poisson", "泊松分布卡方拟合优度检验", kWidth,
-                                    kHeight - 360, 6003, kControls};
+                                    kHeight - 360, 6003, kControls.controls()};
 constexpr FormLayout kUniformLayout{"Goodness-of-Fit Test for Uniform", "均匀分布卡方拟合优度检验", kWidth,
-                                    kHeight - 360, 6004, kControls};
+                                    kHeight - 360, 6004, kControls.controls()};
 constexpr FormLayout kBinoLayout{"Goodness-of-Fit Test for Binomial", "二项分布卡方拟合优度检验", kWidth,
-                                 kHeight - 360, 6001, kControls};
+                                 kHeight - 360, 6001, kControls.controls()};
 
 constexpr GoodnessDialog kNormal{"frmHypoEstiGoodnessNormal", &kNormalLayout, HypoEstiGoodnessNormal, true};
 constexpr GoodnessDialog kPoisson{"frmHypoEstiGoodnessPoisson", &kPoissonLayout, HypoEstiGoodnessPoisson, false};

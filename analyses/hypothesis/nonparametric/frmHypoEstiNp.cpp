@@ -7,6 +7,7 @@
 
 #include "analyses/hypothesis/nonparametric/Dorn_HypoEstiNp.h"
 #include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
@@ -40,15 +41,10 @@ struct NpDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Combo, Dorn_Func::layout::Label,
+    Dorn_Func::layout::List, Dorn_Func::layout::Picker, test_layout::TestHeading;
 
-struct Controls {
-  std::array<ControlSpec, 40> items{};
-  std::size_t count = 0;
-  int height = 0;  // of the dialog, twips
-  constexpr void add(const ControlSpec& c) { items[count++] = c; }
-};
+using Controls = Dorn_Func::layout::Stack<40>;
 
 // What a layout holds beyond the controls every member has.
 struct Shape {
@@ -64,62 +60,49 @@ struct Shape {
 // hypothesised value, the sample boxes and the label box, the test type, the output options and
 // the buttons.
 constexpr Controls NpControls(const Shape& s) {
-  Controls c;
-  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int left, int top,
-                         int width) {
-    c.add(Label(name, en, zh, left, top, width, 195));
-  };
-  const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
-                           int top) {
-    label(name, en, zh, 120, top, 1095);
-    c.add(Line(line, 120, top + 120, 4680));
+  Controls c(120);
+  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int left, int width) {
+    c.add(Label(name, en, zh, left, c.top, width, 195));
   };
   const auto rangeBox = [&](std::string_view lbl, std::string_view en, std::string_view zh, std::string_view box,
-                            std::string_view picker, int top) {
-    label(lbl, en, zh, 600, top, 705);
-    c.add(Box(box, "IsRange,", 1320, top, 3240, 340));
-    c.add(Picker(picker, 4240, top + 40, 280, 280));
+                            std::string_view picker) {
+    label(lbl, en, zh, 600, 705);
+    c.add(Box(box, "IsRange,", 1320, c.top, 3240, 340));
+    c.add(Picker(picker, 4240, c.top + 40, 280, 280));
   };
-  int y = 120;
-  heading("Label86", "Line5", "Data", "数据", y);
-  label("Label97", "Confidence Level", "置信水平", 720, y += 240, 1470);
+  c.add(TestHeading("Label86", "Line5", "Data", "数据", c.top));
+  c.Down(240);
+  label("Label97", "Confidence Level", "置信水平", 720, 1470);
   if (s.level == LevelBox::Combo)
-    c.add(Combo("cmbLevel", "LimitInList,IsDefa,", 2400, y, 1400, 315));
+    c.add(Combo("cmbLevel", "LimitInList,IsDefa,", 2400, c.top, 1400, 315));
   else
-    c.add(Box("txtLevel", "IsDefa,", 2400, y, 1400, 315));
-  label("Label90", "%", "％", 3840, y, 180);
+    c.add(Box("txtLevel", "IsDefa,", 2400, c.top, 1400, 315));
+  label("Label90", "%", "％", 3840, 180);
   if (!s.u0En.empty()) {
-    label("Label96", s.u0En, s.u0Zh, 720, y += 360, 1545);
-    c.add(Box("txtU0", "Required,", 2400, y, 1400, 320));
+    c.Down(360);
+    label("Label96", s.u0En, s.u0Zh, 720, 1545);
+    c.add(Box("txtU0", "Required,", 2400, c.top, 1400, 320));
   }
-  heading("Label98", "Line4", "Input options", "输入选项", y += 360);
+  c.add(TestHeading("Label98", "Line4", "Input options", "输入选项", c.Down(360)));
+  c.Down(240);
   if (s.samples == Samples::Two) {
-    rangeBox("lblDataRange1", "Sample 1", "样本1", "txtDataRange1", "cmdDataRange1", y += 240);
-    rangeBox("lblDataRange2", "Sample 2", "样本2", "txtDataRange2", "cmdDataRange2", y += 360);
+    rangeBox("lblDataRange1", "Sample 1", "样本1", "txtDataRange1", "cmdDataRange1");
+    c.Down(360);
+    rangeBox("lblDataRange2", "Sample 2", "样本2", "txtDataRange2", "cmdDataRange2");
   } else {
-    rangeBox("lblDataRange", "Sample", "样本", "txtDataRange", "cmdDataRange", y += 240);
+    rangeBox("lblDataRange", "Sample", "样本", "txtDataRange", "cmdDataRange");
   }
-  c.add(Check("chkLabel", s.labelEn, "标志位于第一行", 1320, y += 360, 3015, 345));
+  c.add(Check("chkLabel", s.labelEn, "标志位于第一行", 1320, c.Down(360), 3015, 345));
   if (s.tails) {
-    heading("Label101", "Line3", "Test Option", "检验选项", y += 360);
-    c.add(List("lstTail", 1320, y += 240, 3000, 645));
-    y += 285;
+    c.add(TestHeading("Label101", "Line3", "Test Option", "检验选项", c.Down(360)));
+    c.add(List("lstTail", 1320, c.Down(240), 3000, 645));
+    c.Down(285);
   }
-  heading("Label87", "Line2", "Output options", "输出选项", y += 360);
-  c.add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, y += 240, 1935, 345));
-  label("lblTargetRange", "Target range", "目标单元格", 360, y += 360, 960);
-  c.add(Box("txtTargetRange", "IsRange,", 1320, y, 3240, 340));
-  c.add(Picker("cmdTargetRange", 4240, y + 40, 280, 280));
-  c.add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, y += 360, 1515, 345));
-  if (s.chart)
-    c.add(Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, y += 360, 2220, 345));
-  c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 480, .x2 = 4680, .y2 = y});
-  y += 120;
-  c.add(Button("cmdHelp", "Help", "帮助", 1080, y, 840, 360));
-  c.add(Button("cmdSample", "Example", "范例", 1960, y, 840, 360));
-  c.add(Button("cmdOK", "OK", "确定", 2840, y, 840, 360));
-  c.add(Button("cmdCancel", "Cancel", "取消", 3720, y, 840, 360));
-  c.height = y + 360 + 120 + 495;
+  c.add(test_layout::TestOutput(c.Down(360)));
+  c.Down(960);
+  if (s.chart) c.add(Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, c.Down(360), 2220, 345));
+  c.add(test_layout::TestButtonRow(c.Down(480)));
+  c.Down(120);
   return c;
 }
 
@@ -138,24 +121,22 @@ constexpr Controls kMedianOneControls = NpControls({LevelBox::Combo, "Hypothesiz
 constexpr Controls kMedianTwoControls =
     NpControls({LevelBox::Text, "Hypothesized Difference", "假设差异", Samples::Two, false, false, kBothLabels});
 
-constexpr std::span<const ControlSpec> Spec(const Controls& c) { return {c.items.data(), c.count}; }
-
 constexpr int kWidth = 4905;
-constexpr FormLayout kSignLayout{"Sign Test", "符号检验", kWidth, kSignControls.height, 6010, Spec(kSignControls)};
-constexpr FormLayout kMannWhitneyLayout{"Mann-Whitney Test", "曼-惠特尼检验", kWidth, kMannWhitneyControls.height,
-                                       6005, Spec(kMannWhitneyControls)};
-constexpr FormLayout kWilcoxonLayout{"Wilcoxon Rank Sum Test", "威尔科克逊秩和检验", kWidth, kWilcoxonControls.height,
-                                     6012, Spec(kWilcoxonControls)};
+constexpr FormLayout kSignLayout{"Sign Test", "符号检验", kWidth, Dorn_Func::layout::DialogHeight(kSignControls.top), 6010, kSignControls.controls()};
+constexpr FormLayout kMannWhitneyLayout{"Mann-Whitney Test", "曼-惠特尼检验", kWidth, Dorn_Func::layout::DialogHeight(kMannWhitneyControls.top),
+                                       6005, kMannWhitneyControls.controls()};
+constexpr FormLayout kWilcoxonLayout{"Wilcoxon Rank Sum Test", "威尔科克逊秩和检验", kWidth, Dorn_Func::layout::DialogHeight(kWilcoxonControls.top),
+                                     6012, kWilcoxonControls.controls()};
 constexpr FormLayout kWallisLayout{"Kruskal-Wallis Rank Test", "克鲁斯卡尔-沃利斯秩检验", kWidth,
-                                   kWallisControls.height, 6011, Spec(kWallisControls)};
-constexpr FormLayout kRunLayout{"Run Test for Randomicity", "游程检验（随机性）", kWidth, kRunControls.height, 6008,
-                                Spec(kRunControls)};
-constexpr FormLayout kRunDiffLayout{"Run Test for Difference", "游程检验（差异）", kWidth, kRunDiffControls.height,
-                                    6009, Spec(kRunDiffControls)};
+                                   Dorn_Func::layout::DialogHeight(kWallisControls.top), 6011, kWallisControls.controls()};
+constexpr FormLayout kRunLayout{"Run Test for Randomicity", "游程检验（随机性）", kWidth, Dorn_Func::layout::DialogHeight(kRunControls.top), 6008,
+                                kRunControls.controls()};
+constexpr FormLayout kRunDiffLayout{"Run Test for Difference", "游程检验（差异）", kWidth, Dorn_Func::layout::DialogHeight(kRunDiffControls.top),
+                                    6009, kRunDiffControls.controls()};
 constexpr FormLayout kMedianOneLayout{"One Sample Test for Median", "单样本中位数检验", kWidth,
-                                      kMedianOneControls.height, 6006, Spec(kMedianOneControls)};
+                                      Dorn_Func::layout::DialogHeight(kMedianOneControls.top), 6006, kMedianOneControls.controls()};
 constexpr FormLayout kMedianTwoLayout{"Two Sample Test for Median", "双样本中位数检验", kWidth,
-                                      kMedianTwoControls.height, 6007, Spec(kMedianTwoControls)};
+                                      Dorn_Func::layout::DialogHeight(kMedianTwoControls.top), 6007, kMedianTwoControls.controls()};
 
 // The level lists and the item a text that is none of them returns to.
 constexpr std::string_view kSignLevels[] = {"99", "95", "90", "75"};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/normality/Dorn_Normality.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -24,39 +25,31 @@ struct NormalDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
-    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Combo,
+    Dorn_Func::layout::Label, Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::OutputBoxes,
+    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
 
 // The controls of the design; `buttonsLeft` is the left edge of the first of the four
 // buttons and `inputHeading` the name of the "Input options" label.
-constexpr std::array<ControlSpec, 25> NormalControls(int buttonsLeft, std::string_view inputHeading) {
-  return {{
-      Label("Label86", "Data", "数据", 120, 120, 480, 195),
-      Line("Line4", 120, 240, 4680),
-      Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
-      Combo("cmbLevel", "LimitInList,IsDefa,", 1920, 360, 1400, 315),
-      Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195),
-      Line("Line3", 120, 840, 4680),
-      Label("lblDataRange", "Sample", "样本", 360, 1080, 525, 195),
-      Box("txtDataRange", "IsRange,", 960, 1080, 3240, 340),
-      Picker("cmdDataRange", 3880, 1120, 280, 280),
-      Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, 1440, 3015, 345),
-      Label("Label95", "Group By", "分组方式", 360, 1800, 675, 195),
-      Option("opbGrpByColumn", "Column", "逐列", 1080, 1800, 945, 330),
-      Option("opbGrpByRow", "Row", "逐行", 2040, 1800, 780, 330),
-      Label("Label87", "Output options", "输出选项", 120, 2160, 1095, 195),
-      Line("Line2", 120, 2280, 4680),
-      Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 2400, 1935, 345),
-      Label("lblTargetRange", "Target range", "目标单元格", 360, 2760, 960, 195),
-      Box("txtTargetRange", "IsRange,", 1320, 2760, 3240, 340),
-      Picker("cmdTargetRange", 4240, 2799, 280, 280),
-      Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3120, 1515, 345),
-      Line("Line1", 120, 3480, 4680),
-      Button("cmdHelp", "Help", "帮助", buttonsLeft, 3600, 840, 360),
-      Button("cmdSample", "Example", "范例", buttonsLeft + 880, 3600, 840, 360),
-      Button("cmdOK", "OK", "确定", buttonsLeft + 1760, 3600, 840, 360),
-      Button("cmdCancel", "Cancel", "取消", buttonsLeft + 2640, 3600, 840, 360),
-  }};
+constexpr auto NormalControls(int buttonsLeft, std::string_view inputHeading) {
+  return Dorn_Func::Join(
+      std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195), Line("Line4", 120, 240, 4680),
+                 Label("Label97", "Level of Significance", "显著性水平", 360, 360, 1470, 195),
+                 Combo("cmbLevel", "LimitInList,IsDefa,", 1920, 360, 1400, 315),
+                 Label(inputHeading, "Input options", "输入选项", 120, 720, 1095, 195), Line("Line3", 120, 840, 4680),
+                 Label("lblDataRange", "Sample", "样本", 360, 1080, 525, 195),
+                 Box("txtDataRange", "IsRange,", 960, 1080, 3240, 340), Picker("cmdDataRange", 3880, 1120, 280, 280),
+                 Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, 1440, 3015, 345),
+                 Label("Label95", "Group By", "分组方式", 360, 1800, 675, 195),
+                 Option("opbGrpByColumn", "Column", "逐列", 1080, 1800, 945, 330),
+                 Option("opbGrpByRow", "Row", "逐行", 2040, 1800, 780, 330)},
+      TestHeading("Label87", "Line2", "Output options", "输出选项", 2160),
+      OutputBoxes({.newSheet = {360, 2400, 1935, 345},
+                   .target = {{360, 2760, 960, 195}, {1320, 2760, 3240, 340}, {4240, 2799}},
+                   .includeFormula = {360, 3120, 1515, 345}}),
+      std::array{Line("Line1", 120, 3480, 4680)},
+      Buttons({.help = buttonsLeft, .example = buttonsLeft + 880, .ok = buttonsLeft + 1760, .cancel = buttonsLeft + 2640},
+              3600));
 }
 
 constexpr auto kControls = NormalControls(1080, "Label98");

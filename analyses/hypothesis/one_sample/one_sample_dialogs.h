@@ -13,6 +13,7 @@
 
 #include "analyses/hypothesis/one_sample/Dorn_HypoEstiOne.h"
 #include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 
 namespace Dorn_HypoEsti {
 
@@ -77,11 +78,13 @@ constexpr std::array<ControlSpec, 7> Head(const OneSampleDesign& d) {
 inline constexpr std::array<ControlSpec, 2> kSigmaRow{
     {Label("Label98", "Population Standard Deviation", "总体标准偏差", 360, 1080, 2190, 195),
      Box("txtSigma", "", 2640, 1080, 1800, 320)}};
+// The buttons, apart in tab order.
+inline constexpr auto kButtonRow = Buttons(test_layout::kButtons, 6360);
 // "Input options" with the typed size and mean.
 constexpr std::array<ControlSpec, 7> TypedStatistics(const OneSampleDesign& d) {
   const int top = d.inputTop;
   return {{Label("Label102", "Input options", "输入选项", 120, top, 1095, 195),
-           Button("cmdCancel", "Cancel", "取消", 3720, 6360),
+           kButtonRow[kCancelButton],
            Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, top + 240, 2130, 345),
            Label("lblN", "Sample Size", "样本容量", 480, top + 600, 1005, 180), Box("txtN", "", 1560, top + 600, 840, 320),
            Label("lblMean", "Sample Mean", "样本均值", 2519, top + 600, 1005, 180),
@@ -92,30 +95,23 @@ inline constexpr std::array<ControlSpec, 2> kStDevRow{
     {Label("lblStDev", "Sample Standar Deviation", "样本标准偏差", 480, 2040, 2175, 180),
      Box("txtStDev", "", 2760, 2040, 840, 320)}};
 // The sample range, the test type, the output, the charts and the buttons.
-constexpr std::array<ControlSpec, 23> Rest(const OneSampleDesign& d) {
-  return {{Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2280, 2310, 345),
-           Label("lblDataRange", "Sample", "样本", 600, 2640, 525, 195),
-           Box("txtDataRange", "IsRange,", 1200, 2640, 3240, 340),
-           Picker("cmdDataRange", 4120, 2680),
-           Label("Label100", "Test Option", "检验选项", 120, 3239, 855, 195),
-           Button("cmdOK", "OK", "确定", 2840, 6360),
-           List("lstTail", 1560, 3479, 3000, 645),
-           Label("Label87", "Output options", "输出选项", 120, 4199, 1095, 195),
-           Button("cmdSample", "Example", "范例", 1960, 6360),
-           Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 4440, 1935, 345),
-           Label("lblTargetRange", "Target range", "目标单元格", 360, 4799, 960, 195),
-           Box("txtTargetRange", "IsRange,", 1320, 4800, d.targetWidth, 340),
-           Picker("cmdTargetRange", 4241, 4839),
-           Check("chkIncludeFormula", "Include formula", "包含公式", 360, 5160, 1515, 345),
-           Check("chkHistgram", "Histogram of data", "数据直方图", 360, 5520, 1695, 345),
-           Check("chkIndiPlot", "Individual data plot", "数据单值图", 2400, 5520, 1785, 345),
-           Check("chkBoxWhisker", "Box-whisker plot of data", "数据箱线图", 360, 5880, 2190, 345),
-           Button("cmdHelp", "Help", "帮助", 1080, 6360),
-           Line("Line5", 120, 240, 4680),
-           Line("Line4", 120, d.inputTop + 120, 4680),
-           Line("Line3", 120, 3360, 4680),
-           Line("Line2", 120, 4319, 4680),
-           Line("Line1", 120, 6240, 4680)}};
+constexpr auto Rest(const OneSampleDesign& d) {
+  return Dorn_Func::Join(
+      std::array{Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2280, 2310, 345),
+                 Label("lblDataRange", "Sample", "样本", 600, 2640, 525, 195),
+                 Box("txtDataRange", "IsRange,", 1200, 2640, 3240, 340), Picker("cmdDataRange", 4120, 2680),
+                 Label("Label100", "Test Option", "检验选项", 120, 3239, 855, 195), kButtonRow[kOKButton],
+                 List("lstTail", 1560, 3479, 3000, 645),
+                 Label("Label87", "Output options", "输出选项", 120, 4199, 1095, 195), kButtonRow[kExampleButton]},
+      OutputBoxes({.newSheet = {360, 4440, 1935, 345},
+                   .target = {{360, 4799, 960, 195}, {1320, 4800, d.targetWidth, 340}, {4241, 4839}},
+                   .includeFormula = {360, 5160, 1515, 345}}),
+      std::array{Check("chkHistgram", "Histogram of data", "数据直方图", 360, 5520, 1695, 345),
+                 Check("chkIndiPlot", "Individual data plot", "数据单值图", 2400, 5520, 1785, 345),
+                 Check("chkBoxWhisker", "Box-whisker plot of data", "数据箱线图", 360, 5880, 2190, 345),
+                 kButtonRow[kHelpButton], Line("Line5", 120, 240, 4680),
+                 Line("Line4", 120, d.inputTop + 120, 4680), Line("Line3", 120, 3360, 4680),
+                 Line("Line2", 120, 4319, 4680), Line("Line1", 120, 6240, 4680)});
 }
 }  // namespace one_sample
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/outliers/Dorn_Outlying.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -27,67 +28,53 @@ struct OutlyingDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Option,
+    Dorn_Func::layout::Picker, Dorn_HypoEsti::test_layout::TestHeading;
 
-struct Controls {
-  std::array<ControlSpec, 40> items{};
-  std::size_t count = 0;
-  int height = 0;  // of the dialog, twips
-  constexpr void add(const ControlSpec& c) { items[count++] = c; }
-};
+using Controls = Dorn_Func::layout::Stack<40>;
 
 // The family's controls from top to bottom, one row every 360 twips: the levels, the largest
 // number of tests when asked, the input options with the known standard deviation when asked,
 // the output options and the buttons.
 constexpr Controls OutlyingControls(bool maxTests, bool stDev) {
-  Controls c;
-  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int top, int width) {
-    c.add(Label(name, en, zh, 360, top, width, 195));
+  Controls c(120);
+  const auto label = [&](std::string_view name, std::string_view en, std::string_view zh, int width) {
+    c.add(Label(name, en, zh, 360, c.top, width, 195));
   };
-  const auto heading = [&](std::string_view name, std::string_view line, std::string_view en, std::string_view zh,
-                           int top) {
-    c.add(Label(name, en, zh, 120, top, 1095, 195));
-    c.add(Line(line, 120, top + 120, 4680));
+  const auto box = [&](ControlKind kind, std::string_view name, std::string_view tag) {
+    c.add({.kind = kind, .name = name, .tag = tag, .left = 2160, .top = c.top, .width = 1400, .height = 315});
   };
-  const auto box = [&](ControlKind kind, std::string_view name, std::string_view tag, int top) {
-    c.add({.kind = kind, .name = name, .tag = tag, .left = 2160, .top = top, .width = 1400, .height = 315});
-  };
-  int y = 120;
-  heading("Label86", "Line4", "Data", "数据", y);
-  label("Label97", "Level of Remove", "剔除水平", y += 240, 1695);
-  box(ControlKind::ComboBox, "cmbLevel1", "LimitInList,IsDefa,", y);
-  label("Label98", "Level of Detection", "检出水平", y += 360, 1695);
-  box(ControlKind::ComboBox, "cmbLevel2", "LimitInList,IsDefa,", y);
+  c.add(TestHeading("Label86", "Line4", "Data", "数据", c.top));
+  c.Down(240);
+  label("Label97", "Level of Remove", "剔除水平", 1695);
+  box(ControlKind::ComboBox, "cmbLevel1", "LimitInList,IsDefa,");
+  c.Down(360);
+  label("Label98", "Level of Detection", "检出水平", 1695);
+  box(ControlKind::ComboBox, "cmbLevel2", "LimitInList,IsDefa,");
   if (maxTests) {
-    label("Label100", "Maximum Detections Times", "最多检验次数", y += 360, 1695);
-    box(ControlKind::TextBox, "txtMaxTesing", "Required,", y);
+    c.Down(360);
+    label("Label100", "Maximum Detections Times", "最多检验次数", 1695);
+    box(ControlKind::TextBox, "txtMaxTesing", "Required,");
   }
-  heading("Label101", "Line3", "Input options", "输入选项", y += 360);
-  label("lblDataRange", "Sample", "样本", y += 360, 525);
-  c.add(Box("txtDataRange", "IsRange,", 960, y, 3240, 340));
-  c.add(Picker("cmdDataRange", 3880, y + 40, 280, 280));
-  c.add(Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, y += 360, 3015, 345));
-  label("Label95", "Group By", "分组方式", y += 360, 675);
-  c.add(Option("opbGrpByColumn", "Column", "逐列", 1080, y, 945, 330));
-  c.add(Option("opbGrpByRow", "Row", "逐行", 2040, y, 780, 330));
+  c.add(TestHeading("Label101", "Line3", "Input options", "输入选项", c.Down(360)));
+  c.Down(360);
+  label("lblDataRange", "Sample", "样本", 525);
+  c.add(Box("txtDataRange", "IsRange,", 960, c.top, 3240, 340));
+  c.add(Picker("cmdDataRange", 3880, c.top + 40, 280, 280));
+  c.add(Check("chkLabel", "First cell in both ranges contain label", "标志位于第一行", 360, c.Down(360), 3015, 345));
+  c.Down(360);
+  label("Label95", "Group By", "分组方式", 675);
+  c.add(Option("opbGrpByColumn", "Column", "逐列", 1080, c.top, 945, 330));
+  c.add(Option("opbGrpByRow", "Row", "逐行", 2040, c.top, 780, 330));
   if (stDev) {
-    label("Label99", "Known Standard Deviation", "已知的标准偏差", y += 360, 1695);
-    box(ControlKind::TextBox, "txtStDev", "", y);
+    c.Down(360);
+    label("Label99", "Known Standard Deviation", "已知的标准偏差", 1695);
+    box(ControlKind::TextBox, "txtStDev", "");
   }
-  heading("Label87", "Line2", "Output options", "输出选项", y += 360);
-  c.add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, y += 240, 1935, 345));
-  label("lblTargetRange", "Target range", "目标单元格", y += 360, 960);
-  c.add(Box("txtTargetRange", "IsRange,", 1320, y, 3240, 340));
-  c.add(Picker("cmdTargetRange", 4240, y + 40, 280, 280));
-  c.add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, y += 360, 1515, 345));
-  c.add({.kind = ControlKind::Line, .name = "Line1", .left = 120, .top = y += 360, .x2 = 4680, .y2 = y});
-  y += 120;
-  c.add(Button("cmdHelp", "Help", "帮助", 1080, y, 840, 360));
-  c.add(Button("cmdSample", "Example", "范例", 1960, y, 840, 360));
-  c.add(Button("cmdOK", "OK", "确定", 2840, y, 840, 360));
-  c.add(Button("cmdCancel", "Cancel", "取消", 3720, y, 840, 360));
-  c.height = y + 360 + 120 + 495;
+  c.add(Dorn_HypoEsti::test_layout::TestOutput(c.Down(360)));
+  c.Down(960);
+  c.add(Dorn_HypoEsti::test_layout::TestButtonRow(c.Down(360)));
+  c.Down(120);
   return c;
 }
 
@@ -95,19 +82,17 @@ constexpr Controls kNairControls = OutlyingControls(true, true);
 constexpr Controls kGrubbsControls = OutlyingControls(false, false);
 constexpr Controls kSeriesControls = OutlyingControls(true, false);
 
-constexpr std::span<const ControlSpec> Spec(const Controls& c) { return {c.items.data(), c.count}; }
-
 constexpr int kWidth = 4905;
 constexpr FormLayout kLayoutNair{"Nair Test for Outlying Detection", "异常值判断奈尔检验法", kWidth,
-                                 kNairControls.height, 4001, Spec(kNairControls)};
+                                 Dorn_Func::layout::DialogHeight(kNairControls.top), 4001, kNairControls.controls()};
 constexpr FormLayout kLayoutGrubbs{"Grubbs Test for Outlying Detection", "异常值判断格拉布斯检验法", kWidth,
-                                   kGrubbsControls.height, 4002, Spec(kGrubbsControls)};
+                                   Dorn_Func::layout::DialogHeight(kGrubbsControls.top), 4002, kGrubbsControls.controls()};
 constexpr FormLayout kLayoutDixon{"Dixon Test for Outlying Detection", "异常值判断狄克逊检验法", kWidth,
-                                  kSeriesControls.height, 4003, Spec(kSeriesControls)};
+                                  Dorn_Func::layout::DialogHeight(kSeriesControls.top), 4003, kSeriesControls.controls()};
 constexpr FormLayout kLayoutSkew{"Skewness Test for Outlying Detection", "异常值判断偏度检验法", kWidth,
-                                 kSeriesControls.height, 4004, Spec(kSeriesControls)};
+                                 Dorn_Func::layout::DialogHeight(kSeriesControls.top), 4004, kSeriesControls.controls()};
 constexpr FormLayout kLayoutKurt{"Kurtosis Test for Outlying Detection", "异常值判断峰度检验法", kWidth,
-                                 kSeriesControls.height, 4005, Spec(kSeriesControls)};
+                                 Dorn_Func::layout::DialogHeight(kSeriesControls.top), 4005, kSeriesControls.controls()};
 
 // The two level boxes: their lists, "0.01" (removal) and "0.05" (detection) at every
 // activation and again after a text that is none of the items.

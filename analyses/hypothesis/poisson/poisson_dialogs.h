@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/dialog_layout.h"
 
 namespace Dorn_HypoEsti {
@@ -38,22 +39,18 @@ std::int32_t LengthValue(std::string_view text);
 // Both dialogs below their lengths of observation, from the test type's heading at `top`: the
 // test type, the output, the interval chart and the buttons, in tab order; then the lines above
 // the test type, the output and the buttons.
-constexpr std::array<platform::forms::ControlSpec, 13> PoissonTail(int top) {
+constexpr auto PoissonTail(int top) {
   using namespace Dorn_Func::layout;
   const int output = top + 960, buttons = top + 2520;
-  return {{Label("Label104", "Test Option", "检验选项", 120, top, 855, 195),
-           List("lstTail", 1560, top + 240, 3000, 645),
-           Label("Label87", "Output options", "输出选项", 120, output, 1095, 195),
-           Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, output + 240, 1935, 345),
-           Label("lblTargetRange", "Target range", "目标单元格", 360, output + 600, 960, 195),
-           Box("txtTargetRange", "IsRange,", 1320, output + 600, 3240, 340),
-           Picker("cmdTargetRange", 4241, output + 640, 280, 280),
-           Check("chkIncludeFormula", "Include formula", "包含公式", 360, output + 960, 1515, 345),
-           Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960, 2220, 345),
-           Button("cmdHelp", "Help", "帮助", 1080, buttons, 840, 360),
-           Button("cmdSample", "Example", "范例", 1960, buttons, 840, 360),
-           Button("cmdOK", "OK", "确定", 2840, buttons, 840, 360),
-           Button("cmdCancel", "Cancel", "取消", 3720, buttons, 840, 360)}};
+  return Dorn_Func::Join(
+      std::array{Label("Label104", "Test Option", "检验选项", 120, top, 855, 195),
+                 List("lstTail", 1560, top + 240, 3000, 645),
+                 Label("Label87", "Output options", "输出选项", 120, output, 1095, 195)},
+      OutputBoxes({.newSheet = {360, output + 240, 1935, 345},
+                   .target = {{360, output + 600, 960, 195}, {1320, output + 600, 3240, 340}, {4241, output + 640}},
+                   .includeFormula = {360, output + 960, 1515, 345}}),
+      std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 2400, output + 960, 2220, 345)},
+      Buttons(test_layout::kButtons, buttons));
 }
 constexpr std::array<platform::forms::ControlSpec, 3> PoissonLines(int top) {
   using Dorn_Func::layout::Line;

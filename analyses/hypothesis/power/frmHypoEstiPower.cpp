@@ -7,6 +7,7 @@
 
 #include "analyses/hypothesis/power/Dorn_HypoEstiPower.h"
 #include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/Dorn_Func.h"
 #include "core/dialog_layout.h"
 #include "host/dialogs.h"
@@ -30,8 +31,9 @@ struct PowerDialog {
 namespace {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Buttons, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
+    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::OutputBoxes, Dorn_Func::layout::kCancelButton,
+    Dorn_Func::layout::kExampleButton, Dorn_Func::layout::kHelpButton, Dorn_Func::layout::kOKButton;
 
 // A value row: its label and its box.
 struct ValueField {
@@ -44,14 +46,14 @@ struct ValueField {
 // The controls of the design in tab order, for two value rows or three; with three the rows
 // are wider and everything from "Test Option" down stands 360 twips lower.
 template <std::size_t N>
-constexpr std::array<ControlSpec, 24 + 2 * N> PowerControls(const ValueField (&fields)[N]) {
+constexpr Dorn_Func::layout::Stack<24 + 2 * N> PowerControls(const ValueField (&fields)[N]) {
   const int down = N == 3 ? 360 : 0;
   const int boxLeft = N == 3 ? 2760 : 2640;
   const int boxWidth = N == 3 ? 1680 : 1800;
   const int labelWidth = N == 3 ? 2310 : 2190;
-  std::array<ControlSpec, 24 + 2 * N> c{};
-  std::size_t i = 0;
-  auto add = [&](const ControlSpec& s) { c[i++] = s; };
+  Dorn_Func::layout::Stack<24 + 2 * N> c(120);
+  auto add = [&](const auto& piece) { c.add(piece); };
+  const auto buttons = Buttons(test_layout::kButtons, 4560 + down);
   add(Label("Label86", "Data", "数据", 120, 120, 480, 195));
   add(Check("chkPowerCurve", "Display Power Curve", "显示功效曲线", 360, 4080 + down, 1890, 345));
   add(Label("Label97", "Confidence Level (1-α)", "置信水平（1-α）", 360, 360, 2190, 195));
@@ -66,20 +68,15 @@ constexpr std::array<ControlSpec, 24 + 2 * N> PowerControls(const ValueField (&f
     add(Box(fields[k].box, "Required,", boxLeft, top, boxWidth, 320));
   }
   add(Label("Label100", "Test Option", "检验选项", 120, 1800 + down, 855, 195));
-  add(Button("cmdCancel", "Cancel", "取消", 3720, 4560 + down, 840, 360));
+  add(buttons[kCancelButton]);
   add(List("lstTail", 1320, 2040 + down, 3000, 645));
   add(Label("Label87", "Output options", "输出选项", 120, 2760 + down, 1095, 195));
-  // OK is the default button, so that Enter presses it from any control that does not use
-  // Enter itself, as in every dialog; no button answers Esc.
-  add({.kind = ControlKind::CommandButton, .name = "cmdOK", .caption = "OK", .tag = "确定", .left = 2840,
-       .top = 4560 + down, .width = 840, .height = 360, .isDefault = true});
-  add(Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 3000 + down, 1935, 345));
-  add(Label("lblTargetRange", "Target range", "目标单元格", 360, 3360 + down, 960, 195));
-  add(Box("txtTargetRange", "IsRange,", 1320, 3360 + down, 3240, 340));
-  add(Picker("cmdTargetRange", 4241, 3400 + down, 280, 280));
-  add(Check("chkIncludeFormula", "Include formula", "包含公式", 360, 3720 + down, 1515, 345));
-  add(Button("cmdSample", "Example", "范例", 1960, 4560 + down, 840, 360));
-  add(Button("cmdHelp", "Help", "帮助", 1080, 4560 + down, 840, 360));
+  add(buttons[kOKButton]);
+  add(OutputBoxes({.newSheet = {360, 3000 + down, 1935, 345},
+                   .target = {{360, 3360 + down, 960, 195}, {1320, 3360 + down, 3240, 340}, {4241, 3400 + down}},
+                   .includeFormula = {360, 3720 + down, 1515, 345}}));
+  add(buttons[kExampleButton]);
+  add(buttons[kHelpButton]);
   add(Line("Line4", 120, 240, 4680));
   add(Line("Line3", 120, 1920 + down, 4680));
   add(Line("Line2", 120, 2880 + down, 4680));
@@ -110,15 +107,15 @@ constexpr int kWidth = 4905;
 constexpr int kHeight = 5535;
 
 constexpr FormLayout kOneZLayout{"Power and Sample Size for One Sample Z Test", "功效和样本数量：单样本Z检验", kWidth,
-                                 kHeight, 6020, kMeanControls};
+                                 kHeight, 6020, kMeanControls.controls()};
 constexpr FormLayout kOneTLayout{"Power and Sample Size for One Sample t Test", "功效和样本数量：单样本t检验", kWidth,
-                                 kHeight, 6017, kMeanControls};
+                                 kHeight, 6017, kMeanControls.controls()};
 constexpr FormLayout kTwoTLayout{"Power and Sample Size for Two Sample t Test", "功效和样本数量：双样本t检验", kWidth,
-                                 kHeight + 360, 6028, kTwoTControls};
+                                 kHeight + 360, 6028, kTwoTControls.controls()};
 constexpr FormLayout kTwoPropLayout{"Power and Sample Size for Two Proportion Test", "功效和样本数量：双比例检验",
-                                    kWidth, kHeight, 6026, kTwoPropControls};
+                                    kWidth, kHeight, 6026, kTwoPropControls.controls()};
 constexpr FormLayout kOnePropLayout{"Power and Sample Size for One Proportion Test", "功效和样本数量：单比例检验",
-                                    kWidth, kHeight, 6015, kOnePropControls};
+                                    kWidth, kHeight, 6015, kOnePropControls.controls()};
 
 // Checks when the focus leaves a box: a text that is not a number, or a value out of the
 // box's range, keeps the focus; the level, the power and the hypothesized proportion get

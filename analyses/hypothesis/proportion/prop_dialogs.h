@@ -7,6 +7,7 @@
 #include <array>
 
 #include "analyses/hypothesis/shared/test_dialog.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/dialog_layout.h"
 
 namespace Dorn_HypoEsti {
@@ -40,19 +41,21 @@ inline constexpr Dorn_Func::OkCheck EventsWithinTrials(std::string_view events, 
 constexpr std::array<platform::forms::ControlSpec, 18> PropTail(int top) {
   using namespace Dorn_Func::layout;
   const int buttons = top + 2760;
+  const auto row = Buttons(test_layout::kButtons, buttons);
+  // The target box carries no range flag here, unlike the output boxes' own.
   return {{Label("Label104", "Test Option", "检验选项", 120, top, 855, 195),
-           Button("cmdCancel", "Cancel", "取消", 3720, buttons, 840, 360),
+           row[kCancelButton],
            List("lstTail", 1320, top + 240, 3000, 645),
            Label("Label87", "Output options", "输出选项", 120, top + 960, 1095, 195),
-           Button("cmdOK", "OK", "确定", 2840, buttons, 840, 360),
+           row[kOKButton],
            Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, top + 1199, 1935, 345),
            Label("lblTargetRange", "Target range", "目标单元格", 720, top + 1560, 960, 195),
            Box("txtTargetRange", "", 1800, top + 1559, 2760, 340),
            Picker("cmdTargetRange", 4240, top + 1599, 280, 280),
            Check("chkIncludeFormula", "Include formula", "包含公式", 360, top + 1920, 1515, 345),
            Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, top + 2280, 2220, 345),
-           Button("cmdSample", "Example", "范例", 1960, buttons, 840, 360),
-           Button("cmdHelp", "Help", "帮助", 1080, buttons, 840, 360),
+           row[kExampleButton],
+           row[kHelpButton],
            Line("Line5", 120, 240, 4680),
            Line("Line1", 120, 1200, 4680),
            Line("Line4", 120, top + 120, 4680),

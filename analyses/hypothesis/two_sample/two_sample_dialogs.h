@@ -12,6 +12,7 @@
 
 #include "analyses/hypothesis/shared/test_dialog.h"
 #include "analyses/hypothesis/shared/test_direction.h"
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "core/dialog_checks.h"
 #include "core/dialog_layout.h"
 #include "platform/forms/controls.h"
@@ -93,21 +94,18 @@ constexpr std::array<ControlSpec, 10> Samples(const TwoSampleDesign& d) {
 }
 
 // The output options from their heading at `top`.
-constexpr std::array<ControlSpec, 6> Output(int top) {
-  return {{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195),
-           Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, top + 240, 1935, 345),
-           Label("lblTargetRange", "Target range", "目标单元格", 360, top + 600, 960, 195),
-           Box("txtTargetRange", "IsRange,", 1320, top + 600, 3240, 340), Picker("cmdTargetRange", 4240, top + 640),
-           Check("chkIncludeFormula", "Include formula", "包含公式", 360, top + 960, 1515, 345)}};
+constexpr auto Output(int top) {
+  return Dorn_Func::Join(std::array{Label("Label87", "Output options", "输出选项", 120, top, 1095, 195)},
+                         test_layout::TestOutputBoxes(top));
 }
 
 // The buttons and the lines between the blocks.
-constexpr std::array<ControlSpec, 9> Closing(const TwoSampleDesign& d) {
+constexpr auto Closing(const TwoSampleDesign& d) {
   const int b = d.buttonsTop;
-  return {{Button("cmdHelp", "Help", "帮助", 1080, b), Button("cmdSample", "Example", "范例", 1960, b),
-           Button("cmdOK", "OK", "确定", 2840, b), Button("cmdCancel", "Cancel", "取消", 3720, b),
-           Line("Line5", 120, 240, 4680), Line("Line4", 120, 1200, 4680), Line("Line3", 120, d.unknownTop + 1680, 4680),
-           Line("Line2", 120, d.outputTop + 120, 4680), Line("Line1", 120, b - 120, 4680)}};
+  return Dorn_Func::Join(Buttons(test_layout::kButtons, b),
+                         std::array{Line("Line5", 120, 240, 4680), Line("Line4", 120, 1200, 4680),
+                                    Line("Line3", 120, d.unknownTop + 1680, 4680),
+                                    Line("Line2", 120, d.outputTop + 120, 4680), Line("Line1", 120, b - 120, 4680)});
 }
 }  // namespace two_sample
 

@@ -1,5 +1,6 @@
 #include "analyses/hypothesis/variance/frmHypoEstiTwoVar.h"
 
+#include "analyses/hypothesis/shared/test_layout.h"
 #include "analyses/hypothesis/two_sample/two_sample_dialogs.h"
 #include "analyses/hypothesis/variance/Dorn_HypoEstiVar.h"
 #include "analyses/hypothesis/variance/variance_dialogs.h"
@@ -13,54 +14,49 @@ namespace Dorn_HypoEsti {
 namespace frmHypoEstiTwoVar_cpp {
 
 // Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using Dorn_Func::layout::Box, Dorn_Func::layout::Check, Dorn_Func::layout::Label, Dorn_Func::layout::Line,
+    Dorn_Func::layout::Option, Dorn_Func::layout::Picker, Dorn_Func::layout::OutputBoxes,
+    Dorn_Func::layout::Buttons;
 
 using namespace platform::forms;
 
 // Top to bottom, in tab order.
-constexpr ControlSpec kControls[] = {
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("Label97", "Confidence level", "置信水平", 360, 360, 1500, 195),
-    Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320),
-    Label("Label90", "%", "％", 3960, 360, 180, 195),
-    Label("Label98", "Input options", "输入选项", 120, 720, 1095, 195),
-    Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 960, 2130, 345),
-    Label("lblSmp1", "Sample 1", "样本1", 480, 1320, 780, 180),
-    Label("lblN1", "Sample Size", "样本容量", 600, 1560, 1005, 180),
-    Box("txtN1", "", 1620, 1560, 840, 320),
-    Label("lblStDev1", "Variance", "样本方差", 2580, 1560, 900, 180),
-    Box("txtVar1", "", 3600, 1560, 840, 320),
-    Label("lblSmp2", "Sample 2", "样本2", 480, 1920, 780, 180),
-    Label("lblN2", "Sample Size", "样本容量", 600, 2160, 1005, 180),
-    Box("txtN2", "", 1620, 2160, 840, 320),
-    Label("lblStDev2", "Variance", "样本方差", 2580, 2160, 900, 180),
-    Box("txtVar2", "", 3600, 2160, 840, 320),
-    Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2520, 2310, 345),
-    Label("lblDataRange1", "Sample 1", "样本1", 600, 2880, 705, 195),
-    Box("txtDataRange1", "IsRange,", 1320, 2880, 3240, 340),
-    Picker("cmdDataRange1", 4240, 2920, 280, 280),
-    Label("lblDataRange2", "Sample 2", "样本2", 600, 3270, 705, 195),
-    Box("txtDataRange2", "IsRange,", 1320, 3270, 3240, 340),
-    Picker("cmdDataRange2", 4240, 3310, 280, 280),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, 3660, 3015, 345),
-    Label("Label87", "Output options", "输出选项", 120, 4140, 1095, 195),
-    Check("chkOutputToNewSheet", "Output to New Sheet", "输出到新的工作表", 360, 4380, 1935, 345),
-    Label("lblTargetRange", "Target range", "目标单元格", 360, 4740, 960, 195),
-    Box("txtTargetRange", "IsRange,", 1320, 4740, 3240, 340),
-    Picker("cmdTargetRange", 4240, 4780, 280, 280),
-    Check("chkIncludeFormula", "Include formula", "包含公式", 360, 5100, 1515, 345),
-    Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 5460, 2190, 345),
-    Check("chkBoxWhisker", "Box-whisker plot of data", "数据箱线图", 2520, 5460, 2190, 345),
-    Button("cmdHelp", "Help", "帮助", 1080, 6000, 840, 360),
-    Button("cmdSample", "Example", "范例", 1960, 6000, 840, 360),
-    Button("cmdOK", "OK", "确定", 2840, 6000, 840, 360),
-    Button("cmdCancel", "Cancel", "取消", 3720, 6000, 840, 360),
-    Line("Line4", 120, 240, 4680),
-    Line("Line3", 120, 840, 4680),
-    Line("Line2", 120, 4260, 4680),
-    Line("Line1", 120, 5880, 4680),
-};
+constexpr auto kControls = Dorn_Func::Join(
+    std::array{Label("Label86", "Data", "数据", 120, 120, 480, 195),
+               Label("Label97", "Confidence level", "置信水平", 360, 360, 1500, 195),
+               Box("txtLevel", "IsDefa,", 1920, 360, 1920, 320),
+               Label("Label90", "%", "％", 3960, 360, 180, 195),
+               Label("Label98", "Input options", "输入选项", 120, 720, 1095, 195),
+               Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 960, 2130, 345),
+               Label("lblSmp1", "Sample 1", "样本1", 480, 1320, 780, 180),
+               Label("lblN1", "Sample Size", "样本容量", 600, 1560, 1005, 180),
+               Box("txtN1", "", 1620, 1560, 840, 320),
+               Label("lblStDev1", "Variance", "样本方差", 2580, 1560, 900, 180),
+               Box("txtVar1", "", 3600, 1560, 840, 320),
+               Label("lblSmp2", "Sample 2", "样本2", 480, 1920, 780, 180),
+               Label("lblN2", "Sample Size", "样本容量", 600, 2160, 1005, 180),
+               Box("txtN2", "", 1620, 2160, 840, 320),
+               Label("lblStDev2", "Variance", "样本方差", 2580, 2160, 900, 180),
+               Box("txtVar2", "", 3600, 2160, 840, 320),
+               Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2520, 2310, 345),
+               Label("lblDataRange1", "Sample 1", "样本1", 600, 2880, 705, 195),
+               Box("txtDataRange1", "IsRange,", 1320, 2880, 3240, 340),
+               Picker("cmdDataRange1", 4240, 2920, 280, 280),
+               Label("lblDataRange2", "Sample 2", "样本2", 600, 3270, 705, 195),
+               Box("txtDataRange2", "IsRange,", 1320, 3270, 3240, 340),
+               Picker("cmdDataRange2", 4240, 3310, 280, 280),
+               Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, 3660, 3015, 345),
+               Label("Label87", "Output options", "输出选项", 120, 4140, 1095, 195)},
+    OutputBoxes({.newSheet = {360, 4380, 1935, 345},
+                 .target = {{360, 4740, 960, 195}, {1320, 4740, 3240, 340}, {4240, 4780}},
+                 .includeFormula = {360, 5100, 1515, 345}}),
+    std::array{Check("chkCIChart", "Confidence interval chart", "置信区间图", 360, 5460, 2190, 345),
+               Check("chkBoxWhisker", "Box-whisker plot of data", "数据箱线图", 2520, 5460, 2190, 345)},
+    Buttons(test_layout::kButtons, 6000),
+    std::array{Line("Line4", 120, 240, 4680),
+               Line("Line3", 120, 840, 4680),
+               Line("Line2", 120, 4260, 4680),
+               Line("Line1", 120, 5880, 4680)});
 
 constexpr FormLayout kLayout{.caption = "Two Variances Test",
                              .tag = "双方差检验",

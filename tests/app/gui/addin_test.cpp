@@ -20,6 +20,8 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QPrinter>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -642,7 +644,8 @@ TEST_F(AddinBench, HelpOpensItsPagesInTheWorkbenchsOwnViewer) {
 }
 
 // Texts a person cannot read whole: a caption wider than its control (a wrapped label
-// taller than its box), or a caption under the line that separates its section.
+// taller than its box), a combo box's chosen item wider than its field, a caption under the
+// line that separates its section, or a line drawn through a label's letters.
 std::vector<std::string> cutTexts(app::gui::FormDialog& d) {
   std::vector<std::string> cut;
   for (QWidget* w : d.findChildren<QWidget*>()) {
@@ -660,18 +663,37 @@ std::vector<std::string> cutTexts(app::gui::FormDialog& d) {
       if (fm.horizontalAdvance(button->text()) + 4 > button->width()) cut.push_back(name + ": " + button->text().toStdString());
     } else if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().isEmpty()) {
       if (fm.horizontalAdvance(frame->title()) > frame->width()) cut.push_back(name + ": " + frame->title().toStdString());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->currentText().isEmpty()) {
+      // A combo box shows its chosen item in its edit field, beside the arrow.
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.editable = combo->isEditable();
+      const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      if (fm.horizontalAdvance(combo->currentText()) > field.width()) cut.push_back(name + ": " + combo->currentText().toStdString());
     }
   }
-  // Section captions lie over their lines.
+  // Section captions lie over their lines: a caption over the start of its line, or a line
+  // starting right of it. A line that starts under a label's letters, level with them or
+  // against their foot, is drawn through or along them.
   for (const forms::Control& line : d.form().controls()) {
     if (line.kind() != forms::ControlKind::Line) continue;
     QWidget* lw = d.widgetFor(line.name());
     for (const forms::Control& c : d.form().controls()) {
-      if (c.kind() != forms::ControlKind::Label || !c.visible()) continue;
-      QWidget* cw = d.widgetFor(c.name());
-      if (!cw || !lw || cw->parentWidget() != lw->parentWidget() || !cw->geometry().intersects(lw->geometry())) continue;
-      const auto& order = cw->parentWidget()->children();
-      if (order.indexOf(cw) < order.indexOf(lw)) cut.push_back(c.name() + " under " + line.name());
+      auto* label = qobject_cast<QLabel*>(d.widgetFor(c.name()));
+      if (c.kind() != forms::ControlKind::Label || !c.visible() || !label || !lw ||
+          label->parentWidget() != lw->parentWidget())
+        continue;
+      const auto& order = label->parentWidget()->children();
+      if (label->geometry().intersects(lw->geometry()) && order.indexOf(label) < order.indexOf(lw))
+        cut.push_back(c.name() + " under " + line.name());
+      const QFontMetrics fm(label->font());
+      const QRect text(label->pos(), QSize(std::min(label->width(), fm.horizontalAdvance(label->text())),
+                                           std::max(label->height(), fm.height()) + 1));
+      const QRect drawn = lw->geometry();
+      // (The set-up's link over the top right corner is left out: it is placed after the design.)
+      if (drawn.left() > text.left() && drawn.left() < text.right() && drawn.intersects(text) &&
+          c.name() != "lblReadSettings")
+        cut.push_back(line.name() + " through " + c.name());
     }
   }
   return cut;
@@ -679,8 +701,8 @@ std::vector<std::string> cutTexts(app::gui::FormDialog& d) {
 
 // Controls a person cannot reach whole: one reaching past the window's client area (or past
 // the frame that holds it), two controls of one parent lying over each other (a range picker
-// over the end of its own box is drawn so on purpose), or a list too short for the items its
-// design height holds at its font.
+// over the end of its own box is drawn so on purpose), a button, range picker or box lower than
+// a line of its text, or a list too short for the items its design height holds at its font.
 std::vector<std::string> misplacedControls(app::gui::FormDialog& d) {
   std::vector<std::string> bad;
   const QRect client = d.rect();
@@ -693,6 +715,10 @@ std::vector<std::string> misplacedControls(app::gui::FormDialog& d) {
     if (!client.contains(inDialog)) bad.push_back(c->name() + " outside the window");
     else if (qobject_cast<QGroupBox*>(w->parentWidget()) && !w->parentWidget()->rect().contains(w->geometry()))
       bad.push_back(c->name() + " outside its frame");
+    // A button, range picker or box no lower than a line of its text.
+    if ((qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+        w->height() < QFontMetrics(w->font()).height())
+      bad.push_back(c->name() + " squashed to " + std::to_string(w->width()) + "x" + std::to_string(w->height()) + " px");
     if (auto* list = qobject_cast<QListWidget*>(w); list && list->count() > 0) {
       const int rows = list->count();
       // The design's fonts (Tahoma 8, 宋体 9) give list rows of 13 pixels at 96 dpi.

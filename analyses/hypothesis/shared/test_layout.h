@@ -1,0 +1,40 @@
+#pragma once
+// The places the test dialogs share, in core's dialog vocabulary: a section heading with its
+// line across the dialog, the output options under theirs, and the button row under its line.
+
+#include <array>
+#include <string_view>
+
+#include "core/dialog_layout.h"
+
+namespace Dorn_HypoEsti::test_layout {
+
+using namespace Dorn_Func::layout;
+
+// Help, Example, OK and Cancel, 840 twips wide, from these left edges.
+inline constexpr ButtonPlaces kButtons{.help = 1080, .example = 1960, .ok = 2840, .cancel = 3720};
+
+// A section's caption at `top` and its line across the dialog.
+constexpr std::array<ControlSpec, 2> TestHeading(std::string_view label, std::string_view line, std::string_view en,
+                                                 std::string_view zh, int top) {
+  return Heading(label, line, en, zh, {.label = {120, top, 1095, 195}, .lineLeft = 120, .lineDrop = 120, .lineRight = 4680});
+}
+
+// The output boxes below the heading at `top`, "Include formula" 960 twips lower.
+constexpr std::array<ControlSpec, 5> TestOutputBoxes(int top) {
+  return OutputBoxes({.newSheet = {360, top + 240, 1935, 345},
+                      .target = {{360, top + 600, 960, 195}, {1320, top + 600, 3240, 340}, {4240, top + 640}},
+                      .includeFormula = {360, top + 960, 1515, 345}});
+}
+
+// "Output options" at `top` with its line, and its boxes.
+constexpr auto TestOutput(int top) {
+  return Dorn_Func::Join(TestHeading("Label87", "Line2", "Output options", "输出选项", top), TestOutputBoxes(top));
+}
+
+// The closing line at `top` and the buttons 120 twips below it.
+constexpr auto TestButtonRow(int top) {
+  return Dorn_Func::Join(std::array{Line("Line1", 120, top, 4680)}, Buttons(kButtons, top + 120));
+}
+
+}  // namespace Dorn_HypoEsti::test_layout
