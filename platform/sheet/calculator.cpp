@@ -41,9 +41,9 @@ bool inside(const Area& a, const Area& outer) {
 // down one row with each cell of a block.
 bool rowsFollow(const formula::RefSpec& r) {
   switch (r.shape) {
-    case formula::RefShape::Cell: return !r.row1.absolute;
+    case formula::RefShape::Cell: return r.row1.moves();
     case formula::RefShape::Area:
-    case formula::RefShape::Rows: return !r.row1.absolute && !r.row2.absolute;
+    case formula::RefShape::Rows: return r.row1.moves() && r.row2.moves();
     case formula::RefShape::Cols: return false;
   }
   return false;
@@ -51,7 +51,7 @@ bool rowsFollow(const formula::RefSpec& r) {
 
 // The area a reference reads from `origin`, cut to the grid where part of it falls off.
 std::optional<Area> clampedArea(const formula::RefSpec& r, const CellRef& origin) {
-  auto at = [](formula::RefCoord c, std::int32_t base) { return c.absolute ? c.value : base + c.value; };
+  auto at = [](formula::RefCoord c, std::int32_t base) { return c.at(base); };
   Area a{origin.sheet, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
   switch (r.shape) {
     case formula::RefShape::Cell:
