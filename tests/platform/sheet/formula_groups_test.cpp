@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/formula/formula.h"
 #include "platform/sheet/area_snapshot.h"
@@ -120,6 +121,29 @@ TEST_F(GroupTest, EachKindOfReferenceMakesOneGroup) {
       expectAsWrittenAlone(kFirst, kLast, kind.text);
       cell.setValue(was);
     }
+}
+
+// Formulas that differ in more than rows staying or moving with the cell stay apart, each
+// cell keeping what it was written with.
+TEST_F(GroupTest, FormulasThatDifferInMoreThanTheirRowsStayApart) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"=A2*2", "=A3*3"},                     // a number
+      {"=$A$2", "=$B$3"},                     // a column
+      {"=A2", "=A5"},                         // a row neither staying nor moving
+      {"=$A$2", "=A3"},                       // written absolute, then relative
+      {"=SUM(A2:A3)", "=SUM(A3:A5)"},         // one end moving, the other not
+      {"=A2+B2", "=B3+A3"},                   // references in another order
+      {"=$A$2", "=$A$3", "=$A$3"},            // a third row that leaves the group's way
+      {"=A2-D1", "=A3-D1", "=A4-D2"},
+  };
+  for (const auto& texts : cases) {
+    SCOPED_TRACE(texts[1]);
+    at("C:C").clearContents();
+    for (std::size_t k = 0; k < texts.size(); ++k) sheet.cells(kFirst + int(k), 3).setFormula(texts[k]);
+    EXPECT_EQ(sheet.cellStore().formulaCount(), 2u);  // a group of the first two at most
+    expectAsWrittenAlone(kFirst, kFirst + int(texts.size()) - 1,
+                         [&](int r) { return texts[static_cast<std::size_t>(r - kFirst)]; });
+  }
 }
 
 // A group split by an edit, an inserted row and a deleted row inside it, each undone: every
