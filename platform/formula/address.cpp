@@ -194,26 +194,23 @@ std::size_t scanR1C1(std::string_view t, std::size_t pos, RefSpec& out) {
 
 bool isSheetChar(char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.' || isHigh(c); }
 
+// A coordinate as written in the cell at `origin`: where it points, in the way it is written.
 std::string rowText(RefCoord c, std::int32_t originRow, Dialect d) {
-  if (d == Dialect::A1) {
-    std::int32_t row = c.absolute ? c.value : originRow + c.value;
-    return (c.absolute ? "$" : "") + std::to_string(row + 1);
-  }
-  if (c.absolute) return "R" + std::to_string(c.value + 1);
-  return c.value == 0 ? "R" : "R[" + std::to_string(c.value) + "]";
+  const std::int32_t row = c.at(originRow);
+  if (d == Dialect::A1) return (c.absolute ? "$" : "") + std::to_string(row + 1);
+  if (c.absolute) return "R" + std::to_string(row + 1);
+  return row == originRow ? "R" : "R[" + std::to_string(row - originRow) + "]";
 }
 
 std::string colText(RefCoord c, std::int32_t originCol, Dialect d) {
-  if (d == Dialect::A1) {
-    std::int32_t col = c.absolute ? c.value : originCol + c.value;
-    return (c.absolute ? "$" : "") + columnLetters(col);
-  }
-  if (c.absolute) return "C" + std::to_string(c.value + 1);
-  return c.value == 0 ? "C" : "C[" + std::to_string(c.value) + "]";
+  const std::int32_t col = c.at(originCol);
+  if (d == Dialect::A1) return (c.absolute ? "$" : "") + columnLetters(col);
+  if (c.absolute) return "C" + std::to_string(col + 1);
+  return col == originCol ? "C" : "C[" + std::to_string(col - originCol) + "]";
 }
 
 bool inRange(RefCoord c, std::int32_t origin, std::int32_t limit) {
-  std::int32_t v = c.absolute ? c.value : origin + c.value;
+  const std::int32_t v = c.at(origin);
   return v >= 0 && v < limit;
 }
 
@@ -242,7 +239,7 @@ std::optional<std::int32_t> columnFromLetters(std::string_view letters) {
 }
 
 std::optional<Area> RefSpec::resolve(const CellRef& o) const {
-  auto at = [](RefCoord c, std::int32_t base) { return c.absolute ? c.value : base + c.value; };
+  auto at = [](RefCoord c, std::int32_t base) { return c.at(base); };
   Area a;
   a.sheet = o.sheet;
   switch (shape) {
@@ -392,10 +389,12 @@ std::string formatRefBody(const RefSpec& r, const CellRef& o, Dialect d, bool sh
                  : rowText(r.row1, o.row, d) + colText(r.col1, o.col, d) + ":" +
                        rowText(r.row2, o.row, d) + colText(r.col2, o.col, d);
     case RefShape::Rows:
-      if (d == Dialect::R1C1 && shortForm && r.row1 == r.row2) return rowText(r.row1, o.row, d);
+      if (d == Dialect::R1C1 && shortForm && r.row1.at(o.row) == r.row2.at(o.row) && r.row1.absolute == r.row2.absolute)
+        return rowText(r.row1, o.row, d);
       return rowText(r.row1, o.row, d) + ":" + rowText(r.row2, o.row, d);
     case RefShape::Cols:
-      if (d == Dialect::R1C1 && shortForm && r.col1 == r.col2) return colText(r.col1, o.col, d);
+      if (d == Dialect::R1C1 && shortForm && r.col1.at(o.col) == r.col2.at(o.col) && r.col1.absolute == r.col2.absolute)
+        return colText(r.col1, o.col, d);
       return colText(r.col1, o.col, d) + ":" + colText(r.col2, o.col, d);
   }
   return "#REF!";

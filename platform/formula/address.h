@@ -21,10 +21,22 @@ std::string columnLetters(std::int32_t col);
 std::optional<std::int32_t> columnFromLetters(std::string_view letters);
 
 // One coordinate as written: absolute ($A, $1, R1, C1) keeps the 0-based coordinate, relative
-// (A, 1, R[1], C) keeps the offset from the cell that holds the formula.
+// (A, 1, R[1], C) keeps the offset from the cell that holds the formula. In a formula group
+// (cells down a column holding one formula, see formula.h) a row may be held the other way
+// from how it is written (`grouped`): an absolute row that moves with the cell ($I$100 in row
+// 100, $I$101 in row 101) as an offset, a relative one that stays (B3 in every row) as the
+// row itself. Text written or read never holds a grouped coordinate.
 struct RefCoord {
   std::int32_t value = 0;
-  bool absolute = false;
+  bool absolute = false;  // written with "$" (A1) or as a number of its own (R1C1)
+  bool grouped = false;
+
+  // True when `value` counts from the formula's cell.
+  bool moves() const { return absolute == grouped; }
+  // The 0-based row or column it points at from the cell's own, `base`.
+  std::int32_t at(std::int32_t base) const { return moves() ? base + value : value; }
+  // Points it at `pos` from `base`, held as it is held now.
+  void place(std::int32_t pos, std::int32_t base) { value = moves() ? pos - base : pos; }
   bool operator==(const RefCoord&) const = default;
 };
 

@@ -92,12 +92,14 @@ class Formula {
   std::int32_t root = -1;
   bool isVolatile = false;
   bool resolves = false;  // calls a kResolves function: reads cells found only as it is computed
+  bool grouped = false;   // holds a row the other way from how it is written (RefCoord::grouped)
   mutable ResolvedNames names;  // the evaluator's
 
   const Node& node(std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
 };
 
-// Fills Node::free and Node::hash of every node (children come before their parents).
+// Fills Node::free and Node::hash of every node (children come before their parents), and
+// Formula::grouped.
 void analyseFormula(Formula& f);
 // True when subtree i of a and subtree j of b are written alike (the parsed form, not the
 // text); false beyond `maxDepth` levels.
@@ -110,6 +112,27 @@ bool sameFormula(const Formula& a, const Formula& b);
 bool staysOnGrid(const Formula& f, const Area& block);
 // The subtree at `node` as a formula of its own.
 std::shared_ptr<const Formula> copySubtree(const Formula& f, std::int32_t node);
+
+// ---- Formula groups ----
+// Cells down a column whose formulas differ only in the rows of their references, each row
+// either staying or moving with the cell, hold one formula: relative rows that move and
+// absolute ones that stay are held as written, an absolute row that moves ($I$100 in row 100,
+// $I$101 in row 101) and a relative one that stays (B3 in every row) are held the other way
+// (RefCoord::grouped). Such a formula serves the rows of its group only; a copy of one of
+// its cells elsewhere takes copiedGroup.
+
+// True when formula `g` in row `row` reads and shows as `f` does there (one column).
+bool sameInRow(const Formula& g, const Formula& f, std::int32_t row);
+// A formula that serves row `gRow` as `g` does and row `fRow` of the same column as `f` does:
+// `g` itself when it serves both, else `g` with each reference row held as an offset or as
+// the row itself as the two cells need; null when the two differ in more than the rows of
+// their references. `g` must serve no other row.
+std::shared_ptr<const Formula> groupWith(const std::shared_ptr<const Formula>& g, std::int32_t gRow,
+                                         const Formula& f, std::int32_t fRow);
+// What a cell's formula becomes copied `rows` rows down (up when negative): absolute rows
+// keep pointing where they point and relative ones move along, as a copy moves them. `f`
+// itself when it holds no grouped row.
+std::shared_ptr<const Formula> copiedGroup(const std::shared_ptr<const Formula>& f, std::int32_t rows);
 
 // The host's message for formula text it cannot read.
 inline constexpr const char* kFormulaErrorMessage = "The formula you typed contains an error.";

@@ -763,8 +763,8 @@ class Evaluator {
     if (sheet == kNoSheet) return Operand(ErrorCode::Ref);
     const RefCoord& r = n->ref.row1;
     const RefCoord& c = n->ref.col1;
-    const std::int32_t row = r.absolute ? r.value : caller_.row + r.value;
-    const std::int32_t col = c.absolute ? c.value : caller_.col + c.value;
+    const std::int32_t row = r.at(caller_.row);
+    const std::int32_t col = c.at(caller_.col);
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxCols) return Operand(ErrorCode::Ref);
     return Operand(ctx_.cellValue(CellRef{sheet, row, col}));
   }

@@ -64,12 +64,13 @@ std::uint64_t hashOf(const Value& v) {
   return h;
 }
 
-bool absoluteRef(const RefSpec& r) {
+// True when the reference points at the same cells from every cell.
+bool fixedRef(const RefSpec& r) {
   switch (r.shape) {
-    case RefShape::Cell: return r.row1.absolute && r.col1.absolute;
-    case RefShape::Area: return r.row1.absolute && r.col1.absolute && r.row2.absolute && r.col2.absolute;
-    case RefShape::Rows: return r.row1.absolute && r.row2.absolute;
-    case RefShape::Cols: return r.col1.absolute && r.col2.absolute;
+    case RefShape::Cell: return !r.row1.moves() && !r.col1.moves();
+    case RefShape::Area: return !r.row1.moves() && !r.col1.moves() && !r.row2.moves() && !r.col2.moves();
+    case RefShape::Rows: return !r.row1.moves() && !r.row2.moves();
+    case RefShape::Cols: return !r.col1.moves() && !r.col2.moves();
   }
   return false;
 }
@@ -92,6 +93,7 @@ bool readsPosition(const Node& n) {
 }  // namespace
 
 void analyseFormula(Formula& f) {
+  f.grouped = false;
   for (Node& n : f.nodes) {
     std::uint64_t h = mix(static_cast<std::uint64_t>(n.kind), static_cast<std::uint64_t>(n.op));
     std::uint8_t free = kFreeInArray | kFreeInCell;
@@ -108,8 +110,10 @@ void analyseFormula(Formula& f) {
         h = mix(h, n.sheet);
         h = mix(h, static_cast<std::uint64_t>(n.ref.shape));
         for (const RefCoord& c : {n.ref.row1, n.ref.col1, n.ref.row2, n.ref.col2})
-          h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.value)) << 1) | c.absolute);
-        if (!absoluteRef(n.ref)) free = 0;
+          h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.value)) << 2) | (c.grouped << 1) |
+                         c.absolute);
+        if (n.ref.row1.grouped || n.ref.row2.grouped) f.grouped = true;
+        if (!fixedRef(n.ref)) free = 0;
         else if (!singleCell(n.ref)) free = kFreeInArray;
         break;
       }
@@ -210,6 +214,125 @@ std::shared_ptr<const Formula> copySubtree(const Formula& f, std::int32_t node) 
   copy->root = index.at(node);
   copy->isVolatile = f.isVolatile;
   copy->resolves = f.resolves;
+  copy->grouped = f.grouped;
+  return copy;
+}
+
+// ---- formula groups ----
+
+namespace {
+
+// The row coordinates a reference of this shape uses.
+int rowCoords(const RefSpec& r, const RefCoord* out[2]) {
+  switch (r.shape) {
+    case RefShape::Cell: out[0] = &r.row1; return 1;
+    case RefShape::Area:
+    case RefShape::Rows: out[0] = &r.row1; out[1] = &r.row2; return 2;
+    case RefShape::Cols: return 0;
+  }
+  return 0;
+}
+
+// The columns a reference of this shape uses, held alike.
+bool sameColumns(const RefSpec& a, const RefSpec& b) {
+  switch (a.shape) {
+    case RefShape::Cell: return a.col1 == b.col1;
+    case RefShape::Area:
+    case RefShape::Cols: return a.col1 == b.col1 && a.col2 == b.col2;
+    case RefShape::Rows: return true;
+  }
+  return false;
+}
+
+// Two formulas laid out alike, node for node, apart from the rows of their references (and
+// reference nodes of one shape and sheet with their columns alike).
+bool alikeButRows(const Formula& a, const Formula& b) {
+  if (a.nodes.size() != b.nodes.size() || a.root != b.root || a.isVolatile != b.isVolatile || a.resolves != b.resolves)
+    return false;
+  for (std::size_t i = 0; i < a.nodes.size(); ++i) {
+    const Node& x = a.nodes[i];
+    const Node& y = b.nodes[i];
+    if (x.kind != y.kind || x.op != y.op || x.fn != y.fn || x.sheet != y.sheet || x.kids != y.kids) return false;
+    switch (x.kind) {
+      case NodeKind::Number:
+        if (std::memcmp(&x.number, &y.number, sizeof x.number) != 0) return false;
+        break;
+      case NodeKind::Text:
+      case NodeKind::Name: if (x.text != y.text) return false; break;
+      case NodeKind::Boolean: if (x.boolean != y.boolean) return false; break;
+      case NodeKind::Error: if (x.error != y.error) return false; break;
+      case NodeKind::ArrayConst: if (!(*x.array == *y.array)) return false; break;
+      case NodeKind::Call: if (!x.fn && x.text != y.text) return false; break;
+      case NodeKind::Ref:
+        if (x.ref.shape != y.ref.shape || !sameColumns(x.ref, y.ref)) return false;
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool sameInRow(const Formula& g, const Formula& f, std::int32_t row) {
+  if (&g == &f) return true;
+  if (!g.grouped && !f.grouped) return sameFormula(g, f);
+  if (!alikeButRows(g, f)) return false;
+  for (std::size_t i = 0; i < g.nodes.size(); ++i) {
+    const Node& x = g.nodes[i];
+    if (x.kind != NodeKind::Ref) continue;
+    const RefCoord* a[2];
+    const RefCoord* b[2];
+    const int n = rowCoords(x.ref, a);
+    rowCoords(f.nodes[i].ref, b);
+    for (int k = 0; k < n; ++k)
+      if (a[k]->absolute != b[k]->absolute || a[k]->at(row) != b[k]->at(row)) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<const Formula> groupWith(const std::shared_ptr<const Formula>& g, std::int32_t gRow, const Formula& f,
+                                         std::int32_t fRow) {
+  if (sameInRow(*g, f, fRow)) return g;
+  if (gRow == fRow || !alikeButRows(*g, f)) return nullptr;
+  auto group = std::make_shared<Formula>(*g);
+  for (std::size_t i = 0; i < group->nodes.size(); ++i) {
+    Node& x = group->nodes[i];
+    if (x.kind != NodeKind::Ref) continue;
+    const RefCoord* a[2];
+    const RefCoord* b[2];
+    const int n = rowCoords(g->nodes[i].ref, a);
+    rowCoords(f.nodes[i].ref, b);
+    RefCoord* out[2] = {&x.ref.row1, &x.ref.row2};
+    for (int k = 0; k < n; ++k) {
+      if (a[k]->absolute != b[k]->absolute) return nullptr;
+      const std::int32_t pg = a[k]->at(gRow), pf = b[k]->at(fRow);
+      RefCoord& c = *out[k];
+      if (pf - fRow == pg - gRow) {
+        c.grouped = c.absolute;  // moves with the cell
+        c.value = pg - gRow;
+      } else if (pf == pg) {
+        c.grouped = !c.absolute;  // stays
+        c.value = pg;
+      } else {
+        return nullptr;
+      }
+    }
+    if (x.ref.shape == RefShape::Cell) x.ref.row2 = x.ref.row1;
+  }
+  analyseFormula(*group);
+  return group;
+}
+
+std::shared_ptr<const Formula> copiedGroup(const std::shared_ptr<const Formula>& f, std::int32_t rows) {
+  if (!f->grouped || rows == 0) return f;
+  auto copy = std::make_shared<Formula>(*f);
+  for (Node& x : copy->nodes) {
+    if (x.kind != NodeKind::Ref) continue;
+    for (RefCoord* c : {&x.ref.row1, &x.ref.row2})
+      if (c->grouped) c->value += c->absolute ? -rows : rows;
+  }
+  analyseFormula(*copy);
   return copy;
 }
 

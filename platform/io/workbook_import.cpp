@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "platform/formula/address.h"
+#include "platform/formula/ast.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
@@ -527,6 +529,32 @@ void WorkbookImport::build() {
       if (f.shared && !f.text.empty()) shared[*f.shared] = parse(f.text, f.grammar, f.row, f.col);
     std::vector<PlacedFormula> placed;
     placed.reserve(s->formulas_.size());
+    // Per column, the last formula placed and how many cells above it hold the same: a cell
+    // that reads as the one above joins it, and one below a lone cell may make a group with
+    // it (formula::groupWith), so the cells of a group hold one formula from here on.
+    struct ColumnRun {
+      std::size_t last = 0;
+      std::int32_t cells = 0;
+    };
+    std::unordered_map<std::int32_t, ColumnRun> runs;
+    auto place = [&](std::int32_t col, std::int32_t row, formula::FormulaPtr p) {
+      ColumnRun& run = runs[col];
+      if (run.cells > 0) {
+        PlacedFormula& above = placed[run.last];
+        if (above.row == row - 1) {
+          if (formula::sameInRow(*above.formula, *p, row)) {
+            p = above.formula;
+          } else if (run.cells == 1) {
+            if (formula::FormulaPtr g = formula::groupWith(above.formula, above.row, *p, row)) p = above.formula = g;
+          }
+        }
+        run.cells = above.row == row - 1 && p == above.formula ? run.cells + 1 : 1;
+      } else {
+        run.cells = 1;
+      }
+      run.last = placed.size();
+      placed.push_back({col, row, std::move(p)});
+    };
     for (const PendingFormula& f : s->formulas_) {
       formula::FormulaPtr p;
       bool defined = true;
@@ -544,8 +572,9 @@ void WorkbookImport::build() {
         holdValue(f.row, f.col);
         continue;
       }
-      placed.push_back({f.col, f.row, std::move(p)});
+      place(f.col, f.row, std::move(p));
     }
+    runs.clear();
     writeFormulas(ws, std::move(placed));
     for (const PendingArray& a : s->arrays_) {
       Area area = a.area;

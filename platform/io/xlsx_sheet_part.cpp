@@ -500,11 +500,13 @@ class SheetWriter {
   }
 
   // Rectangles of more than one cell holding one formula become shared formulas, unless a
-  // reference falls off the grid in one of their cells: that text would not shift alike.
+  // reference falls off the grid in one of their cells: that text would not shift alike. Nor
+  // does a group's whose rows are held otherwise than written (an absolute row that moves,
+  // a relative one that stays): each of its cells is written with its own text.
   void collectSharedBlocks() {
     const Area all{ws_.id(), 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
     sheet::forEachSharedFormula(ws_.cellStore(), all, [&](const Area& block, const formula::Formula& f) {
-      if (block.count() < 2 || !formula::staysOnGrid(f, block)) return;
+      if (block.count() < 2 || f.grouped || !formula::staysOnGrid(f, block)) return;
       for (std::int32_t c = block.col1; c <= block.col2; ++c)
         sharedAt_.emplace(columnAndRow(c, block.row1), static_cast<long>(shared_.size()));
       shared_.push_back({block, withoutEquals(formula::renderFormula(f, calc_, {ws_.id(), block.row1, block.col1}))});

@@ -41,17 +41,27 @@ bool inside(const Area& a, const Area& outer) {
 // down one row with each cell of a block.
 bool rowsFollow(const formula::RefSpec& r) {
   switch (r.shape) {
-    case formula::RefShape::Cell: return !r.row1.absolute;
+    case formula::RefShape::Cell: return r.row1.moves();
     case formula::RefShape::Area:
-    case formula::RefShape::Rows: return !r.row1.absolute && !r.row2.absolute;
+    case formula::RefShape::Rows: return r.row1.moves() && r.row2.moves();
     case formula::RefShape::Cols: return false;
   }
   return false;
 }
 
+// True when one end of a range stays and the other, at or below it from row `top`, moves down
+// one row with each cell of a block: a running window ($B$2:B2 filled down), which only grows.
+bool windowGrows(const formula::RefSpec& r, std::int32_t top) {
+  if (r.shape != formula::RefShape::Area && r.shape != formula::RefShape::Rows) return false;
+  if (r.row1.moves() == r.row2.moves()) return false;
+  const formula::RefCoord& fixed = r.row1.moves() ? r.row2 : r.row1;
+  const formula::RefCoord& moving = r.row1.moves() ? r.row1 : r.row2;
+  return moving.at(top) >= fixed.at(top);
+}
+
 // The area a reference reads from `origin`, cut to the grid where part of it falls off.
 std::optional<Area> clampedArea(const formula::RefSpec& r, const CellRef& origin) {
-  auto at = [](formula::RefCoord c, std::int32_t base) { return c.absolute ? c.value : base + c.value; };
+  auto at = [](formula::RefCoord c, std::int32_t base) { return c.at(base); };
   Area a{origin.sheet, 0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1};
   switch (r.shape) {
     case formula::RefShape::Cell:
@@ -407,6 +417,10 @@ void Calculator::registerUnit(const Unit& u) {
       p.areas.push_back({*a, true});
       continue;
     }
+    if (a && windowGrows(n.ref, top.row) && n.ref.resolve(bottom)) {
+      p.areas.push_back({*a, false, true});
+      continue;
+    }
     // Anything else: what the first and the last cell read and all between.
     auto x = clampedArea(n.ref, top), y = clampedArea(n.ref, bottom);
     if (x && y) p.areas.push_back({box(*x, *y), false});
@@ -635,10 +649,8 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
   };
   for (const UnitRead& r : *reads) {
     Area a = r.area;
-    if (r.follows) {
-      a.row1 += std::max(0, item.first);
-      a.row2 = std::min(formula::kMaxRows - 1, a.row2 + item.last);
-    }
+    if (r.follows) a.row1 += std::max(0, item.first);
+    if (r.follows || r.grows) a.row2 = std::min(formula::kMaxRows - 1, a.row2 + item.last);
     unitsIn(a, [&](const Unit& v) {
       if (v.array) {
         if (v.array->dirty && v.key != item.unit) out.push_back({v.key, 0, 0});
@@ -660,7 +672,7 @@ void Calculator::dirtyPrecedents(const Item& item, std::vector<Item>& out) const
         // the whole column they reach) is no reason to compute the rows below first: that
         // made a column of running ranges a cycle of its own.
         add(from, std::min(to, item.first - 1));
-        if (r.follows) add(std::max(from, item.last + 1), to);
+        if (r.follows || r.grows) add(std::max(from, item.last + 1), to);
       }
     });
   }

@@ -19,7 +19,7 @@ std::size_t DependencyTracker::AreaHash::operator()(const Area& a) const {
 
 Area DependencyTracker::extent(const UnitRead& read, std::int32_t rows) {
   Area a = read.area;
-  if (read.follows) a.row2 = std::min(formula::kMaxRows - 1, a.row2 + rows - 1);
+  if (read.follows || read.grows) a.row2 = std::min(formula::kMaxRows - 1, a.row2 + rows - 1);
   return a;
 }
 
@@ -42,7 +42,7 @@ void DependencyTracker::listen(Sheets& sheets, CellKey unit, const UnitRead& rea
       }
     }
   }
-  entry.listeners[unit] = Listener{rows, read.area.row1, read.area.row2, read.follows};
+  entry.listeners[unit] = Listener{rows, read.area.row1, read.area.row2, read.follows, read.grows};
 }
 
 namespace {
@@ -97,7 +97,7 @@ std::vector<UnitRead> DependencyTracker::joinReads(const std::vector<UnitRead>& 
     const Area e = extent(r, rows);
     auto same = std::find_if(reads.begin(), reads.end(), [&](const UnitRead& x) { return extent(x, rows) == e; });
     if (same == reads.end()) reads.push_back(r);
-    else if (same->follows != r.follows) *same = UnitRead{e, false};
+    else if (same->follows != r.follows || same->grows != r.grows) *same = UnitRead{e, false};
   }
   return reads;
 }
@@ -149,6 +149,11 @@ void DependencyTracker::collect(const Sheets& sheets, const Area& area, std::vec
   auto collect = [&](const AreaEntry* e) {
     if (!meets(e->area, area)) return;
     for (const auto& [unit, l] : e->listeners) {
+      if (l.grows) {
+        // Cell k of the block reads rows row1 .. row2 + k.
+        out.push_back({unit, std::max(0, area.row1 - l.row2), l.rows - 1});
+        continue;
+      }
       if (!l.follows) {
         out.push_back({unit, 0, l.rows - 1});
         continue;

@@ -23,6 +23,7 @@ namespace platform::sheet {
 struct UnitRead {
   formula::Area area;    // as the unit's first cell reads it
   bool follows = false;  // the area moves down one row with each further cell of the unit
+  bool grows = false;    // its last row alone moves down with each further cell (a running window)
   bool operator==(const UnitRead&) const = default;
 };
 
@@ -100,6 +101,7 @@ class DependencyTracker {
     std::int32_t rows = 1;
     std::int32_t row1 = 0, row2 = 0;
     bool follows = false;
+    bool grows = false;
   };
   struct AreaEntry {
     formula::Area area;  // everything the listeners read of it, together

@@ -53,7 +53,7 @@ std::vector<std::int32_t> breakpoints(const formula::Formula& f, SheetId cellShe
     const SheetId sheet = n.sheet == formula::kCallerSheet ? cellSheet : n.sheet;
     if (sheet != shift.sheet) continue;
     for (const formula::RefCoord* rc : {&n.ref.row1, &n.ref.row2}) {
-      if (rc->absolute) continue;
+      if (!rc->moves()) continue;
       out.push_back(shift.at - rc->value);
       out.push_back(end - rc->value);
     }
@@ -76,8 +76,8 @@ formula::FormulaPtr shiftedFormula(const formula::Formula& f, const CellRef& bef
     bool gone = false;
     // One span of lines of the reference (both ends the same for a cell).
     auto move = [&](formula::RefCoord& c1, formula::RefCoord& c2) {
-      std::int32_t x1 = c1.absolute ? c1.value : from + c1.value;
-      std::int32_t x2 = c2.absolute ? c2.value : from + c2.value;
+      std::int32_t x1 = c1.at(from);
+      std::int32_t x2 = c2.at(from);
       if (sheet == shift.sheet) {
         const bool flipped = x1 > x2;
         std::int32_t lo = std::min(x1, x2), hi = std::max(x1, x2);
@@ -94,9 +94,8 @@ formula::FormulaPtr shiftedFormula(const formula::Formula& f, const CellRef& bef
         x1 = flipped ? hi : lo;
         x2 = flipped ? lo : hi;
       }
-      const std::int32_t v1 = c1.absolute ? x1 : x1 - to, v2 = c2.absolute ? x2 : x2 - to;
-      c1.value = v1;
-      c2.value = v2;
+      c1.place(x1, to);
+      c2.place(x2, to);
     };
     switch (spec.shape) {
       case formula::RefShape::Cell:

@@ -48,9 +48,9 @@ formula::FormulaPtr followed(const formula::Formula& f, const CellRef& before, c
     const std::int32_t dc = moves ? move.dest.col - move.src.col1 : 0;
     const SheetId targetSheet = moves ? move.dest.sheet : sheet;
     formula::RefSpec spec = n.ref;
-    auto place = [](formula::RefCoord& rc, std::int32_t at, std::int32_t base) { rc.value = rc.absolute ? at : at - base; };
-    auto rowOf = [&](const formula::RefCoord& rc) { return (rc.absolute ? rc.value : before.row + rc.value) + dr; };
-    auto colOf = [&](const formula::RefCoord& rc) { return (rc.absolute ? rc.value : before.col + rc.value) + dc; };
+    auto place = [](formula::RefCoord& rc, std::int32_t at, std::int32_t base) { rc.place(at, base); };
+    auto rowOf = [&](const formula::RefCoord& rc) { return rc.at(before.row) + dr; };
+    auto colOf = [&](const formula::RefCoord& rc) { return rc.at(before.col) + dc; };
     switch (spec.shape) {
       case formula::RefShape::Cell:
         place(spec.row1, rowOf(n.ref.row1), after.row);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/formula/ast.h"
 #include "platform/formula/evaluator.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_copy.h"
@@ -41,10 +42,19 @@ std::vector<CellCopy> snapshot(const CellStore& store, const Area& area) {
   return out;
 }
 
+formula::FormulaPtr CopiedFormulas::at(const formula::FormulaPtr& f, std::int32_t rows) {
+  if (!f || !f->grouped || rows == 0) return f;
+  formula::FormulaPtr& made = made_[{f.get(), rows}];
+  if (!made) made = formula::copiedGroup(f, rows);
+  return made;
+}
+
 namespace {
 
-// The cell to write for a copied one; array formulas are written apart.
-Worksheet::CellInput inputOf(const CellCopy& c, bool valuesOnly, bool skipBlanks) {
+// The cell to write for a copied one, `rows` rows below where it was; array formulas are
+// written apart.
+Worksheet::CellInput inputOf(const CellCopy& c, bool valuesOnly, bool skipBlanks, CopiedFormulas& copies,
+                             std::int32_t rows) {
   using Kind = Worksheet::CellInput::Kind;
   Worksheet::CellInput in;
   if (c.kind == CellKind::Empty) {
@@ -54,7 +64,7 @@ Worksheet::CellInput inputOf(const CellCopy& c, bool valuesOnly, bool skipBlanks
     in.value = c.value;
   } else {
     in.kind = Kind::Formula;
-    in.formula = c.formula;
+    in.formula = copies.at(c.formula, rows);
   }
   return in;
 }
@@ -257,6 +267,11 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
     return g.sheet == src.sheet && g.row1 >= src.row1 && g.row2 <= src.row2 && g.col1 >= src.col1 &&
            g.col2 <= src.col2;
   };
+  // The row a cell copied to (r, k) comes from.
+  auto sourceRow = [&](std::int32_t r, std::int32_t k) {
+    return src.row1 + (transpose ? (k - whole.col1) % cols : (r - whole.row1) % rows);
+  };
+  CopiedFormulas copies;
   to.writeCells(
       whole,
       [&](std::int32_t r, std::int32_t k) {
@@ -269,7 +284,7 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
           in.value = c.value;
           return in;
         }
-        return inputOf(c, valuesOnly, skipBlanks);
+        return inputOf(c, valuesOnly, skipBlanks, copies, r - sourceRow(r, k));
       },
       skipBlanks);
   if (valuesOnly || transpose) return;
@@ -283,7 +298,7 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
       if (!c.arrayCell) continue;
       for (std::int32_t r = whole.row1 + i; r <= whole.row2; r += rows)
         for (std::int32_t k = whole.col1 + j; k <= whole.col2; k += cols)
-          to.setArrayFormula(Area{whole.sheet, r, k, r, k}, c.formula);
+          to.setArrayFormula(Area{whole.sheet, r, k, r, k}, copies.at(c.formula, r - (src.row1 + i)));
     }
   for (const auto& g : groups)
     for (std::int32_t r = whole.row1; r <= whole.row2; r += rows)
@@ -407,6 +422,7 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       }
       if (static_cast<std::int32_t>(source.size()) == length) texts[static_cast<std::size_t>(line)] = TextSeries::of(source);
     }
+  CopiedFormulas copies;
   if (length < total)
     ws.writeCells(filled, [&](std::int32_t r, std::int32_t c) {
       using Kind = Worksheet::CellInput::Kind;
@@ -427,7 +443,7 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       const CellCopy& from = at(line, k % length);
       if (from.kind == CellKind::Formula && !from.group && !from.arrayCell) {
         in.kind = Kind::Formula;
-        in.formula = from.formula;
+        in.formula = copies.at(from.formula, down ? k - k % length : 0);
       } else if (from.kind != CellKind::Empty) {
         in.kind = Kind::Value;
         in.value = from.value;
@@ -532,9 +548,11 @@ void Range::sort(const Range* key1, std::int32_t order1, const Range* key2, std:
                           area.row1 + i, area.col1, false);
   }
   // A moved formula keeps its relative references as offsets, as the host moves them.
+  CopiedFormulas copies;
   ws.writeCells(area, [&](std::int32_t r, std::int32_t k) {
-    const std::size_t from = static_cast<std::size_t>(order[static_cast<std::size_t>(r - area.row1)]);
-    return inputOf(cells[from * static_cast<std::size_t>(cols) + static_cast<std::size_t>(k - area.col1)], false, false);
+    const std::int32_t from = order[static_cast<std::size_t>(r - area.row1)];
+    return inputOf(cells[static_cast<std::size_t>(from) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(k - area.col1)],
+                   false, false, copies, r - area.row1 - from);
   });
 }
 

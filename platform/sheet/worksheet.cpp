@@ -192,18 +192,37 @@ void Worksheet::edit(const Area& area, F&& write) {
 }
 
 formula::FormulaPtr Worksheet::sharedWithNeighbour(std::int32_t row, std::int32_t col, formula::FormulaPtr f,
-                                                   bool arrayCell) const {
+                                                   bool arrayCell, std::int32_t* regroup) const {
+  if (regroup) *regroup = -1;
+  const Column* column = cells_.findColumn(col);
+  if (!column) return f;
   for (std::int32_t r : {row - 1, row + 1}) {
     if (r < 0 || r >= formula::kMaxRows) continue;
     std::int32_t off = 0;
-    const Column* column = cells_.findColumn(col);
-    const FormulaCells* cells = column ? column->formulasAt(r, off) : nullptr;
+    const FormulaCells* cells = column->formulasAt(r, off);
     if (!cells) continue;
-    const FormulaCells::Share& s = cells->shareOf(off);
+    const std::size_t k = cells->shareIndex(off);
+    const FormulaCells::Share& s = cells->shares()[k];
     if (s.array || s.arrayCells != arrayCell) continue;
-    if (s.formula == f || formula::sameFormula(*s.formula, *f)) return s.formula;
+    if (s.formula == f) return f;
+    if (!regroup) {
+      if (formula::sameFormula(*s.formula, *f)) return s.formula;
+      continue;
+    }
+    if (formula::sameInRow(*s.formula, *f, row)) return s.formula;
+    // A group of several cells has its rows settled; a formula of one cell may yet become one.
+    if (cells->shareEnd(k) - s.first != 1) continue;
+    if (auto g = formula::groupWith(s.formula, r, *f, row)) {
+      *regroup = r;
+      return g;
+    }
   }
   return f;
+}
+
+void Worksheet::regroupCell(std::int32_t row, std::int32_t col, const formula::FormulaPtr& f) {
+  std::int32_t off = 0;
+  if (FormulaCells* cells = cells_.formulasAt(row, col, off)) cells->replaceFormula(off, off, f);
 }
 
 void Worksheet::computeWritten(const Area& area) {
@@ -228,8 +247,12 @@ void Worksheet::setCellValue(std::int32_t row, std::int32_t col, const formula::
 void Worksheet::setCellFormula(std::int32_t row, std::int32_t col, formula::FormulaPtr f) {
   const Area cell{id_, row, col, row, col};
   checkEditable(cell);
-  f = sharedWithNeighbour(row, col, std::move(f), false);
-  edit(cell, [&] { cells_.setFormula(row, col, StoredFormula{std::move(f), nullptr, false, formula::Value(0.0), true}); });
+  std::int32_t regroup = -1;
+  f = sharedWithNeighbour(row, col, std::move(f), false, &regroup);
+  edit(cell, [&] {
+    if (regroup >= 0) regroupCell(regroup, col, f);
+    cells_.setFormula(row, col, StoredFormula{std::move(f), nullptr, false, formula::Value(0.0), true});
+  });
   computeWritten(cell);
   afterChange(cell);
 }
@@ -238,10 +261,14 @@ void Worksheet::setBlockFormula(const Area& area, formula::FormulaPtr f) {
   Area a = area;
   a.sheet = id_;
   checkEditable(a);
+  // One cell of a column may join a group with its neighbour; several take `f` as it is.
+  const bool alone = a.row1 == a.row2;
   edit(a, [&] {
     for (std::int32_t c = a.col1; c <= a.col2; ++c) {
-      formula::FormulaPtr g = sharedWithNeighbour(a.row1, c, f, false);
-      if (g == f && a.row2 != a.row1) g = sharedWithNeighbour(a.row2, c, f, false);
+      std::int32_t regroup = -1;
+      formula::FormulaPtr g = sharedWithNeighbour(a.row1, c, f, false, alone ? &regroup : nullptr);
+      if (g == f && !alone) g = sharedWithNeighbour(a.row2, c, f, false);
+      if (regroup >= 0) regroupCell(regroup, c, g);
       cells_.setFormulaRows(a.row1, a.row2, c, StoredFormula{std::move(g), nullptr, false, formula::Value(0.0), true});
     }
   });
@@ -252,8 +279,12 @@ void Worksheet::setBlockFormula(const Area& area, formula::FormulaPtr f) {
 void Worksheet::loadCellFormula(std::int32_t row, std::int32_t col, formula::FormulaPtr f,
                                 formula::Value cached) {
   const Area cell{id_, row, col, row, col};
-  f = sharedWithNeighbour(row, col, std::move(f), false);
-  edit(cell, [&] { cells_.setFormula(row, col, StoredFormula{std::move(f), nullptr, false, std::move(cached), false}); });
+  std::int32_t regroup = -1;
+  f = sharedWithNeighbour(row, col, std::move(f), false, &regroup);
+  edit(cell, [&] {
+    if (regroup >= 0) regroupCell(regroup, col, f);
+    cells_.setFormula(row, col, StoredFormula{std::move(f), nullptr, false, std::move(cached), false});
+  });
 }
 
 void Worksheet::setArrayFormula(const Area& area, formula::FormulaPtr f) {
@@ -263,7 +294,9 @@ void Worksheet::setArrayFormula(const Area& area, formula::FormulaPtr f) {
   edit(a, [&] {
     if (a.count() == 1) {
       // An array formula of one cell needs no group: it joins a block of its like.
-      f = sharedWithNeighbour(a.row1, a.col1, std::move(f), true);
+      std::int32_t regroup = -1;
+      f = sharedWithNeighbour(a.row1, a.col1, std::move(f), true, &regroup);
+      if (regroup >= 0) regroupCell(regroup, a.col1, f);
       cells_.setFormula(a.row1, a.col1, StoredFormula{std::move(f), nullptr, true, formula::Value(0.0), true});
       return;
     }
@@ -303,8 +336,15 @@ void Worksheet::writeCells(const Area& area,
       for (std::int32_t r = a.row1; r <= a.row2; ++r) {
         CellInput in = input(r, c);
         if (in.kind == Kind::Formula) {
-          // A formula written like the one above joins its block.
-          if (run && in.formula != run && formula::sameFormula(*run, *in.formula)) in.formula = run;
+          // A formula written like the one above joins its block, or makes a group with a
+          // formula of one cell above it.
+          if (run && in.formula != run) {
+            if (formula::sameInRow(*run, *in.formula, r)) {
+              in.formula = run;
+            } else if (start == r - 1) {
+              if (formula::FormulaPtr g = formula::groupWith(run, start, *in.formula, r)) run = in.formula = std::move(g);
+            }
+          }
           if (in.formula == run) continue;
           flush(r - 1);
           run = std::move(in.formula);

@@ -169,9 +169,14 @@ class Worksheet {
   template <typename F>
   void edit(const formula::Area& area, F&& write);
   // `f`, or the formula of the cell above or below when it is written alike, so the cells
-  // share one formula.
+  // share one formula. With `regroup`, a formula written alone in the cell: the neighbour's
+  // also when it reads there as `f` does, or a group of the two when the neighbour is a
+  // formula of one cell (formula::groupWith); `regroup` then names the neighbour's row,
+  // whose cell takes the returned formula too (else -1).
   formula::FormulaPtr sharedWithNeighbour(std::int32_t row, std::int32_t col, formula::FormulaPtr f,
-                                          bool arrayCell) const;
+                                          bool arrayCell, std::int32_t* regroup = nullptr) const;
+  // Gives the formula cell at (row, col) the formula `f`, which reads there as its own does.
+  void regroupCell(std::int32_t row, std::int32_t col, const formula::FormulaPtr& f);
   // After new formulas were written into `area`: computed now when calculation is manual.
   void computeWritten(const formula::Area& area);
   void afterChange(const formula::Area& area);

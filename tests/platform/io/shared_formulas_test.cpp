@@ -34,6 +34,9 @@ void writeBlocks(sheet::Worksheet& ws) {
   // Its last cell reads below the grid's last row: the first cell's text, shifted, would not
   // read as that cell does.
   ws.range("J1048575:J1048576").setFormula("=A1048576+1");
+  // A group written cell by cell: an absolute row moving with the cell, a relative one staying.
+  // The file's shared formulas cannot say that: each cell is written with its own text.
+  for (int r = 1; r <= 20; ++r) ws.cells(r, 11).setFormula("=$A$" + std::to_string(r) + "*2-A1");
 }
 
 // Those blocks saved in a folder of their own.
@@ -62,7 +65,8 @@ TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
                            "<c r=\"G5\"><f>A5+1</f><v>6</v></c>",
                            "<c r=\"H1\"><f t=\"array\" ref=\"H1:H2\">A1:A2*3</f>",
                            "<c r=\"I4\"><f t=\"array\" ref=\"I4\">A4*2</f>",
-                           "<c r=\"J1048575\"><f>A1048576+1</f>", "<c r=\"J1048576\" t=\"e\"><f>#REF!+1</f>"})
+                           "<c r=\"J1048575\"><f>A1048576+1</f>", "<c r=\"J1048576\" t=\"e\"><f>#REF!+1</f>",
+                           "<c r=\"K1\"><f>$A$1*2-A1</f><v>1</v></c>", "<c r=\"K20\"><f>$A$20*2-A1</f><v>39</v></c>"})
     EXPECT_NE(xml.find(cell), std::string::npos) << cell;
   // 30 + 20 + 20 cells in three blocks, each text once.
   EXPECT_EQ(io_test::count(xml, "<f t=\"shared\""), 70u);
@@ -71,14 +75,15 @@ TEST(SharedFormulas, BlocksAreSavedOnceAndOpenedAsBlocks) {
   sheet::Workbook& back = openWorkbook(saved.app, saved.path);
   sheet::Worksheet& again = back.worksheets().item(1);
   const sheet::CellStore& cells = again.cellStore();
-  // B:D, E, F, G5, H's array, I's array cells and J's two cells, which differ once read.
-  EXPECT_EQ(cells.formulaCount(), 8u);
-  for (auto [a, b] : {std::pair{"B1", "D10"}, {"E1", "E20"}, {"F1", "F20"}})
+  // B:D, E, F, G5, H's array, I's array cells, J's two cells, which differ once read, and K.
+  EXPECT_EQ(cells.formulaCount(), 9u);
+  for (auto [a, b] : {std::pair{"B1", "D10"}, {"E1", "E20"}, {"F1", "F20"}, {"K1", "K20"}})
     EXPECT_EQ(cells.get(again.range(a).row() - 1, again.range(a).column() - 1).formula->formula,
               cells.get(again.range(b).row() - 1, again.range(b).column() - 1).formula->formula)
         << a << ":" << b;
   EXPECT_EQ(again.range("D7").formula(), "=$A7*2");
   EXPECT_EQ(again.range("E20").formula(), "=SUM(A$1:A20)");
+  EXPECT_EQ(again.range("K7").formula(), "=$A$7*2-A1");
   // Every formula cell shows what it showed before the save.
   cells.visit(formula::Area{again.id(), 0, 0, formula::kMaxRows - 1, 20},
               [&](std::int32_t row, std::int32_t col, const sheet::CellView& v) {
@@ -111,7 +116,39 @@ TEST(SharedFormulas, LibreOfficeReadsThemToOurValues) {
                          }
                          return true;
                        });
-  EXPECT_EQ(compared, 30u + 20 + 20 + 1 + 2 + 3 + 2);
+  EXPECT_EQ(compared, 30u + 20 + 20 + 1 + 2 + 3 + 2 + 20);
+}
+
+// A file whose shared formula covers the top of a column and whose cells below write the same
+// formula each with its own text: the column is read as one formula, as it is when written.
+TEST(SharedFormulas, ASharedFormulaContinuedByPlainCellsIsReadAsOne) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int r = 1; r <= 20; ++r) ws.cells(r, 1).setValue(Value(double(r)));
+  ws.range("D1").setValue(Value(3.0));
+  ws.range("C1:C20").setFormula("=A1*2+$D$1");
+  const std::string path = dir.file("plain.xlsx"), edited = dir.file("edited.xlsx");
+  saveXlsx(book, path);
+  io_test::repackage(path, edited, {}, {{"xl/worksheets/sheet1.xml", [](std::string& xml) {
+    const std::string whole = "ref=\"C1:C20\"";
+    ASSERT_NE(xml.find(whole), std::string::npos);
+    xml.replace(xml.find(whole), whole.size(), "ref=\"C1:C10\"");
+    for (int r = 11; r <= 20; ++r) {
+      const std::string cell = "<c r=\"C" + std::to_string(r) + "\"><f t=\"shared\" si=\"0\"/>";
+      ASSERT_NE(xml.find(cell), std::string::npos) << cell;
+      xml.replace(xml.find(cell), cell.size(),
+                  "<c r=\"C" + std::to_string(r) + "\"><f>A" + std::to_string(r) + "*2+$D$1</f>");
+    }
+  }}});
+  sheet::Worksheet& again = openWorkbook(app, edited).worksheets().item(1);
+  EXPECT_EQ(again.cellStore().formulaCount(), 1u);
+  again.range("D1").setValue(Value(5.0));
+  for (int r = 1; r <= 20; ++r) {
+    EXPECT_EQ(again.cells(r, 3).formula(), "=A" + std::to_string(r) + "*2+$D$1");
+    EXPECT_EQ(again.cells(r, 3).value(), Value(2.0 * r + 5)) << r;
+  }
 }
 
 }  // namespace io_shared_formulas_test
