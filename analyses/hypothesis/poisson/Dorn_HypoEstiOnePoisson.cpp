@@ -48,8 +48,8 @@ constexpr ReportCell kStatisticsRaw[] = {
     FormulaCell(11, 1, "Total", "=Sum({Data})"),
 };
 constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
-    InputCell(11, 1, "Total", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
+    InputCell(10, 1, "N", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(11, 1, "Total", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
 };
 
 // The bounds of one interval table, with {Per} "/T" for the rate and nothing for the mean

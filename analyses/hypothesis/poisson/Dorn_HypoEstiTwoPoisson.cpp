@@ -67,10 +67,10 @@ constexpr ReportCell kStatisticsRaw[] = {
     FormulaCell(12, 2, "Total2", "=Sum({Data2})"),
 };
 constexpr ReportCell kStatisticsTyped[] = {
-    InputCell(11, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
-    InputCell(11, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "1"}),
-    InputCell(12, 1, "Total1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
-    InputCell(12, 2, "Total2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreaterEqual, "0"}),
+    InputCell(11, 1, "N1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(11, 2, "N2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(12, 1, "Total1", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
+    InputCell(12, 2, "Total2", kPlain, {sh::xlValidateWholeNumber, sh::xlGreater, "0"}),
 };
 
 // The interval of a difference {Diff} with standard error {SE}.

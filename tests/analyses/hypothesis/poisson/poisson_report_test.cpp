@@ -18,6 +18,7 @@
 #include "platform/chart/text.h"
 #include "platform/forms/controls.h"
 #include "platform/sheet/constants.h"
+#include "platform/sheet/validation_check.h"
 #include "platform/sheet/workbook.h"
 
 namespace poisson_poisson_report_test {
@@ -123,6 +124,40 @@ TEST_F(PoissonReport, NoOccurrencesAndTypedStatistics) {
   EXPECT_EQ(data->range("F12").validation().formula1(), "0");
   EXPECT_TRUE(value(*data, "E1", 0, 3).isEmpty());
   EXPECT_EQ(data->chartObjects().Count(), 0);
+}
+
+// Typed sample sizes and totals take whole numbers above 0 when changed later; the period
+// lengths whole numbers from 1. Both reports, one table of cells.
+TEST_F(PoissonReport, TypedStatisticsCellsTakeWholeNumbersAboveZero) {
+  run<frmHypoEstiOnePoisson>("A1", {{"opbSmpKnown", "True"}, {"txtN", "10"}, {"txtTotalDefects", "4"},
+                                    {"txtU0", "0.2"}, {"txtTargetRange", "E1"}, {"chkIncludeFormula", "1"}});
+  run<frmHypoEstiTwoPoisson>("A1", {{"opbSmpKnown", "True"}, {"txtN1", "10"}, {"txtN2", "8"},
+                                    {"txtTotalDefects1", "4"}, {"txtTotalDefects2", "3"}, {"txtTargetRange", "L1"},
+                                    {"chkIncludeFormula", "1"}});
+  ASSERT_TRUE(fresh().empty());
+  struct Case {
+    const char* cell;
+    int op;
+    const char* bound;
+  };
+  const Case cases[] = {
+      {"F11", sh::xlGreater, "0"},      {"F12", sh::xlGreater, "0"},      {"F13", sh::xlGreaterEqual, "1"},
+      {"M12", sh::xlGreater, "0"},      {"N12", sh::xlGreater, "0"},      {"M13", sh::xlGreater, "0"},
+      {"N13", sh::xlGreater, "0"},      {"M14", sh::xlGreaterEqual, "1"}, {"N14", sh::xlGreaterEqual, "1"},
+  };
+  for (const Case& c : cases) {
+    const sh::Range cell = data->range(c.cell);
+    const sh::CellRule rule = sh::ruleOf(*data, cell.row() - 1, cell.column() - 1);
+    ASSERT_NE(rule.rule, nullptr) << c.cell;
+    EXPECT_EQ(rule.rule->type, sh::xlValidateWholeNumber) << c.cell;
+    EXPECT_EQ(cell.validation().op(), c.op) << c.cell;
+    EXPECT_EQ(cell.validation().formula1(), c.bound) << c.cell;
+    const platform::formula::CellRef at{data->id(), cell.row() - 1, cell.column() - 1};
+    EXPECT_FALSE(sh::meetsRule(app, rule, at, Value(0.0))) << c.cell;
+    EXPECT_FALSE(sh::meetsRule(app, rule, at, Value(2.5))) << c.cell;
+    EXPECT_FALSE(sh::meetsRule(app, rule, at, Value("abc"))) << c.cell;
+    EXPECT_TRUE(sh::meetsRule(app, rule, at, Value(3.0))) << c.cell;
+  }
 }
 
 TEST_F(PoissonReport, DialogsRefuseLengthsAndCountsThatAreNotWhole) {
