@@ -501,10 +501,7 @@ class Evaluator {
     if (auto* op = std::get_if<Operand>(&m)) return std::move(*op);
     Dense& d = std::get<Dense>(m);
     if (d.isScalar()) return Operand(d.scalar);
-    Array out(d.rows, d.cols);
-    std::vector<Value>& values = out.values();
-    for (std::size_t k = 0; k < d.v.size(); ++k) values[k] = Value(d.v[k]);
-    return Operand(std::move(out));
+    return Operand(Array::numbers(d.rows, d.cols, std::move(d.v)));
   }
 
   // The numeric path serves array formulas, up to a depth: below it (a chain such as
@@ -555,8 +552,8 @@ class Evaluator {
         }
         // Some element is an error value or not a number: the general path says which. A
         // comparison keeps its references as they are (a blank compares equal to "" there).
-        if (ax && (!compare || std::holds_alternative<Dense>(a))) a = std::move(x);
-        if (by && (!compare || std::holds_alternative<Dense>(b))) b = std::move(y);
+        if (ax && (!compare || !isReference(a))) a = std::move(x);
+        if (by && (!compare || !isReference(b))) b = std::move(y);
         if (compare) {
           Dense out;
           if (compareToDense(n.op, a, b, out)) return out;
@@ -611,6 +608,10 @@ class Evaluator {
   }
 
   static bool neg(const Node& n) { return n.kind == NodeKind::Unary; }
+  static bool isReference(const Mixed& m) {
+    const auto* op = std::get_if<Operand>(&m);
+    return op && op->isReference();
+  }
 
   // Turns a mixed result into numbers when every element is a finite number as arithmetic
   // reads it (references read in place, without building Values); `m` keeps the operand
@@ -645,8 +646,15 @@ class Evaluator {
       out.rows = out.cols = 0;
       return true;
     }
-    const Array& arr = op.array();
+    Array& arr = op.array();
     if (arr.size() == 0) return false;
+    if (arr.isNumbers()) {
+      // Numbers kept as such: taken over, `m` left hollow as above.
+      out.rows = arr.rows();
+      out.cols = arr.cols();
+      out.v = std::move(arr.numbers());
+      return true;
+    }
     std::vector<double> v(arr.size());
     for (std::size_t k = 0; k < v.size(); ++k) {
       if (!coerce && !arr.values()[k].isNumber()) return false;
@@ -876,6 +884,11 @@ class Evaluator {
       return true;
     }
     NumberCollector c(out, countA);
+    if (op.isArray() && op.array().isNumbers()) {
+      const std::vector<double>& numbers = op.array().numbers();
+      out.insert(out.end(), numbers.begin(), numbers.end());
+      return true;
+    }
     if (op.isArray()) {
       for (const Value& v : op.array().values())
         if (!c.take(v)) break;

@@ -25,4 +25,24 @@ std::optional<ErrorCode> errorFromText(std::string_view text) {
   return std::nullopt;
 }
 
+void Array::makeValues() const {
+  data_.assign(nums_.begin(), nums_.end());
+  nums_ = {};
+  numeric_ = false;
+}
+
+bool Array::operator==(const Array& o) const {
+  if (rows_ != o.rows_ || cols_ != o.cols_) return false;
+  if (numeric_ && o.numeric_) return nums_ == o.nums_;
+  if (numeric_ || o.numeric_) {
+    const Array& n = numeric_ ? *this : o;
+    const Array& v = numeric_ ? o : *this;
+    if (n.nums_.size() != v.data_.size()) return false;
+    for (std::size_t i = 0; i < n.nums_.size(); ++i)
+      if (!(v.data_[i] == Value(n.nums_[i]))) return false;
+    return true;
+  }
+  return data_ == o.data_;
+}
+
 }  // namespace platform::formula

@@ -173,6 +173,7 @@ inline Value elementAt(const Operand& op, std::int32_t r, std::int32_t c) {
   const Array& arr = op.array();
   std::int32_t rr = arr.rows() == 1 ? 0 : r, cc = arr.cols() == 1 ? 0 : c;
   if (rr >= arr.rows() || cc >= arr.cols()) return ErrorCode::NA;
+  if (arr.isNumbers()) return arr.numbers()[static_cast<std::size_t>(rr) * arr.cols() + cc];
   return arr.at(rr, cc);
 }
 

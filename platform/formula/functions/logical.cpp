@@ -1,6 +1,8 @@
 // IF, AND, OR, NOT and the logical constants.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
@@ -13,6 +15,33 @@ Operand branch(CallArgs& a, std::size_t i) {
   if (i >= a.size()) return Value::boolean(false);
   if (a.isMissing(i)) return 0.0;
   return a.evaluate(i);
+}
+
+// What an IF over an array picks, as an array of numbers, when every element it picks is a
+// finite number; none otherwise.
+std::optional<Array> pickedNumbers(const Operand& cond, const Operand& yes, const Operand& no, std::int32_t rows,
+                                   std::int32_t cols) {
+  std::vector<double> out(static_cast<std::size_t>(rows) * cols);
+  bool b = false;
+  ErrorCode e = ErrorCode::Value;
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t k = 0; k < cols; ++k) {
+      if (!coerceToBoolean(elementAt(cond, r, k), b, e)) return std::nullopt;
+      const Operand& picked = b ? yes : no;
+      double x;
+      if (picked.isArray() && picked.array().isNumbers()) {
+        const Array& p = picked.array();
+        const std::int32_t pr = p.rows() == 1 ? 0 : r, pc = p.cols() == 1 ? 0 : k;
+        if (pr >= p.rows() || pc >= p.cols()) return std::nullopt;
+        x = p.numbers()[static_cast<std::size_t>(pr) * p.cols() + pc];
+      } else {
+        const Value v = elementAt(picked, r, k);
+        if (!v.isNumber() || !std::isfinite(v.asNumber())) return std::nullopt;
+        x = v.asNumber();
+      }
+      out[static_cast<std::size_t>(r) * cols + k] = x;
+    }
+  return Array::numbers(rows, cols, std::move(out));
 }
 
 // Only the chosen branch is computed, and it comes back as it is, so a reference stays a
@@ -28,8 +57,10 @@ Operand IF(CallArgs& a) {
   }
   const Array& c = cond.array();
   bool anyTrue = false, anyFalse = false;
-  for (const Value& v : c.values())
+  forEachValue(cond, a.context(), [&](const Value& v) {
     if (coerceToBoolean(v, b, e)) (b ? anyTrue : anyFalse) = true;
+    return !(anyTrue && anyFalse);
+  });
   Operand yes = anyTrue ? scalarOrArray(branch(a, 1), a) : Operand();
   Operand no = anyFalse ? scalarOrArray(branch(a, 2), a) : Operand();
   std::int32_t rows = c.rows(), cols = c.cols();
@@ -38,6 +69,7 @@ Operand IF(CallArgs& a) {
       rows = std::max(rows, op->array().rows());
       cols = std::max(cols, op->array().cols());
     }
+  if (std::optional<Array> numbers = pickedNumbers(cond, yes, no, rows, cols)) return std::move(*numbers);
   Array out(rows, cols);
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t k = 0; k < cols; ++k) {

@@ -538,6 +538,20 @@ Operand SUMPRODUCT(CallArgs& a) {
       return ErrorCode::Value;
     grids.push_back(*g);
   }
+  // Arrays kept as numbers are multiplied as they are, in the same order.
+  bool numbers = true;
+  for (std::size_t i = 0; i < a.size() && numbers; ++i)
+    numbers = a.operand(i).isArray() && a.operand(i).array().isNumbers();
+  if (numbers) {
+    double total = 0;
+    const std::size_t n = a.operand(0).array().size();
+    for (std::size_t k = 0; k < n; ++k) {
+      double p = 1;
+      for (std::size_t i = 0; i < a.size(); ++i) p *= a.operand(i).array().numbers()[k];
+      total += p;
+    }
+    return numberResult(total);
+  }
   // Whole columns are cut to the used rows of the largest used area among the arguments.
   std::int32_t rows = 0, cols = 0;
   for (const Grid& g : grids) {

@@ -29,8 +29,15 @@ using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::Ro
 
 Eigen::Map<const RowMajor> view(const Matrix& m) { return {m.data.data(), m.rows, m.cols}; }
 
+// The matrix as an array of numbers, row-major; an element that is no finite number is #NUM!.
 Array toArray(const Dense& m) {
-  Array out(static_cast<std::int32_t>(m.rows()), static_cast<std::int32_t>(m.cols()));
+  const auto rows = static_cast<std::int32_t>(m.rows()), cols = static_cast<std::int32_t>(m.cols());
+  if (m.allFinite()) {
+    std::vector<double> numbers(static_cast<std::size_t>(m.size()));
+    Eigen::Map<RowMajor>(numbers.data(), m.rows(), m.cols()) = m;
+    return Array::numbers(rows, cols, std::move(numbers));
+  }
+  Array out(rows, cols);
   for (Eigen::Index r = 0; r < m.rows(); ++r)
     for (Eigen::Index c = 0; c < m.cols(); ++c) {
       const double v = m(r, c);
