@@ -446,7 +446,8 @@ class Evaluator {
   // A formula such as IF(ISERROR(X),"",X) names the same call twice. Calls are pure apart
   // from the volatile functions, and within one evaluation the same caller reads the same
   // cells, so a call written again yields what it yielded before: its result is kept (when
-  // it is no array) and given again. Subtrees with a volatile call or a name are left out.
+  // it is no array, or an array of numbers no longer than kKeptArray) and given again.
+  // Subtrees with a volatile call or a name are left out.
 
   // True when some function is called at two places in the formula.
   bool repeatsCalls() {
@@ -490,7 +491,8 @@ class Evaluator {
     for (const auto& [node, result] : memo_)
       if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
     Operand r = call(f_.node(i));
-    if (!r.isArray() && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
+    const bool small = !r.isArray() || (r.array().isNumbers() && r.array().size() <= kKeptArray);
+    if (small && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
     return r;
   }
 
@@ -560,6 +562,9 @@ class Evaluator {
         }
         return combine(n.op, materialize(std::move(a)), materialize(std::move(b)));
       }
+      case NodeKind::Call:
+        if (Dense d; asNumber && numberTest(n, d)) return d;
+        return eval(i);
       default: return eval(i);
     }
   }
@@ -597,14 +602,48 @@ class Evaluator {
     };
     const Area& area = r.areas[0];
     out.v = takeBuffer();
-    out.v.assign(static_cast<std::size_t>(area.count()), compare(Value()));
     out.rows = area.rows();
     out.cols = area.cols();
+    if (std::shared_ptr<const KeptKeys> keys = areaKeys(area, ctx_)) {
+      // Each distinct value compared once.
+      std::vector<double> byKey(keys->values.size());
+      for (std::size_t k = 0; k < byKey.size() && ok; ++k) byKey[k] = compare(keys->values[k]);
+      out.v.resize(keys->keys.size());
+      for (std::size_t i = 0; i < out.v.size(); ++i) out.v[i] = byKey[keys->keys[i]];
+      return ok;
+    }
+    out.v.assign(static_cast<std::size_t>(area.count()), compare(Value()));
     visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
       out.v[static_cast<std::size_t>(i)] = compare(cell);
       return ok;
     });
     return ok;
+  }
+
+  // ISNUMBER of a range under arithmetic (ISNUMBER($C$3:$C$100002)*($C$3:$C$100002>=H3)): 1
+  // where a cell holds a number, else 0, the cells read in place. False for any other call.
+  bool numberTest(const Node& n, Dense& out) {
+    static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
+    if (n.fn != isNumber || n.kids.size() != 1 || f_.node(n.kids[0]).kind != NodeKind::Ref) return false;
+    const Operand op = reference(f_.node(n.kids[0]));
+    if (!op.isReference() || isSingleCell(op.reference())) return false;
+    const Area& area = op.reference().areas[0];
+    if (area.count() > kMaxArrayCells) return false;
+    out.v = takeBuffer();
+    out.v.assign(static_cast<std::size_t>(area.count()), 0.0);
+    out.rows = area.rows();
+    out.cols = area.cols();
+    visitAreaCells(
+        area, ctx_,
+        [&](std::int64_t i, const Value& v) {
+          if (v.isNumber()) out.v[static_cast<std::size_t>(i)] = 1;
+          return true;
+        },
+        [&](std::int64_t i, const double*, std::size_t k) {
+          std::fill_n(out.v.begin() + i, k, 1.0);
+          return true;
+        });
+    return true;
   }
 
   static bool neg(const Node& n) { return n.kind == NodeKind::Unary; }
@@ -812,6 +851,17 @@ class Evaluator {
     auto compare = [&](const Value& cell) {
       return rangeFirst ? scalarBinary(op, cell, value) : scalarBinary(op, value, cell);
     };
+    if (std::shared_ptr<const KeptKeys> keys = areaKeys(area, ctx_)) {
+      // Each distinct value compared once.
+      std::vector<Value> byKey;
+      byKey.reserve(keys->values.size());
+      for (const Value& v : keys->values) byKey.push_back(compare(v));
+      Array result(area.rows(), area.cols());
+      std::vector<Value>& values = result.values();
+      for (std::size_t i = 0; i < values.size(); ++i) values[i] = byKey[keys->keys[i]];
+      out = Operand(std::move(result));
+      return true;
+    }
     Array result(area.rows(), area.cols(), compare(Value()));
     visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
       result.values()[static_cast<std::size_t>(i)] = compare(cell);

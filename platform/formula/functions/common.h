@@ -165,6 +165,11 @@ inline Operand scalarOrArray(const Operand& op, CallArgs& a) {
   if (single || !a.arrayContext()) return resultValue(op, a.context(), a.caller());
   return resultArray(op, a.context());
 }
+// The same for an operand the caller hands over: a value or an array is moved, not copied.
+inline Operand scalarOrArray(Operand&& op, CallArgs& a) {
+  if (!op.isReference()) return std::move(op);
+  return scalarOrArray(static_cast<const Operand&>(op), a);
+}
 
 // Element (r, c) of a value or an array under the host's broadcasting: one row or one column
 // stretches, positions beyond the array are #N/A.

@@ -48,7 +48,7 @@ std::optional<Array> pickedNumbers(const Operand& cond, const Operand& yes, cons
 // reference (OFFSET(IF(...), ...), SUM(IF(...))). A condition that is an array picks element
 // by element, each branch computed once.
 Operand IF(CallArgs& a) {
-  Operand cond = scalarOrArray(a.operand(0), a);
+  Operand cond = scalarOrArray(a.takeOperand(0), a);
   bool b = false;
   ErrorCode e = ErrorCode::Value;
   if (cond.isValue()) {
@@ -100,10 +100,11 @@ Operand TRUE_(CallArgs&) { return Value::boolean(true); }
 Operand FALSE_(CallArgs&) { return Value::boolean(false); }
 
 Operand IFERROR(CallArgs& a) {
-  Operand v = scalarOrArray(a.operand(0), a);
+  Operand v = scalarOrArray(a.takeOperand(0), a);
   auto fallback = [&] { return a.isMissing(1) ? Operand(0.0) : scalarOrArray(a.evaluate(1), a); };
   if (v.isValue()) return v.isError() ? fallback() : v;
-  Array out = v.array();
+  if (v.array().isNumbers()) return v;  // numbers hold no error
+  Array out = std::move(v.array());
   std::optional<Operand> other;
   for (std::int32_t r = 0; r < out.rows(); ++r)
     for (std::int32_t k = 0; k < out.cols(); ++k) {
