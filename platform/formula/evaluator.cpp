@@ -52,6 +52,17 @@ const Value& elementAt(const Operand& op, std::int32_t r, std::int32_t c) {
   return a.at(rr, cc);
 }
 
+// elementAt, an array of numbers read in place: its element goes into `held`.
+const Value& element(const Operand& op, std::int32_t r, std::int32_t c, Value& held) {
+  if (!op.isArray() || !op.array().isNumbers()) return elementAt(op, r, c);
+  const Array& a = op.array();
+  const std::int32_t rr = a.rows() == 1 ? 0 : r;
+  const std::int32_t cc = a.cols() == 1 ? 0 : c;
+  if (rr >= a.rows() || cc >= a.cols()) return elementAt(op, r, c);
+  held = Value(a.numbers()[static_cast<std::size_t>(rr) * a.cols() + cc]);
+  return held;
+}
+
 void growShape(const Operand& op, std::int32_t& rows, std::int32_t& cols) {
   if (!op.isArray()) return;
   rows = std::max(rows, op.array().rows());
@@ -147,23 +158,9 @@ struct NumberCollector {
 };
 
 // Large number buffers are handed back after use and taken again by the next list argument or
-// arithmetic result, so a column of a million numbers is copied into memory already mapped
-// rather than into fresh pages each time. A few are kept per thread.
-constexpr std::size_t kSpareMinSize = std::size_t(1) << 16;
-constexpr std::size_t kMaxSpares = 4;
-thread_local std::vector<std::vector<double>> spares;
-
-std::vector<double> takeBuffer() {
-  if (spares.empty()) return {};
-  std::vector<double> v = std::move(spares.back());
-  spares.pop_back();
-  v.clear();
-  return v;
-}
-
-void giveBack(std::vector<double>& v) {
-  if (v.capacity() >= kSpareMinSize && spares.size() < kMaxSpares) spares.push_back(std::move(v));
-}
+// arithmetic result (value.h).
+std::vector<double> takeBuffer() { return takeNumbers(); }
+void giveBack(std::vector<double>& v) { recycleNumbers(v); }
 
 // An arithmetic result inside an array formula kept as plain doubles: a scalar, or a block
 // of rows x cols numbers, row-major. Arithmetic over a column of a million numbers then runs
@@ -828,9 +825,12 @@ class Evaluator {
     growShape(b, rows, cols);
     if (std::int64_t(rows) * cols > kMaxArrayCells) return Operand(ErrorCode::Num);
     Array out(rows, cols);
+    std::vector<Value>& values = out.values();
+    Value x, y;
     for (std::int32_t r = 0; r < rows; ++r)
       for (std::int32_t c = 0; c < cols; ++c)
-        out.at(r, c) = scalarBinary(op, elementAt(a, r, c), elementAt(b, r, c));
+        values[static_cast<std::size_t>(r) * cols + c] =
+            scalarBinary(op, element(a, r, c, x), element(b, r, c, y));
     return Operand(std::move(out));
   }
 

@@ -57,6 +57,13 @@ class Value {
   std::variant<std::monostate, double, std::string, Bool, ErrorCode> v_;
 };
 
+// Large buffers of numbers are handed back after use and taken again by the next array of
+// numbers, so a column of a million numbers is written into memory already mapped rather than
+// into fresh pages each time. `takeNumbers` gives an empty buffer (a spare one when there is);
+// `recycleNumbers` keeps a large one for the next taker (a few per thread).
+std::vector<double> takeNumbers();
+void recycleNumbers(std::vector<double>& v);
+
 // A rectangular block of values (an array constant or an array result), row-major. An array
 // of numbers only may be kept as plain doubles (`numbers`): arithmetic, matrix products and
 // lists of numbers read them as they are, and the values are made only when an element is
@@ -66,6 +73,11 @@ class Array {
   Array() = default;
   Array(std::int32_t rows, std::int32_t cols, Value fill = Value())
       : rows_(rows), cols_(cols), data_(static_cast<std::size_t>(rows) * cols, fill) {}
+  Array(const Array&) = default;
+  Array(Array&&) = default;
+  Array& operator=(const Array&) = default;
+  Array& operator=(Array&&) = default;
+  ~Array() { recycleNumbers(nums_); }
   // An array of rows x cols numbers, row-major.
   static Array numbers(std::int32_t rows, std::int32_t cols, std::vector<double> values) {
     Array a;

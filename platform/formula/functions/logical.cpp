@@ -21,25 +21,30 @@ Operand branch(CallArgs& a, std::size_t i) {
 // finite number; none otherwise.
 std::optional<Array> pickedNumbers(const Operand& cond, const Operand& yes, const Operand& no, std::int32_t rows,
                                    std::int32_t cols) {
-  std::vector<double> out(static_cast<std::size_t>(rows) * cols);
+  std::vector<double> out = takeNumbers();
+  out.reserve(static_cast<std::size_t>(rows) * cols);
+  auto fail = [&]() -> std::optional<Array> {
+    recycleNumbers(out);
+    return std::nullopt;
+  };
   bool b = false;
   ErrorCode e = ErrorCode::Value;
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t k = 0; k < cols; ++k) {
-      if (!coerceToBoolean(elementAt(cond, r, k), b, e)) return std::nullopt;
+      if (!coerceToBoolean(elementAt(cond, r, k), b, e)) return fail();
       const Operand& picked = b ? yes : no;
       double x;
       if (picked.isArray() && picked.array().isNumbers()) {
         const Array& p = picked.array();
         const std::int32_t pr = p.rows() == 1 ? 0 : r, pc = p.cols() == 1 ? 0 : k;
-        if (pr >= p.rows() || pc >= p.cols()) return std::nullopt;
+        if (pr >= p.rows() || pc >= p.cols()) return fail();
         x = p.numbers()[static_cast<std::size_t>(pr) * p.cols() + pc];
       } else {
         const Value v = elementAt(picked, r, k);
-        if (!v.isNumber() || !std::isfinite(v.asNumber())) return std::nullopt;
+        if (!v.isNumber() || !std::isfinite(v.asNumber())) return fail();
         x = v.asNumber();
       }
-      out[static_cast<std::size_t>(r) * cols + k] = x;
+      out.push_back(x);
     }
   return Array::numbers(rows, cols, std::move(out));
 }
@@ -87,6 +92,12 @@ template <bool All>
 Operand combine(CallArgs& a) {
   bool seen = false, result = All;
   for (std::size_t i = 0; i < a.size(); ++i) {
+    if (const Operand& op = a.operand(i); op.isArray() && op.array().isNumbers()) {
+      // Numbers read as logicals: TRUE unless 0.
+      for (double x : op.array().numbers()) result = All ? (result && x != 0) : (result || x != 0);
+      seen = seen || op.array().size() > 0;
+      continue;
+    }
     auto err = forEachLogical(a.operand(i), a.context(), seen,
                               [&](bool b) { result = All ? (result && b) : (result || b); });
     if (err) return *err;

@@ -315,7 +315,8 @@ Operand CHOOSE(CallArgs& a) {
 // A block of numbers transposed, kept as numbers: `at(k)` the number of row-major element k.
 template <typename At>
 Array transposedNumbers(std::int32_t rows, std::int32_t cols, At&& at) {
-  std::vector<double> out(static_cast<std::size_t>(rows) * cols);
+  std::vector<double> out = takeNumbers();
+  out.resize(static_cast<std::size_t>(rows) * cols);
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t c = 0; c < cols; ++c)
       out[static_cast<std::size_t>(c) * rows + r] = at(static_cast<std::size_t>(r) * cols + c);

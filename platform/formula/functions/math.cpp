@@ -279,7 +279,8 @@ std::optional<Array> countByKeys(const Area& range, const Operand& criteria, Eva
     std::optional<double> n = counts.count(crit);
     byKey[k] = n ? *n : countIf(range, crit, ctx);
   }
-  std::vector<double> out(keys->keys.size());
+  std::vector<double> out = takeNumbers();
+  out.resize(keys->keys.size());
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = byKey[keys->keys[i]];
   return Array::numbers(area.rows(), area.cols(), std::move(out));
 }
