@@ -52,6 +52,17 @@ const Value& elementAt(const Operand& op, std::int32_t r, std::int32_t c) {
   return a.at(rr, cc);
 }
 
+// elementAt, an array of numbers read in place: its element goes into `held`.
+const Value& element(const Operand& op, std::int32_t r, std::int32_t c, Value& held) {
+  if (!op.isArray() || !op.array().isNumbers()) return elementAt(op, r, c);
+  const Array& a = op.array();
+  const std::int32_t rr = a.rows() == 1 ? 0 : r;
+  const std::int32_t cc = a.cols() == 1 ? 0 : c;
+  if (rr >= a.rows() || cc >= a.cols()) return elementAt(op, r, c);
+  held = Value(a.numbers()[static_cast<std::size_t>(rr) * a.cols() + cc]);
+  return held;
+}
+
 void growShape(const Operand& op, std::int32_t& rows, std::int32_t& cols) {
   if (!op.isArray()) return;
   rows = std::max(rows, op.array().rows());
@@ -147,23 +158,9 @@ struct NumberCollector {
 };
 
 // Large number buffers are handed back after use and taken again by the next list argument or
-// arithmetic result, so a column of a million numbers is copied into memory already mapped
-// rather than into fresh pages each time. A few are kept per thread.
-constexpr std::size_t kSpareMinSize = std::size_t(1) << 16;
-constexpr std::size_t kMaxSpares = 4;
-thread_local std::vector<std::vector<double>> spares;
-
-std::vector<double> takeBuffer() {
-  if (spares.empty()) return {};
-  std::vector<double> v = std::move(spares.back());
-  spares.pop_back();
-  v.clear();
-  return v;
-}
-
-void giveBack(std::vector<double>& v) {
-  if (v.capacity() >= kSpareMinSize && spares.size() < kMaxSpares) spares.push_back(std::move(v));
-}
+// arithmetic result (value.h).
+std::vector<double> takeBuffer() { return takeNumbers(); }
+void giveBack(std::vector<double>& v) { recycleNumbers(v); }
 
 // An arithmetic result inside an array formula kept as plain doubles: a scalar, or a block
 // of rows x cols numbers, row-major. Arithmetic over a column of a million numbers then runs
@@ -446,7 +443,8 @@ class Evaluator {
   // A formula such as IF(ISERROR(X),"",X) names the same call twice. Calls are pure apart
   // from the volatile functions, and within one evaluation the same caller reads the same
   // cells, so a call written again yields what it yielded before: its result is kept (when
-  // it is no array) and given again. Subtrees with a volatile call or a name are left out.
+  // it is no array, or an array of numbers no longer than kKeptArray) and given again.
+  // Subtrees with a volatile call or a name are left out.
 
   // True when some function is called at two places in the formula.
   bool repeatsCalls() {
@@ -490,7 +488,8 @@ class Evaluator {
     for (const auto& [node, result] : memo_)
       if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
     Operand r = call(f_.node(i));
-    if (!r.isArray() && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
+    const bool small = !r.isArray() || (r.array().isNumbers() && r.array().size() <= kKeptArray);
+    if (small && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
     return r;
   }
 
@@ -501,10 +500,7 @@ class Evaluator {
     if (auto* op = std::get_if<Operand>(&m)) return std::move(*op);
     Dense& d = std::get<Dense>(m);
     if (d.isScalar()) return Operand(d.scalar);
-    Array out(d.rows, d.cols);
-    std::vector<Value>& values = out.values();
-    for (std::size_t k = 0; k < d.v.size(); ++k) values[k] = Value(d.v[k]);
-    return Operand(std::move(out));
+    return Operand(Array::numbers(d.rows, d.cols, std::move(d.v)));
   }
 
   // The numeric path serves array formulas, up to a depth: below it (a chain such as
@@ -555,14 +551,17 @@ class Evaluator {
         }
         // Some element is an error value or not a number: the general path says which. A
         // comparison keeps its references as they are (a blank compares equal to "" there).
-        if (ax && (!compare || std::holds_alternative<Dense>(a))) a = std::move(x);
-        if (by && (!compare || std::holds_alternative<Dense>(b))) b = std::move(y);
+        if (ax && (!compare || !isReference(a))) a = std::move(x);
+        if (by && (!compare || !isReference(b))) b = std::move(y);
         if (compare) {
           Dense out;
           if (compareToDense(n.op, a, b, out)) return out;
         }
         return combine(n.op, materialize(std::move(a)), materialize(std::move(b)));
       }
+      case NodeKind::Call:
+        if (Dense d; asNumber && numberTest(n, d)) return d;
+        return eval(i);
       default: return eval(i);
     }
   }
@@ -600,9 +599,17 @@ class Evaluator {
     };
     const Area& area = r.areas[0];
     out.v = takeBuffer();
-    out.v.assign(static_cast<std::size_t>(area.count()), compare(Value()));
     out.rows = area.rows();
     out.cols = area.cols();
+    if (std::shared_ptr<const KeptKeys> keys = areaKeys(area, ctx_)) {
+      // Each distinct value compared once.
+      std::vector<double> byKey(keys->values.size());
+      for (std::size_t k = 0; k < byKey.size() && ok; ++k) byKey[k] = compare(keys->values[k]);
+      out.v.resize(keys->keys.size());
+      for (std::size_t i = 0; i < out.v.size(); ++i) out.v[i] = byKey[keys->keys[i]];
+      return ok;
+    }
+    out.v.assign(static_cast<std::size_t>(area.count()), compare(Value()));
     visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
       out.v[static_cast<std::size_t>(i)] = compare(cell);
       return ok;
@@ -610,7 +617,37 @@ class Evaluator {
     return ok;
   }
 
+  // ISNUMBER of a range under arithmetic (ISNUMBER($C$3:$C$100002)*($C$3:$C$100002>=H3)): 1
+  // where a cell holds a number, else 0, the cells read in place. False for any other call.
+  bool numberTest(const Node& n, Dense& out) {
+    static const FunctionSpec* const isNumber = findFunction("ISNUMBER");
+    if (n.fn != isNumber || n.kids.size() != 1 || f_.node(n.kids[0]).kind != NodeKind::Ref) return false;
+    const Operand op = reference(f_.node(n.kids[0]));
+    if (!op.isReference() || isSingleCell(op.reference())) return false;
+    const Area& area = op.reference().areas[0];
+    if (area.count() > kMaxArrayCells) return false;
+    out.v = takeBuffer();
+    out.v.assign(static_cast<std::size_t>(area.count()), 0.0);
+    out.rows = area.rows();
+    out.cols = area.cols();
+    visitAreaCells(
+        area, ctx_,
+        [&](std::int64_t i, const Value& v) {
+          if (v.isNumber()) out.v[static_cast<std::size_t>(i)] = 1;
+          return true;
+        },
+        [&](std::int64_t i, const double*, std::size_t k) {
+          std::fill_n(out.v.begin() + i, k, 1.0);
+          return true;
+        });
+    return true;
+  }
+
   static bool neg(const Node& n) { return n.kind == NodeKind::Unary; }
+  static bool isReference(const Mixed& m) {
+    const auto* op = std::get_if<Operand>(&m);
+    return op && op->isReference();
+  }
 
   // Turns a mixed result into numbers when every element is a finite number as arithmetic
   // reads it (references read in place, without building Values); `m` keeps the operand
@@ -645,8 +682,15 @@ class Evaluator {
       out.rows = out.cols = 0;
       return true;
     }
-    const Array& arr = op.array();
+    Array& arr = op.array();
     if (arr.size() == 0) return false;
+    if (arr.isNumbers()) {
+      // Numbers kept as such: taken over, `m` left hollow as above.
+      out.rows = arr.rows();
+      out.cols = arr.cols();
+      out.v = std::move(arr.numbers());
+      return true;
+    }
     std::vector<double> v(arr.size());
     for (std::size_t k = 0; k < v.size(); ++k) {
       if (!coerce && !arr.values()[k].isNumber()) return false;
@@ -781,9 +825,12 @@ class Evaluator {
     growShape(b, rows, cols);
     if (std::int64_t(rows) * cols > kMaxArrayCells) return Operand(ErrorCode::Num);
     Array out(rows, cols);
+    std::vector<Value>& values = out.values();
+    Value x, y;
     for (std::int32_t r = 0; r < rows; ++r)
       for (std::int32_t c = 0; c < cols; ++c)
-        out.at(r, c) = scalarBinary(op, elementAt(a, r, c), elementAt(b, r, c));
+        values[static_cast<std::size_t>(r) * cols + c] =
+            scalarBinary(op, element(a, r, c, x), element(b, r, c, y));
     return Operand(std::move(out));
   }
 
@@ -804,6 +851,17 @@ class Evaluator {
     auto compare = [&](const Value& cell) {
       return rangeFirst ? scalarBinary(op, cell, value) : scalarBinary(op, value, cell);
     };
+    if (std::shared_ptr<const KeptKeys> keys = areaKeys(area, ctx_)) {
+      // Each distinct value compared once.
+      std::vector<Value> byKey;
+      byKey.reserve(keys->values.size());
+      for (const Value& v : keys->values) byKey.push_back(compare(v));
+      Array result(area.rows(), area.cols());
+      std::vector<Value>& values = result.values();
+      for (std::size_t i = 0; i < values.size(); ++i) values[i] = byKey[keys->keys[i]];
+      out = Operand(std::move(result));
+      return true;
+    }
     Array result(area.rows(), area.cols(), compare(Value()));
     visitAreaCells(area, ctx_, [&](std::int64_t i, const Value& cell) {
       result.values()[static_cast<std::size_t>(i)] = compare(cell);
@@ -876,6 +934,11 @@ class Evaluator {
       return true;
     }
     NumberCollector c(out, countA);
+    if (op.isArray() && op.array().isNumbers()) {
+      const std::vector<double>& numbers = op.array().numbers();
+      out.insert(out.end(), numbers.begin(), numbers.end());
+      return true;
+    }
     if (op.isArray()) {
       for (const Value& v : op.array().values())
         if (!c.take(v)) break;

@@ -11,6 +11,11 @@ void forEachValue(const Operand& op, EvalContext& ctx, F&& f) {
     f(op.value());
     return;
   }
+  if (op.isArray() && op.array().isNumbers()) {
+    for (double x : op.array().numbers())
+      if (!f(Value(x))) return;
+    return;
+  }
   if (op.isArray()) {
     for (const Value& v : op.array().values())
       if (!f(v)) return;

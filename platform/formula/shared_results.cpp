@@ -1,8 +1,11 @@
 #include "platform/formula/shared_results.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
+#include "platform/formula/eval_context.h"
 
 namespace platform::formula {
 
@@ -263,6 +266,96 @@ void SharedResults::forgetWindow(const Area& window) {
                  windows_.end());
 }
 
+std::shared_ptr<const KeptKeys> SharedResults::findKeys(const Area& area) const {
+  for (const KeysEntry& e : keys_)
+    if (e.area == area) return e.keys;
+  return nullptr;
+}
+
+void SharedResults::keepKeys(const Area& area, std::shared_ptr<const KeptKeys> keys) {
+  const std::size_t count = keys->keys.size();
+  if (entryCount() >= kMaxEntries || keptNumbers_ + count > kMaxNumbers) clear();
+  if (count > kMaxNumbers) return;
+  widenBounds(area);
+  keptNumbers_ += count;
+  keys_.push_back({area, std::move(keys)});
+}
+
+namespace {
+
+// An area holding more distinct values than this share of its cells is not keyed: answering
+// each distinct value once would save little over reading the cells.
+constexpr std::size_t kKeyedShare = 4;
+
+// The keys of `area`'s cells; null when they hold more distinct values than pay.
+std::shared_ptr<KeptKeys> readKeys(const Area& area, EvalContext& ctx) {
+  auto out = std::make_shared<KeptKeys>();
+  const std::size_t count = static_cast<std::size_t>(area.count());
+  const std::size_t most = count / kKeyedShare;
+  constexpr std::uint32_t kNone = ~std::uint32_t(0);
+  out->keys.assign(count, kNone);  // kNone until a cell is met: an empty cell
+  std::unordered_map<double, std::uint32_t> numbers;
+  std::unordered_map<std::string, std::uint32_t> texts;
+  std::unordered_map<int, std::uint32_t> others;  // logicals and errors
+  auto add = [&](const Value& v) {
+    out->values.push_back(v);
+    return static_cast<std::uint32_t>(out->values.size() - 1);
+  };
+  auto number = [&](double x) {
+    auto [it, added] = numbers.try_emplace(x == 0 ? 0.0 : x, 0);
+    if (added) it->second = add(Value(x));
+    return it->second;
+  };
+  bool fits = visitAreaCells(
+      area, ctx,
+      [&](std::int64_t i, const Value& v) {
+        std::uint32_t key;
+        if (v.isNumber()) {
+          key = number(v.asNumber());
+        } else if (v.isText()) {
+          auto [it, added] = texts.try_emplace(v.asText(), 0);
+          if (added) it->second = add(v);
+          key = it->second;
+        } else if (v.isEmpty()) {
+          return true;
+        } else {
+          const int code = v.isBoolean() ? (v.asBoolean() ? -1 : -2) : static_cast<int>(v.asError());
+          auto [it, added] = others.try_emplace(code, 0);
+          if (added) it->second = add(v);
+          key = it->second;
+        }
+        out->keys[static_cast<std::size_t>(i)] = key;
+        return out->values.size() <= most;
+      },
+      [&](std::int64_t i, const double* values, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) out->keys[static_cast<std::size_t>(i) + k] = number(values[k]);
+        return out->values.size() <= most;
+      });
+  if (!fits) return nullptr;
+  std::uint32_t empty = kNone;
+  for (std::uint32_t& key : out->keys)
+    if (key == kNone) {
+      if (empty == kNone) empty = add(Value());
+      key = empty;
+    }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const KeptKeys> areaKeys(const Area& area, EvalContext& ctx) {
+  SharedResults* shared = ctx.sharedResults();
+  if (!shared || area.count() < kKeyedArea) return nullptr;
+  if (auto kept = shared->findKeys(area)) return kept->keys.empty() ? nullptr : kept;
+  if (!shared->askedAgain(area, 'K', false)) return nullptr;
+  const std::uint64_t circular = shared->circularCount();
+  std::shared_ptr<const KeptKeys> keys = readKeys(area, ctx);
+  // A circle met on the way leaves values that may change within this recalculation.
+  if (shared->circularCount() != circular) return nullptr;
+  shared->keepKeys(area, keys ? keys : std::make_shared<const KeptKeys>());
+  return keys;
+}
+
 void SharedResults::forget(const Area& area) {
   auto b = bounds_.find(area.sheet);
   if (b == bounds_.end() || !meets(b->second, area)) return;
@@ -303,6 +396,14 @@ void SharedResults::forget(const Area& area) {
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                 [&](const WindowEntry& e) { return meets(e.covered, area); }),
                  windows_.end());
+  for (auto it = keys_.begin(); it != keys_.end();) {
+    if (meets(it->area, area)) {
+      keptNumbers_ -= it->keys->keys.size();
+      it = keys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SharedResults::clear() {
@@ -311,6 +412,7 @@ void SharedResults::clear() {
   fits_.clear();
   areas_.clear();
   windows_.clear();
+  keys_.clear();
   bounds_.clear();
   keptNumbers_ = 0;
   arrays_ = 0;

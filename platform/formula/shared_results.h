@@ -52,6 +52,24 @@ struct KeptPairs {
   std::vector<std::uint8_t> numbers;   // 1 where the cell beside the key holds a number
 };
 
+// The cells of one area by value: each cell's key, row-major, an index into the distinct
+// values (equal values share a key; empty cells are the key of the empty value). Functions
+// that read a range as an array of values (COUNTIF's criteria, a range compared with one
+// value) answer each distinct value once and spread the answers by key, and many cells of one
+// recalculation reading the same range read it once.
+struct KeptKeys {
+  std::vector<std::uint32_t> keys;
+  std::vector<Value> values;
+};
+
+class EvalContext;
+// The keys of `area` as `ctx` keeps them, read once a second cell asks for them; null when the
+// context keeps nothing, the area is smaller than kKeyedArea cells, nobody asked for it before,
+// or it holds too many distinct values for keys to pay (kept as such, so that it is not read
+// again for nothing).
+constexpr std::int64_t kKeyedArea = 64;
+std::shared_ptr<const KeptKeys> areaKeys(const Area& area, EvalContext& ctx);
+
 class SharedResults {
  public:
   SharedResults();
@@ -110,6 +128,10 @@ class SharedResults {
   // the last few asked for, noting it otherwise, so that a window moving at both ends keeps
   // nothing. `keepWindow` records the rows it covers now.
   std::shared_ptr<KeptWindow> findWindow(const Area& window) const;
+  // The keys of an area by value (areaKeys), matched by the area; null keys mean the area is
+  // not worth them.
+  std::shared_ptr<const KeptKeys> findKeys(const Area& area) const;
+  void keepKeys(const Area& area, std::shared_ptr<const KeptKeys> keys);
   bool windowAskedAgain(const Area& window);
   void keepWindow(const Area& covered, std::shared_ptr<KeptWindow> kept);
   void forgetWindow(const Area& window);
@@ -118,7 +140,8 @@ class SharedResults {
   void forget(const Area& area);
   void clear();
   bool empty() const {
-    return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty() && windows_.empty();
+    return entries_.empty() && pairs_.empty() && fits_.empty() && areas_.empty() && windows_.empty() &&
+           keys_.empty();
   }
   std::size_t fitsKept() const { return fits_.size(); }
   std::size_t arraysKept() const { return arrays_; }
@@ -135,7 +158,9 @@ class SharedResults {
             std::shared_ptr<const KeptNumbers> numbers);
 
   void widenBounds(const Area& read);
-  std::size_t entryCount() const { return entries_.size() + pairs_.size() + fits_.size() + areas_.size(); }
+  std::size_t entryCount() const {
+    return entries_.size() + pairs_.size() + fits_.size() + areas_.size() + keys_.size();
+  }
   void dropArraysNotInUse();
 
   std::unordered_multimap<std::uint64_t, Entry> entries_;
@@ -160,6 +185,11 @@ class SharedResults {
   // The windows kept, the last used first; a few at most.
   static constexpr std::size_t kWindows = 16;
   std::vector<WindowEntry> windows_;
+  struct KeysEntry {
+    Area area;
+    std::shared_ptr<const KeptKeys> keys;
+  };
+  std::vector<KeysEntry> keys_;
   // The first rows of windows asked for last (windowAskedAgain), oldest overwritten first.
   static constexpr std::size_t kWindowsAsked = 4;
   Area windowsAsked_[kWindowsAsked] = {};

@@ -25,4 +25,49 @@ std::optional<ErrorCode> errorFromText(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+constexpr std::size_t kSpareMinSize = std::size_t(1) << 16;
+constexpr std::size_t kMaxSpares = 4;
+// Set once the thread's spares are gone: an array destroyed after them (one held by a static
+// object) frees its buffer as usual.
+thread_local bool sparesGone = false;
+struct Spares : std::vector<std::vector<double>> {
+  ~Spares() { sparesGone = true; }
+};
+thread_local Spares spares;
+}  // namespace
+
+std::vector<double> takeNumbers() {
+  if (sparesGone || spares.empty()) return {};
+  std::vector<double> v = std::move(spares.back());
+  spares.pop_back();
+  v.clear();
+  return v;
+}
+
+void recycleNumbers(std::vector<double>& v) {
+  if (!sparesGone && v.capacity() >= kSpareMinSize && spares.size() < kMaxSpares) spares.push_back(std::move(v));
+}
+
+void Array::makeValues() const {
+  data_.assign(nums_.begin(), nums_.end());
+  recycleNumbers(nums_);
+  nums_ = {};
+  numeric_ = false;
+}
+
+bool Array::operator==(const Array& o) const {
+  if (rows_ != o.rows_ || cols_ != o.cols_) return false;
+  if (numeric_ && o.numeric_) return nums_ == o.nums_;
+  if (numeric_ || o.numeric_) {
+    const Array& n = numeric_ ? *this : o;
+    const Array& v = numeric_ ? o : *this;
+    if (n.nums_.size() != v.data_.size()) return false;
+    for (std::size_t i = 0; i < n.nums_.size(); ++i)
+      if (!(v.data_[i] == Value(n.nums_[i]))) return false;
+    return true;
+  }
+  return data_ == o.data_;
+}
+
 }  // namespace platform::formula

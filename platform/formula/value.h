@@ -57,29 +57,69 @@ class Value {
   std::variant<std::monostate, double, std::string, Bool, ErrorCode> v_;
 };
 
-// A rectangular block of values (an array constant or an array result), row-major.
+// Large buffers of numbers are handed back after use and taken again by the next array of
+// numbers, so a column of a million numbers is written into memory already mapped rather than
+// into fresh pages each time. `takeNumbers` gives an empty buffer (a spare one when there is);
+// `recycleNumbers` keeps a large one for the next taker (a few per thread).
+std::vector<double> takeNumbers();
+void recycleNumbers(std::vector<double>& v);
+
+// A rectangular block of values (an array constant or an array result), row-major. An array
+// of numbers only may be kept as plain doubles (`numbers`): arithmetic, matrix products and
+// lists of numbers read them as they are, and the values are made only when an element is
+// asked for as a value.
 class Array {
  public:
   Array() = default;
   Array(std::int32_t rows, std::int32_t cols, Value fill = Value())
       : rows_(rows), cols_(cols), data_(static_cast<std::size_t>(rows) * cols, fill) {}
+  Array(const Array&) = default;
+  Array(Array&&) = default;
+  Array& operator=(const Array&) = default;
+  Array& operator=(Array&&) = default;
+  ~Array() { recycleNumbers(nums_); }
+  // An array of rows x cols numbers, row-major.
+  static Array numbers(std::int32_t rows, std::int32_t cols, std::vector<double> values) {
+    Array a;
+    a.rows_ = rows;
+    a.cols_ = cols;
+    a.nums_ = std::move(values);
+    a.numeric_ = true;
+    return a;
+  }
 
   std::int32_t rows() const { return rows_; }
   std::int32_t cols() const { return cols_; }
-  std::size_t size() const { return data_.size(); }
-  Value& at(std::int32_t r, std::int32_t c) { return data_[static_cast<std::size_t>(r) * cols_ + c]; }
-  const Value& at(std::int32_t r, std::int32_t c) const {
-    return data_[static_cast<std::size_t>(r) * cols_ + c];
-  }
-  const std::vector<Value>& values() const { return data_; }
-  std::vector<Value>& values() { return data_; }
+  std::size_t size() const { return numeric_ ? nums_.size() : data_.size(); }
+  // Whether the array is kept as numbers; numbers() holds them then.
+  bool isNumbers() const { return numeric_; }
+  const std::vector<double>& numbers() const { return nums_; }
+  std::vector<double>& numbers() { return nums_; }
 
-  bool operator==(const Array&) const = default;
+  Value& at(std::int32_t r, std::int32_t c) { return values()[static_cast<std::size_t>(r) * cols_ + c]; }
+  const Value& at(std::int32_t r, std::int32_t c) const {
+    return values()[static_cast<std::size_t>(r) * cols_ + c];
+  }
+  const std::vector<Value>& values() const {
+    if (numeric_) makeValues();
+    return data_;
+  }
+  std::vector<Value>& values() {
+    if (numeric_) makeValues();
+    return data_;
+  }
+
+  bool operator==(const Array& o) const;
 
  private:
+  // Turns kept numbers into values; the array holds values from then on.
+  void makeValues() const;
+
   std::int32_t rows_ = 0;
   std::int32_t cols_ = 0;
-  std::vector<Value> data_;
+  mutable bool numeric_ = false;
+  mutable std::vector<Value> data_;
+  mutable std::vector<double> nums_;
 };
 
 }  // namespace platform::formula

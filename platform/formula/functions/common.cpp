@@ -425,6 +425,7 @@ std::optional<Grid> Grid::from(const Operand& op, EvalContext& ctx) {
 
 Value Grid::at(std::int32_t r, std::int32_t c) const {
   if (scalar_) return *scalar_;
+  if (array_ && array_->isNumbers()) return array_->numbers()[static_cast<std::size_t>(r) * cols_ + c];
   if (array_) return array_->at(r, c);
   return ctx_->cellValue(CellRef{area_.sheet, area_.row1 + r, area_.col1 + c});
 }

@@ -165,6 +165,11 @@ inline Operand scalarOrArray(const Operand& op, CallArgs& a) {
   if (single || !a.arrayContext()) return resultValue(op, a.context(), a.caller());
   return resultArray(op, a.context());
 }
+// The same for an operand the caller hands over: a value or an array is moved, not copied.
+inline Operand scalarOrArray(Operand&& op, CallArgs& a) {
+  if (!op.isReference()) return std::move(op);
+  return scalarOrArray(static_cast<const Operand&>(op), a);
+}
 
 // Element (r, c) of a value or an array under the host's broadcasting: one row or one column
 // stretches, positions beyond the array are #N/A.
@@ -173,6 +178,7 @@ inline Value elementAt(const Operand& op, std::int32_t r, std::int32_t c) {
   const Array& arr = op.array();
   std::int32_t rr = arr.rows() == 1 ? 0 : r, cc = arr.cols() == 1 ? 0 : c;
   if (rr >= arr.rows() || cc >= arr.cols()) return ErrorCode::NA;
+  if (arr.isNumbers()) return arr.numbers()[static_cast<std::size_t>(rr) * arr.cols() + cc];
   return arr.at(rr, cc);
 }
 

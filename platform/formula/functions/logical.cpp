@@ -1,6 +1,8 @@
 // IF, AND, OR, NOT and the logical constants.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
@@ -15,11 +17,43 @@ Operand branch(CallArgs& a, std::size_t i) {
   return a.evaluate(i);
 }
 
+// What an IF over an array picks, as an array of numbers, when every element it picks is a
+// finite number; none otherwise.
+std::optional<Array> pickedNumbers(const Operand& cond, const Operand& yes, const Operand& no, std::int32_t rows,
+                                   std::int32_t cols) {
+  std::vector<double> out = takeNumbers();
+  out.reserve(static_cast<std::size_t>(rows) * cols);
+  auto fail = [&]() -> std::optional<Array> {
+    recycleNumbers(out);
+    return std::nullopt;
+  };
+  bool b = false;
+  ErrorCode e = ErrorCode::Value;
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t k = 0; k < cols; ++k) {
+      if (!coerceToBoolean(elementAt(cond, r, k), b, e)) return fail();
+      const Operand& picked = b ? yes : no;
+      double x;
+      if (picked.isArray() && picked.array().isNumbers()) {
+        const Array& p = picked.array();
+        const std::int32_t pr = p.rows() == 1 ? 0 : r, pc = p.cols() == 1 ? 0 : k;
+        if (pr >= p.rows() || pc >= p.cols()) return fail();
+        x = p.numbers()[static_cast<std::size_t>(pr) * p.cols() + pc];
+      } else {
+        const Value v = elementAt(picked, r, k);
+        if (!v.isNumber() || !std::isfinite(v.asNumber())) return fail();
+        x = v.asNumber();
+      }
+      out.push_back(x);
+    }
+  return Array::numbers(rows, cols, std::move(out));
+}
+
 // Only the chosen branch is computed, and it comes back as it is, so a reference stays a
 // reference (OFFSET(IF(...), ...), SUM(IF(...))). A condition that is an array picks element
 // by element, each branch computed once.
 Operand IF(CallArgs& a) {
-  Operand cond = scalarOrArray(a.operand(0), a);
+  Operand cond = scalarOrArray(a.takeOperand(0), a);
   bool b = false;
   ErrorCode e = ErrorCode::Value;
   if (cond.isValue()) {
@@ -28,8 +62,10 @@ Operand IF(CallArgs& a) {
   }
   const Array& c = cond.array();
   bool anyTrue = false, anyFalse = false;
-  for (const Value& v : c.values())
+  forEachValue(cond, a.context(), [&](const Value& v) {
     if (coerceToBoolean(v, b, e)) (b ? anyTrue : anyFalse) = true;
+    return !(anyTrue && anyFalse);
+  });
   Operand yes = anyTrue ? scalarOrArray(branch(a, 1), a) : Operand();
   Operand no = anyFalse ? scalarOrArray(branch(a, 2), a) : Operand();
   std::int32_t rows = c.rows(), cols = c.cols();
@@ -38,6 +74,7 @@ Operand IF(CallArgs& a) {
       rows = std::max(rows, op->array().rows());
       cols = std::max(cols, op->array().cols());
     }
+  if (std::optional<Array> numbers = pickedNumbers(cond, yes, no, rows, cols)) return std::move(*numbers);
   Array out(rows, cols);
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t k = 0; k < cols; ++k) {
@@ -55,6 +92,12 @@ template <bool All>
 Operand combine(CallArgs& a) {
   bool seen = false, result = All;
   for (std::size_t i = 0; i < a.size(); ++i) {
+    if (const Operand& op = a.operand(i); op.isArray() && op.array().isNumbers()) {
+      // Numbers read as logicals: TRUE unless 0.
+      for (double x : op.array().numbers()) result = All ? (result && x != 0) : (result || x != 0);
+      seen = seen || op.array().size() > 0;
+      continue;
+    }
     auto err = forEachLogical(a.operand(i), a.context(), seen,
                               [&](bool b) { result = All ? (result && b) : (result || b); });
     if (err) return *err;
@@ -68,10 +111,11 @@ Operand TRUE_(CallArgs&) { return Value::boolean(true); }
 Operand FALSE_(CallArgs&) { return Value::boolean(false); }
 
 Operand IFERROR(CallArgs& a) {
-  Operand v = scalarOrArray(a.operand(0), a);
+  Operand v = scalarOrArray(a.takeOperand(0), a);
   auto fallback = [&] { return a.isMissing(1) ? Operand(0.0) : scalarOrArray(a.evaluate(1), a); };
   if (v.isValue()) return v.isError() ? fallback() : v;
-  Array out = v.array();
+  if (v.array().isNumbers()) return v;  // numbers hold no error
+  Array out = std::move(v.array());
   std::optional<Operand> other;
   for (std::int32_t r = 0; r < out.rows(); ++r)
     for (std::int32_t k = 0; k < out.cols(); ++k) {

@@ -312,9 +312,47 @@ Operand CHOOSE(CallArgs& a) {
   return out;
 }
 
+// A block of numbers transposed, kept as numbers: `at(k)` the number of row-major element k.
+template <typename At>
+Array transposedNumbers(std::int32_t rows, std::int32_t cols, At&& at) {
+  std::vector<double> out = takeNumbers();
+  out.resize(static_cast<std::size_t>(rows) * cols);
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 0; c < cols; ++c)
+      out[static_cast<std::size_t>(c) * rows + r] = at(static_cast<std::size_t>(r) * cols + c);
+  return Array::numbers(cols, rows, std::move(out));
+}
+
 Operand TRANSPOSE(CallArgs& a) {
   const Operand& op = a.operand(0);
   if (op.isValue()) return op;
+  if (op.isArray() && op.array().isNumbers()) {
+    const std::vector<double>& v = op.array().numbers();
+    return transposedNumbers(op.array().rows(), op.array().cols(), [&](std::size_t k) { return v[k]; });
+  }
+  if (op.isReference() && op.reference().isSingleArea()) {
+    // A block that holds a number in every cell is read as numbers.
+    const Area& area = op.reference().areas[0];
+    if (area.count() <= std::int64_t(1) << 24 && clipToUsed(area, a.context()) == area) {
+      std::vector<double> v(static_cast<std::size_t>(area.count()));
+      std::int64_t filled = 0;
+      const bool numbers = visitAreaCells(
+          area, a.context(),
+          [&](std::int64_t i, const Value& x) {
+            if (!x.isNumber()) return false;
+            v[static_cast<std::size_t>(i)] = x.asNumber();
+            ++filled;
+            return true;
+          },
+          [&](std::int64_t i, const double* x, std::size_t n) {
+            std::copy(x, x + n, v.begin() + i);
+            filled += static_cast<std::int64_t>(n);
+            return true;
+          });
+      if (numbers && filled == area.count())
+        return transposedNumbers(area.rows(), area.cols(), [&](std::size_t k) { return v[k]; });
+    }
+  }
   Array src;
   if (op.isArray()) {
     src = op.array();

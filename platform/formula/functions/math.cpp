@@ -219,15 +219,15 @@ constexpr std::int64_t kHashedCriteria = 8;
 // window the cell before kept (windowCount).
 constexpr std::int32_t kWindowRows = 32;
 
-// An equality counted in a window from a fixed first row, as COUNTIF($A$2:A2,A2) down a
-// column asks (stack heights): the window the cell before counted is moved by the rows
-// between, so the column costs one pass instead of a square. None when nothing is kept.
-std::optional<double> windowCount(const Area& area, const Criterion& crit, EvalContext& ctx) {
+// The counts of a window from a fixed first row, as COUNTIF($A$2:A2,A2) down a column asks
+// (stack heights): the window the cell before counted is moved by the rows between, so the
+// column costs one pass instead of a square. Null when nothing is kept.
+std::shared_ptr<KeptWindow> movedWindow(const Area& area, EvalContext& ctx) {
   SharedResults* shared = ctx.sharedResults();
-  if (!shared || area.rows() < kWindowRows || !EqualityCounts::answers(crit)) return std::nullopt;
+  if (!shared || area.rows() < kWindowRows) return nullptr;
   std::shared_ptr<KeptWindow> window = shared->findWindow(area);
   if (!window) {
-    if (!shared->windowAskedAgain(area)) return std::nullopt;
+    if (!shared->windowAskedAgain(area)) return nullptr;
     window = std::make_shared<KeptWindow>();
     window->covered = area;
     window->covered.row2 = area.row1 - 1;
@@ -244,15 +244,51 @@ std::optional<double> windowCount(const Area& area, const Criterion& crit, EvalC
   }
   if (shared->circularCount() != circular) {
     shared->forgetWindow(area);
-    return std::nullopt;
+    return nullptr;
   }
   window->covered = area;
   shared->keepWindow(area, window);
+  return window;
+}
+
+// An equality counted in a window from a fixed first row (movedWindow); none when nothing is
+// kept.
+std::optional<double> windowCount(const Area& area, const Criterion& crit, EvalContext& ctx) {
+  if (!EqualityCounts::answers(crit)) return std::nullopt;
+  std::shared_ptr<KeptWindow> window = movedWindow(area, ctx);
+  if (!window) return std::nullopt;
   return window->counts.count(crit);
+}
+
+// COUNTIF of one range with a range of criteria that the context keeps by value (areaKeys):
+// each distinct criterion counted once, the counts spread to the criteria's places. None when
+// the criteria are not kept so.
+std::optional<Array> countByKeys(const Area& range, const Operand& criteria, EvalContext& ctx) {
+  if (!criteria.isReference() || !criteria.reference().isSingleArea()) return std::nullopt;
+  const Area& area = criteria.reference().areas[0];
+  if (area.count() < kHashedCriteria) return std::nullopt;
+  std::shared_ptr<const KeptKeys> keys = areaKeys(area, ctx);
+  if (!keys) return std::nullopt;
+  std::shared_ptr<KeptWindow> window = movedWindow(range, ctx);
+  std::optional<EqualityCounts> own;
+  if (!window) own.emplace(range, ctx);
+  const EqualityCounts& counts = window ? window->counts : *own;
+  std::vector<double> byKey(keys->values.size());
+  for (std::size_t k = 0; k < byKey.size(); ++k) {
+    const Criterion crit(keys->values[k]);
+    std::optional<double> n = counts.count(crit);
+    byKey[k] = n ? *n : countIf(range, crit, ctx);
+  }
+  std::vector<double> out = takeNumbers();
+  out.resize(keys->keys.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = byKey[keys->keys[i]];
+  return Array::numbers(area.rows(), area.cols(), std::move(out));
 }
 
 Operand COUNTIF(CallArgs& a) {
   const std::vector<Area>& areas = a.operand(0).reference().areas;
+  if (areas.size() == 1 && a.arrayContext())
+    if (std::optional<Array> counts = countByKeys(areas[0], a.operand(1), a.context())) return std::move(*counts);
   const Operand many = areas.size() == 1 ? scalarOrArray(a.operand(1), a) : Operand(Value());
   if (many.isArray() && static_cast<std::int64_t>(many.array().rows()) * many.array().cols() >= kHashedCriteria) {
     // Each distinct-value cell of a report counts a column against the whole data column as
@@ -537,6 +573,20 @@ Operand SUMPRODUCT(CallArgs& a) {
         (g->fullRows() != grids[0].fullRows() || g->fullCols() != grids[0].fullCols()))
       return ErrorCode::Value;
     grids.push_back(*g);
+  }
+  // Arrays kept as numbers are multiplied as they are, in the same order.
+  bool numbers = true;
+  for (std::size_t i = 0; i < a.size() && numbers; ++i)
+    numbers = a.operand(i).isArray() && a.operand(i).array().isNumbers();
+  if (numbers) {
+    double total = 0;
+    const std::size_t n = a.operand(0).array().size();
+    for (std::size_t k = 0; k < n; ++k) {
+      double p = 1;
+      for (std::size_t i = 0; i < a.size(); ++i) p *= a.operand(i).array().numbers()[k];
+      total += p;
+    }
+    return numberResult(total);
   }
   // Whole columns are cut to the used rows of the largest used area among the arguments.
   std::int32_t rows = 0, cols = 0;

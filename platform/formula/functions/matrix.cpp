@@ -29,8 +29,16 @@ using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::Ro
 
 Eigen::Map<const RowMajor> view(const Matrix& m) { return {m.data.data(), m.rows, m.cols}; }
 
+// The matrix as an array of numbers, row-major; an element that is no finite number is #NUM!.
 Array toArray(const Dense& m) {
-  Array out(static_cast<std::int32_t>(m.rows()), static_cast<std::int32_t>(m.cols()));
+  const auto rows = static_cast<std::int32_t>(m.rows()), cols = static_cast<std::int32_t>(m.cols());
+  if (m.allFinite()) {
+    std::vector<double> numbers = takeNumbers();
+    numbers.resize(static_cast<std::size_t>(m.size()));
+    Eigen::Map<RowMajor>(numbers.data(), m.rows(), m.cols()) = m;
+    return Array::numbers(rows, cols, std::move(numbers));
+  }
+  Array out(rows, cols);
   for (Eigen::Index r = 0; r < m.rows(); ++r)
     for (Eigen::Index c = 0; c < m.cols(); ++c) {
       const double v = m(r, c);
@@ -460,6 +468,16 @@ std::optional<ErrorCode> matrixArg(CallArgs& a, std::size_t i, Matrix& out) {
   return std::nullopt;
 }
 
+// matrixArg for a function that reads argument i no more: an array of numbers is taken over
+// rather than copied (a product of the N x N matching matrix of a design).
+std::optional<ErrorCode> takenMatrixArg(CallArgs& a, std::size_t i, Matrix& out) {
+  if (!a.operand(i).isArray() || !a.operand(i).array().isNumbers()) return matrixArg(a, i, out);
+  Operand op = a.takeOperand(i);
+  Array& array = op.array();
+  out = Matrix{array.rows(), array.cols(), std::move(array.numbers())};
+  return std::nullopt;
+}
+
 Operand MDETERM(CallArgs& a) {
   Matrix m;
   if (auto e = matrixArg(a, 0, m)) return *e;
@@ -468,15 +486,18 @@ Operand MDETERM(CallArgs& a) {
 
 Operand MINVERSE(CallArgs& a) {
   Matrix m;
-  if (auto e = matrixArg(a, 0, m)) return *e;
+  if (auto e = takenMatrixArg(a, 0, m)) return *e;
   return stat::toOperand(stat::minverse(m));
 }
 
 Operand MMULT(CallArgs& a) {
   Matrix l, r;
-  if (auto e = matrixArg(a, 0, l)) return *e;
-  if (auto e = matrixArg(a, 1, r)) return *e;
-  return stat::toOperand(stat::mmult(l, r));
+  if (auto e = takenMatrixArg(a, 0, l)) return *e;
+  if (auto e = takenMatrixArg(a, 1, r)) return *e;
+  Operand product = stat::toOperand(stat::mmult(l, r));
+  recycleNumbers(l.data);
+  recycleNumbers(r.data);
+  return product;
 }
 
 // The data and fit of known_y's and known_x's (argument 1 when `hasX`). Given as references in a

@@ -521,6 +521,13 @@ Cells cellsOf(const Operand& op, EvalContext& ctx) {
     out.take(0, op.value());
     return out;
   }
+  if (op.isArray() && op.array().isNumbers()) {
+    const std::vector<double>& numbers = op.array().numbers();
+    out.size = static_cast<std::int64_t>(numbers.size());
+    out.numbers.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) out.numbers.emplace_back(static_cast<std::int64_t>(i), numbers[i]);
+    return out;
+  }
   if (op.isArray()) {
     const Array& a = op.array();
     out.size = static_cast<std::int64_t>(a.size());
@@ -593,6 +600,7 @@ std::pair<std::int32_t, std::int32_t> operandShape(const Operand& op) {
 std::variant<Matrix, ErrorCode> numberMatrix(const Operand& op, EvalContext& ctx) {
   if (op.isReference() && !op.reference().isSingleArea()) return ErrorCode::Value;
   const auto [rows, cols] = operandShape(op);
+  if (op.isArray() && op.array().isNumbers()) return Matrix{rows, cols, op.array().numbers()};
   const Cells cells = cellsOf(op, ctx);
   if (cells.error) return *cells.error;
   if (static_cast<std::int64_t>(cells.numbers.size()) != cells.size) return ErrorCode::Value;

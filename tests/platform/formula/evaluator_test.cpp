@@ -375,6 +375,60 @@ TEST_F(Evaluator, ArrayFormulasLiftThroughTheFunctionLibrary) {
             Operand(Value(0)));
 }
 
+// Arrays of numbers made by arithmetic and by the matrix functions pass through IF, TRANSPOSE,
+// MMULT, SUMPRODUCT, OR, MATCH and the scalar functions as the same values they would be
+// element by element: a text only where a text is asked for, a blank, a text or a logical
+// picked by IF kept as it is, an error where an element is one.
+TEST_F(Evaluator, ArraysOfNumbersGiveWhatTheirValuesGive) {
+  ctx.set("B1:B4", {1, 2, 3, 4});
+  ctx.set("C1:C4", {Value("x"), Value::boolean(true), 3, Value(ErrorCode::NA)});  // C5 blank
+  ctx.set("D1:E2", {1, 2, 3, 4});
+  auto array = [](std::int32_t rows, std::int32_t cols, std::initializer_list<Value> v) {
+    Array a(rows, cols);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value na(ErrorCode::NA), div0(ErrorCode::Div0), yes = Value::boolean(true), no = Value::boolean(false);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      // Asked for as text, or joined to text.
+      {"=TEST.T(B1:B4/4)", array(4, 1, {"0.25", "0.5", "0.75", "1"})},
+      {"=B1:B4*2&\"\"", array(4, 1, {"2", "4", "6", "8"})},
+      {"=LEN(TRANSPOSE(B1:B4*1.5))", array(1, 4, {3, 1, 3, 1})},
+      // IF over numbers picks numbers; a text, a logical, a blank or an error branch stays so.
+      {"=IF(B1:B4>2,B1:B4*10,0)", array(4, 1, {0, 0, 30, 40})},
+      {"=IF((B1:B4>2)*1,B1:B4*10,\"no\")", array(4, 1, {"no", "no", 30, 40})},
+      {"=IF(B1:B4*0,1,C1:C4)", array(4, 1, {"x", yes, 3, na})},
+      {"=IF(B1:B4>1,C2:C5,B1:B4*2)", array(4, 1, {2, 3, na, Value()})},
+      {"=IF(B1:B4-2,B1:B4,-1)", array(4, 1, {1, -1, 3, 4})},
+      {"=IF({1;0},B1:B4*2,B1:B4/0)", array(4, 1, {2, div0, na, na})},
+      // Matrices.
+      {"=TRANSPOSE(B1:B4*2)", array(1, 4, {2, 4, 6, 8})},
+      {"=TRANSPOSE(D1:E2)", array(2, 2, {1, 3, 2, 4})},
+      {"=TRANSPOSE(C1:C5)", array(1, 5, {"x", yes, 3, na, Value()})},
+      {"=MMULT(TRANSPOSE(B1:B4),B1:B4*1)", array(1, 1, {30})},
+      {"=MMULT(D1:E2,MINVERSE({2,0;0,4}))", array(2, 2, {0.5, 0.5, 1.5, 1})},
+      {"=MMULT(D1:E2,TRANSPOSE(C1:C2))", Operand(Value(ErrorCode::Value))},
+      {"=MINVERSE(D1:E2*0)", Operand(Value(ErrorCode::Num))},
+      {"=MMULT(D1:E2,{1;1})*(D1:D2>1)", array(2, 1, {0, 7})},
+      // Lists and lookups.
+      {"=SUMPRODUCT((B1:B4>1)*B1:B4)", Operand(Value(9))},
+      {"=SUMPRODUCT(B1:B4*1,B1:B4*2)", Operand(Value(60))},
+      {"=SUMPRODUCT(B1:B4*1,C1:C4)", Operand(na)},
+      {"=OR(B1:B4*0)", Operand(no)},
+      {"=AND(B1:B4*1)", Operand(yes)},
+      {"=MATCH(1,(B1:B4=3)*1,0)", Operand(Value(3))},
+      {"=MATCH(9,B1:B4*2,1)", Operand(Value(4))},
+      {"=TEST.SUMN(IF(B1:B4>2,B1:B4,\"\"))", Operand(Value(7002))},
+      {"=ISNUMBER(C1:C5)*1", array(5, 1, {0, 0, 1, 0, 0})},
+      {"=SUMPRODUCT(ISNUMBER(C1:C4)*(B1:B4>1))", Operand(Value(1))},
+      {"=IFERROR(B1:B4*2,0)", array(4, 1, {2, 4, 6, 8})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+}
+
 // A call written twice in one formula, as in IF(ISERROR(X),"",X), is computed once; calls that
 // differ anywhere, and volatile calls, are computed each time.
 TEST_F(Evaluator, CallsWrittenTwiceAreComputedOnce) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/formula/shared_results.h"
 #include "workbook_fixture.h"
@@ -12,6 +16,7 @@
 namespace platform::sheet {
 namespace sheet_kept_arrays_test {
 
+using formula::ErrorCode;
 using formula::Value;
 using testing::WorkbookTest;
 
@@ -73,6 +78,73 @@ TEST_F(KeptLargeArraysTest, DistinctKeysOfALongColumn) {
   EXPECT_GT(app.calculator().sharedResults()->arraysKept(), 0u);
   put("A1000", 9.0);
   EXPECT_EQ(num("B8"), 9);
+}
+
+// The list of distinct kinds of a defect log, one array formula a row: each row counts the
+// rows above it against the whole column as criteria and picks the first kind not counted yet.
+// The column holds texts in any case, numbers and their digits as text, logicals, blanks and
+// a formula; the list follows a value written into the column between recalculations, a formula
+// cell of it recomputed in the recalculation that computes the list, and an error in it.
+TEST_F(KeptLargeArraysTest, DistinctKindsOfAColumnOfMixedValues) {
+  const int n = 300;
+  std::vector<Value> column(n);
+  const Value cycle[] = {Value("Bolt"), Value("nut"), Value("NUT"), Value(3), Value("3"),
+                         Value::boolean(true), Value(), Value("Washer"), Value(0)};
+  for (int i = 0; i < n; ++i) column[i] = cycle[i % std::size(cycle)];
+  // The digits as text come from a formula: written as a value they would be a number.
+  for (int i = 0; i < n; ++i)
+    if (column[i] == Value("3")) formula("A" + std::to_string(i + 2), "=\"3\"");
+    else if (!column[i].isEmpty()) put("A" + std::to_string(i + 2), column[i]);
+  // A5, the fourth record, follows E1.
+  put("E1", Value("Spring"));
+  formula("A5", "=E1");
+  column[3] = Value("Spring");
+  put("C1", Value("Kinds"));
+  const std::string range = "$A$2:$A$" + std::to_string(n + 1);
+  for (int r = 2; r <= 41; ++r) {
+    const std::string fresh = "(COUNTIF($C$1:C" + std::to_string(r - 1) + "," + range + ")=0)*(" + range + "<>\"\")";
+    at("C" + std::to_string(r))
+        .setFormulaArray("=IF(OR(" + fresh + "),INDEX(" + range + ",MATCH(1," + fresh + ",0)),\"\")");
+  }
+  // The kinds in order of first occurrence, as COUNTIF tells them apart: texts without case,
+  // a number and its digits as text alike, blanks left out.
+  auto sameKind = [](const Value& a, const Value& b) {
+    auto number = [](const Value& v) -> std::optional<double> {
+      if (v.isNumber()) return v.asNumber();
+      if (v.isText() && v.asText() == "3") return 3.0;
+      return std::nullopt;
+    };
+    if (number(a) && number(b)) return *number(a) == *number(b);
+    if (a.isText() && b.isText()) {
+      std::string x = a.asText(), y = b.asText();
+      for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return x == y;
+    }
+    return a == b;
+  };
+  auto expectKinds = [&](const char* when) {
+    std::vector<Value> kinds;
+    for (const Value& v : column)
+      if (!v.isEmpty() && std::none_of(kinds.begin(), kinds.end(), [&](const Value& k) { return sameKind(k, v); }))
+        kinds.push_back(v);
+    for (int r = 2; r <= 41; ++r) {
+      const std::size_t k = static_cast<std::size_t>(r - 2);
+      EXPECT_EQ(get("C" + std::to_string(r)), k < kinds.size() ? kinds[k] : Value("")) << when << ", row " << r;
+    }
+  };
+  expectKinds("written");
+  put("A2", Value("Gear"));
+  column[0] = Value("Gear");
+  expectKinds("a record changed");
+  put("E1", Value("Clip"));
+  column[3] = Value("Clip");
+  expectKinds("a formula record recomputed");
+  put("A100", Value(ErrorCode::NA));
+  for (int r = 2; r <= 41; ++r) EXPECT_EQ(get("C" + std::to_string(r)), Value(ErrorCode::NA)) << "row " << r;
+  put("A100", Value("Clamp"));
+  column[98] = Value("Clamp");
+  expectKinds("the error replaced");
 }
 
 }  // namespace sheet_kept_arrays_test
