@@ -141,11 +141,7 @@ bool WriteClassicDOE(const ClassicDOEOptions& o) {
     s.at(0, 3).setColumnWidth(15);
     DrawTrendChart(s, [&](const Dorn_Func::ChartSpec& spec, const Dorn_Func::ChartPlace& place,
                           std::span<const Dorn_Func::SeriesSpec> series) { r.Draw(spec, place, series); });
-    platform::ui::current().msgBox(Dorn_Func::ByLang<std::string>(lang, "请输入相应试验数据到青色单元格中！",
-                                                                   "Please input relevant data of experiment into cyan cells."),
-                                   platform::ui::vbOKOnly, "^_^");
-    s.anchor.worksheet().activate();
-    s.anchor.select();
+    r.Notice(Dorn_Func::Bilingual{"请输入相应试验数据到青色单元格中！", "Please input relevant data of experiment into cyan cells."});
     return true;
   });
 }

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QInputDialog>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -303,12 +304,17 @@ TEST_F(SheetStructure, HeaderBordersDragToSizeAndDoubleClickToFit) {
     return QPoint(view->cellRect(0, col).right() + 1, app::gui::SheetView::kColumnHeaderHeight / 2);
   };
   auto rowBorder = [&](int row) { return QPoint(app::gui::SheetView::kRowHeaderWidth / 2, view->cellRect(row, 0).bottom() + 1); };
-  // The cursor says where a border can be dragged.
-  QTest::mouseMove(view->viewport(), columnBorder(1));
+  // The cursor says where a border can be dragged. A move with no button is sent to the view
+  // itself: the test library's first move into a window may arrive only as its entering.
+  auto hover = [&](QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+  };
+  hover(columnBorder(1));
   EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitHCursor);
-  QTest::mouseMove(view->viewport(), rowBorder(2));
+  hover(rowBorder(2));
   EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SplitVCursor);
-  QTest::mouseMove(view->viewport(), columnHeader(1));
+  hover(columnHeader(1));
   EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
 
   // Column B 64 pixels wider, at 100% and at 50% (where a screen pixel is two of the sheet's).
