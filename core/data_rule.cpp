@@ -24,28 +24,30 @@ DataRefusal CellRefusal(const std::string& cell, const std::string& zh, const st
 }
 
 // The breach of the domain by `x`, as the rest of the refusal after the cell's name.
-std::optional<DataRefusal> OutOfDomain(Domain d, double x, const std::string& cell) {
+// `cell` names the offending cell; it is asked for only when the number is refused.
+template <class CellName>
+std::optional<DataRefusal> OutOfDomain(Domain d, double x, const CellName& cell) {
   switch (d) {
     case Domain::Any:
       return std::nullopt;
     case Domain::Positive:
       if (x > 0) return std::nullopt;
-      return CellRefusal(cell, "的数值必须大于0！", " must hold a number above 0!");
+      return CellRefusal(cell(), "的数值必须大于0！", " must hold a number above 0!");
     case Domain::NotNegative:
       if (x >= 0) return std::nullopt;
-      return CellRefusal(cell, "的数值不能小于0！", " must hold a number not below 0!");
+      return CellRefusal(cell(), "的数值不能小于0！", " must hold a number not below 0!");
     case Domain::Proportion:
       if (x >= 0 && x <= 1) return std::nullopt;
-      return CellRefusal(cell, "的数值必须在0与1之间！", " must hold a proportion from 0 to 1!");
+      return CellRefusal(cell(), "的数值必须在0与1之间！", " must hold a proportion from 0 to 1!");
     case Domain::WholeCount:
       if (x >= 0 && std::floor(x) == x) return std::nullopt;
-      return CellRefusal(cell, "的数值必须为非负整数！", " must hold a whole number not below 0!");
+      return CellRefusal(cell(), "的数值必须为非负整数！", " must hold a whole number not below 0!");
     case Domain::Decision:
       if (x == 0 || x == 1) return std::nullopt;
-      return CellRefusal(cell, "的数值必须为0或1！", " must hold 0 or 1!");
+      return CellRefusal(cell(), "的数值必须为0或1！", " must hold 0 or 1!");
     case Domain::NonZero:
       if (x != 0) return std::nullopt;
-      return CellRefusal(cell, "的数值不能为0！", " must hold a number other than 0!");
+      return CellRefusal(cell(), "的数值不能为0！", " must hold a number other than 0!");
   }
   return std::nullopt;
 }
@@ -91,26 +93,29 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
       for (std::int32_t j = 0; j < values.cols(); ++j)
         columnNames.push_back(area.offset(0, j).resize(values.rows(), 1).address());
     }
+    // A cell's own address: the first cell moved, not the whole area (which would leave the
+    // sheet for a range longer than half of it).
+    const Range first = area.resize(1, 1);
     for (std::int32_t i = 0; i < values.rows(); ++i)
       for (std::int32_t j = 0; j < values.cols(); ++j) {
         const fm::Value& v = values.at(i, j);
+        auto cellName = [&] { return first.offset(i, j).address(); };
         if (v.isNumber()) {
           const double x = v.asNumber();
-          if (auto out = OutOfDomain(rule.domain, x, area.offset(i, j).resize(1, 1).address())) return out;
+          if (auto out = OutOfDomain(rule.domain, x, cellName)) return out;
           all.push_back(x);
           if (rule.eachColumn && k == 1) columns[static_cast<std::size_t>(j)].push_back(x);
           continue;
         }
         if (rule.holds == Holds::Anything) continue;
-        const std::string cell = area.offset(i, j).resize(1, 1).address();
         if (v.isError())
-          return CellRefusal(cell, "含有错误值：" + std::string(fm::errorText(v.asError())),
+          return CellRefusal(cellName(), "含有错误值：" + std::string(fm::errorText(v.asError())),
                              " holds an error value: " + std::string(fm::errorText(v.asError())));
         if (IsBlank(v)) {
-          if (rule.blanks == Blanks::Refused) return CellRefusal(cell, "为空！", " is empty!");
+          if (rule.blanks == Blanks::Refused) return CellRefusal(cellName(), "为空！", " is empty!");
           continue;
         }
-        if (rule.holds == Holds::OnlyNumbers) return CellRefusal(cell, "不是数值！", " is not a number!");
+        if (rule.holds == Holds::OnlyNumbers) return CellRefusal(cellName(), "不是数值！", " is not a number!");
         ++others;
       }
   }

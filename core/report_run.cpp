@@ -46,7 +46,7 @@ std::optional<Range> FirstEmptyCell(const Range& range) {
     const fm::Array values = area.values();
     for (std::int32_t i = 0; i < values.rows(); ++i)
       for (std::int32_t j = 0; j < values.cols(); ++j)
-        if (IsEmptyValue(values.at(i, j))) return area.offset(i, j).resize(1, 1);
+        if (IsEmptyValue(values.at(i, j))) return area.resize(1, 1).offset(i, j);
   }
   return std::nullopt;
 }

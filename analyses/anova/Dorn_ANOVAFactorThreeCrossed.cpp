@@ -156,14 +156,14 @@ void WriteTwoWayTable(Report& r, const Range& at, Bilingual subtitle, const Tabl
     head.setHorizontalAlignment(platform::xl::xlCenter);
     r.Write(kHeadLevel, head.offset(0, 1), {.count = q, .stepRows = 0, .stepCols = 1,
                                             .bind = [&](std::int32_t j, ReportNames& cell) {
-                                              cell.Cell("Desc", col.descriptions.offset(j, 0).resize(1, 1));
+                                              cell.Cell("Desc", col.descriptions.resize(1, 1).offset(j, 0));
                                             }});
     PutText(head.offset(0, q + 1), "总计", "Total", r.Language());
     head.offset(0, q + 1).setHorizontalAlignment(platform::xl::xlCenter);
     for (std::int32_t i = 0; i < p; ++i) {
       const Range line = head.offset(1 + i, 0);
       r.Write(kHeadLevel, line, {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) {
-                                   cell.Cell("Desc", row.descriptions.offset(i, 0).resize(1, 1));
+                                   cell.Cell("Desc", row.descriptions.resize(1, 1).offset(i, 0));
                                  }});
       r.Write(block == 0 ? std::span<const ReportCell>(kPairCount) : kPairSum, line.offset(0, 1),
               {.count = q, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& cell) {

@@ -379,7 +379,7 @@ void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int3
   r.Write(kDataSheetHeads, at.offset(1, k));
   const Range observations = at.offset(2, k).resize(count, 1);
   r.Write(kTransform, at.offset(2, k + 1), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
-                                              row.Cell("V", observations.offset(n, 0).resize(1, 1));
+                                              row.Cell("V", observations.resize(1, 1).offset(n, 0));
                                               row.Cell("G", observations.offset(n / rep * rep, 0).resize(rep, 1));
                                             }});
   observations.interior().setColorIndex(InputCellColorIndex);

@@ -17,7 +17,7 @@ bool NumbersOnly(Dorn_Func::Report& r, const Dorn_Func::Range& data) {
       for (std::int32_t j = 0; j < values.cols(); ++j) {
         const fm::Value& v = values.at(i, j);
         if (v.isNumber() || v.isEmpty() || (v.isText() && v.asText().empty())) continue;
-        const std::string cell = area.offset(i, j).resize(1, 1).address();
+        const std::string cell = area.resize(1, 1).offset(i, j).address();
         return r.Refuse({"单元格" + cell + "不是数值！", "Cell " + cell + " is not a number!"});
       }
   }

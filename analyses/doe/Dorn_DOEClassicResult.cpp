@@ -53,7 +53,7 @@ void WriteResultBlock(const ClassicSheet& s) {
                                 [&](std::int32_t i, Dorn_Func::ReportNames& column) {
                                   column.Cell("R", s.rRow().offset(0, i).resize(1, 1));
                                   column.Cell("K", s.kBlock().offset(0, i).resize(s.m, 1));
-                                  column.Cell("MS", s.msCells().offset(i, 0).resize(1, 1));
+                                  column.Cell("MS", s.msCells().resize(1, 1).offset(i, 0));
                                 }},
                            names, s.language);
   s.area(Q + 1, 3, 1, k + 1).font().setBold(true);

@@ -54,7 +54,7 @@ UndecidableCell::UndecidableCell(Range cell)
 void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot) {
   using namespace stepwise_steps_cpp;
   const std::int32_t q = source.columns().count() - 1, p = pivot + 1;
-  auto a = [&source](std::int32_t i, std::int32_t j) { return source.offset(i, j).resize(1, 1); };
+  auto a = [&source](std::int32_t i, std::int32_t j) { return source.resize(1, 1).offset(i, j); };
   ReportNames names;
   names.Text("Pp", LocalRef(a(p, p)));
   for (std::int32_t i = 1; i <= q; ++i)
@@ -74,7 +74,7 @@ void StepwiseSweep(const Range& source, const Range& target, std::int32_t pivot)
         names.Text("IpColumn", LocalRef(a(i, p), RefForm::A1ColumnAbsolute));
         tmpl = "={Ij}-{PjRow}*{IpColumn}/{Pp}";
       }
-      target.offset(i, j).resize(1, 1).setFormula(names.Fill(tmpl));
+      target.resize(1, 1).offset(i, j).setFormula(names.Fill(tmpl));
     }
 }
 

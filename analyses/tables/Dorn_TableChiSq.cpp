@@ -118,7 +118,7 @@ bool ProportionsOnly(Report& r, const Range& cells) {
       sum += v.asNumber();
       continue;
     }
-    const std::string cell = cells.offset(i, 0).resize(1, 1).address();
+    const std::string cell = cells.resize(1, 1).offset(i, 0).address();
     return r.Refuse({"单元格" + cell + "必须为大于0的比例！", "Cell " + cell + " must hold a proportion above 0!"});
   }
   if (std::abs(sum - 1) <= 1e-6) return true;
@@ -164,7 +164,7 @@ bool CountsOnly(Report& r, const Range& cells) {
     for (std::int32_t j = 0; j < cols; ++j) {
       const fm::Value& v = values.at(i, j);
       if (v.isEmpty() || (v.isText() && v.asText().empty()) || (v.isNumber() && v.asNumber() >= 0)) continue;
-      const std::string cell = cells.offset(i, j).resize(1, 1).address();
+      const std::string cell = cells.resize(1, 1).offset(i, j).address();
       return r.Refuse({"单元格" + cell + "必须为不小于0的数或空！",
                        "Cell " + cell + " must hold a number not below 0, or nothing!"});
     }

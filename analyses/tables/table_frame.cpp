@@ -71,7 +71,7 @@ bool NoErrorValue(Report& r, const Range& column) {
   const fm::Array values = column.resize(rows, 1).values();
   for (std::int32_t i = 0; i < rows; ++i) {
     if (!values.at(i, 0).isError()) continue;
-    const std::string cell = column.offset(i, 0).resize(1, 1).address();
+    const std::string cell = column.resize(1, 1).offset(i, 0).address();
     const std::string zh = "单元格" + cell + "含有错误值！", en = "Cell " + cell + " holds an error value!";
     return r.Refuse({zh, en});
   }

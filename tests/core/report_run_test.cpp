@@ -96,6 +96,10 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
   at("D1").setValue(Value(7.0));
   at("D2").setValue(Value(7.0));
   at("E2").setValue(Value(0.0));
+  // Readings at the sheet's last rows: a cell is named from its own place, not by moving the
+  // whole range down past the sheet's end.
+  at("H1048574:H1048576").setValue(Value(1.0));
+  at("H1048576").setValue(Value(0.0));
   struct Case {
     const char* data;
     DataRule rule;
@@ -121,6 +125,9 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
       {"C1:C2", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::NonZero}, ""},
       {"E1:E2", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::NonZero}, "Cell $E$2 must hold a number other than 0!"},
       {"A1:D2", {Holds::Anything, Blanks::Missing, 2, 1, Domain::Any, true}, "The column $B$1:$B$2 holds 0 numbers; the analysis needs at least 2!"},
+      {"H1048574:H1048576", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::NotNegative}, ""},
+      {"H1048574:H1048576", {Holds::OnlyNumbers, Blanks::Missing, 1, 1, Domain::Positive}, "Cell $H$1048576 must hold a number above 0!"},
+      {"G1048574:H1048576", Holds::OnlyNumbers, ""},
   };
   OutputOptions out;
   out.target = at("F1");
