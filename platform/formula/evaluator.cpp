@@ -165,12 +165,16 @@ void giveBack(std::vector<double>& v) { recycleNumbers(v); }
 // An arithmetic result inside an array formula kept as plain doubles: a scalar, or a block
 // of rows x cols numbers, row-major. Arithmetic over a column of a million numbers then runs
 // over contiguous buffers and reaches a list argument (SUM, AVERAGE) without building Values.
-// It holds only finite numbers, so it always means what the general path would compute.
+// It holds only finite numbers, so it always means what the general path would compute; or,
+// with `error` set, a block whose every element is that error value (arithmetic over a column
+// of numbers and one error value, while a cell it reads is still an error), held without
+// its elements.
 struct Dense {
   std::int32_t rows = 0;  // 0: a scalar in `scalar`
   std::int32_t cols = 0;
   double scalar = 0;
   std::vector<double> v;
+  std::optional<ErrorCode> error;  // only on a block: every element this error, `v` empty
 
   Dense() = default;
   Dense(Dense&&) = default;
@@ -226,6 +230,13 @@ bool denseCombine(Op op, const Dense& a, const Dense& b, Dense& out) {
   };
   if (!fits(a) || !fits(b)) return false;
   if (std::int64_t(rows) * cols > kMaxArrayCells) return false;
+  if (a.error || b.error) {
+    // An error element gives itself against a number, the left one first.
+    out.rows = rows;
+    out.cols = cols;
+    out.error = a.error ? a.error : b.error;
+    return true;
+  }
   out.v = takeBuffer();
   out.rows = rows;
   out.cols = cols;
@@ -500,6 +511,7 @@ class Evaluator {
     if (auto* op = std::get_if<Operand>(&m)) return std::move(*op);
     Dense& d = std::get<Dense>(m);
     if (d.isScalar()) return Operand(d.scalar);
+    if (d.error) return Operand(Array::filled(d.rows, d.cols, Value(*d.error)));
     return Operand(Array::numbers(d.rows, d.cols, std::move(d.v)));
   }
 
@@ -549,6 +561,7 @@ class Evaluator {
           Dense out;
           if (denseCombine(n.op, x, y, out)) return out;
         }
+        if (Dense out; errorAgainstBlock(ax, x, a, b, compare, out)) return out;
         // Some element is an error value or not a number: the general path says which. A
         // comparison keeps its references as they are (a blank compares equal to "" there).
         if (ax && (!compare || !isReference(a))) a = std::move(x);
@@ -564,6 +577,43 @@ class Evaluator {
         return eval(i);
       default: return eval(i);
     }
+  }
+
+  // A block of numbers against one error value, or a block of one error against one value:
+  // every element is that error (the left one first), as the general path would fill them.
+  // `ax` says whether `a` was taken into `x`; `b` was not taken when this is reached.
+  bool errorAgainstBlock(bool ax, Dense& x, Mixed& a, Mixed& b, bool compare, Dense& out) {
+    auto scalarError = [](const Mixed& m) -> std::optional<ErrorCode> {
+      const auto* op = std::get_if<Operand>(&m);
+      if (op && op->isValue() && op->value().isError()) return op->value().asError();
+      return std::nullopt;
+    };
+    auto block = [&](const Dense& d, std::optional<ErrorCode> e) {
+      out.rows = d.rows;
+      out.cols = d.cols;
+      out.error = e;
+      return true;
+    };
+    if (ax) {
+      if (x.isScalar()) return false;
+      if (x.error) {
+        // Any one value on the right gives the left's error in every element.
+        const auto* op = std::get_if<Operand>(&b);
+        if (op && (op->isValue() || (op->isReference() && isSingleCell(op->reference())))) return block(x, x.error);
+        return false;
+      }
+      if (auto e = scalarError(b)) return block(x, e);
+      return false;
+    }
+    const auto e = scalarError(a);
+    if (!e) return false;
+    Dense y;
+    if (!toDense(b, y, !compare)) return false;
+    if (y.isScalar()) {
+      b = std::move(y);  // given back for the general path
+      return false;
+    }
+    return block(y, e);
   }
 
   // A range compared with one value under arithmetic (($B$2:$B$100001=$F5)*($C$2:$C$100001=G$4)
@@ -1019,6 +1069,10 @@ class Evaluator {
       // Arithmetic over a range hands its numbers over as they are.
       Mixed m = mixed(node, 0);
       if (auto* d = std::get_if<Dense>(&m)) {
+        if (d->error) {
+          error = *d->error;
+          return false;
+        }
         if (d->isScalar()) out.push_back(d->scalar);
         else std::swap(out, d->v);
       } else if (!collectNumbers(std::get<Operand>(m), kind == ArgKind::NumbersA, out, error)) {

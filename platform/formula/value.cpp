@@ -50,6 +50,12 @@ void recycleNumbers(std::vector<double>& v) {
 }
 
 void Array::makeValues() const {
+  if (filled_) {
+    data_.assign(static_cast<std::size_t>(rows_) * cols_, fill_);
+    fill_ = Value();
+    filled_ = false;
+    return;
+  }
   data_.assign(nums_.begin(), nums_.end());
   recycleNumbers(nums_);
   nums_ = {};
@@ -58,6 +64,7 @@ void Array::makeValues() const {
 
 bool Array::operator==(const Array& o) const {
   if (rows_ != o.rows_ || cols_ != o.cols_) return false;
+  if (filled_ || o.filled_) return values() == o.values();
   if (numeric_ && o.numeric_) return nums_ == o.nums_;
   if (numeric_ || o.numeric_) {
     const Array& n = numeric_ ? *this : o;

@@ -87,10 +87,23 @@ class Array {
     a.numeric_ = true;
     return a;
   }
+  // An array of rows x cols copies of one value, held as that value until its elements are
+  // asked for as a whole (`values`); `at` gives the value without making them.
+  static Array filled(std::int32_t rows, std::int32_t cols, Value fill) {
+    Array a;
+    a.rows_ = rows;
+    a.cols_ = cols;
+    a.fill_ = std::move(fill);
+    a.filled_ = true;
+    return a;
+  }
 
   std::int32_t rows() const { return rows_; }
   std::int32_t cols() const { return cols_; }
-  std::size_t size() const { return numeric_ ? nums_.size() : data_.size(); }
+  std::size_t size() const {
+    if (filled_) return static_cast<std::size_t>(rows_) * cols_;
+    return numeric_ ? nums_.size() : data_.size();
+  }
   // Whether the array is kept as numbers; numbers() holds them then.
   bool isNumbers() const { return numeric_; }
   const std::vector<double>& numbers() const { return nums_; }
@@ -98,26 +111,30 @@ class Array {
 
   Value& at(std::int32_t r, std::int32_t c) { return values()[static_cast<std::size_t>(r) * cols_ + c]; }
   const Value& at(std::int32_t r, std::int32_t c) const {
+    if (filled_) return fill_;
     return values()[static_cast<std::size_t>(r) * cols_ + c];
   }
   const std::vector<Value>& values() const {
-    if (numeric_) makeValues();
+    if (numeric_ || filled_) makeValues();
     return data_;
   }
   std::vector<Value>& values() {
-    if (numeric_) makeValues();
+    if (numeric_ || filled_) makeValues();
     return data_;
   }
 
   bool operator==(const Array& o) const;
 
  private:
-  // Turns kept numbers into values; the array holds values from then on.
+  // Turns kept numbers, or the one value of a filled array, into values; the array holds
+  // values from then on.
   void makeValues() const;
 
   std::int32_t rows_ = 0;
   std::int32_t cols_ = 0;
   mutable bool numeric_ = false;
+  mutable bool filled_ = false;
+  mutable Value fill_;
   mutable std::vector<Value> data_;
   mutable std::vector<double> nums_;
 };

@@ -429,6 +429,43 @@ TEST_F(Evaluator, ArraysOfNumbersGiveWhatTheirValuesGive) {
   for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
 }
 
+// Arithmetic over a column of numbers and one error value (a count written before the cell it
+// compares with holds a number) gives that error in every element, the left one first, as
+// element-by-element arithmetic does; anything else in the column goes element by element.
+TEST_F(Evaluator, ErrorValuesAgainstArraysOfNumbersGiveEveryElementTheirError) {
+  ctx.set("B1:B4", {1, 2, 3, 4});
+  ctx.set("C1:C4", {Value("x"), Value::boolean(true), 3, Value(ErrorCode::NA)});
+  ctx.set("G1:G2", {Value(ErrorCode::Div0), Value(ErrorCode::NA)});
+  auto column = [](std::initializer_list<Value> v) {
+    Array a(static_cast<std::int32_t>(v.size()), 1);
+    a.values().assign(v);
+    return Operand(a);
+  };
+  const Value na(ErrorCode::NA), div0(ErrorCode::Div0), value(ErrorCode::Value);
+  Array wide(4, 2, div0);
+  const struct {
+    const char* formula;
+    Operand expected;
+  } cases[] = {
+      {"=B1:B4*G1", column({div0, div0, div0, div0})},
+      {"=G1-B1:B4", column({div0, div0, div0, div0})},
+      {"=(B1:B4>=G1)*1", column({div0, div0, div0, div0})},
+      {"=(B1:B4*G1)*G2", column({div0, div0, div0, div0})},
+      {"=G2*(B1:B4*G1)", column({na, na, na, na})},
+      {"=(B1:B4*G1)*\"x\"", column({div0, div0, div0, div0})},
+      {"=-(B1:B4*G1)", column({div0, div0, div0, div0})},
+      {"=(B1:B4*G1)+{1,2}", Operand(wide)},
+      {"=(B1:B3*G1)+B1:B4*1", column({div0, div0, div0, na})},
+      {"=C1:C4*G1", column({value, div0, div0, na})},
+      {"=G1*C1:C4", column({div0, div0, div0, div0})},
+      {"=IFERROR(B1:B4*G1,7)", column({7, 7, 7, 7})},
+      {"=SUMPRODUCT(ISNUMBER(B1:B4)*(B1:B4>=G1)*(B1:B4<G2))", Operand(div0)},
+      {"=SUMPRODUCT(B1:B4*1,B1:B4*G2)", Operand(na)},
+      {"=TEST.SUMN(B1:B4*G1)", Operand(div0)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ctx.evalArray(c.formula), c.expected) << c.formula;
+}
+
 // A call written twice in one formula, as in IF(ISERROR(X),"",X), is computed once; calls that
 // differ anywhere, and volatile calls, are computed each time.
 TEST_F(Evaluator, CallsWrittenTwiceAreComputedOnce) {
