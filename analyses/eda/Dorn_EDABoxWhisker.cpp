@@ -205,8 +205,10 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     {
       const fm::Array values = data->values();
       std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
-      for (std::int32_t j = 0; j < k; ++j)
-        for (std::int32_t i = 0; i < n; ++i)
+      // All data row by row, as the table's formulas read the block, so that they find
+      // the same numbers already sorted.
+      for (std::int32_t i = 0; i < n; ++i)
+        for (std::int32_t j = 0; j < k; ++j)
           if (values.at(i, j).isNumber()) {
             numbers[j].push_back(values.at(i, j).asNumber());
             numbers[k].push_back(values.at(i, j).asNumber());

@@ -288,23 +288,35 @@ Value minimum(Sample x) { return x.empty() ? 0.0 : *std::min_element(x.begin(), 
 Value maximum(Sample x) { return x.empty() ? 0.0 : *std::max_element(x.begin(), x.end()); }
 
 namespace {
+// The last few large samples sorted, the latest first, each with a copy of its numbers: a
+// report that writes one statistic for every column before the next (each column's first
+// quartile, then each column's median) finds each column's sort again.
 struct KeptSort {
   std::vector<double> input;
   std::shared_ptr<const std::vector<double>> sorted;
 };
-thread_local KeptSort kept;
+constexpr std::size_t kKeptSorts = 8;
+constexpr std::size_t kKeptSortNumbers = std::size_t{1} << 21;  // beyond the latest, in all
+thread_local std::vector<KeptSort> kept;
 }  // namespace
 
 std::shared_ptr<const std::vector<double>> sortedSample(Sample x) {
   const bool keep = x.size() >= kSharedSortMin;
-  if (keep && kept.sorted && kept.input.size() == x.size() &&
-      std::equal(x.begin(), x.end(), kept.input.begin(),
-                 [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }))
-    return kept.sorted;
+  if (keep)
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+      if (it->input.size() == x.size() &&
+          std::equal(x.begin(), x.end(), it->input.begin(),
+                     [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; })) {
+        std::rotate(kept.begin(), it, it + 1);
+        return kept.front().sorted;
+      }
   auto sorted = std::make_shared<const std::vector<double>>(sortedCopy(x));
   if (keep) {
-    kept.input.assign(x.begin(), x.end());
-    kept.sorted = sorted;
+    kept.insert(kept.begin(), KeptSort{std::vector<double>(x.begin(), x.end()), sorted});
+    std::size_t last = 1, numbers = 0;
+    while (last < kept.size() && last < kKeptSorts && numbers + kept[last].input.size() <= kKeptSortNumbers)
+      numbers += kept[last++].input.size();
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(last), kept.end());
   }
   return sorted;
 }

@@ -252,6 +252,29 @@ TEST(StatDescriptive, LegacyOrderStatistics) {
   EXPECT_EQ(rank(9, x, false), Value(1.0));
 }
 
+// Large samples keep their sort among the last few asked: columns asked in turn, more of them
+// than are kept, and a column changed in one number, each get their own order statistics.
+TEST(StatDescriptive, LargeSamplesAskedInTurnGetTheirOwnOrderStatistics) {
+  const std::size_t n = kSharedSortMin + 1;  // 4097: the quartiles fall on numbers
+  std::vector<std::vector<double>> columns;
+  for (int k = 1; k <= 10; ++k) {
+    std::vector<double> c(n);
+    for (std::size_t i = 0; i < n; ++i) c[i] = k * static_cast<double>(n - i);  // k*n down to k
+    columns.push_back(c);
+  }
+  for (int round = 0; round < 2; ++round)
+    for (int k = 1; k <= 10; ++k) {
+      const std::vector<double>& c = columns[static_cast<std::size_t>(k - 1)];
+      EXPECT_EQ(quartile(c, 1), Value(k * 1025.0)) << k;
+      EXPECT_EQ(median(c), Value(k * 2049.0)) << k;
+      EXPECT_EQ(percentile(c, 0.75), Value(k * 3073.0)) << k;
+    }
+  columns[0][0] = -1;  // n replaced: -1, 1, 2, ..., n - 1
+  EXPECT_EQ(quartile(columns[0], 1), Value(1024.0));
+  EXPECT_EQ(median(columns[0]), Value(2048.0));
+  EXPECT_EQ(quartile(columns[1], 3), Value(2 * 3073.0));
+}
+
 TEST(StatDescriptive, TrimmeanDropsAnEvenCountRoundedDown) {
   const std::vector<double> x{1, 2, 3, 4, 5, 6, 7, 8, 9, 100};
   EXPECT_EQ(trimmean(x, 0), Value(14.5));    // nothing trimmed
