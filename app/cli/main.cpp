@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  app::cli::tuneAllocator();
 #ifdef TAVO_HAVE_WORKBENCH
   // Anything but `run` starts the desktop workbench (further arguments are files to open).
   if (argc < 2 || std::string(argv[1]) != "run") return app::gui::runWorkbench(argc, argv);

@@ -1,5 +1,7 @@
 #include "app/cli/runner.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -336,6 +338,11 @@ decltype(RunnerServices::exportCharts)& chartExporter() {
   return exporter;
 }
 }  // namespace
+
+void tuneAllocator() {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 void setChartExporter(decltype(RunnerServices::exportCharts) exporter) {
   chartExporter() = std::move(exporter);

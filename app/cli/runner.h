@@ -83,6 +83,13 @@ class Runner {
   bool saved_ = false;
 };
 
+// Sets the process's allocator for reports over columns of a million values: blocks up to
+// 64 MB (an array of a million values) come from the heap rather than from pages mapped for
+// them alone, and up to 256 MB freed at the heap's top stay with the process, so the arrays a
+// report's formulas build one after another reuse memory already mapped instead of taking
+// fresh pages each time. Called first by the program.
+void tuneAllocator();
+
 // `tavostat ARGS...`: `run` runs the headless runner; without arguments the
 // desktop workbench would start. Returns the exit status.
 // The chart-picture writer tavostatMain hands to its runs (set by the program when it is

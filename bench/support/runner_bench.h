@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/cli/runner.h"
 #include "support/libreoffice.h"
 #include "support/run_command.h"
 
@@ -137,6 +138,7 @@ inline Run inChild(const std::function<bool(std::vector<double>& steps)>& work) 
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    app::cli::tuneAllocator();  // as the program sets it first
     std::vector<double> times;
     auto t0 = std::chrono::steady_clock::now();
     bool done = false;
