@@ -454,8 +454,10 @@ class Evaluator {
   // A formula such as IF(ISERROR(X),"",X) names the same call twice. Calls are pure apart
   // from the volatile functions, and within one evaluation the same caller reads the same
   // cells, so a call written again yields what it yielded before: its result is kept (when
-  // it is no array, or an array of numbers no longer than kKeptArray) and given again.
-  // Subtrees with a volatile call or a name are left out.
+  // it is no array, or an array of numbers no longer than kKeptArray, or any array whose call
+  // is written again: FIND over a column of a million values in
+  // IF(ISERROR(FIND(".",X)),0,LEN(X)-FIND(".",X)) is copied, not computed, the second time)
+  // and given again. Subtrees with a volatile call or a name are left out.
 
   // True when some function is called at two places in the formula.
   bool repeatsCalls() {
@@ -500,8 +502,15 @@ class Evaluator {
       if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
     Operand r = call(f_.node(i));
     const bool small = !r.isArray() || (r.array().isNumbers() && r.array().size() <= kKeptArray);
-    if (small && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
+    if ((small || writtenAgain(i)) && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
     return r;
+  }
+
+  // Whether call node i stands again elsewhere in the formula.
+  bool writtenAgain(std::int32_t i) const {
+    for (std::int32_t j = 0; j < static_cast<std::int32_t>(f_.nodes.size()); ++j)
+      if (j != i && f_.node(j).kind == NodeKind::Call && sameSubtree(f_, i, f_, j, kMaxMemoDepth)) return true;
+    return false;
   }
 
   // Arithmetic node i of an array formula through the numeric path, as an operand.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/formula/fake_context.h"
@@ -37,6 +38,13 @@ Operand countCall(CallArgs&) {
   return Value(1.0);
 }
 Operand countVolatile(CallArgs&) { return Value(++lazyCalls); }
+// Counts its calls; a text for an odd number, so that lifted over a range it gives an array
+// that is no array of numbers.
+Operand countedParity(CallArgs& a) {
+  ++lazyCalls;
+  const double x = a.number(0);
+  return std::fmod(x, 2) != 0 ? Value("odd") : Value(x);
+}
 Operand missingMask(CallArgs& a) {
   double m = 0;
   for (std::size_t i = 0; i < 3; ++i)
@@ -44,7 +52,7 @@ Operand missingMask(CallArgs& a) {
   return Value(m);
 }
 
-const std::array<FunctionSpec, 10> kTestFunctions = {{
+const std::array<FunctionSpec, 11> kTestFunctions = {{
     {"TEST.VCOUNT", 0, 0, "", countVolatile, kVolatile},
     {"TEST.S", 1, 1, "s", echoScalar},
     {"TEST.N", 1, 1, "n", echoNumber},
@@ -55,6 +63,7 @@ const std::array<FunctionSpec, 10> kTestFunctions = {{
     {"TEST.ROWS", 1, 2, "r", refRows, kVolatile},
     {"TEST.PICK", 3, 3, "bll", pick},
     {"TEST.COUNTCALL", 0, 0, "", countCall},
+    {"TEST.PARITY", 1, 1, "n", countedParity},
 }};
 const FunctionSpec kMissing = {"TEST.MISSING", 0, 3, "sss", missingMask};
 
@@ -484,6 +493,17 @@ TEST_F(Evaluator, CallsWrittenTwiceAreComputedOnce) {
       {"=TEST.S(\"a\")&TEST.S(\"b\")", "ab"},
       {"=TEST.SUMN({1,2})+TEST.SUMN({1,3})", 3002 + 4002},
   });
+  // A large array of values is kept too when its call stands twice, and only then.
+  for (int i = 1; i <= 70000; ++i) ctx.set("C" + std::to_string(i), Value(double(i)));
+  lazyCalls = 0;
+  // The even numbers 2 ... 70000: their sum 35000 * 35001, 35000 of them.
+  EXPECT_EQ(ctx.evalArray("=TEST.SUMN(IF(ISERROR(TEST.PARITY(C1:C70000)),0,TEST.PARITY(C1:C70000)))"),
+            Operand(Value(1225035000.0 * 1000 + 35000)));
+  EXPECT_EQ(lazyCalls, 70000);
+  lazyCalls = 0;
+  EXPECT_EQ(ctx.evalArray("=TEST.SUMN(TEST.PARITY(C1:C70000),TEST.PARITY(C2:C70000))"),
+            Operand(Value(2 * 1225035000.0 * 1000 + 70000)));
+  EXPECT_EQ(lazyCalls, 70000 + 69999);
 }
 
 TEST_F(Evaluator, LazyArgumentsAreEvaluatedOnlyWhenUsed) {
