@@ -187,7 +187,8 @@ TEST_F(GbToBigTest, FailuresComeInOneClosingMessage) {
 TEST_F(GbToBigTest, XlsSourceBecomesXlsxAndItsLossIsTold) {
   fs::create_directories(folder / "src");
   const fs::path source = folder / "src" / "legacy.xls";
-  fs::copy_file(fs::path(std::getenv("TAVO_SOURCE_DIR")) / "tests/platform/io/xls/legacy.xls", source);
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  fs::copy_file(fs::path(src ? src : ".") / "tests/platform/io/xls/legacy.xls", source);
   auto form = openFileMode({source}, folder / "out");
   form->userClick("cmdGbToBig");
   ASSERT_EQ(messages().size(), 1u);

@@ -189,8 +189,8 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
 // An .ods file's frames (pictures, charts, embedded objects), shapes and macros are told too.
 TEST(NotKept, OdsDrawingsAndMacrosAreTold) {
   io_test::TempDir dir;
-  const std::string source =
-      std::filesystem::path(std::getenv("TAVO_SOURCE_DIR")) / "tests/platform/io/other_writers/libreoffice.ods";
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  const std::string source = std::string(src ? src : ".") + "/tests/platform/io/other_writers/libreoffice.ods";
   const std::string edited = dir.file("drawn.ods");
   io_test::repackage(source, edited, {{"Basic/Standard/Module1.xml", "<module/>"}},
                      {{"content.xml", [](std::string& xml) {

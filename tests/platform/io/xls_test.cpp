@@ -20,7 +20,8 @@ namespace io_xls_test {
 using formula::Value;
 
 std::string fixture() {
-  return (std::filesystem::path(std::getenv("TAVO_SOURCE_DIR")) / "tests/platform/io/xls/legacy.xls").string();
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/tests/platform/io/xls/legacy.xls";
 }
 
 TEST(Xls, EverySheetOpensWithItsValuesTextsAndDates) {
