@@ -59,6 +59,9 @@ struct Node {
   // A reference only measured, never read: the argument of ROW, COLUMN, ROWS or COLUMNS.
   // The formula does not depend on the values of its cells.
   bool shapeOnly = false;
+  // Filled by analyseFormula: a call written alike elsewhere in the formula (to kTwinDepth
+  // levels), as in IF(ISERROR(X),"",X): within one evaluation the evaluator computes it once.
+  bool twin = false;
   SheetId sheet = kCallerSheet;  // Ref and Name: the sheet written, or kCallerSheet
   RefSpec ref;
   double number = 0;
@@ -98,8 +101,11 @@ class Formula {
   const Node& node(std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
 };
 
-// Fills Node::free and Node::hash of every node (children come before their parents), and
-// Formula::grouped.
+// How deep two calls are compared to find them written alike (Node::twin).
+inline constexpr int kTwinDepth = 64;
+
+// Fills Node::free, Node::hash and Node::twin of every node (children come before their
+// parents), and Formula::grouped.
 void analyseFormula(Formula& f);
 // True when subtree i of a and subtree j of b are written alike (the parsed form, not the
 // text); false beyond `maxDepth` levels.

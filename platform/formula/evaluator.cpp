@@ -451,40 +451,12 @@ class Evaluator {
   using Mixed = std::variant<Operand, Dense>;
 
   // ---- calls written twice ----
-  // A formula such as IF(ISERROR(X),"",X) names the same call twice. Calls are pure apart
-  // from the volatile functions, and within one evaluation the same caller reads the same
-  // cells, so a call written again yields what it yielded before: its result is kept (when
-  // it is no array, or an array of numbers no longer than kKeptArray, or any array whose call
-  // is written again: FIND over a column of a million values in
-  // IF(ISERROR(FIND(".",X)),0,LEN(X)-FIND(".",X)) is copied, not computed, the second time)
-  // and given again. Subtrees with a volatile call or a name are left out.
-
-  // True when some function is called at two places in the formula.
-  bool repeatsCalls() {
-    if (repeats_ < 0) {
-      // Most formulas hold a few calls: compared pairwise without allocating.
-      constexpr std::size_t kFew = 32;
-      const FunctionSpec* few[kFew];
-      std::size_t count = 0;
-      std::vector<const FunctionSpec*> many;
-      for (const Node& n : f_.nodes) {
-        if (n.kind != NodeKind::Call || !n.fn) continue;
-        if (count < kFew) few[count++] = n.fn;
-        else many.push_back(n.fn);
-      }
-      many.insert(many.end(), few, few + (many.empty() ? 0 : count));
-      if (many.empty()) {
-        repeats_ = 0;
-        for (std::size_t a = 0; a < count && !repeats_; ++a)
-          for (std::size_t b = a + 1; b < count; ++b)
-            if (few[a] == few[b]) repeats_ = 1;
-      } else {
-        std::sort(many.begin(), many.end());
-        repeats_ = std::adjacent_find(many.begin(), many.end()) != many.end() ? 1 : 0;
-      }
-    }
-    return repeats_ == 1;
-  }
+  // A formula such as IF(ISERROR(X),"",X) names the same call twice (Node::twin). Calls are
+  // pure apart from the volatile functions, and within one evaluation the same caller reads
+  // the same cells, so a call written again yields what it yielded before: its result is kept
+  // and given again, an array too (FIND over a column of a million values in
+  // IF(ISERROR(FIND(".",X)),0,LEN(X)-FIND(".",X)) is copied, not computed, the second time).
+  // Subtrees with a volatile call or a name are left out.
 
   // True when the subtree at i may be kept: no volatile call, no name, not too deep.
   bool pure(std::int32_t i, int depth) const {
@@ -501,16 +473,8 @@ class Evaluator {
     for (const auto& [node, result] : memo_)
       if (sameSubtree(f_, i, f_, node, kMaxMemoDepth)) return result;
     Operand r = call(f_.node(i));
-    const bool small = !r.isArray() || (r.array().isNumbers() && r.array().size() <= kKeptArray);
-    if ((small || writtenAgain(i)) && memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
+    if (memo_.size() < kMaxMemo && pure(i, 0)) memo_.emplace_back(i, r);
     return r;
-  }
-
-  // Whether call node i stands again elsewhere in the formula.
-  bool writtenAgain(std::int32_t i) const {
-    for (std::int32_t j = 0; j < static_cast<std::int32_t>(f_.nodes.size()); ++j)
-      if (j != i && f_.node(j).kind == NodeKind::Call && sameSubtree(f_, i, f_, j, kMaxMemoDepth)) return true;
-    return false;
   }
 
   // Arithmetic node i of an array formula through the numeric path, as an operand.
@@ -1025,7 +989,7 @@ class Evaluator {
     if (shared)
       if (const Operand* kept = shared->findResult(f_, i, caller_.sheet, array_)) return *kept;
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
-    Operand r = repeatsCalls() ? memoCall(i) : call(n);
+    Operand r = n.twin ? memoCall(i) : call(n);
     if (shared && shared->circularCount() == circular &&
         (r.isValue() || r.isReference() || (r.isArray() && r.array().size() <= kKeptArray)))
       shared->keepResult(f_, i, caller_.sheet, array_, r);
@@ -1234,14 +1198,13 @@ class Evaluator {
     return Operand(std::move(out));
   }
 
-  static constexpr int kMaxMemoDepth = 64;
+  static constexpr int kMaxMemoDepth = kTwinDepth;
   static constexpr std::size_t kMaxMemo = 32;
 
   const Formula& f_;
   EvalContext& ctx_;
   CellRef caller_;
   bool array_;
-  int repeats_ = -1;  // repeatsCalls(), once known
   int denseOff_ = 0;  // > 0 below the numeric path's depth
   std::vector<std::pair<std::int32_t, Operand>> memo_;
 };

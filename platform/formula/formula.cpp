@@ -153,6 +153,17 @@ void analyseFormula(Formula& f) {
       for (std::int32_t k : n.kids)
         if (Node& kid = f.nodes[static_cast<std::size_t>(k)]; kid.kind == NodeKind::Ref) kid.shapeOnly = true;
   }
+  // Calls written alike: those of one hash compared in pairs.
+  std::vector<std::pair<std::uint64_t, std::int32_t>> calls;
+  for (std::size_t i = 0; i < f.nodes.size(); ++i) {
+    f.nodes[i].twin = false;
+    if (f.nodes[i].kind == NodeKind::Call) calls.emplace_back(f.nodes[i].hash, static_cast<std::int32_t>(i));
+  }
+  std::sort(calls.begin(), calls.end());
+  for (std::size_t a = 0; a < calls.size(); ++a)
+    for (std::size_t b = a + 1; b < calls.size() && calls[b].first == calls[a].first; ++b)
+      if (sameSubtree(f, calls[a].second, f, calls[b].second, kTwinDepth))
+        f.nodes[static_cast<std::size_t>(calls[a].second)].twin = f.nodes[static_cast<std::size_t>(calls[b].second)].twin = true;
 }
 
 bool sameSubtree(const Formula& fa, std::int32_t i, const Formula& fb, std::int32_t j, int maxDepth) {
