@@ -206,7 +206,7 @@ void WriteHistogramTable(Report& r, const Range& R) {
 std::int32_t WriteUnqualifiedBlock(Report& r, const Range& R, std::int32_t n, std::int32_t cells) {
   R.offset(0, 8).entireColumn().setColumnWidth(1);
   r.Write(kUnqualifiedHead, R);
-  r.Write(kUnqualifiedRow, R, {.count = cells});
+  r.Write(kUnqualifiedRow, R, {.count = cells, .filled = true});
   Range count = r.Names().Cells("Unqualified");
   count.calculate();
   const double outside = CalculatedNumber(count, r.Language());

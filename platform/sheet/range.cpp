@@ -439,9 +439,7 @@ void Range::setFormulaArrayEach(std::string_view text) {
   } catch (const formula::FormulaError&) {
     throw HostError("Unable to set the FormulaArray property of the Range class");
   }
-  const Area& a = areas_.front();
-  for (std::int32_t c = a.col1; c <= a.col2; ++c)
-    for (std::int32_t r = a.row1; r <= a.row2; ++r) ws.setArrayFormula(Area{sheet_, r, c, r, c}, f);
+  ws.setArrayCells(areas_.front(), std::move(f));
 }
 
 bool Range::hasFormula() const {

@@ -257,7 +257,11 @@ void Worksheet::setCellFormula(std::int32_t row, std::int32_t col, formula::Form
   afterChange(cell);
 }
 
-void Worksheet::setBlockFormula(const Area& area, formula::FormulaPtr f) {
+void Worksheet::setBlockFormula(const Area& area, formula::FormulaPtr f) { writeBlock(area, std::move(f), false); }
+
+void Worksheet::setArrayCells(const Area& area, formula::FormulaPtr f) { writeBlock(area, std::move(f), true); }
+
+void Worksheet::writeBlock(const Area& area, formula::FormulaPtr f, bool arrayCells) {
   Area a = area;
   a.sheet = id_;
   checkEditable(a);
@@ -266,10 +270,11 @@ void Worksheet::setBlockFormula(const Area& area, formula::FormulaPtr f) {
   edit(a, [&] {
     for (std::int32_t c = a.col1; c <= a.col2; ++c) {
       std::int32_t regroup = -1;
-      formula::FormulaPtr g = sharedWithNeighbour(a.row1, c, f, false, alone ? &regroup : nullptr);
-      if (g == f && !alone) g = sharedWithNeighbour(a.row2, c, f, false);
+      formula::FormulaPtr g = sharedWithNeighbour(a.row1, c, f, arrayCells, alone ? &regroup : nullptr);
+      if (g == f && !alone) g = sharedWithNeighbour(a.row2, c, f, arrayCells);
       if (regroup >= 0) regroupCell(regroup, c, g);
-      cells_.setFormulaRows(a.row1, a.row2, c, StoredFormula{std::move(g), nullptr, false, formula::Value(0.0), true});
+      cells_.setFormulaRows(a.row1, a.row2, c,
+                            StoredFormula{std::move(g), nullptr, arrayCells, formula::Value(0.0), true});
     }
   });
   computeWritten(a);

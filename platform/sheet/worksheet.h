@@ -133,6 +133,10 @@ class Worksheet {
                        formula::Value cached);
   // One formula over `area` as an array formula.
   void setArrayFormula(const formula::Area& area, formula::FormulaPtr f);
+  // An array formula of its own in every cell of `area`, its relative references following
+  // each cell, as one-cell array formulas written one by one would be: a block in each column,
+  // registered and computed as one.
+  void setArrayCells(const formula::Area& area, formula::FormulaPtr f);
   void clearContents(const formula::Area& area);
 
   // What a bulk write puts in one cell.
@@ -177,6 +181,8 @@ class Worksheet {
                                           bool arrayCell, std::int32_t* regroup = nullptr) const;
   // Gives the formula cell at (row, col) the formula `f`, which reads there as its own does.
   void regroupCell(std::int32_t row, std::int32_t col, const formula::FormulaPtr& f);
+  // `f` in every cell of `area`, as ordinary formulas or as an array formula each.
+  void writeBlock(const formula::Area& area, formula::FormulaPtr f, bool arrayCells);
   // After new formulas were written into `area`: computed now when calculation is manual.
   void computeWritten(const formula::Area& area);
   void afterChange(const formula::Area& area);

@@ -214,6 +214,17 @@ TEST_F(RangeContentsTest, OneArrayFormulaOfItsOwnInEveryCell) {
   at("B4").clearContents();  // one cell goes alone
   EXPECT_TRUE(at("B5").hasArray());
   EXPECT_THROW(at("B1,B2").setFormulaArrayEach("=1"), HostError);
+  // Written as one block, a cell reading the one above is computed after it, also again
+  // when the first one read changes; two columns each take their own.
+  put("D1", 100.0);
+  at("C2:D5").setFormulaArrayEach("=SUM(C1)+1");
+  EXPECT_EQ(num("C5"), 4);
+  EXPECT_EQ(num("D5"), 104);
+  put("C1", 10.0);
+  EXPECT_EQ(num("C5"), 14);
+  EXPECT_EQ(num("D5"), 104);
+  EXPECT_EQ(at("D3").formula(), "=SUM(D2)+1");
+  EXPECT_EQ(at("D3").currentArray().address(), "$D$3");
 }
 
 TEST_F(RangeContentsTest, AutoFillCopiesOneNumberExtendsAStepAndShiftsFormulas) {
