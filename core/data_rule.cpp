@@ -87,37 +87,42 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
   std::int64_t others = 0;  // the non-empty cells that are not numbers
   for (std::size_t k = 1; k <= data.areaCount(); ++k) {
     const Range area = data.areas(k);
-    const fm::Array values = area.values();
     if (rule.eachColumn && k == 1) {
-      columns.resize(static_cast<std::size_t>(values.cols()));
-      for (std::int32_t j = 0; j < values.cols(); ++j)
-        columnNames.push_back(area.offset(0, j).resize(values.rows(), 1).address());
+      columns.resize(static_cast<std::size_t>(area.columns().count()));
+      for (std::int32_t j = 0; j < area.columns().count(); ++j)
+        columnNames.push_back(area.offset(0, j).resize(area.rows().count(), 1).address());
     }
     // A cell's own address: the first cell moved, not the whole area (which would leave the
     // sheet for a range longer than half of it).
     const Range first = area.resize(1, 1);
-    for (std::int32_t i = 0; i < values.rows(); ++i)
-      for (std::int32_t j = 0; j < values.cols(); ++j) {
-        const fm::Value& v = values.at(i, j);
-        auto cellName = [&] { return first.offset(i, j).address(); };
-        if (v.isNumber()) {
-          const double x = v.asNumber();
-          if (auto out = OutOfDomain(rule.domain, x, cellName)) return out;
-          all.push_back(x);
-          if (rule.eachColumn && k == 1) columns[static_cast<std::size_t>(j)].push_back(x);
-          continue;
-        }
-        if (rule.holds == Holds::Anything) continue;
-        if (v.isError())
-          return CellRefusal(cellName(), "含有错误值：" + std::string(fm::errorText(v.asError())),
-                             " holds an error value: " + std::string(fm::errorText(v.asError())));
-        if (IsBlank(v)) {
-          if (rule.blanks == Blanks::Refused) return CellRefusal(cellName(), "为空！", " is empty!");
-          continue;
-        }
-        if (rule.holds == Holds::OnlyNumbers) return CellRefusal(cellName(), "不是数值！", " is not a number!");
-        ++others;
+    std::optional<DataRefusal> breach;
+    area.forEachValue([&](std::int32_t i, std::int32_t j, const fm::Value& v) {
+      auto cellName = [&] { return first.offset(i, j).address(); };
+      if (v.isNumber()) {
+        const double x = v.asNumber();
+        if ((breach = OutOfDomain(rule.domain, x, cellName))) return false;
+        all.push_back(x);
+        if (rule.eachColumn && k == 1) columns[static_cast<std::size_t>(j)].push_back(x);
+        return true;
       }
+      if (rule.holds == Holds::Anything) return true;
+      if (v.isError()) {
+        breach = CellRefusal(cellName(), "含有错误值：" + std::string(fm::errorText(v.asError())),
+                             " holds an error value: " + std::string(fm::errorText(v.asError())));
+        return false;
+      }
+      if (IsBlank(v)) {
+        if (rule.blanks == Blanks::Refused) breach = CellRefusal(cellName(), "为空！", " is empty!");
+        return !breach;
+      }
+      if (rule.holds == Holds::OnlyNumbers) {
+        breach = CellRefusal(cellName(), "不是数值！", " is not a number!");
+        return false;
+      }
+      ++others;
+      return true;
+    });
+    if (breach) return breach;
   }
   if (rule.holds == Holds::Values) {
     const std::int64_t values = others + static_cast<std::int64_t>(all.size());

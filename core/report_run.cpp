@@ -43,10 +43,12 @@ bool IsEmptyValue(const fm::Value& v) { return v.isEmpty() || (v.isText() && v.a
 std::optional<Range> FirstEmptyCell(const Range& range) {
   for (std::size_t k = 1; k <= range.areaCount(); ++k) {
     const Range area = range.areas(k);
-    const fm::Array values = area.values();
-    for (std::int32_t i = 0; i < values.rows(); ++i)
-      for (std::int32_t j = 0; j < values.cols(); ++j)
-        if (IsEmptyValue(values.at(i, j))) return area.resize(1, 1).offset(i, j);
+    std::optional<Range> found;
+    area.forEachValue([&](std::int32_t i, std::int32_t j, const fm::Value& v) {
+      if (IsEmptyValue(v)) found = area.resize(1, 1).offset(i, j);
+      return !found;
+    });
+    if (found) return found;
   }
   return std::nullopt;
 }

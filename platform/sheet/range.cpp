@@ -263,6 +263,25 @@ formula::Array Range::values() const {
   return out;
 }
 
+bool Range::forEachValue(const std::function<bool(std::int32_t, std::int32_t, const formula::Value&)>& f) const {
+  app_->ensureCalculated();
+  const Area& a = areas_.front();
+  const std::int64_t cols = a.cols();
+  std::int64_t next = 0;  // the next cell's place, row by row
+  const formula::Value empty;
+  auto emptyUpTo = [&](std::int64_t end) {
+    for (; next < end; ++next)
+      if (!f(static_cast<std::int32_t>(next / cols), static_cast<std::int32_t>(next % cols), empty)) return false;
+    return true;
+  };
+  const bool whole = worksheet().cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
+    if (!emptyUpTo(std::int64_t(r - a.row1) * cols + (c - a.col1))) return false;
+    ++next;
+    return f(r - a.row1, c - a.col1, v.value());
+  });
+  return whole && emptyUpTo(a.count());
+}
+
 namespace {
 // The text a cell shows for value `v` through its number format.
 std::string shownText(const formula::Value& v, const std::string& code) {

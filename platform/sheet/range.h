@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,10 @@ class Range {
   formula::Value value() const;
   // Every cell of the first area, row by row.
   formula::Array values() const;
+  // Calls f(i, j, value) for every cell of the first area as values() holds them (i, j from 0,
+  // across then down, empty cells included) without copying the area first; stops when f
+  // returns false and returns false then.
+  bool forEachValue(const std::function<bool(std::int32_t, std::int32_t, const formula::Value&)>& f) const;
   // The shown text of the top-left cell, through its number format.
   std::string text() const;
   // Stores `v` in every cell; text is read as typed input ("95%", "TRUE", "=A1", "'text").

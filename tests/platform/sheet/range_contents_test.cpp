@@ -58,6 +58,23 @@ TEST_F(RangeContentsTest, ValueArraysInAndOut) {
   at("B2:D3").setValue(in);
   Array out = at("B2:D3").values();
   EXPECT_EQ(out, in);
+  // Visited cell by cell across then down, the empty ones included, as values() holds them,
+  // over a block wider and taller than what is stored; a visit stops where it is told.
+  Array seen(4, 4);
+  std::int32_t visits = 0;
+  at("A1:D4").forEachValue([&](std::int32_t i, std::int32_t j, const Value& v) {
+    EXPECT_EQ(i * 4 + j, visits++);
+    seen.at(i, j) = v;
+    return true;
+  });
+  EXPECT_EQ(visits, 16);
+  EXPECT_EQ(seen, at("A1:D4").values());
+  visits = 0;
+  EXPECT_FALSE(at("B2:D3").forEachValue([&](std::int32_t, std::int32_t, const Value& v) {
+    ++visits;
+    return !v.isText();
+  }));
+  EXPECT_EQ(visits, 2);
   // A smaller array leaves #N/A beyond it; one value fills every cell.
   Array small(1, 1, Value(7.0));
   at("F1:G2").setValue(small);
