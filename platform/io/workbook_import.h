@@ -531,7 +531,20 @@ class SheetImport final : public iface::import_sheet {
   }
   void set_format(ss::row_t row, ss::col_t col, size_t xf) override {
     check(row, col);
-    if (xf != 0) formats_.push_back({row, col, row, col, xf});
+    if (xf == 0) return;
+    // A cell formatted as the one above it lengthens that cell's span down its column, so a
+    // column of a million cells of one format is one span, not a million.
+    if (static_cast<std::size_t>(col) >= columnSpan_.size()) columnSpan_.resize(static_cast<std::size_t>(col) + 1, kNoSpan);
+    std::size_t& last = columnSpan_[static_cast<std::size_t>(col)];
+    if (last != kNoSpan) {
+      FormatSpan& above = formats_[last];
+      if (above.xf == xf && above.col1 == col && above.col2 == col && above.row2 + 1 == row) {
+        above.row2 = row;
+        return;
+      }
+    }
+    last = formats_.size();
+    formats_.push_back({row, col, row, col, xf});
   }
   void set_format(ss::row_t row1, ss::col_t col1, ss::row_t row2, ss::col_t col2,
                   size_t xf) override {
@@ -582,6 +595,9 @@ class SheetImport final : public iface::import_sheet {
   std::vector<PendingFormula> formulas_;
   std::vector<PendingArray> arrays_;
   std::vector<FormatSpan> formats_;
+  // The span each column's last formatted cell went into (kNoSpan: none yet).
+  static constexpr std::size_t kNoSpan = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> columnSpan_;
 };
 
 class GlobalSettings final : public iface::import_global_settings {

@@ -1190,6 +1190,43 @@ namespace io_roundtrip_test {
 // The direct reader takes rows in the shapes writers use and leaves any other row to the
 // scanner: every row here reads the same whichever of the two took it, even the row whose
 // comment looks like its end.
+// Formats down columns come back cell for cell however their runs meet: a run of one format
+// broken by another and taken up again, two columns beside each other, a column formatted
+// every other row and unformatted cells between.
+TEST(RoundTrip, RunsOfFormatsDownColumnsComeBackCellForCell) {
+  io_test::TempDir dir;
+  Application app;
+  Workbook& book = app.workbooks().add();
+  Worksheet& ws = book.worksheets().item(1);
+  for (int r = 1; r <= 12; ++r) {
+    const std::string row = std::to_string(r);
+    ws.range("A" + row).setValue(Value(double(r)));
+    ws.range("B" + row).setValue(Value(double(-r)));
+    ws.range("C" + row).setValue(Value(double(r) / 2));
+    if (r != 5) ws.range("A" + row).font().setBold(true);  // a bold run broken at row 5
+    if (r == 5) ws.range("A" + row).font().setItalic(true);
+    if (r <= 8) ws.range("B" + row).setNumberFormat("0.00");
+    if (r % 2 == 0) ws.range("C" + row).font().setBold(true);
+  }
+  const std::string path = dir.file("runs.xlsx");
+  saveXlsx(book, path);
+  Workbook& back = openWorkbook(app, path);
+  Worksheet& ws2 = back.worksheets().item(1);
+  for (int row = 0; row < 12; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SCOPED_TRACE("row " + std::to_string(row + 1) + " column " + std::to_string(col + 1));
+      const auto& a = ws.formats().at(row, col);
+      const auto& b = ws2.formats().at(row, col);
+      EXPECT_EQ(a.font.bold, b.font.bold);
+      EXPECT_EQ(a.font.italic, b.font.italic);
+      EXPECT_EQ(a.numberFormat, b.numberFormat);
+    }
+  EXPECT_TRUE(ws2.formats().at(11, 0).font.bold);
+  EXPECT_TRUE(ws2.formats().at(4, 0).font.italic);
+  EXPECT_EQ(ws2.formats().at(7, 1).numberFormat, "0.00");
+  EXPECT_NE(ws2.formats().at(8, 1).numberFormat, "0.00");
+}
+
 TEST(RoundTrip, RowsOfEveryShapeReadAlike) {
   io_test::TempDir dir;
   sheet::Application app;
