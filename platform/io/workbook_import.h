@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -592,7 +593,8 @@ class SheetImport final : public iface::import_sheet {
   FormulaImport formula_{*this};
   ArrayImport array_{*this};
   SheetProperties properties_{*this};
-  std::vector<PendingFormula> formulas_;
+  // A million formula cells are gathered without moving them as they grow.
+  std::deque<PendingFormula> formulas_;
   std::vector<PendingArray> arrays_;
   std::vector<FormatSpan> formats_;
   // The span each column's last formatted cell went into (kNoSpan: none yet).
