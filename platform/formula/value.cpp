@@ -51,8 +51,8 @@ void recycleNumbers(std::vector<double>& v) {
 
 void Array::makeValues() const {
   if (filled_) {
-    data_.assign(static_cast<std::size_t>(rows_) * cols_, fill_);
-    fill_ = Value();
+    const Value fill = data_.front();
+    data_.assign(static_cast<std::size_t>(rows_) * cols_, fill);
     filled_ = false;
     return;
   }

@@ -74,9 +74,25 @@ class Array {
   Array(std::int32_t rows, std::int32_t cols, Value fill = Value())
       : rows_(rows), cols_(cols), data_(static_cast<std::size_t>(rows) * cols, fill) {}
   Array(const Array&) = default;
-  Array(Array&&) = default;
   Array& operator=(const Array&) = default;
-  Array& operator=(Array&&) = default;
+  // A filled array moved from is left empty, as a moved vector is.
+  Array(Array&& o) noexcept
+      : rows_(o.rows_), cols_(o.cols_), numeric_(o.numeric_), filled_(o.filled_), data_(std::move(o.data_)),
+        nums_(std::move(o.nums_)) {
+    o.filled_ = false;
+  }
+  Array& operator=(Array&& o) noexcept {
+    if (this == &o) return *this;
+    recycleNumbers(nums_);
+    rows_ = o.rows_;
+    cols_ = o.cols_;
+    numeric_ = o.numeric_;
+    filled_ = o.filled_;
+    data_ = std::move(o.data_);
+    nums_ = std::move(o.nums_);
+    o.filled_ = false;
+    return *this;
+  }
   ~Array() { recycleNumbers(nums_); }
   // An array of rows x cols numbers, row-major.
   static Array numbers(std::int32_t rows, std::int32_t cols, std::vector<double> values) {
@@ -93,7 +109,7 @@ class Array {
     Array a;
     a.rows_ = rows;
     a.cols_ = cols;
-    a.fill_ = std::move(fill);
+    a.data_.push_back(std::move(fill));
     a.filled_ = true;
     return a;
   }
@@ -111,7 +127,7 @@ class Array {
 
   Value& at(std::int32_t r, std::int32_t c) { return values()[static_cast<std::size_t>(r) * cols_ + c]; }
   const Value& at(std::int32_t r, std::int32_t c) const {
-    if (filled_) return fill_;
+    if (filled_) return data_.front();
     return values()[static_cast<std::size_t>(r) * cols_ + c];
   }
   const std::vector<Value>& values() const {
@@ -133,8 +149,7 @@ class Array {
   std::int32_t rows_ = 0;
   std::int32_t cols_ = 0;
   mutable bool numeric_ = false;
-  mutable bool filled_ = false;
-  mutable Value fill_;
+  mutable bool filled_ = false;  // data_ holds the one value of every element
   mutable std::vector<Value> data_;
   mutable std::vector<double> nums_;
 };
