@@ -554,7 +554,8 @@ class Evaluator {
 
   // A block of numbers against one error value, or a block of one error against one value:
   // every element is that error (the left one first), as the general path would fill them.
-  // `ax` says whether `a` was taken into `x`; `b` was not taken when this is reached.
+  // `ax` says whether `a` was taken into `x`; `b` is as toDense left it (a hollow Dense when it
+  // was taken, which is then no operand here).
   bool errorAgainstBlock(bool ax, Dense& x, Mixed& a, Mixed& b, bool compare, Dense& out) {
     auto scalarError = [](const Mixed& m) -> std::optional<ErrorCode> {
       const auto* op = std::get_if<Operand>(&m);
