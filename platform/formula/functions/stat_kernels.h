@@ -44,10 +44,10 @@ Value maximum(Sample x);
 
 // ---- order statistics -----------------------------------------------------------------------
 
-// The numbers of x in ascending order. A large sample is sorted once and kept with a copy of
-// the numbers it came from, so the order statistics of one column (quartiles, percentiles,
-// TRIMMEAN, LARGE, SMALL, MODE) share one sort; the kept copy is compared with x in full before
-// it is used, so it never answers for other numbers.
+// The numbers of x in ascending order. The last few large samples are sorted once and kept
+// with a copy of the numbers they came from, so the order statistics of a few columns asked in
+// turn (quartiles, percentiles, TRIMMEAN, LARGE, SMALL, MODE) share one sort each; a kept copy
+// is compared with x in full before it is used, so it never answers for other numbers.
 std::shared_ptr<const std::vector<double>> sortedSample(Sample x);
 // Samples at least this large go through sortedSample; smaller ones sort faster than a kept
 // copy is compared.

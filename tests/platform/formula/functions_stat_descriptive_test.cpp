@@ -262,6 +262,8 @@ TEST(StatDescriptive, LargeSamplesAskedInTurnGetTheirOwnOrderStatistics) {
     for (std::size_t i = 0; i < n; ++i) c[i] = k * static_cast<double>(n - i);  // k*n down to k
     columns.push_back(c);
   }
+  // Closed form of the inclusive percentile p over k, 2k, ..., nk: k * (1 + (n - 1) * p), a
+  // whole position here: k * 1025 at p = 1/4, k * 2049 at 1/2, k * 3073 at 3/4.
   for (int round = 0; round < 2; ++round)
     for (int k = 1; k <= 10; ++k) {
       const std::vector<double>& c = columns[static_cast<std::size_t>(k - 1)];
