@@ -11,6 +11,7 @@
 
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
+#include "platform/formula/number_step.h"
 #include "platform/formula/number_text.h"
 #include "platform/formula/shared_results.h"
 
@@ -205,19 +206,8 @@ inline bool denseStep(Op op, double a, double b, double& out) {
     case Op::Gt: out = !approxEqual(a, b) && a > b; return true;
     case Op::Le: out = approxEqual(a, b) || a < b; return true;
     case Op::Ge: out = approxEqual(a, b) || a > b; return true;
-    case Op::Add: out = a + b; break;
-    case Op::Sub: out = a - b; break;
-    case Op::Mul: out = a * b; break;
-    case Op::Div:
-      if (b == 0) return false;
-      out = a / b;
-      break;
-    default:
-      if (a == 0 && b <= 0) return false;
-      out = std::pow(a, b);
-      break;
+    default: return arithmeticStep(op, a, b, out);
   }
-  return std::isfinite(out);
 }
 
 // Element-wise `a op b` under the host's broadcasting; false when an element would be an
@@ -1328,6 +1318,8 @@ int compareValues(const Value& a0, const Value& b0) {
       return 0;
   }
 }
+
+Value applyOperator(Op op, const Value& x, const Value& y) { return scalarBinary(op, x, y); }
 
 Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext) {
   return Evaluator(f, ctx, caller, arrayContext).eval(f.root);

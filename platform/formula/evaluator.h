@@ -2,11 +2,14 @@
 // Value coercions and comparisons with the host's semantics, shared by the evaluator and
 // anyone who needs them (the sheet model's criteria, lookups).
 
+#include <cstdint>
 #include <string>
 
 #include "platform/formula/value.h"
 
 namespace platform::formula {
+
+enum class Op : std::uint8_t;  // ast.h
 
 // Arithmetic view of a value: numbers as they are, empty 0, logicals 0/1, numeric text read
 // as typed input; other text #VALUE!; an error stays that error. False with `error` set when
@@ -21,5 +24,9 @@ bool coerceToBoolean(const Value& v, bool& out, ErrorCode& error);
 // regard to case, an empty value as 0, "" or FALSE after the other side's type. Neither side
 // may be an error. Returns <0, 0 or >0.
 int compareValues(const Value& a, const Value& b);
+
+// A scalar operator (arithmetic, "&", a comparison) applied to two values as a formula
+// applies it: the left error first, then the right, numeric text read as a number.
+Value applyOperator(Op op, const Value& x, const Value& y);
 
 }  // namespace platform::formula

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/formula/ast.h"
+#include "platform/formula/column_eval.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_store.h"
 #include "platform/sheet/format_grid.h"
@@ -256,9 +257,7 @@ bool Calculator::isComputing(const Area& area) const {
                      [&](const Area& a) { return meets(a, area); });
 }
 
-bool Calculator::ensureArea(const Area& area) {
-  if (isComputing(area)) return false;
-  std::vector<Item> items;
+void Calculator::outOfDateIn(const Area& area, std::vector<Item>& items) const {
   forEachUnit(area, [&](const Unit& u) {
     if (u.array) {
       if (u.array->dirty) items.push_back({u.key, 0, 0});
@@ -270,6 +269,12 @@ bool Calculator::ensureArea(const Area& area) {
     if (u.cells->dirtyWithin(u.offset + from, u.offset + to, first, last))
       items.push_back({u.key, first - u.offset, last - u.offset});
   });
+}
+
+bool Calculator::ensureArea(const Area& area) {
+  if (isComputing(area)) return false;
+  std::vector<Item> items;
+  outOfDateIn(area, items);
   for (const Item& item : items) ensureComputed(item);
   return true;
 }
@@ -803,6 +808,7 @@ void Calculator::compute(const Item& item) {
     if (!resolved.empty()) deps_.setResolved(u->sheet, u->col, u->row1 + resolvedFrom, resolved);
     resolved.clear();
   };
+  if (!resolves && !u->arrayCells) computeColumn(*u, from, to);
   for (std::int32_t k = from; k <= to; ++k) {
     const std::int32_t off = u->offset + k;
     if (!u->cells->dirty(off)) {
@@ -841,6 +847,83 @@ void Calculator::compute(const Item& item) {
     progressed();
   }
   record();
+}
+
+namespace {
+// Hands the cells of one column of a run of rows to a column formula's input.
+class InputFill final : public formula::CellVisitor {
+ public:
+  InputFill(formula::ColumnValues& values, std::int32_t firstRow) : values_(values), first_(firstRow) {}
+  bool cell(std::int32_t row, std::int32_t, const Value& v) override {
+    values_.set(static_cast<std::size_t>(row - first_), v);
+    return true;
+  }
+  bool numbers(std::int32_t row, std::int32_t, const double* x, std::size_t n) override {
+    values_.setNumbers(static_cast<std::size_t>(row - first_), x, n);
+    return true;
+  }
+
+ private:
+  formula::ColumnValues& values_;
+  std::int32_t first_;
+};
+}  // namespace
+
+bool Calculator::readInput(const Unit& u, const formula::ColumnFormula::Input& input, std::int32_t first,
+                           std::int32_t last, formula::ColumnValues& values) {
+  const SheetId id = input.sheet == formula::kCallerSheet ? u.sheet : input.sheet;
+  if (id == formula::kNoSheet || !sheet(id)) return false;
+  const auto top = input.ref.resolve(CellRef{id, u.row1 + first, u.col});
+  const auto bottom = input.ref.resolve(CellRef{id, u.row1 + last, u.col});
+  if (!top || !bottom) return false;
+  const Area area{id, top->row1, top->col1, bottom->row1, top->col1};
+  // What it reads must be up to date already: computing it here could meet this block again
+  // (two columns reading each other a row down), which the cell-by-cell order handles.
+  if (isComputing(area)) return false;
+  std::vector<Item> stale;
+  outOfDateIn(area, stale);
+  if (!stale.empty()) return false;
+  const bool single = !input.ref.row1.moves();
+  values.reset(static_cast<std::size_t>(last - first + 1), single);
+  if (single) {
+    values.set(0, cellValue(CellRef{id, area.row1, area.col1}));
+    return true;
+  }
+  InputFill fill(values, area.row1);
+  visitArea(area, fill);
+  return true;
+}
+
+void Calculator::computeColumn(const Unit& u, std::int32_t from, std::int32_t to) {
+  if (to - from + 1 < kColumnRows || !circular_.empty()) return;
+  std::int32_t first = 0, last = 0;
+  if (!u.cells->dirtyWithin(u.offset + from, u.offset + to, first, last)) return;
+  from = first - u.offset;
+  to = last - u.offset;
+  if (to - from + 1 < kColumnRows) return;
+  const auto column = formula::ColumnFormula::of(*u.formula);
+  if (!column) return;
+  // A cell of these rows being computed higher up is left to that computation.
+  for (CellKey key : computing_) {
+    const CellRef c = cellOf(key);
+    if (c.sheet == u.sheet && c.col == u.col && c.row >= u.row1 + from && c.row <= u.row1 + to) return;
+  }
+  std::vector<formula::ColumnValues> in(column->inputs().size());
+  std::vector<Value> out;
+  for (std::int32_t a = from; a <= to; a += kColumnChunk) {
+    const std::int32_t b = std::min(to, a + kColumnChunk - 1);
+    for (std::size_t k = 0; k < in.size(); ++k)
+      if (!readInput(u, column->inputs()[k], a, b, in[k])) return;
+    column->compute(in, static_cast<std::size_t>(b - a + 1), out);
+    for (std::int32_t k = a; k <= b; ++k) {
+      const std::int32_t off = u.offset + k;
+      if (!u.cells->dirty(off)) continue;
+      u.cells->setShown(off, std::move(out[static_cast<std::size_t>(k - a)]));
+      u.cells->setDirty(off, false);
+      ++cellsComputed_;
+      progressed();
+    }
+  }
 }
 
 void Calculator::computeArray(const Unit& u) {

@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/formula/column_eval.h"
 #include "platform/formula/formula.h"
 #include "platform/formula/shared_results.h"
 #include "platform/sheet/cell_key.h"
@@ -158,6 +159,16 @@ class Calculator final : public formula::EvalContext {
   void computeInOrder(const std::vector<Item>& roots);
   void compute(const Item& item);
   void computeArray(const Unit& u);
+  // Rows from..to of block `u` through its formula's column form (formula/column_eval.h), when
+  // it has one and what it reads is up to date; the rows it computes are no longer out of
+  // date, and compute's cell-by-cell loop takes the rest.
+  void computeColumn(const Unit& u, std::int32_t from, std::int32_t to);
+  // What `input` reads for rows first..last of `u`; false when that is not up to date, is
+  // being computed or lies off the grid.
+  bool readInput(const Unit& u, const formula::ColumnFormula::Input& input, std::int32_t first, std::int32_t last,
+                 formula::ColumnValues& values);
+  // The units with out-of-date cells in `area`, and their rows there.
+  void outOfDateIn(const formula::Area& area, std::vector<Item>& items) const;
   void ensureComputed(const Item& item);
   // Brings the formula cells of `area` up to date; false when one of them is being computed
   // (the caller then reads cell by cell, which reports the circular reference).
@@ -196,6 +207,10 @@ class Calculator final : public formula::EvalContext {
   // are at most this many and the area holds more cells than kAreaScanned.
   static constexpr std::size_t kFewOutOfDate = 64;
   static constexpr std::int64_t kAreaScanned = 4096;
+  // A block computes through its formula's column form from this many out-of-date rows on,
+  // this many rows at a time.
+  static constexpr std::int32_t kColumnRows = 16;
+  static constexpr std::int32_t kColumnChunk = 1 << 16;
   std::function<void()> progress_;
   int sinceProgress_ = 0;
   std::function<void(const formula::CellRef&)> circularNotice_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formula/column_eval.h"
 #include "platform/formula/formula.h"
 #include "platform/sheet/area_snapshot.h"
 #include "platform/sheet/line_shift.h"
@@ -58,6 +59,7 @@ class GroupTest : public testing::WorkbookTest {
       ASSERT_EQ(cell.value(), v);
     }
   }
+  Range cell(int r) { return sheet.cells(r, 3); }
   std::uint64_t computedAfter(const std::function<void()>& edit) {
     const std::uint64_t before = app.calculator().cellsComputed();
     edit();
@@ -208,6 +210,88 @@ TEST_F(GroupTest, ACopiedGroupReadsAsItsCellsCopiedOneByOne) {
     if (r == 40) return "=$A$5+B38";
     return "";
   });
+}
+
+// A block or group computed as one over awkward readings (blanks, texts, numeric text,
+// logicals, error values, zeros, huge numbers, a negative base) gives every cell what its own
+// formula gives alone, written as a block and recomputed after an edit of what every row reads;
+// a formula the column form does not take, or one reading its own column, is computed as before.
+TEST_F(GroupTest, AColumnComputedAsOneGivesWhatEachCellGivesAlone) {
+  const std::vector<Value> a = {Value(5.0), Value(""), Value(), Value("3"), Value("abc"), Value::boolean(true),
+                                Value::boolean(false), Value(formula::ErrorCode::Div0), Value(0.0), Value(-8.0),
+                                Value(1e308), Value(2.5), Value(formula::ErrorCode::NA), Value(-0.0), Value(7.25)};
+  const std::vector<Value> b = {Value(0.0), Value(2.0), Value(1.0 / 3), Value(-1.0), Value("x"), Value(), Value(0.5)};
+  // The readings down A and B, each list repeating, shifted by `shift` rows, written at once.
+  auto readings = [&](std::size_t shift) {
+    formula::Array values(kLast - kFirst + 1, 2);
+    for (int r = kFirst; r <= kLast; ++r) {
+      const std::size_t k = static_cast<std::size_t>(r) + shift;
+      values.at(r - kFirst, 0) = a[k % a.size()];
+      values.at(r - kFirst, 1) = b[k % b.size()];
+    }
+    at("A" + n(kFirst) + ":B" + n(kLast)).setValue(values);
+  };
+  struct Case {
+    std::string text;  // the first row's formula, filled down as a block
+    bool taken;        // by the column form
+  };
+  const Case cases[] = {
+      {"=(A2-$D$1)/$D$2", true},
+      {"=A2/B2", true},
+      {"=A2^B2", true},
+      {"=-A2%+B2*1E+308*10", true},
+      {"=(A2)-(-B2)", true},
+      {"=IF(ISERROR((A2-$D$1)/$D$2),\"\",IF(ISNUMBER(A2),(A2-$D$1)/$D$2,\"\"))", true},
+      {"=IF(A2>B2,A2,)", true},
+      {"=IF(A2,\"yes\")", true},
+      {"=IF(B2,,B2-1)", true},
+      {"=A2&\"|\"&B2", true},
+      {"=ISBLANK(A2)+ISTEXT(A2)*2+ISLOGICAL(A2)*4+ISNA(A2)*8+ISERR(A2)*16+ISNONTEXT(B2)*32", true},
+      {"=+A2", true},
+      {"=A2", true},
+      {"=A2<>B2", true},
+      {"=Sheet2!A2-A2+Sheet2!$A$3", true},
+      {"=C1+A2", true},  // reads its own column: computed cell by cell
+      {"=SUM(A2,B2)", false},
+      {"=A2*k", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    at("C:C").clearContents();
+    readings(0);
+    const formula::CellRef first{sheet.id(), kFirst - 1, 2};
+    EXPECT_EQ(formula::ColumnFormula::of(*formula::parseFormula(c.text, app.calculator(), first)).has_value(), c.taken);
+    at("C" + n(kFirst) + ":C" + n(kLast)).setFormula(c.text);
+    auto text = [&](int r) { return cell(r).formula(); };
+    expectAsWrittenAlone(kFirst, kLast, text);
+    // The readings moved a row and what stays changed: every cell is computed again.
+    const auto changed = computedAfter([&] {
+      readings(1);
+      put("D1", 3.0);
+      put("D2", 0.0);
+      other.cells(3, 1).setValue(Value(0.0));
+    });
+    EXPECT_EQ(changed, std::uint64_t(kLast - kFirst + 1));
+    expectAsWrittenAlone(kFirst, kLast, text);
+    put("D1", 100.0);
+    put("D2", 4.0);
+    other.cells(3, 1).setValue(Value(1003.0));
+  }
+}
+
+// Two columns reading each other a row down are computed in their own order, without a
+// circular reference, when a change reaches both.
+TEST_F(GroupTest, ColumnsReadingEachOtherARowDownStayInOrder) {
+  at("C" + n(kFirst) + ":C" + n(kLast)).setFormula("=E3+$D$1");
+  at("E" + n(kFirst) + ":E" + n(kLast)).setFormula("=C3+1");
+  put("D1", 2.0);
+  app.calculate();
+  EXPECT_FALSE(app.calculator().metCircularReference());
+  // From the bottom: C41 = E42 + 2 = 2, E40 = C41 + 1 = 3, C39 = 5 ... E and C rise by 3 a step of two rows.
+  EXPECT_EQ(get("C41"), Value(2.0));
+  EXPECT_EQ(get("E40"), Value(3.0));
+  EXPECT_EQ(get("C39"), Value(5.0));
+  EXPECT_EQ(get("C" + n(kFirst + 1)), Value(2.0 + 3.0 * (kLast - kFirst - 1) / 2));
 }
 
 }  // namespace sheet_formula_groups_test
