@@ -42,6 +42,12 @@ void CommentStore::clear(const Area& area) {
   }
 }
 
+bool CommentStore::holdsAny(const Area& area) const {
+  for (auto it = comments_.lower_bound({area.row1, 0}); it != comments_.end() && it->first.first <= area.row2; ++it)
+    if (area.contains(it->first.first, it->first.second)) return true;
+  return false;
+}
+
 void CommentStore::copyFrom(const CommentStore& from, const Area& source, std::int32_t destRow,
                             std::int32_t destCol, bool transpose) {
   std::vector<std::pair<Key, Comment>> moved;

@@ -32,6 +32,7 @@ class CommentStore {
   // Comment.Delete; false when the cell had none.
   bool remove(std::int32_t row, std::int32_t col);
   void clear(const Area& area);  // Range.ClearComments
+  bool holdsAny(const Area& area) const;
   std::size_t count() const { return comments_.size(); }
 
   void copyFrom(const CommentStore& from, const Area& source, std::int32_t destRow,

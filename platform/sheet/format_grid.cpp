@@ -446,6 +446,27 @@ void FormatGrid::copyFrom(const FormatGrid& from, const Area& source, std::int32
   for (const Piece& p : pieces) mapIds(p.area, [id = p.id](StyleId) { return id; });
 }
 
+bool FormatGrid::copyDown(const FormatGrid& from, const Area& source, const Area& dest, bool transpose) {
+  struct Piece {
+    Area area;
+    StyleId id;
+  };
+  std::vector<Piece> pieces;
+  bool whole = true;
+  from.forEachRun(source, [&](const Area& part, const CellFormat& f) {
+    whole = whole && (transpose ? part.col1 == source.col1 && part.col2 == source.col2
+                                : part.row1 == source.row1 && part.row2 == source.row2);
+    if (!whole) return;
+    const std::int32_t d1 = transpose ? part.row1 - source.row1 : part.col1 - source.col1;
+    const std::int32_t d2 = transpose ? part.row2 - source.row1 : part.col2 - source.col1;
+    pieces.push_back({Area{dest.sheet, dest.row1, dest.col1 + d1, dest.row2, dest.col1 + d2},
+                      styles_.intern(transpose ? transposed(f) : f)});
+  });
+  if (!whole) return false;
+  for (const Piece& p : pieces) mapIds(p.area, [id = p.id](StyleId) { return id; });
+  return true;
+}
+
 namespace {
 
 // Sorts out a column rebuilt from shifted runs: later runs win on equal starts, runs past

@@ -88,6 +88,10 @@ class FormatGrid {
   // Parts falling off the grid are dropped.
   void copyFrom(const FormatGrid& from, const Area& source, std::int32_t destRow,
                 std::int32_t destCol, bool transpose);
+  // The same for `source` repeated down the rows of `dest` from its top-left cell, when each
+  // of the source's runs covers all its rows (all its columns when `transpose`), so that
+  // every copy of a run is one rectangle down `dest`; false, with nothing changed, otherwise.
+  bool copyDown(const FormatGrid& from, const Area& source, const Area& dest, bool transpose);
 
   // Inserting rows shifts the formats below down, and the new rows take the format of the
   // row above (of the row below at the top of the sheet); formats pushed off the grid are

@@ -117,6 +117,8 @@ void pasteContents(Worksheet& to, const Area& src, const std::vector<CellCopy>& 
                    std::int32_t rows, std::int32_t cols, bool valuesOnly, bool skipBlanks, bool transpose);
 void pasteParts(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, const PasteParts& what,
                 bool transpose);
+bool pasteDown(Worksheet& from, Worksheet& to, const Area& src, const Area& whole, std::int32_t cols,
+               const PasteParts& what, bool transpose);
 void pasteMerges(Worksheet& from, Worksheet& to, const Area& src, const Area& dest, bool transpose);
 
 }  // namespace
@@ -241,13 +243,14 @@ void Range::pasteFrom(const Range& source, std::int32_t paste, bool skipBlanks,
     to.releaseArrays(whole);
     pasteContents(to, src, cells, whole, rows, cols, valuesOnly, skipBlanks, transpose);
   }
+  const PasteParts parts{contents, valuesOnly, allFormats, numberFormats, validation, comments};
+  if (copiesDown > 1 && pasteDown(from, to, src, whole, cols, parts, transpose)) return;
   for (std::int32_t down = 0; down < copiesDown; ++down)
     for (std::int32_t across = 0; across < copiesAcross; ++across)
       pasteParts(from, to, src,
                  Area{sheet_, whole.row1 + down * rows, whole.col1 + across * cols,
                       whole.row1 + (down + 1) * rows - 1, whole.col1 + (across + 1) * cols - 1},
-                 PasteParts{contents, valuesOnly, allFormats, numberFormats, validation, comments},
-                 transpose);
+                 parts, transpose);
 }
 
 namespace {
@@ -326,6 +329,31 @@ void pasteMerges(Worksheet& from, Worksheet& to, const Area& src, const Area& de
   }
   to.merges().unmerge(dest);
   for (const Area& m : pasted) to.merges().merge(m);
+}
+
+// What every copy of a paste repeated down `whole` carries besides cell contents, laid at
+// once where it comes to the same as copy after copy: no validation, comment, merged area or
+// character look in the source or the destination, and formats whose runs cover the source's
+// full height. A row pasted down a million rows then costs one change of the formats, not a
+// million. False, with nothing changed, where the copies go one by one.
+bool pasteDown(Worksheet& from, Worksheet& to, const Area& src, const Area& whole, std::int32_t cols,
+               const PasteParts& what, bool transpose) {
+  const bool overlaps = src.sheet == whole.sheet && src.row1 <= whole.row2 && whole.row1 <= src.row2 &&
+                        src.col1 <= whole.col2 && whole.col1 <= src.col2;
+  if (overlaps || (what.numberFormats && !what.allFormats)) return false;
+  if (what.validation && (from.validations().holdsAny(src) || to.validations().holdsAny(whole))) return false;
+  if (what.comments && (from.comments().holdsAny(src) || to.comments().holdsAny(whole))) return false;
+  if (what.allFormats) {
+    if (!from.merges().touching(src).empty() || !to.merges().touching(whole).empty()) return false;
+    if (what.contents && !what.valuesOnly &&
+        (!from.richText().cellsIn(src).empty() || !to.richText().cellsIn(whole).empty()))
+      return false;
+    for (std::int32_t col = whole.col1; col <= whole.col2; col += cols) {
+      const Area down{whole.sheet, whole.row1, col, whole.row2, col + cols - 1};
+      if (!to.formats().copyDown(from.formats(), src, down, transpose)) return false;
+    }
+  }
+  return true;
 }
 
 // Pastes what one copy carries besides cell contents at `dest`.

@@ -135,6 +135,13 @@ const ValidationRule* ValidationStore::find(std::int32_t row, std::int32_t col) 
   return nullptr;
 }
 
+bool ValidationStore::holdsAny(const Area& area) const {
+  for (const Entry& e : entries_)
+    for (const Area& a : e.areas)
+      if (intersect(a, area)) return true;
+  return false;
+}
+
 const ValidationRule* ValidationStore::common(const std::vector<Area>& areas) const {
   std::vector<Area> cells = disjoint(areas);
   const std::int64_t total = cellCount(cells);

@@ -55,6 +55,8 @@ class ValidationStore {
 
   // The rule of one cell, or nullptr.
   const ValidationRule* find(std::int32_t row, std::int32_t col) const;
+  // True when some cell of `area` has a validation.
+  bool holdsAny(const Area& area) const;
   // The rule every cell of the areas has, or nullptr when some cell has none or the cells
   // have different rules (the host then refuses to read the range's validation).
   const ValidationRule* common(const std::vector<Area>& areas) const;

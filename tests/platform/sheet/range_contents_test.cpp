@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sheet/typed_input.h"
 #include "workbook_fixture.h"
 
@@ -165,6 +167,83 @@ TEST_F(RangeContentsTest, PasteRepeatsTheSourceOverAWholeMultipleOfItsSize) {
   EXPECT_TRUE(get("F10").isEmpty());
   EXPECT_TRUE(get("D13").isEmpty());
   app.setCutCopyMode(0);
+}
+
+// A source pasted down many copies at once leaves every cell as pasting it copy by copy does:
+// contents, formats, validation, comments and merged areas; with plain formats, with formats
+// that differ within the source's height, with validation or a comment in the source or the
+// destination, and transposed.
+TEST_F(RangeContentsTest, APasteDownManyCopiesLeavesWhatCopyAfterCopyLeaves) {
+  using SetUp = std::function<void(Worksheet&)>;
+  struct Case {
+    const char* name;
+    const char* source;  // on the third sheet
+    SetUp source_;       // what the source holds besides the framed row
+    SetUp destination;   // what both destinations hold before the paste
+    bool transpose = false;
+  };
+  auto framed = [](Worksheet& src) {
+    src.range("A1").setValue(Value(1.5));
+    src.range("B1").setFormula("=A1*2+$A$1");
+    src.range("C1").setNumberFormat("0.00");
+    src.range("B1").font().setBold(true);
+    src.range("A1:C1").borders(xlEdgeBottom).setLineStyle(xlContinuous);
+    src.range("A1:C1").interior().setColorIndex(6);
+  };
+  auto nothing = [](Worksheet&) {};
+  auto decimal = [](const Range& r) { r.validation().add(xlValidateDecimal, std::nullopt, xlBetween, "0", "1"); };
+  const Case cases[] = {
+      {"formats down the whole height", "A1:C1", nothing, nothing},
+      {"formats within the height", "A1:C2", [](Worksheet& src) { src.range("A2").setValue(Value("x")); }, nothing},
+      {"validation in the source", "A1:C1", [&](Worksheet& src) { decimal(src.range("B1")); }, nothing},
+      {"validation in the destination", "A1:C1", nothing, [&](Worksheet& d) { decimal(d.range("B7:C9")); }},
+      {"a comment in the source", "A1:C1", [](Worksheet& src) { src.range("C1").addComment("note"); }, nothing},
+      {"a merged area in the source", "A1:C1", [](Worksheet& src) { src.range("A1:B1").merge(); }, nothing},
+      {"transposed", "A1:A3",
+       [](Worksheet& src) {
+         src.range("A2").setFormula("=A1+1");
+         src.range("A3").font().setItalic(true);
+         src.range("A1:A3").borders(xlEdgeLeft).setLineStyle(xlContinuous);
+       },
+       nothing, true},
+  };
+  Worksheet& once = book.worksheets().item(1);
+  Worksheet& byCopy = book.worksheets().item(2);
+  Worksheet& src = book.worksheets().item(3);
+  constexpr int kCopies = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Worksheet* ws : {&once, &byCopy, &src}) {
+      const formula::Area all{ws->id(), 0, 0, 199, 25};
+      ws->merges().unmerge(all);
+      ws->validations().remove({all});
+      ws->range("A1:Z200").clear();
+      ws->range("A1:Z200").clearComments();
+    }
+    framed(src);
+    c.source_(src);
+    c.destination(once);
+    c.destination(byCopy);
+    const Range source = src.range(c.source);
+    const int rows = static_cast<int>(c.transpose ? source.columns().count() : source.rows().count());
+    const int cols = static_cast<int>(c.transpose ? source.rows().count() : source.columns().count());
+    source.copy();
+    once.range("B3").resize(rows * kCopies, cols).pasteSpecial(xlPasteAll, xlPasteSpecialOperationNone, false, c.transpose);
+    for (int k = 0; k < kCopies; ++k)
+      byCopy.range("B3").offset(k * rows, 0).resize(rows, cols).pasteSpecial(xlPasteAll, xlPasteSpecialOperationNone,
+                                                                          false, c.transpose);
+    app.setCutCopyMode(0);
+    for (int r = 1; r <= rows * kCopies + 4; ++r)
+      for (int k = 1; k <= cols + 3; ++k) {
+        SCOPED_TRACE(once.cells(r, k).address());
+        ASSERT_EQ(once.cells(r, k).formula(), byCopy.cells(r, k).formula());
+        ASSERT_EQ(once.cells(r, k).value(), byCopy.cells(r, k).value());
+        ASSERT_TRUE(once.formats().at(r - 1, k - 1) == byCopy.formats().at(r - 1, k - 1));
+        ASSERT_EQ(once.validations().find(r - 1, k - 1) != nullptr, byCopy.validations().find(r - 1, k - 1) != nullptr);
+        ASSERT_EQ(once.comments().find(r - 1, k - 1) != nullptr, byCopy.comments().find(r - 1, k - 1) != nullptr);
+        ASSERT_EQ(once.cells(r, k).mergeArea().address(), byCopy.cells(r, k).mergeArea().address());
+      }
+  }
 }
 
 // A paste that carries formats carries the source's merged areas, once per copy, and replaces
