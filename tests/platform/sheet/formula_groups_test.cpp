@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,50 @@ TEST_F(GroupTest, AColumnComputedAsOneGivesWhatEachCellGivesAlone) {
     put("D1", 100.0);
     put("D2", 4.0);
     other.cells(3, 1).setValue(Value(1003.0));
+  }
+}
+
+// Formulas drawn at random from what the column form takes (fixed seed), filled down a block
+// over readings of every kind: each cell shows what its own formula gives alone.
+TEST_F(GroupTest, RandomFormulasOfTheColumnFormGiveWhatEachCellGivesAlone) {
+  const std::vector<Value> a = {Value(5.0), Value(""), Value(), Value("3"), Value("TRUE"), Value::boolean(true),
+                                Value(formula::ErrorCode::Div0), Value(0.0), Value(-8.0), Value(1e308), Value(-0.0)};
+  for (int r = kFirst; r <= kLast; ++r) {
+    sheet.cells(r, 1).setValue(a[static_cast<std::size_t>(r) % a.size()]);
+    sheet.cells(r, 2).setValue(a[static_cast<std::size_t>(r * 7 + 3) % a.size()]);
+  }
+  std::mt19937 rng(20261219);
+  auto pick = [&](std::initializer_list<std::string> xs) {
+    return xs.begin()[std::uniform_int_distribution<std::size_t>(0, xs.size() - 1)(rng)];
+  };
+  std::function<std::string(int)> expr = [&](int depth) -> std::string {
+    const int kind = std::uniform_int_distribution<int>(0, depth <= 0 ? 2 : 8)(rng);
+    switch (kind) {
+      case 0: return pick({"0", "1", "2.5", "-3", "1E+308", "\"\"", "\"3\"", "\"x\"", "\"TRUE\"", "TRUE", "FALSE", "#N/A"});
+      case 1:
+      case 2: return pick({"A2", "B2", "$D$1", "$A$5", "Sheet2!A2", "A$3"});
+      case 3: return pick({"-", "+"}) + expr(depth - 1);
+      case 4: return expr(depth - 1) + "%";
+      case 5:
+      case 6:
+        return expr(depth - 1) + pick({"+", "-", "*", "/", "^", "&", "=", "<>", "<", ">", "<=", ">="}) + expr(depth - 1);
+      case 7: {
+        const std::string c = expr(depth - 1), x = expr(depth - 1), y = expr(depth - 1);
+        return pick({"IF(" + c + "," + x + "," + y + ")", "IF(" + c + "," + x + ")", "IF(" + c + ",," + y + ")"});
+      }
+      default:
+        return pick({"ISERROR(", "ISERR(", "ISNA(", "ISNUMBER(", "ISBLANK(", "ISTEXT(", "ISNONTEXT(", "ISLOGICAL(", "("}) +
+               expr(depth - 1) + ")";
+    }
+  };
+  const formula::CellRef first{sheet.id(), kFirst - 1, 2};
+  for (int k = 0; k < 300; ++k) {
+    const std::string text = "=" + expr(4);
+    SCOPED_TRACE(text);
+    at("C:C").clearContents();
+    ASSERT_TRUE(formula::ColumnFormula::of(*formula::parseFormula(text, app.calculator(), first)).has_value());
+    at("C" + n(kFirst) + ":C" + n(kLast)).setFormula(text);
+    expectAsWrittenAlone(kFirst, kLast, [&](int r) { return cell(r).formula(); });
   }
 }
 
