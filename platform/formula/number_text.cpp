@@ -18,73 +18,125 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+// A text of at most kTextCapacity characters built in place, so that formatting a column of
+// numbers allocates one string a number, not one a step.
+constexpr std::size_t kTextCapacity = 48;
+struct ShortText {
+  char at[kTextCapacity];
+  std::size_t size = 0;
+  void put(char c) { at[size++] = c; }
+  void put(const char* from, std::size_t n) {
+    std::copy(from, from + n, at + size);
+    size += n;
+  }
+  void zeros(std::size_t n) {
+    std::fill_n(at + size, n, '0');
+    size += n;
+  }
+  // "E+05", "E-13", "E+100": at least two exponent digits.
+  void exponent(int e) {
+    put('E');
+    put(e < 0 ? '-' : '+');
+    const int a = std::abs(e);
+    if (a < 10) put('0');
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, a).ptr;
+    put(digits, static_cast<std::size_t>(end - digits));
+  }
+  // Drops trailing zeros behind a decimal point, and the point when nothing is left behind it.
+  void trimFraction(std::size_t from) {
+    if (std::find(at + from, at + size, '.') == at + size) return;
+    while (at[size - 1] == '0') --size;
+    if (at[size - 1] == '.') --size;
+  }
+  std::string text() const { return std::string(at, size); }
+};
+
+// formatGeneral's text of a finite, non-zero x.
+void generalText(double x, ShortText& out) {
+  // 15 significant digits: d.dddddddddddddde±x (to_chars writes what printf's %.14e writes)
+  char buf[40];
+  char* end = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14).ptr;
+  *end = '\0';  // for atoi
+  const char* p = buf;
+  const bool neg = *p == '-';
+  if (neg) ++p;
+  const char* e = std::find(p, static_cast<const char*>(end), 'e');
+  const int exp = std::atoi(e + 1);
+  char digits[16];
+  std::size_t n = 0;
+  digits[n++] = p[0];
+  for (const char* d = p + 2; d < e; ++d) digits[n++] = *d;
+  while (n > 1 && digits[n - 1] == '0') --n;
+  if (neg) out.put('-');
+  if (exp > kMaxFixedExponent || exp < kMinFixedExponent) {
+    out.put(digits[0]);
+    if (n > 1) {
+      out.put('.');
+      out.put(digits + 1, n - 1);
+    }
+    out.exponent(exp);
+    return;
+  }
+  if (exp < 0) {
+    out.put("0.", 2);
+    out.zeros(static_cast<std::size_t>(-exp - 1));
+    out.put(digits, n);
+  } else if (static_cast<std::size_t>(exp) + 1 >= n) {
+    out.put(digits, n);
+    out.zeros(static_cast<std::size_t>(exp) + 1 - n);
+  } else {
+    out.put(digits, static_cast<std::size_t>(exp) + 1);
+    out.put('.');
+    out.put(digits + exp + 1, n - static_cast<std::size_t>(exp) - 1);
+  }
+}
+
+}  // namespace
+
 std::string formatGeneral(double x) {
   if (std::isnan(x) || std::isinf(x)) return "#NUM!";
   if (x == 0) return "0";
-  // 15 significant digits: d.dddddddddddddde±x (to_chars writes what printf's %.14e writes)
-  char buf[64];
-  std::string s(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr);
-  bool neg = s[0] == '-';
-  if (neg) s.erase(0, 1);
-  std::size_t e = s.find('e');
-  int exp = std::atoi(s.c_str() + e + 1);
-  std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = neg ? "-" : "";
-  if (exp > kMaxFixedExponent || exp < kMinFixedExponent) {
-    out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += exp < 0 ? "E-" : "E+";
-    int a = std::abs(exp);
-    if (a < 10) out += '0';
-    out += std::to_string(a);
-    return out;
-  }
-  if (exp < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
-  } else if (static_cast<std::size_t>(exp) + 1 >= digits.size()) {
-    out += digits + std::string(exp + 1 - digits.size(), '0');
-  } else {
-    out += digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
-  }
-  return out;
+  ShortText out;
+  generalText(x, out);
+  return out.text();
 }
 
 std::string formatGeneralCell(double x) {
-  constexpr int kWidth = 11;
-  std::string full = formatGeneral(x);
-  if (full.size() <= kWidth || !std::isfinite(x)) return full;
+  constexpr std::size_t kWidth = 11;
+  if (std::isnan(x) || std::isinf(x)) return "#NUM!";
+  if (x == 0) return "0";
+  ShortText full;
+  generalText(x, full);
+  if (full.size <= kWidth) return full.text();
   const int sign = x < 0 ? 1 : 0;
   const double a = std::fabs(x);
   const int intDigits = a >= 1 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 1;
-  auto trimmed = [](std::string t) {
-    if (t.find('.') != std::string::npos) {
-      while (t.back() == '0') t.pop_back();
-      if (t.back() == '.') t.pop_back();
-    }
-    return t;
-  };
-  char buf[64];
-  if (sign + intDigits <= kWidth) {
-    const int decimals = std::max(0, kWidth - sign - intDigits - 1);
-    std::string fixed = trimmed(std::string(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals).ptr));
+  if (sign + intDigits <= static_cast<int>(kWidth)) {
+    const int decimals = std::max(0, static_cast<int>(kWidth) - sign - intDigits - 1);
+    ShortText fixed;
+    fixed.size = static_cast<std::size_t>(
+        std::to_chars(fixed.at, fixed.at + kTextCapacity, x, std::chars_format::fixed, decimals).ptr - fixed.at);
+    fixed.trimFraction(0);
     // Significant digits left after the zeros behind the point: a small number cut to a few
     // digits reads better in E notation.
     const int zeros = a < 1 ? -static_cast<int>(std::floor(std::log10(a))) - 1 : 0;
-    if (fixed.size() <= kWidth && (a >= 1 || decimals - zeros >= 6)) return fixed;
+    if (fixed.size <= kWidth && (a >= 1 || decimals - zeros >= 6)) return fixed.text();
   }
   const int exponent = static_cast<int>(std::floor(std::log10(a)));
   const int expWidth = std::abs(exponent) >= 100 ? 5 : 4;  // "E+13", "E+100"
-  const int decimals = std::max(0, kWidth - sign - 2 - expWidth);
-  std::string sci(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, decimals).ptr);
-  for (char& c : sci)
-    if (c == 'e') c = 'E';
-  std::size_t e = sci.find('E');
-  std::string mantissa = trimmed(sci.substr(0, e));
-  int exp = std::atoi(sci.c_str() + e + 1);
-  std::string out = mantissa + (exp < 0 ? "E-" : "E+");
-  if (std::abs(exp) < 10) out += '0';
-  return out + std::to_string(std::abs(exp));
+  const int decimals = std::max(0, static_cast<int>(kWidth) - sign - 2 - expWidth);
+  char sci[kTextCapacity];
+  char* end = std::to_chars(sci, sci + sizeof sci - 1, x, std::chars_format::scientific, decimals).ptr;
+  *end = '\0';  // for atoi
+  const char* e = std::find(sci, end, 'e');
+  ShortText out;
+  out.put(sci, static_cast<std::size_t>(e - sci));
+  out.trimFraction(0);
+  out.exponent(std::atoi(e + 1));
+  return out.text();
 }
 
 std::optional<double> parseNumberText(std::string_view t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "platform/formula/reference.h"
 
@@ -131,9 +132,27 @@ int lineHeightPixels(const Font& font) {
 
 int textWidthPixels(std::string_view utf8, const Font& font) {
   const int ppem = pixelSize(font.size);
-  const bool cjk = isCjkFont(font.name);
+  // A column of texts in one font asks again and again: its kind and the widths of the
+  // printable ASCII characters at its size are worked out once.
+  thread_local std::string lastName;
+  thread_local bool lastCjk = false;
+  if (font.name != lastName) {
+    lastName = font.name;
+    lastCjk = isCjkFont(font.name);
+  }
+  const bool cjk = lastCjk;
+  thread_local std::map<std::pair<bool, int>, std::array<int, 95>> asciiWidths;
+  const std::array<int, 95>* ascii = nullptr;
+  if (!cjk) {
+    auto [it, added] = asciiWidths.try_emplace({font.bold, ppem});
+    if (added)
+      for (char32_t cp = 32; cp < 127; ++cp) it->second[cp - 32] = glyphWidth(cp, font, false, ppem);
+    ascii = &it->second;
+  }
   int width = 0;
-  forEachCodePoint(utf8, [&](char32_t cp) { width += glyphWidth(cp, font, cjk, ppem); });
+  forEachCodePoint(utf8, [&](char32_t cp) {
+    width += ascii && cp >= 32 && cp < 127 ? (*ascii)[cp - 32] : glyphWidth(cp, font, cjk, ppem);
+  });
   return width;
 }
 
