@@ -315,8 +315,8 @@ bool Calculator::visitArea(const Area& area, formula::CellVisitor& visitor) {
     });
     for (const CellRef& c : pending) cellValue(c);
   }
-  return store.visit(area, [&](std::int32_t row, std::int32_t col, const CellView& v) {
-    return visitor.cell(row, col, v.value());
+  return store.visitValues(area, [&](std::int32_t row, std::int32_t col, const Value& v) {
+    return visitor.cell(row, col, v);
   });
 }
 

@@ -287,6 +287,18 @@ CellView CellRun::at(std::int32_t i) const {
   return v;
 }
 
+formula::Value CellRun::valueAt(std::int32_t i) const {
+  switch (kind) {
+    case CellKind::Number: return formula::Value(numbers[i]);
+    case CellKind::Text: return formula::Value(texts[i]);
+    case CellKind::Boolean: return formula::Value::boolean(booleans[i] != 0);
+    case CellKind::Error: return formula::Value(errors[i]);
+    case CellKind::Formula: return formulas->shown(offset + i);
+    case CellKind::Empty: break;
+  }
+  return formula::Value();
+}
+
 // ---- Column ----
 
 namespace {

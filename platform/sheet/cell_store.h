@@ -168,6 +168,8 @@ struct CellRun {
   std::int32_t col = 0;
 
   CellView at(std::int32_t i) const;
+  // What cell i shows (a formula cell its shown value), as at(i).value() without the view.
+  formula::Value valueAt(std::int32_t i) const;
 };
 
 class Column {
@@ -277,6 +279,9 @@ class CellStore {
   // Stops when f returns false; returns false when stopped.
   template <typename F>
   bool visit(const formula::Area& area, F&& f) const;
+  // The same with f(row, col, const formula::Value&): what each stored cell shows.
+  template <typename F>
+  bool visitValues(const formula::Area& area, F&& f) const;
   // Calls f(col, const CellRun&) for the runs of `area`, column by column.
   template <typename F>
   bool visitRuns(const formula::Area& area, F&& f) const;
@@ -294,6 +299,9 @@ class CellStore {
 
  private:
   Column& column(std::int32_t col) { return columns_.try_emplace(col, sheet_, col).first->second; }
+  // visit and visitValues: f(row, col, at(run, i)) across then down.
+  template <typename At, typename F>
+  bool visitWith(const formula::Area& area, At&& at, F&& f) const;
 
   formula::SheetId sheet_;
   std::map<std::int32_t, Column> columns_;

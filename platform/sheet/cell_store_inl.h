@@ -30,8 +30,8 @@ bool CellStore::visitRuns(const formula::Area& area, F&& f) const {
   return true;
 }
 
-template <typename F>
-bool CellStore::visit(const formula::Area& area, F&& f) const {
+template <typename At, typename F>
+bool CellStore::visitWith(const formula::Area& area, At&& at, F&& f) const {
   // One column: runs in order. Several: merge the columns' runs row by row.
   struct Cursor {
     std::int32_t col;
@@ -61,7 +61,7 @@ bool CellStore::visit(const formula::Area& area, F&& f) const {
     Cursor& c = cursors.front();
     for (const CellRun& r : c.runs)
       for (std::int32_t i = 0; i < r.count; ++i)
-        if (!f(r.row + i, c.col, r.at(i))) return false;
+        if (!f(r.row + i, c.col, at(r, i))) return false;
     return true;
   }
   for (;;) {
@@ -71,10 +71,20 @@ bool CellStore::visit(const formula::Area& area, F&& f) const {
     if (row == formula::kMaxRows) return true;
     for (Cursor& c : cursors) {
       if (c.done() || c.row() != row) continue;
-      if (!f(row, c.col, c.runs[c.run].at(c.offset))) return false;
+      if (!f(row, c.col, at(c.runs[c.run], c.offset))) return false;
       c.advance();
     }
   }
+}
+
+template <typename F>
+bool CellStore::visit(const formula::Area& area, F&& f) const {
+  return visitWith(area, [](const CellRun& r, std::int32_t i) { return r.at(i); }, f);
+}
+
+template <typename F>
+bool CellStore::visitValues(const formula::Area& area, F&& f) const {
+  return visitWith(area, [](const CellRun& r, std::int32_t i) { return r.valueAt(i); }, f);
 }
 
 template <typename F>
