@@ -41,10 +41,6 @@ bool passesTest(const Value& v, ColumnCall call) {
   }
 }
 
-bool isColumnArithmetic(Op op) {
-  return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
-
 }  // namespace
 
 void ColumnValues::reset(std::size_t n, bool single) {
@@ -124,7 +120,7 @@ bool ColumnFormula::take(std::int32_t i, int depth) {
     case NodeKind::Percent: return take(n.kids[0], depth + 1);
     case NodeKind::Binary:
       if (n.op == Op::Range || n.op == Op::Union || n.op == Op::Intersect) return false;
-      if (!isColumnArithmetic(n.op)) arithmetic_ = false;
+      if (!isArithmetic(n.op)) arithmetic_ = false;
       return take(n.kids[0], depth + 1) && take(n.kids[1], depth + 1);
     case NodeKind::Call: {
       arithmetic_ = false;

@@ -188,10 +188,6 @@ struct Dense {
 // Deepest chain of arithmetic taken by the numeric path; deeper parts evaluate generally.
 constexpr int kMaxDenseDepth = 64;
 
-bool isArithmetic(Op op) {
-  return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
-
 bool isComparison(Op op) {
   return op == Op::Eq || op == Op::Ne || op == Op::Lt || op == Op::Gt || op == Op::Le || op == Op::Ge;
 }

@@ -1,11 +1,16 @@
 #pragma once
-// One arithmetic operator on two finite numbers, as the evaluator's numeric paths take it.
+// The arithmetic operators on two finite numbers, as the evaluator's numeric paths take them.
 
 #include <cmath>
 
 #include "platform/formula/ast.h"
 
 namespace platform::formula {
+
+// + - * / ^: the operators arithmeticStep takes.
+inline bool isArithmetic(Op op) {
+  return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
+}
 
 // `a op b` for + - * / ^ into `out`; false where the operator gives an error value instead
 // (a zero divisor, 0^0, 0 to a negative power, a result that is not finite), which the

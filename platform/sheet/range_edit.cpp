@@ -9,6 +9,7 @@
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_copy.h"
 #include "platform/sheet/fill_series.h"
+#include "platform/sheet/format_grid.h"
 #include "platform/sheet/host_error.h"
 
 namespace platform::sheet {
@@ -338,9 +339,7 @@ void pasteMerges(Worksheet& from, Worksheet& to, const Area& src, const Area& de
 // million. False, with nothing changed, where the copies go one by one.
 bool pasteDown(Worksheet& from, Worksheet& to, const Area& src, const Area& whole, std::int32_t cols,
                const PasteParts& what, bool transpose) {
-  const bool overlaps = src.sheet == whole.sheet && src.row1 <= whole.row2 && whole.row1 <= src.row2 &&
-                        src.col1 <= whole.col2 && whole.col1 <= src.col2;
-  if (overlaps || (what.numberFormats && !what.allFormats)) return false;
+  if ((src.sheet == whole.sheet && overlaps(src, whole)) || (what.numberFormats && !what.allFormats)) return false;
   if (what.validation && (from.validations().holdsAny(src) || to.validations().holdsAny(whole))) return false;
   if (what.comments && (from.comments().holdsAny(src) || to.comments().holdsAny(whole))) return false;
   if (what.allFormats) {
