@@ -3,7 +3,11 @@
 #   P/bin/tavostat, P/bin/tavostat-mdbread   the program and the Access reader it starts beside itself
 #   P/lib/tavostat/libtavo_platform.so        the platform, shared by the program and the add-in
 #   P/share/tavostat/addin/                   the add-in folder: TavoxStat.so, Coef.dll, Hand.cur,
-#                                             Help/ and VBSample/
+#                                             Help/, VBSample/ and Template/
+#   P/share/applications/tavostat.desktop     the desktop menu entry (opens .xlsx, .ods, .xls, .csv)
+#   P/share/icons/hicolor/*/apps/tavostat.*   its icon
+#   P/share/man/man1/tavostat.1.gz            the manual page
+#   P/share/doc/tavostat/                     README.md, copyright, changelog.gz
 # (lib/ and share/ as GNUInstallDirs names them). Each is found from the program's own place: the
 # libraries by a RUNPATH relative to $ORIGIN, the add-in folder relative to bin/
 # (platform::addin::addinFolderOf), so an installed copy runs wherever it is put, with no
@@ -25,13 +29,23 @@ function(tavo_install)
   install(TARGETS tavo_platform LIBRARY DESTINATION ${TAVO_INSTALL_LIB_DIR} NAMELINK_SKIP)
   install(TARGETS TavoxStat LIBRARY DESTINATION ${TAVO_INSTALL_ADDIN_DIR})
   install(FILES ${TAVO_ADDIN_DIR}/Coef.dll ${TAVO_ADDIN_DIR}/Hand.cur DESTINATION ${TAVO_INSTALL_ADDIN_DIR})
-  install(DIRECTORY ${TAVO_ADDIN_DIR}/Help ${TAVO_ADDIN_DIR}/VBSample DESTINATION ${TAVO_INSTALL_ADDIN_DIR})
-  install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavostat)
+  install(DIRECTORY ${TAVO_ADDIN_DIR}/Help ${TAVO_ADDIN_DIR}/VBSample ${TAVO_ADDIN_DIR}/Template
+          DESTINATION ${TAVO_INSTALL_ADDIN_DIR})
+  set(desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
+  install(FILES ${desktop}/tavostat.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${desktop}/tavostat.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  foreach(size 48 256)
+    install(FILES ${desktop}/tavostat-${size}.png RENAME tavostat.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  install(FILES ${CMAKE_BINARY_DIR}/desktop/tavostat.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_SOURCE_DIR}/README.md ${desktop}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavostat)
+  install(FILES ${CMAKE_BINARY_DIR}/desktop/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavostat)
 
   # `cpack -G DEB` in the build folder: a Debian package of the same files under /usr.
   set(CPACK_PACKAGE_NAME tavostat)
-  set(CPACK_PACKAGE_VERSION 0.1.0)
-  set(CPACK_PACKAGE_CONTACT "TavoStat developers")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_CONTACT "TavoStat developers <tavostat@localhost>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
       "Statistics for quality and process engineers, with its own spreadsheet host")
   set(CPACK_GENERATOR DEB)
@@ -40,5 +54,11 @@ function(tavo_install)
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
+  # The package's programs and libraries without their debug sections and symbols (what a
+  # developer's build keeps for the debugger).
+  set(CPACK_STRIP_FILES ON)
+  # What the shared-library scan cannot see: the saved queries of Access files (mdb-queries),
+  # the fonts the dialogs and sheets are drawn with, Qt's own texts in Chinese.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mdbtools, fonts-wqy-zenhei, fonts-liberation2, qt6-translations-l10n")
   include(CPack)
 endfunction()

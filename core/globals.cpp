@@ -17,6 +17,10 @@ std::filesystem::path AddinFile(std::string_view relative) {
 
 std::filesystem::path UserSettingsFolder() { return platform::os::configHome() / "TavoStat"; }
 
+std::filesystem::path UserDataFile(std::string_view relative) {
+  return platform::os::dataHome() / "TavoStat" / std::filesystem::path(relative);
+}
+
 std::filesystem::path UserFile(std::string_view relative) {
   std::filesystem::path folder =
       UserPath.empty() ? UserSettingsFolder() : std::filesystem::path(UserPath);

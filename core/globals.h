@@ -56,5 +56,9 @@ std::filesystem::path AddinFile(std::string_view relative);
 std::filesystem::path UserFile(std::string_view relative);
 // The user's folder of settings as the environment names it.
 std::filesystem::path UserSettingsFolder();
+// A file or folder of the user's data folder ($XDG_DATA_HOME/TavoStat): what the add-in
+// writes for the user to find (chart pictures, templates of the user's own), since the add-in
+// folder of an installed copy is only read.
+std::filesystem::path UserDataFile(std::string_view relative);
 
 }  // namespace Dorn_Func

@@ -1,7 +1,9 @@
 #include "core/template_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/dialog_setup.h"
 #include "core/globals.h"
@@ -47,7 +49,22 @@ constexpr FormLayout kLayout{.caption = "Templates",
                              .helpContextID = 20001,
                              .controls = kControls};
 
-std::filesystem::path TemplateFolder() { return AddinFile("Template"); }
+namespace fs = std::filesystem;
+
+// The templates that ship with the add-in, and the user's own (where a template is saved).
+fs::path ShippedFolder() { return AddinFile("Template"); }
+fs::path UserFolder() { return UserDataFile("Template"); }
+
+bool IsTemplateName(const std::string& name) {
+  return name.size() >= 4 && LowerCase(name.substr(name.size() - 4)) == ".xlt";
+}
+
+// The file of a listed template: the user's own of that name, else the one that ships.
+fs::path TemplateFile(const std::string& name) {
+  std::error_code ec;
+  const fs::path own = UserFolder() / name;
+  return fs::is_regular_file(own, ec) ? own : ShippedFolder() / name;
+}
 
 void ShowError(const std::exception& e) { ui::current().msgBox(e.what(), ui::vbOKOnly, ByLang("错误！", "Error!")); }
 
@@ -95,8 +112,18 @@ void frmTemplate::FillTemplateList() {
   try {
     auto& list = get<ListBox>("lstTemplates");
     list.clear();
-    for (const std::string& name : platform::os::normalFiles(platform::os::current(), TemplateFolder()))
-      if (name.size() >= 4 && LowerCase(name.substr(name.size() - 4)) == ".xlt") list.addItem(name);
+    std::vector<std::string> shipped;
+    for (const std::string& name : platform::os::normalFiles(platform::os::current(), ShippedFolder()))
+      if (IsTemplateName(name)) {
+        list.addItem(name);
+        shipped.push_back(name);
+      }
+    // The user's folder is made by the first template saved; before that there is none.
+    std::error_code ec;
+    if (!fs::is_directory(UserFolder(), ec)) return;
+    for (const std::string& name : platform::os::normalFiles(platform::os::current(), UserFolder()))
+      if (IsTemplateName(name) && std::find(shipped.begin(), shipped.end(), name) == shipped.end())
+        list.addItem(name);
   } catch (const std::exception& e) {
     ShowError(e);
   }
@@ -110,7 +137,7 @@ void frmTemplate::cmdOK_Click() {
       return;
     }
     if (!Host().addWorkbookFromTemplate) throw std::runtime_error("Method 'Add' of object 'Workbooks' failed");
-    Host().addWorkbookFromTemplate(TemplateFolder() / selected);
+    Host().addWorkbookFromTemplate(TemplateFile(selected));
     unload();
   } catch (const std::exception& e) {
     ShowError(e);
@@ -133,7 +160,8 @@ void frmTemplate::cmdSaveAsTemplate_Click() {
                              ui::vbOKOnly, "^_^");
       } else if (!name.empty()) {  // an empty or cancelled name saves nothing
         if (!Host().saveWorkbookAs) throw std::runtime_error("Method 'SaveAs' of object '_Workbook' failed");
-        Host().saveWorkbookAs(*book, TemplateFolder() / (name + ".xlt"), kWorkbookTemplateFormat, true);
+        fs::create_directories(UserFolder());
+        Host().saveWorkbookAs(*book, UserFolder() / (name + ".xlt"), kWorkbookTemplateFormat, true);
       }
     }
     unload();
@@ -149,10 +177,17 @@ void frmTemplate::cmdDeleteTemplate_Click() {
       AskForSelection();
       return;
     }
+    const fs::path file = TemplateFile(selected);
+    if (file.parent_path() != UserFolder()) {
+      ui::current().msgBox(ByLang("这个模板随加载项提供，不能删除！",
+                                  "This template comes with the add-in and can not be deleted!"),
+                           ui::vbOKOnly, "^_^");
+      return;
+    }
     int answer = ui::current().msgBox(ByLang("您确认要删除这个模板吗？", "Are you sure to delete this template?"),
                                       ui::vbYesNoCancel + ui::vbDefaultButton2, ByLang("请确认", "Please confirm"));
     if (answer != ui::vbYes) return;
-    platform::os::current().deleteFile(TemplateFolder() / selected);
+    platform::os::current().deleteFile(file);
     FillTemplateList();
   } catch (const std::exception& e) {
     ShowError(e);

@@ -35,6 +35,8 @@ packages=(
   adwaita-icon-theme qt6-translations-l10n
   # pdftotext: the workbench test reads the pages it printed to PDF.
   poppler-utils
+  # desktop-file-validate: the install test checks the desktop menu entry with it.
+  desktop-file-utils
 )
 
 missing=()

@@ -52,7 +52,7 @@ platform::sheet::Worksheet* ActiveSheet() {
 
 }  // namespace
 
-fs::path PictureFolder() { return fs::path(Dorn_Func::AddinPath) / "ChartToPic"; }
+fs::path PictureFolder() { return Dorn_Func::UserDataFile("ChartToPic"); }
 
 std::string PictureFileName(platform::sheet::Worksheet& sheet, long index, std::string_view extension) {
   platform::chart::ChartObjects& charts = sheet.chartObjects();

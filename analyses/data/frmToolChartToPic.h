@@ -1,7 +1,7 @@
 #pragma once
 // The "Tools: Convert Chart to Picture" dialog: the chart objects of the active sheet, a
-// picture format, and OK saving the chosen chart as a picture into "ChartToPic" of the add-in
-// folder.
+// picture format, and OK saving the chosen chart as a picture into "ChartToPic" of the user's
+// data folder (the add-in folder of an installed copy is only read).
 
 #include <filesystem>
 #include <string>
@@ -24,7 +24,7 @@ class frmToolChartToPic : public platform::forms::Form {
   void cmdOK_Click();
 };
 
-// The picture folder: AddinPath + "/ChartToPic".
+// The picture folder: $XDG_DATA_HOME/TavoStat/ChartToPic (~/.local/share/TavoStat/ChartToPic).
 std::filesystem::path PictureFolder();
 
 // The file name of chart object `index` (from 1) of `sheet`: the sheet's name, one space and

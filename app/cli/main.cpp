@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   app::cli::tuneAllocator();
 #ifdef TAVO_HAVE_WORKBENCH
-  // Anything but `run` starts the desktop workbench (further arguments are files to open).
-  if (argc < 2 || std::string(argv[1]) != "run") return app::gui::runWorkbench(argc, argv);
+  // Anything but `run` and the questions --help, -h and --version starts the desktop workbench
+  // (further arguments are files to open).
+  if (argc < 2 || !app::cli::answeredWithoutWorkbench(argv[1])) return app::gui::runWorkbench(argc, argv);
   app::cli::setChartExporter(app::gui::exportChartPictures);
   app::gui::installChartPictureWriter();
 #endif

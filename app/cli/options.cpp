@@ -9,7 +9,7 @@
 namespace app::cli {
 namespace {
 
-enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Seed, Help };
+enum class Opt { Open, Select, Lang, Command, Set, Pick, Click, Answer, Save, AllowLoss, ExportCharts, Seed, Help, Version };
 
 struct OptionSpec {
   std::string_view name;
@@ -31,6 +31,7 @@ constexpr OptionSpec kOptions[] = {
     {"--export-charts", Opt::ExportCharts, true},
     {"--seed", Opt::Seed, true},
     {"--help", Opt::Help, false},
+    {"--version", Opt::Version, false},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -155,6 +156,9 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
       case Opt::Help:
         o.help = true;
         break;
+      case Opt::Version:
+        o.version = true;
+        break;
     }
   }
   if (!o.command) {
@@ -192,9 +196,28 @@ const char* runUsage() {
          "                         holds what the program does not keep (shapes, macros ...)\n"
          "  --export-charts DIR    saves each chart as a PNG picture\n"
          "  --seed N               starts RAND from N, so a run draws the same numbers again\n"
+         "  --help, --version      prints this text, or the program's version, and does nothing else\n"
          "\n"
          "Exit status: 0 when the command ran and the workbook was saved as asked; 1 when the run\n"
          "failed (nothing is saved then); 2 for a command line that cannot be run.\n";
+}
+
+const char* programUsage() {
+  return "usage: tavostat [FILE]...\n"
+         "       tavostat run [OPTION]...\n"
+         "       tavostat --help | --version\n"
+         "\n"
+         "TavoStat: statistics for quality and process engineers, with its own spreadsheet host.\n"
+         "\n"
+         "  tavostat [FILE]...     starts the desktop workbench and opens the workbooks given\n"
+         "                         (.xlsx, .xls, .ods, .csv)\n"
+         "  tavostat run ...       runs a menu command without a screen: opens a workbook, drives\n"
+         "                         the command's dialog and saves the result (see `tavostat run --help`)\n"
+         "  -h, --help             prints this text\n"
+         "  --version              prints the program's version\n"
+         "\n"
+         "Settings are kept in $XDG_CONFIG_HOME/TavoStat (~/.config/TavoStat), pictures and templates\n"
+         "of your own in $XDG_DATA_HOME/TavoStat (~/.local/share/TavoStat).\n";
 }
 
 }  // namespace app::cli

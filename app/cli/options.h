@@ -36,6 +36,7 @@ struct RunOptions {
   std::optional<std::string> exportCharts;  // --export-charts DIR
   std::optional<std::uint64_t> seed;        // --seed N: RAND draws the same numbers each run
   bool help = false;                        // --help
+  bool version = false;                     // --version
 
   // Whether any --click was given; without one the dialog gets cmdOK after the sets.
   bool hasClick() const;
@@ -47,5 +48,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args);
 
 // The usage text of `tavostat run`.
 const char* runUsage();
+
+// The usage text of `tavostat` itself: the workbench, the runner and the two questions.
+const char* programUsage();
 
 }  // namespace app::cli

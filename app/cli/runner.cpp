@@ -348,8 +348,25 @@ void setChartExporter(decltype(RunnerServices::exportCharts) exporter) {
   chartExporter() = std::move(exporter);
 }
 
+bool answeredWithoutWorkbench(const std::string& firstArgument) {
+  return firstArgument == "run" || firstArgument == "--help" || firstArgument == "-h" ||
+         firstArgument == "--version";
+}
+
+namespace {
+constexpr const char* kVersionLine = "tavostat " TAVO_VERSION "\n";
+}  // namespace
+
 int tavostatMain(const std::vector<std::string>& args, const fs::path& program, std::ostream& out,
                  std::ostream& err) {
+  if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+    out << programUsage();
+    return 0;
+  }
+  if (!args.empty() && args.front() == "--version") {
+    out << kVersionLine;
+    return 0;
+  }
   if (args.empty()) {
     err << "tavostat: the desktop workbench is not available in this build; only `tavostat run` is "
            "(see `tavostat run --help`)\n";
@@ -369,6 +386,10 @@ int tavostatMain(const std::vector<std::string>& args, const fs::path& program, 
   }
   if (options.help) {
     out << runUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << kVersionLine;
     return 0;
   }
   RunnerServices services;

@@ -90,11 +90,17 @@ class Runner {
 // fresh pages each time. Called first by the program.
 void tuneAllocator();
 
-// `tavostat ARGS...`: `run` runs the headless runner; without arguments the
-// desktop workbench would start. Returns the exit status.
 // The chart-picture writer tavostatMain hands to its runs (set by the program when it is
 // built with the workbench).
 void setChartExporter(decltype(RunnerServices::exportCharts) exporter);
+
+// Whether `tavostat ARG ...` is answered without the workbench: `run`, and the questions
+// --help, -h and --version, which need no display.
+bool answeredWithoutWorkbench(const std::string& firstArgument);
+
+// `tavostat ARGS...`: `run` runs the headless runner; --help, -h and --version print the
+// program's usage or version; without arguments the desktop workbench would start. Returns
+// the exit status.
 
 int tavostatMain(const std::vector<std::string>& args, const std::filesystem::path& program,
                  std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -632,6 +633,13 @@ int runWorkbench(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(qs(kAppTitle));
   QApplication::setOrganizationName(qs(kAppTitle));
+  // The desktop matches the window to its menu entry (tavostat.desktop) and takes its icon.
+  QApplication::setDesktopFileName(QStringLiteral("tavostat"));
+  // The icon installed beside the program (a picture Qt reads without an SVG plug-in), else the
+  // desktop theme's.
+  const QString icon = QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../share/icons/hicolor/256x256/apps/tavostat.png");
+  QApplication::setWindowIcon(QFileInfo::exists(icon) ? QIcon(icon) : QIcon::fromTheme(QStringLiteral("tavostat")));
   QApplication::setStyle(QStringLiteral("Fusion"));
   // Qt's own texts (file choosers, print dialogs, standard buttons) in the desktop's language.
   QTranslator qtTexts;

@@ -184,11 +184,18 @@ std::vector<std::string> normalFiles(System& system, const fs::path& folder) {
   return names;
 }
 
-fs::path configHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config && fs::path(config).is_absolute()) return config;
+namespace {
+// An XDG base folder: the variable when it holds an absolute path, else the home's fallback.
+fs::path baseFolder(const char* variable, const fs::path& inHome) {
+  const char* value = std::getenv(variable);
+  if (value && *value && fs::path(value).is_absolute()) return value;
   const char* home = std::getenv("HOME");
-  return fs::path(home && *home ? home : "/tmp") / ".config";
+  return fs::path(home && *home ? home : "/tmp") / inHome;
 }
+}  // namespace
+
+fs::path configHome() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
+
+fs::path dataHome() { return baseFolder("XDG_DATA_HOME", fs::path(".local") / "share"); }
 
 }  // namespace platform::os

@@ -111,4 +111,8 @@ std::vector<std::string> normalFiles(System& system, const std::filesystem::path
 // a test sets the variable to keep every settings file it writes out of the real home.
 std::filesystem::path configHome();
 
+// The user's folder of data files (pictures, templates of the user's own): $XDG_DATA_HOME,
+// or ~/.local/share when that variable is unset or not an absolute path; read as configHome.
+std::filesystem::path dataHome();
+
 }  // namespace platform::os

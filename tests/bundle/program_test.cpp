@@ -145,6 +145,48 @@ class ProgramRuns : public ::testing::Test {
     return title.isText() ? title.asText() : "<not a text>";
   }
 
+  // The menu entry: valid where desktop-file-validate is installed, in both languages, opening
+  // the workbook files a user double-clicks.
+  void ExpectDesktopEntryOpensWorkbooks(const fs::path& entry) const {
+    const std::string text = ReadText(entry);
+    for (const char* line : {"Name=TavoStat\n", "Name[zh_CN]=", "Comment=", "Comment[zh_CN]=", "Exec=tavostat %F\n",
+                             "Icon=tavostat\n"})
+      EXPECT_NE(text.find(line), std::string::npos) << line;
+    for (const char* type : {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;",
+                             "application/vnd.oasis.opendocument.spreadsheet;", "application/vnd.ms-excel;",
+                             "text/csv;"})
+      EXPECT_NE(text.find(type), std::string::npos) << type;
+    if (Finish(Start({"sh", "-c", "command -v desktop-file-validate"}, dir_ / "which.log", {})) == 0)
+      EXPECT_EQ(Finish(Start({"desktop-file-validate", entry.string()}, dir_ / "validate.log", {})), 0)
+          << ReadText(dir_ / "validate.log");
+  }
+
+  // `--help` and `--version` answer with no display; the manual page names every option the
+  // runner's usage lists.
+  void ExpectManualPageNamesEveryOption(const fs::path& program, const fs::path& manual) const {
+    const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    ASSERT_EQ(Finish(Start({program.string(), "--version"}, dir_ / "version.log", noDisplay)), 0);
+    EXPECT_TRUE(ReadText(dir_ / "version.log").starts_with("tavostat ")) << ReadText(dir_ / "version.log");
+    ASSERT_EQ(Finish(Start({program.string(), "--help"}, dir_ / "help.log", noDisplay)), 0);
+    EXPECT_TRUE(ReadText(dir_ / "help.log").starts_with("usage: tavostat")) << ReadText(dir_ / "help.log");
+    ASSERT_EQ(Finish(Start({program.string(), "run", "--help"}, dir_ / "run-help.log", noDisplay)), 0);
+    ASSERT_EQ(Finish(Start({"sh", "-c", "gzip -dc \"$0\" > \"$1\"", manual.string(), (dir_ / "man.txt").string()},
+                           dir_ / "gzip.log", {})),
+              0);
+    const std::string page = ReadText(dir_ / "man.txt");
+    std::istringstream usage(ReadText(dir_ / "run-help.log"));
+    int options = 0;
+    for (std::string word; usage >> word;) {
+      if (!word.starts_with("--") || word.size() < 3) continue;
+      word = word.substr(0, word.find_first_of("=],"));
+      std::string roff;  // the page writes every "-" of an option as "\-"
+      for (char c : word) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+      EXPECT_NE(page.find(roff), std::string::npos) << word << " is not in the manual page";
+      ++options;
+    }
+    EXPECT_GT(options, 10);
+  }
+
   fs::path dir_;
 };
 
@@ -233,11 +275,18 @@ TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
             0)
       << ReadText(dir_ / "install.log");
   const fs::path folder = prefix / "share" / "tavostat" / "addin";
+  const fs::path share = prefix / "share";
   for (const fs::path& file :
        {prefix / "bin" / "tavostat", prefix / "bin" / "tavostat-mdbread", folder / "TavoxStat.so",
         folder / "Coef.dll", folder / "Hand.cur", folder / "Help" / "index.html",
-        folder / "VBSample" / "DescStat.xlsx"})
+        folder / "VBSample" / "DescStat.xlsx", share / "applications" / "tavostat.desktop",
+        share / "icons" / "hicolor" / "scalable" / "apps" / "tavostat.svg",
+        share / "icons" / "hicolor" / "48x48" / "apps" / "tavostat.png", share / "man" / "man1" / "tavostat.1.gz",
+        share / "doc" / "tavostat" / "copyright", share / "doc" / "tavostat" / "changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
+  EXPECT_TRUE(fs::is_directory(folder / "Template"));
+  ExpectDesktopEntryOpensWorkbooks(share / "applications" / "tavostat.desktop");
+  ExpectManualPageNamesEveryOption(prefix / "bin" / "tavostat", share / "man" / "man1" / "tavostat.1.gz");
 
   std::vector<std::string> run =
       DescStat((prefix / "bin" / "tavostat").string(), 2052, dir_ / "report.xlsx");
@@ -259,6 +308,43 @@ TEST_F(ProgramRuns, AnInstalledCopyRunsAReportWithTheBuildTreeOutOfReach) {
       << "the add-in came from the prefix";
   EXPECT_EQ(trace.find(TAVO_BUILD_DIR), std::string::npos) << "a file of the build tree was loaded";
   EXPECT_FALSE(fs::exists(folder / "Config.ini"));
+}
+
+}  // namespace bundle_program_test
+
+namespace bundle_program_test {
+
+// The Debian package CPack makes: the programs and libraries stripped, the documentation a
+// package carries, the menu entry, and the libraries it needs named by the shared-library scan.
+TEST_F(ProgramRuns, TheDebianPackageIsStrippedAndNamesWhatItNeeds) {
+  const fs::path cpack = fs::path(TAVO_CMAKE).parent_path() / "cpack";
+  ASSERT_EQ(Finish(Start({cpack.string(), "-G", "DEB", "-B", (dir_ / "package").string(), "--config",
+                          (fs::path(TAVO_BUILD_DIR) / "CPackConfig.cmake").string()},
+                         dir_ / "cpack.log", {})),
+            0)
+      << ReadText(dir_ / "cpack.log");
+  fs::path deb;
+  for (const auto& e : fs::directory_iterator(dir_ / "package"))
+    if (e.path().extension() == ".deb") deb = e.path();
+  ASSERT_FALSE(deb.empty()) << ReadText(dir_ / "cpack.log");
+  ASSERT_EQ(Finish(Start({"dpkg-deb", "-x", deb.string(), (dir_ / "root").string()}, dir_ / "x.log", {})), 0);
+  ASSERT_EQ(Finish(Start({"dpkg-deb", "-f", deb.string(), "Depends"}, dir_ / "depends.log", {})), 0);
+  const std::string depends = ReadText(dir_ / "depends.log");
+  for (const char* library : {"libc6", "libstdc++6", "libqt6widgets6", "libsqlite3-0", "liborcus"})
+    EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+
+  const fs::path usr = dir_ / "root" / "usr";
+  for (const fs::path& file : {usr / "share" / "doc" / "tavostat" / "copyright", usr / "share" / "doc" / "tavostat" / "changelog.gz",
+                               usr / "share" / "applications" / "tavostat.desktop", usr / "share" / "man" / "man1" / "tavostat.1.gz"})
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+  for (const fs::path& elf : {usr / "bin" / "tavostat", usr / "bin" / "tavostat-mdbread",
+                              usr / "lib" / "tavostat" / "libtavo_platform.so",
+                              usr / "share" / "tavostat" / "addin" / "TavoxStat.so"}) {
+    ASSERT_EQ(Finish(Start({"readelf", "-S", "-W", elf.string()}, dir_ / "sections.log", {})), 0) << elf;
+    const std::string sections = ReadText(dir_ / "sections.log");
+    EXPECT_EQ(sections.find(".debug_"), std::string::npos) << elf;
+    EXPECT_EQ(sections.find(".symtab"), std::string::npos) << elf << " is not stripped";
+  }
 }
 
 }  // namespace bundle_program_test

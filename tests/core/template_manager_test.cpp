@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core_fixture.h"
+#include "support/config_home.h"
 
 namespace core_template_manager_test {
 
@@ -17,6 +20,8 @@ using Kind = platform::ui::FormStep::Kind;
 class TemplateManager : public core_testing::CoreTest {
  protected:
   TemplateManager() {
+    // The add-in's folder ships A.xlt and b.XLT; the user's own go to the user's data folder.
+    dataHome.emplace(folder / "data");
     touch("Template/A.xlt");
     touch("Template/b.XLT");
     touch("Template/c.xls");
@@ -39,6 +44,12 @@ class TemplateManager : public core_testing::CoreTest {
     frm->show();
     EXPECT_TRUE(ui.problems().empty()) << ui.problems().front();
   }
+  std::filesystem::path own() const { return folder / "data" / "TavoStat" / "Template"; }
+  void touchOwn(const std::string& name) {
+    std::filesystem::create_directories(own());
+    std::ofstream(own() / name) << "x";
+  }
+  std::optional<test_support::ScopedDataHome> dataHome;
   std::unique_ptr<frmTemplate> frm = Form::create<frmTemplate>();
   std::vector<std::filesystem::path> created, saved;
 };
@@ -89,14 +100,15 @@ TEST_F(TemplateManager, SaveProposesTheNameWithoutItsLastExtension) {
   EXPECT_EQ(q[1].title, "Please input your template name");
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(q[1].answer, "Q1.report");
-  EXPECT_EQ(saved[0], folder / "Template" / "Q1.report.xlt");
+  EXPECT_EQ(saved[0], own() / "Q1.report.xlt");
   EXPECT_FALSE(frm->isLoaded());
 
   book->setFileName({}, "Book1");
   ui.addAnswer("Yes");
   run({{Kind::Click, "cmdSaveAsTemplate"}});
   EXPECT_EQ(ui.questions().back().answer, "Book1");
-  EXPECT_EQ(saved.back(), folder / "Template" / "Book1.xlt");
+  EXPECT_EQ(saved.back(), own() / "Book1.xlt");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Template" / "Book1.xlt"));
 }
 
 TEST_F(TemplateManager, SaveAnswersThatSaveNothing) {
@@ -121,19 +133,39 @@ TEST_F(TemplateManager, SaveAnswersThatSaveNothing) {
   EXPECT_EQ(ui.questions().back().text, "A template name can not contain a folder or \"..\"!");
 }
 
-TEST_F(TemplateManager, DeleteAsksAndRefreshesTheList) {
-  std::filesystem::permissions(folder / "Template/A.xlt", std::filesystem::perms::owner_read);
+// The user's own templates follow those that ship (one of the same name stands for it); only
+// the user's own are deleted, a read-only one too.
+TEST_F(TemplateManager, TheUsersOwnAreListedOpenedAndDeletedAndTheShippedStay) {
+  touchOwn("Mine.xlt");
+  touchOwn("A.xlt");
+  std::filesystem::permissions(own() / "Mine.xlt", std::filesystem::perms::owner_read);
   ui.addAnswer("No");
   ui.addAnswer("Yes");
-  run({{Kind::Set, "lstTemplates", "A.xlt"},
+  run({{Kind::Set, "lstTemplates", "Mine.xlt"},
+       {Kind::Click, "cmdDeleteTemplate"},
+       {Kind::Set, "lstTemplates", "Mine.xlt"},
+       {Kind::Click, "cmdDeleteTemplate"},
+       {Kind::Set, "lstTemplates", "b.XLT"},
        {Kind::Click, "cmdDeleteTemplate"},
        {Kind::Set, "lstTemplates", "A.xlt"},
-       {Kind::Click, "cmdDeleteTemplate"},
-       {Kind::Click, "cmdCancel"}});
-  EXPECT_FALSE(std::filesystem::exists(folder / "Template/A.xlt"));
-  EXPECT_EQ(ui.questions()[0].text, "Are you sure to delete this template?");
+       {Kind::Click, "cmdOK"}});
+  EXPECT_FALSE(std::filesystem::exists(own() / "Mine.xlt"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "Template/b.XLT"));
+  auto q = ui.questions();
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_EQ(q[0].text, "Are you sure to delete this template?");
+  EXPECT_EQ(q[2].text, "This template comes with the add-in and can not be deleted!");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0], own() / "A.xlt");
+
+  std::filesystem::remove(own() / "A.xlt");
+  touchOwn("Z.xlt");
   frm->show(ShowMode::Modeless);
-  EXPECT_EQ(frm->get<ListBox>("lstTemplates").listCount(), 1);
+  auto& list = frm->get<ListBox>("lstTemplates");
+  ASSERT_EQ(list.listCount(), 3);
+  EXPECT_EQ(list.list(0), "A.xlt");
+  EXPECT_EQ(list.list(1), "b.XLT");
+  EXPECT_EQ(list.list(2), "Z.xlt");
 }
 
 TEST_F(TemplateManager, MissingFolderListsNothingAndReportsTheFailure) {

@@ -1,7 +1,8 @@
 #pragma once
-// The user's folder of settings ($XDG_CONFIG_HOME) pointed at a test's own folder while the
-// test runs, and the process's own put back after: a test that starts the add-in through its
-// host, which finds the folder from the environment, sees no settings an earlier test wrote.
+// The user's folders of settings ($XDG_CONFIG_HOME) and data ($XDG_DATA_HOME) pointed at a
+// test's own folder while the test runs, and the process's own put back after: a test that
+// starts the add-in through its host, which finds the folders from the environment, sees no
+// settings or files an earlier test wrote.
 
 #include <stdlib.h>
 
@@ -11,23 +12,32 @@
 
 namespace test_support {
 
-class ScopedConfigHome {
+class ScopedFolderVariable {
  public:
-  explicit ScopedConfigHome(const std::filesystem::path& folder) {
-    if (const char* old = ::getenv("XDG_CONFIG_HOME")) previous_ = old;
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  ScopedFolderVariable(const char* variable, const std::filesystem::path& folder) : variable_(variable) {
+    if (const char* old = ::getenv(variable)) previous_ = old;
+    ::setenv(variable, folder.c_str(), 1);
   }
-  ~ScopedConfigHome() {
+  ~ScopedFolderVariable() {
     if (previous_)
-      ::setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
+      ::setenv(variable_, previous_->c_str(), 1);
     else
-      ::unsetenv("XDG_CONFIG_HOME");
+      ::unsetenv(variable_);
   }
-  ScopedConfigHome(const ScopedConfigHome&) = delete;
-  ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+  ScopedFolderVariable(const ScopedFolderVariable&) = delete;
+  ScopedFolderVariable& operator=(const ScopedFolderVariable&) = delete;
 
  private:
+  const char* variable_;
   std::optional<std::string> previous_;
+};
+
+struct ScopedConfigHome : ScopedFolderVariable {
+  explicit ScopedConfigHome(const std::filesystem::path& folder) : ScopedFolderVariable("XDG_CONFIG_HOME", folder) {}
+};
+
+struct ScopedDataHome : ScopedFolderVariable {
+  explicit ScopedDataHome(const std::filesystem::path& folder) : ScopedFolderVariable("XDG_DATA_HOME", folder) {}
 };
 
 }  // namespace test_support

@@ -1,7 +1,7 @@
-// The main of every test program: GoogleTest's, with the user's folder of settings
-// ($XDG_CONFIG_HOME) moved to a fresh temporary folder of the process's own, so that nothing a
-// test runs (the add-in started through its host, the programs a test starts) reads or writes
-// the settings of the real home. The folder goes at the end.
+// The main of every test program: GoogleTest's, with the user's folders of settings and data
+// ($XDG_CONFIG_HOME, $XDG_DATA_HOME) moved to a fresh temporary folder of the process's own, so
+// that nothing a test runs (the add-in started through its host, the programs a test starts)
+// reads or writes the settings or files of the real home. The folder goes at the end.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   fs::remove_all(config, ec);
   fs::create_directories(config, ec);
   ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (config / "data").c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   fs::remove_all(config, ec);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "analyses/data/frmToolChartToPic.h"
 #include "data_fixture.h"
@@ -14,6 +15,7 @@
 #include "platform/chart/chart_picture.h"
 #include "platform/forms/controls.h"
 #include "platform/os/system.h"
+#include "support/config_home.h"
 
 namespace data_chart_to_pic_test {
 
@@ -35,17 +37,26 @@ class Opener : public platform::os::System {
 class ChartToPicTest : public data_testing::DataTest {
  protected:
   void SetUp() override {
+    // The user's data folder of this test alone.
+    userData = folder / "user data";
+    dataHome.emplace(userData);
     // The stand-in writes the filter's name, so a test sees which file got which format.
     ch::setPictureWriter([](const ch::ChartObject& object, const fs::path& file, std::string_view filter) {
       if (object.Name() == "broken") throw ch::ChartError("Export method of Chart class failed");
       std::ofstream(file) << filter;
     });
   }
-  void TearDown() override { ch::setPictureWriter({}); }
+  void TearDown() override {
+    ch::setPictureWriter({});
+    dataHome.reset();
+  }
   void addChart(const std::string& name, platform::sheet::Worksheet* sheet = nullptr) {
     (sheet ? sheet : data)->chartObjects().Add(0, 0, 200, 100).Name(name);
   }
-  fs::path pictures() const { return folder / "ChartToPic"; }
+  // Pictures go to the user's data folder: the add-in folder of an installed copy is only read.
+  fs::path pictures() const { return userData / "TavoStat" / "ChartToPic"; }
+  fs::path userData;
+  std::optional<test_support::ScopedDataHome> dataHome;
   static std::string read(const fs::path& p) {
     std::ifstream in(p);
     std::string s;
@@ -97,6 +108,7 @@ TEST_F(ChartToPicTest, ExportsTheSelectedChartAndNamesTheFile) {
   again->userSelect("lstCharts", "Chart 1");
   again->userClick("cmdOK");
   EXPECT_EQ(read(pictures() / "Data Chart 1.jpg"), "jpg");
+  EXPECT_FALSE(fs::exists(folder / "ChartToPic")) << "nothing is written into the add-in folder";
 }
 
 TEST_F(ChartToPicTest, NoChartDisablesOkAndAFailureIsShown) {

@@ -115,6 +115,32 @@ TEST(RunnerOptions, ArgumentErrorsNameTheOptionAndExitWithTwo) {
   }
 }
 
+// The questions a Linux program answers without starting anything: usage and version on the
+// standard output, exit 0, whether asked of the program or of its runner.
+TEST(RunnerOptions, HelpAndVersionAreAnsweredWithExitZero) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstLine;
+  };
+  const std::string version = std::string("tavostat ") + TAVO_TEST_VERSION;
+  const Case cases[] = {
+      {{"--help"}, "usage: tavostat [FILE]..."},
+      {{"-h"}, "usage: tavostat [FILE]..."},
+      {{"--version"}, version},
+      {{"run", "--help"}, "usage: tavostat run [--open FILE]"},
+      {{"run", "--version"}, version},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::cli::tavostatMain(c.args, "/nowhere/bin/tavostat", out, err), 0) << c.args.back();
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')).substr(0, c.firstLine.size()), c.firstLine);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(app::cli::answeredWithoutWorkbench(c.args.front()));
+  }
+  EXPECT_FALSE(app::cli::answeredWithoutWorkbench("report.xlsx"));
+  EXPECT_FALSE(app::cli::answeredWithoutWorkbench("-platform"));
+}
+
 TEST(RunnerOptions, StepsKeepTheirOrderAndValuesKeepTheirText) {
   auto o = parseRunOptions({"--open=in.csv", "--command", "ShowfrmTest", "--set", "txtA=a=b",
                             "--click", "cmdAdd", "--set=txtB=", "--pick", "cmbRun=  8, 1/2",

@@ -6,8 +6,8 @@ namespace {
 // What each dialog does, in a sentence, in English and Chinese; for the dialogs
 // whose reports are built, what a report holds.
 constexpr Description kDescriptions[] = {
-    {"frmTemplate", "Creates a workbook from a template of the add-in's template folder, saves the active workbook as a template, or deletes a template.",
-     "从插件模板文件夹中的模板新建工作簿，把活动工作簿保存为模板，或删除模板。"},
+    {"frmTemplate", "Creates a workbook from a template (those of the add-in's template folder, then your own in ~/.local/share/TavoStat/Template), saves the active workbook as a template of your own, or deletes one of your own.",
+     "从模板新建工作簿（先列出插件模板文件夹中的模板，再列出您自己在~/.local/share/TavoStat/Template中的模板），把活动工作簿保存为您自己的模板，或删除您自己的模板。"},
     {"frmOtherAbout", "Shows the add-in's version, the host's version and the links to the supporting site and forum.",
      "显示插件版本、Excel版本以及支持网站和论坛的链接。"},
     {"frmDescStat", "Writes a table of descriptive statistics (location, spread, shape, percentiles) with standardised values and a box-whisker chart.",
@@ -1559,13 +1559,13 @@ constexpr Description kDescriptions[] = {
      "网格随之重新填充；空单元格或超出最后一个数据的位置显示为空。未勾选“包含公式”时，报告转换为数值。"},
     {"frmToolChartToPic", "Exports the charts of a worksheet as pictures.", "把工作表中的图表导出为图片。",
      "The list shows the charts of the active sheet. The chosen chart is drawn at its size on the sheet and saved as "
-     "\"Jpg\" (JPEG) or \"Gif\" (GIF of at most 256 colours) into the folder ChartToPic of the add-in folder, made "
-     "when missing, named after the sheet, one space and the chart (\"Sheet1 Chart 1.jpg\"); characters a file name "
+     "\"Jpg\" (JPEG) or \"Gif\" (GIF of at most 256 colours) into the folder ChartToPic of your data folder "
+     "(~/.local/share/TavoStat/ChartToPic, or $XDG_DATA_HOME/TavoStat/ChartToPic), made when missing, named after the sheet, one space and the chart (\"Sheet1 Chart 1.jpg\"); characters a file name "
      "cannot hold (/ \\ : * ? \" < > | and control characters) become \"_\", and a second chart of the same name "
      "gets \" (2)\". An existing picture of that name is replaced. The message after OK names the file written; OK "
      "without a chart chosen says so. \"Picture Folder\" opens the folder. Nothing is written into the workbook.",
      "列表给出活动工作表中的图表。所选图表按其在工作表上的大小绘制，保存为“Jpg”（JPEG）或“Gif”（最多256色的GIF），"
-     "存入加载项文件夹中的ChartToPic文件夹（不存在时自动创建），文件名为工作表名、一个空格和图表名（“Sheet1 Chart 1.jpg”）；"
+     "存入用户数据文件夹中的ChartToPic文件夹（~/.local/share/TavoStat/ChartToPic，或$XDG_DATA_HOME/TavoStat/ChartToPic；不存在时自动创建），文件名为工作表名、一个空格和图表名（“Sheet1 Chart 1.jpg”）；"
      "文件名不能含有的字符（/ \\ : * ? \" < > | 及控制字符）替换为“_”，同名的第二个图表加上“ (2)”。同名的已有图片被替换。"
      "单击“确定”后的消息给出写入的文件；未选择图表时单击“确定”会给出提示。“打开图片文件夹”打开该文件夹。不向工作簿写入任何内容。"},
     {"frmToolRandomizer", "Generates random numbers of a chosen distribution.", "生成所选分布的随机数。",

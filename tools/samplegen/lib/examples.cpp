@@ -1083,7 +1083,7 @@ constexpr const char* kChartToPicEnglish[] = {
     "3. With the sheet of the chart active, choose Tavo Stat > Tool Box > Convert Chart to Picture: the list "
     "shows the charts of this sheet.",
     "4. Pick the chart, keep \"Jpg\" or choose \"Gif\", and press OK: the message names the picture written, "
-    "\"<sheet> <chart>.jpg\" in the folder ChartToPic of the add-in folder.",
+    "\"<sheet> <chart>.jpg\" in the folder ChartToPic of your data folder (~/.local/share/TavoStat).",
     "5. \"Picture Folder\" opens that folder.",
 };
 constexpr const char* kChartToPicChinese[] = {
@@ -1091,7 +1091,7 @@ constexpr const char* kChartToPicChinese[] = {
     "1. 选中含标志的数据A1:A13；打开本范例时已选中。",
     "2. 为其作图，例如 Tavo统计 > 图形 > 直方图，目标单元格填写$C$1。",
     "3. 在图表所在工作表为活动工作表时，选择菜单 Tavo统计 > 实用工具 > 图表转换为图片：列表中给出本工作表的图表。",
-    "4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即加载项文件夹中ChartToPic文件夹下的"
+    "4. 选择图表，保持“Jpg”或选择“Gif”，单击“确定”：消息给出写入的图片，即用户数据文件夹（~/.local/share/TavoStat）中ChartToPic文件夹下的"
     "“<工作表> <图表>.jpg”。",
     "5. “打开图片文件夹”打开该文件夹。",
 };
