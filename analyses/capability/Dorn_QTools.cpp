@@ -81,6 +81,13 @@ constexpr ReportCell kConfig[] = {
 constexpr ReportCell kScaleRow[] = {
     FormulaCell(0, 1, "", R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))"),
 };
+// A specification limit {X} on the analysis scale, in the order of that scale: a negative λ
+// reverses the order of the values, so there the lower limit is the power of the upper limit
+// typed ({Other}) and the upper one the power of the lower.
+constexpr ReportCell kLimitRow[] = {
+    FormulaCell(0, 1, "",
+                R"(=If({Reversed},If({Other}="","",{Other}^{Lam}),If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X}))))"),
+};
 
 // Columns 0 and 1 from row 17: the analysis-scale specifications, basic statistics,
 // normality, the mean and sigma estimates, PPM, the indices and the chart limits.
@@ -165,10 +172,10 @@ constexpr ReportCell kOutput[] = {
     // digits of a transformed limit and count a value lying on it.
     LabelCell(62, 0, "PPM<LSL", kCentre),
     FormulaCell(62, 1, "PA1",
-                R"(=If({L}="",0,If(Left({IL},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
+                R"(=If({L}="",0,If(Left({ILScale},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
     LabelCell(63, 0, "PPM>USL", kCentre),
     FormulaCell(63, 1, "PA2",
-                R"(=If({U}="",0,If(Left({IU},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
+                R"(=If({U}="",0,If(Left({IUScale},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
     LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
     FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
     GridFrame(53, 0, 12, 2),
@@ -557,6 +564,11 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
     names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
     names.Text("NMax", "500");  // replaced by the table's own once it is written
+    // Under a negative λ the limits change places on the analysis scale, and each takes the
+    // "Include Limit" choice of the limit it came from.
+    names.Text("Reversed", names.Fill(R"(And(Left({BC},1)="1",{Lam}<0))"));
+    names.Text("ILScale", names.Fill("If({Reversed},{IU},{IL})"));
+    names.Text("IUScale", names.Fill("If({Reversed},{IL},{IU})"));
 
     r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
     r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
@@ -613,9 +625,15 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     r.Write(kPpm, A.offset(54, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
     r.Write(kIndices, A.offset(68, 0), {.count = 2, .stepRows = 6, .bind = bySigma});
     r.Write(kChartLimits, A.offset(91, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
-    const char* raw[] = {"LSLRaw", "TRaw", "USLRaw", "HMRaw"};
-    r.Write(kScaleRow, A.offset(18, 0), {.count = 4, .bind = [&](std::int32_t i, ReportNames& row) {
-                                           row.Text("X", LocalRef(names.Cells(raw[i]), RefForm::A1Relative));
+    const auto relative = [&](const char* name) { return LocalRef(names.Cells(name), RefForm::A1Relative); };
+    const char* raw[] = {"TRaw", "HMRaw"};
+    r.Write(kScaleRow, A.offset(19, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
+                                           row.Text("X", relative(raw[i]));
+                                         }});
+    const char* limits[] = {"LSLRaw", "USLRaw"};
+    r.Write(kLimitRow, A.offset(18, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
+                                           row.Text("X", relative(limits[i]));
+                                           row.Text("Other", relative(limits[1 - i]));
                                          }});
     r.Fill("Alpha", 0.05);
     const char* samples[] = {"AD", "AF"};
