@@ -148,15 +148,18 @@ constexpr ReportCell kOutput[] = {
     LabelCell(45, 0, {"合并标准偏差", "Pooled St. Dev."}, kCentre),
     ArrayCell(45, 1, "E3",
               R"(=If(IsError((Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)),"",(Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)))"),
+    // Estimates 4 to 6 read the moving ranges and successive differences of the subgroup
+    // averages: the spread of single values only while every subgroup is one value. Of larger
+    // subgroups they would give the spread of averages, which is no within sigma of the parts.
     LabelCell(46, 0, {"移动极差平均值（σMR）", "Average of Moving Range (σMR)"}, kCentre),
-    FormulaCell(46, 1, "E4", R"(=If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)))"),
+    FormulaCell(46, 1, "E4", R"(=If({SZ}>1,"",If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1))))"),
     LabelCell(47, 0, {"移动极差中位数（σMMR）", "Median of Moving Range (σMMR)"}, kCentre),
     // The median of the moving ranges over the median of the range of w values, d4(w).
-    FormulaCell(47, 1, "E5", R"(=If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)))"),
+    FormulaCell(47, 1, "E5", R"(=If({SZ}>1,"",If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1))))"),
     LabelCell(48, 0, "σMSSD", kCentre, "MSSDLabel"),
     // Half the mean squared successive difference of the subgroup averages, over as many
     // differences as there are; unbiased by c4' at the number of averages.
-    ArrayCell(48, 1, "E6", R"(=If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)))"),
+    ArrayCell(48, 1, "E6", R"(=If({SZ}>1,"",If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1))))"),
     LabelCell(49, 0, {"组内标准偏差（σWithin）", "Within St. Dev. (σWithin)"}, kCentre),
     ArrayCell(49, 1, "SW",
               R"(=If(Left({Method},1)="1",{E1},If(Left({Method},1)="2",{E2},If(Left({Method},1)="3",{E3},If(Left({Method},1)="4",{E4},If(Left({Method},1)="5",{E5},{E6}))))))"),
@@ -534,6 +537,17 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     const bool byColumn = o.output.byColumn;
     const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
     const std::int32_t k = byColumn ? data->rows().count() : data->columns().count();
+    // The method cell picks estimate 6 for any text but "1" to "5": with subgroups only the
+    // three estimates from within the subgroups describe single parts.
+    const char method = o.EstimateMethod.empty() ? '\0' : o.EstimateMethod[0];
+    if (n > 1 && (method < '1' || method > '3')) {
+      const std::int32_t item = method >= '4' && method <= '5' ? method - '0' : 6;
+      const std::string zh = "方法“" + MethodItem(kLangChinese, item) + "”估计的是单值的离散程度：子组多于一个数值时，请选择方法1、2或3！";
+      const std::string en = "The method \"" + MethodItem(kLangEnglish, item) +
+                             "\" estimates the spread of individual values: with subgroups of more than one value, choose "
+                             "method 1, 2 or 3!";
+      return r.Refuse({zh, en});
+    }
     const std::int32_t m = o.Intervals;
     const std::int32_t lang = r.Language();
     const Range& A = r.Anchor();
