@@ -81,6 +81,13 @@ constexpr ReportCell kConfig[] = {
 constexpr ReportCell kScaleRow[] = {
     FormulaCell(0, 1, "", R"(=If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X})))"),
 };
+// A specification limit {X} on the analysis scale, in the order of that scale: a negative λ
+// reverses the order of the values, so there the lower limit is the power of the upper limit
+// typed ({Other}) and the upper one the power of the lower.
+constexpr ReportCell kLimitRow[] = {
+    FormulaCell(0, 1, "",
+                R"(=If({Reversed},If({Other}="","",{Other}^{Lam}),If({X}="","",If(Left({BC},1)="1",If({Lam}=0,Ln({X}),{X}^{Lam}),{X}))))"),
+};
 
 // Columns 0 and 1 from row 17: the analysis-scale specifications, basic statistics,
 // normality, the mean and sigma estimates, PPM, the indices and the chart limits.
@@ -141,15 +148,18 @@ constexpr ReportCell kOutput[] = {
     LabelCell(45, 0, {"合并标准偏差", "Pooled St. Dev."}, kCentre),
     ArrayCell(45, 1, "E3",
               R"(=If(IsError((Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)),"",(Sum(Offset({CSS},,,{G}))/Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1)))^0.5/If(Left({UW},1)="1",If(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))>=100,1,VLookup(Sum(If(Offset({CN},,,{G})>1,Offset({CN},,,{G})-1))+1,{COEF},5,False)),1)))"),
+    // Estimates 4 to 6 read the moving ranges and successive differences of the subgroup
+    // averages: the spread of single values only while every subgroup is one value. Of larger
+    // subgroups they would give the spread of averages, which is no within sigma of the parts.
     LabelCell(46, 0, {"移动极差平均值（σMR）", "Average of Moving Range (σMR)"}, kCentre),
-    FormulaCell(46, 1, "E4", R"(=If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)))"),
+    FormulaCell(46, 1, "E4", R"(=If({SZ}>1,"",If(IsError(Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1)),"",Average(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},2,False),1))))"),
     LabelCell(47, 0, {"移动极差中位数（σMMR）", "Median of Moving Range (σMMR)"}, kCentre),
     // The median of the moving ranges over the median of the range of w values, d4(w).
-    FormulaCell(47, 1, "E5", R"(=If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)))"),
+    FormulaCell(47, 1, "E5", R"(=If({SZ}>1,"",If(IsError(Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1)),"",Median(Offset({CMR},,,{G}))/If(Left({UW},1)="1",VLookup({W},{COEF},4,False),1))))"),
     LabelCell(48, 0, "σMSSD", kCentre, "MSSDLabel"),
     // Half the mean squared successive difference of the subgroup averages, over as many
     // differences as there are; unbiased by c4' at the number of averages.
-    ArrayCell(48, 1, "E6", R"(=If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)))"),
+    ArrayCell(48, 1, "E6", R"(=If({SZ}>1,"",If(IsError((0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1)),"",(0.5*SumSq(Offset({CD},,,{G}))/Count(Offset({CD},,,{G})))^0.5/If(Left({UW},1)="1",{C41K},1))))"),
     LabelCell(49, 0, {"组内标准偏差（σWithin）", "Within St. Dev. (σWithin)"}, kCentre),
     ArrayCell(49, 1, "SW",
               R"(=If(Left({Method},1)="1",{E1},If(Left({Method},1)="2",{E2},If(Left({Method},1)="3",{E3},If(Left({Method},1)="4",{E4},If(Left({Method},1)="5",{E5},{E6}))))))"),
@@ -165,10 +175,10 @@ constexpr ReportCell kOutput[] = {
     // digits of a transformed limit and count a value lying on it.
     LabelCell(62, 0, "PPM<LSL", kCentre),
     FormulaCell(62, 1, "PA1",
-                R"(=If({L}="",0,If(Left({IL},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
+                R"(=If({L}="",0,If(Left({ILScale},1)="1",SumProduct(IsNumber({Block})*({Block}<={L})),SumProduct(IsNumber({Block})*({Block}<{L})))/{NC}*10^6))"),
     LabelCell(63, 0, "PPM>USL", kCentre),
     FormulaCell(63, 1, "PA2",
-                R"(=If({U}="",0,If(Left({IU},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
+                R"(=If({U}="",0,If(Left({IUScale},1)="1",SumProduct(IsNumber({Block})*({Block}>={U})),SumProduct(IsNumber({Block})*({Block}>{U})))/{NC}*10^6))"),
     LabelCell(64, 0, {"PPM总计", "PPM Total"}, kCentre),
     FormulaCell(64, 1, "", "=Sum({PA1}:{PA2})"),
     GridFrame(53, 0, 12, 2),
@@ -527,6 +537,17 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     const bool byColumn = o.output.byColumn;
     const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
     const std::int32_t k = byColumn ? data->rows().count() : data->columns().count();
+    // The method cell picks estimate 6 for any text but "1" to "5": with subgroups only the
+    // three estimates from within the subgroups describe single parts.
+    const char method = o.EstimateMethod.empty() ? '\0' : o.EstimateMethod[0];
+    if (n > 1 && (method < '1' || method > '3')) {
+      const std::int32_t item = method >= '4' && method <= '5' ? method - '0' : 6;
+      const std::string zh = "方法“" + MethodItem(kLangChinese, item) + "”估计的是单值的离散程度：子组多于一个数值时，请选择方法1、2或3！";
+      const std::string en = "The method \"" + MethodItem(kLangEnglish, item) +
+                             "\" estimates the spread of individual values: with subgroups of more than one value, choose "
+                             "method 1, 2 or 3!";
+      return r.Refuse({zh, en});
+    }
     const std::int32_t m = o.Intervals;
     const std::int32_t lang = r.Language();
     const Range& A = r.Anchor();
@@ -557,6 +578,11 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
     names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
     names.Text("NMax", "500");  // replaced by the table's own once it is written
+    // Under a negative λ the limits change places on the analysis scale, and each takes the
+    // "Include Limit" choice of the limit it came from.
+    names.Text("Reversed", names.Fill(R"(And(Left({BC},1)="1",{Lam}<0))"));
+    names.Text("ILScale", names.Fill("If({Reversed},{IU},{IL})"));
+    names.Text("IUScale", names.Fill("If({Reversed},{IL},{IU})"));
 
     r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
     r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
@@ -613,9 +639,15 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
     r.Write(kPpm, A.offset(54, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
     r.Write(kIndices, A.offset(68, 0), {.count = 2, .stepRows = 6, .bind = bySigma});
     r.Write(kChartLimits, A.offset(91, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
-    const char* raw[] = {"LSLRaw", "TRaw", "USLRaw", "HMRaw"};
-    r.Write(kScaleRow, A.offset(18, 0), {.count = 4, .bind = [&](std::int32_t i, ReportNames& row) {
-                                           row.Text("X", LocalRef(names.Cells(raw[i]), RefForm::A1Relative));
+    const auto relative = [&](const char* name) { return LocalRef(names.Cells(name), RefForm::A1Relative); };
+    const char* raw[] = {"TRaw", "HMRaw"};
+    r.Write(kScaleRow, A.offset(19, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
+                                           row.Text("X", relative(raw[i]));
+                                         }});
+    const char* limits[] = {"LSLRaw", "USLRaw"};
+    r.Write(kLimitRow, A.offset(18, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
+                                           row.Text("X", relative(limits[i]));
+                                           row.Text("Other", relative(limits[1 - i]));
                                          }});
     r.Fill("Alpha", 0.05);
     const char* samples[] = {"AD", "AF"};

@@ -40,7 +40,9 @@ struct CapabilityOptions {
   std::int32_t MRLength = 2;
   bool DoBoxCox = false;
   double Lambda = 0;
-  std::string EstimateMethod;  // one of the six method items; its first character counts
+  // One of the six method items; its first character counts. Items 4 to 6 describe
+  // individual values and are refused for subgroups of more than one value.
+  std::string EstimateMethod;
   bool UnbiasWithin = true;
   bool UnbiasOverall = false;
   std::int32_t Intervals = 12;

@@ -308,6 +308,11 @@ void WriteVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view C
   const char* cells[] = {"LocFactor", "SigmaDivisor", "LowFactor", "HighFactor"};
   for (int i = 0; i < 4; ++i) r.Fill(cells[i], GetSPCChartCoef(N, factors.field[i]));
   r.Write(kProcessMeasures, anchor);
+  // An individuals chart of several columns plots the rows' averages: its σ estimate is the
+  // σ of an average, no within σ of single parts, so the indices and tails built on it stay
+  // empty (CR and the tail probabilities follow the cells they read).
+  if (ChartKind == kIndividuals && SubgroupSize > 1)
+    for (const char* cell : {"Cp", "CPU", "CPL", "Cpk", "Zusl", "Zlsl"}) r.Fill(cell, std::string_view());
   anchor.offset(0, 3).entireColumn().setColumnWidth(1);
   r.Write(kZoneTables, anchor);
 }

@@ -56,7 +56,6 @@ def Data(n, k, blanks=()):
 def estimates(rows, unbias):
     groups = [[x for x in r if x is not None] for r in rows]
     cnt = [len(g) for g in groups]
-    avg = [np.mean(g) for g in groups]
     R = [max(g) - min(g) for g in groups]
     S = [np.std(g, ddof=1) for g in groups]
     SS = [np.sum((np.array(g) - np.mean(g))**2) for g in groups]
@@ -69,13 +68,10 @@ def estimates(rows, unbias):
         e1, e2 = np.mean(R), np.mean(S)
     d = sum(c - 1 for c in cnt)
     e3 = math.sqrt(sum(SS) / d) / (c4(d + 1) if unbias and d < 100 else 1)
-    mr = np.abs(np.diff(avg))
-    e4 = np.mean(mr) / (d2(2) if unbias else 1)
-    e5 = np.median(mr) / (d4(2) if unbias else 1)
-    e6 = math.sqrt(0.5 * np.sum(np.diff(avg)**2) / len(mr)) / (c4prime(len(avg)) if unbias else 1)
+    # (estimates 4 to 6 describe individual values only: see the individual values below)
     allv = [x for g in groups for x in g]
     so = np.std(allv, ddof=1) / (c4(len(allv)) if unbias else 1)
-    return [e1, e2, e3, e4, e5, e6, so]
+    return [e1, e2, e3, so]
 
 def show(name, xs):
     print(name, ", ".join("%.15g" % x for x in xs))

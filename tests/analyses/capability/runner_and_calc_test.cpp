@@ -87,6 +87,11 @@ const CalcCase kCalcCases[] = {
      {"txtSpecL=9.5", "txtTarget=10", "chkBoxCox=1", "txtLambda=0.5", "txtHistStDev=0.3",
       "cmbEstiStDevMethod=6、相邻差均方的平方根"},
      2052},
+    // A negative λ: the limits change places on the analysis scale.
+    {"negative_lambda_en", 1, 30,
+     {"txtSpecL=9.6", "txtSpecU=10.5", "chkHasUSL=0", "chkBoxCox=1", "txtLambda=-1",
+      "cmbEstiStDevMethod=4. Mean of moving range"},
+     1033},
     // Missing readings: an empty subgroup, one of a single reading, one reading missing.
     {"gaps_en", 3, 12, {"txtSpecL=9.5", "txtSpecU=10.5", "txtTarget=10", "cmbEstiStDevMethod=1. Mean of subgroup ranges"},
      1033, {{2, 0}, {2, 1}, {2, 2}, {5, 1}, {5, 2}, {8, 0}}},

@@ -198,4 +198,23 @@ TEST_F(VarChartRunnerTest, TheIndividualsReportOfOneColumn) {
   EXPECT_EQ(ws.chartObjects().Item(2).Name(), "TavoxStat_SPCMRChart");
 }
 
+// I-MR of the five shaft columns charts the rows' averages: its σ estimate is that of an
+// average, so the indices and tails of single parts built on it stay empty, while Pp and Ppk
+// read the standard deviation of all 125 readings (numpy: std(ddof=1) = 0.0107752224735658,
+// mean 25.000368).
+TEST_F(VarChartRunnerTest, TheIndividualsChartOfSeveralColumnsClaimsNoWithinCapability) {
+  std::string printed;
+  ASSERT_EQ(run(kShafts, "data!A1:E26", "ShowfrmSPCVarImR",
+                {"txtSpecU=25.05", "txtSpecL=24.95", "chkIncludeFormula=1", "chkOutputToNewSheet=1"}, printed),
+            0)
+      << printed;
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& ws = saved(app);
+  EXPECT_EQ(ws.range("B5").value(), Value(5.0));
+  for (const char* cell : {"B42", "B43", "B44", "B45", "B46", "B54", "B55", "B56", "B57", "B58"})
+    EXPECT_EQ(ws.range(cell).text(), "") << cell;
+  EXPECT_NEAR(ws.range("B48").value().asNumber(), 1.54675847366996, 1e-9);
+  EXPECT_NEAR(ws.range("B51").value().asNumber(), 1.53537433130381, 1e-9);
+}
+
 }  // namespace spc_var_chart_runner_test

@@ -1463,7 +1463,8 @@ constexpr const char* kCapabilityEnglish[] = {
     "1. Select the data with its labels, A1:E26; the example opens with it selected.",
     "2. Choose Tavo Stat > Quality Tools > Process Capability Analysis.",
     "3. Group By \"Column\" (each row is a subgroup); enter Lower Spec 73.95, Target 74 and Upper Spec 74.05.",
-    "4. Keep the estimator \"3. Pooled standard deviation\" with the within unbiasing constant, or choose another of the six.",
+    "4. Keep the estimator \"3. Pooled standard deviation\" with the within unbiasing constant, or choose method 1 or 2; "
+    "methods 4 to 6 are for individual values (one reading per subgroup).",
     "5. Press OK: the report, its histogram, run chart and capability chart are written from the target cell G1 on.",
     "6. With \"Include formula\" ticked, change the cyan cells of the \"Config\" block (limits, Box-Cox, λ, method, "
     "unbiasing) and every index follows.",
@@ -1473,7 +1474,7 @@ constexpr const char* kCapabilityChinese[] = {
     "1. 选中含标志的数据A1:E26；打开本范例时已选中。",
     "2. 选择菜单 Tavo统计 > 质量工具 > 过程能力分析。",
     "3. 分组方式选“逐列”（每行一个子组）；规格下限填73.95，目标填74，规格上限填74.05。",
-    "4. 保持估计方法“3、合并标准差”并采用组内无偏常数，或选择其它五种方法之一。",
+    "4. 保持估计方法“3、合并标准差”并采用组内无偏常数，或选择方法1或2；方法4～6用于单值（每个子组一个读数）。",
     "5. 单击“确定”：从目标单元格G1起输出报告及其直方图、运行图和能力图。",
     "6. 勾选“包含公式”后，修改“设置”块中青色的单元格（规格、Box-Cox转换、λ、估计方法、无偏常数），各项指数随之更新。",
 };
