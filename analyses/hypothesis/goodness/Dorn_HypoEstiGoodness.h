@@ -68,6 +68,10 @@ inline constexpr Dorn_Func::DataRule kTotalAmountRule{Dorn_Func::Holds::Numbers,
 inline constexpr Dorn_Func::DataRule kTotalDiffRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
 inline constexpr Dorn_Func::Bilingual kSampleTooLarge = {"样本容量不能大于总体尺寸！",
                                                          "Sample size can't greater than population size!"};
+// Every difference listed is a sampled item: a sample smaller than the list leaves a negative
+// count of zero differences.
+inline constexpr Dorn_Func::Bilingual kSampleBelowListed = {
+    "样本容量不能小于所列差异的个数！", "Sample size can't be smaller than the number of differences listed!"};
 
 // True when the report was written; False after a refusal or a trapped error. DataRange is
 // not read when the statistics were typed.

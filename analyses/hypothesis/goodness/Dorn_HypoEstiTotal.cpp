@@ -167,6 +167,7 @@ bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTotalDiffRule);
     if (!data) return false;
+    if (WorksheetCount(*data) > WholeNumberReading(o.SampleSizeText).value_or(0)) return r.Refuse(kSampleBelowListed);
     ReportNames& names = r.Names();
     names.Data("Data", *data);
     names.Text("DataRelative", SheetRef(*data, RefForm::A1Relative));

@@ -38,6 +38,13 @@ TEST_F(GoodnessAwkwardData, RefusedByNameOrReportedRight) {
        {{"txtN", "10"}, {"txtPSize", "100"}}, "Cell $A$3 holds an error value: #DIV/0!"},
       // A text lists no difference, as a blank: n = 10, N = 100, the differences 2 and -4
       // (goodness_references.py, the totals' worked example).
+      // Each difference listed is a sampled item: five of them in a sample of 3 would leave -2
+      // zero differences; in a sample of 5 none is left (n = 5, N = 100, m = 0.6, SS 53.2).
+      {"total difference, more differences than sampled", "frmHypoEstiTotalDiff", {"d", "2", "-1", "3", "4", "-5"},
+       "A1:A6", {{"txtN", "3"}, {"txtPSize", "100"}}, "Sample size can't be smaller than the number of differences listed!"},
+      {"total difference, as many differences as sampled", "frmHypoEstiTotalDiff", {"d", "2", "-1", "3", "4", "-5"},
+       "A1:A6", {{"txtN", "5"}, {"txtPSize", "100"}}, "", {{"D10", Value(0.0)}, {"D19", Value(60.0)}},
+       {{"D13", 53.2}}},
       {"total difference, a text", "frmHypoEstiTotalDiff", {"d", "2", "n/a", "-4"}, "A1:A4",
        {{"txtN", "10"}, {"txtPSize", "100"}}, "", {{"D9", Value(2.0)}, {"D19", Value(-20.0)}},
        {{"D13", 19.599999999999994}, {"D28", -120.65450386702847}}},
