@@ -69,8 +69,8 @@ constexpr ReportCell kAmountInterval[] = {
 };
 
 // The differences' sum of squares about the mean m: over the listed numbers that are not 0,
-// each counted once; the zero differences, listed or not, are the second term's. An empty or
-// text cell of the range is no difference listed: neither counted nor summed.
+// each counted once; the zero differences, listed or not, are the second term's. An empty cell
+// of the range is no difference listed: neither counted nor summed.
 constexpr ReportCell kDiffReport[] = {
     LabelCell(0, 0, {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
