@@ -17,10 +17,11 @@
 namespace Dorn_Func {
 
 // What the cells of a data range may hold: anything; at least one value of any kind (the
-// categories of a table); at least one number among anything; or numbers only, besides empty
-// cells and empty texts (a text or a logical value among them is refused). An error value is
-// refused by name unless the range may hold anything.
-enum class Holds : std::uint8_t { Anything, Values, Numbers, OnlyNumbers };
+// categories of a table, labels, descriptions); or numbers only, besides empty cells and empty
+// texts: the rule of every range of measurements, where a text or a logical value among the
+// numbers is a reading the arithmetic would leave out unseen, refused naming its cell. An
+// error value is refused by name unless the range may hold anything.
+enum class Holds : std::uint8_t { Anything, Values, OnlyNumbers };
 
 // What an empty cell (or the empty text) of the data is: a missing reading, left out of
 // every statistic of the report alike (the analysis's arithmetic sees to that), or a hole

@@ -4,7 +4,7 @@
 //
 //   bool RunX(const Range& DataRange, const XOptions& o) {
 //     return RunReport(o.output, [&](Report& r) {
-//       std::optional<Range> data = r.Data(DataRange, Holds::Numbers);  // label line stripped
+//       std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);  // label line stripped
 //       if (!data) return false;                                        // refused and told
 //       r.Names().Data("Data", *data);
 //       r.Place(kTable, r.Anchor());          // names of the table's cells

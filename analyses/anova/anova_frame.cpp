@@ -269,16 +269,11 @@ void AnovaDialogForm::cmdOK_Click() {
 
 bool ObservationsUsable(Report& r, const Range& observations, std::span<const Range> groups, std::int64_t least) {
   using namespace anova_frame_cpp;
-  const fm::Array values = observations.values();
-  for (std::int32_t i = 0; i < values.rows(); ++i)
-    for (std::int32_t j = 0; j < values.cols(); ++j) {
-      const Value& v = values.at(i, j);
-      if (v.isNumber() || v.isEmpty() || (v.isText() && v.asText().empty())) continue;
-      const std::string cell = observations.cells(i + 1, j + 1).address();
-      const std::string zh = "单元格" + cell + "中的试验数据不是数值！";
-      const std::string en = "The observation in cell " + cell + " is not a number!";
-      return r.Refuse({zh, en});
-    }
+  // The observations are measurements: a text among them is refused by the data rule's own
+  // words, an empty cell is a missing observation, and the groups' counts follow.
+  constexpr DataRule kObservations{Holds::OnlyNumbers, Blanks::Missing, 0};
+  if (const std::optional<DataRefusal> breach = BreachOf(kObservations, observations))
+    return r.Refuse({breach->zh, breach->en});
   for (const Range& g : groups) {
     const std::int64_t n = WorksheetCount(g);
     if (n >= std::max<std::int64_t>(least, 1)) continue;

@@ -18,11 +18,11 @@ using platform::sheet::Range;
 // The report block of the last capability report.
 extern std::optional<Range> QToolsOutRange;
 
-// The measurements of a capability study: an empty cell (or a text) is a missing reading,
-// which makes its subgroup smaller; a subgroup row without any reading is no subgroup. Two
+// The measurements of a capability study: an empty cell is a missing reading, which makes its
+// subgroup smaller, and a text is refused; a subgroup row without any reading is no subgroup. Two
 // numbers at least, for a spread; positive ones under the Box-Cox transformation.
-inline constexpr Dorn_Func::DataRule kCapabilityRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
-inline constexpr Dorn_Func::DataRule kCapabilityBoxCoxRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2,
+inline constexpr Dorn_Func::DataRule kCapabilityRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
+inline constexpr Dorn_Func::DataRule kCapabilityBoxCoxRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2,
                                                            1, Dorn_Func::Domain::Positive};
 
 // What the capability dialog passes besides its data range. The specification and

@@ -65,7 +65,7 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
       return r.Refuse({"X轴范围只能包含1列！", "The X axes range must be one column!"});
     if (XRange.rows().count() != DataRange.rows().count())
       return r.Refuse({"X轴范围与数据范围的行数必须相同！", "The X axes range and the data range must have the same number of rows!"});
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     std::optional<Range> x =
         data ? r.Data(XRange, Holds::Anything, {"X轴范围和输出范围重叠！", "Overlap for X axes range and output range!"})
              : std::nullopt;

@@ -34,7 +34,7 @@ bool ChartBarTableTwoWay(const Range& DataRange, const OutputOptions& o) {
         return r.Refuse({"去掉标志列后没有数据列！", "No data column is left after the label column!"});
       block = DataRange.offset(0, 1).resize(DataRange.rows().count(), columns - 1);
     }
-    std::optional<Range> data = r.Data(block, Holds::Numbers);
+    std::optional<Range> data = r.Data(block, Holds::OnlyNumbers);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t m = data->columns().count();

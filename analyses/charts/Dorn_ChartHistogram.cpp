@@ -142,7 +142,7 @@ void DrawHistograms(Report& r, const Range& S, const HistogramOptions& o) {
 bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
   using namespace Dorn_ChartHistogram_cpp;
   return RunReport(o.output, [&](Report& r) {
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t k = data->columns().count();

@@ -60,7 +60,7 @@ bool DrawLinePlotMultiY(const Range& DataRange, const Range& GroupRange, const L
   using namespace Dorn_ChartLineMultiY_cpp;
   return RunReport(o.output, [&](Report& r) {
     if (GroupRange.rows().count() != DataRange.rows().count()) return r.Refuse(kUnequalRows);
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+    std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     std::optional<Range> group = data ? r.Data(GroupRange, Holds::Anything, kGroupOverlap) : std::nullopt;
     if (!group) return false;
     const std::int32_t N = data->rows().count(), G = group->columns().count(), K = data->columns().count();

@@ -56,7 +56,7 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
   return RunReport(o.output, [&](Report& r) {
     const std::int32_t rows = YRange.rows().count();
     if (GroupRange.rows().count() != rows || LabelRange.rows().count() != rows) return r.Refuse(kUnequalRows);
-    std::optional<Range> y = r.Data(YRange, Holds::Numbers);
+    std::optional<Range> y = r.Data(YRange, Holds::OnlyNumbers);
     std::optional<Range> group = y ? r.Data(GroupRange, Holds::Anything, kGroupOverlap) : std::nullopt;
     std::optional<Range> label =
         group ? r.Data(LabelRange, Holds::Anything, {"标签数据范围和输出范围重叠！", "Overlap for label data range and output range!"})

@@ -33,8 +33,10 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
       return r.Refuse({"表格至少需要2行2列（第一行与第一列为标志）！",
                        "The table needs at least 2 rows and 2 columns (its first row and column are the labels)!"});
     if (std::max(N, K) - 1 > kMaxSeries) return r.Refuse(TooManyBarSeries(std::max(N, K) - 1));
-    std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
-    if (!data || !ReportFits(r, N + 2, K)) return false;
+    // The labels may be anything; the body below and right of them holds the measurements.
+    std::optional<Range> data = r.Data(DataRange, Holds::Anything);
+    if (!data || !r.Data(data->offset(1, 1).resize(N - 1, K - 1), Holds::OnlyNumbers) || !ReportFits(r, N + 2, K))
+      return false;
     if (!r.Begin(N + 2, K)) return false;
     const Range& A = r.Anchor();
     Range T = A.offset(2, 0).resize(N, K);

@@ -115,7 +115,7 @@ std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRa
     return r.Refuse({"分组数据范围与数据范围的行数必须相同！",
                      "The group range and the data range must have the same number of rows!"}),
            std::nullopt;
-  std::optional<Range> data = r.Data(DataRange, Holds::Numbers);
+  std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
   if (!data) return std::nullopt;
   std::optional<Range> group =
       r.Data(GroupRange, Holds::Anything, {"分组数据范围和输出范围重叠！", "Overlap for group data range and output range!"});

@@ -80,7 +80,7 @@ std::optional<GroupedData> Prepare(Report& r, std::span<const DataPart> inputs, 
   std::vector<Range> copies;
   std::int32_t k = 0;
   for (const DataPart& part : inputs) {
-    std::optional<Range> data = r.Data(part.range, Holds::Numbers, part.overlap);
+    std::optional<Range> data = r.Data(part.range, Holds::OnlyNumbers, part.overlap);
     if (!data) return std::nullopt;
     if (!copies.empty() && data->rows().count() != copies.front().rows().count()) {
       r.Refuse({"各数据范围的行数必须相同！", "The data ranges must have the same number of rows!"});

@@ -17,9 +17,9 @@ using platform::sheet::Range;
 // The report block of the last graphical summary run.
 extern std::optional<Range> DescOutRange;
 
-// What the report takes: one pooled sample in which empty cells and texts are missing values;
+// What the report takes: one pooled sample in which empty cells are missing values; a text or
 // an error value is refused naming its cell.
-inline constexpr Dorn_Func::DataRule kGraphSummaryRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+inline constexpr Dorn_Func::DataRule kGraphSummaryRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 // The dialog's entries besides the data range.
 struct GraphSummaryOptions {

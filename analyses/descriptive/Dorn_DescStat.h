@@ -14,9 +14,9 @@ namespace Dorn_DescStat {
 
 using platform::sheet::Range;
 
-// What the report takes: one pooled sample in which empty cells and texts are missing values,
-// left out of every statistic; an error value is refused naming its cell.
-inline constexpr Dorn_Func::DataRule kDescStatRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+// What the report takes: one pooled sample in which empty cells are missing values, left out
+// of every statistic; a text or an error value is refused naming its cell.
+inline constexpr Dorn_Func::DataRule kDescStatRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 // The options of the report. The texts arrive as the dialog's boxes hold them (possibly
 // empty); CILevel is in percent.

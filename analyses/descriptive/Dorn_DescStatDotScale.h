@@ -10,8 +10,8 @@ namespace Dorn_DescStat {
 using platform::sheet::Range;
 
 // What the diagram takes: one pooled sample of at least two numbers (its deviation marks and
-// interval need two), empty cells and texts left out; an error value is refused.
-inline constexpr Dorn_Func::DataRule kDotScaleRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
+// interval need two), empty cells left out; a text or an error value is refused by its cell.
+inline constexpr Dorn_Func::DataRule kDotScaleRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
 
 // True when the report and the chart were written; False after a refusal, the answer No
 // or a trapped error.

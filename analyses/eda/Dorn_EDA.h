@@ -11,13 +11,13 @@ namespace Dorn_EDA {
 
 using platform::sheet::Range;
 
-// What each analysis's data may hold. Letter values pool every number of the range, texts
-// and blanks taking no part.
-inline constexpr Dorn_Func::DataRule kLetterValueRule{Dorn_Func::Holds::Numbers};
+// What each analysis's data may hold. Letter values pool every number of the range, blanks
+// taking no part.
+inline constexpr Dorn_Func::DataRule kLetterValueRule{Dorn_Func::Holds::OnlyNumbers};
 // The stem-and-leaf display lists numbers only: a text among them is refused.
 inline constexpr Dorn_Func::DataRule kStemLeafRule{Dorn_Func::Holds::OnlyNumbers};
 // Each column of the box-and-whisker plot is a box of its own: each needs a number.
-inline constexpr Dorn_Func::DataRule kBoxWhiskerRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+inline constexpr Dorn_Func::DataRule kBoxWhiskerRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                      Dorn_Func::Domain::Any, true};
 
 // The stem unit of the display: chosen from the data's extremes when not given.

@@ -59,7 +59,7 @@ constexpr ReportCell kLetterGrid[] = {GridFrame(1, 0, 9, 6)};
 
 bool EDALetterValue(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(Output, [&](Report& r) {
-    // Texts and blanks take no part; a range without any number has no letter values.
+    // Blanks take no part, a text is refused; a range without any number has no letter values.
     std::optional<Range> data = r.Data(DataRange, kLetterValueRule);
     if (!data) return false;
     const std::int32_t n = data->rows().count();

@@ -49,7 +49,7 @@ std::int64_t LevelAt(std::int64_t n, std::int64_t run, std::int64_t levels) { re
 
 // The rows are matched by their level descriptions: each level's must be there, and not an
 // error value.
-constexpr DataRule kDescriptionRule{Holds::Numbers, Blanks::Refused, 0};
+constexpr DataRule kDescriptionRule{Holds::Values, Blanks::Refused, 0};
 
 // The filled template of design `d` at `block`: the descriptions of every factor's levels and
 // the testing data (kMultiVariRule), where each combination (its repeats, consecutive rows)

@@ -10,9 +10,9 @@
 
 namespace Dorn_QTools {
 
-// The data: numbers, texts taking no part. Each row, a subgroup, must hold a number besides
-// (a shape the engine checks).
-inline constexpr Dorn_Func::DataRule kRunChartRule{Dorn_Func::Holds::Numbers};
+// The data: numbers, an empty cell a missing reading, a text refused. Each row, a subgroup,
+// must hold a number besides (a shape the engine checks).
+inline constexpr Dorn_Func::DataRule kRunChartRule{Dorn_Func::Holds::OnlyNumbers};
 
 struct RunChartOptions {
   Dorn_Func::OutputOptions output;

@@ -10,9 +10,10 @@
 
 namespace Dorn_QTools {
 
-// The data: numbers, texts taking no part; a standard deviation needs two of them. Each row,
-// a subgroup, must hold a number besides (a shape the engine checks).
-inline constexpr Dorn_Func::DataRule kSpecChartRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
+// The data: numbers, an empty cell a missing reading, a text refused; a standard deviation
+// needs two of them. Each row, a subgroup, must hold a number besides (a shape the engine
+// checks).
+inline constexpr Dorn_Func::DataRule kSpecChartRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
 
 struct SpecChartOptions {
   Dorn_Func::OutputOptions output;

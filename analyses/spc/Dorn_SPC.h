@@ -114,8 +114,8 @@ inline constexpr std::string_view kRowRange = R"(=If(Count({A})<2,"",Max({A})-Mi
 // ---- Box-Cox transformation ----
 
 // The data of a Box-Cox transformation: positive numbers (the power and the logarithm are
-// defined for them), empty cells and texts left out of the copy's tests alike.
-inline constexpr Dorn_Func::DataRule kBoxCoxRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+// defined for them), empty cells left out of the copy's tests alike; a text is refused.
+inline constexpr Dorn_Func::DataRule kBoxCoxRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                  Dorn_Func::Domain::Positive};
 
 struct BoxCoxOptions {
@@ -137,10 +137,10 @@ struct CauseTests {
   std::array<std::int32_t, 9> k{};
 };
 
-// The measurements of a variable chart: an empty cell (or a text) is a missing reading, which
-// makes its subgroup smaller; a subgroup row without any reading is no subgroup, a gap in
-// the charts. That some subgroup has a spread to set the limits by is the engine's own check.
-inline constexpr Dorn_Func::DataRule kVarChartRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+// The measurements of a variable chart: an empty cell is a missing reading, which makes its
+// subgroup smaller, and a text is refused; a subgroup row without any reading is no subgroup, a gap
+// in the charts. That some subgroup has a spread to set the limits by is the engine's own check.
+inline constexpr Dorn_Func::DataRule kVarChartRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 struct VarChartOptions {
   Dorn_Func::OutputOptions output;
@@ -190,10 +190,10 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
 // What the three time-weighted charts take alike: the specifications, the sigma-estimate
 // method and the typed sigma as typed (written into the report's input cells; empty: none),
 // and the span of the moving range.
-// The measurements of a time-weighted chart: an empty cell (or a text) is a missing reading; a
-// subgroup without any reading has no average and no point, and the statistic carries on
-// from the last subgroup that has one.
-inline constexpr Dorn_Func::DataRule kTimeWeightedRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+// The measurements of a time-weighted chart: an empty cell is a missing reading, a text is
+// refused; a subgroup without any reading has no average and no point, and the statistic
+// carries on from the last subgroup that has one.
+inline constexpr Dorn_Func::DataRule kTimeWeightedRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 struct TimeWeightedOptions {
   Dorn_Func::OutputOptions output;

@@ -551,7 +551,7 @@ bool WriteDescriptiveTables(const Range& RowRange, const Range& ColRange, const 
     const Bilingual overlap{"数据范围和输出范围重叠！", "Overlap for data range and output range!"};
     std::optional<Range> rows = r.Data(RowRange, Holds::Anything, overlap);
     std::optional<Range> cols = r.Data(ColRange, Holds::Anything, overlap);
-    std::optional<Range> vars = r.Data(VarRange, Holds::Numbers, overlap);
+    std::optional<Range> vars = r.Data(VarRange, Holds::OnlyNumbers, overlap);
     if (!vars) return false;
     const std::int32_t n = rows->rows().count();
     if (cols->rows().count() != n || vars->rows().count() != n)

@@ -42,7 +42,7 @@ class ReportRun : public core_testing::CoreTest {
     out.newSheet = newSheet;
     out.includeFormula = false;
     return RunReport(out, [&](Report& r) {
-      std::optional<Range> sample = r.Data(at(data), Holds::Numbers);
+      std::optional<Range> sample = r.Data(at(data), Holds::OnlyNumbers);
       if (!sample) return false;
       r.Names().Data("Data", *sample);
       r.Place(kMean, r.Anchor());
@@ -108,8 +108,8 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
   const Case cases[] = {
       {"A1:A7", Holds::OnlyNumbers, ""},  // empty cells and the empty text are missing readings
       {"A1:B2", Holds::OnlyNumbers, "Cell $B$1 is not a number!"},
-      {"B2:B3", Holds::Numbers, "Cell $B$3 holds an error value: #DIV/0!"},
-      {"B1:B2", Holds::Numbers, "The data range holds no number!"},
+      {"B2:B3", Holds::Values, "Cell $B$3 holds an error value: #DIV/0!"},
+      {"A5:A7", Holds::OnlyNumbers, "The data range holds no number!"},
       {"B1:B3", Holds::Anything, ""},
       {"B1:B2", Holds::Values, ""},
       {"G1:G3", Holds::Values, "The data range holds no value!"},
@@ -139,8 +139,10 @@ TEST_F(ReportRun, TheDataRuleRefusesItsFirstBreachByName) {
     else EXPECT_EQ(messages().size(), before) << c.data;
   }
   out.language = kLangChinese;
-  EXPECT_FALSE(RunReport(out, [&](Report& r) { return r.Data(at("B2:B3"), Holds::Numbers).has_value(); }));
+  EXPECT_FALSE(RunReport(out, [&](Report& r) { return r.Data(at("B2:B3"), Holds::Values).has_value(); }));
   EXPECT_EQ(messages().back(), "单元格$B$3含有错误值：#DIV/0!");
+  EXPECT_FALSE(RunReport(out, [&](Report& r) { return r.Data(at("A1:B2"), Holds::OnlyNumbers).has_value(); }));
+  EXPECT_EQ(messages().back(), "单元格$B$1不是数值！");
   EXPECT_TRUE(at("F1").value().isEmpty());
 }
 
@@ -181,7 +183,7 @@ TEST_F(ReportRun, APartOfTheBlockIsCheckedClearedFittedAndFrozenLikeTheRest) {
     out.target = at(target);
     out.includeFormula = false;
     return RunReport(out, [&](Report& r) {
-      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::Numbers);
+      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::OnlyNumbers);
       if (!sample) return false;
       r.Names().Data("Data", *sample);
       r.Place(kMean, r.Anchor().offset(3, 1));
@@ -224,7 +226,7 @@ TEST_F(ReportRun, PartsOfTheBlockAndTheOverlapOfEachInput) {
     out.target = at(target);
     out.includeFormula = false;
     return RunReport(out, [&](Report& r) {
-      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::Numbers, {"数据范围1和输出范围重叠！", "Overlap for data range 1 and output range!"});
+      std::optional<Range> sample = r.Data(at("A1:A4"), Holds::OnlyNumbers, {"数据范围1和输出范围重叠！", "Overlap for data range 1 and output range!"});
       if (!sample) return false;
       r.Names().Data("Data", *sample);
       r.Place(kMean, r.Anchor().offset(0, 2));
@@ -382,7 +384,7 @@ TEST_F(ReportRun, AnOverlapNamesTheInputItMeets) {
   OutputOptions out;
   out.target = at("C1");
   EXPECT_FALSE(RunReport(out, [&](Report& r) {
-    if (!r.Data(at("A1:A4"), Holds::Numbers)) return false;
+    if (!r.Data(at("A1:A4"), Holds::OnlyNumbers)) return false;
     if (!r.Data(at("C3:D3"), Holds::Anything, {"输出范围和基准值范围重叠！", "Overlap for output range and reference values range!"}))
       return false;
     return r.Begin(3, 2);

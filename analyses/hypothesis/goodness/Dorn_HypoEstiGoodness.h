@@ -23,15 +23,15 @@ struct GoodnessOptions {
   std::int32_t Intervals = 12;      // the number of classes of the normal test
 };
 
-// The data of each test, an empty cell a missing reading but for the uniform test's: the
-// normal test's numbers among texts it skips, two different ones at least for a standard
-// deviation; the Poisson and binomial tests' counts, whole numbers of 0 or more among texts
-// they skip, the binomial's not all equal (its largest is the number of trials, and a single
-// class leaves no test); the uniform test's cells each the whole count of one category.
-inline constexpr Dorn_Func::DataRule kGoodnessNormalRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2, 2};
-inline constexpr Dorn_Func::DataRule kGoodnessPoissonRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+// The data of each test, numbers only, an empty cell a missing reading but for the uniform test's:
+// the normal test's two different ones at least for a standard deviation; the Poisson and binomial
+// tests' counts, whole numbers of 0 or more, the binomial's not all equal (its largest is the
+// number of trials, and a single class leaves no test); the uniform test's cells each the whole
+// count of one category.
+inline constexpr Dorn_Func::DataRule kGoodnessNormalRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2, 2};
+inline constexpr Dorn_Func::DataRule kGoodnessPoissonRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                           Dorn_Func::Domain::WholeCount};
-inline constexpr Dorn_Func::DataRule kGoodnessBinomialRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1,
+inline constexpr Dorn_Func::DataRule kGoodnessBinomialRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1,
                                                            2, Dorn_Func::Domain::WholeCount};
 inline constexpr Dorn_Func::DataRule kGoodnessUniformRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Refused, 1,
                                                           1, Dorn_Func::Domain::WholeCount};
@@ -60,14 +60,18 @@ struct TotalDiffOptions {
   double LevelPercent = 95;
 };
 
-// The total amount's sample from a data range: numbers among texts the statistics skip, an
-// empty cell a missing reading, and two numbers at least for a standard deviation; no more
-// numbers than the population holds. The total difference's range: numbers among texts, an
-// empty or text cell a difference not listed.
-inline constexpr Dorn_Func::DataRule kTotalAmountRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2};
-inline constexpr Dorn_Func::DataRule kTotalDiffRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+// The total amount's sample from a data range: numbers, an empty cell a missing reading, and
+// two numbers at least for a standard deviation; no more numbers than the population holds.
+// The total difference's range: numbers, an empty cell a difference not listed; no more
+// numbers than the sample holds.
+inline constexpr Dorn_Func::DataRule kTotalAmountRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2};
+inline constexpr Dorn_Func::DataRule kTotalDiffRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 inline constexpr Dorn_Func::Bilingual kSampleTooLarge = {"样本容量不能大于总体尺寸！",
                                                          "Sample size can't greater than population size!"};
+// Every difference listed is a sampled item: a sample smaller than the list leaves a negative
+// count of zero differences.
+inline constexpr Dorn_Func::Bilingual kSampleBelowListed = {
+    "样本容量不能小于所列差异的个数！", "Sample size can't be smaller than the number of differences listed!"};
 
 // True when the report was written; False after a refusal or a trapped error. DataRange is
 // not read when the statistics were typed.

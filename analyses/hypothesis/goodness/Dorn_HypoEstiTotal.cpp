@@ -69,8 +69,8 @@ constexpr ReportCell kAmountInterval[] = {
 };
 
 // The differences' sum of squares about the mean m: over the listed numbers that are not 0,
-// each counted once; the zero differences, listed or not, are the second term's. An empty or
-// text cell of the range is no difference listed: neither counted nor summed.
+// each counted once; the zero differences, listed or not, are the second term's. An empty cell
+// of the range is no difference listed: neither counted nor summed.
 constexpr ReportCell kDiffReport[] = {
     LabelCell(0, 0, {"总体差异的置信区间估计", "Confidence Interval Estimate for the Total Difference"}, kBold),
     LabelCell(2, 0, {"数据", "Data"}, kBold),
@@ -167,6 +167,7 @@ bool HypoEstiTotalDiff(const Range& DataRange, const TotalDiffOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTotalDiffRule);
     if (!data) return false;
+    if (WorksheetCount(*data) > WholeNumberReading(o.SampleSizeText).value_or(0)) return r.Refuse(kSampleBelowListed);
     ReportNames& names = r.Names();
     names.Data("Data", *data);
     names.Text("DataRelative", SheetRef(*data, RefForm::A1Relative));

@@ -25,13 +25,11 @@ struct NpOptions {
 };
 
 // The samples the tests copy or rank: numbers only, an empty cell a missing reading. The
-// Kruskal-Wallis test reads a number out of a text or a logical value as the host does, so it
-// takes anything but error values, and a number at least in every column (every sample); the
-// one-sample median test's formulas over the data range skip texts.
+// Kruskal-Wallis test needs a number at least in every column (every sample).
 inline constexpr Dorn_Func::DataRule kNpSampleRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
-inline constexpr Dorn_Func::DataRule kWallisRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+inline constexpr Dorn_Func::DataRule kWallisRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                  Dorn_Func::Domain::Any, true};
-inline constexpr Dorn_Func::DataRule kMedianOneRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing};
+inline constexpr Dorn_Func::DataRule kMedianOneRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing};
 
 // True when the report was written; False after a refusal (a sample that breaks its rule,
 // samples of unequal size where they pair, fewer than two samples to compare, overlap with a

@@ -43,9 +43,9 @@ struct TwoPoissonOptions {
   bool CIChart = true;
 };
 
-// A data range of occurrences: counts (whole numbers, 0 or more) among texts the statistics
-// skip, an empty cell a missing reading.
-inline constexpr Dorn_Func::DataRule kOccurrencesRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 1, 1,
+// A data range of occurrences: counts (whole numbers, 0 or more), an empty cell a missing
+// reading.
+inline constexpr Dorn_Func::DataRule kOccurrencesRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 1, 1,
                                                       Dorn_Func::Domain::WholeCount};
 
 // True when the report was written; False after a refusal (a data range that breaks the rule,

@@ -26,6 +26,9 @@ struct PowerDialog {
   std::span<const Dorn_Func::OkCheck> okChecks;
   std::span<const std::string_view> values;
   bool (*engine)(const PowerOptions& o);
+  // A t calculator: its Student t quantiles are taken at 2·(1 − power) and, one-sided, at
+  // 2·(1 − confidence), which must not exceed 1.
+  bool tBased = false;
 };
 
 namespace {
@@ -142,18 +145,47 @@ constexpr Dorn_Func::LeaveCheck kTwoPropChecks[] = {{"txtP1", false, RefusesOuts
 constexpr Dorn_Func::LeaveCheck kOnePropChecks[] = {{"txtP0", false, RefusesOutsideUnit, kBetween0And1, "0.5"},
                                                     {"txtP1", false, RefusesOutsideUnit, kBetween0And1, std::nullopt}};
 
-// OK refuses a value box that does not hold a number (one never visited among them).
+// OK refuses a value box that does not hold a number (one never visited among them), then the
+// values no sample size exists for: a difference of 0 to detect, two equal proportions, and in
+// the t calculators a power below 50 %.
+bool Positive(std::string_view text) { return Dorn_Func::RegionalValue(text).value_or(0) > 0; }
+bool Differ(std::string_view text, std::string_view other) {
+  return Dorn_Func::RegionalValue(text) != Dorn_Func::RegionalValue(other);
+}
+bool AtLeastHalf(std::string_view text) { return Dorn_Func::NumericReading(text) >= 50; }
+
 constexpr Dorn_Func::OkCheck kDiffOk = {"txtDiff", IsNumber, {"差异假设必须输入数字！", "You must input number for difference!"}};
+constexpr Dorn_Func::OkCheck kDiffAbove0 = {"txtDiff", Positive,
+                                            {"要检测的差异必须大于0！", "The difference to detect must be greater than 0!"}};
+constexpr Dorn_Func::OkCheck kTPowerOk = {"txtPower", AtLeastHalf,
+                                          {"t检验的功效值不能低于50%！", "The power of a t test must be at least 50%!"}};
 constexpr Dorn_Func::OkCheck kMeanOk[] = {
     kDiffOk,
-    {"txtStDev", IsNumber, {"估计的标准偏差必须输入数字！", "You must input number for estimating standard deviation!"}}};
+    {"txtStDev", IsNumber, {"估计的标准偏差必须输入数字！", "You must input number for estimating standard deviation!"}},
+    kDiffAbove0};
+constexpr Dorn_Func::OkCheck kOneTOk[] = {kMeanOk[0], kMeanOk[1], kDiffAbove0, kTPowerOk};
 constexpr Dorn_Func::OkCheck kTwoTOk[] = {
     kDiffOk,
     {"txtStDev1", IsNumber, {"估计的标准偏差1必须输入数字！", "You must input number for estimating standard deviation 1!"}},
-    {"txtStDev2", IsNumber, {"估计的标准偏差2必须输入数字！", "You must input number for estimating standard deviation 2!"}}};
+    {"txtStDev2", IsNumber, {"估计的标准偏差2必须输入数字！", "You must input number for estimating standard deviation 2!"}},
+    kDiffAbove0,
+    kTPowerOk};
 constexpr Dorn_Func::Bilingual kMustBeNumber = {"必须输入数字！", "You must input number!"};
-constexpr Dorn_Func::OkCheck kTwoPropOk[] = {{"txtP1", IsNumber, kMustBeNumber}, {"txtP2", IsNumber, kMustBeNumber}};
-constexpr Dorn_Func::OkCheck kOnePropOk[] = {{"txtP0", IsNumber, kMustBeNumber}, {"txtP1", IsNumber, kMustBeNumber}};
+constexpr Dorn_Func::OkCheck kTwoPropOk[] = {
+    {"txtP1", IsNumber, kMustBeNumber},
+    {"txtP2", IsNumber, kMustBeNumber},
+    {.box = "txtP2", .accepts = nullptr, .message = {"两个比例不能相等！", "The two proportions must differ!"},
+     .other = "txtP1", .acceptsPair = Differ}};
+constexpr Dorn_Func::OkCheck kOnePropOk[] = {
+    {"txtP0", IsNumber, kMustBeNumber},
+    {"txtP1", IsNumber, kMustBeNumber},
+    {.box = "txtP1",
+     .accepts = nullptr,
+     .message = {"备择比例不能等于假设比例！", "The alternative proportion must differ from the hypothesized proportion!"},
+     .other = "txtP0",
+     .acceptsPair = Differ}};
+constexpr Dorn_Func::Bilingual kOneTailedLevel = {"单尾t检验的置信水平不能低于50%！",
+                                                  "The confidence level of a one-tailed t test must be at least 50%!"};
 
 constexpr std::string_view kMeanValues[] = {"txtDiff", "txtStDev"};
 constexpr std::string_view kTwoTValues[] = {"txtDiff", "txtStDev1", "txtStDev2"};
@@ -161,8 +193,8 @@ constexpr std::string_view kTwoPropValues[] = {"txtP1", "txtP2"};
 constexpr std::string_view kOnePropValues[] = {"txtP0", "txtP1"};
 
 constexpr PowerDialog kOneZ{"frmHypoEstiOneZPower", &kOneZLayout, kMeanChecks, kMeanOk, kMeanValues, PowerOneZ};
-constexpr PowerDialog kOneT{"frmHypoEstiOneTPower", &kOneTLayout, kMeanChecks, kMeanOk, kMeanValues, PowerOneT};
-constexpr PowerDialog kTwoT{"frmHypoEstiTwoTPower", &kTwoTLayout, kTwoTChecks, kTwoTOk, kTwoTValues, PowerTwoT};
+constexpr PowerDialog kOneT{"frmHypoEstiOneTPower", &kOneTLayout, kMeanChecks, kOneTOk, kMeanValues, PowerOneT, true};
+constexpr PowerDialog kTwoT{"frmHypoEstiTwoTPower", &kTwoTLayout, kTwoTChecks, kTwoTOk, kTwoTValues, PowerTwoT, true};
 constexpr PowerDialog kTwoProp{"frmHypoEstiTwoPropPower", &kTwoPropLayout, kTwoPropChecks, kTwoPropOk,
                                kTwoPropValues, PowerTwoProp};
 constexpr PowerDialog kOneProp{"frmHypoEstiOnePropPower", &kOnePropLayout, kOnePropChecks, kOnePropOk,
@@ -179,7 +211,8 @@ void ValidateBox(Form& form, const Dorn_Func::LeaveCheck& check, bool& cancel) {
                                check.reset, cancel);
 }
 
-// OK: the target must name a range; each value box must hold a number; then the calculator.
+// OK: the target must name a range; each value box must hold a number a sample size exists
+// for; then the calculator.
 bool OnOk(Form& form, const PowerDialog& dialog) {
   using namespace Dorn_Func;
   if (!IsValidRange(BoxText(form, "txtTargetRange"))) {
@@ -187,11 +220,11 @@ bool OnOk(Form& form, const PowerDialog& dialog) {
     return false;
   }
   const int type = static_cast<int>(NumericReading(form.get<ListBox>("lstTail").text()));
-  for (const OkCheck& check : dialog.okChecks)
-    if (!check.accepts(BoxText(form, check.box))) {
-      RefuseBox(form, check.box, check.message.zh, check.message.en);
-      return false;
-    }
+  if (!PassOkChecks(form, dialog.okChecks)) return false;
+  if (dialog.tBased && DirectionOfTestType(type) != TestDirection::NotEqual && NumericReading(BoxText(form, "txtLevel")) < 50) {
+    RefuseBox(form, "txtLevel", kOneTailedLevel.zh, kOneTailedLevel.en);
+    return false;
+  }
   PowerOptions o;
   o.output = ReadOutputOptions(form);
   o.Direction = DirectionOfTestType(type);

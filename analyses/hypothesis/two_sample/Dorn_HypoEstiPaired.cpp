@@ -3,6 +3,7 @@
 // differences as formulas, the graph tables and the three charts.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "analyses/hypothesis/shared/graph_tables.h"
@@ -10,6 +11,7 @@
 #include "analyses/hypothesis/shared/test_charts.h"
 #include "analyses/hypothesis/two_sample/Dorn_HypoEstiTwo.h"
 #include "core/Dorn_Func.h"
+#include "core/data_rule.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/message_box.h"
@@ -80,20 +82,33 @@ constexpr ReportCell kGraphHeads[] = {
     LabelCell(2, 14, {"差异箱线图", "Box-Whisker Plot of Difference"}, kBold, "BoxTitle"),
 };
 
-// Whether the two samples pair by position: cell by cell, row by row, a value beside a value
-// and an empty cell beside an empty cell, so both hold as many values in the same places.
-bool SamplesPair(const Range& first, const Range& second) {
+// The refusal of two samples that do not pair by position: cell by cell, row by row, a value
+// must stand beside a value and an empty cell beside an empty cell. It names the first value
+// whose partner is an empty cell, or that has no partner cell at all; none when they pair.
+std::optional<DataRefusal> UnpairedValue(const Range& first, const Range& second) {
   const platform::formula::Array a = first.values(), b = second.values();
   const std::size_t na = static_cast<std::size_t>(a.rows()) * a.cols();
   const std::size_t nb = static_cast<std::size_t>(b.rows()) * b.cols();
+  auto cell = [](const Range& r, const platform::formula::Array& v, std::size_t i) {
+    return r.resize(1, 1).offset(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols())).address();
+  };
   auto taken = [](const platform::formula::Array& v, std::size_t n, std::size_t i) {
     if (i >= n) return false;
     const platform::formula::Value& x = v.at(static_cast<std::int32_t>(i / v.cols()), static_cast<std::int32_t>(i % v.cols()));
     return !x.isEmpty() && !(x.isText() && x.asText().empty());
   };
-  for (std::size_t i = 0; i < std::max(na, nb); ++i)
-    if (taken(a, na, i) != taken(b, nb, i)) return false;
-  return true;
+  for (std::size_t i = 0; i < std::max(na, nb); ++i) {
+    const bool inA = taken(a, na, i), inB = taken(b, nb, i);
+    if (inA == inB) continue;
+    const std::string value = inA ? cell(first, a, i) : cell(second, b, i);
+    if ((inA ? nb : na) <= i)
+      return DataRefusal{"单元格" + value + "的数值在另一个样本中没有配对的单元格！",
+                       "Cell " + value + " holds a value without a partner cell in the other sample!"};
+    const std::string partner = inA ? cell(second, b, i) : cell(first, a, i);
+    return DataRefusal{"单元格" + value + "的数值与空单元格" + partner + "配对！",
+                     "Cell " + value + " holds a value, but its partner " + partner + " is empty!"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace Dorn_HypoEstiPaired_cpp
@@ -112,9 +127,8 @@ bool RunPairedTTest(const Range& Sample1, const Range& Sample2, const PairedOpti
       y2 = r.Data(Sample2, kTTestSampleRule);
       if (!y2) return false;
       // Pairs are taken by position: samples that do not pair would pair values wrongly.
-      if (!SamplesPair(*y1, *y2))
-        return r.Refuse({"两个样本的数据必须一一配对！",
-                         "The two samples must hold the same number of values, pair by pair!"});
+      if (const std::optional<DataRefusal> unpaired = UnpairedValue(*y1, *y2))
+        return r.Refuse({unpaired->zh, unpaired->en});
       n = static_cast<std::int32_t>(WorksheetCount(*y1));
     }
     const Range& A = r.Anchor();

@@ -41,12 +41,11 @@ struct TwoVarOptions {
   bool BoxWhiskerPlot = true;
 };
 
-// The samples from raw data: numbers among texts the statistics skip, an empty cell a missing
-// reading, and not all equal (a variance of 0 has no chi-square or F statistic to test).
-// The one-variance test's adjusted method reads the sample's kurtosis, of four numbers at
-// least.
-inline constexpr Dorn_Func::DataRule kOneVarRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 4, 2};
-inline constexpr Dorn_Func::DataRule kTwoVarRule{Dorn_Func::Holds::Numbers, Dorn_Func::Blanks::Missing, 2, 2};
+// The samples from raw data: numbers, an empty cell a missing reading, and not all equal (a
+// variance of 0 has no chi-square or F statistic to test). The one-variance test's adjusted method
+// reads the sample's kurtosis, of four numbers at least.
+inline constexpr Dorn_Func::DataRule kOneVarRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 4, 2};
+inline constexpr Dorn_Func::DataRule kTwoVarRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2, 2};
 
 // True when the report was written; False after a refusal (a sample that breaks its rule,
 // overlap with a sample, No to a question) or a trapped error, so the dialog stays open. The

@@ -154,7 +154,7 @@ TEST_F(Behaviour, RefusalsWriteNothing) {
       {"unbalanced", [](sh::Worksheet& ws) { ws.range("C11").clearContents(); }, {}, true,
        "The cells $C$10:$C$11 hold fewer than 2 observations!", nullptr},
       {"text", [](sh::Worksheet& ws) { ws.range("C9").setValue(platform::formula::Value("5,1")); }, {}, true,
-       "The observation in cell $C$9 is not a number!", nullptr},
+       "Cell $C$9 is not a number!", nullptr},
       {"empty cell", [](sh::Worksheet& ws) { ws.range("C12:C13").clearContents(); }, {}, true,
        "The cells $C$12:$C$13 hold no number!", nullptr},
       {"same names", [](sh::Worksheet& ws) {

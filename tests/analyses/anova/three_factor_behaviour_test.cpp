@@ -141,10 +141,10 @@ TEST_F(ThreeFactorBehaviour, RefusalsWriteNothing) {
   };
   const Case cases[] = {
       {"unbalanced", false, "D9", nullptr, "The cells $D$8:$D$9 hold fewer than 2 observations!"},
-      {"text", false, "D10", "5,1", "The observation in cell $D$10 is not a number!"},
+      {"text", false, "D10", "5,1", "Cell $D$10 is not a number!"},
       {"same names", false, "D4", "desc. 1", "The level description in cell $D$4 is empty or the same as another!"},
       {"empty name", false, "B3", nullptr, "The level description in cell $B$3 is empty or the same as another!"},
-      {"nested text", true, "D15", "x", "The observation in cell $D$15 is not a number!"},
+      {"nested text", true, "D15", "x", "Cell $D$15 is not a number!"},
       {"nested empty cell", true, "D14:D15", nullptr, "The cells $D$14:$D$15 hold no number!"},
       // A cell left with one observation has no variance and no degree of freedom within.
       {"nested single observation", true, "D15", nullptr, "The cells $D$14:$D$15 hold fewer than 2 observations!"},

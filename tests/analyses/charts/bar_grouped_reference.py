@@ -3,11 +3,11 @@
 # once with pandas 1.5 (Debian's python3-pandas) and written to bar_grouped_references.inc:
 #   /usr/bin/python3 bar_grouped_reference.py > bar_grouped_references.inc
 # The data are seeded; a grouping cell that is None is empty (its row belongs to no category),
-# the Y text "x" is no number. Categories are listed in order of first appearance and every
-# combination of them is a row, the last group fastest. Where pandas gives NaN for an empty set
-# the sheet's rule is written instead: Min and Max of no number are 0; an average of none, a
-# median of none and a standard deviation of fewer than two values are error values (NaN here),
-# and so is a sum of squares over a text (the text squared is an error value).
+# a Y cell that is None a missing reading. Categories are listed in order of first appearance
+# and every combination of them is a row, the last group fastest. Where pandas gives NaN for an
+# empty set the sheet's rule is written instead: Min and Max of no number are 0; an average of
+# none, a median of none and a standard deviation of fewer than two values are error values
+# (NaN here).
 import itertools
 
 import numpy as np
@@ -21,7 +21,7 @@ y1 = [float(v) for v in rng.randint(1, 41, n)]
 y2 = [round(float(v), 1) for v in rng.uniform(0, 20, n)]
 g1[4] = None
 g2[8] = None
-y1[11] = "x"
+y1[11] = None
 # Combination (b, 3) has no row, so its statistics are those of the empty set.
 for i in range(n):
     if g1[i] == "b" and g2[i] == 3:
@@ -37,10 +37,9 @@ def order(col):
 def stats(raw):
     v = pd.Series(pd.to_numeric(raw, errors="coerce"), dtype=float).dropna()
     nan = float("nan")
-    texts = any(isinstance(x, str) for x in raw)
     return [v.mean() if len(v) else nan, float(len(v)), float(v.sum()), v.median() if len(v) else nan,
             v.std(ddof=1) if len(v) > 1 else nan, float(v.min()) if len(v) else 0.0,
-            float(v.max()) if len(v) else 0.0, nan if texts else float((v ** 2).sum())]
+            float(v.max()) if len(v) else 0.0, float((v ** 2).sum())]
 
 
 def lit(v):

@@ -130,13 +130,17 @@ TEST_F(HistogramTest, LastClassTakesTheLargestValue) {
   EXPECT_DOUBLE_EQ(number(row("M", 30)), 100);
 }
 
-// Digits after the point count among the numbers only; the first limit starts half a unit
-// of the last place below the minimum.
-TEST_F(HistogramTest, DecimalOfTheNumbersOnly) {
-  cells("Q1", {T("n.a."), V(3.25), V(4), T("x.yyyy")});
-  run<frmChartHistogram>("Q1:Q4", {{"chkLabel", "0"}, {"txtTargetRange", "$C$1"}, {"txtIntervals", "4"}});
+// Digits after the point are the most of any number; the first limit starts half a unit of
+// the last place below the minimum. A text among the numbers is refused by its cell.
+TEST_F(HistogramTest, DecimalOfTheNumbers) {
+  cells("Q1", {V(3.25), V(4), V(3.5)});
+  run<frmChartHistogram>("Q1:Q3", {{"chkLabel", "0"}, {"txtTargetRange", "$C$1"}, {"txtIntervals", "4"}});
   EXPECT_EQ(number("F7"), 2);
   EXPECT_DOUBLE_EQ(number(row("H", 1)), 3.245);
+  cells("Q4", {T("x.yyyy")});
+  auto form = run<frmChartHistogram>("Q1:Q4", {{"chkLabel", "0"}, {"txtTargetRange", "$E$30"}, {"txtIntervals", "4"}});
+  EXPECT_EQ(messages().back(), "Cell $Q$4 is not a number!");
+  EXPECT_TRUE(form->isLoaded());
 }
 
 // Charts stand one below the other from row 53 of the report, each 25 first-row heights high.

@@ -258,10 +258,14 @@ TEST_F(DescStatTest, AReportAsksBeforeTakingAnEarlierReportsNames) {
 }
 
 // A range without numbers, and one holding an error value (refused by its cell).
-TEST_F(DescStatTest, EveryCommandRefusesARangeWithoutNumbersOrWithAnErrorValue) {
-  data->range("F1:F3").setValue(platform::formula::Value("text"));
+// A text among the readings (a decimal comma typed) is refused by its cell, as is an error
+// value; a range of no number by its count.
+TEST_F(DescStatTest, EveryCommandRefusesATextAnErrorValueOrARangeWithoutNumbers) {
+  column("F1", "y", {1.5, 0, 2});
+  data->range("F3").setValue(platform::formula::Value("4,9"));
   data->range("A4").setFormula("=1/0");
-  for (auto [range, message] : {std::pair{"F1:F3", "The data range holds no number!"},
+  for (auto [range, message] : {std::pair{"F1:F4", "Cell $F$3 is not a number!"},
+                                std::pair{"G1:G3", "The data range holds no number!"},
                                 std::pair{"A1:A11", "Cell $A$4 holds an error value: #DIV/0!"}}) {
     auto refuses = [&](auto form) {
       form->userSetValue("txtTargetRange", "H1");

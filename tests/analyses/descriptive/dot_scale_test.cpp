@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyses/descriptive/frmDescStatDotScale.h"
+#include "core/range_checks.h"
 #include "desc_fixture.h"
 #include "host/dialogs.h"
 #include "platform/chart/chart.h"
@@ -89,14 +90,16 @@ TEST_F(DotScaleTest, FrozenWithoutFormulasAndRefusedOverData) {
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 
-// A sample with a text cell cannot be loaded: the error is shown, the run fails and the
-// dialog stays open, with calculation automatic again.
-TEST_F(DotScaleTest, AnErrorKeepsTheDialogOpen) {
-  data->range("A6").setValue(platform::formula::Value("n/a"));
+// A text among the readings is refused naming its cell before anything is written, not
+// shown as an error of the run: the dialog stays open, with calculation automatic again.
+TEST_F(DotScaleTest, ATextAmongTheReadingsIsRefusedByItsCell) {
+  data->range("A6").setValue(platform::formula::Value("4,9"));
   auto form = run({});
   ASSERT_FALSE(messages().empty());
-  EXPECT_EQ(ui.records().back().title, "Error!");
+  EXPECT_EQ(ui.records().back().title, "^_^");
+  EXPECT_EQ(messages().back(), "Cell $A$6 is not a number!");
   EXPECT_TRUE(form->isLoaded());
+  EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("C1:H40")), 0);
   EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);
 }
 

@@ -217,18 +217,19 @@ TEST_F(BoxWhiskerTest, RefusalsWriteNothing) {
   data->range("J2").setValue(Value("#N/A"));
   data->range("J2").setFormula("=NA()");
   data->range("J3").setValue(Value(1.0));
-  data->range("K2").setValue(Value("text"));
+  data->range("K2").setValue(Value("4,9"));
+  data->range("K3").setValue(Value(5.0));
   data->range("M20").setValue(Value("mine"));
   const Case cases[] = {
       {"overlap", "A1:C21", "B5", "", "Overlap for data range and output range!"},
       {"cover", "A1:C21", "M5", "No", "Target range have data, are you sure to cover them?"},
       {"error value", "I1:J3", "O1", "", "Cell $J$2 holds an error value: #N/A"},
-      {"no number at all", "K1:K3", "O1", "", "The data range holds no number!"},
+      {"a text among the numbers", "K1:K4", "O1", "", "Cell $K$2 is not a number!"},
+      {"no number at all", "N1:N3", "O1", "", "The data range holds no number!"},
       {"column without a number", "L1:M3", "O1", "", "The column $M$2:$M$3 holds 0 numbers; the analysis needs at least 1!"},
   };
   data->range("I2").setValue(Value(3.0));
   data->range("L2").setValue(Value(2.0));
-  data->range("M2").setValue(Value("text"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (*c.answer) ui.addAnswer(c.answer);

@@ -138,11 +138,10 @@ TEST_F(LetterValueTest, MedianAndHingesAreTukeysFiveNumbers) {
   }
 }
 
-TEST_F(LetterValueTest, ColumnsArePooledAndTextsAndBlanksTakeNoPart) {
+TEST_F(LetterValueTest, ColumnsArePooledAndBlanksTakeNoPart) {
   data->range("A1").setValue(Value("a"));
   data->range("B1").setValue(Value("b"));
   values("A2", {4, 8, 15});
-  data->range("A5").setValue(Value("n/a"));
   values("B2", {16, 23});
   values("B5", {42});
   run<frmEDALetterValue>("A1:B5");
@@ -150,7 +149,7 @@ TEST_F(LetterValueTest, ColumnsArePooledAndTextsAndBlanksTakeNoPart) {
   // Target D1: the copy D3:E6, the gap F, the table from G (letter, depth, lower, upper).
   EXPECT_EQ(shown("D2"), "Y");
   EXPECT_TRUE(data->range("E2").value().isEmpty());
-  EXPECT_EQ(shown("D6"), "n/a");
+  EXPECT_TRUE(data->range("D6").value().isEmpty());
   EXPECT_TRUE(data->range("E5").value().isEmpty());
   EXPECT_EQ(number("H3"), 6);    // N
   EXPECT_EQ(number("H4"), 3.5);  // M's depth
@@ -173,8 +172,8 @@ TEST_F(LetterValueTest, ByRowTheFirstColumnIsTheLabelLine) {
   EXPECT_EQ(number("L4"), 2);
 }
 
-// A range without numbers, or with an error value among them (every letter value would be
-// that error), is refused by name with nothing written.
+// A range without numbers, a text among them, or an error value among them (every letter
+// value would be that error), is refused by name with nothing written.
 TEST_F(LetterValueTest, RefusalsWriteNothing) {
   struct Case {
     const char* name;
@@ -187,7 +186,9 @@ TEST_F(LetterValueTest, RefusalsWriteNothing) {
   column("E1", "z", {4, 5, 6, 7});
   data->range("E4").setFormula("=1/0");
   const Case cases[] = {
-      {"no number", "A1:A3", 1033, "The data range holds no number!"},
+      {"no number", "C1:C3", 1033, "The data range holds no number!"},
+      {"a text", "A1:A3", 1033, "Cell $A$2 is not a number!"},
+      {"a text zh", "A1:A3", 2052, "单元格$A$2不是数值！"},
       {"error value", "E1:E5", 1033, "Cell $E$4 holds an error value: #DIV/0!"},
       {"error value zh", "E1:E5", 2052, "单元格$E$4含有错误值：#DIV/0!"},
   };

@@ -40,6 +40,12 @@ TEST_F(TTestsAwkwardData, RefusedByNameOrReportedRight) {
       {"paired, a missing pair", "frmHypoEstiPairedT",
        {"y1,y2", "4.1,5.2", ",", "6.2,5.8", "4.8,6.6", "5.9,7.0", "5.0,5.7"}, "A1:B7", {}, "",
        {{"E12", Value(5.0)}}, {{"E19", -2.3797254915236876}, {"E26", 0.07601195973295326}}},
+      // As many values in each sample, their blanks in different rows: the value whose
+      // partner is empty is named, in either column.
+      {"paired, blanks in different rows", "frmHypoEstiPairedT", {"y1,y2", "4.1,5.2", "5.3,", ",6.1", "6.2,5.8"},
+       "A1:B5", {}, "Cell $A$3 holds a value, but its partner $B$3 is empty!"},
+      {"paired, a blank in the first sample", "frmHypoEstiPairedT", {"y1,y2", "4.1,5.2", ",6.1", "5.3,", "6.2,5.8"},
+       "A1:B5", {}, "Cell $B$3 holds a value, but its partner $A$3 is empty!"},
       {"two samples, one value", "frmHypoEstiTwoSmpT", {"y1,y2", "4.1,5.2", ",6.1", ",5.8"}, "A1:B4", {},
        "The data range holds 1 number; the analysis needs at least 2!"},
       {"two samples, each of one value", "frmHypoEstiTwoSmpT", {"y1,y2", "5,1", "5,1", "5,1"}, "A1:B4", {},

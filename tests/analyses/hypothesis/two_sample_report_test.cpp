@@ -163,9 +163,10 @@ TEST_F(TwoSampleReport, RefusalsWriteNothing) {
     std::vector<std::string> answers;
     const char* message;
   } const cases[] = {
-      {true, {{"txtDataRange2", "B2:B5"}}, {}, "The two samples must hold the same number of values, pair by pair!"},
+      // Three values of the second sample against five of the first.
+      {true, {{"txtDataRange2", "B2:B5"}}, {}, "Cell $A$5 holds a value without a partner cell in the other sample!"},
       // A sixth value of the second sample beside no value of the first.
-      {true, {{"txtDataRange2", "B1:B7"}}, {}, "The two samples must hold the same number of values, pair by pair!"},
+      {true, {{"txtDataRange2", "B1:B7"}}, {}, "Cell $B$7 holds a value without a partner cell in the other sample!"},
       {true, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtDataRange2", "H1:H6"}}, {}, "Overlap for data range and output range!"},
       {false, {{"txtDataRange1", "A1:A8"}}, {}, "Cell $A$8 is not a number!"},

@@ -41,7 +41,7 @@ TEST_F(Behaviour, CategoriesCompareAsEqualityDoes) {
 TEST_F(Behaviour, BoundsAndTheEqualToValue) {
   entries("A1", "Row", {"a", "a", "b", "b", "a"});
   entries("B1", "Col", {"x", "y", "x", "y", "x"});
-  entries("C1", "Var", {"8", "9", "", "'t", "12"});
+  entries("C1", "Var", {"8", "9", "", "", "12"});
   struct Case {
     const char* equal;
     const char* lower;
@@ -110,8 +110,9 @@ TEST_F(Behaviour, RefusalsTellAndWriteNothing) {
   }
 }
 
-// An error value would stop the distinct lists and spoil every count: refused, named.
-TEST_F(Behaviour, AnErrorValueIsRefusedByItsCell) {
+// An error value would stop the distinct lists and spoil every count: refused, named. A text
+// among the associated values is a reading every statistic would leave out: refused, named.
+TEST_F(Behaviour, AnErrorValueOrATextAmongTheAssociatedValuesIsRefusedByItsCell) {
   entries("A1", "Row", {"a", "", "b"});
   data->setCellValue(2, 0, platform::formula::Value(platform::formula::ErrorCode::NA));
   entries("B1", "Col", {"x", "y", "x"});
@@ -119,8 +120,11 @@ TEST_F(Behaviour, AnErrorValueIsRefusedByItsCell) {
   const int sheets = book->worksheets().count();
   run<frmTableDesc>("A1:C4", {{"chkOutputToNewSheet", "1"}});
   run<frmTableTallyIndiVariable>("A1:A4", {{"chkOutputToNewSheet", "1"}});
-  EXPECT_EQ(messages(),
-            (std::vector<std::string>{"Cell $A$3 holds an error value!", "Cell $A$3 holds an error value: #N/A"}));
+  data->setCellValue(2, 0, platform::formula::Value("c"));
+  data->setCellValue(3, 2, platform::formula::Value("4,9"));
+  run<frmTableDesc>("A1:C4", {{"chkOutputToNewSheet", "1"}});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Cell $A$3 holds an error value!", "Cell $A$3 holds an error value: #N/A",
+                                                  "Cell $C$4 is not a number!"}));
   EXPECT_EQ(book->worksheets().count(), sheets);
 }
 

@@ -19,11 +19,11 @@
 
 namespace tables_libreoffice_test {
 
-// Categories with an empty cell in each variable, a text among the associated values, a
+// Categories with an empty cell in each variable, two among the associated values, a
 // category "<10" and the text "Y1" as values, and numbers beside the same digits as text.
 const char* const kCsv =
     "Line,Shift,Weight\n"
-    "East,1,10.2\n,2,10.5\nNorth,1,9.9\nEast,,10.1\n<10,1,\nWest,2,9.8\nNorth,2,n/a\nY1,1,12\nEast,2,9.1\n"
+    "East,1,10.2\n,2,10.5\nNorth,1,9.9\nEast,,10.1\n<10,1,\nWest,2,9.8\nNorth,2,\nY1,1,12\nEast,2,9.1\n"
     "North,1,11.1\nWest,,9.6\n<10,2,12\nEast,1,6.2\nNorth,2,8.3\n,1,9.8\nWest,2,13.3\n";
 
 // Three categorical variables with empty cells in each, "1" beside 1 and a value "a*"; counts

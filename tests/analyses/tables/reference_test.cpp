@@ -1,6 +1,5 @@
 // The descriptive tables of 24 seeded observations with empty cells in all three variables
-// (and one text among the associated values) against pandas 1.5.3, computed once by this
-// script's logic:
+// against pandas 1.5.3, computed once by this script's logic:
 //   df = DataFrame({"r": rows, "c": cols, "x": vals}); num = numeric x; empty = x is None
 //   one-way: value_counts in order of first appearance (pd.unique), isna().sum()
 //   statistics per group: mean, median, sum, min, max, std(ddof=1), count of numbers,
@@ -31,7 +30,7 @@ const std::vector<std::string> kRows = {"",      "East",  "North", "East",  "", 
 const std::vector<std::string> kCols = {"1", "2", "1", "1", "1", "",  "2", "",  "2", "2", "1", "1",
                                         "1", "2", "2", "2", "2", "1", "1", "2", "",  "2", "",  "2"};
 const std::vector<std::string> kVals = {"10.2", "10.5", "9.9", "10.1", "9.2",  "",     "9.8", "5.9",
-                                        "12",   "9.1",  "",    "'n/a", "11.1", "9.6",  "12",  "6.2",
+                                        "12",   "9.1",  "",    "",     "11.1", "9.6",  "12",  "6.2",
                                         "",     "8.3",  "9.8", "13.3", "11.7", "11.1", "8.6", "9.4"};
 
 class Reference : public TablesTest {
@@ -76,12 +75,12 @@ class Reference : public TablesTest {
 // Category 1, category 2, the third (empty) heading, Missing, the two totals: pandas'
 // groups by the column variable; the counting rows' totals are sums of their cells.
 const std::vector<std::vector<double>> kByColumn = {
-    {9.8, 9.9, 68.6, 8.3, 11.1, 0.871779788708, 7, 1, 1, 5},
+    {9.8, 9.9, 68.6, 8.3, 11.1, 0.871779788708, 7, 2, 1, 5},
     {10.3, 10.15, 103.0, 6.2, 13.3, 1.979337711907, 10, 1, 1, 5},
     {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
     {8.733333333333, 8.6, 26.2, 5.9, 11.7, 2.902297940139, 3, 1, 0, 0},
-    {10.094117647059, 9.9, 171.6, 6.2, 13.3, 1.597838613657, 17, 2, 2, 10},
-    {9.89, 9.85, 197.8, 5.9, 13.3, 1.81250045372, 20, 3, 2, 10},
+    {10.094117647059, 9.9, 171.6, 6.2, 13.3, 1.597838613657, 17, 3, 2, 10},
+    {9.89, 9.85, 197.8, 5.9, 13.3, 1.81250045372, 20, 4, 2, 10},
 };
 
 TEST_F(Reference, OneWayTableOfTheColumnVariableUnderBothSwitches) {
@@ -137,12 +136,12 @@ TEST_F(Reference, TwoWayTableOfTheAssociatedVariable) {
                            {11.7, 11.7, 11.7, 11.7, 11.7, kError, 1, 0, 0, 0},
                            {10.866666666667, 10.5, 32.6, 10.1, 12.0, 1.001665280088, 3, 1, kEmpty, 2},
                            {11.075, 11.1, 44.3, 10.1, 12.0, 0.917877987534, 4, 1, kEmpty, 2}});
-  expectStatistics("O58", {{9.85, 9.85, 19.7, 9.8, 9.9, 0.070710678119, 2, 0, 1, 2},
+  expectStatistics("O58", {{9.85, 9.85, 19.7, 9.8, 9.9, 0.070710678119, 2, 1, 1, 2},
                            {10.32, 9.8, 51.6, 9.1, 12.0, 1.194571052721, 5, 0, 1, 3},
                            {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
                            {5.9, 5.9, 5.9, 5.9, 5.9, kError, 1, 0, 0, 0},
-                           {10.185714285714, 9.8, 71.3, 9.1, 12.0, 1.002378124643, 7, kEmpty, 2, 5},
-                           {9.65, 9.8, 77.2, 5.9, 12.0, 1.776835067513, 8, kEmpty, 2, 5}});
+                           {10.185714285714, 9.8, 71.3, 9.1, 12.0, 1.002378124643, 7, 1, 2, 5},
+                           {9.65, 9.8, 77.2, 5.9, 12.0, 1.776835067513, 8, 1, 2, 5}});
   // West has no number in column category 1: the host's errors and zeros, as a person sees.
   expectStatistics("O68", {{kError, kError, 0, 0, 0, kError, 0, 0, 0, 0},
                            {6.2, 6.2, 6.2, 6.2, 6.2, kError, 1, 0, 0, 0},

@@ -1,7 +1,8 @@
 // Data the loads of the helper library cannot take are told by their cause through the runner,
 // in the run's language, never by a bare run-time text: a text among the numbers of the dot
-// scale diagram, whose arithmetic reads the data into an array; and a data range of two areas
-// is read whole, as its count of numbers is.
+// scale diagram, whose arithmetic reads the data into an array, is refused naming its cell
+// before anything is written; and a data range of two areas is read whole, as its count of
+// numbers is.
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,11 @@ class NamedErrors : public test_support::RunnerTest {
 const char* const kData = "A,B\n1,6\n2,7\nx,8\n4,9\n5,10\n";
 
 TEST_F(NamedErrors, ATextAmongTheNumbersIsToldByName) {
-  for (const auto& [lang, message] : {std::pair{1033, "The data range holds values that are not numbers!"},
-                                       std::pair{2052, "数据范围中含有非数值的数据！"}}) {
+  for (const auto& [lang, message] : {std::pair{1033, "Cell $A$4 is not a number!"},
+                                       std::pair{2052, "单元格$A$4不是数值！"}}) {
     std::string printed;
     EXPECT_EQ(run(kData, "data!A1:A6", "ShowfrmDescStatDotScale", {}, printed, lang), 1) << printed;
-    EXPECT_NE(printed.find(std::string("[message] \"") + (lang == 2052 ? "错误！" : "Error!") + "\": " + message),
-              std::string::npos)
-        << printed;
+    EXPECT_NE(printed.find(std::string("[message] \"^_^\": ") + message), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Subscript out of range"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
   }

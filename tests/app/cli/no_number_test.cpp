@@ -1,5 +1,6 @@
-// Data that holds no number is refused by every family whose arithmetic needs numbers, through
-// the runner with the add-in itself: the toolkit's message, nothing written, nothing saved. A
+// Data that holds texts where numbers belong, or no number at all, is refused by every family
+// whose arithmetic needs numbers, through the runner with the add-in itself: the toolkit's
+// message naming the first text, nothing written, nothing saved. A
 // gauge study whose data cells hold no reading is refused before it asks whether to go on. A
 // refusal ends the run whatever steps follow it.
 
@@ -40,43 +41,47 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
     const char* command;
     const char* select;
     std::vector<std::string> sets = {};
-    // Numbers only: the first cell that is not one is named.
-    const char* refusal = "The data range holds no number!";
+    const char* refusal;
   };
   // The variable control charts, the charts of numbers (the pie and bar charts' category tables
   // included), the run and specification charts, the goodness-of-fit and total tests, the
-  // descriptive tables' associated variable, beside families that always refused it.
+  // descriptive tables' associated variable, beside families that always refused it: the
+  // first cell of the measurements that holds a text is named (a label line the dialog does
+  // not strip by default included). Columns that hold nothing hold no number.
   const Case cases[] = {
-      {"ShowfrmSPCVarImR", "data!A1:A21"},
-      {"ShowfrmSPCVarXBarR", "data!A1:C21"},
-      {"ShowfrmSPCVarXBarS", "data!A1:C21"},
-      {"ShowfrmSPCBoxCoxTran", "data!A1:A21"},
-      {"ShowfrmSPCEWMA", "data!A1:A21"},
-      {"ShowfrmQToolRunChart", "data!A1:C21"},
-      {"ShowfrmQToolSpecChart", "data!A1:C21"},
-      {"ShowfrmQToolCapability", "data!A1:A21"},
-      {"ShowfrmChartHistogram", "data!A1:A21"},
-      {"ShowfrmChartDot", "data!A1:C21"},
-      {"ShowfrmChartIndi", "data!A1:C21"},
-      {"ShowfrmChartInterval", "data!A1:C21"},
-      {"ShowfrmChartMatrix", "data!A1:C21"},
-      {"ShowfrmChartScatter", "data!A1:C21"},
-      {"ShowfrmChartLine1", "data!A1:C21"},
-      {"ShowfrmChartLine2", "data!A1:C21"},
-      {"ShowfrmChartLineTwoWay", "data!A1:C21"},
-      {"ShowfrmChartArea", "data!A1:C21"},
-      {"ShowfrmChartPie", "data!A1:C21"},
-      {"ShowfrmChartBarOneY", "data!A1:C21"},
-      {"ShowfrmChartBarMultiY", "data!A1:C21"},
-      {"ShowfrmChartBarTableOneColumn", "data!A1:C21"},
-      {"ShowfrmChartBarTableTwoWay", "data!A1:C21"},
-      {"ShowfrmTableDesc", "data!A1:C21"},
-      {"ShowfrmHypoEstiGoodnessPoisson", "data!A1:A21"},
-      {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21"},
-      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}},
-      {"ShowfrmDescStat", "data!A1:C21"},
+      {"ShowfrmSPCVarImR", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmSPCVarXBarR", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmSPCVarXBarS", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmSPCBoxCoxTran", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmSPCEWMA", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmQToolRunChart", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmQToolSpecChart", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmQToolCapability", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmChartHistogram", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmChartDot", "data!A1:C21", {}, "Cell $A$1 is not a number!"},
+      {"ShowfrmChartIndi", "data!A1:C21", {}, "Cell $A$1 is not a number!"},
+      {"ShowfrmChartInterval", "data!A1:C21", {}, "Cell $A$1 is not a number!"},
+      {"ShowfrmChartMatrix", "data!A1:C21", {}, "Cell $A$1 is not a number!"},
+      {"ShowfrmChartScatter", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmChartLine1", "data!A1:C21", {}, "Cell $C$1 is not a number!"},
+      {"ShowfrmChartLine2", "data!A1:C21", {}, "Cell $B$1 is not a number!"},
+      {"ShowfrmChartLineTwoWay", "data!A1:C21", {}, "Cell $B$2 is not a number!"},
+      {"ShowfrmChartArea", "data!A1:C21", {}, "Cell $B$1 is not a number!"},
+      {"ShowfrmChartPie", "data!A1:C21", {}, "Cell $C$1 is not a number!"},
+      {"ShowfrmChartBarOneY", "data!A1:C21", {}, "Cell $C$1 is not a number!"},
+      {"ShowfrmChartBarMultiY", "data!A1:C21", {}, "Cell $C$1 is not a number!"},
+      {"ShowfrmChartBarTableOneColumn", "data!A1:C21", {}, "Cell $C$1 is not a number!"},
+      {"ShowfrmChartBarTableTwoWay", "data!A1:C21", {}, "Cell $A$1 is not a number!"},
+      {"ShowfrmTableDesc", "data!A1:C21", {}, "Cell $C$2 is not a number!"},
+      {"ShowfrmHypoEstiGoodnessPoisson", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmHypoEstiGoodnessNormal", "data!A1:A21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmHypoEstiTotalDiff", "data!A1:A21", {"txtN=10", "txtPSize=100"}, "Cell $A$2 is not a number!"},
+      {"ShowfrmDescStat", "data!A1:C21", {}, "Cell $A$2 is not a number!"},
       {"ShowfrmMSARange", "data!A1:C11", {}, "Cell $A$2 is not a number!"},
       {"ShowfrmRegLinear", "data!A1:B21", {}, "Cell $A$2 is not a number!"},
+      {"ShowfrmSPCVarImR", "data!E1:E21", {}, "The data range holds no number!"},
+      {"ShowfrmChartHistogram", "data!E1:E21", {}, "The data range holds no number!"},
+      {"ShowfrmHypoEstiGoodnessNormal", "data!E1:E21", {}, "The data range holds no number!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -90,7 +95,7 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   {
     std::string printed;
     EXPECT_EQ(run(TextColumns(), "data!A1:C21", "ShowfrmDescStat", {"@cmdOK", "@cmdCancel"}, printed), 1) << printed;
-    EXPECT_NE(printed.find("form frmDescStat refused the step \"click cmdOK\": \"The data range holds no number!\"; "
+    EXPECT_NE(printed.find("form frmDescStat refused the step \"click cmdOK\": \"Cell $A$2 is not a number!\"; "
                            "the steps after it did not run"),
               std::string::npos)
         << printed;
@@ -101,7 +106,58 @@ TEST_F(NoNumberRuns, EveryNumericFamilyRefusesDataWithoutANumber) {
   // The message in the run's language.
   std::string printed;
   EXPECT_EQ(run(TextColumns(), "data!A1:A21", "ShowfrmSPCVarImR", {}, printed, 2052), 1);
-  EXPECT_NE(printed.find("数据范围中没有数值！"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("单元格$A$2不是数值！"), std::string::npos) << printed;
+}
+
+// A reading typed with a decimal comma is a text among the numbers: every family of
+// measurements refuses it naming its cell, where the arithmetic would leave it out unseen
+// (#VALUE! in a line plot's statistics). Texts in the group, label and X columns are
+// categories, not readings: with the reading typed right each report is written.
+TEST_F(NoNumberRuns, ATextAmongTheReadingsIsRefusedByItsCellWhereverTheFamily) {
+  auto batches = [](const char* fourth) {
+    return std::string("Shift,Line,Output\nA,x,4.2\nA,y,3.8\nB,x,") + fourth + "\nB,y,4.1\nC,x,3.9\nC,y,4.4\n";
+  };
+  struct Case {
+    const char* command;
+    const char* select;
+    std::vector<std::string> sets;
+  };
+  const std::string output = "txtDataRange=data!C1:C7", shift = "txtGrpRange=data!A1:A7";
+  const Case cases[] = {
+      {"ShowfrmChartLine1", "data!A1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartLine2", "data!A1:C7", {"chkLabel=1", output, shift}},
+      {"ShowfrmChartLineTwoWay", "data!B1:C7", {}},
+      {"ShowfrmChartArea", "data!A1:C7", {"chkLabel=1", output}},
+      {"ShowfrmChartPie", "data!A1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartBarOneY", "data!A1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartBarMultiY", "data!A1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartBarTableOneColumn", "data!A1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartBarTableTwoWay", "data!B1:C7", {"chkLabel=1"}},
+      {"ShowfrmChartHistogram", "data!C1:C7", {}},
+      {"ShowfrmChartDot", "data!A1:C7", {"chkLabel=1", output, shift}},
+      {"ShowfrmDescStat", "data!C1:C7", {}},
+      {"ShowfrmDescStatDotScale", "data!C1:C7", {}},
+      {"ShowfrmDescGraphSummary", "data!C1:C7", {}},
+      {"ShowfrmEDALetterValue", "data!C1:C7", {}},
+      {"ShowfrmEDABoxWhisker", "data!C1:C7", {}},
+      {"ShowfrmSPCVarImR", "data!C1:C7", {}},
+      {"ShowfrmSPCEWMA", "data!C1:C7", {}},
+      {"ShowfrmQToolCapability", "data!C1:C7", {"txtSpecU=5", "txtSpecL=3"}},
+      {"ShowfrmQToolRunChart", "data!C1:C7", {}},
+      {"ShowfrmTableDesc", "data!A1:C7", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::string printed;
+    std::filesystem::remove(dir / "out.xlsx");
+    EXPECT_EQ(run(batches("4.9 mm"), c.select, c.command, c.sets, printed), 1) << printed;
+    EXPECT_NE(printed.find("[message] \"^_^\": Cell $C$4 is not a number! -> OK"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(dir / "out.xlsx"));
+    EXPECT_EQ(run(batches("4.9"), c.select, c.command, c.sets, printed), 0) << printed;
+  }
+  std::string printed;
+  EXPECT_EQ(run(batches("4.9 mm"), "data!A1:C7", "ShowfrmChartLine1", {"chkLabel=1"}, printed, 2052), 1);
+  EXPECT_NE(printed.find("单元格$C$4不是数值！"), std::string::npos) << printed;
 }
 
 // The average-and-range study laid out by Design and run with every reading left blank: refused

@@ -23,8 +23,12 @@ TEST_F(NpAwkwardData, RefusedByNameOrReportedRight) {
   const AwkwardCase cases[] = {
       {"Kruskal-Wallis, an error value", "frmHypoEstiNpWallisRank", {"a,b,c", "1,2,3", "2,=1/0,4", "3,4,5"}, "A1:C4",
        {}, "Cell $B$3 holds an error value: #DIV/0!"},
-      {"Kruskal-Wallis, a sample without numbers", "frmHypoEstiNpWallisRank", {"a,b,c", "1,x,3", "2,,4", "3,y,5"},
+      {"Kruskal-Wallis, a sample without numbers", "frmHypoEstiNpWallisRank", {"a,b,c", "1,,3", "2,,4", "3,,5"},
        "A1:C4", {}, "The column $B$2:$B$4 holds 0 numbers; the analysis needs at least 1!"},
+      {"Kruskal-Wallis, a text", "frmHypoEstiNpWallisRank", {"a,b,c", "1,2,3", "2,x,4", "3,4,5"}, "A1:C4", {},
+       "Cell $B$3 is not a number!"},
+      {"median, a text", "frmHypoEstiNpMedianOneSmp", {"x", "1", "4.9 mm", "3"}, "A1:A4", {{"txtU0", "2"}},
+       "Cell $A$3 is not a number!"},
       {"Kruskal-Wallis, one sample", "frmHypoEstiNpWallisRank", {"a", "1", "2", "3"}, "A1:A4", {},
        "The data range needs two columns (two samples) at least!"},
       {"median, an error value", "frmHypoEstiNpMedianOneSmp", {"x", "1", "=1/0", "3"}, "A1:A4", {{"txtU0", "2"}},

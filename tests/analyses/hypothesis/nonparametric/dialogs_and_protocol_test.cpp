@@ -190,15 +190,10 @@ TEST_F(NpDialogs, TheWholeExtentIsCheckedBeforeAnythingIsWritten) {
     samples();
     data->range("A5").setValue(Value("n/a"));
     form = run(d);
-    // The tests that read their data range with formulas skip a text, as the formulas do; the
-    // others load the values and refuse it.
-    const bool skipsText =
-        std::string(d.name) == "frmHypoEstiNpWallisRank" || std::string(d.name) == "frmHypoEstiNpMedianOneSmp";
-    EXPECT_EQ(form->isLoaded(), !skipsText);
-    if (!skipsText) {
-      EXPECT_EQ(messages().back(), "Cell $A$5 is not a number!");
-    }
-    if (form->isLoaded()) form->unload();
+    // Whether the test reads its data range with formulas or loads its values.
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages().back(), "Cell $A$5 is not a number!");
+    form->unload();
     data->range("A1:Z300").clear();
     form = run(d);
     EXPECT_EQ(messages().back(), "The data range holds no number!");

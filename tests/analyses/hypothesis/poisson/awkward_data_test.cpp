@@ -1,7 +1,8 @@
-// The Poisson rate tests on awkward data: error values and numbers that are no counts refused
-// by name with nothing written; samples of no occurrences, whose normal approximations divide
-// by 0, giving no Z, p value or verdict; missing readings and texts left out of the count and
-// the total (Z = √(n / (h t)) (x̄ t − h t), p = 2 norm.sf(|Z|), SciPy 1.10).
+// The Poisson rate tests on awkward data: error values and numbers that are no counts refused by
+// name with nothing written; samples of no occurrences, whose normal approximations divide by 0,
+// giving no Z, p value or verdict; a text among the counts refused by its cell; missing readings
+// left out of the count and the total (Z = √(n / (h t)) (x̄ t − h t), p = 2 norm.sf(|Z|), SciPy
+// 1.10).
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,13 @@ TEST_F(PoissonAwkwardData, RefusedByNameOrReportedRight) {
        "Cell $A$3 must hold a whole number not below 0!"},
       {"one sample, a fraction", "frmHypoEstiOnePoisson", {"x", "3", "2.5"}, "A1:A3", {{"txtU0", "2"}},
        "Cell $A$3 must hold a whole number not below 0!"},
-      {"one sample, a missing reading and a text", "frmHypoEstiOnePoisson", {"x", "3", "", "2", "n/a", "4"}, "A1:A6",
-       {{"txtU0", "2"}}, "", {{"D11", Value(3.0)}, {"D12", Value(9.0)}, {"D14", Value(3.0)}},
+      {"one sample, a missing reading", "frmHypoEstiOnePoisson", {"x", "3", "", "2", "4"}, "A1:A5", {{"txtU0", "2"}},
+       "", {{"D11", Value(3.0)}, {"D12", Value(9.0)}, {"D14", Value(3.0)}},
        {{"D36", 1.224744871391589}, {"D37", 0.22067136191984693}}},
+      {"one sample, a text", "frmHypoEstiOnePoisson", {"x", "3", "2", "n/a", "4"}, "A1:A5", {{"txtU0", "2"}},
+       "Cell $A$4 is not a number!"},
+      {"two samples, a text", "frmHypoEstiTwoPoisson", {"x,y", "1,2", "two,1", "3,1"}, "A1:B4", {},
+       "Cell $A$3 is not a number!"},
       {"two samples, an error value", "frmHypoEstiTwoPoisson", {"x,y", "1,2", "2,=1/0", "3,1"}, "A1:B4", {},
        "Cell $B$3 holds an error value: #DIV/0!"},
       // No occurrences in either sample: rates 0, and every normal approximation 0/0.

@@ -125,7 +125,14 @@ TEST_F(PowerDialogs, BoxesAreCheckedWhenTheFocusLeavesThem) {
   EXPECT_EQ(lastMessage(), "数值在0和1之间！");
 }
 
-TEST_F(PowerDialogs, OkRefusesValueBoxesThatHoldNoNumber) {
+// OK refuses a value box that holds no number, then values no sample size exists for, by name
+// and before anything is written, the box that holds them taking the focus: a difference of 0
+// to detect, equal proportions, and in the t calculators a power below 50 % or a one-tailed
+// confidence level below 50 % (Student t quantiles of a probability above 1).
+TEST_F(PowerDialogs, OkRefusesValueBoxesThatHoldNoNumberOrNoSizeExistsFor) {
+  const char* zero = "The difference to detect must be greater than 0!";
+  const char* power = "The power of a t test must be at least 50%!";
+  const char* level = "The confidence level of a one-tailed t test must be at least 50%!";
   struct Case {
     const char* dialog;
     Entries entries;
@@ -141,6 +148,20 @@ TEST_F(PowerDialogs, OkRefusesValueBoxesThatHoldNoNumber) {
        "You must input number for estimating standard deviation 2!", "txtStDev2"},
       {"frmHypoEstiTwoPropPower", {{"txtP1", "0.5"}}, "You must input number!", "txtP2"},
       {"frmHypoEstiOnePropPower", {}, "You must input number!", "txtP0"},
+      {"frmHypoEstiOneZPower", {{"txtDiff", "0"}, {"txtStDev", "2"}}, zero, "txtDiff"},
+      {"frmHypoEstiOneTPower", {{"txtDiff", "0"}, {"txtStDev", "2"}}, zero, "txtDiff"},
+      {"frmHypoEstiTwoTPower", {{"txtDiff", "0.0"}, {"txtStDev1", "1"}, {"txtStDev2", "2"}}, zero, "txtDiff"},
+      {"frmHypoEstiOneTPower", {{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtPower", "30"}}, power, "txtPower"},
+      {"frmHypoEstiTwoTPower", {{"txtDiff", "1"}, {"txtStDev1", "1"}, {"txtStDev2", "2"}, {"txtPower", "49.9"}},
+       power, "txtPower"},
+      {"frmHypoEstiOneTPower", {{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtLevel", "40"}, {"lstTail", power_testing::kTypes[2]}},
+       level, "txtLevel"},
+      {"frmHypoEstiTwoTPower",
+       {{"txtDiff", "1"}, {"txtStDev1", "1"}, {"txtStDev2", "2"}, {"txtLevel", "40"}, {"lstTail", power_testing::kTypes[3]}},
+       level, "txtLevel"},
+      {"frmHypoEstiTwoPropPower", {{"txtP1", "0.4"}, {"txtP2", "0.40"}}, "The two proportions must differ!", "txtP2"},
+      {"frmHypoEstiOnePropPower", {{"txtP0", "0.4"}, {"txtP1", "0.4"}},
+       "The alternative proportion must differ from the hypothesized proportion!", "txtP1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " " + c.message);
@@ -158,6 +179,11 @@ TEST_F(PowerDialogs, OkRefusesValueBoxesThatHoldNoNumber) {
   form->userSetValue("txtDiff", "1");
   form->userClick("cmdOK");
   EXPECT_EQ(lastMessage(), "估计的标准偏差1必须输入数字！");
+  form->userSetValue("txtStDev1", "1");
+  form->userSetValue("txtStDev2", "1");
+  form->userSetValue("txtDiff", "0");
+  form->userClick("cmdOK");
+  EXPECT_EQ(lastMessage(), "要检测的差异必须大于0！");
 }
 
 TEST_F(PowerDialogs, TheTargetAndOutputToNewSheet) {

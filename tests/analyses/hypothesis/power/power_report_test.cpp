@@ -6,6 +6,7 @@
 
 #include "analyses/hypothesis/power/frmHypoEstiPower.h"
 #include "core/report_style.h"
+#include "host/dialogs.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/workbook.h"
@@ -15,6 +16,7 @@ namespace power_power_report_test {
 
 using namespace Dorn_HypoEsti;
 using platform::formula::Value;
+using power_testing::Entries;
 using power_testing::kTypes;
 namespace sh = platform::sheet;
 
@@ -147,30 +149,35 @@ TEST_F(PowerReport, EditsOfTheInputCellsMoveResultsAndCurve) {
   EXPECT_NEAR(num(11, 4), 0.025, 1e-12);
 }
 
-TEST_F(PowerReport, OneSampleTWithAPowerBelowOneHalfShowsErrorsUntilASizeIsTyped) {
-  auto form = power<frmHypoEstiOneTPower>({{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtPower", "30"}});
-  ASSERT_FALSE(form->isLoaded());
-  EXPECT_TRUE(at(10, 1).value().isError());
-  EXPECT_TRUE(at(11, 1).value().isError());
-  EXPECT_TRUE(at(2, 5).value().isError());  // the error is what the curve's size received
-  for (int i = 0; i < 11; ++i)
-    if (i == 5)
-      EXPECT_NEAR(num(11, 5), 0.025, 1e-12);
-    else
-      EXPECT_TRUE(at(6 + i, 5).value().isError()) << i;
-  setCell(2, 5, Value(10.0));
-  for (int i = 0; i < 11; ++i) EXPECT_FALSE(at(6 + i, 5).value().isError()) << i;
-}
-
-TEST_F(PowerReport, EqualProportionsStillWriteTheReport) {
-  auto form = power<frmHypoEstiOnePropPower>({{"txtP0", "0.4"}, {"txtP1", "0.4"}});
-  EXPECT_FALSE(form->isLoaded());
-  EXPECT_TRUE(messages().empty());
-  EXPECT_TRUE(at(10, 1).value().isError());
-  EXPECT_TRUE(at(2, 4).value().isError());
-  for (int i = 0; i < 11; ++i) {
-    EXPECT_NEAR(num(6 + i, 3), 0.4, 1e-15) << i;
-    EXPECT_TRUE(at(6 + i, 4).value().isError()) << i;
+// The edges of what the t and proportion calculators take: a power of exactly 50 % (a t power
+// term of 0), a two-tailed confidence level below 50 %, proportions a hair apart; each report is
+// written without an error value.
+TEST_F(PowerReport, TheEdgesOfTheAcceptedValuesWriteNoErrorValue) {
+  struct Case {
+    const char* dialog;
+    Entries entries;
+  };
+  const Case cases[] = {
+      {"frmHypoEstiOneTPower", {{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtPower", "50"}}},
+      {"frmHypoEstiOneTPower", {{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtLevel", "40"}}},
+      {"frmHypoEstiTwoTPower",
+       {{"txtDiff", "1"}, {"txtStDev1", "1"}, {"txtStDev2", "2"}, {"txtPower", "50"}, {"lstTail", kTypes[2]}}},
+      {"frmHypoEstiOneZPower", {{"txtDiff", "1"}, {"txtStDev", "2"}, {"txtPower", "30"}}},
+      {"frmHypoEstiOnePropPower", {{"txtP0", "0.4"}, {"txtP1", "0.41"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    data->range("A1:Z60").clear();
+    data->activate();
+    data->range("A1").select();
+    std::unique_ptr<platform::forms::Form> form = TavoxStat::MakeDialog(c.dialog);
+    form->show(platform::forms::ShowMode::Modeless);
+    for (const auto& [box, value] : c.entries) form->userSetValue(box, value);
+    form->userClick("cmdOK");
+    ASSERT_FALSE(form->isLoaded()) << (messages().empty() ? "" : messages().back());
+    const platform::formula::Array all = data->range("A1:L46").values();
+    for (std::int32_t i = 0; i < all.rows(); ++i)
+      for (std::int32_t j = 0; j < all.cols(); ++j) EXPECT_FALSE(all.at(i, j).isError()) << i << "," << j;
   }
 }
 

@@ -1,8 +1,8 @@
 // The variance tests on awkward data: error values, too few numbers and samples without spread
 // refused by name with nothing written; Levene's W undefined for deviations without spread in
-// either sample, with its verdict empty; missing readings and texts left out of every
-// statistic, against SciPy 1.10: (n - 1) s² / σ0² with 2 min(chi2.cdf, chi2.sf), F with
-// 2 min(f.cdf, f.sf), and scipy.stats.levene(center='median').
+// either sample, with its verdict empty; a text among the readings refused by its cell; missing
+// readings left out of every statistic, against SciPy 1.10: (n - 1) s² / σ0² with 2 min(chi2.cdf,
+// chi2.sf), F with 2 min(f.cdf, f.sf), and scipy.stats.levene(center='median').
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,12 @@ TEST_F(VarianceAwkwardData, RefusedByNameOrReportedRight) {
        "The data range holds 3 numbers; the analysis needs at least 4!"},
       {"one variance, no spread", "frmHypoEstiOneVar", {"x", "3", "3", "3", "3", "3"}, "A1:A6", {{"txtU0", "1"}},
        "The data range holds 1 distinct number; the analysis needs at least 2!"},
-      {"one variance, a missing reading and a text", "frmHypoEstiOneVar",
-       {"x", "4.1", "5.3", "", "6.2", "n/a", "4.8", "5.9"}, "A1:A8", {{"txtU0", "1"}}, "",
-       {{"D13", Value(5.0)}}, {{"D20", 2.8520000000000016}, {"D34", 0.8342193002975219}}},
+      {"one variance, a missing reading", "frmHypoEstiOneVar", {"x", "4.1", "5.3", "", "6.2", "4.8", "5.9"}, "A1:A7",
+       {{"txtU0", "1"}}, "", {{"D13", Value(5.0)}}, {{"D20", 2.8520000000000016}, {"D34", 0.8342193002975219}}},
+      {"one variance, a text", "frmHypoEstiOneVar", {"x", "4.1", "5.3", "6.2", "n/a", "4.8", "5.9"}, "A1:A7",
+       {{"txtU0", "1"}}, "Cell $A$5 is not a number!"},
+      {"two variances, a text", "frmHypoEstiTwoVar", {"y1,y2", "4.1,5.2", "5.3,6.1", "6.2,4.9 mm", "4.4,5.8"}, "A1:B5",
+       {}, "Cell $B$4 is not a number!"},
       {"two variances, an error value", "frmHypoEstiTwoVar", {"y1,y2", "4.1,5.2", "5.3,=1/0", "6.2,5.8"}, "A1:B4",
        {}, "Cell $B$3 holds an error value: #DIV/0!"},
       {"two variances, one value", "frmHypoEstiTwoVar", {"y1,y2", "4.1,5.2", ",6.1", ",5.8"}, "A1:B4", {},

@@ -58,11 +58,11 @@ TEST_F(TwoVariances, FAndLeveneTestsAndIntervalsAgainstR) {
       {"equal sizes", {1.0, 2.0, 3.0, 4.0, 5.0}, {2.0, 4.0, 6.0, 8.0, 10.0}, "95", 5, 5, 0.25, 0.20800000000000005,
        2.0571428571428561, 0.18940366109332124, 0.88520357327013588, 5.4700251101827275, 1.7704071465402718,
        10.940050220365455},
-      // Sample 1 with an empty cell inside, sample 2 shorter with a text among its numbers:
-      // neither is a value anywhere in the test.
+      // Both samples with an empty cell inside, sample 2 shorter: neither gap is a value
+      // anywhere in the test.
       {"unequal sizes with gaps",
        {12.1, 13.4, gap, 11.8, 12.9, 14.2, 12.5, 13.1, 12.2, 11.5, 13.8, 12.7},
-       {12.3, 13.1, 12.2, Value("n/a"), 12.6, 13.9, 12.9, 12.8},
+       {12.3, 13.1, 12.2, gap, 12.6, 13.9, 12.9, 12.8},
        "90", 11, 7, 2.1574960127591694, 0.35914089050783016, 1.5620563847429523, 0.22933747034501195,
        0.5857263226370063, 1.471140258828896, 0.36776423549133219, 1.2567496043786055},
   };
