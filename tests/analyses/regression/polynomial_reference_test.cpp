@@ -2,7 +2,8 @@
 // statsmodels' OLS on the powers of X (reference/polynomial.py) for orders 2 and 3, every table,
 // the calculator at the first X and every row's prediction limits at 90 %, an X at the mean of
 // X among them; NIST's certified values of Wampler1-5 (order 5) and Filip (order 10)
-// (nist_polynomials.h).
+// (nist_polynomials.h), and Filip's models with one power left out in 60-digit arithmetic
+// (reference/filip_reduced.py).
 
 #include <cmath>
 #include <cstdio>
@@ -128,10 +129,25 @@ TEST_F(PolynomialReference, OrdersTwoAndThreeMatchStatsmodels) {
   }
 }
 
+// Filip's slopes with power i left out, row i - 1 (reference/filip_reduced.py).
+const double kFilipWithout[10][9] = {
+    {-7.14417806358, -4.53336891172, -0.881151371666, 0.135740530372, 0.0989814552641, 0.0207993356851, 0.0022361989835, 0.000124681001889, 2.86391480151e-6},
+    {6.42271346379, -0.187962763056, 0.757752347557, 0.5414477769, 0.166274564751, 0.0282239259651, 0.00275971953626, 0.000146047164607, 3.24808740259e-6},
+    {2.60554766114, -1.39683734683, 1.0883978948, 0.668959347387, 0.193065244894, 0.031660119569, 0.00302888122237, 0.000157921747983, 3.47480499491e-6},
+    {-12.2061040366, -11.9947363097, -4.30602922586, 0.493669643274, 0.175618164884, 0.0307250530593, 0.00301831490015, 0.000159322948123, 3.52720614085e-6},
+    {-38.4346523149, -32.1765232213, -13.3076292256, -2.57575833467, 0.111511242171, 0.0251650448771, 0.00271087873443, 0.000149575466376, 3.39350442753e-6},
+    {-76.0900210382, -61.9790311262, -27.0370055937, -6.65359504435, -0.816167366623, 0.0148924754837, 0.00210007460829, 0.000128403088357, 3.06856409738e-6},
+    {-124.746646932, -101.072206983, -45.3459485305, -12.1908687386, -1.94662713937, -0.157847574924, 0.0011910145447, 9.59669925132e-5, 2.554572714e-6},
+    {-183.57293823, -148.782328722, -67.9164459368, -19.0906938647, -3.37146414388, -0.359232989139, -0.0192467891616, 5.28518216391e-5, 1.86083945804e-6},
+    {-251.410514256, -204.157297403, -94.2920626103, -27.2116846521, -5.0610969147, -0.599920536301, -0.0424378207357, -0.00144726578215, 1.00272253996e-6},
+    {-326.882205534, -266.056537311, -123.921613109, -36.381670602, -6.97918832032, -0.874660171842, -0.0690600969146, -0.00311832188123, -6.13867079656e-5}
+};
+
 // The certified values of NIST's data sets of one X through the report's powers: the
 // coefficients and their standard deviations and the residual standard deviation to 9 digits
 // (Filip to 7); the exact fits Wampler1 and 2 to their coefficients and R² = 1. The partial F of
-// each power is its t squared, on the noisiest data too.
+// each power is its t squared, on the noisiest data too. Filip's models with one power left
+// out, whose normal equations are singular to working precision, to 6 digits.
 TEST_F(PolynomialReference, NistDataMatchTheCertifiedValues) {
   for (const Polynomial& c : kPolynomials) {
     const std::string name = c.name;
@@ -159,6 +175,11 @@ TEST_F(PolynomialReference, NistDataMatchTheCertifiedValues) {
         EXPECT_TRUE(Agrees(at(G + 1 + j, V + 3), t * t)) << "partial F";
       }
     }
+    if (name == "Filip")
+      for (std::int32_t i = 1; i <= p; ++i)
+        for (std::int32_t r = 1; r < p; ++r)
+          EXPECT_TRUE(Agrees(at(2 * p + 19 + p * (i - 1) + r, p + 7), kFilipWithout[i - 1][r - 1], 6))
+              << "X^" << i << " left out, slope " << r;
     if (exact) {
       EXPECT_EQ(at(13, V + 2), 1.0) << "R squared";
     } else {
