@@ -347,6 +347,8 @@ void MultiTables::NameCells(ReportNames& names) {
   names.Cell("SSR", Cell(13, L + 5));
   names.Cell("SSE", Cell(14, L + 5));
   names.Cell("LinEstB0", Cell(k + 13, L + 1));
+  names.Cell("Means", Cell(9, L + 1).resize(1, k));
+  names.Cell("SMatrix", Cell(m_.matrix + 2, L + 1).resize(k, k));
   for (std::int32_t j = 1; j <= k; ++j) {
     names.Cell("SY" + Number(j), Cell(m_.matrix + 1 + j, 2 * k + 8));
     for (std::int32_t l = 1; l <= k; ++l)
@@ -384,9 +386,33 @@ void MultiTables::Write(Report& r, double alpha, const DWBounds* bounds) {
   if (bounds) WriteDurbinWatson(r, Cell(m_.durbinWatson, m_.labels), *bounds);
 }
 
+namespace {
+
+// The intercept's standard error of LinEst's fit with the regressors moved to `x0`.
+std::string InterceptSE(std::int32_t k, std::string_view x0) {
+  return "Index(LinEst({Y},{X}-" + std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
+}
+
+std::string CentredLeverage(std::string_view x0) {
+  const std::string d = std::string(x0) + "-{Means}";
+  return "1/{n}+MMult(MMult(" + d + ",MInverse({SMatrix})),Transpose(" + d + "))";
+}
+
+}  // namespace
+
+std::string LeverageAt(std::int32_t k, std::string_view x0) {
+  return "IfError(" + CentredLeverage(x0) + ",(" + InterceptSE(k, x0) + "/{StandardError})^2)";
+}
+
+std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t) {
+  return std::string(t) + "*IfError((1+" + CentredLeverage(x0) + ")^0.5*{StandardError},({StandardError}^2+" +
+         InterceptSE(k, x0) + "^2)^0.5)";
+}
+
 Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n) {
   return {.count = n, .bind = [anchor, k](std::int32_t i, ReportNames& row) {
             row.Text("Row", LocalRef(anchor.offset(i + 1, 0).resize(1, k + 1)));
+            row.Text("RowX", LocalRef(anchor.offset(i + 1, 1).resize(1, k)));
             row.Text("y", LocalRef(anchor.offset(i + 1, k + 1)));
             row.Text("yhat", LocalRef(anchor.offset(i + 1, k + 2)));
           }};
