@@ -33,7 +33,8 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(2, 0, {"平均值", "Average"}),
     FormulaCell(2, 1, "", "=Average({~Sorted})"),
     LabelCell(3, 0, {"方差", "Variance"}),
-    FormulaCell(3, 1, "", "=Var({~Sorted})"),
+    // A single value has no sample variance: the empty text, while its point is still plotted.
+    FormulaCell(3, 1, "", R"(=If(IsError(Var({~Sorted})),"",Var({~Sorted})))"),
     GridFrame(1, 0, 3, 2),
     LabelCell(5, 0, {"计算表设置", "Configs of Calculation Table"}, kBold),
     LabelCell(6, 0, {"方法", "Method"}),

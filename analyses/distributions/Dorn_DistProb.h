@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/data_rule.h"
 #include "core/report_run.h"
 #include "platform/sheet/range.h"
 
@@ -41,7 +42,11 @@ struct NormCalcInputs {
 };
 bool WriteNormCalc(const NormCalcInputs& in, const Dorn_Func::OutputOptions& o);
 
-// The plots of the numbers of a data range (label line stripped as the options say).
+// The plots of the numbers of a data range (label line stripped as the options say): numbers
+// only, an empty cell a missing reading. The P-P plot compares each number with the normal
+// curve of the sample's mean and deviation, which needs a spread: at least two distinct
+// numbers.
+inline constexpr Dorn_Func::DataRule kPPRule{Dorn_Func::Holds::OnlyNumbers, Dorn_Func::Blanks::Missing, 2, 2};
 bool WriteNormProbPlot(const Range& Data, const Dorn_Func::OutputOptions& o);
 bool WriteNormQQPlot(const Range& Data, const Dorn_Func::OutputOptions& o);
 bool WriteNormPPPlot(const Range& Data, const Dorn_Func::OutputOptions& o);

@@ -104,12 +104,12 @@ constexpr ReportCell kPPRow[] = {
 
 constexpr SeriesSpec kPPSeries[] = {{{"=\"观察累积概率\"", "=\"Obser. Cum. Prob.\""}, "={YValue}", "={XAxes}"}};
 
-// The data without its label line, refused before anything is written when it holds anything
-// but numbers and empty cells, or no number, or when `cols` columns of one row per cell of it
-// and `extra` rows more do not fit below the anchor. The count of its cells, or none.
-std::optional<Range> PlotData(Report& r, const Range& DataRange, const OutputOptions& o, std::int32_t extra,
-                              std::int32_t cols, std::int64_t& cells) {
-  std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
+// The data without its label line, refused before anything is written when it breaks `rule`,
+// or when `cols` columns of one row per cell of it and `extra` rows more do not fit below the
+// anchor. The count of its cells, or none.
+std::optional<Range> PlotData(Report& r, const Range& DataRange, const DataRule& rule, const OutputOptions& o,
+                              std::int32_t extra, std::int32_t cols, std::int64_t& cells) {
+  std::optional<Range> data = r.Data(DataRange, rule);
   if (!data) return std::nullopt;
   cells = data->count();
   if (!ReportFits(r, o, cells + extra, cols)) return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<Range> PlotData(Report& r, const Range& DataRange, const OutputOpt
 bool WriteQuantilePlot(const Range& DataRange, const OutputOptions& o, const QuantilePlot& plot) {
   return RunReport(o, [&](Report& r) {
     std::int64_t cells = 0;
-    std::optional<Range> data = PlotData(r, DataRange, o, 3, 4, cells);
+    std::optional<Range> data = PlotData(r, DataRange, Holds::OnlyNumbers, o, 3, 4, cells);
     if (!data) return false;
     const Range& A = r.Anchor();
     ReportNames& names = r.Names();
@@ -187,7 +187,7 @@ bool WriteNormQQPlot(const Range& Data, const OutputOptions& o) { return WriteQu
 bool WriteNormPPPlot(const Range& DataRange, const OutputOptions& o) {
   return RunReport(o, [&](Report& r) {
     std::int64_t cells = 0;
-    std::optional<Range> data = PlotData(r, DataRange, o, 2, 6, cells);
+    std::optional<Range> data = PlotData(r, DataRange, kPPRule, o, 2, 6, cells);
     if (!data) return false;
     const Range& A = r.Anchor();
     ReportNames& names = r.Names();

@@ -31,17 +31,6 @@ constexpr ReportCell kIntervalLevel[] = {
     InputCell(3, 4, "IntervalAlpha", kPlain, kLevelRule),
 };
 
-// Each observation's prediction limits from the leverage of its design row; {yhatCell} is its
-// predicted value, relative.
-constexpr ReportCell kLimits[] = {
-    ArrayCell(1, 0, "",
-              "={yhatCell}-TInv({IntervalAlpha},{ResDf})*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),"
-              "{Design}))),Transpose({Row})))^0.5*{StandardError}"),
-    ArrayCell(1, 1, "",
-              "={yhatCell}+TInv({IntervalAlpha},{ResDf})*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),"
-              "{Design}))),Transpose({Row})))^0.5*{StandardError}"),
-};
-
 }  // namespace Dorn_RegAuto_cpp
 
 bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
@@ -95,7 +84,13 @@ bool RegAuto(const Range& YRange, const RegOptions& o, std::int32_t Order) {
       designRow(i, row);
       row.Text("yhatCell", LocalRef(A.offset(i + 1, p + 2), RefForm::A1Relative));
     };
-    r.Write(kLimits, A.offset(0, p + 4), rows);
+    // Each observation's prediction limits from the leverage of its lags; {yhatCell} is its
+    // predicted value, relative.
+    const std::string halfWidth = PredictionHalfWidth(p, "{RowX}", "TInv({IntervalAlpha},{ResDf})");
+    const std::string lower = "={yhatCell}-" + halfWidth, upper = "={yhatCell}+" + halfWidth;
+    const std::vector<ReportCell> limits = {ArrayCell(1, 0, "", std::string_view(lower)),
+                                            ArrayCell(1, 1, "", std::string_view(upper))};
+    r.Write(limits, A.offset(0, p + 4), rows);
     FinishReport(r, layout.labels);
     // Every chart in the regression look, without a legend.
     DrawDesignCharts(r, p, m, {.name = "TavoxStat_Residuals", .regressor = "X", .houseStyle = false}, false,

@@ -95,14 +95,10 @@ std::string Label(const std::vector<std::int32_t>& pick) {
 // The subset's columns as LinEst takes them: the block of adjacent columns, or
 // Choose({1,..,s},Xi1,..,Xis) putting the others side by side.
 std::string Columns(const Range& A, std::int32_t m, const std::vector<std::int32_t>& pick) {
-  auto column = [&](std::int32_t i, std::int32_t width) { return LocalRef(A.offset(1, i).resize(m, width)); };
-  if (Adjacent(pick)) return column(pick.front(), std::int32_t(pick.size()));
-  std::string indexes, columns;
-  for (std::size_t j = 0; j < pick.size(); ++j) {
-    indexes += (j ? "," : "") + std::to_string(j + 1);
-    columns += "," + column(pick[j], 1);
-  }
-  return "Choose({" + indexes + "}" + columns + ")";
+  if (Adjacent(pick)) return LocalRef(A.offset(1, pick.front()).resize(m, std::int32_t(pick.size())));
+  std::vector<Range> columns;
+  for (std::int32_t i : pick) columns.push_back(A.offset(1, i).resize(m, 1));
+  return SideBySide(columns);
 }
 
 // Red font (the palette's colour 3) where a statistic passes its threshold: `op` against

@@ -29,8 +29,9 @@ constexpr MultiNaming kMultiNaming{{"X个数", "Independent Variable Number"}, "
 constexpr DataHeader kMultiHeader{{"矩阵", "Matrix"}, "X", "Y"};
 
 // The calculator from its title: the row of inputs (1 for the intercept, then one X a column,
-// {Inputs}), the interval level, the leverage q of the inputs, the t value, the estimate and
-// the confidence and prediction intervals around it.
+// {Inputs}; the X alone {InputsX}), the interval level, the leverage q of the inputs
+// ({InputsLeverage}, multi_tables.h), the t value, the estimate and the confidence and
+// prediction intervals around it.
 constexpr ReportCell kCalculator[] = {
     LabelCell(0, 0, {"置信区间和预测区间估计", "Confidence and Prediction Estimate Intervals"}, kBold),
     LabelCell(1, 0, {"请输入X的值", "Please input X Value"}),
@@ -38,7 +39,7 @@ constexpr ReportCell kCalculator[] = {
     LabelCell(3, 0, {"区间估计置信水平", "Confidence Level for Interval Estimates"}),
     InputCell(3, 1, "IntervalAlpha", kPlain, kLevelRule),
     LabelCell(4, 0, {"矩阵计算值", "Matrix Calculation Value"}),
-    ArrayCell(4, 1, "Q", "=MMult(MMult({Inputs},MInverse(MMult(Transpose({Design}),{Design}))),Transpose({Inputs}))"),
+    ArrayCell(4, 1, "Q", "={InputsLeverage}"),
     LabelCell(5, 0, {"t统计量", "t Statistic"}),
     ArrayCell(5, 1, "TStat", "=TInv({IntervalAlpha},{ResDf})"),
     LabelCell(6, 0, {"Y预测值", "Predicted Y (YHat)"}),
@@ -96,21 +97,18 @@ bool RegMulti(const Range& YRange, const Range& XRange, const RegOptions& o) {
     MultiTables tables(A, n, m, kMultiNaming,
                        ByLang<std::string>(r.Language(), "多元线性回归分析", "Multi-Linear Regression Analysis"));
     const Range calculator = A.offset(m.intervals, m.labels);
-    // The data rows: each row's prediction, residual and prediction limits, from its own row
-    // of the design matrix ({Row}).
-    const std::vector<ReportCell> limits = {
-        ArrayCell(1, k + 4, "",
-                  "={yhat}-{TStat}*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),{Design}))),"
-                  "Transpose({Row})))^0.5*{StandardError}"),
-        ArrayCell(1, k + 5, "",
-                  "={yhat}+{TStat}*(1+MMult(MMult({Row},MInverse(MMult(Transpose({Design}),{Design}))),"
-                  "Transpose({Row})))^0.5*{StandardError}"),
-    };
+    // The data rows: each row's prediction, residual and prediction limits, from the
+    // leverage of its own regressors' values ({RowX}).
+    const std::string halfWidth = PredictionHalfWidth(k, "{RowX}", "{TStat}");
+    const std::string lower = "={yhat}-" + halfWidth, upper = "={yhat}+" + halfWidth;
+    const std::vector<ReportCell> limits = {ArrayCell(1, k + 4, "", std::string_view(lower)),
+                                            ArrayCell(1, k + 5, "", std::string_view(upper))};
     const Repeat rows = DesignRows(A, k, n);
-    const std::vector<ReportCell> inputs = {NameArea(2, 0, 1, k + 1, "Inputs")};
+    const std::vector<ReportCell> inputs = {NameArea(2, 0, 1, k + 1, "Inputs"), NameArea(2, 1, 1, k, "InputsX")};
     tables.Place(r);
     r.Place(kCalculator, calculator);
     r.Place(inputs, calculator);
+    r.Names().Text("InputsLeverage", r.Names().Fill(LeverageAt(k, "{InputsX}")));
     // The block takes in the data rows below the tables and the tables right of column k + 15.
     if (!r.Begin(std::max(m.rows, n + 1), m.columns)) return false;
 

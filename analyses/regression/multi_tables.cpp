@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analyses/regression/regression_data.h"
 #include "analyses/regression/shared_tables.h"
 #include "core/references.h"
 #include "platform/sheet/conditional_format.h"
@@ -205,15 +206,23 @@ void MultiTables::Build() {
                  row.Text("MeanVm", LocalRef(Cell(9, m_.labels + i + 1)));
                }});
 
-  // The reduced models: block i leaves X_i out and solves the normal equations of the others.
-  // Its regression sum of squares is the full one less X_i's partial sum of squares, what
-  // the reduced model's own sum is in exact arithmetic, without its cancellation on nearly
-  // collinear regressors. A single regressor leaves no model to reduce.
+  // The reduced models: block i leaves X_i out and shows the normal equations of the others.
+  // Its slopes are LinEst's fit of Y on the others, as the full model's are, not the inverse
+  // of the block's matrix: on strongly collinear regressors (the powers of one X) that
+  // matrix is singular to working precision while the fit keeps its digits. LinEst gives
+  // the slopes last regressor first, so the columns go to it in reverse and its row comes
+  // out in the block's order, the intercept after the slopes, beyond the block's cells.
+  // The block's regression sum of squares is the full one less X_i's partial sum of squares,
+  // what the reduced model's own sum is in exact arithmetic, without its cancellation on
+  // nearly collinear regressors. A single regressor leaves no model to reduce.
   Add(span(kReducedTitle), Cell(m_.reduced, L));
   if (k == 1)
     Add({LabelCell(1, 0, {"只有一个自变量，不能忽略！", "Only an independent variable, can not be ignored."})},
         Cell(m_.reduced, L));
   for (std::int32_t i = 1; k > 1 && i <= k; ++i) {
+    std::vector<Range> kept;
+    for (std::int32_t j = k; j >= 1; --j)
+      if (j != i) kept.push_back(DataColumn(j));
     std::vector<ReportCell> block = {
         LabelCell(0, 0, {"回归系数", "Regression Coefficient"}),
         LabelCell(0, 1, {"{Reg}{Ignored}被忽略", "{Reg}{Ignored} is Ignored"}),
@@ -221,9 +230,7 @@ void MultiTables::Build() {
         LabelCell(0, k + 2, {"平方和", "Sum of Square"}),
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
-        NameArea(1, 2, k - 1, k - 1, "BlockX"),
-        NameArea(1, k + 1, k - 1, 1, "BlockY"),
-        ArrayCell(1, 0, "BlockCoef", "=MMult(MInverse({BlockX}),{BlockY})", kPlain, k - 1, 1),
+        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y}," + SideBySide(kept) + "))"), kPlain, k - 1, 1),
         FormulaCell(1, k + 2, "",
                     Keep(R"(=If({PartialSS)" + Number(i) + R"(}="","",{SSR}-{PartialSS)" + Number(i) + "})")),
     };
@@ -340,6 +347,8 @@ void MultiTables::NameCells(ReportNames& names) {
   names.Cell("SSR", Cell(13, L + 5));
   names.Cell("SSE", Cell(14, L + 5));
   names.Cell("LinEstB0", Cell(k + 13, L + 1));
+  names.Cell("Means", Cell(9, L + 1).resize(1, k));
+  names.Cell("SMatrix", Cell(m_.matrix + 2, L + 1).resize(k, k));
   for (std::int32_t j = 1; j <= k; ++j) {
     names.Cell("SY" + Number(j), Cell(m_.matrix + 1 + j, 2 * k + 8));
     for (std::int32_t l = 1; l <= k; ++l)
@@ -377,9 +386,33 @@ void MultiTables::Write(Report& r, double alpha, const DWBounds* bounds) {
   if (bounds) WriteDurbinWatson(r, Cell(m_.durbinWatson, m_.labels), *bounds);
 }
 
+namespace {
+
+// The intercept's standard error of LinEst's fit with the regressors moved to `x0`.
+std::string InterceptSE(std::int32_t k, std::string_view x0) {
+  return "Index(LinEst({Y},{X}-" + std::string(x0) + ",True,True),2," + Number(k + 1) + ")";
+}
+
+std::string CentredLeverage(std::string_view x0) {
+  const std::string d = std::string(x0) + "-{Means}";
+  return "1/{n}+MMult(MMult(" + d + ",MInverse({SMatrix})),Transpose(" + d + "))";
+}
+
+}  // namespace
+
+std::string LeverageAt(std::int32_t k, std::string_view x0) {
+  return "IfError(" + CentredLeverage(x0) + ",(" + InterceptSE(k, x0) + "/{StandardError})^2)";
+}
+
+std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t) {
+  return std::string(t) + "*IfError((1+" + CentredLeverage(x0) + ")^0.5*{StandardError},({StandardError}^2+" +
+         InterceptSE(k, x0) + "^2)^0.5)";
+}
+
 Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n) {
   return {.count = n, .bind = [anchor, k](std::int32_t i, ReportNames& row) {
             row.Text("Row", LocalRef(anchor.offset(i + 1, 0).resize(1, k + 1)));
+            row.Text("RowX", LocalRef(anchor.offset(i + 1, 1).resize(1, k)));
             row.Text("y", LocalRef(anchor.offset(i + 1, k + 1)));
             row.Text("yhat", LocalRef(anchor.offset(i + 1, k + 2)));
           }};

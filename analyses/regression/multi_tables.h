@@ -64,7 +64,8 @@ class MultiTables {
 
   // Names the data block's columns ({Y}, {X}, {Design}, {Predicted}, {Residuals}, {PILower},
   // {PIUpper}, each regressor's {X1}...) and every cell of the tables that another table or
-  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients}, {ResDf} ...
+  // the engine names: {alpha}, {k}, {n}, {StandardError}, {Coefficients}, {ResDf}, the
+  // regressors' {Means} and their sums of squares {SMatrix} ...
   void Place(Dorn_Func::Report& r);
   // Writes the tables, the significance level `alpha` and the Durbin-Watson test with its
   // bounds (none: a report without the test).
@@ -92,9 +93,23 @@ class MultiTables {
   std::vector<Section> sections_;
 };
 
+// The leverage of a point of the k regressors' values `x0` (a template of one row of k
+// cells), from the regressors' centred sums of squares the report shows, 1/n + d S^-1 d' with
+// d the point less the regressors' means: what x0 (X'X)^-1 x0' is over the design with its
+// column of ones, without the ones' collinearity with regressors far from 0 that makes X'X
+// singular to working precision. Where S itself is (regressors nearly collinear, which LinEst
+// still fits), the leverage is LinEst's: the squared standard error of its intercept with
+// the regressors moved to x0, over the standard error of the estimate.
+std::string LeverageAt(std::int32_t k, std::string_view x0);
+// The prediction interval's half width at `x0` for the critical value `t`, t·s·√(1 + h0), of
+// the same leverage; where S is singular, t·√(s² + SE0²) with SE0 that standard error, which
+// needs no division by s.
+std::string PredictionHalfWidth(std::int32_t k, std::string_view x0, std::string_view t);
+
 // The rows of a design block of k regressors from its anchor (the ones and the regressors in
 // columns 0 to k, the response in column k + 1, one observation a row from row 1): for each
-// observation {Row} names its design row, {y} its response and {yhat} its predicted value.
+// observation {Row} names its design row, {RowX} its regressors' values, {y} its response and
+// {yhat} its predicted value.
 Dorn_Func::Repeat DesignRows(const Range& anchor, std::int32_t k, std::int32_t n);
 // The predicted value of each row of DesignRows, its design row times {Coefficients}, and its
 // residual: one-cell array formulas in columns k + 2 and k + 3.

@@ -15,6 +15,16 @@ constexpr Bilingual kXOverlap{"X范围和输出范围重叠！", "Overlap for X 
 
 }  // namespace regression_data_cpp
 
+std::string SideBySide(const std::vector<Range>& columns) {
+  if (columns.size() == 1) return LocalRef(columns.front());
+  std::string indexes, refs;
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    indexes += (j ? "," : "") + std::to_string(j + 1);
+    refs += "," + LocalRef(columns[j]);
+  }
+  return "Choose({" + indexes + "}" + refs + ")";
+}
+
 std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,
                                              XLayout layout, const RegRules& rules) {
   using namespace regression_data_cpp;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ std::optional<Observations> ReadObservations(Dorn_Func::Report& r, const Range& 
 // number ("X3", "X^3", "AR2").
 bool RegressorsUsable(Dorn_Func::Report& r, const std::vector<double>& y, const platform::formula::stat::Matrix& x,
                       std::string_view label);
+
+// Columns of the sheet side by side as LinEst takes them, in the order given: the one
+// column's reference, or Choose({1,..,s},c1,..,cs) for several (absolute references).
+std::string SideBySide(const std::vector<Range>& columns);
 
 // The numbers of a range of numbers, row by row; an array of numbers as a matrix.
 std::vector<double> NumbersOf(const Range& range);

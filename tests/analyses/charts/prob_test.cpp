@@ -157,6 +157,19 @@ TEST_F(ProbTest, ExactQuantilesLieOnALine) {
   }
 }
 
+// A single value has no sample variance: the empty text, no error value; its point is still
+// plotted at the position 0.5 (the median rank) and the normal quantile 0.
+TEST_F(ProbTest, ASingleValueHasNoVariance) {
+  column("L1", "one", {4.2});
+  run<frmChartProb>("L1:L2", {{"txtTargetRange", "$O$1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(number("P2"), 1);
+  EXPECT_EQ(number("P3"), 4.2);
+  EXPECT_EQ(data->range("P4").value(), T(""));
+  EXPECT_EQ(number("T4"), 0.5);
+  EXPECT_EQ(number("V4"), 0);
+}
+
 TEST_F(ProbTest, TextAmongTheNumbersIsRefused) {
   data->range("A3").setValue(T("n.a."));
   run<frmChartProb>("A1:A5");

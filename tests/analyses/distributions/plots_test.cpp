@@ -127,7 +127,8 @@ TEST_F(PlotsTest, PPPlotAgreesWithScipyOverItsOwnCopy) {
   EXPECT_EQ(cht.ChartTitle().Font().Size(), 10);
 }
 
-// Equal values share their smallest rank; one number alone has no deviation.
+// Equal values share their smallest rank; one number alone still has its plotting position in
+// the probability plot.
 TEST_F(PlotsTest, PPTiesAndASingleNumber) {
   column("K1", "t", {1, 2, 2, 4});
   runDialog("frmDistProbNormPPChart", {}, "K1:K5");
@@ -206,6 +207,24 @@ TEST_F(PlotsTest, RefusalsWriteNothing) {
   EXPECT_EQ(filled(), before);
   runDialog("frmDistProbNormPPChart", {}, "J1:J9");
   EXPECT_EQ(lastMessage(), "The data range holds no number!");
+  EXPECT_EQ(filled(), before);
+  EXPECT_EQ(data->chartObjects().Count(), 0);
+}
+
+// The P-P plot's normal curve needs the sample's spread: a constant column or a single number
+// is refused by its count of distinct numbers, before anything is written, in both languages.
+TEST_F(PlotsTest, PPRefusesDataWithoutSpread) {
+  data->range("A1:A8").clear();
+  column("A1", "same", {4.2, 4.2, 4.2, 4.2});
+  column("C1", "one", {4.2});
+  const std::int64_t before = filled();
+  runDialog("frmDistProbNormPPChart", {{"txtTargetRange", "$E$1"}}, "A1:A5");
+  EXPECT_EQ(lastMessage(), "The data range holds 1 distinct number; the analysis needs at least 2!");
+  runDialog("frmDistProbNormPPChart", {{"txtTargetRange", "$E$1"}}, "C1:C2");
+  EXPECT_EQ(lastMessage(), "The data range holds 1 number; the analysis needs at least 2!");
+  Dorn_Func::UILanguage = Dorn_Func::kLangChinese;
+  runDialog("frmDistProbNormPPChart", {{"txtTargetRange", "$E$1"}}, "A1:A5");
+  EXPECT_EQ(lastMessage(), "数据范围中只有1个不同的数值，至少需要2个！");
   EXPECT_EQ(filled(), before);
   EXPECT_EQ(data->chartObjects().Count(), 0);
 }

@@ -130,8 +130,8 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   } order1[] = {
       {"D2", "=MMULT($A$2:$B$2,$J$29:$J$30)"},
       {"E2", "=$C$2-$D$2"},
-      {"F2", "=D2-TINV($M$4,$J$36)*(1+MMULT(MMULT($A$2:$B$2,MINVERSE(MMULT(TRANSPOSE($A$2:$B$10),$A$2:$B$10))),"
-             "TRANSPOSE($A$2:$B$2)))^0.5*$J$28"},
+      {"F2", "=D2-TINV($M$4,$J$36)*IFERROR((1+1/$J$9+MMULT(MMULT($B$2-$J$10,MINVERSE($J$19)),TRANSPOSE($B$2-$J$10)))"
+             "^0.5*$J$28,($J$28^2+INDEX(LINEST($C$2:$C$10,$B$2:$B$10-$B$2,TRUE,TRUE),2,2)^2)^0.5)"},
       {"J9", "=COUNT($C$2:$C$10)"},
       {"J10", "=AVERAGE($B$2:$B$10)"},
       {"J14", R"(=TRANSPOSE(IF(ISNA(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE)),NA(),IFERROR(LINEST($C$2:$C$10,$B$2:$B$10,,TRUE),""))))"},
@@ -177,8 +177,9 @@ TEST_F(AutoDialog, FormulasAsWorkedAtA1) {
   run<frmRegAuto>("Z1:Z13", {{"txtTargetRange", "$A$1"}, {"txtOrder", "2"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(data->range("G2").formula(),
-            "=E2-TINV($N$4,$K$42)*(1+MMULT(MMULT($A$2:$C$2,MINVERSE(MMULT(TRANSPOSE($A$2:$C$11),$A$2:$C$11))),"
-            "TRANSPOSE($A$2:$C$2)))^0.5*$K$33");
+            "=E2-TINV($N$4,$K$42)*IFERROR((1+1/$K$9+MMULT(MMULT($B$2:$C$2-$K$10:$L$10,MINVERSE($K$20:$L$21)),"
+            "TRANSPOSE($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33,"
+            "($K$33^2+INDEX(LINEST($D$2:$D$11,$B$2:$C$11-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)");
   EXPECT_EQ(data->range("E2").formula(), "=MMULT($A$2:$C$2,$K$34:$K$36)");
   EXPECT_EQ(data->range("B2").value(), data->range("Z3").value()) << "lag 1 of y(3): y(2)";
   EXPECT_EQ(data->range("C2").value(), data->range("Z2").value()) << "lag 2 of y(3): y(1)";

@@ -2,8 +2,9 @@
 // observations, too few of them, a constant X, values outside a curve's transformations, a
 // regressor LinEst would leave out; each refused by name with nothing written. An exact fit and
 // a curve that fits Y worse than its mean: reports without an error value, the statistics they
-// leave undefined and every verdict read from them empty. Reference values from
-// reference/awkward.py.
+// leave undefined and every verdict read from them empty. Normal matrices singular to working
+// precision: the prediction limits LinEst's fit gives. Reference values from
+// reference/awkward.py and reference/leverage.py.
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,10 @@
 #include "analyses/regression/frmRegMulti.h"
 #include "analyses/regression/frmRegPolynomial.h"
 #include "analyses/regression/frmRegStepwise.h"
+#include "nist_polynomials.h"
 #include "platform/formula/value.h"
 #include "reg_fixture.h"
+#include "reg_reference.h"
 
 namespace regression_awkward_data_test {
 
@@ -208,6 +211,79 @@ TEST_F(AwkwardData, EachAnalysisRefusesItsDataByName) {
     EXPECT_TRUE(form->isLoaded()) << "the dialog stays open";
     EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("F1:AZ300")), 0) << "nothing written";
+  }
+}
+
+// Normal matrices singular to working precision while LinEst fits: two X near 1e8 with a spread
+// of about 1 (X'X with its column of ones), a series near 1e9, and NIST Filip's powers x .. x^10
+// as ten X columns (their centred sums of squares too). No report cell holds an error value but
+// LinEst's own #N/A, and every row's prediction limits stand their half width apart as 60-digit
+// arithmetic has it (reference/leverage.py); the calculator's leverage q too.
+TEST_F(AwkwardData, SingularNormalMatricesLeaveTheLimitsTheirValues) {
+  struct Case {
+    const char* what;
+    Analysis analysis;
+    Table table;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::int32_t k;
+    std::vector<std::int32_t> rows;  // from 1
+    std::vector<double> halfWidths;
+    // Agreeing digits: near 1e9 the two limits' difference resolves 7 digits of the width; LinEst
+    // keeps 7 to 8 of Filip's, as of its coefficients.
+    double digits = 8;
+  };
+  const std::vector<std::string> nearE8 = {
+      "4.392,100000000.37,99999999.36", "4.919,100000001.12,100000000.29", "0.985,99999999.52,100000001.08",
+      "6.074,100000000.95,99999998.83", "-0.058,99999998.69,100000000.42", "2.267,100000000.06,100000000.88",
+      "6.821,100000001.74,99999999.65", "-0.135,99999999.18,100000001.51", "4.928,100000000.51,99999999.07",
+      "2.306,99999999.73,100000000.16", "6.389,100000001.33,99999999.29", "-0.368,99999998.95,100000001.24"};
+  const std::vector<std::string> nearE9 = {
+      "1000000000.00", "1000000000.41", "999999999.98", "1000000000.65", "1000000000.57", "999999999.82",
+      "1000000000.24", "1000000000.23", "999999999.70", "1000000000.54", "1000000000.19", "1000000000.39",
+      "999999999.62", "1000000000.24", "1000000000.16", "999999999.74", "1000000000.39", "1000000000.04",
+      "1000000000.33"};
+  std::vector<Case> cases = {
+      {"two X near 1e8", Analysis::Multi,
+       {"y,x1,x2", 12, [&](std::int32_t i) { return nearE8[i - 1]; }}, {{"txtCILevel1", "90"}}, 2,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       {0.045440732896167805, 0.04742585284154927, 0.045359465394675386, 0.047363508461782073, 0.049323072284096098,
+        0.045343779375430789, 0.048833548259831284, 0.047404387274468302, 0.04683816044899621, 0.044178944039779781,
+        0.045919961532306477, 0.046556892978387368}},
+      {"a series near 1e9", Analysis::Auto, {"y", 19, [&](std::int32_t i) { return nearE9[i - 1]; }},
+       {{"txtOrder", "1"}}, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+       {0.63812069557345199, 0.64466909362538144, 0.63939137322934966, 0.67630944815348184, 0.66365385314204405,
+        0.65468787881073783, 0.63440518711893519, 0.63413185996805222, 0.67186722270742464, 0.65943709702440805,
+        0.63341070444541646, 0.64291875406597671, 0.68584323087768404, 0.63440518711893519, 0.63326139675012901,
+        0.6656219881962008, 0.64291875406597671, 0.63601790746297644},
+       6},
+  };
+  const Polynomial& filip = kPolynomials[std::size(kPolynomials) - 1];
+  Table powers{"y,x1,x2,x3,x4,x5,x6,x7,x8,x9,x10", 82, [&filip](std::int32_t i) {
+                 std::string line = Num(filip.y[i - 1]);
+                 for (int j = 1; j <= 10; ++j) line += "," + Num(std::pow(filip.x[i - 1], j));
+                 return line;
+               }};
+  cases.push_back({"Filip's powers as columns", Analysis::Multi, powers, {}, 10, {1, 30, 62, 82},
+                   {0.0068898491464219379, 0.0073495911947480921, 0.0092808430063387037, 0.0080261085209283188},
+                   7});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data->cells().clear();
+    sh::Worksheet& sheet = report(c.analysis, c.table, c.sets);
+    const std::int32_t k = c.k;
+    // LinEst's statistics beyond the first two coefficients are #N/A.
+    const std::string linest = reg_testing::At(0, 13, k + 8) + ":" + reg_testing::At(0, 13 + k, k + 12);
+    EXPECT_EQ(Errors(sheet, linest), std::vector<std::string>{});
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      const std::int32_t row = c.rows[r];
+      const double half = (number(sheet.range(reg_testing::At(0, row, k + 5))) -
+                           number(sheet.range(reg_testing::At(0, row, k + 4)))) / 2;
+      EXPECT_TRUE(Agrees(half, c.halfWidths[r], c.digits)) << "row " << row;
+    }
+    // The calculator stands at the first observation: its leverage, whose distance from the
+    // means near 1e8 keeps 8 digits.
+    if (c.analysis == Analysis::Multi && k == 2)
+      EXPECT_TRUE(Agrees(number(sheet.range(reg_testing::At(0, k * (k + 7) + 56, k + 8))), 0.18409945042389045, 7));
   }
 }
 

@@ -51,7 +51,9 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
       {"L14", R"(=Transpose(If(IsNA(LinEst($E$2:$E$31,$B$2:$D$31,,TRUE)),NA(),IfError(LinEst($E$2:$E$31,$B$2:$D$31,,TRUE),""))))"},
       {"L21", "=Sum(($B$2:$B$31-$L$10)*($B$2:$B$31-$L$10))"},
       {"O23", "=Sum(($D$2:$D$31-$N$10)*($E$2:$E$31-$O$10))"},
-      {"K27", "=MMult(MInverse($M$27:$N$28),$O$27:$O$28)"},
+      // The slopes without X1: LinEst's, the kept columns last first, so its row reads X2, X3.
+      {"K27", "=Transpose(LinEst($E$2:$E$31,Choose({1,2},$D$2:$D$31,$C$2:$C$31)))"},
+      {"K30", "=Transpose(LinEst($E$2:$E$31,Choose({1,2},$D$2:$D$31,$B$2:$B$31)))"},
       // The reduced model's sum of squares: the full one less X1's partial sum of squares.
       {"P27", R"(=If($M$68="","",$P$14-$M$68))"},
       {"M27", "=$M$22"}, {"N27", "=$N$22"}, {"M28", "=$M$23"}, {"N28", "=$N$23"}, {"O27", "=$O$22"}, {"O28", "=$O$23"},
@@ -99,15 +101,19 @@ TEST_F(MultiLayout, FormulasAsWorkedForTwoVariables) {
       {"N58", R"(=If($L$58="","",$M$58/$M$42))"}, {"O58", "=FInv($K$4,$K$58,$K$42)"},
       {"P58", R"(=If($N$58="","",FDist($N$58,$K$58,$K$42)))"}, {"K62", R"(=If($L$58="","",$L$58/($L$42+$L$58)))"},
       {"K66", R"(=If($L$42<=1E-12*$L$43,"",SumXMY2($F$3:$F$21,$F$2:$F$20)/SumSq($F$2:$F$21)))"},
-      {"K75", "=MMult(MMult($J$73:$L$73,MInverse(MMult(Transpose($A$2:$C$21),$A$2:$C$21))),Transpose($J$73:$L$73))"},
+      // The leverage from the centred sums of squares, LinEst's intercept where they are singular.
+      {"K75", "=IfError(1/$K$9+MMult(MMult($K$73:$L$73-$K$10:$L$10,MInverse($K$20:$L$21)),"
+              "Transpose($K$73:$L$73-$K$10:$L$10)),(Index(LinEst($D$2:$D$21,$B$2:$C$21-$K$73:$L$73,TRUE,TRUE),2,3)/$K$33)^2)"},
       {"K76", "=TInv($K$74,$K$42)"}, {"K77", "=MMult($J$73:$L$73,$K$34:$K$36)"},
       {"K79", "=$K$76*SQRT($K$75)*$K$33"}, {"K80", "=$K$77-$K$79"}, {"K83", "=$K$76*SQRT(1+$K$75)*$K$33"},
       {"K85", "=$K$77+$K$83"},
       {"E2", "=MMult($A$2:$C$2,$K$34:$K$36)"}, {"F2", "=$D$2-$E$2"},
-      {"G2", "=$E$2-$K$76*(1+MMult(MMult($A$2:$C$2,MInverse(MMult(Transpose($A$2:$C$21),$A$2:$C$21))),"
-             "Transpose($A$2:$C$2)))^0.5*$K$33"},
-      {"H21", "=$E$21+$K$76*(1+MMult(MMult($A$21:$C$21,MInverse(MMult(Transpose($A$2:$C$21),$A$2:$C$21))),"
-              "Transpose($A$21:$C$21)))^0.5*$K$33"},
+      {"G2", "=$E$2-$K$76*IfError((1+1/$K$9+MMult(MMult($B$2:$C$2-$K$10:$L$10,MInverse($K$20:$L$21)),"
+             "Transpose($B$2:$C$2-$K$10:$L$10)))^0.5*$K$33,"
+             "($K$33^2+Index(LinEst($D$2:$D$21,$B$2:$C$21-$B$2:$C$2,TRUE,TRUE),2,3)^2)^0.5)"},
+      {"H21", "=$E$21+$K$76*IfError((1+1/$K$9+MMult(MMult($B$21:$C$21-$K$10:$L$10,MInverse($K$20:$L$21)),"
+              "Transpose($B$21:$C$21-$K$10:$L$10)))^0.5*$K$33,"
+              "($K$33^2+Index(LinEst($D$2:$D$21,$B$2:$C$21-$B$21:$C$21,TRUE,TRUE),2,3)^2)^0.5)"},
   });
   for (const char* cell : {"K52", "K54", "K75", "K76", "K77", "E2", "F2", "G2"})
     EXPECT_TRUE(sheet->range(cell).hasArray()) << cell;

@@ -1,7 +1,9 @@
 // The polynomial regression report through the runner against independent references:
 // statsmodels' OLS on the powers of X (reference/polynomial.py) for orders 2 and 3, every table,
-// the calculator at the first X and every row's prediction limits at 90 %; NIST's certified
-// values of Wampler1-5 (order 5) and Filip (order 10) (nist_polynomials.h).
+// the calculator at the first X and every row's prediction limits at 90 %, an X at the mean of
+// X among them; NIST's certified values of Wampler1-5 (order 5) and Filip (order 10)
+// (nist_polynomials.h), and Filip's models with one power left out in 60-digit arithmetic
+// (reference/filip_reduced.py).
 
 #include <cmath>
 #include <cstdio>
@@ -88,12 +90,34 @@ const Generated kGenerated[] = {
      .rowsLower = {-0.2702929835814385, 16.336112235713802, -0.46618076725844193, 0.30885770110961674, 3.9737736379839923, 13.821252577953626, -0.35987396390502591, 12.085613253276659, 0.49912757860683499, -0.091399053647676975, 0.84263526325204641, 1.1199297766179797, 9.097038124842685, -0.030358239725969849, -0.064747007197279327, 11.754039701253404, 22.974146833215787, 9.5779622329868737, -0.19699563305917245, 11.535872078432824, 0.47421116128885599, -1.0095957344906155, 15.557712521219646, 0.34082362128865151, 0.80113248247536717},
      .rowsUpper = {4.5775343800326311, 21.255578106859733, 4.3547115921828352, 5.218744889129006, 8.8851721137416551, 18.648135132596099, 4.4759220382633504, 16.888087972075198, 5.418868879600919, 5.1158144746198282, 5.7499296313811463, 6.0258631924444197, 13.914567388370562, 4.8253802947621143, 4.8089637371442215, 16.554990964324624, 28.534884333490627, 14.389278179443398, 4.646721643029637, 16.33631786328796, 5.4712141787585189, 4.6192770277812709, 20.440583841596276, 5.2181378743370299, 5.7145228720939585}},
      {2.1536206982255961, -0.2702929835814385, 4.5775343800326311}},
+    // Nine equally spaced X, the first at their mean: its standardised powers hold 0^0. The
+    // limits with mpmath's t quantile (SciPy's is off in the tenth digit at 6 degrees of freedom).
+    {2, 9,
+     "y,x\n7.672,5\n3.142,1\n4.772,2\n6.093,3\n7.474,4\n7.324,6\n7.584,7\n7.364,8\n6.611,9\n",
+     {.b = {1.305214285714273, 2.1005558441558474, -0.16924891774891776},
+     .se = {0.37644351069674309, 0.17284820057564798, 0.016857557339759487},
+     .t = {3.4672248255747804, 12.152604638985103, -10.039943174313564},
+     .p = {0.013348950723638899, 1.8874067438613327e-05, 5.6617804861195897e-05},
+     .lower = {0.38409019810379397, 1.6776115337182116, -0.21049787458493113},
+     .upper = {2.2263383733247522, 2.5235001545934832, -0.12799996091290439},
+     .r2 = 0.9728445127989358, .adjustedR2 = 0.9637926837319144, .s = 0.2958489306296202,
+     .ssr = 18.813824683694079, .sse = 0.5251595385281389, .f = 107.47490983267747, .fp = 2.0025012545673304e-05,
+     .partialSS = {12.926434386434877, 8.8227204170274103},
+     .partialP = {1.8874067438613327e-05, 5.6617804861195897e-05},
+     .partialR2 = {0.96095930776251237, 0.94382046613510162},
+     .standardised = {3.6999259104484827, -3.0567147532230887},
+     .dw = 2.6071695261823229,
+     .reduced = {{0.030550306489114352, 5.8873902972592091}, {0.40806666666666647, 9.9911042666666638}},
+     .rowsLower = {6.9326367350812683, 2.4956948849779139, 4.1792270279259087, 5.4536563730002632, 6.3613464392757084, 7.1774797726090478, 7.0859230396669428, 6.627627027925926, 5.7602282183112745},
+     .rowsUpper = {8.2209043904598627, 3.9773475392644912, 5.4794335781346843, 6.7136267438828474, 7.6375635174342484, 8.4536968507675887, 8.345893410549527, 7.9278335781347016, 7.2418808725978483}},
+     {7.5767705627705659, 6.9326367350812683, 8.2209043904598627}},
 };
 
-// Every table, the calculator at the first observation's X and every row's limits at 90 %.
+// Every table, the calculator at the first observation's X and every row's limits at 90 %;
+// an X at the mean of X among them.
 TEST_F(PolynomialReference, OrdersTwoAndThreeMatchStatsmodels) {
   for (const Generated& g : kGenerated) {
-    SCOPED_TRACE("order " + std::to_string(g.p));
+    SCOPED_TRACE("order " + std::to_string(g.p) + ", " + std::to_string(g.n) + " observations");
     const platform::sheet::Worksheet& sheet = report(g.csv, g.p, g.n, {"txtCILevel1=90"});
     ExpectTables(sheet, 3, g.p, g.fit);
     const std::int32_t R = g.p * (g.p + 7) + 52, V = g.p + 8;
@@ -105,10 +129,25 @@ TEST_F(PolynomialReference, OrdersTwoAndThreeMatchStatsmodels) {
   }
 }
 
+// Filip's slopes with power i left out, row i - 1 (reference/filip_reduced.py).
+const double kFilipWithout[10][9] = {
+    {-7.14417806358, -4.53336891172, -0.881151371666, 0.135740530372, 0.0989814552641, 0.0207993356851, 0.0022361989835, 0.000124681001889, 2.86391480151e-6},
+    {6.42271346379, -0.187962763056, 0.757752347557, 0.5414477769, 0.166274564751, 0.0282239259651, 0.00275971953626, 0.000146047164607, 3.24808740259e-6},
+    {2.60554766114, -1.39683734683, 1.0883978948, 0.668959347387, 0.193065244894, 0.031660119569, 0.00302888122237, 0.000157921747983, 3.47480499491e-6},
+    {-12.2061040366, -11.9947363097, -4.30602922586, 0.493669643274, 0.175618164884, 0.0307250530593, 0.00301831490015, 0.000159322948123, 3.52720614085e-6},
+    {-38.4346523149, -32.1765232213, -13.3076292256, -2.57575833467, 0.111511242171, 0.0251650448771, 0.00271087873443, 0.000149575466376, 3.39350442753e-6},
+    {-76.0900210382, -61.9790311262, -27.0370055937, -6.65359504435, -0.816167366623, 0.0148924754837, 0.00210007460829, 0.000128403088357, 3.06856409738e-6},
+    {-124.746646932, -101.072206983, -45.3459485305, -12.1908687386, -1.94662713937, -0.157847574924, 0.0011910145447, 9.59669925132e-5, 2.554572714e-6},
+    {-183.57293823, -148.782328722, -67.9164459368, -19.0906938647, -3.37146414388, -0.359232989139, -0.0192467891616, 5.28518216391e-5, 1.86083945804e-6},
+    {-251.410514256, -204.157297403, -94.2920626103, -27.2116846521, -5.0610969147, -0.599920536301, -0.0424378207357, -0.00144726578215, 1.00272253996e-6},
+    {-326.882205534, -266.056537311, -123.921613109, -36.381670602, -6.97918832032, -0.874660171842, -0.0690600969146, -0.00311832188123, -6.13867079656e-5}
+};
+
 // The certified values of NIST's data sets of one X through the report's powers: the
 // coefficients and their standard deviations and the residual standard deviation to 9 digits
 // (Filip to 7); the exact fits Wampler1 and 2 to their coefficients and R² = 1. The partial F of
-// each power is its t squared, on the noisiest data too.
+// each power is its t squared, on the noisiest data too. Filip's models with one power left
+// out, whose normal equations are singular to working precision, to 6 digits.
 TEST_F(PolynomialReference, NistDataMatchTheCertifiedValues) {
   for (const Polynomial& c : kPolynomials) {
     const std::string name = c.name;
@@ -136,6 +175,11 @@ TEST_F(PolynomialReference, NistDataMatchTheCertifiedValues) {
         EXPECT_TRUE(Agrees(at(G + 1 + j, V + 3), t * t)) << "partial F";
       }
     }
+    if (name == "Filip")
+      for (std::int32_t i = 1; i <= p; ++i)
+        for (std::int32_t r = 1; r < p; ++r)
+          EXPECT_TRUE(Agrees(at(2 * p + 19 + p * (i - 1) + r, p + 7), kFilipWithout[i - 1][r - 1], 6))
+              << "X^" << i << " left out, slope " << r;
     if (exact) {
       EXPECT_EQ(at(13, V + 2), 1.0) << "R squared";
     } else {

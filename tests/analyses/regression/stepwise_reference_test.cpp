@@ -2,12 +2,13 @@
 // out in Python on the correlation matrix, the final model against statsmodels OLS
 // (reference/stepwise.py): Hald's cement data (Draper & Smith, Applied Regression Analysis,
 // 3rd ed., ch. 15) at level 0.05 and E = 2, where X4, X1 and X2 are imported, X4 removed and
-// X3 refused with F 1.832; and generated data with a tie at Step 1, an additional variable
-// imported and a removal.
+// X3 refused with F 1.832, again with every X moved by 1e8; and generated data with a tie at
+// Step 1, an additional variable imported and a removal.
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,26 @@ const Reference kHald = {
     0.9892817467918995,
     "Regression Equation: Y=52.57734888",
 };
+
+// Hald's data with every X moved by 1e8 (exact in double): the same steps, F values, slopes and
+// analysis of variance; the intercept is Hald's less 1e8 times the sum of the two slopes.
+const Reference kHaldFarFromZero = [] {
+  Reference r = kHald;
+  r.name = "HaldFarFromZero";
+  r.csv = "y,x1,x2,x3,x4\n";
+  std::string line;
+  for (std::istringstream rows(kHald.csv.substr(kHald.csv.find('\n') + 1)); std::getline(rows, line);) {
+    std::istringstream cells(line);
+    std::string cell;
+    std::getline(cells, cell, ',');
+    r.csv += cell;
+    while (std::getline(cells, cell, ',')) r.csv += "," + std::to_string(100000000 + std::stoi(cell));
+    r.csv += "\n";
+  }
+  r.coefficients.back().second = 52.577348882089574 - 1e8 * (1.4683057422155532 + 0.6622504912746437);
+  r.equation = "Regression Equation: Y=-213055570.77";
+  return r;
+}();
 
 // Sixteen rows in pairs that share Y, X1 and X4 and swap X2 and X3: X2 and X3 tie exactly at
 // Step 1 and the lower index is imported. Levels 0.1 and 0.05, E = 2, the additional variable
@@ -194,7 +215,7 @@ TEST_P(StepwiseReference, StepsAndFinalModelMatchTheReference) {
   EXPECT_GE(Lre(number(anova + 5, 1), ref.r), 12) << "R";
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, StepwiseReference, ::testing::Values(kHald, kGenerated),
+INSTANTIATE_TEST_SUITE_P(Data, StepwiseReference, ::testing::Values(kHald, kHaldFarFromZero, kGenerated),
                          [](const ::testing::TestParamInfo<Reference>& info) { return std::string(info.param.name); });
 
 }  // namespace regression_stepwise_reference_test

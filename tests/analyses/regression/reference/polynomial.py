@@ -116,3 +116,35 @@ xs = list(range(21))
 ys = [sum(x ** j for j in range(6)) + 100 * (-1) ** x for x in xs]
 print("alternating order 5: partial SS of X^1 %.17g" %
       float(regression_ss(xs, ys, [1, 2, 3, 4, 5]) - regression_ss(xs, ys, [2, 3, 4, 5])))
+
+
+# Nine equally spaced X, the first at their mean (5): that row's standardised X is 0, and the
+# calculator starts at it. Drawn from a generator of its own, so the values above stay.
+# With 6 residual degrees of freedom SciPy's t quantiles are off in the tenth digit
+# (t.ppf(0.975, 6) = 2.44691184879 for 2.44691185114), so the limits are printed again with
+# the quantile solved in mpmath.
+rng = np.random.default_rng(20260088)
+x = np.array([5.0, 1, 2, 3, 4, 6, 7, 8, 9])
+y = np.round(1 + 2 * x - 0.15 * x ** 2 + rng.normal(0, 0.5, 9), 3)
+polynomial(2, x, y, [x[0]])
+import mpmath as mp
+
+mp.mp.dps = 30
+
+
+def t_quantile(level, df):
+    # The two-sided critical value: I_{df/(df+t^2)}(df/2, 1/2) = level.
+    return float(mp.findroot(lambda t: mp.betainc(mp.mpf(df) / 2, mp.mpf(1) / 2, 0, df / (df + t * t),
+                                                    regularized=True) - level, 2))
+
+
+X = sm.add_constant(np.column_stack([x, x ** 2]))
+fit = sm.OLS(y, X).fit()
+t95, t90 = t_quantile(0.05, fit.df_resid), t_quantile(0.10, fit.df_resid)
+show("lower", fit.params - t95 * fit.bse)
+show("upper", fit.params + t95 * fit.bse)
+rows = fit.get_prediction(X)
+half = t90 * np.sqrt(rows.se_mean ** 2 + fit.scale)
+show("rows lower", rows.predicted_mean - half)
+show("rows upper", rows.predicted_mean + half)
+show("at 5", [rows.predicted_mean[0], rows.predicted_mean[0] - half[0], rows.predicted_mean[0] + half[0]])
