@@ -64,7 +64,8 @@ constexpr ReportCell kSdeFromParameters[] = {FormulaCell(
     "({Count}-{PK}-1)))")};
 constexpr ReportCell kSdeFromFirstError[] = {FormulaCell(
     8, 1, "",
-    "=IF({Count}-{K1}<1,\"\",SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/({Count}-{K1})))")};
+    "=IF({Count}-{K1}<1,\"\",SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/"
+    "({Count}-{K1})))")};
 constexpr ReportCell kErrorGrid[] = {GridFrame(1, 0, 8, 2)};
 
 // The error columns, written from the "Error" column on: an error from the period after k on;
@@ -192,7 +193,7 @@ void WritePeriodInputs(Report& r, const ForecastInputs& in) {
   const Range& A = r.Anchor();
   r.Write(kInputHeads, A);
   WriteNumbers(A.offset(1, kNoColumn), in.n);
-  A.offset(1, kTimeColumn).resize(in.n, 1).setValue(AsColumn(in.time));
+  CopyLabels(in.time, A.offset(1, kTimeColumn));
   A.offset(1, kDataColumn).resize(in.n, 1).setValue(AsColumn(in.data));
 }
 

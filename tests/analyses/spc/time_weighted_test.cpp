@@ -292,7 +292,8 @@ TEST_F(TimeWeightedTest, ReadingsWithoutSpreadMarkNoSubgroup) {
     if (&c != cases) ui.addAnswer("Yes");  // the earlier report's names are taken over
     // The EWMA starts off the centre line, so that limits on the line would mark every point.
     if (chart == "EWMA")
-      run<frmSPCEWMA>("A1:C11", {{"txtLamda", "0.2"}, {"cmbEstiAvgMethod", "1. Input by yourself"}, {"txtAvg0", "0.2"}});
+      run<frmSPCEWMA>("A1:C11",
+                      {{"txtLamda", "0.2"}, {"cmbEstiAvgMethod", "1. Input by yourself"}, {"txtAvg0", "0.2"}});
     else if (chart == "CuSum")
       run<frmSPCCuSum>("A1:C11", {{"txtTarget", "0.1"}, {"txth", "4"}, {"txtk", "0.5"}});
     else
