@@ -5,6 +5,7 @@
 
 #include "core/references.h"
 #include "core/report_style.h"
+#include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
@@ -310,6 +311,33 @@ void WriteNumbers(const Range& first, std::int32_t count) {
   platform::formula::Array numbers(count, 1);
   for (std::int32_t i = 0; i < count; ++i) numbers.at(i, 0) = platform::formula::Value(double(i + 1));
   first.resize(count, 1).setValue(numbers);
+}
+
+std::optional<std::string> DateTimeFormat(const Range& cell) {
+  std::optional<std::string> code = cell.resize(1, 1).numberFormat();
+  if (code && platform::formula::showsDateOrTime(*code)) return code;
+  return std::nullopt;
+}
+
+void CopyLabels(const Range& from, const Range& first) {
+  const platform::formula::Array values = from.values();
+  const std::int32_t count = values.rows() * values.cols();
+  if (count < 1) return;
+  platform::formula::Array column(count, 1);
+  column.values() = values.values();
+  first.resize(count, 1).setValue(column);
+  // Runs of cells under one date or time format take it at once.
+  const bool alongRow = values.rows() == 1;
+  std::optional<std::string> run;
+  std::int32_t start = 0;
+  for (std::int32_t i = 0; i <= count; ++i) {
+    std::optional<std::string> code;
+    if (i < count) code = DateTimeFormat(alongRow ? from.offset(0, i) : from.offset(i, 0));
+    if (i < count && code == run) continue;
+    if (run) first.offset(start, 0).resize(i - start, 1).setNumberFormat(*run);
+    run = code;
+    start = i;
+  }
 }
 
 void SetTypedEntry(Range cell, std::string_view text) {

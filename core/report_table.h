@@ -252,6 +252,14 @@ Range ColumnToSheetEnd(const Range& first, std::int32_t columns = 1);
 // The numbers 1 to `count` down from `first` as values: the "No." column of a table.
 void WriteNumbers(const Range& first, std::int32_t count);
 
+// The number format of a cell where it shows a date or a time, which a copy of the value must
+// carry (a serial under General reads as a number); none for every other format.
+std::optional<std::string> DateTimeFormat(const Range& cell);
+
+// The values of the line `from` (one row or one column) down the column from `first`, each
+// date or time under the format its cell shows it in; the other cells keep the column's format.
+void CopyLabels(const Range& from, const Range& first);
+
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.
 void SetTypedEntry(Range cell, std::string_view text);

@@ -78,6 +78,10 @@ constexpr std::string_view kTest8 =
     R"(=If(Or({Sel8}="×",{I}<{K8}),"",If(Count(Offset({X},1-{K8},,{K8}))<{K8},"",If(SumProduct(IsNumber(Offset({X},1-{K8},,{K8}))*((Offset({X},1-{K8},,{K8})>{CL}+{S})+(Offset({X},1-{K8},,{K8})<{CL}-{S})))={K8},{Let8},""))))";
 
 constexpr std::string_view kAbnormities = R"(=If({Sel}="×","",CountIf({Column},{Letter})))";
+// Whether a chart has no spread, by its σ or its row's upper limit; a σ or limit that is no
+// number leaves the tests as they are.
+constexpr std::string_view kNoSpreadOfSigma = "IfError({S}<=1E-12*Abs({CL}),False)";
+constexpr std::string_view kNoSpreadOfLimits = "IfError({UCL}-{CL}<=1E-12*Abs({CL}),False)";
 
 }  // namespace
 
@@ -180,12 +184,16 @@ void WriteCauseTests(Report& r, const CauseTable& t, std::int32_t m) {
   rows(t.labelColumn).setFormula(names.Fill(kRowCount));
   const std::string_view tests[9] = {{}, t.lowerLimitMayBeEmpty ? kTest1LowerMayBeEmpty : kTest1, kTest2, kTest3,
                                      kTest4, kTest5, kTest6, kTest7, kTest8};
+  // Without a spread (σ, or the row's limit beyond the centre line, within round-off of 0)
+  // every point lies on the centre line and its sigma lines: no test reads a verdict from it.
+  const std::string flat = names.Fill(t.sigma.empty() ? kNoSpreadOfLimits : kNoSpreadOfSigma);
   for (int test = 1; test <= t.tests; ++test) {
     Range cells = rows(t.labelColumn + test);
+    const std::string formula = "=If(" + flat + ",\"\"," + names.Fill(tests[test]).substr(1) + ")";
     if (test == 3 || test == 4)
-      cells.setFormulaArrayEach(names.Fill(tests[test]));
+      cells.setFormulaArrayEach(formula);
     else
-      cells.setFormula(names.Fill(tests[test]));
+      cells.setFormula(formula);
   }
 }
 

@@ -69,8 +69,10 @@ constexpr std::string_view kFirstLower =
     R"(=If(IsNumber({AV}),If(-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX})<0,-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
 constexpr std::string_view kNextLower =
     R"(=If(IsNumber({AV}),If({PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX})<0,{PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
-// A sum that reaches its line signals.
-constexpr std::string_view kOneSidedMark = R"(=If(IsNumber({Up}),If(Or({Up}>={H},{Lo}<={NegH}),"A",""),""))";
+// A sum that reaches its line signals; without a spread (σ0 within round-off of 0 beside the
+// averages and the target) the lines lie on 0 and the sums mark no verdict.
+constexpr std::string_view kOneSidedMark =
+    R"(=If(IsNumber({Up}),If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(Or({Up}>={H},{Lo}<={NegH}),"A","")),""))";
 
 constexpr SeriesLook kTargetLine{.lineColorIndex = 10, .lineWeight = platform::xl::xlMedium,
                                  .markerStyle = ch::xlMarkerStyleNone};
@@ -111,8 +113,10 @@ constexpr std::string_view kFirstSum = R"(=If(IsNumber({AV}),{AV}-{TargetValue},
 constexpr std::string_view kNextSum = R"(=If(IsNumber({AV}),{PrevSum}+({AV}-{TargetValue}),""))";
 constexpr std::string_view kLowerArm = "={LCL0}+{ID}*{Slope}";
 constexpr std::string_view kUpperArm = "={UCL0}-{ID}*{Slope}";
-// A sum on an arm is in control.
-constexpr std::string_view kVMaskMark = R"(=If(IsNumber({C}),If(And({C}>={Lo},{C}<={Up}),"","A"),""))";
+// A sum on an arm is in control; a mask without a spread (σ0 within round-off of 0) has no
+// width and marks no verdict.
+constexpr std::string_view kVMaskMark =
+    R"(=If(IsNumber({C}),If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(And({C}>={Lo},{C}<={Up}),"","A")),""))";
 
 constexpr SeriesSpec kVMaskSeries[] = {
     {{"累积和", "CuSum"}, "={CuSum}", "={XAxesSource}"},

@@ -45,8 +45,10 @@ constexpr std::string_view kNextEWMA = R"(=If(IsNumber({AV}),{Lambda}*{AV}+(1-{L
 constexpr std::string_view kGrandMean = "=Average({ValueBlock})";
 constexpr std::string_view kLower = "={CLr}-3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
 constexpr std::string_view kUpper = "={CLr}+3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
-// A value on a limit is in control; a subgroup without an EWMA has no mark.
-constexpr std::string_view kMark = R"(=If(IsNumber({Z}),If(And({Z}>={Lo},{Z}<={Up}),"","A"),""))";
+// A value on a limit is in control; a subgroup without an EWMA has no mark, nor one whose
+// limits fall on the centre line for want of a spread (σ0 within round-off of 0).
+constexpr std::string_view kMark =
+    R"(=If(IsNumber({Z}),If({Sigma0}<=1E-12*Max(Abs({Z}),Abs({CLr})),"",If(And({Z}>={Lo},{Z}<={Up}),"","A")),""))";
 
 constexpr SeriesSpec kSeries[] = {
     {"EWMA", "={EWMA}", "={XAxesSource}"},

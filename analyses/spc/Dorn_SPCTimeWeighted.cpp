@@ -284,10 +284,9 @@ void WriteSignalsAndLog(Report& r, const TimeWeightedLayout& L, std::int32_t col
   if (m > 0) Range(a.offset(4, column).resize(m, 1)).setFormula(row.Fill(mark));
   DrawTableGrid(a.offset(3, column).resize(m + 1, 1), true, true);
   DrawTableGrid(a.offset(3, column + 2).resize(m + 1, 1), true, true);
-  // Marks of rows added later are centred too, down to row 65536 (each centred empty cell is
-  // kept and saved, so not to the host's last row).
-  const std::int32_t toRow65536 = 65536 - a.row() - 3;
-  a.offset(4, column).resize(std::max(m, toRow65536), 1).setHorizontalAlignment(sh::xlCenter);
+  // The marks the report holds are centred: a format over empty rows down to the sheet's
+  // row 65536 would be kept and saved cell by cell.
+  if (m > 0) a.offset(4, column).resize(m, 1).setHorizontalAlignment(sh::xlCenter);
 }
 
 void FitTimeWeightedColumns(Report& r, const TimeWeightedLayout& L) {

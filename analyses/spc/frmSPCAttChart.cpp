@@ -182,16 +182,17 @@ constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
 
 // p and u: the selection without its last column is the data, its last column the sample
 // sizes, and the target the cell that leaves one empty column right of the whole selection;
-// each step that fails is skipped.
+// each step that fails is skipped. A single column is the counts, for the fixed sample size
+// the dialog opens with: it holds no sample sizes.
 void FillRateRanges(Form& form) {
   Dorn_Func::TryStep([&] {
     const Dorn_Func::Range selection = Dorn_Func::ExcelApp->selection();
     const std::int32_t rows = selection.rows().count(), columns = selection.columns().count();
     Dorn_Func::TryStep([&] {
-      if (columns < 2) return;
-      form.get<TextBox>("txtDataRange").setText(selection.resize(rows, columns - 1).address());
+      form.get<TextBox>("txtDataRange").setText(selection.resize(rows, std::max(columns - 1, 1)).address());
     });
     Dorn_Func::TryStep([&] {
+      if (columns < 2) return;
       form.get<TextBox>("txtSmpRange")
           .setText(selection.offset(0, columns - 1).resize(rows, 1).address());
     });

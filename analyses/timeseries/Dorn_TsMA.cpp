@@ -96,10 +96,11 @@ constexpr ReportCell kDoubleRow[] = {
     FormulaCell(1, 7, "", "=IF({~No1}>=2*{Interval}-1,AVERAGE(OFFSET({~M1First},1-{Interval},,{Interval})),\"\")"),
     FormulaCell(1, 8, "", "=IF({~No1}>=2*{Interval}-1,2*{~M1First}-{~M2First},\"\")"),
     FormulaCell(1, 9, "", "=IF({~No1}>=2*{Interval}-1,({~M1First}-{~M2First})*2/({Interval}-1),\"\")"),
-    // Past the observations: the level of the last one plus its trend times the steps beyond.
+    // Past the observations: the level of the last one plus its trend times the steps beyond,
+    // none while the series is too short for a level.
     FormulaCell(1, 10, "",
-                "=IF({~No1}>{Count},OFFSET({AtHead},{Count},)+({~No1}-{Count})*OFFSET({BtHead},{Count},),"
-                "IF({~No1}>2*{Interval}-1,{~AtHead}+{~BtHead},\"\"))"),
+                "=IF({~No1}>{Count},IF(ISNUMBER(OFFSET({AtHead},{Count},)),OFFSET({AtHead},{Count},)+({~No1}-{Count})*"
+                "OFFSET({BtHead},{Count},),\"\"),IF({~No1}>2*{Interval}-1,{~AtHead}+{~BtHead},\"\"))"),
     FormulaCell(1, 12, "",
                 "=IF({~No1}>3*{Interval}-2,SQRT(SUMXMY2(OFFSET({~Data1},1-{Interval},,{Interval}),"
                 "OFFSET({~Fc1},1-{Interval},,{Interval}))/{Interval}),\"\")"),

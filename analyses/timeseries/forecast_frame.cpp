@@ -35,40 +35,46 @@ constexpr ReportCell kBasicStatistics[] = {
 };
 
 // Rows from the error block's title. The error rows are the Count - k rows from period k + 1:
-// {K} is k as the formulas read it, {PK} the same as a term of a difference.
+// {K} is k as the formulas read it, {PK} the same as a term of a difference. A statistic of
+// no error (a series no longer than k, or no reading but 0 for the percentages) is empty, and
+// so is SDE of a single error.
 constexpr ReportCell kErrorStatistics[] = {
     LabelCell(0, 0, "{StatisticsTitle}", kBold),
     LabelCell(1, 0, {"标准误差总和", "Total Standard Error"}),
-    FormulaCell(1, 1, "", "=SUM({~SEColumn})"),
+    FormulaCell(1, 1, "", "=IF(COUNT({~SEColumn})=0,\"\",SUM({~SEColumn}))"),
     LabelCell(2, 0, {"平均误差", "ME"}),
-    FormulaCell(2, 1, "", "=AVERAGE({~ErrorColumn})"),
+    FormulaCell(2, 1, "", "=IF(COUNT({~ErrorColumn})=0,\"\",AVERAGE({~ErrorColumn}))"),
     LabelCell(3, 0, {"平均误差绝对值", "MAE"}),
-    FormulaCell(3, 1, "", "=AVERAGE({~AbsErrorColumn})"),
+    FormulaCell(3, 1, "", "=IF(COUNT({~AbsErrorColumn})=0,\"\",AVERAGE({~AbsErrorColumn}))"),
     LabelCell(4, 0, {"平均误差百分比", "MPE"}),
-    FormulaCell(4, 1, "", "=AVERAGE({~PctErrorColumn})", kPercent),
+    FormulaCell(4, 1, "", "=IF(COUNT({~PctErrorColumn})=0,\"\",AVERAGE({~PctErrorColumn}))", kPercent),
     LabelCell(5, 0, {"平均误差绝对值百分比", "MAPE"}),
-    FormulaCell(5, 1, "", "=AVERAGE({~AbsPctErrorColumn})", kPercent),
+    FormulaCell(5, 1, "", "=IF(COUNT({~AbsPctErrorColumn})=0,\"\",AVERAGE({~AbsPctErrorColumn}))", kPercent),
     LabelCell(6, 0, {"误差均方和", "MSE"}),
-    ArrayCell(6, 1, "MSE", "=AVERAGE(OFFSET({Error1},{K},,{Count}-{PK})^2)"),
+    ArrayCell(6, 1, "MSE", "=IF({Count}-{PK}<1,\"\",AVERAGE(OFFSET({Error1},{K},,{Count}-{PK})^2))"),
     LabelCell(7, 0, {"误差均方和的根", "RMSE"}),
-    FormulaCell(7, 1, "", "={~MSE}^0.5"),
+    FormulaCell(7, 1, "", "=IF({~MSE}=\"\",\"\",{~MSE}^0.5)"),
     LabelCell(8, 0, {"误差标准偏差", "SDE"}),
 };
 // SDE over the error rows, divided by their number less one: counted from period 1 with k
 // read from the parameter cells, or from the first error row when k is a fixed number.
 constexpr ReportCell kSdeFromParameters[] = {FormulaCell(
     8, 1, "",
-    "=SQRT(SUMXMY2(OFFSET({~Data1},{K},,{Count}-{PK}),OFFSET({~Fc1},{K},,{Count}-{PK}))/({Count}-{PK}-1))")};
-constexpr ReportCell kSdeFromFirstError[] = {
-    FormulaCell(8, 1, "", "=SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/({Count}-{K1}))")};
+    "=IF({Count}-{PK}<2,\"\",SQRT(SUMXMY2(OFFSET({~Data1},{K},,{Count}-{PK}),OFFSET({~Fc1},{K},,{Count}-{PK}))/"
+    "({Count}-{PK}-1)))")};
+constexpr ReportCell kSdeFromFirstError[] = {FormulaCell(
+    8, 1, "",
+    "=IF({Count}-{K1}<1,\"\",SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/"
+    "({Count}-{K1})))")};
 constexpr ReportCell kErrorGrid[] = {GridFrame(1, 0, 8, 2)};
 
-// The error columns, written from the "Error" column on: an error from the period after k on.
+// The error columns, written from the "Error" column on: an error from the period after k on;
+// a reading of 0 has no percentage error.
 constexpr ReportCell kErrorCells[] = {
     FormulaCell(1, 0, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
     FormulaCell(1, 1, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
-    FormulaCell(1, 2, "", "=IF({~No1}>{K},({~Data1}-{~Fc1})/{~Data1},\"\")", kPercent),
-    FormulaCell(1, 3, "", "=IF({~No1}>{K},ABS(({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
+    FormulaCell(1, 2, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
+    FormulaCell(1, 3, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",ABS(({~Data1}-{~Fc1})/{~Data1})),\"\")", kPercent),
 };
 // Their headers, from the "Standard Error" column on.
 constexpr ReportCell kErrorHeads[] = {
@@ -187,7 +193,7 @@ void WritePeriodInputs(Report& r, const ForecastInputs& in) {
   const Range& A = r.Anchor();
   r.Write(kInputHeads, A);
   WriteNumbers(A.offset(1, kNoColumn), in.n);
-  A.offset(1, kTimeColumn).resize(in.n, 1).setValue(AsColumn(in.time));
+  CopyLabels(in.time, A.offset(1, kTimeColumn));
   A.offset(1, kDataColumn).resize(in.n, 1).setValue(AsColumn(in.data));
 }
 

@@ -74,8 +74,8 @@ struct StatisticsShape {
 void PlaceForecastFrame(Report& r, const StatisticsShape& s, const ForecastInputs& in);
 // The statistics blocks and the narrow column C.
 void WriteForecastStatistics(Report& r, const StatisticsShape& s);
-// The headers of the first three columns and, for every period, its number, label and
-// observation.
+// The headers of the first three columns and, for every period, its number, label (a date
+// or time in the format it is shown in) and observation.
 void WritePeriodInputs(Report& r, const ForecastInputs& in);
 // The error columns of periods 1 to n from `errors` on: their headers ("Standard Error" and
 // the four below), the errors from the period after k on ("Standard Error" is the method's
@@ -86,7 +86,8 @@ void WriteErrorColumns(Report& r, const StatisticsShape& s, std::int32_t n);
 void FrameForecastTable(Report& r, const StatisticsShape& s, std::int32_t n);
 
 // The rows past period n: number and label by the host's series fill of the last two
-// periods, the forecast column's formula of period n filled down.
+// periods (dates a whole number of months apart go on by months), the forecast column's
+// formula of period n filled down.
 void ContinueSeries(Report& r, std::int32_t n, std::int32_t rows, std::int32_t forecast);
 
 // A cell of the table that the method's formulas and names read (a header, or period 1 of a

@@ -1,5 +1,6 @@
 #include "platform/formula/number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -997,6 +998,18 @@ std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode
                                                 : renderNumber(*sec, std::fabs(v));
   if (v < 0 && !absolute) body.insert(0, "-");
   return body;
+}
+
+bool showsDateOrTime(std::string_view formatCode) {
+  return formatCode != "General" && parseFormat(formatCode).front().isDate;
+}
+
+bool showsCalendarDate(std::string_view formatCode) {
+  if (formatCode == "General") return false;
+  const Section sec = parseFormat(formatCode).front();
+  return std::any_of(sec.tokens.begin(), sec.tokens.end(), [](const Token& t) {
+    return t.kind == Tok::Year || t.kind == Tok::Month || t.kind == Tok::Day;
+  });
 }
 
 std::string formatNumber(double v, std::string_view formatCode) {

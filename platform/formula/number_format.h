@@ -52,5 +52,9 @@ std::optional<std::string> tryFormatNumber(double v, std::string_view formatCode
 std::string formatNumber(double v, std::string_view formatCode);
 // Text under a format code: the text section with "@" replaced, else the text itself.
 std::string formatText(std::string_view text, std::string_view formatCode);
+// Whether a code shows the numbers of its first section as a date or a time ("yyyy-mm-dd",
+// "h:mm", "[h]:mm"), and whether as a calendar date (a year, month or day in it).
+bool showsDateOrTime(std::string_view formatCode);
+bool showsCalendarDate(std::string_view formatCode);
 
 }  // namespace platform::formula

@@ -6,6 +6,7 @@
 
 #include "platform/formula/ast.h"
 #include "platform/formula/evaluator.h"
+#include "platform/formula/number_format.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/cell_copy.h"
 #include "platform/sheet/fill_series.h"
@@ -383,6 +384,61 @@ void pasteParts(Worksheet& from, Worksheet& to, const Area& src, const Area& des
 
 // ---- AutoFill ----
 
+namespace {
+
+// Dates whole months apart, on one day of the month (or each on its month's last day) and
+// one time of day: a fill goes on by the same months, as the host's fill of dates does, so a
+// monthly series stays on its day instead of drifting by the days of its last step.
+struct MonthStep {
+  std::int32_t first = 0;   // the first date's month, counted from year 0
+  std::int32_t months = 0;  // between two cells
+  std::int32_t day = 0;     // the day of the month; 0 for each month's last day
+  double time = 0;          // the time of day
+};
+
+std::int32_t lastDayOf(std::int32_t month) {
+  const std::optional<double> end = formula::dateSerial(month / 12, month % 12 + 2, 0);
+  return end ? formula::dateFromSerial(static_cast<std::int32_t>(*end)).day : 28;
+}
+
+// The step of `serials`, dates shown as dates; none where they are not whole months apart.
+std::optional<MonthStep> monthStepOf(const std::vector<double>& serials) {
+  if (serials.size() < 2) return std::nullopt;
+  std::vector<formula::CivilDate> dates;
+  const double time = serials.front() - std::floor(serials.front());
+  for (double s : serials) {
+    // From March 1900 on: the serials before it count a 29 February that was not.
+    if (!(s >= 61 && s < formula::kMaxDateSerial + 1) || s - std::floor(s) != time) return std::nullopt;
+    dates.push_back(formula::dateFromSerial(static_cast<std::int32_t>(std::floor(s))));
+  }
+  auto month = [](const formula::CivilDate& d) { return d.year * 12 + d.month - 1; };
+  MonthStep step{month(dates[0]), month(dates[1]) - month(dates[0]), dates[0].day, time};
+  if (step.months == 0) return std::nullopt;
+  bool sameDay = true, monthEnds = true;
+  for (std::size_t k = 0; k < dates.size(); ++k) {
+    if (k > 0 && month(dates[k]) - month(dates[k - 1]) != step.months) return std::nullopt;
+    sameDay = sameDay && dates[k].day == step.day;
+    monthEnds = monthEnds && dates[k].day == lastDayOf(month(dates[k]));
+  }
+  if (!sameDay && !monthEnds) return std::nullopt;
+  if (!sameDay) step.day = 0;
+  return step;
+}
+
+// The date `k` steps on from the first, its day kept within its month; none past 9999.
+std::optional<double> monthsOn(const MonthStep& step, std::int32_t k) {
+  const std::int64_t month = step.first + static_cast<std::int64_t>(step.months) * k;
+  if (month < 0 || month > 9999 * 12 + 11) return std::nullopt;
+  const auto m = static_cast<std::int32_t>(month);
+  const std::int32_t last = lastDayOf(m);
+  const std::optional<double> date =
+      formula::dateSerial(m / 12, m % 12 + 1, step.day == 0 ? last : std::min(step.day, last));
+  if (!date) return std::nullopt;
+  return *date + step.time;
+}
+
+}  // namespace
+
 void Range::autoFill(const Range& destination, std::int32_t type) const {
   const Area src = firstArea();
   const Area dest = destination.firstArea();
@@ -412,13 +468,24 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
   struct Trend {
     bool on = false;
     double start = 0, step = 0;
+    std::optional<MonthStep> months;  // dates whole months apart go on by months
   };
   std::vector<Trend> trends(static_cast<std::size_t>(lines));
   for (std::int32_t line = 0; line < lines; ++line) {
-    bool numeric = true;
-    for (std::int32_t k = 0; k < length; ++k) numeric = numeric && at(line, k).kind == CellKind::Number;
+    bool numeric = true, dates = true;
+    std::vector<double> serials;
+    for (std::int32_t k = 0; k < length; ++k) {
+      const CellCopy& c = at(line, k);
+      numeric = numeric && c.kind == CellKind::Number;
+      if (!numeric) break;
+      serials.push_back(c.value.asNumber());
+      dates = dates && formula::showsCalendarDate(
+                           ws.formats().at(down ? src.row1 + k : src.row1 + line, down ? src.col1 + line : src.col1 + k)
+                               .numberFormat);
+    }
     Trend& t = trends[static_cast<std::size_t>(line)];
     t.on = numeric && type != xlFillCopy && (length > 1 || type == xlFillSeries);
+    if (t.on && dates) t.months = monthStepOf(serials);
     if (t.on && length == 1) {
       t.start = at(line, 0).value.asNumber();
       t.step = 1;
@@ -459,7 +526,8 @@ void Range::autoFill(const Range& destination, std::int32_t type) const {
       Worksheet::CellInput in;
       if (t.on) {
         in.kind = Kind::Value;
-        in.value = Value(t.start + t.step * k);
+        const std::optional<double> date = t.months ? monthsOn(*t.months, k) : std::nullopt;
+        in.value = Value(date ? *date : t.start + t.step * k);
         return in;
       }
       if (const std::optional<TextSeries>& text = texts[static_cast<std::size_t>(line)]) {

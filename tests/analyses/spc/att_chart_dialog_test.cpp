@@ -67,10 +67,10 @@ TEST_F(AttChartDialogTest, OpensWithItsDefaultsAndSplitsTheSelection) {
     EXPECT_EQ(p->get<CheckBox>(c).value(), 1) << c;
   EXPECT_EQ(p->get<CheckBox>("chkOutputToNewSheet").value(), 0);
   EXPECT_TRUE(p->get<OptionButton>("opbGrpByColumn").value());
-  // A single column cannot be narrowed: the data box keeps its text.
+  // A single column is the counts, for the fixed sample size ticked: no sample sizes.
   auto single = open<frmSPCAttp>("B2:B30");
-  EXPECT_EQ(box(*single, "txtDataRange"), "");
-  EXPECT_EQ(box(*single, "txtSmpRange"), "$B$2:$B$30");
+  EXPECT_EQ(box(*single, "txtDataRange"), "$B$2:$B$30");
+  EXPECT_EQ(box(*single, "txtSmpRange"), "");
   EXPECT_EQ(box(*single, "txtTargetRange"), "$D$2");
 
   auto u = open<frmSPCAttUChart>("A1:C20");
@@ -255,6 +255,34 @@ TEST_F(AttChartDialogTest, TheEntriesReachTheReport) {
   EXPECT_EQ(a.offset(12, 1).text(), "No");
   EXPECT_EQ(a.offset(4, 9).value(), Value(80.0));
   EXPECT_EQ(a.offset(23, 9).value(), Value(99.0));
+}
+
+// Only the defectives column selected: with the fixed size the dialog opens with, OK writes
+// the chart of that column; a range of sample sizes must then be named.
+TEST_F(AttChartDialogTest, TheCountsAloneRunWithAFixedSize) {
+  for (bool u : {false, true}) {
+    SCOPED_TRACE(u ? "u" : "p");
+    data->range("C1:AM600").clear();
+    std::unique_ptr<platform::forms::Form> form;
+    if (u)
+      form = open<frmSPCAttUChart>("A1:A21");
+    else
+      form = open<frmSPCAttp>("A1:A21");
+    form->userSetValue("txtSubgroupSize", "50");
+    form->userClick("chkFixedSmpSize");
+    const std::size_t before = messages().size();
+    form->userClick("cmdOK");
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), "Samplse size range is error!");
+    form->userClick("chkFixedSmpSize");
+    form->userClick("cmdOK");
+    ASSERT_FALSE(form->isVisible()) << messages().back();
+    platform::sheet::Range a = data->range("C1");  // one count column
+    EXPECT_EQ(a.offset(4, 3).value(), Value(1.0));
+    EXPECT_EQ(a.offset(4, 5).value(), Value(0.0));   // the first count
+    EXPECT_EQ(a.offset(5, 5).value(), Value(1.0));
+    EXPECT_EQ(a.offset(4, 8).value(), Value(50.0));  // its sample size, the fixed one
+  }
 }
 
 // The Chinese interface: the messages and the report's texts in Chinese.

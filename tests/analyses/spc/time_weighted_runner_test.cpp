@@ -40,13 +40,14 @@ TEST_F(TimeWeightedRunnerTest, TheThreeChartsRunInBothLanguages) {
     const char* firstSeries[2];  // the second series' name
     const char* cell;            // a number the report computes
     double value;
+    const char* marks;  // the signal column
   } const cases[] = {
       {"ShowfrmSPCEWMA", {"txtLamda=0.2"}, "TavoxStat_SPCEWMAChart", {"EWMA控制图", "EWMA Control Chart"},
-       {"控制上限", "UCL"}, "R5", 10.30320820338762},
+       {"控制上限", "UCL"}, "R5", 10.30320820338762, "V"},
       {"ShowfrmSPCCuSum", {"txtTarget=10", "txth=4", "txtk=0.5"}, "TavoxStat_SPCCuSumChart",
-       {"累积和控制图", "CuSum Control Chart"}, {"下侧累积和", "Lower CuSum"}, "A27", 4 * 0.2850696610206374},
+       {"累积和控制图", "CuSum Control Chart"}, {"下侧累积和", "Lower CuSum"}, "A27", 4 * 0.2850696610206374, "S"},
       {"ShowfrmSPCCuSumVMask", {"txtTarget=10", "txth=4", "txtk=0.5"}, "TavoxStat_SPCCuSumVMaskChart",
-       {"累积和控制图", "CuSum Control Chart"}, {"控制下限", "LCL"}, "Q5", 2.3194078813245818},
+       {"累积和控制图", "CuSum Control Chart"}, {"控制下限", "LCL"}, "Q5", 2.3194078813245818, "T"},
   };
   for (const Case& c : cases) {
     for (int lang : {2052, 1033}) {
@@ -69,6 +70,11 @@ TEST_F(TimeWeightedRunnerTest, TheThreeChartsRunInBothLanguages) {
                 c.title[english]);
       EXPECT_EQ(chart.SeriesCollection(2).Name(), c.firstSeries[english]);
       EXPECT_EQ(chart.SeriesCollection(chart.SeriesCollection().Count()).Name(), english ? "Special Cause" : "特殊原因");
+      // The marks of the 10 subgroups are centred, not the empty rows below the report.
+      const std::string marks = c.marks;
+      EXPECT_EQ(ws.range(marks + "14").horizontalAlignment(), platform::xl::xlCenter);
+      EXPECT_NE(ws.range(marks + "15").horizontalAlignment(), platform::xl::xlCenter);
+      EXPECT_NE(ws.range(marks + "65536").horizontalAlignment(), platform::xl::xlCenter);
     }
   }
 }

@@ -275,6 +275,46 @@ TEST_F(TimeWeightedTest, VMaskArmsAndSignals) {
   EXPECT_EQ(shown(3, signal), "Abnormities: 0");
 }
 
+// Readings without spread (every one 0.1, on the CuSum's target, above the V mask's): σ0 is 0
+// by every estimate, the limits, lines and arms collapse, and no chart reads a verdict from
+// that; a σ0 typed in gives the sums their lines and marks again.
+TEST_F(TimeWeightedTest, ReadingsWithoutSpreadMarkNoSubgroup) {
+  for (int c = 0; c < 3; ++c) data->range("A1").offset(0, c).setValue(Value("x" + std::to_string(c + 1)));
+  table("A2", std::vector<std::vector<double>>(10, {0.1, 0.1, 0.1}));
+  const std::int32_t n = 3;
+  struct Case {
+    const char* chart;
+    std::int32_t signal;
+  } const cases[] = {{"EWMA", n + 17}, {"CuSum", n + 14}, {"V mask", n + 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chart);
+    const std::string chart = c.chart;
+    if (&c != cases) ui.addAnswer("Yes");  // the earlier report's names are taken over
+    // The EWMA starts off the centre line, so that limits on the line would mark every point.
+    if (chart == "EWMA")
+      run<frmSPCEWMA>("A1:C11",
+                      {{"txtLamda", "0.2"}, {"cmbEstiAvgMethod", "1. Input by yourself"}, {"txtAvg0", "0.2"}});
+    else if (chart == "CuSum")
+      run<frmSPCCuSum>("A1:C11", {{"txtTarget", "0.1"}, {"txth", "4"}, {"txtk", "0.5"}});
+    else
+      run<frmSPCCuSumVMask>("A1:C11", {{"txtTarget", "0"}, {"txth", "4"}, {"txtk", "0.5"}});  // sums that climb
+    for (const char* method : {"2. Moving Range", "3. Range", "4. Standard Deviation"}) {
+      SCOPED_TRACE(method);
+      pick(16, method, "E1");
+      EXPECT_NEAR(value(17, 1, "E1"), 0, 1e-15);
+      for (int i = 0; i < 10; ++i) EXPECT_EQ(shown(4 + i, c.signal, "E1"), "") << i + 1;
+      EXPECT_EQ(shown(3, c.signal, "E1"), "Abnormities: 0");
+    }
+    if (chart == "CuSum") {
+      at(11, 0, "E1").setValue(Value(0.0));  // the target below the readings
+      at(18, 1, "E1").setValue(Value(0.01));
+      pick(16, "1. Input by yourself", "E1");
+      EXPECT_EQ(shown(3, c.signal, "E1"), "Abnormities: 10");
+    }
+    data->range("E1:BZ600").clear();
+  }
+}
+
 }  // namespace spc_time_weighted_test
 
 namespace spc_time_weighted_test {

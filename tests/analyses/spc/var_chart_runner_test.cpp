@@ -115,16 +115,16 @@ TEST_F(VarChartRunnerTest, TheXBarRReportAtA1AsItsPlanLaysItOut) {
       {"R3", "7"},
       {"Q4", R"(=IF($Q$2="×","",COUNTIF($Q$5:$Q$1048576,$Q$1)))"},
       {"P5", R"(=IF(COUNTIF(Q5:X5,"")=8,"",8-COUNTIF(Q5:X5,"")))"},
-      {"Q5", R"(=IF(AB="×","",IF(ISNUMBER(M5),IF(OR(M5>$B$28,M5<$B$26),AA,""),"")))"},
+      {"Q5", R"(=IF(IFERROR($B$29<=1E-12*ABS($B$27),FALSE),"",IF(AB="×","",IF(ISNUMBER(M5),IF(OR(M5>$B$28,M5<$B$26),AA,""),""))))"},
       {"R5",
-       R"(=IF(OR(BB="×",E5<BC),"",IF(COUNT(OFFSET(M5,1-$R$3,,$R$3))<$R$3,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)>=$B$27))=$R$3,SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)<=$B$27))=$R$3),BA,""))))"},
+       R"(=IF(IFERROR($B$29<=1E-12*ABS($B$27),FALSE),"",IF(OR(BB="×",E5<BC),"",IF(COUNT(OFFSET(M5,1-$R$3,,$R$3))<$R$3,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)>=$B$27))=$R$3,SUMPRODUCT(ISNUMBER(OFFSET(M5,1-$R$3,,$R$3))*(OFFSET(M5,1-$R$3,,$R$3)<=$B$27))=$R$3),BA,"")))))"},
       {"U5",
-       R"(=IF(OR(EB="×",E5<EC,NOT(ISNUMBER(M5))),"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)>=$B$27+2*$B$29))>=EC,SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)<=$B$27-2*$B$29))>=EC),EA,"")))"},
+       R"(=IF(IFERROR($B$29<=1E-12*ABS($B$27),FALSE),"",IF(OR(EB="×",E5<EC,NOT(ISNUMBER(M5))),"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)>=$B$27+2*$B$29))>=EC,SUMPRODUCT(ISNUMBER(OFFSET(M5,-2,,3))*(OFFSET(M5,-2,,3)<=$B$27-2*$B$29))>=EC),EA,""))))"},
       {"Z1", "R Criteria"},
       {"AA5",
-       R"(=IF(RAB="×","",IF(ISNUMBER(N5),IF(OR(N5>$B$37,AND(N5<$B$35,$B$35<>"")),RAA,""),"")))"},
+       R"(=IF(IFERROR($B$38<=1E-12*ABS($B$36),FALSE),"",IF(RAB="×","",IF(ISNUMBER(N5),IF(OR(N5>$B$37,AND(N5<$B$35,$B$35<>"")),RAA,""),""))))"},
       {"AB5",
-       R"(=IF(OR(RBB="×",E5<RBC),"",IF(COUNT(OFFSET(N5,1-RBC,,RBC))<RBC,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)>=$B$36))=RBC,SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)<=$B$36))=RBC),RBA,""))))"},
+       R"(=IF(IFERROR($B$38<=1E-12*ABS($B$36),FALSE),"",IF(OR(RBB="×",E5<RBC),"",IF(COUNT(OFFSET(N5,1-RBC,,RBC))<RBC,"",IF(OR(SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)>=$B$36))=RBC,SUMPRODUCT(ISNUMBER(OFFSET(N5,1-RBC,,RBC))*(OFFSET(N5,1-RBC,,RBC)<=$B$36))=RBC),RBA,"")))))"},
       {"AJ2", "OCS"},
       {"AJ3", "Average Chart"},
       {"AK3", "R Chart"},
@@ -215,6 +215,39 @@ TEST_F(VarChartRunnerTest, TheIndividualsChartOfSeveralColumnsClaimsNoWithinCapa
     EXPECT_EQ(ws.range(cell).text(), "") << cell;
   EXPECT_NEAR(ws.range("B48").value().asNumber(), 1.54675847366996, 1e-9);
   EXPECT_NEAR(ws.range("B51").value().asNumber(), 1.53537433130381, 1e-9);
+}
+
+}  // namespace spc_var_chart_runner_test
+
+namespace spc_var_chart_runner_test {
+
+// Readings without spread (every one 10.1): σ is 0, the limits and sigma lines lie on the
+// centre line, and none of the eight tests reads a verdict from them on either chart; the
+// c chart of counts all 0 likewise.
+TEST_F(VarChartRunnerTest, ChartsWithoutSpreadMarkNoSubgroup) {
+  std::string constant = "x1,x2,x3,x4,x5\n";
+  for (int j = 0; j < 20; ++j) constant += "10.1,10.1,10.1,10.1,10.1\n";
+  std::vector<std::string> sets = {"chkOutputToNewSheet=1"};
+  for (int t = 5; t <= 8; ++t)
+    for (const char* box : {"chkAvgR", "chkRangeR"}) sets.push_back(box + std::to_string(t) + "=1");
+  std::string printed;
+  ASSERT_EQ(run(constant, "data!A1:E21", "ShowfrmSPCVarXBarR", sets, printed), 0) << printed;
+  {
+    platform::sheet::Application app;
+    platform::sheet::Worksheet& ws = saved(app);
+    EXPECT_EQ(ws.range("AJ4").text(), "Abnormities: 0");
+    EXPECT_EQ(ws.range("AK4").text(), "Abnormities: 0");
+  }
+  std::string zeros = "defects\n";
+  for (int j = 0; j < 20; ++j) zeros += "0\n";
+  ASSERT_EQ(run(zeros, "data!A1:A21", "ShowfrmSPCAttc", {"chkOutputToNewSheet=1", "txtSubgroupSize=50"}, printed),
+            0)
+      << printed;
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& ws = saved(app);
+  for (int row = 5; row <= 24; ++row)
+    for (const char* column : {"O", "P", "Q", "R", "S"})
+      EXPECT_EQ(ws.range(column + std::to_string(row)).text(), "") << column << row;
 }
 
 }  // namespace spc_var_chart_runner_test

@@ -40,11 +40,11 @@ TEST_F(ForecastFrameTest, FixedFirstErrorOffset) {
       {"B7", "=COUNT(F2:F1048576)"},
       {"B10", "=$B$9-$B$8"},
       {"A14", "ES Statistics"},
-      {"B15", "=SUM(M2:M1048576)"},
-      {"B16", "=AVERAGE(N2:N1048576)"},
-      {"B20", "=AVERAGE(OFFSET($N$2,3,,$B$7-3)^2)"},
-      {"B21", "=B20^0.5"},
-      {"B22", "=SQRT(SUMXMY2(OFFSET(F5,,,$B$7-3),OFFSET(K5,,,$B$7-3))/($B$7-4))"},
+      {"B15", "=IF(COUNT(M2:M1048576)=0,\"\",SUM(M2:M1048576))"},
+      {"B16", "=IF(COUNT(N2:N1048576)=0,\"\",AVERAGE(N2:N1048576))"},
+      {"B20", "=IF($B$7-3<1,\"\",AVERAGE(OFFSET($N$2,3,,$B$7-3)^2))"},
+      {"B21", "=IF(B20=\"\",\"\",B20^0.5)"},
+      {"B22", "=IF($B$7-4<1,\"\",SQRT(SUMXMY2(OFFSET(F5,,,$B$7-3),OFFSET(K5,,,$B$7-3))/($B$7-4)))"},
   };
   for (auto [address, want] : cells) {
     platform::sheet::Range cell = out.range(address);

@@ -164,14 +164,17 @@ TEST_F(MovingAverageTest, SimpleCellMapAtA1) {
       {"N1", "Absolute Percentage Error"},
       {"B5", "=COUNT(F2:F1048576)"},
       {"B8", "=$B$7-$B$6"},
-      {"B13", "=SUM(J2:J1048576)"},
-      {"B18", "=AVERAGE(OFFSET($K$2,$B$2,,$B$5-$B$2)^2)"},
-      {"B19", "=B18^0.5"},
-      {"B20", "=SQRT(SUMXMY2(OFFSET(F2,$B$2,,$B$5-$B$2),OFFSET(H2,$B$2,,$B$5-$B$2))/($B$5-$B$2-1))"},
+      {"B13", "=IF(COUNT(J2:J1048576)=0,\"\",SUM(J2:J1048576))"},
+      {"B16", "=IF(COUNT(M2:M1048576)=0,\"\",AVERAGE(M2:M1048576))"},
+      {"B18", "=IF($B$5-$B$2<1,\"\",AVERAGE(OFFSET($K$2,$B$2,,$B$5-$B$2)^2))"},
+      {"B19", "=IF(B18=\"\",\"\",B18^0.5)"},
+      {"B20",
+       "=IF($B$5-$B$2<2,\"\",SQRT(SUMXMY2(OFFSET(F2,$B$2,,$B$5-$B$2),OFFSET(H2,$B$2,,$B$5-$B$2))/($B$5-$B$2-1)))"},
       {"G4", "=IF(D4>$B$2-1,AVERAGE(OFFSET(F4,1-$B$2,,$B$2)),\"\")"},
       {"H5", "=IF(D5>$B$2,G4,\"\")"},
       {"J7", "=IF(D7>($B$2-1)*2+1,SQRT(SUMXMY2(OFFSET(F7,1-$B$2,,$B$2),OFFSET(H7,1-$B$2,,$B$2))/$B$2),\"\")"},
-      {"N5", "=IF(D5>$B$2,ABS((F5-H5)/F5),\"\")"},
+      {"M5", "=IF(D5>$B$2,IF(F5=0,\"\",(F5-H5)/F5),\"\")"},
+      {"N5", "=IF(D5>$B$2,IF(F5=0,\"\",ABS((F5-H5)/F5)),\"\")"},
       {"D12", "11"},
       {"E12", "11"},
       {"H12", "=IF(D12>$B$2,G11,\"\")"},
@@ -218,10 +221,11 @@ TEST_F(MovingAverageTest, DoubleCellMapAtA1) {
   const std::pair<const char*, const char*> cells[] = {
       {"I1", "at"},
       {"Q1", "Absolute Percentage Error"},
-      {"B13", "=SUM(M2:M1048576)"},
-      {"B18", "=AVERAGE(OFFSET($N$2,2*$B$2-1,,$B$5-(2*$B$2-1))^2)"},
+      {"B13", "=IF(COUNT(M2:M1048576)=0,\"\",SUM(M2:M1048576))"},
+      {"B18", "=IF($B$5-(2*$B$2-1)<1,\"\",AVERAGE(OFFSET($N$2,2*$B$2-1,,$B$5-(2*$B$2-1))^2))"},
       {"H6", "=IF(D6>=2*$B$2-1,AVERAGE(OFFSET(G6,1-$B$2,,$B$2)),\"\")"},
-      {"K2", "=IF(D2>$B$5,OFFSET($I$1,$B$5,)+(D2-$B$5)*OFFSET($J$1,$B$5,),IF(D2>2*$B$2-1,I1+J1,\"\"))"},
+      {"K2", "=IF(D2>$B$5,IF(ISNUMBER(OFFSET($I$1,$B$5,)),OFFSET($I$1,$B$5,)+(D2-$B$5)*OFFSET($J$1,$B$5,),\"\"),"
+             "IF(D2>2*$B$2-1,I1+J1,\"\"))"},
       {"D22", "21"},
       {"E22", "21"},
   };
@@ -248,7 +252,7 @@ TEST_F(MovingAverageTest, AnchoredAtH10) {
   run<frmTsMA1>("A1:B11", {{"txtTargetRange", "H10"}});
   ASSERT_TRUE(messages().empty());
   EXPECT_EQ(data->range("I14").formula(), "=COUNT(M11:M1048576)");
-  EXPECT_EQ(data->range("I27").formula(), "=AVERAGE(OFFSET($R$11,$I$11,,$I$14-$I$11)^2)");
+  EXPECT_EQ(data->range("I27").formula(), "=IF($I$14-$I$11<1,\"\",AVERAGE(OFFSET($R$11,$I$11,,$I$14-$I$11)^2))");
   EXPECT_EQ(data->range("N13").formula(), "=IF(K13>$I$11-1,AVERAGE(OFFSET(M13,1-$I$11,,$I$11)),\"\")");
   EXPECT_EQ(refersTo(*data, "ChartSource3"), "=OFFSET($O$11,$I$11,,$I$14-$I$11+1)");
   EXPECT_NEAR(shown(*data, "O21"), (2.8 + 3.5 + 0.4) / 3, 1e-12);
@@ -362,6 +366,9 @@ TEST_F(MovingAverageTest, ChartOutputCleared) {
 TEST_F(MovingAverageTest, IntervalLongerThanTheSeries) {
   Worksheet& s = report<frmTsMA2>({{"cmbML", "12"}});
   EXPECT_TRUE(std::isnan(shown(s, "K21")));
+  EXPECT_EQ(s.range("K22").value(), Value(""));  // no level to forecast from
+  // No error inside the data: every error statistic is empty.
+  for (int row = 13; row <= 20; ++row) EXPECT_EQ(s.range("B" + std::to_string(row)).value(), Value("")) << row;
   ch::Chart& chart = s.chartObjects().Item("TavoxStat_DataForecast").Chart();
   EXPECT_EQ(chart.SeriesCollection().Count(), 4);
   EXPECT_TRUE(resolved(s, chart.SeriesCollection(4).Values()).empty());
@@ -440,18 +447,20 @@ TEST_F(MovingAverageSheetTest, RedefiningAnotherReportsNamesIsAsked) {
   EXPECT_TRUE(data->range("D40").value().isEmpty());
 }
 
-// An observation of 0 has no percentage errors: its two cells show the division error, and the
-// report is written.
-TEST_F(MovingAverageSheetTest, ZeroObservationDividesByZero) {
+// An observation of 0 has no percentage errors: its two cells are empty and MPE and MAPE run
+// over the other periods (numpy from the definitions: python3 -c, x[9] = 0, m = 3).
+TEST_F(MovingAverageSheetTest, ZeroObservationHasNoPercentageError) {
   std::vector<double> x = kSeries;
   x[9] = 0;
   series(x);
   run<frmTsMA1>("A1:B21", {{"chkOutputToNewSheet", "1"}});
   ASSERT_TRUE(messages().empty());
   platform::sheet::Worksheet& s = *app.activeSheet();
-  for (const char* cell : {"M11", "N11"})
-    EXPECT_EQ(s.range(cell).value(), Value(platform::formula::ErrorCode::Div0)) << cell;
+  for (const char* cell : {"M11", "N11"}) EXPECT_EQ(s.range(cell).value(), Value("")) << cell;
   EXPECT_NEAR(shown(s, "K11"), -1.7, 1e-12);  // 0 less the mean of periods 7 to 9
+  EXPECT_NEAR(shown(s, "B14"), 1.4215686274509802, 1e-12);
+  EXPECT_NEAR(shown(s, "B16"), 0.44785823952867987, 1e-12);
+  EXPECT_NEAR(shown(s, "B17"), 0.7740133087393045, 1e-12);
 }
 
 // The refusals speak the user's language.

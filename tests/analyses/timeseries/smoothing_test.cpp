@@ -196,10 +196,10 @@ TEST_F(SmoothingTest, CellMapsAtA1) {
        {{"A1", "Simple Exponential Smoothing"}, {"A2", "α(Smoothing Coefficient)"}, {"B2", "0.3"},
         {"A3", "How to Estimate ES0"}, {"B3", "1. First Observation"}, {"A4", "n for Estimate ES0"},
         {"A6", "Basic Statistics"}, {"B7", "=COUNT(F2:F1048576)"}, {"A14", "ES Statistics"},
-        {"B20", "=AVERAGE(OFFSET($K$2,1,,$B$7-1)^2)"}, {"G1", "Simple Exponential Smoothing"},
+        {"B20", "=IF($B$7-1<1,\"\",AVERAGE(OFFSET($K$2,1,,$B$7-1)^2))"}, {"G1", "Simple Exponential Smoothing"},
         {"G3", "=IF(LEFT($B$3,1)=\"1\",$F$2,AVERAGE(OFFSET($F$2,,,$B$4)))"}, {"G4", "=$B$2*F3+(1-$B$2)*G3"},
         {"H3", "=G3"}, {"J6", "=IF(D6>4,SQRT(SUMXMY2(F3:F5,G3:G5)/3),\"\")"}, {"K2", "=IF(D2>1,F2-H2,\"\")"},
-        {"N2", "=IF(D2>1,ABS((F2-H2)/F2),\"\")"}, {"G2", ""}, {"J5", ""}, {"D12", ""}},
+        {"N2", "=IF(D2>1,IF(F2=0,\"\",ABS((F2-H2)/F2)),\"\")"}, {"G2", ""}, {"J5", ""}, {"D12", ""}},
        {{"XAxesSource1", "=OFFSET($E$2,,,$B$7)"}, {"ChartSource2", "=OFFSET($G$2,1,,$B$7-1)"},
         {"ChartSource3", "=OFFSET($H$2,1,,$B$7-1)"}, {"XAxesSource3", "=OFFSET($E$2,1,,$B$7-1)"}},
        14},
@@ -234,8 +234,8 @@ TEST_F(SmoothingTest, CellMapsAtA1) {
         {"M9", "=IF(D9>$B$7,OFFSET($J$1,$B$7,)+OFFSET($K$1,$B$7,)*(D9-$B$7)+0.5*OFFSET($L$1,$B$7,)*(D9-$B$7)^2,"
                "IF(D9>4,J8+K8+0.5*L8,\"\"))"},
         {"M5", ""}, {"O9", "=IF(D9>6,SQRT(SUMXMY2(F7:F9,M7:M9)/3),\"\")"}, {"O7", ""}, {"O8", "=IF(D8>6,SQRT(SUMXMY2(F6:F8,M6:M8)/3),\"\")"},
-        {"P9", "=IF(D9>4,F9-M9,\"\")"}, {"B20", "=AVERAGE(OFFSET($P$2,4,,$B$7-4)^2)"},
-        {"B22", "=SQRT(SUMXMY2(OFFSET(F6,,,$B$7-4),OFFSET(M6,,,$B$7-4))/($B$7-5))"}, {"D14", "13"}},
+        {"P9", "=IF(D9>4,F9-M9,\"\")"}, {"B20", "=IF($B$7-4<1,\"\",AVERAGE(OFFSET($P$2,4,,$B$7-4)^2))"},
+        {"B22", "=IF($B$7-5<1,\"\",SQRT(SUMXMY2(OFFSET(F6,,,$B$7-4),OFFSET(M6,,,$B$7-4))/($B$7-5)))"}, {"D14", "13"}},
        {{"XAxesSource1", "=OFFSET($E$2,,,$B$7)"}, {"ChartSource2", "=OFFSET($G$2,1,,$B$7-1)"},
         {"ChartSource4", "=OFFSET($I$2,3,,$B$7-3)"}, {"ChartSource5", "=OFFSET($M$2,4,,$B$7-1)"},
         {"XAxesSource5", "=OFFSET($E$2,4,,$B$7-1)"}},
@@ -298,7 +298,8 @@ TEST_F(SmoothingTest, ChineseReport) {
 }
 
 // Series too short for a forecast: no forecast and empty-text errors, the periods past the data
-// still numbered; the first forecast and error where each engine starts them.
+// still numbered; the first forecast and error where each engine starts them. The statistics
+// of no error are empty, SDE of one error too; none is an error value.
 TEST_F(SmoothingTest, ShortSeries) {
   struct Case {
     Engine engine;
@@ -307,13 +308,15 @@ TEST_F(SmoothingTest, ShortSeries) {
     const char* noForecast;    // forecast cells without a number
     const char* emptyError;    // an error cell with the empty text
     const char* firstForecast;  // none when the series is too short
+    int firstStatistic;        // the row of Total Standard Error
+    const char* numbers;       // which of the eight statistics hold a number
   } const cases[] = {
-      {Engine::Brown, 3, "D6", "K5", "N4", nullptr},
-      {Engine::Brown, 4, "D7", "K4", "N4", "K5"},
-      {Engine::Holt, 3, "D5", "I5", "L4", nullptr},
-      {Engine::Holt, 5, "D7", "I4", "L4", "I7"},
-      {Engine::Triple, 4, "D8", "M6", "P5", nullptr},
-      {Engine::Triple, 5, "D9", "M5", "P5", "M6"},
+      {Engine::Brown, 3, "D6", "K5", "N4", nullptr, 15, "--------"},
+      {Engine::Brown, 4, "D7", "K4", "N4", "K5", 15, "-111111-"},
+      {Engine::Holt, 3, "D5", "I5", "L4", nullptr, 16, "--------"},
+      {Engine::Holt, 5, "D7", "I4", "L4", "I7", 16, "-1111111"},
+      {Engine::Triple, 4, "D8", "M6", "P5", nullptr, 15, "--------"},
+      {Engine::Triple, 5, "D9", "M5", "P5", "M6", 15, "-111111-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.engine)) + " n=" + std::to_string(c.n));
@@ -325,6 +328,13 @@ TEST_F(SmoothingTest, ShortSeries) {
     EXPECT_FALSE(s.range(c.noForecast).value().isNumber()) << c.noForecast;
     EXPECT_EQ(s.range(c.emptyError).value(), Value("")) << c.emptyError;
     if (c.firstForecast) EXPECT_TRUE(s.range(c.firstForecast).value().isNumber()) << c.firstForecast;
+    for (int i = 0; i < 8; ++i) {
+      const Value v = s.range("B" + std::to_string(c.firstStatistic + i)).value();
+      if (c.numbers[i] == '1')
+        EXPECT_TRUE(v.isNumber()) << i;
+      else
+        EXPECT_EQ(v, Value("")) << i;
+    }
   }
 }
 

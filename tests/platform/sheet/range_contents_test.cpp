@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/formula/number_format.h"
 #include "platform/sheet/typed_input.h"
 #include "workbook_fixture.h"
 
@@ -382,6 +383,53 @@ TEST_F(RangeContentsTest, SeriesFillContinuesCountingText) {
   at("C1:C2").autoFill(at("C1:E2"), xlFillSeries);
   EXPECT_EQ(get("E1"), Value("May"));
   EXPECT_EQ(num("E2"), 7);
+}
+
+// Dates shown as dates, whole months apart on one day of the month (or each on its month's
+// last day), go on by months; dates days apart, and the same serials in General, by their
+// step in days. The filled cells show dates as their source does.
+TEST_F(RangeContentsTest, FillOfDatesFollowsTheirMonths) {
+  struct Case {
+    std::vector<const char*> source;  // yyyy-mm-dd h:mm
+    std::vector<const char*> filled;  // the three cells after the source
+    const char* format = "yyyy-mm-dd h:mm";
+  } const cases[] = {
+      {{"1960-11-01 0:00", "1960-12-01 0:00"}, {"1961-01-01 0:00", "1961-02-01 0:00", "1961-03-01 0:00"}},
+      {{"2024-01-15 8:30", "2024-04-15 8:30"}, {"2024-07-15 8:30", "2024-10-15 8:30", "2025-01-15 8:30"}},
+      {{"2026-01-31 0:00", "2026-02-28 0:00"}, {"2026-03-31 0:00", "2026-04-30 0:00", "2026-05-31 0:00"}},
+      {{"2026-01-31 0:00", "2026-03-31 0:00"}, {"2026-05-31 0:00", "2026-07-31 0:00", "2026-09-30 0:00"}},
+      {{"2020-02-29 0:00", "2021-02-28 0:00"}, {"2022-02-28 0:00", "2023-02-28 0:00", "2024-02-29 0:00"}},
+      {{"2026-01-01 0:00", "2026-02-01 0:00", "2026-03-01 0:00"},
+       {"2026-04-01 0:00", "2026-05-01 0:00", "2026-06-01 0:00"}},
+      // Days apart: the step in days.
+      {{"2026-01-01 0:00", "2026-01-08 0:00"}, {"2026-01-15 0:00", "2026-01-22 0:00", "2026-01-29 0:00"}},
+      {{"2026-01-30 0:00", "2026-02-28 0:00"}, {"2026-03-29 0:00", "2026-04-27 0:00", "2026-05-26 0:00"}},
+      // The serials of 1960-11-01 and 1960-12-01 as numbers: 30 on.
+      {{"22221", "22251"}, {"22281", "22311", "22341"}, "General"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source.front());
+    const auto k = static_cast<std::int32_t>(c.source.size());
+    Range line = sheet.range("A1").resize(k, 1);
+    line.setNumberFormat(c.format);
+    for (std::int32_t i = 0; i < k; ++i) {
+      const std::optional<double> v = std::string(c.format) == "General"
+                                          ? std::stod(c.source[i])
+                                          : platform::formula::parseDateTimeText(c.source[i]);
+      ASSERT_TRUE(v.has_value()) << c.source[i];
+      sheet.cells(i + 1, 1).setValue(Value(*v));
+    }
+    line.autoFill(sheet.range("A1").resize(k + 3, 1), xlFillSeries);
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(sheet.cells(k + i + 1, 1).text(), c.filled[i]) << i;
+    sheet.range("A1:A10").clear();
+  }
+  // A default fill (the mouse's) of two month-dates along a row.
+  put("C1", 44927.0);  // 2023-01-01
+  put("D1", 44958.0);  // 2023-02-01
+  at("C1:D1").setNumberFormat("yyyy-mm-dd");
+  at("C1:D1").autoFill(at("C1:F1"));
+  EXPECT_EQ(at("E1").text(), "2023-03-01");
+  EXPECT_EQ(at("F1").text(), "2023-04-01");
 }
 
 TEST_F(RangeContentsTest, SortByTwoKeysWithHeader) {

@@ -19,6 +19,8 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/ui/scripted_ui.h"
+#include "support/coef_database.h"
+#include "support/run_command.h"
 
 namespace samplegen_example_workbooks_test {
 
@@ -119,8 +121,10 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
         if (column.englishSecond)
           EXPECT_EQ(top.offset(2, 0).value().asText(), chinese ? column.chineseSecond : column.englishSecond);
       }
-      // Title and steps, in the sheet's language, below the block after one empty row.
-      platform::sheet::Range title = sheet.range("A1").offset(samplegen::BlockRows(example) + 1, 0);
+      // Title and steps, in the sheet's language, below the block after one empty row, or
+      // where the example puts them out of its report's way.
+      platform::sheet::Range title = example.stepsAt ? sheet.range(example.stepsAt)
+                                                     : sheet.range("A1").offset(samplegen::BlockRows(example) + 1, 0);
       EXPECT_EQ(title.value().asText(), chinese ? example.chineseTitle : example.englishTitle);
       const auto& steps = chinese ? example.chineseSteps : example.englishSteps;
       EXPECT_EQ(title.offset(static_cast<std::int32_t>(steps.size()), 0).value().asText(),
@@ -170,6 +174,38 @@ TEST_F(ExampleWorkbooks, ExampleButtonOfEachDialogOpensItsWorkbookWithTheDataSel
   }
   for (const auto& record : ui.records())
     EXPECT_NE(record.kind, platform::ui::Record::Kind::Message) << platform::ui::describe(record);
+}
+
+// The studies laid out on a sheet of their own, run as their steps say in both languages: each
+// report is written without a question, none covering the steps.
+TEST_F(ExampleWorkbooks, StudiesRunAsTheirStepsSayWithoutCoveringThem) {
+  const fs::path addin = test_support::MakeAddinFolder(folder);
+  test_support::InstallCoefDatabase(addin);
+  struct Case {
+    const char* file;
+    const char* block;
+    std::vector<std::string> sets;
+  } const cases[] = {
+      {"MSAGRR.xlsx", "A1:M19", {}},
+      {"MSAAnova.xlsx", "A1:J15", {}},
+      {"MSAGPC.xlsx", "A1:C9", {}},
+      {"MSAGRRNested.xlsx", "A1:E31", {"txtTrials=3", "txtAppraisers=3", "txtParts=10"}},
+      {"QToolMVarChart.xlsx", "A1:D35", {"txtF=3", "txtL=3,3,3", "txtR=1"}},
+  };
+  for (const Case& c : cases)
+    for (int lang : {1033, 2052}) {
+      SCOPED_TRACE(std::string(c.file) + " " + std::to_string(lang));
+      const std::string file = c.file;
+      const std::string sheet = lang == 2052 ? "中文" : "English";
+      const std::string command = "Showfrm" + file.substr(0, file.size() - 5);
+      std::string printed;
+      const int status = test_support::RunCommand(
+          test_support::RunnerArgs(folder / "VBSample" / file, "'" + sheet + "'!" + c.block, command, c.sets,
+                                   folder / "out.xlsx", lang),
+          addin, printed);
+      EXPECT_EQ(status, 0) << printed;
+      EXPECT_EQ(printed.find("[message]"), std::string::npos) << printed;
+    }
 }
 
 }  // namespace samplegen_example_workbooks_test

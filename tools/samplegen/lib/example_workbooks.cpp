@@ -17,13 +17,15 @@ using platform::sheet::Worksheet;
 
 constexpr std::int32_t kAlignRight = -4152;  // xlRight
 
-// The title in `row` and the steps below it, each a line of text in column A.
+// The title in `row` and the steps below it, each a line of text in column A, or from the
+// example's own place for them.
 void writeSteps(Worksheet& sheet, const Example& example, bool chinese, std::int32_t row) {
-  platform::sheet::Range title = sheet.cells(row, 1);
+  platform::sheet::Range title = example.stepsAt ? sheet.range(example.stepsAt) : sheet.cells(row, 1);
   title.setValue(Value(chinese ? example.chineseTitle : example.englishTitle));
   title.font().setBold(true);
+  std::int32_t below = 0;
   for (const char* line : chinese ? example.chineseSteps : example.englishSteps)
-    sheet.cells(++row, 1).setValue(Value(line));
+    title.offset(++below, 0).setValue(Value(line));
 }
 
 // One sheet: the labelled data block from A1, then, after an empty row, the title and

@@ -45,6 +45,9 @@ struct Example {
   // Where the region around A1 is less than the block (a layout with an empty row inside
   // its frame), what the Example button selects; the steps say to select the block.
   const char* selected = nullptr;
+  // Where the title and steps start when the report the steps ask for would cover them under
+  // the block ("U1": right of everything it writes); by default two rows under the block.
+  const char* stepsAt = nullptr;
 };
 
 std::span<const Example> Examples();

@@ -1906,14 +1906,21 @@ constexpr const char* kTsMA2Chinese[] = {
     "5. 将最后一行的序号和预测值继续向下填充，即可预测更多月份：a + T·b。",
 };
 
-// The exponential smoothings on the same demand: one example text each.
-#define TS_ES_EXAMPLE(NAME, EN_MENU, ZH_MENU, EN_STEP, ZH_STEP, EN_REPORT, ZH_REPORT)                              \
+// The exponential smoothings on the same demand: one example text each. The label box as the
+// dialog opens with it: ticked, but cleared in the Brown double dialog.
+#define KEEP_LABEL_EN "Keep \"First cell in data range contains label\" ticked and Group By \"Column\"; "
+#define KEEP_LABEL_ZH "保持勾选“标志位于第一行”，分组方式选“逐列”；"
+#define TICK_LABEL_EN                                                                                        \
+  "Tick \"First cell in data range contains label\" (the dialog opens with it cleared) and keep Group By "    \
+  "\"Column\"; "
+#define TICK_LABEL_ZH "勾选“标志位于第一行”（对话框打开时未勾选），分组方式选“逐列”；"
+#define TS_ES_EXAMPLE(NAME, EN_MENU, ZH_MENU, EN_LABEL, ZH_LABEL, EN_STEP, ZH_STEP, EN_REPORT, ZH_REPORT)          \
   constexpr const char* NAME##English[] = {                                                                       \
       "Monthly demand of a spare part over two years; forecast the coming months by exponential smoothing.",     \
       "1. Select the data with its labels, A1:B25; the example opens with it selected. The first column is the "  \
       "time series, the second the data.",                                                                       \
       "2. Choose Tavo Stat > Time Series > " EN_MENU ".",                                                         \
-      "3. Keep \"First cell in data range contains label\" ticked and Group By \"Column\"; " EN_STEP           \
+      "3. " EN_LABEL EN_STEP                                                                                      \
       " Keep \"First Observation\" as the initial value.",                                                       \
       "4. Press OK: from the target cell D1 on come the parameter cells, the basic statistics and the ES "         \
       "statistics (ME, MAE, MPE, MAPE, MSE, RMSE, SDE), " EN_REPORT ", and the forecast chart.",                  \
@@ -1924,29 +1931,37 @@ constexpr const char* kTsMA2Chinese[] = {
       "某备件两年的月需求量；用指数平滑预测后面几个月。",                                                     \
       "1. 选中含标志的数据A1:B25；打开本范例时已选中。第一列为时间序列，第二列为数据。",                       \
       "2. 选择菜单 Tavo统计 > 时间序列 > " ZH_MENU "。",                                                          \
-      "3. 保持勾选“标志位于第一行”，分组方式选“逐列”；" ZH_STEP "初值保持“第一个数据”。",                  \
+      "3. " ZH_LABEL ZH_STEP "初值保持“第一个数据”。",                                                        \
       "4. 单击“确定”：从目标单元格D1起输出参数单元格、基本统计量和指数平滑统计量（平均误差、平均误差绝对值、"   \
       "平均误差百分比、平均误差绝对值百分比、误差均方和、误差均方和的根、误差标准偏差），" ZH_REPORT "，并绘制预测图。", \
       "5. 勾选“包含公式”时，在青色单元格中输入其它系数，或选择前n个数据的均值，比较误差统计量。",              \
   };
 
-TS_ES_EXAMPLE(kTsEs1, "Simple Exponential Smoothing", "一次指数平滑", "type 0.3 as the smoothing coefficient.",
+TS_ES_EXAMPLE(kTsEs1, "Simple Exponential Smoothing", "一次指数平滑",
+              KEEP_LABEL_EN, KEEP_LABEL_ZH, "type 0.3 as the smoothing coefficient.",
               "平滑系数输入0.3。", "the table of smoothed values, forecasts and errors",
               "平滑值、预测值和误差表")
 TS_ES_EXAMPLE(kTsBrownEs2, "Brown Quadratic Exponential Smoothing", "布朗二次指数平滑",
+              TICK_LABEL_EN, TICK_LABEL_ZH,
               "type 0.3 as the smoothing coefficient.", "平滑系数输入0.3。",
               "the table of the two smoothings, at, bt, forecasts and errors with the forecasts of months 25 and 26",
               "两次平滑值、at、bt、预测值和误差表，以及第25、26个月的预测值")
 TS_ES_EXAMPLE(kTsHoltEs2, "Holt Quadratic Exponential Smoothing", "霍尔特二次指数平滑",
+              KEEP_LABEL_EN, KEEP_LABEL_ZH,
               "type 0.3 as the smoothing coefficient and 0.2 as the modifying coefficient.",
               "平滑系数输入0.3，修正系数输入0.2。",
               "the table of levels, trends, forecasts and errors with the forecast of month 25",
               "平滑值、趋势bt、预测值和误差表，以及第25个月的预测值")
 TS_ES_EXAMPLE(kTsBrownEs3, "Brown Cubic Exponential Smoothing", "布朗三次指数平滑",
+              KEEP_LABEL_EN, KEEP_LABEL_ZH,
               "type 0.3 as the smoothing coefficient.", "平滑系数输入0.3。",
               "the table of the three smoothings, at, bt, ct, forecasts and errors with the forecasts of months 25 to 27",
               "三次平滑值、at、bt、ct、预测值和误差表，以及第25～27个月的预测值")
 #undef TS_ES_EXAMPLE
+#undef KEEP_LABEL_EN
+#undef KEEP_LABEL_ZH
+#undef TICK_LABEL_EN
+#undef TICK_LABEL_ZH
 
 // Tool life of a cutting insert at 12 cutting speeds (R's rnorm, seed 20261227: Taylor's
 // T = 960000 v^-1.85 with a lognormal scatter of 5 %), to 0.1 min.
@@ -3425,7 +3440,7 @@ constexpr Example kExamples[] = {
      kLinearityChinese},
     {"frmMSARange", "0.00", kAppraisers, "Example: MSA Range Method", "范例：极差法", kRangeEnglish, kRangeChinese},
     {"frmMSAGRR", "0.00", {}, "Example: Gage R&R (Average and Range Method)", "范例：量具R＆R（均值极差法）", kGRREnglish,
-     kGRRChinese, LayOutGRRExample, 19, 13},
+     kGRRChinese, LayOutGRRExample, 19, 13, nullptr, "U1"},
     {"frmHypoEstiNpSignTest", "0.0", kCoatings2, "Example: Sign Test", "范例：符号检验", kSignEnglish, kSignChinese},
     {"frmHypoEstiNpMannWhitney", "0.00", kRivets, "Example: Mann-Whitney Test", "范例：曼-惠特尼检验",
      kMannWhitneyEnglish, kMannWhitneyChinese},
@@ -3494,9 +3509,9 @@ constexpr Example kExamples[] = {
     {"frmQToolGantt", "yyyy-mm-dd", {}, "Example: Gantt Chart", "范例：甘特图", kGanttEnglish, kGanttChinese,
      LayOutGanttExample, 6, 6},
     {"frmMSAAnova", "0.00", {}, "Example: Gage R&R (ANOVA Method)", "范例：量具R＆R（方差分析法）", kAnovaEnglish,
-     kAnovaChinese, LayOutAnovaExample, 15, 10},
+     kAnovaChinese, LayOutAnovaExample, 15, 10, nullptr, "AG1"},
     {"frmMSAGPC", "0.00", {}, "Example: Gage Performance Curve", "范例：量具性能曲线", kGPCEnglish, kGPCChinese,
-     LayOutGPCExample, 9, 3, "$A$1:$B$5"},
+     LayOutGPCExample, 9, 3, "$A$1:$B$5", "A27"},
     {"frmMSAGRRNested", "0.00", {}, "Example: Gage R&R (Nested)", "范例：量具R＆R（嵌套的）", kNestedEnglish,
      kNestedChinese, LayOutNestedExample, 31, 5},
     {"frmRegLinear", "0.00", kLoadCell, "Example: Unitary Linear Regression Analysis", "范例：一元线性回归分析",
