@@ -17,17 +17,6 @@ namespace {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-// The first list cell takes the first non-empty value; each further cell the first value
-// that no cell above it equals, as long as the cell above holds one.
-constexpr ReportCell kListTop[] = {
-    ArrayCell(0, 0, "ListTop", "=IFERROR(INDEX({Values},MATCH(FALSE,{Values}=\"\",0)),\"\")"),
-};
-constexpr ReportCell kListNext[] = {
-    ArrayCell(0, 0, "",
-              "=IF({~Above}=\"\",\"\",IFERROR(INDEX({Values},MATCH(0,MMULT(--({Values}=TRANSPOSE({ListTop}:{~Above})),"
-              "ROW({ListTop}:{~Above})^0)+({Values}=\"\"),0)),\"\"))"),
-};
-
 constexpr std::string_view kVarNames[] = {"Y1", "Y2", "Y3"};
 constexpr std::string_view kListNames[] = {"List1", "List2", "List3"};
 constexpr std::string_view kCopyNames[] = {"Copy1", "Copy2", "Copy3", "Copy4"};
@@ -76,33 +65,6 @@ bool NoErrorValue(Report& r, const Range& column) {
     return r.Refuse({zh, en});
   }
   return true;
-}
-
-std::int32_t DistinctCount(const Range& column) {
-  const fm::Array values = column.resize(column.rows().count(), 1).values();
-  std::vector<fm::Value> seen;
-  for (const fm::Value& v : values.values()) {
-    if (v.isEmpty() || v.isError() || (v.isText() && v.asText().empty())) continue;
-    bool listed = false;
-    for (const fm::Value& s : seen)
-      if (fm::compareValues(v, s) == 0) {
-        listed = true;
-        break;
-      }
-    if (!listed) seen.push_back(v);
-  }
-  return static_cast<std::int32_t>(seen.size());
-}
-
-void WriteDistinctList(Report& r, const Range& first, const Range& values, std::int32_t rows) {
-  ReportNames list(&r.Names());
-  list.Cell("Values", values);
-  WriteCells(kListTop, first, list, r.Language());
-  if (rows < 2) return;
-  WriteRepeated(kListNext, first.offset(1, 0),
-                {.count = rows - 1, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Above", first); },
-                 .filled = true},
-                list, r.Language());
 }
 
 void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector) {

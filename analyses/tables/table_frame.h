@@ -10,11 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/category_lists.h"
 #include "core/report_run.h"
 
 namespace Dorn_Table {
 
 using Dorn_Func::Bilingual;
+using Dorn_Func::DistinctCount;
+using Dorn_Func::WriteDistinctList;
 using Dorn_Func::Report;
 using platform::sheet::Range;
 
@@ -26,15 +29,6 @@ Range PasteValues(const Range& source, const Range& first);
 // ("Cell $A$3 holds an error value!"): one error would stop the lists and spoil every count
 // and statistic over the column. True when there is none.
 bool NoErrorValue(Report& r, const Range& column);
-
-// The number of distinct non-empty values of `column`'s first column, compared as "=" does.
-std::int32_t DistinctCount(const Range& column);
-
-// The live list of the distinct non-empty values of `values`, in order of first appearance,
-// down from `first` over `rows` cells, each cell a one-cell array formula; the empty text
-// below the last value. A cell below an empty-text cell is empty text at once, so the list
-// costs one comparison per observation and value listed.
-void WriteDistinctList(Report& r, const Range& first, const Range& values, std::int32_t rows);
 
 // The frame's shape: the headings of the copied variables (one column each), and how many
 // of them, from the first, are categorical and get a distinct list.

@@ -281,6 +281,19 @@ TEST_F(BarGroupedTest, CountsCompareColumnByColumn) {
             "(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)=X3)*(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)<>\"\"))");
 }
 
+// The number 7 and the text "7" are two values, listed apart and each counted for its own
+// rows in the simple table, as the cluster and stack tables count them.
+TEST_F(BarGroupedTest, ANumberAndTheSameTextAreCountedApart) {
+  cells("G1", {T("code"), V(7), T("'7"), V(7), T("A")});  // "'7" is typed as the text "7"
+  Worksheet& sheet = report<frmChartBarCategory>("G1:G5");
+  // K = 1: "No." A, copy B, unique D, category F:G, simple I:J.
+  const std::pair<platform::formula::Value, double> rows[] = {{V(7), 2}, {T("7"), 1}, {T("A"), 1}};
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_EQ(sheet.range("I3").offset(j, 0).value(), rows[j].first) << j;
+    expectValue(sheet.range("J3").offset(j, 0), rows[j].second, std::to_string(j));
+  }
+}
+
 // One data column: the simple table and chart only; three: five charts.
 TEST_F(BarGroupedTest, CountsOfOneAndOfThreeColumns) {
   Worksheet& one = report<frmChartBarCategory>("B1:B25");
