@@ -5,9 +5,9 @@
 # The data are seeded; a grouping cell that is None is empty (its row belongs to no category),
 # the Y text "x" is no number. Categories are listed in order of first appearance and every
 # combination of them is a row, the last group fastest. Where pandas gives NaN for an empty set
-# the sheet's rule is written instead: Min and Max of no number are 0; an average of none, a
-# median of none and a standard deviation of fewer than two values are error values (NaN here),
-# and so is a sum of squares over a text (the text squared is an error value).
+# the sheet's rule is written instead: an average, median, least or greatest of no number and
+# a standard deviation of fewer than two values are the empty text (kNone); a sum of squares
+# over a text is an error value (kErr: the text squared is one).
 import itertools
 
 import numpy as np
@@ -34,13 +34,15 @@ def order(col):
     return [v for v in pd.unique(df[col]) if v is not None and not (isinstance(v, float) and np.isnan(v))]
 
 
+NONE, ERR = object(), object()
+
+
 def stats(raw):
     v = pd.Series(pd.to_numeric(raw, errors="coerce"), dtype=float).dropna()
-    nan = float("nan")
     texts = any(isinstance(x, str) for x in raw)
-    return [v.mean() if len(v) else nan, float(len(v)), float(v.sum()), v.median() if len(v) else nan,
-            v.std(ddof=1) if len(v) > 1 else nan, float(v.min()) if len(v) else 0.0,
-            float(v.max()) if len(v) else 0.0, nan if texts else float((v ** 2).sum())]
+    return [v.mean() if len(v) else NONE, float(len(v)), float(v.sum()), v.median() if len(v) else NONE,
+            v.std(ddof=1) if len(v) > 1 else NONE, float(v.min()) if len(v) else NONE,
+            float(v.max()) if len(v) else NONE, ERR if texts else float((v ** 2).sum())]
 
 
 def lit(v):
@@ -52,7 +54,9 @@ def lit(v):
 
 
 def num(x):
-    return "kErr" if np.isnan(x) else repr(float(x))
+    if x is NONE:
+        return "kNone"
+    return "kErr" if x is ERR else repr(float(x))
 
 
 def row(values):

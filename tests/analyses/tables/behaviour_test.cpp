@@ -144,6 +144,30 @@ TEST_F(Behaviour, OneObservationMakesAReport) {
   EXPECT_EQ(row("C3", 5), (std::vector<std::string>{"7", "1", "1", "1", "1"}));
 }
 
+// Without a missing category the Missing column holds no observation: its mean, median,
+// least, greatest and deviation are empty, as an absent category's are, its sum and counts 0;
+// a category of one number has no deviation. Column categories x and y, the second with one
+// number and one empty value.
+TEST_F(Behaviour, AColumnWithoutObservationsHasEmptyStatistics) {
+  entries("A1", "Row", {"a", "b", "a", "b"});
+  entries("B1", "Col", {"x", "y", "x", "y"});
+  entries("C1", "Var", {"1", "2", "3", ""});
+  run<frmTableDesc>("A1:C5", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  using Texts = std::vector<std::string>;
+  // One-way table by Y2 (C = 2): x in N, y in O, Missing in P, the totals in Q and R.
+  EXPECT_EQ(column("N12", 8), (Texts{"2", "2", "4", "1", "3", "1.41421356237", "2", "0"}));
+  EXPECT_EQ(column("O12", 8), (Texts{"2", "2", "2", "2", "2", "", "1", "1"}));
+  EXPECT_EQ(column("P12", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("R12", 6), (Texts{"2", "2", "6", "1", "3", "1"}));
+  // Two-way table: block a from row 44 (x in O, y in P, Missing in Q), the totals from row 64.
+  EXPECT_EQ(column("P44", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("Q44", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("Q64", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("P64", 6), (Texts{"2", "2", "2", "2", "2", ""}));
+  for (const char* cell : {"P12", "O17", "Q44", "Q64"}) EXPECT_FALSE(report().range(cell).value().isError()) << cell;
+}
+
 TEST_F(Behaviour, ClearedIncludeFormulaFreezesTheFiguresOfTheDefaults) {
   entries("A1", "Row", {"a", "b", "a", ""});
   entries("B1", "Col", {"x", "y", "", "x"});
