@@ -40,8 +40,25 @@ std::int32_t DistinctCount(const platform::sheet::Range& column) {
   return static_cast<std::int32_t>(seen.size());
 }
 
+std::optional<std::string> CategoryNumberFormat(const platform::sheet::Range& column) {
+  const std::int32_t rows = column.rows().count();
+  const platform::sheet::Range cells = column.resize(rows, 1);
+  const fm::Array values = cells.values();
+  std::optional<std::string> shared;
+  const std::optional<std::string> whole = cells.numberFormat();
+  for (std::int32_t i = 0; i < rows; ++i) {
+    if (!values.at(i, 0).isNumber()) continue;
+    if (whole) return *whole == "General" ? std::nullopt : whole;  // one format over the column
+    const std::optional<std::string> own = cells.offset(i, 0).resize(1, 1).numberFormat();
+    if (!own || (shared && *shared != *own)) return std::nullopt;
+    shared = own;
+  }
+  return shared && *shared != "General" ? shared : std::nullopt;
+}
+
 void WriteDistinctList(Report& r, const platform::sheet::Range& first, const platform::sheet::Range& values,
                        std::int32_t rows) {
+  if (const auto format = CategoryNumberFormat(values)) first.resize(rows, 1).setNumberFormat(*format);
   ReportNames list(&r.Names());
   list.Cell("Values", values);
   WriteCells(kListTop, first, list, r.Language());

@@ -111,9 +111,10 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
     if (groups) label(A.offset(1, groupCol), kGroupsHead, true);
     label(A.offset(1, defectCol), kDefectsHead, true);
     if (freq) label(A.offset(1, freqCol), kFreqHead, true);
-    if (groups) PasteOnly(*groups, copied(groupCol), sh::xlPasteValues);
-    PasteOnly(*defects, copied(defectCol), sh::xlPasteValues);
-    if (freq) PasteOnly(*freq, copied(freqCol), sh::xlPasteValues);
+    // The copies keep their number formats, so a date listed as a code stays a date.
+    if (groups) PasteOnly(*groups, copied(groupCol), sh::xlPasteValuesAndNumberFormats);
+    PasteOnly(*defects, copied(defectCol), sh::xlPasteValuesAndNumberFormats);
+    if (freq) PasteOnly(*freq, copied(freqCol), sh::xlPasteValuesAndNumberFormats);
     DrawTableGrid(A.offset(1, 0).resize(n + 1, c), true, true);
     spacer(c);
 

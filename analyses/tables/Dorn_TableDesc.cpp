@@ -374,6 +374,7 @@ void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
   r.Write(kTwoWayRightHeads, at.offset(0, N));
   Centre(at.offset(3, 0).resize(1, N + 5));
   r.Write(kTwoWayLabel, at.offset(4, 0), {.count = 4 * N, .filled = true});
+  ShowAsCategories(r, at.offset(4, 0).resize(4 * N, 1));
   Centre(at.offset(4, 0).resize(4 * N + 4, 2));
   for (std::int32_t k = 0; k < N; ++k) {
     ReportNames block(&names);
@@ -566,6 +567,7 @@ void WriteTwoWayAssociatedTable(Report& r, const Range& at, std::int32_t C, cons
   r.Write(kTwoWayRightHeads, at.offset(0, C));
   Centre(at.offset(3, 0).resize(1, C + 5));
   r.Write(kAssocTwoLabel, at.offset(4, 0), {.count = 10 * C, .filled = true});
+  ShowAsCategories(r, at.offset(4, 0).resize(10 * C, 1));
   Centre(at.offset(4, 0).resize(10 * C + 10, 2));
   for (std::int32_t k = 0; k < C; ++k) {
     const Range b = at.offset(4 + 10 * k, 0);

@@ -1,5 +1,7 @@
 #include "analyses/tables/table_frame.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,12 +47,29 @@ std::int32_t CategoriesColumn(const FrameShape& shape) { return UniqueColumn(sha
 
 void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column).entireColumn().setColumnWidth(1); }
 
+// The number format the numbers of every one of `columns` share (a column without numbers
+// agrees with any); nullopt when one holds numbers in "General" or in several formats, or
+// two differ.
+std::optional<std::string> SharedCategoryFormat(std::span<const Range> columns) {
+  std::optional<std::string> shared;
+  for (const Range& column : columns) {
+    const fm::Array values = column.values();
+    bool numbers = false;
+    for (const fm::Value& v : values.values()) numbers = numbers || v.isNumber();
+    if (!numbers) continue;
+    const std::optional<std::string> format = CategoryNumberFormat(column);
+    if (!format || (shared && *shared != *format)) return std::nullopt;
+    shared = format;
+  }
+  return shared;
+}
+
 }  // namespace
 
 Range PasteValues(const Range& source, const Range& first) {
   source.copy();
   Range cells = first.resize(source.rows().count(), source.columns().count());
-  cells.pasteSpecial(platform::sheet::xlPasteValues);
+  cells.pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
   first.worksheet().application().setCutCopyMode(0);
   return cells;
 }
@@ -73,6 +92,11 @@ void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::strin
   const ReportCell cells[] = {ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))",
                                         kPlain, 1, count)};
   WriteCells(cells, first, heads, r.Language());
+  ShowAsCategories(r, first.resize(1, count));
+}
+
+void ShowAsCategories(Report& r, const Range& cells) {
+  if (r.Names().Has("CategoryFormat")) cells.setNumberFormat(r.Names().Fill("{CategoryFormat}"));
 }
 
 void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
@@ -102,6 +126,10 @@ void WriteCategoryFrame(Report& r, const FrameShape& shape, std::span<const Rang
   heads.setHorizontalAlignment(platform::xl::xlCenter);
   DrawTableGrid(A.offset(1, 0).resize(rows + 1, copies), true, true);
   Spacer(A, copies);
+
+  std::vector<Range> lists;
+  for (std::int32_t k = 0; k < shape.lists; ++k) lists.push_back(names.Cells(kCopyNames[k]));
+  if (const auto format = SharedCategoryFormat(lists)) names.Text("CategoryFormat", *format);
 
   // "Unique": the live lists under the variables' names.
   const std::int32_t u = UniqueColumn(shape);

@@ -22,7 +22,7 @@ using Dorn_Func::Report;
 using platform::sheet::Range;
 
 // Pastes the values of `source` from `first` down, as they stand (a text "1" or "=x" stays
-// text); returns the cells pasted.
+// text), each in its number format (a date stays a date); returns the cells pasted.
 Range PasteValues(const Range& source, const Range& first);
 
 // Refuses a column whose first column holds an error value, naming its first such cell
@@ -46,6 +46,10 @@ inline std::int32_t TablesColumn(const FrameShape& shape) { return OtherColumn(s
 // the variable's own categories); a share's number format; centred cells; an address with its
 // row fixed (a heading a formula filled across reads).
 void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector);
+// Gives cells that show categories of whichever variable the format their numbers share (a
+// date shows as a date), when the categorical variables' numbers share one; the headings of
+// WriteHeadings get it, a table's label column is given it by its writer.
+void ShowAsCategories(Report& r, const Range& cells);
 void Percent(const Range& cells);
 void Centre(const Range& cells);
 std::string RowFixed(const Range& cells);

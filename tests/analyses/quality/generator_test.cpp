@@ -121,6 +121,15 @@ TEST_F(GeneratorTest, EachRecordCountsOnceInEveryLayout) {
   }
 }
 
+// A code that is a date stays a date in the copy and in the table's list (17899 is 1949-01-01).
+TEST_F(GeneratorTest, DatesAsCodesStayDates) {
+  data->range("B2:B4").setNumberFormat("yyyy-mm-dd");
+  generate(1, {}, {"17899", "17930", "17899"}, {});
+  EXPECT_EQ(column(0, 2), (Texts{"1949-01-01", "1949-02-01"}));
+  EXPECT_EQ(column(2, 3), (Texts{"1949-01-01", "1949-02-01", ""}));
+  EXPECT_EQ(column(3, 2), (Texts{"2", "1"}));
+}
+
 // An error value is no defect code: refused by its cell before anything is written.
 TEST_F(GeneratorTest, AnErrorValueAmongTheCodesIsRefusedByItsCell) {
   generate(1, {}, {"A", "=1/0", "B"}, {});
