@@ -126,7 +126,7 @@ std::optional<DataRefusal> BreachOf(const DataRule& rule, const Range& data) {
   }
   if (rule.holds == Holds::Values) {
     const std::int64_t values = others + static_cast<std::int64_t>(all.size());
-    if (values == 0) return DataRefusal{"数据范围中没有数据！", "The data range holds no value!"};
+    if (values == 0 && rule.leastCount > 0) return DataRefusal{"数据范围中没有数据！", "The data range holds no value!"};
     if (values < rule.leastCount)
       return DataRefusal{"数据范围中有" + Count(values) + "个数据，至少需要" + Count(rule.leastCount) + "个！",
                          "The data range holds " + Count(values) + (values == 1 ? " value" : " values") +

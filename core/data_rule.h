@@ -44,7 +44,8 @@ struct DataRule {
   Blanks blanks = Blanks::Missing;
   // The least numbers and the least distinct numbers, over the range or, with `eachColumn`,
   // in every column of it (each column a sample); with Holds::Values the least values. A least
-  // count of 0 lets the range hold no number at all (a column of dates that may all be still open).
+  // count of 0 lets the range hold no number at all (a column of dates that may all be still
+  // open), or with Holds::Values no value (the engine then says which range is empty).
   std::int32_t leastCount = 1;
   std::int32_t leastDistinct = 1;
   Domain domain = Domain::Any;

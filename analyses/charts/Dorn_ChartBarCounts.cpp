@@ -93,7 +93,9 @@ constexpr std::string_view kChosenColumn = "Offset({Copy},,Match({Column},{CopyH
 constexpr std::string_view kLevels = "VLookup({Head},{Categories},2,False)";
 // The distinct values of the column {Selector} names.
 constexpr std::string_view kSimpleValues = "=Offset({Unique},,Match({Selector},{UniqueHead},0)-1)";
-constexpr std::string_view kSimpleCount = "=If({Value}=\"\",0,CountIf({Chosen},{Value}))";
+// The rows of a listed value, compared as the list compares them ("="): a COUNTIF criterion
+// would take the number 7 and the text "7", listed apart, each for both.
+constexpr std::string_view kSimpleCount = "=If({Value}=\"\",0,Sum({Matches}))";
 constexpr std::string_view kLevelCount = "=CountA({Column})-CountIf({Column},\"\")";
 // The category of column {Head} in the row whose "No." is {No}: the combinations like an
 // odometer, the last header fastest ({Product} their number, {Rest} that of the headers after
@@ -192,10 +194,11 @@ bool DrawBarChartCounts(const Range& Data, const OutputOptions& o) {
     const std::string sel = LocalRef(selector, RefForm::A1RowAbsolute);
     if (M > 0) {
       simple.offset(1, 0).resize(M, 1).setFormulaArray(FillWith(f, kSimpleValues, {{"Selector", sel}}));
-      for (std::int32_t j = 1; j <= M; ++j)
-        simple.cells(j + 1, 2).setFormula(
-            FillWith(f, kSimpleCount, {{"Value", LocalRef(simple.cells(j + 1, 1), RefForm::A1Relative)},
-                                       {"Chosen", ChosenColumn(f, sel)}}));
+      for (std::int32_t j = 1; j <= M; ++j) {
+        const std::string value = LocalRef(simple.cells(j + 1, 1), RefForm::A1Relative);
+        simple.cells(j + 1, 2).setFormulaArray(
+            FillWith(f, kSimpleCount, {{"Value", value}, {"Matches", Matches(f, {{ChosenColumn(f, sel), value}})}}));
+      }
     }
     DrawTableGrid(simple, true, true);
     A.offset(0, 2 * K + 8).entireColumn().setColumnWidth(1);

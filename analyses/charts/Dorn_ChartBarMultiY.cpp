@@ -47,11 +47,17 @@ CategoryExtent Extent(const CategoryData& d) {
   return {static_cast<std::int32_t>(std::min<std::int64_t>(rows, fm::kMaxRows + 1LL)), d.L + 2 * d.G + d.Y + 13};
 }
 
-// The statistics of a Y column {Column} over the rows {Test} selects, 1 to 8.
+// The statistics of a Y column {Column} over the rows {Test} selects, 1 to 8; "" where fewer
+// numbers than a statistic needs leave it undefined (none; one for a deviation).
 constexpr std::string_view kColumnStatistics[] = {
-    "=Average(If({Test},{Column},\"\"))", "=Count(If({Test},{Column},\"\"))", "=Sum(If({Test},{Column},\"\"))",
-    "=Median(If({Test},{Column},\"\"))",  "=StDev(If({Test},{Column},\"\"))", "=Min(If({Test},{Column},\"\"))",
-    "=Max(If({Test},{Column},\"\"))",     "=Sum((If({Test},{Column},0))^2)",
+    "=If(Count(If({Test},{Column},\"\"))<1,\"\",Average(If({Test},{Column},\"\")))",
+    "=Count(If({Test},{Column},\"\"))",
+    "=Sum(If({Test},{Column},\"\"))",
+    "=If(Count(If({Test},{Column},\"\"))<1,\"\",Median(If({Test},{Column},\"\")))",
+    "=If(Count(If({Test},{Column},\"\"))<2,\"\",StDev(If({Test},{Column},\"\")))",
+    "=If(Count(If({Test},{Column},\"\"))<1,\"\",Min(If({Test},{Column},\"\")))",
+    "=If(Count(If({Test},{Column},\"\"))<1,\"\",Max(If({Test},{Column},\"\")))",
+    "=Sum((If({Test},{Column},0))^2)",
 };
 // The Y column of the copy whose label is in {Y}.
 constexpr std::string_view kChosenY = "Offset({Copy},,Match({Y},{Heads},0)-1)";

@@ -84,12 +84,15 @@ constexpr ReportCell kLower[] = {
 };
 // One class row, filled down over the 50 classes. The chained limits drift by their
 // rounding and may stop short of the largest value: the last class in use reaches at least
-// half a unit past it, so every value falls in a class.
+// half a unit past it, and at least the maximum itself where the limits' 15 significant
+// digits cannot hold that half unit (14 or 15 decimals); it counts every value from its
+// lower limit up, so every value falls in a class.
 constexpr ReportCell kClass[] = {
     FormulaCell(2, 4, "",
-                R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1)),Round({~Lower}+{Len},{Decimal}+1))))"),
+                R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max}),Round({~Lower}+{Len},{Decimal}+1))))"),
     FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Average({~Lower}:{~Upper})))"),
-    FormulaCell(2, 6, "", R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-CountIf({Data},">="&{~Upper})))"),
+    FormulaCell(2, 6, "",
+                R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-If(Row(1:1)={Intervals},0,CountIf({Data},">="&{~Upper}))))"),
     FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
     FormulaCell(2, 8, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
     FormulaCell(2, 9, "",

@@ -53,14 +53,15 @@ constexpr ReportCell kSimpleColumn[] = {
 };
 // The "With Groups" column of Y column {I} and group {j}: the numbers of the rows whose key
 // {L} is the group's {U} (letter case ignored, as the groups list ignores it), other rows and
-// empty or text cells left out of the mean, the count and the variance alike.
+// empty or text cells left out of the mean, the count and the variance alike. A group without
+// a number has no mean, one with a single number no interval: "".
 constexpr ReportCell kGroupColumn[] = {
     LabelCell(12, 1, {"组{j}", "Group {j}"}, kCentre),
-    ArrayCell(13, 1, "A", R"(=Average(If(({L}={U})*IsNumber({D}),{D},"")))"),
+    ArrayCell(13, 1, "A", R"(=If(Count(If(({L}={U})*IsNumber({D}),{D},""))<1,"",Average(If(({L}={U})*IsNumber({D}),{D},""))))"),
     ArrayCell(14, 1, "H",
-              R"(=TInv(1-{Level},Count(If(({L}={U})*IsNumber({D}),{D},""))-1)*(Var(If(({L}={U})*IsNumber({D}),{D},""))/Count(If(({L}={U})*IsNumber({D}),{D},"")))^0.5)"),
-    FormulaCell(15, 1, "", "={~A}-{~H}"),
-    FormulaCell(16, 1, "", "={~A}+{~H}"),
+              R"(=If(Count(If(({L}={U})*IsNumber({D}),{D},""))<2,"",TInv(1-{Level},Count(If(({L}={U})*IsNumber({D}),{D},""))-1)*(Var(If(({L}={U})*IsNumber({D}),{D},""))/Count(If(({L}={U})*IsNumber({D}),{D},"")))^0.5))"),
+    FormulaCell(15, 1, "", R"(=If({~H}="","",{~A}-{~H}))"),
+    FormulaCell(16, 1, "", R"(=If({~H}="","",{~A}+{~H}))"),
 };
 constexpr ReportCell kGroupVariable[] = {LabelCell(11, 1, "Y{I}", kCentre)};
 

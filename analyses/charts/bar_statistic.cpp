@@ -14,15 +14,17 @@ std::span<const std::string_view> Items(std::int32_t lang) {
   return kStatItemsEn;
 }
 
-// The statistics over the kept values, 1 to 8.
+// The statistics over the kept values, 1 to 8. A statistic that fewer numbers than it needs
+// leave undefined (a mean, median, least or greatest of none, a deviation of one) is "", as a
+// category without numbers has none; the count, the sum and the sum of squares of none are 0.
 constexpr std::string_view kKept[] = {
-    "Sum(If({Cond},{Y},\"\"))/Count(If({Cond},{Y},\"\"))",
+    "If(Count(If({Cond},{Y},\"\"))<1,\"\",Sum(If({Cond},{Y},\"\"))/Count(If({Cond},{Y},\"\")))",
     "Count(If({Cond},{Y},\"\"))",
     "Sum(If({Cond},{Y},\"\"))",
-    "Median(If({Cond},{Y},\"\"))",
-    "StDev(If({Cond},{Y},\"\"))",
-    "Min(If({Cond},{Y},\"\"))",
-    "Max(If({Cond},{Y},\"\"))",
+    "If(Count(If({Cond},{Y},\"\"))<1,\"\",Median(If({Cond},{Y},\"\")))",
+    "If(Count(If({Cond},{Y},\"\"))<2,\"\",StDev(If({Cond},{Y},\"\")))",
+    "If(Count(If({Cond},{Y},\"\"))<1,\"\",Min(If({Cond},{Y},\"\")))",
+    "If(Count(If({Cond},{Y},\"\"))<1,\"\",Max(If({Cond},{Y},\"\")))",
     "Sum((If({Cond},{Y},0))^2)",
 };
 

@@ -1,7 +1,7 @@
 // The linear transformations: the numbers of the data copied into one column and, beside each,
 // its Z value, the value less the mean, the value over the standard deviation, the value less
 // a subtrahend over a divisor, and its place on a new range mapped from the data's minimum and
-// maximum (the host's TREND through those two points). The subtrahend, divisor and new range
+// maximum (the straight line through those two points). The subtrahend, divisor and new range
 // are input cells the user may change afterwards.
 
 #include <algorithm>
@@ -33,7 +33,6 @@ constexpr ReportCell kTables[] = {
     FormulaCell(3, 1, "Min", "=Min({Data})"),
     LabelCell(4, 0, {"最大值", "Maximum"}),
     FormulaCell(4, 1, "Max", "=Max({Data})"),
-    NameArea(3, 1, 2, 1, "Extremes"),
     GridFrame(1, 0, 4, 2),
     LabelCell(6, 0, {"参数", "Parameters"}, kBold),
     LabelCell(7, 0, {"减去", "Subtract"}),
@@ -46,7 +45,6 @@ constexpr ReportCell kTables[] = {
     InputCell(11, 1, "NewMin", kPlain, Rule{sh::xlValidateDecimal, sh::xlLess, "={NewMax}"}),
     LabelCell(12, 0, {"最大值", "Maximum"}),
     InputCell(12, 1, "NewMax", kPlain, Rule{sh::xlValidateDecimal, sh::xlGreater, "={NewMin}"}),
-    NameArea(11, 1, 2, 1, "NewRange"),
     GridFrame(11, 0, 2, 2),
     LabelCell(0, 3, {"数据", "Data"}, kCentre),
     LabelCell(0, 4, {"Z值", "Z Values"}, kCentre),
@@ -56,7 +54,11 @@ constexpr ReportCell kTables[] = {
     LabelCell(0, 8, {"极差变换", "Range Change"}, kCentre),
 };
 
-// One data row, filled down over every value: {~Value} is the row's copied value.
+// One data row, filled down over every value: {~Value} is the row's copied value. The range
+// change weighs the new ends by the value's place t between the data's ends, NewMin*(1-t) +
+// NewMax*t, so the minimum and the maximum map onto the new ends exactly (a least-squares
+// line through the two points leaves round-off such as -1.7E-14 at an end); empty ends, or
+// data whose ends are equal, give "".
 constexpr ReportCell kRow[] = {
     NameArea(0, kDataColumn, 1, 1, "Value"),
     FormulaCell(0, 4, {}, "=({~Value}-Average({Data}))/StDev({Data})"),
@@ -64,7 +66,8 @@ constexpr ReportCell kRow[] = {
     FormulaCell(0, 6, {}, "={~Value}/StDev({Data})"),
     FormulaCell(0, 7, {}, R"(=If(IsError(({~Value}-{Subtract})/{Divide}),"",({~Value}-{Subtract})/{Divide}))"),
     FormulaCell(0, 8, {},
-                R"(=If(IsError(Trend({NewRange},{Extremes},{~Value},True)),"",Trend({NewRange},{Extremes},{~Value},True)))"),
+                R"(=If(Or({NewMin}="",{NewMax}=""),"",If(IsError({NewMin}*(1-({~Value}-{Min})/({Max}-{Min}))+{NewMax}*({~Value}-{Min})/({Max}-{Min})),"",)"
+                R"({NewMin}*(1-({~Value}-{Min})/({Max}-{Min}))+{NewMax}*({~Value}-{Min})/({Max}-{Min}))))"),
 };
 
 }  // namespace Dorn_DataTran_cpp

@@ -104,7 +104,10 @@ constexpr ReportCell kSummaryTable[] = {
 
 // The histogram table in columns 3 to 7 of the summary, one row per class from row 2; the
 // rows beyond {Intervals} show "". {i} is the class number. Values are compared with the
-// bounds as numbers: a criterion text would keep only 15 digits of a bound.
+// bounds as numbers: a criterion text would keep only 15 digits of a bound. A limit kept to
+// d + 1 decimals keeps 15 significant digits, which with 14 or 15 decimals can end the last
+// class below the maximum: the last upper limit is at least the maximum, and the last class
+// holds a value equal to it.
 constexpr ReportCell kHistogramHead[] = {
     LabelCell(0, 3, {"直方图计算表", "Histogram Calculational Table"}, kBold),
     LabelCell(1, 3, {"组下限", "Lower Limit"}, kCentre),
@@ -124,9 +127,11 @@ constexpr ReportCell kLower[] = {
     FormulaCell(3, 3, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({Prev}+{Width},{Decimals}+1)))"),
 };
 constexpr ReportCell kClassRow[] = {
-    FormulaCell(2, 4, "Upper", R"(=If(Row({i}:{i})>{Intervals},"",Round({Lower}+{Width},{Decimals}+1)))"),
+    FormulaCell(2, 4, "Upper",
+                R"(=If(Row({i}:{i})>{Intervals},"",If(Row({i}:{i})={Intervals},Max(Round({Lower}+{Width},{Decimals}+1),{Max}),Round({Lower}+{Width},{Decimals}+1))))"),
     FormulaCell(2, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
-    FormulaCell(2, 6, "", R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))))"),
+    FormulaCell(2, 6, "",
+                R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*(({Data}<{Upper})+(Row({i}:{i})={Intervals})*({Data}={Upper})))))"),
     FormulaCell(2, 7, "",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(IsError(NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)),"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True))))"),
     NameArea(2, 3, 1, 1, "Lower"),

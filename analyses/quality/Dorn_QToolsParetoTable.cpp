@@ -1,7 +1,9 @@
 // The generator of the Pareto analysis's input: raw defect records (with the number each
 // stands for, with its group, or both) copied into the report, their distinct defects and
 // groups listed by array formulas in the order of first occurrence, and counted by live
-// formulas into a defect column beside one frequency column, or one per group.
+// formulas into a defect column beside one frequency column, or one per group. Every list and
+// count compares as "=" does, so a record is counted once in every layout: a code stored as
+// the number 7 and one stored as the text "7" are two defects, each with its own records.
 
 #include <algorithm>
 #include <string>
@@ -10,8 +12,8 @@
 #include "analyses/quality/Dorn_QToolsPareto.h"
 #include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
+#include "core/category_lists.h"
 #include "platform/sheet/worksheet.h"
-#include "platform/formula/functions/common.h"
 #include "platform/sheet/constants.h"
 
 namespace Dorn_QTools {
@@ -42,25 +44,9 @@ constexpr Bilingual kGroupsHead{"分组", "Groups"};
 constexpr Bilingual kDefectsHead{"缺陷", "Defects"};
 constexpr Bilingual kFreqHead{"频数", "Frequency"};
 
-// Each cell lists the first value of {R} that is not empty and not yet among the cells
-// above it, the header included; empty text when none is left.
-constexpr std::string_view kDistinct =
-    "=If(Or((CountIf({Head}:{~Head},{R})=0)*({R}<>\"\")),Index({R},Match(1,(CountIf({Head}:{~Head},{R})=0)*({R}<>\"\"),)),\"\")";
-
-// The distinct non-empty values of a column as the distinct-value formula finds them: a value
-// is new when no value listed before meets it as a COUNTIF criterion (case ignored).
-std::int32_t DistinctCount(const Range& column) {
-  const fm::Array values = column.values();
-  std::vector<fm::Value> listed;
-  for (std::int32_t i = 0; i < values.rows(); ++i) {
-    const fm::Value& v = values.at(i, 0);
-    if (v.isEmpty() || (v.isText() && v.asText().empty())) continue;
-    const fm::functions::Criterion criterion(v);
-    if (std::none_of(listed.begin(), listed.end(), [&](const fm::Value& d) { return criterion.matches(d); }))
-      listed.push_back(v);
-  }
-  return static_cast<std::int32_t>(listed.size());
-}
+// Defect and group codes: values of any kind but error values, which are no code and would
+// stop the lists that read past them; an empty column is refused by name below.
+constexpr DataRule kCodeRule{Holds::Values, Blanks::Missing, 0};
 
 }  // namespace Dorn_QToolsParetoTable_cpp
 
@@ -71,25 +57,28 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
     const char code = o.RawDataType.empty() ? '0' : o.RawDataType.front();
     if (code < '1' || code > '4') return r.Refuse({"只能从列表项中选择！", "Please select from list items!"});
     const Layout& L = kLayouts[code - '1'];
-    const Range defects = *r.Data(DefectRange, Holds::Anything,
-                                  {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});
+    const std::optional<Range> defects =
+        r.Data(DefectRange, kCodeRule, {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});
+    if (!defects) return false;
     std::optional<Range> freq, groups;
     if (L.frequency) {
       freq = r.Data(*FreqRange, kParetoCountRule, {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
       if (!freq) return false;
     }
-    if (L.groups)
-      groups = r.Data(*GroupRange, Holds::Anything, {"分组数据范围和输出范围重叠！", "Overlap for groups data range and output range!"});
-    if (defects.columns().count() != 1)
+    if (L.groups) {
+      groups = r.Data(*GroupRange, kCodeRule, {"分组数据范围和输出范围重叠！", "Overlap for groups data range and output range!"});
+      if (!groups) return false;
+    }
+    if (defects->columns().count() != 1)
       return r.Refuse({"缺陷数据必须包含且只能为1列！", "Defects data range must be 1 columns!"});
     if (freq && freq->columns().count() != 1)
       return r.Refuse({"频数数据必须包含且只能为1列！", "Frequency data range must be 1 columns!"});
     if (groups && groups->columns().count() != 1)
       return r.Refuse({"分组数据必须包含且只能为1列！", "Groups data range must be 1 columns!"});
-    const auto n = static_cast<std::int32_t>(defects.rows().count());
+    const auto n = static_cast<std::int32_t>(defects->rows().count());
     if ((freq && freq->rows().count() != n) || (groups && groups->rows().count() != n))
       return r.Refuse({"各数据范围的行数必须相同！", "The data ranges must have the same number of rows!"});
-    const std::int32_t kinds = DistinctCount(defects);
+    const std::int32_t kinds = DistinctCount(*defects);
     if (kinds == 0) return r.Refuse({"缺陷数据范围中没有数据！", "The defects data range holds no entry!"});
     std::int32_t groupCount = 0;
     if (groups) {
@@ -122,19 +111,15 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
     if (groups) label(A.offset(1, groupCol), kGroupsHead, true);
     label(A.offset(1, defectCol), kDefectsHead, true);
     if (freq) label(A.offset(1, freqCol), kFreqHead, true);
-    if (groups) PasteOnly(*groups, copied(groupCol), sh::xlPasteValues);
-    PasteOnly(defects, copied(defectCol), sh::xlPasteValues);
-    if (freq) PasteOnly(*freq, copied(freqCol), sh::xlPasteValues);
+    // The copies keep their number formats, so a date listed as a code stays a date.
+    if (groups) PasteOnly(*groups, copied(groupCol), sh::xlPasteValuesAndNumberFormats);
+    PasteOnly(*defects, copied(defectCol), sh::xlPasteValuesAndNumberFormats);
+    if (freq) PasteOnly(*freq, copied(freqCol), sh::xlPasteValuesAndNumberFormats);
     DrawTableGrid(A.offset(1, 0).resize(n + 1, c), true, true);
     spacer(c);
 
     // A column of distinct values of `source` under its header at (1, col).
-    auto distinct = [&](std::int32_t col, const Range& source) {
-      ReportNames column(&names);
-      column.Cell("Head", A.offset(1, col));
-      column.Cell("R", source);
-      copied(col).setFormulaArrayEach(column.Fill(kDistinct));
-    };
+    auto distinct = [&](std::int32_t col, const Range& source) { WriteDistinctList(r, A.offset(2, col), source, n); };
 
     if (!groups) {
       title(s, {"统计表", "Statistical Table"});
@@ -148,7 +133,7 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
         column.Cell("Q", copied(freqCol));
         copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*({R}<>\"\")*If(IsNumber({Q}),{Q},0)))"));
       } else {
-        copied(s + 1).setFormula(column.Fill("=If({~c}=\"\",\"\",CountIf({R},{~c}))"));
+        copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*({R}<>\"\")))"));
       }
       DrawTableGrid(A.offset(1, s).resize(n + 1, 2), true, true);
     } else {

@@ -221,6 +221,7 @@ void WriteTwoWay(Report& r, const Range& at, std::int32_t k) {
   names.Cell("TotalMissing", total.offset(0, 2 + k));
 
   r.Write(kRowLabel, body, {.count = 9 * k, .filled = true});
+  ShowAsCategories(r, body.resize(9 * k, 1));
   std::string blockCounts;
   for (std::int32_t b = 0; b < k; ++b) {
     const Range B = body.offset(9 * b, 0);
@@ -337,6 +338,7 @@ void WriteThreeWay(Report& r, const Range& at, std::int32_t k) {
   const Range body = R.offset(1, 0);
   Range total = body.offset(rows, 0);
   r.Write(kThreeWayLabels, body, {.count = rows, .filled = true});
+  ShowAsCategories(r, body.resize(rows, 2));
   names.Cell("Grand3", total.offset(0, 4 + k));
   std::string countCells;
   for (std::int32_t o = 0; o < k; ++o)
@@ -478,6 +480,7 @@ void WriteLayers(Report& r, const Range& at, std::int32_t k) {
   const std::int32_t per = 5 * (k + 2), rows = k * per;
   const Range body = H.offset(1, 0);
   r.Write(kLayerLabels, body, {.count = rows, .filled = true});
+  ShowAsCategories(r, body.resize(rows, 2));
   for (std::int32_t g = 0; g < k; ++g) {
     const Range layer = body.offset(g * per, 0);
     const std::int32_t first = g * per;  // body rows before the layer

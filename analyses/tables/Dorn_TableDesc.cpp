@@ -48,18 +48,22 @@ constexpr std::array<ReportCell, 3> RightHeads(std::int32_t row, std::int32_t co
           LabelCell(row, col + 3, kTotalInclude)};
 }
 
-// The statistics of an associated variable in table order: label and worksheet function
-// (the aggregates and "N Nonmissing", which counts numbers).
+// The statistics of an associated variable in table order: label, worksheet function (the
+// aggregates and "N Nonmissing", which counts numbers) and the numbers an aggregate needs to be
+// defined (none for the sum: the sum of no number is 0, as the counts of none are).
 struct AssociatedStatistic {
   Bilingual label;
   std::string_view function;
+  std::string_view least = "1";
 };
 constexpr AssociatedStatistic AssociatedStatistics[] = {
-    {{"平均值", "Average"}, "AVERAGE"},     {{"中位数", "Median"}, "MEDIAN"},  {{"总和", "Sum"}, "SUM"},
-    {{"最小值", "Minimum"}, "MIN"},         {{"最大值", "Maximum"}, "MAX"},   {{"标准偏差", "Std. Dev."}, "STDEV"},
+    {{"平均值", "Average"}, "AVERAGE"},     {{"中位数", "Median"}, "MEDIAN"},  {{"总和", "Sum"}, "SUM", ""},
+    {{"最小值", "Minimum"}, "MIN"},         {{"最大值", "Maximum"}, "MAX"},   {{"标准偏差", "Std. Dev."}, "STDEV", "2"},
     {{"N 非缺失", "N Nonmissing"}, "COUNT"}, {{"N 缺失", "N Missing"}, ""},
 };
 constexpr std::int32_t kAggregates = 6;
+constexpr std::int32_t kSumRow = 2;
+constexpr std::int32_t kNonmissingRow = 6;
 
 // One statistic row: the template of the category cells (one-cell array formulas filled
 // across the C columns), of the Missing cell and of the two totals.
@@ -76,6 +80,21 @@ struct StatRow {
 // The counting rows' totals add the row's own cells: {B} the C category cells, {B1} with Missing.
 constexpr std::string_view kSumExclude = "=IF(SUM({B})=0,\"\",SUM({B}))";
 constexpr std::string_view kSumInclude = "=IF(SUM({B1})=0,\"\",SUM({B1}))";
+
+// An aggregate that fewer numbers than it needs leave undefined (a mean, median, least or
+// greatest of none, a deviation of one) is empty, as the table is for an absent category: the
+// aggregates' templates read the count of numbers of their own column in the "N Nonmissing"
+// row, {~N} for the category cells, {NMissing}, {NExclude} and {NInclude} for the right-hand
+// columns, against {Least}. The sum's templates have no such test.
+void BindAggregate(ReportNames& row, const Range& first, std::int32_t C, std::int32_t s) {
+  const Range numbers = first.offset(kNonmissingRow - s, 0);
+  row.Text("F", std::string(AssociatedStatistics[s].function));
+  row.Text("Least", std::string(AssociatedStatistics[s].least));
+  row.Cell("N", numbers);
+  row.Cell("NMissing", numbers.offset(0, C));
+  row.Cell("NExclude", numbers.offset(0, C + 1));
+  row.Cell("NInclude", numbers.offset(0, C + 2));
+}
 
 // Writes a statistic row from its first category cell `first`; `bind` names what the
 // templates read besides {B} and {B1}.
@@ -177,6 +196,12 @@ constexpr auto kAssocRightHeads = RightHeads(3, 0);
 
 // Statistics 1 to 7: the function over the rows of the category, empty values left out.
 constexpr StatRow kAssocAggregate{
+    "=IF(OR({~Head}=\"\",N({~N})<{Least}),\"\",{F}(IF(({G2}<>\"\")*({G2}={~Head}),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(N({NMissing})<{Least},\"\",{F}(IF({G2}=\"\",IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(N({NExclude})<{Least},\"\",{F}(IF({G2}=\"\",\"\",IF({X}=\"\",\"\",{X}))))",
+    "=IF(N({NInclude})<{Least},\"\",{F}({X}))",
+};
+constexpr StatRow kAssocSum{
     "=IF({~Head}=\"\",\"\",{F}(IF(({G2}<>\"\")*({G2}={~Head}),IF({X}=\"\",\"\",{X}),\"\")))",
     "={F}(IF({G2}=\"\",IF({X}=\"\",\"\",{X}),\"\"))",
     "={F}(IF({G2}=\"\",\"\",IF({X}=\"\",\"\",{X})))",
@@ -236,14 +261,16 @@ void WriteOneWayAssociated(Report& r, const Range& at, std::int32_t C, const Des
   Centre(at.offset(4, 0).resize(10, 1));
   const Range head = at.offset(3, 1);
   for (std::int32_t s = 0; s < 10; ++s) {
-    const StatRow& t = s < kAggregates ? kAssocAggregate
-                       : s == 6       ? kAssocCount
+    const StatRow& t = s == kSumRow      ? kAssocSum
+                       : s < kAggregates ? kAssocAggregate
+                       : s == kNonmissingRow ? kAssocCount
                        : s == 7       ? kAssocMissing
                        : s == 8       ? kAssocEqual
                                       : kAssocBetween;
     WriteStatRow(r, at.offset(4 + s, 1), C, t, [&](ReportNames& row) {
       row.Cell("Head", head);
-      if (s < 7) row.Text("F", std::string(AssociatedStatistics[s].function));
+      if (s < kAggregates) BindAggregate(row, at.offset(4 + s, 1), C, s);
+      if (s == kNonmissingRow) row.Text("F", std::string(AssociatedStatistics[s].function));
     });
   }
   DrawTableGrid(at.offset(3, 0).resize(11, C + 4), true, true);
@@ -347,6 +374,7 @@ void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
   r.Write(kTwoWayRightHeads, at.offset(0, N));
   Centre(at.offset(3, 0).resize(1, N + 5));
   r.Write(kTwoWayLabel, at.offset(4, 0), {.count = 4 * N, .filled = true});
+  ShowAsCategories(r, at.offset(4, 0).resize(4 * N, 1));
   Centre(at.offset(4, 0).resize(4 * N + 4, 2));
   for (std::int32_t k = 0; k < N; ++k) {
     ReportNames block(&names);
@@ -436,6 +464,15 @@ constexpr Bilingual kBlockNames[] = {
 // A category block's rows: the observations of the block's row category {L} and the
 // column's category {H}; "N Nonmissing" counts numbers, as the one-way table does.
 constexpr StatRow kBlockAggregate{
+    "=IF(OR({L}=\"\",{H}=\"\",N({~N})<{Least}),\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(OR({L}=\"\",N({NMissing})<{Least}),\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}=\"\"),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(OR({L}=\"\",N({NExclude})<{Least}),\"\",{F}(IF(({RV}<>\"\")*({RV}={L}),IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})),\"\")))",
+    "=IF(OR({L}=\"\",N({NInclude})<{Least}),\"\",{F}(IF(({RV}<>\"\")*({RV}={L}),IF({X}=\"\",\"\",{X}),\"\")))",
+    true,
+    true,
+    true,
+};
+constexpr StatRow kBlockSum{
     "=IF(OR({L}=\"\",{H}=\"\"),\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
     "=IF({L}=\"\",\"\",{F}(IF(({RV}<>\"\")*({RV}={L})*({CV}=\"\"),IF({X}=\"\",\"\",{X}),\"\")))",
     "=IF({L}=\"\",\"\",{F}(IF(({RV}<>\"\")*({RV}={L}),IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})),\"\")))",
@@ -466,6 +503,15 @@ constexpr ReportCell kTotalsHead[] = {
     LabelCell(9, 1, "={Lower4}&\"~\"&{Upper4}"),
 };
 constexpr StatRow kTotalsAggregate{
+    "=IF(OR({H}=\"\",N({~N})<{Least}),\"\",{F}(IF(({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
+    "=IF(N({NMissing})<{Least},\"\",{F}(IF(({CV}=\"\"),IF({X}=\"\",\"\",{X}))))",
+    "=IF(N({NExclude})<{Least},\"\",{F}(IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X}))))",
+    "=IF(N({NInclude})<{Least},\"\",{F}(IF({X}=\"\",\"\",{X})))",
+    true,
+    true,
+    true,
+};
+constexpr StatRow kTotalsSum{
     "=IF({H}=\"\",\"\",{F}(IF(({CV}<>\"\")*({CV}={H}),IF({X}=\"\",\"\",{X}),\"\")))",
     "={F}(IF(({CV}=\"\"),IF({X}=\"\",\"\",{X})))",
     "={F}(IF({CV}=\"\",\"\",IF({X}=\"\",\"\",{X})))",
@@ -489,8 +535,8 @@ constexpr StatRow kTotalsCounts[] = {
      kSumExclude, kSumInclude, true, false, false},
 };
 
-const StatRow& RowOf(std::int32_t s, const StatRow& aggregate, std::span<const StatRow> counts) {
-  return s < kAggregates ? aggregate : counts[s - kAggregates];
+const StatRow& RowOf(std::int32_t s, const StatRow& aggregate, const StatRow& sum, std::span<const StatRow> counts) {
+  return s == kSumRow ? sum : s < kAggregates ? aggregate : counts[s - kAggregates];
 }
 
 void WriteTwoWayTotalsBlock(Report& r, const Range& at, std::int32_t C, const Range& headFirst) {
@@ -500,9 +546,9 @@ void WriteTwoWayTotalsBlock(Report& r, const Range& at, std::int32_t C, const Ra
   for (std::int32_t s = 0; s < 8; ++s)
     at.offset(s, 1).setValue(platform::formula::Value(std::string(AssociatedStatistics[s].label.in(lang))));
   for (std::int32_t s = 0; s < 10; ++s)
-    WriteStatRow(r, at.offset(s, 2), C, RowOf(s, kTotalsAggregate, kTotalsCounts), [&](ReportNames& row) {
+    WriteStatRow(r, at.offset(s, 2), C, RowOf(s, kTotalsAggregate, kTotalsSum, kTotalsCounts), [&](ReportNames& row) {
       row.Text("H", RowFixed(headFirst));
-      if (s < kAggregates) row.Text("F", std::string(AssociatedStatistics[s].function));
+      if (s < kAggregates) BindAggregate(row, at.offset(s, 2), C, s);
     });
 }
 
@@ -521,6 +567,7 @@ void WriteTwoWayAssociatedTable(Report& r, const Range& at, std::int32_t C, cons
   r.Write(kTwoWayRightHeads, at.offset(0, C));
   Centre(at.offset(3, 0).resize(1, C + 5));
   r.Write(kAssocTwoLabel, at.offset(4, 0), {.count = 10 * C, .filled = true});
+  ShowAsCategories(r, at.offset(4, 0).resize(10 * C, 1));
   Centre(at.offset(4, 0).resize(10 * C + 10, 2));
   for (std::int32_t k = 0; k < C; ++k) {
     const Range b = at.offset(4 + 10 * k, 0);
@@ -531,10 +578,10 @@ void WriteTwoWayAssociatedTable(Report& r, const Range& at, std::int32_t C, cons
       WriteCells(name, b, block, lang);
     }
     for (std::int32_t s = 0; s < 10; ++s)
-      WriteStatRow(r, b.offset(s, 2), C, RowOf(s, kBlockAggregate, kBlockCounts), [&](ReportNames& row) {
+      WriteStatRow(r, b.offset(s, 2), C, RowOf(s, kBlockAggregate, kBlockSum, kBlockCounts), [&](ReportNames& row) {
         row.Cell("L", b);
         row.Text("H", RowFixed(head));
-        if (s < kAggregates) row.Text("F", std::string(AssociatedStatistics[s].function));
+        if (s < kAggregates) BindAggregate(row, b.offset(s, 2), C, s);
       });
   }
   WriteTwoWayTotalsBlock(r, at.offset(4 + 10 * C, 0), C, head);

@@ -1,5 +1,7 @@
 #include "analyses/tables/table_frame.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,17 +18,6 @@ namespace {
 
 using namespace Dorn_Func;
 namespace fm = platform::formula;
-
-// The first list cell takes the first non-empty value; each further cell the first value
-// that no cell above it equals, as long as the cell above holds one.
-constexpr ReportCell kListTop[] = {
-    ArrayCell(0, 0, "ListTop", "=IFERROR(INDEX({Values},MATCH(FALSE,{Values}=\"\",0)),\"\")"),
-};
-constexpr ReportCell kListNext[] = {
-    ArrayCell(0, 0, "",
-              "=IF({~Above}=\"\",\"\",IFERROR(INDEX({Values},MATCH(0,MMULT(--({Values}=TRANSPOSE({ListTop}:{~Above})),"
-              "ROW({ListTop}:{~Above})^0)+({Values}=\"\"),0)),\"\"))"),
-};
 
 constexpr std::string_view kVarNames[] = {"Y1", "Y2", "Y3"};
 constexpr std::string_view kListNames[] = {"List1", "List2", "List3"};
@@ -56,12 +47,29 @@ std::int32_t CategoriesColumn(const FrameShape& shape) { return UniqueColumn(sha
 
 void Spacer(const Range& anchor, std::int32_t column) { anchor.offset(0, column).entireColumn().setColumnWidth(1); }
 
+// The number format the numbers of every one of `columns` share (a column without numbers
+// agrees with any); nullopt when one holds numbers in "General" or in several formats, or
+// two differ.
+std::optional<std::string> SharedCategoryFormat(std::span<const Range> columns) {
+  std::optional<std::string> shared;
+  for (const Range& column : columns) {
+    const fm::Array values = column.values();
+    bool numbers = false;
+    for (const fm::Value& v : values.values()) numbers = numbers || v.isNumber();
+    if (!numbers) continue;
+    const std::optional<std::string> format = CategoryNumberFormat(column);
+    if (!format || (shared && *shared != *format)) return std::nullopt;
+    shared = format;
+  }
+  return shared;
+}
+
 }  // namespace
 
 Range PasteValues(const Range& source, const Range& first) {
   source.copy();
   Range cells = first.resize(source.rows().count(), source.columns().count());
-  cells.pasteSpecial(platform::sheet::xlPasteValues);
+  cells.pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
   first.worksheet().application().setCutCopyMode(0);
   return cells;
 }
@@ -78,39 +86,17 @@ bool NoErrorValue(Report& r, const Range& column) {
   return true;
 }
 
-std::int32_t DistinctCount(const Range& column) {
-  const fm::Array values = column.resize(column.rows().count(), 1).values();
-  std::vector<fm::Value> seen;
-  for (const fm::Value& v : values.values()) {
-    if (v.isEmpty() || v.isError() || (v.isText() && v.asText().empty())) continue;
-    bool listed = false;
-    for (const fm::Value& s : seen)
-      if (fm::compareValues(v, s) == 0) {
-        listed = true;
-        break;
-      }
-    if (!listed) seen.push_back(v);
-  }
-  return static_cast<std::int32_t>(seen.size());
-}
-
-void WriteDistinctList(Report& r, const Range& first, const Range& values, std::int32_t rows) {
-  ReportNames list(&r.Names());
-  list.Cell("Values", values);
-  WriteCells(kListTop, first, list, r.Language());
-  if (rows < 2) return;
-  WriteRepeated(kListNext, first.offset(1, 0),
-                {.count = rows - 1, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Above", first); },
-                 .filled = true},
-                list, r.Language());
-}
-
 void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector) {
   ReportNames heads(&r.Names());
   heads.Cell("Sel", r.Names().Cells(selector));
   const ReportCell cells[] = {ArrayCell(0, 0, "", "=TRANSPOSE(OFFSET({FirstUnique},,MATCH({Sel},{VarNames},0)-1,{MaxCell}))",
                                         kPlain, 1, count)};
   WriteCells(cells, first, heads, r.Language());
+  ShowAsCategories(r, first.resize(1, count));
+}
+
+void ShowAsCategories(Report& r, const Range& cells) {
+  if (r.Names().Has("CategoryFormat")) cells.setNumberFormat(r.Names().Fill("{CategoryFormat}"));
 }
 
 void Percent(const Range& cells) { cells.setNumberFormat("0.00%"); }
@@ -140,6 +126,10 @@ void WriteCategoryFrame(Report& r, const FrameShape& shape, std::span<const Rang
   heads.setHorizontalAlignment(platform::xl::xlCenter);
   DrawTableGrid(A.offset(1, 0).resize(rows + 1, copies), true, true);
   Spacer(A, copies);
+
+  std::vector<Range> lists;
+  for (std::int32_t k = 0; k < shape.lists; ++k) lists.push_back(names.Cells(kCopyNames[k]));
+  if (const auto format = SharedCategoryFormat(lists)) names.Text("CategoryFormat", *format);
 
   // "Unique": the live lists under the variables' names.
   const std::int32_t u = UniqueColumn(shape);

@@ -10,31 +10,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/category_lists.h"
 #include "core/report_run.h"
 
 namespace Dorn_Table {
 
 using Dorn_Func::Bilingual;
+using Dorn_Func::DistinctCount;
+using Dorn_Func::WriteDistinctList;
 using Dorn_Func::Report;
 using platform::sheet::Range;
 
 // Pastes the values of `source` from `first` down, as they stand (a text "1" or "=x" stays
-// text); returns the cells pasted.
+// text), each in its number format (a date stays a date); returns the cells pasted.
 Range PasteValues(const Range& source, const Range& first);
 
 // Refuses a column whose first column holds an error value, naming its first such cell
 // ("Cell $A$3 holds an error value!"): one error would stop the lists and spoil every count
 // and statistic over the column. True when there is none.
 bool NoErrorValue(Report& r, const Range& column);
-
-// The number of distinct non-empty values of `column`'s first column, compared as "=" does.
-std::int32_t DistinctCount(const Range& column);
-
-// The live list of the distinct non-empty values of `values`, in order of first appearance,
-// down from `first` over `rows` cells, each cell a one-cell array formula; the empty text
-// below the last value. A cell below an empty-text cell is empty text at once, so the list
-// costs one comparison per observation and value listed.
-void WriteDistinctList(Report& r, const Range& first, const Range& values, std::int32_t rows);
 
 // The frame's shape: the headings of the copied variables (one column each), and how many
 // of them, from the first, are categorical and get a distinct list.
@@ -52,6 +46,10 @@ inline std::int32_t TablesColumn(const FrameShape& shape) { return OtherColumn(s
 // the variable's own categories); a share's number format; centred cells; an address with its
 // row fixed (a heading a formula filled across reads).
 void WriteHeadings(Report& r, const Range& first, std::int32_t count, std::string_view selector);
+// Gives cells that show categories of whichever variable the format their numbers share (a
+// date shows as a date), when the categorical variables' numbers share one; the headings of
+// WriteHeadings get it, a table's label column is given it by its writer.
+void ShowAsCategories(Report& r, const Range& cells);
 void Percent(const Range& cells);
 void Centre(const Range& cells);
 std::string RowFixed(const Range& cells);

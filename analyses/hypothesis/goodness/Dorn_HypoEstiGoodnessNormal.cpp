@@ -63,7 +63,12 @@ constexpr ReportCell kClassRow[] = {
     FormulaCell(0, 5, {}, "={Probability}*{Count}"),
 };
 constexpr ReportCell kFirstLower[] = {FormulaCell(0, 0, {}, "={Min}-1/10^{Decimal}/2")};
-// The outer classes reach to minus and plus infinity; a single class holds everything.
+// The outer classes reach to minus and plus infinity; a single class holds everything. The
+// last class observes every number from its lower bound up: its upper bound, the minimum
+// plus k widths, can fall short of the maximum by round-off.
+constexpr ReportCell kLastObserved[] = {
+    FormulaCell(0, 3, {}, "=SumProduct(IsNumber({CopyFixed})*({CopyFixed}>={Lower}))"),
+};
 constexpr ReportCell kFirstProbability[] = {FormulaCell(0, 4, {}, "=NormDist({Upper},{Average},{StDev},True)")};
 constexpr ReportCell kLastProbability[] = {FormulaCell(0, 4, {}, "=1-NormDist({Lower},{Average},{StDev},True)")};
 constexpr ReportCell kOnlyProbability[] = {FormulaCell(0, 4, {}, "=1")};
@@ -127,6 +132,7 @@ bool HypoEstiGoodnessNormal(const Range& DataRange, const GoodnessOptions& o) {
                                .filled = true});
     WriteOneRow(r, kFirstLower, first);
     const Range last = first.offset(k - 1, 0);
+    WriteOneRow(r, kLastObserved, last);
     if (k == 1) {
       WriteOneRow(r, kOnlyProbability, first);
     } else {

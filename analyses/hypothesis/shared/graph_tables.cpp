@@ -50,11 +50,13 @@ constexpr ReportCell kClass[] = {
     FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
 };
 // The chained limits drift by their rounding and may stop short of the largest value: the
-// last class reaches at least half a unit of the last decimal place past it.
+// last class reaches at least half a unit of the last decimal place past it, and at least the
+// maximum itself where the limits' 15 significant digits cannot hold that half unit (14 or
+// 15 decimals); it holds every value from its lower limit up.
 constexpr ReportCell kLastClass[] = {
-    FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1))"),
+    FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max})"),
     FormulaCell(6, 2, "", "=Average({Lower}:{Upper})"),
-    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
+    FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower}))"),
 };
 
 constexpr ReportCell kBoxWhiskerLabels[] = {

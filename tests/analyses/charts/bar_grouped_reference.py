@@ -5,9 +5,8 @@
 # The data are seeded; a grouping cell that is None is empty (its row belongs to no category),
 # a Y cell that is None a missing reading. Categories are listed in order of first appearance
 # and every combination of them is a row, the last group fastest. Where pandas gives NaN for an
-# empty set the sheet's rule is written instead: Min and Max of no number are 0; an average of
-# none, a median of none and a standard deviation of fewer than two values are error values
-# (NaN here).
+# empty set the sheet's rule is written instead: an average, median, least or greatest of no
+# number and a standard deviation of fewer than two values are the empty text (kNone).
 import itertools
 
 import numpy as np
@@ -34,12 +33,14 @@ def order(col):
     return [v for v in pd.unique(df[col]) if v is not None and not (isinstance(v, float) and np.isnan(v))]
 
 
+NONE = object()
+
+
 def stats(raw):
     v = pd.Series(pd.to_numeric(raw, errors="coerce"), dtype=float).dropna()
-    nan = float("nan")
-    return [v.mean() if len(v) else nan, float(len(v)), float(v.sum()), v.median() if len(v) else nan,
-            v.std(ddof=1) if len(v) > 1 else nan, float(v.min()) if len(v) else 0.0,
-            float(v.max()) if len(v) else 0.0, float((v ** 2).sum())]
+    return [v.mean() if len(v) else NONE, float(len(v)), float(v.sum()), v.median() if len(v) else NONE,
+            v.std(ddof=1) if len(v) > 1 else NONE, float(v.min()) if len(v) else NONE,
+            float(v.max()) if len(v) else NONE, float((v ** 2).sum())]
 
 
 def lit(v):
@@ -51,7 +52,7 @@ def lit(v):
 
 
 def num(x):
-    return "kErr" if np.isnan(x) else repr(float(x))
+    return "kNone" if x is NONE else repr(float(x))
 
 
 def row(values):

@@ -31,7 +31,8 @@ using platform::forms::ComboBox;
 using platform::forms::TextBox;
 using platform::sheet::Worksheet;
 
-constexpr double kErr = std::nan("");
+constexpr double kErr = std::nan("");  // an error value
+constexpr double kNone = -1e300;       // the empty text
 
 #include "bar_grouped_references.inc"
 
@@ -58,10 +59,13 @@ class BarGroupedTest : public ChartsTest {
     EXPECT_TRUE(messages().empty()) << messages().front();
     return *app.activeSheet();
   }
-  // A cell against a reference: the number, or an error value where the reference is NaN.
+  // A cell against a reference: the number, the empty text (a statistic the category's numbers
+  // leave undefined) or an error value.
   static void expectValue(const platform::sheet::Range& cell, double expected, const std::string& what) {
     const auto v = cell.value();
-    if (std::isnan(expected)) {
+    if (expected == kNone) {
+      EXPECT_EQ(v, T("")) << what;
+    } else if (std::isnan(expected)) {
       EXPECT_TRUE(v.isError()) << what;
     } else {
       ASSERT_TRUE(v.isNumber()) << what;
@@ -191,13 +195,16 @@ TEST_F(BarGroupedTest, MultiYFormulaTexts) {
             "=OFFSET($H$3:$H$12,MOD(TRUNC((ROW(1:1)-1)/VLOOKUP($R$2,$J$2:$K$5,2,FALSE),0),VLOOKUP($Q$2,$J$2:$K$5,2,FALSE)),0,"
             "1,1)");
   EXPECT_EQ(formula("R3"), "=OFFSET($M$3:$N$5,MOD(TRUNC((ROW(1:1)-1)/1,0),VLOOKUP($R$2,$J$2:$K$5,2,FALSE)),0,1,1)");
-  // Each group compared with its category, an empty grouping cell matching none.
-  EXPECT_EQ(formula("S3"),
-            "=AVERAGE(IF(($A$3:$A$12=P3)*($A$3:$A$12<>\"\")*($B$3:$B$12=Q3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(R3,"
-            "$C$2:$E$2,0)-1),\"\"))");
-  EXPECT_EQ(formula("W3"),
-            "=AVERAGE(IF(($A$3:$A$12=$U3)*($A$3:$A$12<>\"\")*($B$3:$B$12=$V3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH("
-            "$W$2,$C$2:$E$2,0)-1),\"\"))");
+  // Each group compared with its category, an empty grouping cell matching none; no mean
+  // without a number.
+  const std::string kept =
+      "IF(($A$3:$A$12=P3)*($A$3:$A$12<>\"\")*($B$3:$B$12=Q3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH(R3,$C$2:$E$2,0)-1),"
+      "\"\")";
+  EXPECT_EQ(formula("S3"), "=IF(COUNT(" + kept + ")<1,\"\",AVERAGE(" + kept + "))");
+  const std::string stacked =
+      "IF(($A$3:$A$12=$U3)*($A$3:$A$12<>\"\")*($B$3:$B$12=$V3)*($B$3:$B$12<>\"\"),OFFSET($C$3:$C$12,,MATCH($W$2,$C$2:$E$2,0)-"
+      "1),\"\")";
+  EXPECT_EQ(formula("W3"), "=IF(COUNT(" + stacked + ")<1,\"\",AVERAGE(" + stacked + "))");
   EXPECT_EQ(text("W1"), "Y");
   EXPECT_EQ(text("Y2"), "Y3");
   // The statistic cell's list switches the simple table.
@@ -279,6 +286,19 @@ TEST_F(BarGroupedTest, CountsCompareColumnByColumn) {
   EXPECT_EQ(formula("Y3"),
             "=SUM((OFFSET($K$3:$K$6,,MATCH($W$2,$K$2:$L$2,0)-1)=W3)*(OFFSET($K$3:$K$6,,MATCH($W$2,$K$2:$L$2,0)-1)<>\"\")*"
             "(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)=X3)*(OFFSET($K$3:$K$6,,MATCH($X$2,$K$2:$L$2,0)-1)<>\"\"))");
+}
+
+// The number 7 and the text "7" are two values, listed apart and each counted for its own
+// rows in the simple table, as the cluster and stack tables count them.
+TEST_F(BarGroupedTest, ANumberAndTheSameTextAreCountedApart) {
+  cells("G1", {T("code"), V(7), T("'7"), V(7), T("A")});  // "'7" is typed as the text "7"
+  Worksheet& sheet = report<frmChartBarCategory>("G1:G5");
+  // K = 1: "No." A, copy B, unique D, category F:G, simple I:J.
+  const std::pair<platform::formula::Value, double> rows[] = {{V(7), 2}, {T("7"), 1}, {T("A"), 1}};
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_EQ(sheet.range("I3").offset(j, 0).value(), rows[j].first) << j;
+    expectValue(sheet.range("J3").offset(j, 0), rows[j].second, std::to_string(j));
+  }
 }
 
 // One data column: the simple table and chart only; three: five charts.

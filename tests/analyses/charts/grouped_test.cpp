@@ -160,7 +160,8 @@ TEST_F(GroupedTest, ConfidenceIntervals) {
   // Group "0" (L) holds rows 2 and 3 (y 2 and empty): its mean is 2, not 1.
   EXPECT_EQ(data->range("L13").text(), "Group 2");
   EXPECT_DOUBLE_EQ(number("L14"), 2);
-  EXPECT_TRUE(isError("L15"));  // one value: no degrees of freedom
+  // One value: no degrees of freedom, no interval.
+  for (const char* cell : {"L15", "L16", "L17"}) EXPECT_EQ(data->range(cell).value(), T("")) << cell;
   // Group "a": 5 and 3, t.interval(0.95, 1, loc=4, scale=1).
   EXPECT_NEAR(number("M16"), -8.706204736432095, 1e-9);
   EXPECT_NEAR(number("M17"), 16.706204736432095, 1e-9);

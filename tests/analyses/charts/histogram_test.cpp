@@ -130,6 +130,20 @@ TEST_F(HistogramTest, LastClassTakesTheLargestValue) {
   EXPECT_DOUBLE_EQ(number(row("M", 30)), 100);
 }
 
+// Thirds as a formula gives them carry 15 decimals: limits kept to 16 decimals hold only 15
+// significant digits, and the last class must still reach and take the largest value.
+TEST_F(HistogramTest, LastClassTakesTheLargestOfFifteenDecimals) {
+  for (int i = 0; i < 40; ++i) data->range("Q1").offset(i, 0).setValue(V((i + 1) / 3.0));
+  run<frmChartHistogram>("Q1:Q40", {{"chkLabel", "0"}, {"txtTargetRange", "$C$1"}, {"txtIntervals", "13"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(number("F7"), 15);
+  EXPECT_GE(number(row("I", 13)), 40 / 3.0);
+  double total = 0;
+  for (int i = 1; i <= 13; ++i) total += number(row("K", i));
+  EXPECT_EQ(total, 40);
+  EXPECT_DOUBLE_EQ(number(row("M", 13)), 100);
+}
+
 // Digits after the point are the most of any number; the first limit starts half a unit of
 // the last place below the minimum. A text among the numbers is refused by its cell.
 TEST_F(HistogramTest, DecimalOfTheNumbers) {

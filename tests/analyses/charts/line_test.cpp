@@ -148,9 +148,8 @@ TEST_F(LineTest, ReportAtA1WithThreeGroups) {
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(formula("J3"), "=G3");
   EXPECT_EQ(formula("K3"), "=H3");
-  EXPECT_EQ(formula("L3"),
-            "=SUM(IF(($E$3:$E$12=J3)*($F$3:$F$12=K3)*($C$3:$C$12<>\"\"),$C$3:$C$12,\"\"))/"
-            "COUNT(IF(($E$3:$E$12=J3)*($F$3:$F$12=K3)*($C$3:$C$12<>\"\"),$C$3:$C$12,\"\"))");
+  const std::string kept = "IF(($E$3:$E$12=J3)*($F$3:$F$12=K3)*($C$3:$C$12<>\"\"),$C$3:$C$12,\"\")";
+  EXPECT_EQ(formula("L3"), "=IF(COUNT(" + kept + ")<1,\"\",SUM(" + kept + ")/COUNT(" + kept + "))");
   EXPECT_EQ(refersTo("StatRng_1"), "=OFFSET($L$3,,MATCH($K$1,$L$2:$S$2,0)-1,3,1)");
   EXPECT_EQ(refersTo("StatRng_2"), "=OFFSET($L$6,,MATCH($K$1,$L$2:$S$2,0)-1,3,1)");
   // Label p, group a: rows 1 and 4 (1, 4); label q, group c: rows 6 and 9 (6, 9).

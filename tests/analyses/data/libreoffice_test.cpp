@@ -2,7 +2,7 @@
 // saved, then loaded by LibreOffice Calc in one run, recalculated there from scratch and saved
 // again: every formula cell Calc computed must show what our engine computed. They hold what
 // the host must do as Calc does (every command runs in both languages here): values and number formats pasted, one formula pasted as
-// formulas across a row and that row down a column of cells, TREND through two points, RANK in
+// formulas across a row and that row down a column of cells, the range change between two ends, RANK in
 // both orders, decimal validations bounded by another cell.
 
 #include <gtest/gtest.h>

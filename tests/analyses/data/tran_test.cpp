@@ -39,8 +39,10 @@ TEST_F(TranTest, FormulaTextsAtA1) {
       {"F2", "=D2-AVERAGE($D$2:$D$9)"},
       {"G2", "=D2/STDEV($D$2:$D$9)"},
       {"H2", R"(=IF(ISERROR((D2-$B$8)/$B$9),"",(D2-$B$8)/$B$9))"},
-      {"I2", R"(=IF(ISERROR(TREND($B$12:$B$13,$B$4:$B$5,D2,TRUE)),"",TREND($B$12:$B$13,$B$4:$B$5,D2,TRUE)))"},
-      {"I9", R"(=IF(ISERROR(TREND($B$12:$B$13,$B$4:$B$5,D9,TRUE)),"",TREND($B$12:$B$13,$B$4:$B$5,D9,TRUE)))"},
+      {"I2", R"(=IF(OR($B$12="",$B$13=""),"",IF(ISERROR($B$12*(1-(D2-$B$4)/($B$5-$B$4))+$B$13*(D2-$B$4)/($B$5-$B$4)),"",)"
+             R"($B$12*(1-(D2-$B$4)/($B$5-$B$4))+$B$13*(D2-$B$4)/($B$5-$B$4))))"},
+      {"I9", R"(=IF(OR($B$12="",$B$13=""),"",IF(ISERROR($B$12*(1-(D9-$B$4)/($B$5-$B$4))+$B$13*(D9-$B$4)/($B$5-$B$4)),"",)"
+             R"($B$12*(1-(D9-$B$4)/($B$5-$B$4))+$B$13*(D9-$B$4)/($B$5-$B$4))))"},
   };
   for (auto [cell, formula] : formulas) EXPECT_EQ(s.range(cell).formula(), formula) << cell;
   const std::pair<const char*, const char*> labels[] = {
@@ -86,6 +88,30 @@ TEST_F(TranTest, ColumnsAgainstNumpy) {
   s.range("B9").setValue(platform::formula::Value(8.0));
   EXPECT_NEAR(number(s.range("I2")), 150, 1e-11);
   EXPECT_NEAR(number(s.range("H2")), 0.3125, 1e-13);
+}
+
+// The data's ends map onto the new ends exactly, whatever the digits (the coating thicknesses
+// of the example onto 0 to 1, and onto 0.1 to 0.7); an empty end, or data whose ends are
+// equal, leave the column empty.
+TEST_F(TranTest, RangeChangeMapsTheEndsExactly) {
+  column("A1", "x", {25.2, 24.8, 25.6, 26.1, 24.4, 25.0, 25.9, 24.7, 25.3, 25.8, 24.9, 25.5, 26.3});
+  const std::pair<const char*, const char*> ends[] = {{"0", "1"}, {"0.1", "0.7"}, {"-3", "2.5"}};
+  for (auto [lo, hi] : ends) {
+    SCOPED_TRACE(lo);
+    run<frmDataTran>("A1:A14", {{"txtMin", lo}, {"txtMax", hi}, {"chkOutputToNewSheet", "1"}});
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    sh::Worksheet& s = lastSheet();
+    EXPECT_EQ(number(s.range("I6")), std::stod(lo));   // 24.4, the minimum
+    EXPECT_EQ(number(s.range("I14")), std::stod(hi));  // 26.3, the maximum
+    // 25.2 lies 0.8 / 1.9 along the range.
+    EXPECT_NEAR(number(s.range("I2")), std::stod(lo) + (std::stod(hi) - std::stod(lo)) * 0.8 / 1.9, 1e-14);
+  }
+  sh::Worksheet& s = lastSheet();
+  s.range("B12").clearContents();
+  EXPECT_EQ(s.range("I2").value(), platform::formula::Value(std::string()));
+  column("A1", "x", {3, 3, 3});
+  run<frmDataTran>("A1:A4", {{"txtMin", "0"}, {"txtMax", "1"}, {"chkOutputToNewSheet", "1"}});
+  EXPECT_EQ(lastSheet().range("I2").value(), platform::formula::Value(std::string()));
 }
 
 // Each number box takes a number as a whole; the divisor is not 0; empty boxes pass.

@@ -243,3 +243,30 @@ TEST_F(GraphSummaryTest, ChineseLabelsAndTitleOnANewSheet) {
 }
 
 }  // namespace descriptive_graph_summary_test
+
+namespace descriptive_graph_summary_test {
+
+// Readings carrying 14 or 15 decimals (thirds and sevenths as a formula gives them): a limit
+// kept to d + 1 decimals holds only 15 significant digits, yet every reading lies in one class
+// and the largest in the last, whose upper limit reaches it.
+TEST_F(GraphSummaryTest, EveryReadingOfManyDecimalsLiesInAClass) {
+  const std::pair<double, int> cases[] = {{3, 1}, {3, 10}, {7, 30}};
+  for (auto [divisor, from] : cases) {
+    SCOPED_TRACE(divisor);
+    std::vector<double> v(40);
+    for (int i = 0; i < 40; ++i) v[i] = (from + i) / divisor;
+    column("A1", "x", v);
+    ui.addAnswer("Yes");
+    run("A1:A41", {{"chkIncludeFormula", "1"}});
+    const int k = static_cast<int>(num(3, 1));
+    ASSERT_GE(num(2, 1), 14);
+    double total = 0;
+    for (int i = 0; i < k; ++i) total += num(i + 2, 6);
+    EXPECT_EQ(total, 40);
+    EXPECT_GE(num(k + 1, 4), v.back());
+    EXPECT_GE(num(k + 1, 6), 1);
+    EXPECT_LE(num(2, 3), v.front());
+  }
+}
+
+}  // namespace descriptive_graph_summary_test

@@ -197,6 +197,19 @@ TEST_F(OneSampleReport, HistogramAndBoxWhiskerTables) {
   const std::vector<double> counts = numbers("C1", 8, 10, 11);
   EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0.0), 18);
   EXPECT_EQ(counts.back(), 4);  // 25, 26, 27, 27
+
+  // Thirds carry 15 decimals, beyond what a limit of 16 decimals keeps in 15 significant
+  // digits: the last upper limit still reaches the largest, and the last class takes it.
+  data->range("A1:Z80").clear();
+  std::vector<double> thirds(40);
+  for (int i = 0; i < 40; ++i) thirds[i] = (i + 1) / 3.0;
+  column("A1", "x", thirds);
+  ui.addAnswer("Yes");
+  run<frmHypoEstiOneT>("A1:A41", {{"txtU0", "5"}, {"chkIncludeFormula", "1"}});
+  const auto k = static_cast<int>(number("K5"));
+  EXPECT_GE(number(at("C1", 7 + k, 8)), thirds.back());
+  const std::vector<double> thirdCounts = numbers("C1", 8, 10, k);
+  EXPECT_EQ(std::accumulate(thirdCounts.begin(), thirdCounts.end(), 0.0), 40);
 }
 
 // Stack heights of equal values, wherever they stand in the column.

@@ -30,7 +30,7 @@ class GeneratorTest : public QualityTest {
     auto typed = [&](const std::string& top, const std::string& label, const std::vector<std::string>& entries) {
       texts(top, label, {});
       for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i].empty()) Dorn_Func::SetTypedEntry(data->range(top).offset(static_cast<int>(i) + 1, 0), entries[i]);
+        if (!entries[i].empty()) data->range(top).offset(static_cast<int>(i) + 1, 0).setValue(platform::formula::Value(entries[i]));
     };
     typed("A1", "Group", groups);
     typed("B1", "Defect", defects);
@@ -86,6 +86,57 @@ TEST_F(GeneratorTest, ThePartsExamplesInEachLayout) {
   EXPECT_EQ(row(2, 10, 3), (Texts{"A", "4", "1"}));
   EXPECT_EQ(row(3, 10, 3), (Texts{"B", "6", "0"}));
   EXPECT_EQ(str(0, 10), "Statistical Table");
+}
+
+// A code stored as the number 7 and as the text "7" (as a log imported from text holds it):
+// every list and count compares as "=" does, so they are two defects and each record counts
+// once in every layout. A defect named as the table's heading is a defect like any other.
+TEST_F(GeneratorTest, EachRecordCountsOnceInEveryLayout) {
+  const Texts groups = {"G1", "G1", "G2", "G1", "G2", "G2"};
+  const Texts defects = {"7", "'7", "7", "A", "defects", "'7"};
+  const Texts freqs = {"5", "2", "3", "4", "6", "1"};
+  generate(1, {}, defects, {});
+  EXPECT_EQ(column(2, 5), (Texts{"7", "7", "A", "defects", ""}));
+  EXPECT_TRUE(out(2, 2).value().isNumber());
+  EXPECT_TRUE(out(3, 2).value().isText());
+  EXPECT_EQ(column(3, 5), (Texts{"2", "2", "1", "1", ""}));
+
+  freshSheet();
+  generate(2, {}, defects, freqs);
+  EXPECT_EQ(column(3, 5), (Texts{"7", "7", "A", "defects", ""}));
+  EXPECT_EQ(column(4, 5), (Texts{"8", "3", "4", "6", ""}));
+
+  const int layouts[] = {3, 4};
+  const Texts cross[2][4] = {{{"7", "1", "1"}, {"7", "1", "1"}, {"A", "1", "0"}, {"defects", "0", "1"}},
+                             {{"7", "5", "3"}, {"7", "2", "1"}, {"A", "4", "0"}, {"defects", "0", "6"}}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(layouts[k]);
+    freshSheet();
+    generate(layouts[k], groups, defects, layouts[k] == 4 ? freqs : Texts{});
+    const int s = layouts[k] == 3 ? 9 : 10;
+    EXPECT_EQ(str(2, s - 2), "4");  // four defect kinds
+    EXPECT_EQ(row(1, s, 3), (Texts{"Defects", "G1", "G2"}));
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(row(2 + d, s, 3), cross[k][d]) << d;
+    EXPECT_TRUE(out(3, s).value().isText());
+  }
+}
+
+// A code that is a date stays a date in the copy and in the table's list (17899 is 1949-01-01).
+TEST_F(GeneratorTest, DatesAsCodesStayDates) {
+  data->range("B2:B4").setNumberFormat("yyyy-mm-dd");
+  generate(1, {}, {"17899", "17930", "17899"}, {});
+  EXPECT_EQ(column(0, 2), (Texts{"1949-01-01", "1949-02-01"}));
+  EXPECT_EQ(column(2, 3), (Texts{"1949-01-01", "1949-02-01", ""}));
+  EXPECT_EQ(column(3, 2), (Texts{"2", "1"}));
+}
+
+// An error value is no defect code: refused by its cell before anything is written.
+TEST_F(GeneratorTest, AnErrorValueAmongTheCodesIsRefusedByItsCell) {
+  generate(1, {}, {"A", "=1/0", "B"}, {});
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages().back(), "Cell $B$3 holds an error value: #DIV/0!");
+  EXPECT_TRUE(loaded);
+  EXPECT_FALSE(holdsAnything("H1:Z10"));
 }
 
 // The records of reference_values.py: 60 records, 7 groups, empty group and defect cells.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analyses/tables/chisq_dialogs.h"
 #include "analyses/tables/frmTableDesc.h"
 #include "analyses/tables/frmTableTallyIndiVariable.h"
 #include "tables_fixture.h"
@@ -11,6 +12,7 @@
 namespace tables_behaviour_test {
 
 using namespace tables_testing;
+using Dorn_Table::frmTableCrossTable;
 using Dorn_Table::frmTableDesc;
 using Dorn_Table::frmTableTallyIndiVariable;
 
@@ -146,6 +148,77 @@ TEST_F(Behaviour, OneObservationMakesAReport) {
   run<frmTableTallyIndiVariable>("G1:G2", {{"chkOutputToNewSheet", "1"}});
   ASSERT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(row("C3", 5), (std::vector<std::string>{"7", "1", "1", "1", "1"}));
+}
+
+// Without a missing category the Missing column holds no observation: its mean, median,
+// least, greatest and deviation are empty, as an absent category's are, its sum and counts 0;
+// a category of one number has no deviation. Column categories x and y, the second with one
+// number and one empty value.
+TEST_F(Behaviour, AColumnWithoutObservationsHasEmptyStatistics) {
+  entries("A1", "Row", {"a", "b", "a", "b"});
+  entries("B1", "Col", {"x", "y", "x", "y"});
+  entries("C1", "Var", {"1", "2", "3", ""});
+  run<frmTableDesc>("A1:C5", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  using Texts = std::vector<std::string>;
+  // One-way table by Y2 (C = 2): x in N, y in O, Missing in P, the totals in Q and R.
+  EXPECT_EQ(column("N12", 8), (Texts{"2", "2", "4", "1", "3", "1.41421356237", "2", "0"}));
+  EXPECT_EQ(column("O12", 8), (Texts{"2", "2", "2", "2", "2", "", "1", "1"}));
+  EXPECT_EQ(column("P12", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("R12", 6), (Texts{"2", "2", "6", "1", "3", "1"}));
+  // Two-way table: block a from row 44 (x in O, y in P, Missing in Q), the totals from row 64.
+  EXPECT_EQ(column("P44", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("Q44", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("Q64", 8), (Texts{"", "", "0", "", "", "", "0", "0"}));
+  EXPECT_EQ(column("P64", 6), (Texts{"2", "2", "2", "2", "2", ""}));
+  for (const char* cell : {"P12", "O17", "Q44", "Q64"}) EXPECT_FALSE(report().range(cell).value().isError()) << cell;
+}
+
+// Dates as categories keep their format in the copies, the lists, the headings and the block
+// labels; plain numbers beside them keep theirs. 17899 is 1949-01-01.
+TEST_F(Behaviour, DatesStayDatesAsCategories) {
+  const double days[] = {17899, 17930, 17899, 17958};
+  for (int i = 0; i < 4; ++i) {
+    data->range("A2").offset(i, 0).setValue(platform::formula::Value(days[i]));
+    data->range("A2").offset(i, 0).setNumberFormat("yyyy-mm-dd");
+  }
+  data->range("A1").setValue(platform::formula::Value(std::string("Day")));
+  entries("B1", "Shift", {"x", "y", "x", "y"});
+  entries("C1", "Var", {"1", "2", "3", "4"});
+  using Texts = std::vector<std::string>;
+  const Texts dates = {"1949-01-01", "1949-02-01", "1949-03-01"};
+
+  run<frmTableTallyIndiVariable>("A1:A5", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(report().range("A3").text(), dates[0]);  // the copy
+  EXPECT_EQ(report().range("C3").text(), dates[0]);
+  EXPECT_EQ(report().range("C5").text(), dates[2]);
+  EXPECT_EQ(report().range("D3").text(), "2");
+
+  data->activate();
+  run<frmTableDesc>("A1:C5", {{"chkOutputToNewSheet", "1"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(report().range("E5").text(), dates[2]);  // the list of Y1
+  EXPECT_EQ(report().range("M27").text(), dates[0]);  // the two-way table's first block
+  EXPECT_EQ(report().range("M48").text(), dates[0]);
+  retype("M2", "Y1");
+  EXPECT_EQ(report().range("N2").text(), dates[0]);
+  EXPECT_EQ(report().range("P2").text(), dates[2]);
+
+  data->activate();
+  run<frmTableCrossTable>("A1:B5", {{"chkOutputToNewSheet", "1"}, {"txtLayerRange", "$B$1:$B$5"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(report().range("N10").text(), dates[0]);  // the two-way table's first block
+
+  // Plain numbers as the other variable: the lists keep their own formats, and the cells that
+  // show either variable's categories stay General.
+  data->activate();
+  ui.addAnswer("Yes");
+  run<frmTableDesc>("A1:C5", {{"chkOutputToNewSheet", "1"}, {"txtColRange", "$C$1:$C$5"}});
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  EXPECT_EQ(report().range("E3").text(), dates[0]);
+  EXPECT_EQ(report().range("F3").text(), "1");
+  EXPECT_EQ(report().range("M27").text(), "17899");  // the label column may show either variable
 }
 
 TEST_F(Behaviour, ClearedIncludeFormulaFreezesTheFiguresOfTheDefaults) {

@@ -22,7 +22,6 @@ namespace tables_reference_test {
 using namespace tables_testing;
 
 constexpr double kEmpty = -1e300;  // the cell shows the empty text
-constexpr double kError = std::numeric_limits<double>::quiet_NaN();
 
 const std::vector<std::string> kRows = {"",      "East",  "North", "East",  "",      "West",  "North", "North",
                                         "North", "North", "",      "North", "",      "North", "East",  "West",
@@ -130,24 +129,25 @@ TEST_F(Reference, TwoWayTableOfCountsAndPercentages) {
 }
 
 TEST_F(Reference, TwoWayTableOfTheAssociatedVariable) {
-  expectStatistics("O48", {{10.1, 10.1, 10.1, 10.1, 10.1, kError, 1, 0, 0, 1},
+  expectStatistics("O48", {{10.1, 10.1, 10.1, 10.1, 10.1, kEmpty, 1, 0, 0, 1},
                            {11.25, 11.25, 22.5, 10.5, 12.0, 1.06066017178, 2, 1, 0, 1},
                            {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
-                           {11.7, 11.7, 11.7, 11.7, 11.7, kError, 1, 0, 0, 0},
+                           {11.7, 11.7, 11.7, 11.7, 11.7, kEmpty, 1, 0, 0, 0},
                            {10.866666666667, 10.5, 32.6, 10.1, 12.0, 1.001665280088, 3, 1, kEmpty, 2},
                            {11.075, 11.1, 44.3, 10.1, 12.0, 0.917877987534, 4, 1, kEmpty, 2}});
   expectStatistics("O58", {{9.85, 9.85, 19.7, 9.8, 9.9, 0.070710678119, 2, 1, 1, 2},
                            {10.32, 9.8, 51.6, 9.1, 12.0, 1.194571052721, 5, 0, 1, 3},
                            {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
-                           {5.9, 5.9, 5.9, 5.9, 5.9, kError, 1, 0, 0, 0},
+                           {5.9, 5.9, 5.9, 5.9, 5.9, kEmpty, 1, 0, 0, 0},
                            {10.185714285714, 9.8, 71.3, 9.1, 12.0, 1.002378124643, 7, 1, 2, 5},
                            {9.65, 9.8, 77.2, 5.9, 12.0, 1.776835067513, 8, 1, 2, 5}});
-  // West has no number in column category 1: the host's errors and zeros, as a person sees.
-  expectStatistics("O68", {{kError, kError, 0, 0, 0, kError, 0, 0, 0, 0},
-                           {6.2, 6.2, 6.2, 6.2, 6.2, kError, 1, 0, 0, 0},
+  // West has no number in column category 1: no mean, median, least, greatest or deviation,
+  // as for an absent category, and a sum and counts of 0; one number has no deviation.
+  expectStatistics("O68", {{kEmpty, kEmpty, 0, kEmpty, kEmpty, kEmpty, 0, 0, 0, 0},
+                           {6.2, 6.2, 6.2, 6.2, 6.2, kEmpty, 1, 0, 0, 0},
                            {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
-                           {8.6, 8.6, 8.6, 8.6, 8.6, kError, 1, 1, 0, 0},
-                           {6.2, 6.2, 6.2, 6.2, 6.2, kError, 1, kEmpty, kEmpty, kEmpty},
+                           {8.6, 8.6, 8.6, 8.6, 8.6, kEmpty, 1, 1, 0, 0},
+                           {6.2, 6.2, 6.2, 6.2, 6.2, kEmpty, 1, kEmpty, kEmpty, kEmpty},
                            {7.4, 7.4, 14.8, 6.2, 8.6, 1.697056274848, 2, 1, kEmpty, kEmpty}});
   // The totals block: every observation by its column category, whatever its row value.
   expectStatistics("O78", kByColumn);

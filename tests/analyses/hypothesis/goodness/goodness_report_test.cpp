@@ -122,6 +122,17 @@ TEST_F(GoodnessReport, NormalClassesSpanTheDataByHalfAUnitBeyondItsEnds) {
     }
     EXPECT_EQ(values(2, 8, c.k), c.observed);
   }
+  // Thirds carry 15 decimals: the minimum plus six widths ends short of the largest third by
+  // round-off, and the last class, open above, still observes it.
+  {
+    std::vector<double> thirds(40);
+    for (int i = 0; i < 40; ++i) thirds[i] = (i + 1) / 3.0;
+    auto form = report<frmHypoEstiGoodnessNormal>(thirds, {{"txtIntervals", "6"}});
+    ASSERT_FALSE(form->isLoaded()) << lastMessage();
+    double observed = 0;
+    for (double v : values(2, 8, 6)) observed += v;
+    EXPECT_EQ(observed, 40);
+  }
   // 1 to 10 in five classes, the outer ones to minus and plus infinity: the probabilities add
   // up to 1 and the expected counts to the count (norm.cdf, goodness_references.py).
   auto form = report<frmHypoEstiGoodnessNormal>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {{"txtIntervals", "5"}});

@@ -1,0 +1,72 @@
+#include "core/category_lists.h"
+
+#include <vector>
+
+#include "platform/formula/evaluator.h"
+#include "platform/sheet/range.h"
+
+namespace Dorn_Func {
+
+namespace {
+
+namespace fm = platform::formula;
+
+// The first list cell takes the first non-empty value; each further cell the first value
+// that no cell above it equals, as long as the cell above holds one.
+constexpr ReportCell kListTop[] = {
+    ArrayCell(0, 0, "ListTop", "=IFERROR(INDEX({Values},MATCH(FALSE,{Values}=\"\",0)),\"\")"),
+};
+constexpr ReportCell kListNext[] = {
+    ArrayCell(0, 0, "",
+              "=IF({~Above}=\"\",\"\",IFERROR(INDEX({Values},MATCH(0,MMULT(--({Values}=TRANSPOSE({ListTop}:{~Above})),"
+              "ROW({ListTop}:{~Above})^0)+({Values}=\"\"),0)),\"\"))"),
+};
+
+}  // namespace
+
+std::int32_t DistinctCount(const platform::sheet::Range& column) {
+  const fm::Array values = column.resize(column.rows().count(), 1).values();
+  std::vector<fm::Value> seen;
+  for (const fm::Value& v : values.values()) {
+    if (v.isEmpty() || v.isError() || (v.isText() && v.asText().empty())) continue;
+    bool listed = false;
+    for (const fm::Value& s : seen)
+      if (fm::compareValues(v, s) == 0) {
+        listed = true;
+        break;
+      }
+    if (!listed) seen.push_back(v);
+  }
+  return static_cast<std::int32_t>(seen.size());
+}
+
+std::optional<std::string> CategoryNumberFormat(const platform::sheet::Range& column) {
+  const std::int32_t rows = column.rows().count();
+  const platform::sheet::Range cells = column.resize(rows, 1);
+  const fm::Array values = cells.values();
+  std::optional<std::string> shared;
+  const std::optional<std::string> whole = cells.numberFormat();
+  for (std::int32_t i = 0; i < rows; ++i) {
+    if (!values.at(i, 0).isNumber()) continue;
+    if (whole) return *whole == "General" ? std::nullopt : whole;  // one format over the column
+    const std::optional<std::string> own = cells.offset(i, 0).resize(1, 1).numberFormat();
+    if (!own || (shared && *shared != *own)) return std::nullopt;
+    shared = own;
+  }
+  return shared && *shared != "General" ? shared : std::nullopt;
+}
+
+void WriteDistinctList(Report& r, const platform::sheet::Range& first, const platform::sheet::Range& values,
+                       std::int32_t rows) {
+  if (const auto format = CategoryNumberFormat(values)) first.resize(rows, 1).setNumberFormat(*format);
+  ReportNames list(&r.Names());
+  list.Cell("Values", values);
+  WriteCells(kListTop, first, list, r.Language());
+  if (rows < 2) return;
+  WriteRepeated(kListNext, first.offset(1, 0),
+                {.count = rows - 1, .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Above", first); },
+                 .filled = true},
+                list, r.Language());
+}
+
+}  // namespace Dorn_Func
