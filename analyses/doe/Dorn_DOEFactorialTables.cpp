@@ -259,12 +259,13 @@ void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, cons
   // A class's limits, centre and count; the class of the last interval reaches past the largest
   // residual whatever the rounding of its limits. The limits are ROUND results, of at most 15
   // significant digits, which their text keeps exactly: the criteria compare with the limits
-  // themselves.
+  // themselves. The centre of two limits of 6 decimals has 7, to which it is rounded so that
+  // the sum's round-off does not show.
   static constexpr ReportCell kClass[] = {
       FormulaCell(0, 1, "Upper",
                   R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",IF(ROW({Row}:{Row})={Intervals},)"
                   R"(ROUND({Max}+1/10^5,6),ROUND({~Lower}+{Width},6))))"),
-      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",AVERAGE({Limits})))"),
+      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",ROUND(AVERAGE({Limits}),7)))"),
       FormulaCell(0, 3, "",
                   R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",)"
                   R"(COUNTIF(ReAct,">="&{~Lower})-COUNTIF(ReAct,">="&{~Upper})))"),

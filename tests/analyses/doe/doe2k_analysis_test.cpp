@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -60,6 +63,20 @@ class AnalysisTest : public FamilyTest {
         const platform::sheet::Range cell = sheet->range("A1").offset(row, col);
         EXPECT_FALSE(cell.value().isError()) << cell.address() << " " << cell.formula();
       }
+  }
+
+  // Each of the first `classes` centres of the residual histogram at `residual` is the midpoint
+  // of its limits of 6 decimals, the number of 7 decimals itself: the sum's round-off adds no
+  // further digits.
+  static void expectClassCentres(const platform::sheet::Range& residual, int classes) {
+    for (int i = 0; i < classes; ++i) {
+      const double centre = number(residual.offset(9 + i, 8));
+      char digits[40];
+      std::snprintf(digits, sizeof digits, "%.7f", centre);
+      SCOPED_TRACE(digits);
+      EXPECT_NEAR(centre, (number(residual.offset(9 + i, 6)) + number(residual.offset(9 + i, 7))) / 2, 1e-12);
+      EXPECT_EQ(centre, std::strtod(digits, nullptr));
+    }
   }
 
   // Builds the design of `k` factors in `n` runs with only `keep` of its terms selected (all
@@ -146,6 +163,9 @@ TEST_F(AnalysisTest, FiltrationReducedModelAgainstStatsmodels) {
   EXPECT_NEAR(number(r.fit(4, 3)), -1.25279955558, 1e-9);  // standardized residual
   EXPECT_NEAR(number(r.fit(4, 4)), -1.29442339089, 1e-9);  // deleted residual
   EXPECT_NEAR(number(r.fit(4, 6)), 0.156950672646, 1e-9);  // Cook's distance
+  const platform::sheet::Range residual = r.st.offset(5 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  expectClassCentres(residual, static_cast<int>(number(residual.offset(4, 7))));
 }
 
 // 2^3 in two replicates, each its own block, two centre points per block.
@@ -394,6 +414,13 @@ TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
   for (int i = 0; i < 5; ++i) total += number(residual.offset(9 + i, 9));
   EXPECT_EQ(total, 20);  // every residual in a class, the largest in the last
   EXPECT_EQ(residual.offset(14, 9).text(), "");
+  // Every class count the list offers.
+  for (int classes = 4; classes <= 13; ++classes) {
+    SCOPED_TRACE(classes);
+    residual.offset(4, 7).setValue(platform::formula::Value(double(classes)));
+    app.calculate();
+    expectClassCentres(residual, classes);
+  }
 }
 
 TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {
