@@ -134,7 +134,8 @@ constexpr ReportCell kLaterList[] = {
 
 // The final step from its title row T; {c}: the model's size. Its coefficient rows follow
 // from the model ({Bv0}: the standardised coefficient in the last block, {Column}: the
-// candidate's data).
+// candidate's data), scaled back by the spreads as deviations, which keep their digits where
+// the data stand far from 0.
 constexpr ReportCell kFinalHead[] = {
     LabelCell(0, 0, "{StepTitle}", kBold),
     LabelCell(1, 0, "{EquationTitle}", kItalic),
@@ -142,7 +143,7 @@ constexpr ReportCell kFinalHead[] = {
 constexpr ReportCell kCoefficient[] = {
     LabelCell(0, 0, "b{v}", kCentre),
     ArrayCell(0, 1, "B",
-              "={Bv0}*((Sum({Y}^2)-Sum({Y})^2/{Observations})/(Sum({Column}^2)-Sum({Column})^2/{Observations}))^0.5"),
+              "={Bv0}*(DevSq({Y})/DevSq({Column}))^0.5"),
 };
 // From row U, the title of the final analysis of variance.
 constexpr ReportCell kFinalAnova[] = {

@@ -96,7 +96,7 @@ TEST_F(StepwiseLayout, FormulasAsWorkedForThreeVariables) {
       {"J67", R"(=If($G$59<=1E-12,"",($G$4-3)*$J$59^2/($G$59*$J$62)))"},
       {"I68", R"t(=If($I$67="","","("&If($I$67>$G$10,"*","-")&")"))t"},
       // The final step over Step 2's matrix after import (header row 58).
-      {"G92", "=$G$61*((Sum($A$2:$A$31^2)-Sum($A$2:$A$31)^2/$G$4)/(Sum($C$2:$C$31^2)-Sum($C$2:$C$31)^2/$G$4))^0.5"},
+      {"G92", "=$G$61*(DevSq($A$2:$A$31)/DevSq($C$2:$C$31))^0.5"},
       {"G94", "=Average($A$2:$A$31)-$G$92*Average($C$2:$C$31)-$G$93*Average($D$2:$D$31)"},
       {"F95", R"(="Regression Equation: Y="&$G$94&If($G$92>=0,"+","")&$G$92&$I$58&If($G$93>=0,"+","")&$G$93&$J$58)"},
       {"G99", "=(1-$G$59)*$G$101"}, {"G100", "=$G$59*$G$101"}, {"G101", "=Sum((A2:A31-Average(A2:A31))^2)"},
