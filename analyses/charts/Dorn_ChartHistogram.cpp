@@ -84,11 +84,12 @@ constexpr ReportCell kLower[] = {
 };
 // One class row, filled down over the 50 classes. The chained limits drift by their
 // rounding and may stop short of the largest value: the last class in use reaches at least
-// half a unit past it, so every value falls in a class.
+// half a unit past it, so every value falls in a class. A centre, the midpoint of two limits of
+// d + 1 decimals, is rounded to its d + 2 so that the sum's round-off does not show.
 constexpr ReportCell kClass[] = {
     FormulaCell(2, 4, "",
                 R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1)),Round({~Lower}+{Len},{Decimal}+1))))"),
-    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Average({~Lower}:{~Upper})))"),
+    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Round(Average({~Lower}:{~Upper}),{Decimal}+2)))"),
     FormulaCell(2, 6, "", R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-CountIf({Data},">="&{~Upper})))"),
     FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
     FormulaCell(2, 8, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
