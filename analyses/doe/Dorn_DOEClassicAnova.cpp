@@ -35,25 +35,16 @@ constexpr ReportCell kHead[] = {
     LabelCell(1, 7, {"显著性", "Significant"}, kBold | kCentre),
 };
 
-// A row's mean square and its test against the Total Error, from the sum-of-squares column.
-constexpr ReportCell kMeanSquare = FormulaCell(0, 2, "MS", R"(=If(IsError({~SS}/{~DF}),"",{~SS}/{~DF}))");
-constexpr ReportCell kP =
-    FormulaCell(0, 5, "P", R"(=If(IsError(FDist({~F},{~DF},{dfE})),"",Round(FDist({~F},{~DF},{dfE}),3)))");
-constexpr ReportCell kMark = FormulaCell(0, 6, "", R"(=If({~P}="","",If(FDist({~F},{~DF},{dfE})<={LV},"*","-")))");
+// A row's mean square and its test against the Total Error, from the sum-of-squares column;
+// no test where the row is itself the whole Total Error ({Itself}: a part of the error, or a
+// column marked blank, whose degrees of freedom are all the Total Error has).
 constexpr ReportCell kTest[] = {
-    kMeanSquare,
-    FormulaCell(0, 3, "F", R"(=If(IsError({~MS}/{MSE}),"",{~MS}/{MSE}))"),
-    FormulaCell(0, 4, "", R"(=If(Or({MSE}="",IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
-    kP,
-    kMark,
-};
-// A part of the error: no test where its degrees of freedom are all the Total Error has.
-constexpr ReportCell kPartTest[] = {
-    kMeanSquare,
-    FormulaCell(0, 3, "F", R"(=If(Or({~DF}={dfE},IsError({~MS}/{MSE})),"",{~MS}/{MSE}))"),
-    FormulaCell(0, 4, "", R"(=If(Or({~F}="",IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
-    kP,
-    kMark,
+    FormulaCell(0, 2, "MS", R"(=If(IsError({~SS}/{~DF}),"",{~SS}/{~DF}))"),
+    FormulaCell(0, 3, "F", R"(=If(Or({Itself},IsError({~MS}/{MSE})),"",{~MS}/{MSE}))"),
+    FormulaCell(0, 4, "",
+                R"(=If(Or({MSE}="",{Itself},IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
+    FormulaCell(0, 5, "P", R"(=If(IsError(FDist({~F},{~DF},{dfE})),"",Round(FDist({~F},{~DF},{dfE}),3)))"),
+    FormulaCell(0, 6, "", R"(=If({~P}="","",If(FDist({~F},{~DF},{dfE})<={LV},"*","-")))"),
 };
 
 // A column's source (the blank label while the column is marked blank in either language, its
@@ -124,7 +115,8 @@ void WriteAnovaTable(const ClassicSheet& s) {
                            names, lang);
   Dorn_Func::WriteCells(kErrors, s.at(blank, 3), names, lang);
   // Every column and the three parts of the error tested; the Total Error has its mean square.
-  const auto tests = [&](std::int32_t first, std::int32_t count, std::span<const ReportCell> cells) {
+  const auto tests = [&](std::int32_t first, std::int32_t count, std::span<const ReportCell> cells,
+                         std::string_view itself) {
     const bool tested = cells.size() > 1;
     Dorn_Func::WriteRepeated(cells, s.at(first, 4),
                              {.count = count,
@@ -132,6 +124,8 @@ void WriteAnovaTable(const ClassicSheet& s) {
                                   [&](std::int32_t i, Dorn_Func::ReportNames& row) {
                                     row.Cell("SS", s.at(first + i, 4));
                                     row.Cell("DF", s.at(first + i, 5));
+                                    row.Cell("Source", s.at(first + i, 3));
+                                    row.Text("Itself", row.Fill(itself));
                                   }},
                              names, lang);
     for (std::int32_t i = 0; tested && i < count; ++i) {
@@ -142,9 +136,9 @@ void WriteAnovaTable(const ClassicSheet& s) {
       mark.setHorizontalAlignment(platform::xl::xlCenter);
     }
   };
-  tests(RN + 2, k, kTest);
-  tests(blank, 3, kPartTest);
-  tests(error, 1, std::span(kTest, 1));
+  tests(RN + 2, k, kTest, "And({~Source}={BlankLabel},{~DF}={dfE})");
+  tests(blank, 3, kTest, "{~DF}={dfE}");
+  tests(error, 1, std::span(kTest, 1), "");
   Dorn_Func::DrawTableGrid(s.area(RN + 1, 3, k + 6, 8), true, true);
 }
 

@@ -161,7 +161,7 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
       {"E50", "=DevSq(E44:E45)*($B$2*$B$7/$E$30)"},
       {"F50", "=$E$30-1"},
       {"G50", R"(=If(IsError(E50/F50),"",E50/F50))"},
-      {"H50", R"(=If(IsError(G50/$G$60),"",G50/$G$60))"},
+      {"H50", R"(=If(Or(And(D50=$D$32,F50=$F$60),IsError(G50/$G$60)),"",G50/$G$60))"},
       {"J50", R"(=If(IsError(FDist(H50,F50,$F$60)),"",Round(FDist(H50,F50,$F$60),3)))"},
       {"E57", R"(=If($F$57=0,"",SumIf($D$50:$D$56,"空列",$E$50:$E$56)+SumIf($D$50:$D$56,"Blank Column",$E$50:$E$56)))"},
       {"F57", R"(=SumIf($D$50:$D$56,"空列",$F$50:$F$56)+SumIf($D$50:$D$56,"Blank Column",$F$50:$F$56))"},
@@ -172,16 +172,16 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
       {"F60", "=Sum($F$57:$F$59)"},
       {"G57", R"(=If(IsError(E57/F57),"",E57/F57))"},
       {"G60", R"(=If(IsError(E60/F60),"",E60/F60))"},
-      // A part of the error is not tested where it is all of it.
+      // A part of the error, or a column marked blank, is not tested where it is all of it.
       {"H57", R"(=If(Or(F57=$F$60,IsError(G57/$G$60)),"",G57/$G$60))"},
-      {"I57", R"(=If(Or(H57="",IsError(FinV($F$48,F57,$F$60))),"",Round(FinV($F$48,F57,$F$60),3)))"},
+      {"I57", R"(=If(Or($G$60="",F57=$F$60,IsError(FinV($F$48,F57,$F$60))),"",Round(FinV($F$48,F57,$F$60),3)))"},
       {"E61", R"(=If(IsError(Sum(($L$33:$N$40-Average($L$33:$N$40))^2)),"",Sum(($L$33:$N$40-Average($L$33:$N$40))^2)))"},
       {"F61", "=$B$2*$B$7-1"},
       // K the mean of the measurements present; the pooled error known only while
       // every measurement is, and only with degrees of freedom; the mark by the p value itself.
       {"E44", R"(=If($E$41="","",If(Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40))=0,0,$E$41/Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40)))))"},
       {"E60", R"(=If(Or($F$60=0,$E$61=""),"",Sum($E$57:$E$59)))"},
-      {"I50", R"(=If(Or($G$60="",IsError(FinV($F$48,F50,$F$60))),"",Round(FinV($F$48,F50,$F$60),3)))"},
+      {"I50", R"(=If(Or($G$60="",And(D50=$D$32,F50=$F$60),IsError(FinV($F$48,F50,$F$60))),"",Round(FinV($F$48,F50,$F$60),3)))"},
       {"K50", R"(=If(J50="","",If(FDist(H50,F50,$F$60)<=$F$48,"*","-")))"},
   };
   for (const Cell& c : cells) EXPECT_EQ(formula(c.address), HostFormulaText(c.text)) << c.address;
@@ -369,12 +369,14 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
     for (int col = 7; row < error && col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
     EXPECT_EQ(cell(row, 6).value().isNumber(), row <= 8) << row;
   }
-  // Only a blank column pools: the Total Error is the Blank Error, which is not tested.
+  // Only a blank column pools: the Total Error is the Blank Error and that column's own row,
+  // neither of which is tested.
   at(2 * 8 + 2 + 10 + 3, 3 + 7).setValue(Value(std::string("Yes")));
   expectCell(cell(error, 5), 1);
   EXPECT_NEAR(cell(error, 4).value().asNumber(), cell(blank, 4).value().asNumber(), 1e-9);
   EXPECT_NEAR(cell(blank, 6).value().asNumber(), cell(error, 6).value().asNumber(), 1e-9);
-  for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(blank, col))) << col;
+  for (int row : {8, blank})
+    for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
   EXPECT_TRUE(cell(2, 7).value().isNumber());  // the columns are tested against it
 
   // Two repeats of a saturated table with nothing blank: the repeats are the whole error.
