@@ -26,7 +26,7 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(2, 0, {"求和", "Sum"}, kCentre),
     FormulaCell(2, 1, "GrandSum", "=Sum({Observations})"),
     LabelCell(3, 0, {"平均", "Average"}, kCentre),
-    FormulaCell(3, 1, "", "=Average({Observations})"),
+    FormulaCell(3, 1, "GrandMean", "=Average({Observations})"),
     GridFrame(1, 0, 3, 2),
 };
 

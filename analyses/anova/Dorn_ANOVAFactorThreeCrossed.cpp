@@ -3,8 +3,10 @@
 // statistics, Summary 1 by cell, Bartlett's and Levene's tests over the a b c cells, Summary 2
 // with the A-B, B-C and C-A tables of counts and sums (levels told apart by their
 // descriptions), the fixed-effects ANOVA table
-//   SS(X) = sum T_x^2/n_x - G^2/n for a main effect, SS(XY) = sum T_xy^2/n_xy - SS terms of X
-//   and Y + G^2/n for an interaction, SS(W) = sum y^2 - sum T_xyz^2/n_xyz, SS(ABC) the remainder
+//   SS(X) = sum n_x (mean_x - grand)^2 for a main effect, SS(XY) = sum n_xy (mean_xy - grand)^2
+//   less SS(X) and SS(Y) for an interaction, SS(W) the cells' squared deviations pooled,
+//   SS(ABC) the remainder (every sum from deviations, so that readings far from 0 keep their
+//   digits)
 // (with one replicate the three-way interaction is the error), and Scheffé's comparisons of
 // the levels of each factor.
 
@@ -92,22 +94,22 @@ constexpr ReportCell kAnova[] = {
 // The factors and their two-way interactions, each tested against the within row, and the
 // total.
 constexpr AnovaSource kA = WithinTested(2, {"因素A", "Factor A"}, "A",
-                                        {"=Sum({TA}^2/{NA})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsACell}-1"});
+                                        {"=Sum(({TA}/{NA}-{GrandMean})^2*{NA})", true}, {"={LevelsACell}-1"});
 constexpr AnovaSource kB = WithinTested(3, {"因素B", "Factor B"}, "B",
-                                        {"=Sum({TB}^2/{NB})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsBCell}-1"});
+                                        {"=Sum(({TB}/{NB}-{GrandMean})^2*{NB})", true}, {"={LevelsBCell}-1"});
 constexpr AnovaSource kC = WithinTested(4, {"因素C", "Factor C"}, "C",
-                                        {"=Sum({TC}^2/{NC})-{GrandSum}^2/{TotalCount}", true}, {"={LevelsCCell}-1"});
+                                        {"=Sum(({TC}/{NC}-{GrandMean})^2*{NC})", true}, {"={LevelsCCell}-1"});
 constexpr AnovaSource kAB = WithinTested(
     5, {"因素A×B", "Factor A vs B"}, "AB",
-    {"=Sum({TAB}^2/{NAB})-Sum({TA}^2/{NA})-Sum({TB}^2/{NB})+{GrandSum}^2/{TotalCount}", true},
+    {"=Sum(({TAB}/{NAB}-{GrandMean})^2*{NAB})-{SSA}-{SSB}", true},
     {"=({LevelsACell}-1)*({LevelsBCell}-1)"});
 constexpr AnovaSource kBC = WithinTested(
     6, {"因素B×C", "Factor B vs C"}, "BC",
-    {"=Sum({TBC}^2/{NBC})-Sum({TB}^2/{NB})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}", true},
+    {"=Sum(({TBC}/{NBC}-{GrandMean})^2*{NBC})-{SSB}-{SSC}", true},
     {"=({LevelsBCell}-1)*({LevelsCCell}-1)"});
 constexpr AnovaSource kCA = WithinTested(
     7, {"因素C×A", "Factor C vs A"}, "CA",
-    {"=Sum({TCA}^2/{NCA})-Sum({TA}^2/{NA})-Sum({TC}^2/{NC})+{GrandSum}^2/{TotalCount}", true},
+    {"=Sum(({TCA}/{NCA}-{GrandMean})^2*{NCA})-{SSA}-{SSC}", true},
     {"=({LevelsCCell}-1)*({LevelsACell}-1)"});
 constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"});
 constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
@@ -118,7 +120,7 @@ constexpr AnovaSource kReplicated[] = {
     kA, kB, kC, kAB, kBC, kCA,
     WithinTested(8, kThreeWay, "ABC", {"={SST}-{SSW}-{SSCA}-{SSBC}-{SSAB}-{SSC}-{SSB}-{SSA}"},
                  {"=({LevelsACell}-1)*({LevelsBCell}-1)*({LevelsCCell}-1)"}),
-    ErrorRow(9, {"组内", "Within"}, "W", {"=Sum({Observations}^2)-Sum({Sums}^2/{Counts})", true},
+    ErrorRow(9, {"组内", "Within"}, "W", {"={TotalDevSq}"},
              {"={TotalCount}-{Groups}"}),
     kTotal,
 };

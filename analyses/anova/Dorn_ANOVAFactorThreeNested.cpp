@@ -3,8 +3,9 @@
 // template and computes from the copy: the overall statistics, Summary 1 by cell, Bartlett's
 // and Levene's tests over the a b c cells, the counts and sums of A against the positions of B
 // within it, and the ANOVA table
-//   SS(A) = sum S_i^2/n_i - G^2/n, SS(B) = sum S_ij^2/n_ij - sum S_i^2/n_i,
-//   SS(C) = sum S_ijk^2/n_ijk - sum S_ij^2/n_ij, SS(W) the remainder,
+//   SS(A) = sum n_i (mean_i - grand)^2, SS(B) = sum n_ij (mean_ij - grand)^2 - SS(A),
+//   SS(C) = sum n_ijk (mean_ijk - grand)^2 - SS(A) - SS(B), SS(W) the cells' squared
+//   deviations pooled (every sum from deviations, so that readings far from 0 keep their digits),
 // whose F ratios for A and B take B(A) and C(B) as denominators while the report's effect cell
 // says that B is stochastic, the within-cell mean square while it says fixed.
 
@@ -91,17 +92,17 @@ constexpr ReportCell kAnova[] = {
     GridFrame(1, 0, 6, 8),
 };
 constexpr AnovaSource kSources[] = {
-    EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum({SumTotals}^2/{CountTotals})-{GrandSum}^2/{TotalCount}", true},
+    EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({SumTotals}/{CountTotals}-{GrandMean})^2*{CountTotals})", true},
               {"={LevelsACell}-1"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    EffectRow(3, {"因素B", "Factor B"}, "B", {"=Sum({SumCells}^2/{CountCells})-Sum({SumTotals}^2/{CountTotals})", true},
+    EffectRow(3, {"因素B", "Factor B"}, "B", {"=Sum(({SumCells}/{CountCells}-{GrandMean})^2*{CountCells})-{SSA}", true},
               {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}, R"(If(Left({EffectCell},1)="1",{MSW},{MSC}))",
               R"(If(Left({EffectCell},1)="1",{DFW},{DFC}))"),
-    WithinTested(4, {"因素C", "Factor C"}, "C", {"=Sum({Sums}^2/{Counts})-Sum({SumCells}^2/{CountCells})", true},
+    WithinTested(4, {"因素C", "Factor C"}, "C", {"=Sum(({Sums}/{Counts}-{GrandMean})^2*{Counts})-{SSA}-{SSB}", true},
                  {"={LevelsACell}*{LevelsBCell}*{LevelsCCell}-{LevelsACell}*{LevelsBCell}", true}),
     // The observations present less the cells, so that a missing observation leaves the df
     // adding up.
-    ErrorRow(5, {"组内", "Within"}, "W", {"={SST}-{SSC}-{SSB}-{SSA}"}, {"={TotalCount}-{Groups}"}),
+    ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{Groups}"}),
     TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"}),
 };
 

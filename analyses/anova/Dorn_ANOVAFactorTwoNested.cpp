@@ -3,9 +3,10 @@
 // of A) and takes one observation a row beside its Levene transform; the report copies it and
 // computes from the copy: Summary 1 by cell, Bartlett's and Levene's tests, Summary 2 by level of
 // A and by cell (by position), and the ANOVA table
-//   A           SS = sum n_i (mean_i - grand)^2,                 df a - 1
-//   B within A  SS = sum T_cell^2 / n_cell - sum T_i^2 / n_i,    df a (b - 1)
-//   Within      SS = Total - A - B,                               df N - a b
+//   A           SS = sum n_i (mean_i - grand)^2,                     df a - 1
+//   B within A  SS = sum n_cell (mean_cell - grand)^2 - SS(A),       df a (b - 1)
+//   Within      SS = sum of the cells' squared deviations,           df N - a b
+// (every sum of squares from deviations, so that readings far from 0 keep their digits)
 // where A is tested against Within when B is fixed and against B within A when B is random,
 // as the list cell of the table says.
 
@@ -87,8 +88,8 @@ constexpr ReportCell kSummary2Total[] = {
     FormulaCell(4, 0, "", "=Var({ValueColumn})"),
 };
 
-// B within A divides each sum of squares by its own count, so a missing observation does not
-// skew it; A's error term follows the first character of the list cell.
+// B within A weighs each cell by its own count, so a missing observation does not skew it; A's
+// error term follows the first character of the list cell.
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
     LabelCell(0, 6, {"请选择因素B的效应", "Please Select The Effect of Factor B"}, kRight),
@@ -98,9 +99,9 @@ constexpr ReportCell kAnova[] = {
 constexpr AnovaSource kSources[] = {
     EffectRow(2, {"因素A", "Factor A"}, "A", {"=Sum(({AMeans}-{GrandMean})^2*{ACounts})", true}, {"={LevelsACell}-1"},
               R"(If(Left({EffectCell},1)="1",{MSW},{MSB}))", R"(If(Left({EffectCell},1)="1",{DFW},{DFB}))"),
-    WithinTested(3, {"因素B", "Factor B"}, "B", {"=Sum({BSums}^2/{BCounts})-Sum({ASums}^2/{ACounts})", true},
+    WithinTested(3, {"因素B", "Factor B"}, "B", {"=Sum(({BMeans}-{GrandMean})^2*{BCounts})-{SSA}", true},
                  {"={LevelsACell}*{LevelsBCell}-{LevelsACell}"}),
-    ErrorRow(4, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
+    ErrorRow(4, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
     TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),
 };
 
@@ -202,11 +203,10 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     names.Cell("TransMeans", cellRows.columns(7));
     names.Cell("TransSS", cellRows.columns(8));
     names.Cell("ACounts", at.offset(S + 2, 1).resize(1, a));
-    names.Cell("ASums", at.offset(S + 3, 1).resize(1, a));
     names.Cell("AMeans", at.offset(S + 4, 1).resize(1, a));
     names.Cell("GrandMean", at.offset(S + 4, a + 1));
     names.Cell("BCounts", at.offset(S + 8, 1).resize(1, nab));
-    names.Cell("BSums", at.offset(S + 9, 1).resize(1, nab));
+    names.Cell("BMeans", at.offset(S + 10, 1).resize(1, nab));
     names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
     const AnovaRows anova(kAnovaShape, kSources);
     r.Place(anova.Cells(), at.offset(S + 13, 0));

@@ -18,7 +18,7 @@ struct ThreeFactors {
 
 // The parameter block (the significance level and the four counts, "LevelsACell" to
 // "ReplicatesCell"), the copy of the template at row 8 and the "Statistics" block at `stats`
-// over the observation column of the copy ("TotalCount", "GrandSum"); "Groups" stands for the
+// over the observation column of the copy ("TotalCount", "GrandSum", "GrandMean"); "Groups" stands for the
 // live product of the three level cells.
 void WriteThreeFactorFrame(Report& r, Bilingual title, double alpha, const ThreeFactors& d, const Range& data,
                            std::int32_t stats, const Range& observations);

@@ -86,11 +86,12 @@ constexpr ReportCell kLower[] = {
 // rounding and may stop short of the largest value: the last class in use reaches at least
 // half a unit past it, and at least the maximum itself where the limits' 15 significant
 // digits cannot hold that half unit (14 or 15 decimals); it counts every value from its
-// lower limit up, so every value falls in a class.
+// lower limit up, so every value falls in a class. A centre, the midpoint of two limits of
+// d + 1 decimals, is rounded to its d + 2 so that the sum's round-off does not show.
 constexpr ReportCell kClass[] = {
     FormulaCell(2, 4, "",
                 R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max}),Round({~Lower}+{Len},{Decimal}+1))))"),
-    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Average({~Lower}:{~Upper})))"),
+    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Round(Average({~Lower}:{~Upper}),{Decimal}+2)))"),
     FormulaCell(2, 6, "",
                 R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-If(Row(1:1)={Intervals},0,CountIf({Data},">="&{~Upper}))))"),
     FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),

@@ -1,7 +1,9 @@
 // The ANOVA table: each column of the orthogonal table by the sum of squares of its level
 // means, tested against the pooled error of the blank columns, the repeats and the rest.
 // While a measurement is missing the error is unknown, so no F, critical value, p or mark
-// is shown; the mark compares the p value itself, the cell shows it to three decimals.
+// is shown; the mark compares the p value itself, the cell shows it to three decimals. An
+// error without degrees of freedom has no sum of squares (a saturated table's rest is only
+// round-off), and a part of the error that is the whole pooled error is not tested against it.
 
 #include <string>
 
@@ -33,11 +35,14 @@ constexpr ReportCell kHead[] = {
     LabelCell(1, 7, {"显著性", "Significant"}, kBold | kCentre),
 };
 
-// A row's mean square and its test against the Total Error, from the sum-of-squares column.
+// A row's mean square and its test against the Total Error, from the sum-of-squares column;
+// no test where the row is itself the whole Total Error ({Itself}: a part of the error, or a
+// column marked blank, whose degrees of freedom are all the Total Error has).
 constexpr ReportCell kTest[] = {
     FormulaCell(0, 2, "MS", R"(=If(IsError({~SS}/{~DF}),"",{~SS}/{~DF}))"),
-    FormulaCell(0, 3, "F", R"(=If(IsError({~MS}/{MSE}),"",{~MS}/{MSE}))"),
-    FormulaCell(0, 4, "", R"(=If(Or({MSE}="",IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
+    FormulaCell(0, 3, "F", R"(=If(Or({Itself},IsError({~MS}/{MSE})),"",{~MS}/{MSE}))"),
+    FormulaCell(0, 4, "",
+                R"(=If(Or({MSE}="",{Itself},IsError(FinV({LV},{~DF},{dfE}))),"",Round(FinV({LV},{~DF},{dfE}),3)))"),
     FormulaCell(0, 5, "P", R"(=If(IsError(FDist({~F},{~DF},{dfE})),"",Round(FDist({~F},{~DF},{dfE}),3)))"),
     FormulaCell(0, 6, "", R"(=If({~P}="","",If(FDist({~F},{~DF},{dfE})<={LV},"*","-")))"),
 };
@@ -57,14 +62,17 @@ constexpr ReportCell kErrors[] = {
     LabelCell(2, 0, {"试验误差", "Expe. Error"}),
     LabelCell(3, 0, {"总误差", "Total Error"}),
     LabelCell(4, 0, {"总和", "Total"}),
-    FormulaCell(0, 1, "", R"(=SumIf({Sources},"空列",{ColumnSS})+SumIf({Sources},"Blank Column",{ColumnSS}))"),
-    FormulaCell(0, 2, "", R"(=SumIf({Sources},"空列",{ColumnDF})+SumIf({Sources},"Blank Column",{ColumnDF}))"),
-    ArrayCell(1, 1, "RSS", R"(=If(IsError(Sum(({Measured}-{RunMeans})^2)),"",Sum(({Measured}-{RunMeans})^2)))"),
+    FormulaCell(0, 1, "",
+                R"(=If({BDF}=0,"",SumIf({Sources},"空列",{ColumnSS})+SumIf({Sources},"Blank Column",{ColumnSS})))"),
+    FormulaCell(0, 2, "BDF", R"(=SumIf({Sources},"空列",{ColumnDF})+SumIf({Sources},"Blank Column",{ColumnDF}))"),
+    ArrayCell(1, 1, "RSS",
+              R"(=If({RDF}=0,"",If(IsError(Sum(({Measured}-{RunMeans})^2)),"",Sum(({Measured}-{RunMeans})^2))))"),
     FormulaCell(1, 2, "RDF", "={NC}*({RC}-1)"),
-    FormulaCell(2, 1, "", R"(=If(IsError({TSS}-Sum({ColumnSS})-{RSS}),"",{TSS}-Sum({ColumnSS})-{RSS}))"),
-    FormulaCell(2, 2, "", "={TDF}-Sum({ColumnDF})-{RDF}"),
-    // The pooled error is known only while every part of it is.
-    FormulaCell(3, 1, "", R"(=If(Count({ErrorParts})<3,"",Sum({ErrorParts})))"),
+    FormulaCell(2, 1, "", R"(=If({EDF}=0,"",If(IsError({TSS}-Sum({ColumnSS})-{RSS}),"",{TSS}-Sum({ColumnSS})-{RSS})))"),
+    FormulaCell(2, 2, "EDF", "={TDF}-Sum({ColumnDF})-{RDF}"),
+    // The pooled error is known only while every measurement is, and only with degrees of
+    // freedom; its parts without any add nothing.
+    FormulaCell(3, 1, "", R"(=If(Or({dfE}=0,{TSS}=""),"",Sum({ErrorParts})))"),
     FormulaCell(3, 2, "", "=Sum({ErrorDFs})"),
     ArrayCell(4, 1, "TSS",
               R"(=If(IsError(Sum(({Measured}-Average({Measured}))^2)),"",Sum(({Measured}-Average({Measured}))^2)))"),
@@ -107,14 +115,17 @@ void WriteAnovaTable(const ClassicSheet& s) {
                            names, lang);
   Dorn_Func::WriteCells(kErrors, s.at(blank, 3), names, lang);
   // Every column and the three parts of the error tested; the Total Error has its mean square.
-  const auto tests = [&](std::int32_t first, std::int32_t count, bool tested) {
-    const std::span<const ReportCell> cells = tested ? std::span<const ReportCell>(kTest) : std::span(kTest, 1);
+  const auto tests = [&](std::int32_t first, std::int32_t count, std::span<const ReportCell> cells,
+                         std::string_view itself) {
+    const bool tested = cells.size() > 1;
     Dorn_Func::WriteRepeated(cells, s.at(first, 4),
                              {.count = count,
                               .bind =
                                   [&](std::int32_t i, Dorn_Func::ReportNames& row) {
                                     row.Cell("SS", s.at(first + i, 4));
                                     row.Cell("DF", s.at(first + i, 5));
+                                    row.Cell("Source", s.at(first + i, 3));
+                                    row.Text("Itself", row.Fill(itself));
                                   }},
                              names, lang);
     for (std::int32_t i = 0; tested && i < count; ++i) {
@@ -125,9 +136,9 @@ void WriteAnovaTable(const ClassicSheet& s) {
       mark.setHorizontalAlignment(platform::xl::xlCenter);
     }
   };
-  tests(RN + 2, k, true);
-  tests(blank, 3, true);
-  tests(error, 1, false);
+  tests(RN + 2, k, kTest, "And({~Source}={BlankLabel},{~DF}={dfE})");
+  tests(blank, 3, kTest, "{~DF}={dfE}");
+  tests(error, 1, std::span(kTest, 1), "");
   Dorn_Func::DrawTableGrid(s.area(RN + 1, 3, k + 6, 8), true, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,32 @@ std::string Num(std::int64_t v) { return std::to_string(v); }
 struct Refusal {
   std::string zh, en;
 };
+
+// Whether averaging over blocks and averaging over settings commute for the runs of the design
+// range `D`: P_B P_S is symmetric, n(b_i, s_j) / (n(b_i) n(s_j)) the same with i and j swapped
+// for every two runs, as it is where each setting falls in the blocks it meets alike.
+bool BlocksCommuteWithSettings(const Range& D, std::int32_t factors, std::int32_t runs) {
+  std::map<std::string, std::int64_t> blockOf, settingOf;
+  std::vector<std::pair<std::int64_t, std::int64_t>> run(runs);
+  for (std::int32_t i = 0; i < runs; ++i) {
+    std::string setting;
+    for (std::int32_t j = 1; j <= factors; ++j) {
+      const Value level = D.offset(13 + i, 7 + j).value();
+      setting += level == D.offset(9, j).value() ? '0' : level == D.offset(10, j).value() ? '2' : '1';
+    }
+    const std::string block = D.offset(13 + i, 6).text();
+    run[i] = {blockOf.emplace(block, blockOf.size()).first->second, settingOf.emplace(setting, settingOf.size()).first->second};
+  }
+  const std::size_t S = settingOf.size();
+  std::vector<std::int64_t> nb(blockOf.size()), ns(S), nbs(blockOf.size() * S);
+  for (const auto& [b, s] : run) ++nb[b], ++ns[s], ++nbs[b * S + s];
+  std::sort(run.begin(), run.end());
+  run.erase(std::unique(run.begin(), run.end()), run.end());  // the cells that hold runs
+  for (const auto& [b, s] : run)
+    for (const auto& [b2, s2] : run)
+      if (nbs[b * S + s2] * nb[b2] * ns[s] != nbs[b2 * S + s] * nb[b] * ns[s2]) return false;
+  return true;
+}
 
 // The model the design sheet states, or none for a range that holds no design table, with
 // `refusal` saying why.
@@ -94,6 +121,7 @@ std::optional<FactorialModel> ReadModel(const Range& D, Refusal& refusal) {
   m.centre = *centres > 0 ? 1 : 0;
   m.runs = R - 13;
   m.mains = static_cast<std::int32_t>(std::count_if(m.terms.begin(), m.terms.end(), [](const std::string& t) { return t.size() == 1; }));
+  m.acrossBlocks = BlocksCommuteWithSettings(D, m.factors, m.runs);
   return m;
 }
 

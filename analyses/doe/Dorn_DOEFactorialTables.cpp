@@ -19,13 +19,13 @@ using Dorn_Func::ArrayCell, Dorn_Func::FormulaCell, Dorn_Func::GridFrame, Dorn_F
     Dorn_Func::ReportCell, Dorn_Func::ReportNames;
 using Dorn_Func::kBold, Dorn_Func::kCentre;
 
-// The setting of every run as one number: its block, then the level (lower, other, upper)
-// of each factor of the design copy. Runs of one setting are repeats.
-std::string SettingKey(const FactorialModel& m, const FactorialLayout& at) {
+// The setting of every run as one number: the level (lower, other, upper) of each factor of the
+// design copy, and with `withBlock` its block before them. Runs of one setting are repeats.
+std::string SettingKey(const FactorialModel& m, const FactorialLayout& at, bool withBlock) {
   const Range& A = at.anchor;
   ReportNames names;
   names.Text("Factors", std::to_string(m.factors));
-  std::string key = names.Fill("(Block*3^{Factors}");
+  std::string key = withBlock ? names.Fill("(Block*3^{Factors}") : "(0";
   for (std::int32_t j = 1; j <= m.factors; ++j) {
     ReportNames factor(&names);
     factor.Cell("F", A.offset(13, 7 + j).resize(m.runs, 1));
@@ -68,11 +68,19 @@ constexpr ReportCell kAnova[] = {
     // Residual error.
     FormulaCell(8, 1, "ResDF", "=N-1-SUM({TestedDF})"),
     FormulaCell(8, 2, "ResSS", R"(=IF({~ResDF}=0,"",SUMSQ(Re)))"),
-    // Pure error: the spread of the runs repeated at one setting in one block; lack of fit the rest.
-    ArrayCell(10, 1, "PEDF", "=N-SUM(1/MMULT({Same},CtPt*0+1))"),
-    ArrayCell(10, 2, "PESS", R"(=IF({~PEDF}=0,"",SUMSQ(Y-MMULT({Same},Y)/MMULT({Same},CtPt*0+1))))"),
-    FormulaCell(9, 1, "LofDF", "={ResDF}-{PEDF}"),
-    FormulaCell(9, 2, "LofSS", R"(=IF(OR({~LofDF}=0,{PEDF}=0),"",{~ResSS}-{~PESS}))"),
+    // Pure error: the spread of the runs repeated at one setting ({Same}) once the blocks' means
+    // are taken out, the residual of blocks and settings together,
+    //   (I - P_S)(I - P_B) y  with  N - Blocks + sum over runs of (n_bs / n_b - 1) / n_s
+    // degrees of freedom, exact where the two averages commute; where they do not, {Same} keeps
+    // the block in the setting and the spread is that within a block's repeats. Lack of fit is
+    // the rest of the residual error, shown only where there is pure error to test it against.
+    ArrayCell(10, 1, "PEDF",
+              "=ROUND(N-Blocks+SUM((MMULT({Same}*(Block=TRANSPOSE(Block)),CtPt*0+1)/COUNTIF(Block,Block)-1)/"
+              "MMULT({Same},CtPt*0+1)),0)"),
+    ArrayCell(10, 2, "PESS",
+              R"(=IF({~PEDF}=0,"",SUMSQ({Z}-MMULT({Same},{Z})/MMULT({Same},CtPt*0+1))))"),
+    FormulaCell(9, 1, "LofDF", R"(=IF(AND({PEDF}=0,{ResDF}>0),"",{ResDF}-{PEDF}))"),
+    FormulaCell(9, 2, "LofSS", R"(=IF(OR({PEDF}=0,{~LofDF}=0),"",{~ResSS}-{~PESS}))"),
     FormulaCell(9, 4, "LofMS", R"(=IF({~LofAdj}="","",{~LofAdj}/{LofDF}))"),
     FormulaCell(10, 4, "PEMS", R"(=IF({~PEAdj}="","",{~PEAdj}/{PEDF}))"),
     FormulaCell(9, 5, "LofF", R"(=IF(ISERROR({~LofMS}/{PEMS}),"",{~LofMS}/{PEMS}))"),
@@ -119,8 +127,9 @@ void WriteFactorialAnova(Dorn_Func::Report& r, const FactorialModel& m, const Fa
   names.Cell("CtPts", at.anchor.offset(6, 1));
   names.Cell("TestedDF", top.offset(2, 1).resize(6, 1));
   ReportNames keyed(&names);
-  keyed.Text("Key", SettingKey(m, at));
+  keyed.Text("Key", SettingKey(m, at, !m.acrossBlocks));
   names.Text("Same", keyed.Fill("(({Key}=TRANSPOSE({Key}))*1)"));
+  names.Text("Z", "(Y-SUMIF(Block,Block,Y)/COUNTIF(Block,Block))");
   names.Place(kErrorAdj, top);
   Dorn_Func::WriteCells(kAnova, top, names, lang);
   Dorn_Func::WriteRepeated(kOrder, top.offset(3, 0),
@@ -259,12 +268,13 @@ void WriteResidualPlotTables(Dorn_Func::Report& r, const FactorialModel& m, cons
   // A class's limits, centre and count; the class of the last interval reaches past the largest
   // residual whatever the rounding of its limits. The limits are ROUND results, of at most 15
   // significant digits, which their text keeps exactly: the criteria compare with the limits
-  // themselves.
+  // themselves. The centre of two limits of 6 decimals has 7, to which it is rounded so that
+  // the sum's round-off does not show.
   static constexpr ReportCell kClass[] = {
       FormulaCell(0, 1, "Upper",
                   R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",IF(ROW({Row}:{Row})={Intervals},)"
                   R"(ROUND({Max}+1/10^5,6),ROUND({~Lower}+{Width},6))))"),
-      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",AVERAGE({Limits})))"),
+      FormulaCell(0, 2, "", R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",ROUND(AVERAGE({Limits}),7)))"),
       FormulaCell(0, 3, "",
                   R"(=IF(OR(ROW({Row}:{Row})>{Intervals},COUNT(ReAct)=0),"",)"
                   R"(COUNTIF(ReAct,">="&{~Lower})-COUNTIF(ReAct,">="&{~Upper})))"),

@@ -18,6 +18,10 @@ struct FactorialModel {
   std::int32_t blocks = 1;
   std::int32_t centre = 0;   // 1 when the design has centre points
   std::int32_t runs = 0;     // N
+  // Whether the blocks' averages and the settings' averages commute (every design without
+  // centre points, or whose blocks are complete or one): then pure error takes the repeats of a
+  // setting across blocks once the blocks' means are taken out, else the repeats within a block.
+  bool acrossBlocks = true;
   std::int32_t T() const { return static_cast<std::int32_t>(terms.size()); }
   std::int32_t P() const { return T() + centre + blocks; }
 };

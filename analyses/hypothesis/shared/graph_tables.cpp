@@ -44,9 +44,11 @@ constexpr ReportCell kFirstLower[] = {
 constexpr ReportCell kLower[] = {
     FormulaCell(7, 0, "", "=Round({Prev}+{Width},{Decimal}+1)"),
 };
+// A class's centre is the midpoint of two limits of d + 1 decimals, so of d + 2: rounded to
+// them, the sum's round-off does not show.
 constexpr ReportCell kClass[] = {
     FormulaCell(6, 1, "", "=Round({Lower}+{Width},{Decimal}+1)"),
-    FormulaCell(6, 2, "", "=Average({Lower}:{Upper})"),
+    FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
     FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower})*({Data}<{Upper}))"),
 };
 // The chained limits drift by their rounding and may stop short of the largest value: the
@@ -55,7 +57,7 @@ constexpr ReportCell kClass[] = {
 // 15 decimals); it holds every value from its lower limit up.
 constexpr ReportCell kLastClass[] = {
     FormulaCell(6, 1, "", "=Max(Round({Lower}+{Width},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max})"),
-    FormulaCell(6, 2, "", "=Average({Lower}:{Upper})"),
+    FormulaCell(6, 2, "", "=Round(Average({Lower}:{Upper}),{Decimal}+2)"),
     FormulaCell(6, 3, "", "=SumProduct(IsNumber({Data})*({Data}>={Lower}))"),
 };
 

@@ -164,13 +164,13 @@ TEST_F(Formulas, NestedTemplateBandsAndTheSmallestReport) {
                          {"G61", "=FINV($B$3,$C$61,IF(LEFT($H$59,1)=\"1\",$C$63,$C$62))"},
                          {"C62", "=$B$4*$B$5-$B$4"},
                          {"E62", "=IF($D$63<=1E-12*($D$62+$D$63),\"\",$D$62/$D$63)"},
-                         {"B63", "=$B$64-$B$61-$B$62"},
+                         {"B63", "=$F$32"},
                          {"C63", "=$C$64-$B$4*$B$5+1"},
                          {"B64", "=DEVSQ($C$17:$C$24)"},
                          {"C64", "=COUNT($C$17:$C$24)-1"}});
   EXPECT_EQ(report().range("B61").formulaArray(), "=SUM(($B$50:$C$50-$D$50)^2*$B$48:$C$48)");
-  // B within A over each cell's own count.
-  EXPECT_EQ(report().range("B62").formulaArray(), "=SUM($B$55:$E$55^2/$B$54:$E$54)-SUM($B$49:$C$49^2/$B$48:$C$48)");
+  // B within A over each cell's own count, from the cells' deviations from the grand mean.
+  EXPECT_EQ(report().range("B62").formulaArray(), "=SUM(($B$56:$E$56-$D$50)^2*$B$54:$E$54)-$B$61");
   EXPECT_EQ(report().range("B10").mergeArea().address(), "$B$10:$B$11") << "the bands come with the copy";
   EXPECT_EQ(report().range("A1").columnWidth(), 20);
   // 2 a b + a b r + 48 = 64 rows, and 8 columns although a b + 2 is 6.

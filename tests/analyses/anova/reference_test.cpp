@@ -146,3 +146,76 @@ TEST_F(Reference, NestedWithAMissingObservation) {
 }
 
 }  // namespace anova_reference_test
+
+namespace anova_reference_test {
+
+// Readings of about 1E6 with three decimals: the sums of squares come from deviations, so the
+// offset costs no digits. R's anova(lm()) on the readings less the offset (offset_reference.R,
+// run once) gives every expected number; the nested reports test A against B within A (and B
+// against C within B), the default.
+class AtAnOffset : public Reference {
+ protected:
+  template <class F>
+  void run(const Entries& counts, const std::string& first, const std::string& block, const std::vector<double>& v) {
+    design<F>(counts);
+    std::vector<double> readings;
+    for (double x : v) readings.push_back(1e6 + x);
+    down(first, readings);
+    auto form = ok<F>(block, counts);
+    ASSERT_FALSE(form->isLoaded()) << lastMessage();
+  }
+};
+
+TEST_F(AtAnOffset, TwoFactorsNested) {
+  run<frmANOVAFactorTwoNested>({{"txtA", "3"}, {"txtB", "3"}, {"txtR", "3"}}, "C15", "$A$1:$D$41",
+                               {5.099, 4.732, 5.181, 5.542, 5.137, 5.237, 5.491, 5.791, 5.902,
+                                4.809, 5.077, 4.909, 5.341, 5.351, 5.249, 5.662, 5.224, 5.278,
+                                5.585, 5.855, 5.728, 5.050, 5.417, 5.148, 5.647, 5.635, 5.341});
+  expectAll({{"B90", 0.34901540740740755},
+             {"B91", 1.56719199999999992},
+             {"B92", 0.61962866666666716},
+             {"E90", 0.6681033480404589},
+             {"E91", 7.5877315768691496},
+             {"F91", 0.00035978229548345309}},
+            1e-7);
+  EXPECT_EQ(shown("H91"), "*");
+}
+
+TEST_F(AtAnOffset, ThreeFactorsCrossed) {
+  run<frmANOVAFactorThreeCrossed>({{"txtA", "2"}, {"txtB", "3"}, {"txtC", "2"}, {"txtR", "2"}}, "D9", "$A$1:$E$32",
+                                  {4.704, 5.130, 4.586, 4.587, 5.590, 5.454, 4.686, 5.173, 5.382, 5.649, 5.578, 5.483,
+                                   5.614, 5.334, 5.156, 5.256, 5.300, 5.764, 5.189, 5.314, 6.071, 6.424, 6.350, 6.147});
+  // U = 102: Factor A in row 104 to Within in row 111.
+  expectAll({{"B104", 1.458787041666661732},
+             {"B105", 2.951237249999991707},
+             {"B106", 0.353080041666669342},
+             {"B107", 0.339651083333332049},
+             {"B108", 0.207213583333334034},   // B x C
+             {"B109", 0.021660041666667282},   // C x A
+             {"B110", 0.029063083333333052},
+             {"B111", 0.501297499999996066},
+             {"E104", 34.92027089702238385},
+             {"E107", 4.06526364085200598},
+             {"F107", 4.4870052000696270e-02}},
+            1e-7);
+  EXPECT_EQ(shown("H107"), "*");
+}
+
+TEST_F(AtAnOffset, ThreeFactorsNested) {
+  run<frmANOVAFactorThreeNested>({{"txtA", "2"}, {"txtB", "2"}, {"txtC", "2"}, {"txtR", "3"}}, "D14", "$A$1:$F$37",
+                                 {5.387, 5.500, 5.249, 5.385, 5.371, 5.287, 4.587, 4.546, 4.600, 5.039, 5.017, 5.098,
+                                  5.978, 5.982, 5.879, 5.829, 5.678, 5.796, 5.787, 5.830, 5.673, 5.423, 6.084, 5.676});
+  // Q = 87: Factor A in row 90 to Within in row 93.
+  expectAll({{"B90", 3.04522504166665797},
+             {"B91", 0.94040208333333930},
+             {"B92", 0.38777250000000058},
+             {"B93", 0.29736333333333342},
+             {"E90", 6.476431934035249},
+             {"E91", 4.8502773318548265},
+             {"E92", 5.2161441110201947},
+             {"F92", 6.9605044436178700e-03}},
+            1e-7);
+  EXPECT_EQ(shown("H92"), "*");
+}
+
+}  // namespace anova_reference_test

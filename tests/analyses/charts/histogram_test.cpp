@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "analyses/charts/frmChartHistogram.h"
 #include "charts_fixture.h"
@@ -125,6 +127,11 @@ TEST_F(HistogramTest, LastClassTakesTheLargestValue) {
     for (int v = 0; v < 1000; ++v) inside += v / 100.0 >= lower && v / 100.0 < upper;
     EXPECT_EQ(number(row("K", i)), inside) << i;
     total += number(row("K", i));
+    // The centre of two limits of 3 decimals is the number of 4 decimals itself: the sum's
+    // round-off adds no digits.
+    char centre[40];
+    std::snprintf(centre, sizeof centre, "%.4f", (lower + upper) / 2);
+    EXPECT_EQ(number(row("J", i)), std::strtod(centre, nullptr)) << i;
   }
   EXPECT_EQ(total, 1000);
   EXPECT_DOUBLE_EQ(number(row("M", 30)), 100);

@@ -115,13 +115,8 @@ class ClassicTest : public FamilyTest {
       const auto& e = c.rows[i];
       expectCell(at(row, 4), e[0], 1e-7);
       expectCell(at(row, 5), e[1]);
-      if (std::isnan(e[2])) {
-        for (int col = 6; col <= 10; ++col) EXPECT_TRUE(blankText(at(row, col))) << at(row, col).address();
-        continue;
-      }
-      for (int col = 6; col <= 7; ++col) expectCell(at(row, col), e[col - 4], 1e-7);
-      for (int col = 8; col <= 9; ++col) expectCell(at(row, col), e[col - 4], 1e-12);
-      EXPECT_EQ(at(row, 10).text(), e[5] <= 0.05 ? "*" : "-") << row;
+      for (int col = 6; col <= 9; ++col) expectCell(at(row, col), e[col - 4], col <= 7 ? 1e-7 : 1e-12);
+      EXPECT_EQ(at(row, 10).text(), std::isnan(e[5]) ? "" : e[5] <= 0.05 ? "*" : "-") << row;
     }
     expectCell(at(RN + c.k + 5, 4), c.error[0], 1e-9);
     expectCell(at(RN + c.k + 5, 5), c.error[1]);
@@ -166,25 +161,27 @@ TEST_F(ClassicTest, CellsOfTheEightRunSheetAtA1) {
       {"E50", "=DevSq(E44:E45)*($B$2*$B$7/$E$30)"},
       {"F50", "=$E$30-1"},
       {"G50", R"(=If(IsError(E50/F50),"",E50/F50))"},
-      {"H50", R"(=If(IsError(G50/$G$60),"",G50/$G$60))"},
+      {"H50", R"(=If(Or(And(D50=$D$32,F50=$F$60),IsError(G50/$G$60)),"",G50/$G$60))"},
       {"J50", R"(=If(IsError(FDist(H50,F50,$F$60)),"",Round(FDist(H50,F50,$F$60),3)))"},
-      {"E57", R"(=SumIf($D$50:$D$56,"空列",$E$50:$E$56)+SumIf($D$50:$D$56,"Blank Column",$E$50:$E$56))"},
+      {"E57", R"(=If($F$57=0,"",SumIf($D$50:$D$56,"空列",$E$50:$E$56)+SumIf($D$50:$D$56,"Blank Column",$E$50:$E$56)))"},
       {"F57", R"(=SumIf($D$50:$D$56,"空列",$F$50:$F$56)+SumIf($D$50:$D$56,"Blank Column",$F$50:$F$56))"},
-      {"E58", R"(=If(IsError(Sum(($L$33:$N$40-$P$33:$P$40)^2)),"",Sum(($L$33:$N$40-$P$33:$P$40)^2)))"},
+      {"E58", R"(=If($F$58=0,"",If(IsError(Sum(($L$33:$N$40-$P$33:$P$40)^2)),"",Sum(($L$33:$N$40-$P$33:$P$40)^2))))"},
       {"F58", "=$B$2*($B$7-1)"},
-      {"E59", R"(=If(IsError($E$61-Sum($E$50:$E$56)-$E$58),"",$E$61-Sum($E$50:$E$56)-$E$58))"},
+      {"E59", R"(=If($F$59=0,"",If(IsError($E$61-Sum($E$50:$E$56)-$E$58),"",$E$61-Sum($E$50:$E$56)-$E$58)))"},
       {"F59", "=$F$61-Sum($F$50:$F$56)-$F$58"},
       {"F60", "=Sum($F$57:$F$59)"},
       {"G57", R"(=If(IsError(E57/F57),"",E57/F57))"},
       {"G60", R"(=If(IsError(E60/F60),"",E60/F60))"},
-      {"H57", R"(=If(IsError(G57/$G$60),"",G57/$G$60))"},
+      // A part of the error, or a column marked blank, is not tested where it is all of it.
+      {"H57", R"(=If(Or(F57=$F$60,IsError(G57/$G$60)),"",G57/$G$60))"},
+      {"I57", R"(=If(Or($G$60="",F57=$F$60,IsError(FinV($F$48,F57,$F$60))),"",Round(FinV($F$48,F57,$F$60),3)))"},
       {"E61", R"(=If(IsError(Sum(($L$33:$N$40-Average($L$33:$N$40))^2)),"",Sum(($L$33:$N$40-Average($L$33:$N$40))^2)))"},
       {"F61", "=$B$2*$B$7-1"},
       // K the mean of the measurements present; the pooled error known only while
-      // every part of it is; the mark by the p value itself.
+      // every measurement is, and only with degrees of freedom; the mark by the p value itself.
       {"E44", R"(=If($E$41="","",If(Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40))=0,0,$E$41/Sum(($E$33:$E$40=1)*IsNumber($L$33:$N$40)))))"},
-      {"E60", R"(=If(Count($E$57:$E$59)<3,"",Sum($E$57:$E$59)))"},
-      {"I50", R"(=If(Or($G$60="",IsError(FinV($F$48,F50,$F$60))),"",Round(FinV($F$48,F50,$F$60),3)))"},
+      {"E60", R"(=If(Or($F$60=0,$E$61=""),"",Sum($E$57:$E$59)))"},
+      {"I50", R"(=If(Or($G$60="",And(D50=$D$32,F50=$F$60),IsError(FinV($F$48,F50,$F$60))),"",Round(FinV($F$48,F50,$F$60),3)))"},
       {"K50", R"(=If(J50="","",If(FDist(H50,F50,$F$60)<=$F$48,"*","-")))"},
   };
   for (const Cell& c : cells) EXPECT_EQ(formula(c.address), HostFormulaText(c.text)) << c.address;
@@ -352,7 +349,10 @@ TEST_F(ClassicTest, MarksAndLevelFollowLive) {
 }
 
 // The error rows at their edges: no blank column, one measurement per run, a saturated table,
-// and all three at once (dfE 0: SS, df and the columns' MS still show, no test does).
+// and all three at once (dfE 0: the columns' SS, df and MS still show, no test does). An error
+// part without degrees of freedom shows no sum of squares, not even the saturated rest's
+// round-off; a part that is the whole pooled error (the blank column alone, the repeats alone)
+// keeps its mean square and is not tested against itself.
 TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   lay("A1", "L 8 (2^7)", "1");
   // One measurement per run: the first of each run of the L8 case.
@@ -361,26 +361,36 @@ TEST_F(ClassicTest, ErrorRowsAtTheirEdges) {
   const int RN = 47;
   auto cell = [&](int row, int col) { return at(RN + row, col); };
   const int blank = 9, repeated = 10, expe = 11, error = 12;
-  expectCell(cell(blank, 4), 0);  // no column marked
-  expectCell(cell(blank, 5), 0);
-  expectCell(cell(repeated, 4), 0);  // r = 1
-  expectCell(cell(repeated, 5), 0);
-  expectCell(cell(expe, 5), 0);  // saturated
-  EXPECT_NEAR(cell(expe, 4).value().asNumber(), 0, 1e-9);
-  expectCell(cell(error, 5), 0);  // dfE
-  EXPECT_TRUE(blankText(cell(error, 6)));
-  for (int row = 2; row <= expe; ++row) {
-    for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
-    if (row <= 8) {
-      EXPECT_TRUE(cell(row, 6).value().isNumber()) << row;
-    }
+  for (int row : {blank, repeated, expe, error}) {
+    EXPECT_TRUE(blankText(cell(row, 4))) << row;  // no column marked, r = 1, saturated, all three
+    expectCell(cell(row, 5), 0);
   }
-  // Only a blank column pools: the Total Error is the Blank Error, whose own F is 1, p 0.5.
+  for (int row = 2; row <= error; ++row) {
+    for (int col = 7; row < error && col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
+    EXPECT_EQ(cell(row, 6).value().isNumber(), row <= 8) << row;
+  }
+  // Only a blank column pools: the Total Error is the Blank Error and that column's own row,
+  // neither of which is tested.
   at(2 * 8 + 2 + 10 + 3, 3 + 7).setValue(Value(std::string("Yes")));
   expectCell(cell(error, 5), 1);
   EXPECT_NEAR(cell(error, 4).value().asNumber(), cell(blank, 4).value().asNumber(), 1e-9);
-  EXPECT_NEAR(cell(blank, 7).value().asNumber(), 1, 1e-9);
-  EXPECT_NEAR(cell(blank, 9).value().asNumber(), 0.5, 1e-12);
+  EXPECT_NEAR(cell(blank, 6).value().asNumber(), cell(error, 6).value().asNumber(), 1e-9);
+  for (int row : {8, blank})
+    for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(cell(row, col))) << row << "," << col;
+  EXPECT_TRUE(cell(2, 7).value().isNumber());  // the columns are tested against it
+
+  // Two repeats of a saturated table with nothing blank: the repeats are the whole error.
+  lay("A120", "L 8 (2^7)", "2");
+  for (int t = 0; t < 8; ++t)
+    for (int j = 0; j < 2; ++j) at(119 + 18 + t, 11 + j).setValue(Value(kL8.y[t * 3 + j]));
+  auto saturated = [&](int row, int col) { return at(119 + RN + row, col); };
+  EXPECT_TRUE(blankText(saturated(expe, 4)));
+  expectCell(saturated(expe, 5), 0);
+  expectCell(saturated(repeated, 5), 8);
+  expectCell(saturated(error, 5), 8);
+  EXPECT_TRUE(saturated(repeated, 6).value().isNumber());
+  for (int col = 7; col <= 10; ++col) EXPECT_TRUE(blankText(saturated(repeated, col))) << col;
+  EXPECT_EQ(saturated(2, 10).text().empty(), false);  // column 1 marked against the repeats
 }
 // The interaction lists: kind 1 from the interaction table (L8 column 3 holds the
 // interactions of 1 and 2, 4 and 7, 5 and 6), kind 2 every ordered pair of the other columns

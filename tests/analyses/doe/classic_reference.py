@@ -67,15 +67,20 @@ def case(name, item, suffix, r, blank, seed, alpha=0.05):
     print("    {%s}," % ", ".join("%.12g" % v for v in RR))
     out = []
     for s_, d_ in rows:
+        # An error without degrees of freedom has no sum of squares to show (only round-off).
         if d_ == 0:
-            out.append("{%.12g, %g, kNone, kNone, kNone, kNone}" % (s_, d_))
+            out.append("{kNone, %g, kNone, kNone, kNone, kNone}" % d_)
             continue
         ms = s_ / d_
+        # A part of the error that is all of it is not tested against itself.
+        if len(out) > k and d_ == dfe:
+            out.append("{%.12g, %g, %.12g, kNone, kNone, kNone}" % (s_, d_, ms))
+            continue
         F = ms / mse
         out.append("{%.12g, %g, %.12g, %.12g, %.3f, %.3f}" % (s_, d_, ms, F, stats.f.ppf(1 - alpha, d_, dfe),
                                                                 stats.f.sf(F, d_, dfe)))
     print("    {%s}," % ",\n     ".join(out))
-    print("    {%.12g, %g, %.12g, %.12g}," % (sse, dfe, total_ss, n * r - 1))
+    print("    {%s, %g, %.12g, %.12g}," % ("%.12g" % sse if dfe else "kNone", dfe, total_ss, n * r - 1))
     print("    {%s}," % ", ".join("%d" % v for v in stats.rankdata(-np.round(RR, 9), method="min")))
     print("    {%s}," % ", ".join("%d" % (np.nanargmax(kmean[:, j]) + 1) for j in range(k)))
     ms_all = np.array([ss[j] / df[j] for j in range(k)])

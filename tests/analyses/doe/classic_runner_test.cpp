@@ -180,19 +180,14 @@ TEST_F(ClassicRunnerTest, TypedSheetsRecalculateToTheReferences) {
 
 TEST_F(ClassicRunnerTest, LibreOfficeRecalculatesTheSheetsToOurValues) {
   TAVO_REQUIRE_SOFFICE(round_->soffice());
-  // A saturated table's Expe. Error SS (and, with nothing else pooled, the Total Error) is the
-  // residue of the floating-point sums, below 1e-12 in both: its sign and size differ.
-  const std::vector<test_support::KnownDifference> residues = {
-      {"filled_1033", "Sheet1!E59", "floating-point residue of a zero sum of squares"},
-      {"saturated_1033", "Sheet1!E59", "floating-point residue of a zero sum of squares"},
-      {"saturated_1033", "Sheet1!E60", "floating-point residue of a zero sum of squares"},
-  };
+  // Calc agrees on every cell: an error part without degrees of freedom shows no sum of
+  // squares, so no floating-point residue is left to differ.
   int compared = 0;
   for (const char* name : {"l8_1033", "l8_2052", "l18_2052", "l8r1_1033", "filled_1033", "missing_1033",
                            "filled_2052", "saturated_1033"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(round_->converted(name));
-    compared += test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name, residues);
+    compared += test_support::expectCalcAgrees(round_->ours(name), round_->theirs(name), name);
     test_support::expectNamesAndChartsSurvive(round_->ours(name), round_->theirs(name), {"TavoxStat_DOEChart"});
   }
   EXPECT_GE(compared, 1000);

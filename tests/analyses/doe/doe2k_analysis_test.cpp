@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,10 +66,31 @@ class AnalysisTest : public FamilyTest {
       }
   }
 
+  // Each of the first `classes` centres of the residual histogram at `residual` is the midpoint
+  // of its limits of 6 decimals, the number of 7 decimals itself: the sum's round-off adds no
+  // further digits.
+  static void expectClassCentres(const platform::sheet::Range& residual, int classes) {
+    for (int i = 0; i < classes; ++i) {
+      const double centre = number(residual.offset(9 + i, 8));
+      char digits[40];
+      std::snprintf(digits, sizeof digits, "%.7f", centre);
+      SCOPED_TRACE(digits);
+      EXPECT_NEAR(centre, (number(residual.offset(9 + i, 6)) + number(residual.offset(9 + i, 7))) / 2, 1e-12);
+      EXPECT_EQ(centre, std::strtod(digits, nullptr));
+    }
+  }
+
   // Builds the design of `k` factors in `n` runs with only `keep` of its terms selected (all
   // when empty), fills Y from `y` and runs the analysis on a new sheet. The report's sheet.
   platform::sheet::Worksheet* analyse(int k, int n, const std::vector<std::string>& keep, const double* y,
                                       int replicates = 1, int blocks = 1, int centre = 0,
+                                      const std::vector<std::pair<std::string, std::string>>& options = {}) {
+    return analyse(k, n, keep, [&](int i) { return y[i]; }, replicates, blocks, centre, options);
+  }
+  // The same with Y of design row i (from 0) given by `y(i)`, which may read the design sheet.
+  platform::sheet::Worksheet* analyse(int k, int n, const std::vector<std::string>& keep,
+                                      const std::function<double(int)>& y, int replicates = 1, int blocks = 1,
+                                      int centre = 0,
                                       const std::vector<std::pair<std::string, std::string>>& options = {}) {
     auto f = open<frmDOEFactorDesignLevel2>("A1");
     f->userSelect("cmbFactor", std::to_string(k));
@@ -83,7 +108,7 @@ class AnalysisTest : public FamilyTest {
     f->userClick("cmdDesign");
     const int N = n * replicates + blocks * centre;
     const int yCol = 8 + k;
-    for (int i = 0; i < N; ++i) data->range("A14").offset(i, yCol).setValue(platform::formula::Value(y[i]));
+    for (int i = 0; i < N; ++i) data->range("A14").offset(i, yCol).setValue(platform::formula::Value(y(i)));
     auto g = open<frmDOEFactorDesignLevel2>("A1");
     g->userSetValue("txtDesignRange", data->range("A1").resize(13 + N, k + 9).address());
     g->userSetValue("chkOutputToNewSheet", "1");
@@ -138,14 +163,18 @@ TEST_F(AnalysisTest, FiltrationReducedModelAgainstStatsmodels) {
   EXPECT_NEAR(number(r.st.offset(22, 1)), 499.52, 1e-7);
   EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
   EXPECT_NEAR(number(r.anova(6, 2)), 195.125, 1e-9);
-  // Nothing repeated: no pure error, no lack of fit.
+  // Nothing repeated: no pure error, and no lack of fit to test against it.
   EXPECT_EQ(number(r.anova(8, 1)), 0);
+  EXPECT_EQ(r.anova(7, 1).text(), "");
   for (int row : {7, 8})
     for (int col : {2, 3, 4, 5, 6}) EXPECT_EQ(r.anova(row, col).text(), "") << row << "," << col;
   EXPECT_NEAR(number(r.fit(1, 5)), 0.375, 1e-12);  // leverage
   EXPECT_NEAR(number(r.fit(4, 3)), -1.25279955558, 1e-9);  // standardized residual
   EXPECT_NEAR(number(r.fit(4, 4)), -1.29442339089, 1e-9);  // deleted residual
   EXPECT_NEAR(number(r.fit(4, 6)), 0.156950672646, 1e-9);  // Cook's distance
+  const platform::sheet::Range residual = r.st.offset(5 + 46, 0);
+  ASSERT_EQ(residual.text(), "Residual Plot");
+  expectClassCentres(residual, static_cast<int>(number(residual.offset(4, 7))));
 }
 
 // 2^3 in two replicates, each its own block, two centre points per block.
@@ -172,10 +201,12 @@ TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
   EXPECT_NEAR(number(r.st.offset(22, 1)), 2.96408415218, 1e-8);
   EXPECT_NEAR(number(r.anova(6, 1)), 10, 0);
   EXPECT_NEAR(number(r.anova(6, 2)), 0.9305, 1e-9);
-  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);      // pure error: the centre points of each block
-  EXPECT_NEAR(number(r.anova(8, 2)), 0.49, 1e-9);
-  EXPECT_NEAR(number(r.anova(7, 1)), 8, 0);
-  EXPECT_NEAR(number(r.anova(7, 2)), 0.9305 - 0.49, 1e-9);
+  // Pure error: the residual of blocks and settings, the corners repeated across the two
+  // blocks and the centre points; the model holds every setting contrast, so no lack of fit.
+  EXPECT_NEAR(number(r.anova(8, 1)), 10, 0);
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.9305, 1e-9);
+  EXPECT_NEAR(number(r.anova(7, 1)), 0, 0);
+  for (int col : {2, 3, 4, 5, 6}) EXPECT_EQ(r.anova(7, col).text(), "") << col;
   EXPECT_NEAR(number(r.fit(1, 5)), 0.55, 1e-9);
   EXPECT_NEAR(number(r.fit(9, 5)), 0.3, 1e-9);
   EXPECT_NEAR(number(r.fit(1, 3)), -0.317650037559, 1e-9);
@@ -183,6 +214,91 @@ TEST_F(AnalysisTest, BlocksAndCentrePointsAgainstStatsmodels) {
   EXPECT_NEAR(number(r.fit(1, 6)), 0.0123324112219, 1e-9);
 }
 
+
+// R's npk (a 2^3 in six blocks of four, NPK confounded with blocks) laid out by the design sheet
+// as three replicates in six blocks, each plot's yield typed at the run of its block's half
+// and its N, P and K. R (aov(yield ~ block + N*P*K), and the pure error of
+// lm(yield ~ block + N:P:K), run once): every setting is repeated in three blocks only, none
+// within one; the pure error is the residual of blocks and settings, 12 df, 185.286666667.
+// The full model leaves no lack of fit; N, P and K alone leave N:P, N:K and P:K to it:
+// anova(lm(yield ~ block + N + P + K), lm(yield ~ block + N:P:K)) gives 3 df, 54.8983333333,
+// F 1.18515, p 0.35655.
+TEST_F(AnalysisTest, NpkPureErrorAcrossBlocksAgainstR) {
+  // R's plots by block: N, P, K and the yield.
+  struct Plot {
+    int block, n, p, k;
+    double yield;
+  };
+  static constexpr Plot kNpk[] = {
+      {1, 0, 1, 1, 49.5}, {1, 1, 1, 0, 62.8}, {1, 0, 0, 0, 46.8}, {1, 1, 0, 1, 57.0}, {2, 1, 0, 0, 59.8},
+      {2, 1, 1, 1, 58.5}, {2, 0, 0, 1, 55.5}, {2, 0, 1, 0, 56.0}, {3, 0, 1, 0, 62.8}, {3, 1, 1, 1, 55.8},
+      {3, 1, 0, 0, 69.5}, {3, 0, 0, 1, 55.0}, {4, 1, 0, 0, 62.0}, {4, 1, 1, 1, 48.8}, {4, 0, 0, 1, 45.5},
+      {4, 0, 1, 0, 44.2}, {5, 1, 1, 0, 52.0}, {5, 0, 0, 0, 51.5}, {5, 1, 0, 1, 49.8}, {5, 0, 1, 1, 48.8},
+      {6, 1, 0, 1, 57.2}, {6, 1, 1, 0, 59.0}, {6, 0, 1, 1, 53.2}, {6, 0, 0, 0, 56.0}};
+  struct Case {
+    std::vector<std::string> terms;
+    double resDF, resSS, lofDF, lofSS, lofF, lofP;
+  };
+  const Case cases[] = {{{}, 12, 185.286666667, 0, 0, 0, 0},
+                        {{"A", "B", "C"}, 15, 240.185, 3, 54.8983333333, 1.18515, 0.35655}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terms.size());
+    // Our block of each R block: the blocks holding the same half (the sign of NPK) in turn.
+    std::vector<int> ours(7, 0);
+    const auto yield = [&](int i) {
+      const platform::sheet::Range run = data->range("A14").offset(i, 0);
+      const int block = static_cast<int>(number(run.offset(0, 6)));
+      const int n = number(run.offset(0, 8)) > 0, p = number(run.offset(0, 9)) > 0, k = number(run.offset(0, 10)) > 0;
+      const int half = (n + p + k) % 2;
+      if (ours[block] == 0)
+        for (int b = 1; b <= 6; ++b) {
+          const Plot& first = kNpk[4 * (b - 1)];
+          if ((first.n + first.p + first.k) % 2 == half && std::find(ours.begin(), ours.end(), b) == ours.end()) {
+            ours[block] = b;
+            break;
+          }
+        }
+      for (const Plot& plot : kNpk)
+        if (plot.block == ours[block] && plot.n == n && plot.p == p && plot.k == k) return plot.yield;
+      ADD_FAILURE() << "no plot for design row " << i;
+      return 0.0;
+    };
+    if (!c.terms.empty()) ui.addAnswer("Yes");  // the design over the first one
+    platform::sheet::Worksheet* sheet = analyse(3, 8, c.terms, yield, 3, 6);
+    const int T = c.terms.empty() ? 7 : 3;
+    const Report r = at(sheet, 24, T, T + 6);
+    EXPECT_NEAR(number(r.anova(0, 2)), 343.295, 1e-9);  // blocks
+    EXPECT_NEAR(number(r.anova(6, 1)), c.resDF, 0);
+    EXPECT_NEAR(number(r.anova(6, 2)), c.resSS, 1e-8);
+    EXPECT_NEAR(number(r.anova(8, 1)), 12, 0);
+    EXPECT_NEAR(number(r.anova(8, 2)), 185.286666667, 1e-8);
+    EXPECT_NEAR(number(r.anova(7, 1)), c.lofDF, 0);
+    if (c.lofDF == 0) {
+      for (int col : {2, 3, 4, 5, 6}) EXPECT_EQ(r.anova(7, col).text(), "") << col;
+    } else {
+      EXPECT_NEAR(number(r.anova(7, 2)), c.lofSS, 1e-8);
+      EXPECT_NEAR(number(r.anova(7, 5)), c.lofF, 5e-6);
+      EXPECT_NEAR(number(r.anova(7, 6)), c.lofP, 5e-6);
+    }
+  }
+}
+
+// 2^3 in two blocks (ABC confounded) with two centre points in each: the blocks' and the
+// settings' averages do not commute, and the pure error is the spread of the centre points
+// within their blocks (19.5 and 20.5, 20.7 and 21.3), which is here also R's residual of
+// lm(y ~ block + setting), the corners standing once each (run once): 2 df, 0.68.
+TEST_F(AnalysisTest, ConfoundedBlocksWithCentrePointsKeepTheirRepeatsWithinBlocks) {
+  const auto y = [&](int i) {
+    const platform::sheet::Range run = data->range("A14").offset(i, 0);
+    if (number(run.offset(0, 5)) == 1) return number(run.offset(0, 6)) == 1 ? (i % 2 ? 20.5 : 19.5) : (i % 2 ? 21.3 : 20.7);
+    return 18.0 + 2 * number(run.offset(0, 8)) + number(run.offset(0, 9)) + 0.1 * i;
+  };
+  platform::sheet::Worksheet* sheet = analyse(3, 8, {"A", "B", "C"}, y, 1, 2, 2);
+  const Report r = at(sheet, 12, 3, 6);
+  EXPECT_NEAR(number(r.anova(8, 1)), 2, 0);
+  EXPECT_NEAR(number(r.anova(8, 2)), 0.68, 1e-9);
+  EXPECT_NEAR(number(r.anova(7, 1)), number(r.anova(6, 1)) - 2, 0);
+}
 
 // 2^2 with A a text factor (cold, hot) and two centre points: centre rows at cold, cold, hot, hot.
 // The description block is written before the centre points are chosen: the design states
@@ -394,6 +510,13 @@ TEST_F(AnalysisTest, LiveCellsFollowTheirEdits) {
   for (int i = 0; i < 5; ++i) total += number(residual.offset(9 + i, 9));
   EXPECT_EQ(total, 20);  // every residual in a class, the largest in the last
   EXPECT_EQ(residual.offset(14, 9).text(), "");
+  // Every class count the list offers.
+  for (int classes = 4; classes <= 13; ++classes) {
+    SCOPED_TRACE(classes);
+    residual.offset(4, 7).setValue(platform::formula::Value(double(classes)));
+    app.calculate();
+    expectClassCentres(residual, classes);
+  }
 }
 
 TEST_F(AnalysisTest, FullFiveFactorDefaultIsSaturated) {

@@ -6,16 +6,18 @@ import numpy as np
 import statsmodels.api as sm
 from statsmodels.stats.outliers_influence import OLSInfluence
 
-def fit(name, X, names, y, setting):
+def fit(name, X, names, y, setting, block=None):
     res = sm.OLS(y, X).fit()
     infl = OLSInfluence(res)
     h = infl.hat_matrix_diag
     press = np.sum((res.resid / (1 - h)) ** 2)
-    groups = {}
-    for i, s in enumerate(setting):
-        groups.setdefault(s, []).append(y[i])
-    pe_ss = sum(np.sum((np.array(v) - np.mean(v)) ** 2) for v in groups.values())
-    pe_df = len(y) - len(groups)
+    # Pure error: the residual of blocks and settings together (indicator columns, least squares).
+    block = block or [1] * len(y)
+    D = np.array([[1.0 * (s == l) for l in sorted(set(setting))] + [1.0 * (b == l) for l in sorted(set(block))[1:]]
+                  for s, b in zip(setting, block)])
+    pe_res = y - D @ np.linalg.lstsq(D, y, rcond=None)[0]
+    pe_ss = np.sum(pe_res ** 2)
+    pe_df = len(y) - np.linalg.matrix_rank(D)
     print(name)
     for n, p, b, t, pv in zip(names, res.params, res.bse, res.tvalues, res.pvalues):
         print(f"  {n:8s} coef {p:.12g} se {b:.12g} t {t:.12g} p {pv:.12g}")
@@ -31,16 +33,16 @@ yates = [(a, b, c) for c in (-1, 1) for b in (-1, 1) for a in (-1, 1)]
 rows, y = [], []
 resp = [12.1, 17.9, 9.6, 20.4, 13.0, 18.6, 10.9, 22.3, 15.2, 15.9,
         13.4, 19.1, 10.8, 21.7, 14.1, 20.2, 11.5, 23.9, 16.8, 16.1]
-setting = []
+setting, blocks = [], []
 for block in (1, 2):
     for (a, b, c) in yates:
-        rows.append((a, b, c, 0, block)); setting.append((block, a, b, c))
+        rows.append((a, b, c, 0, block)); setting.append((a, b, c)); blocks.append(block)
     for _ in range(2):
-        rows.append((0, 0, 0, 1, block)); setting.append((block, 0, 0, 0))
+        rows.append((0, 0, 0, 1, block)); setting.append((0, 0, 0)); blocks.append(block)
 X, names = [], ["const", "A", "B", "C", "AB", "AC", "BC", "ABC", "CtPt", "Block1"]
 for (a, b, c, ct, block) in rows:
     X.append([1, a, b, c, a * b, a * c, b * c, a * b * c, ct, 1 if block == 1 else -1])
-fit("blocked 2^3 with centre points", np.array(X, float), names, np.array(resp), setting)
+fit("blocked 2^3 with centre points", np.array(X, float), names, np.array(resp), setting, blocks)
 
 # 2^2, A a text factor (cold/hot), 2 centre points in one block: centre rows at cold, cold, hot, hot.
 rows = [(-1, -1), (1, -1), (-1, 1), (1, 1)]

@@ -164,12 +164,12 @@ TEST_F(OneSampleReport, HistogramAndBoxWhiskerTables) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_NEAR(number(at("C1", 8 + i, 7)), lower[i], 1e-12) << i;
     EXPECT_NEAR(number(at("C1", 8 + i, 8)), upper[i], 1e-12) << i;
-    EXPECT_NEAR(number(at("C1", 8 + i, 9)), centre[i], 1e-12) << i;
+    EXPECT_EQ(number(at("C1", 8 + i, 9)), centre[i]) << i;  // no round-off of the sum shows
   }
   EXPECT_EQ(numbers("C1", 8, 10, 5), (std::vector<double>{1, 0, 1, 0, 1}));
   EXPECT_EQ(data->range("J9").formula(), "=ROUND($D$14-1/10^$K$4/2,$K$4+1)");
   EXPECT_EQ(data->range("K9").formula(), "=ROUND(J9+$K$6,$K$4+1)");
-  EXPECT_EQ(data->range("L9").formula(), "=AVERAGE(J9:K9)");
+  EXPECT_EQ(data->range("L9").formula(), "=ROUND(AVERAGE(J9:K9),$K$4+2)");
   EXPECT_EQ(data->range("M9").formula(), "=SUMPRODUCT(ISNUMBER($F$5:$F$7)*($F$5:$F$7>=J9)*($F$5:$F$7<K9))");
   EXPECT_EQ(data->range("K4").formulaArray(), "=MAX(IF(ISERROR(FIND(\".\",$F$5:$F$7)),0,LEN($F$5:$F$7)-FIND(\".\",$F$5:$F$7)))");
 

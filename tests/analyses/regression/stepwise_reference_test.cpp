@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -124,6 +125,25 @@ const Reference kGenerated = {
     "Regression Equation: Y=-27.1095641939",
 };
 
+// Hald's data with Y read a million higher (1000078.5 ...): the same steps, F values and
+// sums of squares, the intercept a million higher; the coefficients scaled back from the
+// standardised ones keep their digits.
+Reference HaldAtAnOffset() {
+  Reference r = kHald;
+  r.name = "HaldAtAnOffset";
+  r.csv = "y,x1,x2,x3,x4\n";
+  for (std::size_t line = kHald.csv.find('\n') + 1; line < kHald.csv.size();) {
+    const std::size_t comma = kHald.csv.find(',', line), end = kHald.csv.find('\n', line);
+    char y[32];
+    std::snprintf(y, sizeof y, "%.1f", 1e6 + std::stod(kHald.csv.substr(line, comma - line)));
+    r.csv += y + kHald.csv.substr(comma, end + 1 - comma);
+    line = end + 1;
+  }
+  r.coefficients.back().second += 1e6;
+  r.equation = "Regression Equation: Y=1000052.577";
+  return r;
+}
+
 void PrintTo(const Reference& r, std::ostream* os) { *os << r.name; }
 
 class StepwiseReference : public RegRunnerTest, public ::testing::WithParamInterface<Reference> {
@@ -215,7 +235,7 @@ TEST_P(StepwiseReference, StepsAndFinalModelMatchTheReference) {
   EXPECT_GE(Lre(number(anova + 5, 1), ref.r), 12) << "R";
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, StepwiseReference, ::testing::Values(kHald, kHaldFarFromZero, kGenerated),
+INSTANTIATE_TEST_SUITE_P(Data, StepwiseReference, ::testing::Values(kHald, kHaldFarFromZero, kGenerated, HaldAtAnOffset()),
                          [](const ::testing::TestParamInfo<Reference>& info) { return std::string(info.param.name); });
 
 }  // namespace regression_stepwise_reference_test
