@@ -95,14 +95,16 @@ constexpr ReportCell kVMaskRows[] = {
     LabelCell(23, 0, {"斜率", "Slope"}),
     FormulaCell(23, 1, "Slope", "={k}*{SigmaX}"),
     LabelCell(24, 0, "y"),
-    // The vertex stands at the last subgroup that has a sum.
+    // The vertex stands at the last subgroup that has a sum; until h and k are typed there is
+    // no mask, and its cells stay empty.
     FormulaCell(24, 1, "VertexY", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}))"),
     LabelCell(25, 0, "x"),
-    FormulaCell(25, 1, "VertexX", "=Lookup(9.99E+307,Offset({FirstSum},,,{Count}),Offset({FirstId},,,{Count}))+{h}/{k}"),
+    FormulaCell(25, 1, "VertexX",
+                R"(=If(Or(Not(IsNumber({h})),Not(IsNumber({k}))),"",Lookup(9.99E+307,Offset({FirstSum},,,{Count}),Offset({FirstId},,,{Count}))+{h}/{k}))"),
     LabelCell(26, 0, "UCL 0"),
-    FormulaCell(26, 1, "UCL0", "={VertexY}+{Slope}*{VertexX}"),
+    FormulaCell(26, 1, "UCL0", R"(=If({VertexX}="","",{VertexY}+{Slope}*{VertexX}))"),
     LabelCell(27, 0, "LCL 0"),
-    FormulaCell(27, 1, "LCL0", "={VertexY}-{Slope}*{VertexX}"),
+    FormulaCell(27, 1, "LCL0", R"(=If({VertexX}="","",{VertexY}-{Slope}*{VertexX}))"),
     NumberCell(28, 0, 0),
     FormulaCell(28, 1, "", "={Count}"),
     NameArea(28, 0, 1, 1, "XAxesFirst"),
@@ -111,12 +113,12 @@ constexpr ReportCell kVMaskRows[] = {
 
 constexpr std::string_view kFirstSum = R"(=If(IsNumber({AV}),{AV}-{TargetValue},""))";
 constexpr std::string_view kNextSum = R"(=If(IsNumber({AV}),{PrevSum}+({AV}-{TargetValue}),""))";
-constexpr std::string_view kLowerArm = "={LCL0}+{ID}*{Slope}";
-constexpr std::string_view kUpperArm = "={UCL0}-{ID}*{Slope}";
+constexpr std::string_view kLowerArm = R"(=If({LCL0}="","",{LCL0}+{ID}*{Slope}))";
+constexpr std::string_view kUpperArm = R"(=If({UCL0}="","",{UCL0}-{ID}*{Slope}))";
 // A sum on an arm is in control; a mask without a spread (σ0 within round-off of 0) has no
-// width and marks no verdict.
+// width and marks no verdict, nor does a mask not yet given its h and k.
 constexpr std::string_view kVMaskMark =
-    R"(=If(IsNumber({C}),If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(And({C}>={Lo},{C}<={Up}),"","A")),""))";
+    R"(=If(IsNumber({C}),If(Or({Lo}="",{Up}=""),"",If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(And({C}>={Lo},{C}<={Up}),"","A"))),""))";
 
 constexpr SeriesSpec kVMaskSeries[] = {
     {{"累积和", "CuSum"}, "={CuSum}", "={XAxesSource}"},

@@ -273,6 +273,16 @@ TEST_F(TimeWeightedTest, VMaskArmsAndSignals) {
   EXPECT_EQ(shown(4, sums + 1), "#DIV/0!");
   EXPECT_EQ(shown(4, signal), "#DIV/0!");
   EXPECT_EQ(shown(3, signal), "Abnormities: 0");
+  // Without h or k there is no mask yet: its vertex, arms and marks are empty, not errors.
+  for (std::int32_t row : {13, 14}) {
+    at(14, 1).setValue(Value(0.5));
+    at(13, 1).setValue(Value(4.0));
+    at(row, 1).setValue(Value());
+    app.calculate();
+    for (std::int32_t r : {25, 26, 27}) EXPECT_EQ(shown(r, 1), "") << row << " " << r;
+    for (std::int32_t i = 4; i < 14; ++i)
+      for (std::int32_t c : {sums + 1, sums + 2, signal}) EXPECT_EQ(shown(i, c), "") << row << " " << i << " " << c;
+  }
 }
 
 // Readings without spread (every one 0.1, on the CuSum's target, above the V mask's): σ0 is 0
