@@ -33,6 +33,9 @@ packages=(
   # Qt's own translations (standard buttons, file and print dialogs in Chinese).
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-wqy-zenhei fonts-liberation2
   adwaita-icon-theme qt6-translations-l10n
+  # Columns fit the face a font is drawn with (fontconfig's match, read with FreeType); DejaVu is
+  # the face this machine's programs draw 宋体's Latin letters and digits with.
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core
   # pdftotext: the workbench test reads the pages it printed to PDF.
   poppler-utils
   # desktop-file-validate: the install test checks the desktop menu entry with it.

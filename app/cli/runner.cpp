@@ -66,7 +66,6 @@ class Runner::Session {
   platform::sheet::Application app;
   platform::cmdbars::CommandBars bars;
   addin::HostApplication host;
-  platform::io::WorkbookParts parts;
   std::unique_ptr<addin::AddInManager> manager;
   std::unique_ptr<InProcessAddIn> inProcess;
 
@@ -200,7 +199,7 @@ bool Runner::openWorkbook(Session& session) {
     return true;
   }
   try {
-    platform::sheet::Workbook& book = platform::io::openWorkbook(session.app, *options_.open, &session.parts);
+    platform::sheet::Workbook& book = platform::io::openWorkbook(session.app, *options_.open);
     if (services_.err && !book.notKept().empty()) {
       *services_.err << "tavostat run: note: '" << *options_.open
                      << "' holds what the program does not keep, which a save leaves out:\n";
@@ -323,7 +322,7 @@ bool Runner::save(Session& session) {
     return false;
   }
   try {
-    saveNotes_ = platform::io::saveXlsx(*book, *options_.save, &session.parts);
+    saveNotes_ = platform::io::saveXlsx(*book, *options_.save);
     saved_ = true;
     return true;
   } catch (const std::exception& e) {

@@ -182,6 +182,53 @@ std::int32_t SheetPainter::rowAt(int y) const {
   return lo;
 }
 
+std::optional<SheetPainter::CellBox> SheetPainter::cellBox(std::int32_t row, std::int32_t col, const formula::Value& v,
+                                                          const Area* m, QPoint origin) const {
+  if (v.isEmpty()) return std::nullopt;
+  const sheet::CellFormat& f = ws_->formats().at(row, col);
+  CellBox box;
+  box.shown = shownValue(v, f.numberFormat);
+  if (box.shown.text.isEmpty()) return std::nullopt;
+  auto xOf = [&](std::int32_t c) { return origin.x() + columnX(c); };
+  auto yOf = [&](std::int32_t r) { return origin.y() + rowY(r); };
+  box.rect = m ? QRect(QPoint(xOf(m->col1), yOf(m->row1)), QPoint(xOf(m->col2 + 1) - 2, yOf(m->row2 + 1) - 2))
+               : QRect(QPoint(xOf(col), yOf(row)), QPoint(xOf(col + 1) - 2, yOf(row + 1) - 2));
+  if (box.rect.width() <= 0 || box.rect.height() <= 0) return std::nullopt;
+  box.font = makeFont(f.font.name, f.font.size * zoom_, f.font.bold, f.font.italic,
+                      f.font.underline != sheet::xlUnderlineStyleNone, f.font.strikethrough);
+  QFontMetrics fm(box.font);
+  const auto& al = f.alignment;
+  int h = al.horizontal;
+  if (h == sheet::xlGeneral) h = box.shown.number ? sheet::xlRight : box.shown.centred ? sheet::xlCenter : sheet::xlLeft;
+  switch (h) {
+    case sheet::xlRight: box.flags |= Qt::AlignRight; break;
+    case sheet::xlCenter: case sheet::xlCenterAcrossSelection: box.flags |= Qt::AlignHCenter; break;
+    default: box.flags |= Qt::AlignLeft;
+  }
+  switch (al.vertical) {
+    case sheet::xlTop: box.flags |= Qt::AlignTop; break;
+    case sheet::xlCenter: case sheet::xlJustify: case sheet::xlDistributed: box.flags |= Qt::AlignVCenter; break;
+    default: box.flags |= Qt::AlignBottom;
+  }
+  // The text keeps clear of the cell's left and right border lines, as other programs keep it.
+  const int left = sheet::SheetGeometry::borderWidthPixels(f.border(sheet::Side::Left));
+  const int right = sheet::SheetGeometry::borderWidthPixels(f.border(sheet::Side::Right));
+  box.textRect = box.rect.adjusted(2 + left, 0, -2 - right, 0);
+  if (al.indentLevel > 0) {
+    if (box.flags & Qt::AlignRight) box.textRect.adjust(0, 0, -al.indentLevel * kIndentPixels, 0);
+    else box.textRect.adjust(al.indentLevel * kIndentPixels, 0, 0, 0);
+  }
+  box.text = box.shown.text;
+  if (box.shown.number) box.text = fitNumber(box.text, v.asNumber(), f.numberFormat, fm, box.textRect.width());
+  return box;
+}
+
+QString SheetPainter::drawnText(std::int32_t row, std::int32_t col) const {
+  const formula::Value v = ws_->cellStore().get(row, col).value();
+  std::optional<CellBox> box = cellBox(row, col, v, mergedAt(ws_->merges().all(), row, col), QPoint(0, 0));
+  return box ? box->text : QString();
+}
+
 void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QRect& clip, bool gridlines) const {
   const std::int32_t r1 = cells.row1, c1 = cells.col1, r2 = cells.row2, c2 = cells.col2;
   const auto& merges = ws_->merges().all();
@@ -219,37 +266,17 @@ void SheetPainter::paint(QPainter& p, const Area& cells, QPoint origin, const QR
     const Area* m = mergedAt(merges, row, col);
     if (m && (m->row1 != row || m->col1 != col)) return true;
     formula::Value v = cell.value();
-    if (v.isEmpty()) return true;
+    std::optional<CellBox> box = cellBox(row, col, v, m, origin);
+    if (!box) return true;
     const sheet::CellFormat& f = formats.at(row, col);
-    Shown shown = shownValue(v, f.numberFormat);
-    if (shown.text.isEmpty()) return true;
-    QRect rect = m ? QRect(QPoint(xOf(m->col1), yOf(m->row1)), QPoint(xOf(m->col2 + 1) - 2, yOf(m->row2 + 1) - 2))
-                   : QRect(QPoint(xOf(col), yOf(row)), QPoint(xOf(col + 1) - 2, yOf(row + 1) - 2));
-    if (rect.width() <= 0 || rect.height() <= 0) return true;
-    QFont font = makeFont(f.font.name, f.font.size * zoom_, f.font.bold, f.font.italic,
-                          f.font.underline != sheet::xlUnderlineStyleNone, f.font.strikethrough);
-    QFontMetrics fm(font);
     const auto& al = f.alignment;
-    int h = al.horizontal;
-    if (h == sheet::xlGeneral) h = shown.number ? sheet::xlRight : shown.centred ? sheet::xlCenter : sheet::xlLeft;
-    Qt::Alignment flags;
-    switch (h) {
-      case sheet::xlRight: flags |= Qt::AlignRight; break;
-      case sheet::xlCenter: case sheet::xlCenterAcrossSelection: flags |= Qt::AlignHCenter; break;
-      default: flags |= Qt::AlignLeft;
-    }
-    switch (al.vertical) {
-      case sheet::xlTop: flags |= Qt::AlignTop; break;
-      case sheet::xlCenter: case sheet::xlJustify: case sheet::xlDistributed: flags |= Qt::AlignVCenter; break;
-      default: flags |= Qt::AlignBottom;
-    }
-    QRect textRect = rect.adjusted(2, 0, -2, 0);
-    if (al.indentLevel > 0) {
-      if (flags & Qt::AlignRight) textRect.adjust(0, 0, -al.indentLevel * kIndentPixels, 0);
-      else textRect.adjust(al.indentLevel * kIndentPixels, 0, 0, 0);
-    }
-    QString text = shown.text;
-    if (shown.number) text = fitNumber(text, v.asNumber(), f.numberFormat, fm, textRect.width());
+    const Shown& shown = box->shown;
+    const QRect rect = box->rect;
+    QRect textRect = box->textRect;
+    const QFont& font = box->font;
+    QFontMetrics fm(font);
+    const Qt::Alignment flags = box->flags;
+    const QString& text = box->text;
     QRect clipRect = rect;
     int textFlags = int(flags);
     if (al.wrapText) {

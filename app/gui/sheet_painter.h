@@ -3,10 +3,12 @@
 // borders, alignment and merged cells, and the grid lines where they are shown. The sheet
 // view draws through it on screen and the printed pages on paper.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,22 @@ class SheetPainter {
   void paint(QPainter& p, const platform::formula::Area& cells, QPoint origin, const QRect& clip,
              bool gridlines) const;
 
+  // The text a cell is drawn with in its column: a number that does not fit shows fewer digits
+  // (General) or "#"; empty for an empty cell.
+  QString drawnText(std::int32_t row, std::int32_t col) const;
+
  private:
+  // Where and how a cell's text is drawn.
+  struct CellBox {
+    QRect rect, textRect;
+    QFont font;
+    Qt::Alignment flags;
+    Shown shown;
+    QString text;
+  };
+  std::optional<CellBox> cellBox(std::int32_t row, std::int32_t col, const platform::formula::Value& v,
+                                 const platform::formula::Area* merge, QPoint origin) const;
+
   platform::sheet::Worksheet* ws_;
   double zoom_;
 };

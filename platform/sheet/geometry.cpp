@@ -4,8 +4,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/formula/reference.h"
+#include "platform/sheet/font_faces.h"
 
 namespace platform::sheet {
 
@@ -106,17 +110,51 @@ void forEachCodePoint(std::string_view s, Fn fn) {
   }
 }
 
-int scaled(int units, int em, int ppem) { return int(std::lround(double(units) * ppem / em)); }
+double scaled(int units, int em, int ppem) { return double(units) * ppem / em; }
 
-int glyphWidth(char32_t cp, const Font& font, bool cjkFont, int ppem) {
+// Arial's own advances where the name is Arial's (drawn with a face of its metrics everywhere),
+// else the face this machine draws the name with.
+bool isArial(std::string_view name) {
+  std::string lower;
+  for (char ch : name) lower += char(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+  return lower == "arial" || lower == "liberation sans";
+}
+
+// How a font's characters measure at one size, in pixels not yet rounded: the printable ASCII
+// characters looked up, the rest by kind.
+struct Measure {
+  std::array<double, 95> ascii{};
+  double other = 0;  // a character of no wide script outside ASCII
+};
+
+Measure measureFor(const Font& font, int ppem) {
+  Measure m;
+  const bool cjk = isCjkFont(font.name);
+  const font_faces::Face* face = isArial(font.name) ? nullptr : font_faces::faceFor(font.name, font.bold);
+  if (face) {
+    for (int c = 0; c < 95; ++c) {
+      const int units = face->ascii[c] >= 0 ? face->ascii[c] : face->average;
+      m.ascii[c] = scaled(units, face->unitsPerEm, ppem);
+    }
+    m.other = cjk ? ppem : scaled(face->average, face->unitsPerEm, ppem);
+    return m;
+  }
+  if (cjk) {
+    m.ascii.fill((ppem + 1) / 2);
+    m.other = ppem;
+    return m;
+  }
+  const auto& table = font.bold ? kArialBold : kArialRegular;
+  for (int c = 0; c < 95; ++c) m.ascii[c] = scaled(table[c], kArialEm, ppem);
+  m.other = scaled(font.bold ? kArialBoldAverage : kArialAverage, kArialEm, ppem);
+  return m;
+}
+
+double glyphWidth(char32_t cp, const Measure& m, int ppem) {
   if (cp < 32 || (cp >= 127 && cp < 160)) return 0;
   if (isWide(cp)) return ppem;
-  if (cjkFont) return cp < 128 ? (ppem + 1) / 2 : ppem;
-  if (cp < 127) {
-    const auto& table = font.bold ? kArialBold : kArialRegular;
-    return scaled(table[cp - 32], kArialEm, ppem);
-  }
-  return scaled(font.bold ? kArialBoldAverage : kArialAverage, kArialEm, ppem);
+  if (cp < 127) return m.ascii[cp - 32];
+  return m.other;
 }
 
 }  // namespace
@@ -130,36 +168,48 @@ int lineHeightPixels(const Font& font) {
   return up(kArialAscent, kArialEm) + up(kArialDescent, kArialEm);
 }
 
-int textWidthPixels(std::string_view utf8, const Font& font) {
+namespace {
+
+// A text's width drawn with whole-pixel advances (as the host draws) and with fractional ones
+// (as the desktop's programs draw).
+std::pair<long, double> textWidths(std::string_view utf8, const Font& font) {
   const int ppem = pixelSize(font.size);
-  // A column of texts in one font asks again and again: its kind and the widths of the
-  // printable ASCII characters at its size are worked out once.
-  thread_local std::string lastName;
-  thread_local bool lastCjk = false;
-  if (font.name != lastName) {
-    lastName = font.name;
-    lastCjk = isCjkFont(font.name);
+  // A column of texts in one font asks again and again: how its characters measure at its
+  // size is worked out once.
+  thread_local std::map<std::tuple<std::string, bool, int>, Measure> measures;
+  thread_local const Measure* last = nullptr;
+  thread_local std::tuple<std::string, bool, int> lastKey;
+  if (!last || std::get<0>(lastKey) != font.name || std::get<1>(lastKey) != font.bold ||
+      std::get<2>(lastKey) != ppem) {
+    lastKey = {font.name, font.bold, ppem};
+    auto it = measures.find(lastKey);
+    if (it == measures.end()) it = measures.emplace(lastKey, measureFor(font, ppem)).first;
+    last = &it->second;
   }
-  const bool cjk = lastCjk;
-  thread_local std::map<std::pair<bool, int>, std::array<int, 95>> asciiWidths;
-  const std::array<int, 95>* ascii = nullptr;
-  if (!cjk) {
-    auto [it, added] = asciiWidths.try_emplace({font.bold, ppem});
-    if (added)
-      for (char32_t cp = 32; cp < 127; ++cp) it->second[cp - 32] = glyphWidth(cp, font, false, ppem);
-    ascii = &it->second;
-  }
-  int width = 0;
+  const Measure& m = *last;
+  long whole = 0;
+  double fractional = 0;
   forEachCodePoint(utf8, [&](char32_t cp) {
-    width += ascii && cp >= 32 && cp < 127 ? (*ascii)[cp - 32] : glyphWidth(cp, font, cjk, ppem);
+    const double w = glyphWidth(cp, m, ppem);
+    whole += std::lround(w);
+    fractional += w;
   });
-  return width;
+  return {whole, fractional};
 }
 
+}  // namespace
+
+int textWidthPixels(std::string_view utf8, const Font& font) {
+  // The text takes the room of the wider of the two drawings.
+  const auto [whole, fractional] = textWidths(utf8, font);
+  return int(std::max<double>(double(whole), std::ceil(fractional - 1e-9)));
+}
+
+// The width unit is the host's: digits drawn with whole-pixel advances.
 int maxDigitWidthPixels(const Font& font) {
-  int widest = 0;
-  for (char d = '0'; d <= '9'; ++d) widest = std::max(widest, textWidthPixels({&d, 1}, font));
-  return widest;
+  long widest = 0;
+  for (char d = '0'; d <= '9'; ++d) widest = std::max(widest, textWidths({&d, 1}, font).first);
+  return int(widest);
 }
 
 }  // namespace font_metrics
@@ -411,10 +461,16 @@ void SheetGeometry::measureColumns(std::int32_t col1, std::int32_t col2, const s
                                    std::map<std::int32_t, int>& widest) {
   for (const CellText& c : cells) {
     if (c.col < col1 || c.col > col2 || c.text.empty()) continue;
-    int w = widestLine(c.text, c.font, c.wrapText) + kColumnPadding;
+    int w = widestLine(c.text, c.font, c.wrapText) + kColumnPadding + c.borderPixels;
     auto [it, added] = widest.try_emplace(c.col, w);
     if (!added) it->second = std::max(it->second, w);
   }
+}
+
+int SheetGeometry::borderWidthPixels(const Border& border) {
+  if (!border.hasLine()) return 0;
+  if (border.lineStyle == xlDouble || border.weight == xlThick) return 3;
+  return border.weight == xlMedium ? 2 : 1;
 }
 
 void SheetGeometry::fitColumns(const std::map<std::int32_t, int>& widest) {

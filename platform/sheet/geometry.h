@@ -21,10 +21,12 @@
 
 namespace platform::sheet {
 
-// Text measurement for fitting, at 96 pixels per inch. Latin fonts measure with the advance
-// widths of Arial (taken from the metric-compatible Liberation Sans); Chinese fonts such as
-// 宋体 measure ASCII at half an em and every other character at one em. CJK characters are
-// one em in any font; other characters take the font's average width.
+// Text measurement for fitting, at 96 pixels per inch. Arial measures with its own advance
+// widths (taken from the metric-compatible Liberation Sans); every other font with the face
+// this machine draws it with (font_faces.h), so that 宋体 drawn with another face fits that
+// face's digits. CJK characters are one em in any font; other characters take the face's
+// average width. Where no face can be read, Chinese fonts measure ASCII at half an em and
+// other fonts as Arial.
 namespace font_metrics {
 int pixelSize(double points);            // the font's em in whole pixels
 int lineHeightPixels(const Font& font);  // ascent + descent
@@ -87,7 +89,10 @@ class SheetGeometry {
     std::string text;
     Font font;
     bool wrapText = false;
+    int borderPixels = 0;  // the cell's left and right border lines, which take room from its text
   };
+  // The pixels a border line takes across: 1 for hairline and thin, 2 medium, 3 thick or double.
+  static int borderWidthPixels(const Border& border);
   // Columns.AutoFit: each column of col1..col2 becomes as wide as the widest of its texts
   // (wrapped texts by their longest line); a column without text keeps its width.
   void autoFitColumns(std::int32_t col1, std::int32_t col2, const std::vector<CellText>& cells);

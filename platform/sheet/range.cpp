@@ -668,7 +668,9 @@ void Range::autoFit() const {
     std::vector<SheetGeometry::CellText> texts;
     ws.cellStore().visit(a, [&](std::int32_t r, std::int32_t c, const CellView& v) {
       const CellFormat& f = ws.formats().at(r, c);
-      texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText});
+      texts.push_back({r, c, shownText(v.value(), f.numberFormat), f.font, f.alignment.wrapText,
+                       SheetGeometry::borderWidthPixels(f.border(Side::Left)) +
+                           SheetGeometry::borderWidthPixels(f.border(Side::Right))});
       if (byColumns && texts.size() >= kPart) {
         SheetGeometry::measureColumns(a.col1, a.col2, texts, widest);
         texts.clear();

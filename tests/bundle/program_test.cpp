@@ -20,6 +20,7 @@
 #include "platform/io/workbook_io.h"
 #include "platform/profile/profile.h"
 #include "platform/sheet/application.h"
+#include "platform/sheet/geometry.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/worksheet.h"
 
@@ -124,8 +125,9 @@ class ProgramRuns : public ::testing::Test {
 
   // The arguments of a run of Descriptive Statistics on the measurements.
   std::vector<std::string> DescStat(const std::string& program, int lang, const fs::path& save,
-                                    const std::vector<std::string>& steps = {}) const {
-    std::vector<std::string> args = {program, "run", "--open", (dir_ / "data.csv").string()};
+                                    const std::vector<std::string>& steps = {},
+                                    const std::string& input = "data.csv") const {
+    std::vector<std::string> args = {program, "run", "--open", (dir_ / input).string()};
     args.insert(args.end(), {"--select", "data!A1:A11", "--lang", std::to_string(lang)});
     args.insert(args.end(), {"--command", "ShowfrmDescStat"});
     args.insert(args.end(), steps.begin(), steps.end());
@@ -262,6 +264,33 @@ TEST_F(ProgramRuns, AReadOnlyAddinFolderRunsAndTheEntriesGoToTheUsersFolder) {
   EXPECT_EQ(read("Config.ini", "Configs", "HistOper"), "ShowfrmDescStat");
   EXPECT_EQ(read("Config.ini", "Configs", "Lang"), "2052");
   EXPECT_EQ(Snapshot(), before);
+}
+
+// A report has the layout the workbench gives it whatever file it was run on: the columns it
+// fitted in the sheet of the data are saved from a workbook opened from .xlsx as from .csv.
+TEST_F(ProgramRuns, AReportOnAnXlsxInputKeepsItsColumnWidths) {
+  {
+    platform::sheet::Application host;
+    platform::sheet::Workbook& book = platform::io::openWorkbook(host, (dir_ / "data.csv").string());
+    platform::io::saveXlsx(book, (dir_ / "data.xlsx").string());
+  }
+  MakeAddinFolder();
+  for (const char* input : {"data.csv", "data.xlsx"})
+    ASSERT_EQ(Finish(Start(DescStat(TAVO_PROGRAM, 2052, dir_ / (std::string("from ") + input + ".xlsx"), {}, input),
+                           dir_ / "run.log", Environment())),
+              0)
+        << ReadText(dir_ / "run.log");
+  auto widths = [&](const char* input) {
+    platform::sheet::Application host;
+    platform::sheet::Workbook& book =
+        platform::io::openWorkbook(host, (dir_ / (std::string("from ") + input + ".xlsx")).string());
+    std::vector<double> w;
+    for (std::int32_t c = 1; c <= 12; ++c) w.push_back(book.worksheets().item("data").geometry().columnWidth(c));
+    return w;
+  };
+  const std::vector<double> fromCsv = widths("data.csv");
+  EXPECT_NE(fromCsv, std::vector<double>(fromCsv.size(), platform::sheet::SheetGeometry::kStandardWidth));
+  EXPECT_EQ(widths("data.xlsx"), fromCsv);
 }
 
 // `cmake --install` into a prefix: the installed program finds its libraries and its add-in

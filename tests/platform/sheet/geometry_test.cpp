@@ -122,12 +122,14 @@ TEST(Geometry, RowFitFollowsTheFont) {
 TEST(Geometry, ColumnFitFollowsTheText) {
   SheetGeometry g;
   g.autoFitColumns(0, 3,
-                   {{0, 0, "12345678", font("Arial", 10)},  // 8 digits: 8 units
+                   {{0, 0, "12345678", font("Arial", 10)},  // 8 digits as drawn: 58 px
                     {5, 1, "描述统计", font("宋体", 9)},    // 4 x 12 px
                     {1, 1, "Count", font("宋体", 9)},       // 5 x 6 px, narrower
                     {0, 2, "Descriptive statistics", font("Arial", 8)},
                     {0, 5, "outside the columns", font("Arial", 8)}});
-  EXPECT_DOUBLE_EQ(g.columnWidth(0), 8);
+  // Arial 10's digits are 1139/2048 of its 13-pixel em: 7 pixels each where advances are whole
+  // (the width unit), 57.8 for eight where they are fractional, as the desktop draws them.
+  EXPECT_DOUBLE_EQ(g.columnWidth(0), 8.29);  // (58 + 5 - 5) / 7
   EXPECT_DOUBLE_EQ(g.columnWidth(1), 6.86);  // (48 + 5 - 5) / 7
   EXPECT_GT(g.columnWidth(2), 10);
   EXPECT_LT(g.columnWidth(2), 20);
@@ -139,6 +141,9 @@ TEST(Geometry, ColumnFitFollowsTheText) {
             font_metrics::textWidthPixels("Descriptive statistics", font("Arial", 8)));
   g.autoFitColumns(4, 4, {{0, 4, std::string(3000, 'W'), font("Arial", 10)}});
   EXPECT_DOUBLE_EQ(g.columnWidth(4), 255);
+  // A cell's left and right border lines take room from its text.
+  g.autoFitColumns(6, 6, {{0, 6, "12345678", font("Arial", 10), false, 2}});
+  EXPECT_DOUBLE_EQ(g.columnWidth(6), 8.57);  // (58 + 5 + 2 - 5) / 7
 }
 
 TEST(Geometry, InsertedRowsTakeTheHeightAbove) {
