@@ -45,7 +45,7 @@ constexpr Bilingual kFreqHead{"频数", "Frequency"};
 // Each cell lists the first value of {R} that is not empty and not yet among the cells
 // above it, the header included; empty text when none is left.
 constexpr std::string_view kDistinct =
-    "=If(Or((CountIf({Head}:{~Head},{R})=0)*({R}<>\"\")),Index({R},Match(1,(CountIf({Head}:{~Head},{R})=0)*({R}<>\"\"),)),\"\")";
+    "=If(Or((CountIf({Head}:{~Head},{R})=0)*({R}<>\"\")),Index({R},Match(1,(CountIf({Head}:{~Head},{R})=0)*({R}<>\"\"),0)),\"\")";
 
 // The distinct non-empty values of a column as the distinct-value formula finds them: a value
 // is new when no value listed before meets it as a COUNTIF criterion (case ignored).

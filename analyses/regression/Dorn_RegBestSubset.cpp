@@ -3,9 +3,10 @@
 // and in red the adjusted R² above 0.8 and the Cp below 10.
 //
 // Every statistic is a formula over the report's copy of the data. A subset whose columns are
-// not adjacent reaches them through Choose({1,..,s},Xi1,..,Xis) in a one-cell array formula,
-// which puts them side by side for LinEst: no scratch columns beside the report, and every row
-// follows an edit of the copy.
+// not adjacent takes them from the copy of all X through MMult with a 0/1 selection matrix in a
+// one-cell array formula, which puts them side by side for LinEst (the products are the values
+// themselves, so the fit is the same): no scratch columns beside the report, every row follows
+// an edit of the copy, and every spreadsheet program reads it alike.
 
 #include <algorithm>
 #include <array>
@@ -92,17 +93,17 @@ std::string Label(const std::vector<std::int32_t>& pick) {
   return label;
 }
 
-// The subset's columns as LinEst takes them: the block of adjacent columns, or
-// Choose({1,..,s},Xi1,..,Xis) putting the others side by side.
-std::string Columns(const Range& A, std::int32_t m, const std::vector<std::int32_t>& pick) {
-  auto column = [&](std::int32_t i, std::int32_t width) { return LocalRef(A.offset(1, i).resize(m, width)); };
-  if (Adjacent(pick)) return column(pick.front(), std::int32_t(pick.size()));
-  std::string indexes, columns;
-  for (std::size_t j = 0; j < pick.size(); ++j) {
-    indexes += (j ? "," : "") + std::to_string(j + 1);
-    columns += "," + column(pick[j], 1);
+// The subset's columns as LinEst takes them: the block of adjacent columns, or the n columns
+// of X times the n x s matrix whose column j holds 1 in row pick[j], putting the others side
+// by side: MMult(X,{1,0;0,0;0,1}) for X1-X3 of three.
+std::string Columns(const Range& A, std::int32_t m, std::int32_t n, const std::vector<std::int32_t>& pick) {
+  if (Adjacent(pick)) return LocalRef(A.offset(1, pick.front()).resize(m, std::int32_t(pick.size())));
+  std::string matrix;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (i > 1) matrix += ";";
+    for (std::size_t j = 0; j < pick.size(); ++j) matrix += std::string(j ? "," : "") + (pick[j] == i ? "1" : "0");
   }
-  return "Choose({" + indexes + "}" + columns + ")";
+  return "MMult(" + LocalRef(A.offset(1, 1).resize(m, n)) + ",{" + matrix + "})";
 }
 
 // Red font (the palette's colour 3) where a statistic passes its threshold: `op` against
@@ -158,7 +159,7 @@ bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions
       r.Write(Adjacent(pick) ? std::span<const ReportCell>(kAdjacentRow) : std::span<const ReportCell>(kChosenRow),
               row, {.count = 1, .bind = [&](std::int32_t, ReportNames& cells) {
                       cells.Text("Label", Label(pick));
-                      cells.Text("Xs", Columns(A, m, pick));
+                      cells.Text("Xs", Columns(A, m, n, pick));
                       cells.Text("R2", LocalRef(row.offset(0, 2), RefForm::A1Relative));
                       cells.Text("Size", LocalRef(row.offset(0, 1), RefForm::A1Relative));
                       cells.Text("SizeCell", LocalRef(row.offset(0, 1)));
