@@ -47,7 +47,7 @@ constexpr std::string_view kCombination = "=Offset({List},Mod(TRUNC((Row({K}:{K}
 // The k-th distinct value of {Keys} below the header row {Above}: a row whose value is first
 // found at its own place gives its sheet row, every other row the sheet's last row {Last}.
 constexpr std::string_view kDistinctPick =
-    "Small(If({Keys}=\"\",{Last},If(Match({Keys},{Keys},)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))";
+    "Small(If({Keys}=\"\",{Last},If(Match({Keys},{Keys},0)=Row({Keys})-{Above},Row({Keys}),{Last})),Row(1:1))";
 constexpr std::string_view kDistinctList = "=If({Pick}={Last},\"\",Index({Column}:{Column},{Pick}))";
 // A row in category {Category} of the group column {Column}; an empty cell is in none.
 constexpr std::string_view kCategoryTerm = "({Column}={Category})*({Column}<>\"\")";

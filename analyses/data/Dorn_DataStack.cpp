@@ -58,7 +58,8 @@ constexpr ReportCell kStackRow[] = {
     FormulaCell(0, 2, "Col",
                 R"(=If({~No}="","",If(Left({Method},1)="1",If({~No}/{Rows}=Int({~No}/{Rows}),Trunc({~No}/{Rows}),)"
                 R"(Trunc({~No}/{Rows})+1),If({~No}/{Cols}=Int({~No}/{Cols}),{Cols},Mod({~No},{Cols})))))"),
-    FormulaCell(0, 3, {}, R"(=If({~No}="","",Index(Offset({Head},,,,{Cols}),,{~Col})))"),
+    // The heading's row is said: a program that reads an omitted row as none refuses it.
+    FormulaCell(0, 3, {}, R"(=If({~No}="","",Index(Offset({Head},,,,{Cols}),1,{~Col})))"),
     FormulaCell(0, 4, {},
                 R"(=If({~No}="","",If(Or({~Row}>Rows({Copy}),{~Col}>Columns({Copy})),"",)"
                 R"(If(Index({Copy},{~Row},{~Col})="","",Index({Copy},{~Row},{~Col})))))"),

@@ -130,8 +130,10 @@ constexpr ReportCell kClassRow[] = {
     FormulaCell(2, 4, "Upper",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(Row({i}:{i})={Intervals},Max(Round({Lower}+{Width},{Decimals}+1),{Max}),Round({Lower}+{Width},{Decimals}+1))))"),
     FormulaCell(2, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
-    FormulaCell(2, 6, "",
-                R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*(({Data}<{Upper})+(Row({i}:{i})={Intervals})*({Data}={Upper})))))"),
+    // Counts over IsNumber of a range are one-cell array formulas: outside one, a program may
+    // take the range's cell in the formula's row alone.
+    ArrayCell(2, 6, "",
+              R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*(({Data}<{Upper})+(Row({i}:{i})={Intervals})*({Data}={Upper})))))"),
     FormulaCell(2, 7, "",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(IsError(NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)),"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True))))"),
     NameArea(2, 3, 1, 1, "Lower"),
@@ -143,7 +145,8 @@ constexpr ReportCell kClassRow[] = {
 constexpr ReportCell kUnqualifiedHead[] = {
     LabelCell(0, 9, {"不合格数据", "Unqualified Data"}, kBold, "UnqualifiedTitle"),
     LabelCell(1, 9, {"不合格个数", "Unqualified Count"}),
-    FormulaCell(1, 10, "Unqualified", "=SumProduct(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})))"),
+    // A one-cell array formula, as the class counts are.
+    ArrayCell(1, 10, "Unqualified", "=SumProduct(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})))"),
     NameArea(2, 9, 1, 1, "FirstOne"),
     NameArea(2, 10, 1, 1, "FirstOutlier"),
 };

@@ -64,7 +64,9 @@ constexpr ReportCell kGroupStats[] = {
     FormulaCell(4, 0, "UpperWhisker",
                 "=IF(QUARTILE({Group},3)+1.5*(QUARTILE({Group},3)-QUARTILE({Group},1))>MAX({Group}),MAX({Group}),"
                 "QUARTILE({Group},3)+1.5*(QUARTILE({Group},3)-QUARTILE({Group},1)))"),
-    FormulaCell(5, 0, "", "=SumProduct(IsNumber({Group})*(({Group}<{LowerWhisker})+({Group}>{UpperWhisker})))"),
+    // A one-cell array formula: outside one, a program may take the group's cell in the
+    // formula's row alone.
+    ArrayCell(5, 0, "", "=SumProduct(IsNumber({Group})*(({Group}<{LowerWhisker})+({Group}>{UpperWhisker})))"),
 };
 
 // A column's heading above its statistics.

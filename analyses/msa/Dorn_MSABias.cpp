@@ -77,7 +77,9 @@ constexpr ReportCell kLeftPart[] = {
     LabelCell(26, 0, "t", kCentre),
     FormulaCell(26, 1, "", R"(=If({SigmaB}=0,"",{Bias}/{SigmaB}))"),
     LabelCell(27, 0, "t0", kCentre),
-    FormulaCell(27, 1, "T0", "=Tinv({Alpha},{Df})"),
+    // The tabled df is fractional (10.8); TInv takes its whole part, which the formula says so
+    // that no program takes the fraction in.
+    FormulaCell(27, 1, "T0", "=Tinv({Alpha},Trunc({Df}))"),
     LabelCell(28, 0, {"置信区间下限", "LCI"}, kCentre),
     FormulaCell(28, 1, "LCI", "={Bias}-{D2}*{SigmaB}*{T0}/{D2Star}"),
     LabelCell(29, 0, {"置信区间上限", "UCI"}, kCentre),

@@ -3,9 +3,10 @@
 // and in red the adjusted R² above 0.8 and the Cp below 10.
 //
 // Every statistic is a formula over the report's copy of the data. A subset whose columns are
-// not adjacent reaches them through Choose({1,..,s},Xi1,..,Xis) in a one-cell array formula,
-// which puts them side by side for LinEst: no scratch columns beside the report, and every row
-// follows an edit of the copy.
+// not adjacent takes them from the copy of all X through MMult with a 0/1 selection matrix in a
+// one-cell array formula, which puts them side by side for LinEst (the products are the values
+// themselves, so the fit is the same): no scratch columns beside the report, every row follows
+// an edit of the copy, and every spreadsheet program reads it alike.
 
 #include <algorithm>
 #include <array>
@@ -92,13 +93,11 @@ std::string Label(const std::vector<std::int32_t>& pick) {
   return label;
 }
 
-// The subset's columns as LinEst takes them: the block of adjacent columns, or
-// Choose({1,..,s},Xi1,..,Xis) putting the others side by side.
-std::string Columns(const Range& A, std::int32_t m, const std::vector<std::int32_t>& pick) {
-  if (Adjacent(pick)) return LocalRef(A.offset(1, pick.front()).resize(m, std::int32_t(pick.size())));
-  std::vector<Range> columns;
-  for (std::int32_t i : pick) columns.push_back(A.offset(1, i).resize(m, 1));
-  return SideBySide(columns);
+// The subset's columns as LinEst takes them, X1-X3 of three as MMult(X,{1,0;0,0;0,1}).
+std::string Columns(const Range& A, std::int32_t m, std::int32_t n, const std::vector<std::int32_t>& pick) {
+  std::vector<std::int32_t> within;
+  for (std::int32_t i : pick) within.push_back(i - 1);
+  return SelectedColumns(A.offset(1, 1).resize(m, n), within);
 }
 
 // Red font (the palette's colour 3) where a statistic passes its threshold: `op` against
@@ -154,7 +153,7 @@ bool RegBestSubset(const Range& YRange, const Range& XRange, const OutputOptions
       r.Write(Adjacent(pick) ? std::span<const ReportCell>(kAdjacentRow) : std::span<const ReportCell>(kChosenRow),
               row, {.count = 1, .bind = [&](std::int32_t, ReportNames& cells) {
                       cells.Text("Label", Label(pick));
-                      cells.Text("Xs", Columns(A, m, pick));
+                      cells.Text("Xs", Columns(A, m, n, pick));
                       cells.Text("R2", LocalRef(row.offset(0, 2), RefForm::A1Relative));
                       cells.Text("Size", LocalRef(row.offset(0, 1), RefForm::A1Relative));
                       cells.Text("SizeCell", LocalRef(row.offset(0, 1)));

@@ -220,9 +220,9 @@ void MultiTables::Build() {
     Add({LabelCell(1, 0, {"只有一个自变量，不能忽略！", "Only an independent variable, can not be ignored."})},
         Cell(m_.reduced, L));
   for (std::int32_t i = 1; k > 1 && i <= k; ++i) {
-    std::vector<Range> kept;
+    std::vector<std::int32_t> kept;  // the others, last first, so that LinEst's row is in order
     for (std::int32_t j = k; j >= 1; --j)
-      if (j != i) kept.push_back(DataColumn(j));
+      if (j != i) kept.push_back(j - 1);
     std::vector<ReportCell> block = {
         LabelCell(0, 0, {"回归系数", "Regression Coefficient"}),
         LabelCell(0, 1, {"{Reg}{Ignored}被忽略", "{Reg}{Ignored} is Ignored"}),
@@ -230,7 +230,7 @@ void MultiTables::Build() {
         LabelCell(0, k + 2, {"平方和", "Sum of Square"}),
         StyleArea(0, 0, 1, k + 3, kHeaderRow),
         StyleArea(k - 1, 0, 1, k + 3, kBottomLine),
-        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y}," + SideBySide(kept) + "))"), kPlain, k - 1, 1),
+        ArrayCell(1, 0, "", Keep("=Transpose(LinEst({Y}," + SelectedColumns(anchor_.offset(1, 1).resize(n_, k), kept) + "))"), kPlain, k - 1, 1),
         FormulaCell(1, k + 2, "",
                     Keep(R"(=If({PartialSS)" + Number(i) + R"(}="","",{SSR}-{PartialSS)" + Number(i) + "})")),
     };

@@ -15,14 +15,17 @@ constexpr Bilingual kXOverlap{"X范围和输出范围重叠！", "Overlap for X 
 
 }  // namespace regression_data_cpp
 
-std::string SideBySide(const std::vector<Range>& columns) {
-  if (columns.size() == 1) return LocalRef(columns.front());
-  std::string indexes, refs;
-  for (std::size_t j = 0; j < columns.size(); ++j) {
-    indexes += (j ? "," : "") + std::to_string(j + 1);
-    refs += "," + LocalRef(columns[j]);
+std::string SelectedColumns(const Range& block, const std::vector<std::int32_t>& pick) {
+  const auto s = static_cast<std::int32_t>(pick.size());
+  bool inOrder = true;
+  for (std::int32_t j = 1; j < s; ++j) inOrder = inOrder && pick[j] == pick[j - 1] + 1;
+  if (inOrder) return LocalRef(block.offset(0, pick.front()).resize(block.rows().count(), s));
+  std::string matrix;
+  for (std::int32_t i = 0; i < block.columns().count(); ++i) {
+    if (i > 0) matrix += ";";
+    for (std::int32_t j = 0; j < s; ++j) matrix += std::string(j ? "," : "") + (pick[j] == i ? "1" : "0");
   }
-  return "Choose({" + indexes + "}" + refs + ")";
+  return "MMult(" + LocalRef(block) + ",{" + matrix + "})";
 }
 
 std::optional<Observations> ReadObservations(Report& r, const Range& YRange, const Range& XRange,

@@ -43,9 +43,12 @@ std::optional<Observations> ReadObservations(Dorn_Func::Report& r, const Range& 
 bool RegressorsUsable(Dorn_Func::Report& r, const std::vector<double>& y, const platform::formula::stat::Matrix& x,
                       std::string_view label);
 
-// Columns of the sheet side by side as LinEst takes them, in the order given: the one
-// column's reference, or Choose({1,..,s},c1,..,cs) for several (absolute references).
-std::string SideBySide(const std::vector<Range>& columns);
+// Columns `pick` of `block` (from 0, in the order given) side by side as LinEst takes them:
+// the block's own columns where they stand adjacent and in order, else the block times the 0/1
+// matrix whose column j holds 1 in row pick[j] (MMult(X,{1,0;0,0;0,1}) puts X1 and X3 of three
+// side by side), which every spreadsheet program reads alike, as it does not Choose with an
+// array of indexes.
+std::string SelectedColumns(const Range& block, const std::vector<std::int32_t>& pick);
 
 // The numbers of a range of numbers, row by row; an array of numbers as a matrix.
 std::vector<double> NumbersOf(const Range& range);

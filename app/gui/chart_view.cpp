@@ -50,9 +50,10 @@ using chart::ChartFamily;
 
 QColor paletteColour(int index) { return fromBgr(static_cast<std::uint32_t>(platform::sheet::paletteColor(index))); }
 
-// The host's automatic colours of series n (platform/chart/format.h).
+// The host's automatic colours of series n and the edge of filled shapes (platform/chart/format.h).
 QColor automaticFill(int n) { return paletteColour(chart::automaticFillColorIndex(n)); }
 QColor automaticLine(int n) { return paletteColour(chart::automaticLineColorIndex(n)); }
+QColor automaticEdge() { return paletteColour(chart::kAutomaticEdgeColorIndex); }
 
 // A scheme colour names a palette entry of the workbook.
 std::optional<QColor> colourOf(const chart::ColorValue& c) {
@@ -652,7 +653,7 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
     for (std::size_t i = 0; i < std::size_t(categories_.size()); ++i)
       set->append(i < p->y.size() && p->y[i] ? *p->y[i] : 0.0);
     set->setBrush(brushOf(p->model->Fill(), automaticFill(p->number)));
-    QPen edge = penOf(p->model->Border(), Qt::black, 1);
+    QPen edge = penOf(p->model->Border(), automaticEdge(), 1);
     set->setPen(edge);
     if (p->model->HasDataLabels()) {
       labels = true;
@@ -705,7 +706,7 @@ void Builder::addXY(const Plotted& p) {
     auto* area = new QAreaSeries(upper, lower);
     area->setName(p.name);
     area->setBrush(brushOf(p.model->Fill(), automaticFill(p.number)));
-    area->setPen(penOf(p.model->Border(), Qt::black, 1));
+    area->setPen(penOf(p.model->Border(), automaticEdge(), 1));
     axes_[p.group].zeroBased = true;
     attach(area, p.group, xy);
     addExtras(p, area, pts, xy);
@@ -840,7 +841,7 @@ void Builder::addPie(const Plotted& p) {
     QColor automatic = automaticFill(int(i));
     auto it = own.find(long(i + 1));
     slice->setBrush(it != own.end() ? brushOf(it->second->Fill(), automatic) : automatic);
-    slice->setBorderColor(Qt::black);
+    slice->setBorderColor(automaticEdge());
     if (p.model->HasDataLabels()) {
       const chart::DataLabel& dl = p.model->DataLabels();
       QStringList parts;
@@ -914,7 +915,7 @@ void Builder::addExtras(const Plotted& p, QAbstractSeries* target, const std::ve
       return numberOf(v).value_or(0.0);
     };
     bool vertical = direction == chart::xlY;
-    QPen pen = penOf(bars->Border(), Qt::black, 1);
+    QPen pen = penOf(bars->Border(), automaticEdge(), 1);
     for (std::size_t i = 0; i < pts.size(); ++i) {
       QPointF c = pts[i];
       double base = vertical ? c.y() : c.x();

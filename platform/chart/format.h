@@ -34,6 +34,9 @@ struct ColorValue {
 // fills from entries 17 to 24, lines and markers from 25 to 32, series after series.
 constexpr int automaticFillColorIndex(long n) { return 17 + static_cast<int>(n % 8); }
 constexpr int automaticLineColorIndex(long n) { return 25 + static_cast<int>(n % 8); }
+// The automatic edge of filled shapes (bars, areas, slices) and the automatic line of error
+// bars: palette entry 1, black.
+constexpr int kAutomaticEdgeColorIndex = 1;
 
 class Font {
  public:

@@ -70,6 +70,13 @@ std::string solid(std::uint32_t rgb) {
   return "<a:solidFill><a:srgbClr val=\"" + hex(rgb) + "\"/></a:solidFill>";
 }
 
+// The colours of the host's automatic look as the workbench draws it (platform/chart/format.h):
+// series n's fill and line (n from 0, in plot order; a chart varying its colours by point
+// takes the fills point by point), and the edge of filled shapes and error bars.
+std::uint32_t automaticSeriesFill(long n) { return fileColor(sheet::paletteColor(ch::automaticFillColorIndex(n))); }
+std::uint32_t automaticSeriesLine(long n) { return fileColor(sheet::paletteColor(ch::automaticLineColorIndex(n))); }
+std::uint32_t automaticEdge() { return fileColor(sheet::paletteColor(ch::kAutomaticEdgeColorIndex)); }
+
 // The line of an element; empty when the model leaves it to the host. `automatic` is the
 // colour a line of an automatic colour is written in, if it is to be written.
 std::string lineXml(const ch::Border& b, bool forceNone = false, std::optional<std::uint32_t> automatic = {}) {
@@ -85,8 +92,9 @@ std::string lineXml(const ch::Border& b, bool forceNone = false, std::optional<s
   return "<a:ln" + attrs + ">" + inner + "</a:ln>";
 }
 
-// The fill of an area; empty when the model leaves it to the host.
-std::string fillXml(const ch::FillFormat& f) {
+// The fill of an area; empty when the model leaves it to the host. `automatic` is the colour
+// a fill of the host's automatic colour is written in, if it is to be written.
+std::string fillXml(const ch::FillFormat& f, std::optional<std::uint32_t> automatic = {}) {
   if (f.Visible() == ch::msoFalse) return "<a:noFill/>";
   if (f.Type() == ch::msoFillGradient) {
     std::uint32_t fore = chartColor(f.colorOf(0)).value_or(0xFFFFFF);
@@ -113,6 +121,7 @@ std::string fillXml(const ch::FillFormat& f) {
            "\" scaled=\"1\"/></a:gradFill>";
   }
   if (auto c = chartColor(f.colorOf(0))) return solid(*c);
+  if (automatic && f.colorOf(0).kind == ch::ColorValue::Kind::Automatic) return solid(*automatic);
   return {};
 }
 
@@ -649,10 +658,12 @@ class PartWriter {
     return "<c:dLbls>" + points + labelBody(dl, group, series.HasDataLabels(), true) + "</c:dLbls>";
   }
 
-  std::string trendline(const ch::Trendline& t) {
+  // A trendline; `automatic` is its series' automatic line colour, which an automatic line of
+  // its own is written in.
+  std::string trendline(const ch::Trendline& t, std::uint32_t automatic) {
     std::string s = "<c:trendline>";
     if (!t.NameIsAuto()) s += "<c:name>" + xmlEscape(t.Name()) + "</c:name>";
-    s += spPr({}, lineXml(t.Border()));
+    s += spPr({}, lineXml(t.Border(), false, automatic));
     s += val("trendlineType", std::string(fileText(kTrendlineTexts, t.Type()).value_or("linear")));
     if (t.Type() == ch::xlPolynomial) s += val("order", static_cast<long>(t.Order()));
     if (t.Type() == ch::xlMovingAvg) s += val("period", static_cast<long>(t.Period()));
@@ -700,9 +711,50 @@ class PartWriter {
         amount = eb.Amount().values().front().asNumber();
       s += val("val", num(amount));
     }
-    s += spPr({}, lineXml(eb.Border()));
+    s += spPr({}, lineXml(eb.Border(), false, automaticEdge()));
     return s + "</c:errBars>";
   }
+
+  // The points of a series that carry a look of their own: those the model formats, and
+  // where the chart varies its colours by point (`varies`) every point, each in its own
+  // automatic fill. `automaticFill` and `edge` are the series' automatic fill and edge of a
+  // filled kind (none for lines and markers).
+  std::string dataPoints(const ch::Series& s, GroupKind::Kind kind, bool varies,
+                         std::optional<std::uint32_t> automaticFill, std::optional<std::uint32_t> edge) {
+    const bool marked = kind == GroupKind::Line || kind == GroupKind::Scatter || kind == GroupKind::Radar;
+    const auto& own = s.formattedPoints();
+    std::vector<long> indexes;
+    for (const auto& entry : own) indexes.push_back(entry.first);
+    if (varies)
+      for (long i = 1; i <= pointCount(s); ++i) indexes.push_back(i);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::string x;
+    for (long i : indexes) {
+      auto p = own.find(i);
+      const ch::Point* point = p == own.end() ? nullptr : p->second.get();
+      std::string px = "<c:dPt>" + val("idx", i - 1);
+      if (kind == GroupKind::Bar) px += flag("invertIfNegative", false);
+      if (marked && point) px += markerXml(point->marker(), s.ChartType());
+      const std::optional<std::uint32_t> fill = varies ? automaticSeriesFill(i - 1) : automaticFill;
+      if (point)
+        px += spPr(marked ? std::string() : fillXml(point->Fill(), fill), lineXml(point->Border(), false, edge));
+      else
+        px += spPr(solid(*fill), {});
+      x += px + "</c:dPt>";
+    }
+    return x;
+  }
+
+  // How many points a series has: its values as they stand now.
+  long pointCount(const ch::Series& s) const {
+    const ch::SeriesData& d = s.Values();
+    if (!d.isFormula()) return static_cast<long>(d.values().size());
+    SeriesSource src = resolveSeriesSource(ws_, d.formula());
+    return src.ok ? static_cast<long>(src.values.size()) : 0;
+  }
+
+  ch::ChartGroup& cg(const Group& g) const { return const_cast<ch::Chart&>(c_).chartGroup(g.family, g.axisGroup); }
 
   std::string series(const ch::Series& s, const Group& g) {
     const GroupKind::Kind kind = g.kind.kind;
@@ -712,27 +764,30 @@ class PartWriter {
     std::string x = "<c:ser>" + val("idx", index) + val("order", index) + seriesName(s);
     // A scatter group draws lines unless told not to: a series that joins no points says so.
     bool noLine = scatter && !s.drawsLine();
-    // A joining line of the host's automatic colour, and its markers, are written in that
-    // colour, as the workbench draws them: other programs would draw their own colours, or
-    // (LibreOffice, without a theme) no line at all.
-    std::optional<std::uint32_t> automatic;
-    if (marked && s.drawsLine())
-      automatic = fileColor(sheet::paletteColor(ch::automaticLineColorIndex(index)));
-    std::string fill = marked ? std::string() : fillXml(s.Fill());
-    x += spPr(fill, lineXml(s.Border(), noLine, automatic), s.Shadow() && !marked ? kSeriesShadow : "");
+    // What the model leaves to the host's automatic look is written in the colours the
+    // workbench draws it in: other programs would draw their own colours, or (LibreOffice,
+    // without a theme) no line and no fill at all. Joining lines and markers take the series'
+    // automatic line colour; bars, areas and slices its automatic fill (a chart that varies
+    // its colours by point, each point's) with a black edge.
+    std::optional<std::uint32_t> automatic, line;
+    if (marked) automatic = automaticSeriesLine(index);
+    if (marked && s.drawsLine()) line = automatic;
+    const bool varies = !marked && cg(g).VaryByCategories();
+    std::optional<std::uint32_t> automaticFill, edge;
+    if (!marked) {
+      edge = automaticEdge();
+      if (!varies) automaticFill = automaticSeriesFill(index);
+    }
+    std::string fill = marked ? std::string() : fillXml(s.Fill(), automaticFill);
+    x += spPr(fill, lineXml(s.Border(), noLine, marked ? line : edge),
+              s.Shadow() && !marked ? kSeriesShadow : "");
     if (kind == GroupKind::Bar) x += flag("invertIfNegative", false);
     if (marked) x += markerXml(s.marker(), s.ChartType(), automatic);
-    for (const auto& [i, p] : s.formattedPoints()) {
-      std::string px = "<c:dPt>" + val("idx", i - 1);
-      if (kind == GroupKind::Bar) px += flag("invertIfNegative", false);
-      if (marked) px += markerXml(p->marker(), s.ChartType());
-      px += spPr(marked ? std::string() : fillXml(p->Fill()), lineXml(p->Border()));
-      x += px + "</c:dPt>";
-    }
+    x += dataPoints(s, kind, varies, automaticFill, edge);
     x += dataLabels(s, g.kind);
     if (kind != GroupKind::Pie && kind != GroupKind::Pie3D && kind != GroupKind::Doughnut && kind != GroupKind::Radar) {
       for (long t = 1; t <= s.Trendlines().Count(); ++t)
-        x += trendline(const_cast<ch::Series&>(s).Trendlines(t));
+        x += trendline(const_cast<ch::Series&>(s).Trendlines(t), automaticSeriesLine(index));
       for (int dir : {static_cast<int>(ch::xlY), static_cast<int>(ch::xlX)}) {
         const ch::ErrorBars* eb = s.errorBars(dir);
         if (!eb || eb->Include() == ch::xlErrorBarIncludeNone) continue;
@@ -757,7 +812,7 @@ class PartWriter {
   }
 
   std::string group(const Group& g) {
-    ch::ChartGroup& cg = const_cast<ch::Chart&>(c_).chartGroup(g.family, g.axisGroup);
+    ch::ChartGroup& cg = this->cg(g);
     bool vary = cg.VaryByCategories();
     std::string ids = val("axId", axisId(g.axisGroup, 1)) + val("axId", axisId(g.axisGroup, 2));
     std::string sers;

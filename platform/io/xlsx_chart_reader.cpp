@@ -187,12 +187,14 @@ void readGradient(xml_node grad, ch::FillFormat& f) {
   f.setColor(1, ch::ColorValue::rgb(back));
 }
 
-void readFill(xml_node spPr, ch::FillFormat& f) {
+// The fill of an element from its shape properties; a solid colour equal to `automatic`, the
+// host's automatic fill of the element, is that automatic fill.
+void readFill(xml_node spPr, ch::FillFormat& f, std::optional<long> automatic = {}) {
   if (!spPr) return;
   if (child(spPr, "noFill")) {
     f.Visible(ch::msoFalse);
   } else if (xml_node solid = child(spPr, "solidFill")) {
-    if (auto c = colorIn(solid)) ch::Interior(f).Color(*c);
+    if (auto c = colorIn(solid); c && c != automatic) ch::Interior(f).Color(*c);
   } else if (xml_node grad = child(spPr, "gradFill")) {
     readGradient(grad, f);
   }
@@ -513,6 +515,32 @@ void readMarker(xml_node marker, Target& m, int type, std::optional<long> automa
     if (auto c = colorIn(fill); c && c != automatic) m.MarkerForegroundColor(*c);
 }
 
+// The automatic look the writer spells out for other programs, as host colours: series n's
+// fill and line (n from 0, in plot order), and the edge of filled shapes and error bars.
+long automaticFill(long n) { return sheet::paletteColor(ch::automaticFillColorIndex(n)); }
+long automaticLine(long n) { return sheet::paletteColor(ch::automaticLineColorIndex(n)); }
+long automaticEdge() { return sheet::paletteColor(ch::kAutomaticEdgeColorIndex); }
+
+// Whether a data point says no more than its automatic fill `fill` and edge `edge`, as the
+// writer spells them out for every point of a chart that varies its colours by point.
+bool onlyAutomatic(xml_node dPt, long fill, long edge) {
+  for (xml_node n : dPt.children()) {
+    if (n.type() != pugi::node_element) continue;
+    const std::string_view name = localName(n.name());
+    if (name == "idx" || name == "invertIfNegative" || name == "bubble3D") continue;
+    if (name != "spPr") return false;
+    for (xml_node p : n.children()) {
+      if (p.type() != pugi::node_element) continue;
+      const std::string_view part = localName(p.name());
+      if (part == "solidFill" && colorIn(p) == fill) continue;
+      if (part != "ln" || p.first_attribute()) return false;
+      for (xml_node l : p.children())
+        if (l.type() == pugi::node_element && (localName(l.name()) != "solidFill" || colorIn(l) != edge)) return false;
+    }
+  }
+  return true;
+}
+
 void readTrendline(xml_node t, ch::Series& s, const ChartSize& size) {
   std::optional<int> type = fileValue(kTrendlineTexts, valOf(t, "trendlineType").value_or("linear"));
   if (!type) return;
@@ -529,7 +557,7 @@ void readTrendline(xml_node t, ch::Series& s, const ChartSize& size) {
   o.displayRSquared = flagOf(t, "dispRSqr").value_or(false);
   o.name = textOf(child(t, "name"));
   ch::Trendline& line = s.Trendlines().Add(o);
-  readLine(child(t, "spPr"), line.Border());
+  readLine(child(t, "spPr"), line.Border(), true, automaticLine(s.PlotOrder() - 1));
   // The label placed by hand keeps its place; the host refuses the label when it shows nothing.
   xml_node label = child(t, "trendlineLbl");
   if (!label || !(o.displayEquation || o.displayRSquared)) return;
@@ -558,10 +586,11 @@ void readErrorBars(xml_node e, ch::Series& s) {
   }
   ch::ErrorBars& bars = s.ErrorBar(dir == "x" ? ch::xlX : ch::xlY, include, type, amount, minus);
   if (flagOf(e, "noEndCap").value_or(false)) bars.EndStyle(ch::xlNoCap);
-  readLine(child(e, "spPr"), bars.Border());
+  readLine(child(e, "spPr"), bars.Border(), true, automaticEdge());
 }
 
-void readSeries(xml_node ser, ch::Series& s, int type, const ChartSize& size) {
+// `varies`: the series' chart varies its colours by point.
+void readSeries(xml_node ser, ch::Series& s, int type, bool varies, const ChartSize& size) {
   const bool scatter = ch::chartFamily(type) == ch::ChartFamily::XY;
   const bool lines = ch::chartFamily(type) == ch::ChartFamily::Line || scatter ||
                      ch::chartFamily(type) == ch::ChartFamily::Radar;
@@ -579,23 +608,27 @@ void readSeries(xml_node ser, ch::Series& s, int type, const ChartSize& size) {
   else if (auto y = seriesData(child(ser, scatter ? "val" : "yVal"))) s.Values(*y);
 
   xml_node spPr = child(ser, "spPr");
-  // A line and its markers in the host's automatic colour of the series were written so for
-  // other programs (see the writer): they are automatic again.
-  std::optional<long> automatic;
-  if (lines) automatic = sheet::paletteColor(ch::automaticLineColorIndex(s.PlotOrder() - 1));
+  // The look of the host's automatic colours of the series was written out for other
+  // programs (see the writer): a line and its markers in the series' line colour, a fill in
+  // its fill colour (point by point where the colours vary by point) with a black edge. They
+  // are automatic again.
+  const long order = s.PlotOrder() - 1;
+  const std::optional<long> automatic = lines ? automaticLine(order) : automaticEdge();
   readLine(spPr, s.Border(), !typeHidesLine(type), automatic);
-  if (!lines) readFill(spPr, s.Fill());
+  if (!lines) readFill(spPr, s.Fill(), automaticFill(order));
   s.Shadow(static_cast<bool>(child(child(spPr, "effectLst"), "outerShdw")));
-  tolerant([&] { readMarker(child(ser, "marker"), s, type, automatic); });
+  tolerant([&] { readMarker(child(ser, "marker"), s, type, lines ? automatic : std::nullopt); });
   if (auto smooth = flagOf(ser, "smooth"); smooth && !scatter) s.Smooth(*smooth);
   if (scatter) s.Smooth(type == ch::xlXYScatterSmooth || type == ch::xlXYScatterSmoothNoMarkers);
 
   for (xml_node dPt : children(ser, "dPt")) {
     auto idx = intOf(dPt, "idx", 0, kMaxPoints);
     if (!idx) continue;
+    const long fill = automaticFill(varies ? *idx : order);
+    if (!lines && onlyAutomatic(dPt, fill, automaticEdge())) continue;
     ch::Point& p = s.Points(*idx + 1);
-    readLine(child(dPt, "spPr"), p.Border());
-    readFill(child(dPt, "spPr"), p.Fill());
+    readLine(child(dPt, "spPr"), p.Border(), true, lines ? std::nullopt : automatic);
+    if (!lines) readFill(child(dPt, "spPr"), p.Fill(), fill);
     readMarker(child(dPt, "marker"), p, type);
   }
   if (xml_node labels = child(ser, "dLbls")) {
@@ -794,7 +827,8 @@ std::unique_ptr<ch::Chart> readChartPart(const std::string& xml, const ChartSize
     ch::Series& s = c->SeriesCollection().NewSeries();
     if (e.type != chartType) s.ChartType(e.type);
     if (e.plot->group == ch::xlSecondary) s.AxisGroup(ch::xlSecondary);
-    tolerant([&] { readSeries(e.ser, s, e.type, size); });
+    const bool varies = flagOf(e.plot->node, "varyColors").value_or(false);
+    tolerant([&] { readSeries(e.ser, s, e.type, varies, size); });
   }
 
   // Chart groups: gaps, overlap, colours by point, slices.

@@ -74,6 +74,10 @@ class CalcRound {
     status_[name] = RunCommand(RunnerArgs(file, select, command, sets, ours(name), lang), addin_, printed, &connect_);
     saved_.push_back(ours(name));
   }
+  // Report `name` also drawn by Calc: printed to drawing(name) as PDF after the conversion of
+  // the round (a second run of Calc, over the reports asked for only).
+  void draw(const std::string& name) { drawn_.push_back(ours(name)); }
+  std::filesystem::path drawing(const std::string& name) const { return dir_ / "pdf" / (prefix_ + name + ".pdf"); }
   // A workbook the suite saved itself at ours(name), converted with the reports.
   void add(const std::string& name) {
     status_[name] = 0;
@@ -96,6 +100,9 @@ class CalcRound {
     const std::filesystem::path& work = rounds.front()->dir_;
     const std::filesystem::path out = work / "calc-all";
     const int status = convertWithCalc(soffice, work, inputs, out.string());
+    std::vector<std::string> drawn;
+    for (CalcRound* r : rounds) drawn.insert(drawn.end(), r->drawn_.begin(), r->drawn_.end());
+    if (!drawn.empty()) convertWithCalc(soffice, work, drawn, (work / "pdf-all").string(), "pdf");
     for (CalcRound* r : rounds) {
       r->converted_ = status;
       std::filesystem::create_directories(r->dir_ / "calc");
@@ -103,6 +110,12 @@ class CalcRound {
         const std::filesystem::path copy = out / std::filesystem::path(s).filename();
         std::error_code ec;
         if (std::filesystem::exists(copy)) std::filesystem::rename(copy, r->dir_ / "calc" / copy.filename(), ec);
+      }
+      std::filesystem::create_directories(r->dir_ / "pdf");
+      for (const std::string& s : r->drawn_) {
+        const std::filesystem::path pdf = work / "pdf-all" / std::filesystem::path(s).filename().replace_extension(".pdf");
+        std::error_code ec;
+        if (std::filesystem::exists(pdf)) std::filesystem::rename(pdf, r->dir_ / "pdf" / pdf.filename(), ec);
       }
     }
   }
@@ -132,7 +145,7 @@ class CalcRound {
   TavoxStat::Connect connect_;
   std::map<std::string, int> status_;
   std::map<std::string, std::string> printed_;
-  std::vector<std::string> saved_;
+  std::vector<std::string> saved_, drawn_;
   std::string soffice_;
   int converted_ = -1;
 };

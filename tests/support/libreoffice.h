@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,47 @@ inline std::vector<std::string> calcConvertCommand(const std::string& soffice,
   return calcConvertCommand(soffice, workDir, std::vector<std::string>{input}, outDir, to);
 }
 
+// Runs the program args[0] (found on PATH) with its arguments to its end; its exit status, -1
+// when it could not run.
+inline int runToEnd(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// How many pixels of the pages of `pdf`, drawn at 36 pixels an inch by poppler's pdftoppm into
+// `folder`, are within `tolerance` of the colour `rgb` (0xRRGGBB) in each channel: whether a
+// program drew what it was given in that colour. -1 when pdftoppm cannot draw the file.
+inline long pdfPixelsOfColour(const std::filesystem::path& pdf, const std::filesystem::path& folder,
+                              std::uint32_t rgb, int tolerance = 24) {
+  std::filesystem::create_directories(folder);
+  if (runToEnd({"pdftoppm", "-r", "36", pdf.string(), (folder / "page").string()}) != 0) return -1;
+  const int want[3] = {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+  long count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".ppm") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, most = 0;
+    in >> magic >> width >> height >> most;
+    in.get();
+    if (magic != "P6" || most != 255) return -1;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+      bool near = true;
+      for (int c = 0; c < 3; ++c) near = near && std::abs(pixels[i + c] - want[c]) <= tolerance;
+      count += near;
+    }
+  }
+  return count;
+}
+
 // Skips the calling test when LibreOffice Calc is not installed, and fails it on CI.
 #define TAVO_REQUIRE_SOFFICE(soffice)                                                             \
   do {                                                                                            \
@@ -82,15 +124,7 @@ inline std::vector<std::string> calcConvertCommand(const std::string& soffice,
 inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,
                            const std::vector<std::string>& inputs, const std::string& outDir,
                            const std::string& to = "xlsx") {
-  std::vector<std::string> args = calcConvertCommand(soffice, workDir, inputs, outDir, to);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, soffice.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return runToEnd(calcConvertCommand(soffice, workDir, inputs, outDir, to));
 }
 
 inline int convertWithCalc(const std::string& soffice, const std::filesystem::path& workDir,

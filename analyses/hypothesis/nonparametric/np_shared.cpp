@@ -50,7 +50,10 @@ std::string PickByLevel(const std::string& level, std::initializer_list<std::str
   std::string formula, closing;
   std::int32_t i = 0;
   for (std::string_view alpha : alphas) {
-    formula += "If(1-" + level + "=" + std::string(alpha) + "," + Dorn_Func::GetSplitItem(",", items, i++) + ",";
+    // 1-0.95 is 0.050000000000000044: compared as it stands it equals 0.05 only in a program
+    // that compares to 15 digits, rounded it equals it in every program.
+    formula += "If(Round(1-" + level + ",6)=" + std::string(alpha) + "," +
+               Dorn_Func::GetSplitItem(",", items, i++) + ",";
     closing += ")";
   }
   return formula + "\"\"" + closing;

@@ -58,8 +58,8 @@ std::vector<double> NumbersInOrder(const Range& range);
 void WriteColumn(const Range& first, const std::vector<double>& values);
 void WriteColumn(const Range& first, const std::vector<std::string>& texts);
 
-// "If(1-{L}=a1,c1,If(1-{L}=a2,c2,...,""))": the tabled value of the level in cell `level`,
-// the empty text for any other level. `alphas` are the significance levels as written
+// "If(Round(1-{L},6)=a1,c1,If(Round(1-{L},6)=a2,c2,...,""))": the tabled value of the level in
+// cell `level`, the empty text for any other level. `alphas` are the significance levels as written
 // ("0.05"), `items` the comma-joined values of the lookup, taken in order.
 std::string PickByLevel(const std::string& level, std::initializer_list<std::string_view> alphas,
                         const std::string& items);

@@ -89,9 +89,10 @@ constexpr ReportCell kOutsideValue[] = {
               "=Index({Data},Small(If(({Data}<{LW})+({Data}>{UW}),Row({Data})-Row({First})+1,65536),Row({i}:{i})))"),
 };
 // The same over a user's range, whose empty and text cells are no values (compared with a
-// number, an empty cell counts as 0 and a text as more than any number).
+// number, an empty cell counts as 0 and a text as more than any number). The count is a one-cell
+// array formula: outside one, a program may take the range's cell in the formula's row alone.
 constexpr ReportCell kRangeCount[] = {
-    FormulaCell(5, 0, "OutCount", "=SumProduct(IsNumber({Data})*(({Data}<{LW})+({Data}>{UW})))"),
+    ArrayCell(5, 0, "OutCount", "=SumProduct(IsNumber({Data})*(({Data}<{LW})+({Data}>{UW})))"),
 };
 constexpr ReportCell kRangeOutsideValue[] = {
     ArrayCell(0, 0, "",

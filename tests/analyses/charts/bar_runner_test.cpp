@@ -95,6 +95,7 @@ void BarRoundTest::MakeReports(test_support::CalcRound& round) {
     const std::string csv = selection.substr(0, selection.find('!')) + ".csv";
     round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
   }
+  round.draw("counts");
 }
 
 const bool kBarRoundTestRegistered =
@@ -147,6 +148,20 @@ TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
     if (r.formulas) EXPECT_GE(compared, 10);
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }
+}
+
+// Calc draws the bars of the saved counts report: its pages hold the first series' fill, the
+// colour the workbench draws it in (palette entry 17, 9999FF), which the chart part says
+// itself. A chart left to the automatic colours shows no bar in Calc, for want of a theme.
+TEST_F(BarRoundTest, CalcDrawsTheBarsInTheirColours) {
+  ASSERT_TRUE(round_->ran("counts"));
+  TAVO_REQUIRE_SOFFICE(round_->soffice());
+  const fs::path pdf = round_->drawing("counts");
+  ASSERT_TRUE(fs::exists(pdf)) << "Calc drew no " << pdf;
+  const long bars = test_support::pdfPixelsOfColour(pdf, round_->dir() / "counts-pages", 0x9999FF);
+  if (bars < 0 && !test_support::onCi()) GTEST_SKIP() << "pdftoppm (poppler-utils) cannot draw the pages";
+  // Three charts of bars at 36 pixels an inch: thousands of pixels; a legend key alone is a few.
+  EXPECT_GT(bars, 1000);
 }
 
 }  // namespace charts_bar_runner_test

@@ -41,6 +41,8 @@ TEST_F(StackTest, NumberElevenByEitherMethod) {
   EXPECT_TRUE(s.range("H33").value().isEmpty());
   auto row11 = [&] { return std::tuple{number(s.range("I13")), number(s.range("J13")), s.range("K13").text(), number(s.range("L13"))}; };
   EXPECT_EQ(row11(), std::tuple(1.0, 2.0, std::string("Y2"), 12.0));
+  // The heading of the column is read with its row said, which every program reads alike.
+  EXPECT_EQ(s.range("K13").formula(), R"(=IF(H13="","",INDEX(OFFSET($A$2,,,,$F$3),1,J13)))");
   s.range("F4").setValue(platform::formula::Value("2. Stack Rows"));
   EXPECT_EQ(row11(), std::tuple(4.0, 2.0, std::string("Y2"), 42.0));
   EXPECT_EQ(s.range("L3").formula(),

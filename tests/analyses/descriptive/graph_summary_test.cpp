@@ -138,8 +138,12 @@ TEST_F(GraphSummaryTest, HistogramTableOfTheWorkedClasses) {
     EXPECT_NEAR(num(i + 2, 4), lower[i] + 2.6, 1e-12);
     EXPECT_NEAR(num(i + 2, 5), centre[i], 1e-12);
     EXPECT_EQ(num(i + 2, 6), counts[i]);
+    // A count over IsNumber of the data is a one-cell array formula, which every program reads
+    // alike; so is the count beyond the whiskers.
+    EXPECT_TRUE(at(i + 2, 6).hasArray());
     EXPECT_NEAR(num(i + 2, 7), prob[i], 1e-12);
   }
+  EXPECT_TRUE(at(1, 10).hasArray());
 }
 
 // 1 to 9 and 50: the upper whisker 14.5, one value beyond it, listed and charted.

@@ -95,6 +95,8 @@ TEST_F(BoxWhiskerTest, TablesAgreeWithR) {
   EXPECT_EQ(data->range("F7").formula(), "=SUMPRODUCT(ISNUMBER(BWData)*((BWData<$F$5)+(BWData>$F$6)))");
   EXPECT_EQ(data->range("H16").formula(),
             "=SUMPRODUCT(ISNUMBER(BWData_3)*((BWData_3<$H$14)+(BWData_3>$H$15)))");
+  // The counts are one-cell array formulas, which every program reads alike.
+  for (const char* count : {"F7", "F16", "H16"}) EXPECT_TRUE(data->range(count).hasArray()) << count;
   EXPECT_EQ(data->names().item("BWData").refersTo(), "=Data!$A$2:$C$21");
   EXPECT_EQ(data->names().item("BWData_2").refersTo(), "=Data!$B$2:$B$21");
   // The tables follow edits of the user's range.

@@ -97,6 +97,8 @@ TEST_F(BiasTest, ReportMatchesReferenceValues) {
     EXPECT_NEAR(at("B20"), 3.55322919, 1e-12);
     EXPECT_NEAR(at("B21"), 3.47182689, 1e-12);
     EXPECT_NEAR(at("B22"), 10.8, 1e-12);
+    // The whole df is said in the formula, so that every program takes the t of 10 df.
+    EXPECT_EQ(report.range("B28").formula(), "=TINV($B$18,TRUNC($B$22))");
     const std::pair<const char*, double> expected[] = {{"B24", c.sigmaR}, {"B25", c.bias}, {"B26", c.sigmaB},
                                                        {"B27", c.t},      {"B28", c.t0},   {"B29", c.lci},
                                                        {"B30", c.uci}};

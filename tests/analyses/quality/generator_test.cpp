@@ -213,6 +213,8 @@ TEST_F(GeneratorTest, TheCrossTableStaysLive) {
   const Records rec = MakeRecords();
   generate(3, rec.groups, rec.defects, {});
   ASSERT_EQ(str(2, 10), "3");  // Scratch in G1
+  // Each distinct value is found by an exact MATCH, which every program reads alike.
+  EXPECT_NE(out(2, 3).formula().find("=\"\",0))"), std::string::npos) << out(2, 3).formula();
   change(2, 1, "Crack");      // the first record, a Scratch found in G1
   EXPECT_EQ(row(1, 10, 7), (Texts{"G1", "G6", "G4", "G2", "G7", "G3", "G5"}));
   EXPECT_EQ(column(3, 6), (Texts{"G1", "G6", "G4", "G2", "G7", "G3"}));

@@ -207,9 +207,10 @@ TEST_F(RegressionLibreOffice, TrendlinesSurviveCalc) {
   }
 }
 
-// The subsets whose columns are not adjacent reach LinEst through Choose in a one-cell array
-// formula: Calc keeps it and computes what we compute; the red conditions come back too.
-TEST_F(RegressionLibreOffice, ChooseCellsAndConditionsSurviveCalc) {
+// The subsets whose columns are not adjacent reach LinEst through MMult with a selection matrix
+// in a one-cell array formula: Calc keeps it and computes what we compute; the red conditions
+// come back too.
+TEST_F(RegressionLibreOffice, SelectedColumnCellsAndConditionsSurviveCalc) {
   TAVO_REQUIRE_SOFFICE(round_->soffice());
   ASSERT_TRUE(round_->converted("BestSubsets"));
   platform::sheet::Application ours, theirs;
@@ -220,7 +221,7 @@ TEST_F(RegressionLibreOffice, ChooseCellsAndConditionsSurviveCalc) {
   for (platform::sheet::Worksheet* sheet : {&mine, &calc}) {
     EXPECT_EQ(sheet->range("O13").text(), "X1-X3");
     EXPECT_TRUE(sheet->range("Q13").hasArray());
-    EXPECT_NE(sheet->range("Q13").formula().find("CHOOSE({1,2},$I$2:$I$31,$K$2:$K$31)"), std::string::npos)
+    EXPECT_NE(sheet->range("Q13").formula().find("MMULT($I$2:$M$31,{1,0;0,0;0,1;0,0;0,0})"), std::string::npos)
         << sheet->range("Q13").formula();
     ASSERT_EQ(sheet->range("R7").formatConditions().count(), 1u);
     EXPECT_EQ(sheet->range("R7").formatConditions().item(1).op, platform::sheet::xlGreater);

@@ -51,9 +51,10 @@ TEST_F(MultiLayout, FormulasAsWorkedForThreeVariables) {
       {"L14", R"(=Transpose(If(IsNA(LinEst($E$2:$E$31,$B$2:$D$31,,TRUE)),NA(),IfError(LinEst($E$2:$E$31,$B$2:$D$31,,TRUE),""))))"},
       {"L21", "=Sum(($B$2:$B$31-$L$10)*($B$2:$B$31-$L$10))"},
       {"O23", "=Sum(($D$2:$D$31-$N$10)*($E$2:$E$31-$O$10))"},
-      // The slopes without X1: LinEst's, the kept columns last first, so its row reads X2, X3.
-      {"K27", "=Transpose(LinEst($E$2:$E$31,Choose({1,2},$D$2:$D$31,$C$2:$C$31)))"},
-      {"K30", "=Transpose(LinEst($E$2:$E$31,Choose({1,2},$D$2:$D$31,$B$2:$B$31)))"},
+      // The slopes without X1: LinEst's, the kept columns last first, so its row reads X2, X3;
+      // the columns chosen by a 0/1 matrix, as every program reads them.
+      {"K27", "=Transpose(LinEst($E$2:$E$31,MMult($B$2:$D$31,{0,0;0,1;1,0})))"},
+      {"K30", "=Transpose(LinEst($E$2:$E$31,MMult($B$2:$D$31,{0,1;0,0;1,0})))"},
       // The reduced model's sum of squares: the full one less X1's partial sum of squares.
       {"P27", R"(=If($M$68="","",$P$14-$M$68))"},
       {"M27", "=$M$22"}, {"N27", "=$N$22"}, {"M28", "=$M$23"}, {"N28", "=$N$23"}, {"O27", "=$O$22"}, {"O28", "=$O$23"},

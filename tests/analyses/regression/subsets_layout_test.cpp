@@ -1,5 +1,6 @@
 // The best subsets report in process: the worked cell maps of three and eight X variables (the
-// subsets whose columns are not adjacent through Choose in a one-cell array formula), the
+// subsets whose columns are not adjacent through MMult with a selection matrix in a one-cell
+// array formula), the
 // highlighting, a second run over the first, edits of the data copy, the refusals before
 // anything is written, the question before a long run, Chinese texts and values only.
 
@@ -71,9 +72,9 @@ TEST_F(SubsetsLayout, CellsAsWorkedForThreeVariables) {
       {"K7", "=Index(LinEst($A$2:$A$21,$B$2:$B$21,TRUE,TRUE),5,2)"},
       {"L7", R"(=If($G$3="","",(K7/$G$3^2)-($G$2-2*(G7+1))))"},
       {"H10", "=Index(LinEst($A$2:$A$21,$B$2:$C$21,TRUE,TRUE),3,1)"},
-      {"H11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),3,1)"},
-      {"J11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),3,2)"},
-      {"K11", "=Index(LinEst($A$2:$A$21,Choose({1,2},$B$2:$B$21,$D$2:$D$21),TRUE,TRUE),5,2)"},
+      {"H11", "=Index(LinEst($A$2:$A$21,MMult($B$2:$D$21,{1,0;0,0;0,1}),TRUE,TRUE),3,1)"},
+      {"J11", "=Index(LinEst($A$2:$A$21,MMult($B$2:$D$21,{1,0;0,0;0,1}),TRUE,TRUE),3,2)"},
+      {"K11", "=Index(LinEst($A$2:$A$21,MMult($B$2:$D$21,{1,0;0,0;0,1}),TRUE,TRUE),5,2)"},
       {"I11", "=1-(1-H11)*($G$2-1)/($G$2-$G$11-1)"},
       {"L13", R"(=If($G$3="","",(K13/$G$3^2)-($G$2-2*(G13+1))))"},
   });
@@ -96,8 +97,8 @@ TEST_F(SubsetsLayout, CellsAsWorkedForThreeVariables) {
   EXPECT_NE(sheet->range("F1").borders(sh::xlEdgeTop).lineStyle(), sh::xlContinuous) << "the title has no frame";
 }
 
-// The subsets of seven: X1..X7 adjacent, X1..X6 with X8 through Choose over its own seven
-// columns; the highlighted ranges cover every subset row.
+// The subsets of seven: X1..X7 adjacent, X1..X6 with X8 through MMult of all eight columns with
+// a matrix choosing those seven; the highlighted ranges cover every subset row.
 TEST_F(SubsetsLayout, CellsAsWorkedForEightVariables) {
   fill(8, 20);
   report();
@@ -115,8 +116,8 @@ TEST_F(SubsetsLayout, CellsAsWorkedForEightVariables) {
       {"M253", "=Index(LinEst($A$2:$A$21,$B$2:$H$21,TRUE,TRUE),3,1)"},
       {"N253", "=1-(1-M253)*($L$2-1)/($L$2-$L$253-1)"},
       {"Q253", R"(=If($L$3="","",(P253/$L$3^2)-($L$2-2*(L253+1))))"},
-      {"M254", "=Index(LinEst($A$2:$A$21,Choose({1,2,3,4,5,6,7},$B$2:$B$21,$C$2:$C$21,$D$2:$D$21,$E$2:$E$21,"
-               "$F$2:$F$21,$G$2:$G$21,$I$2:$I$21),TRUE,TRUE),3,1)"},
+      {"M254", "=Index(LinEst($A$2:$A$21,MMult($B$2:$I$21,{1,0,0,0,0,0,0;0,1,0,0,0,0,0;0,0,1,0,0,0,0;0,0,0,1,0,0,0;"
+               "0,0,0,0,1,0,0;0,0,0,0,0,1,0;0,0,0,0,0,0,0;0,0,0,0,0,0,1}),TRUE,TRUE),3,1)"},
       {"P261", "=Index(LinEst($A$2:$A$21,$B$2:$I$21,TRUE,TRUE),5,2)"},
   });
   for (const char* column : {"N", "Q"})
@@ -132,11 +133,12 @@ TEST_F(SubsetsLayout, CellsAsWorkedForEightVariables) {
       EXPECT_EQ(c.format.fontColor, sh::Color::fromIndex(3)) << cell;
     }
   EXPECT_EQ(sheet->range("N262").formatConditions().count(), 0u);
-  // A subset through Choose gives what the same columns side by side give.
+  // A subset through MMult gives what the same columns side by side give, to the last bit: the
+  // products are the values themselves.
   sheet->range("S2:Y21").setValue(sheet->range("B2:G21").values());
   sheet->range("Y2:Y21").setValue(sheet->range("I2:I21").values());
   sheet->range("Z1").setFormula("=INDEX(LINEST($A$2:$A$21,$S$2:$Y$21,TRUE,TRUE),3,1)");
-  EXPECT_NEAR(sheet->range("Z1").value().asNumber(), sheet->range("M254").value().asNumber(), 1e-12);
+  EXPECT_EQ(sheet->range("Z1").value(), sheet->range("M254").value());
 }
 
 // By rows, Y and each X a row: the report is the one of the same data by columns.
@@ -157,7 +159,7 @@ TEST_F(SubsetsLayout, ByRowsAsByColumns) {
 }
 
 // A second report at the same place leaves one condition on each cell; with "Include formula"
-// ticked every row follows an edit of the data copy, the subsets through Choose too.
+// ticked every row follows an edit of the data copy, the subsets through MMult too.
 TEST_F(SubsetsLayout, ASecondRunAndAnEditOfTheCopy) {
   fill(3, 12);
   run<frmRegBestSubset>(selection, {{"txtTargetRange", "$F$1"}});

@@ -618,5 +618,78 @@ TEST(ChartWriter, ThreeDPieAndSeriesShadowComeBack) {
   EXPECT_TRUE(gantt.SeriesCollection(2).Shadow());
 }
 
+// What the host draws in its automatic colours is written out in the colours the workbench
+// draws (a file without a theme leaves other programs no colour to take): bars and areas in
+// their series' fill with a black edge, a pie's slices point by point, a trendline and
+// markers in the series' line colour, error bars black. Colours the model sets stay
+// theirs; reading back gives the automatic look again, with no point formatted that was not,
+// and saving that again writes the same part.
+TEST(ChartWriter, AutomaticLooksAreWrittenOutAndReadBackAutomatic) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 3; ++i) ws.cells(i, 1).setValue(Value(i * 10));
+  auto add = [&](int type, int n) -> ch::Chart& {
+    ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+    c.ChartType(type);
+    for (int k = 0; k < n; ++k) c.SeriesCollection().NewSeries().Values("=Sheet1!$A$1:$A$3");
+    return c;
+  };
+  ch::Chart& columns = add(ch::xlColumnClustered, 2);
+  columns.SeriesCollection(2).Fill().ForeColor().RGB(0x0000FF);  // red
+  columns.SeriesCollection(1).Points(2).Border().LineStyle(xl::xlDash);
+  columns.SeriesCollection(1).ErrorBar(ch::xlY, ch::xlErrorBarIncludeBoth, ch::xlErrorBarTypeFixedValue,
+                                       ch::SeriesData(1.0), {});
+  ch::Chart& pie = add(ch::xlPie, 1);
+  ch::Interior(pie.SeriesCollection(1).Points(3).Fill()).Color(0x00FF00);  // green
+  add(ch::xlAreaStacked, 2);
+  ch::Chart& scatter = add(ch::xlXYScatter, 1);
+  scatter.SeriesCollection(1).XValues("={1,2,3}");
+  scatter.SeriesCollection(1).Trendlines().Add(ch::TrendlineOptions().Type(ch::xlLinear));
+
+  const std::string path = dir.file("looks.xlsx");
+  saveXlsx(book, path);
+  auto part = [&](const std::string& where, int n) { return io_test::readPart(where, "xl/charts/chart" + std::to_string(n) + ".xml"); };
+  const std::string fill = "<a:solidFill><a:srgbClr val=\"";
+  const std::string edge = "<a:ln><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln>";
+  const std::string bar = part(path, 1);
+  ASSERT_TRUE(wellFormed(bar)) << bar;
+  EXPECT_EQ(inSeries(bar, 0, "c:spPr"), "<c:spPr>" + fill + "9999FF\"/></a:solidFill>" + edge);
+  EXPECT_EQ(inSeries(bar, 1, "c:spPr"), "<c:spPr>" + fill + "FF0000\"/></a:solidFill>" + edge);
+  // The dashed point keeps its series' fill; the error bars are black.
+  EXPECT_NE(inSeries(bar, 0, "c:dPt").find(fill + "9999FF\"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:prstDash"), std::string::npos) << bar;
+  EXPECT_NE(inSeries(bar, 0, "c:errBars").find(edge), std::string::npos) << bar;
+  const std::string slices = part(path, 2);
+  ASSERT_TRUE(wellFormed(slices)) << slices;
+  EXPECT_EQ(inSeries(slices, 0, "c:spPr"), "<c:spPr>" + edge);
+  for (const char* colour : {"9999FF", "993366", "00FF00"}) EXPECT_NE(slices.find(fill + colour), std::string::npos) << colour;
+  EXPECT_EQ(io_test::count(slices, "<c:dPt>"), 3u);
+  const std::string areas = part(path, 3);
+  EXPECT_EQ(inSeries(areas, 1, "c:spPr"), "<c:spPr>" + fill + "993366\"/></a:solidFill>" + edge);
+  const std::string points = part(path, 4);
+  EXPECT_NE(inSeries(points, 0, "c:trendline").find("<a:ln><a:solidFill><a:srgbClr val=\"000080\"/>"), std::string::npos) << points;
+  // The markers of points that no line joins are in the line colour too.
+  EXPECT_NE(inSeries(points, 0, "c:marker").find(fill + "000080"), std::string::npos) << points;
+
+  sheet::Application other;
+  sheet::Workbook& read = openWorkbook(other, path);
+  sheet::Worksheet& back = read.worksheets().item(1);
+  ch::Chart& bars = back.chartObjects().Item(1L).Chart();
+  EXPECT_EQ(bars.SeriesCollection(1).Fill().colorOf(0).kind, ch::ColorValue::Kind::Automatic);
+  EXPECT_EQ(bars.SeriesCollection(1).Border().colorValue().kind, ch::ColorValue::Kind::Automatic);
+  EXPECT_EQ(bars.SeriesCollection(2).Fill().colorOf(0), ch::ColorValue::rgb(0x0000FF));
+  EXPECT_EQ(bars.SeriesCollection(1).formattedPoints().size(), 1u);
+  EXPECT_EQ(bars.SeriesCollection(1).errorBars(ch::xlY)->Border().colorValue().kind, ch::ColorValue::Kind::Automatic);
+  const ch::Series& pieBack = back.chartObjects().Item(2L).Chart().SeriesCollection(1);
+  ASSERT_EQ(pieBack.formattedPoints().size(), 1u);
+  EXPECT_EQ(pieBack.formattedPoints().begin()->first, 3);
+  const ch::Series& fitted = back.chartObjects().Item(4L).Chart().SeriesCollection(1);
+  EXPECT_EQ(const_cast<ch::Series&>(fitted).Trendlines(1).Border().colorValue().kind, ch::ColorValue::Kind::Automatic);
+  const std::string again = dir.file("again.xlsx");
+  saveXlsx(read, again);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(part(again, n), part(path, n)) << n;
+}
+
 }  // namespace io_chart_writer_test
 }  // namespace platform::io

@@ -34,10 +34,10 @@ TEST_F(References, SignTestAgainstBinomTest) {
   EXPECT_EQ(number("I13"), 13);
   EXPECT_EQ(text("I5"), "＝0");
   const std::string c = GetSignCoef(13);
-  EXPECT_EQ(formula("I14"), "=IF(1-$I$7=0.01," + Dorn_Func::GetSplitItem(",", c, 0) + ",IF(1-$I$7=0.05," +
-                                Dorn_Func::GetSplitItem(",", c, 1) + ",IF(1-$I$7=0.1," +
-                                Dorn_Func::GetSplitItem(",", c, 2) + ",IF(1-$I$7=0.25," +
-                                Dorn_Func::GetSplitItem(",", c, 3) + ",\"\"))))");
+  EXPECT_EQ(formula("I14"), "=IF(ROUND(1-$I$7,6)=0.01," + Dorn_Func::GetSplitItem(",", c, 0) +
+                                ",IF(ROUND(1-$I$7,6)=0.05," + Dorn_Func::GetSplitItem(",", c, 1) +
+                                ",IF(ROUND(1-$I$7,6)=0.1," + Dorn_Func::GetSplitItem(",", c, 2) +
+                                ",IF(ROUND(1-$I$7,6)=0.25," + Dorn_Func::GetSplitItem(",", c, 3) + ",\"\"))))");
   const double p = 0.02246094;
   for (double level : {0.99, 0.95, 0.9, 0.75}) {
     at("I7").setValue(Value(level));
@@ -88,8 +88,8 @@ TEST_F(References, RunTestForRandomness) {
   // At 90% the limits of the other level, read by the same conclusion.
   at("F5").setValue(Value(0.9));
   const std::string limits = GetRunsCoef(static_cast<int>(na), static_cast<int>(nb), 0);
-  EXPECT_EQ(formula("F14"), "=IF(1-$F$5=0.05," + Dorn_Func::GetSplitItem(",", limits, 0) + ",IF(1-$F$5=0.1," +
-                                Dorn_Func::GetSplitItem(",", limits, 1) + ",\"\"))");
+  EXPECT_EQ(formula("F14"), "=IF(ROUND(1-$F$5,6)=0.05," + Dorn_Func::GetSplitItem(",", limits, 0) +
+                                ",IF(ROUND(1-$F$5,6)=0.1," + Dorn_Func::GetSplitItem(",", limits, 1) + ",\"\"))");
   at("F5").setValue(Value(0.8));
   EXPECT_EQ(text("F18"), "");
 }

@@ -74,8 +74,8 @@ TEST_F(WorkedExamples, MannWhitneyEightAndTen) {
   EXPECT_EQ(formula("J15"), "=$J$7*$J$10-$J$14");
   EXPECT_EQ(formula("J16"), "=MIN($J$14:$J$15)");
   const std::string c = GetMannWhitneyCoef(8, 10);
-  EXPECT_EQ(formula("J17"), "=IF(1-$J$5=0.05," + Dorn_Func::GetSplitItem(",", c, 0) + ",IF(1-$J$5=0.1," +
-                                Dorn_Func::GetSplitItem(",", c, 1) + ",\"\"))");
+  EXPECT_EQ(formula("J17"), "=IF(ROUND(1-$J$5,6)=0.05," + Dorn_Func::GetSplitItem(",", c, 0) +
+                                ",IF(ROUND(1-$J$5,6)=0.1," + Dorn_Func::GetSplitItem(",", c, 1) + ",\"\"))");
   EXPECT_EQ(formula("J20"), "=IF($J$16<$J$17,\"Reject the null hypothesis\",\"Accept the null hypothesis\")");
   EXPECT_EQ(number("J14"), 67);
   EXPECT_EQ(number("J15"), 13);

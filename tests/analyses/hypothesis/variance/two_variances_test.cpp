@@ -140,6 +140,9 @@ TEST_F(TwoVariances, BoxWhiskerTableListsAndPlot) {
   EXPECT_TRUE(at(11, 5).value().isEmpty());
   EXPECT_EQ(std::vector<double>(y2.begin(), y2.begin() + 6), (std::vector<double>{11.5, 14, 16.5, 4, 24, 3}));
   EXPECT_EQ(std::vector<double>(y2.begin() + 6, y2.end()), (std::vector<double>{40, -20, 50}));
+  // The counts beyond the whiskers are one-cell array formulas, which every program reads alike.
+  EXPECT_TRUE(at(9, 5).hasArray());
+  EXPECT_TRUE(at(9, 6).hasArray());
   EXPECT_EQ(at(10, 6).formulaArray(),
             "=INDEX(Data!$B$2:$B$12,SMALL(IF(ISNUMBER(Data!$B$2:$B$12)*((Data!$B$2:$B$12<$J$8)+(Data!$B$2:$B$12>$J$9)),"
             "ROW(Data!$B$2:$B$12)-ROW(Data!$B$2)+1,65536),ROW(1:1)))");
