@@ -71,9 +71,10 @@ std::string Number(std::int64_t i) { return std::to_string(i); }
 // The powers 0..p of x standardised by the observations' mean and standard deviation, as one
 // row ({Powers} is the row {0,1,...,p}; a column of X gives one row an observation). The
 // constant column is written as 1: an X at the mean would raise 0 to the power 0, which the
-// host gives as #NUM!.
+// host gives as #NUM!. The test takes the powers to the shape of the result first (x*0+), as
+// every program reads IF over arrays of one shape alike.
 std::string StandardisedPowers(const std::string& x) {
-  return "IF({Powers}=0,1,((" + x + "-AVERAGE({XValues}))/STDEV({XValues}))^{Powers})";
+  return "IF(" + x + "*0+{Powers}=0,1,((" + x + "-AVERAGE({XValues}))/STDEV({XValues}))^{Powers})";
 }
 
 // The polynomial at `x` (a template name): ={Intercept}+{Slope1}*{x}^1+...+{Slopep}*{x}^p.

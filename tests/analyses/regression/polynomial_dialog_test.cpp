@@ -184,8 +184,8 @@ TEST_F(PolynomialDialog, FormulasAsWorkedForOrderTwo) {
   EXPECT_EQ(cell(20, 0).value(), Value(20.0));
   EXPECT_EQ(cell(1, 1).formula(), "3.02") << "X^1 a value";
   // The standardised powers with the constant column written as 1.
-  const std::string z = "IF({0,1,2}=0,1,(($E$2-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
-  const std::string zs = "IF({0,1,2}=0,1,(($E$2:$E$21-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
+  const std::string z = "IF($E$2*0+{0,1,2}=0,1,(($E$2-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
+  const std::string zs = "IF($E$2:$E$21*0+{0,1,2}=0,1,(($E$2:$E$21-AVERAGE($E$2:$E$21))/STDEV($E$2:$E$21))^{0,1,2})";
   const std::string inverse = "MINVERSE(MMULT(TRANSPOSE(" + zs + ")," + zs + "))";
   struct Formula {
     const char* cell;
