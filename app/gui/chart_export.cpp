@@ -6,7 +6,11 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/gui/chart_view.h"
 #include "app/gui/entry.h"
@@ -44,10 +48,48 @@ std::unique_ptr<QApplication> ensureApplication() {
   return std::make_unique<QApplication>(argc, argv);
 }
 
+// `image` with at most 256 colours: the picture's own where it has no more, else the 256 it
+// uses most, each pixel taking the nearest of them. A chart holds few colours beside the steps
+// of its gradient, which keep their shades (a fixed colour cube would make them bands).
+QImage indexedColours(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  std::unordered_map<QRgb, std::size_t> uses;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) ++uses[line[x] | 0xFF000000u];
+  }
+  std::vector<std::pair<std::size_t, QRgb>> ranked;
+  for (const auto& [colour, count] : uses) ranked.emplace_back(count, colour);
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  if (ranked.size() > 256) ranked.resize(256);
+  QList<QRgb> table;
+  for (const auto& entry : ranked) table << entry.second;
+  std::unordered_map<QRgb, uchar> nearest;
+  auto indexOf = [&](QRgb c) {
+    auto found = nearest.find(c);
+    if (found != nearest.end()) return found->second;
+    int best = 0;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (int i = 0; i < table.size(); ++i) {
+      const long dr = qRed(c) - qRed(table[i]), dg = qGreen(c) - qGreen(table[i]), db = qBlue(c) - qBlue(table[i]);
+      const long distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) bestDistance = distance, best = i;
+    }
+    return nearest[c] = static_cast<uchar>(best);
+  };
+  QImage indexed(rgb.size(), QImage::Format_Indexed8);
+  indexed.setColorTable(table);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    uchar* out = indexed.scanLine(y);
+    for (int x = 0; x < rgb.width(); ++x) out[x] = indexOf(line[x] | 0xFF000000u);
+  }
+  return indexed;
+}
+
 // `image` reduced to at most 256 colours and written as a GIF file by giflib.
 void writeGif(const QImage& image, const fs::path& file) {
-  const QImage indexed =
-      image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+  const QImage indexed = indexedColours(image);
   const QList<QRgb> colours = indexed.colorTable();
   ColorMapObject* map = GifMakeMapObject(256, nullptr);
   if (!map) throw platform::chart::ChartError("the picture " + file.string() + " cannot be written");

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QCategoryAxis>
+#include <QBarLegendMarker>
 #include <QBarSet>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
@@ -162,15 +163,6 @@ int textAngle(int orientation) {
   }
 }
 
-QAbstractBarSeries::LabelsPosition barLabelPosition(int position) {
-  switch (position) {
-    case chart::xlLabelPositionInsideEnd: return QAbstractBarSeries::LabelsInsideEnd;
-    case chart::xlLabelPositionCenter: return QAbstractBarSeries::LabelsCenter;
-    case chart::xlLabelPositionInsideBase: return QAbstractBarSeries::LabelsInsideBase;
-    default: return QAbstractBarSeries::LabelsOutsideEnd;
-  }
-}
-
 // ---- trendlines ----
 
 // Least squares through (x, y) for y = sum c_k x^k, k = 0..order, by the formula library's
@@ -243,21 +235,46 @@ void scaleAxis(QValueAxis& v, const ScaleSpec& spec, const std::string& format, 
   }
 }
 
-// How many steps an axis of `length` pixels has room for (platform/chart/auto_scale.h). Qt
-// gives each label an equal share of the axis, less its padding of 4 pixels on either side,
-// and cuts a label that does not fit its share to "…": a label takes its height (a vertical
-// axis, turned text) or its widest text (across) with that padding and a little gap.
-int stepsWithRoom(const QValueAxis& v, const std::string& format, double length) {
+// The room a label takes along its axis: its extent that way (platform/chart/auto_scale.h)
+// with the padding of 4 pixels Qt keeps on either side of it and a little gap, the one rule of
+// value and category labels alike.
+constexpr double kLabelPadding = 2 * 4 + 4;
+// The margin of a chart within its object, on each side.
+constexpr int kChartMargin = 4;
+// Between a category axis and its labels: the tick mark and Qt's padding; between the labels
+// and their title.
+constexpr double kCategoryGap = 5, kTitleGap = 4;
+
+// The room of a value axis' labels: their height (a vertical axis, turned text) or their widest
+// text (across).
+double labelRoom(const QValueAxis& v, const std::string& format) {
   const QFontMetricsF fm(v.labelsFont());
-  constexpr double kPadding = 2 * 4 + 4;
-  double room = fm.lineSpacing() + kPadding;
+  double room = fm.lineSpacing() + kLabelPadding;
   if (v.orientation() == Qt::Horizontal && std::abs(v.labelsAngle()) < 45) {
     double widest = 0;
     for (double end : {v.min(), v.max(), (v.min() + v.max()) / 2})
       widest = std::max(widest, fm.horizontalAdvance(axisNumberText(end, format)));
-    room = widest + kPadding;
+    room = widest + kLabelPadding;
   }
-  return chart::stepsWithRoom(length, room);
+  return room;
+}
+
+// Scales `v` again for `length` pixels of it: the automatic scale takes the steps its labels
+// have room for; a step the model fixes keeps its unit and labels every few steps where each
+// would not have room (a run chart's unit of 1 over 25 points: 0, 2, 4 ...).
+void fitScale(QValueAxis& v, ScaleSpec spec, const std::string& format, double length) {
+  const double room = labelRoom(v, format);
+  if (!spec.major) return scaleAxis(v, spec, format, chart::stepsWithRoom(length, room));
+  const chart::AxisScale scale = chart::automaticScale(spec);
+  const double steps = (scale.maximum - scale.minimum) / scale.majorUnit;
+  const int stride = chart::labelStride(steps, chart::labelsWithRoom(length, room) - 1);
+  if (stride > 1) {
+    // The ends stay those of the unit.
+    spec.min = scale.minimum;
+    spec.max = scale.maximum;
+    spec.major = *spec.major * stride;
+  }
+  scaleAxis(v, spec, format);
 }
 
 // A logarithmic scale from the power of the base below the smallest positive value to the
@@ -320,16 +337,8 @@ TrendCurve fitTrend(const chart::Trendline& t, const std::vector<QPointF>& data)
 // (diamond, square, triangle, x, star, circle, plus) on chart types that show markers.
 int markerStyleOf(const chart::Series& s, int type, int n) {
   int style = s.MarkerStyle();
-  bool typeShows = type == chart::xlLineMarkers || type == chart::xlLineMarkersStacked ||
-                   type == chart::xlLineMarkersStacked100 || type == chart::xlXYScatter ||
-                   type == chart::xlXYScatterLines || type == chart::xlXYScatterSmooth || type == chart::xlRadarMarkers;
-  if (style == chart::xlMarkerStyleAutomatic) {
-    if (!typeShows) return chart::xlMarkerStyleNone;
-    static const int cycle[] = {chart::xlMarkerStyleDiamond, chart::xlMarkerStyleSquare, chart::xlMarkerStyleTriangle,
-                                chart::xlMarkerStyleX,       chart::xlMarkerStyleStar,   chart::xlMarkerStyleCircle,
-                                chart::xlMarkerStylePlus};
-    return cycle[n % 7];
-  }
+  if (style == chart::xlMarkerStyleAutomatic)
+    return chart::chartTypeShowsMarkers(type) ? chart::automaticMarkerStyle(n) : int(chart::xlMarkerStyleNone);
   return style;
 }
 
@@ -408,7 +417,12 @@ class Builder {
   void addPie(const Plotted& p);
   void addExtras(const Plotted& p, QAbstractSeries* target, const std::vector<QPointF>& pts, bool xy);
   void addPointMarkers(const Plotted& p, int seriesStyle, QColor automatic, bool xy);
-  void addPointLabels(const Plotted& p, QAbstractSeries* target);
+  void addPointLabels(const Plotted& p, QAbstractSeries* target, bool xy);
+  struct PointText {
+    QString text;
+    const chart::DataLabel* model;
+  };
+  std::optional<PointText> pointText(const Plotted& p, std::size_t i) const;
   std::string numberFormatOf(int type, int group) const;
   void styleAxes();
   void crossAt(QAbstractAxis* axis, int group, const QPen& line);
@@ -463,6 +477,21 @@ void Builder::collect() {
   std::size_t most = 0;
   for (const auto& p : plotted_) most = std::max(most, p.y.size());
   for (std::size_t i = categories_.size(); i < most; ++i) categories_ << QString::number(i + 1);
+  // Categories at the end without a label and without a value other than zero in any series
+  // (the unused rows of a table laid out for more categories) take no room on the axis.
+  if (anyXY_ || !chart::chartTypeHasAxes(m_.ChartType())) return;
+  auto unused = [&](std::size_t i) {
+    return std::all_of(plotted_.begin(), plotted_.end(),
+                       [&](const Plotted& p) { return i >= p.y.size() || !p.y[i] || *p.y[i] == 0; });
+  };
+  while (categories_.size() > 1 && categories_.back().trimmed().isEmpty() && unused(categories_.size() - 1)) {
+    categories_.removeLast();
+    const std::size_t n = static_cast<std::size_t>(categories_.size());
+    for (Plotted& p : plotted_) {
+      if (p.y.size() > n) p.y.resize(n), p.passedOver.resize(n);
+      if (p.x.size() > n) p.x.resize(n);
+    }
+  }
 }
 
 // Categories of several levels show a label row per level, the level of the columns next to
@@ -646,8 +675,6 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   // The gap between categories is a share of one bar's width.
   double n = (stacked || percent) ? 1 : double(series.size());
   bars->setBarWidth(n / (n + cg.GapWidth() / 100.0));
-  bool labels = false;
-  const chart::DataLabel* labelModel = nullptr;
   for (const Plotted* p : series) {
     auto* set = new QBarSet(p->name);
     for (std::size_t i = 0; i < std::size_t(categories_.size()); ++i)
@@ -655,27 +682,49 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
     set->setBrush(brushOf(p->model->Fill(), automaticFill(p->number)));
     QPen edge = penOf(p->model->Border(), automaticEdge(), 1);
     set->setPen(edge);
-    if (p->model->HasDataLabels()) {
-      labels = true;
-      if (!labelModel) labelModel = &p->model->DataLabels();
-      set->setLabelFont(fontOf(p->model->DataLabels().Font()));
-      set->setLabelColor(fontColour(p->model->DataLabels().Font()));
-    }
     bars->append(set);
   }
   // A single set names the series, so that the series is known by its name too.
   if (series.size() == 1) bars->setName(series.front()->name);
-  if (labels) {
-    // Qt shows the labels of every set of a bar series or of none: the sets of series without
-    // labels (the Gantt chart's invisible first segment) keep theirs unseen.
-    for (std::size_t k = 0; k < series.size(); ++k)
-      if (!series[k]->model->HasDataLabels()) bars->barSets()[static_cast<int>(k)]->setLabelColor(Qt::transparent);
-    bars->setLabelsVisible(true);
-    bars->setLabelsPosition(barLabelPosition(labelModel->Position()));
-    bars->setLabelsAngle(textAngle(labelModel->Orientation()));
-  }
   axes_[group].zeroBased = true;
   attach(bars, group, false);
+  // The labels, each at its bar: side by side the sets share the bar width of a category,
+  // stacked each stands on the ones before it (as a hundredth of its category's total when
+  // stacked to 100).
+  const std::size_t count = static_cast<std::size_t>(categories_.size());
+  std::vector<double> up(count, 0), down(count, 0), total(count, 0);
+  for (const Plotted* p : series)
+    for (std::size_t i = 0; i < count && i < p->y.size(); ++i) total[i] += p->y[i] ? std::fabs(*p->y[i]) : 0;
+  const double width = bars->barWidth() / n;
+  for (std::size_t k = 0; k < series.size(); ++k) {
+    const Plotted& p = *series[k];
+    // Bars without a name or a value other than zero show nothing, their labels neither.
+    if (p.name.trimmed().isEmpty() &&
+        std::all_of(p.y.begin(), p.y.end(), [](const std::optional<double>& v) { return !v || *v == 0; }))
+      continue;
+    for (std::size_t i = 0; i < count; ++i) {
+      double v = i < p.y.size() && p.y[i] ? *p.y[i] : 0.0;
+      if (percent) v = total[i] > 0 ? v / total[i] * 100 : 0;
+      double from = 0;
+      if (stacked || percent) {
+        double& top = v >= 0 ? up[i] : down[i];
+        from = top;
+        top += v;
+      }
+      const double at = (stacked || percent) ? double(i) : double(i) - bars->barWidth() / 2 + (double(k) + 0.5) * width;
+      std::optional<PointText> label = pointText(p, i);
+      if (!label) continue;
+      // A bar's label stands beyond its end unless told to stand inside; stacked bars have no
+      // room beyond their ends, and theirs stand in the middle.
+      int position = label->model->Position();
+      if (position != chart::xlLabelPositionCenter && position != chart::xlLabelPositionInsideEnd &&
+          position != chart::xlLabelPositionInsideBase)
+        position = stacked || percent ? chart::xlLabelPositionCenter : chart::xlLabelPositionOutsideEnd;
+      overlay_.barLabels.push_back({bars, family == ChartFamily::Bar, at, from, from + v, label->text,
+                                    fontOf(label->model->Font()), fontColour(label->model->Font()), position,
+                                    textAngle(label->model->Orientation())});
+    }
+  }
   for (const Plotted* p : series) addExtras(*p, bars, pointsOf(*p, false), false);
 }
 
@@ -717,11 +766,6 @@ void Builder::addXY(const Plotted& p) {
   std::vector<std::vector<QPointF>> pieces{pts};
   if (pen.style() != Qt::NoPen) pieces = piecesOf(p, xy);
   int style = markerStyleOf(*p.model, p.type, p.number);
-  const chart::DataLabels& dl = p.model->DataLabels();
-  // Labels that show a category name are drawn over the chart, each with its own text; the
-  // others are Qt's, holding the series name where the model shows it (with the value when
-  // that is shown too), else the value.
-  const bool namedLabels = p.model->HasDataLabels() && xy && dl.ShowCategoryName();
   auto make = [&](const std::vector<QPointF>& points) {
     QXYSeries* piece = nullptr;
     if (pen.style() == Qt::NoPen)
@@ -747,16 +791,6 @@ void Builder::addXY(const Plotted& p) {
     } else if (auto* scatter = qobject_cast<QScatterSeries*>(piece)) {
       scatter->setMarkerSize(0);
     }
-    if (p.model->HasDataLabels() && !namedLabels) {
-      QStringList parts;
-      if (dl.ShowSeriesName()) parts << p.name;
-      if (dl.ShowValue() || parts.isEmpty()) parts << QStringLiteral("@yPoint");
-      piece->setPointLabelsVisible(true);
-      piece->setPointLabelsFormat(parts.join(QStringLiteral(", ")));
-      piece->setPointLabelsFont(fontOf(dl.Font()));
-      piece->setPointLabelsColor(fontColour(dl.Font()));
-      piece->setPointLabelsClipping(false);
-    }
     return piece;
   };
   s = make(pieces.front());
@@ -766,33 +800,60 @@ void Builder::addXY(const Plotted& p) {
     attach(more, p.group, xy);
     unlisted_.push_back(more);
   }
-  if (namedLabels) addPointLabels(p, s);
+  addPointLabels(p, s, xy);
   addExtras(p, s, pts, xy);
   addPointMarkers(p, style, lineColour, xy);
 }
 
-// The labels of a scatter series that name each point's category: its series name where
-// shown, its category text (its x value, or the cell's text where the x values are text) and
-// its value where shown, joined as the host joins them. A label without text is not drawn.
-void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target) {
-  const chart::DataLabels& dl = p.model->DataLabels();
-  const bool counted = textX(p.x);
+// The text of point i's label of `p` and the label it takes its look from: the point's own
+// where it has one, else the series'; the text a caption of the label's own, or the series name
+// where shown, the category (an XY point's x value, or its cell's text where the x values are
+// text) and the value in the label's number format, or its cell's where it has none, joined as
+// the host joins them. None for a point without a value or whose label is hidden or empty.
+std::optional<Builder::PointText> Builder::pointText(const Plotted& p, std::size_t i) const {
+  if (i >= p.y.size() || !p.y[i]) return std::nullopt;
+  const chart::DataLabel* dl = &p.model->DataLabels();
+  bool shows = p.model->HasDataLabels();
+  const auto& own = p.model->formattedPoints();
+  if (auto point = own.find(static_cast<long>(i + 1)); point != own.end()) {
+    shows = point->second->HasDataLabel();
+    dl = &point->second->label();
+  }
+  if (!shows) return std::nullopt;
+  QString text;
+  if (std::optional<std::string> caption = dl->captionSet()) {
+    text = qs(*caption);
+  } else {
+    std::string format = dl->NumberFormat();
+    if (!dl->numberFormatSet() && source_ && p.model->Values().isFormula())
+      if (std::string f = source_->numberFormat(p.model->Values().formula()); !f.empty()) format = f;
+    QStringList parts;
+    if (dl->ShowSeriesName()) parts << p.name;
+    if (dl->ShowCategoryName())
+      parts << (i < p.x.size() ? textOf(p.x[i]) : i < std::size_t(categories_.size()) ? categories_[int(i)] : QString());
+    if (dl->ShowValue()) parts << qs(formula::formatNumber(*p.y[i], format));
+    parts.removeAll(QString());
+    text = parts.join(QStringLiteral(", "));
+  }
+  if (text.isEmpty()) return std::nullopt;
+  return PointText{text, dl};
+}
+
+// The labels of a line or XY series, drawn over the chart at their points where their
+// positions say (right of the point unless told).
+void Builder::addPointLabels(const Plotted& p, QAbstractSeries* target, bool xy) {
+  const bool counted = xy && textX(p.x);
   for (std::size_t i = 0; i < p.y.size(); ++i) {
-    if (!p.y[i]) continue;
-    double x = static_cast<double>(i + 1);
-    if (!counted && i < p.x.size()) {
+    std::optional<PointText> label = pointText(p, i);
+    if (!label) continue;
+    double x = static_cast<double>(xy ? i + 1 : i);
+    if (xy && !counted && i < p.x.size()) {
       auto v = numberOf(p.x[i]);
       if (!v) continue;
       x = *v;
     }
-    QStringList parts;
-    if (dl.ShowSeriesName()) parts << p.name;
-    if (dl.ShowCategoryName() && i < p.x.size()) parts << textOf(p.x[i]);
-    if (dl.ShowValue()) parts << qs(formula::formatGeneral(*p.y[i]));
-    parts.removeAll(QString());
-    if (parts.isEmpty()) continue;
-    overlay_.pointLabels.push_back({target, QPointF(x, *p.y[i]), parts.join(QStringLiteral(", ")),
-                                    fontOf(dl.Font()), fontColour(dl.Font()), dl.Position()});
+    overlay_.pointLabels.push_back({target, QPointF(x, *p.y[i]), label->text, fontOf(label->model->Font()),
+                                    fontColour(label->model->Font()), label->model->Position()});
   }
 }
 
@@ -954,9 +1015,8 @@ void Builder::styleAxes() {
         ScaleSpec spec = scaleSpecOf(scale, g.zeroBased, extents_[axis]);
         const std::string format = numberFormatOf(type, group);
         scaleAxis(*v, spec, format);
-        if (!spec.major) overlay_.scales.push_back({v->orientation(), [v, spec, format](double length) {
-                                                      scaleAxis(*v, spec, format, stepsWithRoom(*v, format, length));
-                                                    }});
+        overlay_.scales.push_back(
+            {v->orientation(), [v, spec, format](double length) { fitScale(*v, spec, format, length); }});
       } else if (auto* l = qobject_cast<QLogValueAxis*>(axis)) scaleAxis(*l, scale, extents_[axis]);
       if (!a || !m_.HasAxis(type, group)) {
         axis->setVisible(false);
@@ -970,6 +1030,8 @@ void Builder::styleAxes() {
       axis->setLabelsAngle(textAngle(a->TickLabels().Orientation()));
       axis->setLabelsColor(fontColour(a->TickLabels().Font()));
       axis->setLabelsVisible(a->TickLabelPosition() != chart::xlTickLabelPositionNone);
+      // Labels are laid out to have room (fitScale, fitCategories) and are never cut to "…".
+      axis->setTruncateLabels(false);
       QPen line = penOf(a->Border(), Qt::black, 1);
       axis->setLineVisible(line.style() != Qt::NoPen);
       if (line.style() != Qt::NoPen) axis->setLinePen(line);
@@ -984,6 +1046,23 @@ void Builder::styleAxes() {
         axis->setTitleText(qs(chart::displayText(a->title().Text(), source_)));
         axis->setTitleFont(fontOf(a->title().Font()));
         axis->setTitleBrush(fontColour(a->title().Font()));
+      }
+      if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis); categories && axis->labelsVisible()) {
+        const int turn = a->TickLabels().Orientation();
+        ChartOverlay::Categories c;
+        c.axis = categories;
+        for (QAbstractSeries* s : chart_->series())
+          if (qobject_cast<QAbstractBarSeries*>(s) && s->attachedAxes().contains(axis)) c.series = s;
+        c.labels = categories_;
+        c.turnable = turn == chart::xlTickLabelOrientationAutomatic || turn == chart::xlTickLabelOrientationHorizontal;
+        c.spacing = std::max(1, a->TickLabelSpacing());
+        c.font = axis->labelsFont();
+        c.colour = axis->labelsColor();
+        c.angle = static_cast<int>(axis->labelsAngle());
+        c.title = axis->titleText();
+        c.titleFont = axis->titleFont();
+        c.titleColour = axis->titleBrush().color();
+        if (c.series) overlay_.categories.push_back(std::move(c));
       }
     }
   }
@@ -1013,7 +1092,7 @@ void Builder::styleChart() {
   chart_->setBackgroundBrush(brushOf(area.Fill(), Qt::white));
   chart_->setBackgroundPen(penOf(area.Border(), Qt::black, 1));
   chart_->setBackgroundRoundness(0);
-  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   // The chart area fills the whole object, as on the host's sheet.
   if (chart_->layout()) chart_->layout()->setContentsMargins(0, 0, 0, 0);
   const chart::PlotArea& plot = m_.PlotArea();
@@ -1057,9 +1136,21 @@ void Builder::styleChart() {
     }
     for (long index : l.deletedEntries())
       if (index >= 1 && index <= markers.size()) markers[int(index - 1)]->setVisible(false);
+    // Bars without a name and without a value other than zero (the unused column of a table
+    // laid out for more categories) show nothing, and the legend lists nothing for them.
+    auto showsNothing = [](QLegendMarker* marker) {
+      auto* bars = qobject_cast<QBarLegendMarker*>(marker);
+      if (!bars || !marker->label().trimmed().isEmpty()) return false;
+      for (int i = 0; i < bars->barset()->count(); ++i)
+        if (bars->barset()->at(i) != 0) return false;
+      return true;
+    };
     QList<QLegendMarker*> listed;
-    for (int i = 0; i < markers.size(); ++i)
-      if (!l.deletedEntries().count(i + 1)) listed.push_back(markers[i]);
+    for (int i = 0; i < markers.size(); ++i) {
+      if (l.deletedEntries().count(i + 1)) continue;
+      if (showsNothing(markers[i])) markers[i]->setVisible(false);
+      else listed.push_back(markers[i]);
+    }
     if (legend->alignment() == Qt::AlignTop || legend->alignment() == Qt::AlignBottom) keepLegendEntries(listed);
   }
 }
@@ -1177,6 +1268,137 @@ void drawLegendRows(QPainter& painter, const ChartOverlay::Legend& legend, const
   }
 }
 
+// Bars' labels at their bars: beyond the end (the host's default), inside it, in the middle or
+// inside the base, turned as their orientation says; one that would meet a label drawn before
+// it is left out.
+void drawBarLabels(QPainter& painter, QChart& c, const std::vector<ChartOverlay::BarLabel>& labels) {
+  std::vector<QRectF> drawn;
+  for (const ChartOverlay::BarLabel& l : labels) {
+    if (!l.series) continue;
+    auto place = [&](double value) {
+      return c.mapToScene(c.mapToPosition(l.across ? QPointF(value, l.at) : QPointF(l.at, value), l.series));
+    };
+    const QPointF base = place(l.from), end = place(l.to);
+    const QFontMetricsF fm(l.font);
+    const QSizeF text(fm.horizontalAdvance(l.text), fm.height());
+    const bool turned = std::abs(l.angle) >= 45;
+    const QSizeF box = turned ? QSizeF(text.height(), text.width()) : text;
+    // The unit step from the base towards the end, and the extent of the label that way.
+    const QPointF toward = l.across ? QPointF(end.x() >= base.x() ? 1 : -1, 0) : QPointF(0, end.y() <= base.y() ? -1 : 1);
+    const double depth = l.across ? box.width() : box.height();
+    QPointF middle;
+    // A bar too short for its label inside has it beyond its end.
+    const double length = std::hypot(end.x() - base.x(), end.y() - base.y());
+    int position = l.position;
+    if ((position == chart::xlLabelPositionInsideEnd || position == chart::xlLabelPositionInsideBase) &&
+        length < depth + 4)
+      position = chart::xlLabelPositionOutsideEnd;
+    switch (position) {
+      case chart::xlLabelPositionCenter: middle = (base + end) / 2; break;
+      case chart::xlLabelPositionInsideEnd: middle = end - toward * (depth / 2 + 2); break;
+      case chart::xlLabelPositionInsideBase: middle = base + toward * (depth / 2 + 2); break;
+      default: middle = end + toward * (depth / 2 + 2);
+    }
+    const QRectF rect(middle.x() - box.width() / 2, middle.y() - box.height() / 2, box.width(), box.height());
+    if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(rect.adjusted(1, 1, -1, -1)); }))
+      continue;
+    drawn.push_back(rect);
+    painter.save();
+    painter.setFont(l.font);
+    painter.setPen(l.colour);
+    painter.translate(middle);
+    painter.rotate(l.angle);
+    painter.drawText(QRectF(-text.width() / 2, -text.height() / 2, text.width(), text.height()), Qt::AlignCenter, l.text);
+    painter.restore();
+  }
+}
+
+// The markers of points on the plot's edge whole, as the host draws them: Qt cuts what its
+// series draw to the plot (a P-P plot's points at 1).
+void drawEdgeMarkers(QPainter& painter, QChart& c) {
+  const QRectF plot(c.mapToScene(c.plotArea().topLeft()), c.plotArea().size());
+  for (QAbstractSeries* s : c.series()) {
+    auto* xy = qobject_cast<QXYSeries*>(s);
+    if (!xy || !xy->isVisible() || !xy->pointsVisible() || xy->lightMarker().isNull()) continue;
+    const QImage& marker = xy->lightMarker();
+    const QPointF half(marker.width() / 2.0, marker.height() / 2.0);
+    for (const QPointF& p : xy->points()) {
+      const QPointF at = c.mapToScene(c.mapToPosition(p, s));
+      if (!plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at) || plot.adjusted(half.x(), half.y(), -half.x(), -half.y()).contains(at))
+        continue;
+      painter.drawImage(at - half, marker);
+    }
+  }
+}
+
+// A category axis' labels as laid out (ChartView::fitCategories), each centred on its category
+// beyond the axis line and its tick marks: across in lines one under the other, or turned with
+// the end that meets the axis towards it.
+void drawCategoryLabels(QPainter& painter, QChart& c, const ChartOverlay::Categories& k) {
+  if (!k.series || !k.axis) return;
+  const QRectF plot(c.mapToScene(c.plotArea().topLeft()), c.plotArea().size());
+  const QFontMetricsF fm(k.font);
+  const bool horizontal = k.axis->orientation() == Qt::Horizontal;
+  const bool barsAcross = k.series->type() == QAbstractSeries::SeriesTypeHorizontalBar ||
+                          k.series->type() == QAbstractSeries::SeriesTypeHorizontalStackedBar ||
+                          k.series->type() == QAbstractSeries::SeriesTypeHorizontalPercentBar;
+  const Qt::Alignment side = k.axis->alignment();
+  constexpr double kGap = kCategoryGap;
+  painter.setFont(k.font);
+  painter.setPen(k.colour);
+  for (std::size_t i = 0; i < k.shown.size(); ++i) {
+    const QStringList& lines = k.shown[i];
+    if (lines.isEmpty()) continue;
+    const double j = static_cast<double>(i);
+    const QPointF at = c.mapToScene(c.mapToPosition(barsAcross ? QPointF(0, j) : QPointF(j, 0), k.series));
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+    const double height = fm.lineSpacing() * static_cast<double>(lines.size());
+    painter.save();
+    if (horizontal) {
+      const bool below = side != Qt::AlignTop;
+      painter.translate(at.x(), below ? plot.bottom() + kGap : plot.top() - kGap);
+      painter.rotate(k.angle);
+      QRectF box(-width / 2, below ? 0 : -height, width, height);
+      Qt::Alignment align = Qt::AlignHCenter;
+      if (k.angle != 0) {
+        // Turned: the end that meets the axis stands by it, the text centred on the category.
+        const bool endMeets = (k.angle < 0) == below;
+        box = QRectF(endMeets ? -width : 0, -height / 2, width, height);
+        align = endMeets ? Qt::AlignRight : Qt::AlignLeft;
+      }
+      painter.drawText(box, align | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+    } else {
+      const bool left = side != Qt::AlignRight;
+      painter.translate(left ? plot.left() - kGap : plot.right() + kGap, at.y());
+      painter.rotate(k.angle);
+      const QRectF box(left ? -width : 0, -height / 2, width, height);
+      painter.drawText(box, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+    }
+    painter.restore();
+  }
+  if (k.title.isEmpty()) return;
+  // The title beyond the labels, centred on the plot; beside a vertical axis, turned upward.
+  const QFontMetricsF tm(k.titleFont);
+  const double away = kGap + k.across + kTitleGap;
+  painter.save();
+  painter.setFont(k.titleFont);
+  painter.setPen(k.titleColour);
+  if (horizontal) {
+    const bool below = side != Qt::AlignTop;
+    const double y = below ? plot.bottom() + away : plot.top() - away - tm.lineSpacing();
+    painter.drawText(QRectF(plot.left(), y, plot.width(), tm.lineSpacing()), Qt::AlignHCenter | Qt::AlignTop, k.title);
+  } else {
+    const bool left = side != Qt::AlignRight;
+    painter.translate(left ? plot.left() - away - tm.lineSpacing() / 2 : plot.right() + away + tm.lineSpacing() / 2,
+                      plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, -tm.lineSpacing() / 2, plot.height(), tm.lineSpacing()),
+                     Qt::AlignCenter, k.title);
+  }
+  painter.restore();
+}
+
 // The range of the vertical value axis a series is drawn on.
 QValueAxis* verticalValueAxis(QAbstractSeries* series) {
   for (QAbstractAxis* a : series->attachedAxes())
@@ -1236,6 +1458,7 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
       painter->drawText(QRectF(at.x() - 40, at.y() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
   }
+  drawBarLabels(*painter, *c, overlay_.barLabels);
   for (const ChartOverlay::PointLabel& l : overlay_.pointLabels) {
     if (!l.series) continue;
     QPointF at = c->mapToScene(c->mapToPosition(l.at, l.series));
@@ -1253,6 +1476,8 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setPen(l.colour);
     painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
   }
+  drawEdgeMarkers(*painter, *c);
+  for (const ChartOverlay::Categories& k : overlay_.categories) drawCategoryLabels(*painter, *c, k);
   if (!overlay_.legend.rows.empty()) {
     const QRectF box = c->legend()->geometry();
     drawLegendRows(*painter, overlay_.legend, QRectF(c->mapToScene(box.topLeft()), box.size()));
@@ -1277,6 +1502,109 @@ void ChartView::layOut() {
   // a picture taken before would show the labels cut to the room of the steps before.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   if (chart() && chart()->layout()) chart()->layout()->activate();
+}
+
+namespace {
+
+// The lines of `text` broken at spaces into lines of at most `width` pixels; a word longer than
+// that stands on a line of its own.
+QStringList wrappedLines(const QStringList& lines, const QFontMetricsF& fm, double width) {
+  QStringList out;
+  for (const QString& line : lines) {
+    QString current;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+      if (!current.isEmpty() && fm.horizontalAdvance(longer) > width) {
+        out << current;
+        current = word;
+      } else {
+        current = longer;
+      }
+    }
+    out << current;
+  }
+  return out;
+}
+
+// How far a label of `lines` reaches along an axis of `orientation` when turned by `angle`
+// degrees: its width and height (a line spacing a line) projected on the axis.
+double extentAlong(const QStringList& lines, const QFontMetricsF& fm, int angle, Qt::Orientation orientation) {
+  double width = 0;
+  for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+  const double height = fm.lineSpacing() * static_cast<double>(lines.size());
+  const double turn = angle * M_PI / 180, c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+  return orientation == Qt::Horizontal ? width * c + height * s : width * s + height * c;
+}
+
+// How far a label of `lines` turned by `angle` reaches away from an axis of `orientation`.
+double extentAcross(const QStringList& lines, const QFontMetricsF& fm, int angle, Qt::Orientation orientation) {
+  return extentAlong(lines, fm, angle, orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+}
+
+}  // namespace
+
+void ChartView::fitCategories(ChartOverlay::Categories& c, double length, QSizeF size) {
+  QBarCategoryAxis* axis = c.axis;
+  const int n = static_cast<int>(c.labels.size());
+  if (!axis || n == 0 || !(length > 0)) return;
+  const QFontMetricsF fm(c.font);
+  const Qt::Orientation orientation = axis->orientation();
+  const double share = length / n;
+  // Qt gives the axes of one side at most four tenths of the chart: a label wider across the
+  // axis than that is wrapped to it.
+  const double across = 0.4 * (orientation == Qt::Horizontal ? size.height() : size.width()) - kLabelPadding;
+  struct Choice {
+    int angle;
+    std::vector<QStringList> lines;
+    int stride = 1;
+  };
+  auto stride = [&](Choice k) {
+    double widest = 0;
+    for (const QStringList& lines : k.lines)
+      if (!lines.join(QString()).isEmpty()) widest = std::max(widest, extentAlong(lines, fm, k.angle, orientation));
+    k.stride = std::max(c.spacing, static_cast<int>(std::ceil((widest + kLabelPadding) / share - 1e-9)));
+    return k;
+  };
+  auto wrappedTo = [&](Choice k, double width) {
+    for (QStringList& lines : k.lines) lines = wrappedLines(lines, fm, width);
+    return k;
+  };
+  Choice plain{c.turnable ? 0 : c.angle, {}};
+  for (const QString& label : c.labels) plain.lines.push_back(label.split(QLatin1Char('\n')));
+  if (orientation == Qt::Vertical || std::abs(plain.angle) >= 45) plain = wrappedTo(plain, across);
+  Choice best = stride(plain);
+  if (c.turnable && orientation == Qt::Horizontal && best.stride > 1) {
+    // As spreadsheets do: labels too wide across are wrapped, or else turned upward.
+    Choice wrapped = stride(wrappedTo(plain, share - kLabelPadding));
+    bool fewLines = true;
+    for (const QStringList& lines : wrapped.lines) fewLines = fewLines && lines.size() <= 3;
+    if (fewLines && wrapped.stride < best.stride) best = wrapped;
+    Choice turned = plain;
+    turned.angle = -90;
+    turned = stride(wrappedTo(turned, across));
+    if (turned.stride < best.stride) best = turned;
+  }
+  // Every stride-th label shows, from the first. Qt's labels, the same texts, keep their room
+  // (its labels are HTML).
+  c.angle = best.angle;
+  c.stride = best.stride;
+  c.shown.assign(static_cast<std::size_t>(n), QStringList());
+  c.across = 0;
+  QStringList texts;
+  for (int i = 0; i < n; ++i) {
+    QStringList lines;
+    if (i % best.stride == 0) {
+      const QStringList& shown = best.lines[static_cast<std::size_t>(i)];
+      c.shown[static_cast<std::size_t>(i)] = shown;
+      if (!shown.join(QString()).isEmpty()) c.across = std::max(c.across, extentAcross(shown, fm, best.angle, orientation));
+      for (const QString& line : shown) lines << line.toHtmlEscaped();
+    }
+    texts << lines.join(QStringLiteral("<br>"));
+  }
+  axis->setLabelsAngle(best.angle);
+  axis->setCategories(distinctLabels(texts));
+  axis->setLabelsColor(Qt::transparent);
+  if (!c.title.isEmpty()) axis->setTitleVisible(false);
 }
 
 void ChartView::fitLegend(QSizeF size) {
@@ -1307,16 +1635,114 @@ void ChartView::fitLegend(QSizeF size) {
   chart()->legend()->setMinimumHeight(wrapped ? static_cast<double>(rows.size()) * legendRowHeight(fm) + 4 : -1);
 }
 
+QMarginsF ChartView::labelOverflow(QSizeF size) const {
+  QMarginsF need;
+  QChart* c = chart();
+  if (!c) return need;
+  const QRectF plot = c->plotArea();
+  const QMargins m = c->margins();
+  // The room from the plot to the chart's edge on each side, less a legend there.
+  double below = size.height() - m.bottom() - plot.bottom(), above = plot.top() - m.top();
+  double leftOf = plot.left() - m.left(), rightOf = size.width() - m.right() - plot.right();
+  if (const QLegend* legend = c->legend(); legend && legend->isVisible()) {
+    const QRectF box = legend->geometry();
+    if (legend->alignment() == Qt::AlignBottom) below = box.top() - plot.bottom();
+    if (legend->alignment() == Qt::AlignTop) above = plot.top() - box.bottom();
+    if (legend->alignment() == Qt::AlignLeft) leftOf = plot.left() - box.right();
+    if (legend->alignment() == Qt::AlignRight) rightOf = box.left() - plot.right();
+  }
+  auto grow = [](double& side, double wanted, double room) { side = std::max(side, wanted - room); };
+  for (const ChartOverlay::Categories& k : overlay_.categories) {
+    if (k.shown.empty()) continue;
+    const double across =
+        k.across + kCategoryGap + (k.title.isEmpty() ? 0 : QFontMetricsF(k.titleFont).lineSpacing() + kTitleGap);
+    double top = need.top(), bottom = need.bottom(), left = need.left(), right = need.right();
+    switch (k.axis->alignment()) {
+      case Qt::AlignTop: grow(top, across, above); break;
+      case Qt::AlignLeft: grow(left, across, leftOf); break;
+      case Qt::AlignRight: grow(right, across, rightOf); break;
+      default: grow(bottom, across, below);
+    }
+    need = QMarginsF(left, top, right, bottom);
+  }
+  // The label at the far end of a value axis across the chart stands half past the plot's end
+  // (at the near end Qt leaves out a label that would stand past the chart's edge).
+  for (QAbstractAxis* a : c->axes(Qt::Horizontal)) {
+    auto* v = qobject_cast<QValueAxis*>(a);
+    if (!v || !v->isVisible() || !v->labelsVisible()) continue;
+    const QFontMetricsF fm(v->labelsFont());
+    QString last;
+    if (auto* steps = qobject_cast<QCategoryAxis*>(v)) {
+      const QStringList labels = steps->categoriesLabels();
+      if (labels.isEmpty()) continue;
+      last = labels.back();
+    } else {
+      const double step = v->tickType() == QValueAxis::TicksFixed ? (v->max() - v->min()) / std::max(1, v->tickCount() - 1)
+                                                                    : v->tickInterval();
+      const double end = step > 0 ? v->min() + std::floor((v->max() - v->min()) / step + 1e-9) * step : v->max();
+      last = QString::asprintf("%g", end);
+      if (step > 0 && std::fabs(v->max() - end) > step * 1e-9) last.clear();
+    }
+    if (std::abs(v->labelsAngle()) >= 45) continue;
+    double right = need.right();
+    if (!v->isReverse() && !last.isEmpty())
+      grow(right, fm.horizontalAdvance(last) / 2 + 1, size.width() - m.right() - plot.right());
+    need.setRight(right);
+  }
+  // A category axis of numbers drawn where the value axis crosses it (ChartOverlay::Crossing)
+  // has its labels under that line, the ends half past the plot's.
+  for (const ChartOverlay::Crossing& x : overlay_.crossings) {
+    auto* axis = qobject_cast<QValueAxis*>(x.axis);
+    if (!axis || !x.series) continue;
+    const QFontMetricsF fm(x.font);
+    const double y = c->mapToPosition(QPointF(axis->min(), x.at), x.series).y();
+    if (y < plot.top() - 0.5 || y > plot.bottom() + 0.5) continue;
+    const QString first = axisNumberText(axis->min(), x.format.toStdString());
+    const QString last = axisNumberText(axis->max(), x.format.toStdString());
+    double bottom = need.bottom(), left = need.left(), right = need.right();
+    grow(bottom, y - plot.bottom() + 5 + fm.height(), below);
+    grow(left, fm.horizontalAdvance(first) / 2 + 1, plot.left() - m.left());
+    grow(right, fm.horizontalAdvance(last) / 2 + 1, size.width() - m.right() - plot.right());
+    need = QMarginsF(left, need.top(), right, bottom);
+  }
+  // The plot keeps most of the chart.
+  const double most = 0.3;
+  return QMarginsF(std::clamp(need.left(), 0.0, most * size.width()), std::clamp(need.top(), 0.0, most * size.height()),
+                   std::clamp(need.right(), 0.0, most * size.width()),
+                   std::clamp(need.bottom(), 0.0, most * size.height()));
+}
+
 void ChartView::fitToSize(QSizeF size) {
   fitLegend(size);
-  if (overlay_.scales.empty()) return layOut();
   // The axes run along the plot as laid out at this size (before that is known, about seven
-  // tenths of the chart); the labels of the new steps are laid out again.
-  layOut();
-  QRectF plot = chart() ? chart()->plotArea() : QRectF();
-  if (plot.width() < 1 || plot.height() < 1) plot = QRectF(0, 0, 0.7 * size.width(), 0.7 * size.height());
-  for (const ChartOverlay::Scale& s : overlay_.scales) s.fit(s.orientation == Qt::Vertical ? plot.height() : plot.width());
-  layOut();
+  // tenths of the chart): the category labels first, as their turn changes the plot's height,
+  // then the steps of the value axes; the labels are laid out again after each.
+  auto plotArea = [&] {
+    layOut();
+    QRectF plot = chart() ? chart()->plotArea() : QRectF();
+    if (plot.width() < 1 || plot.height() < 1) plot = QRectF(0, 0, 0.7 * size.width(), 0.7 * size.height());
+    return plot;
+  };
+  auto along = [](Qt::Orientation o, const QRectF& plot) { return o == Qt::Vertical ? plot.height() : plot.width(); };
+  auto fitAxes = [&] {
+    QRectF plot = plotArea();
+    if (!overlay_.categories.empty()) {
+      for (ChartOverlay::Categories& c : overlay_.categories) fitCategories(c, along(c.axis->orientation(), plot), size);
+      plot = plotArea();
+    }
+    for (const ChartOverlay::Scale& s : overlay_.scales) s.fit(along(s.orientation, plot));
+    layOut();
+  };
+  const QMargins base(kChartMargin, kChartMargin, kChartMargin, kChartMargin);
+  if (chart()) chart()->setMargins(base);
+  fitAxes();
+  // Labels that would reach past the chart's edges take room from the plot, as spreadsheets
+  // give it them, and the axes are fitted to the smaller plot.
+  const QMarginsF extra = labelOverflow(size);
+  if (chart() && (extra.left() > 0.5 || extra.top() > 0.5 || extra.right() > 0.5 || extra.bottom() > 0.5)) {
+    chart()->setMargins(base + extra.toMargins());
+    fitAxes();
+  }
 }
 
 QImage ChartView::picture(QSize size) {

@@ -3,6 +3,7 @@
 // the same drawing written to PNG files. Series text is resolved when the chart is built,
 // so a chart rebuilt after a change follows its data.
 
+#include <QBarCategoryAxis>
 #include <QChartView>
 #include <QLegendMarker>
 #include <QImage>
@@ -58,6 +59,19 @@ struct ChartOverlay {
     QColor colour;
     int position = 0;  // an XlDataLabelPosition
   };
+  // A bar's label, drawn at its bar where its position says; a label that would meet one drawn
+  // before it is left out, as neighbouring segments too narrow for their labels have it.
+  struct BarLabel {
+    QAbstractSeries* series = nullptr;
+    bool across = false;      // bars across the chart: the categories stand along y
+    double at = 0;            // the bar's middle on the category axis, in categories
+    double from = 0, to = 0;  // its ends on the value axis
+    QString text;
+    QFont font;
+    QColor colour;
+    int position = 0;  // an XlDataLabelPosition
+    int angle = 0;     // Qt's degrees
+  };
   // A legend above or below the plot whose entries do not all fit in one row (Qt would cut
   // their texts short): its entries are drawn in as many rows as they need, each whole, in
   // the room Qt's legend keeps for them.
@@ -80,11 +94,37 @@ struct ChartOverlay {
     // Scales the axis again for `length` pixels of it.
     std::function<void(double length)> fit;
   };
+  // A category axis whose labels are laid out for the room the axis has: across, wrapped at
+  // spaces or turned upward where they do not fit across, and every few of them shown where
+  // even so each would not have room (ChartView::fitCategories). They are drawn over the chart,
+  // whole; Qt's own labels, transparent, keep their room.
+  struct Categories {
+    QBarCategoryAxis* axis = nullptr;
+    QAbstractSeries* series = nullptr;  // the bars on the axis, to place the categories
+    QStringList labels;                 // each category's text, its levels parted by "\n"
+    bool turnable = true;               // the model leaves the labels' turn to the host
+    int spacing = 1;                    // the model's label spacing: every spacing-th at least
+    QFont font;
+    QColor colour;
+    // The axis' title, drawn under the labels (Qt's is hidden, as Qt would place it in the room
+    // of its own labels).
+    QString title;
+    QFont titleFont;
+    QColor titleColour;
+    // As laid out: the turn in Qt's degrees, every stride-th shown, and each category's lines
+    // (none where it is not shown).
+    int angle = 0;
+    int stride = 1;
+    std::vector<QStringList> shown;
+    double across = 0;  // how far the shown labels reach from the axis, in pixels
+  };
   std::vector<Bar> bars;
   std::vector<Label> labels;
   std::vector<Scale> scales;
+  std::vector<Categories> categories;
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
+  std::vector<BarLabel> barLabels;
   Legend legend;
 };
 
@@ -118,6 +158,11 @@ class ChartView : public QChartView {
   void layOut();
   // Rows of legend entries where one row is too narrow for them (ChartOverlay::Legend).
   void fitLegend(QSizeF size);
+  // The labels of a category axis `length` pixels long, in a chart of `size`.
+  void fitCategories(ChartOverlay::Categories& c, double length, QSizeF size);
+  // The chart's margins grown where labels as laid out would reach past its edges: category
+  // labels and their title across their axis, a value axis' end labels along it.
+  QMarginsF labelOverflow(QSizeF size) const;
 
   ChartOverlay overlay_;
   QString name_;

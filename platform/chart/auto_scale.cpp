@@ -65,6 +65,17 @@ int stepsWithRoom(double length, double labelRoom) {
   return static_cast<int>(std::clamp(std::floor(length / labelRoom) - 1, 1.0, 10.0));
 }
 
+int labelsWithRoom(double length, double labelRoom) {
+  if (!(labelRoom > 0) || !(length > 0)) return 1;
+  return static_cast<int>(std::clamp(std::floor(length / labelRoom), 1.0, 1e6));
+}
+
+int labelStride(double steps, int mostSteps) {
+  if (!(steps > 0) || steps <= std::max(1, mostSteps)) return 1;
+  const double stride = niceStep(steps / std::max(1, mostSteps));
+  return static_cast<int>(std::min(stride, 1e6));
+}
+
 std::optional<ScaleRequest> axisScaleRequest(const Chart& chart, int type, int group) {
   const SeriesDataSource* source = chart.dataSource();
   if (!source) return std::nullopt;

@@ -42,6 +42,15 @@ AxisScale automaticScale(const ScaleRequest& request, int maxSteps = 10);
 // that the labels keep apart, from 1 up to the 10 of a long one.
 int stepsWithRoom(double length, double labelRoom);
 
+// How many labels an axis `length` long has room for when each takes `labelRoom` of it, however
+// many that is; at least one.
+int labelsWithRoom(double length, double labelRoom);
+
+// The stride that labels every stride-th of `steps` fixed steps, so that at most `mostSteps` of
+// them are labelled: 1, 2 or 5 times a power of ten (a unit of 1 labelled 0, 2, 4 ... or 0, 5,
+// 10 ...), 1 where they all have room.
+int labelStride(double steps, int mostSteps);
+
 // The scale request of a chart's value axis, or of the category axis of a group whose series
 // are XY series (numeric x values), over the series of that axis group as the chart's data
 // source resolves them; none for a category axis of categories or without a data source.

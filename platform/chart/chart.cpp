@@ -163,6 +163,21 @@ bool chartTypeHasAxes(int type) {
   return f != ChartFamily::Pie && f != ChartFamily::Doughnut;
 }
 
+bool chartTypeShowsMarkers(int type) {
+  switch (type) {
+    case xlLineMarkers:
+    case xlLineMarkersStacked:
+    case xlLineMarkersStacked100:
+    case xlXYScatter:
+    case xlXYScatterLines:
+    case xlXYScatterSmooth:
+    case xlRadarMarkers:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // --- areas and legend -------------------------------------------------------------------
 
 void ChartArea::ClearFormats() {

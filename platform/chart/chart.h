@@ -27,6 +27,8 @@ class ChartSheets;
 bool isChartType(int type);
 // Pie and doughnut charts have no axes.
 bool chartTypeHasAxes(int type);
+// The line, scatter and radar types whose series show markers unless their marker style is none.
+bool chartTypeShowsMarkers(int type);
 
 // Series of one kind on one axis group form a chart group; the kind of a chart type.
 enum class ChartFamily {

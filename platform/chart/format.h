@@ -37,6 +37,13 @@ constexpr int automaticLineColorIndex(long n) { return 25 + static_cast<int>(n %
 // The automatic edge of filled shapes (bars, areas, slices) and the automatic line of error
 // bars: palette entry 1, black.
 constexpr int kAutomaticEdgeColorIndex = 1;
+// The host's automatic marker of series `n` on a type that shows markers: diamond, square,
+// triangle, x, star, circle and plus, series after series.
+constexpr int automaticMarkerStyle(long n) {
+  constexpr int cycle[] = {xlMarkerStyleDiamond, xlMarkerStyleSquare, xlMarkerStyleTriangle, xlMarkerStyleX,
+                           xlMarkerStyleStar,    xlMarkerStyleCircle, xlMarkerStylePlus};
+  return cycle[n % 7];
+}
 
 class Font {
  public:

@@ -100,6 +100,8 @@ class DataLabel {
   void Position(int v);
   std::string NumberFormat() const;
   void NumberFormat(std::string v) { numberFormat_.set(std::move(v)); }
+  // Whether the label was given a number format; one that was not shows its cell's format.
+  bool numberFormatSet() const { return effectiveSetting(this, &DataLabel::numberFormat_) != nullptr; }
   int Orientation() const;
   void Orientation(int v);
   int HorizontalAlignment() const;

@@ -423,16 +423,7 @@ int seriesType(xml_node plot, xml_node ser, const std::vector<xml_node>& all) {
 }
 
 // Types whose markers show: a series of one that hides its markers says so by marker style.
-bool typeShowsMarkers(int type) {
-  switch (type) {
-    case ch::xlLineMarkers: case ch::xlLineMarkersStacked: case ch::xlLineMarkersStacked100:
-    case ch::xlXYScatter: case ch::xlXYScatterLines: case ch::xlXYScatterSmooth:
-    case ch::xlRadarMarkers:
-      return true;
-    default:
-      return false;
-  }
-}
+bool typeShowsMarkers(int type) { return ch::chartTypeShowsMarkers(type); }
 
 // Types whose series draw no line of their own: a line-less scatter says it by its type.
 bool typeHidesLine(int type) { return type == ch::xlXYScatter; }

@@ -2,7 +2,8 @@
 // The agreement check of a family's reports with LibreOffice Calc: each report saved by our
 // runner, all of them converted by Calc in one run (Calc recalculating every formula on load,
 // see libreoffice.h), then every formula cell of each report compared with what Calc
-// computed, and the report's names and chart objects found again in Calc's file.
+// computed, and the report's names and chart objects found again in Calc's file; the few
+// reports a suite asks to see drawn are printed to PDF by Calc in a second run.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -50,4 +50,30 @@ TEST(ChartPicture, JpegAndGifAtTheChartsPixelSize) {
   EXPECT_FALSE(fs::exists(temp.path() / "chart.bmp"));
 }
 
+// The house gradient behind a chart, white to grey from top to bottom, keeps its shades in a
+// GIF: the picture's own colours are its palette, not a fixed cube that leaves two bands.
+TEST(ChartPicture, AGifKeepsTheGradientsShades) {
+  gui_test::qtApp();
+  app::gui::installChartPictureWriter();
+  platform::sheet::Application app;
+  platform::sheet::Worksheet& ws = *app.workbooks().add().activeSheet();
+  ch::ChartObject& object = ws.chartObjects().Add(0, 0, 300, 180);
+  ch::Chart& chart = object.Chart();
+  chart.ChartType(ch::xlColumnClustered);
+  chart.SeriesCollection().NewSeries().Values("={1,4,9}");
+  ch::FillFormat& fill = chart.ChartArea().Fill();
+  fill.TwoColorGradient(ch::msoGradientHorizontal, 1);
+  fill.ForeColor().SchemeColor(2);
+  fill.BackColor().SchemeColor(15);
+  gui_test::TempFolder temp;
+  const fs::path file = temp.path() / "chart.gif";
+  ch::ExportChart(object, file, "gif");
+  const QImage image(QString::fromStdString(file.string()));
+  ASSERT_FALSE(image.isNull());
+  // Down the chart's left edge, inside its border: every shade from white to grey in turn.
+  std::set<QRgb> shades;
+  for (int y = 2; y < image.height() - 2; ++y) shades.insert(image.pixel(1, y));
+  EXPECT_GE(shades.size(), 30u);
+}
+
 }  // namespace gui_chart_picture_test

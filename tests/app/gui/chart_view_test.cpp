@@ -81,8 +81,16 @@ TEST(ChartView, RepeatedAndEmptyCategoriesEachKeepTheirRow) {
   QStringList shown = axis->categories();
   for (QString& label : shown) label.remove(QChar(0x200B));
   EXPECT_EQ(shown, (QStringList{"Design Plan", "Act.", "Build Plan", "Act.", "", ""}));
-  EXPECT_EQ(bars->barSets()[0]->labelColor(), QColor(Qt::transparent));
-  EXPECT_NE(bars->barSets()[1]->labelColor(), QColor(Qt::transparent));
+  // Each of the second segments is labelled in its middle; the first segments are not.
+  ASSERT_EQ(overlay.barLabels.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const app::gui::ChartOverlay::BarLabel& label = overlay.barLabels[i];
+    EXPECT_EQ(label.text, "5");
+    EXPECT_EQ(label.at, static_cast<double>(i));
+    EXPECT_EQ(label.from, 10.0 * static_cast<double>(i + 1));
+    EXPECT_EQ(label.to, label.from + 5);
+    EXPECT_EQ(label.position, chart::xlLabelPositionCenter);
+  }
 }
 
 // A small line chart: its value axis steps by what the plot's height has room for (Qt gives
@@ -113,6 +121,128 @@ TEST(ChartView, ASmallChartTakesFewerStepsAndWrapsItsLegendCuttingNoText) {
     for (const auto* entry : row) listed << entry->text;
   EXPECT_EQ(listed, (QStringList{"Group 1", "Group 2", "Group 3", "Group 4"}));
   for (QLegendMarker* marker : view.chart()->legend()->markers()) EXPECT_FALSE(marker->isVisible());
+}
+
+// Category labels laid out for the room of the axis, as spreadsheets lay them out: across
+// where they fit, wrapped at spaces or else turned upward where they do not, every few shown
+// where even so each would not have room, turned as the model says where it says; each shown
+// label is whole and reaches along the axis no farther than the room of its stride.
+TEST(ChartView, CategoryLabelsAreWrappedTurnedOrThinnedAndShownWhole) {
+  enum Laid { Across, Wrapped, Turned };
+  struct Case {
+    const char* label;  // "%d" for the category's number
+    int count;
+    int orientation;
+    Laid laid;
+    bool thinned;
+  } const cases[] = {
+      {"Dent %d", 5, chart::xlTickLabelOrientationHorizontal, Across, false},
+      {"Loose screw %d", 8, chart::xlTickLabelOrientationHorizontal, Wrapped, false},
+      {"ABCD%d", 15, chart::xlTickLabelOrientationHorizontal, Turned, false},
+      {"Defect type %d", 60, chart::xlTickLabelOrientationHorizontal, Turned, true},
+      {"%d", 4, chart::xlTickLabelOrientationUpward, Turned, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.label) + " x" + std::to_string(k.count));
+    Sheet s;
+    for (int r = 1; r <= k.count; ++r) {
+      char text[64];
+      std::snprintf(text, sizeof text, k.label, r);
+      s.ws.cells(r, 1).setValue(Value(std::string(text)));
+      s.ws.cells(r, 2).setValue(Value(1.0 * r));
+    }
+    chart::Chart& c = s.add(chart::xlColumnClustered, 400, 260);
+    chart::Series& bars = c.SeriesCollection().NewSeries();
+    bars.Values("=Sheet1!$B$1:$B$" + std::to_string(k.count));
+    bars.XValues("=Sheet1!$A$1:$A$" + std::to_string(k.count));
+    c.Axes(chart::xlCategory).TickLabels().Orientation(k.orientation);
+    app::gui::ChartView view(c, &s.source, "categories");
+    view.picture(QSize(533, 347));
+    ASSERT_EQ(view.overlay().categories.size(), 1u);
+    const app::gui::ChartOverlay::Categories& laid = view.overlay().categories.front();
+    EXPECT_EQ(laid.angle, k.laid == Turned ? -90 : 0);
+    EXPECT_EQ(laid.stride > 1, k.thinned) << laid.stride;
+    const QFontMetricsF fm(laid.font);
+    const double room = laid.stride * view.chart()->plotArea().width() / k.count;
+    for (int i = 0; i < k.count; ++i) {
+      const QStringList& lines = laid.shown[static_cast<std::size_t>(i)];
+      if (i % laid.stride != 0) {
+        EXPECT_TRUE(lines.isEmpty()) << i;
+        continue;
+      }
+      EXPECT_EQ(lines.join(' '), laid.labels[i]) << i;
+      EXPECT_EQ(lines.size() > 1, k.laid == Wrapped) << i;
+      double along = fm.lineSpacing() * static_cast<double>(lines.size());
+      if (k.laid != Turned)
+        for (const QString& line : lines) along = std::max(along, fm.horizontalAdvance(line));
+      EXPECT_LE(along + 8, room) << lines.join(' ').toStdString();
+    }
+    for (const QString& text : shownTexts(view.scene())) EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+  }
+}
+
+// Data labels show their cells' number format where they have none of their own (a Pareto
+// chart's cumulative shares as percentages), their own where they have one; a point's label of
+// its own shows its caption, and a point whose label is hidden shows none.
+TEST(ChartView, DataLabelsFollowTheirNumberFormatAndPoints) {
+  Sheet s;
+  const double shares[] = {0.4697, 0.7045, 0.8409};
+  for (int r = 1; r <= 3; ++r) {
+    s.ws.cells(r, 1).setValue(Value(shares[r - 1]));
+    s.ws.cells(r, 1).setNumberFormat("0.00%");
+  }
+  chart::Chart& c = s.add(chart::xlLineMarkers);
+  chart::Series& cumulative = c.SeriesCollection().NewSeries();
+  cumulative.Values("=Sheet1!$A$1:$A$3");
+  cumulative.HasDataLabels(true);
+  cumulative.Points(3).DataLabel().Caption("last");
+  chart::Series& own = c.SeriesCollection().NewSeries();
+  own.Values("={1.5,2.25,3}");
+  own.HasDataLabels(true);
+  own.DataLabels().NumberFormat("0.0");
+  own.Points(2).HasDataLabel(false);
+  app::gui::ChartOverlay overlay;
+  std::unique_ptr<QChart> q(app::gui::buildChart(c, &s.source, overlay));
+  QStringList texts;
+  for (const auto& label : overlay.pointLabels) texts << label.text;
+  EXPECT_EQ(texts, (QStringList{"46.97%", "70.45%", "last", "1.5", "3.0"}));
+}
+
+// A table laid out for more categories than its data have: the rows past the last category,
+// without a label and a value other than zero, take no room on the axis, and a column of no
+// name and no value is left out of the legend and shows no labels.
+TEST(ChartView, UnusedRowsAndColumnsOfATableShowNothing) {
+  Sheet s;
+  const char* rows[] = {"1", "2", "3", "", ""};
+  for (int r = 1; r <= 5; ++r) {
+    s.ws.cells(r, 1).setValue(Value(std::string(rows[r - 1])));
+    s.ws.cells(r, 2).setValue(Value(r <= 3 ? 2.0 : 0.0));
+    s.ws.cells(r, 3).setValue(Value(r <= 3 ? 1.0 : 0.0));
+    s.ws.cells(r, 4).setValue(Value(0.0));
+  }
+  s.ws.cells(6, 2).setValue(Value(std::string("one")));
+  s.ws.cells(6, 3).setValue(Value(std::string("two")));
+  chart::Chart& c = s.add(chart::xlColumnStacked);
+  for (const char* column : {"B", "C", "D"}) {
+    chart::Series& bars = c.SeriesCollection().NewSeries();
+    bars.Name(std::string("=Sheet1!$") + column + "$6");
+    bars.Values(std::string("=Sheet1!$") + column + "$1:$" + column + "$5");
+    bars.XValues("=Sheet1!$A$1:$A$5");
+    bars.HasDataLabels(true);
+  }
+  c.HasLegend(true);
+  app::gui::ChartView view(c, &s.source, "stack");
+  view.picture(QSize(400, 260));
+  auto* bars = qobject_cast<QAbstractBarSeries*>(view.chart()->series().front());
+  ASSERT_TRUE(bars);
+  auto* axis = qobject_cast<QBarCategoryAxis*>(view.chart()->axes(Qt::Horizontal, bars).front());
+  ASSERT_TRUE(axis);
+  EXPECT_EQ(axis->count(), 3);
+  QStringList listed;
+  for (QLegendMarker* marker : view.chart()->legend()->markers())
+    if (marker->isVisible()) listed << marker->label();
+  EXPECT_EQ(listed, (QStringList{"one", "two"}));
+  EXPECT_EQ(view.overlay().barLabels.size(), 6u);
 }
 
 // The cumulative axis of a Pareto chart, "0.00%" from 0 to 1, reads 0.00% to 100.00%.

@@ -519,10 +519,9 @@ TEST(ChartRenderer, SeriesNameLabelsAndTicksFromZero) {
   c.Axes(chart::xlCategory, chart::xlPrimary).MinimumScale(-1);
   c.Axes(chart::xlCategory, chart::xlPrimary).MaximumScale(1);
   app::gui::ChartView view(c, &source, "interval");
-  auto* s = qobject_cast<QXYSeries*>(view.chart()->series().front());
-  ASSERT_NE(s, nullptr);
-  EXPECT_TRUE(s->pointLabelsVisible());
-  EXPECT_EQ(s->pointLabelsFormat(), "H0");
+  ASSERT_EQ(view.overlay().pointLabels.size(), 1u);
+  EXPECT_EQ(view.overlay().pointLabels[0].text, "H0");
+  EXPECT_EQ(view.overlay().pointLabels[0].at, QPointF(-0.15, 1));
   auto* x = qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).front());
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->min(), -1.0);
@@ -864,7 +863,8 @@ TEST(ChartRenderer, ColumnsBesideXYLinesOnSecondaryAxes) {
   EXPECT_EQ(x->min(), 1);
   EXPECT_EQ(x->max(), 3);
   EXPECT_FALSE(x->labelsVisible());
-  EXPECT_EQ(lineSeries->pointLabelsFormat(), "USL");
+  ASSERT_EQ(overlay.pointLabels.size(), 2u);
+  for (const auto& label : overlay.pointLabels) EXPECT_EQ(label.text, "USL");
 }
 
 TEST(ChartRenderer, StackedAreaLayersStandOnTheOnesBelow) {
