@@ -61,6 +61,16 @@ class Calculator final : public formula::EvalContext {
   void seedRandom(std::uint64_t seed) { rng_.seed(seed); }
   formula::SharedResults* sharedResults() override { return &shared_; }
   void readsResolved(const formula::Area& area) override;
+  // What the information functions ask of the workbooks (calculator_info.cpp).
+  std::optional<CellFormula> formulaAt(const formula::CellRef& cell) override;
+  void visitFormulaRuns(const formula::Area& area,
+                        const std::function<void(std::int32_t, std::int32_t, std::int32_t, const formula::Formula&)>& f)
+      override;
+  bool rowHidden(formula::SheetId sheet, std::int32_t row) override;
+  std::int32_t sheetIndex(formula::SheetId sheet) override;
+  std::int32_t sheetCount(formula::SheetId sheet) override;
+  formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
+  formula::Value info(std::string_view type, const formula::CellRef& caller) override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
