@@ -20,9 +20,6 @@ namespace {
 
 // Names referring to names are followed this deep; a name that refers to itself ends here.
 constexpr int kMaxNameDepth = 64;
-// Largest array an operation may build (four whole columns); beyond it the result is #NUM!
-// rather than an allocation that exhausts memory (a whole column times a whole row).
-constexpr std::int64_t kMaxArrayCells = std::int64_t(4) * kMaxRows;
 thread_local int nameDepth = 0;
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
