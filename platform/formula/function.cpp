@@ -32,6 +32,8 @@ void registerBuiltins() {
     functions::registerStatisticalFunctions();
     functions::registerDistributionFunctions();
     functions::registerMatrixFunctions();
+    functions::registerDatabaseFunctions();
+    functions::registerEngineeringFunctions();
   });
 }
 
