@@ -45,6 +45,10 @@ FormulaPtr parseNameFormula(std::string_view text, const SheetResolver& sheets, 
 // to the sheet of the cell using a name show no sheet, unless `callerSheet` names one.
 std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
                           Dialect dialect = Dialect::A1, SheetId callerSheet = kCallerSheet);
+// The same in A1 style as a file stores it: the functions added after the file format with
+// their prefix ("=_xlfn.STDEV.S(A1:A9)").
+std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
+                              SheetId callerSheet = kCallerSheet);
 
 // Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
 // is not dereferenced: a formula such as =A1:B2 yields the reference.

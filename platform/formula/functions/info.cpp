@@ -197,9 +197,9 @@ const FunctionSpec kInfo[] = {
     {"ISODD", 1, 1, "n", parity<false>},
     {"ISREF", 1, 1, "a", ISREF},
     {"TYPE", 1, 1, "a", TYPE},
-    {"ISFORMULA", 1, 1, "r", ISFORMULA},
-    {"SHEET", 0, 1, "a", SHEET},
-    {"SHEETS", 0, 1, "a", SHEETS},
+    {"ISFORMULA", 1, 1, "r", ISFORMULA, kFilePrefix},
+    {"SHEET", 0, 1, "a", SHEET, kFilePrefix},
+    {"SHEETS", 0, 1, "a", SHEETS, kFilePrefix},
     {"CELL", 1, 2, "tr", CELL},
     {"INFO", 1, 1, "t", INFO},
 };

@@ -184,10 +184,10 @@ const FunctionSpec kLogical[] = {
     {"TRUE", 0, 0, "", TRUE_},
     {"FALSE", 0, 0, "", FALSE_},
     {"IFERROR", 2, 2, "al", onError<false>},
-    {"IFNA", 2, 2, "al", onError<true>},
-    {"IFS", 2, 254, "l", IFS},
-    {"SWITCH", 3, 254, "l", SWITCH},
-    {"XOR", 1, 255, "a", XOR},
+    {"IFNA", 2, 2, "al", onError<true>, kFilePrefix},
+    {"IFS", 2, 254, "l", IFS, kFilePrefix},
+    {"SWITCH", 3, 254, "l", SWITCH, kFilePrefix},
+    {"XOR", 1, 255, "a", XOR, kFilePrefix},
 };
 
 }  // namespace

@@ -431,7 +431,7 @@ const FunctionSpec kLookup[] = {
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},
     {"AREAS", 1, 1, "r", AREAS},
     {"HYPERLINK", 1, 2, "ts", HYPERLINK},
-    {"FORMULATEXT", 1, 1, "r", FORMULATEXT},
+    {"FORMULATEXT", 1, 1, "r", FORMULATEXT, kFilePrefix},
 };
 
 }  // namespace
