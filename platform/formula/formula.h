@@ -87,4 +87,9 @@ std::vector<WrittenReference> writtenReferences(std::string_view text, const She
 // True when the formula calls a volatile function (RAND, NOW, TODAY, OFFSET, INDIRECT).
 bool isVolatile(const Formula& f);
 
+// The functions a formula calls that the host does not know (a macro add-in's "_xludf.F", a
+// later version's "_xlfn.XLOOKUP"), each once in the order written, without those prefixes;
+// empty when it knows them all.
+std::vector<std::string> unknownFunctions(const Formula& f);
+
 }  // namespace platform::formula

@@ -2,7 +2,8 @@
 """Writes functions.xlsx, a workbook of the worksheet functions by category as xlsxwriter
 writes one (the functions added since 2010 under their "_xlfn." names), functions.ods, the
 same as LibreOffice Calc saves it (in OpenFormula's names), and expected.tsv, the values Calc
-computes for every formula of it.
+computes for every formula of it; and stored_results.xlsx, formulas of functions no host
+computes here with the results their file stores (write_stored_results).
 
 Run once with Debian's packages (python3-xlsxwriter, python3-openpyxl,
 libreoffice-calc-nogui); the workbook, the values and the versions that made them
@@ -486,6 +487,35 @@ def write_workbook(path):
     wb.close()
 
 
+def write_stored_results(path):
+    """A workbook whose formulas call functions no host computes here (a macro add-in's
+    _xludf. functions, a later version's XLOOKUP), each with the result its file stores."""
+    import xlsxwriter
+    wb = xlsxwriter.Workbook(path)
+    wb.set_properties({"created": datetime.datetime(2024, 1, 1)})
+    ws = wb.add_worksheet("Data")
+    ws.write_number("A1", 3)
+    ws.write_number("A2", 4)
+    ws.write_formula("B1", "=_xludf.MyFunc(A1)", None, 42)
+    ws.write_formula("B2", "=_xludf.MyFunc(A2)", None, 43)
+    ws.write_formula("C1", "=B1*2", None, 0)  # a stale result: the host computes it
+    ws.write_formula("D1", "=_xlfn.XLOOKUP(A1,A1:A2,A1:A2)", None, 3)
+    ws.write_formula("E1", "=_xludf.MyFunc(A5)", None, "text")
+    ws.write_array_formula("F1:F2", "{=_xludf.Pair(A1:A2)}", None, 7)
+    ws.write_formula("G1", "=SUM(A1:A2)+_xludf.MyFunc(A1)", None, 49)
+    ws.write_formula("H1", "=_xludf.MyFunc(NOW())", None, 5)
+    wb.close()
+    # xlsxwriter stores one value for an array formula: the second cell's is set by hand.
+    with zipfile.ZipFile(path) as z:
+        parts = {n: z.read(n) for n in z.namelist()}
+    sheet = parts["xl/worksheets/sheet1.xml"].decode()
+    sheet = sheet.replace('<c r="F2"><v>0</v></c>', '<c r="F2"><v>8</v></c>')
+    parts["xl/worksheets/sheet1.xml"] = sheet.encode()
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for n, data in parts.items():
+            z.writestr(zipfile.ZipInfo(n, date_time=(2024, 1, 1, 0, 0, 0)), data)
+
+
 def calc_profile(work):
     user = os.path.join(work, "profile", "user")
     os.makedirs(user, exist_ok=True)
@@ -556,6 +586,7 @@ def escape(s):
 
 
 def main():
+    write_stored_results(os.path.join(HERE, "stored_results.xlsx"))
     book = os.path.join(HERE, "functions.xlsx")
     write_workbook(book)
     calc_ods(book, os.path.join(HERE, "functions.ods"))
