@@ -56,16 +56,19 @@ inline constexpr std::size_t kSharedSortMin = 4096;
 
 Value median(Sample x);                    // #NUM! when empty
 Value medianOfSorted(const std::vector<double>& sorted);  // the same, of numbers in ascending order
-Value percentile(Sample x, double k);      // inclusive interpolation; #NUM! outside 0..1
-Value quartile(Sample x, double quart);    // quart truncated, 0..4
+// The order statistics below take x's numbers in ascending order as `sorted` when the caller
+// has them (a range many cells read, sorted once for all of them); else they order x here.
+using Sorted = const std::vector<double>*;
+Value percentile(Sample x, double k, Sorted sorted = nullptr);    // inclusive; #NUM! outside 0..1
+Value quartile(Sample x, double quart, Sorted sorted = nullptr);  // quart truncated, 0..4
 // Exclusive interpolation at rank k (n + 1): #NUM! unless 1 <= k (n + 1) <= n.
-Value percentileExclusive(Sample x, double k);
-Value quartileExclusive(Sample x, double quart);  // quart truncated, 1..3
+Value percentileExclusive(Sample x, double k, Sorted sorted = nullptr);
+Value quartileExclusive(Sample x, double quart, Sorted sorted = nullptr);  // quart truncated, 1..3
 // The rank of `value` within x as a fraction (i / (n - 1) inclusive, (i + 1) / (n + 1)
 // exclusive, i the interpolated place from 0), cut down to `significance` digits; #N/A
 // outside the range of x, #NUM! for significance below 1.
-Value percentRank(Sample x, double value, double significance, bool exclusive);
-Value trimmean(Sample x, double percent);  // #NUM! outside 0 <= percent < 1
+Value percentRank(Sample x, double value, double significance, bool exclusive, Sorted sorted = nullptr);
+Value trimmean(Sample x, double percent, Sorted sorted = nullptr);  // #NUM! outside 0 <= percent < 1
 Value mode(Sample x);                      // first of the most frequent; #N/A when none repeats
 // Every most frequent value in the order first met, as a column; #N/A alone when none repeats.
 Array modes(Sample x);

@@ -351,9 +351,13 @@ Value median(Sample x) {
 namespace {
 // The value at place `at` (from 0) of x in ascending order, plus `frac` of the step to the
 // next one: what the percentiles interpolate.
-Value interpolated(Sample x, std::size_t at, double frac) {
+Value interpolated(Sample x, std::size_t at, double frac, Sorted sorted) {
   double low, high;
-  if (x.size() >= kSharedSortMin) {
+  if (sorted) {
+    low = (*sorted)[at];
+    if (frac == 0 || at + 1 >= sorted->size()) return low;
+    high = (*sorted)[at + 1];
+  } else if (x.size() >= kSharedSortMin) {
     const auto s = sortedSample(x);
     low = (*s)[at];
     if (frac == 0 || at + 1 >= s->size()) return low;
@@ -374,38 +378,39 @@ double wholeIfClose(double r) {
 }
 }  // namespace
 
-Value percentile(Sample x, double k) {
+Value percentile(Sample x, double k, Sorted sorted) {
   if (x.empty() || !(k >= 0 && k <= 1)) return ErrorCode::Num;
   const double h = static_cast<double>(x.size() - 1) * k;
   const auto at = static_cast<std::size_t>(std::floor(h));
-  return interpolated(x, at, h - static_cast<double>(at));
+  return interpolated(x, at, h - static_cast<double>(at), sorted);
 }
 
-Value quartile(Sample x, double quart) {
+Value quartile(Sample x, double quart, Sorted sorted) {
   const double q = std::trunc(quart);
   if (x.empty() || !(q >= 0 && q <= 4)) return ErrorCode::Num;
-  return percentile(x, q / 4);
+  return percentile(x, q / 4, sorted);
 }
 
-Value percentileExclusive(Sample x, double k) {
+Value percentileExclusive(Sample x, double k, Sorted sorted) {
   const double n = static_cast<double>(x.size());
   if (x.empty() || !(k > 0 && k < 1)) return ErrorCode::Num;
   const double r = wholeIfClose(k * (n + 1));
   if (r < 1 || r > n) return ErrorCode::Num;
   const double at = std::floor(r);
-  return interpolated(x, static_cast<std::size_t>(at) - 1, r - at);
+  return interpolated(x, static_cast<std::size_t>(at) - 1, r - at, sorted);
 }
 
-Value quartileExclusive(Sample x, double quart) {
+Value quartileExclusive(Sample x, double quart, Sorted sorted) {
   const double q = std::trunc(quart);
   if (x.empty() || !(q >= 1 && q <= 3)) return ErrorCode::Num;
-  return percentileExclusive(x, q / 4);
+  return percentileExclusive(x, q / 4, sorted);
 }
 
-Value percentRank(Sample x, double value, double significance, bool exclusive) {
+Value percentRank(Sample x, double value, double significance, bool exclusive, Sorted sorted) {
   const double digits = std::trunc(significance);
   if (x.empty() || !(digits >= 1)) return ErrorCode::Num;
-  const auto s = sortedSample(x);
+  const std::shared_ptr<const std::vector<double>> own = sorted ? nullptr : sortedSample(x);
+  const std::vector<double>* s = sorted ? sorted : own.get();
   if (value < s->front() || value > s->back()) return ErrorCode::NA;
   const auto i = static_cast<std::size_t>(std::lower_bound(s->begin(), s->end(), value) - s->begin());
   double place = static_cast<double>(i);
@@ -421,7 +426,7 @@ Value percentRank(Sample x, double value, double significance, bool exclusive) {
   return std::floor(fifteenDigits(r * scale)) / scale;
 }
 
-Value trimmean(Sample x, double percent) {
+Value trimmean(Sample x, double percent, Sorted sorted) {
   if (x.empty() || !(percent >= 0 && percent < 1)) return ErrorCode::Num;
   // The host drops floor(n * percent) values rounded down to an even count, half at each end.
   // A product a hair below a whole number (0.29 * 100) counts as that whole number.
@@ -429,7 +434,8 @@ Value trimmean(Sample x, double percent) {
   const double excluded =
       std::floor(n * percent * (1 + 4 * std::numeric_limits<double>::epsilon()));
   const auto perSide = static_cast<std::size_t>(excluded / 2);
-  const auto v = sortedSample(x);
+  const std::shared_ptr<const std::vector<double>> own = sorted ? nullptr : sortedSample(x);
+  const std::vector<double>* v = sorted ? sorted : own.get();
   return compensatedMean(Sample(*v).subspan(perSide, v->size() - 2 * perSide));
 }
 
@@ -758,9 +764,13 @@ Operand MEDIAN(CallArgs& a) {
   return aggregate<stat::median>(a);
 }
 
-Operand PERCENTILE(CallArgs& a) { return stat::percentile(a.numbers(0), a.number(1)); }
-Operand QUARTILE(CallArgs& a) { return stat::quartile(a.numbers(0), a.number(1)); }
-Operand TRIMMEAN(CallArgs& a) { return stat::trimmean(a.numbers(0), a.number(1)); }
+// The order statistics of one list argument: a range that many cells read (a report's column
+// asked for its quartiles and its median in turn) comes sorted once for all of them.
+template <Value (*F)(stat::Sample, double, stat::Sorted)>
+Operand ordered(CallArgs& a) {
+  const auto sorted = a.keptSorted(0);
+  return F(a.numbers(0), a.number(1), sorted.get());
+}
 
 // A range that many cells rank against (a column of RANK formulas over one absolute range) is
 // sorted once per recalculation and searched, instead of scanned by every cell.
@@ -773,13 +783,11 @@ Operand RANK(CallArgs& a) {
 
 Operand MODES(CallArgs& a) { return stat::modes(Numbers(a, 0, a.size()).sample()); }
 
-Operand PERCENTILE_EXC(CallArgs& a) { return stat::percentileExclusive(a.numbers(0), a.number(1)); }
-Operand QUARTILE_EXC(CallArgs& a) { return stat::quartileExclusive(a.numbers(0), a.number(1)); }
-
 template <bool Exclusive>
 Operand PERCENTRANK(CallArgs& a) {
   const double digits = a.size() > 2 && !a.isMissing(2) ? a.number(2) : 3;
-  return stat::percentRank(a.numbers(0), a.number(1), digits, Exclusive);
+  const auto sorted = a.keptSorted(0);
+  return stat::percentRank(a.numbers(0), a.number(1), digits, Exclusive, sorted.get());
 }
 
 // PERMUT and PERMUTATIONA.
@@ -833,9 +841,9 @@ constexpr FunctionSpec kStatistical[] = {
     {"VARA", 1, 255, "A", spread<true, false>},
     {"VARP", 1, 255, "N", spread<false, false>},
     {"VARPA", 1, 255, "A", spread<false, false>},
-    {"PERCENTILE", 2, 2, "Nn", PERCENTILE},
-    {"QUARTILE", 2, 2, "Nn", QUARTILE},
-    {"TRIMMEAN", 2, 2, "Nn", TRIMMEAN},
+    {"PERCENTILE", 2, 2, "Nn", ordered<stat::percentile>},
+    {"QUARTILE", 2, 2, "Nn", ordered<stat::quartile>},
+    {"TRIMMEAN", 2, 2, "Nn", ordered<stat::trimmean>},
     {"RANK", 2, 3, "nNn", RANK<false>},
     {"FREQUENCY", 2, 2, "NN", FREQUENCY},
     {"CORREL", 2, 2, "aa", paired<stat::correl>},
@@ -853,10 +861,10 @@ constexpr FunctionSpec kStatistical[] = {
     {"VAR.P", 1, 255, "N", spread<false, false>, kFilePrefix},
     {"MODE.SNGL", 1, 255, "N", aggregate<stat::mode>, kFilePrefix},
     {"MODE.MULT", 1, 255, "N", MODES, kFilePrefix},
-    {"PERCENTILE.INC", 2, 2, "Nn", PERCENTILE, kFilePrefix},
-    {"PERCENTILE.EXC", 2, 2, "Nn", PERCENTILE_EXC, kFilePrefix},
-    {"QUARTILE.INC", 2, 2, "Nn", QUARTILE, kFilePrefix},
-    {"QUARTILE.EXC", 2, 2, "Nn", QUARTILE_EXC, kFilePrefix},
+    {"PERCENTILE.INC", 2, 2, "Nn", ordered<stat::percentile>, kFilePrefix},
+    {"PERCENTILE.EXC", 2, 2, "Nn", ordered<stat::percentileExclusive>, kFilePrefix},
+    {"QUARTILE.INC", 2, 2, "Nn", ordered<stat::quartile>, kFilePrefix},
+    {"QUARTILE.EXC", 2, 2, "Nn", ordered<stat::quartileExclusive>, kFilePrefix},
     {"PERCENTRANK", 2, 3, "Nnn", PERCENTRANK<false>},
     {"PERCENTRANK.INC", 2, 3, "Nnn", PERCENTRANK<false>, kFilePrefix},
     {"PERCENTRANK.EXC", 2, 3, "Nnn", PERCENTRANK<true>, kFilePrefix},
