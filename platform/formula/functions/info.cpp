@@ -80,14 +80,14 @@ Operand parity(CallArgs& a) {
 Operand ISREF(CallArgs& a) { return Value::boolean(a.operand(0).isReference()); }
 
 // TYPE: 1 number (an empty cell too), 2 text, 4 logical, 16 error, 64 array; a reference of
-// one cell by its value, of several cells 16.
+// one cell by its value, of several cells as the array of their values.
 Operand TYPE(CallArgs& a) {
   const Operand& op = a.operand(0);
   if (op.isArray()) return 64.0;
   Value v;
   if (op.isReference()) {
     const Reference& r = op.reference();
-    if (!r.isSingleArea() || r.areas[0].count() != 1) return 16.0;
+    if (!r.isSingleArea() || r.areas[0].count() != 1) return 64.0;
     v = a.context().cellValue(CellRef{r.areas[0].sheet, r.areas[0].row1, r.areas[0].col1});
   } else {
     v = op.value();

@@ -311,10 +311,14 @@ Operand NUMBERVALUE(CallArgs& a) {
   std::u32string t = decodeUtf8(a.text(0));
   const std::u32string dec = a.size() > 1 && !a.isMissing(1) ? decodeUtf8(a.text(1)) : U".";
   const bool groupGiven = a.size() > 2 && !a.isMissing(2);
-  std::u32string group = groupGiven ? decodeUtf8(a.text(2)) : U",";
+  const std::u32string groupText = groupGiven ? decodeUtf8(a.text(2)) : U",";
+  if (dec.empty() || groupText.empty()) return ErrorCode::Value;
   // A decimal comma given without a group separator leaves the numbers ungrouped.
-  if (!groupGiven && !dec.empty() && dec[0] == group[0]) group = U"\uFFFF";
-  if (dec.empty() || group.empty() || dec[0] == group[0]) return ErrorCode::Value;
+  std::optional<char32_t> group = groupText[0];
+  if (*group == dec[0]) {
+    if (groupGiven) return ErrorCode::Value;
+    group.reset();
+  }
   std::string plain;
   double scale = 1;
   bool seenDecimal = false, percents = false;
@@ -330,7 +334,7 @@ Operand NUMBERVALUE(CallArgs& a) {
       if (seenDecimal) return ErrorCode::Value;
       seenDecimal = true;
       plain.push_back('.');
-    } else if (c == group[0]) {
+    } else if (group && c == *group) {
       if (seenDecimal) return ErrorCode::Value;
     } else if (c < 0x80) {
       plain.push_back(static_cast<char>(c));
