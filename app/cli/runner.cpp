@@ -205,6 +205,10 @@ bool Runner::openWorkbook(Session& session) {
                      << "' holds what the program does not keep, which a save leaves out:\n";
       for (const auto& line : book.notKept()) *services_.err << "tavostat run: note:   " << line << "\n";
     }
+    // In the run's language when it has one.
+    if (services_.err && !book.notComputed().empty())
+      *services_.err << "tavostat run: note: "
+                     << platform::io::notComputedNote(book.notComputed(), options_.lang && *options_.lang == 2052) << "\n";
     return true;
   } catch (const std::exception& e) {
     fail("--open: " + std::string(e.what()));

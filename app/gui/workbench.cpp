@@ -424,6 +424,11 @@ bool Workbench::openFile(const QString& path) {
                              hostMessage("此工作簿含有本程序不保留的内容，保存时将略去：\n\n",
                                       "This workbook holds what the program does not keep; saving leaves it out:\n\n") +
                                  qs(joinLines(opened->notKept())));
+  // So does which functions it does not compute, whose cells keep what the file stored.
+  if (opened && !opened->notComputed().empty())
+    showMessage(this, QMessageBox::Information,
+                hostMessage(platform::io::notComputedNote(opened->notComputed(), true).c_str(),
+                            platform::io::notComputedNote(opened->notComputed(), false).c_str()));
   barView_->rebuild();
   return ok;
 }

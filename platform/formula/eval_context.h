@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,33 @@ class EvalContext : public SheetResolver {
   // A call computed a reference (OFFSET, INDIRECT) that the formula being computed reads:
   // its cells count as read by that formula until it is computed again.
   virtual void readsResolved(const Area& /*area*/) {}
+
+  // ---- what the information functions ask of the workbooks (CELL, INFO, SHEET, ISFORMULA,
+  // FORMULATEXT, SUBTOTAL's hidden rows); a context that does not know answers as an empty
+  // sheet would ----
+
+  // The formula of a cell, and the cell its relative references count from (an array
+  // formula's first cell); none for a cell without one.
+  struct CellFormula {
+    const Formula* formula = nullptr;
+    CellRef origin;
+    bool array = false;
+  };
+  virtual std::optional<CellFormula> formulaAt(const CellRef& /*cell*/) { return std::nullopt; }
+  // Calls f(row1, row2, col, formula) for each stretch of one column of `area` whose cells
+  // hold one parsed formula.
+  virtual void visitFormulaRuns(const Area& /*area*/,
+                                const std::function<void(std::int32_t, std::int32_t, std::int32_t, const Formula&)>& /*f*/) {}
+  virtual bool rowHidden(SheetId /*sheet*/, std::int32_t /*row*/) { return false; }
+  // The 1-based tab position of a sheet, and how many sheets its workbook holds.
+  virtual std::int32_t sheetIndex(SheetId /*sheet*/) { return 1; }
+  virtual std::int32_t sheetCount(SheetId /*sheet*/) { return 1; }
+  // CELL(type, cell) for the types that read the cell's format, its column or its
+  // workbook ("format", "width", "prefix", "protect", "color", "parentheses", "filename");
+  // empty for a type the context does not answer.
+  virtual Value cellInfo(std::string_view /*type*/, const CellRef& /*cell*/) { return Value(); }
+  // INFO(type) in lower case; empty for a type the context does not answer.
+  virtual Value info(std::string_view /*type*/, const CellRef& /*caller*/) { return Value(); }
 };
 
 }  // namespace platform::formula

@@ -20,9 +20,6 @@ namespace {
 
 // Names referring to names are followed this deep; a name that refers to itself ends here.
 constexpr int kMaxNameDepth = 64;
-// Largest array an operation may build (four whole columns); beyond it the result is #NUM!
-// rather than an allocation that exhausts memory (a whole column times a whole row).
-constexpr std::int64_t kMaxArrayCells = std::int64_t(4) * kMaxRows;
 thread_local int nameDepth = 0;
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -1018,14 +1015,26 @@ class Evaluator {
     const char list = static_cast<char>(kind);
     SharedResults* shared = sharedFor(f_.node(node));
     std::optional<Area> area;  // set when the numbers are kept by the area read
+    std::optional<Operand> named;  // a name's reference, evaluated to find its area
     if (shared) {
       if ((slot.kept = shared->findNumbers(f_, node, caller_.sheet, array_, list))) return true;
     } else if ((area = keptArea(f_.node(node)))) {
       shared = ctx_.sharedResults();
       if ((slot.kept = shared->findAreaNumbers(*area, list, array_))) return true;
+    } else if (f_.node(node).kind == NodeKind::Name && ctx_.sharedResults()) {
+      // A name standing for one long range (a report's data by name, asked for its quartiles
+      // and its median in turn) is kept by that range, as the range itself would be.
+      named = eval(node);
+      if (named->isReference() && named->reference().isSingleArea() && named->reference().areas[0].count() >= kKeptArea) {
+        area = named->reference().areas[0];
+        shared = ctx_.sharedResults();
+        if ((slot.kept = shared->findAreaNumbers(*area, list, array_))) return true;
+      }
     }
     const std::uint64_t circular = shared ? shared->circularCount() : 0;
-    if (denseOn()) {
+    if (named) {
+      if (!collectNumbers(*named, kind == ArgKind::NumbersA, out, error)) return false;
+    } else if (denseOn()) {
       // Arithmetic over a range hands its numbers over as they are.
       Mixed m = mixed(node, 0);
       if (auto* d = std::get_if<Dense>(&m)) {

@@ -70,6 +70,97 @@ FormatChoice formatChoice(std::string_view code) {
   return {.category = FormatCategory::Custom, .code = std::string(code)};
 }
 
+namespace {
+
+// The first section of a code (for positive numbers), without quoted text and escapes.
+std::string positiveSection(std::string_view code) {
+  std::string out;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == ';') break;
+    if (c == '"') {
+      const std::size_t close = code.find('"', i + 1);
+      i = close == std::string_view::npos ? code.size() : close;
+      continue;
+    }
+    if (c == '\\') {
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string lowerText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// The decimals of a number section: the digit places after its point.
+int decimalPlaces(std::string_view section) {
+  const std::size_t point = section.find('.');
+  if (point == std::string_view::npos) return 0;
+  int n = 0;
+  for (std::size_t i = point + 1; i < section.size() && (section[i] == '0' || section[i] == '#' || section[i] == '?'); ++i)
+    ++n;
+  return n;
+}
+
+}  // namespace
+
+bool colorsNegatives(std::string_view code) {
+  const std::size_t semi = code.find(';');
+  return semi != std::string_view::npos && code.substr(semi).find('[') != std::string_view::npos;
+}
+
+bool parenthesizesPositives(std::string_view code) {
+  const std::string first = positiveSection(code);
+  return first.find('(') != std::string::npos && first.find(')') != std::string::npos;
+}
+
+std::string cellFormatCode(std::string_view code) {
+  std::string suffix = std::string(colorsNegatives(code) ? "-" : "") + (parenthesizesPositives(code) ? "()" : "");
+  const std::string section = positiveSection(code);
+  // Brackets hold colours, conditions and currency symbols ("[$€-407]").
+  std::string plain;
+  bool currency = false;
+  for (std::size_t i = 0; i < section.size(); ++i) {
+    if (section[i] == '[') {
+      const std::size_t close = section.find(']', i);
+      if (section.compare(i, 2, "[$") == 0) currency = true;
+      i = close == std::string::npos ? section.size() : close;
+      continue;
+    }
+    plain.push_back(section[i]);
+  }
+  const std::string low = lowerText(plain);
+  if (low.empty() || low == "general" || low == "@" || low.find('?') != std::string::npos) return "G";
+  const bool hasDay = low.find('d') != std::string::npos, hasYear = low.find('y') != std::string::npos;
+  const bool hasHour = low.find('h') != std::string::npos, hasAmPm = low.find("am/pm") != std::string::npos;
+  const bool hasSecond = low.find('s') != std::string::npos, hasMonthName = low.find("mmm") != std::string::npos;
+  if (hasHour || (low.find(':') != std::string::npos && !hasDay && !hasYear)) {
+    if (hasDay || hasYear) return "D4" + suffix;
+    if (hasAmPm) return (hasSecond ? "D6" : "D7") + suffix;
+    return (hasSecond ? "D8" : "D9") + suffix;
+  }
+  if (hasDay || hasYear || low.find('m') != std::string::npos) {
+    if (hasMonthName && hasDay && hasYear) return "D1" + suffix;
+    if (hasMonthName && hasDay) return "D2" + suffix;
+    if (hasMonthName && hasYear) return "D3" + suffix;
+    if (!hasYear && hasDay) return "D5" + suffix;
+    return "D4" + suffix;
+  }
+  const std::string decimals = std::to_string(decimalPlaces(plain));
+  if (plain.find('%') != std::string::npos) return "P" + decimals + suffix;
+  if (low.find("e+") != std::string::npos || low.find("e-") != std::string::npos) return "S" + decimals + suffix;
+  if (currency || plain.find('$') != std::string::npos) return "C" + decimals + suffix;
+  if (plain.find(',') != std::string::npos) return "," + decimals + suffix;
+  return "F" + decimals + suffix;
+}
+
 FormatChoice categoryDefault(FormatCategory category, std::string_view currentCode) {
   switch (category) {
     case FormatCategory::Date: return {.category = category, .code = std::string(kDateCodes.front())};

@@ -33,4 +33,13 @@ FormatChoice formatChoice(std::string_view code);
 // The choice a category starts at: its default, or for Custom the code in hand.
 FormatChoice categoryDefault(FormatCategory category, std::string_view currentCode);
 
+// What CELL("format") says of a code: "G" General, "F2" fixed with two decimals, ",2" with
+// thousands separators, "C2" currency, "P2" percent, "S2" scientific, "D1" to "D9" the dates
+// and times, with "-" after it when negative numbers show in colour and "()" when positive
+// ones show in parentheses.
+std::string cellFormatCode(std::string_view code);
+// Whether a code shows negative numbers in colour, and positive ones in parentheses.
+bool colorsNegatives(std::string_view code);
+bool parenthesizesPositives(std::string_view code);
+
 }  // namespace platform::formula

@@ -28,6 +28,21 @@ Precedents formulaPrecedents(const Formula& f, CellRef origin) {
 
 bool isVolatile(const Formula& f) { return f.isVolatile; }
 
+std::vector<std::string> unknownFunctions(const Formula& f) {
+  std::vector<std::string> out;
+  for (const Node& n : f.nodes) {
+    if (n.kind != NodeKind::Call || n.fn) continue;
+    std::string_view name = n.text;
+    for (std::string_view prefix : {std::string_view("_xlfn."), std::string_view("_xlws."), std::string_view("_xludf.")})
+      if (name.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin(), [](char a, char b) {
+            return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+          }))
+        name.remove_prefix(prefix.size());
+    if (std::find(out.begin(), out.end(), name) == out.end()) out.emplace_back(name);
+  }
+  return out;
+}
+
 bool staysOnGrid(const Formula& f, const Area& block) {
   // Relative parts move with the cell, so the block's two far corners bound every cell's
   // reference.

@@ -45,6 +45,10 @@ FormulaPtr parseNameFormula(std::string_view text, const SheetResolver& sheets, 
 // to the sheet of the cell using a name show no sheet, unless `callerSheet` names one.
 std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
                           Dialect dialect = Dialect::A1, SheetId callerSheet = kCallerSheet);
+// The same in A1 style as a file stores it: the functions added after the file format with
+// their prefix ("=_xlfn.STDEV.S(A1:A9)").
+std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
+                              SheetId callerSheet = kCallerSheet);
 
 // Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
 // is not dereferenced: a formula such as =A1:B2 yields the reference.
@@ -82,5 +86,10 @@ std::vector<WrittenReference> writtenReferences(std::string_view text, const She
 
 // True when the formula calls a volatile function (RAND, NOW, TODAY, OFFSET, INDIRECT).
 bool isVolatile(const Formula& f);
+
+// The functions a formula calls that the host does not know (a macro add-in's "_xludf.F", a
+// later version's "_xlfn.XLOOKUP"), each once in the order written, without those prefixes;
+// empty when it knows them all.
+std::vector<std::string> unknownFunctions(const Formula& f);
 
 }  // namespace platform::formula

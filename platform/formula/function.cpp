@@ -32,6 +32,8 @@ void registerBuiltins() {
     functions::registerStatisticalFunctions();
     functions::registerDistributionFunctions();
     functions::registerMatrixFunctions();
+    functions::registerDatabaseFunctions();
+    functions::registerEngineeringFunctions();
   });
 }
 
@@ -43,7 +45,10 @@ void registerFunctions(std::span<const FunctionSpec> specs) {
 
 const FunctionSpec* findFunction(std::string_view name) {
   registerBuiltins();
-  auto it = table().find(upper(name));
+  std::string key = upper(name);
+  for (std::string_view prefix : {std::string_view("_XLFN."), std::string_view("_XLWS.")})
+    if (std::string_view(key).starts_with(prefix)) key.erase(0, prefix.size());
+  auto it = table().find(key);
   return it == table().end() ? nullptr : &it->second;
 }
 

@@ -86,7 +86,13 @@ enum FunctionFlags : std::uint32_t {
   // Returns a reference it works out (OFFSET, INDIRECT): the cells it resolved to are read by
   // the calling cell until it is computed again, which the context is told of.
   kResolves = 1u << 2,
+  // Added to the host after its file format was fixed: a file writes the name with the
+  // prefix "_xlfn." ("_xlfn.STDEV.S"), which the host shows without it.
+  kFilePrefix = 1u << 3,
 };
+
+// The prefix a file writes before the name of a function added after the file format.
+inline constexpr std::string_view kFunctionFilePrefix = "_xlfn.";
 
 struct FunctionSpec {
   std::string_view name;   // upper case, as the host writes it
@@ -104,7 +110,8 @@ struct FunctionSpec {
 // Adds a table of functions; a later entry of the same name replaces an earlier one.
 void registerFunctions(std::span<const FunctionSpec> specs);
 // The function named `name` (any case), or null. Every built-in function is registered on
-// first use of the registry.
+// first use of the registry. A name as a file writes it ("_xlfn.STDEV.S",
+// "_xlfn._xlws.SORT") finds the function of the name without its prefixes.
 const FunctionSpec* findFunction(std::string_view name);
 
 // Visits every value an operand holds: a value once, an array cell by cell, a reference's

@@ -8,6 +8,9 @@ namespace platform::formula {
 
 inline constexpr std::int32_t kMaxRows = 1048576;
 inline constexpr std::int32_t kMaxCols = 16384;
+// Largest array an operation may build (four whole columns); beyond it the result is #NUM!
+// rather than an allocation that exhausts memory (a whole column times a whole row).
+inline constexpr std::int64_t kMaxArrayCells = std::int64_t(4) * kMaxRows;
 
 // Sheets are numbered across the whole application (every open workbook), so one id
 // names a sheet of any workbook. Ids are never reused while the application lives.

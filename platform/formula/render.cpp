@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/formula/ast.h"
+#include "platform/formula/function.h"
 
 namespace platform::formula {
 namespace {
@@ -79,8 +80,9 @@ std::string upperText(std::string_view s) {
 
 class Renderer {
  public:
-  Renderer(const Formula& f, const SheetResolver& sheets, const CellRef& origin, Dialect d, SheetId callerSheet)
-      : f_(f), sheets_(sheets), origin_(origin), d_(d), callerSheet_(callerSheet) {}
+  Renderer(const Formula& f, const SheetResolver& sheets, const CellRef& origin, Dialect d, SheetId callerSheet,
+           bool fileNames = false)
+      : f_(f), sheets_(sheets), origin_(origin), d_(d), callerSheet_(callerSheet), fileNames_(fileNames) {}
 
   // `rangeOperand`: the node is an operand of ":" and must not merge with it when read back.
   void render(std::int32_t i, bool rangeOperand = false) {
@@ -140,7 +142,9 @@ class Renderer {
         out_ += ')';
         return;
       case NodeKind::Call:
-        // Known functions in the host's own spelling; unknown ones as they were typed.
+        // Known functions in the host's own spelling, in a file with the prefix of those added
+        // after its format; unknown ones as they were typed.
+        if (n.fn && fileNames_ && (n.fn->flags & kFilePrefix)) out_ += kFunctionFilePrefix;
         out_ += n.fn ? upperText(n.fn->name) : n.text;
         out_ += '(';
         for (std::size_t k = 0; k < n.kids.size(); ++k) {
@@ -175,6 +179,7 @@ class Renderer {
   CellRef origin_;
   Dialect d_;
   SheetId callerSheet_;
+  bool fileNames_;
   std::string out_;
 };
 
@@ -183,6 +188,12 @@ class Renderer {
 std::string renderFormula(const Formula& f, const SheetResolver& sheets, CellRef origin,
                           Dialect dialect, SheetId callerSheet) {
   Renderer r(f, sheets, origin, dialect, callerSheet);
+  r.render(f.root);
+  return "=" + r.take();
+}
+
+std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, CellRef origin, SheetId callerSheet) {
+  Renderer r(f, sheets, origin, Dialect::A1, callerSheet, true);
   r.render(f.root);
   return "=" + r.take();
 }

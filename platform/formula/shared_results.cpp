@@ -6,6 +6,7 @@
 #include "platform/formula/area_cells.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/eval_context.h"
+#include "platform/formula/functions/stat_kernels.h"
 
 namespace platform::formula {
 
@@ -22,11 +23,9 @@ bool meets(const Area& a, const Area& b) {
 }  // namespace
 
 std::shared_ptr<const std::vector<double>> KeptNumbers::sorted() const {
-  if (!sorted_) {
-    auto copy = std::make_shared<std::vector<double>>(values_);
-    std::sort(copy->begin(), copy->end());
-    sorted_ = std::move(copy);
-  }
+  // The order statistics' own sort: a cell that asked before the numbers were kept sorted
+  // them there already.
+  if (!sorted_) sorted_ = stat::sortedSample(values_);
   return sorted_;
 }
 

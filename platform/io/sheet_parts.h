@@ -45,6 +45,9 @@ class WorkbookParts {
   // What the file held that the workbook does not keep, one line each ("3 shapes on the
   // sheet \"Data\"", "macros"): the readers fill it.
   std::vector<std::string> notKept;
+  // The functions of its formulas the host does not compute, whose cells keep the results
+  // the file stored.
+  std::vector<std::string> notComputed;
 
  private:
   std::map<formula::SheetId, std::unique_ptr<SheetParts>> parts_;

@@ -55,7 +55,8 @@ std::string odsFormulaToA1(std::string_view text) {
       continue;
     }
     // OpenFormula qualifies functions the host knows by their plain names: LEGACY.TDIST is
-    // TDIST, COM.MICROSOFT.X is X.
+    // TDIST, COM.MICROSOFT.X is X. A few of its own names are the host's newer ones: FDIST is
+    // F.DIST (LEGACY.FDIST the host's FDIST), FINV F.INV, SKEWP SKEW.P, FORMULA FORMULATEXT.
     if (out.empty() || !(std::isalnum(static_cast<unsigned char>(out.back())) || out.back() == '.' ||
                          out.back() == '_')) {
       bool skipped = false;
@@ -66,6 +67,17 @@ std::string odsFormulaToA1(std::string_view text) {
           break;
         }
       if (skipped) continue;
+      static constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {
+          {"FDIST(", "F.DIST("}, {"FINV(", "F.INV("}, {"SKEWP(", "SKEW.P("}, {"FORMULA(", "FORMULATEXT("}};
+      bool renamed = false;
+      for (const auto& [own, host] : kOwnNames)
+        if (text.substr(i).starts_with(own)) {
+          out += host;
+          i += own.size() - 1;
+          renamed = true;
+          break;
+        }
+      if (renamed) continue;
     }
     // Argument separators, and inside an array constant the column (";") and row ("|")
     // separators, become the A1 syntax's "," and ";".
@@ -78,6 +90,20 @@ std::string odsFormulaToA1(std::string_view text) {
     if (c == '|' && inArray) {
       out += ';';
       continue;
+    }
+    // The reference operators: "~" joins references, "!" after one intersects it with the
+    // next (in an error value it is its own character: "#NULL!").
+    if (c == '~') {
+      out += ',';
+      continue;
+    }
+    if (c == '!' && !out.empty() && (out.back() == ')' || out.back() == ']' || std::isalnum(static_cast<unsigned char>(out.back())))) {
+      const std::size_t hash = out.rfind('#');
+      const bool inError = hash != std::string::npos && out.find_first_of(" ,()", hash) == std::string::npos;
+      if (!inError) {
+        out += ' ';
+        continue;
+      }
     }
     if (c == '[') {
       // [.A1], [.A1:.B2], [$Sheet.A1:.B2], ['My sheet'.A1], [$Sheet.A1:$Other.B2]

@@ -10,6 +10,7 @@
 #include "platform/formula/address.h"
 #include "platform/formula/ast.h"
 #include "platform/formula/formula.h"
+#include "platform/formula/function.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
@@ -160,6 +161,33 @@ std::optional<double> fileDuration(std::string_view text) {
   return (negative ? -seconds : seconds) / 86400.0;
 }
 
+bool mayCallUnknownFunction(std::string_view text) {
+  auto starts = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '\\'; };
+  auto continues = [&](char c) {
+    return starts(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '?';
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'' || c == '[') {
+      const std::size_t close = text.find(c == '[' ? ']' : c, i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;  // a doubled quote opens the next piece at once
+      continue;
+    }
+    if (!starts(c) || (i > 0 && continues(text[i - 1]))) continue;
+    std::size_t j = i;
+    while (j < text.size() && continues(text[j])) ++j;
+    if (j < text.size() && text[j] == '(') {
+      std::string_view name = text.substr(i, j - i);
+      for (std::string_view prefix : {std::string_view("COM.MICROSOFT."), std::string_view("LEGACY.")})
+        if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
+      if (!formula::findFunction(name)) return true;
+    }
+    i = j - 1;
+  }
+  return false;
+}
+
 bool linksOutside(std::string_view text) {
   bool quoted = false;  // inside a quoted sheet name
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -220,6 +248,13 @@ void NamedExpressions::commit() {
 void FormulaImport::commit() {
   s_.check(f_.row, f_.col);
   s_.hold();
+  // What the file stored for a formula that may call a function the host does not know is
+  // kept until the formulas are read, which tells whether it does.
+  const bool unknown = f_.text.empty() ? f_.shared && unknownShares_.count(*f_.shared) : mayCallUnknownFunction(f_.text);
+  if (unknown) {
+    if (f_.shared) unknownShares_.insert(*f_.shared);
+    if (!result_.isEmpty()) s_.storedResults[{f_.row, f_.col}] = result_;
+  }
   // A formula that refers outside the workbook keeps the value the file stored, which its
   // cell holds should the formula not be read. A share's later cells have no text of their
   // own: they follow their first cell.
@@ -256,6 +291,7 @@ void ArrayImport::set_result_value(ss::row_t r, ss::col_t c, double v) {
 void ArrayImport::result(ss::row_t r, ss::col_t c, formula::Value v) {
   if (a_.grammar == ss::formula_grammar_t::xlsx && linksOutside(a_.text))
     s_.linkedValues[{a_.area.row1 + r, a_.area.col1 + c}] = v;
+  if (unknown_ && !v.isEmpty()) s_.storedResults[{a_.area.row1 + r, a_.area.col1 + c}] = v;
   s_.f_.addResult(s_.ws_, a_.area.row1 + r, a_.area.col1 + c, std::move(v));
 }
 
@@ -502,6 +538,8 @@ void WorkbookImport::build() {
     }
     book_.nameTable().define(std::move(def));
   }
+  // The functions the host does not compute whose cells keep what the file stored.
+  std::vector<std::string> notComputed;
   // The cells whose formulas refer outside the workbook and hold the values the file stored.
   std::vector<std::string> linkedCells;
   std::size_t linkedCount = 0;
@@ -587,8 +625,20 @@ void WorkbookImport::build() {
         for (std::int32_t c = area.col1; c <= area.col2; ++c)
           if (s->linkedValues.count({r, c})) holdValue(r, c);
     }
+    // Formulas that call a function the host does not know keep the results the file stored.
+    for (auto& [at, value] : s->storedResults) {
+      const sheet::CellView cell = ws.cellStore().get(at.first, at.second);
+      if (cell.kind != sheet::CellKind::Formula || !cell.formula->formula) continue;
+      const std::vector<std::string> unknown = formula::unknownFunctions(*cell.formula->formula);
+      if (unknown.empty()) continue;
+      calc.keepStoredResult({ws.id(), at.first, at.second}, std::move(value));
+      for (const std::string& name : unknown)
+        if (std::find(notComputed.begin(), notComputed.end(), name) == notComputed.end()) notComputed.push_back(name);
+    }
+    s->storedResults.clear();
     if (s->protectedSheet) ws.protect();
   }
+  if (parts_) parts_->notComputed = std::move(notComputed);
   if (linkedCount > 0 && parts_) {
     std::string cells;
     for (const std::string& c : linkedCells) cells += (cells.empty() ? "" : ", ") + c;

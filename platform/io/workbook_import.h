@@ -54,6 +54,10 @@ std::optional<double> fileDuration(std::string_view text);
 // of its link ("[1]Sheet1!A1", "'[2]My data'!B2", "SUM([1]!Total)") or to a program by a
 // link of the older kind ("Server|Topic!Item"). Texts in quotes are passed over.
 bool linksOutside(std::string_view text);
+// Whether formula text may call a function the host does not know: a name before "(" that
+// names none of the host's (OpenFormula's own prefixes set aside). Quoted text and bracketed
+// parts are passed over.
+bool mayCallUnknownFunction(std::string_view text);
 
 // ---------------------------------------------------------------- styles
 
@@ -443,6 +447,8 @@ class FormulaImport final : public iface::import_formula {
   formula::Value result_;
   // Shared formulas whose text refers outside the workbook: their cells keep their values.
   std::set<std::size_t> linkedShares_;
+  // Shared formulas whose text may call a function the host does not know.
+  std::set<std::size_t> unknownShares_;
 };
 
 class ArrayImport final : public iface::import_array_formula {
@@ -455,7 +461,11 @@ class ArrayImport final : public iface::import_array_formula {
   void set_formula(ss::formula_grammar_t grammar, std::string_view formula) override {
     a_.grammar = grammar;
     a_.text = std::string(formula);
+    unknown_ = mayCallUnknownFunction(formula);
   }
+  // Whether the array's formula may call a function the host does not know: the results of
+  // its later cells, which arrive apart, are kept too.
+  bool mayCallUnknown() const { return unknown_; }
   void set_result_string(ss::row_t r, ss::col_t c, std::string_view v) override {
     result(r, c, formula::Value(std::string(v)));
   }
@@ -473,6 +483,7 @@ class ArrayImport final : public iface::import_array_formula {
  private:
   SheetImport& s_;
   PendingArray a_;
+  bool unknown_ = false;  // its text may call a function the host does not know
 };
 
 class SheetProperties final : public iface::import_sheet_properties {
@@ -586,6 +597,9 @@ class SheetImport final : public iface::import_sheet {
   // The values the file stored for formulas that refer outside the workbook, which the cells
   // hold instead when those formulas cannot be read.
   std::map<std::pair<std::int32_t, std::int32_t>, formula::Value> linkedValues;
+  // The values the file stored for formulas whose text may call a function the host does not
+  // know: the cells of those that do keep them (Calculator::keepStoredResult).
+  std::map<std::pair<std::int32_t, std::int32_t>, formula::Value> storedResults;
   // The sheet's protection, set once its cells are built; its window's gridlines.
   bool protectedSheet = false;
   void hideGridlines() { ws_.setDisplayGridlines(false); }

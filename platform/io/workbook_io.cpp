@@ -105,6 +105,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     fs::path p = fs::absolute(path);
     book.setFileName(p.parent_path().string(), p.filename().string());
     book.setOpenedFrom(p.lexically_normal().string(), collected.notKept);
+    book.setNotComputed(collected.notComputed);
     // The sheet the file was saved on, else the first.
     sheet::Worksheet* active = book.activeSheet();
     (active ? *active : book.worksheets().item(1)).activate();
@@ -117,7 +118,10 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
   }
   // The sheets take what was read; callers that keep parts of their own get a copy. Charts
   // and pictures were read into the sheets themselves.
-  if (parts) parts->notKept = collected.notKept;
+  if (parts) {
+    parts->notKept = collected.notKept;
+    parts->notComputed = collected.notComputed;
+  }
   for (const auto& ws : book.sheetList()) {
     if (!collected.find(ws->id())) continue;
     SheetParts& from = collected.of(ws->id());
@@ -136,6 +140,13 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     ws->conditions() = std::move(from.conditions);
   }
   return book;
+}
+
+std::string notComputedNote(const std::vector<std::string>& functions, bool chinese) {
+  std::string names;
+  for (const std::string& f : functions) names += (names.empty() ? "" : chinese ? "、" : ", ") + f;
+  if (chinese) return "函数 " + names + " 不由本程序计算：其单元格保留文件存储的结果。";
+  return "The functions " + names + " are not computed by this program: their cells keep the results the file stored.";
 }
 
 std::vector<FormulaResult> readFormulaResults(const std::string& path) {

@@ -58,6 +58,11 @@ std::vector<FormulaResult> readFormulaResults(const std::string& path);
 // Throws IoError.
 std::vector<std::string> chartObjectNames(const std::string& path);
 
+// What a workbook's front end says on opening a file whose formulas call functions the host
+// does not compute (Workbook::notComputed), in Chinese or English: "The functions MyFunc,
+// XLOOKUP are not computed by this program: their cells keep the results the file stored."
+std::string notComputedNote(const std::vector<std::string>& functions, bool chinese);
+
 // What saving `book` at `path` loses: the lines of book.notKept() when `path` is the file the
 // workbook was opened from (what that file holds beside what the workbook keeps), else none.
 // Front ends ask, or refuse, before such a save.

@@ -518,7 +518,8 @@ class SheetReader : public XmlHandler {
   // A multi-cell array formula whose later cells are to come.
   struct OpenArray {
     ss::range_t range;
-    bool linked;  // its formula refers outside the workbook
+    bool linked;   // its formula refers outside the workbook
+    bool unknown;  // its formula may call a function the host does not know
   };
   // One cell of a row the direct reader has parsed, committed once the whole row is read.
   struct RawCell {
@@ -854,7 +855,7 @@ class SheetReader : public XmlHandler {
       array->commit();
       // The other cells of the range hold the array's results, not constants of their own.
       if (range.last.row > range.first.row || range.last.column > range.first.column)
-        arrays_.push_back({range, linksOutside(formula_)});
+        arrays_.push_back({range, linksOutside(formula_), array->mayCallUnknown()});
       return;
     }
     if (formula) {
@@ -878,6 +879,7 @@ class SheetReader : public XmlHandler {
     }
     if (const OpenArray* array = inArray()) {
       if (array->linked) sheet_.linkedValues[{row_, col_}] = v;
+      if (array->unknown && !v.isEmpty()) sheet_.storedResults[{row_, col_}] = v;
       if (!v.isEmpty()) book_.addResult(sheet_.ws_, row_, col_, std::move(v));
       return;
     }

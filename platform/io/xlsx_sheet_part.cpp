@@ -509,7 +509,7 @@ class SheetWriter {
       if (block.count() < 2 || f.grouped || !formula::staysOnGrid(f, block)) return;
       for (std::int32_t c = block.col1; c <= block.col2; ++c)
         sharedAt_.emplace(columnAndRow(c, block.row1), static_cast<long>(shared_.size()));
-      shared_.push_back({block, withoutEquals(formula::renderFormula(f, calc_, {ws_.id(), block.row1, block.col1}))});
+      shared_.push_back({block, withoutEquals(formula::renderFileFormula(f, calc_, {ws_.id(), block.row1, block.col1}))});
     });
   }
 
@@ -570,7 +570,7 @@ class SheetWriter {
       cellStart(col, xfIndex, typeOf(fc.cached));
       out_ += "<f>";
     }
-    appendEscaped(out_, withoutEquals(formula::renderFormula(*fc.formula, calc_, {ws_.id(), row, col})));
+    appendEscaped(out_, withoutEquals(formula::renderFileFormula(*fc.formula, calc_, {ws_.id(), row, col})));
     out_ += "</f>";
     shownValue(fc.cached);
     out_ += "</c>";

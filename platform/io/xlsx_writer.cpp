@@ -64,7 +64,7 @@ std::string definedNames(sheet::Workbook& book) {
     // A sheet's own name refers to that sheet where its text names none: the file keeps
     // no sheet of its own for a definition.
     const formula::SheetId caller = d.scope != formula::kNoSheet ? d.scope : formula::kCallerSheet;
-    std::string text = formula::renderFormula(*d.formula, calc, d.origin, formula::Dialect::A1, caller);
+    std::string text = formula::renderFileFormula(*d.formula, calc, d.origin, caller);
     if (text.starts_with("=")) text.erase(0, 1);
     s += ">" + detail::xmlEscape(text) + "</definedName>";
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_set>
 
@@ -475,7 +476,7 @@ void Calculator::unitsArrived(const std::vector<Area>& areas) {
       dirty_.add(u.key);
       unresolvedRows(u, unresolved);
     });
-  markDirty(std::move(unresolved));
+  markDirty(std::move(unresolved), false);
 }
 
 void Calculator::unresolvedRows(const Unit& u, std::vector<Dependent>& todo) const {
@@ -499,11 +500,11 @@ void Calculator::unitRows(const Area& cells, std::vector<Dependent>& out) const 
   });
 }
 
-void Calculator::changed(const Area& area) {
+void Calculator::changed(const Area& area, bool inputsChanged) {
   shared_.forget(area);
   std::vector<Dependent> readers;
   readersOf(area, readers);
-  markDirty(std::move(readers));
+  markDirty(std::move(readers), inputsChanged);
   progressed();
 }
 
@@ -527,7 +528,7 @@ void Calculator::sheetNamesChanged() {
   ++nameChanges_;
   std::vector<Dependent> todo;
   resolvingDirty(todo);
-  markDirty(std::move(todo));
+  markDirty(std::move(todo), false);
 }
 
 void Calculator::resolvingDirty(std::vector<Dependent>& todo) {
@@ -564,10 +565,26 @@ void Calculator::reregister(const std::vector<SheetId>& sheets, const std::vecto
   }
   for (const Area& a : dirty) unitRows(a, todo);
   for (const Area& a : resolvedElsewhere) unitRows(a, todo);
-  markDirty(std::move(todo));
+  markDirty(std::move(todo), false);
 }
 
-void Calculator::markDirty(std::vector<Dependent> todo) {
+void Calculator::keepStoredResult(const CellRef& cell, Value value) {
+  Worksheet* ws = sheet(cell.sheet);
+  std::int32_t off = 0;
+  FormulaCells* cells = ws ? ws->cellStore().formulasAt(cell.row, cell.col, off) : nullptr;
+  if (!cells) return;
+  cells->setShown(off, std::move(value));
+  cells->setKept(off);
+  if (const auto& group = cells->shareOf(off).array) group->kept = true;
+  holdsKept_ = true;
+}
+
+void Calculator::markDirty(std::vector<Dependent> todo, bool inputsChanged) {
+  // Where cells keep stored results, a change goes on through units already out of date
+  // (marked by a calculation that was no change), so that every kept cell it reaches lets its
+  // stored result go; each unit's rows once.
+  const bool clearKept = inputsChanged && holdsKept_;
+  std::set<std::tuple<CellKey, std::int32_t, std::int32_t>> passed;
   // Explicit stack: a long chain of formulas never deepens the call stack.
   while (!todo.empty()) {
     const Dependent d = todo.back();
@@ -576,12 +593,17 @@ void Calculator::markDirty(std::vector<Dependent> todo) {
     if (!u) continue;
     Area out;
     if (u->array) {
-      if (u->array->dirty) continue;
+      if (clearKept) u->array->kept = false;
+      if (u->array->dirty && !(clearKept && passed.emplace(u->key, 0, 0).second)) continue;
       u->array->dirty = true;
       out = u->array->area;
     } else {
       const std::int32_t first = std::max(0, d.first), last = std::min(u->rows() - 1, d.last);
-      if (first > last || u->cells->markDirty(u->offset + first, u->offset + last) == 0) continue;
+      if (first > last) continue;
+      if (clearKept) u->cells->clearKept(u->offset + first, u->offset + last);
+      if (u->cells->markDirty(u->offset + first, u->offset + last) == 0 &&
+          !(clearKept && passed.emplace(u->key, first, last).second))
+        continue;
       out = Area{u->sheet, u->row1 + first, u->col, u->row1 + last, u->col};
     }
     dirty_.add(u->key);
@@ -823,6 +845,12 @@ void Calculator::compute(const Item& item) {
       record();
       continue;
     }
+    // A stored result kept for a formula the host cannot compute stands.
+    if (u->cells->kept(off)) {
+      u->cells->setDirty(off, false);
+      record();
+      continue;
+    }
     if (!circular_.empty()) circular_.erase(key);
     enterComputing(key, Area{cell.sheet, cell.row, cell.col, cell.row, cell.col});
     formula::Operand r = formula::evaluateFormula(f, *this, cell, u->arrayCells);
@@ -917,7 +945,7 @@ void Calculator::computeColumn(const Unit& u, std::int32_t from, std::int32_t to
     column->compute(in, static_cast<std::size_t>(b - a + 1), out);
     for (std::int32_t k = a; k <= b; ++k) {
       const std::int32_t off = u.offset + k;
-      if (!u.cells->dirty(off)) continue;
+      if (!u.cells->dirty(off) || u.cells->kept(off)) continue;
       u.cells->setShown(off, std::move(out[static_cast<std::size_t>(k - a)]));
       u.cells->setDirty(off, false);
       ++cellsComputed_;
@@ -929,6 +957,10 @@ void Calculator::computeColumn(const Unit& u, std::int32_t from, std::int32_t to
 void Calculator::computeArray(const Unit& u) {
   ArrayGroup& group = *u.array;
   if (!group.dirty) return;
+  if (group.kept) {  // its cells show what the file stored
+    group.dirty = false;
+    return;
+  }
   const CellRef anchor{u.sheet, u.row1, u.col};
   if (std::find(computing_.begin(), computing_.end(), u.key) != computing_.end()) return;
   // Keep the group while it is computed: nothing may drop it meanwhile, but stay safe.

@@ -61,6 +61,16 @@ class Calculator final : public formula::EvalContext {
   void seedRandom(std::uint64_t seed) { rng_.seed(seed); }
   formula::SharedResults* sharedResults() override { return &shared_; }
   void readsResolved(const formula::Area& area) override;
+  // What the information functions ask of the workbooks (calculator_info.cpp).
+  std::optional<CellFormula> formulaAt(const formula::CellRef& cell) override;
+  void visitFormulaRuns(const formula::Area& area,
+                        const std::function<void(std::int32_t, std::int32_t, std::int32_t, const formula::Formula&)>& f)
+      override;
+  bool rowHidden(formula::SheetId sheet, std::int32_t row) override;
+  std::int32_t sheetIndex(formula::SheetId sheet) override;
+  std::int32_t sheetCount(formula::SheetId sheet) override;
+  formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
+  formula::Value info(std::string_view type, const formula::CellRef& caller) override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
@@ -69,8 +79,9 @@ class Calculator final : public formula::EvalContext {
   // The cells were written: the units now found in `areas` register what they read. Newly
   // written formulas arrive out of date, loaded ones with their recorded values.
   void unitsArrived(const std::vector<formula::Area>& areas);
-  // Cells of `area` changed: whoever reads them is dirty.
-  void changed(const formula::Area& area);
+  // Cells of `area` changed: whoever reads them is dirty; with `inputsChanged` false they only
+  // moved (see markDirty).
+  void changed(const formula::Area& area, bool inputsChanged = true);
   // A name was defined, redefined or deleted: its readers are registered again and dirty.
   void nameChanged(const std::string& nameKey);
   void sheetRemoved(formula::SheetId sheet);
@@ -80,6 +91,11 @@ class Calculator final : public formula::EvalContext {
   // Formulas moved or were rewritten wholesale (rows inserted): registration of every unit of
   // `sheets` is redone, and the units of `dirty` are marked dirty.
   void reregister(const std::vector<formula::SheetId>& sheets, const std::vector<formula::Area>& dirty);
+  // The formula cell shows `value`, the result its file stored for a formula that calls a
+  // function the host does not know, and keeps it through every calculation until a cell it
+  // reads (or a name, or a volatile call) changes; it shows #NAME? from then on, as the host
+  // shows a function it lacks.
+  void keepStoredResult(const formula::CellRef& cell, formula::Value value);
 
   // Every dirty formula and every volatile one.
   void calculateAll();
@@ -151,7 +167,9 @@ class Calculator final : public formula::EvalContext {
   // The cells of `u`, a unit that resolves references, with nothing resolved on record (loaded
   // with their values, or moved), appended to `todo`: they are computed to find it.
   void unresolvedRows(const Unit& u, std::vector<Dependent>& todo) const;
-  void markDirty(std::vector<Dependent> todo);
+  // `inputsChanged`: what the units read changed (a cell, a name, a volatile call), so the
+  // stored results they keep no longer hold; otherwise they are only computed again.
+  void markDirty(std::vector<Dependent> todo, bool inputsChanged = true);
   // Adds every cell holding OFFSET or INDIRECT to `todo`.
   void resolvingDirty(std::vector<Dependent>& todo);
   void markVolatile(formula::SheetId sheet);
@@ -200,6 +218,7 @@ class Calculator final : public formula::EvalContext {
   std::unordered_set<CellKey> circular_;
   formula::SharedResults shared_;
   bool metCircular_ = false;
+  bool holdsKept_ = false;  // some cell keeps a stored result (keepStoredResult)
   int depth_ = 0;
   std::mt19937_64 rng_;
   static constexpr int kProgressEvery = 64;

@@ -105,6 +105,11 @@ std::int32_t FormulaCells::markDirty(std::int32_t from, std::int32_t to) {
   return fresh;
 }
 
+void FormulaCells::clearKept(std::int32_t from, std::int32_t to) {
+  for (auto i = static_cast<std::size_t>(from); i <= static_cast<std::size_t>(to); ++i)
+    state_[i] = static_cast<std::uint8_t>(state_[i] & ~kKept);
+}
+
 bool FormulaCells::dirtyWithin(std::int32_t from, std::int32_t to, std::int32_t& first,
                                std::int32_t& last) const {
   // From both ends, eight states at a time where all eight are up to date: a long block asked

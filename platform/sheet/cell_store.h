@@ -26,6 +26,7 @@ struct ArrayGroup {
   formula::FormulaPtr formula;
   formula::Area area;
   bool dirty = false;  // its result is out of date
+  bool kept = false;   // its cells show what the file stored (FormulaCells::kept)
 };
 
 // The area of the array formula a cell belongs to.
@@ -105,6 +106,12 @@ class FormulaCells {
   }
   // Marks cells from..to out of date; returns how many were not before.
   std::int32_t markDirty(std::int32_t from, std::int32_t to);
+  // A kept cell shows the result its file stored for a formula the host cannot compute (a
+  // function it does not know), until a cell it reads changes: computing it keeps that value.
+  // A value shown after computing is never kept.
+  bool kept(std::int32_t i) const { return (state_[static_cast<std::size_t>(i)] & kKept) != 0; }
+  void setKept(std::int32_t i) { state_[static_cast<std::size_t>(i)] |= kKept; }
+  void clearKept(std::int32_t from, std::int32_t to);
   // The first and last out-of-date cells within from..to; false when there is none.
   bool dirtyWithin(std::int32_t from, std::int32_t to, std::int32_t& first, std::int32_t& last) const;
   // True when cells from..to all show numbers and are up to date: numbers() + from then
@@ -133,6 +140,7 @@ class FormulaCells {
   static constexpr std::uint8_t kTypeMask = 0x07;
   static constexpr std::uint8_t kDirty = 0x08;
   static constexpr std::uint8_t kEmptyText = 0x10;  // shows "" (kept apart from texts_)
+  static constexpr std::uint8_t kKept = 0x20;       // shows the result its file stored
 
   void store(std::size_t i, formula::Value v);
   // Puts cell i alone in a share of its own; returns that share's index.
@@ -146,7 +154,7 @@ class FormulaCells {
   std::size_t newText(std::string text);
 
   std::vector<double> numbers_;      // a number, 0/1 for a logical, the code of an error, a text's place
-  std::vector<std::uint8_t> state_;  // ValueType of the shown value, kDirty, kEmptyText
+  std::vector<std::uint8_t> state_;  // ValueType of the shown value, kDirty, kEmptyText, kKept
   std::vector<std::string> texts_;   // the texts shown, reached from their cells in one step
   std::vector<std::size_t> freeTexts_;  // places in texts_ no cell holds
   std::vector<Share> shares_;

@@ -365,7 +365,8 @@ ShiftedFormulas Worksheet::shiftLines(bool rows, std::int32_t at, std::int32_t c
     for (const std::string& n : changedNames)
       calc.nameChanged(calc.nameKey(book->sheetList().front()->id(), n));
   }
-  afterChange(beyond);
+  // Cells that only moved keep what they read; deleted ones are gone from what reads them.
+  afterChange(beyond, count < 0);
   return saved;
 }
 

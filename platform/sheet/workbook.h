@@ -62,6 +62,10 @@ class Workbook {
     openedFrom_ = std::move(file);
     notKept_ = std::move(notKept);
   }
+  // The functions of the file's formulas the host does not compute ("XLOOKUP", a macro
+  // add-in's "MyFunc"), whose cells keep the results the file stored.
+  const std::vector<std::string>& notComputed() const { return notComputed_; }
+  void setNotComputed(std::vector<std::string> functions) { notComputed_ = std::move(functions); }
   // Opened read-only: a save must go to another file.
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -105,6 +109,7 @@ class Workbook {
   bool readOnly_ = false;
   std::string openedFrom_;
   std::vector<std::string> notKept_;
+  std::vector<std::string> notComputed_;
   DocumentProperties properties_;
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   Worksheet* active_ = nullptr;

@@ -231,8 +231,8 @@ void Worksheet::computeWritten(const Area& area) {
   if (!app.isAutomatic()) app.calculator().calculateDirtyIn(area);
 }
 
-void Worksheet::afterChange(const Area& area) {
-  application().calculator().changed(area);
+void Worksheet::afterChange(const Area& area, bool valuesChanged) {
+  application().calculator().changed(area, valuesChanged);
   application().afterChange();
   book_->setSaved(false);
 }

@@ -185,7 +185,9 @@ class Worksheet {
   void writeBlock(const formula::Area& area, formula::FormulaPtr f, bool arrayCells);
   // After new formulas were written into `area`: computed now when calculation is manual.
   void computeWritten(const formula::Area& area);
-  void afterChange(const formula::Area& area);
+  // `valuesChanged`: false when the cells only moved (lines inserted), which lets the results
+  // stored for formulas the host cannot compute stand (Calculator::keepStoredResult).
+  void afterChange(const formula::Area& area, bool valuesChanged = true);
   // Rows (or columns) inserted before `at` (count > 0) or deleted from `at` on (count < 0).
   ShiftedFormulas shiftLines(bool rows, std::int32_t at, std::int32_t count);
 

@@ -16,10 +16,12 @@
 #include <boost/math/distributions/poisson.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <boost/math/distributions/weibull.hpp>
+#include <boost/math/special_functions/erf.hpp>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <numbers>
 
 #include "platform/formula/function.h"
 #include "platform/formula/functions/categories.h"
@@ -98,9 +100,11 @@ Value standardize(double x, double mean, double sd) {
   return (x - mean) / sd;
 }
 
-Value lognormdist(double x, double mean, double sd) {
+Value lognormdist(double x, double mean, double sd) { return lognormDist(x, mean, sd, true); }
+
+Value lognormDist(double x, double mean, double sd, bool cumulative) {
   if (!(x > 0) || !(sd > 0)) return ErrorCode::Num;
-  return compute([&] { return cdf(LogNormal(mean, sd), x); });
+  return compute([&] { return cumulative ? cdf(LogNormal(mean, sd), x) : pdf(LogNormal(mean, sd), x); });
 }
 
 Value loginv(double p, double mean, double sd) {
@@ -151,8 +155,13 @@ Value chiinv(double p, double df) {
 }
 
 Value betadist(double x, double alpha, double beta, double a, double b) {
+  return betaDist(x, alpha, beta, true, a, b);
+}
+
+Value betaDist(double x, double alpha, double beta, bool cumulative, double a, double b) {
   if (!(alpha > 0) || !(beta > 0) || !(a < b) || !(x >= a && x <= b)) return ErrorCode::Num;
-  return compute([&] { return cdf(Beta(alpha, beta), (x - a) / (b - a)); });
+  const double z = (x - a) / (b - a);
+  return compute([&] { return cumulative ? cdf(Beta(alpha, beta), z) : pdf(Beta(alpha, beta), z) / (b - a); });
 }
 
 Value betainv(double p, double alpha, double beta, double a, double b) {
@@ -172,11 +181,19 @@ Value binomdist(double k, double trials, double p, bool cumulative) {
 }
 
 Value negbinomdist(double failures, double successes, double p) {
+  return negbinomDist(failures, successes, p, false);
+}
+
+Value negbinomDist(double failures, double successes, double p, bool cumulative) {
   failures = std::trunc(failures);
   successes = std::trunc(successes);
   if (!(failures >= 0) || !(successes >= 1) || !(p >= 0 && p <= 1)) return ErrorCode::Num;
   if (p == 0) return 0.0;
-  return compute([&] { return pdf(NegativeBinomial(successes, p), failures); });
+  if (p == 1) return cumulative || failures == 0 ? 1.0 : 0.0;  // every trial succeeds
+  return compute([&] {
+    const NegativeBinomial d(successes, p);
+    return cumulative ? cdf(d, failures) : pdf(d, failures);
+  });
 }
 
 Value critbinom(double trials, double p, double alpha) {
@@ -221,6 +238,10 @@ Value gammaln(double x) {
 }
 
 Value hypgeomdist(double k, double sample, double successes, double population) {
+  return hypgeomDist(k, sample, successes, population, false);
+}
+
+Value hypgeomDist(double k, double sample, double successes, double population, bool cumulative) {
   k = std::trunc(k);
   sample = std::trunc(sample);
   successes = std::trunc(successes);
@@ -234,7 +255,7 @@ Value hypgeomdist(double k, double sample, double successes, double population) 
   return compute([&] {
     const Hypergeometric d(static_cast<unsigned>(successes), static_cast<unsigned>(sample),
                            static_cast<unsigned>(population));
-    return pdf(d, static_cast<unsigned>(k));
+    return cumulative ? cdf(d, static_cast<unsigned>(k)) : pdf(d, static_cast<unsigned>(k));
   });
 }
 
@@ -267,6 +288,153 @@ Value confidence(double alpha, double sd, double n) {
   n = std::trunc(n);
   if (!(alpha > 0 && alpha < 1) || !(sd > 0) || !(n >= 1)) return ErrorCode::Num;
   return compute([&] { return quantile(complement(Normal(), alpha / 2)) * sd / std::sqrt(n); });
+}
+
+Value confidenceT(double alpha, double sd, double n) {
+  n = std::trunc(n);
+  if (!(alpha > 0 && alpha < 1) || !(sd > 0) || !(n >= 1)) return ErrorCode::Num;
+  if (n == 1) return ErrorCode::Div0;
+  return compute([&] { return quantile(complement(StudentT(n - 1), alpha / 2)) * sd / std::sqrt(n); });
+}
+
+Value normSDist(double z, bool cumulative) {
+  return compute([&] { return cumulative ? cdf(Normal(), z) : pdf(Normal(), z); });
+}
+
+Value tDist(double x, double df, bool cumulative) {
+  df = std::trunc(df);
+  if (!(df >= 1)) return ErrorCode::Num;
+  return compute([&] { return cumulative ? cdf(StudentT(df), x) : pdf(StudentT(df), x); });
+}
+
+Value tDistRight(double x, double df) {
+  df = std::trunc(df);
+  if (!(df >= 1)) return ErrorCode::Num;
+  return compute([&] { return cdf(complement(StudentT(df), x)); });
+}
+
+Value tDistTwoTailed(double x, double df) {
+  df = std::trunc(df);
+  if (!(x >= 0) || !(df >= 1)) return ErrorCode::Num;
+  return tailOfT(x, df, 2);
+}
+
+Value tInv(double p, double df) {
+  df = std::trunc(df);
+  if (!(p > 0 && p < 1) || !(df >= 1)) return ErrorCode::Num;
+  return compute([&] { return quantile(StudentT(df), p); });
+}
+
+Value chisqDist(double x, double df, bool cumulative) {
+  df = std::trunc(df);
+  if (!(x >= 0) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  return compute([&] { return cumulative ? cdf(ChiSquared(df), x) : pdf(ChiSquared(df), x); });
+}
+
+Value chisqInv(double p, double df) {
+  df = std::trunc(df);
+  if (!(p >= 0 && p < 1) || !(df >= 1 && df < kMaxDegrees)) return ErrorCode::Num;
+  return compute([&] { return quantile(ChiSquared(df), p); });
+}
+
+Value fDist(double x, double df1, double df2, bool cumulative) {
+  df1 = std::trunc(df1);
+  df2 = std::trunc(df2);
+  if (!(x >= 0) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees)) return ErrorCode::Num;
+  return compute([&] { return cumulative ? cdf(FisherF(df1, df2), x) : pdf(FisherF(df1, df2), x); });
+}
+
+Value fInv(double p, double df1, double df2) {
+  df1 = std::trunc(df1);
+  df2 = std::trunc(df2);
+  if (!(p >= 0 && p < 1) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees))
+    return ErrorCode::Num;
+  return compute([&] { return quantile(FisherF(df1, df2), p); });
+}
+
+Value binomRange(double trials, double p, double s, double s2) {
+  trials = std::trunc(trials);
+  s = std::trunc(s);
+  s2 = std::trunc(s2);
+  if (!(trials >= 0) || !(p >= 0 && p <= 1) || !(s >= 0 && s <= trials) || !(s2 >= s && s2 <= trials))
+    return ErrorCode::Num;
+  return compute([&] {
+    const Binomial d(trials, p);
+    if (s == s2) return pdf(d, s);
+    // From the tail on the side of the range away from the mean, so that neither term is
+    // close to 1.
+    if (s > trials * p) return cdf(complement(d, s - 1)) - (s2 < trials ? cdf(complement(d, s2)) : 0.0);
+    return cdf(d, s2) - (s > 0 ? cdf(d, s - 1) : 0.0);
+  });
+}
+
+Value gamma(double x) {
+  if (x == 0 || (x < 0 && x == std::floor(x))) return ErrorCode::Num;
+  return compute([&] { return bm::tgamma(x, Policy()); });
+}
+
+Value gauss(double z) {
+  return compute([&] { return bm::erf(z / std::numbers::sqrt2, Policy()) / 2; });
+}
+
+Value phi(double x) {
+  return compute([&] { return pdf(Normal(), x); });
+}
+
+Value erf(double lower, std::optional<double> upper) {
+  return compute([&] {
+    if (!upper) return bm::erf(lower, Policy());
+    // erfc differences keep the digits of two values near 1 (both limits large and positive).
+    if (lower > 0 && *upper > 0) return bm::erfc(lower, Policy()) - bm::erfc(*upper, Policy());
+    if (lower < 0 && *upper < 0) return bm::erfc(-*upper, Policy()) - bm::erfc(-lower, Policy());
+    return bm::erf(*upper, Policy()) - bm::erf(lower, Policy());
+  });
+}
+
+Value erfc(double x) {
+  return compute([&] { return bm::erfc(x, Policy()); });
+}
+
+Value permut(double n, double k) {
+  n = std::trunc(n);
+  k = std::trunc(k);
+  if (!(n > 0) || !(k >= 0) || n < k) return ErrorCode::Num;
+  double p = 1;
+  for (double i = 0; i < k && std::isfinite(p); ++i) p *= n - i;
+  if (!std::isfinite(p)) return ErrorCode::Num;
+  return p;
+}
+
+Value permutationa(double n, double k) {
+  n = std::trunc(n);
+  k = std::trunc(k);
+  if (!(n >= 0) || !(k >= 0)) return ErrorCode::Num;
+  return compute([&] { return std::pow(n, k); });
+}
+
+Value prob(Sample x, Sample p, double lower, std::optional<double> upper) {
+  const double high = upper ? *upper : lower;
+  double total = 0, inside = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (!(p[i] >= 0 && p[i] <= 1)) return ErrorCode::Num;
+    total += p[i];
+    if (x[i] >= lower && x[i] <= high) inside += p[i];
+  }
+  // Probabilities typed to a few decimals add up to 1 within the rounding of their sum.
+  if (std::fabs(total - 1) > 1e-7) return ErrorCode::Num;
+  return inside;
+}
+
+Value ftest(Sample a, Sample b) {
+  if (a.size() < 2 || b.size() < 2) return ErrorCode::Div0;
+  const double va = sumSquaredDeviations(a, compensatedMean(a)) / static_cast<double>(a.size() - 1);
+  const double vb = sumSquaredDeviations(b, compensatedMean(b)) / static_cast<double>(b.size() - 1);
+  if (va == 0 || vb == 0) return ErrorCode::Div0;
+  return compute([&] {
+    const FisherF d(static_cast<double>(a.size() - 1), static_cast<double>(b.size() - 1));
+    const double f = va / vb;
+    return 2 * std::min(cdf(d, f), cdf(complement(d, f)));
+  });
 }
 
 Value ttest(Sample a, Sample b, double tails, double type) {
@@ -375,6 +543,17 @@ Operand HYPGEOMDIST(CallArgs& a) {
   return stat::hypgeomdist(a.number(0), a.number(1), a.number(2), a.number(3));
 }
 
+// F(x, y) of two independent samples, each side's own numbers; an error value in either is
+// the result.
+template <typename F>
+Operand withTwoSamples(CallArgs& a, F&& f) {
+  auto x = stat::numbersOf(a.operand(0), a.context());
+  auto y = stat::numbersOf(a.operand(1), a.context());
+  if (auto* e = std::get_if<ErrorCode>(&x)) return *e;
+  if (auto* e = std::get_if<ErrorCode>(&y)) return *e;
+  return f(std::get<std::vector<double>>(x), std::get<std::vector<double>>(y));
+}
+
 Operand TTEST(CallArgs& a) {
   const double tails = a.number(2);
   const double type = a.number(3);
@@ -383,13 +562,7 @@ Operand TTEST(CallArgs& a) {
     if (p.error) return *p.error;
     return stat::ttest(p.x, p.y, tails, type);
   }
-  // Independent samples: each side keeps its own numbers.
-  auto x = stat::numbersOf(a.operand(0), a.context());
-  auto y = stat::numbersOf(a.operand(1), a.context());
-  if (auto* e = std::get_if<ErrorCode>(&x)) return *e;
-  if (auto* e = std::get_if<ErrorCode>(&y)) return *e;
-  return stat::ttest(std::get<std::vector<double>>(x), std::get<std::vector<double>>(y), tails,
-                     type);
+  return withTwoSamples(a, [&](stat::Sample x, stat::Sample y) { return stat::ttest(x, y, tails, type); });
 }
 
 Operand ZTEST(CallArgs& a) {
@@ -398,6 +571,39 @@ Operand ZTEST(CallArgs& a) {
       a.size() > 2 && !a.isMissing(2) ? std::optional<double>(a.number(2)) : std::nullopt;
   return stat::ztest(x, a.number(1), sigma);
 }
+
+template <Value (*F)(double, bool)>
+Operand numberAndFlag(CallArgs& a) {
+  return F(a.number(0), a.boolean(1));
+}
+template <Value (*F)(double, double, bool)>
+Operand twoAndFlag(CallArgs& a) {
+  return F(a.number(0), a.number(1), a.boolean(2));
+}
+
+Operand BETA_DIST(CallArgs& a) {
+  return stat::betaDist(a.number(0), a.number(1), a.number(2), a.boolean(3), number(a, 4, 0), number(a, 5, 1));
+}
+
+Operand HYPGEOM_DIST(CallArgs& a) {
+  return stat::hypgeomDist(a.number(0), a.number(1), a.number(2), a.number(3), a.boolean(4));
+}
+
+Operand BINOM_DIST_RANGE(CallArgs& a) {
+  const double s = a.number(2);
+  return stat::binomRange(a.number(0), a.number(1), s, number(a, 3, s));
+}
+
+// F.TEST takes each sample's own numbers, as an independent-samples TTEST does.
+Operand FTEST(CallArgs& a) {
+  return withTwoSamples(a, [](stat::Sample x, stat::Sample y) { return Operand(stat::ftest(x, y)); });
+}
+
+Operand ERF(CallArgs& a) {
+  const std::optional<double> upper = a.size() > 1 && !a.isMissing(1) ? std::optional<double>(a.number(1)) : std::nullopt;
+  return stat::erf(a.number(0), upper);
+}
+Operand ERF_PRECISE(CallArgs& a) { return stat::erf(a.number(0), std::nullopt); }
 
 Operand CHITEST(CallArgs& a) {
   const auto shapeA = stat::operandShape(a.operand(0));
@@ -440,6 +646,54 @@ constexpr FunctionSpec kDistributions[] = {
     {"TTEST", 4, 4, "aann", TTEST},
     {"ZTEST", 2, 3, "Nnn", ZTEST},
     {"CHITEST", 2, 2, "aa", CHITEST},
+    {"FTEST", 2, 2, "aa", FTEST},
+    // The names in use since 2010, and the functions added with them.
+    {"NORM.DIST", 4, 4, "nnnb", withFlag<stat::normdist>, kFilePrefix},
+    {"NORM.INV", 3, 3, "nnn", ternary<stat::norminv>, kFilePrefix},
+    {"NORM.S.DIST", 2, 2, "nb", numberAndFlag<stat::normSDist>, kFilePrefix},
+    {"NORM.S.INV", 1, 1, "n", unary<stat::normsinv>, kFilePrefix},
+    {"LOGNORM.DIST", 4, 4, "nnnb", withFlag<stat::lognormDist>, kFilePrefix},
+    {"LOGNORM.INV", 3, 3, "nnn", ternary<stat::loginv>, kFilePrefix},
+    {"T.DIST", 3, 3, "nnb", twoAndFlag<stat::tDist>, kFilePrefix},
+    {"T.DIST.RT", 2, 2, "nn", binary<stat::tDistRight>, kFilePrefix},
+    {"T.DIST.2T", 2, 2, "nn", binary<stat::tDistTwoTailed>, kFilePrefix},
+    {"T.INV", 2, 2, "nn", binary<stat::tInv>, kFilePrefix},
+    {"T.INV.2T", 2, 2, "nn", binary<stat::tinv>, kFilePrefix},
+    {"CHISQ.DIST", 3, 3, "nnb", twoAndFlag<stat::chisqDist>, kFilePrefix},
+    {"CHISQ.DIST.RT", 2, 2, "nn", binary<stat::chidist>, kFilePrefix},
+    {"CHISQ.INV", 2, 2, "nn", binary<stat::chisqInv>, kFilePrefix},
+    {"CHISQ.INV.RT", 2, 2, "nn", binary<stat::chiinv>, kFilePrefix},
+    {"CHISQ.TEST", 2, 2, "aa", CHITEST, kFilePrefix},
+    {"F.DIST", 4, 4, "nnnb", withFlag<stat::fDist>, kFilePrefix},
+    {"F.DIST.RT", 3, 3, "nnn", ternary<stat::fdist>, kFilePrefix},
+    {"F.INV", 3, 3, "nnn", ternary<stat::fInv>, kFilePrefix},
+    {"F.INV.RT", 3, 3, "nnn", ternary<stat::finv>, kFilePrefix},
+    {"F.TEST", 2, 2, "aa", FTEST, kFilePrefix},
+    {"BETA.DIST", 4, 6, "nnnbnn", BETA_DIST, kFilePrefix},
+    {"BETA.INV", 3, 5, "nnnnn", BETAINV, kFilePrefix},
+    {"BINOM.DIST", 4, 4, "nnnb", withFlag<stat::binomdist>, kFilePrefix},
+    {"BINOM.INV", 3, 3, "nnn", ternary<stat::critbinom>, kFilePrefix},
+    {"BINOM.DIST.RANGE", 3, 4, "nnnn", BINOM_DIST_RANGE, kFilePrefix},
+    {"NEGBINOM.DIST", 4, 4, "nnnb", withFlag<stat::negbinomDist>, kFilePrefix},
+    {"HYPGEOM.DIST", 5, 5, "nnnnb", HYPGEOM_DIST, kFilePrefix},
+    {"EXPON.DIST", 3, 3, "nnb", EXPONDIST, kFilePrefix},
+    {"GAMMA.DIST", 4, 4, "nnnb", withFlag<stat::gammadist>, kFilePrefix},
+    {"GAMMA.INV", 3, 3, "nnn", ternary<stat::gammainv>, kFilePrefix},
+    {"GAMMALN.PRECISE", 1, 1, "n", unary<stat::gammaln>, kFilePrefix},
+    {"POISSON.DIST", 3, 3, "nnb", POISSON, kFilePrefix},
+    {"WEIBULL.DIST", 4, 4, "nnnb", withFlag<stat::weibull>, kFilePrefix},
+    {"CONFIDENCE.NORM", 3, 3, "nnn", ternary<stat::confidence>, kFilePrefix},
+    {"CONFIDENCE.T", 3, 3, "nnn", ternary<stat::confidenceT>, kFilePrefix},
+    {"T.TEST", 4, 4, "aann", TTEST, kFilePrefix},
+    {"Z.TEST", 2, 3, "Nnn", ZTEST, kFilePrefix},
+    {"GAMMA", 1, 1, "n", unary<stat::gamma>, kFilePrefix},
+    {"GAUSS", 1, 1, "n", unary<stat::gauss>, kFilePrefix},
+    {"PHI", 1, 1, "n", unary<stat::phi>, kFilePrefix},
+    // The engineering category's error functions.
+    {"ERF", 1, 2, "nn", ERF},
+    {"ERF.PRECISE", 1, 1, "n", ERF_PRECISE, kFilePrefix},
+    {"ERFC", 1, 1, "n", unary<stat::erfc>},
+    {"ERFC.PRECISE", 1, 1, "n", unary<stat::erfc>, kFilePrefix},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The IS functions, NA, N and T.
 
+#include <cmath>
+
+#include "platform/formula/address.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
 
@@ -61,6 +64,122 @@ Value toT(const Value& v) {
   return "";
 }
 
+Operand ERROR_TYPE(CallArgs& a) {
+  const Value& v = a.scalar(0);
+  if (!v.isError()) return ErrorCode::NA;
+  return static_cast<double>(static_cast<int>(v.asError()));  // #NULL! 1 ... #N/A 7
+}
+
+template <bool Even>
+Operand parity(CallArgs& a) {
+  const double n = std::trunc(a.number(0));
+  const bool even = std::fmod(n, 2.0) == 0;
+  return Value::boolean(even == Even);
+}
+
+Operand ISREF(CallArgs& a) { return Value::boolean(a.operand(0).isReference()); }
+
+// TYPE: 1 number (an empty cell too), 2 text, 4 logical, 16 error, 64 array; a reference of
+// one cell by its value, of several cells as the array of their values.
+Operand TYPE(CallArgs& a) {
+  const Operand& op = a.operand(0);
+  if (op.isArray()) return 64.0;
+  Value v;
+  if (op.isReference()) {
+    const Reference& r = op.reference();
+    if (!r.isSingleArea() || r.areas[0].count() != 1) return 64.0;
+    v = a.context().cellValue(CellRef{r.areas[0].sheet, r.areas[0].row1, r.areas[0].col1});
+  } else {
+    v = op.value();
+  }
+  switch (v.type()) {
+    case ValueType::Text: return 2.0;
+    case ValueType::Boolean: return 4.0;
+    case ValueType::Error: return 16.0;
+    default: return 1.0;
+  }
+}
+
+CellRef firstCell(const Reference& r) { return CellRef{r.areas[0].sheet, r.areas[0].row1, r.areas[0].col1}; }
+
+Operand ISFORMULA(CallArgs& a) {
+  const Reference& r = a.operand(0).reference();
+  if (r.areas.empty()) return ErrorCode::Ref;
+  const auto f = a.context().formulaAt(firstCell(r));
+  return Value::boolean(f && f->formula);
+}
+
+// SHEET: the tab position of the caller's sheet, a reference's or a sheet named by text.
+Operand SHEET(CallArgs& a) {
+  EvalContext& ctx = a.context();
+  if (a.size() == 0 || a.isMissing(0)) return static_cast<double>(ctx.sheetIndex(a.caller().sheet));
+  const Operand& op = a.operand(0);
+  if (op.isReference()) {
+    if (op.reference().areas.empty()) return ErrorCode::Ref;
+    return static_cast<double>(ctx.sheetIndex(op.reference().areas[0].sheet));
+  }
+  const Value v = op.isValue() ? op.value() : Value(ErrorCode::Value);
+  if (v.isError()) return v;
+  if (!v.isText()) return ErrorCode::Value;
+  const auto id = ctx.findSheet("", v.asText(), a.caller().sheet);
+  if (!id) return ErrorCode::NA;
+  return static_cast<double>(ctx.sheetIndex(*id));
+}
+
+// SHEETS: how many sheets the caller's workbook holds, or a reference covers (one).
+Operand SHEETS(CallArgs& a) {
+  if (a.size() == 0 || a.isMissing(0)) return static_cast<double>(a.context().sheetCount(a.caller().sheet));
+  const Operand& op = a.operand(0);
+  if (op.isError()) return op;
+  if (!op.isReference()) return ErrorCode::Value;
+  return 1.0;
+}
+
+std::string lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// CELL: what the reference's first cell (or the caller) is; the context answers what needs
+// the workbook (its formats, widths and file).
+Operand CELL(CallArgs& a) {
+  const std::string type = lowered(a.text(0));
+  CellRef cell = a.caller();
+  if (a.size() > 1 && !a.isMissing(1)) {
+    const Reference& r = a.operand(1).reference();
+    if (r.areas.empty()) return ErrorCode::Ref;
+    cell = firstCell(r);
+  }
+  EvalContext& ctx = a.context();
+  if (type == "row") return static_cast<double>(cell.row + 1);
+  if (type == "col") return static_cast<double>(cell.col + 1);
+  if (type == "address") {
+    // A cell of another sheet is named with its workbook and sheet.
+    AddressOptions options;
+    options.external = cell.sheet != a.caller().sheet;
+    return Value(formatAddress(Area{cell.sheet, cell.row, cell.col, cell.row, cell.col}, ctx, options));
+  }
+  if (type == "contents") {
+    const Value v = ctx.cellValue(cell);
+    return v.isEmpty() ? Value(0.0) : v;
+  }
+  if (type == "type") {
+    const Value v = ctx.cellValue(cell);
+    return Value(v.isEmpty() ? "b" : v.isText() ? "l" : "v");
+  }
+  Value v = ctx.cellInfo(type, cell);
+  if (v.isEmpty()) return ErrorCode::Value;
+  return v;
+}
+
+Operand INFO(CallArgs& a) {
+  Value v = a.context().info(lowered(a.text(0)), a.caller());
+  if (v.isEmpty()) return ErrorCode::Value;
+  return v;
+}
+
 const FunctionSpec kInfo[] = {
     {"ISERROR", 1, 1, "s", is<isError>},
     {"ISERR", 1, 1, "s", is<isErr>},
@@ -73,6 +192,16 @@ const FunctionSpec kInfo[] = {
     {"NA", 0, 0, "", NA},
     {"N", 1, 1, "a", firstCellOrEach<toN>},
     {"T", 1, 1, "a", firstCellOrEach<toT>},
+    {"ERROR.TYPE", 1, 1, "s", ERROR_TYPE},
+    {"ISEVEN", 1, 1, "n", parity<true>},
+    {"ISODD", 1, 1, "n", parity<false>},
+    {"ISREF", 1, 1, "a", ISREF},
+    {"TYPE", 1, 1, "a", TYPE},
+    {"ISFORMULA", 1, 1, "r", ISFORMULA, kFilePrefix},
+    {"SHEET", 0, 1, "a", SHEET, kFilePrefix},
+    {"SHEETS", 0, 1, "a", SHEETS, kFilePrefix},
+    {"CELL", 1, 2, "tr", CELL},
+    {"INFO", 1, 1, "t", INFO},
 };
 
 }  // namespace

@@ -110,20 +110,70 @@ Operand NOT(CallArgs& a) { return Value::boolean(!a.boolean(0)); }
 Operand TRUE_(CallArgs&) { return Value::boolean(true); }
 Operand FALSE_(CallArgs&) { return Value::boolean(false); }
 
-Operand IFERROR(CallArgs& a) {
+// IFERROR gives the fallback for any error value, IFNA only for #N/A.
+template <bool OnlyNA>
+Operand onError(CallArgs& a) {
+  auto caught = [](const Value& v) { return v.isError() && (!OnlyNA || v.asError() == ErrorCode::NA); };
   Operand v = scalarOrArray(a.takeOperand(0), a);
   auto fallback = [&] { return a.isMissing(1) ? Operand(0.0) : scalarOrArray(a.evaluate(1), a); };
-  if (v.isValue()) return v.isError() ? fallback() : v;
+  if (v.isValue()) return caught(v.value()) ? fallback() : v;
   if (v.array().isNumbers()) return v;  // numbers hold no error
   Array out = std::move(v.array());
   std::optional<Operand> other;
   for (std::int32_t r = 0; r < out.rows(); ++r)
     for (std::int32_t k = 0; k < out.cols(); ++k) {
-      if (!out.at(r, k).isError()) continue;
+      if (!caught(out.at(r, k))) continue;
       if (!other) other = fallback();
       out.at(r, k) = elementAt(*other, r, k);
     }
   return out;
+}
+
+// A lazy argument as one value: a reference by implicit intersection, an array by its first
+// element.
+Value lazyValue(CallArgs& a, std::size_t i) {
+  if (a.isMissing(i)) return Value();
+  const Operand op = scalarOrArray(a.evaluate(i), a);
+  if (op.isValue()) return op.value();
+  return op.array().size() == 0 ? Value(ErrorCode::Value) : op.array().at(0, 0);
+}
+
+// IFS: the value beside the first condition that holds; #N/A when none does.
+Operand IFS(CallArgs& a) {
+  if (a.size() % 2 != 0) return ErrorCode::NA;
+  for (std::size_t i = 0; i < a.size(); i += 2) {
+    bool b = false;
+    ErrorCode e = ErrorCode::Value;
+    if (!coerceToBoolean(lazyValue(a, i), b, e)) return e;
+    if (b) return branch(a, i + 1);
+  }
+  return ErrorCode::NA;
+}
+
+// SWITCH: the result beside the first value equal to the expression (texts without case), the
+// last argument when it stands alone as the default; #N/A when nothing matches.
+Operand SWITCH(CallArgs& a) {
+  const Value x = lazyValue(a, 0);
+  if (x.isError()) return x;
+  const std::size_t pairsEnd = a.size() - (a.size() - 1) % 2;
+  for (std::size_t i = 1; i + 1 < a.size() && i < pairsEnd; i += 2) {
+    const Value v = lazyValue(a, i);
+    if (v.isError()) return v;
+    if (sameLookupType(x, v) && compareValues(x, v) == 0) return branch(a, i + 1);
+  }
+  if (pairsEnd < a.size()) return branch(a, a.size() - 1);
+  return ErrorCode::NA;
+}
+
+// XOR: TRUE when an odd number of the logicals are TRUE.
+Operand XOR(CallArgs& a) {
+  bool seen = false, odd = false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto err = forEachLogical(a.operand(i), a.context(), seen, [&](bool b) { odd = odd != b; });
+    if (err) return *err;
+  }
+  if (!seen) return ErrorCode::Value;
+  return Value::boolean(odd);
 }
 
 const FunctionSpec kLogical[] = {
@@ -133,7 +183,11 @@ const FunctionSpec kLogical[] = {
     {"NOT", 1, 1, "b", NOT},
     {"TRUE", 0, 0, "", TRUE_},
     {"FALSE", 0, 0, "", FALSE_},
-    {"IFERROR", 2, 2, "al", IFERROR},
+    {"IFERROR", 2, 2, "al", onError<false>},
+    {"IFNA", 2, 2, "al", onError<true>, kFilePrefix},
+    {"IFS", 2, 254, "l", IFS, kFilePrefix},
+    {"SWITCH", 3, 254, "l", SWITCH, kFilePrefix},
+    {"XOR", 1, 255, "a", XOR, kFilePrefix},
 };
 
 }  // namespace

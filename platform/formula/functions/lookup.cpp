@@ -395,6 +395,25 @@ Operand ADDRESS(CallArgs& a) {
   return Value(out);
 }
 
+Operand AREAS(CallArgs& a) { return static_cast<double>(a.operand(0).reference().areas.size()); }
+
+// HYPERLINK shows its friendly name, or the link itself without one.
+Operand HYPERLINK(CallArgs& a) {
+  if (a.size() > 1 && !a.isMissing(1)) return a.scalar(1);
+  return Value(a.text(0));
+}
+
+// FORMULATEXT: the formula of a reference's first cell as the host shows it; #N/A without one.
+Operand FORMULATEXT(CallArgs& a) {
+  const Reference& r = a.operand(0).reference();
+  if (r.areas.empty()) return ErrorCode::Ref;
+  const CellRef cell{r.areas[0].sheet, r.areas[0].row1, r.areas[0].col1};
+  const auto f = a.context().formulaAt(cell);
+  if (!f || !f->formula) return ErrorCode::NA;
+  const std::string text = renderFormula(*f->formula, a.context(), f->array ? f->origin : cell);
+  return Value(f->array ? "{" + text + "}" : text);
+}
+
 const FunctionSpec kLookup[] = {
     {"ROW", 0, 1, "r", rowOrColumn<true>},
     {"COLUMN", 0, 1, "r", rowOrColumn<false>},
@@ -410,6 +429,9 @@ const FunctionSpec kLookup[] = {
     {"CHOOSE", 2, 255, "al", CHOOSE},
     {"TRANSPOSE", 1, 1, "a", TRANSPOSE},
     {"ADDRESS", 2, 5, "nnnbt", ADDRESS},
+    {"AREAS", 1, 1, "r", AREAS},
+    {"HYPERLINK", 1, 2, "ts", HYPERLINK},
+    {"FORMULATEXT", 1, 1, "r", FORMULATEXT, kFilePrefix},
 };
 
 }  // namespace

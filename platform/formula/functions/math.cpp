@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
 #include "platform/formula/area_cells.h"
+#include "platform/formula/ast.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/common.h"
 #include "platform/formula/functions/stat_kernels.h"
@@ -613,7 +615,9 @@ Operand SUMPRODUCT(CallArgs& a) {
   return numberResult(total);
 }
 
-Operand SUMXMY2(CallArgs& a) {
+// SUMXMY2, SUMX2MY2 and SUMX2PY2: the sum of Term(x, y) over the pairs of numbers.
+template <double (*Term)(double, double)>
+Operand sumOfPairs(CallArgs& a) {
   auto x = Grid::from(a.operand(0), a.context());
   auto y = Grid::from(a.operand(1), a.context());
   if (a.operand(0).isError()) return a.operand(0);
@@ -633,12 +637,310 @@ Operand SUMXMY2(CallArgs& a) {
     Value v = (yr < y->rows() && ycol < y->cols()) ? y->at(yr, ycol) : Value();
     if (u.isError()) return u.asError();
     if (v.isError()) return v.asError();
-    if (u.isNumber() && v.isNumber()) {
-      double d = u.asNumber() - v.asNumber();
-      s += d * d;
-    }
+    if (u.isNumber() && v.isNumber()) s += Term(u.asNumber(), v.asNumber());
   }
   return numberResult(s);
+}
+
+double squaredDifference(double x, double y) { return (x - y) * (x - y); }
+double differenceOfSquares(double x, double y) { return x * x - y * y; }
+double sumOfSquares(double x, double y) { return x * x + y * y; }
+
+// ---- several criteria (SUMIFS, COUNTIFS, AVERAGEIFS, MAXIFS, MINIFS) ----
+
+// The criteria ranges of a call and their criteria, all of one shape: which of their cells
+// meet every criterion, row-major over the rows that hold anything (`walked`); the rows below
+// hold nothing on any sheet they lie on, so all of them match exactly when every criterion
+// meets an empty cell (`emptyMatches`).
+struct CriteriaMask {
+  std::vector<std::uint8_t> match;
+  std::int32_t rows = 0, cols = 0, walked = 0;
+  bool emptyMatches = true;
+};
+
+// The ranges (single areas) and criteria from argument `first` on, the criteria taken as
+// they are (a value, or one element each of an array of them); #VALUE! for a range that is
+// no single area or of another shape than `shape`.
+struct CriteriaPairs {
+  std::vector<Area> ranges;
+  std::vector<Operand> criteria;
+  std::optional<ErrorCode> error;
+};
+
+CriteriaPairs criteriaPairs(CallArgs& a, std::size_t first, const Area* shape) {
+  CriteriaPairs out;
+  if ((a.size() - first) % 2 != 0 || a.size() <= first) {
+    out.error = ErrorCode::Value;
+    return out;
+  }
+  for (std::size_t i = first; i < a.size(); i += 2) {
+    const Operand& r = a.operand(i);
+    if (r.isError()) {
+      out.error = r.value().asError();
+      return out;
+    }
+    if (!r.isReference() || !r.reference().isSingleArea()) {
+      out.error = ErrorCode::Value;
+      return out;
+    }
+    const Area& area = r.reference().areas[0];
+    if (!shape) shape = &area;
+    if (area.rows() != shape->rows() || area.cols() != shape->cols()) {
+      out.error = ErrorCode::Value;
+      return out;
+    }
+    out.ranges.push_back(area);
+    out.criteria.push_back(a.isMissing(i + 1) ? Operand(Value()) : scalarOrArray(a.operand(i + 1), a));
+  }
+  return out;
+}
+
+CriteriaMask criteriaMask(const std::vector<Area>& ranges, const std::vector<Criterion>& criteria,
+                          const Area* target, EvalContext& ctx) {
+  CriteriaMask m;
+  m.rows = ranges[0].rows();
+  m.cols = ranges[0].cols();
+  for (const Area& r : ranges) m.walked = std::max(m.walked, clipToUsed(r, ctx).rows());
+  if (target) m.walked = std::max(m.walked, clipToUsed(*target, ctx).rows());
+  m.walked = std::min(m.walked, m.rows);
+  const std::size_t cells = static_cast<std::size_t>(m.walked) * static_cast<std::size_t>(m.cols);
+  m.match.assign(cells, 1);
+  std::vector<std::uint8_t> met;
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    const Criterion& crit = criteria[k];
+    m.emptyMatches = m.emptyMatches && crit.matchesEmpty();
+    met.assign(cells, crit.matchesEmpty() ? 1 : 0);
+    Area walked = ranges[k];
+    walked.row2 = walked.row1 + m.walked - 1;
+    visitAreaCells(walked, ctx, [&](std::int64_t i, const Value& v) {
+      met[static_cast<std::size_t>(i)] = crit.matches(v) ? 1 : 0;
+      return true;
+    });
+    for (std::size_t i = 0; i < cells; ++i) m.match[i] &= met[i];
+  }
+  return m;
+}
+
+// What the *IFS functions make of the numbers of the target range where every criterion is
+// met (or, for COUNTIFS, of the matching cells themselves).
+enum class IfsKind { Sum, Count, Average, Max, Min };
+
+template <IfsKind Kind>
+Operand ifs(CallArgs& a) {
+  const bool counts = Kind == IfsKind::Count;
+  std::optional<Area> target;
+  if (!counts) {
+    const Operand& t = a.operand(0);
+    if (t.isError()) return t;
+    if (!t.isReference() || !t.reference().isSingleArea()) return ErrorCode::Value;
+    target = t.reference().areas[0];
+  }
+  CriteriaPairs pairs = criteriaPairs(a, counts ? 0 : 1, target ? &*target : nullptr);
+  if (pairs.error) return *pairs.error;
+  // One result for one set of criteria; criteria given as arrays give an array of results,
+  // element by element.
+  std::int32_t rows = 1, cols = 1;
+  for (const Operand& c : pairs.criteria)
+    if (c.isArray()) {
+      rows = std::max(rows, c.array().rows());
+      cols = std::max(cols, c.array().cols());
+    }
+  auto one = [&](std::int32_t r, std::int32_t c) -> Value {
+    std::vector<Criterion> criteria;
+    for (const Operand& op : pairs.criteria) criteria.emplace_back(elementAt(op, r, c));
+    const CriteriaMask m = criteriaMask(pairs.ranges, criteria, target ? &*target : nullptr, a.context());
+    if (counts) {
+      double n = 0;
+      for (std::uint8_t x : m.match) n += x;
+      if (m.emptyMatches) n += double(m.rows - m.walked) * m.cols;
+      return n;
+    }
+    double total = 0, count = 0, extreme = 0;
+    std::optional<ErrorCode> err;
+    Area walked = *target;
+    walked.row2 = walked.row1 + m.walked - 1;
+    if (m.walked > 0)
+      visitAreaCells(walked, a.context(), [&](std::int64_t i, const Value& v) {
+        if (!m.match[static_cast<std::size_t>(i)]) return true;
+        if (v.isError()) {
+          err = v.asError();
+          return false;
+        }
+        if (!v.isNumber()) return true;
+        const double x = v.asNumber();
+        if (count == 0 || (Kind == IfsKind::Max ? x > extreme : x < extreme)) extreme = x;
+        total += x;
+        ++count;
+        return true;
+      });
+    if (err) return *err;
+    switch (Kind) {
+      case IfsKind::Sum: return numberResult(total).value();
+      case IfsKind::Average: return count == 0 ? Value(ErrorCode::Div0) : numberResult(total / count).value();
+      default: return count == 0 ? 0.0 : extreme;  // MAXIFS and MINIFS of nothing are 0
+    }
+  };
+  if (rows == 1 && cols == 1) return one(0, 0);
+  Array out(rows, cols);
+  for (std::int32_t r = 0; r < rows; ++r)
+    for (std::int32_t c = 0; c < cols; ++c) out.at(r, c) = one(r, c);
+  return out;
+}
+
+// ---- SUBTOTAL and AGGREGATE ----
+
+// Whether a formula calls SUBTOTAL or AGGREGATE, whose cells the two leave out of what they
+// compute.
+bool callsSubtotal(const Formula& f) {
+  for (const Node& n : f.nodes)
+    if (n.kind == NodeKind::Call && n.fn && (n.fn->name == "SUBTOTAL" || n.fn->name == "AGGREGATE")) return true;
+  return false;
+}
+
+// What SUBTOTAL and AGGREGATE leave out.
+struct Skipped {
+  bool nested = true;  // cells computed by SUBTOTAL or AGGREGATE
+  bool hidden = false;  // cells of hidden rows
+  bool errors = false;  // error values
+  bool counted = false;  // the function counts (COUNT, COUNTA): an error value is a value to it
+};
+
+// The values of the arguments from `first` on, as one list: references cell by cell less what
+// is skipped, arrays and values as they are (less errors when they are skipped). `numbers`
+// receives the numbers; `filled` counts the values that are not empty. An error met and not
+// skipped stops with that error.
+std::optional<ErrorCode> skippedValues(CallArgs& a, std::size_t first, std::size_t end, const Skipped& skip,
+                                       std::vector<double>& numbers, double& filled) {
+  EvalContext& ctx = a.context();
+  auto take = [&](const Value& v) -> std::optional<ErrorCode> {
+    if (v.isEmpty()) return std::nullopt;
+    if (v.isError()) {
+      if (skip.errors) return std::nullopt;
+      if (skip.counted) {
+        ++filled;
+        return std::nullopt;
+      }
+      return v.asError();
+    }
+    ++filled;
+    if (v.isNumber()) numbers.push_back(v.asNumber());
+    return std::nullopt;
+  };
+  for (std::size_t i = first; i < end && i < a.size(); ++i) {
+    if (a.isMissing(i)) continue;
+    const Operand& op = a.operand(i);
+    if (!op.isReference()) {
+      std::optional<ErrorCode> err;
+      forEachValue(op, ctx, [&](const Value& v) {
+        err = take(v);
+        return !err;
+      });
+      if (err) return err;
+      continue;
+    }
+    for (const Area& area : op.reference().areas) {
+      const Area cut = clipToUsed(area, ctx);
+      std::set<std::pair<std::int32_t, std::int32_t>> nested;
+      if (skip.nested)
+        ctx.visitFormulaRuns(cut, [&](std::int32_t row1, std::int32_t row2, std::int32_t col, const Formula& f) {
+          if (callsSubtotal(f))
+            for (std::int32_t r = row1; r <= row2; ++r) nested.emplace(r, col);
+        });
+      std::optional<ErrorCode> err;
+      visitAreaCells(cut, ctx, [&](std::int64_t k, const Value& v) {
+        const auto r = cut.row1 + static_cast<std::int32_t>(k / cut.cols());
+        const auto c = cut.col1 + static_cast<std::int32_t>(k % cut.cols());
+        if (!nested.empty() && nested.count({r, c})) return true;
+        if (skip.hidden && ctx.rowHidden(cut.sheet, r)) return true;
+        err = take(v);
+        return !err;
+      });
+      if (err) return err;
+    }
+  }
+  return std::nullopt;
+}
+
+// The statistics SUBTOTAL (1 to 11) and AGGREGATE (1 to 13) compute over a list of values.
+Operand listStatistic(int function, const std::vector<double>& x, double filled) {
+  switch (function) {
+    case 1: return stat::average(x);
+    case 2: return static_cast<double>(x.size());
+    case 3: return filled;
+    case 4: return numberResult(x.empty() ? 0 : *std::max_element(x.begin(), x.end()));
+    case 5: return numberResult(x.empty() ? 0 : *std::min_element(x.begin(), x.end()));
+    case 6: {
+      double p = x.empty() ? 0 : 1;
+      for (double v : x) p *= v;
+      return numberResult(p);
+    }
+    case 7: return stat::standardDeviation(x, true);
+    case 8: return stat::standardDeviation(x, false);
+    case 9: return numberResult(stat::compensatedSum(x));
+    case 10: return stat::variance(x, true);
+    case 11: return stat::variance(x, false);
+    case 12: return stat::median(x);
+    case 13: return stat::mode(x);
+  }
+  return ErrorCode::Value;
+}
+
+// SUBTOTAL: 1 to 11 over every row, 101 to 111 leaving hidden rows out; cells of other
+// SUBTOTAL and AGGREGATE calls are never counted.
+Operand SUBTOTAL(CallArgs& a) {
+  const double code = std::trunc(a.number(0));
+  const bool visibleOnly = code > 100;
+  const int function = static_cast<int>(visibleOnly ? code - 100 : code);
+  if (!(function >= 1 && function <= 11)) return ErrorCode::Value;
+  Skipped skip;
+  skip.hidden = visibleOnly;
+  skip.counted = function == 2 || function == 3;
+  std::vector<double> x;
+  double filled = 0;
+  if (auto e = skippedValues(a, 1, a.size(), skip, x, filled)) return *e;
+  return listStatistic(function, x, filled);
+}
+
+// AGGREGATE(function, options, ref1, ...) for functions 1 to 13, and (function, options,
+// array, k) for LARGE, SMALL and the percentiles and quartiles (14 to 19). Options 0 to 7 leave
+// out nested SUBTOTAL and AGGREGATE cells (0 to 3), hidden rows (1, 3, 5, 7) and error values
+// (2, 3, 6, 7).
+Operand AGGREGATE(CallArgs& a) {
+  const double fd = std::trunc(a.number(0));
+  const double od = a.isMissing(1) ? 0 : std::trunc(a.number(1));
+  if (!(fd >= 1 && fd <= 19) || !(od >= 0 && od <= 7)) return ErrorCode::Value;
+  const int function = static_cast<int>(fd), options = static_cast<int>(od);
+  Skipped skip;
+  skip.nested = options <= 3;
+  skip.hidden = options == 1 || options == 3 || options == 5 || options == 7;
+  skip.errors = options == 2 || options == 3 || options == 6 || options == 7;
+  skip.counted = function == 2 || function == 3;
+  std::vector<double> x;
+  double filled = 0;
+  if (function <= 13) {
+    if (auto e = skippedValues(a, 2, a.size(), skip, x, filled)) return *e;
+    return listStatistic(function, x, filled);
+  }
+  if (a.size() != 4) return ErrorCode::Value;
+  if (auto e = skippedValues(a, 2, 3, skip, x, filled)) return *e;
+  const Operand kOperand = scalarOrArray(a.operand(3), a);
+  double k = 0;
+  ErrorCode error = ErrorCode::Value;
+  if (!kOperand.isValue() || !coerceToNumber(kOperand.value(), k, error)) return error;
+  switch (function) {
+    case 14:
+    case 15: {
+      const double kc = std::ceil(k);
+      if (x.empty() || kc < 1 || kc > static_cast<double>(x.size())) return ErrorCode::Num;
+      const auto rank = static_cast<std::size_t>(kc) - 1;
+      std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(function == 14 ? x.size() - 1 - rank : rank), x.end());
+      return x[function == 14 ? x.size() - 1 - rank : rank];
+    }
+    case 16: return stat::percentile(x, k);
+    case 17: return stat::quartile(x, k);
+    case 18: return stat::percentileExclusive(x, k);
+    default: return stat::quartileExclusive(x, k);
+  }
 }
 
 // ---- scalar math ----
@@ -729,13 +1031,26 @@ Operand PI(CallArgs&) { return std::numbers::pi; }
 
 Operand RAND(CallArgs& a) { return a.context().random(); }
 
-Operand COMBIN(CallArgs& a) {
-  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
-  if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
+// n over k of whole numbers 0 <= k <= n, exact while it fits a double's 53 bits.
+double binomialCoefficient(double n, double k) {
   k = std::min(k, n - k);
   double c = 1;
   for (double i = 1; i <= k && std::isfinite(c); ++i) c = c * (n - k + i) / i;
-  return numberResult(c < 9007199254740992.0 ? std::round(c) : c);
+  return c < 9007199254740992.0 ? std::round(c) : c;
+}
+
+Operand COMBIN(CallArgs& a) {
+  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
+  return numberResult(binomialCoefficient(n, k));
+}
+
+// Combinations with repetition: n + k - 1 over k.
+Operand COMBINA(CallArgs& a) {
+  double n = std::trunc(a.number(0)), k = std::trunc(a.number(1));
+  if (n < 0 || k < 0 || n < k) return ErrorCode::Num;
+  if (k == 0) return 1.0;
+  return numberResult(binomialCoefficient(n + k - 1, k));
 }
 
 Operand FACT(CallArgs& a) {
@@ -777,13 +1092,331 @@ double atanF(double x) { return std::atan(x); }
 double degreesF(double x) { return x * 180.0 / std::numbers::pi; }
 double radiansF(double x) { return x * std::numbers::pi / 180.0; }
 
+// The hyperbolic functions and the reciprocal ones. COT, CSC, SEC and their hyperbolic forms
+// take |x| < 2^27, as the host documents them; 0 where they have a pole gives #DIV/0!.
+constexpr double kTrigLimit = 134217728.0;
+
+template <double (*F)(double)>
+Operand limited(CallArgs& a) {
+  const double x = a.number(0);
+  if (!(std::fabs(x) < kTrigLimit)) return ErrorCode::Num;
+  return numberResult(F(x));
+}
+
+double cotF(double x) { return 1 / std::tan(x); }
+double cothF(double x) { return 1 / std::tanh(x); }
+double cscF(double x) { return 1 / std::sin(x); }
+double cschF(double x) { return 1 / std::sinh(x); }
+double secF(double x) { return 1 / std::cos(x); }
+double sechF(double x) { return 1 / std::cosh(x); }
+double sinhF(double x) { return std::sinh(x); }
+double coshF(double x) { return std::cosh(x); }
+double tanhF(double x) { return std::tanh(x); }
+double asinhF(double x) { return std::asinh(x); }
+double acotF(double x) { return std::numbers::pi / 2 - std::atan(x); }
+
+template <double (*F)(double)>
+Operand pole(CallArgs& a) {
+  const double x = a.number(0);
+  if (x == 0) return ErrorCode::Div0;
+  if (!(std::fabs(x) < kTrigLimit)) return ErrorCode::Num;
+  return numberResult(F(x));
+}
+
+Operand ACOSH(CallArgs& a) {
+  const double x = a.number(0);
+  if (x < 1) return ErrorCode::Num;
+  return numberResult(std::acosh(x));
+}
+
+Operand ATANH(CallArgs& a) {
+  const double x = a.number(0);
+  if (!(x > -1 && x < 1)) return ErrorCode::Num;
+  return numberResult(std::atanh(x));
+}
+
+Operand ACOTH(CallArgs& a) {
+  const double x = a.number(0);
+  if (!(std::fabs(x) > 1)) return ErrorCode::Num;
+  return numberResult(std::atanh(1 / x));
+}
+
+// ---- rounding to multiples ----
+
+double optional(CallArgs& a, std::size_t i, double otherwise) {
+  return a.size() > i && !a.isMissing(i) ? a.number(i) : otherwise;
+}
+
+// x rounded up (toward +infinity) or down to a multiple of |significance|; 0 for a
+// significance of 0. The quotient keeps 15 digits, as CEILING's does.
+double toMultiple(double x, double significance, bool up) {
+  const double s = std::fabs(significance);
+  if (s == 0 || x == 0) return 0;
+  const double q = to15(x / s);
+  return to15((up ? std::ceil(q) : std::floor(q)) * s);
+}
+
+// CEILING.MATH and FLOOR.MATH: a negative number goes toward zero, or away from it with a
+// mode other than 0. CEILING.PRECISE, ISO.CEILING and FLOOR.PRECISE always go up or down.
+template <bool Up>
+Operand roundMath(CallArgs& a) {
+  const double x = a.number(0), s = optional(a, 1, 1), mode = optional(a, 2, 0);
+  const bool awayFromZero = x < 0 && mode != 0;
+  return numberResult(toMultiple(x, s, awayFromZero ? !Up : Up));
+}
+
+template <bool Up>
+Operand roundPrecise(CallArgs& a) {
+  return numberResult(toMultiple(a.number(0), optional(a, 1, 1), Up));
+}
+
+// MROUND: the nearest multiple, halves away from zero; the number and the multiple must have
+// the same sign.
+Operand MROUND(CallArgs& a) {
+  const double x = a.number(0), m = a.number(1);
+  if (m == 0 || x == 0) return 0.0;
+  if ((x < 0) != (m < 0)) return ErrorCode::Num;
+  return numberResult(to15(roundDecimal(to15(x / m), 0, RoundMode::Nearest) * m));
+}
+
+// EVEN and ODD round away from zero to the next even or odd whole number.
+Operand EVEN(CallArgs& a) {
+  const double x = a.number(0);
+  const double up = std::ceil(to15(std::fabs(x) / 2)) * 2;
+  return numberResult(x < 0 ? -up : up);
+}
+
+Operand ODD(CallArgs& a) {
+  const double x = a.number(0);
+  const double up = std::ceil(to15((std::fabs(x) + 1) / 2)) * 2 - 1;
+  return numberResult(x < 0 ? -up : up);
+}
+
+Operand QUOTIENT(CallArgs& a) {
+  const double d = a.number(1);
+  if (d == 0) return ErrorCode::Div0;
+  return numberResult(std::trunc(a.number(0) / d));
+}
+
+Operand FACTDOUBLE(CallArgs& a) {
+  const double n = std::trunc(a.number(0));
+  if (n < 0) return ErrorCode::Num;
+  double f = 1;
+  for (double i = n; i > 1 && std::isfinite(f); i -= 2) f *= i;
+  return numberResult(f);
+}
+
+// The whole numbers of GCD, LCM and MULTINOMIAL: truncated, each at least 0 and below 2^53.
+std::optional<std::vector<double>> wholeNumbers(CallArgs& a) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (double x : a.numbers(i)) {
+      const double w = std::trunc(x);
+      if (!(w >= 0 && w < 9007199254740992.0)) return std::nullopt;
+      out.push_back(w);
+    }
+  return out;
+}
+
+double gcdOf(double x, double y) {
+  while (y != 0) {
+    const double r = std::fmod(x, y);
+    x = y;
+    y = r;
+  }
+  return x;
+}
+
+Operand GCD(CallArgs& a) {
+  const auto w = wholeNumbers(a);
+  if (!w) return ErrorCode::Num;
+  double g = 0;
+  for (double x : *w) g = gcdOf(x, g);
+  return g;
+}
+
+Operand LCM(CallArgs& a) {
+  const auto w = wholeNumbers(a);
+  if (!w) return ErrorCode::Num;
+  double l = 1;
+  for (double x : *w) {
+    if (x == 0) return 0.0;
+    l = l / gcdOf(l, x) * x;
+  }
+  return numberResult(l);
+}
+
+// (a1 + ... + an)! / (a1! ... an!) as a product of binomial coefficients.
+Operand MULTINOMIAL(CallArgs& a) {
+  const auto w = wholeNumbers(a);
+  if (!w) return ErrorCode::Num;
+  double total = 0, m = 1;
+  for (double x : *w) {
+    total += x;
+    m *= binomialCoefficient(total, x);
+  }
+  return numberResult(m);
+}
+
+Operand SQRTPI(CallArgs& a) {
+  const double x = a.number(0);
+  if (x < 0) return ErrorCode::Num;
+  return numberResult(std::sqrt(x * std::numbers::pi));
+}
+
+// SERIESSUM: the sum of c_i x^(n + i m).
+Operand SERIESSUM(CallArgs& a) {
+  const double x = a.number(0), n = a.number(1), m = a.number(2);
+  double total = 0, power = n;
+  for (double c : a.numbers(3)) {
+    total += c * std::pow(x, power);
+    power += m;
+  }
+  return numberResult(total);
+}
+
+// RANDBETWEEN: a whole number from bottom to top, both rounded up.
+Operand RANDBETWEEN(CallArgs& a) {
+  const double low = std::ceil(a.number(0)), high = std::ceil(a.number(1));
+  if (low > high) return ErrorCode::Num;
+  return numberResult(low + std::floor(a.context().random() * (high - low + 1)));
+}
+
+Operand MUNIT(CallArgs& a) {
+  const double n = std::trunc(a.number(0));
+  if (!(n >= 1) || n * n > static_cast<double>(kMaxArrayCells)) return ErrorCode::Value;
+  const auto k = static_cast<std::int32_t>(n);
+  std::vector<double> out(static_cast<std::size_t>(k) * static_cast<std::size_t>(k), 0.0);
+  for (std::int32_t i = 0; i < k; ++i) out[static_cast<std::size_t>(i) * static_cast<std::size_t>(k) + static_cast<std::size_t>(i)] = 1;
+  return Array::numbers(k, k, std::move(out));
+}
+
+// ---- numerals ----
+
+// The Roman numeral of 0 to 3999 in the host's five forms: 0 classic, up to 4 the most
+// concise. A digit of 4 or 9 is written as a smaller symbol before a larger one; each form
+// allows the smaller symbol that many steps further down, as long as the pair stays within
+// what is left to write. TRUE is form 0 and FALSE form 4.
+Operand ROMAN(CallArgs& a) {
+  const double n = std::trunc(a.number(0));
+  double form = 0;
+  if (a.size() > 1 && !a.isMissing(1)) {
+    const Value& f = a.scalar(1);
+    if (f.isError()) return f;
+    if (f.isBoolean()) {
+      form = f.asBoolean() ? 0 : 4;
+    } else {
+      ErrorCode e = ErrorCode::Value;
+      if (!coerceToNumber(f, form, e)) return e;
+      form = std::trunc(form);
+    }
+  }
+  if (!(n >= 0 && n <= 3999) || !(form >= 0 && form <= 4)) return ErrorCode::Value;
+  static constexpr char kSymbols[] = {'M', 'D', 'C', 'L', 'X', 'V', 'I'};
+  static constexpr int kValues[] = {1000, 500, 100, 50, 10, 5, 1};
+  constexpr int kLast = 6;
+  int v = static_cast<int>(n);
+  const int steps = static_cast<int>(form);
+  std::string out;
+  for (int i = 0; i <= kLast; i += 2) {
+    const int digit = v / kValues[i];
+    if (digit % 5 == 4) {
+      const int larger = digit == 4 ? i - 1 : i - 2;
+      int smaller = i;
+      for (int step = 0; step < steps && smaller < kLast && kValues[larger] - kValues[smaller + 1] <= v; ++step)
+        ++smaller;
+      out += kSymbols[smaller];
+      out += kSymbols[larger];
+      v -= kValues[larger] - kValues[smaller];
+    } else {
+      if (digit >= 5) out += kSymbols[i - 1];
+      out.append(static_cast<std::size_t>(digit % 5), kSymbols[i]);
+      v %= kValues[i];
+    }
+  }
+  return Value(out);
+}
+
+// ARABIC: any run of Roman symbols, a smaller one before a larger one subtracted; blanks
+// around it ignored, a leading minus allowed, the empty text 0.
+Operand ARABIC(CallArgs& a) {
+  std::string_view t = a.text(0);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (t.size() > 255) return ErrorCode::Value;
+  const bool negative = !t.empty() && t.front() == '-';
+  if (negative) t.remove_prefix(1);
+  auto valueOf = [](char c) {
+    switch (c >= 'a' && c <= 'z' ? c - 32 : c) {
+      case 'I': return 1;
+      case 'V': return 5;
+      case 'X': return 10;
+      case 'L': return 50;
+      case 'C': return 100;
+      case 'D': return 500;
+      case 'M': return 1000;
+      default: return 0;
+    }
+  };
+  double total = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const int v = valueOf(t[i]);
+    if (v == 0) return ErrorCode::Value;
+    const int next = i + 1 < t.size() ? valueOf(t[i + 1]) : 0;
+    total += next > v ? -v : v;
+  }
+  return negative ? -total : total;
+}
+
+// BASE and DECIMAL: whole numbers from 0 to 2^53 in radix 2 to 36, digits 0-9 and A-Z.
+Operand BASE(CallArgs& a) {
+  const double n = std::trunc(a.number(0)), radix = std::trunc(a.number(1));
+  const double length = std::trunc(optional(a, 2, 0));
+  if (!(n >= 0 && n < 9007199254740992.0) || !(radix >= 2 && radix <= 36) || !(length >= 0 && length <= 255))
+    return ErrorCode::Num;
+  auto v = static_cast<std::uint64_t>(n);
+  const auto r = static_cast<std::uint64_t>(radix);
+  std::string digits;
+  do {
+    const auto d = static_cast<char>(v % r);
+    digits.insert(digits.begin(), static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10));
+    v /= r;
+  } while (v > 0);
+  if (digits.size() < static_cast<std::size_t>(length))
+    digits.insert(0, static_cast<std::size_t>(length) - digits.size(), '0');
+  return Value(digits);
+}
+
+Operand DECIMAL(CallArgs& a) {
+  const std::string& t = a.text(0);
+  const double radix = std::trunc(a.number(1));
+  if (!(radix >= 2 && radix <= 36) || t.size() > 255) return ErrorCode::Num;
+  double total = 0;
+  for (char c : t) {
+    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;
+    if (d >= radix) return ErrorCode::Num;
+    total = total * radix + d;
+  }
+  if (!(total < 9007199254740992.0)) return ErrorCode::Num;
+  return total;
+}
+
 const FunctionSpec kMath[] = {
     {"SUM", 1, 255, "N", SUM},
     {"SUMSQ", 1, 255, "N", SUMSQ},
     {"SUMIF", 2, 3, "rar", criteriaSum<false>},
     {"AVERAGEIF", 2, 3, "rar", criteriaSum<true>},
     {"SUMPRODUCT", 1, 255, "a", SUMPRODUCT, kArrayArgs},
-    {"SUMXMY2", 2, 2, "aa", SUMXMY2},
+    {"SUMXMY2", 2, 2, "aa", sumOfPairs<squaredDifference>},
+    {"SUMX2MY2", 2, 2, "aa", sumOfPairs<differenceOfSquares>},
+    {"SUMX2PY2", 2, 2, "aa", sumOfPairs<sumOfSquares>},
+    {"SUMIFS", 3, 255, "a", ifs<IfsKind::Sum>},
+    {"COUNTIFS", 2, 255, "a", ifs<IfsKind::Count>},
+    {"AVERAGEIFS", 3, 255, "a", ifs<IfsKind::Average>},
+    {"MAXIFS", 3, 255, "a", ifs<IfsKind::Max>, kFilePrefix},
+    {"MINIFS", 3, 255, "a", ifs<IfsKind::Min>, kFilePrefix},
+    {"SUBTOTAL", 2, 255, "nr", SUBTOTAL},
+    {"AGGREGATE", 3, 255, "nna", AGGREGATE, kFilePrefix},
     {"PRODUCT", 1, 255, "N", PRODUCT},
     {"COUNT", 1, 255, "a", COUNT},
     {"COUNTA", 1, 255, "a", COUNTA},
@@ -813,6 +1446,7 @@ const FunctionSpec kMath[] = {
     {"PI", 0, 0, "", PI},
     {"RAND", 0, 0, "", RAND, kVolatile},
     {"COMBIN", 2, 2, "nn", COMBIN},
+    {"COMBINA", 2, 2, "nn", COMBINA, kFilePrefix},
     {"FACT", 1, 1, "n", FACT},
     {"SIN", 1, 1, "n", unary<sinF>},
     {"COS", 1, 1, "n", unary<cosF>},
@@ -823,6 +1457,41 @@ const FunctionSpec kMath[] = {
     {"ATAN2", 2, 2, "nn", ATAN2},
     {"DEGREES", 1, 1, "n", unary<degreesF>},
     {"RADIANS", 1, 1, "n", unary<radiansF>},
+    {"SINH", 1, 1, "n", unary<sinhF>},
+    {"COSH", 1, 1, "n", unary<coshF>},
+    {"TANH", 1, 1, "n", unary<tanhF>},
+    {"ASINH", 1, 1, "n", unary<asinhF>},
+    {"ACOSH", 1, 1, "n", ACOSH},
+    {"ATANH", 1, 1, "n", ATANH},
+    {"COT", 1, 1, "n", pole<cotF>, kFilePrefix},
+    {"COTH", 1, 1, "n", pole<cothF>, kFilePrefix},
+    {"CSC", 1, 1, "n", pole<cscF>, kFilePrefix},
+    {"CSCH", 1, 1, "n", pole<cschF>, kFilePrefix},
+    {"SEC", 1, 1, "n", limited<secF>, kFilePrefix},
+    {"SECH", 1, 1, "n", limited<sechF>, kFilePrefix},
+    {"ACOT", 1, 1, "n", unary<acotF>, kFilePrefix},
+    {"ACOTH", 1, 1, "n", ACOTH, kFilePrefix},
+    {"CEILING.MATH", 1, 3, "nnn", roundMath<true>, kFilePrefix},
+    {"FLOOR.MATH", 1, 3, "nnn", roundMath<false>, kFilePrefix},
+    {"CEILING.PRECISE", 1, 2, "nn", roundPrecise<true>, kFilePrefix},
+    {"ISO.CEILING", 1, 2, "nn", roundPrecise<true>},
+    {"FLOOR.PRECISE", 1, 2, "nn", roundPrecise<false>, kFilePrefix},
+    {"MROUND", 2, 2, "nn", MROUND},
+    {"EVEN", 1, 1, "n", EVEN},
+    {"ODD", 1, 1, "n", ODD},
+    {"QUOTIENT", 2, 2, "nn", QUOTIENT},
+    {"FACTDOUBLE", 1, 1, "n", FACTDOUBLE},
+    {"GCD", 1, 255, "N", GCD},
+    {"LCM", 1, 255, "N", LCM},
+    {"MULTINOMIAL", 1, 255, "N", MULTINOMIAL},
+    {"SQRTPI", 1, 1, "n", SQRTPI},
+    {"SERIESSUM", 4, 4, "nnnN", SERIESSUM},
+    {"RANDBETWEEN", 2, 2, "nn", RANDBETWEEN, kVolatile},
+    {"MUNIT", 1, 1, "n", MUNIT, kFilePrefix},
+    {"ROMAN", 1, 2, "ns", ROMAN},
+    {"ARABIC", 1, 1, "t", ARABIC, kFilePrefix},
+    {"BASE", 2, 3, "nnn", BASE, kFilePrefix},
+    {"DECIMAL", 2, 2, "tn", DECIMAL, kFilePrefix},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ Value geomean(Sample x);  // #NUM! when empty or any value <= 0
 Value harmean(Sample x);  // #NUM! when empty or any value <= 0
 Value kurt(Sample x);     // sample excess kurtosis; #DIV/0! below 4 values or s = 0
 Value skew(Sample x);     // sample skewness; #DIV/0! below 3 values or s = 0
+Value skewPopulation(Sample x);  // m3 / m2^1.5 of the population; #DIV/0! below 3 values or s = 0
 Value minimum(Sample x);  // 0 when empty, as MINA/MAXA
 Value maximum(Sample x);
 
@@ -55,12 +56,27 @@ inline constexpr std::size_t kSharedSortMin = 4096;
 
 Value median(Sample x);                    // #NUM! when empty
 Value medianOfSorted(const std::vector<double>& sorted);  // the same, of numbers in ascending order
-Value percentile(Sample x, double k);      // inclusive interpolation; #NUM! outside 0..1
-Value quartile(Sample x, double quart);    // quart truncated, 0..4
-Value trimmean(Sample x, double percent);  // #NUM! outside 0 <= percent < 1
+// The order statistics below take x's numbers in ascending order as `sorted` when the caller
+// has them (a range many cells read, sorted once for all of them); else they order x here.
+using Sorted = const std::vector<double>*;
+Value percentile(Sample x, double k, Sorted sorted = nullptr);    // inclusive; #NUM! outside 0..1
+Value quartile(Sample x, double quart, Sorted sorted = nullptr);  // quart truncated, 0..4
+// Exclusive interpolation at rank k (n + 1): #NUM! unless 1 <= k (n + 1) <= n.
+Value percentileExclusive(Sample x, double k, Sorted sorted = nullptr);
+Value quartileExclusive(Sample x, double quart, Sorted sorted = nullptr);  // quart truncated, 1..3
+// The rank of `value` within x as a fraction (i / (n - 1) inclusive, (i + 1) / (n + 1)
+// exclusive, i the interpolated place from 0), cut down to `significance` digits; #N/A
+// outside the range of x, #NUM! for significance below 1.
+Value percentRank(Sample x, double value, double significance, bool exclusive, Sorted sorted = nullptr);
+Value trimmean(Sample x, double percent, Sorted sorted = nullptr);  // #NUM! outside 0 <= percent < 1
 Value mode(Sample x);                      // first of the most frequent; #N/A when none repeats
-// Rank of `number` among `ref`: descending unless `ascending`; ties share the best rank.
-Value rank(double number, Sample ref, bool ascending);
+// Every most frequent value in the order first met, as a column; #N/A alone when none repeats.
+Array modes(Sample x);
+// Rank of `number` among `ref`: descending unless `ascending`; ties share the best rank, or
+// with `average` the mean of the ranks they hold.
+Value rank(double number, Sample ref, bool ascending, bool average = false);
+// The same in numbers sorted ascending, by binary search.
+Value rankInSorted(double number, const std::vector<double>& sorted, bool ascending, bool average = false);
 // Counts of `data` in the intervals the bins bound, in the bins' own order, plus a last count
 // above the largest bin: a column of bins.size() + 1 numbers.
 Array frequency(Sample data, Sample bins);
@@ -70,6 +86,7 @@ Array frequency(Sample data, Sample bins);
 Value correl(Sample x, Sample y);  // also PEARSON; #DIV/0! when a spread is 0
 Value rsq(Sample y, Sample x);
 Value covar(Sample x, Sample y);  // population covariance; #DIV/0! when empty
+Value covarianceSample(Sample x, Sample y);  // n - 1 divisor; #DIV/0! below 2 pairs
 Value slope(Sample y, Sample x);
 Value intercept(Sample y, Sample x);
 Value steyx(Sample y, Sample x);  // #DIV/0! below 3 pairs
@@ -91,7 +108,7 @@ Value fdist(double x, double df1, double df2);   // upper tail
 Value finv(double p, double df1, double df2);    // inverse of the upper tail
 Value chidist(double x, double df);              // upper tail
 Value chiinv(double p, double df);               // inverse of the upper tail
-Value betadist(double x, double alpha, double beta, double a, double b);
+Value betadist(double x, double alpha, double beta, double a, double b);  // cumulative betaDist
 Value betainv(double p, double alpha, double beta, double a, double b);
 Value binomdist(double k, double trials, double p, bool cumulative);
 Value negbinomdist(double failures, double successes, double p);
@@ -106,6 +123,36 @@ Value weibull(double x, double alpha, double beta, bool cumulative);
 Value fisher(double x);
 Value fisherinv(double y);
 Value confidence(double alpha, double sd, double n);
+
+// The functions added since 2010 under their own argument rules: left tails with a flag for
+// the density, their inverses, and the right and two-tailed forms of t.
+Value normSDist(double z, bool cumulative);
+Value lognormDist(double x, double mean, double sd, bool cumulative);  // #NUM! unless x > 0
+Value tDist(double x, double df, bool cumulative);                    // left tail or density
+Value tDistRight(double x, double df);
+Value tDistTwoTailed(double x, double df);  // #NUM! for x < 0
+Value tInv(double p, double df);            // inverse of the left tail
+Value chisqDist(double x, double df, bool cumulative);
+Value chisqInv(double p, double df);        // inverse of the left tail
+Value fDist(double x, double df1, double df2, bool cumulative);
+Value fInv(double p, double df1, double df2);  // inverse of the left tail
+Value betaDist(double x, double alpha, double beta, bool cumulative, double a, double b);
+Value negbinomDist(double failures, double successes, double p, bool cumulative);
+Value hypgeomDist(double k, double sample, double successes, double population, bool cumulative);
+// P(s <= X <= s2) of the binomial distribution.
+Value binomRange(double trials, double p, double s, double s2);
+Value confidenceT(double alpha, double sd, double n);  // #DIV/0! for n = 1
+Value gamma(double x);  // #NUM! at 0 and the negative whole numbers
+Value gauss(double z);  // P(0 <= Z <= z), signed
+Value phi(double x);    // the standard normal density
+Value erf(double lower, std::optional<double> upper);  // erf(upper) - erf(lower) with upper
+Value erfc(double x);
+Value permut(double n, double k);        // n and k truncated; #NUM! unless n > 0, 0 <= k <= n
+Value permutationa(double n, double k);  // n^k of the truncated arguments
+// The probability that x lies in lower..upper (upper: lower when none) of a table of values
+// and their probabilities; #NUM! for a probability outside 0 < p <= 1 or a total other than 1.
+Value prob(Sample x, Sample p, double lower, std::optional<double> upper);
+Value ftest(Sample a, Sample b);  // two-tailed p of the variance ratio; #DIV/0! below 2 or at 0
 
 // Tests: p values from the t, z and chi-square statistics.
 Value ttest(Sample a, Sample b, double tails, double type);  // type 1 takes paired samples

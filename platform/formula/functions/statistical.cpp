@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/formula/function.h"
+#include "platform/formula/number_text.h"
 #include "platform/formula/functions/categories.h"
 #include "platform/formula/functions/stat_kernels.h"
 #include "platform/formula/functions/stat_operands.h"
@@ -284,6 +285,14 @@ Value skew(Sample x) {
   return n / ((n - 1) * (n - 2)) * (m.m3 / (s * s * s));
 }
 
+Value skewPopulation(Sample x) {
+  if (x.size() < 3) return ErrorCode::Div0;
+  const Moments m = centralMoments(x, 3);
+  if (m.m2 == 0) return ErrorCode::Div0;
+  const double variance = m.m2 / m.n;
+  return m.m3 / m.n / (variance * std::sqrt(variance));
+}
+
 Value minimum(Sample x) { return x.empty() ? 0.0 : *std::min_element(x.begin(), x.end()); }
 Value maximum(Sample x) { return x.empty() ? 0.0 : *std::max_element(x.begin(), x.end()); }
 
@@ -339,13 +348,16 @@ Value median(Sample x) {
   return midpoint(lower, upper);
 }
 
-Value percentile(Sample x, double k) {
-  if (x.empty() || !(k >= 0 && k <= 1)) return ErrorCode::Num;
-  const double h = static_cast<double>(x.size() - 1) * k;
-  const auto at = static_cast<std::size_t>(std::floor(h));
-  const double frac = h - static_cast<double>(at);
+namespace {
+// The value at place `at` (from 0) of x in ascending order, plus `frac` of the step to the
+// next one: what the percentiles interpolate.
+Value interpolated(Sample x, std::size_t at, double frac, Sorted sorted) {
   double low, high;
-  if (x.size() >= kSharedSortMin) {
+  if (sorted) {
+    low = (*sorted)[at];
+    if (frac == 0 || at + 1 >= sorted->size()) return low;
+    high = (*sorted)[at + 1];
+  } else if (x.size() >= kSharedSortMin) {
     const auto s = sortedSample(x);
     low = (*s)[at];
     if (frac == 0 || at + 1 >= s->size()) return low;
@@ -359,13 +371,62 @@ Value percentile(Sample x, double k) {
   return low + frac * (high - low);
 }
 
-Value quartile(Sample x, double quart) {
-  const double q = std::trunc(quart);
-  if (x.empty() || !(q >= 0 && q <= 4)) return ErrorCode::Num;
-  return percentile(x, q / 4);
+// A rank a hair off a whole number (10/11 of 11) is that whole number.
+double wholeIfClose(double r) {
+  const double w = std::round(r);
+  return std::fabs(r - w) <= 1e-12 * std::max(1.0, std::fabs(r)) ? w : r;
+}
+}  // namespace
+
+Value percentile(Sample x, double k, Sorted sorted) {
+  if (x.empty() || !(k >= 0 && k <= 1)) return ErrorCode::Num;
+  const double h = static_cast<double>(x.size() - 1) * k;
+  const auto at = static_cast<std::size_t>(std::floor(h));
+  return interpolated(x, at, h - static_cast<double>(at), sorted);
 }
 
-Value trimmean(Sample x, double percent) {
+Value quartile(Sample x, double quart, Sorted sorted) {
+  const double q = std::trunc(quart);
+  if (x.empty() || !(q >= 0 && q <= 4)) return ErrorCode::Num;
+  return percentile(x, q / 4, sorted);
+}
+
+Value percentileExclusive(Sample x, double k, Sorted sorted) {
+  const double n = static_cast<double>(x.size());
+  if (x.empty() || !(k > 0 && k < 1)) return ErrorCode::Num;
+  const double r = wholeIfClose(k * (n + 1));
+  if (r < 1 || r > n) return ErrorCode::Num;
+  const double at = std::floor(r);
+  return interpolated(x, static_cast<std::size_t>(at) - 1, r - at, sorted);
+}
+
+Value quartileExclusive(Sample x, double quart, Sorted sorted) {
+  const double q = std::trunc(quart);
+  if (x.empty() || !(q >= 1 && q <= 3)) return ErrorCode::Num;
+  return percentileExclusive(x, q / 4, sorted);
+}
+
+Value percentRank(Sample x, double value, double significance, bool exclusive, Sorted sorted) {
+  const double digits = std::trunc(significance);
+  if (x.empty() || !(digits >= 1)) return ErrorCode::Num;
+  const std::shared_ptr<const std::vector<double>> own = sorted ? nullptr : sortedSample(x);
+  const std::vector<double>* s = sorted ? sorted : own.get();
+  if (value < s->front() || value > s->back()) return ErrorCode::NA;
+  const auto i = static_cast<std::size_t>(std::lower_bound(s->begin(), s->end(), value) - s->begin());
+  double place = static_cast<double>(i);
+  if ((*s)[i] != value) place = static_cast<double>(i - 1) + (value - (*s)[i - 1]) / ((*s)[i] - (*s)[i - 1]);
+  const double n = static_cast<double>(s->size());
+  double r;
+  if (exclusive) r = (place + 1) / (n + 1);
+  else r = s->size() == 1 ? 1.0 : place / (n - 1);
+  // Cut down, not rounded, to the digits asked for; a product a hair below a whole number
+  // (0.29 * 100) counts as that number.
+  if (digits > 15) return r;
+  const double scale = std::pow(10.0, digits);
+  return std::floor(fifteenDigits(r * scale)) / scale;
+}
+
+Value trimmean(Sample x, double percent, Sorted sorted) {
   if (x.empty() || !(percent >= 0 && percent < 1)) return ErrorCode::Num;
   // The host drops floor(n * percent) values rounded down to an even count, half at each end.
   // A product a hair below a whole number (0.29 * 100) counts as that whole number.
@@ -373,7 +434,8 @@ Value trimmean(Sample x, double percent) {
   const double excluded =
       std::floor(n * percent * (1 + 4 * std::numeric_limits<double>::epsilon()));
   const auto perSide = static_cast<std::size_t>(excluded / 2);
-  const auto v = sortedSample(x);
+  const std::shared_ptr<const std::vector<double>> own = sorted ? nullptr : sortedSample(x);
+  const std::vector<double>* v = sorted ? sorted : own.get();
   return compensatedMean(Sample(*v).subspan(perSide, v->size() - 2 * perSide));
 }
 
@@ -422,14 +484,41 @@ Value mode(Sample x) {
   return best;
 }
 
-Value rank(double number, Sample ref, bool ascending) {
-  std::size_t before = 0;
-  bool found = false;
-  for (double v : ref) {
-    if (v == number) found = true;
-    if (ascending ? v < number : v > number) ++before;
+Array modes(Sample x) {
+  // The most frequent values in the order first met: counts by value, then a walk of x.
+  std::unordered_map<double, std::size_t> counts;
+  counts.reserve(x.size());
+  std::size_t best = 1;
+  for (double v : x) best = std::max(best, ++counts[v == 0 ? 0.0 : v]);
+  if (best < 2) return Array(1, 1, Value(ErrorCode::NA));
+  std::vector<double> out;
+  for (double v : x) {
+    auto it = counts.find(v == 0 ? 0.0 : v);
+    if (it->second != best) continue;
+    out.push_back(v);
+    it->second = 0;  // given once
   }
-  if (!found) return ErrorCode::NA;
+  const auto rows = static_cast<std::int32_t>(out.size());
+  return Array::numbers(rows, 1, std::move(out));
+}
+
+Value rank(double number, Sample ref, bool ascending, bool average) {
+  std::size_t before = 0, equal = 0;
+  for (double v : ref) {
+    if (v == number) ++equal;
+    else if (ascending ? v < number : v > number) ++before;
+  }
+  if (equal == 0) return ErrorCode::NA;
+  if (average) return static_cast<double>(before) + (static_cast<double>(equal) + 1) / 2;
+  return static_cast<double>(before + 1);
+}
+
+Value rankInSorted(double number, const std::vector<double>& sorted, bool ascending, bool average) {
+  const auto first = std::lower_bound(sorted.begin(), sorted.end(), number);
+  const auto last = std::upper_bound(first, sorted.end(), number);
+  if (first == last) return ErrorCode::NA;
+  const auto before = ascending ? first - sorted.begin() : sorted.end() - last;
+  if (average) return static_cast<double>(before) + (static_cast<double>(last - first) + 1) / 2;
   return static_cast<double>(before + 1);
 }
 
@@ -467,6 +556,11 @@ Value rsq(Sample y, Sample x) {
 Value covar(Sample x, Sample y) {
   if (x.empty()) return ErrorCode::Div0;
   return pairedMoments(x, y).sxy / static_cast<double>(x.size());
+}
+
+Value covarianceSample(Sample x, Sample y) {
+  if (x.size() < 2) return ErrorCode::Div0;
+  return pairedMoments(x, y).sxy / static_cast<double>(x.size() - 1);
 }
 
 Value slope(Sample y, Sample x) {
@@ -670,26 +764,45 @@ Operand MEDIAN(CallArgs& a) {
   return aggregate<stat::median>(a);
 }
 
-Operand PERCENTILE(CallArgs& a) { return stat::percentile(a.numbers(0), a.number(1)); }
-Operand QUARTILE(CallArgs& a) { return stat::quartile(a.numbers(0), a.number(1)); }
-Operand TRIMMEAN(CallArgs& a) { return stat::trimmean(a.numbers(0), a.number(1)); }
-
-// RANK against numbers in ascending order: the count before the number's first place (or
-// after its last, descending) plus one; #N/A when it is not among them.
-Value rankInSorted(double number, const std::vector<double>& sorted, bool ascending) {
-  const auto first = std::lower_bound(sorted.begin(), sorted.end(), number);
-  const auto last = std::upper_bound(first, sorted.end(), number);
-  if (first == last) return ErrorCode::NA;
-  const auto before = ascending ? first - sorted.begin() : sorted.end() - last;
-  return static_cast<double>(before + 1);
+// The order statistics of one list argument: a range that many cells read (a report's column
+// asked for its quartiles and its median in turn) comes sorted once for all of them.
+template <Value (*F)(stat::Sample, double, stat::Sorted)>
+Operand ordered(CallArgs& a) {
+  const auto sorted = a.keptSorted(0);
+  return F(a.numbers(0), a.number(1), sorted.get());
 }
 
 // A range that many cells rank against (a column of RANK formulas over one absolute range) is
 // sorted once per recalculation and searched, instead of scanned by every cell.
+template <bool Average>
 Operand RANK(CallArgs& a) {
   const bool ascending = a.size() > 2 && !a.isMissing(2) && a.number(2) != 0;
-  if (auto sorted = a.keptSorted(1)) return rankInSorted(a.number(0), *sorted, ascending);
-  return stat::rank(a.number(0), a.numbers(1), ascending);
+  if (auto sorted = a.keptSorted(1)) return stat::rankInSorted(a.number(0), *sorted, ascending, Average);
+  return stat::rank(a.number(0), a.numbers(1), ascending, Average);
+}
+
+Operand MODES(CallArgs& a) { return stat::modes(Numbers(a, 0, a.size()).sample()); }
+
+template <bool Exclusive>
+Operand PERCENTRANK(CallArgs& a) {
+  const double digits = a.size() > 2 && !a.isMissing(2) ? a.number(2) : 3;
+  const auto sorted = a.keptSorted(0);
+  return stat::percentRank(a.numbers(0), a.number(1), digits, Exclusive, sorted.get());
+}
+
+// PERMUT and PERMUTATIONA.
+template <Value (*F)(double, double)>
+Operand twoNumbers(CallArgs& a) {
+  return F(a.number(0), a.number(1));
+}
+
+// PROB pairs the values with their probabilities by position.
+Operand PROB(CallArgs& a) {
+  const stat::PairedNumbers p = stat::pairedNumbers(a.operand(0), a.operand(1), a.context());
+  if (p.error) return *p.error;
+  const std::optional<double> upper =
+      a.size() > 3 && !a.isMissing(3) ? std::optional<double>(a.number(3)) : std::nullopt;
+  return stat::prob(p.x, p.y, a.number(2), upper);
 }
 
 Operand FREQUENCY(CallArgs& a) { return stat::frequency(a.numbers(0), a.numbers(1)); }
@@ -728,10 +841,10 @@ constexpr FunctionSpec kStatistical[] = {
     {"VARA", 1, 255, "A", spread<true, false>},
     {"VARP", 1, 255, "N", spread<false, false>},
     {"VARPA", 1, 255, "A", spread<false, false>},
-    {"PERCENTILE", 2, 2, "Nn", PERCENTILE},
-    {"QUARTILE", 2, 2, "Nn", QUARTILE},
-    {"TRIMMEAN", 2, 2, "Nn", TRIMMEAN},
-    {"RANK", 2, 3, "nNn", RANK},
+    {"PERCENTILE", 2, 2, "Nn", ordered<stat::percentile>},
+    {"QUARTILE", 2, 2, "Nn", ordered<stat::quartile>},
+    {"TRIMMEAN", 2, 2, "Nn", ordered<stat::trimmean>},
+    {"RANK", 2, 3, "nNn", RANK<false>},
     {"FREQUENCY", 2, 2, "NN", FREQUENCY},
     {"CORREL", 2, 2, "aa", paired<stat::correl>},
     {"PEARSON", 2, 2, "aa", paired<stat::correl>},
@@ -741,6 +854,29 @@ constexpr FunctionSpec kStatistical[] = {
     {"INTERCEPT", 2, 2, "aa", paired<stat::intercept>},
     {"STEYX", 2, 2, "aa", paired<stat::steyx>},
     {"FORECAST", 3, 3, "naa", FORECAST},
+    // The names in use since 2010, and the functions added with them.
+    {"STDEV.S", 1, 255, "N", spread<true, true>, kFilePrefix},
+    {"STDEV.P", 1, 255, "N", spread<false, true>, kFilePrefix},
+    {"VAR.S", 1, 255, "N", spread<true, false>, kFilePrefix},
+    {"VAR.P", 1, 255, "N", spread<false, false>, kFilePrefix},
+    {"MODE.SNGL", 1, 255, "N", aggregate<stat::mode>, kFilePrefix},
+    {"MODE.MULT", 1, 255, "N", MODES, kFilePrefix},
+    {"PERCENTILE.INC", 2, 2, "Nn", ordered<stat::percentile>, kFilePrefix},
+    {"PERCENTILE.EXC", 2, 2, "Nn", ordered<stat::percentileExclusive>, kFilePrefix},
+    {"QUARTILE.INC", 2, 2, "Nn", ordered<stat::quartile>, kFilePrefix},
+    {"QUARTILE.EXC", 2, 2, "Nn", ordered<stat::quartileExclusive>, kFilePrefix},
+    {"PERCENTRANK", 2, 3, "Nnn", PERCENTRANK<false>},
+    {"PERCENTRANK.INC", 2, 3, "Nnn", PERCENTRANK<false>, kFilePrefix},
+    {"PERCENTRANK.EXC", 2, 3, "Nnn", PERCENTRANK<true>, kFilePrefix},
+    {"RANK.EQ", 2, 3, "nNn", RANK<false>, kFilePrefix},
+    {"RANK.AVG", 2, 3, "nNn", RANK<true>, kFilePrefix},
+    {"COVARIANCE.P", 2, 2, "aa", paired<stat::covar>, kFilePrefix},
+    {"COVARIANCE.S", 2, 2, "aa", paired<stat::covarianceSample>, kFilePrefix},
+    {"SKEW.P", 1, 255, "N", aggregate<stat::skewPopulation>, kFilePrefix},
+    {"FORECAST.LINEAR", 3, 3, "naa", FORECAST, kFilePrefix},
+    {"PERMUT", 2, 2, "nn", twoNumbers<stat::permut>},
+    {"PERMUTATIONA", 2, 2, "nn", twoNumbers<stat::permutationa>, kFilePrefix},
+    {"PROB", 3, 4, "aann", PROB},
 };
 
 }  // namespace

@@ -397,6 +397,24 @@ TEST_F(RunnerTest, SavingOverAFileWithContentNotKeptNeedsAllowLoss) {
   EXPECT_EQ(valuesOf(path("macros.xlsx"), "A2:A3"), (std::vector<Value>{Value(10.5), Value(11.25)}));
 }
 
+// A workbook whose formulas call functions the program does not compute opens with a note
+// naming them, in the run's language, and saves with the results their file stored.
+TEST_F(RunnerTest, FunctionsNotComputedAreNamedAndTheirStoredResultsSaved) {
+  const char* source = std::getenv("TAVO_SOURCE_DIR");
+  const std::string file =
+      std::string(source ? source : ".") + "/tests/platform/io/worksheet_functions/stored_results.xlsx";
+  Outcome english = run({"--open", file, "--save", path("saved.xlsx")});
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_NE(english.err.find("note: The functions MyFunc, XLOOKUP, Pair are not computed by this program: their "
+                             "cells keep the results the file stored."),
+            std::string::npos)
+      << english.err;
+  EXPECT_EQ(valuesOf(path("saved.xlsx"), "B1:B2"), (std::vector<Value>{Value(42.0), Value(43.0)}));
+  Outcome chinese = run({"--open", file, "--lang", "2052"});
+  EXPECT_NE(chinese.err.find("函数 MyFunc、XLOOKUP、Pair 不由本程序计算：其单元格保留文件存储的结果。"), std::string::npos)
+      << chinese.err;
+}
+
 // The run's language is handed to the add-in for this process; no settings file is written,
 // so runs side by side cannot change each other's language or the user's.
 TEST_F(RunnerTest, TheRunsLanguageIsTheAddinsForTheRunAndNothingIsWritten) {

@@ -370,6 +370,25 @@ TEST(Workbench, NumbersKeepThePointUnderADecimalCommaDesktop) {
   EXPECT_EQ(back.cells(1, 2).value(), platform::formula::Value(3.75));
 }
 
+// Opening a workbook whose formulas call functions the program does not compute names them,
+// and their cells show the results the file stored.
+TEST(Workbench, OpeningNamesTheFunctionsNotComputed) {
+  Bench bench;
+  const char* source = std::getenv("TAVO_SOURCE_DIR");
+  const std::string file =
+      std::string(source ? source : ".") + "/tests/platform/io/worksheet_functions/stored_results.xlsx";
+  Script script;
+  script.add("note", [] { return visibleMessageBox("are not computed by this program") != nullptr; }, [] {
+    auto* box = visibleMessageBox("are not computed by this program");
+    EXPECT_NE(box->text().indexOf("MyFunc, XLOOKUP, Pair"), -1) << box->text().toStdString();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  script.start();
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(file)));
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_EQ(bench.app.activeSheet()->cells(1, 2).value(), platform::formula::Value(42.0));
+}
+
 TEST(Workbench, SavingWritesWhatTheSheetsHoldOnce) {
   Bench bench;
   TempFolder temp;

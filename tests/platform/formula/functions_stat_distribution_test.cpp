@@ -157,6 +157,95 @@ const Case kCases[] = {
     {"fisher", {0.75}, 9.7295507452765665e-1},
     {"fisher", {-0.3}, -3.095196042031117e-1},
     {"fisherinv", {0.972955}, 7.499999673941484e-1},
+    // The functions added since 2010: left tails and densities from the same integrals, the
+    // t density Gamma((df+1)/2) / (sqrt(df pi) Gamma(df/2)) (1 + x^2/df)^(-(df+1)/2), the chi-square
+    // and F densities in closed form, cumulative negative binomial, hypergeometric and binomial
+    // ranges as exact sums, CONFIDENCE.T from the t quantile, gamma, erf and erfc from mpmath's
+    // own; quantiles as above, the solver (Anderson's) bracketed around SciPy's estimate.
+    {"tDistLeft", {60.0, 1.0}, 0.9946953263673767},
+    {"tDistLeft", {-1.5, 4.0}, 0.104},
+    {"tDistLeft", {0.3, 10.0}, 0.6148396962171007},
+    {"tDistLeft", {-8.0, 3.0}, 0.002038288793892734},
+    {"tDistLeft", {-40.0, 5.0}, 9.205981085886477e-08},
+    {"tDistLeft", {2.5, 1000000.0}, 0.9937902552489184},
+    {"tDistDensity", {8.0, 3.0}, 0.0007369065209469263},
+    {"tDistDensity", {0.0, 1.0}, 0.3183098861837907},
+    {"tDistDensity", {-2.5, 30.0}, 0.021057019220621632},
+    {"tDistDensity", {50.0, 2.0}, 7.990409591048058e-06},
+    {"tDistRight", {-1.0, 4.0}, 0.8130495168499705},
+    {"tDistRight", {1.959999998, 60.0}, 0.027322464987960433},
+    {"tDistRight", {30.0, 1000.0}, 7.687343722021741e-142},
+    {"tDistRight", {-0.2, 7.0}, 0.576416624255101},
+    {"tInv", {0.75, 2.0}, 0.816496580927726},
+    {"tInv", {0.01, 10.0}, -2.763769458112696},
+    {"tInv", {1e-10, 3.0}, -2225.7692846830932},
+    {"tInv", {0.999999, 7.0}, 14.241469651921154},
+    {"tInv", {0.5, 5.0}, 0.0},
+    {"chisqDistLeft", {0.5, 1.0}, 0.5204998778130465},
+    {"chisqDistLeft", {3.0, 3.0}, 0.608374823728911},
+    {"chisqDistLeft", {1e-06, 2.0}, 4.999998750000208e-07},
+    {"chisqDistLeft", {200.0, 100.0}, 0.9999999882154993},
+    {"chisqDistLeft", {0.01, 30.0}, 2.322815509929918e-47},
+    {"chisqDistDensity", {2.0, 3.0}, 0.20755374871029736},
+    {"chisqDistDensity", {0.5, 1.0}, 0.4393912894677224},
+    {"chisqDistDensity", {10.0, 10.0}, 0.08773368488392536},
+    {"chisqInv", {0.93, 1.0}, 3.2830202867595366},
+    {"chisqInv", {1e-12, 4.0}, 2.8284284580803877e-06},
+    {"chisqInv", {0.5, 100.0}, 99.33412923598846},
+    {"chisqInv", {0.999, 2.0}, 13.815510557964272},
+    {"fDistLeft", {15.2069, 6.0, 4.0}, 0.9900000430027627},
+    {"fDistLeft", {0.01, 3.0, 8.0}, 0.001488522210903003},
+    {"fDistLeft", {2.0, 1.0, 1.0}, 0.6081734479693928},
+    {"fDistLeft", {1.2, 100.0, 200.0}, 0.8599566424723363},
+    {"fDistDensity", {15.2069, 6.0, 4.0}, 0.0012237917087831733},
+    {"fDistDensity", {0.5, 3.0, 8.0}, 0.621165860307541},
+    {"fInv", {0.01, 6.0, 4.0}, 0.10930991412457854},
+    {"fInv", {1e-09, 2.0, 30.0}, 1.0000000005333334e-09},
+    {"fInv", {0.95, 10.0, 10.0}, 2.9782370160823213},
+    {"betaDensity", {2.0, 8.0, 10.0, 1.0, 3.0}, 1.4837646484375},
+    {"betaDensity", {0.4, 2.0, 3.0, 0.0, 1.0}, 1.728},
+    {"betaDensity", {0.999, 0.5, 0.5, 0.0, 1.0}, 10.07087911994709},
+    {"negbinomCumulative", {10.0, 5.0, 0.25}, 0.3135140584781766},
+    {"negbinomCumulative", {0.0, 3.0, 0.5}, 0.125},
+    {"negbinomCumulative", {40.0, 2.0, 0.1}, 0.9321557472988152},
+    {"hypgeomCumulative", {1.0, 4.0, 8.0, 20.0}, 0.46542827657378744},
+    {"hypgeomCumulative", {3.0, 10.0, 5.0, 100.0}, 0.9997456152095328},
+    {"hypgeomCumulative", {200.0, 500.0, 1000.0, 5000.0}, 1.0},
+    {"binomRange", {60.0, 0.75, 48.0, 48.0}, 0.0839749674290475},
+    {"binomRange", {60.0, 0.75, 45.0, 50.0}, 0.5236297934718872},
+    {"binomRange", {1000.0, 0.01, 0.0, 3.0}, 0.010072654772014378},
+    {"binomRange", {1000.0, 0.5, 600.0, 1000.0}, 1.3642320780330092e-10},
+    {"binomRange", {50.0, 0.3, 0.0, 50.0}, 1.0},
+    {"confidenceT", {0.05, 1.0, 50.0}, 0.2841968554957299},
+    {"confidenceT", {0.01, 2.5, 5.0}, 5.1475345535983665},
+    {"confidenceT", {0.5, 3.0, 2.0}, 2.1213203435596424},
+    {"gamma", {2.5}, 1.329340388179137},
+    {"gamma", {-1.5}, 2.363271801207355},
+    {"gamma", {0.5}, 1.772453850905516},
+    {"gamma", {171.5}, 9.4833675668248e+307},
+    {"gamma", {1e-08}, 99999999.42278434},
+    {"gamma", {-0.5}, -3.544907701811032},
+    {"gauss", {2.0}, 0.4772498680518208},
+    {"gauss", {-0.5}, -0.1914624612740131},
+    {"gauss", {1e-10}, 3.989422804014327e-11},
+    {"gauss", {8.0}, 0.4999999999999994},
+    {"phi", {0.75}, 0.30113743215480443},
+    {"phi", {-3.0}, 0.0044318484119380075},
+    {"phi", {40.0}, 0.0},
+    {"erf", {0.745}, 0.7079289200957377},
+    {"erf", {1e-10}, 1.1283791670955126e-10},
+    {"erf", {-2.0}, -0.9953222650189527},
+    {"erf", {5.0, 6.0}, 1.5374382746913223e-12},
+    {"erf", {-6.0, -5.0}, 1.5374382746913223e-12},
+    {"erf", {0.0, 1.0}, 0.8427007929497149},
+    {"erf", {1.0, 0.0}, -0.8427007929497149},
+    {"erfc", {1.0}, 0.15729920705028513},
+    {"erfc", {-1.0}, 1.8427007929497148},
+    {"erfc", {10.0}, 2.088487583762545e-45},
+    {"lognormDensity", {4.0, 3.5, 1.2}, 0.017617596681819222},
+    {"lognormDensity", {0.001, 0.0, 1.0}, 1.7349107871679237e-08},
+    {"normSDensity", {1.333333}, 0.16401014756936722},
+    {"normSDensity", {-40.0}, 0.0},
 };
 
 Value evaluate(const Case& c) {
@@ -187,6 +276,28 @@ Value evaluate(const Case& c) {
   if (f == "negbinomdist") return negbinomdist(a[0], a[1], a[2]);
   if (f == "fisher") return fisher(a[0]);
   if (f == "fisherinv") return fisherinv(a[0]);
+  if (f == "tDistLeft") return tDist(a[0], a[1], true);
+  if (f == "tDistDensity") return tDist(a[0], a[1], false);
+  if (f == "tDistRight") return tDistRight(a[0], a[1]);
+  if (f == "tInv") return tInv(a[0], a[1]);
+  if (f == "chisqDistLeft") return chisqDist(a[0], a[1], true);
+  if (f == "chisqDistDensity") return chisqDist(a[0], a[1], false);
+  if (f == "chisqInv") return chisqInv(a[0], a[1]);
+  if (f == "fDistLeft") return fDist(a[0], a[1], a[2], true);
+  if (f == "fDistDensity") return fDist(a[0], a[1], a[2], false);
+  if (f == "fInv") return fInv(a[0], a[1], a[2]);
+  if (f == "betaDensity") return betaDist(a[0], a[1], a[2], false, a[3], a[4]);
+  if (f == "negbinomCumulative") return negbinomDist(a[0], a[1], a[2], true);
+  if (f == "hypgeomCumulative") return hypgeomDist(a[0], a[1], a[2], a[3], true);
+  if (f == "binomRange") return binomRange(a[0], a[1], a[2], a[3]);
+  if (f == "confidenceT") return confidenceT(a[0], a[1], a[2]);
+  if (f == "gamma") return gamma(a[0]);
+  if (f == "gauss") return gauss(a[0]);
+  if (f == "phi") return phi(a[0]);
+  if (f == "erf") return erf(a[0], a.size() > 1 ? std::optional<double>(a[1]) : std::nullopt);
+  if (f == "erfc") return erfc(a[0]);
+  if (f == "lognormDensity") return lognormDist(a[0], a[1], a[2], false);
+  if (f == "normSDensity") return normSDist(a[0], false);
   return ErrorCode::Name;
 }
 
@@ -265,6 +376,49 @@ TEST(StatDistribution, LegacyDomainErrors) {
     ASSERT_TRUE(cases[i].got.isError());
     EXPECT_EQ(cases[i].got.asError(), cases[i].want);
   }
+}
+
+// The argument rules of the functions added since 2010 where they differ from the legacy ones.
+TEST(StatDistribution, DomainsOfTheNewRules) {
+  struct Want {
+    Value got;
+    ErrorCode want;
+  } cases[] = {
+      {tDist(1, 0.9, true), ErrorCode::Num},
+      {tDistTwoTailed(-1, 10), ErrorCode::Num},
+      {tInv(0, 10), ErrorCode::Num},
+      {tInv(1, 10), ErrorCode::Num},
+      {chisqDist(-1, 3, true), ErrorCode::Num},
+      {chisqInv(1, 3), ErrorCode::Num},
+      {fDist(-1, 2, 3, false), ErrorCode::Num},
+      {fInv(1, 2, 3), ErrorCode::Num},
+      {lognormDist(0, 0, 1, false), ErrorCode::Num},
+      {betaDist(4, 8, 10, false, 1, 3), ErrorCode::Num},
+      {negbinomDist(1, 0.5, 0.5, true), ErrorCode::Num},
+      {hypgeomDist(5, 4, 8, 20, true), ErrorCode::Num},
+      {binomRange(60, 0.75, 50, 45), ErrorCode::Num},
+      {binomRange(60, 0.75, 45, 61), ErrorCode::Num},
+      {confidenceT(0.05, 1, 1), ErrorCode::Div0},
+      {confidenceT(1, 1, 10), ErrorCode::Num},
+      {gamma(0), ErrorCode::Num},
+      {gamma(-2), ErrorCode::Num},
+      {gamma(172), ErrorCode::Num},
+      {permut(3, 4), ErrorCode::Num},
+      {permut(0, 0), ErrorCode::Num},
+      {permutationa(-1, 2), ErrorCode::Num},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(cases[i].got.isError());
+    EXPECT_EQ(cases[i].got.asError(), cases[i].want);
+  }
+  // The left-tail inverses start at 0; the densities of a flag at FALSE.
+  EXPECT_EQ(chisqInv(0, 3), Value(0.0));
+  EXPECT_EQ(fInv(0, 3, 4), Value(0.0));
+  EXPECT_EQ(tDist(1.5, 7.9, true), tDist(1.5, 7, true));  // degrees of freedom truncated
+  EXPECT_EQ(negbinomDist(0, 5, 1, false), Value(1.0));  // every trial succeeds
+  EXPECT_EQ(negbinomDist(10, 5, 1, true), Value(1.0));
+  EXPECT_EQ(permutationa(0, 0), Value(1.0));
 }
 
 TEST(StatDistribution, EdgesOfTheLegacyRules) {

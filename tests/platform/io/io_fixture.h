@@ -7,11 +7,13 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,30 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A field of a .tsv file the reference scripts write: "\t", "\n", "\r" and "\\" read back.
+inline std::string unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      const char c = s[++i];
+      out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// Python's float.hex(): "-0x1.8p+0".
+inline double fromHex(std::string_view s) {
+  const bool negative = s.starts_with("-");
+  if (negative) s.remove_prefix(1);
+  s.remove_prefix(2);  // "0x"
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::hex);
+  return negative ? -v : v;
 }
 
 // How many times `what` stands in `text`.

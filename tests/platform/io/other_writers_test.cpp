@@ -41,28 +41,8 @@ struct Cell {
   std::int32_t row = 0, col = 0;
 };
 
-std::string unescape(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 1 < s.size()) {
-      char c = s[++i];
-      out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-// Python's float.hex(): "-0x1.8p+0".
-double fromHex(std::string_view s) {
-  bool negative = s.starts_with("-");
-  if (negative) s.remove_prefix(1);
-  s.remove_prefix(2);  // "0x"
-  double v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::hex);
-  return negative ? -v : v;
-}
+using io_test::fromHex;
+using io_test::unescape;
 
 std::map<std::string, std::vector<Cell>> expected() {
   std::map<std::string, std::vector<Cell>> out;

@@ -218,6 +218,37 @@ TEST_F(KeptNumbersTest, MediansOfEachRowsGroupFollowEditsOfTheGroup) {
   expectRows();
 }
 
+// A name for the column, asked for its quartiles, percentiles, ranks and median in turn (a
+// report's statistics by name): the numbers are kept by the range it stands for and sorted once,
+// and every statistic follows edits of the column and the name given another range.
+TEST_F(KeptNumbersTest, OrderStatisticsOfANamedRangeFollowItsEditsAndTheName) {
+  book.names().add("Data", "=Sheet1!$A$1:$A$2000");
+  const char* const statistics[] = {"=QUARTILE(Data,1)", "=QUARTILE.EXC(Data,3)", "=PERCENTILE(Data,0.9)",
+                                    "=PERCENTILE.EXC(Data,0.05)", "=MEDIAN(Data)", "=PERCENTRANK(Data,250,6)",
+                                    "=TRIMMEAN(Data,0.2)", "=SMALL(Data,3)"};
+  for (std::size_t k = 0; k < std::size(statistics); ++k) formula("K" + std::to_string(k + 1), statistics[k]);
+  // The same statistics over the range written out, which nothing keeps between cells.
+  auto expectSame = [&] {
+    for (std::size_t k = 0; k < std::size(statistics); ++k) {
+      std::string written = statistics[k];
+      written.replace(written.find("Data"), 4, "Sheet1!$A$1:$A$2000");
+      formula("L1", written);
+      EXPECT_EQ(get("K" + std::to_string(k + 1)), get("L1")) << statistics[k];
+    }
+  };
+  expectSame();
+  put("A101", -50.0);
+  put("A102", 1e6);
+  expectSame();
+  book.names().add("Data", "=Sheet1!$A$1:$A$1000");
+  for (std::size_t k = 0; k < std::size(statistics); ++k) {
+    std::string written = statistics[k];
+    written.replace(written.find("Data"), 4, "Sheet1!$A$1:$A$1000");
+    formula("L1", written);
+    EXPECT_EQ(get("K" + std::to_string(k + 1)), get("L1")) << statistics[k];
+  }
+}
+
 }  // namespace sheet_kept_numbers_test
 }  // namespace platform::sheet
 

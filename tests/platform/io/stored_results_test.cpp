@@ -1,0 +1,87 @@
+// A formula calling a function the host does not compute (a macro add-in's _xludf. function,
+// a later version's XLOOKUP) keeps the result its file stored: through every calculation that
+// leaves what it reads alone and through a save, until a cell it reads changes; then it shows
+// #NAME? as spreadsheets do. The workbook (worksheet_functions/stored_results.xlsx) was written
+// once by xlsxwriter (make_workbook.py).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "io_fixture.h"
+#include "platform/io/workbook_io.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/range.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/worksheet.h"
+
+namespace platform::io {
+namespace io_stored_results_test {
+
+using formula::ErrorCode;
+using formula::Value;
+
+std::string fixture() {
+  const char* src = std::getenv("TAVO_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/tests/platform/io/worksheet_functions/stored_results.xlsx";
+}
+
+Value at(sheet::Workbook& book, const char* address) { return book.worksheets().item(1).range(address).value(); }
+
+// What the file stored, as it opens: the host's own formula (C1) computes from the kept B1.
+void expectStored(sheet::Workbook& book) {
+  EXPECT_EQ(at(book, "B1"), Value(42.0));
+  EXPECT_EQ(at(book, "B2"), Value(43.0));
+  EXPECT_EQ(at(book, "C1"), Value(84.0));
+  EXPECT_EQ(at(book, "D1"), Value(3.0));
+  EXPECT_EQ(at(book, "E1"), Value("text"));
+  EXPECT_EQ(at(book, "F1"), Value(7.0));
+  EXPECT_EQ(at(book, "F2"), Value(8.0));
+  EXPECT_EQ(at(book, "G1"), Value(49.0));
+}
+
+TEST(StoredResults, KeptThroughCalculationAndSave) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture());
+  expectStored(book);
+  // A volatile input changes at every calculation, so its cell is computed on opening.
+  EXPECT_EQ(at(book, "H1"), Value(ErrorCode::Name));
+  EXPECT_EQ(book.notComputed(), (std::vector<std::string>{"MyFunc", "XLOOKUP", "Pair"}));
+  EXPECT_EQ(book.notKept(), std::vector<std::string>());
+
+  app.calculate();
+  book.worksheets().item(1).range("A1:H2").calculate();
+  book.worksheets().item(1).range("A9").setValue(Value(1.0));  // read by none of them
+  expectStored(book);
+
+  const std::string saved = dir.file("saved.xlsx");
+  saveXlsx(book, saved);
+  const std::string sheet = io_test::readPart(saved, "xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("_xludf.MyFunc(A1)</f><v>42</v>"), std::string::npos) << sheet;
+  sheet::Application again;
+  sheet::Workbook& reopened = openWorkbook(again, saved);
+  expectStored(reopened);
+  EXPECT_EQ(reopened.notComputed(), (std::vector<std::string>{"MyFunc", "XLOOKUP", "Pair"}));
+}
+
+TEST(StoredResults, ChangedInputsShowTheMissingFunction) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, fixture());
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  // Rows moved keep what the cells show.
+  ws.insertRows(0, 1);
+  EXPECT_EQ(ws.range("B3").value(), Value(43.0));
+  ws.range("A2").setValue(Value(5.0));
+  for (const char* cell : {"B2", "C2", "D2", "F2", "F3", "G2"}) EXPECT_EQ(ws.range(cell).value(), Value(ErrorCode::Name)) << cell;
+  EXPECT_EQ(ws.range("B3").value(), Value(43.0));  // reads A3, unchanged
+  EXPECT_EQ(ws.range("E2").value(), Value("text"));
+  // A formula written here is computed, as the host computes any.
+  ws.range("J1").setFormula("=_xludf.MyFunc(A3)");
+  EXPECT_EQ(ws.range("J1").value(), Value(ErrorCode::Name));
+}
+
+}  // namespace io_stored_results_test
+}  // namespace platform::io
