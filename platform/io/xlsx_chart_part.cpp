@@ -295,9 +295,17 @@ std::string markerXml(const ch::MarkerSettings& m, int chartType, std::optional<
   auto colour = [&](const ch::ColorValue& c) {
     return c.kind == ch::ColorValue::Kind::Automatic ? automatic : chartColor(c);
   };
+  // A hollow marker (background none) or one without an edge says so: another program would
+  // fill or edge it with its automatic colour.
   std::string props;
-  if (auto c = colour(m.background())) props += solid(*c);
-  if (auto c = colour(m.foreground())) props += "<a:ln>" + solid(*c) + "</a:ln>";
+  if (m.background().kind == ch::ColorValue::Kind::None)
+    props += "<a:noFill/>";
+  else if (auto c = colour(m.background()))
+    props += solid(*c);
+  if (m.foreground().kind == ch::ColorValue::Kind::None)
+    props += "<a:ln><a:noFill/></a:ln>";
+  else if (auto c = colour(m.foreground()))
+    props += "<a:ln>" + solid(*c) + "</a:ln>";
   if (!symbol && props.empty()) return {};
   std::string s = "<c:marker>";
   if (symbol) s += val("symbol", symbol);

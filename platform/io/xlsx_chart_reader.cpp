@@ -504,6 +504,7 @@ void readMarker(xml_node marker, Target& m, int type, std::optional<long> automa
   if (child(spPr, "noFill")) m.MarkerBackgroundColorIndex(ch::xlColorIndexNone);
   if (xml_node fill = child(child(spPr, "ln"), "solidFill"))
     if (auto c = colorIn(fill); c && c != automatic) m.MarkerForegroundColor(*c);
+  if (child(child(spPr, "ln"), "noFill")) m.MarkerForegroundColorIndex(ch::xlColorIndexNone);
 }
 
 // The automatic look the writer spells out for other programs, as host colours: series n's

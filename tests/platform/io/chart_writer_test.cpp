@@ -472,6 +472,48 @@ TEST(ChartWriter, ASeriesLineIsSavedAndReadBackAsItsChartTypeDrawsIt) {
   }
 }
 
+// A marker's look through a save: hollow (no fill), without an edge, coloured, and automatic;
+// a hollow one is written as no fill, so that no program fills it with its own colour.
+TEST(ChartWriter, MarkerLooksComeBackHollowOnesIncluded) {
+  struct Case {
+    int background, foreground;
+  } const cases[] = {{xl::xlColorIndexNone, 3}, {3, xl::xlColorIndexNone}, {5, 3}, {xl::xlColorIndexAutomatic, 3}};
+  io_test::TempDir dir;
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  for (int i = 1; i <= 3; ++i) ws.cells(i, 1).setValue(Value(i * i));
+  for (const Case& k : cases) {
+    ch::Chart& c = ws.chartObjects().Add(10, 10, 300, 200).Chart();
+    c.ChartType(ch::xlXYScatter);
+    ch::Series& s = c.SeriesCollection().NewSeries();
+    s.Values("=Sheet1!$A$1:$A$3");
+    s.MarkerStyle(ch::xlMarkerStyleCircle);
+    s.MarkerBackgroundColorIndex(k.background);
+    s.MarkerForegroundColorIndex(k.foreground);
+  }
+  const std::string path = dir.file("markers.xlsx");
+  saveXlsx(book, path);
+  sheet::Application back;
+  sheet::Workbook& read = openWorkbook(back, path);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const ch::Series& again = read.worksheets().item(1).chartObjects().Item(static_cast<long>(i + 1)).Chart().SeriesCollection(1);
+    EXPECT_EQ(again.MarkerStyle(), ch::xlMarkerStyleCircle);
+    // A palette colour comes back as its colour; none and automatic as themselves.
+    auto expect = [](const ch::ColorValue& got, int index) {
+      if (index > 0)
+        EXPECT_EQ(got, ch::ColorValue::rgb(sheet::paletteColor(index)));
+      else
+        EXPECT_EQ(got.colorIndex(), index);
+    };
+    expect(again.marker().background(), cases[i].background);
+    expect(again.marker().foreground(), cases[i].foreground);
+  }
+  const std::string hollow = inSeries(io_test::readPart(path, "xl/charts/chart1.xml"), 0, "c:marker");
+  EXPECT_NE(hollow.find("<a:noFill/>"), std::string::npos) << hollow;
+}
+
 // Categories spanning two columns are written as a reference of two levels with each level's
 // texts cached (an outer level where its group begins), read back as the same reference, and
 // a file that holds only the cache gives the levels as a constant of a column per level.
