@@ -664,13 +664,28 @@ void Builder::addBars(ChartFamily family, int type, int group, const std::vector
   }
   // A single set names the series, so that the series is known by its name too.
   if (series.size() == 1) bars->setName(series.front()->name);
-  if (labels) {
+  const int position = labelModel ? labelModel->Position() : 0;
+  const bool inside = position == chart::xlLabelPositionInsideEnd || position == chart::xlLabelPositionCenter ||
+                      position == chart::xlLabelPositionInsideBase;
+  if (labels && inside && !stacked && !percent && labelModel->Orientation() == chart::xlHorizontal) {
+    // Qt would cut the label of a bar too short to hold it: each label is placed bar by bar.
+    for (std::size_t k = 0; k < series.size(); ++k) {
+      const chart::DataLabels& dl = series[k]->model->DataLabels();
+      if (!series[k]->model->HasDataLabels() || !dl.ShowValue()) continue;
+      const std::vector<std::optional<double>>& y = series[k]->y;
+      for (std::size_t i = 0; i < y.size() && i < std::size_t(categories_.size()); ++i)
+        if (y[i])
+          overlay_.barLabels.push_back({bars, int(k), int(series.size()), bars->barWidth(), int(i), *y[i],
+                                        family == ChartFamily::Bar, qs(formula::formatNumber(*y[i], dl.NumberFormat())),
+                                        fontOf(dl.Font()), fontColour(dl.Font()), position});
+    }
+  } else if (labels) {
     // Qt shows the labels of every set of a bar series or of none: the sets of series without
     // labels (the Gantt chart's invisible first segment) keep theirs unseen.
     for (std::size_t k = 0; k < series.size(); ++k)
       if (!series[k]->model->HasDataLabels()) bars->barSets()[static_cast<int>(k)]->setLabelColor(Qt::transparent);
     bars->setLabelsVisible(true);
-    bars->setLabelsPosition(barLabelPosition(labelModel->Position()));
+    bars->setLabelsPosition(barLabelPosition(position));
     bars->setLabelsAngle(textAngle(labelModel->Orientation()));
   }
   axes_[group].zeroBased = true;
@@ -1194,6 +1209,35 @@ double maxOfValues(QAbstractSeries* series) {
 
 }  // namespace
 
+QRectF ChartView::barLabelBox(const ChartOverlay::BarLabel& l) const {
+  QChart* c = chart();
+  if (!c || !l.series) return {};
+  // The bar: its category's place, its share of the category, its base at 0 within the plot.
+  const QRectF plot = c->plotArea();
+  auto at = [&](double category, double value) {
+    return c->mapToPosition(l.horizontal ? QPointF(value, category) : QPointF(category, value), l.series);
+  };
+  const QPointF end = at(l.category, l.value), next = at(l.category + 1, l.value);
+  const double across = (l.horizontal ? next.y() - end.y() : next.x() - end.x()) * l.barWidth;
+  const double middle = (l.horizontal ? end.y() : end.x()) - across / 2 + across * (l.set + 0.5) / l.sets;
+  QPointF base = at(l.category, 0);
+  base = QPointF(std::clamp(base.x(), plot.left(), plot.right()), std::clamp(base.y(), plot.top(), plot.bottom()));
+  QFontMetricsF fm(l.font);
+  const QSizeF size(fm.horizontalAdvance(l.text), fm.height());
+  constexpr double kPad = 2;
+  // Along the bar, from its base towards its end (up a column, right along a bar).
+  const double from = l.horizontal ? base.x() : base.y(), to = l.horizontal ? end.x() : end.y();
+  const double sign = to >= from ? 1 : -1, length = std::abs(to - from);
+  const double need = (l.horizontal ? size.width() : size.height()) + 2 * kPad;
+  double centre;  // of the label, along the bar
+  if (length < need) centre = to + sign * need / 2;  // beyond the end of a short bar
+  else if (l.position == chart::xlLabelPositionCenter) centre = (from + to) / 2;
+  else if (l.position == chart::xlLabelPositionInsideBase) centre = from + sign * need / 2;
+  else centre = to - sign * need / 2;
+  const QPointF mid = l.horizontal ? QPointF(centre, middle) : QPointF(middle, centre);
+  return QRectF(c->mapToScene(mid) - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
 void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
   QChart* c = chart();
@@ -1251,6 +1295,12 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setFont(l.font);
     painter->setPen(l.colour);
     painter->drawText(QRectF(corner, size), Qt::AlignCenter, l.text);
+  }
+  for (const ChartOverlay::BarLabel& l : overlay_.barLabels) {
+    if (!l.series) continue;
+    painter->setFont(l.font);
+    painter->setPen(l.colour);
+    painter->drawText(barLabelBox(l), Qt::AlignCenter, l.text);
   }
   if (!overlay_.legend.rows.empty()) {
     const QRectF box = c->legend()->geometry();

@@ -58,6 +58,20 @@ struct ChartOverlay {
     QColor colour;
     int position = 0;  // an XlDataLabelPosition
   };
+  // The label of a bar that the host puts inside it (at its end, centre or base): drawn in the
+  // bar where it fits, else just beyond its end, so that a short bar's label is not cut.
+  struct BarLabel {
+    QAbstractSeries* series = nullptr;  // the bar series (clustered, not stacked)
+    int set = 0, sets = 1;              // the bar's place among its category's bars
+    double barWidth = 1;                // the series' share of a category
+    int category = 0;
+    double value = 0;
+    bool horizontal = false;
+    QString text;
+    QFont font;
+    QColor colour;
+    int position = 0;  // an XlDataLabelPosition
+  };
   // A legend above or below the plot whose entries do not all fit in one row (Qt would cut
   // their texts short): its entries are drawn in as many rows as they need, each whole, in
   // the room Qt's legend keeps for them.
@@ -85,6 +99,7 @@ struct ChartOverlay {
   std::vector<Scale> scales;
   std::vector<Crossing> crossings;
   std::vector<PointLabel> pointLabels;
+  std::vector<BarLabel> barLabels;
   Legend legend;
 };
 
@@ -105,6 +120,8 @@ class ChartView : public QChartView {
   QImage picture(QSize size);
   // The chart drawn at `place` of a painter (a printed page), as lines and text.
   void drawOn(QPainter& painter, const QRect& place);
+  // Where a bar's label is drawn, in scene pixels, as the chart is laid out now.
+  QRectF barLabelBox(const ChartOverlay::BarLabel& label) const;
 
  protected:
   void drawForeground(QPainter* painter, const QRectF& rect) override;

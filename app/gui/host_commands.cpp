@@ -204,11 +204,11 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
         grid->setChecked(view_->gridlines());
       });
       // Freeze Panes, or Unfreeze Panes on a sheet whose panes are frozen.
-      QAction* freeze = addCommand(menu, hostText("冻结窗格(&Z)", "Free&ze Panes"), kFreezePanes);
+      QAction* freeze = addCommand(menu, hostText("冻结窗格(&P)", "Freeze &Panes"), kFreezePanes);
       connect(menu, &QMenu::aboutToShow, freeze, [this, freeze] {
         const sheet::Worksheet* ws = app_->activeSheet();
         const bool frozen = ws && (ws->settings().frozenRows > 0 || ws->settings().frozenColumns > 0);
-        freeze->setText(frozen ? hostText("取消冻结窗格(&Z)", "Unfree&ze Panes") : hostText("冻结窗格(&Z)", "Free&ze Panes"));
+        freeze->setText(frozen ? hostText("取消冻结窗格(&P)", "Unfreeze &Panes") : hostText("冻结窗格(&P)", "Freeze &Panes"));
       });
       QMenu* zoom = menu->addMenu(hostText("显示比例(&Z)", "&Zoom"));
       auto* group = new QActionGroup(zoom);
@@ -237,7 +237,9 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("升序排序(&A)", "Sort &Ascending"), kSortUpButton);
       addCommand(menu, hostText("降序排序(&D)", "Sort &Descending"), kSortDownButton);
       break;
-    case kWindowMenu:
+    case kWindowMenu: {
+      // One item per open workbook, the active one ticked as the menu opens.
+      auto* group = new QActionGroup(menu);
       for (const auto& book : app_->workbookList()) {
         sheet::Workbook* b = book.get();
         QAction* a = menu->addAction(qs(b->name()), this, [this, b] {
@@ -245,9 +247,13 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
           refreshFromModel();
         });
         a->setCheckable(true);
-        a->setChecked(b == app_->activeWorkbook());
+        group->addAction(a);
+        auto tick = [this, a, b] { a->setChecked(b == app_->activeWorkbook()); };
+        tick();
+        connect(menu, &QMenu::aboutToShow, a, tick);
       }
       break;
+    }
     case kHelpMenu:
       addCommand(menu, hostText("TavoStat 帮助(&H)", "TavoStat &Help"), kHelpButton, QKeySequence::HelpContents);
       addCommand(menu, hostText("关于 TavoStat(&A)", "&About TavoStat"), kAbout);

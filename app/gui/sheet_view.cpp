@@ -40,6 +40,14 @@ QString columnName(std::int32_t col) {
   return name;
 }
 
+// A header's letters or number, centred in its cell; left out where they do not fit, so
+// that narrow columns do not run their names together.
+void drawHeaderText(QPainter& p, const QRect& cell, const QString& text) {
+  const QSize need = p.fontMetrics().size(Qt::TextSingleLine, text);
+  if (need.width() + 2 > cell.width() || need.height() > cell.height() + 4) return;
+  p.drawText(cell, Qt::AlignCenter, text);
+}
+
 }  // namespace
 
 SheetView::SheetView(sheet::Application& app, QWidget* parent) : QAbstractScrollArea(parent), app_(&app) {
@@ -426,7 +434,7 @@ void SheetView::paintHeaders(QPainter& p) {
     p.setPen(Qt::gray);
     p.drawLine(r.right(), 0, r.right(), kColumnHeaderHeight - 1);
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, columnName(c));
+    drawHeaderText(p, r, columnName(c));
     p.restore();
   }
   for (std::int32_t row = fr > 0 ? 0 : rowAt(scrollY); row < formula::kMaxRows; ++row) {
@@ -443,7 +451,7 @@ void SheetView::paintHeaders(QPainter& p) {
     p.setPen(Qt::gray);
     p.drawLine(0, r.bottom(), kRowHeaderWidth - 1, r.bottom());
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, QString::number(row + 1));
+    drawHeaderText(p, r, QString::number(row + 1));
     p.restore();
   }
   p.setPen(Qt::gray);

@@ -53,7 +53,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAppTitle = "TavoStat";
 constexpr int kRecentCount = 4;
-constexpr const char* kFileFilter = "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)";
 
 // Lines of a note, one under the other.
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -397,7 +396,9 @@ sheet::Workbook& Workbench::newWorkbook() {
 }
 
 void Workbench::openWithChooser() {
-  QString file = QFileDialog::getOpenFileName(this, hostText("打开", "Open"), QString(), qs(kFileFilter));
+  QString file = QFileDialog::getOpenFileName(
+      this, hostText("打开", "Open"), QString(),
+      hostText("工作簿 (*.xlsx *.xls *.ods *.csv *.txt);;所有文件 (*)", "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)"));
   if (!file.isEmpty()) openFile(file);
 }
 

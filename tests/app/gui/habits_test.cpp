@@ -323,4 +323,80 @@ TEST(Habits, TheViewShowsWhatThePersonWorksOn) {
   help->close();
 }
 
+// Menus as a spreadsheet user reads them: each item of a menu has an access key of its own in
+// both languages, the Window menu ticks the workbook shown, File > New numbers blank
+// workbooks only, and column headers too narrow for their letters leave them out instead of
+// running them into their neighbours'.
+TEST(Habits, MenusKeysTicksAndHeadersReadAsInASpreadsheet) {
+  Bench bench;
+  TempFolder temp;
+  const fs::path csv = temp.path() / "data.csv";
+  std::ofstream(csv) << "x\n1\n2\n";
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv.string())));
+  EXPECT_EQ(bench.window.newWorkbook().name(), "Book1");
+  bench.window.newWorkbook();
+
+  // The access key of every item, menu by menu: none taken twice.
+  auto accessKeys = [](QMenu* menu, const QString& where) {
+    Q_EMIT menu->aboutToShow();
+    std::map<QChar, QString> taken;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString text = a->text();
+      const int amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar key = text.at(amp + 1).toUpper();
+      EXPECT_FALSE(taken.count(key)) << where.toStdString() << ": " << text.toStdString() << " and "
+                                     << taken[key].toStdString();
+      taken[key] = text;
+    }
+  };
+  auto addin = bench.bars.item("Worksheet Menu Bar").controls().add(platform::cmdbars::ControlType::Popup, 0, {}, 0, true);
+  for (const char* language : {"Tavo &Stat", "Tavo统计(&S)"}) {
+    // The add-in's menu says the language the host follows.
+    addin->setCaption(language);
+    bench.window.commandBarView().rebuild();
+    for (QAction* top : bench.window.menuBar()->actions())
+      if (top->menu()) accessKeys(top->menu(), top->text());
+    using Area = app::gui::Workbench::MenuArea;
+    for (Area area : {Area::Cells, Area::RowHeader, Area::ColumnHeader, Area::SheetTab}) {
+      QMenu* context = bench.window.contextMenu(area);
+      accessKeys(context, QStringLiteral("context menu"));
+      delete context;
+    }
+  }
+  addin->remove();
+  bench.window.commandBarView().rebuild();
+
+  // The Window menu ticks the workbook shown, however it came to be shown.
+  auto ticked = [&] {
+    QMenu* window = findMenu(bench.window.menuBar(), "&Window");
+    Q_EMIT window->aboutToShow();
+    QStringList names;
+    for (QAction* a : window->actions())
+      if (a->isChecked()) names << a->text();
+    return names;
+  };
+  EXPECT_EQ(ticked(), QStringList{"Book2"});
+  bench.window.workbookTabs()->setCurrentIndex(0);
+  EXPECT_EQ(ticked(), QStringList{"data.csv"});
+  findAction(findMenu(bench.window.menuBar(), "&Window")->actions(), "Book1")->trigger();
+  EXPECT_EQ(ticked(), QStringList{"Book1"});
+
+  // Columns a character wide: "A" fits, "AA" to "AD" do not and are left out.
+  auto* view = bench.window.sheetView();
+  bench.app.activeSheet()->geometry().setColumnWidth(0, 29, 0.8);
+  view->refresh();
+  const QImage shown = view->viewport()->grab().toImage();
+  auto darkIn = [&](int col) {
+    const QRect cell = view->cellRect(0, col);
+    int dark = 0;
+    for (int x = cell.left() + 1; x < cell.right(); ++x)
+      for (int y = 2; y < app::gui::SheetView::kColumnHeaderHeight - 2; ++y) dark += qGray(shown.pixel(x, y)) < 90;
+    return dark;
+  };
+  EXPECT_GT(darkIn(0), 0);
+  for (int col : {26, 27, 28, 29}) EXPECT_EQ(darkIn(col), 0) << col;
+}
+
 }  // namespace gui_habits_test
