@@ -83,6 +83,8 @@ enum MenuCommand : int {
   kUnhideSheet = -27,
   kRowHeight = -28,
   kFind = -30,
+  kPasteValues = -31,
+  kFillDown = -32,
 };
 
 constexpr const char* kAppTitle = "TavoStat";
@@ -178,6 +180,8 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton, QKeySequence::Cut);
       addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton, QKeySequence::Copy);
       addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton, QKeySequence::Paste);
+      addPasteSpecial(menu);
+      addCommand(menu, hostText("向下填充(&D)", "Fill &Down"), kFillDown, QKeySequence(Qt::CTRL | Qt::Key_D));
       menu->addSeparator();
       addCommand(menu, hostText("清除内容(&N)", "Clear Co&ntents"), kClear);
       menu->addSeparator();
@@ -262,6 +266,12 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
   }
 }
 
+void Workbench::addPasteSpecial(QMenu* menu) {
+  QMenu* special = menu->addMenu(hostText("选择性粘贴(&E)", "Paste Sp&ecial"));
+  special->setObjectName(QStringLiteral("pasteSpecial"));
+  addCommand(special, hostText("数值(&V)", "&Values"), kPasteValues);
+}
+
 void Workbench::addChartList(QMenu* menu) {
   // The charts of the active sheet, each shown and selected from here wherever it lies.
   QMenu* charts = menu->addMenu(hostText("转到图表(&G)", "&Go To Chart"));
@@ -299,6 +309,7 @@ QMenu* Workbench::contextMenu(MenuArea where) {
   addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton);
   addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton);
   addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton);
+  addPasteSpecial(menu);
   menu->addSeparator();
   switch (where) {
     case MenuArea::RowHeader:
@@ -355,7 +366,7 @@ CommandState Workbench::commandState(int id) const {
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
     case kFormatCells: case kColumnWidth: case kRowHeight: case kAutoFit: case kInsertColumns: case kDeleteRows:
-    case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
+    case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind: case kFillDown:
       return needsSheet(*app_);
     case kDeleteSheet: case kHideSheet:
       if (!app_->activeSheet()) return needsSheet(*app_);
@@ -370,6 +381,12 @@ CommandState Workbench::commandState(int id) const {
       if (!app_->activeSheet()) return needsSheet(*app_);
       if (view_->canPaste()) return {};
       return {false, hostText("剪贴板上没有可粘贴的内容：请先复制或剪切单元格", "Nothing to paste: copy or cut cells first")};
+    case kPasteValues:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      if (view_->canPasteValues()) return {};
+      if (view_->canPaste())
+        return {false, hostText("剪切的单元格只能整体粘贴：请复制它们", "Cut cells are pasted whole: copy them instead")};
+      return {false, hostText("剪贴板上没有可粘贴的内容：请先复制单元格", "Nothing to paste: copy cells first")};
     case kUndoButton:
       if (history_->canUndo()) return {true, hostText("撤消 ", "Undo ") + history_->undoCaption()};
       return {false, hostText("没有可撤消的操作", "Nothing to undo")};
@@ -399,6 +416,8 @@ void Workbench::runCommand(int id) {
     case kCutButton: view_->cutSelection(); break;
     case kCopyButton: view_->copySelection(); break;
     case kPasteButton: view_->paste(); break;
+    case kPasteValues: view_->pasteValues(); break;
+    case kFillDown: view_->fillDown(); break;
     case kClear: view_->clearSelection(); break;
     case kUndoButton: undoOrRedo(true); break;
     case kRedoButton: undoOrRedo(false); break;

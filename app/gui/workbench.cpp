@@ -40,6 +40,7 @@
 #include "platform/cmdbars/command_bars.h"
 #include "platform/formula/address.h"
 #include "platform/io/workbook_files.h"
+#include "platform/formula/number_format.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/message_box.h"
@@ -106,6 +107,9 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   sheetTabs_->setExpanding(false);
   layout->addWidget(sheetTabs_);
   setCentralWidget(central);
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("selectionSummary"));
+  statusBar()->addPermanentWidget(summary_);
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
   app_->calculator().setProgress([this] { progress_->tick(); });
@@ -124,10 +128,12 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
 
   connect(view_, &SheetView::selectionChanged, this, [this] {
     syncFormulaBar();
+    updateSummary();
     updateStates();
   });
   connect(view_, &SheetView::contentsChanged, this, [this] {
     syncFormulaBar();
+    updateSummary();
     updateTitle();
     updateStates();
   });
@@ -285,8 +291,50 @@ void Workbench::refreshFromModel() {
   syncTabs();
   view_->setSheet(app_->activeSheet());
   syncFormulaBar();
+  updateSummary();
   updateTitle();
   updateStates();
+}
+
+void Workbench::updateSummary() {
+  summary_->clear();
+  summary_->hide();
+  sheet::Worksheet* ws = app_->activeSheet();
+  if (!ws || view_->sheet() != ws) return;
+  const std::vector<platform::formula::Area> areas = view_->selection();
+  if (areas.size() == 1 && areas.front().count() == 1) return;
+  // The sheet's own functions over each area, so that the sums read as =SUM() gives them.
+  double sum = 0, count = 0, numbers = 0;
+  try {
+    for (const platform::formula::Area& a : areas) {
+      const std::string address = sheet::Range(*app_, ws->id(), {a}).address();
+      auto value = [&](const char* function) {
+        const platform::formula::Value v = app_->evaluate(std::string(function) + "(" + address + ")").at(0, 0);
+        if (!v.isNumber()) throw std::runtime_error(function);
+        return v.asNumber();
+      };
+      count += value("COUNTA");
+      if (const double n = value("COUNT"); n > 0) {
+        numbers += n;
+        sum += value("SUM");
+      }
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  if (count < 2) return;
+  QString text = hostText("计数：", "Count: ") + QString::number(count, 'g', 15);
+  if (numbers > 0) {
+    // Shown in the number format of the active cell where it holds a number, else General.
+    const platform::formula::CellRef a = view_->activeCell();
+    std::string format = "General";
+    if (ws->cellStore().get(a.row, a.col).value().isNumber()) format = ws->formats().at(a.row, a.col).numberFormat;
+    auto shown = [&](double x) { return qs(platform::formula::formatNumber(x, format)); };
+    text = hostText("平均值：", "Average: ") + shown(sum / numbers) + "    " + text + "    " +
+           hostText("求和：", "Sum: ") + shown(sum);
+  }
+  summary_->setText(text);
+  summary_->show();
 }
 
 void Workbench::syncTabs() {
@@ -331,7 +379,7 @@ void Workbench::syncFormulaBar() {
   }
 }
 
-void Workbench::commitFormulaBar(bool array) {
+void Workbench::commitFormulaBar(bool array, bool up) {
   sheet::Worksheet* ws = app_->activeSheet();
   if (!ws) return;
   std::string text = us(formulaEdit_->text());
@@ -341,11 +389,20 @@ void Workbench::commitFormulaBar(bool array) {
     if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
     view_->recordEdit(hostText("键入", "Typing"), {areas.back()},
                       [&] { sheet::Range(*app_, ws->id(), {areas.back()}).setFormulaArray(text); });
-  } else {
-    view_->enterText(a.row, a.col, text);
+    syncFormulaBar();
+    view_->setFocus();
+    return;
   }
+  const bool kept = view_->enterText(a.row, a.col, text);
   syncFormulaBar();
+  // An entry sent back to the person is edited again in its cell, which has the focus.
+  if (!kept) {
+    if (QApplication::focusWidget() == formulaEdit_) view_->setFocus();
+    return;
+  }
+  // A kept one moves on as Enter does after typing in the cell.
   view_->setFocus();
+  view_->enterDown(up);
 }
 
 void Workbench::goToNameBox() {
@@ -367,8 +424,8 @@ bool Workbench::eventFilter(QObject* watched, QEvent* event) {
   if (watched == formulaEdit_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      bool array = (key->modifiers() & Qt::ControlModifier) && (key->modifiers() & Qt::ShiftModifier);
-      commitFormulaBar(array);
+      const bool shift = key->modifiers() & Qt::ShiftModifier;
+      commitFormulaBar(shift && (key->modifiers() & Qt::ControlModifier), shift);
       return true;
     }
     if (key->key() == Qt::Key_Escape) {
