@@ -303,20 +303,23 @@ void Workbench::updateSummary() {
   if (!ws || view_->sheet() != ws) return;
   const std::vector<platform::formula::Area> areas = view_->selection();
   if (areas.size() == 1 && areas.front().count() == 1) return;
-  // The sheet's own functions over each area, so that the sums read as =SUM() gives them.
+  // The sheet's own functions over each area, so that the sums read as =SUM() gives them. An
+  // error value among the numbers leaves the count alone, as a spreadsheet shows it.
   double sum = 0, count = 0, numbers = 0;
+  bool summed = true;
   try {
     for (const platform::formula::Area& a : areas) {
       const std::string address = sheet::Range(*app_, ws->id(), {a}).address();
-      auto value = [&](const char* function) {
+      auto value = [&](const char* function) -> std::optional<double> {
         const platform::formula::Value v = app_->evaluate(std::string(function) + "(" + address + ")").at(0, 0);
-        if (!v.isNumber()) throw std::runtime_error(function);
-        return v.asNumber();
+        return v.isNumber() ? std::optional<double>(v.asNumber()) : std::nullopt;
       };
-      count += value("COUNTA");
-      if (const double n = value("COUNT"); n > 0) {
+      count += value("COUNTA").value_or(0);
+      if (const double n = value("COUNT").value_or(0); n > 0) {
         numbers += n;
-        sum += value("SUM");
+        const std::optional<double> part = value("SUM");
+        summed = summed && part;
+        sum += part.value_or(0);
       }
     }
   } catch (const std::exception&) {
@@ -324,7 +327,7 @@ void Workbench::updateSummary() {
   }
   if (count < 2) return;
   QString text = hostText("计数：", "Count: ") + QString::number(count, 'g', 15);
-  if (numbers > 0) {
+  if (numbers > 0 && summed) {
     // Shown in the number format of the active cell where it holds a number, else General.
     const platform::formula::CellRef a = view_->activeCell();
     std::string format = "General";

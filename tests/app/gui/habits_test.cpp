@@ -518,6 +518,8 @@ TEST(Habits, TheStatusBarSumsTheSelection) {
   for (int r = 2; r <= 4; ++r) ws.cells(r, 1).setValue(Value(r * 0.1));
   ws.range("B1").setValue(Value("a"));
   ws.range("B2").setValue(Value::boolean(true));
+  ws.range("C1").setValue(Value(1.0));
+  ws.range("C2").setFormula("=NA()");
   QLabel* summary = bench.window.selectionSummary();
   struct Case {
     Area area;
@@ -529,6 +531,7 @@ TEST(Habits, TheStatusBarSumsTheSelection) {
       {{ws.id(), 0, 0, 3, 0}, true, "平均值：0.3    计数：4    求和：0.9"},
       {{ws.id(), 0, 0, 3, 1}, false, "Average: 0.3    Count: 6    Sum: 0.9"},  // TRUE is counted, not summed
       {{ws.id(), 0, 1, 1, 1}, false, "Count: 2"},
+      {{ws.id(), 0, 2, 1, 2}, false, "Count: 2"},  // #N/A among the numbers: no sum
       {{ws.id(), 1, 0, 1, 0}, false, ""},
       {{ws.id(), 0, 0, formula::kMaxRows - 1, 0}, false, "Average: 0.3    Count: 4    Sum: 0.9"},
   };
