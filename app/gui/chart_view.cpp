@@ -1268,41 +1268,54 @@ void drawLegendRows(QPainter& painter, const ChartOverlay::Legend& legend, const
   }
 }
 
-// Bars' labels at their bars: beyond the end (the host's default), inside it, in the middle or
-// inside the base, turned as their orientation says; one that would meet a label drawn before
-// it is left out.
+}  // namespace
+
+// Where a bar's label stands: beyond the end (the host's default), inside it, in the middle or
+// inside the base, turned as its orientation says; a bar too short for its label inside has it
+// beyond its end. The box in scene coordinates; `middle` its centre.
+QRectF barLabelBox(QChart& c, const ChartOverlay::BarLabel& l, QPointF* middleOut) {
+  auto place = [&](double value) {
+    return c.mapToScene(c.mapToPosition(l.across ? QPointF(value, l.at) : QPointF(l.at, value), l.series));
+  };
+  const QPointF base = place(l.from), end = place(l.to);
+  const QFontMetricsF fm(l.font);
+  const QSizeF text(fm.horizontalAdvance(l.text), fm.height());
+  const bool turned = std::abs(l.angle) >= 45;
+  const QSizeF box = turned ? QSizeF(text.height(), text.width()) : text;
+  // The unit step from the base towards the end, and the extent of the label that way.
+  const QPointF toward = l.across ? QPointF(end.x() >= base.x() ? 1 : -1, 0) : QPointF(0, end.y() <= base.y() ? -1 : 1);
+  const double depth = l.across ? box.width() : box.height();
+  const double length = std::hypot(end.x() - base.x(), end.y() - base.y());
+  int position = l.position;
+  if ((position == chart::xlLabelPositionInsideEnd || position == chart::xlLabelPositionInsideBase) &&
+      length < depth + 4)
+    position = chart::xlLabelPositionOutsideEnd;
+  QPointF middle;
+  switch (position) {
+    case chart::xlLabelPositionCenter: middle = (base + end) / 2; break;
+    case chart::xlLabelPositionInsideEnd: middle = end - toward * (depth / 2 + 2); break;
+    case chart::xlLabelPositionInsideBase: middle = base + toward * (depth / 2 + 2); break;
+    default: middle = end + toward * (depth / 2 + 2);
+  }
+  if (middleOut) *middleOut = middle;
+  return QRectF(middle.x() - box.width() / 2, middle.y() - box.height() / 2, box.width(), box.height());
+}
+
+namespace {
+
+// Bars' labels at their bars (barLabelBox); one that would meet a label drawn before it is left
+// out.
 void drawBarLabels(QPainter& painter, QChart& c, const std::vector<ChartOverlay::BarLabel>& labels) {
   std::vector<QRectF> drawn;
   for (const ChartOverlay::BarLabel& l : labels) {
     if (!l.series) continue;
-    auto place = [&](double value) {
-      return c.mapToScene(c.mapToPosition(l.across ? QPointF(value, l.at) : QPointF(l.at, value), l.series));
-    };
-    const QPointF base = place(l.from), end = place(l.to);
-    const QFontMetricsF fm(l.font);
-    const QSizeF text(fm.horizontalAdvance(l.text), fm.height());
-    const bool turned = std::abs(l.angle) >= 45;
-    const QSizeF box = turned ? QSizeF(text.height(), text.width()) : text;
-    // The unit step from the base towards the end, and the extent of the label that way.
-    const QPointF toward = l.across ? QPointF(end.x() >= base.x() ? 1 : -1, 0) : QPointF(0, end.y() <= base.y() ? -1 : 1);
-    const double depth = l.across ? box.width() : box.height();
     QPointF middle;
-    // A bar too short for its label inside has it beyond its end.
-    const double length = std::hypot(end.x() - base.x(), end.y() - base.y());
-    int position = l.position;
-    if ((position == chart::xlLabelPositionInsideEnd || position == chart::xlLabelPositionInsideBase) &&
-        length < depth + 4)
-      position = chart::xlLabelPositionOutsideEnd;
-    switch (position) {
-      case chart::xlLabelPositionCenter: middle = (base + end) / 2; break;
-      case chart::xlLabelPositionInsideEnd: middle = end - toward * (depth / 2 + 2); break;
-      case chart::xlLabelPositionInsideBase: middle = base + toward * (depth / 2 + 2); break;
-      default: middle = end + toward * (depth / 2 + 2);
-    }
-    const QRectF rect(middle.x() - box.width() / 2, middle.y() - box.height() / 2, box.width(), box.height());
+    const QRectF rect = barLabelBox(c, l, &middle);
     if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& r) { return r.intersects(rect.adjusted(1, 1, -1, -1)); }))
       continue;
     drawn.push_back(rect);
+    const QFontMetricsF fm(l.font);
+    const QSizeF text(fm.horizontalAdvance(l.text), fm.height());
     painter.save();
     painter.setFont(l.font);
     painter.setPen(l.colour);

@@ -132,6 +132,9 @@ struct ChartOverlay {
 QChart* buildChart(const platform::chart::Chart& model, const platform::chart::SeriesDataSource* source,
                    ChartOverlay& overlay);
 
+// Where a bar's label stands at its bar, in scene coordinates of the chart; `middle` its centre.
+QRectF barLabelBox(QChart& c, const ChartOverlay::BarLabel& l, QPointF* middle);
+
 class ChartView : public QChartView {
   Q_OBJECT
  public:
@@ -141,6 +144,8 @@ class ChartView : public QChartView {
   const QString& objectNameInModel() const { return name_; }
   // What is drawn over Qt's chart, as laid out at the view's size.
   const ChartOverlay& overlay() const { return overlay_; }
+  // Where a bar's label of the overlay is drawn, in scene coordinates.
+  QRectF barLabelBox(const ChartOverlay::BarLabel& l) const { return app::gui::barLabelBox(*chart(), l, nullptr); }
   // The chart as a picture of `size` pixels.
   QImage picture(QSize size);
   // The chart drawn at `place` of a painter (a printed page), as lines and text.

@@ -48,6 +48,13 @@ QColor formColour(forms::Colour c, QPalette::ColorRole systemFallback) {
   }
 }
 
+// A colour the model gives a control's text, or a box's ground, holds while it is enabled: a
+// disabled control is drawn in the palette's disabled colours, grey, as the toolkit greys it.
+void setEnabledColour(QPalette& pal, QPalette::ColorRole role, const QColor& colour) {
+  pal.setColor(QPalette::Active, role, colour);
+  pal.setColor(QPalette::Inactive, role, colour);
+}
+
 QFont fontOf(const forms::Font& f) {
   return makeFont(f.name, f.size, f.bold, f.italic, f.underline, f.strikethrough);
 }
@@ -169,7 +176,7 @@ void FormDialog::applyForm() {
   surface_->setGeometry(0, 0, client.width(), client.height());
   QPalette pal = surface_->palette();
   pal.setColor(QPalette::Window, formColour(form_->backColor(), QPalette::Window));
-  pal.setColor(QPalette::WindowText, formColour(form_->foreColor(), QPalette::WindowText));
+  setEnabledColour(pal, QPalette::WindowText, formColour(form_->foreColor(), QPalette::WindowText));
   surface_->setPalette(pal);
   setFont(fontOf(form_->font()));
   --syncing_;
@@ -333,7 +340,7 @@ void FormDialog::apply(Control& c) {
       label->setWordWrap(model->wordWrap());
       label->setAlignment((alignmentOf(c.alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
       pal.setColor(QPalette::Window, back);
-      pal.setColor(QPalette::WindowText, fore);
+      setEnabledColour(pal, QPalette::WindowText, fore);
       label->setAutoFillBackground(true);
       break;
     }
@@ -353,8 +360,8 @@ void FormDialog::apply(Control& c) {
         if (plain->toPlainText() != text) plain->setPlainText(text);
         plain->setReadOnly(box->locked());
       }
-      pal.setColor(QPalette::Base, back);
-      pal.setColor(QPalette::Text, fore);
+      setEnabledColour(pal, QPalette::Base, back);
+      setEnabledColour(pal, QPalette::Text, fore);
       break;
     }
     case ControlKind::ComboBox: {
@@ -385,8 +392,8 @@ void FormDialog::apply(Control& c) {
         }
       }
       combo->blockSignals(false);
-      pal.setColor(QPalette::Base, back);
-      pal.setColor(QPalette::Text, fore);
+      setEnabledColour(pal, QPalette::Base, back);
+      setEnabledColour(pal, QPalette::Text, fore);
       break;
     }
     case ControlKind::ListBox: {
@@ -420,8 +427,8 @@ void FormDialog::apply(Control& c) {
       }
       if (model->listIndex() >= 0 && model->listIndex() < list->count()) list->setCurrentRow(model->listIndex(), QItemSelectionModel::NoUpdate);
       list->blockSignals(false);
-      pal.setColor(QPalette::Base, back);
-      pal.setColor(QPalette::Text, fore);
+      setEnabledColour(pal, QPalette::Base, back);
+      setEnabledColour(pal, QPalette::Text, fore);
       break;
     }
     case ControlKind::CheckBox: {
@@ -431,7 +438,7 @@ void FormDialog::apply(Control& c) {
       box->setCheckState(v == forms::kChecked ? Qt::Checked : v == forms::kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
       box->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
-      pal.setColor(QPalette::WindowText, fore);
+      setEnabledColour(pal, QPalette::WindowText, fore);
       box->setAutoFillBackground(fillsOwnBackground(box, back));
       break;
     }
@@ -440,7 +447,7 @@ void FormDialog::apply(Control& c) {
       option->setChecked(c.as<forms::OptionButton>()->value());
       option->setText(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
-      pal.setColor(QPalette::WindowText, fore);
+      setEnabledColour(pal, QPalette::WindowText, fore);
       option->setAutoFillBackground(fillsOwnBackground(option, back));
       break;
     }
@@ -451,7 +458,7 @@ void FormDialog::apply(Control& c) {
       // and which reads the same in both languages.
       button->setText(isPickerCaption(c) ? QString(QChar(0x2026)) : qs(c.caption()));
       if (!forms::isSystemColour(c.backColor())) pal.setColor(QPalette::Button, back);
-      pal.setColor(QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
+      setEnabledColour(pal, QPalette::ButtonText, formColour(c.foreColor(), QPalette::ButtonText));
       break;
     }
     case ControlKind::Image: {
@@ -466,7 +473,7 @@ void FormDialog::apply(Control& c) {
       auto* frame = static_cast<QGroupBox*>(w);
       frame->setTitle(qs(c.caption()));
       pal.setColor(QPalette::Window, back);
-      pal.setColor(QPalette::WindowText, fore);
+      setEnabledColour(pal, QPalette::WindowText, fore);
       frame->setAutoFillBackground(true);
       break;
     }

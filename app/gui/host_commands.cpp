@@ -83,6 +83,8 @@ enum MenuCommand : int {
   kUnhideSheet = -27,
   kRowHeight = -28,
   kFind = -30,
+  kPasteValues = -31,
+  kFillDown = -32,
 };
 
 constexpr const char* kAppTitle = "TavoStat";
@@ -178,6 +180,8 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton, QKeySequence::Cut);
       addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton, QKeySequence::Copy);
       addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton, QKeySequence::Paste);
+      addPasteSpecial(menu);
+      addCommand(menu, hostText("向下填充(&D)", "Fill &Down"), kFillDown, QKeySequence(Qt::CTRL | Qt::Key_D));
       menu->addSeparator();
       addCommand(menu, hostText("清除内容(&N)", "Clear Co&ntents"), kClear);
       menu->addSeparator();
@@ -204,11 +208,11 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
         grid->setChecked(view_->gridlines());
       });
       // Freeze Panes, or Unfreeze Panes on a sheet whose panes are frozen.
-      QAction* freeze = addCommand(menu, hostText("冻结窗格(&Z)", "Free&ze Panes"), kFreezePanes);
+      QAction* freeze = addCommand(menu, hostText("冻结窗格(&P)", "Freeze &Panes"), kFreezePanes);
       connect(menu, &QMenu::aboutToShow, freeze, [this, freeze] {
         const sheet::Worksheet* ws = app_->activeSheet();
         const bool frozen = ws && (ws->settings().frozenRows > 0 || ws->settings().frozenColumns > 0);
-        freeze->setText(frozen ? hostText("取消冻结窗格(&Z)", "Unfree&ze Panes") : hostText("冻结窗格(&Z)", "Free&ze Panes"));
+        freeze->setText(frozen ? hostText("取消冻结窗格(&P)", "Unfreeze &Panes") : hostText("冻结窗格(&P)", "Freeze &Panes"));
       });
       QMenu* zoom = menu->addMenu(hostText("显示比例(&Z)", "&Zoom"));
       auto* group = new QActionGroup(zoom);
@@ -237,7 +241,9 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
       addCommand(menu, hostText("升序排序(&A)", "Sort &Ascending"), kSortUpButton);
       addCommand(menu, hostText("降序排序(&D)", "Sort &Descending"), kSortDownButton);
       break;
-    case kWindowMenu:
+    case kWindowMenu: {
+      // One item per open workbook, the active one ticked as the menu opens.
+      auto* group = new QActionGroup(menu);
       for (const auto& book : app_->workbookList()) {
         sheet::Workbook* b = book.get();
         QAction* a = menu->addAction(qs(b->name()), this, [this, b] {
@@ -245,15 +251,25 @@ void Workbench::fillBuiltInMenu(int id, QMenu* menu) {
           refreshFromModel();
         });
         a->setCheckable(true);
-        a->setChecked(b == app_->activeWorkbook());
+        group->addAction(a);
+        auto tick = [this, a, b] { a->setChecked(b == app_->activeWorkbook()); };
+        tick();
+        connect(menu, &QMenu::aboutToShow, a, tick);
       }
       break;
+    }
     case kHelpMenu:
       addCommand(menu, hostText("TavoStat 帮助(&H)", "TavoStat &Help"), kHelpButton, QKeySequence::HelpContents);
       addCommand(menu, hostText("关于 TavoStat(&A)", "&About TavoStat"), kAbout);
       break;
     default: break;
   }
+}
+
+void Workbench::addPasteSpecial(QMenu* menu) {
+  QMenu* special = menu->addMenu(hostText("选择性粘贴(&E)", "Paste Sp&ecial"));
+  special->setObjectName(QStringLiteral("pasteSpecial"));
+  addCommand(special, hostText("数值(&V)", "&Values"), kPasteValues);
 }
 
 void Workbench::addChartList(QMenu* menu) {
@@ -293,6 +309,7 @@ QMenu* Workbench::contextMenu(MenuArea where) {
   addCommand(menu, hostText("剪切(&T)", "Cu&t"), kCutButton);
   addCommand(menu, hostText("复制(&C)", "&Copy"), kCopyButton);
   addCommand(menu, hostText("粘贴(&P)", "&Paste"), kPasteButton);
+  addPasteSpecial(menu);
   menu->addSeparator();
   switch (where) {
     case MenuArea::RowHeader:
@@ -349,7 +366,7 @@ CommandState Workbench::commandState(int id) const {
     case kPrintButton: case kPreviewButton: case kCutButton: case kCopyButton: case kClear:
     case kSortUpButton: case kSortDownButton: case kChartButton: case kInsertRows: case kInsertSheet:
     case kFormatCells: case kColumnWidth: case kRowHeight: case kAutoFit: case kInsertColumns: case kDeleteRows:
-    case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind:
+    case kDeleteColumns: case kRenameSheet: case kFreezePanes: case kFind: case kFillDown:
       return needsSheet(*app_);
     case kDeleteSheet: case kHideSheet:
       if (!app_->activeSheet()) return needsSheet(*app_);
@@ -364,6 +381,12 @@ CommandState Workbench::commandState(int id) const {
       if (!app_->activeSheet()) return needsSheet(*app_);
       if (view_->canPaste()) return {};
       return {false, hostText("剪贴板上没有可粘贴的内容：请先复制或剪切单元格", "Nothing to paste: copy or cut cells first")};
+    case kPasteValues:
+      if (!app_->activeSheet()) return needsSheet(*app_);
+      if (view_->canPasteValues()) return {};
+      if (view_->canPaste())
+        return {false, hostText("剪切的单元格只能整体粘贴：请复制它们", "Cut cells are pasted whole: copy them instead")};
+      return {false, hostText("剪贴板上没有可粘贴的内容：请先复制单元格", "Nothing to paste: copy cells first")};
     case kUndoButton:
       if (history_->canUndo()) return {true, hostText("撤消 ", "Undo ") + history_->undoCaption()};
       return {false, hostText("没有可撤消的操作", "Nothing to undo")};
@@ -393,6 +416,8 @@ void Workbench::runCommand(int id) {
     case kCutButton: view_->cutSelection(); break;
     case kCopyButton: view_->copySelection(); break;
     case kPasteButton: view_->paste(); break;
+    case kPasteValues: view_->pasteValues(); break;
+    case kFillDown: view_->fillDown(); break;
     case kClear: view_->clearSelection(); break;
     case kUndoButton: undoOrRedo(true); break;
     case kRedoButton: undoOrRedo(false); break;

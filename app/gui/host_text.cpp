@@ -29,11 +29,12 @@ bool isChineseText(const QString& text) {
 
 void nameButtons(QMessageBox& box) {
   if (!chineseMessages() && !isChineseText(box.text()) && !isChineseText(box.windowTitle())) return;
+  // Each with its access key, as the Chinese desktop's buttons carry it; OK answers Enter.
   static const std::pair<QMessageBox::StandardButton, const char*> kNames[] = {
-      {QMessageBox::Ok, "确定"},       {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"},
-      {QMessageBox::No, "否"},         {QMessageBox::Abort, "中止"},  {QMessageBox::Retry, "重试"},
-      {QMessageBox::Ignore, "忽略"},   {QMessageBox::Close, "关闭"},  {QMessageBox::Save, "保存"},
-      {QMessageBox::Discard, "不保存"},
+      {QMessageBox::Ok, "确定"},          {QMessageBox::Cancel, "取消(&C)"}, {QMessageBox::Yes, "是(&Y)"},
+      {QMessageBox::No, "否(&N)"},        {QMessageBox::Abort, "中止(&A)"},  {QMessageBox::Retry, "重试(&R)"},
+      {QMessageBox::Ignore, "忽略(&I)"},  {QMessageBox::Close, "关闭(&C)"},  {QMessageBox::Save, "保存(&S)"},
+      {QMessageBox::Discard, "不保存(&N)"},
   };
   for (const auto& [which, name] : kNames)
     if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(name));

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,7 +78,9 @@ bool plainSheetName(const std::string& name) {
 }
 
 // The box of the range picker: the person types an address or selects cells on any
-// sheet, and the box follows the selection.
+// sheet, and the box follows the selection. Enter accepts the range picked and Escape
+// cancels wherever the focus is in the window, the sheet included, as in a spreadsheet:
+// Enter does not move the active cell and so lose the range dragged.
 class RangePicker : public QDialog {
  public:
   RangePicker(WorkbenchHost& host, const ui::InputRequest& request)
@@ -109,7 +112,9 @@ class RangePicker : public QDialog {
     edit_->selectAll();
     QEventLoop loop;
     loop_ = &loop;
+    qApp->installEventFilter(this);
     int result = loop.exec();
+    qApp->removeEventFilter(this);
     loop_ = nullptr;
     hide();
     if (result != 1) return std::nullopt;
@@ -130,6 +135,21 @@ class RangePicker : public QDialog {
   }
   void reject() override {
     if (loop_) loop_->exit(0);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !loop_) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Keys of the picker's window and of the workbench's; a message box over them keeps its own.
+    if ((!enter && key->key() != Qt::Key_Escape) || !widget ||
+        (widget->window() != this && widget->window() != host_->window()))
+      return QDialog::eventFilter(watched, event);
+    if (enter) accept();
+    else reject();
+    return true;
   }
 
  private:
@@ -212,11 +232,12 @@ std::optional<std::string> QtUi::inputBox(const ui::InputRequest& request) {
 }
 
 std::optional<std::string> QtUi::pickRange(const ui::InputRequest& request) {
-  // The dialogs step aside so that the sheets can be reached, and come back afterwards.
-  std::vector<QPointer<QWidget>> hidden;
+  // The dialogs step aside so that the sheets can be reached, and come back afterwards
+  // where they were.
+  std::vector<std::pair<QPointer<QWidget>, QPoint>> hidden;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<FormDialog*>(w) && w->isVisible()) {
-      hidden.emplace_back(w);
+      hidden.emplace_back(w, w->pos());
       w->hide();
     }
   host_->setPicking(true);
@@ -226,8 +247,11 @@ std::optional<std::string> QtUi::pickRange(const ui::InputRequest& request) {
     picked = picker.run();
   }
   host_->setPicking(false);
-  for (auto& w : hidden)
-    if (w) w->show();
+  for (auto& [w, at] : hidden)
+    if (w) {
+      w->move(at);
+      w->show();
+    }
   return picked;
 }
 

@@ -1,6 +1,6 @@
 // The person's edits in the sheet view: typing (checked against the cell's validation),
-// clearing, copying, cutting, pasting and sorting, each one step of the edit history; the
-// in-cell list and input message of a validated cell.
+// clearing, copying, cutting, pasting (values alone too), filling and sorting, each one step
+// of the edit history; the in-cell list and input message of a validated cell.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -461,7 +461,16 @@ bool SheetView::canPaste() const {
                                                                  : !mime->text().isEmpty());
 }
 
-bool SheetView::paste() {
+bool SheetView::canPasteValues() const {
+  if (!canPaste()) return false;
+  // Cut cells move whole: their values alone are not offered.
+  return !(cutPending_ && QApplication::clipboard()->mimeData()->hasFormat(QLatin1String(kCellsFormat)));
+}
+
+bool SheetView::paste() { return pasteCopied(sheet::xlPasteAll); }
+bool SheetView::pasteValues() { return pasteCopied(sheet::xlPasteValues); }
+
+bool SheetView::pasteCopied(std::int32_t what) {
   if (!sheet_) return false;
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   if (!mime) return false;
@@ -476,6 +485,11 @@ bool SheetView::paste() {
   }
   sheet::Range target(*app_, sheet_->id(), {areas.front()});
   const Area src = source->firstArea();
+  if (cutPending_ && what != sheet::xlPasteAll) {
+    warn(this, hostMessage("剪切的单元格只能整体粘贴：请复制它们，再粘贴数值。",
+                           "Cut cells are pasted whole: copy them to paste their values."));
+    return false;
+  }
   if (cutPending_) {
     const Area dest{sheet_->id(), areas.front().row1, areas.front().col1,
                     std::min(areas.front().row1 + src.rows() - 1, formula::kMaxRows - 1),
@@ -497,8 +511,63 @@ bool SheetView::paste() {
     warn(this, qs(e.what()));
     return false;
   }
-  if (!recordEdit(hostText("粘贴", "Paste"), {dest}, [&] { target.pasteSpecial(); })) return false;
+  const QString caption = what == sheet::xlPasteValues ? hostText("粘贴数值", "Paste Values") : hostText("粘贴", "Paste");
+  if (!recordEdit(caption, {dest}, [&] { target.pasteSpecial(what); })) return false;
   select(dest, dest.row1, dest.col1);
+  return true;
+}
+
+// ---- filling ----
+
+bool SheetView::fillDown() {
+  if (!sheet_) return false;
+  const std::vector<Area> areas = selection();
+  if (areas.size() != 1) {
+    warn(this, multipleSelections());
+    return false;
+  }
+  Area dest = areas.front();
+  // Whole columns (rows) are filled as far as the sheet is used.
+  std::int32_t r1, c1, r2, c2;
+  if (sheet_->cellStore().usedBounds(r1, c1, r2, c2)) {
+    if (dest.row2 >= formula::kMaxRows - 1) dest.row2 = std::max(dest.row1, r2);
+    if (dest.col2 >= formula::kMaxCols - 1) dest.col2 = std::max(dest.col1, c2);
+  }
+  Area source = dest;
+  if (dest.rows() == 1) {
+    if (dest.row1 == 0) return false;
+    source.row1 = source.row2 = --dest.row1;
+  } else {
+    source.row2 = source.row1;
+  }
+  const bool filled = recordEdit(hostText("向下填充", "Fill Down"), {dest}, [&] {
+    sheet::Range(*app_, sheet_->id(), {source}).autoFill(sheet::Range(*app_, sheet_->id(), {dest}), sheet::xlFillCopy);
+  });
+  if (filled) endCopyMode();
+  return filled;
+}
+
+bool SheetView::fillSeries(const Area& source, const Area& destination) {
+  if (!sheet_) return false;
+  const bool down = destination.row2 > source.row2;
+  const bool filled = recordEdit(hostText("填充", "Fill"), {destination}, [&] {
+    // Each line (a column filled down, a row filled right) goes on from its own cells: a
+    // single number is copied, everything else continues as a series.
+    const std::int32_t lines = down ? source.cols() : source.rows();
+    for (std::int32_t i = 0; i < lines; ++i) {
+      Area from = source, to = destination;
+      if (down) from.col1 = from.col2 = to.col1 = to.col2 = source.col1 + i;
+      else from.row1 = from.row2 = to.row1 = to.row2 = source.row1 + i;
+      const bool singleNumber =
+          from.count() == 1 && sheet_->cellStore().get(from.row1, from.col1).value().isNumber();
+      sheet::Range(*app_, sheet_->id(), {from})
+          .autoFill(sheet::Range(*app_, sheet_->id(), {to}), singleNumber ? sheet::xlFillDefault : sheet::xlFillSeries);
+    }
+  });
+  if (!filled) return false;
+  const formula::CellRef a = activeCell();
+  select(destination, a.row, a.col);
+  endCopyMode();
   return true;
 }
 

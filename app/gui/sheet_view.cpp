@@ -40,6 +40,14 @@ QString columnName(std::int32_t col) {
   return name;
 }
 
+// A header's letters or number, centred in its cell; left out where they do not fit, so
+// that narrow columns do not run their names together.
+void drawHeaderText(QPainter& p, const QRect& cell, const QString& text) {
+  const QSize need = p.fontMetrics().size(Qt::TextSingleLine, text);
+  if (need.width() + 2 > cell.width() || need.height() > cell.height() + 4) return;
+  p.drawText(cell, Qt::AlignCenter, text);
+}
+
 }  // namespace
 
 SheetView::SheetView(sheet::Application& app, QWidget* parent) : QAbstractScrollArea(parent), app_(&app) {
@@ -77,6 +85,8 @@ void SheetView::setSheet(sheet::Worksheet* ws) {
     sheet_ = ws;
     chartSelected_.clear();
     tabStartCol_ = -1;
+    fillDrag_ = {};
+    zoomPercent_ = ws ? std::clamp(ws->settings().zoom, 10, 400) : 100;
     const auto it = ws ? scrolled_.find(ws->id()) : scrolled_.end();
     const QPoint at = it == scrolled_.end() ? QPoint() : it->second;
     updateScrollRanges();
@@ -95,6 +105,11 @@ void SheetView::setSheet(sheet::Worksheet* ws) {
 }
 
 void SheetView::refresh() {
+  // The sheet's zoom may have come from elsewhere (a file read again, the add-in's work).
+  if (sheet_ && std::clamp(sheet_->settings().zoom, 10, 400) != zoomPercent_) {
+    zoomPercent_ = std::clamp(sheet_->settings().zoom, 10, 400);
+    closeEditor();
+  }
   if (sheet_) {
     try {
       app_->ensureCalculated();
@@ -223,6 +238,12 @@ void SheetView::setZoom(int percent) {
   if (percent == zoomPercent_) return;
   formula::CellRef a = activeCell();
   zoomPercent_ = percent;
+  // The zoom is the sheet's, saved with its workbook.
+  if (sheet_ && sheet_->settings().zoom != percent) {
+    sheet_->settings().zoom = percent;
+    sheet_->parent().setSaved(false);
+    Q_EMIT contentsChanged();
+  }
   closeEditor();
   updateScrollRanges();
   layoutCharts();
@@ -382,6 +403,18 @@ void SheetView::paintSelection(QPainter& p) {
       p.drawRect(r.adjusted(-1, -1, 0, 0));
     }
   }
+  // The fill handle, and the cells its drag would fill.
+  if (const QRect handle = fillHandleRect(); !handle.isEmpty()) {
+    p.fillRect(handle.adjusted(-1, -1, 1, 1), Qt::white);
+    p.fillRect(handle, Qt::black);
+  }
+  if (fillDrag_.active && !(fillDrag_.target == fillDrag_.source)) {
+    const Area& t = fillDrag_.target;
+    QRect r = cellRect(t.row1, t.col1).united(cellRect(t.row2, t.col2));
+    p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(-1, -1, 0, 0));
+  }
   QRect ar = cellRect(active.row, active.col);
   p.setPen(QPen(Qt::black, areas.size() == 1 && areas.front().count() > 1 ? 1 : 2));
   p.drawRect(ar.adjusted(-1, -1, 0, 0));
@@ -426,7 +459,7 @@ void SheetView::paintHeaders(QPainter& p) {
     p.setPen(Qt::gray);
     p.drawLine(r.right(), 0, r.right(), kColumnHeaderHeight - 1);
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, columnName(c));
+    drawHeaderText(p, r, columnName(c));
     p.restore();
   }
   for (std::int32_t row = fr > 0 ? 0 : rowAt(scrollY); row < formula::kMaxRows; ++row) {
@@ -443,7 +476,7 @@ void SheetView::paintHeaders(QPainter& p) {
     p.setPen(Qt::gray);
     p.drawLine(0, r.bottom(), kRowHeaderWidth - 1, r.bottom());
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, QString::number(row + 1));
+    drawHeaderText(p, r, QString::number(row + 1));
     p.restore();
   }
   p.setPen(Qt::gray);
@@ -571,6 +604,11 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
   setFocus();
   tabStartCol_ = -1;
   if (pressChart(event->position().toPoint())) return;
+  if (onFillHandle(event->position().toPoint())) {
+    const Area a = selection().front();
+    fillDrag_ = {true, a, a};
+    return;
+  }
   if (const Edge edge = edgeAt(event->position().toPoint()); edge.index >= 0) {
     const int origin = edge.rows ? kColumnHeaderHeight - scrollYAt(edge.index) + rowY(edge.index)
                                  : kRowHeaderWidth - scrollXAt(edge.index) + columnX(edge.index);
@@ -624,10 +662,12 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
   if (chartDrag_.active) return dragChart(event->position().toPoint());
   if (sizeDrag_.before) return dragEdge(event->position().toPoint());
+  if (fillDrag_.active) return dragFill(event->position().toPoint());
   if (!dragging_ && sheet_) {
     const Edge edge = edgeAt(event->position().toPoint());
-    if (edge.index < 0) viewport()->unsetCursor();
-    else viewport()->setCursor(edge.rows ? Qt::SplitVCursor : Qt::SplitHCursor);
+    if (edge.index >= 0) viewport()->setCursor(edge.rows ? Qt::SplitVCursor : Qt::SplitHCursor);
+    else if (onFillHandle(event->position().toPoint())) viewport()->setCursor(Qt::CrossCursor);
+    else viewport()->unsetCursor();
   }
   if (!dragging_ || !sheet_) return;
   Hit h = hitTest(event->position().toPoint());
@@ -654,6 +694,50 @@ void SheetView::mouseReleaseEvent(QMouseEvent*) {
   dragging_ = false;
   if (chartDrag_.active) releaseChart();
   if (sizeDrag_.before) releaseEdge();
+  if (fillDrag_.active) releaseFill();
+}
+
+// ---- the fill handle ----
+
+QRect SheetView::fillHandleRect() const {
+  if (!sheet_ || editor_ || !chartSelected_.empty()) return {};
+  const std::vector<Area> areas = selection();
+  if (areas.size() != 1) return {};
+  const Area& a = areas.front();
+  // Whole rows and columns have nothing beyond them to fill.
+  if (a.row2 >= formula::kMaxRows - 1 || a.col2 >= formula::kMaxCols - 1) return {};
+  const QRect corner = cellRect(a.row2, a.col2);
+  const QRect cells(kRowHeaderWidth, kColumnHeaderHeight, viewport()->width() - kRowHeaderWidth,
+                    viewport()->height() - kColumnHeaderHeight);
+  if (!cells.contains(corner.bottomRight())) return {};
+  return QRect(corner.right() - 2, corner.bottom() - 2, 5, 5);
+}
+
+bool SheetView::onFillHandle(QPoint p) const {
+  const QRect handle = fillHandleRect();
+  return !handle.isEmpty() && handle.adjusted(-2, -2, 2, 2).contains(p);
+}
+
+void SheetView::dragFill(QPoint at) {
+  const Hit h = hitTest(at);
+  const Area& s = fillDrag_.source;
+  Area t = s;
+  // The fill goes the way the pointer went further past the selection: down or right.
+  const std::int32_t down = h.row - s.row2, right = h.col - s.col2;
+  if (down > 0 && down >= right) t.row2 = h.row;
+  else if (right > 0) t.col2 = h.col;
+  if (t == fillDrag_.target) return;
+  fillDrag_.target = t;
+  // Past the edge of the view the cells scroll to meet the pointer.
+  if (!viewport()->rect().contains(at)) scrollTo(t.row2, t.col2);
+  viewport()->update();
+}
+
+void SheetView::releaseFill() {
+  const FillDrag drag = fillDrag_;
+  fillDrag_ = {};
+  viewport()->update();
+  if (!(drag.target == drag.source)) fillSeries(drag.source, drag.target);
 }
 
 // ---- sizing columns and rows at their header's borders ----
@@ -776,6 +860,7 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) return void(copySelection());
   if (event->matches(QKeySequence::Cut)) return void(cutSelection());
   if (event->matches(QKeySequence::Paste)) return void(paste());
+  if (ctrl && !shift && event->key() == Qt::Key_D) return void(fillDown());
   if ((event->modifiers() & Qt::AltModifier) && event->key() == Qt::Key_Down) return showList();
   if (event->matches(QKeySequence::SelectAll)) return setSelectionFrom(0, 0, formula::kMaxRows - 1, formula::kMaxCols - 1, false);
   switch (event->key()) {

@@ -76,8 +76,19 @@ class SheetView : public QAbstractScrollArea {
   bool copySelection();
   bool cutSelection();
   bool paste();
-  // Whether Paste has something to paste.
+  // Paste Special > Values: the values of cells copied here without their formulas and
+  // formats (a report's table with its numbers); text from elsewhere as Paste takes it.
+  bool pasteValues();
+  // Whether Paste has something to paste; Paste Values the same, but not cut cells.
   bool canPaste() const;
+  bool canPasteValues() const;
+  // Fill Down (Ctrl+D): the top row of the selection copied into the rows below it, its
+  // formulas following each row; a single row takes the row above it.
+  bool fillDown();
+  // The fill handle's fill: `destination`, which extends `source` down or right, continued
+  // from it as a spreadsheet's fill handle does (numbers by their step, counting texts on,
+  // formulas following each cell, a single number copied).
+  bool fillSeries(const platform::formula::Area& source, const platform::formula::Area& destination);
   // Delete: the contents of the selection.
   void clearSelection();
   // The current region of the active cell (or the selection when it is a block), sorted by
@@ -100,7 +111,12 @@ class SheetView : public QAbstractScrollArea {
   // contents, each one step too.
   void recordSizes(const QString& caption, const std::function<void()>& change);
 
+  // Enter's move after an entry: down (up with Shift), or to the next row at the column a
+  // run of Tabs began in.
+  void enterDown(bool up);
+
   // ---- What the view shows ----
+  // The zoom of the sheet shown, which each sheet keeps (and its file with it).
   void setZoom(int percent);
   int zoom() const { return zoomPercent_; }
   // Grid lines of the sheet shown (each sheet keeps its own choice).
@@ -172,7 +188,6 @@ class SheetView : public QAbstractScrollArea {
   // Tab and Shift+Tab move across; Enter after them goes to the next row at the column the
   // Tabs started from, as a spreadsheet does for a row typed across.
   void tabAcross(int dCol);
-  void enterDown(bool up);
   void jumpActive(int direction, bool extend);
   void setSelectionFrom(std::int32_t anchorRow, std::int32_t anchorCol, std::int32_t row, std::int32_t col,
                         bool addArea);
@@ -181,6 +196,8 @@ class SheetView : public QAbstractScrollArea {
   bool putOnClipboard(bool cut);
   void endCopyMode();
   bool pasteText(const QString& text);
+  // Pastes the cells copied here with the host's Paste Special `what`.
+  bool pasteCopied(std::int32_t what);
   // What the person says to an entry the cell's validation refuses.
   Verdict judgeEntry(std::int32_t row, std::int32_t col);
   // The input message and the list button of the active cell, placed or hidden.
@@ -212,6 +229,17 @@ class SheetView : public QAbstractScrollArea {
 
   void paintHeaders(QPainter& p);
   void paintSelection(QPainter& p);
+
+  // The fill handle at the bottom right of a single selection, and its drag: the selection
+  // it starts from and the cells it would fill (the source when none yet).
+  QRect fillHandleRect() const;
+  bool onFillHandle(QPoint p) const;
+  void dragFill(QPoint at);
+  void releaseFill();
+  struct FillDrag {
+    bool active = false;
+    platform::formula::Area source, target;
+  } fillDrag_;
 
   platform::sheet::Application* app_;
   platform::sheet::Worksheet* sheet_ = nullptr;

@@ -40,6 +40,7 @@
 #include "platform/cmdbars/command_bars.h"
 #include "platform/formula/address.h"
 #include "platform/io/workbook_files.h"
+#include "platform/formula/number_format.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
 #include "platform/ui/message_box.h"
@@ -53,7 +54,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAppTitle = "TavoStat";
 constexpr int kRecentCount = 4;
-constexpr const char* kFileFilter = "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)";
 
 // Lines of a note, one under the other.
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -107,6 +107,9 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
   sheetTabs_->setExpanding(false);
   layout->addWidget(sheetTabs_);
   setCentralWidget(central);
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("selectionSummary"));
+  statusBar()->addPermanentWidget(summary_);
   statusBar()->showMessage(hostText("就绪", "Ready"));
   progress_ = std::make_unique<RunProgress>(*statusBar(), [this] { return showsOpenSheet(); });
   app_->calculator().setProgress([this] { progress_->tick(); });
@@ -125,10 +128,12 @@ Workbench::Workbench(sheet::Application& app, cmdbars::CommandBars& bars, QWidge
 
   connect(view_, &SheetView::selectionChanged, this, [this] {
     syncFormulaBar();
+    updateSummary();
     updateStates();
   });
   connect(view_, &SheetView::contentsChanged, this, [this] {
     syncFormulaBar();
+    updateSummary();
     updateTitle();
     updateStates();
   });
@@ -286,8 +291,53 @@ void Workbench::refreshFromModel() {
   syncTabs();
   view_->setSheet(app_->activeSheet());
   syncFormulaBar();
+  updateSummary();
   updateTitle();
   updateStates();
+}
+
+void Workbench::updateSummary() {
+  summary_->clear();
+  summary_->hide();
+  sheet::Worksheet* ws = app_->activeSheet();
+  if (!ws || view_->sheet() != ws) return;
+  const std::vector<platform::formula::Area> areas = view_->selection();
+  if (areas.size() == 1 && areas.front().count() == 1) return;
+  // The sheet's own functions over each area, so that the sums read as =SUM() gives them. An
+  // error value among the numbers leaves the count alone, as a spreadsheet shows it.
+  double sum = 0, count = 0, numbers = 0;
+  bool summed = true;
+  try {
+    for (const platform::formula::Area& a : areas) {
+      const std::string address = sheet::Range(*app_, ws->id(), {a}).address();
+      auto value = [&](const char* function) -> std::optional<double> {
+        const platform::formula::Value v = app_->evaluate(std::string(function) + "(" + address + ")").at(0, 0);
+        return v.isNumber() ? std::optional<double>(v.asNumber()) : std::nullopt;
+      };
+      count += value("COUNTA").value_or(0);
+      if (const double n = value("COUNT").value_or(0); n > 0) {
+        numbers += n;
+        const std::optional<double> part = value("SUM");
+        summed = summed && part;
+        sum += part.value_or(0);
+      }
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  if (count < 2) return;
+  QString text = hostText("计数：", "Count: ") + QString::number(count, 'g', 15);
+  if (numbers > 0 && summed) {
+    // Shown in the number format of the active cell where it holds a number, else General.
+    const platform::formula::CellRef a = view_->activeCell();
+    std::string format = "General";
+    if (ws->cellStore().get(a.row, a.col).value().isNumber()) format = ws->formats().at(a.row, a.col).numberFormat;
+    auto shown = [&](double x) { return qs(platform::formula::formatNumber(x, format)); };
+    text = hostText("平均值：", "Average: ") + shown(sum / numbers) + "    " + text + "    " +
+           hostText("求和：", "Sum: ") + shown(sum);
+  }
+  summary_->setText(text);
+  summary_->show();
 }
 
 void Workbench::syncTabs() {
@@ -332,7 +382,7 @@ void Workbench::syncFormulaBar() {
   }
 }
 
-void Workbench::commitFormulaBar(bool array) {
+void Workbench::commitFormulaBar(bool array, bool up) {
   sheet::Worksheet* ws = app_->activeSheet();
   if (!ws) return;
   std::string text = us(formulaEdit_->text());
@@ -342,11 +392,20 @@ void Workbench::commitFormulaBar(bool array) {
     if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
     view_->recordEdit(hostText("键入", "Typing"), {areas.back()},
                       [&] { sheet::Range(*app_, ws->id(), {areas.back()}).setFormulaArray(text); });
-  } else {
-    view_->enterText(a.row, a.col, text);
+    syncFormulaBar();
+    view_->setFocus();
+    return;
   }
+  const bool kept = view_->enterText(a.row, a.col, text);
   syncFormulaBar();
+  // An entry sent back to the person is edited again in its cell, which has the focus.
+  if (!kept) {
+    if (QApplication::focusWidget() == formulaEdit_) view_->setFocus();
+    return;
+  }
+  // A kept one moves on as Enter does after typing in the cell.
   view_->setFocus();
+  view_->enterDown(up);
 }
 
 void Workbench::goToNameBox() {
@@ -368,8 +427,8 @@ bool Workbench::eventFilter(QObject* watched, QEvent* event) {
   if (watched == formulaEdit_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      bool array = (key->modifiers() & Qt::ControlModifier) && (key->modifiers() & Qt::ShiftModifier);
-      commitFormulaBar(array);
+      const bool shift = key->modifiers() & Qt::ShiftModifier;
+      commitFormulaBar(shift && (key->modifiers() & Qt::ControlModifier), shift);
       return true;
     }
     if (key->key() == Qt::Key_Escape) {
@@ -397,7 +456,9 @@ sheet::Workbook& Workbench::newWorkbook() {
 }
 
 void Workbench::openWithChooser() {
-  QString file = QFileDialog::getOpenFileName(this, hostText("打开", "Open"), QString(), qs(kFileFilter));
+  QString file = QFileDialog::getOpenFileName(
+      this, hostText("打开", "Open"), QString(),
+      hostText("工作簿 (*.xlsx *.xls *.ods *.csv *.txt);;所有文件 (*)", "Workbooks (*.xlsx *.xls *.ods *.csv *.txt);;All Files (*)"));
   if (!file.isEmpty()) openFile(file);
 }
 

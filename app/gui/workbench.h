@@ -93,6 +93,8 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   QTabBar* workbookTabs() const { return bookTabs_; }
   QTabBar* sheetTabs() const { return sheetTabs_; }
   QToolBar* standardToolBar() const { return toolBar_; }
+  // The status bar's account of the selection (Average, Count, Sum).
+  QLabel* selectionSummary() const { return summary_; }
 
   // The right-click menu of the cells, a row or column header or a sheet tab: the host's
   // commands that apply there. It deletes itself once closed.
@@ -114,6 +116,11 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void updateStates();
   // The Edit menu's list of the active sheet's charts.
   void addChartList(class QMenu* menu);
+  // Paste Special and its Values.
+  void addPasteSpecial(class QMenu* menu);
+  // The status bar's Average, Count and Sum of the selection, where it holds two values or
+  // more (Average and Sum of its numbers), as a spreadsheet shows them.
+  void updateSummary();
   // The host's menus, buttons and Qt's own texts follow the language the add-in came to speak.
   void followLanguage();
   void busy(const std::function<void()>& work);
@@ -141,7 +148,8 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   void hideWorksheet();
   void unhideWorksheet();
   void syncFormulaBar();
-  void commitFormulaBar(bool array);
+  // Enters the formula bar's text in the active cell; Enter then moves down (up with Shift).
+  void commitFormulaBar(bool array, bool up = false);
   void goToNameBox();
   void addRecent(const QString& path);
   void updateTitle();
@@ -162,6 +170,7 @@ class Workbench : public QMainWindow, public WorkbenchHost {
   int syncing_ = 0;
   EditHistory* history_;
   QWidget* formulaRow_ = nullptr;
+  QLabel* summary_ = nullptr;
   std::filesystem::path addinFolder_;
   // The host's items in the built-in menus, with the command whose state they follow.
   std::vector<std::pair<QPointer<QAction>, int>> hostItems_;

@@ -1,7 +1,8 @@
 // The workbench on a long run, offscreen: the I-MR control chart of TAVO_BENCH_VALUES values
 // (50,000 unless set) run from the add-in's menu through its dialog, with the status bar's
 // texts timed while it runs; then the costs a person meets beside the report: switching to
-// the report's sheet and back, one cell edited on it, and one in another workbook.
+// the report's sheet and back, one cell edited on it, the values' column and the whole sheet
+// selected (the status bar sums them), and one cell edited in another workbook.
 //
 // Counters: `longest_gap_ms` is the longest time the status bar went without being drawn anew
 // from the OK click to "Ready" (what a person waits for a sign of life), `status_draws` how
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -179,6 +181,28 @@ void BM_EditACellOfTheReportSheet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditACellOfTheReportSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Selecting the values' column, then the whole sheet: the status bar's Average, Count and
+// Sum of the selection come with each.
+void BM_SelectTheValuesAndTheWholeSheet(benchmark::State& state) {
+  Session& s = session();
+  s.bench.window.sheetTabs()->setCurrentIndex(s.dataTab);
+  QCoreApplication::processEvents();
+  auto* view = s.bench.window.sheetView();
+  const auto id = view->sheet()->id();
+  constexpr std::int32_t rows = platform::formula::kMaxRows - 1, cols = platform::formula::kMaxCols - 1;
+  bool shown = false;
+  for (auto _ : state) {
+    state.SetIterationTime(secondsOf([&] {
+      view->select({id, 0, 0, rows, 0}, 0, 0);
+      view->select({id, 0, 0, rows, cols}, 0, 0);
+    }));
+    shown = s.bench.window.selectionSummary()->isVisibleTo(&s.bench.window);
+    view->select({id, 0, 0, 0, 0}, 0, 0);
+  }
+  state.counters["summary_shown"] = shown ? 1 : 0;
+}
+BENCHMARK(BM_SelectTheValuesAndTheWholeSheet)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EditACellOfAnotherWorkbook(benchmark::State& state) {
   Session& s = session();

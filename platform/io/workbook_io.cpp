@@ -85,7 +85,7 @@ sheet::Workbook& openWorkbook(sheet::Application& app, const std::string& path,
     default: break;
   }
   sheet::Workbook* previous = app.activeWorkbook();
-  sheet::Workbook& book = app.workbooks().add();
+  sheet::Workbook& book = app.workbooks().add(fs::path(path).filename().string());
   // Parts are collected apart and handed over only when the whole file was read.
   WorkbookParts collected;
   try {

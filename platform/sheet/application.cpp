@@ -11,10 +11,11 @@ using formula::Area;
 
 // ---- WorkbookCollection ----
 
-Workbook& WorkbookCollection::add() {
+Workbook& WorkbookCollection::add() { return add("Book" + std::to_string(app_->nextBookNumber_++)); }
+
+Workbook& WorkbookCollection::add(std::string name) {
   Application& app = *app_;
-  auto book = std::make_unique<Workbook>(app, app.nextWorkbookId(),
-                                         "Book" + std::to_string(app.nextBookNumber_++));
+  auto book = std::make_unique<Workbook>(app, app.nextWorkbookId(), std::move(name));
   Workbook& b = *book;
   app.books_.push_back(std::move(book));
   for (std::int32_t i = 0; i < app.sheetsInNewWorkbook(); ++i)

@@ -25,6 +25,8 @@ class WorkbookCollection {
   explicit WorkbookCollection(Application& app) : app_(&app) {}
   // A new workbook "Book<n>" with the application's number of sheets; it becomes active.
   Workbook& add();
+  // The same named `name` (a file's): the numbers of Book<n> count blank workbooks alone.
+  Workbook& add(std::string name);
   std::size_t count() const;
   Workbook& item(std::size_t index) const;  // 1-based
   Workbook& item(std::string_view name) const;

@@ -365,7 +365,7 @@ TEST_F(AddinBench, WithTheAddinInChineseTheHostsMessagesAndHelpAreChinese) {
   Script close;
   close.add("the question", [] { return visibleMessageBox("是否保存对") != nullptr; }, [] {
     auto* box = visibleMessageBox("是否保存对");
-    EXPECT_EQ(box->button(QMessageBox::No)->text(), "否");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "否(&N)");
     QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
   });
   close.start();

@@ -337,5 +337,44 @@ TEST(ChartView, ALineRunsOnPastNotAvailable) {
   EXPECT_EQ(qobject_cast<QXYSeries*>(q->series()[1])->points(), QList<QPointF>{QPointF(5, 5)});
 }
 
+// Labels the host puts inside the end of a bar (the Pareto chart's counts): inside a bar tall
+// enough to hold one, just beyond the end of a short bar instead of cut off below it; columns
+// and horizontal bars alike.
+TEST(ChartView, AShortBarsLabelStandsBeyondItsEnd) {
+  for (int type : {chart::xlColumnClustered, chart::xlBarClustered}) {
+    Sheet s;
+    const double values[] = {120, 60, 2};
+    for (int r = 1; r <= 3; ++r) s.ws.cells(r, 1).setValue(Value(values[r - 1]));
+    chart::Chart& c = s.add(type);
+    chart::Series& bars = c.SeriesCollection().NewSeries();
+    bars.Values("=Sheet1!$A$1:$A$3");
+    bars.HasDataLabels(true);
+    bars.DataLabels().ShowValue(true);
+    bars.DataLabels().Position(chart::xlLabelPositionInsideEnd);
+    app::gui::ChartView view(c, &s.source, "bars");
+    view.picture(QSize(400, 260));
+    const bool across = type == chart::xlBarClustered;
+    QChart* q = view.chart();
+    EXPECT_FALSE(qobject_cast<QAbstractBarSeries*>(q->series().front())->isLabelsVisible()) << type;
+    ASSERT_EQ(view.overlay().barLabels.size(), 3u) << type;
+    const QRectF plot = q->mapRectToScene(q->plotArea());
+    for (const app::gui::ChartOverlay::BarLabel& label : view.overlay().barLabels) {
+      const QPointF end = q->mapToScene(
+          q->mapToPosition(across ? QPointF(label.to, label.at) : QPointF(label.at, label.to), label.series));
+      const QRectF box = view.barLabelBox(label);
+      const auto category = static_cast<std::size_t>(std::lround(label.at));
+      EXPECT_EQ(label.text, QString::number(values[category])) << type;
+      EXPECT_TRUE(plot.contains(box)) << type << " " << category;
+      // Along the bar: before its end for the tall ones, past it for the short one.
+      const double past = across ? box.left() - end.x() : end.y() - box.bottom();
+      if (label.to > 10) EXPECT_LT(past, 0) << type << " " << category;
+      else EXPECT_GE(past, 0) << type << " " << category;
+      // Across the bar: centred on it.
+      const double centre = across ? box.center().y() : box.center().x();
+      EXPECT_NEAR(centre, across ? end.y() : end.x(), 1) << type << " " << category;
+    }
+  }
+}
+
 }  // namespace gui_chart_view_test
 

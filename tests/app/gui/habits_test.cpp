@@ -1,11 +1,14 @@
 // The habits of a spreadsheet a person relies on in the workbench: typing starts in the grid,
 // Enter after a run of Tabs goes back to the column the Tabs began in, Ctrl+wheel zooms, a
 // number typed into a percentage cell is a percent, a refused entry's alert says what the cell
-// takes, and Enter in a dialog presses its OK from a control that does not use Enter itself.
+// takes, and Enter in a dialog presses its OK from a control that does not use Enter itself;
+// menus with their access keys and ticks; the fill handle, Fill Down, Paste Values, the status
+// bar's sum, the zoom kept in the file and Enter in the formula bar.
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMenu>
@@ -28,7 +31,9 @@ namespace gui_habits_test {
 
 using namespace gui_test;
 namespace fs = std::filesystem;
+using platform::formula::Area;
 using platform::formula::Value;
+namespace formula = platform::formula;
 
 // Keys as a person presses them: each goes where the keyboard focus is.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -321,6 +326,263 @@ TEST(Habits, TheViewShowsWhatThePersonWorksOn) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(screen.contains(help->geometry())) << help->geometry().y() << " " << help->geometry().height();
   help->close();
+}
+
+// Menus as a spreadsheet user reads them: each item of a menu has an access key of its own in
+// both languages, the Window menu ticks the workbook shown, File > New numbers blank
+// workbooks only, and column headers too narrow for their letters leave them out instead of
+// running them into their neighbours'.
+TEST(Habits, MenusKeysTicksAndHeadersReadAsInASpreadsheet) {
+  Bench bench;
+  TempFolder temp;
+  const fs::path csv = temp.path() / "data.csv";
+  std::ofstream(csv) << "x\n1\n2\n";
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv.string())));
+  EXPECT_EQ(bench.window.newWorkbook().name(), "Book1");
+  bench.window.newWorkbook();
+
+  // The access key of every item, menu by menu: none taken twice.
+  auto accessKeys = [](QMenu* menu, const QString& where) {
+    Q_EMIT menu->aboutToShow();
+    std::map<QChar, QString> taken;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      const QString text = a->text();
+      const int amp = text.indexOf('&');
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar key = text.at(amp + 1).toUpper();
+      EXPECT_FALSE(taken.count(key)) << where.toStdString() << ": " << text.toStdString() << " and "
+                                     << taken[key].toStdString();
+      taken[key] = text;
+    }
+  };
+  auto addin = bench.bars.item("Worksheet Menu Bar").controls().add(platform::cmdbars::ControlType::Popup, 0, {}, 0, true);
+  for (const char* language : {"Tavo &Stat", "Tavo统计(&S)"}) {
+    // The add-in's menu says the language the host follows.
+    addin->setCaption(language);
+    bench.window.commandBarView().rebuild();
+    for (QAction* top : bench.window.menuBar()->actions())
+      if (top->menu()) accessKeys(top->menu(), top->text());
+    using Area = app::gui::Workbench::MenuArea;
+    for (Area area : {Area::Cells, Area::RowHeader, Area::ColumnHeader, Area::SheetTab}) {
+      QMenu* context = bench.window.contextMenu(area);
+      accessKeys(context, QStringLiteral("context menu"));
+      delete context;
+    }
+  }
+  addin->remove();
+  bench.window.commandBarView().rebuild();
+
+  // The Window menu ticks the workbook shown, however it came to be shown.
+  auto ticked = [&] {
+    QMenu* window = findMenu(bench.window.menuBar(), "&Window");
+    Q_EMIT window->aboutToShow();
+    QStringList names;
+    for (QAction* a : window->actions())
+      if (a->isChecked()) names << a->text();
+    return names;
+  };
+  EXPECT_EQ(ticked(), QStringList{"Book2"});
+  bench.window.workbookTabs()->setCurrentIndex(0);
+  EXPECT_EQ(ticked(), QStringList{"data.csv"});
+  findAction(findMenu(bench.window.menuBar(), "&Window")->actions(), "Book1")->trigger();
+  EXPECT_EQ(ticked(), QStringList{"Book1"});
+
+  // Columns a character wide: "A" fits, "AA" to "AD" do not and are left out.
+  auto* view = bench.window.sheetView();
+  bench.app.activeSheet()->geometry().setColumnWidth(0, 29, 0.8);
+  view->refresh();
+  const QImage shown = view->viewport()->grab().toImage();
+  auto darkIn = [&](int col) {
+    const QRect cell = view->cellRect(0, col);
+    int dark = 0;
+    for (int x = cell.left() + 1; x < cell.right(); ++x)
+      for (int y = 2; y < app::gui::SheetView::kColumnHeaderHeight - 2; ++y) dark += qGray(shown.pixel(x, y)) < 90;
+    return dark;
+  };
+  EXPECT_GT(darkIn(0), 0);
+  for (int col : {26, 27, 28, 29}) EXPECT_EQ(darkIn(col), 0) << col;
+}
+
+// The fill handle: dragged down or right from a selection, each column (row) goes on from its
+// cells as a spreadsheet's does; one step to undo.
+TEST(Habits, TheFillHandleContinuesWhatTheSelectionStarts) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  struct Case {
+    const char* what;
+    std::vector<std::string> source;  // down column A from row 1, or right along row 1
+    bool right;
+    int length;                       // cells after the drag, the source included
+    std::vector<std::string> filled;  // the cells after the source, as formulas or texts
+  };
+  const Case cases[] = {
+      {"a single number is copied", {"5"}, false, 4, {"5", "5", "5"}},
+      {"two numbers go on by their step", {"1", "3"}, false, 5, {"5", "7", "9"}},
+      // The least-squares line through (0, 2), (1, 4), (2, 7): 11/6 + 2.5 k.
+      {"a linear trend of three", {"2", "4", "7"}, false, 5, {"9.333333333", "11.83333333"}},
+      {"a text that counts counts on", {"Week 1"}, false, 3, {"Week 2", "Week 3"}},
+      {"month names follow their list", {"Nov"}, false, 4, {"Dec", "Jan", "Feb"}},
+      {"a formula follows its row", {"=H1*2"}, false, 3, {"=H2*2", "=H3*2"}},
+      {"plain text is repeated", {"a", "b"}, false, 5, {"a", "b", "a"}},
+      {"right along a row", {"10", "20"}, true, 4, {"30", "40"}},
+  };
+  for (const Case& c : cases) {
+    ws.cells().clearContents();
+    for (int r = 1; r <= 10; ++r) ws.cells(r, 8).setValue(Value(double(r)));
+    const int n = int(c.source.size());
+    for (int i = 0; i < n; ++i) (c.right ? ws.cells(1, i + 1) : ws.cells(i + 1, 1)).setFormula(c.source[i]);
+    const Area source{ws.id(), 0, 0, c.right ? 0 : n - 1, c.right ? n - 1 : 0};
+    view->select(source, 0, 0);
+    view->refresh();
+    // From the handle at the selection's corner to the last cell to fill.
+    const QPoint handle = view->cellRect(source.row2, source.col2).bottomRight();
+    const QPoint to = cellCentre(view, c.right ? 0 : c.length - 1, c.right ? c.length - 1 : 0);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, handle);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    for (int i = 0; i < int(c.filled.size()); ++i) {
+      sheet::Range cell = c.right ? ws.cells(1, n + i + 1) : ws.cells(n + i + 1, 1);
+      const std::string got = c.filled[i].front() == '=' ? cell.formula() : cell.text();
+      EXPECT_EQ(got, c.filled[i]) << c.what << " " << i;
+    }
+    EXPECT_TRUE((c.right ? ws.cells(1, c.length + 1) : ws.cells(c.length + 1, 1)).value().isEmpty()) << c.what;
+    EXPECT_EQ(view->selection().front().count(), c.length) << c.what;
+    bench.window.history().undo();
+    EXPECT_TRUE((c.right ? ws.cells(1, n + 1) : ws.cells(n + 1, 1)).value().isEmpty()) << c.what;
+  }
+}
+
+// Fill Down (Ctrl+D) copies the top row into the rows below, formulas following each row;
+// Paste Special > Values puts the numbers a copied table shows, without its formulas and
+// formats; cut cells are not offered for it.
+TEST(Habits, FillDownAndPasteValues) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  for (int r = 1; r <= 4; ++r) ws.cells(r, 1).setValue(Value(double(r)));
+  ws.range("B1").setFormula("=A1*10");
+  ws.range("C1").setValue(Value(7.0));
+  view->setFocus();
+  view->select({ws.id(), 0, 1, 3, 2}, 0, 1);
+  QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(ws.range("B4").formula(), "=A4*10");
+  EXPECT_EQ(ws.range("B4").value(), Value(40.0));
+  EXPECT_EQ(ws.range("C4").value(), Value(7.0));  // copied, not counted on
+  // One cell takes the cell above it.
+  ws.range("D1").setValue(Value("label"));
+  view->select({ws.id(), 1, 3, 1, 3}, 1, 3);
+  QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(ws.range("D2").value(), Value("label"));
+  bench.window.history().undo();
+  EXPECT_TRUE(ws.range("D2").value().isEmpty());
+  bench.window.history().undo();
+  EXPECT_TRUE(ws.range("B4").value().isEmpty());
+
+  // A report's table: formulas in a number format.
+  ws.range("B1:B4").setFormula("=A1/3");
+  ws.range("B1:B4").setNumberFormat("0.00");
+  view->select({ws.id(), 0, 1, 3, 1}, 0, 1);
+  ASSERT_TRUE(view->copySelection());
+  QMenu* edit = findMenu(bench.window.menuBar(), "&Edit");
+  Q_EMIT edit->aboutToShow();
+  QAction* values = findAction(edit->actions(), "&Values");
+  ASSERT_NE(values, nullptr);
+  ASSERT_TRUE(values->isEnabled());
+  view->select({ws.id(), 0, 5, 0, 5}, 0, 5);
+  values->trigger();
+  EXPECT_FALSE(ws.range("F2").hasFormula());
+  EXPECT_EQ(ws.range("F2").value(), Value(2.0 / 3));
+  EXPECT_EQ(ws.range("F2").text(), "0.666666667");  // General: the format stays behind
+  EXPECT_EQ(bench.window.history().undoCaption(), "Paste Values");
+  bench.window.history().undo();
+  EXPECT_TRUE(ws.range("F2").value().isEmpty());
+  // Cut cells move whole.
+  view->select({ws.id(), 0, 1, 3, 1}, 0, 1);
+  ASSERT_TRUE(view->cutSelection());
+  Q_EMIT edit->aboutToShow();
+  EXPECT_FALSE(values->isEnabled());
+}
+
+// The status bar's Average, Count and Sum of a selection of two values or more, as the
+// sheet's AVERAGE, COUNTA and SUM give them, in the workbench's language.
+TEST(Habits, TheStatusBarSumsTheSelection) {
+  Bench bench;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Worksheet& ws = *bench.app.activeSheet();
+  ws.range("A1").setValue(Value("x"));
+  for (int r = 2; r <= 4; ++r) ws.cells(r, 1).setValue(Value(r * 0.1));
+  ws.range("B1").setValue(Value("a"));
+  ws.range("B2").setValue(Value::boolean(true));
+  ws.range("C1").setValue(Value(1.0));
+  ws.range("C2").setFormula("=NA()");
+  QLabel* summary = bench.window.selectionSummary();
+  struct Case {
+    Area area;
+    bool chinese;
+    const char* shown;  // empty: hidden
+  };
+  const Case cases[] = {
+      {{ws.id(), 0, 0, 3, 0}, false, "Average: 0.3    Count: 4    Sum: 0.9"},
+      {{ws.id(), 0, 0, 3, 0}, true, "平均值：0.3    计数：4    求和：0.9"},
+      {{ws.id(), 0, 0, 3, 1}, false, "Average: 0.3    Count: 6    Sum: 0.9"},  // TRUE is counted, not summed
+      {{ws.id(), 0, 1, 1, 1}, false, "Count: 2"},
+      {{ws.id(), 0, 2, 1, 2}, false, "Count: 2"},  // #N/A among the numbers: no sum
+      {{ws.id(), 1, 0, 1, 0}, false, ""},
+      {{ws.id(), 0, 0, formula::kMaxRows - 1, 0}, false, "Average: 0.3    Count: 4    Sum: 0.9"},
+  };
+  for (const Case& c : cases) {
+    app::gui::setChineseUi(c.chinese);
+    view->select(c.area, c.area.row1, c.area.col1);
+    EXPECT_EQ(summary->isVisibleTo(&bench.window), *c.shown != '\0') << c.shown;
+    if (*c.shown) EXPECT_EQ(summary->text(), QString::fromUtf8(c.shown));
+  }
+  app::gui::setChineseUi(false);
+  // It follows an edit of the cells selected.
+  view->select({ws.id(), 0, 0, 3, 0}, 0, 0);
+  ASSERT_TRUE(view->enterText(1, 0, "0.5"));
+  EXPECT_EQ(summary->text(), "Average: 0.4    Count: 4    Sum: 1.2");
+}
+
+// The zoom is the sheet's, kept in its file; Enter in the formula bar enters and moves down.
+TEST(Habits, ZoomIsKeptWithTheSheetAndTheFormulaBarMovesDown) {
+  Bench bench;
+  TempFolder temp;
+  bench.window.newWorkbook();
+  auto* view = bench.window.sheetView();
+  sheet::Workbook& book = *bench.app.activeWorkbook();
+  QMenu* viewMenu = findMenu(bench.window.menuBar(), "&View");
+  Q_EMIT viewMenu->aboutToShow();
+  findAction(viewMenu->actions(), "150%")->trigger();
+  EXPECT_EQ(view->zoom(), 150);
+  EXPECT_FALSE(book.saved());
+  bench.window.sheetTabs()->setCurrentIndex(1);
+  EXPECT_EQ(view->zoom(), 100);
+  bench.window.sheetTabs()->setCurrentIndex(0);
+  EXPECT_EQ(view->zoom(), 150);
+  const QString file = QString::fromStdString((temp.path() / "zoomed.xlsx").string());
+  ASSERT_TRUE(bench.window.saveAs(book, file));
+  ASSERT_TRUE(bench.window.closeWorkbook(book));
+  ASSERT_TRUE(bench.window.openFile(file));
+  EXPECT_EQ(bench.app.activeSheet()->settings().zoom, 150);
+  EXPECT_EQ(view->zoom(), 150);
+
+  QLineEdit* bar = bench.window.formulaBar();
+  view->select({bench.app.activeSheet()->id(), 4, 1, 4, 1}, 4, 1);
+  bar->setFocus();
+  bar->setText("42");
+  QTest::keyClick(bar, Qt::Key_Return);
+  EXPECT_EQ(bench.app.activeSheet()->range("B5").value(), Value(42.0));
+  EXPECT_EQ(bench.app.activeCell().address(), "$B$6");
+  bar->setFocus();
+  bar->setText("=B5+1");
+  QTest::keyClick(bar, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(bench.app.activeSheet()->range("B6").value(), Value(43.0));
+  EXPECT_EQ(bench.app.activeCell().address(), "$B$5");
 }
 
 }  // namespace gui_habits_test

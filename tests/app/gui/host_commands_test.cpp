@@ -370,7 +370,7 @@ TEST_F(HostCommands, MessageBoxesNameTheirButtonsInTheLanguageOfTheirText) {
   EXPECT_EQ(bench.services.msgBox("Done", ui::vbOKOnly, "^_^"), ui::vbOK);
   ASSERT_TRUE(script.done()) << script.failure();
   chinese.sort();
-  EXPECT_EQ(chinese, (QStringList{"取消", "否", "是"}));
+  EXPECT_EQ(chinese, (QStringList{"取消(&C)", "否(&N)", "是(&Y)"}));
   EXPECT_TRUE(english.front().contains("OK"));
 }
 
@@ -440,8 +440,8 @@ TEST_F(HostCommands, ValidatedCellsOfferTheirListShowTheirMessageAndAlertByStyle
   chinese.add("stop", [] { return visibleTopLevel<QMessageBox>("validationAlert") != nullptr; }, [] {
     auto* box = visibleTopLevel<QMessageBox>("validationAlert");
     EXPECT_TRUE(box->text().startsWith("输入值非法。"));
-    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), "重试");
-    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "取消");
+    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), "重试(&R)");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "取消(&C)");
     box->button(QMessageBox::Cancel)->click();
   });
   chinese.start();

@@ -372,7 +372,7 @@ TEST_F(SheetStructure, HeaderBordersDragToSizeAndDoubleClickToFit) {
 
 TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
   view->select({ws().id(), 2, 1, 2, 1}, 2, 1);
-  menuItem("&View", "Free&ze Panes")->trigger();
+  menuItem("&View", "Freeze &Panes")->trigger();
   EXPECT_EQ(ws().settings().frozenRows, 2);
   EXPECT_EQ(ws().settings().frozenColumns, 1);
   const QRect topLeft = view->cellRect(0, 0);
@@ -394,7 +394,7 @@ TEST_F(SheetStructure, FrozenPanesStayInViewAndAreKeptInTheFile) {
   EXPECT_EQ(ws().settings().frozenColumns, 1);
   QMenu* viewMenu = findMenu(bench.window.menuBar(), "&View");
   Q_EMIT viewMenu->aboutToShow();
-  QAction* unfreeze = findAction(viewMenu->actions(), "Unfree&ze Panes");
+  QAction* unfreeze = findAction(viewMenu->actions(), "Unfreeze &Panes");
   ASSERT_NE(unfreeze, nullptr);
   unfreeze->trigger();
   EXPECT_EQ(ws().settings().frozenRows, 0);

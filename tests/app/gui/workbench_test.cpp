@@ -213,6 +213,99 @@ TEST(Workbench, DialogInChineseUsesACjkFontAndEscapeCancels) {
   EXPECT_FALSE(command.dialog->isLoaded());
 }
 
+// Enter and Escape in the range picker as a spreadsheet user presses them, with the focus on
+// the sheet the range was dragged on: Enter takes the dragged range (the active cell does not
+// move down and shrink it to one cell), Escape leaves the range the dialog had; the dialog
+// comes back where it stood.
+TEST(Workbench, EnterAcceptsThePickedRangeAndEscapeCancelsFromTheSheet) {
+  qtApp();
+  TempFolder temp;
+  fs::path csv = temp.path() / "data.csv";
+  {
+    std::ofstream out(csv);
+    out << "A,B,C\n";
+    for (int i = 1; i <= 30; ++i) out << i << "," << 2 * i << "," << 3 * i << "\n";
+  }
+  Bench bench;
+  StatCommand command(bench.app, bench.bars);
+  ASSERT_TRUE(bench.window.openFile(QString::fromStdString(csv.string())));
+  auto* view = bench.window.sheetView();
+  view->select({view->sheet()->id(), 1, 0, 5, 0}, 1, 0);
+  QCoreApplication::processEvents();
+  auto drag = [&](int row1, int col, int row2) {
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row1, col));
+    QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(view, row2, col)),
+                     QPointF(view->viewport()->mapToGlobal(cellCentre(view, row2, col))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cellCentre(view, row2, col));
+  };
+  auto picker = [] { return visibleTopLevel<QDialog>("rangePicker"); };
+  QPoint placed;
+  Script script;
+  script.add("dialog shows", [] { return shownDialog() != nullptr; }, [&] {
+    placed = shownDialog()->pos();
+    QTest::mouseClick(dialogWidget<QPushButton>("cmdDataRange"), Qt::LeftButton);
+  });
+  script.add("picker, Enter on the sheet", [&] { return picker() != nullptr; }, [&] {
+    drag(0, 2, 24);
+    EXPECT_EQ(picker()->findChild<QLineEdit*>("reference")->text(), "$C$1:$C$25");
+    QTest::keyClick(view, Qt::Key_Return);
+  });
+  script.add("the dragged range", [&] { return !picker() && shownDialog(); }, [&] {
+    EXPECT_EQ(dialogWidget<QLineEdit>("txtDataRange")->text(), "$C$1:$C$25");
+    EXPECT_EQ(bench.app.selection().address(), "$C$1:$C$25");
+    EXPECT_EQ(shownDialog()->pos(), placed);
+    QTest::mouseClick(dialogWidget<QPushButton>("cmdDataRange"), Qt::LeftButton);
+  });
+  script.add("picker, Escape on the sheet", [&] { return picker() != nullptr; }, [&] {
+    drag(2, 1, 9);
+    EXPECT_EQ(picker()->findChild<QLineEdit*>("reference")->text(), "$B$3:$B$10");
+    QTest::keyClick(view, Qt::Key_Escape);
+  });
+  script.add("the range before", [&] { return !picker() && shownDialog(); }, [&] {
+    EXPECT_EQ(dialogWidget<QLineEdit>("txtDataRange")->text(), "$C$1:$C$25");
+    QTest::keyClick(shownDialog(), Qt::Key_Escape);
+  });
+  script.onFailure = [&] {
+    if (QDialog* open = picker()) open->reject();
+    if (command.dialog && command.dialog->isLoaded()) command.dialog->unload();
+  };
+  script.start();
+  findAction(findMenu(bench.window.menuBar(), "Tavo &Stat")->actions(), "Descriptive Statistics")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+  EXPECT_TRUE(command.dialog->cancelled);
+}
+
+// A control the dialog disables (as "Output to New Sheet" disables the target's label, box and
+// picker) is drawn grey, whatever colours its model gives it while enabled.
+TEST(Workbench, DisabledControlsAreDrawnGrey) {
+  Bench bench;
+  bench.window.newWorkbook();
+  StatCommand command(bench.app, bench.bars);
+  bench.window.commandBarView().rebuild();
+  // Pixels as dark as text drawn black.
+  auto darkPixels = [](QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 90;
+    return dark;
+  };
+  Script script;
+  script.add("dialog shows", [] { return shownDialog() != nullptr; }, [&] {
+    const char* controls[] = {"lblDataRange", "txtDataRange", "cmdDataRange", "chkIncludeFormula"};
+    for (const char* name : controls) EXPECT_GT(darkPixels(shownDialog()->widgetFor(name)), 0) << name;
+    for (const char* name : controls) command.dialog->findControl(name)->setEnabled(false);
+    for (const char* name : controls) EXPECT_EQ(darkPixels(shownDialog()->widgetFor(name)), 0) << name;
+    EXPECT_TRUE(saveScreenshot(shownDialog(), "dialog_disabled.png"));
+    QTest::keyClick(shownDialog(), Qt::Key_Escape);
+  });
+  script.start();
+  findAction(bench.window.menuBar()->actions(), "Descriptive Statistics")->trigger();
+  ASSERT_TRUE(script.done()) << script.failure();
+}
+
 TEST(Workbench, MenusAndToolbarFollowTheCommandBarModel) {
   Bench bench;
   bench.window.newWorkbook();
