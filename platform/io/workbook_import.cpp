@@ -160,6 +160,18 @@ std::optional<double> fileDuration(std::string_view text) {
   return (negative ? -seconds : seconds) / 86400.0;
 }
 
+// Why a formula of the file is not read, in words for a formula nobody typed: its text, cut
+// short, where the host's own message speaks of typing.
+std::string unreadFormula(std::string_view text, const formula::FormulaError& e) {
+  if (std::string_view(e.what()) != formula::kFormulaErrorMessage) return e.what();
+  constexpr std::size_t kShown = 80;
+  std::string shown(text.substr(0, kShown));
+  // Cut where a character begins.
+  while (shown.size() < text.size() && !shown.empty() && (static_cast<unsigned char>(text[shown.size()]) & 0xC0) == 0x80)
+    shown.pop_back();
+  return "\"" + shown + (shown.size() < text.size() ? "...\"" : "\"") + " is no formula the program reads";
+}
+
 bool linksOutside(std::string_view text) {
   bool quoted = false;  // inside a quoted sheet name
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -498,7 +510,7 @@ void WorkbookImport::build() {
         continue;
       }
       throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
-                    e.what() + ").");
+                    unreadFormula(n.text, e) + ").");
     }
     book_.nameTable().define(std::move(def));
   }
@@ -516,7 +528,7 @@ void WorkbookImport::build() {
       } catch (const formula::FormulaError& e) {
         if (s->linkedValues.count({row, col})) return nullptr;
         throw IoError("The formula in cell " + ws.name() + "!" + formula::columnLetters(col) +
-                      std::to_string(row + 1) + " cannot be read: " + e.what());
+                      std::to_string(row + 1) + " cannot be read (" + unreadFormula(text, e) + ").");
       }
     };
     auto holdValue = [&](std::int32_t row, std::int32_t col) {

@@ -724,6 +724,10 @@ class SheetReader : public XmlHandler {
   }
 
   [[noreturn]] void badAddress(std::string_view ref, const char* what = "cell") const {
+    // A cell that gives no address stands after the one before it in its row.
+    if (ref.empty() && row_ >= 0)
+      throw IoError(partMessage(part_, "holds a cell after XFD" + std::to_string(row_ + 1) +
+                                           " in its row, past a worksheet's 16384 columns."));
     throw IoError(partMessage(part_, std::string("names the ") + what + " \"" + std::string(ref) +
                                          "\", which is not one of a worksheet's 1048576 rows "
                                          "and 16384 columns."));

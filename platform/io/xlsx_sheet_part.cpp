@@ -19,6 +19,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/sheet_parts.h"
+#include "platform/io/text_encoding.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/xlsx_style_words.h"
 #include "platform/io/zip_writer.h"
@@ -252,23 +253,6 @@ std::string markerXml(const char* tag, const Marker& m) {
   return std::string("<xdr:") + tag + "><xdr:col>" + std::to_string(m.col) + "</xdr:col><xdr:colOff>" +
          std::to_string(m.colOff) + "</xdr:colOff><xdr:row>" + std::to_string(m.row) + "</xdr:row><xdr:rowOff>" +
          std::to_string(m.rowOff) + "</xdr:rowOff></xdr:" + tag + ">";
-}
-
-// The most characters (UTF-16 units, as the format counts them) a cell's text may hold.
-constexpr std::size_t kMaxCellText = 32767;
-
-// `text` cut to kMaxCellText characters, never inside a character.
-std::string_view withinCellLimit(std::string_view text) {
-  if (text.size() <= kMaxCellText) return text;  // a byte at least per unit
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) == 0x80) continue;
-    const std::size_t width = c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
-    if (units + width > kMaxCellText) return text.substr(0, i);
-    units += width;
-  }
-  return text;
 }
 
 class SheetWriter {
