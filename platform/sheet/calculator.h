@@ -157,6 +157,18 @@ class Calculator final : public formula::EvalContext {
   void markVolatile(formula::SheetId sheet);
   void dirtyPrecedents(const Item& item, std::vector<Item>& out) const;
   void computeInOrder(const std::vector<Item>& roots);
+  // computeInOrder, with the passes that a cell needed too deep cuts short computed again
+  // after that cell, until none is left.
+  void computeFully(const std::vector<Item>& roots);
+  // The pass loop of computeFully.
+  void computePasses(const std::vector<Item>& roots);
+  // Whether `item` holds a cell waiting in a pass cut short: a circle, whose cells are marked.
+  bool waitsForItself(const Item& item);
+  // Appends the formula cells `cell` reads (array formulas by their first cell), at most
+  // `budget` of them, which it lowers.
+  void cellsRead(CellKey cell, std::vector<CellKey>& out, std::size_t& budget) const;
+  // Every cell on a circle through one of `seeds`.
+  std::vector<CellKey> circleOf(const std::unordered_set<CellKey>& seeds) const;
   void compute(const Item& item);
   void computeArray(const Unit& u);
   // Rows from..to of block `u` through its formula's column form (formula/column_eval.h), when
@@ -201,6 +213,17 @@ class Calculator final : public formula::EvalContext {
   formula::SharedResults shared_;
   bool metCircular_ = false;
   int depth_ = 0;
+  // The cell whose need cut the running pass short, and the cells being computed then.
+  std::optional<Item> cut_;
+  std::vector<CellKey> cutChain_;
+  // The cells of the passes cut short, in order, each with where it stands; computeFully runs.
+  std::vector<CellKey> waiting_;
+  std::unordered_map<CellKey, std::size_t> waitingAt_;
+  bool driving_ = false;
+  // Cells of a circle through passes cut short: they show 0 until computeFully ends.
+  std::unordered_set<CellKey> inCircle_;
+  // Cells a circle was met in while computeFully runs.
+  std::unordered_set<CellKey> circleSeeds_;
   std::mt19937_64 rng_;
   static constexpr int kProgressEvery = 64;
   // dirtyPrecedents looks at the units out of date instead of those of an area read when there
