@@ -74,6 +74,9 @@ class EvalContext : public SheetResolver {
   // A call computed a reference (OFFSET, INDIRECT) that the formula being computed reads:
   // its cells count as read by that formula until it is computed again.
   virtual void readsResolved(const Area& /*area*/) {}
+
+  // A name of the formula being computed reads itself through names: a circular reference.
+  virtual void nameCircle() {}
 };
 
 }  // namespace platform::formula

@@ -27,7 +27,6 @@ namespace {
 // (OFFSET and INDIRECT results) go this deep on the call stack; a cell needed deeper cuts the
 // pass short, and is computed first in a pass of its own (computeFully).
 constexpr int kMaxComputeDepth = 200;
-constexpr int kMaxNameDepth = 32;
 
 bool meets(const Area& a, const Area& b) {
   return a.sheet == b.sheet && a.row1 <= b.row2 && b.row1 <= a.row2 && a.col1 <= b.col2 &&
@@ -379,19 +378,30 @@ std::string Calculator::nameKey(SheetId scope, std::string_view name) const {
 }
 
 void Calculator::expandName(SheetId scope, const std::string& name, const CellRef& origin,
-                            std::vector<Area>& areas, UnitPrecedents& u, int depth) const {
-  std::string key = nameKey(scope, name);
-  if (std::find(u.names.begin(), u.names.end(), key) != u.names.end()) return;
-  u.names.push_back(key);
-  if (depth > kMaxNameDepth) return;
-  auto def = findName(scope, name);
-  if (!def) return;
-  // A name's relative references count from the cell that uses it.
-  formula::Precedents p = formula::formulaPrecedents(*def, origin);
-  areas.insert(areas.end(), p.areas.begin(), p.areas.end());
-  if (formula::isVolatile(*def)) u.isVolatile = true;
-  if (def->resolves) u.resolves = true;
-  for (const std::string& n : p.names) expandName(scope, n, origin, areas, u, depth + 1);
+                            std::vector<Area>& areas, UnitPrecedents& u) const {
+  // The names it uses and theirs, each once however deep the chain, by a list of names to
+  // look at rather than recursion.
+  std::unordered_set<std::string> seen(u.names.begin(), u.names.end());
+  std::vector<std::string> todo{name};
+  while (!todo.empty()) {
+    const std::string n = std::move(todo.back());
+    todo.pop_back();
+    std::string key = nameKey(scope, n);
+    if (!seen.insert(key).second) continue;
+    u.names.push_back(std::move(key));
+    auto def = findName(scope, n);
+    if (!def) continue;
+    // A name's relative references count from the cell that uses it.
+    formula::Precedents p = formula::formulaPrecedents(*def, origin);
+    areas.insert(areas.end(), p.areas.begin(), p.areas.end());
+    if (formula::isVolatile(*def)) u.isVolatile = true;
+    if (def->resolves) u.resolves = true;
+    todo.insert(todo.end(), p.names.rbegin(), p.names.rend());
+  }
+}
+
+void Calculator::nameCircle() {
+  if (!computing_.empty()) circularFrom(computing_.size() - 1);
 }
 
 void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std::vector<Area>& areas,
@@ -399,7 +409,7 @@ void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std
   for (const formula::Node& n : f.nodes)
     if (n.kind == formula::NodeKind::Name &&
         std::find(p.names.begin(), p.names.end(), nameKey(origin.sheet, n.text)) == p.names.end())
-      expandName(origin.sheet, n.text, origin, areas, p, 0);
+      expandName(origin.sheet, n.text, origin, areas, p);
 }
 
 void Calculator::registerUnit(const Unit& u) {

@@ -61,6 +61,7 @@ class Calculator final : public formula::EvalContext {
   void seedRandom(std::uint64_t seed) { rng_.seed(seed); }
   formula::SharedResults* sharedResults() override { return &shared_; }
   void readsResolved(const formula::Area& area) override;
+  void nameCircle() override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
@@ -138,7 +139,7 @@ class Calculator final : public formula::EvalContext {
   void forEachUnit(const formula::Area& area, F&& f) const;
   void registerUnit(const Unit& u);
   void expandName(formula::SheetId scope, const std::string& name, const formula::CellRef& origin,
-                  std::vector<formula::Area>& areas, UnitPrecedents& p, int depth) const;
+                  std::vector<formula::Area>& areas, UnitPrecedents& p) const;
   // The areas the names of `f` stand for, read from `origin`; the names go to p.names, and
   // p.isVolatile and p.resolves are set when one of them is so.
   void nameAreas(const formula::Formula& f, const formula::CellRef& origin, std::vector<formula::Area>& areas,
