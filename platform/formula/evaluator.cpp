@@ -21,9 +21,6 @@ namespace {
 // Names referring to names are followed this deep on the call stack; a name needed deeper is
 // evaluated first on its own (NameState), however long the chain.
 constexpr std::size_t kMaxNameDepth = 64;
-// Largest array an operation may build (four whole columns); beyond it the result is #NUM!
-// rather than an allocation that exhausts memory (a whole column times a whole row).
-constexpr std::int64_t kMaxArrayCells = std::int64_t(4) * kMaxRows;
 
 // The names evaluated for one formula (a cell's, or one evaluated on its own): each name's
 // result is kept while the formula is evaluated, so a name used many times, or by many names,

@@ -64,6 +64,10 @@ class Value {
 std::vector<double> takeNumbers();
 void recycleNumbers(std::vector<double>& v);
 
+// Largest array an operation may build (four whole columns); beyond it the result is #NUM!
+// rather than an allocation that exhausts memory (a whole column times a whole row).
+inline constexpr std::int64_t kMaxArrayCells = std::int64_t(4) * 1048576;
+
 // A rectangular block of values (an array constant or an array result), row-major. An array
 // of numbers only may be kept as plain doubles (`numbers`): arithmetic, matrix products and
 // lists of numbers read them as they are, and the values are made only when an element is

@@ -90,6 +90,9 @@ std::optional<formula::Value> fileNumber(std::string_view text) {
                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
   };
   if (is("INF") || is("NAN")) return formula::Value(formula::ErrorCode::Num);
+  // A number past any double ("1e400") is no value a cell holds, as an infinity is none.
+  const bool numeral = !text.empty() && text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+  if (numeral && std::isinf(formula::leadingDecimal(text))) return formula::Value(formula::ErrorCode::Num);
   return std::nullopt;
 }
 

@@ -99,24 +99,26 @@ void readValidation(const XmlTree& xml, sheet::Worksheet& ws, sheet::ValidationS
     else
       f1 = boundOf(f1);
     f2 = boundOf(f2);
+    sheet::ValidationRule r;
+    r.type = type;
+    r.alertStyle = alert;
+    r.op = op;
+    r.formula1 = f1;
+    r.formula2 = f2;
+    r.ignoreBlank = e->attr("allowBlank") == "1" || e->attr("allowBlank") == "true";
+    // The file's flag says the list hides its arrow.
+    r.inCellDropdown = !(e->attr("showDropDown") == "1" || e->attr("showDropDown") == "true");
+    r.showInput = e->attr("showInputMessage") == "1" || e->attr("showInputMessage") == "true";
+    r.showError = e->attr("showErrorMessage") == "1" || e->attr("showErrorMessage") == "true";
+    r.inputTitle = e->attr("promptTitle");
+    r.inputMessage = e->attr("prompt");
+    r.errorTitle = e->attr("errorTitle");
+    r.errorMessage = e->attr("error");
     try {
-      store.add(areas, type, alert, op,
-                f1.empty() ? std::nullopt : std::optional<std::string>(f1),
-                f2.empty() ? std::nullopt : std::optional<std::string>(f2));
+      store.add(areas, std::move(r));
     } catch (const std::exception&) {
       continue;  // a rule the host would refuse is left out, as the host would
     }
-    store.modify(areas, [&](sheet::ValidationRule& r) {
-      r.ignoreBlank = e->attr("allowBlank") == "1" || e->attr("allowBlank") == "true";
-      // The file's flag says the list hides its arrow.
-      r.inCellDropdown = !(e->attr("showDropDown") == "1" || e->attr("showDropDown") == "true");
-      r.showInput = e->attr("showInputMessage") == "1" || e->attr("showInputMessage") == "true";
-      r.showError = e->attr("showErrorMessage") == "1" || e->attr("showErrorMessage") == "true";
-      r.inputTitle = e->attr("promptTitle");
-      r.inputMessage = e->attr("prompt");
-      r.errorTitle = e->attr("errorTitle");
-      r.errorMessage = e->attr("error");
-    });
   }
 }
 
