@@ -30,8 +30,23 @@ namespace platform::io::detail {
 
 using formula::Area;
 
+namespace {
+
+// Whether s[i] begins U+FFFE or U+FFFF, which no XML 1.0 text may hold.
+bool nonCharacterAt(std::string_view s, std::size_t i) {
+  return static_cast<unsigned char>(s[i]) == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
+         (static_cast<unsigned char>(s[i + 2]) | 1) == 0xBF;
+}
+
+}  // namespace
+
 void appendEscaped(std::string& out, std::string_view s) {
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (nonCharacterAt(s, i)) {
+      i += 2;
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -58,15 +73,17 @@ std::string xmlEscape(const std::string& s) {
 void appendCellText(std::string& out, std::string_view s) {
   static const char* hex = "0123456789ABCDEF";
   auto escapeCode = [&](unsigned c) {
-    out += "_x00";
-    out += hex[(c >> 4) & 0xF];
-    out += hex[c & 0xF];
+    out += "_x";
+    for (int shift : {12, 8, 4, 0}) out += hex[(c >> shift) & 0xF];
     out += '_';
   };
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x20 && c != '\t' && c != '\n') {
       escapeCode(c);
+    } else if (nonCharacterAt(s, i)) {
+      escapeCode(0xFFFE | (static_cast<unsigned char>(s[i + 2]) & 1));  // U+FFFE, U+FFFF
+      i += 2;
     } else if (c == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_' &&
                std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i) + 2, s.begin() + static_cast<std::ptrdiff_t>(i) + 6,
                            [](char h) { return std::isxdigit(static_cast<unsigned char>(h)); })) {

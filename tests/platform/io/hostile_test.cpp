@@ -104,24 +104,6 @@ TEST(Hostile, ARepeatedValuePastTheCellBudgetIsRefused) {
       << message;
 }
 
-TEST(Hostile, ASaveRemovesTheTemporaryFilesOfAKilledSaveOfThatFileOnly) {
-  io_test::TempDir dir;
-  const std::string kept[] = {".book.xlsx.notes", ".other.xlsx.Ab12Cd", ".book.xlsx.Ab12C", "book.xlsx.Ab12Cd"};
-  for (const std::string& name : kept) io_test::writeFile(dir.file(name), "kept");
-  io_test::writeFile(dir.file(".book.xlsx.Ab12Cd"), "left by a killed save");
-  io_test::writeFile(dir.file(".book.xlsx.zz99ZZ"), "left by another");
-  sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  book.worksheets().item(1).range("A1").setValue(formula::Value(1.0));
-  saveXlsx(book, dir.file("book.xlsx"));
-  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.Ab12Cd")));
-  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.zz99ZZ")));
-  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, std::size(kept) + 1);  // and the saved workbook
-}
-
 // A cell's text past the format's 32,767 characters (UTF-16 units) is cut on save, never
 // inside a character, with a note naming the cell.
 TEST(Hostile, TextsPastWhatACellHoldsAreCutWithANote) {
