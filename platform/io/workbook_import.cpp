@@ -460,6 +460,10 @@ void writeFormulas(sheet::Worksheet& ws, std::vector<PlacedFormula> cells) {
 
 void WorkbookImport::build() {
   auto& calc = book_.application().calculator();
+  // The Normal style's font: what the file's cells without a format of their own show.
+  if (format_ == FileFormat::Xlsx)
+    if (std::optional<CellFormat> normal = styles_.format(0)) book_.setNormalFont(normal->font);
+  std::string gradientAt, standardAt;  // the first cell of each
   // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
   for (auto& s : sheets_) {
     auto& spans = s->formats_;
@@ -480,12 +484,33 @@ void WorkbookImport::build() {
     std::map<std::size_t, std::optional<CellFormat>> cache;
     for (const auto& m : merged) {
       auto it = cache.find(m.xf);
-      if (it == cache.end()) it = cache.emplace(m.xf, styles_.format(m.xf)).first;
+      if (it == cache.end()) {
+        it = cache.emplace(m.xf, styles_.format(m.xf)).first;
+        // What the model holds otherwise than the file: a gradient fill, and the host's
+        // standard font set on cells of a file whose Normal style has another, which are the
+        // Normal style's cells in the model.
+        const bool gradient = gradientAt.empty() && styles_.gradientAt(m.xf);
+        const bool standard = standardAt.empty() && it->second && *it->second == CellFormat() &&
+                              !(book_.normalFont() == sheet::Font());
+        if (gradient || standard) {
+          const std::string at = formula::sheetPrefix({}, s->ws_.name()) + formula::columnLetters(m.col1) +
+                                 std::to_string(m.row1 + 1);
+          (gradient ? gradientAt : standardAt) = at;
+          if (gradient && standard) standardAt = at;
+        }
+      }
       if (!it->second) continue;
       const CellFormat& f = *it->second;
       s->ws_.formats().modify(Area{s->ws_.id(), m.row1, m.col1, m.row2, m.col2},
                               [&](CellFormat& c) { c = f; });
     }
+  }
+  if (parts_ && !gradientAt.empty())
+    parts_->notKept.push_back("gradient fills of cells (the first in " + gradientAt + "), which are read without a fill");
+  if (parts_ && !standardAt.empty()) {
+    const sheet::Font& normal = book_.normalFont();
+    parts_->notKept.push_back("cells in the font Arial 10 (the first in " + standardAt + "), which a save gives the Normal style's " +
+                              normal.name + " " + formula::shortestNumberText(normal.size));
   }
   // Names before formulas, so that formulas find them.
   formula::SheetId first = sheets_.front()->ws_.id();

@@ -406,15 +406,10 @@ void readSheetSettings(const XmlTree& xml, sheet::SheetSettings& settings) {
     if (const Element* fit = xml.child(*pr, "pageSetUpPr")) fitted = isOn(fit->attr("fitToPage"));
   }
   if (const Element* m = xml.child(top, "pageMargins")) {
-    auto inches = [&](const char* name, double& to) {
-      if (auto v = formula::parseDecimal(m->attr(name)); v && *v >= 0 && *v < 100) to = *v;
-    };
-    inches("left", page.margins.left);
-    inches("right", page.margins.right);
-    inches("top", page.margins.top);
-    inches("bottom", page.margins.bottom);
-    inches("header", page.margins.header);
-    inches("footer", page.margins.footer);
+    sheet::PageMargins& margins = page.margins.emplace();
+    for (auto [name, inches] : {std::pair{"left", &margins.left}, {"right", &margins.right}, {"top", &margins.top},
+                                {"bottom", &margins.bottom}, {"header", &margins.header}, {"footer", &margins.footer}})
+      if (auto v = formula::parseDecimal(m->attr(name)); v && *v >= 0 && *v < 100) *inches = *v;
   }
   if (const Element* setup = xml.child(top, "pageSetup")) {
     page.landscape = setup->attr("orientation") == "landscape";

@@ -353,6 +353,7 @@ void readStyles(const std::string& xml, const std::string& part, Styles& styles)
       if (auto c = argb(child(p, "fgColor"))) styles.set_fill_fg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
       if (auto c = argb(child(p, "bgColor"))) styles.set_fill_bg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
     }
+    if (child(f, "gradientFill")) styles.markGradient();
     styles.commit_fill();
   });
   eachChild(child(root, "borders"), "border", [&](xml_node b) {

@@ -698,12 +698,12 @@ class SheetWriter {
     out_ += any ? "</sheetData>" : "<sheetData/>";
   }
 
-  // Margins, orientation, scale or fit, paper, header and footer, where they are not the
-  // programs' defaults.
+  // Margins where they were given, and orientation, scale or fit, paper, header and footer where
+  // they are not the programs' defaults.
   void pageSettings() {
     const sheet::PageSetup& page = ws_.settings().page;
-    const sheet::PageMargins& m = page.margins;
-    if (!(m == sheet::PageMargins())) {
+    if (page.margins) {
+      const sheet::PageMargins& m = *page.margins;
       auto n = [](double v) { return formula::shortestNumberText(v); };
       out_ += "<pageMargins left=\"" + n(m.left) + "\" right=\"" + n(m.right) + "\" top=\"" + n(m.top) +
               "\" bottom=\"" + n(m.bottom) + "\" header=\"" + n(m.header) + "\" footer=\"" + n(m.footer) + "\"/>";

@@ -278,7 +278,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
                                   : "you may not write to the file (it is read-only, or another user's)."));
 
   std::vector<std::string> notes;
-  detail::StylesPart styles;
+  detail::StylesPart styles(book.normalFont());
   detail::SharedStringsPart strings;
   detail::ChartConstants constants(constantsSheetName(book));
   detail::PartCounters counters;
