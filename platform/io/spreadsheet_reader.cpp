@@ -272,7 +272,14 @@ class OdsCells : public XmlHandler {
     SheetImport& sheet = *book_.sheets()[sheet_];
     sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
-    if (!v || row + rows > formula::kMaxRows || col + cols > formula::kMaxCols) return;
+    if (!v) return;
+    // A value repeated past the grid's edge is refused as a cell outside it is, never cut.
+    if (row + rows > formula::kMaxRows || col + cols > formula::kMaxCols)
+      throw IoError("The sheet \"" + sheet.ws_.name() + "\" has cells outside the worksheet's 1048576 rows and "
+                    "16384 columns: the value of " +
+                    (col < formula::kMaxCols && row < formula::kMaxRows
+                         ? formula::columnLetters(std::int32_t(col)) + std::to_string(row + 1) + " is repeated past them."
+                         : std::string("a cell past them.")));
     if (v->isText() && cell_.type == "string" &&
         v->asText().size() < (cell_.stringValue.empty() ? text_ : cell_.stringValue).size() && cut++ == 0)
       firstCut = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +

@@ -274,6 +274,32 @@ TEST(Hostile, ADamagedOdsReadsAsItsCellsStand) {
   EXPECT_EQ(text.size(), 32767u);
   EXPECT_EQ(text.substr(0, 3), "a  ");
   EXPECT_EQ(book.notKept(), std::vector<std::string>{"a text longer than 32,767 characters (Data!A4), cut to what a cell holds"});
+
+  // D1 repeated to the last column fits; once more, and it is refused, not cut.
+  io_test::TempDir dir;
+  for (const char* repeat : {"16381", "16382"}) {
+    const std::string path = dir.file(std::string("wide") + repeat + ".ods");
+    io_test::repackage(hostile("damaged.ods"), path, {}, {{"content.xml", [&](std::string& xml) {
+                                                            const std::string d1 = "office:value=\"2\"/>";
+                                                            xml.replace(xml.find(d1), d1.size(),
+                                                                        "office:value=\"2\" table:number-columns-repeated=\"" +
+                                                                            std::string(repeat) + "\"/>");
+                                                          }}});
+    EXPECT_EQ(refusal(app, path).find("The sheet \"Data\" has cells outside the worksheet's 1048576 rows and 16384 columns: "
+                                      "the value of D1 is repeated past them."),
+              std::string(repeat) == "16381" ? std::string::npos : std::string("'" + path + "' cannot be opened: ").size());
+  }
+}
+
+// A balance down 1,000 rows read through OFFSET from the row below opens computed to its end,
+// deeper than one pass of the calculator goes, with no circle where there is none.
+TEST(Hostile, AChainReadThroughOffsetOpensComputed) {
+  sheet::Application app;
+  bool circle = false;
+  app.calculator().setCircularNotice([&](const formula::CellRef&) { circle = true; });
+  sheet::Worksheet& ws = openWorkbook(app, hostile("offset_chain.xlsx")).worksheets().item(1);
+  for (int row : {1, 200, 201, 800, 1000}) EXPECT_EQ(ws.cells(row, 2).value().asNumber(), 1001 - row) << row;
+  EXPECT_FALSE(circle);
 }
 
 // 10,000 merged ranges, conditional formats and validations open, each as the file has it,

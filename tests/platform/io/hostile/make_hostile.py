@@ -20,6 +20,8 @@ on the disk and each asking far more of a reader than it looks:
                   =SUMPRODUCT(S!A:XFD,S!A:XFD) without a value: opening computes it.
   damaged.ods     numbers past any double, a negative repeat of cells and of rows, covered
                   cells no cell spans, and a text of 100 runs of 30,000 spaces.
+  offset_chain.xlsx  a balance down 1,000 rows read through OFFSET from the row below, each
+                  formula saved with 0: computed to its end as the file opens.
   stores.xlsx     10,000 merged ranges, 10,000 conditional formats and 10,000 validations, each
                   over cells of its own: each taken in constant time, not compared with all.
 
@@ -313,6 +315,16 @@ def stores(path, kinds, n):
         z.writestr('xl/worksheets/sheet1.xml', xml)
 
 
+def offset_chain(path, n):
+    """A remaining balance down n rows, B(i) = OFFSET(B(i),1,0)+A(i) with A(i) = 1, each formula
+    saved with the value 0: opening computes the chain from its end."""
+    rows = [f'<row r="1"><c r="A1"><v>1</v></c><c r="B1"><f t="shared" ref="B1:B{n}" si="0">OFFSET(B1,1,0)+A1</f>'
+            '<v>0</v></c></row>']
+    rows += [f'<row r="{r}"><c r="A{r}"><v>1</v></c><c r="B{r}"><f t="shared" si="0"/><v>0</v></c></row>'
+             for r in range(2, n + 1)]
+    small_xlsx(path, [('Data', ''.join(rows))])
+
+
 def measure(folder):
     os.makedirs(folder, exist_ok=True)
     for n in (25000, 50000, 100000, 200000):
@@ -428,4 +440,5 @@ if __name__ == '__main__':
     strings('strings.xlsx', 10000001, True)
     wholesheet()
     stores('stores.xlsx', ('merges', 'conditions', 'validations'), 10000)
+    offset_chain('offset_chain.xlsx', 1000)
     seeds()
