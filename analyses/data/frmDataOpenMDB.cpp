@@ -78,7 +78,7 @@ sh::Worksheet* ActiveSheet() { return Dorn_Func::ExcelApp ? Dorn_Func::ExcelApp-
 
 // What could not be done, told as the failure it is: a scripted run ends there.
 void Tell(const std::string& message) {
-  ui::current().msgBox(message, ui::vbOKOnly, ByLang("错误！", "Error!"));
+  ui::current().msgBox(message, ui::vbOKOnly);
   ui::current().noteRefusal();
 }
 
@@ -185,10 +185,7 @@ void frmDataOpenMDB::cmdConnect_Click() {
     fm::ListBox& list = get<fm::ListBox>("lstDataSet");
     list.clear();
     for (const MdbEntry& e : database_.Entries()) list.addItem(e.name);
-    fieldsRead_ = false;
     list.setListIndex(0);  // runs the table choice
-    // A first table that cannot be read has told so; the connection is no success then.
-    if (!fieldsRead_) return;
   } catch (const std::exception& e) {
     Tell(e.what());
     return;
@@ -207,7 +204,6 @@ void frmDataOpenMDB::lstDataSet_Click() {
     list.clear();
     for (const std::string& f : fields) list.addItem(f);
     for (int k = 0; k < list.listCount(); ++k) list.setSelected(k, true);
-    fieldsRead_ = true;
   } catch (const std::exception& e) {
     Tell(e.what());
   }

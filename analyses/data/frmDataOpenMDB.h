@@ -28,7 +28,6 @@ class frmDataOpenMDB : public platform::forms::Form {
   // any) when there is none to read.
   bool OpenDatabase();
   MdbDatabase database_;
-  bool fieldsRead_ = false;  // the chosen table's fields are listed
 };
 
 // The platform's open-file chooser for a database ("mdb": .mdb and .accdb) or a workgroup
