@@ -5,6 +5,7 @@
 #include "analyses/data/Dorn_GbToBig.h"
 
 #include <opencc.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -187,17 +188,19 @@ ConversionResult ConvertWorkbooks(const std::vector<fs::path>& sources, const fs
                                                       ": passed over, as this run already wrote \"" +
                                                           destination.filename().string() + "\""));
       } else if (book) {
-        // The save writes a file of its own beside the destination and puts it in place
-        // whole: a failed one leaves the destination as it was.
+        const fs::path temporary =
+            target / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + ".tmp.xlsx");
         try {
           priv.setCalculation(sh::xlCalculationManual);
           ConvertWorkbook(*book, direction, file, result.notes);
           priv.calculate();
-          const std::vector<std::string> lost = platform::io::saveXlsx(*book, destination.string());
+          const std::vector<std::string> lost = platform::io::saveXlsx(*book, temporary.string());
+          fs::rename(temporary, destination);
           ++result.converted;
           for (const std::string& line : lost)
             result.notes.push_back(destination.filename().string() + Text("：", ": ") + line);
         } catch (const std::exception& e) {
+          fs::remove(temporary, ec);
           result.notes.push_back(destination.string() + Text("：无法转换或保存（", ": cannot be converted or saved (") +
                                  e.what() + Text("）", ")"));
         }
