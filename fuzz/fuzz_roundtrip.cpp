@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <stdlib.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -42,11 +43,20 @@ void compareNumbers(sheet::Worksheet& from, sheet::Worksheet& to) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > fuzzing::kMaxFile) return 0;
   static sheet::Application app;
-  static const std::string path = [] {
-    std::string folder = (std::filesystem::temp_directory_path() / "fuzz_roundtrip.XXXXXX").string();
-    if (!::mkdtemp(folder.data())) fail("no folder for the saved files");
-    return folder + "/saved.xlsx";
-  }();
+  // The folder of the saved file, removed when the run ends (by the process that made it: the
+  // .xls reader's child, which ends its own way, leaves it).
+  static const struct Folder {
+    std::string path;
+    pid_t owner = ::getpid();
+    Folder() : path((std::filesystem::temp_directory_path() / "fuzz_roundtrip.XXXXXX").string()) {
+      if (!::mkdtemp(path.data())) fail("no folder for the saved files");
+    }
+    ~Folder() {
+      std::error_code ec;
+      if (::getpid() == owner) std::filesystem::remove_all(path, ec);
+    }
+  } folder;
+  const std::string path = folder.path + "/saved.xlsx";
   sheet::Workbook& book = app.workbooks().add();
   io::WorkbookParts parts;
   try {
