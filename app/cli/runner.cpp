@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -360,8 +362,30 @@ namespace {
 constexpr const char* kVersionLine = "tavostat " TAVO_VERSION "\n";
 }  // namespace
 
+namespace {
+int answer(const std::vector<std::string>& args, const fs::path& program, std::ostream& out, std::ostream& err);
+}  // namespace
+
 int tavostatMain(const std::vector<std::string>& args, const fs::path& program, std::ostream& out,
                  std::ostream& err) {
+  const int status = answer(args, program, out, err);
+  // What could not be written (a full disk, a closed pipe) fails the run, as a batch job
+  // must see: the messages it read for are lost.
+  errno = 0;
+  out.flush();
+  if (!out) {
+    const int why = errno;
+    err << "tavostat: the standard output could not be written" << (why ? std::string(": ") + std::strerror(why) : "")
+        << "\n";
+    return status == 0 ? 1 : status;
+  }
+  return status;
+}
+
+namespace {
+
+int answer(const std::vector<std::string>& args, const fs::path& program, std::ostream& out,
+           std::ostream& err) {
   if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
     out << programUsage();
     return 0;
@@ -402,5 +426,7 @@ int tavostatMain(const std::vector<std::string>& args, const fs::path& program, 
   services.err = &err;
   return Runner(std::move(options), services).run();
 }
+
+}  // namespace
 
 }  // namespace app::cli

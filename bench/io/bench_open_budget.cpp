@@ -3,7 +3,12 @@
 // tests/platform/io/hostile/ are refused by it or read, each in a child process measuring its
 // own time and peak memory. Two columns reading each other a row down (A(i) = B(i+1)+1,
 // B(i) = A(i+1)+1) are computed at 10^5, 2·10^5 and 4·10^5 rows: the time should double with
-// the rows, as one walk takes every other row of each column in turn.
+// the rows, as one walk takes every other row of each column in turn. A remaining balance read
+// through OFFSET from the row below (B(i) = OFFSET(B(i),1,0)+A(i)) is computed at 10^4, 10^5
+// and 2·10^5 rows, in passes of a bounded depth: linear too. 30 names each using the next
+// twice, each evaluated once; MMULT of a product larger than an array may be, refused at once;
+// 10^5 merged ranges, conditional formats and validations written, saved and opened; a .csv
+// of one 200 MB field opened.
 //
 // Environment: TAVO_BENCH_VALUES sets another number of rows (default 10^6).
 
@@ -11,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/support/runner_bench.h"
@@ -50,6 +56,59 @@ bool zigzag(long rows) {
   sheet.range("B1:B" + n).setFormula("=A2+1");
   app.calculate();
   return sheet.range("A1").value().asNumber() == (rows % 2 ? 100.0 + rows : double(rows));
+}
+
+// The balance down `rows` rows, each cell reading the one below through OFFSET.
+bool offsetChain(long rows) {
+  platform::sheet::Application app;
+  auto& sheet = app.workbooks().add().worksheets().item(1);
+  app.setCalculation(platform::sheet::xlCalculationManual);
+  const std::string n = std::to_string(rows);
+  sheet.range("A1:A" + n).setValue(1.0);
+  sheet.range("B1:B" + n).setFormula("=OFFSET(B1,1,0)+A1");
+  app.calculate();
+  return sheet.range("B1").value().asNumber() == double(rows);
+}
+
+// 30 names, each the next one twice over: 2^29 uses, 30 evaluations.
+bool namesFan() {
+  platform::sheet::Application app;
+  auto& book = app.workbooks().add();
+  auto& sheet = book.worksheets().item(1);
+  sheet.range("A1").setValue(1.0);
+  for (int i = 1; i < 30; ++i)
+    book.names().add("Fan_" + std::to_string(i), "=Fan_" + std::to_string(i + 1) + "+Fan_" + std::to_string(i + 1));
+  book.names().add("Fan_30", "=Sheet1!$A$1");
+  sheet.range("B1").setFormula("=Fan_1");
+  return sheet.range("B1").value().asNumber() == double(1 << 29);
+}
+
+// MMULT of a column of 4096 numbers and its transpose: 16.8 million cells, #NUM! at once.
+bool mmultOverBudget() {
+  platform::sheet::Application app;
+  auto& sheet = app.workbooks().add().worksheets().item(1);
+  sheet.range("A1:A4096").setValue(2.0);
+  sheet.range("B1").setFormula("=ISERROR(MMULT(A1:A4096,TRANSPOSE(A1:A4096)))");
+  return sheet.range("B1").value().asBoolean();
+}
+
+// `n` merged ranges, conditional formats and validations, each on cells of its own, saved to
+// `f` and opened again.
+bool stores(const fs::path& f, long n) {
+  platform::sheet::Application app;
+  auto& sheet = app.workbooks().add().worksheets().item(1);
+  for (long i = 0; i < n; ++i) {
+    const std::string row = std::to_string(2 * i + 1);
+    sheet.range("A" + row + ":B" + row).merge();
+    sheet.range("C" + row).formatConditions().add(platform::sheet::xlCellValue, platform::sheet::xlGreater, "0");
+    sheet.range("D" + row).validation().add(platform::sheet::xlValidateWholeNumber, std::nullopt, std::nullopt, "0",
+                                            std::to_string(i));
+  }
+  platform::io::saveXlsx(*app.activeWorkbook(), f.string());
+  platform::sheet::Application again;
+  auto& back = platform::io::openWorkbook(again, f.string()).worksheets().item(1);
+  return back.merges().all().size() == std::size_t(n) && back.conditions().all().size() == std::size_t(n) &&
+         back.validations().entries().size() == std::size_t(n);
 }
 
 // Opens `f`; true when it opens (`refused` false) or is refused (`refused` true).
@@ -92,6 +151,34 @@ int main(int argc, char** argv) {
         bench_support::report(s, "zigzag-" + std::to_string(n),
                               bench_support::inChild([&](std::vector<double>&) { return zigzag(n); }));
     });
+  for (long n : {10000L, 100000L, 200000L})
+    bench_support::add("Calc/offset-chain-" + std::to_string(n), [n](benchmark::State& s) {
+      for (auto _ : s)
+        bench_support::report(s, "offset-chain-" + std::to_string(n),
+                              bench_support::inChild([&](std::vector<double>&) { return offsetChain(n); }));
+    });
+  bench_support::add("Calc/names-fan-30", [](benchmark::State& s) {
+    for (auto _ : s) bench_support::report(s, "names-fan-30", bench_support::inChild([](std::vector<double>&) { return namesFan(); }));
+  });
+  bench_support::add("Refuse/mmult-16m", [](benchmark::State& s) {
+    for (auto _ : s)
+      bench_support::report(s, "mmult-16m", bench_support::inChild([](std::vector<double>&) { return mmultOverBudget(); }));
+  });
+  bench_support::add("Open/stores-100000", [&](benchmark::State& s) {
+    for (auto _ : s)
+      bench_support::report(s, "stores-100000",
+                            bench_support::inChild([&](std::vector<double>&) { return stores(dir / "stores.xlsx", 100000); }));
+  });
+  const fs::path field = dir / "field.csv";
+  {
+    std::ofstream out(field, std::ios::binary);
+    const std::string block(1 << 20, 'x');
+    for (int k = 0; k < 200; ++k) out << block;
+    out << "\n";
+  }
+  bench_support::add("Open/csv-field-200MB", [&](benchmark::State& s) {
+    for (auto _ : s) bench_support::report(s, "csv-field-200MB", bench_support::inChild([&](std::vector<double>&) { return open(field, false); }));
+  });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

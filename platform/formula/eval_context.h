@@ -102,6 +102,8 @@ class EvalContext : public SheetResolver {
   virtual Value cellInfo(std::string_view /*type*/, const CellRef& /*cell*/) { return Value(); }
   // INFO(type) in lower case; empty for a type the context does not answer.
   virtual Value info(std::string_view /*type*/, const CellRef& /*caller*/) { return Value(); }
+  // A name of the formula being computed reads itself through names: a circular reference.
+  virtual void nameCircle() {}
 };
 
 }  // namespace platform::formula

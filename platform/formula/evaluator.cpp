@@ -18,9 +18,42 @@
 namespace platform::formula {
 namespace {
 
-// Names referring to names are followed this deep; a name that refers to itself ends here.
-constexpr int kMaxNameDepth = 64;
-thread_local int nameDepth = 0;
+// Names referring to names are followed this deep on the call stack; a name needed deeper is
+// evaluated first on its own (NameState), however long the chain.
+constexpr std::size_t kMaxNameDepth = 64;
+
+// The names evaluated for one formula (a cell's, or one evaluated on its own): each name's
+// result is kept while the formula is evaluated, so a name used many times, or by many names,
+// is evaluated once. A name needed deeper than kMaxNameDepth cuts the evaluation short: it is
+// evaluated first, then the formula again, the chain's names waiting meanwhile; a name met
+// again while it is evaluated or waits is a circle.
+struct NameState {
+  struct Kept {
+    const Formula* def;
+    bool array;
+    Operand result;
+  };
+  std::vector<Kept> kept;
+  std::vector<const Formula*> open;     // being evaluated, innermost last
+  std::vector<const Formula*> waiting;  // the chains cut short
+  const Formula* deep = nullptr;        // the name that cut the evaluation short
+  bool deepArray = false;
+  bool cut = false;
+  std::uint64_t volatileSeen = 0;  // volatile names evaluated: their users are not kept
+
+  const Operand* find(const Formula* def, bool array) const {
+    for (const Kept& k : kept)
+      if (k.def == def && k.array == array) return &k.result;
+    return nullptr;
+  }
+  bool meets(const Formula* def) const {
+    return std::find(open.begin(), open.end(), def) != open.end() ||
+           std::find(waiting.begin(), waiting.end(), def) != waiting.end();
+  }
+};
+thread_local NameState* nameState = nullptr;
+
+Operand evaluateOnce(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext);
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -734,12 +767,7 @@ class Evaluator {
     SheetId scope = n.sheet == kCallerSheet ? caller_.sheet : n.sheet;
     auto def = findName(n, scope);
     if (!def) return Operand(ErrorCode::Name);
-    if (nameDepth >= kMaxNameDepth) return Operand(ErrorCode::Name);
-    struct Nested {
-      Nested() { ++nameDepth; }
-      ~Nested() { --nameDepth; }
-    } nested;
-    return evaluateFormula(*def, ctx_, caller_, array_);
+    return evaluateName(*def, ctx_, caller_, array_);
   }
 
   // The definition of name node `n` from `scope`: as the formula resolved it before while no
@@ -1326,8 +1354,71 @@ int compareValues(const Value& a0, const Value& b0) {
 
 Value applyOperator(Op op, const Value& x, const Value& y) { return scalarBinary(op, x, y); }
 
-Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext) {
+namespace {
+
+Operand evaluateOnce(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext) {
   return Evaluator(f, ctx, caller, arrayContext).eval(f.root);
+}
+
+}  // namespace
+
+Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool arrayContext) {
+  NameState* state = nameState;
+  if (!state) return evaluateFormula(def, ctx, caller, arrayContext);
+  if (const Operand* kept = state->find(&def, arrayContext)) return *kept;
+  // Whatever an evaluation cut short computes is thrown away.
+  if (state->cut) return Operand(ErrorCode::Name);
+  if (state->meets(&def)) {
+    ctx.nameCircle();
+    return Operand(Value(0.0));
+  }
+  if (state->open.size() >= kMaxNameDepth) {
+    state->cut = true;
+    state->deep = &def;
+    state->deepArray = arrayContext;
+    return Operand(ErrorCode::Name);
+  }
+  const std::uint64_t volatileBefore = state->volatileSeen;
+  if (def.isVolatile) ++state->volatileSeen;
+  state->open.push_back(&def);
+  Operand r = evaluateOnce(def, ctx, caller, arrayContext);
+  state->open.pop_back();
+  if (!state->cut && state->volatileSeen == volatileBefore) state->kept.push_back({&def, arrayContext, r});
+  return r;
+}
+
+Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext) {
+  // Each formula has names of its own: one read while a name is evaluated (a cell it reads
+  // computed on the way) starts afresh, and the names go on after it.
+  NameState state;
+  NameState* outer = std::exchange(nameState, &state);
+  struct Restore {
+    NameState* outer;
+    ~Restore() { nameState = outer; }
+  } restore{outer};
+  for (;;) {
+    Operand r = evaluateOnce(f, ctx, caller, arrayContext);
+    if (!state.cut) return r;
+    // The names too deep, deepest last, each evaluated on its own before the one that needs
+    // it, the chains between them waiting.
+    std::vector<std::pair<const Formula*, bool>> deep;
+    std::vector<std::size_t> waitingFrom;
+    for (;;) {
+      if (state.cut) {
+        deep.emplace_back(state.deep, state.deepArray);
+        waitingFrom.push_back(state.waiting.size());
+        state.waiting.insert(state.waiting.end(), state.open.begin(), state.open.end());
+        state.open.clear();
+        state.cut = false;
+      } else if (!deep.empty()) {
+        deep.pop_back();
+        state.waiting.resize(waitingFrom.back());
+        waitingFrom.pop_back();
+      }
+      if (deep.empty()) break;
+      evaluateName(*deep.back().first, ctx, caller, deep.back().second);
+    }
+  }
 }
 
 Value resultValue(const Operand& result, EvalContext& ctx, CellRef caller) {

@@ -53,6 +53,10 @@ std::string renderFileFormula(const Formula& f, const SheetResolver& sheets, Cel
 // Evaluates a formula for cell `caller`. `arrayContext` is true for array formulas. The result
 // is not dereferenced: a formula such as =A1:B2 yields the reference.
 Operand evaluateFormula(const Formula& f, EvalContext& ctx, CellRef caller, bool arrayContext);
+// The definition of a name, used by the formula being evaluated for `caller`: evaluated once
+// for that formula however often it is used; a name that reads itself through names is a
+// circle (EvalContext::nameCircle), 0.
+Operand evaluateName(const Formula& def, EvalContext& ctx, CellRef caller, bool arrayContext);
 
 // The value a cell shows for a result: references are dereferenced (implicit intersection
 // with the caller outside array formulas), arrays give their top-left value.

@@ -240,6 +240,9 @@ std::optional<double> parseDecimal(std::string_view t, BeyondRange beyond) {
     // Beyond the range: too small is zero, too large as asked.
     if (significant && magnitude + exponent > 0) {
       if (beyond == BeyondRange::Refuse) return std::nullopt;
+      // Only what a writer rounded up from the largest double is taken for it; a number
+      // larger still is none a file may hold ("1e400").
+      if (std::strtold(std::string(t).c_str(), nullptr) > 1.797693134862316e308L) return std::nullopt;
       v = std::numeric_limits<double>::max();
       return negative ? -v : v;
     }

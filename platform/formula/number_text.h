@@ -19,9 +19,10 @@ std::string formatGeneral(double x);
 // number does not fit or too few digits would be left ("1.23457E+13", "1.23457E-05").
 std::string formatGeneralCell(double x);
 
-// What parseDecimal makes of a value beyond the double range: nothing (a typed entry), or
-// the largest double of its sign (a file's number, which its writer most likely rounded up
-// from there: "1.797693134862316e+308" is the largest double written with 16 digits).
+// What parseDecimal makes of a value beyond the double range: nothing (a typed entry), or,
+// up to "1.797693134862316e+308" (the largest double written with 16 digits), the largest
+// double of its sign (a file's number, which its writer most likely rounded up from there);
+// nothing beyond that.
 enum class BeyondRange : std::uint8_t { Refuse, Largest };
 
 // A number as files store it: optional sign, digits with an optional point, an optional

@@ -64,6 +64,7 @@ class Value {
 std::vector<double> takeNumbers();
 void recycleNumbers(std::vector<double>& v);
 
+
 // A rectangular block of values (an array constant or an array result), row-major. An array
 // of numbers only may be kept as plain doubles (`numbers`): arithmetic, matrix products and
 // lists of numbers read them as they are, and the values are made only when an element is

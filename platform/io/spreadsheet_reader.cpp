@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/formula/address.h"
 #include "platform/formula/number_text.h"
 #include "platform/io/io_error.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/package.h"
 #include "platform/io/readers.h"
+#include "platform/io/text_encoding.h"
 #include "platform/io/workbook_import.h"
 #include "platform/io/xml_scanner.h"
 #include "platform/sheet/host_error.h"
@@ -161,6 +163,15 @@ std::string odsFormulaToA1(std::string_view text) {
 
 namespace {
 
+// A repeat count of rows or cells as the file writes it; 1 for anything but a whole number from
+// 1 ("-3", "2.5", ""), which liborcus and the cells' reading must take alike.
+std::uint64_t repeatCount(std::string_view digits) {
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return 1;
+  std::uint64_t n = 0;
+  for (char c : digits) n = std::min<std::uint64_t>(n * 10 + std::uint64_t(c - '0'), 1ULL << 40);
+  return std::max<std::uint64_t>(n, 1);
+}
+
 // The cells of an .ods file's tables as its content part lays them out, rows and cells
 // repeated as the file says. liborcus reads numbers only approximately, keeps the last
 // paragraph of a text alone, and leaves out percentages, times and every formula result but
@@ -189,7 +200,7 @@ class OdsCells : public XmlHandler {
     for (const XmlAttribute& a : attributes)
       if (a.name.local == "number-rows-repeated" || a.name.local == "number-columns-repeated" ||
           (a.name.local == "c" && a.name.prefix == "text"))
-        repeat = static_cast<long>(std::clamp(formula::parseDecimal(a.value).value_or(1), 1.0, double(formula::kMaxRows)));
+        repeat = static_cast<long>(std::min<std::uint64_t>(repeatCount(a.value), formula::kMaxRows));
     if (inCell_) {
       // A paragraph of the cell's text; a note's paragraphs lie deeper and are not its text.
       ++cellDepth_;
@@ -197,11 +208,11 @@ class OdsCells : public XmlHandler {
         if (paragraphs_++) text_ += '\n';
         inParagraph_ = true;
       } else if (inParagraph_ && e.local == "s") {
-        text_.append(static_cast<std::size_t>(repeat), ' ');
+        append(std::string(static_cast<std::size_t>(std::min<long>(repeat, kMostText)), ' '));
       } else if (inParagraph_ && e.local == "tab") {
-        text_ += '\t';
+        append("\t");
       } else if (inParagraph_ && e.local == "line-break") {
-        text_ += '\n';
+        append("\n");
       }
       return;
     }
@@ -249,8 +260,12 @@ class OdsCells : public XmlHandler {
     }
   }
   void text(std::string_view s) override {
-    if (inParagraph_) text_.append(s);
+    if (inParagraph_) append(s);
   }
+
+  // Texts longer than a cell holds, cut to that length, and the first of them ("Data!A4").
+  int cut = 0;
+  std::string firstCut;
 
  private:
   struct Cell {
@@ -271,7 +286,7 @@ class OdsCells : public XmlHandler {
     if (c.type == "time")
       if (auto t = fileDuration(c.value)) return formula::Value(*t);
     if (c.type == "boolean") return formula::Value::boolean(c.value == "true");
-    if (c.type == "string") return formula::Value(c.stringValue.empty() ? text_ : c.stringValue);
+    if (c.type == "string") return formula::Value(std::string(withinCellLimit(c.stringValue.empty() ? text_ : c.stringValue)));
     return std::nullopt;
   }
 
@@ -283,7 +298,18 @@ class OdsCells : public XmlHandler {
     SheetImport& sheet = *book_.sheets()[sheet_];
     sheet.countCells(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     std::optional<formula::Value> v = value();
-    if (!v || row + rows > formula::kMaxRows || col + cols > formula::kMaxCols) return;
+    if (!v) return;
+    // A value repeated past the grid's edge is refused as a cell outside it is, never cut.
+    if (row + rows > formula::kMaxRows || col + cols > formula::kMaxCols)
+      throw IoError("The sheet \"" + sheet.ws_.name() + "\" has cells outside the worksheet's 1048576 rows and "
+                    "16384 columns: the value of " +
+                    (col < formula::kMaxCols && row < formula::kMaxRows
+                         ? formula::columnLetters(std::int32_t(col)) + std::to_string(row + 1) + " is repeated past them."
+                         : std::string("a cell past them.")));
+    if (v->isText() && cell_.type == "string" &&
+        v->asText().size() < (cell_.stringValue.empty() ? text_ : cell_.stringValue).size() && cut++ == 0)
+      firstCut = formula::sheetPrefix({}, sheet.ws_.name()) + formula::columnLetters(std::int32_t(col)) +
+                 std::to_string(row + 1);
     if (cell_.formula) {
       book_.setResult(sheet.ws_, static_cast<std::int32_t>(row), static_cast<std::int32_t>(col), std::move(*v));
       return;
@@ -305,6 +331,12 @@ class OdsCells : public XmlHandler {
   }
 
   static constexpr long kMaxRepeatedCells = 1L << 24;
+  // A cell's text is held to what a cell holds, a character taking four bytes at most: beyond
+  // that nothing is added.
+  static constexpr long kMostText = 4 * long(kMaxCellText) + 4;
+  void append(std::string_view s) {
+    if (text_.size() < std::size_t(kMostText)) text_.append(s.substr(0, std::size_t(kMostText) - text_.size()));
+  }
 
   WorkbookImport& book_;
   std::size_t sheet_ = 0;
@@ -414,6 +446,21 @@ std::optional<std::string> forLiborcus(const std::string& xml) {
     }
     if (end >= xml.size()) break;
     const std::string_view tag = std::string_view(xml).substr(i, end - i + 1);
+    if (name == "covered-table-cell") {
+      // liborcus walks past a covered cell without taking its column, so that the cells after
+      // one no cell spans would land a column early: it reads an empty cell there instead.
+      edits.push_back({nameEnd - name.size(), name.size(), "table-cell"});
+    } else if (name == "s" && !endTag) {
+      // Its text is not used: a run of spaces is one space for it, not thousands.
+      if (const auto [at, length] = attributeValue(tag, "c"); at != std::string_view::npos && tag.substr(at, length) != "1")
+        edits.push_back({i + at, length, "1"});
+    } else if (name == "table-row" && !endTag) {
+      // A row repeated a number of times that is no whole number from 1 is read once, as the
+      // cells' own reading takes it.
+      if (const auto [at, length] = attributeValue(tag, "number-rows-repeated");
+          at != std::string_view::npos && repeatCount(tag.substr(at, length)) == 1 && tag.substr(at, length) != "1")
+        edits.push_back({i + at, length, "1"});
+    }
     if (name == "span") {
       const bool empty = !endTag && tag.ends_with("/>");
       if (!endTag && !empty) ++spans;
@@ -433,9 +480,7 @@ std::optional<std::string> forLiborcus(const std::string& xml) {
       const std::uint64_t left = col < std::uint64_t(formula::kMaxCols) ? formula::kMaxCols - col : 1;
       std::uint64_t n = 1;
       if (at != std::string_view::npos) {
-        const std::string_view digits = tag.substr(at, length);
-        n = 0;
-        for (char c : digits) n = c >= '0' && c <= '9' ? std::min<std::uint64_t>(n * 10 + (c - '0'), 1ULL << 40) : n;
+        n = repeatCount(tag.substr(at, length));
         last = Repeat{i + at, length, std::clamp<std::uint64_t>(n, 1, left)};
         lastBare = tag.ends_with("/>") && attributeValue(tag, "value-type").first == std::string_view::npos &&
                    attributeValue(tag, "formula").first == std::string_view::npos &&
@@ -560,6 +605,10 @@ void readOds(const Package& package, std::string_view bytes, WorkbookImport& boo
     note(cells.frames, "a picture, chart or embedded object", "pictures, charts and embedded objects");
     note(cells.shapes, "a shape", "shapes");
     note(cells.comments, "a comment", "comments");
+    if (cells.cut > 0)
+      parts->notKept.push_back((cells.cut == 1 ? "a text" : std::to_string(cells.cut) + " texts") + " longer than " +
+                               groupedCount(kMaxCellText) + " characters (" + cells.firstCut +
+                               (cells.cut == 1 ? ")" : " the first)") + ", cut to what a cell holds");
     if (!package.partNames("Basic/").empty() || !package.partNames("Scripts/").empty()) parts->notKept.push_back("macros");
     // The page layouts are not read: one a person changed from the program's own is told.
     const std::string styles = package.read("styles.xml").value_or("");

@@ -49,32 +49,40 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
-// Converts with iconv; nullopt when the bytes hold an invalid or incomplete sequence.
-std::optional<std::string> convert(std::string_view bytes, const char* from) {
+// Converts with iconv, handing the text on a piece at a time to `sink`; false when the bytes
+// hold an invalid or incomplete sequence.
+template <class Sink>
+bool convertInPieces(std::string_view bytes, const char* from, Sink sink) {
   iconv_t cd = iconv_open("UTF-8", from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out;
-  out.resize(bytes.size() * 2 + 16);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  char piece[1 << 16];
   char* in = const_cast<char*>(bytes.data());
   std::size_t inLeft = bytes.size();
-  std::size_t used = 0;
   bool ok = true;
   while (inLeft > 0) {
-    char* o = out.data() + used;
-    std::size_t outLeft = out.size() - used;
-    std::size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-    used = out.size() - outLeft;
+    char* o = piece;
+    std::size_t outLeft = sizeof piece;
+    const std::size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+    sink(std::string_view(piece, sizeof piece - outLeft));
     if (r != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) {
-      out.resize(out.size() * 2);
-      continue;
-    }
+    if (errno == E2BIG) continue;
     ok = false;  // EILSEQ or EINVAL
     break;
   }
   iconv_close(cd);
-  if (!ok) return std::nullopt;
-  out.resize(used);
+  return ok;
+}
+
+// Whether the bytes decode in `from`: tried without keeping the text, so that weighing a large
+// file costs no copy of it.
+bool decodes(std::string_view bytes, const char* from) {
+  return convertInPieces(bytes, from, [](std::string_view) {});
+}
+
+std::optional<std::string> convert(std::string_view bytes, const char* from) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2 + 16);  // two bytes of any code take three at most
+  if (!convertInPieces(bytes, from, [&](std::string_view piece) { out += piece; })) return std::nullopt;
   return out;
 }
 
@@ -104,6 +112,8 @@ const char* encodingName(TextEncoding encoding) {
     case TextEncoding::Utf8: return "UTF-8";
     case TextEncoding::Utf16LE: return "UTF-16LE";
     case TextEncoding::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Utf32LE: return "UTF-32LE";
+    case TextEncoding::Utf32BE: return "UTF-32BE";
     case TextEncoding::Gbk: return "GBK";
     case TextEncoding::Gb18030: return "GB18030";
     case TextEncoding::Big5: return "BIG5";
@@ -113,15 +123,17 @@ const char* encodingName(TextEncoding encoding) {
 
 TextEncoding detectEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) return TextEncoding::Utf8;
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return TextEncoding::Utf32LE;
+  if (bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) return TextEncoding::Utf32BE;
   if (bytes.starts_with("\xFF\xFE")) return TextEncoding::Utf16LE;
   if (bytes.starts_with("\xFE\xFF")) return TextEncoding::Utf16BE;
   if (isValidUtf8(bytes)) return TextEncoding::Utf8;
   // GBK where it reads the bytes, else GB18030: glibc's GBK refuses the euro sign and the
   // four-byte characters that GB18030 files hold.
   std::optional<TextEncoding> gb;
-  if (convert(bytes, "GBK")) gb = TextEncoding::Gbk;
-  else if (convert(bytes, "GB18030")) gb = TextEncoding::Gb18030;
-  const bool big5 = convert(bytes, "BIG5").has_value();
+  if (decodes(bytes, "GBK")) gb = TextEncoding::Gbk;
+  else if (decodes(bytes, "GB18030")) gb = TextEncoding::Gb18030;
+  const bool big5 = decodes(bytes, "BIG5");
   if (gb && big5)
     return plausibility(bytes, TextEncoding::Big5) > plausibility(bytes, *gb) ? TextEncoding::Big5 : *gb;
   if (gb) return *gb;
@@ -131,14 +143,31 @@ TextEncoding detectEncoding(std::string_view bytes) {
       "GBK, GB18030 or Big5 and open it again.");
 }
 
-std::string toUtf8(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::Utf8) {
-    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-    if (!isValidUtf8(bytes)) throw IoError("The file holds bytes that are not valid UTF-8 text.");
-    return std::string(bytes);
+std::string_view utf8Text(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  if (!isValidUtf8(bytes)) throw IoError("The file holds bytes that are not valid UTF-8 text.");
+  return bytes;
+}
+
+std::string_view withinCellLimit(std::string_view text) {
+  if (text.size() <= kMaxCellText) return text;  // a byte at least per unit
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    const std::size_t width = c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+    if (units + width > kMaxCellText) return text.substr(0, i);
+    units += width;
   }
+  return text;
+}
+
+std::string toUtf8(std::string_view bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return std::string(utf8Text(bytes));
   if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
     bytes.remove_prefix(2);
+  if (encoding == TextEncoding::Utf32LE || encoding == TextEncoding::Utf32BE)
+    bytes.remove_prefix(4);
   auto out = convert(bytes, encodingName(encoding));
   if (!out)
     throw IoError(std::string("The file holds bytes that are not valid ") +

@@ -7,10 +7,11 @@
 
 namespace platform::io {
 
-enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Gbk, Gb18030, Big5 };
+enum class TextEncoding : std::uint8_t { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Gbk, Gb18030, Big5 };
 
 // How a .csv file's encoding is found:
-//  1. a byte-order mark (UTF-8, UTF-16 either way) decides;
+//  1. a byte-order mark (UTF-8, UTF-32 or UTF-16 either way) decides; FF FE 00 00 is UTF-32's
+//     mark, not UTF-16's followed by a NUL;
 //  2. bytes that are valid UTF-8 are UTF-8 (plain ASCII included);
 //  3. otherwise the text must decode as GBK, else as GB18030 (its superset, which holds the
 //     euro sign and every character GBK lacks), or as Big5 (glibc's iconv is the judge of
@@ -30,6 +31,16 @@ inline bool isGuessed(TextEncoding encoding) {
 
 // The bytes as UTF-8 without a byte-order mark. Throws IoError on an invalid sequence.
 std::string toUtf8(std::string_view bytes, TextEncoding encoding);
+
+// The bytes of UTF-8 text without its byte-order mark, checked and not copied. Throws IoError
+// on an invalid sequence.
+std::string_view utf8Text(std::string_view bytes);
+
+// The most characters (UTF-16 units, as the file formats count them) a cell's text holds.
+inline constexpr std::size_t kMaxCellText = 32767;
+
+// `text` cut to kMaxCellText characters, never inside a character.
+std::string_view withinCellLimit(std::string_view text);
 
 const char* encodingName(TextEncoding encoding);
 

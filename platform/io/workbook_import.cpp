@@ -91,6 +91,9 @@ std::optional<formula::Value> fileNumber(std::string_view text) {
                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
   };
   if (is("INF") || is("NAN")) return formula::Value(formula::ErrorCode::Num);
+  // A number past any double ("1e400") is no value a cell holds, as an infinity is none.
+  const bool numeral = !text.empty() && text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+  if (numeral && std::isinf(formula::leadingDecimal(text))) return formula::Value(formula::ErrorCode::Num);
   return std::nullopt;
 }
 
@@ -186,6 +189,18 @@ bool mayCallUnknownFunction(std::string_view text) {
     i = j - 1;
   }
   return false;
+}
+
+// Why a formula of the file is not read, in words for a formula nobody typed: its text, cut
+// short, where the host's own message speaks of typing.
+std::string unreadFormula(std::string_view text, const formula::FormulaError& e) {
+  if (std::string_view(e.what()) != formula::kFormulaErrorMessage) return e.what();
+  constexpr std::size_t kShown = 80;
+  std::string shown(text.substr(0, kShown));
+  // Cut where a character begins.
+  while (shown.size() < text.size() && !shown.empty() && (static_cast<unsigned char>(text[shown.size()]) & 0xC0) == 0x80)
+    shown.pop_back();
+  return "\"" + shown + (shown.size() < text.size() ? "...\"" : "\"") + " is no formula the program reads";
 }
 
 bool linksOutside(std::string_view text) {
@@ -481,6 +496,10 @@ void writeFormulas(sheet::Worksheet& ws, std::vector<PlacedFormula> cells) {
 
 void WorkbookImport::build() {
   auto& calc = book_.application().calculator();
+  // The Normal style's font: what the file's cells without a format of their own show.
+  if (format_ == FileFormat::Xlsx)
+    if (std::optional<CellFormat> normal = styles_.format(0)) book_.setNormalFont(normal->font);
+  std::string gradientAt, standardAt;  // the first cell of each
   // Formats: one modify per distinct rectangle, cells of one xf merged down each column.
   for (auto& s : sheets_) {
     auto& spans = s->formats_;
@@ -501,12 +520,33 @@ void WorkbookImport::build() {
     std::map<std::size_t, std::optional<CellFormat>> cache;
     for (const auto& m : merged) {
       auto it = cache.find(m.xf);
-      if (it == cache.end()) it = cache.emplace(m.xf, styles_.format(m.xf)).first;
+      if (it == cache.end()) {
+        it = cache.emplace(m.xf, styles_.format(m.xf)).first;
+        // What the model holds otherwise than the file: a gradient fill, and the host's
+        // standard font set on cells of a file whose Normal style has another, which are the
+        // Normal style's cells in the model.
+        const bool gradient = gradientAt.empty() && styles_.gradientAt(m.xf);
+        const bool standard = standardAt.empty() && it->second && *it->second == CellFormat() &&
+                              !(book_.normalFont() == sheet::Font());
+        if (gradient || standard) {
+          const std::string at = formula::sheetPrefix({}, s->ws_.name()) + formula::columnLetters(m.col1) +
+                                 std::to_string(m.row1 + 1);
+          (gradient ? gradientAt : standardAt) = at;
+          if (gradient && standard) standardAt = at;
+        }
+      }
       if (!it->second) continue;
       const CellFormat& f = *it->second;
       s->ws_.formats().modify(Area{s->ws_.id(), m.row1, m.col1, m.row2, m.col2},
                               [&](CellFormat& c) { c = f; });
     }
+  }
+  if (parts_ && !gradientAt.empty())
+    parts_->notKept.push_back("gradient fills of cells (the first in " + gradientAt + "), which are read without a fill");
+  if (parts_ && !standardAt.empty()) {
+    const sheet::Font& normal = book_.normalFont();
+    parts_->notKept.push_back("cells in the font Arial 10 (the first in " + standardAt + "), which a save gives the Normal style's " +
+                              normal.name + " " + formula::shortestNumberText(normal.size));
   }
   // Names before formulas, so that formulas find them.
   formula::SheetId first = sheets_.front()->ws_.id();
@@ -534,7 +574,7 @@ void WorkbookImport::build() {
         continue;
       }
       throw IoError("The name \"" + n.name + "\" in the file has a definition that cannot be read (" +
-                    e.what() + ").");
+                    unreadFormula(n.text, e) + ").");
     }
     book_.nameTable().define(std::move(def));
   }
@@ -554,7 +594,7 @@ void WorkbookImport::build() {
       } catch (const formula::FormulaError& e) {
         if (s->linkedValues.count({row, col})) return nullptr;
         throw IoError("The formula in cell " + ws.name() + "!" + formula::columnLetters(col) +
-                      std::to_string(row + 1) + " cannot be read: " + e.what());
+                      std::to_string(row + 1) + " cannot be read (" + unreadFormula(text, e) + ").");
       }
     };
     auto holdValue = [&](std::int32_t row, std::int32_t col) {

@@ -168,6 +168,10 @@ class Styles final : public iface::import_styles {
                          ss::color_elem_t b) override {
     fillBg_ = toRgb(r, g, b);
   }
+  // The fill about to be committed is a gradient, which the model does not keep.
+  void markGradient() { gradients_.insert(fills_.size()); }
+  // Whether cell xf `index` fills its cells with a gradient.
+  bool gradientAt(std::size_t index) const { return index < xfs_.size() && gradients_.count(xfs_[index].fill); }
   size_t commit_fill() override {
     counted();
     sheet::Interior in;
@@ -314,6 +318,7 @@ class Styles final : public iface::import_styles {
   std::optional<sheet::Rgb> fillFg_, fillBg_;
   std::vector<sheet::Interior> fills_;
   std::array<BorderSide, sheet::kSideCount> border_{};
+  std::set<std::size_t> gradients_;  // the fills that are gradients
   std::vector<std::array<BorderSide, sheet::kSideCount>> borders_;
   std::pair<bool, bool> protection_{true, false};
   std::vector<std::pair<bool, bool>> protections_;

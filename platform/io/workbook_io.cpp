@@ -22,12 +22,24 @@ std::string lowerExtension(std::string_view path) {
 
 std::string readAll(const std::string& path) {
   std::error_code ec;
+  if (fs::is_directory(path, ec))
+    throw IoError("'" + path + "' cannot be opened: it is a folder, not a file.");
   if (!fs::is_regular_file(path, ec))
     throw IoError("'" + path + "' could not be found. Check the spelling of the file name, "
                   "and verify that the file location is correct.");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IoError("'" + path + "' cannot be opened: it cannot be read.");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read at its size in one piece: a large file is held once, never grown into.
+  const std::uintmax_t size = fs::file_size(path, ec);
+  std::string bytes;
+  if (!ec) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  // What the file holds beyond the size it had (it grew meanwhile, or tells none).
+  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return bytes;
 }
 
 // A sheet name from a file name: the host's rule, at most 31 characters.

@@ -4,11 +4,13 @@
 // comments, conditional formats and native charts.
 //
 // Opening builds a new workbook beside the open ones and only adds it once everything was
-// read: a file that fails leaves the open workbooks as they were. Saving writes a temporary
-// file beside the target and renames it over the target, so a failed save never loses the
-// previous file; the file saved over keeps its mode (and owner and group where the saver may
-// keep them), a symbolic link keeps pointing at its target, which takes the workbook, and a
-// file the person may not write is refused.
+// read: a file that fails leaves the open workbooks as they were. Saving writes a file of
+// its own beside the target (unnamed until it is whole, where the file system allows) and
+// renames it over the target, so a failed save never loses the previous file and touches no
+// other; the file saved over keeps its mode, owner and group (another user's file anyone may
+// write is written in place, since a rename would make it the saver's), a symbolic link keeps
+// pointing at its target, which takes the workbook, and a file the person may not write is
+// refused.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/io/open_budget.h"
 #include "platform/io/xml_scanner.h"
@@ -128,7 +129,26 @@ enum : std::uint16_t {
   kBof = 0x0809, kEof = 0x000A, kBoundSheet = 0x0085, kDimension = 0x0200, kRow = 0x0208,
   kNumber = 0x0203, kRk = 0x027E, kLabelSst = 0x00FD, kLabel = 0x0204, kBoolErr = 0x0205,
   kBlank = 0x0201, kMulRk = 0x00BD, kMulBlank = 0x00BE, kFormula = 0x0006,
+  kString = 0x0207, kSharedFormula = 0x04BC, kArray = 0x0221, kTable = 0x0236, kDbCell = 0x00D7,
+  kContinue = 0x003C,
 };
+
+// Whether a record of `type` may stand among a sheet's cells, after one of type `before`: the
+// rows and cells, the index of a block of them, and the records that follow a formula (its
+// text result, its shared or array formula) or a text (its continuation).
+bool amongCells(std::uint16_t type, std::uint16_t before) {
+  switch (type) {
+    case kRow: case kNumber: case kRk: case kLabelSst: case kLabel: case kBoolErr: case kBlank:
+    case kMulRk: case kMulBlank: case kFormula: case kDbCell:
+      return true;
+    case kString: case kSharedFormula: case kArray: case kTable:
+      return before == kFormula || before == kSharedFormula || before == kArray || before == kTable;
+    case kContinue:
+      return before == kString || before == kLabel || before == kContinue;
+    default:
+      return false;
+  }
+}
 constexpr std::size_t kMaxRecord = 8224;  // the longest a BIFF8 record's data may be
 
 // A sheet name as BIFF8 writes it (a short Unicode string at `at`), in UTF-8.
@@ -158,6 +178,12 @@ std::string rowText(std::uint32_t row) { return groupedCount(std::uint64_t(row) 
 std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& sheet,
                       std::vector<std::string>& notes) {
   std::size_t unknown = 0, firstUnknown = 0;
+  // Records of other kinds met among the cells (a cell record whose type was damaged into
+  // another known type): those since the last row or cell record, and those followed by one.
+  std::size_t strays = 0, firstStray = 0, pending = 0, firstPending = 0;
+  bool amongRows = false;
+  std::uint16_t before = 0;
+  std::size_t blockStart = std::string_view::npos;  // the first row record of the block being read
   const std::string where = "the sheet \"" + sheet.name + "\" ";
   std::int64_t lastRow = -1;  // the last row holding a cell record
   std::uint32_t rows = 0, cols = 0;  // the dimension record's, one past the last
@@ -196,7 +222,25 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
       break;
     }
     if (depth != 1) continue;  // a chart's records inside the sheet
-    if (unknownType(type) && unknown++ == 0) firstUnknown = p - 4 - length;
+    const std::size_t at = p - 4 - length;
+    const std::uint16_t previous = std::exchange(before, type);
+    if (unknownType(type) && unknown++ == 0) firstUnknown = at;
+    // A block of rows ends in its index, which says where the block's first row record is.
+    bool stray = amongRows && !amongCells(type, previous);
+    if (type == kRow && blockStart == std::string_view::npos) blockStart = at;
+    if (type == kDbCell) {
+      stray = length < 4 || blockStart == std::string_view::npos || u32(d, 0) > at || at - u32(d, 0) != blockStart;
+      if (!stray) blockStart = std::string_view::npos;
+    }
+    if (stray) {
+      if (!unknownType(type) && pending++ == 0) firstPending = at;
+      continue;  // nothing it says is taken: it is no record of the sheet's
+    }
+    if (type == kRow || (amongCells(type, previous) && type != kDbCell && type != kContinue)) {
+      amongRows = true;
+      if (pending && strays == 0) firstStray = firstPending;
+      strays += std::exchange(pending, 0);
+    }
     // The length each cell record must have, and how many values it holds.
     std::size_t values = 0;
     bool cell = true, sound = true;
@@ -239,6 +283,11 @@ std::string walkSheet(std::string_view s, std::size_t offset, XlsSheetRecords& s
     notes.push_back("the sheet \"" + sheet.name + "\": " +
                     (unknown == 1 ? std::string("a record") : groupedCount(unknown) + " records") +
                     " of a kind no .xls workbook holds, the first at byte " + groupedCount(firstUnknown) +
+                    " of the workbook stream, where a cell may be missing");
+  if (strays)
+    notes.push_back("the sheet \"" + sheet.name + "\": " +
+                    (strays == 1 ? std::string("a record") : groupedCount(strays) + " records") +
+                    " of a kind that does not stand among its cells, the first at byte " + groupedCount(firstStray) +
                     " of the workbook stream, where a cell may be missing");
   // Rows declared to hold cells past the last that does: the sheet stops early.
   if (declaredRow > lastRow && rows && declaredRow < std::int64_t(rows))

@@ -83,7 +83,8 @@ void appendCellText(std::string& out, std::string_view s);
 // workbook, and one differential format per conditional format.
 class StylesPart {
  public:
-  StylesPart();
+  // Font 0, which the default format shows: the workbook's Normal style's.
+  explicit StylesPart(const sheet::Font& normal = sheet::Font());
   // The xf index of `f`; 0 is the default format.
   std::size_t cellFormat(const sheet::CellFormat& f);
   // The index of a new differential format for `f`.

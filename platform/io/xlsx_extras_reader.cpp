@@ -99,24 +99,26 @@ void readValidation(const XmlTree& xml, sheet::Worksheet& ws, sheet::ValidationS
     else
       f1 = boundOf(f1);
     f2 = boundOf(f2);
+    sheet::ValidationRule r;
+    r.type = type;
+    r.alertStyle = alert;
+    r.op = op;
+    r.formula1 = f1;
+    r.formula2 = f2;
+    r.ignoreBlank = e->attr("allowBlank") == "1" || e->attr("allowBlank") == "true";
+    // The file's flag says the list hides its arrow.
+    r.inCellDropdown = !(e->attr("showDropDown") == "1" || e->attr("showDropDown") == "true");
+    r.showInput = e->attr("showInputMessage") == "1" || e->attr("showInputMessage") == "true";
+    r.showError = e->attr("showErrorMessage") == "1" || e->attr("showErrorMessage") == "true";
+    r.inputTitle = e->attr("promptTitle");
+    r.inputMessage = e->attr("prompt");
+    r.errorTitle = e->attr("errorTitle");
+    r.errorMessage = e->attr("error");
     try {
-      store.add(areas, type, alert, op,
-                f1.empty() ? std::nullopt : std::optional<std::string>(f1),
-                f2.empty() ? std::nullopt : std::optional<std::string>(f2));
+      store.add(areas, std::move(r));
     } catch (const std::exception&) {
       continue;  // a rule the host would refuse is left out, as the host would
     }
-    store.modify(areas, [&](sheet::ValidationRule& r) {
-      r.ignoreBlank = e->attr("allowBlank") == "1" || e->attr("allowBlank") == "true";
-      // The file's flag says the list hides its arrow.
-      r.inCellDropdown = !(e->attr("showDropDown") == "1" || e->attr("showDropDown") == "true");
-      r.showInput = e->attr("showInputMessage") == "1" || e->attr("showInputMessage") == "true";
-      r.showError = e->attr("showErrorMessage") == "1" || e->attr("showErrorMessage") == "true";
-      r.inputTitle = e->attr("promptTitle");
-      r.inputMessage = e->attr("prompt");
-      r.errorTitle = e->attr("errorTitle");
-      r.errorMessage = e->attr("error");
-    });
   }
 }
 
@@ -404,15 +406,10 @@ void readSheetSettings(const XmlTree& xml, sheet::SheetSettings& settings) {
     if (const Element* fit = xml.child(*pr, "pageSetUpPr")) fitted = isOn(fit->attr("fitToPage"));
   }
   if (const Element* m = xml.child(top, "pageMargins")) {
-    auto inches = [&](const char* name, double& to) {
-      if (auto v = formula::parseDecimal(m->attr(name)); v && *v >= 0 && *v < 100) to = *v;
-    };
-    inches("left", page.margins.left);
-    inches("right", page.margins.right);
-    inches("top", page.margins.top);
-    inches("bottom", page.margins.bottom);
-    inches("header", page.margins.header);
-    inches("footer", page.margins.footer);
+    sheet::PageMargins& margins = page.margins.emplace();
+    for (auto [name, inches] : {std::pair{"left", &margins.left}, {"right", &margins.right}, {"top", &margins.top},
+                                {"bottom", &margins.bottom}, {"header", &margins.header}, {"footer", &margins.footer}})
+      if (auto v = formula::parseDecimal(m->attr(name)); v && *v >= 0 && *v < 100) *inches = *v;
   }
   if (const Element* setup = xml.child(top, "pageSetup")) {
     page.landscape = setup->attr("orientation") == "landscape";

@@ -353,6 +353,7 @@ void readStyles(const std::string& xml, const std::string& part, Styles& styles)
       if (auto c = argb(child(p, "fgColor"))) styles.set_fill_fg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
       if (auto c = argb(child(p, "bgColor"))) styles.set_fill_bg_color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
     }
+    if (child(f, "gradientFill")) styles.markGradient();
     styles.commit_fill();
   });
   eachChild(child(root, "borders"), "border", [&](xml_node b) {
@@ -725,6 +726,10 @@ class SheetReader : public XmlHandler {
   }
 
   [[noreturn]] void badAddress(std::string_view ref, const char* what = "cell") const {
+    // A cell that gives no address stands after the one before it in its row.
+    if (ref.empty() && row_ >= 0)
+      throw IoError(partMessage(part_, "holds a cell after XFD" + std::to_string(row_ + 1) +
+                                           " in its row, past a worksheet's 16384 columns."));
     throw IoError(partMessage(part_, std::string("names the ") + what + " \"" + std::string(ref) +
                                          "\", which is not one of a worksheet's 1048576 rows "
                                          "and 16384 columns."));

@@ -19,6 +19,7 @@
 #include "platform/formula/number_text.h"
 #include "platform/io/open_budget.h"
 #include "platform/io/sheet_parts.h"
+#include "platform/io/text_encoding.h"
 #include "platform/io/xlsx_detail.h"
 #include "platform/io/xlsx_style_words.h"
 #include "platform/io/zip_writer.h"
@@ -29,8 +30,23 @@ namespace platform::io::detail {
 
 using formula::Area;
 
+namespace {
+
+// Whether s[i] begins U+FFFE or U+FFFF, which no XML 1.0 text may hold.
+bool nonCharacterAt(std::string_view s, std::size_t i) {
+  return static_cast<unsigned char>(s[i]) == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
+         (static_cast<unsigned char>(s[i + 2]) | 1) == 0xBF;
+}
+
+}  // namespace
+
 void appendEscaped(std::string& out, std::string_view s) {
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (nonCharacterAt(s, i)) {
+      i += 2;
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -57,15 +73,17 @@ std::string xmlEscape(const std::string& s) {
 void appendCellText(std::string& out, std::string_view s) {
   static const char* hex = "0123456789ABCDEF";
   auto escapeCode = [&](unsigned c) {
-    out += "_x00";
-    out += hex[(c >> 4) & 0xF];
-    out += hex[c & 0xF];
+    out += "_x";
+    for (int shift : {12, 8, 4, 0}) out += hex[(c >> shift) & 0xF];
     out += '_';
   };
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x20 && c != '\t' && c != '\n') {
       escapeCode(c);
+    } else if (nonCharacterAt(s, i)) {
+      escapeCode(0xFFFE | (static_cast<unsigned char>(s[i + 2]) & 1));  // U+FFFE, U+FFFF
+      i += 2;
     } else if (c == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_' &&
                std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i) + 2, s.begin() + static_cast<std::ptrdiff_t>(i) + 6,
                            [](char h) { return std::isxdigit(static_cast<unsigned char>(h)); })) {
@@ -252,23 +270,6 @@ std::string markerXml(const char* tag, const Marker& m) {
   return std::string("<xdr:") + tag + "><xdr:col>" + std::to_string(m.col) + "</xdr:col><xdr:colOff>" +
          std::to_string(m.colOff) + "</xdr:colOff><xdr:row>" + std::to_string(m.row) + "</xdr:row><xdr:rowOff>" +
          std::to_string(m.rowOff) + "</xdr:rowOff></xdr:" + tag + ">";
-}
-
-// The most characters (UTF-16 units, as the format counts them) a cell's text may hold.
-constexpr std::size_t kMaxCellText = 32767;
-
-// `text` cut to kMaxCellText characters, never inside a character.
-std::string_view withinCellLimit(std::string_view text) {
-  if (text.size() <= kMaxCellText) return text;  // a byte at least per unit
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) == 0x80) continue;
-    const std::size_t width = c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
-    if (units + width > kMaxCellText) return text.substr(0, i);
-    units += width;
-  }
-  return text;
 }
 
 class SheetWriter {
@@ -697,12 +698,12 @@ class SheetWriter {
     out_ += any ? "</sheetData>" : "<sheetData/>";
   }
 
-  // Margins, orientation, scale or fit, paper, header and footer, where they are not the
-  // programs' defaults.
+  // Margins where they were given, and orientation, scale or fit, paper, header and footer where
+  // they are not the programs' defaults.
   void pageSettings() {
     const sheet::PageSetup& page = ws_.settings().page;
-    const sheet::PageMargins& m = page.margins;
-    if (!(m == sheet::PageMargins())) {
+    if (page.margins) {
+      const sheet::PageMargins& m = *page.margins;
       auto n = [](double v) { return formula::shortestNumberText(v); };
       out_ += "<pageMargins left=\"" + n(m.left) + "\" right=\"" + n(m.right) + "\" top=\"" + n(m.top) +
               "\" bottom=\"" + n(m.bottom) + "\" header=\"" + n(m.header) + "\" footer=\"" + n(m.footer) + "\"/>";

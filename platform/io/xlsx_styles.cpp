@@ -124,8 +124,8 @@ std::string runPropertiesXml(const sheet::Font& cell, const sheet::CharacterFont
   return "<rPr>" + fontProperties(font, "rFont", script) + "</rPr>";
 }
 
-StylesPart::StylesPart() {
-  fonts_.push_back(fontXml(sheet::Font{}));
+StylesPart::StylesPart(const sheet::Font& normal) {
+  fonts_.push_back(fontXml(normal));
   fontIndex_.emplace(fonts_.back(), 0);
   fills_ = {"<fill><patternFill patternType=\"none\"/></fill>", "<fill><patternFill patternType=\"gray125\"/></fill>"};
   fillIndex_.emplace(fills_[0], 0);
@@ -145,6 +145,8 @@ std::size_t StylesPart::intern(std::vector<std::string>& list, std::unordered_ma
 }
 
 std::size_t StylesPart::cellFormat(const sheet::CellFormat& f) {
+  // The default format is the Normal style, whatever its font.
+  if (f == sheet::CellFormat()) return 0;
   std::size_t numFmt = 0;
   if (f.numberFormat != "General") {
     std::string code;

@@ -1,7 +1,8 @@
 // .xlsx output in one pass: every part of the package is written once with its final
 // content (cells with the values and types our engine computed, formats, names, merged cells,
 // sizes, validation, comments, conditional formats and charts) and packed once on all cores.
-// The file is written beside the target and renamed over it at the end.
+// The file is written beside the target and renamed over it at the end, or written into it
+// where a rename would change the file's owner.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -143,9 +145,6 @@ std::string notKeptLine(const sheet::Workbook& book) {
   return line;
 }
 
-// The temporary file a save of `target` writes first: hidden, beside it, "XXXXXX" made unique.
-std::string temporaryName(const fs::path& target) { return "." + target.filename().string() + ".XXXXXX"; }
-
 // The rename of a save made durable: the folder's entry for the target is on the disk too.
 void syncFolder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -154,22 +153,86 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-// Temporary files of `target` that an earlier save left when it was killed before its rename:
-// a save that succeeded has no use for them, and they are hidden from the person.
-void removeStaleTemporaries(const fs::path& target) {
-  const std::string pattern = temporaryName(target);
-  const std::string_view stem(pattern.data(), pattern.size() - 6);
-  std::error_code ec;
-  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() != pattern.size() || !name.starts_with(stem)) continue;
-    const std::string_view tail = std::string_view(name).substr(stem.size());
-    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-      continue;
-    std::error_code ignored;
-    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+// The file a save writes before it replaces its target, beside it so that the rename stays on
+// one file system. Where the file system allows it, it has no name until it is whole (a save
+// killed before leaves nothing); else it is made under a hidden name of its own, exclusively,
+// and that name alone is removed when the save fails. A save touches no other file.
+class Temporary {
+ public:
+  Temporary(const fs::path& target, const std::string& shown) : target_(target), shown_(shown) {
+    const fs::path folder = target.parent_path();
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    // Named later through /proc; without it, or without O_TMPFILE, a named file from the start.
+    if (fd_ >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd_)).c_str(), F_OK) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+    if (fd_ < 0) {
+      std::string name = pattern();
+      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd_ >= 0) name_ = std::move(name);
+    }
+    if (fd_ < 0) throw IoError("'" + shown + "' cannot be saved: the folder is not writable.");
   }
-}
+  ~Temporary() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  int fd() const { return fd_; }
+
+  // The whole file takes the target's place: named (when it has no name yet) and renamed over
+  // the target, which is replaced at once or not at all.
+  void replaceTarget() {
+    if (name_.empty()) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+      for (int attempt = 0; name_.empty(); ++attempt) {
+        std::string name = pattern();
+        randomName(name);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) name_ = std::move(name);
+        else if (errno != EEXIST || attempt > 100) throw failed();
+      }
+    }
+    if (::rename(name_.c_str(), target_.c_str()) != 0) throw failed();
+    name_.clear();
+  }
+
+  // The whole file written over the target's own bytes, which keeps the target itself (its
+  // owner, group, mode and links) where a rename could not.
+  void writeIntoTarget() {
+    const int to = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (to < 0) throw failed();
+    struct stat st {};
+    bool ok = ::fstat(fd_, &st) == 0;
+    for (off_t at = 0; ok && at < st.st_size;) {
+      const ssize_t n = ::copy_file_range(fd_, &at, to, nullptr, static_cast<std::size_t>(st.st_size - at), 0);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+    }
+    ok = ok && ::ftruncate(to, st.st_size) == 0 && ::fsync(to) == 0;
+    ok = ::close(to) == 0 && ok;
+    if (!ok) throw IoError("'" + shown_ + "' cannot be saved: the file cannot be written (is the disk full?).");
+  }
+
+ private:
+  std::string pattern() const { return (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string(); }
+  // mkostemp's letters made by hand, for a name linkat gives.
+  static void randomName(std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
+  }
+  IoError failed() const {
+    return IoError("'" + shown_ + "' cannot be saved: " + std::error_code(errno, std::generic_category()).message() + ".");
+  }
+
+  fs::path target_;
+  std::string shown_;
+  int fd_ = -1;
+  std::string name_;  // the name it has in the folder, while it has one there
+};
 
 // Where a save of `path` writes: the file itself, or the file a symbolic link there leads to,
 // so that the link stays a link and its target takes the workbook.
@@ -215,7 +278,7 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
                                   : "you may not write to the file (it is read-only, or another user's)."));
 
   std::vector<std::string> notes;
-  detail::StylesPart styles;
+  detail::StylesPart styles(book.normalFont());
   detail::SharedStringsPart strings;
   detail::ChartConstants constants(constantsSheetName(book));
   detail::PartCounters counters;
@@ -321,39 +384,31 @@ std::vector<std::string> saveXlsx(sheet::Workbook& book, const std::string& path
     contentTypesXml += "<Override PartName=\"/" + name + "\" ContentType=\"" + type + "\"/>";
   zip.set(contentTypes, contentTypesXml + "</Types>");
 
-  // The temporary file sits beside the target, so the final rename stays on one file system.
-  // It is created here (mkostemp opens with O_CREAT | O_EXCL) and written through this one
-  // descriptor, never opened again by its name.
-  std::string temp = (target.parent_path() / temporaryName(target)).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) throw IoError("'" + path + "' cannot be saved: the folder is not writable.");
+  Temporary temp(target, path);
+  const int fd = temp.fd();
+  // A file saved over keeps its owner and group: the new file takes them where the saver may
+  // give them (the superuser; a group the saver belongs to), else the workbook is written
+  // into the file itself. The mode always.
+  bool inPlace = false;
   if (replacing) {
-    // The owner stays where the saver may keep it (the superuser), else the group where the
-    // saver belongs to it; the mode always.
     if (::fchown(fd, previous.st_uid, previous.st_gid) != 0) {
       [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
     }
+    struct stat made {};
+    inPlace = ::fstat(fd, &made) != 0 || made.st_uid != previous.st_uid || made.st_gid != previous.st_gid;
     ::fchmod(fd, previous.st_mode & 07777);
   } else {
-    // mkostemp makes the file private; a new workbook gets the usual mode under the umask.
+    // A new workbook gets the usual mode under the umask.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
   }
-  bool open = true;
-  try {
-    zip.write(fd, path);
-    open = false;
-    if (::close(fd) != 0) throw IoError("'" + path + "' cannot be saved: the file cannot be written (is the disk full?).");
-    fs::rename(temp, target, ec);
-    if (ec) throw IoError("'" + path + "' cannot be saved: " + ec.message() + ".");
-  } catch (...) {
-    if (open) ::close(fd);
-    fs::remove(temp, ec);
-    throw;
-  }
+  zip.write(fd, path);
+  if (inPlace)
+    temp.writeIntoTarget();
+  else
+    temp.replaceTarget();
   syncFolder(target.parent_path());
-  removeStaleTemporaries(target);
   book.setFileName(named.parent_path().string(), named.filename().string());
   book.setSaved(true);
   // One note per kind of loss: a chart with several such series says it once.

@@ -25,9 +25,9 @@ using formula::Value;
 
 namespace {
 // Nested computations reached only through references the dependency graph cannot see
-// (OFFSET and INDIRECT results) deeper than this are cut like a circular reference.
+// (OFFSET and INDIRECT results) go this deep on the call stack; a cell needed deeper cuts the
+// pass short, and is computed first in a pass of its own (computeFully).
 constexpr int kMaxComputeDepth = 200;
-constexpr int kMaxNameDepth = 32;
 
 bool meets(const Area& a, const Area& b) {
   return a.sheet == b.sheet && a.row1 <= b.row2 && b.row1 <= a.row2 && a.col1 <= b.col2 &&
@@ -229,6 +229,7 @@ void Calculator::circularFrom(std::size_t at) {
   if (!metCircular_ && circularNotice_ && !computing_.empty()) circularNotice_(cellOf(computing_.back()));
   metCircular_ = true;
   circular_.insert(computing_.begin() + static_cast<std::ptrdiff_t>(at), computing_.end());
+  circleSeeds_.insert(computing_.begin() + static_cast<std::ptrdiff_t>(at), computing_.end());
   shared_.noteCircular();
 }
 
@@ -245,6 +246,8 @@ Value Calculator::cellValue(const CellRef& cell) {
     return Value(0.0);
   }
   if (v.dirty) {
+    // A pass cut short reads nothing more: what it computed is thrown away.
+    if (cut_) return Value(0.0);
     std::int32_t k = 0;
     if (auto u = unitOf(cell, k)) ensureComputed(Item{u->key, k, k});
     v = ws->cellStore().get(cell.row, cell.col);
@@ -376,19 +379,30 @@ std::string Calculator::nameKey(SheetId scope, std::string_view name) const {
 }
 
 void Calculator::expandName(SheetId scope, const std::string& name, const CellRef& origin,
-                            std::vector<Area>& areas, UnitPrecedents& u, int depth) const {
-  std::string key = nameKey(scope, name);
-  if (std::find(u.names.begin(), u.names.end(), key) != u.names.end()) return;
-  u.names.push_back(key);
-  if (depth > kMaxNameDepth) return;
-  auto def = findName(scope, name);
-  if (!def) return;
-  // A name's relative references count from the cell that uses it.
-  formula::Precedents p = formula::formulaPrecedents(*def, origin);
-  areas.insert(areas.end(), p.areas.begin(), p.areas.end());
-  if (formula::isVolatile(*def)) u.isVolatile = true;
-  if (def->resolves) u.resolves = true;
-  for (const std::string& n : p.names) expandName(scope, n, origin, areas, u, depth + 1);
+                            std::vector<Area>& areas, UnitPrecedents& u) const {
+  // The names it uses and theirs, each once however deep the chain, by a list of names to
+  // look at rather than recursion.
+  std::unordered_set<std::string> seen(u.names.begin(), u.names.end());
+  std::vector<std::string> todo{name};
+  while (!todo.empty()) {
+    const std::string n = std::move(todo.back());
+    todo.pop_back();
+    std::string key = nameKey(scope, n);
+    if (!seen.insert(key).second) continue;
+    u.names.push_back(std::move(key));
+    auto def = findName(scope, n);
+    if (!def) continue;
+    // A name's relative references count from the cell that uses it.
+    formula::Precedents p = formula::formulaPrecedents(*def, origin);
+    areas.insert(areas.end(), p.areas.begin(), p.areas.end());
+    if (formula::isVolatile(*def)) u.isVolatile = true;
+    if (def->resolves) u.resolves = true;
+    todo.insert(todo.end(), p.names.rbegin(), p.names.rend());
+  }
+}
+
+void Calculator::nameCircle() {
+  if (!computing_.empty()) circularFrom(computing_.size() - 1);
 }
 
 void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std::vector<Area>& areas,
@@ -396,7 +410,7 @@ void Calculator::nameAreas(const formula::Formula& f, const CellRef& origin, std
   for (const formula::Node& n : f.nodes)
     if (n.kind == formula::NodeKind::Name &&
         std::find(p.names.begin(), p.names.end(), nameKey(origin.sheet, n.text)) == p.names.end())
-      expandName(origin.sheet, n.text, origin, areas, p, 0);
+      expandName(origin.sheet, n.text, origin, areas, p);
 }
 
 void Calculator::registerUnit(const Unit& u) {
@@ -768,6 +782,7 @@ void Calculator::computeInOrder(const std::vector<Item>& roots) {
   for (const Item& root : roots) {
     push(root);
     while (!stack.empty()) {
+      if (cut_) return;
       Frame& f = stack.back();
       if (f.at < f.next.size()) {
         const Item next = f.next[f.at++];
@@ -781,16 +796,204 @@ void Calculator::computeInOrder(const std::vector<Item>& roots) {
     // Rows taken up by another walk before this root came are computed by now, but cells a
     // cycle left behind are done here.
     compute(root);
+    if (cut_) return;
   }
 }
 
+void Calculator::computeFully(const std::vector<Item>& roots) {
+  if (driving_) {
+    computeInOrder(roots);
+    return;
+  }
+  driving_ = true;
+  computePasses(roots);
+  // The cells a circle was met in are those being computed when it was: the cells of the
+  // circle waiting elsewhere in the walk are found now, and all of them computed again
+  // showing 0, with what reads them.
+  if (!circleSeeds_.empty()) {
+    std::vector<Dependent> again;
+    for (CellKey key : circleOf(circleSeeds_)) {
+      std::int32_t k = 0;
+      if (auto u = unitOf(cellOf(key), k)) again.push_back({u->key, k, k});
+      inCircle_.insert(key);
+    }
+    circleSeeds_.clear();
+    markDirty(std::move(again));
+    computePasses(roots);
+  }
+  driving_ = false;
+  circleSeeds_.clear();
+  inCircle_.clear();
+}
+
+void Calculator::computePasses(const std::vector<Item>& roots) {
+  // Each pass cut short waits, innermost last, with the cells that were being computed when
+  // it stopped; the cell they needed is computed first, then the pass again from its start.
+  // A chain of any length costs each cell about twice, and the call stack stays shallow.
+  struct Pass {
+    std::vector<Item> roots;
+    std::size_t waitingFrom = 0;  // where its cells begin in waiting_
+  };
+  std::vector<Pass> passes;
+  std::vector<Item> todo = roots;
+  for (;;) {
+    computeInOrder(todo);
+    if (cut_) {
+      passes.push_back({std::move(todo), waiting_.size()});
+      for (CellKey key : cutChain_) {
+        waitingAt_.emplace(key, waiting_.size());
+        waiting_.push_back(key);
+      }
+      todo = {*cut_};
+      cut_.reset();
+      continue;
+    }
+    if (passes.empty()) break;
+    // Again: the cells that waited, from the one nearest what is now computed, then its roots.
+    Pass& last = passes.back();
+    todo.clear();
+    for (std::size_t i = waiting_.size(); i-- > last.waitingFrom;) {
+      std::int32_t k = 0;
+      if (auto u = unitOf(cellOf(waiting_[i]), k)) todo.push_back({u->key, k, k});
+      waitingAt_.erase(waiting_[i]);
+    }
+    waiting_.resize(last.waitingFrom);
+    todo.insert(todo.end(), last.roots.begin(), last.roots.end());
+    passes.pop_back();
+  }
+}
+
+void Calculator::cellsRead(CellKey cell, std::vector<CellKey>& out, std::size_t& budget) const {
+  std::int32_t k = 0;
+  const auto u = unitOf(cellOf(cell), k);
+  if (!u) return;
+  const UnitPrecedents* p = deps_.precedents(u->key);
+  if (!p) return;
+  std::vector<Area> areas;
+  for (const UnitRead& r : p->areas) {
+    Area a = r.area;
+    if (r.follows) a.row1 += k;
+    if (r.follows || r.grows) a.row2 = std::min(formula::kMaxRows - 1, a.row2 + k);
+    areas.push_back(a);
+  }
+  if (p->resolves) deps_.resolvedBy(u->sheet, u->col, u->row1 + k, u->row1 + k, areas);
+  for (const Area& a : areas)
+    forEachUnit(a, [&](const Unit& v) {
+      if (v.array) {
+        out.push_back(v.key);
+        return;
+      }
+      const std::int32_t last = std::min(a.row2, v.row2);
+      for (std::int32_t row = std::max(a.row1, v.row1); row <= last && budget > 0; ++row, --budget)
+        out.push_back(cellKey(v.sheet, row, v.col));
+    });
+}
+
+std::vector<CellKey> Calculator::circleOf(const std::unordered_set<CellKey>& seeds) const {
+  // Tarjan's strongly connected components over the formula cells the seeds read, by an
+  // explicit stack: the components holding a seed are the circles. A walk past the budget
+  // keeps the seeds alone.
+  constexpr std::size_t kBudget = 4'000'000;  // cells read, counted with repeats
+  std::size_t budget = kBudget;
+  struct Mark {
+    std::size_t index, low;
+    bool onStack;
+  };
+  struct Frame {
+    CellKey key;
+    std::vector<CellKey> next;
+    std::size_t at = 0;
+  };
+  std::unordered_map<CellKey, Mark> marks;
+  std::vector<CellKey> stack, circle;
+  std::vector<Frame> frames;
+  auto visit = [&](CellKey key) {
+    const std::size_t index = marks.size();
+    marks.emplace(key, Mark{index, index, true});
+    stack.push_back(key);
+    frames.push_back({key, {}});
+    cellsRead(key, frames.back().next, budget);
+  };
+  for (CellKey seed : seeds) {
+    if (marks.count(seed)) continue;
+    visit(seed);
+    while (!frames.empty()) {
+      if (budget == 0) return {seeds.begin(), seeds.end()};
+      Frame& f = frames.back();
+      if (f.at < f.next.size()) {
+        const CellKey next = f.next[f.at++];
+        auto it = marks.find(next);
+        if (it == marks.end()) {
+          visit(next);
+        } else if (it->second.onStack) {
+          Mark& m = marks.at(f.key);
+          m.low = std::min(m.low, it->second.index);
+        }
+        continue;
+      }
+      const CellKey key = f.key;
+      frames.pop_back();
+      const Mark done = marks.at(key);
+      if (!frames.empty()) {
+        Mark& up = marks.at(frames.back().key);
+        up.low = std::min(up.low, done.low);
+      }
+      if (done.low != done.index) continue;
+      // A component is complete: its cells leave the stack.
+      const auto from = std::find(stack.begin(), stack.end(), key);
+      const bool held = std::any_of(from, stack.end(), [&](CellKey c) { return seeds.count(c) != 0; });
+      for (auto c = from; c != stack.end(); ++c) {
+        marks.at(*c).onStack = false;
+        if (held) circle.push_back(*c);
+      }
+      stack.erase(from, stack.end());
+    }
+  }
+  return circle;
+}
+
+bool Calculator::waitsForItself(const Item& item) {
+  if (waitingAt_.empty()) return false;
+  std::optional<std::size_t> first;
+  auto meet = [&](CellKey key) {
+    if (auto it = waitingAt_.find(key); it != waitingAt_.end() && (!first || it->second < *first)) first = it->second;
+  };
+  const CellRef top = cellOf(item.unit);
+  const std::int64_t rows = std::int64_t(item.last) - item.first + 1;
+  if (rows <= std::int64_t(waitingAt_.size())) {
+    for (std::int32_t k = item.first; k <= item.last; ++k) meet(cellKey(top.sheet, top.row + k, top.col));
+  } else {
+    for (const auto& [key, at] : waitingAt_) {
+      const CellRef c = cellOf(key);
+      if (c.sheet == top.sheet && c.col == top.col && c.row >= top.row + item.first && c.row <= top.row + item.last)
+        meet(key);
+    }
+  }
+  if (!first) return false;
+  // A circle through passes cut short: the cells waiting from the one needed again, and those
+  // being computed now, each wait for the next. All of them show 0, also when a pass computes
+  // them again.
+  if (!metCircular_ && circularNotice_ && !computing_.empty()) circularNotice_(cellOf(computing_.back()));
+  metCircular_ = true;
+  inCircle_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(*first), waiting_.end());
+  inCircle_.insert(computing_.begin(), computing_.end());
+  circleSeeds_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(*first), waiting_.end());
+  circleSeeds_.insert(computing_.begin(), computing_.end());
+  shared_.noteCircular();
+  return true;
+}
+
 void Calculator::ensureComputed(const Item& item) {
+  if (cut_ || waitsForItself(item)) return;
   if (depth_ >= kMaxComputeDepth) {
-    circularFrom(0);
+    // Too deep to go on here: this pass stops, and what was computed on its way is not kept.
+    cut_ = item;
+    cutChain_ = computing_;
+    shared_.noteCircular();
     return;
   }
   ++depth_;
-  computeInOrder({item});
+  computeFully({item});
   --depth_;
 }
 
@@ -854,6 +1057,11 @@ void Calculator::compute(const Item& item) {
     if (!circular_.empty()) circular_.erase(key);
     enterComputing(key, Area{cell.sheet, cell.row, cell.col, cell.row, cell.col});
     formula::Operand r = formula::evaluateFormula(f, *this, cell, u->arrayCells);
+    if (cut_) {
+      // The pass was cut short below this cell: it stays out of date for the next pass.
+      leaveComputing();
+      break;
+    }
     Value v;
     if (!u->arrayCells) {
       v = formula::resultValue(r, *this, cell);
@@ -869,7 +1077,7 @@ void Calculator::compute(const Item& item) {
       if (resolved.empty()) resolvedFrom = k;
       resolved.push_back(std::move(found));
     }
-    if (!circular_.empty() && circular_.count(key)) v = Value(0.0);
+    if ((!circular_.empty() && circular_.count(key)) || inCircle_.count(key)) v = Value(0.0);
     u->cells->setShown(off, std::move(v));
     u->cells->setDirty(off, false);
     progressed();
@@ -942,6 +1150,7 @@ void Calculator::computeColumn(const Unit& u, std::int32_t from, std::int32_t to
     const std::int32_t b = std::min(to, a + kColumnChunk - 1);
     for (std::size_t k = 0; k < in.size(); ++k)
       if (!readInput(u, column->inputs()[k], a, b, in[k])) return;
+    if (cut_) return;
     column->compute(in, static_cast<std::size_t>(b - a + 1), out);
     for (std::int32_t k = a; k <= b; ++k) {
       const std::int32_t off = u.offset + k;
@@ -968,11 +1177,15 @@ void Calculator::computeArray(const Unit& u) {
   circular_.erase(u.key);
   enterComputing(u.key, group.area);
   formula::Operand r = formula::evaluateFormula(*f, *this, anchor, true);
+  if (cut_) {
+    leaveComputing();
+    return;
+  }
   formula::Array result = formula::resultArray(r, *this);
   std::vector<Area> found = leaveComputing();
   ++cellsComputed_;
   if (deps_.resolvingUnits().count(u.key)) deps_.setResolved(u.sheet, u.col, u.row1, {std::move(found)});
-  const bool isCircular = circular_.count(u.key) != 0;
+  const bool isCircular = circular_.count(u.key) != 0 || inCircle_.count(u.key) != 0;
   group.dirty = false;
   // Each cell shows its element; a single row or column repeats across the area, and cells
   // beyond the result show #N/A.
@@ -1002,7 +1215,7 @@ void Calculator::calculateAll() {
   std::vector<Item> roots;
   for (CellKey k : units)
     if (auto u = unitAt(k)) roots.push_back({k, 0, u->array ? 0 : u->rows() - 1});
-  computeInOrder(roots);
+  computeFully(roots);
   for (CellKey k : units) dirty_.remove(k);
 }
 
@@ -1013,7 +1226,7 @@ void Calculator::calculateSheet(SheetId id) {
   std::vector<Item> roots;
   for (CellKey k : units)
     if (auto u = unitAt(k)) roots.push_back({k, 0, u->array ? 0 : u->rows() - 1});
-  computeInOrder(roots);
+  computeFully(roots);
   for (CellKey k : units) dirty_.remove(k);
 }
 
@@ -1039,7 +1252,7 @@ void Calculator::calculateArea(const Area& area) {
     }
     dirty_.add(u.key);
   });
-  computeInOrder(roots);
+  computeFully(roots);
   if (!before.empty()) {
     std::size_t i = 0;
     bool same = true;
@@ -1076,7 +1289,7 @@ void Calculator::calculateDirtyIn(const Area& area) {
     if (u.cells->dirtyWithin(u.offset + from, u.offset + to, first, last))
       roots.push_back({u.key, first - u.offset, last - u.offset});
   });
-  computeInOrder(roots);
+  computeFully(roots);
 }
 
 }  // namespace platform::sheet

@@ -71,6 +71,7 @@ class Calculator final : public formula::EvalContext {
   std::int32_t sheetCount(formula::SheetId sheet) override;
   formula::Value cellInfo(std::string_view type, const formula::CellRef& cell) override;
   formula::Value info(std::string_view type, const formula::CellRef& caller) override;
+  void nameCircle() override;
 
   // What the sheets report. Cells of `area` are about to be written or cleared: the formula
   // units touching it, or next to it where a block could grow, leave the dependency
@@ -154,7 +155,7 @@ class Calculator final : public formula::EvalContext {
   void forEachUnit(const formula::Area& area, F&& f) const;
   void registerUnit(const Unit& u);
   void expandName(formula::SheetId scope, const std::string& name, const formula::CellRef& origin,
-                  std::vector<formula::Area>& areas, UnitPrecedents& p, int depth) const;
+                  std::vector<formula::Area>& areas, UnitPrecedents& p) const;
   // The areas the names of `f` stand for, read from `origin`; the names go to p.names, and
   // p.isVolatile and p.resolves are set when one of them is so.
   void nameAreas(const formula::Formula& f, const formula::CellRef& origin, std::vector<formula::Area>& areas,
@@ -175,6 +176,18 @@ class Calculator final : public formula::EvalContext {
   void markVolatile(formula::SheetId sheet);
   void dirtyPrecedents(const Item& item, std::vector<Item>& out) const;
   void computeInOrder(const std::vector<Item>& roots);
+  // computeInOrder, with the passes that a cell needed too deep cuts short computed again
+  // after that cell, until none is left.
+  void computeFully(const std::vector<Item>& roots);
+  // The pass loop of computeFully.
+  void computePasses(const std::vector<Item>& roots);
+  // Whether `item` holds a cell waiting in a pass cut short: a circle, whose cells are marked.
+  bool waitsForItself(const Item& item);
+  // Appends the formula cells `cell` reads (array formulas by their first cell), at most
+  // `budget` of them, which it lowers.
+  void cellsRead(CellKey cell, std::vector<CellKey>& out, std::size_t& budget) const;
+  // Every cell on a circle through one of `seeds`.
+  std::vector<CellKey> circleOf(const std::unordered_set<CellKey>& seeds) const;
   void compute(const Item& item);
   void computeArray(const Unit& u);
   // Rows from..to of block `u` through its formula's column form (formula/column_eval.h), when
@@ -220,6 +233,17 @@ class Calculator final : public formula::EvalContext {
   bool metCircular_ = false;
   bool holdsKept_ = false;  // some cell keeps a stored result (keepStoredResult)
   int depth_ = 0;
+  // The cell whose need cut the running pass short, and the cells being computed then.
+  std::optional<Item> cut_;
+  std::vector<CellKey> cutChain_;
+  // The cells of the passes cut short, in order, each with where it stands; computeFully runs.
+  std::vector<CellKey> waiting_;
+  std::unordered_map<CellKey, std::size_t> waitingAt_;
+  bool driving_ = false;
+  // Cells of a circle through passes cut short: they show 0 until computeFully ends.
+  std::unordered_set<CellKey> inCircle_;
+  // Cells a circle was met in while computeFully runs.
+  std::unordered_set<CellKey> circleSeeds_;
   std::mt19937_64 rng_;
   static constexpr int kProgressEvery = 64;
   // dirtyPrecedents looks at the units out of date instead of those of an area read when there

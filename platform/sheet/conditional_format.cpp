@@ -60,17 +60,20 @@ FormatCondition& ConditionalFormatStore::add(const std::vector<Area>& areas, std
   const bool two = type == xlCellValue && (oper == xlBetween || oper == xlNotBetween);
   if (two && (!formula2 || formula2->empty())) refuse();
 
+  if (!indexed_) {
+    index_.clear();
+    for (const auto& c : conditions_)
+      for (const Area& ca : c->areas) index_.add(ca, c.get());
+    indexed_ = true;
+  }
   std::vector<Area> cells = disjoint(areas);
   // A fourth condition on any cell is refused. Only where three conditions or more touch an
   // area is it cut at their edges, and one cell of each piece counted.
   for (const Area& a : cells) {
     std::vector<const FormatCondition*> touching;
-    for (const auto& c : conditions_)
-      for (const Area& ca : c->areas)
-        if (overlaps(ca, a)) {
-          touching.push_back(c.get());
-          break;
-        }
+    index_.meeting(a, [&](const FormatCondition* c, const Area&) {
+      if (std::find(touching.begin(), touching.end(), c) == touching.end()) touching.push_back(c);
+    });
     if (touching.size() < kMaxPerCell) continue;
     std::vector<std::int32_t> rowCuts{a.row1, a.row2 + 1}, colCuts{a.col1, a.col2 + 1};
     for (const auto* c : touching)
@@ -97,11 +100,13 @@ FormatCondition& ConditionalFormatStore::add(const std::vector<Area>& areas, std
   c->formula1 = *formula1;
   if (two) c->formula2 = *formula2;
   c->areas = std::move(cells);
+  for (const Area& a : c->areas) index_.add(a, c.get());
   conditions_.push_back(std::move(c));
   return *conditions_.back();
 }
 
 void ConditionalFormatStore::remove(const std::vector<Area>& areas) {
+  indexed_ = false;
   for (auto& c : conditions_) {
     std::vector<Area> pieces = c->areas;
     for (const Area& hole : areas) {
@@ -134,6 +139,7 @@ FormatCondition& ConditionalFormatStore::item(std::int32_t row, std::int32_t col
 }
 
 void ConditionalFormatStore::shift(bool rows, std::int32_t at, std::int32_t count) {
+  indexed_ = false;
   for (auto& c : conditions_) {
     std::vector<Area> moved;
     for (const Area& a : c->areas)

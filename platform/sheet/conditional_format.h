@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sheet/area_index.h"
 #include "platform/sheet/format_grid.h"
 
 namespace platform::sheet {
@@ -72,6 +73,10 @@ class ConditionalFormatStore {
 
  private:
   std::vector<std::unique_ptr<FormatCondition>> conditions_;
+  // The conditions' areas, so that a condition added is checked against its neighbours only;
+  // made again at the next add after a change of another kind.
+  AreaIndex<const FormatCondition*> index_;
+  bool indexed_ = true;
 };
 
 }  // namespace platform::sheet

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sheet/area_index.h"
 #include "platform/sheet/format_grid.h"
 
 namespace platform::sheet {
@@ -33,7 +34,12 @@ class MergeStore {
   const std::vector<Area>& all() const { return merged_; }
 
  private:
+  // Where in merged_ the areas meeting `area` stand, in order.
+  std::vector<std::size_t> meeting(const Area& area) const;
+  void reindex();
+
   std::vector<Area> merged_;
+  AreaIndex<std::size_t> index_;  // each area by its place in merged_
 };
 
 }  // namespace platform::sheet

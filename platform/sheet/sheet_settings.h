@@ -22,7 +22,10 @@ struct PageSetup {
   // Fitted to this many pages wide and tall (0: as many as it takes); nullopt: scaled.
   std::optional<std::int32_t> fitWide, fitTall;
   std::int32_t paperSize = 0;  // the files' paper code; 0: the printer's own
-  PageMargins margins;
+  // As a file gave them or a person set them, written back even where they are the defaults
+  // (a program reading a file without them takes older ones, 0.75 and 1 inch); nullopt: none
+  // given, the defaults.
+  std::optional<PageMargins> margins;
   // Header and footer as the files write them, with their codes ("&CPage &P").
   std::string header, footer;
   bool operator==(const PageSetup&) const = default;

@@ -43,16 +43,47 @@ std::vector<Area> within(const std::vector<Area>& areas, const std::vector<Area>
   return out;
 }
 
+std::size_t ruleHash(const ValidationRule& r) {
+  std::size_t h = std::hash<std::int64_t>()(std::int64_t(r.type) << 40 ^ std::int64_t(r.alertStyle) << 20 ^ r.op);
+  for (const std::string* t : {&r.formula1, &r.formula2, &r.inputTitle, &r.inputMessage, &r.errorTitle, &r.errorMessage})
+    h = h * 1000003 ^ std::hash<std::string>()(*t);
+  return h * 31 + (r.ignoreBlank | r.inCellDropdown << 1 | r.showInput << 2 | r.showError << 3);
+}
+
 }  // namespace
+
+void ValidationStore::reindex() {
+  index_.clear();
+  byRule_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    byRule_[ruleHash(entries_[i].rule)].push_back(i);
+    for (const Area& a : entries_[i].areas) index_.add(a, i);
+  }
+  indexed_ = true;
+}
 
 void ValidationStore::addEntry(ValidationRule rule, std::vector<Area> areas) {
   if (areas.empty()) return;
-  for (Entry& e : entries_)
-    if (e.rule == rule) {
-      e.areas.insert(e.areas.end(), areas.begin(), areas.end());
-      return;
-    }
-  entries_.push_back({std::move(rule), std::move(areas)});
+  if (!indexed_) {
+    for (Entry& e : entries_)
+      if (e.rule == rule) {
+        e.areas.insert(e.areas.end(), areas.begin(), areas.end());
+        return;
+      }
+    entries_.push_back({std::move(rule), std::move(areas)});
+    return;
+  }
+  std::vector<std::size_t>& same = byRule_[ruleHash(rule)];
+  std::size_t at = entries_.size();
+  for (std::size_t i : same)
+    if (entries_[i].rule == rule) at = i;
+  if (at == entries_.size()) {
+    same.push_back(at);
+    entries_.push_back({std::move(rule), {}});
+  }
+  for (const Area& a : areas) index_.add(a, at);
+  Entry& e = entries_[at];
+  e.areas.insert(e.areas.end(), areas.begin(), areas.end());
 }
 
 namespace {
@@ -95,10 +126,22 @@ void ValidationStore::add(const std::vector<Area>& areas, std::int32_t type,
                           std::optional<std::int32_t> alertStyle, std::optional<std::int32_t> op,
                           std::optional<std::string> formula1,
                           std::optional<std::string> formula2) {
-  ValidationRule rule = checkedRule(type, alertStyle, op, formula1, formula2);
+  addChecked(checkedRule(type, alertStyle, op, formula1, formula2), areas);
+}
+
+void ValidationStore::add(const std::vector<Area>& areas, ValidationRule rule) {
+  auto given = [](const std::string& f) { return f.empty() ? std::nullopt : std::optional<std::string>(f); };
+  const ValidationRule checked = checkedRule(rule.type, rule.alertStyle, rule.op, given(rule.formula1), given(rule.formula2));
+  rule.formula2 = checked.formula2;
+  addChecked(std::move(rule), areas);
+}
+
+void ValidationStore::addChecked(ValidationRule rule, const std::vector<Area>& areas) {
+  if (!indexed_) reindex();
   std::vector<Area> cells = disjoint(areas);
-  for (const Entry& e : entries_)
-    if (overlapCount(e.areas, cells) > 0) refuse();
+  bool taken = false;
+  for (const Area& a : cells) index_.meeting(a, [&](std::size_t, const Area&) { taken = true; });
+  if (taken) refuse();
   addEntry(std::move(rule), std::move(cells));
 }
 
@@ -124,6 +167,7 @@ const ValidationRule& ValidationFormat::rule() const {
 }
 
 void ValidationStore::remove(const std::vector<Area>& areas) {
+  indexed_ = false;
   for (Entry& e : entries_) e.areas = minus(e.areas, areas);
   std::erase_if(entries_, [](const Entry& e) { return e.areas.empty(); });
 }
@@ -157,6 +201,7 @@ void ValidationStore::modify(const std::vector<Area>& areas,
                              const std::function<void(ValidationRule&)>& fn) {
   std::vector<Area> cells = disjoint(areas);
   std::vector<Entry> changed;
+  indexed_ = false;
   for (Entry& e : entries_) {
     std::vector<Area> inside = within(e.areas, cells);
     if (inside.empty()) continue;
@@ -201,6 +246,7 @@ void ValidationStore::copyFrom(const ValidationStore& from, const Area& source,
 }
 
 void ValidationStore::shift(bool rows, std::int32_t at, std::int32_t count) {
+  indexed_ = false;
   for (Entry& e : entries_) {
     std::vector<Area> moved;
     for (const Area& a : e.areas)

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/sheet/area_index.h"
 #include "platform/sheet/format_grid.h"
 
 namespace platform::sheet {
@@ -49,6 +51,10 @@ class ValidationStore {
            std::optional<std::string> formula1 = std::nullopt,
            std::optional<std::string> formula2 = std::nullopt);
 
+  // The same with a whole rule (its messages and switches too), as a file gives it: the rule's
+  // type, alert style, operator and bounds are checked as by add.
+  void add(const std::vector<Area>& areas, ValidationRule rule);
+
   // Validation.Delete: the cells of the areas lose their validation. Never fails.
   void remove(const std::vector<Area>& areas);
   void clear(const Area& area) { remove({area}); }
@@ -85,9 +91,17 @@ class ValidationStore {
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
+  void addChecked(ValidationRule rule, const std::vector<Area>& areas);
   void addEntry(ValidationRule rule, std::vector<Area> areas);
+  void reindex();
 
   std::vector<Entry> entries_;
+  // Every area by its entry, and the entries by their rule's hash: while indexed_, a rule
+  // added is checked against its neighbours and joins its equal without a look at all of them.
+  // A change of other kinds leaves them to be made again at the next add.
+  AreaIndex<std::size_t> index_;
+  std::unordered_map<std::size_t, std::vector<std::size_t>> byRule_;
+  bool indexed_ = true;
 };
 
 // The Validation object a range hands out, over its sheet's store and its areas. Reading a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/chart/chart_objects.h"
+#include "platform/sheet/format.h"
 #include "platform/sheet/names.h"
 #include "platform/sheet/sheet_settings.h"
 
@@ -66,6 +67,11 @@ class Workbook {
   // add-in's "MyFunc"), whose cells keep the results the file stored.
   const std::vector<std::string>& notComputed() const { return notComputed_; }
   void setNotComputed(std::vector<std::string> functions) { notComputed_ = std::move(functions); }
+  // The font of the Normal style of the file the workbook was opened from, which the cells
+  // without a format of their own show in the programs that open it: written back as it was.
+  // The host's standard font (Font's defaults) for a workbook of its own.
+  const Font& normalFont() const { return normalFont_; }
+  void setNormalFont(Font font) { normalFont_ = std::move(font); }
   // Opened read-only: a save must go to another file.
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -111,6 +117,7 @@ class Workbook {
   std::vector<std::string> notKept_;
   std::vector<std::string> notComputed_;
   DocumentProperties properties_;
+  Font normalFont_;
   std::vector<std::unique_ptr<Worksheet>> sheets_;
   Worksheet* active_ = nullptr;
   NameTable names_;

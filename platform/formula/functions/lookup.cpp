@@ -250,7 +250,7 @@ Operand INDIRECT(CallArgs& a) {
   if (auto ref = parseAddress(text, a.context(), a.caller(), dialect)) return *ref;
   // A defined name that refers to a range serves as well.
   if (auto def = a.context().findName(a.caller().sheet, text)) {
-    Operand r = evaluateFormula(*def, a.context(), a.caller(), a.arrayContext());
+    Operand r = evaluateName(*def, a.context(), a.caller(), a.arrayContext());
     if (r.isReference()) return r;
   }
   return ErrorCode::Ref;

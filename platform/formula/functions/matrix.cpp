@@ -163,6 +163,10 @@ MatrixResult minverse(const Matrix& a) {
 
 MatrixResult mmult(const Matrix& a, const Matrix& b) {
   if (a.cols != b.rows || a.rows == 0 || a.cols == 0 || b.cols == 0) return failure(ErrorCode::Value);
+  // A product larger than any array may be is #NUM!, as the operators' arrays are, before its
+  // memory is asked for; so is one of more than 2^34 multiplications (some seconds).
+  if (std::int64_t(a.rows) * b.cols > kMaxArrayCells || double(a.rows) * a.cols * b.cols > 0x1p34)
+    return failure(ErrorCode::Num);
   return {toArray(Dense(view(a)) * Dense(view(b))), std::nullopt};
 }
 

@@ -141,6 +141,20 @@ TEST(RunnerOptions, HelpAndVersionAreAnsweredWithExitZero) {
   EXPECT_FALSE(app::cli::answeredWithoutWorkbench("-platform"));
 }
 
+// A standard output that takes nothing (a full disk) fails the program, which says so on the
+// error output: a batch job never takes lost messages for a success.
+TEST(RunnerOptions, AnOutputThatCannotBeWrittenFailsTheRun) {
+  struct Full : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } full;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"run", "--help"}}) {
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(app::cli::tavostatMain(args, "/nowhere/bin/tavostat", out, err), 1) << args.back();
+    EXPECT_TRUE(err.str().starts_with("tavostat: the standard output could not be written")) << err.str();
+  }
+}
+
 TEST(RunnerOptions, StepsKeepTheirOrderAndValuesKeepTheirText) {
   auto o = parseRunOptions({"--open=in.csv", "--command", "ShowfrmTest", "--set", "txtA=a=b",
                             "--click", "cmdAdd", "--set=txtB=", "--pick", "cmbRun=  8, 1/2",
@@ -339,6 +353,11 @@ TEST_F(RunnerTest, UnreadableAndUnwritableFilesAreNamed) {
             std::string::npos)
       << missing.err;
   EXPECT_FALSE(fs::exists(dir_ / "out.xlsx"));
+  Outcome folder = run({"--open", dir_.string()});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_NE(folder.err.find("--open: '" + dir_.string() + "' cannot be opened: it is a folder, not a file."),
+            std::string::npos)
+      << folder.err;
 
   Outcome unwritable = run({"--open", path("data.csv"), "--save", path("no folder/out.xlsx")});
   EXPECT_EQ(unwritable.status, 1);

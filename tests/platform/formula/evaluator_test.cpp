@@ -546,9 +546,12 @@ TEST_F(Evaluator, NamesEvaluateInTheCallersContext) {
       {"=Nosuch", Value(ErrorCode::Name)},
       {"=Sheet2!Local", 7},
       {"=Local", Value(ErrorCode::Name)},
-      {"=Loop", Value(ErrorCode::Name)},
       {"=Above", 3},
   }, "B5");
+  // A name reading itself is a circle the context hears of (a cell shows 0); the use inside
+  // reads 0, so Loop is 1 here.
+  EXPECT_EQ(ctx.eval("=Loop*5+2", "B5"), Value(7));
+  EXPECT_EQ(ctx.nameCircles, 1);
   EXPECT_EQ(ctx.eval("=Local", "Sheet2!C3"), Value(7));
   // RefersTo keeps its sheet: the text the host shows for "=$A$1" defined on Sheet2.
   CellRef sheet2{FakeContext::kSheet2, 0, 0};

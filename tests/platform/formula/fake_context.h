@@ -174,6 +174,8 @@ class FakeContext : public EvalContext {
     return it != names_.end() ? it->second : nullptr;
   }
   double now() override { return nowSerial; }
+  void nameCircle() override { ++nameCircles; }
+  int nameCircles = 0;  // names met reading themselves
   double random() override {
     double r = randomValues.empty() ? 0.5 : randomValues[nextRandom_ % randomValues.size()];
     ++nextRandom_;

@@ -146,6 +146,11 @@ TEST_F(StatFormula, ArrayResults) {
   EXPECT_TRUE(near(beta.array().at(1, 0), 2, 1e-14));
   EXPECT_TRUE(near(ctx.eval("=MDETERM({1,2;3,4})"), -2, 1e-15));
   EXPECT_TRUE(isError(ctx.eval("=MMULT(A1:A6,B1:B6)"), ErrorCode::Value));
+  // A product of more cells than an array may hold (2,100^2 > 4,194,304) is #NUM! before its
+  // memory is taken; its transpose, one cell, is computed.
+  for (int r = 1; r <= 2100; ++r) ctx.set("Z" + std::to_string(r), 1);
+  EXPECT_TRUE(isError(ctx.eval("=MMULT(Z1:Z2100,TRANSPOSE(Z1:Z2100))"), ErrorCode::Num));
+  EXPECT_TRUE(near(ctx.eval("=MMULT(TRANSPOSE(Z1:Z2100),Z1:Z2100)"), 2100));
   // A single known y: the default x {1} is redundant beside the intercept, so slope 0, b = y.
   const Operand single = ctx.evalArray("=LINEST(2)");
   ASSERT_TRUE(single.isArray());

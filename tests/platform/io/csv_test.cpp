@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "io_fixture.h"
+#include "platform/formula/number_text.h"
 #include "platform/io/text_encoding.h"
 #include "platform/io/workbook_io.h"
 #include "platform/sheet/application.h"
@@ -50,6 +51,10 @@ TEST(TextEncoding, DetectsEachEncodingTheProgramReads) {
       // GBK's superset: its euro sign (A2 E3) is no GBK, and the bytes read as Big5 too.
       {encode(kSimplified + "欧元,€12.5\n", "GB18030"), TextEncoding::Gb18030, kSimplified + "欧元,€12.5\n"},
       {"\xFF\xFE" + encode("a,1\n", "UTF-16LE"), TextEncoding::Utf16LE, "a,1\n"},
+      {"\xFE\xFF" + encode("a,1\n", "UTF-16BE"), TextEncoding::Utf16BE, "a,1\n"},
+      // UTF-32's mark begins as UTF-16's does: the text is UTF-32, not UTF-16 full of NULs.
+      {std::string("\xFF\xFE\0\0", 4) + encode("样本,1\n", "UTF-32LE"), TextEncoding::Utf32LE, "样本,1\n"},
+      {std::string("\0\0\xFE\xFF", 4) + encode("样本,1\n", "UTF-32BE"), TextEncoding::Utf32BE, "样本,1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -102,6 +107,76 @@ TEST(CsvReader, TypesEveryFieldAsTheHostTypesAnEntry) {
   EXPECT_EQ(ws.range("C4").value(), Value(formula::ErrorCode::NA));
 }
 
+// The values of the used cells of the first sheet, row by row ("" for an empty cell).
+std::vector<std::vector<std::string>> grid(sheet::Workbook& book) {
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  std::int32_t r1, c1, r2, c2;
+  std::vector<std::vector<std::string>> out;
+  if (!ws.cellStore().usedBounds(r1, c1, r2, c2)) return out;
+  for (std::int32_t r = 0; r <= r2; ++r) {
+    out.emplace_back();
+    for (std::int32_t c = 0; c <= c2; ++c) {
+      const Value v = ws.cells(r + 1, c + 1).value();
+      out.back().push_back(v.isNumber() ? formula::shortestNumberText(v.asNumber()) : v.isText() ? v.asText() : "");
+    }
+  }
+  return out;
+}
+
+// CR LF, LF and CR all end a line, also after a quoted field; inside quotes each is the
+// cell's line break. A tally of the last column sees "Day" once, however the file ends lines.
+TEST(CsvReader, EveryLineEndEndsARow) {
+  using Grid = std::vector<std::vector<std::string>>;
+  const Grid shifts = {{"Shift", "Day"}, {"1", "Day"}, {"2", "Night"}};
+  const std::pair<std::string, Grid> cases[] = {
+      {"Shift,Day\n1,Day\n2,Night\n", shifts},
+      {"Shift,Day\r\n1,Day\r\n2,Night\r\n", shifts},                    // Windows
+      {"Shift,Day\r1,Day\r2,Night\r", shifts},                             // old Macintosh
+      {"Shift,\"Day\"\r\n1,\"Day\"\r\n2,Night", shifts},               // quoted last fields
+      {"Shift,\"Day\"  \r1,Day\n2,\"Night\"\r\n", shifts},              // blanks after the quote, mixed
+      {"a,\"two\r\nlines\"\r\nb,\"old\rmac\"\r\n", {{"a", "two\nlines"}, {"b", "old\nmac"}}},
+      {"a\r\n\r\nb\r\n", {{"a"}, {""}, {"b"}}},                         // an empty line is an empty row
+      {"a,\r\n,b", {{"a", ""}, {"", "b"}}},
+      {"\"x\"\"\r\"\"\",1", {{"x\"\n\"", "1"}}},
+  };
+  io_test::TempDir dir;
+  sheet::Application app;
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    io_test::writeFile(dir.file("lines.csv"), text);
+    sheet::Workbook& book = openWorkbook(app, dir.file("lines.csv"));
+    EXPECT_EQ(grid(book), expected);
+    app.workbooks().close(book);
+  }
+}
+
+// Text after a closing quote is refused naming the field; a field longer than a cell holds is
+// cut where a character begins, with a note; a quote never closed takes the rest of the file.
+TEST(CsvReader, MalformedAndOverlongFieldsAreNamed) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  io_test::writeFile(dir.file("after.csv"), "a,b\r\n1,\"x\"y\r\n");
+  try {
+    openWorkbook(app, dir.file("after.csv"));
+    ADD_FAILURE() << "opened";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("the quoted field at B2 is followed by text before the next comma."),
+              std::string::npos)
+        << e.what();
+  }
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  io_test::writeFile(dir.file("long.csv"), "a," + std::string(32766, 'x') + emoji + "\n\"" +
+                                               std::string(40000, 'q') + "\",1\n\"open,2\n3");
+  sheet::Workbook& book = openWorkbook(app, dir.file("long.csv"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  EXPECT_EQ(ws.range("B1").value(), Value(std::string(32766, 'x')));
+  EXPECT_EQ(ws.range("A2").value(), Value(std::string(32767, 'q')));
+  EXPECT_EQ(ws.range("B2").value(), Value(1));
+  EXPECT_EQ(ws.range("A3").value(), Value("open,2\n3"));
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"2 fields longer than 32,767 characters, the first at B1, cut to "
+                                                     "that length, the most a cell holds"});
+}
+
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
@@ -131,6 +206,15 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
   claims.replace(entry + 20, 4, "\xFF\xFF\xFF\x6E");
   std::string wide(formula::kMaxCols, ',');
   wide += "x\n";
+  // A row of 16,385 cells that give no address, and a formula nobody typed that is none.
+  std::string cells;
+  for (int c = 0; c <= formula::kMaxCols; ++c) cells += "<c><v>1</v></c>";
+  const std::string wideXlsx = io_test::editPart(good, "xl/worksheets/sheet1.xml", [&](std::string& xml) {
+    xml.replace(xml.find("<c r=\"A1\""), xml.find("</row>") - xml.find("<c r=\"A1\""), cells);
+  });
+  const std::string typo = io_test::editPart(good, "xl/worksheets/sheet1.xml", [](std::string& xml) {
+    xml.replace(xml.find("<v>7</v>"), 0, "<f>SUM((A2</f>");
+  });
   struct Case {
     std::string name, bytes, message;
   };
@@ -144,6 +228,8 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
       {"claims.xlsx", claims, "damaged"},
       {"latin.csv", "a,\xFF\xFE\xFF\n", "encoding"},
       {"empty.xlsx", "", "not valid"},
+      {"wide.xlsx", wideXlsx, "holds a cell after XFD1 in its row, past a worksheet's 16384 columns."},
+      {"typo.xlsx", typo, "The formula in cell Sheet1!A1 cannot be read (\"SUM((A2\" is no formula the program reads)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,6 +245,12 @@ TEST(BadInput, RefusedFilesLeaveTheOpenWorkbooksAlone) {
     EXPECT_EQ(app.activeWorkbook(), &mine);
   }
   EXPECT_THROW(openWorkbook(app, dir.file("missing.xlsx")), IoError);
+  try {
+    openWorkbook(app, dir.path().string());
+    ADD_FAILURE() << "opened";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "'" + dir.path().string() + "' cannot be opened: it is a folder, not a file.");
+  }
   EXPECT_EQ(mine.worksheets().item(1).range("A1").value(), Value(7));
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "io_fixture.h"
@@ -101,24 +102,6 @@ TEST(Hostile, ARepeatedValuePastTheCellBudgetIsRefused) {
   const std::string message = refusal(app, path);
   EXPECT_NE(message.find("the sheet \"Data\" holds more than the 20,000,000 cells a sheet may hold."), std::string::npos)
       << message;
-}
-
-TEST(Hostile, ASaveRemovesTheTemporaryFilesOfAKilledSaveOfThatFileOnly) {
-  io_test::TempDir dir;
-  const std::string kept[] = {".book.xlsx.notes", ".other.xlsx.Ab12Cd", ".book.xlsx.Ab12C", "book.xlsx.Ab12Cd"};
-  for (const std::string& name : kept) io_test::writeFile(dir.file(name), "kept");
-  io_test::writeFile(dir.file(".book.xlsx.Ab12Cd"), "left by a killed save");
-  io_test::writeFile(dir.file(".book.xlsx.zz99ZZ"), "left by another");
-  sheet::Application app;
-  sheet::Workbook& book = app.workbooks().add();
-  book.worksheets().item(1).range("A1").setValue(formula::Value(1.0));
-  saveXlsx(book, dir.file("book.xlsx"));
-  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.Ab12Cd")));
-  EXPECT_FALSE(std::filesystem::exists(dir.file(".book.xlsx.zz99ZZ")));
-  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, std::size(kept) + 1);  // and the saved workbook
 }
 
 // A cell's text past the format's 32,767 characters (UTF-16 units) is cut on save, never
@@ -246,6 +229,99 @@ TEST(Hostile, ADamagedXlsIsRefusedWhereItsSheetStopsOrReadWhole) {
       }
   EXPECT_GT(refused, 0u);
   EXPECT_GT(noted, 0u);
+
+  // The type of a cell record changed into another known one, which no sheet holds among its
+  // cells (a column width, a row height, a formula's text without its formula, a block's index
+  // that points at no row, the window): its cell is missing, and the workbook says where.
+  for (std::uint16_t type : {0x0000, 0x0055, 0x0225, 0x0207, 0x00D7, 0x023E}) {
+    SCOPED_TRACE(type);
+    std::string damaged = bytes;
+    const std::size_t record = number(1234, 7);
+    damaged[record] = static_cast<char>(type & 0xFF);
+    damaged[record + 1] = static_cast<char>(type >> 8);
+    const std::string path = dir.file("retyped.xls");
+    io_test::writeFile(path, damaged);
+    sheet::Workbook& book = openWorkbook(app, path);
+    EXPECT_EQ(cellCount(book), 19999u);
+    EXPECT_TRUE(std::any_of(book.notKept().begin(), book.notKept().end(), [](const std::string& line) {
+      return line.starts_with("the sheet \"Data\": a record of a kind that does not stand among its cells, the "
+                              "first at byte ") &&
+             line.ends_with(", where a cell may be missing");
+    }));
+    app.workbooks().close(book);
+  }
+}
+
+// A damaged .ods: a number past any double reads as #NUM! (the largest written with 16 digits
+// as the largest double), a repeat that is no whole number from 1 as one cell or row, covered
+// cells no cell spans as the cells they stand for, and a text of 3,000,000 spaces as the
+// 32,767 characters a cell holds, with a note.
+TEST(Hostile, ADamagedOdsReadsAsItsCellsStand) {
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, hostile("damaged.ods"));
+  sheet::Worksheet& ws = book.worksheets().item(1);
+  using formula::Value;
+  const std::pair<const char*, Value> cells[] = {
+      {"A1", Value(formula::ErrorCode::Num)}, {"B1", Value(formula::ErrorCode::Num)},
+      {"C1", Value(std::numeric_limits<double>::max())}, {"D1", Value(2.0)},
+      {"A2", Value(5.0)}, {"B2", Value(7.0)}, {"C2", Value()},
+      {"A3", Value(9.0)}, {"B3", Value(8.0)}, {"C3", Value(3.0)}, {"D3", Value(4.0)},
+      {"B4", Value(6.0)}, {"C4", Value()},
+      {"A5", Value(1.0)}, {"A6", Value(10.0)}, {"A7", Value()},
+  };
+  for (const auto& [cell, value] : cells) EXPECT_EQ(ws.range(cell).value(), value) << cell;
+  const std::string text = ws.range("A4").value().asText();
+  EXPECT_EQ(text.size(), 32767u);
+  EXPECT_EQ(text.substr(0, 3), "a  ");
+  EXPECT_EQ(book.notKept(), std::vector<std::string>{"a text longer than 32,767 characters (Data!A4), cut to what a cell holds"});
+
+  // D1 repeated to the last column fits; once more, and it is refused, not cut.
+  io_test::TempDir dir;
+  for (const char* repeat : {"16381", "16382"}) {
+    const std::string path = dir.file(std::string("wide") + repeat + ".ods");
+    io_test::repackage(hostile("damaged.ods"), path, {}, {{"content.xml", [&](std::string& xml) {
+                                                            const std::string d1 = "office:value=\"2\"/>";
+                                                            xml.replace(xml.find(d1), d1.size(),
+                                                                        "office:value=\"2\" table:number-columns-repeated=\"" +
+                                                                            std::string(repeat) + "\"/>");
+                                                          }}});
+    EXPECT_EQ(refusal(app, path).find("The sheet \"Data\" has cells outside the worksheet's 1048576 rows and 16384 columns: "
+                                      "the value of D1 is repeated past them."),
+              std::string(repeat) == "16381" ? std::string::npos : std::string("'" + path + "' cannot be opened: ").size());
+  }
+}
+
+// A balance down 1,000 rows read through OFFSET from the row below opens computed to its end,
+// deeper than one pass of the calculator goes, with no circle where there is none.
+TEST(Hostile, AChainReadThroughOffsetOpensComputed) {
+  sheet::Application app;
+  bool circle = false;
+  app.calculator().setCircularNotice([&](const formula::CellRef&) { circle = true; });
+  sheet::Worksheet& ws = openWorkbook(app, hostile("offset_chain.xlsx")).worksheets().item(1);
+  for (int row : {1, 200, 201, 800, 1000}) EXPECT_EQ(ws.cells(row, 2).value().asNumber(), 1001 - row) << row;
+  EXPECT_FALSE(circle);
+}
+
+// 10,000 merged ranges, conditional formats and validations open, each as the file has it,
+// and are saved again whole.
+TEST(Hostile, ManyMergesConditionsAndValidationsOpenAndSaveWhole) {
+  io_test::TempDir dir;
+  sheet::Application app;
+  for (const std::string& path : {hostile("stores.xlsx"), dir.file("again.xlsx")}) {
+    SCOPED_TRACE(path);
+    sheet::Workbook& book = openWorkbook(app, path);
+    sheet::Worksheet& ws = book.worksheets().item(1);
+    EXPECT_EQ(ws.merges().all().size(), 10000u);
+    EXPECT_EQ(ws.conditions().all().size(), 10000u);
+    EXPECT_EQ(ws.validations().entries().size(), 10000u);
+    EXPECT_EQ(ws.range("A19999").mergeArea().address(), "$A$19999:$B$19999");
+    EXPECT_EQ(ws.conditions().count(19998, 2), 1u);
+    ASSERT_NE(ws.validations().find(19998, 3), nullptr);
+    EXPECT_EQ(ws.validations().find(19998, 3)->formula2, "9999");
+    EXPECT_EQ(ws.validations().find(19997, 3), nullptr);
+    if (path == hostile("stores.xlsx")) saveXlsx(book, dir.file("again.xlsx"));
+    app.workbooks().close(book);
+  }
 }
 
 }  // namespace io_hostile_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -130,6 +131,60 @@ TEST(KeptOnSave, WhatOtherProgramsSetComesBackAfterASaveOverTheFile) {
     sheet::Application again;
     EXPECT_EQ(described(openWorkbook(again, path)), c.kept);
   }
+}
+
+// The look a round trip keeps or names: the Normal style's font (Calibri 11 in an XlsxWriter
+// file) stays font 0, which the unformatted cells show; margins the file gave, though they are
+// the programs' defaults, are written again (a program reading none takes older ones); a
+// gradient fill and cells set apart in the host's standard font, which the model holds as the
+// Normal style, are named.
+TEST(KeptOnSave, TheNormalFontAndMarginsComeBackAndWhatIsNotKeptIsNamed) {
+  io_test::TempDir dir;
+  const std::string source = dir.file("looks.xlsx");
+  auto replace = [](std::string& xml, const std::string& from, const std::string& to) {
+    const std::size_t at = xml.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    xml.replace(at, from.size(), to);
+  };
+  io_test::repackage(
+      fixture("xlsxwriter.xlsx"), source, {},
+      {{"xl/styles.xml",
+        [&](std::string& xml) {
+          // Font 1, fill 2 and xfs 2 to 4 added after the file's own.
+          replace(xml, "</fonts>", "<font><sz val=\"10\"/><name val=\"Arial\"/></font></fonts>");
+          replace(xml, "</fills>",
+                  "<fill><gradientFill degree=\"90\"><stop position=\"0\"><color rgb=\"FFFF0000\"/></stop>"
+                  "<stop position=\"1\"><color rgb=\"FF0000FF\"/></stop></gradientFill></fill></fills>");
+          replace(xml, "</cellXfs>",
+                  "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+                  "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
+                  "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\"/></cellXfs>");
+        }},
+       {"xl/worksheets/sheet1.xml", [&](std::string& xml) {
+          replace(xml, "<c r=\"A1\">", "<c r=\"A1\" s=\"3\">");
+          replace(xml, "<c r=\"A2\">", "<c r=\"A2\" s=\"4\">");
+        }}});
+  sheet::Application app;
+  sheet::Workbook& book = openWorkbook(app, source);
+  const std::vector<std::string> told(book.notKept().begin(), book.notKept().end());
+  EXPECT_NE(std::find(told.begin(), told.end(), "gradient fills of cells (the first in Numbers!A2), which are read without a fill"),
+            told.end());
+  EXPECT_NE(std::find(told.begin(), told.end(),
+                      "cells in the font Arial 10 (the first in Numbers!A1), which a save gives the Normal style's Calibri 11"),
+            told.end());
+  saveXlsx(book, dir.file("saved.xlsx"));
+  const std::string styles = io_test::readPart(dir.file("saved.xlsx"), "xl/styles.xml");
+  EXPECT_NE(styles.find("<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/>"), std::string::npos) << styles;
+  EXPECT_NE(io_test::readPart(dir.file("saved.xlsx"), "xl/worksheets/sheet1.xml")
+                .find("<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"),
+            std::string::npos);
+  // A workbook of the host's own keeps its standard font and writes no margins it was not given.
+  sheet::Workbook& own = app.workbooks().add();
+  own.worksheets().item(1).range("A1").setValue(formula::Value(1.0));
+  saveXlsx(own, dir.file("own.xlsx"));
+  EXPECT_NE(io_test::readPart(dir.file("own.xlsx"), "xl/styles.xml").find("<fonts count=\"1\"><font><sz val=\"10\"/><name val=\"Arial\"/>"),
+            std::string::npos);
+  EXPECT_EQ(io_test::readPart(dir.file("own.xlsx"), "xl/worksheets/sheet1.xml").find("pageMargins"), std::string::npos);
 }
 
 }  // namespace io_kept_on_save_test

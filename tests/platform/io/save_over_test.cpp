@@ -1,13 +1,19 @@
-// Saving over a file changes nothing of what the file was: it keeps its mode, and its owner
-// and group where the saver may keep them; a symbolic link stays a link and its target takes
-// the workbook; a file the person may not write is refused and stays as it was.
+// Saving over a file changes nothing of what the file was: it keeps its mode, owner and group;
+// a symbolic link stays a link and its target takes the workbook; a file the person may not
+// write is refused and stays as it was. A save touches no other file, also when two run at once
+// or one is killed.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "io_fixture.h"
@@ -131,6 +137,119 @@ TEST(SaveOver, AFileThePersonMayNotWriteIsRefused) {
   saveOne(path, 2);
   EXPECT_EQ(firstValue(path), 2);
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0444));
+}
+
+// The names in `folder` with what each file holds.
+std::map<std::string, std::string> contents(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = io_test::readFile(e.path().string());
+  return out;
+}
+
+// A save touches no file but its target: hidden files beside it named as a save's own file
+// might be stay as they were, and a text holding U+FFFE or U+FFFF, which XML cannot hold, is
+// saved escaped and reads back whole.
+TEST(SaveOver, ASaveTouchesNoFileButItsTarget) {
+  io_test::TempDir dir;
+  for (const char* name : {".plan.xlsx.backup", ".plan.xlsx.v2old1", ".plan.xlsx.Ab12Cd", "plan.xlsx.Ab12Cd", ".plan.xlsx"})
+    io_test::writeFile(dir.file(name), std::string("the user's own ") + name);
+  auto before = contents(dir.path());
+  sheet::Application app;
+  sheet::Workbook& book = app.workbooks().add();
+  const std::string odd = "a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c_xFFFE_";
+  book.worksheets().item(1).range("A1").setValue(formula::Value(odd));
+  for (int k = 0; k < 2; ++k) saveXlsx(book, dir.file("plan.xlsx"));
+  auto after = contents(dir.path());
+  ASSERT_EQ(after.erase("plan.xlsx"), 1u);
+  EXPECT_EQ(after, before);
+  EXPECT_NE(io_test::readPart(dir.file("plan.xlsx"), "xl/sharedStrings.xml").find("a_xFFFE_b_xFFFF_c_x005F_xFFFE_"),
+            std::string::npos);
+  sheet::Application again;
+  EXPECT_EQ(openWorkbook(again, dir.file("plan.xlsx")).worksheets().item(1).range("A1").value(), formula::Value(odd));
+}
+
+// Two runs saving one path at once each succeed, and leave the one file; a save killed while
+// it writes (here by the limit of a file's size, SIGXFSZ) leaves the file it would have
+// replaced as it was, and nothing beside it.
+TEST(SaveOver, SavesAtOnceAndASaveKilledLeaveNothingBehind) {
+  io_test::TempDir dir;
+  const std::string path = dir.file("shared.xlsx");
+  auto run = [](const std::function<int()>& f) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(f());
+    return child;
+  };
+  auto saves = [&](double value) {
+    return run([&, value] {
+      int failed = 0;
+      for (int k = 0; k < 15; ++k) try {
+          saveOne(path, value);
+        } catch (const IoError&) {
+          ++failed;
+        }
+      return failed;
+    });
+  };
+  const pid_t first = saves(1), second = saves(2);
+  for (pid_t child : {first, second}) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_EQ(entries(dir.path()), 1u);
+  const double saved = firstValue(path);
+  EXPECT_TRUE(saved == 1 || saved == 2) << saved;
+
+  const std::string before = io_test::readFile(path);
+  const pid_t killed = run([&] {
+    struct rlimit small {1 << 16, 1 << 16};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    sheet::Application app;
+    sheet::Worksheet& ws = app.workbooks().add().worksheets().item(1);
+    for (int r = 1; r <= 100000; ++r) ws.cells(r, 1).setValue(formula::Value(r / 7.0));
+    saveXlsx(*app.activeWorkbook(), path);
+    return 0;
+  });
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(entries(dir.path()), 1u);
+  EXPECT_EQ(io_test::readFile(path), before);
+}
+
+// Another user's file that anyone may write, saved over by this user: it stays theirs (owner
+// and group), written in place, as a rename could not keep them; also in a folder whose
+// sticky bit keeps others from replacing it.
+TEST(SaveOver, AnotherUsersFileSavedOverStaysTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to make a file of another user's";
+  io_test::TempDir dir;
+  const std::string path = dir.file("theirs.xlsx");
+  for (mode_t folder : {0777, 01777}) {
+    SCOPED_TRACE(folder);
+    saveOne(path, 1);
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), folder), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const ino_t inode = st.st_ino;
+    EXPECT_EQ(io_test::asAnotherUser([&] {
+                try {
+                  saveOne(path, 5);
+                  return 0;
+                } catch (const IoError&) {
+                  return 1;
+                }
+              }),
+              0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(st.st_ino, inode);
+    EXPECT_EQ(firstValue(path), 5);
+    EXPECT_EQ(entries(dir.path()), 1u);
+  }
 }
 
 }  // namespace io_save_over_test

@@ -110,7 +110,10 @@ TEST(SheetSettings, KeptThroughOpenAndSaveOfOtherProgramsFiles) {
   // Calc writes a page setup on every sheet: A4 and margins of its own.
   sheet::SheetSettings calc;
   calc.page.paperSize = 9;
-  calc.page.margins = {0.75, 0.75, 1, 1, 0.511811023622047, 0.511811023622047};
+  calc.page.margins = sheet::PageMargins{0.75, 0.75, 1, 1, 0.511811023622047, 0.511811023622047};
+  // XlsxWriter writes the margins of every sheet too, its own being the programs' defaults.
+  sheet::SheetSettings plain;
+  plain.page.margins = sheet::PageMargins();
   struct Case {
     const char* file;
     Edits edits;
@@ -118,8 +121,8 @@ TEST(SheetSettings, KeptThroughOpenAndSaveOfOtherProgramsFiles) {
     sheet::SheetSettings second;  // the second sheet's, where nothing was set
   };
   const Case cases[] = {
-      {"xlsxwriter.xlsx", xlsxwriterEdits(), {0.5, 0.5, 1, 1, 0.4, 0.4}, {}},
-      {"libreoffice.xlsx", libreofficeEdits(), calc.page.margins, calc},
+      {"xlsxwriter.xlsx", xlsxwriterEdits(), {0.5, 0.5, 1, 1, 0.4, 0.4}, plain},
+      {"libreoffice.xlsx", libreofficeEdits(), *calc.page.margins, calc},
   };
   sheet::SheetSettings want;
   want.frozenRows = 2;

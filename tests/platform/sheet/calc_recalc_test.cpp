@@ -115,6 +115,47 @@ TEST_F(CalcTest, CircularReferencesShowZeroAndNeverHang) {
   EXPECT_EQ(num("B1"), 11);
 }
 
+// A remaining balance down 1,000 rows, each cell reading the one below through a call the
+// dependency graph cannot see: computed to the end, however deep, with no circle told. A true
+// circle of that length shows 0 in every cell, as its note says, until it is broken.
+TEST_F(CalcTest, ChainsThroughResolvedReferencesComputeAtAnyDepth) {
+  const int n = 1000;
+  const std::string last = std::to_string(n);
+  bool told = false;
+  app.calculator().setCircularNotice([&](const formula::CellRef&) { told = true; });
+  for (const char* below : {"OFFSET(B1,1,0)", "INDEX(B2:B2,1)", "INDIRECT(\"B\"&ROW()+1)"}) {
+    SCOPED_TRACE(below);
+    app.setCalculation(xlCalculationManual);
+    sheet.range("A1:A" + last).setValue(Value(1.0));
+    sheet.range("B1:B" + last).setFormula(std::string("=") + below + "+A1");
+    app.setCalculation(xlCalculationAutomatic);
+    for (int r : {1, 2, 200, 201, 799, 800, n}) EXPECT_EQ(sheet.cells(r, 2).value(), Value(double(n + 1 - r))) << r;
+    EXPECT_FALSE(app.calculator().metCircularReference());
+    put("A" + last, 5.0);
+    EXPECT_EQ(num("B1"), n + 4);
+  }
+  EXPECT_FALSE(told);
+
+  // Circles closed by a plain reference to their first cell, shorter and longer than what
+  // one pass computes.
+  for (auto [col, length] : {std::pair{"C", 1000}, std::pair{"D", 50}}) {
+    SCOPED_TRACE(length);
+    const std::string c = col, end = std::to_string(length);
+    told = false;
+    app.setCalculation(xlCalculationManual);
+    sheet.range(c + "1:" + c + std::to_string(length - 1)).setFormula("=OFFSET(" + c + "1,1,0)+1");
+    formula(c + end, "=" + c + "1+1");
+    app.setCalculation(xlCalculationAutomatic);
+    EXPECT_TRUE(app.calculator().metCircularReference());
+    EXPECT_TRUE(told);
+    for (int r = 1; r <= length; ++r) EXPECT_EQ(num(c + std::to_string(r)), 0) << r;
+    formula(c + end, "=7");
+    EXPECT_EQ(num(c + "1"), 7 + length - 1);
+    EXPECT_FALSE(app.calculator().metCircularReference());
+  }
+  app.calculator().setCircularNotice({});
+}
+
 TEST_F(CalcTest, LongChainsComputeWithoutDeepRecursion) {
   const int n = 20000;
   app.setCalculation(xlCalculationManual);

@@ -56,6 +56,38 @@ TEST_F(NamesTest, RedefinitionReplacesAndRefersToRangeResolvesFormulas) {
   EXPECT_THROW(book.names().item("Const").refersToRange(), HostError);
 }
 
+// Names over names: a chain of 100, past what one evaluation follows, gives its value and
+// follows a change at its end; 25 levels each using the next twice are evaluated once each;
+// names that read themselves, also through INDIRECT, are a circle: 0, and told.
+TEST_F(NamesTest, ChainsFansAndCirclesOfNames) {
+  put("A1", 1.0);
+  for (int i = 1; i < 100; ++i) book.names().add("Step_" + std::to_string(i), "=Step_" + std::to_string(i + 1) + "+1");
+  book.names().add("Step_100", "=Sheet1!$A$1");
+  formula("B1", "=Step_1");
+  EXPECT_EQ(num("B1"), 100);
+  put("A1", 5.0);
+  EXPECT_EQ(num("B1"), 104);
+
+  for (int i = 1; i < 25; ++i)
+    book.names().add("Fan_" + std::to_string(i), "=Fan_" + std::to_string(i + 1) + "+Fan_" + std::to_string(i + 1));
+  book.names().add("Fan_25", "=Sheet1!$A$1");
+  formula("B2", "=Fan_1");
+  EXPECT_EQ(num("B2"), 5.0 * (1 << 24));
+
+  bool told = false;
+  app.calculator().setCircularNotice([&](const formula::CellRef&) { told = true; });
+  book.names().add("Self", "=Other+1");
+  book.names().add("Other", "=Self*2");
+  book.names().add("Text", "=INDIRECT(\"Text\")");
+  for (const char* cell : {"C1", "C2"}) {
+    told = false;
+    formula(cell, std::string("=") + (cell == std::string("C1") ? "Self" : "Text") + "+3");
+    EXPECT_EQ(num(cell), 0) << cell;
+    EXPECT_TRUE(told) << cell;
+  }
+  app.calculator().setCircularNotice({});
+}
+
 TEST_F(NamesTest, InvalidNamesAreRefused) {
   for (const char* bad : {"", "A1", "xfd100", "R1C1", "R", "c", "1abc", "has space", "a-b", "R2C"}) {
     EXPECT_THROW(book.names().add(bad, "=Sheet1!$A$1"), HostError) << bad;

@@ -18,6 +18,12 @@ on the disk and each asking far more of a reader than it looks:
   strings.xlsx    10,000,001 empty shared texts, its list saying so, in 100 kB.
   wholesheet.xlsx a sheet "S" of four cells, one at XFD1048576, and on "Report" the formula
                   =SUMPRODUCT(S!A:XFD,S!A:XFD) without a value: opening computes it.
+  damaged.ods     numbers past any double, a negative repeat of cells and of rows, covered
+                  cells no cell spans, and a text of 100 runs of 30,000 spaces.
+  offset_chain.xlsx  a balance down 1,000 rows read through OFFSET from the row below, each
+                  formula saved with 0: computed to its end as the file opens.
+  stores.xlsx     10,000 merged ranges, 10,000 conditional formats and 10,000 validations, each
+                  over cells of its own: each taken in constant time, not compared with all.
 
 Run once in this folder with Python 3's standard library; the files are committed. The small
 ones also go, behind the byte of their reader, to fuzz/seeds/workbook_readers/.
@@ -33,7 +39,9 @@ out.xlsx` under /usr/bin/time -v):
                   the time should double with N, not grow four times;
   styles_3m.xlsx  3,000,000 cell formats;
   strings_undeclared.xlsx  46,000,000 empty shared texts whose list does not say how many,
-                  read up to the budget before it is refused.
+                  read up to the budget before it is refused;
+  merges_N.xlsx, conditions_N.xlsx, validations_N.xlsx  N of each, for N of 25,000 to
+                  200,000: the time should double with N.
 
     python3 make_hostile.py --measure /tmp/measure
 """
@@ -149,14 +157,14 @@ def twoparts():
                                        for i in (1, 2)])
 
 
-def repeated_ods():
+def ods(path, rows):
+    """An .ods workbook of one table "Data" of the given rows' XML."""
     office = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0'
     table = 'urn:oasis:names:tc:opendocument:xmlns:table:1.0'
-    row = ('<table:table-row><table:table-cell office:value-type="float" office:value="1"/>'
-           '<table:table-cell table:number-columns-repeated="2000000000"/></table:table-row>')
+    text = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0'
     content = (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document-content xmlns:office="{office}" '
-               f'xmlns:table="{table}" office:version="1.2"><office:body><office:spreadsheet>'
-               f'<table:table table:name="Data">{row * 20}</table:table></office:spreadsheet></office:body>'
+               f'xmlns:table="{table}" xmlns:text="{text}" office:version="1.2"><office:body><office:spreadsheet>'
+               f'<table:table table:name="Data">{rows}</table:table></office:spreadsheet></office:body>'
                '</office:document-content>')
     manifest = ('<?xml version="1.0" encoding="UTF-8"?>\n<manifest:manifest '
                 'xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">'
@@ -164,10 +172,37 @@ def repeated_ods():
                 'manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>'
                 '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
                 '</manifest:manifest>')
-    with zipfile.ZipFile('repeated.ods', 'w') as z:
+    with zipfile.ZipFile(path, 'w') as z:
         z.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet', zipfile.ZIP_STORED)
         z.writestr('content.xml', content, zipfile.ZIP_DEFLATED)
         z.writestr('META-INF/manifest.xml', manifest, zipfile.ZIP_DEFLATED)
+
+
+def repeated_ods():
+    row = ('<table:table-row><table:table-cell office:value-type="float" office:value="1"/>'
+           '<table:table-cell table:number-columns-repeated="2000000000"/></table:table-row>')
+    ods('repeated.ods', row * 20)
+
+
+def float_cell(value, extra=''):
+    return f'<table:table-cell office:value-type="float" office:value="{value}"{extra}/>'
+
+
+def damaged_ods():
+    """Cells a damaged .ods holds: numbers past any double, a negative repeat, covered cells
+    that no cell spans, and a text of 100 runs of 30,000 spaces."""
+    rows = [
+        float_cell('1e400') + float_cell('-1e400') + float_cell('1.797693134862316e+308') + float_cell('2'),
+        float_cell('5', ' table:number-columns-repeated="-3"') + float_cell('7'),
+        ('<table:covered-table-cell office:value-type="float" office:value="9"/>' + float_cell('8') +
+         '<table:table-cell table:number-columns-spanned="2" office:value-type="float" office:value="3"/>'
+         '<table:covered-table-cell office:value-type="float" office:value="4"/>'),
+        ('<table:table-cell office:value-type="string"><text:p>a' + '<text:s text:c="30000"/>' * 100 +
+         'b</text:p></table:table-cell>' + float_cell('6')),
+    ]
+    row_repeat = '<table:table-row table:number-rows-repeated="-2">' + float_cell('1') + '</table:table-row>'
+    ods('damaged.ods', ''.join(f'<table:table-row>{r}</table:table-row>' for r in rows) + row_repeat +
+        '<table:table-row>' + float_cell('10') + '</table:table-row>')
 
 
 def fullarray():
@@ -253,12 +288,52 @@ def zigzag(path, n):
     small_xlsx(path, [('Data', ''.join(rows))])
 
 
+def stores(path, kinds, n):
+    """A sheet of n merged ranges, conditional formats and data validations (those of `kinds`),
+    each over cells of its own (row 2i+1: A:B merged, C a condition, D a validation), with a
+    number in each first cell."""
+    cells = ''.join(f'<row r="{2 * i + 1}"><c r="A{2 * i + 1}"><v>{i}</v></c></row>' for i in range(n))
+    extra = ''
+    if 'merges' in kinds:
+        extra += f'<mergeCells count="{n}">' + ''.join(
+            f'<mergeCell ref="A{2 * i + 1}:B{2 * i + 1}"/>' for i in range(n)) + '</mergeCells>'
+    if 'conditions' in kinds:
+        extra += ''.join(f'<conditionalFormatting sqref="C{2 * i + 1}"><cfRule type="cellIs" priority="{i + 1}" '
+                         f'operator="greaterThan"><formula>{i}</formula></cfRule></conditionalFormatting>'
+                         for i in range(n))
+    if 'validations' in kinds:
+        extra += f'<dataValidations count="{n}">' + ''.join(
+            f'<dataValidation type="whole" operator="between" sqref="D{2 * i + 1}"><formula1>0</formula1>'
+            f'<formula2>{i}</formula2></dataValidation>' for i in range(n)) + '</dataValidations>'
+    xml = (f'<?xml version="1.0" encoding="UTF-8"?>\n<worksheet xmlns="{MAIN}"><sheetData>{cells}</sheetData>'
+           f'{extra}</worksheet>')
+    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+        z.writestr('[Content_Types].xml', CONTENT_TYPES)
+        z.writestr('_rels/.rels', ROOT_RELS)
+        z.writestr('xl/workbook.xml', workbook(['Data']))
+        z.writestr('xl/_rels/workbook.xml.rels', workbook_rels(1))
+        z.writestr('xl/worksheets/sheet1.xml', xml)
+
+
+def offset_chain(path, n):
+    """A remaining balance down n rows, B(i) = OFFSET(B(i),1,0)+A(i) with A(i) = 1, each formula
+    saved with the value 0: opening computes the chain from its end."""
+    rows = [f'<row r="1"><c r="A1"><v>1</v></c><c r="B1"><f t="shared" ref="B1:B{n}" si="0">OFFSET(B1,1,0)+A1</f>'
+            '<v>0</v></c></row>']
+    rows += [f'<row r="{r}"><c r="A{r}"><v>1</v></c><c r="B{r}"><f t="shared" si="0"/><v>0</v></c></row>'
+             for r in range(2, n + 1)]
+    small_xlsx(path, [('Data', ''.join(rows))])
+
+
 def measure(folder):
     os.makedirs(folder, exist_ok=True)
     for n in (25000, 50000, 100000, 200000):
         zigzag(os.path.join(folder, f'zigzag_{n}.xlsx'), n)
     styles(os.path.join(folder, 'styles_3m.xlsx'), 3000000)
     strings(os.path.join(folder, 'strings_undeclared.xlsx'), 46000000, False)
+    for kind in ('merges', 'conditions', 'validations'):
+        for n in (25000, 50000, 100000, 200000):
+            stores(os.path.join(folder, f'{kind}_{n}.xlsx'), (kind,), n)
 
 
 # ------------------------------------------------------------------ legacy .xls
@@ -345,7 +420,7 @@ def xls_files():
 
 def seeds():
     folder = '../../../../fuzz/seeds/workbook_readers/'
-    for name, reader in [('repeated.ods', 2), ('twice.xlsx', 1), ('fullarray.xlsx', 1)]:
+    for name, reader in [('repeated.ods', 2), ('twice.xlsx', 1), ('fullarray.xlsx', 1), ('damaged.ods', 2)]:
         with open(name, 'rb') as f, open(folder + 'hostile_' + name, 'wb') as out:
             out.write(bytes([reader]) + f.read())
 
@@ -357,10 +432,13 @@ if __name__ == '__main__':
     cells65m()
     twoparts()
     repeated_ods()
+    damaged_ods()
     fullarray()
     twice()
     xls_files()
     styles('styles.xlsx', 300000)
     strings('strings.xlsx', 10000001, True)
     wholesheet()
+    stores('stores.xlsx', ('merges', 'conditions', 'validations'), 10000)
+    offset_chain('offset_chain.xlsx', 1000)
     seeds()
