@@ -10,10 +10,7 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "analyses/anova/anova_layout.h"
-#include "analyses/anova/frmANOVA.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -23,43 +20,6 @@ namespace Dorn_ANOVAFactorOne_cpp {
 
 using namespace Dorn_Func;
 using platform::formula::Value;
-namespace ly = layout;
-
-// ---- The dialog ------------------------------------------------------------------------
-
-// Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
-// Help comes last.
-constexpr auto kControls = ly::Join(
-    ly::Heading("Label86", "Design", "设计", "Line4", 120), ly::Button(ly::kCancelButton, 4620),
-    ly::BoxRow("Label101", "Levels of Factor", "因素水平数", "txtA", "Required,", 420),
-    ly::BoxRow("Label102", "Trials", "试验次数", "txtR", "Required,", 780),
-    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
-                 1140),
-    ly::DesignButton(1500), ly::Heading("Label103", "Option", "选项", "Line3", 1980),
-    ly::Button(ly::kOKButton, 4620),
-    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2280),
-    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 2640),
-    ly::Heading("Label87", "Output options", "输出选项", "Line2", 3060), ly::Button(ly::kExampleButton, 4620),
-    ly::OutputBelow(3060), ly::ButtonLine(4500), ly::Button(ly::kHelpButton, 4620));
-
-constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Single Factor",
-                                              .tag = "单因素方差分析",
-                                              .width = ly::kWidth + 90,
-                                              .height = ly::DialogHeight(4620),
-                                              .helpContextID = 7001,
-                                              .controls = kControls};
-
-constexpr DialogDefault kDefaults[] = {
-    {"txtLevel", "0.05"}, {"txtA", "5"}, {"txtR", "4"}, {"txtTargetRangeDesign", "$A$1"}};
-
-constexpr CountBox kCounts[] = {
-    {"txtA", 2, "5", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素水平数不能为0或空！", "Levels of factor can't less than 1!"}},
-    {"txtR", 2, "4", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
-};
-
-const TavoxStat::DialogRegistration<frmANOVAFactorOne> registerFrmANOVAFactorOne("frmANOVAFactorOne");
 
 // ---- The report ------------------------------------------------------------------------
 
@@ -114,8 +74,6 @@ constexpr AnovaSource kSources[] = {
 
 // A pair's label joins the two copied descriptions, so a renamed level renames its pairs.
 constexpr Bilingual kPairLabel{R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"};
-
-std::int64_t TemplateRows(const Counts& c) { return std::int64_t{c[0]} + c[1] + 5; }
 
 }  // namespace Dorn_ANOVAFactorOne_cpp
 
@@ -223,16 +181,6 @@ bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
     at.columns().autoFit();
     return true;
   });
-}
-
-frmANOVAFactorOne::frmANOVAFactorOne() : AnovaDialogForm("frmANOVAFactorOne", &Dorn_ANOVAFactorOne_cpp::kLayout) {
-  using namespace Dorn_ANOVAFactorOne_cpp;
-  WireAnovaDialog({.defaults = kDefaults,
-                   .counts = kCounts,
-                   .design = AnovaOneTemplate,
-                   .rows = TemplateRows,
-                   .columns = [](const Counts& c) { return std::int64_t{c[0]}; },
-                   .run = AnovaOneFactor});
 }
 
 }  // namespace Dorn_ANOVA

@@ -14,11 +14,8 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "analyses/anova/anova_layout.h"
 #include "analyses/anova/anova_three.h"
-#include "analyses/anova/frmANOVA.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -28,54 +25,7 @@ namespace Dorn_ANOVA {
 namespace Dorn_ANOVAFactorThreeNested_cpp {
 
 using namespace Dorn_Func;
-namespace ly = layout;
 namespace sh = platform::sheet;
-
-
-// ---- The dialog ------------------------------------------------------------------------
-
-// Tab order: each group's heading is followed by one of the buttons (Cancel, OK, Example),
-// Help comes last.
-constexpr auto kControls = ly::Join(
-    ly::Heading("Label99", "Design", "设计", "Line4", 120), ly::Button(ly::kCancelButton, 5700),
-    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
-    ly::BoxRow("Label102", "Levels of Factor B for Factor A", "因素A下因素B水平数", "txtB", "Required,", 780),
-    ly::BoxRow("Label106", "Levels of Factor C for Factor B", "因素B下因素C水平数", "txtC", "Required,", 1140),
-    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1500),
-    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
-                 1860),
-    ly::DesignButton(2220), ly::Heading("Label86", "Option", "选项", "Line3", 2700),
-    ly::Button(ly::kOKButton, 5700),
-    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 3000),
-    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3360),
-    ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3720),
-    ly::Heading("Label87", "Output options", "输出选项", "Line2", 4140),
-    ly::Button(ly::kExampleButton, 5700), ly::OutputBelow(4140), ly::ButtonLine(5580),
-    ly::Button(ly::kHelpButton, 5700));
-
-constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Three-Factors and Nested",
-                                              .tag = "三因素方差分析（嵌套的）",
-                                              .width = ly::kWidth + 90,
-                                              .height = ly::DialogHeight(5700),
-                                              .helpContextID = 7005,
-                                              .controls = kControls};
-
-constexpr DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"txtA", "3"},       {"txtB", "3"},
-                                       {"txtC", "2"},        {"txtR", "3"},       {"chkFactorB", "1"},
-                                       {"txtTargetRangeDesign", "$A$1"}};
-
-constexpr CountBox kCounts[] = {
-    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
-    {"txtB", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
-    {"txtC", 2, "2", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素C水平数不能为0或空！", "Levels of factor C can't less than 1!"}},
-    {"txtR", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
-};
-
-const TavoxStat::DialogRegistration<frmANOVAFactorThreeNested> registerFrm("frmANOVAFactorThreeNested");
 
 // ---- The report ------------------------------------------------------------------------
 
@@ -213,20 +163,6 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
     at.setColumnWidth(20);
     return true;
   });
-}
-
-frmANOVAFactorThreeNested::frmANOVAFactorThreeNested() : AnovaDialogForm("frmANOVAFactorThreeNested", &Dorn_ANOVAFactorThreeNested_cpp::kLayout) {
-  using namespace Dorn_ANOVAFactorThreeNested_cpp;
-  WireAnovaDialog({.defaults = kDefaults,
-                   .counts = kCounts,
-                   .design = AnovaFactorThreeNestedTemplate,
-                   .rows =
-                       [](const Counts& c) {
-                         const ThreeFactors d{c[0], c[1], c[2], c[3]};
-                         return d.N() + d.abc() + 5;
-                       },
-                   .columns = [](const Counts&) { return std::int64_t{6}; },
-                   .run = AnovaFactorThreeNested});
 }
 
 }  // namespace Dorn_ANOVA

@@ -12,10 +12,7 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "analyses/anova/anova_layout.h"
-#include "analyses/anova/frmANOVA.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -24,44 +21,6 @@ namespace Dorn_ANOVA {
 namespace Dorn_ANOVAFactorTwoCrossed_cpp {
 
 using namespace Dorn_Func;
-namespace ly = layout;
-
-
-// ---- The dialog ------------------------------------------------------------------------
-
-constexpr auto kControls = ly::Join(
-    ly::Heading("Label99", "Design", "设计", "Line4", 120),
-    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
-    ly::BoxRow("Label102", "Levels of Factor B", "因素B水平数", "txtB", "Required,", 780),
-    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1140),
-    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
-                 1500),
-    ly::DesignButton(1860), ly::Heading("Label86", "Option", "选项", "Line3", 2340),
-    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
-    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000), ly::Output(3420),
-    ly::ButtonLine(4860), ly::Buttons(4980));
-
-constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Crossed",
-                                              .tag = "双因素方差分析（交叉的）",
-                                              .width = ly::kWidth + 90,
-                                              .height = ly::DialogHeight(4980),
-                                              .helpContextID = 7002,
-                                              .controls = kControls};
-
-constexpr DialogDefault kDefaults[] = {
-    {"txtLevel", "0.05"}, {"txtA", "3"}, {"txtB", "2"}, {"txtR", "3"}, {"txtTargetRangeDesign", "$A$1"}};
-
-// One replicate per cell is a design of its own (the interaction is the error), so r may be 1.
-constexpr CountBox kCounts[] = {
-    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
-    {"txtB", 2, "2", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
-    {"txtR", 1, "3", {"数值必须大于或等于1！", "The value must bigger or equal to 1!"},
-     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
-};
-
-const TavoxStat::DialogRegistration<frmANOVAFactorTwoCrossed> registerFrm("frmANOVAFactorTwoCrossed");
 
 // ---- The report ------------------------------------------------------------------------
 
@@ -110,11 +69,6 @@ constexpr AnovaSource kSingle[] = {
     ErrorRow(5, {"组内", "Within"}, "W", {"={SST}-{SSA}-{SSB}"}, {"={DFA}*{DFB}"}),
     kTotal,
 };
-
-std::int64_t TemplateRows(const Counts& c) {
-  const TwoFactors d{c[0], c[1], c[2]};
-  return d.N() + d.m() + 5;
-}
 
 // Summary 2's table of one factor at `at`: its label, a level a column, the Total column.
 void WriteFactorTable(Report& r, const Range& at, Bilingual label, std::int32_t levels,
@@ -266,16 +220,6 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
     r.Finish();
     return true;
   });
-}
-
-frmANOVAFactorTwoCrossed::frmANOVAFactorTwoCrossed() : AnovaDialogForm("frmANOVAFactorTwoCrossed", &Dorn_ANOVAFactorTwoCrossed_cpp::kLayout) {
-  using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
-  WireAnovaDialog({.defaults = kDefaults,
-                   .counts = kCounts,
-                   .design = AnovaTwoCrossedTemplate,
-                   .rows = TemplateRows,
-                   .columns = [](const Counts&) { return std::int64_t{4}; },
-                   .run = AnovaTwoCrossed});
 }
 
 }  // namespace Dorn_ANOVA

@@ -15,10 +15,7 @@
 
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
-#include "analyses/anova/anova_layout.h"
-#include "analyses/anova/frmANOVA.h"
 #include "core/Dorn_Func.h"
-#include "host/dialogs.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -28,45 +25,7 @@ namespace Dorn_ANOVA {
 namespace Dorn_ANOVAFactorTwoNested_cpp {
 
 using namespace Dorn_Func;
-namespace ly = layout;
 namespace sh = platform::sheet;
-
-
-// ---- The dialog ------------------------------------------------------------------------
-
-constexpr auto kControls = ly::Join(
-    ly::Heading("Label99", "Design", "设计", "Line4", 120),
-    ly::BoxRow("Label101", "Levels of Factor A", "因素A水平数", "txtA", "Required,", 420),
-    ly::BoxRow("Label102", "Levels of Factor B for Factor A", "因素A下因素B水平数", "txtB", "Required,", 780),
-    ly::BoxRow("Label104", "Repeating Times", "重复试验次数", "txtR", "Required,", 1140),
-    ly::RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
-                 1500),
-    ly::DesignButton(1860), ly::Heading("Label86", "Option", "选项", "Line3", 2340),
-    ly::RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", 2640),
-    ly::BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", 3000),
-    ly::Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", 3360), ly::Output(3780),
-    ly::ButtonLine(5220), ly::Buttons(5340));
-
-constexpr platform::forms::FormLayout kLayout{.caption = "ANOVA: Two-Factors and Nested",
-                                              .tag = "双因素方差分析（嵌套的）",
-                                              .width = ly::kWidth + 90,
-                                              .height = ly::DialogHeight(5340),
-                                              .helpContextID = 7003,
-                                              .controls = kControls};
-
-constexpr DialogDefault kDefaults[] = {{"txtLevel", "0.05"}, {"txtA", "3"}, {"txtB", "3"}, {"txtR", "3"},
-                                       {"chkFactorB", "1"},  {"txtTargetRangeDesign", "$A$1"}};
-
-constexpr CountBox kCounts[] = {
-    {"txtA", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素A水平数不能为0或空！", "Levels of factor A can't less than 1!"}},
-    {"txtB", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"因素B水平数不能为0或空！", "Levels of factor B can't less than 1!"}},
-    {"txtR", 2, "3", {"数值必须大于或等于2！", "The value must bigger or equal to 2!"},
-     {"试验次数不能为0或空！", "Trials can't less than 1!"}},
-};
-
-const TavoxStat::DialogRegistration<frmANOVAFactorTwoNested> registerFrm("frmANOVAFactorTwoNested");
 
 // ---- The report ------------------------------------------------------------------------
 
@@ -104,11 +63,6 @@ constexpr AnovaSource kSources[] = {
     ErrorRow(4, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={DFT}-{LevelsACell}*{LevelsBCell}+1"}),
     TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),
 };
-
-std::int64_t TemplateRows(const Counts& c) {
-  const TwoFactors d{c[0], c[1], c[2]};
-  return d.N() + d.ab() + 5;
-}
 
 // Summary 2's table at `at`: its label, `levels` columns over their observations, the Total.
 void WriteSummary2Table(Report& r, const Range& at, Bilingual label, std::int32_t levels,
@@ -250,16 +204,6 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     at.setColumnWidth(20);
     return true;
   });
-}
-
-frmANOVAFactorTwoNested::frmANOVAFactorTwoNested() : AnovaDialogForm("frmANOVAFactorTwoNested", &Dorn_ANOVAFactorTwoNested_cpp::kLayout) {
-  using namespace Dorn_ANOVAFactorTwoNested_cpp;
-  WireAnovaDialog({.defaults = kDefaults,
-                   .counts = kCounts,
-                   .design = AnovaTwoNestedTemplate,
-                   .rows = TemplateRows,
-                   .columns = [](const Counts&) { return std::int64_t{4}; },
-                   .run = AnovaTwoNested});
 }
 
 }  // namespace Dorn_ANOVA

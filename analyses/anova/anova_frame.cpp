@@ -169,6 +169,12 @@ constexpr ReportCell kComparisonPairOfSums[] = {
 
 // ---- The dialogs ----------------------------------------------------------------------
 
+AnovaDialogForm::AnovaDialogForm(std::string name, const platform::forms::FormLayout* layout,
+                                 const AnovaDialog& dialog)
+    : RangeDialogForm(std::move(name), layout) {
+  WireAnovaDialog(dialog);
+}
+
 void AnovaDialogForm::WireAnovaDialog(const AnovaDialog& dialog) {
   using namespace anova_frame_cpp;
   dialog_ = dialog;

@@ -49,12 +49,13 @@ struct AnovaDialog {
 
 class AnovaDialogForm : public Dorn_Func::RangeDialogForm {
  protected:
-  using RangeDialogForm::RangeDialogForm;
-  // Activation (set-up, defaults, the data and target boxes from the selection), the leave
-  // checks of the range, count and significance boxes, Design and OK.
-  void WireAnovaDialog(const AnovaDialog& dialog);
+  // The dialog `name` of `layout`, wired by `dialog`: activation (set-up, defaults, the data
+  // and target boxes from the selection), the leave checks of the range, count and
+  // significance boxes, Design and OK.
+  AnovaDialogForm(std::string name, const platform::forms::FormLayout* layout, const AnovaDialog& dialog);
 
  private:
+  void WireAnovaDialog(const AnovaDialog& dialog);
   bool ReadCounts(Counts& counts, bool design);
   void cmdDesign_Click();
   void cmdOK_Click();

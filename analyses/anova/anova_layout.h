@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "core/dialog_layout.h"
@@ -74,5 +75,64 @@ constexpr std::array<ControlSpec, 4> Buttons(int top) { return v::Buttons(kButto
 constexpr std::array<ControlSpec, 1> Button(v::ButtonIndex which, int top) { return {{Buttons(top)[which]}}; }
 
 using v::DialogHeight;
+
+// A count box of the "Design" group with its label.
+struct CountRow {
+  std::string_view label, en, zh, box;
+};
+
+// The family's one design: "Design" with its count rows from 420 twips, the template's target
+// and the Design button; "Option" 480 twips below the button with the data range, the level
+// and, where factor B is nested, the check box of its effect; "Output options" 420 twips
+// below; the button row under its line. Where `buttonsBetween`, the tab order puts Cancel, OK
+// and Example each after a group's heading and Help last; else the row comes last.
+struct Design {
+  std::string_view designLabel;  // the headings' labels
+  std::string_view optionLabel;
+  std::span<const CountRow> rows;
+  bool factorB;
+  bool buttonsBetween;
+};
+using Controls = v::Stack<40>;
+
+constexpr Controls DesignControls(const Design& d) {
+  const int target = 420 + kStep * static_cast<int>(d.rows.size()), designButton = target + kStep;
+  const int option = designButton + 480, data = option + 300, level = data + kStep, check = level + kStep;
+  const int output = (d.factorB ? check : level) + 420, line = output + 4 * kStep, buttons = line + 120;
+  Controls c(buttons);
+  auto between = [&](v::ButtonIndex which) {
+    if (d.buttonsBetween) c.add(Button(which, buttons));
+  };
+  c.add(Heading(d.designLabel, "Design", "设计", "Line4", 120));
+  between(kCancelButton);
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const CountRow& row = d.rows[i];
+    c.add(BoxRow(row.label, row.en, row.zh, row.box, "Required,", 420 + kStep * static_cast<int>(i)));
+  }
+  c.add(RangeRow("lblTargetRangeDesign", "Target range", "目标单元格", "txtTargetRangeDesign", "cmdTargetRangeDesign",
+                 target));
+  c.add(DesignButton(designButton));
+  c.add(Heading(d.optionLabel, "Option", "选项", "Line3", option));
+  between(kOKButton);
+  c.add(RangeRow("lblDataRange", "Data range", "数据范围", "txtDataRange", "cmdDataRange", data));
+  c.add(BoxRow("Label97", "Level of Significance", "显著性水平", "txtLevel", "IsDefa,", level));
+  if (d.factorB) c.add(Check("chkFactorB", "The Effect of Factor B is Stochastic.", "二级因素B的效应是随机的", check));
+  c.add(Heading("Label87", "Output options", "输出选项", "Line2", output));
+  between(kExampleButton);
+  c.add(OutputBelow(output));
+  c.add(ButtonLine(line));
+  if (d.buttonsBetween)
+    c.add(Button(kHelpButton, buttons));
+  else
+    c.add(Buttons(buttons));
+  return c;
+}
+
+// A dialog of the design: its captions, its help topic, its height from the button row.
+constexpr platform::forms::FormLayout DesignLayout(std::string_view caption, std::string_view tag, int help,
+                                                   const Controls& c) {
+  return {.caption = caption, .tag = tag, .width = kWidth + 90, .height = DialogHeight(c.top), .helpContextID = help,
+          .controls = c.controls()};
+}
 
 }  // namespace Dorn_ANOVA::layout

@@ -175,6 +175,40 @@ void LabelWhiskers(ch::Chart& chart, std::int32_t boxes) {
   }
 }
 
+// Groups 1 ... k are the columns, group k + 1 all data: each one's first statistic cell, its
+// whiskers and the data cells beyond them, known before anything is written so that the block
+// holds every list.
+std::vector<Group> BoxGroups(const Range& data, const Range& anchor) {
+  const std::int32_t n = data.rows().count();
+  const std::int32_t k = data.columns().count();
+  std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{anchor, 0, 0, {}, {}, {}});
+  groups[k].first = anchor.offset(1, 1);
+  for (std::int32_t j = 0; j < k; ++j) groups[j].first = anchor.offset(10, j + 1);
+  const fm::Array values = data.values();
+  std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
+  // All data row by row, as the table's formulas read the block, so that they find the same
+  // numbers already sorted.
+  for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t j = 0; j < k; ++j)
+      if (values.at(i, j).isNumber()) {
+        numbers[j].push_back(values.at(i, j).asNumber());
+        numbers[k].push_back(values.at(i, j).asNumber());
+      }
+  for (std::int32_t g = 0; g <= k; ++g) SetWhiskers(groups[g], numbers[g]);
+  // The scans take the numeric cells only, as the counts do: all data row by row, each column
+  // from top to bottom.
+  auto scan = [&](Group& g, std::int32_t i, std::int32_t j) {
+    const fm::Value& v = values.at(i, j);
+    if (v.isNumber() && (v.asNumber() < g.lower || v.asNumber() > g.upper))
+      g.beyond.push_back(data.cells(i + 1, j + 1));
+  };
+  for (std::int32_t i = 0; i < n; ++i)
+    for (std::int32_t j = 0; j < k; ++j) scan(groups[k], i, j);
+  for (std::int32_t j = 0; j < k; ++j)
+    for (std::int32_t i = 0; i < n; ++i) scan(groups[j], i, j);
+  return groups;
+}
+
 // Where points too many for a series text are listed: under the charts, a value column (each
 // cell a formula of the data cell, so it follows the data) and the points' positions; all data
 // has a second column of positions for the combined chart.
@@ -183,8 +217,137 @@ struct Listing {
   std::int32_t col = 0;
   std::int32_t cols = 0;
   std::int32_t rows = 0;
+  std::vector<std::int32_t> groups;  // the groups listed, all data first
 };
 constexpr ReportCell kListTitle[] = {LabelCell(0, 0, {"须线外的值", "Values beyond the whiskers"}, kBold)};
+
+// Joins each group's references, all data first, and lists a group whose joined references
+// would pass a formula's length: below the charts (`chartsHeight` from the sheet's top), in
+// their column, from the first row under them or from the anchor's row when that lies lower.
+Listing PlanListing(std::vector<Group>& groups, const Range& anchor, sh::Worksheet& sheet, float chartsHeight) {
+  const auto k = static_cast<std::int32_t>(groups.size()) - 1;
+  Listing listing;
+  std::vector<std::int32_t> order = {k};
+  for (std::int32_t j = 0; j < k; ++j) order.push_back(j);
+  for (std::int32_t g : order) {
+    Group& group = groups[g];
+    for (const Range& cell : group.beyond)
+      group.refs += (group.refs.empty() ? "" : ",") + SheetRef(cell, RefForm::R1C1);
+    if (group.refs.size() + 1 > kSeriesTextLimit) {
+      listing.groups.push_back(g);
+      listing.cols += g == k ? 3 : 2;
+      listing.rows = std::max(listing.rows, static_cast<std::int32_t>(group.beyond.size()) + 2);
+    }
+  }
+  if (listing.groups.empty()) return listing;
+  listing.col = k + 2;
+  std::int32_t row = 1;
+  while (sheet.cells(row, 1).top() < chartsHeight) ++row;
+  listing.row = std::max(0, row - anchor.row());
+  return listing;
+}
+
+// The statistics of all data and of each column, over the sheet-level names of the data.
+void WriteStatistics(Report& r, std::int32_t k) {
+  const Range& Anchor = r.Anchor();
+  sh::Worksheet& sheet = r.Sheet();
+  r.Write(kAllDataTable, Anchor);
+  r.Write(kGroupStats, Anchor.offset(1, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& g) {
+                                               g.SheetName("Group", sheet, "BWData");
+                                             }});
+  r.Write(kEachColumnLabels, Anchor);
+  r.Write(kColumnHead, Anchor.offset(9, 1), {.count = k, .stepRows = 0, .stepCols = 1});
+  r.Write(kGroupStats, Anchor.offset(10, 1),
+          {.count = k, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& g) {
+             g.SheetName("Group", sheet, "BWData_" + std::to_string(j + 1));
+           }});
+  DrawTableGrid(Anchor.offset(9, 0).resize(7, k + 1), true, true);
+}
+
+// The lists of the listed groups: a heading row, then one row a point. Returns, by group, a
+// column of positions per chart the group stands in.
+using Positions = std::map<std::int32_t, std::vector<Range>>;
+Positions WriteListing(Report& r, std::vector<Group>& groups, const Listing& listing) {
+  Positions positions;
+  if (listing.groups.empty()) return positions;
+  const auto k = static_cast<std::int32_t>(groups.size()) - 1;
+  const Range at = r.Anchor().offset(listing.row, listing.col);
+  r.Write(kListTitle, at);
+  std::int32_t col = 0;
+  for (std::int32_t g : listing.groups) {
+    Group& group = groups[g];
+    const auto count = static_cast<std::int32_t>(group.beyond.size());
+    const bool all = g == k;
+    const std::string head = all ? std::string(Bilingual{"全部数据", "All Data"}.in(r.Language()))
+                                 : "X" + std::to_string(g + 1);
+    fm::Array cells(count, 1);
+    for (std::int32_t i = 0; i < count; ++i) cells.at(i, 0) = fm::Value("=" + SheetRef(group.beyond[i]));
+    at.offset(1, col).setValue(fm::Value("'" + head));
+    group.listed = at.offset(2, col).resize(count, 1);
+    group.listed->setValue(cells);
+    const std::vector<double> centres = all ? std::vector<double>{1.0, 2.0 * k + 1} : std::vector<double>{2.0 * g + 1};
+    for (std::size_t c = 0; c < centres.size(); ++c) {
+      Range column = at.offset(2, col + 1 + static_cast<std::int32_t>(c)).resize(count, 1);
+      at.offset(1, col + 1 + static_cast<std::int32_t>(c))
+          .setValue(fm::Value("'" + std::string(Bilingual{"位置", "Position"}.in(r.Language()))));
+      column.setValue(fm::Array(count, 1, fm::Value(centres[c])));
+      positions[g].push_back(column);
+    }
+    DrawTableGrid(at.offset(1, col).resize(count + 1, 1 + static_cast<std::int32_t>(centres.size())), true, true);
+    col += 1 + static_cast<std::int32_t>(centres.size());
+  }
+  return positions;
+}
+
+// The three charts W wide and H high, stacked from the sheet's top at `left`: all data, each
+// column (when its series fit a chart), the columns with all data to their right.
+void DrawBoxCharts(Report& r, const std::vector<Group>& groups, const Positions& positions, float left, float W,
+                   float H) {
+  const auto k = static_cast<std::int32_t>(groups.size()) - 1;
+  ReportNames& names = r.Names();
+  const std::string all = std::to_string(k + 1);
+  auto position = [&](std::int32_t g, std::size_t chart) -> std::optional<Range> {
+    auto it = positions.find(g);
+    if (it == positions.end()) return std::nullopt;
+    return it->second[chart];
+  };
+
+  SeriesList allData;
+  AddBox(allData, names,
+         {.group = groups[k], .g = all, .c = 1, .name = kWholeData, .emptyNames = false,
+          .seventh = !groups[k].beyond.empty(), .listedAt = position(k, 0)});
+  LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerAllChart", .type = ch::xlXYScatterLinesNoMarkers,
+                        .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
+                       {left, 0, W, H}, allData.Specs()),
+                1);
+
+  SeriesList columns;
+  std::vector<std::string> columnNames;
+  for (std::int32_t j = 1; j <= k; ++j) columnNames.push_back("=\"X" + std::to_string(j) + "\"");
+  for (std::int32_t j = 1; j <= k; ++j)
+    AddBox(columns, names,
+           {.group = groups[j - 1], .g = std::to_string(j), .c = 2.0 * j - 1, .name = std::string_view(columnNames[j - 1]),
+            .emptyNames = true, .seventh = true, .listedAt = position(j - 1, 0)});
+  const ChartSpec columnChart{.name = "TavoxStat_BoxWhiskerColumnChart", .type = ch::xlXYScatterLinesNoMarkers,
+                              .axes = kHideCategoryAxis, .categoryMajorUnit = 1};
+  if (7 * k <= ch::SeriesCollection::kMaxSeries)
+    LabelWhiskers(r.Draw(columnChart, {left, H, W, H}, columns.Specs()), k);
+  else
+    r.Notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
+
+  // The columns as above and all data to their right.
+  AddBox(columns, names,
+         {.group = groups[k], .g = all, .c = 2.0 * k + 1, .name = kWholeData, .emptyNames = false, .seventh = true,
+          .listedAt = position(k, 1)});
+  if (7 * (k + 1) <= ch::SeriesCollection::kMaxSeries)
+    LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerColAllChart", .type = ch::xlXYScatterLinesNoMarkers,
+                          .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
+                         {left, 2 * H, W, H}, columns.Specs()),
+                  k + 1);
+  else
+    r.Notice(TooManySeriesNotice({"各列与全部数据的箱线图", "box plot of the columns beside all data"}, 7 * (k + 1),
+                                 r.Language()));
+}
 
 }  // namespace
 
@@ -194,168 +357,31 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(out, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kBoxWhiskerRule);
     if (!data) return false;
-    const std::int32_t n = data->rows().count();
     const std::int32_t k = data->columns().count();
     const Range& Anchor = r.Anchor();
-    sh::Worksheet& sheet = r.Sheet();
-
-    // Groups 1 ... k are the columns, group k + 1 all data. Their whiskers and the cells
-    // beyond them are known before anything is written, so the block holds every list.
-    std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{Anchor, 0, 0, {}, {}, {}});
-    groups[k].first = Anchor.offset(1, 1);
-    for (std::int32_t j = 0; j < k; ++j) groups[j].first = Anchor.offset(10, j + 1);
-    {
-      const fm::Array values = data->values();
-      std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
-      // All data row by row, as the table's formulas read the block, so that they find
-      // the same numbers already sorted.
-      for (std::int32_t i = 0; i < n; ++i)
-        for (std::int32_t j = 0; j < k; ++j)
-          if (values.at(i, j).isNumber()) {
-            numbers[j].push_back(values.at(i, j).asNumber());
-            numbers[k].push_back(values.at(i, j).asNumber());
-          }
-      for (std::int32_t g = 0; g <= k; ++g) SetWhiskers(groups[g], numbers[g]);
-      // The scans take the numeric cells only, as the counts do: all data row by row, each
-      // column from top to bottom.
-      auto scan = [&](Group& g, std::int32_t i, std::int32_t j) {
-        const fm::Value& v = values.at(i, j);
-        if (v.isNumber() && (v.asNumber() < g.lower || v.asNumber() > g.upper))
-          g.beyond.push_back(data->cells(i + 1, j + 1));
-      };
-      for (std::int32_t i = 0; i < n; ++i)
-        for (std::int32_t j = 0; j < k; ++j) scan(groups[k], i, j);
-      for (std::int32_t j = 0; j < k; ++j)
-        for (std::int32_t i = 0; i < n; ++i) scan(groups[j], i, j);
-    }
+    std::vector<Group> groups = BoxGroups(*data, Anchor);
 
     // Three charts of one size stacked from the sheet's top; their left edge is taken once the
     // columns are fitted.
     const auto H = static_cast<float>(14 * Anchor.height());
     const auto W = static_cast<float>(H / 0.618);
-
-    Listing listing;
-    std::vector<std::int32_t> listedGroups;
-    // All data first, then the columns in order.
-    std::vector<std::int32_t> order = {k};
-    for (std::int32_t j = 0; j < k; ++j) order.push_back(j);
-    for (std::int32_t g : order) {
-      Group& group = groups[g];
-      for (const Range& cell : group.beyond)
-        group.refs += (group.refs.empty() ? "" : ",") + SheetRef(cell, RefForm::R1C1);
-      if (group.refs.size() + 1 > kSeriesTextLimit) {
-        listedGroups.push_back(g);
-        listing.cols += g == k ? 3 : 2;
-        listing.rows = std::max(listing.rows, static_cast<std::int32_t>(group.beyond.size()) + 2);
-      }
-    }
+    const Listing listing = PlanListing(groups, Anchor, r.Sheet(), 3 * H);
     std::vector<BlockPart> more;
-    if (!listedGroups.empty()) {
-      // Below the charts, in their column: from the first row under the three of them, or from
-      // the anchor's row when that lies lower.
-      listing.col = k + 2;
-      std::int32_t row = 1;
-      while (sheet.cells(row, 1).top() < 3 * H) ++row;
-      listing.row = std::max(0, row - Anchor.row());
+    if (!listing.groups.empty())
       more.push_back({.row = listing.row, .col = listing.col, .rows = listing.rows, .cols = listing.cols});
-    }
 
     r.DefineName("BWData", *data);
     for (std::int32_t j = 1; j <= k; ++j) r.DefineName("BWData_" + std::to_string(j), data->columns(j));
     if (!r.Begin(16, k + 1, more)) return false;
-
-    r.Write(kAllDataTable, Anchor);
-    r.Write(kGroupStats, Anchor.offset(1, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& g) {
-                                                 g.SheetName("Group", sheet, "BWData");
-                                               }});
-    r.Write(kEachColumnLabels, Anchor);
-    r.Write(kColumnHead, Anchor.offset(9, 1), {.count = k, .stepRows = 0, .stepCols = 1});
-    r.Write(kGroupStats, Anchor.offset(10, 1),
-            {.count = k, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& g) {
-               g.SheetName("Group", sheet, "BWData_" + std::to_string(j + 1));
-             }});
-    DrawTableGrid(Anchor.offset(9, 0).resize(7, k + 1), true, true);
-
-    // The lists: a heading row, then one row a point.
-    std::map<std::int32_t, std::vector<Range>> positions;  // by group: a column per chart it stands in
-    if (!listedGroups.empty()) {
-      const Range at = Anchor.offset(listing.row, listing.col);
-      r.Write(kListTitle, at);
-      std::int32_t col = 0;
-      for (std::int32_t g : listedGroups) {
-        Group& group = groups[g];
-        const auto count = static_cast<std::int32_t>(group.beyond.size());
-        const bool all = g == k;
-        const std::string head = all ? std::string(Bilingual{"全部数据", "All Data"}.in(r.Language()))
-                                     : "X" + std::to_string(g + 1);
-        fm::Array cells(count, 1);
-        for (std::int32_t i = 0; i < count; ++i) cells.at(i, 0) = fm::Value("=" + SheetRef(group.beyond[i]));
-        at.offset(1, col).setValue(fm::Value("'" + head));
-        group.listed = at.offset(2, col).resize(count, 1);
-        group.listed->setValue(cells);
-        const std::vector<double> centres = all ? std::vector<double>{1.0, 2.0 * k + 1} : std::vector<double>{2.0 * g + 1};
-        for (std::size_t c = 0; c < centres.size(); ++c) {
-          Range column = at.offset(2, col + 1 + static_cast<std::int32_t>(c)).resize(count, 1);
-          at.offset(1, col + 1 + static_cast<std::int32_t>(c))
-              .setValue(fm::Value("'" + std::string(Bilingual{"位置", "Position"}.in(r.Language()))));
-          column.setValue(fm::Array(count, 1, fm::Value(centres[c])));
-          positions[g].push_back(column);
-        }
-        DrawTableGrid(at.offset(1, col).resize(count + 1, 1 + static_cast<std::int32_t>(centres.size())), true, true);
-        col += 1 + static_cast<std::int32_t>(centres.size());
-      }
-    }
-
+    WriteStatistics(r, k);
+    const Positions positions = WriteListing(r, groups, listing);
     r.Finish();
-    const auto L = static_cast<float>(Anchor.offset(0, k + 2).left());
 
-    ReportNames& names = r.Names();
-    const std::string all = std::to_string(k + 1);
-    auto position = [&](std::int32_t g, std::size_t chart) -> std::optional<Range> {
-      auto it = positions.find(g);
-      if (it == positions.end()) return std::nullopt;
-      return it->second[chart];
-    };
-    if (!listedGroups.empty())
+    if (!listing.groups.empty())
       r.Notice(Bilingual{"须线外的值太多，无法逐个写入图表的系列：已列在图表下方的单元格中，图表从这些单元格取值。",
                          "There are too many values beyond the whiskers to name them one by one in a chart's "
                          "series: they are listed in cells under the charts, and the charts read them there."});
-
-    SeriesList allData;
-    AddBox(allData, names,
-           {.group = groups[k], .g = all, .c = 1, .name = kWholeData, .emptyNames = false,
-            .seventh = !groups[k].beyond.empty(), .listedAt = position(k, 0)});
-    LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerAllChart", .type = ch::xlXYScatterLinesNoMarkers,
-                          .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
-                         {L, 0, W, H}, allData.Specs()),
-                  1);
-
-    SeriesList columns;
-    std::vector<std::string> columnNames;
-    for (std::int32_t j = 1; j <= k; ++j) columnNames.push_back("=\"X" + std::to_string(j) + "\"");
-    for (std::int32_t j = 1; j <= k; ++j)
-      AddBox(columns, names,
-             {.group = groups[j - 1], .g = std::to_string(j), .c = 2.0 * j - 1, .name = std::string_view(columnNames[j - 1]),
-              .emptyNames = true, .seventh = true, .listedAt = position(j - 1, 0)});
-    const ChartSpec columnChart{.name = "TavoxStat_BoxWhiskerColumnChart", .type = ch::xlXYScatterLinesNoMarkers,
-                                .axes = kHideCategoryAxis, .categoryMajorUnit = 1};
-    if (7 * k <= ch::SeriesCollection::kMaxSeries)
-      LabelWhiskers(r.Draw(columnChart, {L, H, W, H}, columns.Specs()), k);
-    else
-      r.Notice(TooManySeriesNotice({"各列的箱线图", "box plot of each column"}, 7 * k, r.Language()));
-
-    // The columns as above and all data to their right.
-    AddBox(columns, names,
-           {.group = groups[k], .g = all, .c = 2.0 * k + 1, .name = kWholeData, .emptyNames = false, .seventh = true,
-            .listedAt = position(k, 1)});
-    if (7 * (k + 1) <= ch::SeriesCollection::kMaxSeries)
-      LabelWhiskers(r.Draw({.name = "TavoxStat_BoxWhiskerColAllChart", .type = ch::xlXYScatterLinesNoMarkers,
-                            .axes = kHideCategoryAxis, .categoryMajorUnit = 1},
-                           {L, 2 * H, W, H}, columns.Specs()),
-                    k + 1);
-    else
-      r.Notice(TooManySeriesNotice({"各列与全部数据的箱线图", "box plot of the columns beside all data"}, 7 * (k + 1),
-                                 r.Language()));
+    DrawBoxCharts(r, groups, positions, static_cast<float>(Anchor.offset(0, k + 2).left()), W, H);
     return true;
   });
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
 #include "platform/db/recordset.h"
@@ -232,25 +233,6 @@ constexpr ReportCell kZoneTables[] = {
     GridFrame(63, 0, 20, 3),
 };
 
-// The factors of each chart kind: the location factor, the σ divisor, the lower and the upper
-// dispersion factors, as the block shows them and as the table names them.
-struct KindFactors {
-  std::string_view shown[4];
-  std::string_view field[4];
-};
-const KindFactors& FactorsOf(std::int32_t kind) {
-  static const KindFactors kAverageRange{{"A2", "d2", "D3", "D4"}, {"A2", "d2", "D3", "D4"}};
-  static const KindFactors kAverageStDev{{"A3", "c4", "B3", "B4"}, {"A3", "c4", "B3", "B4"}};
-  static const KindFactors kMedianRange{{"A2'", "d2", "D3", "D4"}, {"A2dot", "d2", "D3", "D4"}};
-  static const KindFactors kIndividualsMR{{"E2", "d2", "D3", "D4"}, {"E2", "d2", "D3", "D4"}};
-  switch (kind) {
-    case kXBarS: return kAverageStDev;
-    case kMedianR: return kMedianRange;
-    case kIndividuals: return kIndividualsMR;
-    default: return kAverageRange;
-  }
-}
-
 }  // namespace
 
 double GetSPCChartCoef(std::int32_t N, std::string_view CoefName) { return GetCtrChartCoef(N, CoefName); }
@@ -284,34 +266,27 @@ void WriteVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view C
   PlaceVarChartInfo(r, SubgroupSize);
   const Range& anchor = r.Anchor();
   const std::int32_t lang = r.Language();
-  const KindFactors& factors = FactorsOf(ChartKind);
+  const VarChartKind& kind = VarChartKindOf(ChartKind);
   ReportNames& names = r.Names();
-  names.Text("LocFactorName", std::string(factors.shown[0]));
-  names.Text("SigmaDivisorName", std::string(factors.shown[1]));
-  names.Text("LowFactorName", std::string(factors.shown[2]));
-  names.Text("HighFactorName", std::string(factors.shown[3]));
-  names.Text("LocChartName", ChartKind == kIndividuals ? ByLang<std::string>(lang, "单值图", "Individuals chart")
-                             : ChartKind == kMedianR   ? ByLang<std::string>(lang, "中位数图", "Median chart")
-                                                       : ByLang<std::string>(lang, "平均值图", "Average chart"));
-  names.Text("DispChartName", ChartKind == kIndividuals ? ByLang<std::string>(lang, "移动极差图", "MR chart")
-                              : ChartKind == kXBarS     ? ByLang<std::string>(lang, "标准偏差图", "St. Dev. chart")
-                                                        : ByLang<std::string>(lang, "极差图", "Range chart"));
+  const char* cells[] = {"LocFactor", "SigmaDivisor", "LowFactor", "HighFactor"};
+  for (int i = 0; i < 4; ++i) names.Text(std::string(cells[i]) + "Name", std::string(kind.factors[i].shown));
+  names.Text("LocChartName", std::string(kind.location.info.in(lang)));
+  names.Text("DispChartName", std::string(kind.spread.info.in(lang)));
   r.Write(kInfoHead, anchor);
   r.Fill("USL", UpperSpec);
   r.Fill("CSL", CenterSpec);
   r.Fill("LSL", LowerSpec);
   r.Fill("SubgroupSize", static_cast<double>(SubgroupSize));
   for (const char* date : {"DateStart", "DateStop"}) names.Cells(date).setNumberFormatLocal("yy-m-d h:m");
-  // The individuals chart takes every factor from the row of two values: its moving range
-  // spans two consecutive values.
-  const std::int32_t N = ChartKind == kIndividuals ? 2 : SubgroupSize;
-  const char* cells[] = {"LocFactor", "SigmaDivisor", "LowFactor", "HighFactor"};
-  for (int i = 0; i < 4; ++i) r.Fill(cells[i], GetSPCChartCoef(N, factors.field[i]));
+  // A moving range takes every factor from the row of two values: it spans two consecutive
+  // values.
+  const std::int32_t N = kind.movingRange ? 2 : SubgroupSize;
+  for (int i = 0; i < 4; ++i) r.Fill(cells[i], GetSPCChartCoef(N, kind.factors[i].field));
   r.Write(kProcessMeasures, anchor);
   // An individuals chart of several columns plots the rows' averages: its σ estimate is the
   // σ of an average, no within σ of single parts, so the indices and tails built on it stay
   // empty (CR and the tail probabilities follow the cells they read).
-  if (ChartKind == kIndividuals && SubgroupSize > 1)
+  if (kind.movingRange && SubgroupSize > 1)
     for (const char* cell : {"Cp", "CPU", "CPL", "Cpk", "Zusl", "Zlsl"}) r.Fill(cell, std::string_view());
   anchor.offset(0, 3).entireColumn().setColumnWidth(1);
   r.Write(kZoneTables, anchor);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -52,23 +53,6 @@ constexpr SeriesSpec kLcl2Series{{"控制下限", "LCL"}, "={LCL2Line}", "={XLin
 constexpr SeriesSpec kLocationHistogram[] = {{{"个数", "Count"}, "={LocCounts}", "={LocZones}"}};
 constexpr SeriesSpec kDispersionHistogram[] = {{{"个数", "Count"}, "={DispCounts}", "={DispZones}"}};
 
-// The words of each chart kind: series 1's name and the value axis' title, and the word of
-// the chart object's name.
-struct ChartWords {
-  Bilingual title;
-  const char* kind;
-};
-ChartWords LocationWords(std::int32_t kind) {
-  if (kind == kMedianR) return {{"中位数", "Median"}, "Median"};
-  if (kind == kIndividuals) return {{"单值", "Individuals"}, "Indi"};
-  return {{"平均值", "Average"}, "Avg"};
-}
-ChartWords DispersionWords(std::int32_t kind) {
-  if (kind == kXBarS) return {{"标准偏差", "Standard deviation"}, "StDev"};
-  if (kind == kIndividuals) return {{"移动极差", "Moving Rannge"}, "MR"};
-  return {{"极差", "Range"}, "Range"};
-}
-
 // Whether a cell of the block shows something other than the empty text (an empty cell shows
 // the empty text; an error value counts as something).
 bool Shows(Report& r, std::string_view name) {
@@ -111,9 +95,10 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
   const Range& anchor = r.Anchor();
   const std::int32_t lang = r.Language();
 
-  const ChartWords loc = LocationWords(ChartKind);
-  const std::string locName = std::string("TavoxStat_SPC") + loc.kind + "Chart";
-  std::vector<SeriesSpec> series{{loc.title, "={ChartSource1}", "={XAxesSource}"}, kUclSeries, kClSeries,
+  const VarChartKind& kind = VarChartKindOf(ChartKind);
+  const VarChartStatistic& loc = kind.location;
+  const std::string locName = std::string("TavoxStat_SPC") + loc.object + "Chart";
+  std::vector<SeriesSpec> series{{loc.chart, "={ChartSource1}", "={XAxesSource}"}, kUclSeries, kClSeries,
                                  kLclSeries};
   if (lines.specLines)
     for (int i = 0; i < 3; ++i)
@@ -124,20 +109,20 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
   const Range corner = anchor.offset(SubgroupCount + 5, 4);
   const ChartPlace locPlace{.left = corner.left(), .top = corner.top(), .width = kVarChartWidth,
                             .height = kVarChartHeight};
-  DrawControlChart(r, locName, loc.title.in(lang), series, locPlace);
+  DrawControlChart(r, locName, loc.chart.in(lang), series, locPlace);
 
   // The dispersion chart stands one anchor-row height below the location chart; it has no
   // specification or σ lines, and no lower limit line when its lower limit is the empty text.
-  const ChartWords disp = DispersionWords(ChartKind);
-  const std::string dispName = std::string("TavoxStat_SPC") + disp.kind + "Chart";
-  series = {{disp.title, "={ChartSource2}", "={XAxesSource}"}, kUcl2Series, kCl2Series};
+  const VarChartStatistic& disp = kind.spread;
+  const std::string dispName = std::string("TavoxStat_SPC") + disp.object + "Chart";
+  series = {{disp.chart, "={ChartSource2}", "={XAxesSource}"}, kUcl2Series, kCl2Series};
   if (Shows(r, "LCL2")) series.push_back(kLcl2Series);
   series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource2}", "={RangeAb}", kMarksOnly});
   const ChartPlace dispPlace{.left = anchor.offset(7, 4).left(),
                              .top = locPlace.top + kVarChartHeight + anchor.height(),
                              .width = kVarChartWidth,
                              .height = kVarChartHeight};
-  DrawControlChart(r, dispName, disp.title.in(lang), series, dispPlace);
+  DrawControlChart(r, dispName, disp.chart.in(lang), series, dispPlace);
 
   if (!lines.hHistogram) return;
   DrawZoneHistogram(r, "TavoxStat_SPCXHHChart", kLocationHistogram, locName);

@@ -8,6 +8,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCCauseTests.h"
+#include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
@@ -36,9 +37,6 @@ constexpr ReportCell kDatasheetHead[] = {
 };
 constexpr ReportCell kMeasurementHead[] = {LabelCell(3, 6, "X{i}", kCentre)};
 
-// A moving range needs two consecutive readings: a missing one leaves the ranges beside it "".
-constexpr std::string_view kMovingRange = R"(=If(And(IsNumber({Loc}),IsNumber({Previous})),Abs({Loc}-{Previous}),""))";
-
 // The MR chart's one test, and the count of its row: it fires on a moving range beyond a limit
 // only, never on an empty one.
 constexpr std::string_view kMRRowCount = R"(=If(CountIf({Test},"")=1,"",1-CountIf({Test},"")))";
@@ -48,23 +46,23 @@ constexpr std::string_view kMRTest =
 struct Layout {
   std::int32_t n, m;
   std::int32_t code;
-  bool individuals() const { return code == kIndividuals; }
-  // The signal table's two columns and the event log, seven columns further right for the
-  // charts of subgroups, whose dispersion table has eight tests.
-  std::int32_t locSignal() const { return individuals() ? n + 23 : n + 30; }
+  const VarChartKind& kind() const { return VarChartKindOf(code); }
+  // The signal table's two columns and the event log, right of the spread's criteria table
+  // (its label column n + 20, a column per test) and the gap after it.
+  std::int32_t locSignal() const { return n + 22 + kind().spreadTests; }
   std::int32_t dispSignal() const { return locSignal() + 1; }
   std::int32_t eventLog() const { return locSignal() + 3; }
 };
 
-// Whether the data give the dispersion chart something to estimate the limits by: a subgroup
-// of two readings or more, or for the individuals two consecutive readings.
+// Whether the data give the spread something to estimate the limits by: a subgroup of two
+// readings or more, or for a moving range two consecutive readings.
 bool HasSpread(const Range& data, bool byColumn, const Layout& L) {
   const platform::formula::Array values = data.values();
   auto reading = [&](std::int32_t subgroup, std::int32_t k) {
     return (byColumn ? values.at(subgroup, k) : values.at(k, subgroup)).isNumber();
   };
   for (std::int32_t i = 0; i < L.m; ++i) {
-    if (L.individuals()) {
+    if (L.kind().movingRange) {
       if (i > 0 && reading(i - 1, 0) && reading(i, 0)) return true;
       continue;
     }
@@ -92,29 +90,23 @@ void WriteDatasheet(Report& r, const Range& data, bool byColumn, const Layout& L
   DrawTableGrid(anchor.offset(3, 4).resize(m + 1, n + 2), true, true);
   anchor.offset(0, n + 6).entireColumn().setColumnWidth(1);
 
-  const bool imr = L.individuals();
+  const VarChartKind& kind = L.kind();
   Range stats = anchor.offset(2, n + 7);
   Range(stats).setValue(Value(ByLang<std::string>(lang, "统计量", "Statistics")));
   stats.font().setBold(true);
-  const std::string loc = imr ? ByLang<std::string>(lang, "单值", "Individuals")
-                          : L.code == kMedianR ? ByLang<std::string>(lang, "中位数", "Median")
-                                               : ByLang<std::string>(lang, "平均值", "Average");
-  const std::string disp = imr ? ByLang<std::string>(lang, "移动极差", "MR")
-                           : L.code == kXBarS ? ByLang<std::string>(lang, "标准偏差", "St. Dev.")
-                                              : ByLang<std::string>(lang, "极差", "Range");
-  Range(stats.offset(1, 0)).setValue(Value(loc));
-  Range(stats.offset(1, 1)).setValue(Value(disp));
+  Range(stats.offset(1, 0)).setValue(Value(std::string(kind.location.column.in(lang))));
+  Range(stats.offset(1, 1)).setValue(Value(std::string(kind.spread.column.in(lang))));
   stats.offset(1, 0).resize(1, 2).setHorizontalAlignment(sh::xlCenter);
   // One formula per column: relative addresses make each row's formula read its own row.
   ReportNames row(&r.Names());
   row.Text("A", LocalRef(anchor.offset(4, 6).resize(1, n), RefForm::A1Relative));
-  Range(anchor.offset(4, n + 7).resize(m, 1)).setFormula(row.Fill(L.code == kMedianR ? kRowMedian : kRowAverage));
-  if (!imr) {
-    Range(anchor.offset(4, n + 8).resize(m, 1)).setFormula(row.Fill(L.code == kXBarS ? kRowStDev : kRowRange));
+  Range(anchor.offset(4, n + 7).resize(m, 1)).setFormula(row.Fill(kind.location.formula));
+  if (!kind.movingRange) {
+    Range(anchor.offset(4, n + 8).resize(m, 1)).setFormula(row.Fill(kind.spread.formula));
   } else if (m > 1) {
     row.Text("Loc", LocalRef(anchor.offset(5, n + 7), RefForm::A1Relative));
     row.Text("Previous", LocalRef(anchor.offset(4, n + 7), RefForm::A1Relative));
-    Range(anchor.offset(5, n + 8).resize(m - 1, 1)).setFormula(row.Fill(kMovingRange));
+    Range(anchor.offset(5, n + 8).resize(m - 1, 1)).setFormula(row.Fill(kind.spread.formula));
   }
   DrawTableGrid(anchor.offset(3, n + 7).resize(m + 1, 2), true, true);
 }
@@ -127,11 +119,10 @@ void FrameCriteria(const Range& anchor, std::int32_t labelColumn, std::int32_t t
   anchor.offset(0, labelColumn + tests + 1).entireColumn().setColumnWidth(1);
 }
 
-// The moving-range chart of an I-MR report has test 1 only, in column n + 21.
-void WriteMRCriteria(Report& r, const CauseTests& settings, const Layout& L) {
+// The moving-range chart's test 1, in column n + 21.
+void WriteMRTests(Report& r, const Layout& L) {
   const Range& anchor = r.Anchor();
   const std::int32_t n = L.n;
-  WriteCriteriaHeader(r, n + 20, {"移动极差图准则", "MR Chart Criteria"}, settings, 1);
   if (L.m >= 1) {
     ReportNames row(&r.Names());
     row.Text("Test", LocalRef(anchor.offset(4, n + 21), RefForm::A1Relative));
@@ -141,14 +132,14 @@ void WriteMRCriteria(Report& r, const CauseTests& settings, const Layout& L) {
     Range(anchor.offset(4, n + 20).resize(L.m, 1)).setFormula(row.Fill(kMRRowCount));
     Range(anchor.offset(4, n + 21).resize(L.m, 1)).setFormula(row.Fill(kMRTest));
   }
-  FrameCriteria(anchor, n + 20, 1, L.m);
 }
 
 void WriteSignalsAndEventLog(Report& r, const Layout& L) {
   const Range& anchor = r.Anchor();
   const std::int32_t n = L.n, m = L.m, lang = r.Language();
   const std::int32_t c = L.locSignal(), d = L.dispSignal();
-  const bool imr = L.individuals();
+  const VarChartKind& kind = L.kind();
+  const std::int32_t tests = kind.spreadTests;
   anchor.offset(0, c - 1).entireColumn().setColumnWidth(1);
   Range title = anchor.offset(1, c);
   title.setValue(Value(ByLang<std::string>(lang, "不受控信号", "OCS")));
@@ -157,25 +148,19 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
     title.addComment("Out-of-control Signals");
   }
   title.font().setBold(true);
-  const std::string locName = imr ? ByLang<std::string>(lang, "单值图", "Indi. Chart")
-                              : L.code == kMedianR ? ByLang<std::string>(lang, "中位数图图", "Median Chart")
-                                                   : ByLang<std::string>(lang, "平均值图", "Average Chart");
-  const std::string dispName = imr ? ByLang<std::string>(lang, "移动极差图", "MR Chart")
-                               : L.code == kXBarS ? ByLang<std::string>(lang, "标准差图", "StDev. Chart")
-                                                  : ByLang<std::string>(lang, "极差图", "R Chart");
-  Range(anchor.offset(2, c)).setValue(Value(locName));
-  Range(anchor.offset(2, d)).setValue(Value(dispName));
+  Range(anchor.offset(2, c)).setValue(Value(std::string(kind.location.signals.in(lang))));
+  Range(anchor.offset(2, d)).setValue(Value(std::string(kind.spread.signals.in(lang))));
   // The summaries count test hits: a test switched off contributes its "".
   ReportNames names(&r.Names());
   names.Text("Label", "\"" + ByLang<std::string>(lang, "异常个数：", "Abnormities: ") + "\"");
   names.Cell("LocHits", anchor.offset(3, n + 11).resize(1, 8));
-  names.Cell("DispHits", anchor.offset(3, n + 21).resize(1, imr ? 1 : 8));
+  names.Cell("DispHits", anchor.offset(3, n + 21).resize(1, tests));
   Range(anchor.offset(3, c)).setFormula(names.Fill("={Label}&Sum({LocHits})"));
-  Range(anchor.offset(3, d)).setFormula(names.Fill(imr ? "={Label}&{DispHits}" : "={Label}&Sum({DispHits})"));
+  Range(anchor.offset(3, d)).setFormula(names.Fill(tests == 1 ? "={Label}&{DispHits}" : "={Label}&Sum({DispHits})"));
   if (m >= 1) {
     Range(anchor.offset(4, c).resize(m, 1)).setFormula(JoinedLetters(anchor.offset(4, n + 11), 8));
     Range(anchor.offset(4, d).resize(m, 1))
-        .setFormula(JoinedLetters(anchor.offset(4, n + 21), imr ? 1 : 8));
+        .setFormula(JoinedLetters(anchor.offset(4, n + 21), tests));
   }
   Range signals = anchor.offset(2, c).resize(m + 2, 2);
   signals.setHorizontalAlignment(sh::xlCenter);
@@ -185,7 +170,7 @@ void WriteSignalsAndEventLog(Report& r, const Layout& L) {
   log.setValue(Value(ByLang<std::string>(lang, "事件日志", "Event Log")));
   log.font().setBold(true);
   DrawTableGrid(anchor.offset(2, L.eventLog()).resize(m + 2, 1), true, true);
-  if (!imr) anchor.offset(2, L.eventLog()).resize(m + 2, 1).setHorizontalAlignment(sh::xlCenter);
+  if (!kind.movingRange) anchor.offset(2, L.eventLog()).resize(m + 2, 1).setHorizontalAlignment(sh::xlCenter);
 }
 
 }  // namespace Dorn_SPCVarChart_cpp
@@ -198,12 +183,8 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     const bool byColumn = o.output.byColumn;
     const Layout L{byColumn ? data->columns().count() : data->rows().count(),
                    byColumn ? data->rows().count() : data->columns().count(), o.ChartCode};
-    if (!HasSpread(*data, byColumn, L))
-      return r.Refuse(L.individuals()
-                          ? Bilingual{"数据中没有相邻的两个读数，无法计算移动极差！",
-                                      "The data hold no two consecutive readings: no moving range can be formed!"}
-                          : Bilingual{"没有一个子组含有两个或更多的读数，无法估计控制限！",
-                                      "No subgroup holds two readings or more: the control limits cannot be estimated!"});
+    const VarChartKind& kind = L.kind();
+    if (!HasSpread(*data, byColumn, L)) return r.Refuse(kind.noSpread);
     const std::int32_t n = L.n, m = L.m;
     const Range& anchor = r.Anchor();
 
@@ -219,7 +200,7 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     r.DefineName("ChartSource2", "=Offset({FirstDisp},,,{k})");
     r.DefineName("XAxesSource", "=Offset({FirstId},,,{k})");
     DefineCauseNames(r, LocationCauses(n));
-    if (!L.individuals()) DefineCauseNames(r, DispersionCauses(n));
+    if (!kind.movingRange) DefineCauseNames(r, DispersionCauses(n));
     r.DefineName("AvgAb", "=Offset({FirstLocSignal},,,{k})");
     r.DefineName("RangeAb", "=Offset({FirstDispSignal},,,{k})");
     // As deep as the report: no row is written that was not checked, cleared and frozen.
@@ -228,22 +209,15 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     WriteVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode);
     WriteDatasheet(r, *data, byColumn, L);
     anchor.offset(0, n + 9).entireColumn().setColumnWidth(1);
-    const Bilingual locTitle = L.individuals()       ? Bilingual{"单值图准则", "Indi. Criteria"}
-                               : o.ChartCode == kMedianR ? Bilingual{"中位数图准则", "Median Criteria"}
-                                                         : Bilingual{"平均值图准则", "X Bar Criteria"};
-    WriteCriteriaHeader(r, n + 10, locTitle, o.location, 8);
+    WriteCriteriaHeader(r, n + 10, kind.location.criteria, o.location, 8);
     WriteAvgChartTests(r, m, n);
     FrameCriteria(anchor, n + 10, 8, m);
-    if (L.individuals()) {
-      WriteMRCriteria(r, o.dispersion, L);
-    } else {
-      WriteCriteriaHeader(r, n + 20,
-                          o.ChartCode == kXBarS ? Bilingual{"标准差图准则", "StDev. Criteria"}
-                                                : Bilingual{"极差图准则", "R Criteria"},
-                          o.dispersion, 8);
+    WriteCriteriaHeader(r, n + 20, kind.spread.criteria, o.dispersion, kind.spreadTests);
+    if (kind.movingRange)
+      WriteMRTests(r, L);
+    else
       WriteRangeChartTests(r, m, n);
-      FrameCriteria(anchor, n + 20, 8, m);
-    }
+    FrameCriteria(anchor, n + 20, kind.spreadTests, m);
     WriteSignalsAndEventLog(r, L);
 
     // One recalculation while calculation is still manual; the charts are drawn on it.

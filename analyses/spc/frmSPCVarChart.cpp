@@ -7,6 +7,7 @@
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/frmSPCTimeWeighted.h"
 #include "analyses/spc/spc_dialog.h"
+#include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
 #include "host/dialogs.h"
 #include "platform/forms/controls.h"
@@ -21,7 +22,6 @@ using Dorn_Func::Bilingual;
 
 // What sets one dialog's design apart.
 struct VarDialogDesign {
-  bool individuals;
   int inputShift;             // the input options' left offset, twips
   const char* avgKTags[9];    // the Tag of txtAvgK2 ... txtAvgK8 (index 2 to 8)
 };
@@ -152,10 +152,10 @@ constexpr Dorn_Func::DialogDefault kIndividualsDefaults[] = {
     {"chkRangeR1", "1"}, {"chkHHistogram", "0"}, {"chkLabel", "1"}, {"opbGrpByColumn", "1"},
 };
 
-const VarDialogDesign kXBarRDesign{false, 120, {nullptr, nullptr, "", "", ""}};
-const VarDialogDesign kXBarSDesign{false, 120, {}};
-const VarDialogDesign kMedianDesign{false, 0, {nullptr, nullptr, "c"}};
-const VarDialogDesign kIndividualsDesign{true, 0, {}};
+const VarDialogDesign kXBarRDesign{120, {nullptr, nullptr, "", "", ""}};
+const VarDialogDesign kXBarSDesign{120, {}};
+const VarDialogDesign kMedianDesign{0, {nullptr, nullptr, "c"}};
+const VarDialogDesign kIndividualsDesign{0, {}};
 
 const FormLayout& LayoutOf(std::int32_t code) {
   static const std::vector<ControlSpec> xbarR = SubgroupControls(kXBarRDesign);
@@ -184,20 +184,21 @@ const TavoxStat::DialogRegistration<frmSPCVarImR> registerFrmSPCVarImR("frmSPCVa
 }  // namespace
 
 frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::int32_t chartCode)
-    : ControlChartDialog(std::move(name), layout), chartCode_(chartCode) {
-  const bool individuals = chartCode == kIndividuals;
+    : ControlChartDialog(std::move(name), layout), kind_(&VarChartKindOf(chartCode)) {
+  // The spread chart's tests are 1 to spreadTests, each from 2 on with its k box.
+  const std::int32_t spreadTests = kind_->spreadTests;
   Dorn_Func::RangeDialog dialog;
-  if (individuals)
+  if (kind_->movingRange)
     dialog.defaults = kIndividualsDefaults;
   else
     dialog.defaults = kSubgroupDefaults;
-  dialog.activate = [this, individuals] {
+  dialog.activate = [this, spreadTests] {
     for (int t = 5; t <= 8; ++t) {
       get<TextBox>(CauseTest(t).avgBox).setEnabled(false);
-      if (!individuals) get<TextBox>(CauseTest(t).rangeBox).setEnabled(false);
+      if (t <= spreadTests) get<TextBox>(CauseTest(t).rangeBox).setEnabled(false);
     }
   };
-  WireRangeDialog(dialog, [this, individuals](const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
+  WireRangeDialog(dialog, [this, spreadTests](const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
     if (!EntriesAccepted(data, out)) return false;
     VarChartOptions o;
     o.output = out;
@@ -207,11 +208,11 @@ frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::
     for (int t = 1; t <= 8; ++t) {
       o.location.selected[t] = Ticked(CauseTest(t).avgCheck);
       if (t >= 2) o.location.k[t] = KOf(BoxText(CauseTest(t).avgBox));
-      if (t == 1 || !individuals) o.dispersion.selected[t] = Ticked(CauseTest(t).rangeCheck);
-      if (t >= 2 && !individuals) o.dispersion.k[t] = KOf(BoxText(CauseTest(t).rangeBox));
+      if (t <= spreadTests) o.dispersion.selected[t] = Ticked(CauseTest(t).rangeCheck);
+      if (t >= 2 && t <= spreadTests) o.dispersion.k[t] = KOf(BoxText(CauseTest(t).rangeBox));
     }
     o.lines = {Ticked("chkSpecLine"), Ticked("chkTwoSigmaLine"), Ticked("chkOneSigmaLine"), Ticked("chkHHistogram")};
-    o.ChartCode = chartCode_;
+    o.ChartCode = kind_->code;
     return BuildVarControlChart(data, o);
   });
 
@@ -226,13 +227,14 @@ frmSPCVarChart::frmSPCVarChart(std::string name, const FormLayout* layout, std::
   // Each k box checked when it is left, and switched by its test's check box.
   for (int t = 2; t <= 8; ++t) {
     WireCauseTest(t, CauseTest(t).avgCheck, CauseTest(t).avgBox);
-    if (!individuals) WireCauseTest(t, CauseTest(t).rangeCheck, CauseTest(t).rangeBox);
+    if (t <= spreadTests) WireCauseTest(t, CauseTest(t).rangeCheck, CauseTest(t).rangeBox);
   }
 }
 
 // The k of every test ticked, in test order; the first one refused is told and reset.
 bool frmSPCVarChart::KValuesAccepted(bool range) {
-  for (int t = 2; t <= 8; ++t) {
+  const std::int32_t tests = range ? kind_->spreadTests : 8;
+  for (int t = 2; t <= tests; ++t) {
     const CauseTestDesign& test = CauseTest(t);
     if (!CauseKAccepted(t, range ? test.rangeCheck : test.avgCheck,
                         range ? test.rangeBox : test.avgBox))
@@ -244,13 +246,13 @@ bool frmSPCVarChart::KValuesAccepted(bool range) {
 bool frmSPCVarChart::EntriesAccepted(const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out) {
   if (!SpecificationsInOrder(*this)) return false;
   if (!KValuesAccepted(false)) return false;
-  if (chartCode_ != kIndividuals && !KValuesAccepted(true)) return false;
-  // A subgroup size the factor table does not serve would draw limits on the centre lines.
-  if (chartCode_ != kIndividuals) {
+  if (!KValuesAccepted(true)) return false;
+  // A subgroup size the factor table has no σ divisor for would draw limits on the centre
+  // lines; a moving range's factors are those of two readings.
+  if (!kind_->movingRange) {
     const Dorn_Func::Range stripped = Dorn_Func::StripLabelLine(data, out.hasLabel, out.byColumn, true);
     const std::int32_t n = out.byColumn ? stripped.columns().count() : stripped.rows().count();
-    const char* divisor = chartCode_ == kXBarS ? "c4" : "d2";
-    if (n < 2 || GetSPCChartCoef(n, divisor) == 0) {
+    if (n < 2 || GetSPCChartCoef(n, kind_->factors[1].field) == 0) {
       const std::string last = std::to_string(GetSPCChartLastN());
       Dorn_Func::RefuseBox(*this, "txtDataRange", "此控制图的子组大小必须在2～" + last + "之间！",
                            "The subgroup size of this chart must be from 2 to " + last + "!");

@@ -10,6 +10,8 @@
 
 namespace Dorn_SPC {
 
+struct VarChartKind;
+
 class frmSPCVarChart : public ControlChartDialog {
  protected:
   frmSPCVarChart(std::string name, const platform::forms::FormLayout* layout, std::int32_t chartCode);
@@ -20,7 +22,7 @@ class frmSPCVarChart : public ControlChartDialog {
   bool EntriesAccepted(const Dorn_Func::Range& data, const Dorn_Func::OutputOptions& out);
   bool KValuesAccepted(bool range);
 
-  std::int32_t chartCode_;
+  const VarChartKind* kind_;
 };
 
 class frmSPCVarXBarR : public frmSPCVarChart {

@@ -133,13 +133,10 @@ constexpr ReportCell kRowLabel[] = {
                 "MATCH({RowSel},{VarNames},0)-1,1,1))"),
 };
 
-// A block's category cells from its first category column, filled across. {L} is the block's
-// label, {H} the column heading and {CT} the column's count in the Total row (rows fixed),
-// {RowTotal} the block's own total, {~C} the block's Count in the column, {~R} its Test
-// Ratio, {~E} its expected count and {~D} its residual.
-constexpr ReportCell kCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})))"),
-};
+// A block's category cells from its first category column, filled across after its counts
+// (kCellCount). {L} is the block's label, {H} the column heading and {CT} the column's
+// count in the Total row (rows fixed), {RowTotal} the block's own total, {~C} the block's Count
+// in the column, {~R} its Test Ratio, {~E} its expected count and {~D} its residual.
 constexpr ReportCell kShares[] = {
     FormulaCell(1, 0, "", "=IF(ISERROR({~C}/{RowTotal}),\"\",{~C}/{RowTotal})"),
     FormulaCell(2, 0, "", "=IF(ISERROR({~C}/{CT}),\"\",{~C}/{CT})"),
@@ -158,7 +155,7 @@ constexpr ReportCell kResiduals[] = {
 // Ratio (empty text while missing values are left out, which empties its expected count,
 // residuals and contribution), the Total column's ratio and the contributions' sum.
 constexpr ReportCell kBlockRight[] = {
-    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))"),
+    ArrayCell(0, 0, "", kMissingCellCount),
     FormulaCell(0, 1, "", "=IF({L}=\"\",\"\",IF(LEFT({MissingSwitch},1)=\"1\",SUM({Cats}),SUM({CatsM})))"),
     FormulaCell(4, 0, "",
                 "=IF(LEFT({MissingSwitch},1)=\"1\",\"\",IF(ISERROR({RowTotal}*{MT}/{Grand}^2),\"\","
@@ -246,7 +243,7 @@ void WriteTwoWay(Report& r, const Range& at, std::int32_t k) {
       row.Cell("E", first.offset(5, 0));
       row.Cell("D", first.offset(6, 0));
     };
-    WriteRepeated(kCount, first, Across(k), block, lang);
+    WriteRepeated(kCellCount, first, Across(k), block, lang);
     WriteRepeated(kBlockRight, B.offset(0, 2 + k), {.count = 1}, block, lang);
     WriteRepeated(kShares, first, Across(k + 2, cells), block, lang);
     WriteRepeated(kRatio, first, Across(k, cells), block, lang);

@@ -304,11 +304,9 @@ constexpr ReportCell kTwoWayNames[] = {
     FormulaCell(2, 1, "", {"=IF({L}=\"\",\"\",\"% 列\")", "=IF({L}=\"\",\"\",\"% Column\")"}),
     FormulaCell(3, 1, "", {"=IF({L}=\"\",\"\",\"% 总和\")", "=IF({L}=\"\",\"\",\"% Total\")"}),
 };
-// A block's cells from its first category column; {H} is the column's heading and {CT} its
-// Count in the Total block, both with the row fixed, {~C} the block's Count in the column.
-constexpr ReportCell kTwoWayCount[] = {
-    ArrayCell(0, 0, "", "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})))"),
-};
+// A block's cells from its first category column after its counts (kCellCount); {H} is
+// the column's heading and {CT} its Count in the Total block, both with the row fixed, {~C} the
+// block's Count in the column.
 constexpr ReportCell kTwoWayRowShare[] = {
     ArrayCell(1, 0, "",
               "=IF(ISERROR({~C}/IF(LEFT({MissingSwitch},1)=\"1\",{RowExclude},{RowInclude})),\"\","
@@ -322,7 +320,7 @@ constexpr ReportCell kTwoWayColumnShare[] = {
 };
 // From the block's Missing column.
 constexpr ReportCell kTwoWayBlockRight[] = {
-    ArrayCell(0, 0, "", "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))"),
+    ArrayCell(0, 0, "", kMissingCellCount),
     FormulaCell(0, 1, "RowExclude", "=IF(SUM({BlockCounts})=0,\"\",SUM({BlockCounts}))"),
     FormulaCell(0, 2, "RowInclude", "=IF(SUM({BlockCountsM})=0,\"\",SUM({BlockCountsM}))"),
     FormulaCell(1, 1, "", "=IF(ISERROR({RowExclude}/{RowExclude}),\"\",{RowExclude}/{RowExclude})"),
@@ -397,7 +395,7 @@ void WriteTwoWayCategoricalTable(Report& r, const Range& at, std::int32_t N) {
     auto across = [](std::int32_t count) {
       return Repeat{.count = count, .stepRows = 0, .stepCols = 1, .filled = true};
     };
-    WriteRepeated(kTwoWayCount, b, across(N), block, lang);
+    WriteRepeated(kCellCount, b, across(N), block, lang);
     WriteCells(kTwoWayBlockRight, b.offset(0, N), block, lang);
     WriteRepeated(kTwoWayRowShare, b, across(N + 1), block, lang);
     WriteRepeated(kTwoWayColumnShare, b, across(N + 3), block, lang);

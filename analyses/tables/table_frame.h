@@ -12,6 +12,7 @@
 
 #include "core/category_lists.h"
 #include "core/report_run.h"
+#include "core/report_table.h"
 
 namespace Dorn_Table {
 
@@ -53,6 +54,18 @@ void ShowAsCategories(Report& r, const Range& cells);
 void Percent(const Range& cells);
 void Centre(const Range& cells);
 std::string RowFixed(const Range& cells);
+
+// The counts of a two-way table over the copies, in a block of the row variable's category
+// {L} among the row variable's values {RV}: a category cell counts the rows whose column
+// variable {CV} equals its heading {H} (empty text while the label or the heading is empty),
+// the block's Missing cell the rows whose column variable is empty. Values compare as "="
+// does; an empty value is in no category.
+inline constexpr Dorn_Func::ReportCell kCellCount[] = {
+    Dorn_Func::ArrayCell(0, 0, "",
+                         "=IF(OR({L}=\"\",{H}=\"\"),\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}<>\"\")*({CV}={H})))"),
+};
+inline constexpr std::string_view kMissingCellCount =
+    "=IF({L}=\"\",\"\",SUM(({RV}<>\"\")*({RV}={L})*({CV}=\"\")))";
 
 // Writes the frame at the report's anchor: "Original Data" (the first column of each input,
 // `rows` observations, pasted as values), "Unique" (the lists under "Y1", "Y2", ...),

@@ -3,7 +3,6 @@
 #include "analyses/hypothesis/poisson/Dorn_HypoEstiPoisson.h"
 #include "analyses/hypothesis/poisson/poisson_dialogs.h"
 #include "core/Dorn_Func.h"
-#include "core/dialog_layout.h"
 #include "host/dialogs.h"
 #include "platform/forms/frame.h"
 
@@ -11,50 +10,30 @@ namespace Dorn_HypoEsti {
 
 namespace frmHypoEstiTwoPoisson_cpp {
 
-// Laid out in core's dialog vocabulary.
-using Dorn_Func::layout::Box, Dorn_Func::layout::Button, Dorn_Func::layout::Check, Dorn_Func::layout::Label,
-    Dorn_Func::layout::Line, Dorn_Func::layout::List, Dorn_Func::layout::Option, Dorn_Func::layout::Picker;
+using namespace poisson_layout;
 
-using namespace platform::forms;
+// The difference defaults to 0; the typed counts take two rows, the range option follows them.
+constexpr PoissonDesign kDesign{.rateEn = "Hypothesized Poisson Rate Difference", .rateZh = "假设Poisson率差值",
+                                .rateWidth = 2610, .rateTag = "IsDefa,", .boxLeft = 3000, .boxWidth = 1440,
+                                .unknownTop = 2400};
+
+// A row of typed counts per sample behind its caption; the lengths on a row of their own
+// below their heading, each behind its sample's caption.
+constexpr TypedPlaces kTyped{{1320, 900}, {2220, 600}, {2880, 1080}, {3960, 600}};
+constexpr auto TypedRow(std::string_view caption, const PoissonSample& s, int top) {
+  return Dorn_Func::Join(std::array{Label(caption, s.en, s.zh, 480, top, 780, 180)}, Typed(s, kTyped, top));
+}
+constexpr std::array<ControlSpec, 5> kLengths{
+    {LengthHeading(120, 3960), Label("Label106", "Sample 1", "样本1", 480, 4260, 780, 195),
+     Length(kFirstSample, 1320, 4200, 900), Label("Label107", "Sample 2", "样本2", 2640, 4260, 780, 195),
+     Length(kSecondSample, 3480, 4200, 900)}};
 
 // Top to bottom, in tab order.
-constexpr std::array kHead{
-    Label("Label86", "Data", "数据", 120, 120, 480, 195),
-    Label("Label97", "Confidence Level", "置信水平", 360, 360, 1470, 195),
-    Box("txtLevel", "IsDefa,", 3000, 360, 1440, 320),
-    Label("Label90", "%", "％", 4560, 360, 180, 195),
-    Label("Label96", "Hypothesized Poisson Rate Difference", "假设Poisson率差值", 360, 720, 2610, 195),
-    Box("txtU0", "IsDefa,", 3000, 720, 1440, 320),
-    Label("Label98", "Input options", "输入选项", 120, 1080, 1095, 195),
-    Option("opbSmpKnown", "Sample Statistics Known", "样本统计量已知", 240, 1320, 2130, 345),
-    Label("lblSmp1", "Sample 1", "样本1", 480, 1680, 780, 180),
-    Label("lblN1", "Sample Size", "样本容量", 1320, 1680, 900, 180),
-    Box("txtN1", "", 2220, 1680, 600, 320),
-    Label("lblMean1", "Total Occurrences", "合计出现数", 2880, 1680, 1080, 180),
-    Box("txtTotalDefects1", "", 3960, 1680, 600, 320),
-    Label("lblSmp2", "Sample 2", "样本2", 480, 2040, 780, 180),
-    Label("lblN2", "Sample Size", "样本容量", 1320, 2040, 900, 180),
-    Box("txtN2", "", 2220, 2040, 600, 320),
-    Label("lblMean2", "Total Occurrences", "合计出现数", 2880, 2040, 1080, 180),
-    Box("txtTotalDefects2", "", 3960, 2040, 600, 320),
-    Option("opbSmpUnknown", "Sample Statistics Unknown", "样本统计量未知", 240, 2400, 2310, 345),
-    Label("lblDataRange1", "Sample 1", "样本1", 480, 2760, 705, 195),
-    Box("txtDataRange1", "IsRange,", 1320, 2760, 3240, 340),
-    Picker("cmdDataRange1", 4240, 2800, 280, 280),
-    Label("lblDataRange2", "Sample 2", "样本2", 480, 3150, 705, 195),
-    Box("txtDataRange2", "IsRange,", 1320, 3150, 3240, 340),
-    Picker("cmdDataRange2", 4240, 3190, 280, 280),
-    Check("chkLabel", "First cell in data range contains label", "标志位于第一行", 1320, 3540, 3015, 345),
-    Label("Label100", "Length of Observation", "观测值长度", 120, 3960, 1800, 195),
-    Label("Label106", "Sample 1", "样本1", 480, 4260, 780, 195),
-    Box("txtLength1", "IsDefa,", 1320, 4200, 900, 320),
-    Label("Label107", "Sample 2", "样本2", 2640, 4260, 780, 195),
-    Box("txtLength2", "IsDefa,", 3480, 4200, 900, 320),
-};
-constexpr auto kControls = Dorn_Func::Join(
-    kHead, PoissonTail(4680),
-    std::array{Line("Line5", 120, 240, 4680), Line("Line4", 120, 1200, 4680), Line("Line6", 120, 4080, 4680)},
-    PoissonLines(4680));
+constexpr auto kControls =
+    Dorn_Func::Join(Head(kDesign), TypedRow("lblSmp1", kFirstSample, 1680), TypedRow("lblSmp2", kSecondSample, 2040),
+                    Unknown(kDesign), Ranged(kFirstSample, 480, 705, 1320, 2760),
+                    Ranged(kSecondSample, 480, 705, 1320, 3150), LabelCheck(1320, 3540), kLengths, Tail(4680),
+                    kHeadLines, std::array{Line("Line6", 120, 4080, 4680)}, TailLines(4680));
 
 constexpr FormLayout kLayout{.caption = "Two Sample Poisson Rate",
                              .tag = "双样本Poisson率",
@@ -68,23 +47,16 @@ constexpr Dorn_Func::DialogDefault kDefaults[] = {
     {"opbSmpUnknown", "1"}, {"chkCIChart", "1"}, {"chkLabel", "1"},
 };
 
-constexpr Dorn_Func::LeaveCheck kLeaveChecks[] = {
-    {"txtU0", false, RefusesNothing, {}, std::nullopt},
-    kPercentLevelCheck,
-    CountBox("txtTotalDefects1"),
-    LeadingPositiveBox("txtN1"),
-    LeadingPositiveBox("txtLength1"),
-    CountBox("txtTotalDefects2"),
-    LeadingPositiveBox("txtN2"),
-    LeadingPositiveBox("txtLength2"),
-};
-constexpr Dorn_Func::OkCheck kOkChecks[] = {LengthOk("txtLength1"), LengthOk("txtLength2")};
-constexpr Dorn_Func::OkCheck kTypedChecks[] = {PoissonSampleSizeOk("txtN1"), TotalOk("txtTotalDefects1"),
-                                               PoissonSampleSizeOk("txtN2"), TotalOk("txtTotalDefects2")};
-constexpr std::string_view kTypedControls[] = {"lblSmp1", "txtN1", "lblN1", "lblMean1", "txtTotalDefects1",
-                                               "lblSmp2", "txtN2", "lblN2", "lblMean2", "txtTotalDefects2"};
-constexpr std::string_view kRawControls[] = {"txtDataRange1", "lblDataRange1", "cmdDataRange1", "txtDataRange2",
-                                             "lblDataRange2", "cmdDataRange2", "chkLabel"};
+// Any difference of rates may be hypothesised.
+constexpr auto kLeaveChecks = Chain(
+    std::array<Dorn_Func::LeaveCheck, 2>{{{"txtU0", false, RefusesNothing, {}, std::nullopt}, kPercentLevelCheck}},
+    SampleLeaveChecks(kFirstSample), SampleLeaveChecks(kSecondSample));
+constexpr Dorn_Func::OkCheck kOkChecks[] = {LengthOk(kFirstSample.length), LengthOk(kSecondSample.length)};
+constexpr auto kTypedChecks = Chain(SampleTypedChecks(kFirstSample), SampleTypedChecks(kSecondSample));
+constexpr auto kTypedControls = Chain(std::array<std::string_view, 2>{"lblSmp1", "lblSmp2"},
+                                      SampleTypedControls(kFirstSample), SampleTypedControls(kSecondSample));
+constexpr auto kRawControls = Chain(SampleRawControls(kFirstSample), SampleRawControls(kSecondSample),
+                                    std::array<std::string_view, 1>{"chkLabel"});
 
 const TavoxStat::DialogRegistration<frmHypoEstiTwoPoisson> registerFrmHypoEstiTwoPoisson("frmHypoEstiTwoPoisson");
 
@@ -101,18 +73,19 @@ frmHypoEstiTwoPoisson::frmHypoEstiTwoPoisson() : TestDialogForm("frmHypoEstiTwoP
                   .rawControls = kRawControls,
                   .fillRanges = FillTwoSamplesFromSelection},
                  [this](bool known, const Dorn_Func::OutputOptions& out) {
-                   const int type = TestType();
-                   return TwoSamplesPoissonRate(SampleOf(*this, known, "txtDataRange1", "A1"),
-                                                SampleOf(*this, known, "txtDataRange2", "B1"),
+                   const SampleCounts first = ReadSampleCounts(*this, kFirstSample);
+                   const SampleCounts second = ReadSampleCounts(*this, kSecondSample);
+                   return TwoSamplesPoissonRate(SampleOf(*this, known, kFirstSample.range, "A1"),
+                                                SampleOf(*this, known, kSecondSample.range, "B1"),
                                                 {.output = out,
                                                  .SmpKnown = known,
-                                                 .Direction = DirectionOfTestType(type),
-                                                 .SampleSize1 = TypedCount(BoxText("txtN1")),
-                                                 .TotalOccurrences1 = TypedCount(BoxText("txtTotalDefects1")),
-                                                 .PeriodLength1 = LengthValue(BoxText("txtLength1")),
-                                                 .SampleSize2 = TypedCount(BoxText("txtN2")),
-                                                 .TotalOccurrences2 = TypedCount(BoxText("txtTotalDefects2")),
-                                                 .PeriodLength2 = LengthValue(BoxText("txtLength2")),
+                                                 .Direction = DirectionOfTestType(TestType()),
+                                                 .SampleSize1 = first.size,
+                                                 .TotalOccurrences1 = first.total,
+                                                 .PeriodLength1 = first.length,
+                                                 .SampleSize2 = second.size,
+                                                 .TotalOccurrences2 = second.total,
+                                                 .PeriodLength2 = second.length,
                                                  .ConfLevel = Dorn_Func::NumericReading(BoxText("txtLevel")),
                                                  .HypoRateDiff = Dorn_Func::NumericReading(BoxText("txtU0")),
                                                  .CIChart = Ticked("chkCIChart")});
