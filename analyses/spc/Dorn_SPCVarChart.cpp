@@ -196,8 +196,9 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     std::optional<Range> data = r.Data(Data, kVarChartRule);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
-    const Layout L{byColumn ? data->columns().count() : data->rows().count(),
-                   byColumn ? data->rows().count() : data->columns().count(), o.ChartCode};
+    const auto rows = static_cast<std::int32_t>(data->rows().count());
+    const auto cols = static_cast<std::int32_t>(data->columns().count());
+    const Layout L{byColumn ? cols : rows, byColumn ? rows : cols, o.ChartCode};
     if (!HasSpread(*data, byColumn, L))
       return r.Refuse(L.individuals()
                           ? Bilingual{"数据中没有相邻的两个读数，无法计算移动极差！",
