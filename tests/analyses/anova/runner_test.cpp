@@ -152,7 +152,7 @@ TEST_F(AnovaRunnerTest, EachCommandWritesItsReportInBothLanguages) {
     ASSERT_TRUE(cell.value().isNumber()) << cell.text();
     EXPECT_NEAR(cell.value().asNumber(), r.command->expected, 1e-6);
     EXPECT_TRUE(cell.hasFormula());
-    if (r.lang == 2052) EXPECT_EQ(sheet.range("A1").text(), r.command->titleZh);
+    if (r.lang == 2052) { EXPECT_EQ(sheet.range("A1").text(), r.command->titleZh); }
   }
 }
 

@@ -145,7 +145,7 @@ TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
                                                                              {"oney_zh", "batches!X6", kWhy}};
     const int compared =
         test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name, kEmptyMedians);
-    if (r.formulas) EXPECT_GE(compared, 10);
+    if (r.formulas) { EXPECT_GE(compared, 10); }
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }
 }

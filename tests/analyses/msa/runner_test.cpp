@@ -196,7 +196,7 @@ TEST_F(MSARunnerTest, EachCommandWritesItsReportInBothLanguages) {
     ASSERT_TRUE(cell.value().isNumber()) << cell.text();
     EXPECT_NEAR(cell.value().asNumber(), r.run->expected, 1e-9);
     EXPECT_TRUE(cell.hasFormula());
-    if (r.lang == 2052) EXPECT_EQ(sheet.range(r.run->titleCell).text(), r.run->titleZh);
+    if (r.lang == 2052) { EXPECT_EQ(sheet.range(r.run->titleCell).text(), r.run->titleZh); }
   }
 }
 

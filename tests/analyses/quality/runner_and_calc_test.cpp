@@ -188,8 +188,8 @@ TEST_P(QualityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   platform::sheet::Workbook& back = platform::io::openWorkbook(app, round_->theirs(c.name));
   for (const std::string& name : c.charts) {
     const int type = back.worksheets().item(1).chartObjects().Item(name).Chart().ChartType();
-    if (name == "TavoxStat_PieChart") EXPECT_EQ(type, platform::chart::xl3DPie);
-    if (name == "TavoxStat_GanttChart") EXPECT_EQ(type, platform::chart::xlBarStacked);
+    if (name == "TavoxStat_PieChart") { EXPECT_EQ(type, platform::chart::xl3DPie); }
+    if (name == "TavoxStat_GanttChart") { EXPECT_EQ(type, platform::chart::xlBarStacked); }
   }
 }
 
