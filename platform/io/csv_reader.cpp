@@ -83,7 +83,7 @@ void readCsv(sheet::Worksheet& ws, std::string_view bytes, std::vector<std::stri
     notes->push_back(std::string("the text's encoding, which the file does not name: it was read as ") +
                      encodingName(encoding));
   orcus::csv::parser_config config;
-  config.delimiters = ",";
+  config.delimiters = std::string(1, ',');  // a literal here reads to GCC 12 as an overflow
   config.text_qualifier = '"';
   config.trim_cell_value = false;
   CsvHandler handler(ws);
