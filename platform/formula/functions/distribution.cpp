@@ -133,19 +133,23 @@ Value fdist(double x, double df1, double df2) {
   return compute([&] { return cdf(complement(FisherF(df1, df2), x)); });
 }
 
+// Boost's upper F quantile leaves its second beta quantile unset on a domain error, where the
+// result is NaN either way: GCC sees the unset value through the inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 Value finv(double p, double df1, double df2) {
   df1 = std::trunc(df1);
   df2 = std::trunc(df2);
   if (!(p >= 0 && p <= 1) || !(df1 >= 1 && df1 < kMaxDegrees) || !(df2 >= 1 && df2 < kMaxDegrees))
     return ErrorCode::Num;
   if (p == 0) return ErrorCode::Num;  // the upper end of the F scale is infinite
-// Boost's upper quantile leaves the second beta quantile unset on a domain error, whose result
-// is NaN either way: GCC sees the unset value through the inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
   return compute([&] { return quantile(complement(FisherF(df1, df2), p)); });
-#pragma GCC diagnostic pop
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 Value chidist(double x, double df) {
   df = std::trunc(df);
