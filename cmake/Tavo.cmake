@@ -1,10 +1,12 @@
 # Precompiled headers (TAVO_PCH, on by default): the standard headers nearly every source
 # includes, and the test framework's for the tests, are parsed once for the whole build instead of
 # once a source. GCC takes a precompiled header only where it was made with the same -fPIC/-fPIE
-# and debug settings, so there are three: one for the libraries, one for the test programs and one
-# for the other programs, each made by a target of its own that the others reuse. Other compilers
-# (the fuzz build's clang) make one per target. TAVO_PCH=OFF builds without them, to check that a
-# source includes what it uses.
+# and debug settings (it warns and parses the headers anew elsewhere), so there are three: one for
+# the libraries, one for the test programs and one for the other programs, each made by a target
+# of its own that the others reuse. Qt's programs must be compiled -fPIC (Qt6::Core asks it of
+# them): the test programs all are, so that the workbench's tests share the one test header, and a
+# Qt benchmark takes the libraries' header. Other compilers (the fuzz build's clang) make one per
+# target. TAVO_PCH=OFF builds without them, to check that a source includes what it uses.
 option(TAVO_PCH "Precompile the common standard and test headers" ON)
 
 set(TAVO_PCH_DIR ${CMAKE_SOURCE_DIR}/cmake/pch)
@@ -41,7 +43,7 @@ function(tavo_unity target)
 endfunction()
 
 # tavo_precompile(<target> LIBRARY|PROGRAM|TEST): gives the target the precompiled headers of
-# its kind.
+# its kind; a program compiled -fPIC takes LIBRARY's.
 function(tavo_precompile target kind)
   if(NOT TAVO_PCH)
     return()
@@ -51,7 +53,7 @@ function(tavo_precompile target kind)
       # Made here, where GTest has been found, with the test programs' own options.
       add_executable(tavo_pch_test ${TAVO_PCH_DIR}/empty_main.cpp)
       target_link_libraries(tavo_pch_test PRIVATE GTest::gtest GTest::gmock)
-      target_compile_options(tavo_pch_test PRIVATE -Og)
+      target_compile_options(tavo_pch_test PRIVATE -Og -fPIC)
       target_precompile_headers(tavo_pch_test PRIVATE ${TAVO_PCH_DIR}/test.h)
     endif()
     set(holder tavo_pch_test)
@@ -106,7 +108,8 @@ function(tavo_test target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   # Test sources are large bodies of assertions: -Og compiles them in about four fifths of the
   # time -O2 takes and keeps them debuggable; the code under test keeps its own optimisation.
-  target_compile_options(${target} PRIVATE -Og)
+  # -fPIC as Qt's programs need it, so that every test program takes the one test header.
+  target_compile_options(${target} PRIVATE -Og -fPIC)
   tavo_precompile(${target} TEST)
   tavo_unity(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -119,12 +122,18 @@ function(tavo_test target)
   set_tests_properties(${target}.CalcRounds PROPERTIES ENVIRONMENT "TAVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# tavo_bench(<target> SOURCES <files> DEPS <targets...>)
+# tavo_bench(<target> [PIC] SOURCES <files> DEPS <targets...>)
+# PIC: compiled -fPIC, as a program linking Qt is.
 function(tavo_bench target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PIC" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  tavo_precompile(${target} PROGRAM)
+  if(ARG_PIC)
+    target_compile_options(${target} PRIVATE -fPIC)
+    tavo_precompile(${target} LIBRARY)
+  else()
+    tavo_precompile(${target} PROGRAM)
+  endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -80,7 +80,7 @@ std::string GeneralText(double x) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   if (exponent < -4 || exponent >= 15) {
     std::string mantissa = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "");
-    char exp[8];
+    char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return sign + mantissa + exp;
   }

@@ -66,7 +66,7 @@ constexpr ReportCell kGroupColumn[] = {
 constexpr ReportCell kGroupVariable[] = {LabelCell(11, 1, "Y{I}", kCentre)};
 
 constexpr SeriesSpec kSimpleSeries[] = {{{}, "={SimpleMeans}", "={SimpleNames}"}};
-constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}"}};
+constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}", {}}};
 
 void HalfWidthBars(Report& r, ch::Chart& chart, std::string_view halves) {
   const std::string text = r.Names().Fill(halves, FillFor::Series);

@@ -47,7 +47,7 @@ void GroupedDialogForm::WireGroupedDialog(Dorn_Func::RangeDialog dialog, Grouped
   };
   if (!dialog.fillRanges) dialog.fillRanges = FillGroupedRanges;
   WireRangeDialog(dialog, [this, run = std::move(run)](const Range& data, const Dorn_Func::OutputOptions& out) {
-    GroupedOptions o{.output = out};
+    GroupedOptions o{.output = out, .GroupRange = std::nullopt};
     return ReadGroupRange(*this, o) && run(data, o);
   });
   onClick("chkGrpRange", [this] { EnableGroupBox(*this); });

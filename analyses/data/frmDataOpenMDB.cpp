@@ -57,7 +57,7 @@ constexpr auto kControls = Dorn_Func::Join(
                Label("Label99", "SQL", "SQL语句", 120, 5760, 1200, 195),
                MultiLine(Box("txtSQL", "", 120, 6000, 6840, 1080))},
     // Of the output options only the new sheet; of the buttons no Example.
-    Pick<0>(OutputBoxes({.newSheet = {120, 7140, 2400, 300}})), std::array{Line("Line3", 120, 7440, 6960)},
+    Pick<0>(OutputBoxes({.newSheet = {120, 7140, 2400, 300}, .target = {}, .includeFormula = {}})), std::array{Line("Line3", 120, 7440, 6960)},
     Pick<kCancelButton, kHelpButton, kOKButton>(Buttons({.help = 4200, .example = 0, .ok = 5160, .cancel = 6120}, 7500)));
 
 constexpr fm::FormLayout kLayout{.caption = "Read Data From Access Database",

@@ -324,7 +324,10 @@ MdbResult MdbDatabase::Run(const std::string& sql, std::int64_t maxRecords) cons
           break;
         case SQLITE_FLOAT: {
           const double v = sqlite3_column_double(s.st, k);
-          values.push_back(std::isfinite(v) ? Value(v) : Value(platform::formula::ErrorCode::Num));
+          if (std::isfinite(v))
+            values.emplace_back(v);
+          else
+            values.emplace_back(platform::formula::ErrorCode::Num);
           break;
         }
         case SQLITE_TEXT:

@@ -34,7 +34,8 @@ constexpr std::array<ControlSpec, 6> OutputSection(int top) {
       std::array{Label("Label87", "Output options", "输出选项", 120, top, 1500, 240), Line("Line2", 1680, top + 120, 6360)},
       Pick<0, 1, 2, 3>(OutputBoxes({.newSheet = {240, top + 330, 2700, 255},
                                     .target = {{240, top + 690, 1500, 240}, {1800, top + 660, 3960, 285},
-                                               {5820, top + 660, 420, 285}}})));
+                                               {5820, top + 660, 420, 285}},
+                                    .includeFormula = {}})));
 }
 
 // A line above Help, Example, OK and Cancel; 600 twips high.

@@ -181,8 +181,9 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     std::optional<Range> data = r.Data(Data, kVarChartRule);
     if (!data) return false;
     const bool byColumn = o.output.byColumn;
-    const Layout L{byColumn ? data->columns().count() : data->rows().count(),
-                   byColumn ? data->rows().count() : data->columns().count(), o.ChartCode};
+    const auto rows = static_cast<std::int32_t>(data->rows().count());
+    const auto cols = static_cast<std::int32_t>(data->columns().count());
+    const Layout L{byColumn ? cols : rows, byColumn ? rows : cols, o.ChartCode};
     const VarChartKind& kind = L.kind();
     if (!HasSpread(*data, byColumn, L)) return r.Refuse(kind.noSpread);
     const std::int32_t n = L.n, m = L.m;

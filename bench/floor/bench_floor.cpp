@@ -166,11 +166,20 @@ void graphical(lxw_workbook* book, const std::vector<double>& x) {
   const auto k = static_cast<std::size_t>(std::floor(0.5 * (n + 1 - zq * std::sqrt(n - 0.5))));
   const boost::math::chi_squared chi(n - 1);
   const auto [ad, p] = andersonDarling(s, m);
+// Boost returns its unset error value only after a domain error, which its default policy
+// throws: GCC sees the unset value through the inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   std::vector<double> stats = {
       n, m.mean, m.sd(), m.var(), m.skew(), m.kurt(), s.front(), q1, quantile(s, 0.5), q3, s.back(),
       m.mean - m.sd() / std::sqrt(n) * t, m.mean + m.sd() / std::sqrt(n) * t, s[k - 1], s[s.size() - k],
       std::sqrt(m.var() * (n - 1) / boost::math::quantile(boost::math::complement(chi, 0.025))),
       std::sqrt(m.var() * (n - 1) / boost::math::quantile(chi, 0.025)), lower, upper, ad, p};
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   // Ten classes from the minimum, counted on the sorted numbers.
   const double width = (s.back() - s.front() + 0.01) / 10;
   for (int c = 0; c < 10; ++c) {

@@ -29,10 +29,13 @@ std::optional<TrendFit> FitTrend(int type, int order, std::optional<double> inte
   if (type == xlMovingAvg || x.size() != y.size()) return std::nullopt;
   const int degree = type == xlPolynomial ? order : 1;
   if (degree < 1 || degree > 6 || x.size() < static_cast<std::size_t>(degree) + 1) return std::nullopt;
-  if (type == xlPower || type == xlLogarithmic) intercept.reset();
-  if (intercept && type == xlExponential) {
-    if (*intercept <= 0) return std::nullopt;
-    intercept = std::log(*intercept);
+  // A set intercept on the fit's own scale (its log for the exponential); the power and
+  // logarithmic trends have none to set.
+  const bool fixed = intercept && type != xlPower && type != xlLogarithmic;
+  double b0 = fixed ? *intercept : 0;
+  if (fixed && type == xlExponential) {
+    if (b0 <= 0) return std::nullopt;
+    b0 = std::log(b0);
   }
   namespace stat = platform::formula::stat;
   std::vector<double> u, v;
@@ -45,15 +48,15 @@ std::optional<TrendFit> FitTrend(int type, int order, std::optional<double> inte
   std::vector<double> shifted;
   for (std::size_t i = 0; i < u.size(); ++i) {
     for (int k = 1; k <= degree; ++k) m.data.push_back(std::pow(u[i], k));
-    shifted.push_back(v[i] - intercept.value_or(0));
+    shifted.push_back(v[i] - b0);
   }
-  std::optional<stat::LinearFit> fit = stat::fitLinear(shifted, m, !intercept);
+  std::optional<stat::LinearFit> fit = stat::fitLinear(shifted, m, !fixed);
   if (!fit) return std::nullopt;
   for (bool dropped : fit->dropped)
     if (dropped) return std::nullopt;
   TrendFit out;
   out.coef.assign(degree + 1, 0);
-  out.coef[0] = intercept ? *intercept : fit->intercept;
+  out.coef[0] = fixed ? b0 : fit->intercept;
   for (int k = 1; k <= degree; ++k) out.coef[k] = fit->coefficients[k - 1];
   double mean = 0, ssTot = 0, ssRes = 0;
   for (double w : v) mean += w;

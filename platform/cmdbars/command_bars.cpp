@@ -100,25 +100,16 @@ void CommandBarControl::checkAlive() const {
 
 void CommandBarControl::changed(std::string_view what) { bar_->commandBars().notify(bar_, this, what); }
 
-#define TAVO_SETTER(Name, member, what) \
-  void CommandBarControl::Name(decltype(member) v) { \
-    checkAlive();                                     \
-    if (member == v) return;                          \
-    member = std::move(v);                            \
-    changed(what);                                    \
-  }
-
-TAVO_SETTER(setCaption, caption_, "Caption")
-TAVO_SETTER(setTag, tag_, "Tag")
-TAVO_SETTER(setOnAction, onAction_, "OnAction")
-TAVO_SETTER(setParameter, parameter_, "Parameter")
-TAVO_SETTER(setTooltipText, tooltipText_, "TooltipText")
-TAVO_SETTER(setFaceId, faceId_, "FaceId")
-TAVO_SETTER(setBeginGroup, beginGroup_, "BeginGroup")
-TAVO_SETTER(setStyle, style_, "Style")
-TAVO_SETTER(setEnabled, enabled_, "Enabled")
-TAVO_SETTER(setVisible, visible_, "Visible")
-#undef TAVO_SETTER
+void CommandBarControl::setCaption(std::string v) { setProperty(caption_, std::move(v), "Caption"); }
+void CommandBarControl::setTag(std::string v) { setProperty(tag_, std::move(v), "Tag"); }
+void CommandBarControl::setOnAction(std::string v) { setProperty(onAction_, std::move(v), "OnAction"); }
+void CommandBarControl::setParameter(std::string v) { setProperty(parameter_, std::move(v), "Parameter"); }
+void CommandBarControl::setTooltipText(std::string v) { setProperty(tooltipText_, std::move(v), "TooltipText"); }
+void CommandBarControl::setFaceId(int v) { setProperty(faceId_, v, "FaceId"); }
+void CommandBarControl::setBeginGroup(bool v) { setProperty(beginGroup_, v, "BeginGroup"); }
+void CommandBarControl::setStyle(ButtonStyle v) { setProperty(style_, v, "Style"); }
+void CommandBarControl::setEnabled(bool v) { setProperty(enabled_, v, "Enabled"); }
+void CommandBarControl::setVisible(bool v) { setProperty(visible_, v, "Visible"); }
 
 int CommandBarControl::index() const {
   checkAlive();
@@ -189,9 +180,7 @@ CommandBar::CommandBar(CommandBars* bars, std::string name, bool visible)
     : bars_(bars), name_(std::move(name)), visible_(visible), controls_(this, nullptr) {}
 
 void CommandBar::setVisible(bool v) {
-  if (visible_ == v) return;
-  visible_ = v;
-  bars_->notify(this, nullptr, "Visible");
+  platform::setProperty(visible_, v, [&] { bars_->notify(this, nullptr, "Visible"); });
 }
 
 ControlPtr CommandBar::findControl(const FindCriteria& criteria) const {

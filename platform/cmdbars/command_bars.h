@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/property.h"
 #include "platform/forms/signal.h"
 
 namespace platform::cmdbars {
@@ -145,6 +146,13 @@ class CommandBarControl : public std::enable_shared_from_this<CommandBarControl>
   friend class CommandBars;
   void checkAlive() const;
   void changed(std::string_view what);
+  // Sets one of the control's properties and tells the bars' observers if it changed; a
+  // deleted control refuses.
+  template <class T>
+  void setProperty(T& member, std::type_identity_t<T> v, std::string_view what) {
+    checkAlive();
+    platform::setProperty(member, std::move(v), [&] { changed(what); });
+  }
   void detach();
 
   CommandBar* bar_;

@@ -76,47 +76,39 @@ void Control::changed(std::string_view property) { form_->notify(this, property)
 
 void Control::raise(Event event) { form_->raise(*this, event); }
 
-#define TAVO_PROPERTY(Class, Setter, member, what) \
-  void Class::Setter(decltype(member) v) {          \
-    if (member == v) return;                        \
-    member = std::move(v);                          \
-    changed(what);                                  \
-  }
-
-TAVO_PROPERTY(Control, setCaption, caption_, "Caption")
-TAVO_PROPERTY(Control, setTag, tag_, "Tag")
-TAVO_PROPERTY(Control, setEnabled, enabled_, "Enabled")
-TAVO_PROPERTY(Control, setVisible, visible_, "Visible")
-TAVO_PROPERTY(Control, setToolTipText, toolTipText_, "ToolTipText")
-TAVO_PROPERTY(Control, setFont, font_, "Font")
-TAVO_PROPERTY(Control, setBackColor, backColor_, "BackColor")
-TAVO_PROPERTY(Control, setForeColor, foreColor_, "ForeColor")
-TAVO_PROPERTY(Control, setMousePointer, mousePointer_, "MousePointer")
-TAVO_PROPERTY(Control, setMouseIcon, mouseIcon_, "MouseIcon")
-TAVO_PROPERTY(Control, setAlignment, alignment_, "Alignment")
-TAVO_PROPERTY(Control, setLeft, left_, "Left")
-TAVO_PROPERTY(Control, setTop, top_, "Top")
-TAVO_PROPERTY(Control, setWidth, width_, "Width")
-TAVO_PROPERTY(Control, setHeight, height_, "Height")
-TAVO_PROPERTY(Control, setTabIndex, tabIndex_, "TabIndex")
-TAVO_PROPERTY(Control, setTabStop, tabStop_, "TabStop")
-TAVO_PROPERTY(Control, setHelpContextID, helpContextID_, "HelpContextID")
-TAVO_PROPERTY(Control, setCausesValidation, causesValidation_, "CausesValidation")
-TAVO_PROPERTY(TextBox, setLocked, locked_, "Locked")
-TAVO_PROPERTY(TextBox, setMultiLine, multiLine_, "MultiLine")
-TAVO_PROPERTY(TextBox, setMaxLength, maxLength_, "MaxLength")
-TAVO_PROPERTY(ComboBox, setStyle, style_, "Style")
-TAVO_PROPERTY(ComboBox, setLocked, locked_, "Locked")
-TAVO_PROPERTY(ListBox, setMultiSelect, multiSelect_, "MultiSelect")
-TAVO_PROPERTY(ListBox, setStyle, style_, "Style")
-TAVO_PROPERTY(ListBox, setLocked, locked_, "Locked")
-TAVO_PROPERTY(Label, setWordWrap, wordWrap_, "WordWrap")
-TAVO_PROPERTY(Label, setAutoSize, autoSize_, "AutoSize")
-TAVO_PROPERTY(Image, setPicture, picture_, "Picture")
-TAVO_PROPERTY(Image, setStretch, stretch_, "Stretch")
-TAVO_PROPERTY(Line, setBorderColor, borderColor_, "BorderColor")
-TAVO_PROPERTY(Line, setBorderWidth, borderWidth_, "BorderWidth")
-#undef TAVO_PROPERTY
+void Control::setCaption(std::string v) { setProperty(caption_, std::move(v), "Caption"); }
+void Control::setTag(std::string v) { setProperty(tag_, std::move(v), "Tag"); }
+void Control::setEnabled(bool v) { setProperty(enabled_, v, "Enabled"); }
+void Control::setVisible(bool v) { setProperty(visible_, v, "Visible"); }
+void Control::setToolTipText(std::string v) { setProperty(toolTipText_, std::move(v), "ToolTipText"); }
+void Control::setFont(Font v) { setProperty(font_, std::move(v), "Font"); }
+void Control::setBackColor(Colour v) { setProperty(backColor_, v, "BackColor"); }
+void Control::setForeColor(Colour v) { setProperty(foreColor_, v, "ForeColor"); }
+void Control::setMousePointer(MousePointer v) { setProperty(mousePointer_, v, "MousePointer"); }
+void Control::setMouseIcon(Picture v) { setProperty(mouseIcon_, std::move(v), "MouseIcon"); }
+void Control::setAlignment(Alignment v) { setProperty(alignment_, v, "Alignment"); }
+void Control::setLeft(int v) { setProperty(left_, v, "Left"); }
+void Control::setTop(int v) { setProperty(top_, v, "Top"); }
+void Control::setWidth(int v) { setProperty(width_, v, "Width"); }
+void Control::setHeight(int v) { setProperty(height_, v, "Height"); }
+void Control::setTabIndex(int v) { setProperty(tabIndex_, v, "TabIndex"); }
+void Control::setTabStop(bool v) { setProperty(tabStop_, v, "TabStop"); }
+void Control::setHelpContextID(int v) { setProperty(helpContextID_, v, "HelpContextID"); }
+void Control::setCausesValidation(bool v) { setProperty(causesValidation_, v, "CausesValidation"); }
+void TextBox::setLocked(bool v) { setProperty(locked_, v, "Locked"); }
+void TextBox::setMultiLine(bool v) { setProperty(multiLine_, v, "MultiLine"); }
+void TextBox::setMaxLength(int v) { setProperty(maxLength_, v, "MaxLength"); }
+void ComboBox::setStyle(ComboStyle v) { setProperty(style_, v, "Style"); }
+void ComboBox::setLocked(bool v) { setProperty(locked_, v, "Locked"); }
+void ListBox::setMultiSelect(MultiSelect v) { setProperty(multiSelect_, v, "MultiSelect"); }
+void ListBox::setStyle(ListStyle v) { setProperty(style_, v, "Style"); }
+void ListBox::setLocked(bool v) { setProperty(locked_, v, "Locked"); }
+void Label::setWordWrap(bool v) { setProperty(wordWrap_, v, "WordWrap"); }
+void Label::setAutoSize(bool v) { setProperty(autoSize_, v, "AutoSize"); }
+void Image::setPicture(Picture v) { setProperty(picture_, std::move(v), "Picture"); }
+void Image::setStretch(bool v) { setProperty(stretch_, v, "Stretch"); }
+void Line::setBorderColor(Colour v) { setProperty(borderColor_, v, "BorderColor"); }
+void Line::setBorderWidth(int v) { setProperty(borderWidth_, v, "BorderWidth"); }
 
 void Control::setFontName(std::string v) {
   Font f = font_;
@@ -186,10 +178,7 @@ Subscription Control::subscribe(Event event, std::function<void()> handler) {
 TextBox::TextBox(Form& form, std::string name) : Control(form, kKind, std::move(name)) {}
 
 void TextBox::setText(std::string v) {
-  if (text_ == v) return;
-  text_ = std::move(v);
-  changed("Text");
-  raise(Event::Change);
+  if (setProperty(text_, std::move(v), "Text")) raise(Event::Change);
 }
 
 // ---- ListItems ----
@@ -284,9 +273,7 @@ void ListBox::checkIndex(int index) const {
 
 void ListBox::setColumnCount(int v) {
   if (v < 1) throw FormError(380, kInvalidValue);
-  if (columnCount_ == v) return;
-  columnCount_ = v;
-  changed("ColumnCount");
+  setProperty(columnCount_, v, "ColumnCount");
 }
 
 void ListBox::setList(int index, std::string text) { setList(index, 0, std::move(text)); }
@@ -375,10 +362,7 @@ CheckBox::CheckBox(Form& form, std::string name) : Control(form, kKind, std::mov
 
 void CheckBox::setValue(int v) {
   if (v < kUnchecked || v > kGrayed) throw FormError(380, kInvalidValue);
-  if (value_ == v) return;
-  value_ = v;
-  changed("Value");
-  raise(Event::Click);
+  if (setProperty(value_, v, "Value")) raise(Event::Click);
 }
 
 OptionButton::OptionButton(Form& form, std::string name) : Control(form, kKind, std::move(name)) {}

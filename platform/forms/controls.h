@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/property.h"
 #include "platform/forms/signal.h"
 #include "platform/forms/types.h"
 
@@ -102,6 +103,11 @@ class Control {
   Control(Form& form, ControlKind kind, std::string name);
   void changed(std::string_view property);
   void raise(Event event);
+  // Sets one of the control's properties and tells the form's observers if it changed.
+  template <class T>
+  bool setProperty(T& member, std::type_identity_t<T> v, std::string_view property) {
+    return platform::setProperty(member, std::move(v), [&] { changed(property); });
+  }
 
  private:
   friend class Form;

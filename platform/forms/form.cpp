@@ -122,22 +122,14 @@ void Form::notify(Control* control, std::string_view property) {
   changes_.emit(FormChange{*this, control, property});
 }
 
-#define TAVO_FORM_PROPERTY(Setter, member, what) \
-  void Form::Setter(decltype(member) v) {         \
-    if (member == v) return;                      \
-    member = std::move(v);                        \
-    notify(nullptr, what);                        \
-  }
-
-TAVO_FORM_PROPERTY(setCaption, caption_, "Caption")
-TAVO_FORM_PROPERTY(setTag, tag_, "Tag")
-TAVO_FORM_PROPERTY(setFont, font_, "Font")
-TAVO_FORM_PROPERTY(setBackColor, backColor_, "BackColor")
-TAVO_FORM_PROPERTY(setForeColor, foreColor_, "ForeColor")
-TAVO_FORM_PROPERTY(setHelpContextID, helpContextID_, "HelpContextID")
-TAVO_FORM_PROPERTY(setMousePointer, mousePointer_, "MousePointer")
-TAVO_FORM_PROPERTY(setMouseIcon, mouseIcon_, "MouseIcon")
-#undef TAVO_FORM_PROPERTY
+void Form::setCaption(std::string v) { setProperty(caption_, std::move(v), "Caption"); }
+void Form::setTag(std::string v) { setProperty(tag_, std::move(v), "Tag"); }
+void Form::setFont(Font v) { setProperty(font_, std::move(v), "Font"); }
+void Form::setBackColor(Colour v) { setProperty(backColor_, v, "BackColor"); }
+void Form::setForeColor(Colour v) { setProperty(foreColor_, v, "ForeColor"); }
+void Form::setHelpContextID(int v) { setProperty(helpContextID_, v, "HelpContextID"); }
+void Form::setMousePointer(MousePointer v) { setProperty(mousePointer_, v, "MousePointer"); }
+void Form::setMouseIcon(Picture v) { setProperty(mouseIcon_, std::move(v), "MouseIcon"); }
 
 void Form::setFontName(std::string v) {
   Font f = font_;

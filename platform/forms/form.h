@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/property.h"
 #include "platform/forms/controls.h"
 
 namespace platform::forms {
@@ -285,6 +286,11 @@ class Form {
   int raiseKeyPress(Control& control, int key);
   void raiseMouse(std::string_view control, Event event, const MouseEvent& e);
   void notify(Control* control, std::string_view property);
+  // Sets one of the form's own properties and tells its observers if it changed.
+  template <class T>
+  void setProperty(T& member, std::type_identity_t<T> v, std::string_view property) {
+    platform::setProperty(member, std::move(v), [&] { notify(nullptr, property); });
+  }
   bool moveFocus(Control* target, bool validate);
   bool reachFocus(Control& target);
   Control& usable(std::string_view name);

@@ -784,9 +784,12 @@ class Evaluator {
       if (auto def = it->def.lock()) return def;
     auto def = ctx_.findName(scope, n.text);
     if (!def) return def;
-    if (it == kept.end()) it = kept.insert(kept.end(), ResolvedNames::Entry{node, scope});
-    it->changes = changes;
-    it->def = def;
+    if (it == kept.end()) {
+      kept.push_back({node, scope, changes, def});
+    } else {
+      it->changes = changes;
+      it->def = def;
+    }
     return def;
   }
 

@@ -99,18 +99,18 @@ std::string packageRelationships(const PropertyParts& has) {
 }
 
 std::string extendedPropertiesXml(const sheet::DocumentProperties& props) {
-  std::string xml = std::string(kXmlHead) +
-                    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-                    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
+  std::string xml = kXmlHead;
+  xml += "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+         "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
   if (!props.manager.empty()) xml += "<Manager>" + detail::xmlEscape(props.manager) + "</Manager>";
   if (!props.company.empty()) xml += "<Company>" + detail::xmlEscape(props.company) + "</Company>";
   return xml + "</Properties>";
 }
 
 std::string customPropertiesXml(const sheet::DocumentProperties& props) {
-  std::string xml = std::string(kXmlHead) +
-                    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
-                    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
+  std::string xml = kXmlHead;
+  xml += "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties\" "
+         "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
   int pid = 2;  // the first a property may take
   for (const sheet::CustomProperty& p : props.custom) {
     // A type that is no plain word of the format is written as text.
@@ -126,9 +126,9 @@ std::string customPropertiesXml(const sheet::DocumentProperties& props) {
 }
 
 std::string corePropertiesXml(const sheet::DocumentProperties& props) {
-  std::string xml = std::string(kXmlHead) +
-                    "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
-                    "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+  std::string xml = kXmlHead;
+  xml += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+         "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
   for (auto [tag, text] : {std::pair{"dc:title", &props.title}, std::pair{"dc:subject", &props.subject},
                            std::pair{"dc:creator", &props.author}, std::pair{"cp:keywords", &props.keywords},
                            std::pair{"dc:description", &props.comments}, std::pair{"cp:category", &props.category}}) {

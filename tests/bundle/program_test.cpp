@@ -158,9 +158,10 @@ class ProgramRuns : public ::testing::Test {
                              "application/vnd.oasis.opendocument.spreadsheet;", "application/vnd.ms-excel;",
                              "text/csv;"})
       EXPECT_NE(text.find(type), std::string::npos) << type;
-    if (Finish(Start({"sh", "-c", "command -v desktop-file-validate"}, dir_ / "which.log", {})) == 0)
+    if (Finish(Start({"sh", "-c", "command -v desktop-file-validate"}, dir_ / "which.log", {})) == 0) {
       EXPECT_EQ(Finish(Start({"desktop-file-validate", entry.string()}, dir_ / "validate.log", {})), 0)
           << ReadText(dir_ / "validate.log");
+    }
   }
 
   // `--help` and `--version` answer with no display; the manual page names every option the

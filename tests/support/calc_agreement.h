@@ -152,17 +152,17 @@ class CalcRound {
 };
 
 // The suites of one test program that check reports against Calc share one start of it. Each
-// suite registers how it makes its reports, at namespace scope,
-//   const bool kMySuiteRegistered = CalcSuites::add("MySuite", "tavo_my_lo_", &MySuite::MakeReports);
-// and takes its round in SetUpTestSuite with CalcSuites::round("MySuite"): the first suite to
-// ask makes the reports of every registered suite that has a test to run in this process, then
-// Calc converts all of them in one start. TearDownTestSuite gives the round back (release).
+// suite registers how it makes its reports before the tests run (CalcRoundTest does), and takes
+// its round when it is set up: the first suite to ask makes the reports of every registered
+// suite that has a test to run in this process, then Calc converts all of them in one start.
+// A suite gives its round back when it is torn down (release); a fixture with both plain and
+// parameterised tests is two suites to the test framework, which share its one round.
 class CalcSuites {
  public:
   using Make = void (*)(CalcRound& round);
 
   static bool add(const std::string& suite, const std::string& prefix, Make make) {
-    suites().push_back({suite, prefix, make, nullptr});
+    suites().push_back({suite, prefix, make, nullptr, 0});
     return true;
   }
 
@@ -171,7 +171,8 @@ class CalcSuites {
       made() = true;
       std::vector<CalcRound*> rounds;
       for (Suite& s : suites()) {
-        if (!runsHere(s.name)) continue;
+        s.users = suitesHere(s.name);
+        if (s.users == 0) continue;
         s.round = std::make_unique<CalcRound>(s.prefix);
         s.make(*s.round);
         rounds.push_back(s.round.get());
@@ -185,7 +186,7 @@ class CalcSuites {
 
   static void release(const std::string& suite) {
     for (Suite& s : suites())
-      if (s.name == suite) s.round.reset();
+      if (s.name == suite && s.users > 0 && --s.users == 0) s.round.reset();
   }
 
  private:
@@ -193,6 +194,7 @@ class CalcSuites {
     std::string name, prefix;
     Make make;
     std::unique_ptr<CalcRound> round;
+    int users;  // the framework's suites of the fixture still to be torn down
   };
   static std::vector<Suite>& suites() {
     static std::vector<Suite> all;
@@ -202,17 +204,41 @@ class CalcSuites {
     static bool done = false;
     return done;
   }
-  // Whether a test of the suite runs in this process (a parameterised suite's name carries
-  // its instantiation's prefix: "Reports/MySuite").
-  static bool runsHere(const std::string& suite) {
+  // How many of the framework's suites of the fixture `suite` run a test in this process (a
+  // parameterised suite's name carries its instantiation's prefix: "Reports/MySuite").
+  static int suitesHere(const std::string& suite) {
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    int count = 0;
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
       const ::testing::TestSuite& t = *unit.GetTestSuite(i);
       const std::string name = t.name();
-      if ((name == suite || name.ends_with("/" + suite)) && t.test_to_run_count() > 0) return true;
+      if ((name == suite || name.ends_with("/" + suite)) && t.test_to_run_count() > 0) ++count;
     }
-    return false;
+    return count;
   }
+};
+
+// The fixture of a suite whose reports Calc checks. The suite derives from CalcRoundTest<Suite>
+// (CalcRoundTest<Suite, ::testing::TestWithParam<P>> when parameterised) and declares, public,
+//   static constexpr const char* kName = "MySuite";       // as TEST_F names it
+//   static constexpr const char* kPrefix = "tavo_my_lo_";  // begins its reports' file names
+//   static void MakeReports(CalcRound& round);             // runs or saves its reports
+// Its round is made beside those of the program's other such suites and converted in the same
+// start of Calc; its tests read it as round_.
+template <class Suite, class Base = ::testing::Test>
+class CalcRoundTest : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    static_cast<void>(registered_);
+    round_ = &CalcSuites::round(Suite::kName);
+  }
+  static void TearDownTestSuite() { CalcSuites::release(Suite::kName); }
+
+  static inline CalcRound* round_ = nullptr;
+
+ private:
+  // Before main: the first suite set up makes the round of every registered one.
+  static inline const bool registered_ = CalcSuites::add(Suite::kName, Suite::kPrefix, &Suite::MakeReports);
 };
 
 // A cell where Calc is known to compute otherwise than the host, with the reason; a

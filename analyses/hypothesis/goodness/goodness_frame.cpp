@@ -74,10 +74,10 @@ constexpr Dorn_Func::SeriesSpec kObservedExpectedSeries[] = {
     {"={ObservedHead}", "={Observed}", "={Categories}"},
     {"={ExpectedHead}", "={Expected}", "={Categories}"},
 };
-constexpr Dorn_Func::SeriesSpec kContributionSeriesNumbered[] = {{"={ContributionHead}", "={Contributions}"}};
+constexpr Dorn_Func::SeriesSpec kContributionSeriesNumbered[] = {{"={ContributionHead}", "={Contributions}", {}}};
 constexpr Dorn_Func::SeriesSpec kObservedExpectedSeriesNumbered[] = {
-    {"={ObservedHead}", "={Observed}"},
-    {"={ExpectedHead}", "={Expected}"},
+    {"={ObservedHead}", "={Observed}", {}},
+    {"={ExpectedHead}", "={Expected}", {}},
 };
 
 std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }

@@ -133,6 +133,12 @@ Value fdist(double x, double df1, double df2) {
   return compute([&] { return cdf(complement(FisherF(df1, df2), x)); });
 }
 
+// Boost's upper F quantile leaves its second beta quantile unset on a domain error, where the
+// result is NaN either way: GCC sees the unset value through the inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 Value finv(double p, double df1, double df2) {
   df1 = std::trunc(df1);
   df2 = std::trunc(df2);
@@ -141,6 +147,9 @@ Value finv(double p, double df1, double df2) {
   if (p == 0) return ErrorCode::Num;  // the upper end of the F scale is infinite
   return compute([&] { return quantile(complement(FisherF(df1, df2), p)); });
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 Value chidist(double x, double df) {
   df = std::trunc(df);

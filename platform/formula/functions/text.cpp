@@ -314,11 +314,9 @@ Operand NUMBERVALUE(CallArgs& a) {
   const std::u32string groupText = groupGiven ? decodeUtf8(a.text(2)) : U",";
   if (dec.empty() || groupText.empty()) return ErrorCode::Value;
   // A decimal comma given without a group separator leaves the numbers ungrouped.
-  std::optional<char32_t> group = groupText[0];
-  if (*group == dec[0]) {
-    if (groupGiven) return ErrorCode::Value;
-    group.reset();
-  }
+  const char32_t group = groupText[0];
+  const bool grouped = group != dec[0];
+  if (!grouped && groupGiven) return ErrorCode::Value;
   std::string plain;
   double scale = 1;
   bool seenDecimal = false, percents = false;
@@ -334,7 +332,7 @@ Operand NUMBERVALUE(CallArgs& a) {
       if (seenDecimal) return ErrorCode::Value;
       seenDecimal = true;
       plain.push_back('.');
-    } else if (group && c == *group) {
+    } else if (grouped && c == group) {
       if (seenDecimal) return ErrorCode::Value;
     } else if (c < 0x80) {
       plain.push_back(static_cast<char>(c));

@@ -95,19 +95,31 @@ struct Report {
   std::string name;
 };
 
-class AnovaRunnerTest : public ::testing::Test {
+class AnovaRunnerTest : public test_support::CalcRoundTest<AnovaRunnerTest> {
+ public:
+  static constexpr const char* kName = "AnovaRunnerTest";
+  static constexpr const char* kPrefix = "tavo_anova_cli_";
+  static void MakeReports(test_support::CalcRound& round) {
+    std::ofstream(round.dir() / "data.csv") << ",,,,,,,,,,,Observations\n";  // clear of the templates
+    for (int lang : {1033, 2052})
+      for (const Command& c : kCommands) {
+        reports_.push_back({&c, lang, std::string(c.command).substr(7) + "_" + std::to_string(lang)});
+        designThenRun(round, c, reports_.back().name, lang);
+      }
+  }
+
  protected:
   // Design through the runner, the observations typed into the saved template (one column,
   // or the one-factor template's rows across its L columns), then OK on it.
-  static void designThenRun(const Command& c, const std::string& name, int lang) {
-    const fs::path& dir = round_->dir();
+  static void designThenRun(test_support::CalcRound& round, const Command& c, const std::string& name, int lang) {
+    const fs::path& dir = round.dir();
     const fs::path designed = dir / (name + "_design.xlsx");
     std::vector<std::string> args = {"--open", (dir / "data.csv").string(), "--lang", std::to_string(lang),
                                      "--command", c.command};
     for (const std::string& s : c.counts) args.insert(args.end(), {"--set", s});
     args.insert(args.end(), {"--click", "cmdDesign", "--save", designed.string()});
     std::string printed;
-    if (test_support::RunCommand(args, round_->addin(), printed) != 0)
+    if (test_support::RunCommand(args, round.addin(), printed) != 0)
       ADD_FAILURE() << "the design of " << name << " failed:\n" << printed;
     const fs::path filled = dir / (name + "_filled.xlsx");
     {
@@ -122,22 +134,9 @@ class AnovaRunnerTest : public ::testing::Test {
     }
     std::vector<std::string> sets = c.counts;
     sets.push_back("chkOutputToNewSheet=1");
-    round_->run(name, filled, std::string("data!") + c.block, c.command, sets, lang);
+    round.run(name, filled, std::string("data!") + c.block, c.command, sets, lang);
   }
 
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_anova_cli_");
-    std::ofstream(round_->dir() / "data.csv") << ",,,,,,,,,,,Observations\n";  // clear of the templates
-    for (int lang : {1033, 2052})
-      for (const Command& c : kCommands) {
-        reports_.push_back({&c, lang, std::string(c.command).substr(7) + "_" + std::to_string(lang)});
-        designThenRun(c, reports_.back().name, lang);
-      }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
-
-  static inline std::unique_ptr<test_support::CalcRound> round_;
   static inline std::vector<Report> reports_;
 };
 
@@ -152,7 +151,7 @@ TEST_F(AnovaRunnerTest, EachCommandWritesItsReportInBothLanguages) {
     ASSERT_TRUE(cell.value().isNumber()) << cell.text();
     EXPECT_NEAR(cell.value().asNumber(), r.command->expected, 1e-6);
     EXPECT_TRUE(cell.hasFormula());
-    if (r.lang == 2052) EXPECT_EQ(sheet.range("A1").text(), r.command->titleZh);
+    if (r.lang == 2052) { EXPECT_EQ(sheet.range("A1").text(), r.command->titleZh); }
   }
 }
 

@@ -97,21 +97,20 @@ const CalcCase kCalcCases[] = {
      1033, {{2, 0}, {2, 1}, {2, 2}, {5, 1}, {5, 2}, {8, 0}}},
 };
 
-class CapabilityLibreOffice : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_cap_lo_");
-    test_support::InstallCoefDatabase(round_->addin());
+class CapabilityLibreOffice
+    : public test_support::CalcRoundTest<CapabilityLibreOffice, ::testing::TestWithParam<std::size_t>> {
+ public:
+  static constexpr const char* kName = "CapabilityLibreOffice";
+  static constexpr const char* kPrefix = "tavo_cap_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    test_support::InstallCoefDatabase(round.addin());
     for (const CalcCase& c : kCalcCases) {
-      const fs::path file = round_->dir() / (std::string(c.name) + ".csv");
+      const fs::path file = round.dir() / (std::string(c.name) + ".csv");
       std::ofstream(file) << Csv(c.n, c.k, c.blanks);
       const std::string last = std::string(1, char('A' + c.n - 1)) + std::to_string(c.k + 1);
-      round_->run(c.name, file, std::string(c.name) + "!A1:" + last, "ShowfrmQToolCapability", c.sets, c.lang);
+      round.run(c.name, file, std::string(c.name) + "!A1:" + last, "ShowfrmQToolCapability", c.sets, c.lang);
     }
-    round_->convert();
   }
-  static void TearDownTestSuite() { round_.reset(); }
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(CapabilityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {

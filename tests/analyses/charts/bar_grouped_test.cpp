@@ -161,9 +161,10 @@ TEST_F(BarGroupedTest, MultiYStatisticsAgreeWithPandas) {
     EXPECT_EQ(sheet.range("T14").value(), kList1[3]);
     EXPECT_EQ(sheet.range("U14").value(), kList2[2]);
     // Items 1 to 7 carry the in-cell list that switches the simple table.
-    if (s <= 7)
+    if (s <= 7) {
       EXPECT_EQ(sheet.range("M2").validation().formula1(),
                 "1. Average,2. Count,3. Sum,4. Median,5. St. Dev.,6. Min,7. Max");
+    }
   }
   Worksheet& sheet = *app.activeSheet();
   auto& stack = chart("TavoxStat_BarStackChart", &sheet);
@@ -427,11 +428,11 @@ TEST_F(BarGroupedTest, DialogsFillTheirBoxesFromTheSelection) {
     if (std::string(c.form) == "frmChartBarOneY") form = open<frmChartBarOneY>(c.selection);
     else if (std::string(c.form) == "frmChartBarMultiY") form = open<frmChartBarMultiY>(c.selection);
     else form = open<frmChartBarCategory>(c.selection);
-    if (c.group) EXPECT_EQ(form->get<TextBox>("txtGrpRange").text(), c.group);
+    if (c.group) { EXPECT_EQ(form->get<TextBox>("txtGrpRange").text(), c.group); }
     EXPECT_EQ(form->get<TextBox>("txtDataRange").text(), c.data);
     EXPECT_EQ(form->get<TextBox>("txtTargetRange").text(), c.target);
     EXPECT_EQ(form->get<platform::forms::CheckBox>("chkIncludeFormula").value(), 1);
-    if (c.group) EXPECT_EQ(form->get<ComboBox>("cmbStat").text(), "1. Average");
+    if (c.group) { EXPECT_EQ(form->get<ComboBox>("cmbStat").text(), "1. Average"); }
   }
 }
 
@@ -454,7 +455,7 @@ TEST_F(BarGroupedTest, StatisticBoxIsChecked) {
     form->userSetValue("cmbStat", c.typed);
     form->userClick("txtDataRange");
     EXPECT_EQ(messages().size(), shown + (*c.message ? 1 : 0)) << c.typed;
-    if (*c.message) EXPECT_EQ(messages().back(), c.message);
+    if (*c.message) { EXPECT_EQ(messages().back(), c.message); }
     EXPECT_EQ(form->get<ComboBox>("cmbStat").text(), c.after) << c.typed;
   }
   form->get<ComboBox>("cmbStat").setText("9. Mode");

@@ -70,17 +70,11 @@ const std::vector<Report>& Reports() {
   return reports;
 }
 
-class BarRoundTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("BarRoundTest"); }
-
+class BarRoundTest : public test_support::CalcRoundTest<BarRoundTest> {
  public:
+  static constexpr const char* kName = "BarRoundTest";
+  static constexpr const char* kPrefix = "tavo_bars_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("BarRoundTest"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -97,9 +91,6 @@ void BarRoundTest::MakeReports(test_support::CalcRound& round) {
   }
   round.draw("counts");
 }
-
-const bool kBarRoundTestRegistered =
-    test_support::CalcSuites::add("BarRoundTest", "tavo_bars_lo_", &BarRoundTest::MakeReports);
 
 TEST_F(BarRoundTest, SavedReportsKeepTablesAndCharts) {
   for (const Report& r : Reports()) ASSERT_TRUE(round_->ran(r.name)) << r.name;
@@ -145,7 +136,7 @@ TEST_F(BarRoundTest, CalcRecomputesEverySavedReportToOurValues) {
                                                                              {"oney_zh", "batches!X6", kWhy}};
     const int compared =
         test_support::expectCalcAgrees(round_->ours(r.name), round_->theirs(r.name), r.name, kEmptyMedians);
-    if (r.formulas) EXPECT_GE(compared, 10);
+    if (r.formulas) { EXPECT_GE(compared, 10); }
     test_support::expectNamesAndChartsSurvive(round_->ours(r.name), round_->theirs(r.name), r.charts);
   }
 }

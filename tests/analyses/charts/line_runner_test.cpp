@@ -64,16 +64,13 @@ const std::vector<Report>& Reports() {
   return reports;
 }
 
-class LineRoundTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("LineRoundTest"); }
-
+class LineRoundTest : public test_support::CalcRoundTest<LineRoundTest> {
  public:
+  static constexpr const char* kName = "LineRoundTest";
+  static constexpr const char* kPrefix = "tavo_lines_lo_";
   static void MakeReports(test_support::CalcRound& round);
 
  protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("LineRoundTest"); }
-
   // What `formula` gives in a scratch cell of `sheet` after a recalculation.
   static platform::formula::Value eval(platform::sheet::Worksheet& sheet, const std::string& formula) {
     auto cell = sheet.range("BZ1");
@@ -81,8 +78,6 @@ class LineRoundTest : public ::testing::Test {
     sheet.calculate();
     return cell.value();
   }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -100,9 +95,6 @@ void LineRoundTest::MakeReports(test_support::CalcRound& round) {
     round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
   }
 }
-
-const bool kLineRoundTestRegistered =
-    test_support::CalcSuites::add("LineRoundTest", "tavo_lines_lo_", &LineRoundTest::MakeReports);
 
 // Reopened, the charts keep their series on the report's names and the selectors re-plot.
 TEST_F(LineRoundTest, ReopenedReportsKeepNamedSeriesAndSelectors) {

@@ -79,17 +79,11 @@ const std::vector<Report>& Reports() {
   return reports;
 }
 
-class ChartsRoundTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("ChartsRoundTest"); }
-
+class ChartsRoundTest : public test_support::CalcRoundTest<ChartsRoundTest> {
  public:
+  static constexpr const char* kName = "ChartsRoundTest";
+  static constexpr const char* kPrefix = "tavo_charts_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("ChartsRoundTest"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -105,9 +99,6 @@ void ChartsRoundTest::MakeReports(test_support::CalcRound& round) {
     round.run(r.name, dir / csv, selection, r.command, r.sets, r.lang);
   }
 }
-
-const bool kChartsRoundTestRegistered =
-    test_support::CalcSuites::add("ChartsRoundTest", "tavo_charts_lo_", &ChartsRoundTest::MakeReports);
 
 // Read back by our reader, the charts draw the values the names compute.
 TEST_F(ChartsRoundTest, SavedChartsKeepTheirSeries) {

@@ -59,20 +59,17 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class DataLibreOffice : public ::testing::TestWithParam<Case> {
+class DataLibreOffice
+    : public test_support::CalcRoundTest<DataLibreOffice, ::testing::TestWithParam<Case>> {
  public:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_data_lo_");
-    std::ofstream(round_->dir() / "block.csv") << kBlockCsv;
-    std::ofstream(round_->dir() / "column.csv") << kColumnCsv;
+  static constexpr const char* kName = "DataLibreOffice";
+  static constexpr const char* kPrefix = "tavo_data_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    std::ofstream(round.dir() / "block.csv") << kBlockCsv;
+    std::ofstream(round.dir() / "column.csv") << kColumnCsv;
     for (const Case& c : kCases)
-      round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang, c.formulaBox);
-    round_->convert();
+      round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang, c.formulaBox);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
- protected:
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(DataLibreOffice, CalcRecomputesTheSavedReportToOurValues) {

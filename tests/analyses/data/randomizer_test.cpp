@@ -187,7 +187,7 @@ TEST_F(RandomizerTest, RefusalsWriteNothing) {
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_TRUE(form->isLoaded());
-    if (c.focus) EXPECT_EQ(form->activeControl()->name(), c.focus);
+    if (c.focus) { EXPECT_EQ(form->activeControl()->name(), c.focus); }
     EXPECT_EQ(book->worksheets().count(), sheets);
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("A1:Z60")), 0);
     form->unload();

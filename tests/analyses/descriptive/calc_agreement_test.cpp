@@ -106,11 +106,10 @@ void setSentinel(sheet::Application& app, sheet::Worksheet& rep) {
   rep.range("K1").setValue(Value(5));
 }
 
-class LibreOfficeAgreement : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("LibreOfficeAgreement"); }
-
+class LibreOfficeAgreement : public test_support::CalcRoundTest<LibreOfficeAgreement> {
  public:
+  static constexpr const char* kName = "LibreOfficeAgreement";
+  static constexpr const char* kPrefix = "tavo_desc_agree_";
   // The report saved with its stale sentinel, converted with the program's other reports in
   // one start of Calc.
   static void MakeReports(test_support::CalcRound& round) {
@@ -121,14 +120,7 @@ class LibreOfficeAgreement : public ::testing::Test {
     saveXlsx(book, round.ours("report"));
     round.add("report");
   }
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("LibreOfficeAgreement"); }
-  static inline test_support::CalcRound* round_ = nullptr;
 };
-
-const bool kAgreementRegistered =
-    test_support::CalcSuites::add("LibreOfficeAgreement", "tavo_desc_agree_", &LibreOfficeAgreement::MakeReports);
 
 TEST_F(LibreOfficeAgreement, CalcRecomputesEveryFormulaToOurValues) {
   const std::string soffice = round_->soffice();

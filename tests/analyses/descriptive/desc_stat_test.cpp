@@ -356,7 +356,7 @@ TEST_F(DescStatTest, AwkwardSamplesAreReportedOverTheirNumbersOrRefused) {
     EXPECT_EQ(data->range("K33").text(), v.kurtosis);
     EXPECT_EQ(data->range("K35").text(), v.skewness);
     const platform::formula::Value skew = data->range("K34").value();
-    if (skew.isNumber()) EXPECT_TRUE(std::abs(skew.asNumber()) > 1e-12 || *v.skewness == 0);
+    if (skew.isNumber()) { EXPECT_TRUE(std::abs(skew.asNumber()) > 1e-12 || *v.skewness == 0); }
     for (std::int32_t r = 0; r < 64; ++r)  // no statistic or verdict is an error value
       EXPECT_FALSE(data->range("K1").offset(r, 0).value().isError()) << "row " << r;
   }

@@ -55,18 +55,12 @@ const Case kCases[] = {
 // The saved report's name: the dialog and the language.
 std::string nameOf(const Case& c) { return std::string(c.command).substr(7) + (c.lang == 2052 ? "Chinese" : "English"); }
 
-class DescLibreOfficeTest : public ::testing::TestWithParam<Case> {
- protected:
-  // Every report is run and saved, then Calc converts them all in one start.
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("DescLibreOfficeTest"); }
-
+class DescLibreOfficeTest
+    : public test_support::CalcRoundTest<DescLibreOfficeTest, ::testing::TestWithParam<Case>> {
  public:
+  static constexpr const char* kName = "DescLibreOfficeTest";
+  static constexpr const char* kPrefix = "tavo_desc_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("DescLibreOfficeTest"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -75,9 +69,6 @@ void DescLibreOfficeTest::MakeReports(test_support::CalcRound& round) {
   std::ofstream(round.dir() / "data.csv") << kSample;
   for (const Case& c : kCases) round.run(nameOf(c), round.dir() / "data.csv", "data!A1:A31", c.command, c.sets, c.lang);
 }
-
-const bool kDescLibreOfficeTestRegistered =
-    test_support::CalcSuites::add("DescLibreOfficeTest", "tavo_desc_lo_", &DescLibreOfficeTest::MakeReports);
 
 TEST_P(DescLibreOfficeTest, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();

@@ -72,11 +72,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Every case once through the runner: the calculators at C1 of a sheet holding a note in A1,
 // the plots on the selection A1:A8 (their target C1 proposed by the dialog); then Calc once.
-class DistRunner : public ::testing::TestWithParam<Case> {
- protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_dist_cli_");
-    const fs::path csv = round_->dir() / "sample.csv";
+class DistRunner : public test_support::CalcRoundTest<DistRunner, ::testing::TestWithParam<Case>> {
+ public:
+  static constexpr const char* kName = "DistRunner";
+  static constexpr const char* kPrefix = "tavo_dist_cli_";
+  static void MakeReports(test_support::CalcRound& round) {
+    const fs::path csv = round.dir() / "sample.csv";
     std::ofstream(csv) << "Width\n10.2\n9.8\n10.5\n9.9\n10.1\n10.0\n9.7\n";
     for (const Case& c : kCases) {
       std::vector<std::string> sets = c.sets;
@@ -84,13 +85,9 @@ class DistRunner : public ::testing::TestWithParam<Case> {
       // The focus starts in a calculator's first value box, which checks itself when left: the
       // boxes are filled before "Include formula" is ticked.
       if (!plot) sets.insert(sets.end(), {"txtTargetRange=$C$1", "chkIncludeFormula=1"});
-      round_->run(c.name, csv, plot ? "sample!A1:A8" : "sample!A1", c.command, sets, c.lang, plot);
+      round.run(c.name, csv, plot ? "sample!A1:A8" : "sample!A1", c.command, sets, c.lang, plot);
     }
-    round_->convert();
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(DistRunner, TheCommandWritesItsReportAndCalcAgrees) {

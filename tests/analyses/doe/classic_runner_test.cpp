@@ -61,19 +61,16 @@ std::filesystem::path Filled(const test_support::CalcRound& round, const std::st
   return file;
 }
 
-class ClassicRunnerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("ClassicRunnerTest"); }
-
+class ClassicRunnerTest : public test_support::CalcRoundTest<ClassicRunnerTest> {
  public:
+  static constexpr const char* kName = "ClassicRunnerTest";
+  static constexpr const char* kPrefix = "tavo_classic_doe_cli_";
   static void MakeReports(test_support::CalcRound& round);
 
  protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("ClassicRunnerTest"); }
   static platform::sheet::Worksheet& Open(platform::sheet::Application& app, const std::string& path) {
     return platform::io::openWorkbook(app, path).worksheets().item(1);
   }
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -106,9 +103,6 @@ void ClassicRunnerTest::MakeReports(test_support::CalcRound& round) {
   round.run("saturated_1033", Filled(round, "l8r1_1033", "typed_saturated", single, 1, "Yes"), "", "", {},
               1033, false);
 }
-
-const bool kClassicRunnerTestRegistered =
-    test_support::CalcSuites::add("ClassicRunnerTest", "tavo_classic_doe_cli_", &ClassicRunnerTest::MakeReports);
 
 TEST_F(ClassicRunnerTest, SheetsInBothLanguages) {
   platform::sheet::Application app;

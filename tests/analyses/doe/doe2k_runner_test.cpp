@@ -42,16 +42,11 @@ const std::vector<std::string> kCharts = {
     "TavoxStat_ResiFitVal",   "TavoxStat_ResiRank",       "TavoxStat_ResiVariA", "TavoxStat_ResiVariB",
     "TavoxStat_ResiVariC"};
 
-class DesignRunnerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("DesignRunnerTest"); }
-
+class DesignRunnerTest : public test_support::CalcRoundTest<DesignRunnerTest> {
  public:
+  static constexpr const char* kName = "DesignRunnerTest";
+  static constexpr const char* kPrefix = "tavo_doe2k_cli_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("DesignRunnerTest"); }
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -90,9 +85,6 @@ void DesignRunnerTest::MakeReports(test_support::CalcRound& round) {
   round.run("saturated", filled, "A1", "ShowfrmDOEFactorDesignLevel2",
             {"txtDesignRange=$A$1:$P$21", "chkOutputToNewSheet=1", "@cmdOK"});
 }
-
-const bool kDesignRunnerTestRegistered =
-    test_support::CalcSuites::add("DesignRunnerTest", "tavo_doe2k_cli_", &DesignRunnerTest::MakeReports);
 
 TEST_F(DesignRunnerTest, DesignSheetsInBothLanguages) {
   for (int lang : {1033, 2052})

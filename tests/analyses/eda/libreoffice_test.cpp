@@ -74,21 +74,18 @@ const Case kCases[] = {
     {"StemLeafChinese", "small.csv", "ShowfrmEDAStemLeaf", "small!A1:A11", 2052, false, {}},
 };
 
-class EdaLibreOffice : public ::testing::TestWithParam<Case> {
+class EdaLibreOffice
+    : public test_support::CalcRoundTest<EdaLibreOffice, ::testing::TestWithParam<Case>> {
  public:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_eda_lo_");
-    std::ofstream(round_->dir() / "wide.csv") << Wide();
-    std::ofstream(round_->dir() / "small.csv") << kSmall;
-    std::ofstream(round_->dir() / "far.csv") << Far();
+  static constexpr const char* kName = "EdaLibreOffice";
+  static constexpr const char* kPrefix = "tavo_eda_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    std::ofstream(round.dir() / "wide.csv") << Wide();
+    std::ofstream(round.dir() / "small.csv") << kSmall;
+    std::ofstream(round.dir() / "far.csv") << Far();
     for (const Case& c : kCases)
-      round_->run(c.name, round_->dir() / c.csv, c.select, c.command, {}, c.lang, c.formulaBox);
-    round_->convert();
+      round.run(c.name, round.dir() / c.csv, c.select, c.command, {}, c.lang, c.formulaBox);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
- protected:
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(EdaLibreOffice, CalcRecomputesTheSavedReportToOurValues) {

@@ -111,19 +111,12 @@ const Case kCases[] = {
 // far.
 const std::vector<test_support::KnownDifference> kKnownDifferences = {};
 
-class HypoLibreOffice : public ::testing::TestWithParam<Case> {
+class HypoLibreOffice
+    : public test_support::CalcRoundTest<HypoLibreOffice, ::testing::TestWithParam<Case>> {
  public:
-  // Every report is run and saved, then Calc converts them all in one start.
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("HypoLibreOffice"); }
-
- public:
+  static constexpr const char* kName = "HypoLibreOffice";
+  static constexpr const char* kPrefix = "tavo_hypo_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("HypoLibreOffice"); }
-
- protected:
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -133,9 +126,6 @@ void HypoLibreOffice::MakeReports(test_support::CalcRound& round) {
   std::ofstream(round.dir() / "counts.csv") << kCounts;
   for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang);
 }
-
-const bool kHypoLibreOfficeRegistered =
-    test_support::CalcSuites::add("HypoLibreOffice", "tavo_hypo_lo_", &HypoLibreOffice::MakeReports);
 
 TEST_P(HypoLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = GetParam();

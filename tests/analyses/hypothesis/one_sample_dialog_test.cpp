@@ -157,7 +157,9 @@ TEST_F(OneSampleDialog, RefusalsWriteNothing) {
       form = run<frmHypoEstiOneT>("A1:A7", c.sets);
     ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().back(), c.message);
-    if (std::string(c.message).starts_with("The report does not fit")) EXPECT_EQ(ui.records().back().title, "Error!");
+    if (std::string(c.message).starts_with("The report does not fit")) {
+      EXPECT_EQ(ui.records().back().title, "Error!");
+    }
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(Dorn_Func::WorksheetCountA(data->range("C1:Z60")), 1);  // "taken"
     EXPECT_EQ(data->range("G1").value(), Value("taken"));

@@ -70,11 +70,12 @@ TEST_F(AnovaTest, TheManualsExampleReproducesItsPublishedTables) {
 struct Study {
   std::int32_t p, a, r;
   std::vector<std::vector<double>> rows;  // part by part: appraiser A's trials, then B's ...
-  double df[5], ss[5], f[3], f0[3], pValue[3];
-  double pooledDf, pooledF[2], pooledP[2];
-  const char* mark;
-  double est[6], totalShare[6], contribution[6];  // EV, AV, INT, GRR, PV, TV
-  double ndc;
+  // The expected results; a study checked by its own table leaves them zero.
+  double df[5] = {}, ss[5] = {}, f[3] = {}, f0[3] = {}, pValue[3] = {};
+  double pooledDf = 0, pooledF[2] = {}, pooledP[2] = {};
+  const char* mark = nullptr;
+  double est[6] = {}, totalShare[6] = {}, contribution[6] = {};  // EV, AV, INT, GRR, PV, TV
+  double ndc = 0;
 };
 const Study kS1{5, 3, 2,
                 {{-0.64, -0.38, -1.49, -1.50, -0.41, -0.31},

@@ -257,7 +257,7 @@ TEST_F(AwkwardDataTest, NestedWithoutSpreadLeavesItsUndefinedCellsEmpty) {
     EXPECT_EQ(base.offset(10, 4).value(), None()) << "F of the parts within appraisers";
     EXPECT_EQ(base.offset(10, 7).value(), None()) << "its mark";
     EXPECT_EQ(base.offset(29, 1).value(), c.total ? None() : Value(1.0)) << "ndc";
-    if (!c.total) EXPECT_EQ(base.offset(15, 2).value(), None()) << "a share of a total of 0";
+    if (!c.total) { EXPECT_EQ(base.offset(15, 2).value(), None()) << "a share of a total of 0"; }
     expectNoErrorValue(s.range(s.range("F1"), base.offset(46, 7)));
   }
 }

@@ -45,7 +45,7 @@ TEST_F(RangeMethodTest, OpensWithItsDefaultsAndChecksItsBox) {
     form->userSetValue("txtProcessStDev", typed);
     form->userClick("chkLabel");
     EXPECT_EQ(messages().size(), before + (*message ? 1 : 0)) << typed;
-    if (*message) EXPECT_EQ(lastMessage(), message);
+    if (*message) { EXPECT_EQ(lastMessage(), message); }
     EXPECT_EQ(box(*form, "txtProcessStDev"), after);
   }
 }

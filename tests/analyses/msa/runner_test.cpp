@@ -137,18 +137,39 @@ struct Report {
 
 // Every command in both languages, each run once and saved with its formulas; Calc converts
 // all of them in one start.
-class MSARunnerTest : public ::testing::Test {
+class MSARunnerTest : public test_support::CalcRoundTest<MSARunnerTest> {
+ public:
+  static constexpr const char* kName = "MSARunnerTest";
+  static constexpr const char* kPrefix = "tavo_msa_cli_";
+  static void MakeReports(test_support::CalcRound& round) {
+    test_support::InstallCoefDatabase(round.addin());
+    std::ofstream(round.dir() / "data.csv") << StudiesCsv();
+    for (int lang : {1033, 2052}) {
+      for (const StudyRun& run : kRuns) {
+        std::vector<std::string> sets = run.sets;
+        if (run.newSheet) sets.push_back("chkOutputToNewSheet=1");
+        reports_.push_back({&run, lang, std::string(run.command).substr(7) + "_" + std::to_string(lang)});
+        round.run(reports_.back().name, round.dir() / "data.csv", run.select, run.command, sets, lang,
+                  run.formulaBox);
+      }
+      for (const DesignedRun& d : kDesignedRuns) {
+        reports_.push_back({&d.run, lang, std::string(d.run.command).substr(7) + "_" + std::to_string(lang)});
+        runDesigned(round, d, reports_.back().name, lang);
+      }
+    }
+  }
+
  protected:
   // A designed study of the manual's example: Design (the data sheet filled with the
   // example), then OK on the new sheet's block.
-  static void runDesigned(const DesignedRun& d, const std::string& name, int lang) {
-    const fs::path& dir = round_->dir();
+  static void runDesigned(test_support::CalcRound& round, const DesignedRun& d, const std::string& name, int lang) {
+    const fs::path& dir = round.dir();
     const fs::path designed = dir / (name + "_design.xlsx");
     std::string printed;
     const int designedStatus = test_support::RunCommand(
         {"--open", (dir / "data.csv").string(), "--lang", std::to_string(lang), "--command", d.run.command, "--set",
          "chkInputManulData=1", "--click", "cmdDesign", "--save", designed.string()},
-        round_->addin(), printed);
+        round.addin(), printed);
     if (designedStatus != 0) ADD_FAILURE() << "the design of " << name << " failed:\n" << printed;
     std::string sheet;
     {
@@ -156,31 +177,9 @@ class MSARunnerTest : public ::testing::Test {
       platform::sheet::Workbook& book = platform::io::openWorkbook(app, designed.string());
       sheet = book.worksheets().item(book.worksheets().count()).name();
     }
-    round_->run(name, designed, "'" + sheet + "'!" + d.block, d.run.command, {}, lang);
+    round.run(name, designed, "'" + sheet + "'!" + d.block, d.run.command, {}, lang);
   }
 
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_msa_cli_");
-    test_support::InstallCoefDatabase(round_->addin());
-    std::ofstream(round_->dir() / "data.csv") << StudiesCsv();
-    for (int lang : {1033, 2052}) {
-      for (const StudyRun& run : kRuns) {
-        std::vector<std::string> sets = run.sets;
-        if (run.newSheet) sets.push_back("chkOutputToNewSheet=1");
-        reports_.push_back({&run, lang, std::string(run.command).substr(7) + "_" + std::to_string(lang)});
-        round_->run(reports_.back().name, round_->dir() / "data.csv", run.select, run.command, sets, lang,
-                    run.formulaBox);
-      }
-      for (const DesignedRun& d : kDesignedRuns) {
-        reports_.push_back({&d.run, lang, std::string(d.run.command).substr(7) + "_" + std::to_string(lang)});
-        runDesigned(d, reports_.back().name, lang);
-      }
-    }
-    round_->convert();
-  }
-  static void TearDownTestSuite() { round_.reset(); }
-
-  static inline std::unique_ptr<test_support::CalcRound> round_;
   static inline std::vector<Report> reports_;
 };
 
@@ -196,7 +195,7 @@ TEST_F(MSARunnerTest, EachCommandWritesItsReportInBothLanguages) {
     ASSERT_TRUE(cell.value().isNumber()) << cell.text();
     EXPECT_NEAR(cell.value().asNumber(), r.run->expected, 1e-9);
     EXPECT_TRUE(cell.hasFormula());
-    if (r.lang == 2052) EXPECT_EQ(sheet.range(r.run->titleCell).text(), r.run->titleZh);
+    if (r.lang == 2052) { EXPECT_EQ(sheet.range(r.run->titleCell).text(), r.run->titleZh); }
   }
 }
 

@@ -128,16 +128,12 @@ const CalcCase kCalcCases[] = {
      "A1:D44"},
 };
 
-class QChartsLibreOffice : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("QChartsLibreOffice"); }
-
+class QChartsLibreOffice
+    : public test_support::CalcRoundTest<QChartsLibreOffice, ::testing::TestWithParam<std::size_t>> {
  public:
+  static constexpr const char* kName = "QChartsLibreOffice";
+  static constexpr const char* kPrefix = "tavo_qcharts_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("QChartsLibreOffice"); }
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -151,9 +147,6 @@ void QChartsLibreOffice::MakeReports(test_support::CalcRound& round) {
     round.run(c.name, file, std::string(c.name) + "!" + block, c.command, c.sets, c.lang);
   }
 }
-
-const bool kQChartsLibreOfficeRegistered =
-    test_support::CalcSuites::add("QChartsLibreOffice", "tavo_qcharts_lo_", &QChartsLibreOffice::MakeReports);
 
 TEST_P(QChartsLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const CalcCase& c = kCalcCases[GetParam()];

@@ -151,16 +151,12 @@ const CalcCase kCalcCases[] = {
      2052, {"TavoxStat_GanttChart"}},
 };
 
-class QualityLibreOffice : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("QualityLibreOffice"); }
-
+class QualityLibreOffice
+    : public test_support::CalcRoundTest<QualityLibreOffice, ::testing::TestWithParam<std::size_t>> {
  public:
+  static constexpr const char* kName = "QualityLibreOffice";
+  static constexpr const char* kPrefix = "tavo_quality_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("QualityLibreOffice"); }
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -172,9 +168,6 @@ void QualityLibreOffice::MakeReports(test_support::CalcRound& round) {
     round.run(c.name, file, std::string(c.name) + "!" + c.select, c.command, c.sets, c.lang);
   }
 }
-
-const bool kQualityLibreOfficeRegistered =
-    test_support::CalcSuites::add("QualityLibreOffice", "tavo_quality_lo_", &QualityLibreOffice::MakeReports);
 
 TEST_P(QualityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const CalcCase& c = kCalcCases[GetParam()];
@@ -188,8 +181,8 @@ TEST_P(QualityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   platform::sheet::Workbook& back = platform::io::openWorkbook(app, round_->theirs(c.name));
   for (const std::string& name : c.charts) {
     const int type = back.worksheets().item(1).chartObjects().Item(name).Chart().ChartType();
-    if (name == "TavoxStat_PieChart") EXPECT_EQ(type, platform::chart::xl3DPie);
-    if (name == "TavoxStat_GanttChart") EXPECT_EQ(type, platform::chart::xlBarStacked);
+    if (name == "TavoxStat_PieChart") { EXPECT_EQ(type, platform::chart::xl3DPie); }
+    if (name == "TavoxStat_GanttChart") { EXPECT_EQ(type, platform::chart::xlBarStacked); }
   }
 }
 

@@ -282,8 +282,9 @@ TEST_F(AwkwardData, SingularNormalMatricesLeaveTheLimitsTheirValues) {
     }
     // The calculator stands at the first observation: its leverage, whose distance from the
     // means near 1e8 keeps 8 digits.
-    if (c.analysis == Analysis::Multi && k == 2)
+    if (c.analysis == Analysis::Multi && k == 2) {
       EXPECT_TRUE(Agrees(number(sheet.range(reg_testing::At(0, k * (k + 7) + 56, k + 8))), 0.18409945042389045, 7));
+    }
   }
 }
 

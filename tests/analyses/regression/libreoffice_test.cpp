@@ -134,26 +134,23 @@ const Case kExactCases[] = {
     {"MultiExact", "plane.csv", "ShowfrmRegMulti", "plane!A1:C11", 1033, {"txtTargetRange=$E$1"}, {}},
 };
 
-class RegressionLibreOffice : public ::testing::TestWithParam<Case> {
+class RegressionLibreOffice
+    : public test_support::CalcRoundTest<RegressionLibreOffice, ::testing::TestWithParam<Case>> {
  public:
+  static constexpr const char* kName = "RegressionLibreOffice";
+  static constexpr const char* kPrefix = "tavo_reg_lo_";
   // Every report is run and saved, then Calc converts them all in one start.
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_reg_lo_");
-    test_support::InstallCoefDatabase(round_->addin());
-    std::ofstream(round_->dir() / "data.csv") << Sample();
-    std::ofstream(round_->dir() / "multi.csv") << MultiSample();
-    std::ofstream(round_->dir() / "subsets.csv") << SubsetsSample();
-    std::ofstream(round_->dir() / "hald.csv") << kHaldCsv;
-    std::ofstream(round_->dir() / "exact.csv") << ExactLine();
-    std::ofstream(round_->dir() / "plane.csv") << ExactPlane();
-    for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
-    for (const Case& c : kExactCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
-    round_->convert();
+  static void MakeReports(test_support::CalcRound& round) {
+    test_support::InstallCoefDatabase(round.addin());
+    std::ofstream(round.dir() / "data.csv") << Sample();
+    std::ofstream(round.dir() / "multi.csv") << MultiSample();
+    std::ofstream(round.dir() / "subsets.csv") << SubsetsSample();
+    std::ofstream(round.dir() / "hald.csv") << kHaldCsv;
+    std::ofstream(round.dir() / "exact.csv") << ExactLine();
+    std::ofstream(round.dir() / "plane.csv") << ExactPlane();
+    for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang);
+    for (const Case& c : kExactCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
- protected:
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(RegressionLibreOffice, CalcRecomputesTheSavedReportToOurValues) {

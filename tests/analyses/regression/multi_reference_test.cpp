@@ -156,7 +156,7 @@ TEST_F(MultiReference, PolynomialColumnsMatchTheCertifiedLinEst) {
     EXPECT_EQ(number(sheet, 14, L + 4), double(p.y.size()) - k - 1) << "residual df";
     EXPECT_GE(digits(number(sheet, 13, L + 5), p.ssr, 1), 9) << "regression SS";
     EXPECT_GE(digits(number(sheet, 14, L + 5), p.sse, scale * scale), 9) << "residual SS";
-    if (!std::isnan(p.f)) EXPECT_GE(Lre(number(sheet, 13, L + 4), p.f), 9) << "F";
+    if (!std::isnan(p.f)) { EXPECT_GE(Lre(number(sheet, 13, L + 4), p.f), 9) << "F"; }
   }
 }
 

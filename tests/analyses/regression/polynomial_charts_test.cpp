@@ -58,8 +58,8 @@ void ExpectCurveAndLimits(ch::Chart& band, bool fromFile) {
       EXPECT_EQ(line.Border().Weight(), platform::xl::xlHairline);
       EXPECT_EQ(line.Border().LineStyle(), platform::xl::xlContinuous);
       EXPECT_EQ(line.MarkerStyle(), ch::xlMarkerStyleNone);
-      if (s == 2) EXPECT_EQ(line.Border().ColorIndex(), 10);
-      if (s > 2) EXPECT_EQ(line.Border().Color(), 255);
+      if (s == 2) { EXPECT_EQ(line.Border().ColorIndex(), 10); }
+      if (s > 2) { EXPECT_EQ(line.Border().Color(), 255); }
     }
   }
   EXPECT_FALSE(band.SeriesCollection(1).Smooth()) << "Y as the host's markers";
@@ -102,7 +102,7 @@ TEST_F(PolynomialCharts, OrderTwoDrawsSixChartsBelowTheData) {
     // The house style puts a legend at the top: the scatter chart keeps the host's, the
     // interval chart shows one; the residual charts have none.
     EXPECT_EQ(chart(i).HasLegend(), i == 1 || i == 6);
-    if (chart(i).HasLegend()) EXPECT_EQ(chart(i).Legend().Position(), ch::xlLegendPositionTop);
+    if (chart(i).HasLegend()) { EXPECT_EQ(chart(i).Legend().Position(), ch::xlLegendPositionTop); }
   }
   const std::string at = "='Bob''s data'!";
   auto column = [&](int c) { return at + "R2C" + std::to_string(c) + ":R31C" + std::to_string(c); };

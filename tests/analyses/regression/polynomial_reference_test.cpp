@@ -175,11 +175,12 @@ TEST_F(PolynomialReference, NistDataMatchTheCertifiedValues) {
         EXPECT_TRUE(Agrees(at(G + 1 + j, V + 3), t * t)) << "partial F";
       }
     }
-    if (name == "Filip")
+    if (name == "Filip") {
       for (std::int32_t i = 1; i <= p; ++i)
         for (std::int32_t r = 1; r < p; ++r)
           EXPECT_TRUE(Agrees(at(2 * p + 19 + p * (i - 1) + r, p + 7), kFilipWithout[i - 1][r - 1], 6))
               << "X^" << i << " left out, slope " << r;
+    }
     if (exact) {
       EXPECT_EQ(at(13, V + 2), 1.0) << "R squared";
     } else {

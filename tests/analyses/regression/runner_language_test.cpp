@@ -49,7 +49,7 @@ TEST_F(RunnerLanguages, EachCommandRunsInBothLanguages) {
       platform::sheet::Application host;
       platform::sheet::Worksheet& sheet = saved(host);
       (lang == 2052 ? chinese : english) = sheet.range(c.number).text();
-      if (lang == 2052) EXPECT_EQ(sheet.range(c.title).text(), c.titleText);
+      if (lang == 2052) { EXPECT_EQ(sheet.range(c.title).text(), c.titleText); }
     }
     EXPECT_EQ(chinese, english);
     EXPECT_FALSE(english.empty());

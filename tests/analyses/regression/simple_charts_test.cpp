@@ -143,7 +143,7 @@ TEST_F(SimpleCharts, CurveChartsReplaceTheEarlierOnes) {
                                                       "TavoxStat_YPredictInterval"}));
     ch::Series& points = chart(2).SeriesCollection(1);
     EXPECT_EQ(points.Trendlines().Count(), c.trendline == 0 ? 0 : 1);
-    if (c.trendline != 0) EXPECT_EQ(points.Trendlines(1).Type(), c.trendline);
+    if (c.trendline != 0) { EXPECT_EQ(points.Trendlines(1).Type(), c.trendline); }
   }
   EXPECT_EQ(chart(3).SeriesCollection(1).Values().formula(), "='Bob''s data'!R2C9:R31C9");
   EXPECT_EQ(chart(4).SeriesCollection(2).Values().formula(), "='Bob''s data'!R2C8:R31C8");

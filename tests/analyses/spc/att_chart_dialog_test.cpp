@@ -196,8 +196,8 @@ TEST_F(AttChartDialogTest, OkChecksInTheirOrder) {
     form->userClick("cmdOK");
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(), c.message);
-    if (c.focus) EXPECT_EQ(form->activeControl()->name(), c.focus);
-    if (c.reset) EXPECT_EQ(box(*form, c.focus), c.reset);
+    if (c.focus) { EXPECT_EQ(form->activeControl()->name(), c.focus); }
+    if (c.reset) { EXPECT_EQ(box(*form, c.focus), c.reset); }
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(data->range("E1").value().isEmpty());
     EXPECT_EQ(book->worksheets().count(), sheets);

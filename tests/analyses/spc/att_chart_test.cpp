@@ -264,7 +264,7 @@ TEST_F(AttChartTest, TheChartOfEachKind) {
     const char* values[] = {"ChartSource", "UCL", "CL", "LCL", "ChartSource"};
     for (long i = 1; i <= 5; ++i) {
       platform::chart::Series& s = chart.SeriesCollection(i);
-      if (i > 1) EXPECT_EQ(s.Name(), names[i - 1]);
+      if (i > 1) { EXPECT_EQ(s.Name(), names[i - 1]); }
       EXPECT_EQ(s.Values().formula(), "='" + ws.name() + "'!" + values[i - 1]);
       EXPECT_EQ(s.XValues().formula(),
                 "='" + ws.name() + "'!" + (i == 5 ? "AvgAb" : "XAxesSource"));

@@ -123,12 +123,13 @@ const std::vector<Report>& Reports() {
   return reports;
 }
 
-class SpcLibreOfficeTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_spc_lo_");
-    const fs::path& dir = round_->dir();
-    test_support::InstallCoefDatabase(round_->addin());
+class SpcLibreOfficeTest : public test_support::CalcRoundTest<SpcLibreOfficeTest> {
+ public:
+  static constexpr const char* kName = "SpcLibreOfficeTest";
+  static constexpr const char* kPrefix = "tavo_spc_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    const fs::path& dir = round.dir();
+    test_support::InstallCoefDatabase(round.addin());
     std::ofstream(dir / "skewed.csv") << kSkewed;
     std::ofstream(dir / "shafts.csv") << kShafts;
     std::ofstream(dir / "values.csv") << kValues;
@@ -137,12 +138,8 @@ class SpcLibreOfficeTest : public ::testing::Test {
     std::ofstream(dir / "subgroups4.csv") << kSubgroupsOf4;
     std::ofstream(dir / "gaps.csv") << kGaps;
     std::ofstream(dir / "gapsubgroups.csv") << kGapSubgroups;
-    for (const Report& r : Reports()) round_->run(r.name, dir / r.csv, r.selection, r.command, r.sets);
-    round_->convert();
+    for (const Report& r : Reports()) round.run(r.name, dir / r.csv, r.selection, r.command, r.sets);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_F(SpcLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {

@@ -118,7 +118,7 @@ TEST_F(TimeWeightedDialogTest, LeavingABoxRefusesWhatItCannotTake) {
     ewma->userSetValue(c.box, c.typed);
     ewma->userClick("opbGrpByColumn");
     ASSERT_EQ(messages().size(), before + (*c.message ? 1 : 0));
-    if (*c.message) EXPECT_EQ(messages().back(), c.message);
+    if (*c.message) { EXPECT_EQ(messages().back(), c.message); }
     EXPECT_EQ(box(*ewma, c.box), c.after);
   }
 
@@ -194,7 +194,9 @@ TEST_F(TimeWeightedDialogTest, OKRefusesEntriesInOrder) {
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(), c.message);
     // A disabled box cannot take the focus back.
-    if (form->get<TextBox>(c.focus).enabled()) EXPECT_EQ(form->activeControl()->name(), c.focus);
+    if (form->get<TextBox>(c.focus).enabled()) {
+      EXPECT_EQ(form->activeControl()->name(), c.focus);
+    }
     EXPECT_EQ(box(*form, c.focus), c.after);
     EXPECT_TRUE(form->isLoaded());
     EXPECT_TRUE(data->range("F2").value().isEmpty());

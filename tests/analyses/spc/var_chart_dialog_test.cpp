@@ -131,7 +131,7 @@ TEST_F(VarChartDialogTest, OkChecksInTheirOrderAndTheSubgroupSizeServed) {
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_EQ(messages().back(), c.message);
     EXPECT_EQ(form->activeControl()->name(), c.focus);
-    if (c.reset) EXPECT_EQ(box(*form, c.focus), c.reset);
+    if (c.reset) { EXPECT_EQ(box(*form, c.focus), c.reset); }
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(data->range("G2").value().isEmpty());  // the report's first cell
     EXPECT_EQ(app.calculation(), platform::sheet::xlCalculationAutomatic);

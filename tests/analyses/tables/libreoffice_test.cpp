@@ -83,22 +83,19 @@ std::vector<test_support::KnownDifference> KnownDifferences() {
   return known;
 }
 
-class TablesLibreOffice : public ::testing::TestWithParam<Case> {
+class TablesLibreOffice
+    : public test_support::CalcRoundTest<TablesLibreOffice, ::testing::TestWithParam<Case>> {
  public:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_tables_lo_");
-    std::ofstream(round_->dir() / "data.csv") << kCsv;
-    std::ofstream(round_->dir() / "cross.csv") << kCrossCsv;
-    std::ofstream(round_->dir() / "fit.csv") << kFitCsv;
-    std::ofstream(round_->dir() / "table.csv") << kTableCsv;
-    std::ofstream(round_->dir() / "ridit.csv") << kRiditCsv;
-    for (const Case& c : kCases) round_->run(c.name, round_->dir() / c.csv, c.select, c.command, c.sets, c.lang);
-    round_->convert();
+  static constexpr const char* kName = "TablesLibreOffice";
+  static constexpr const char* kPrefix = "tavo_tables_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    std::ofstream(round.dir() / "data.csv") << kCsv;
+    std::ofstream(round.dir() / "cross.csv") << kCrossCsv;
+    std::ofstream(round.dir() / "fit.csv") << kFitCsv;
+    std::ofstream(round.dir() / "table.csv") << kTableCsv;
+    std::ofstream(round.dir() / "ridit.csv") << kRiditCsv;
+    for (const Case& c : kCases) round.run(c.name, round.dir() / c.csv, c.select, c.command, c.sets, c.lang);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
- protected:
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_P(TablesLibreOffice, RunsInItsLanguageAndCalcAgrees) {

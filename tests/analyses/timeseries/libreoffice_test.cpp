@@ -37,18 +37,15 @@ const std::vector<Report>& Reports() {
   return reports;
 }
 
-class TsLibreOfficeTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    round_ = std::make_unique<test_support::CalcRound>("tavo_ts_lo_");
-    std::ofstream(round_->dir() / "series.csv") << ts_testing::SeriesCsv(ts_testing::kSeries);
+class TsLibreOfficeTest : public test_support::CalcRoundTest<TsLibreOfficeTest> {
+ public:
+  static constexpr const char* kName = "TsLibreOfficeTest";
+  static constexpr const char* kPrefix = "tavo_ts_lo_";
+  static void MakeReports(test_support::CalcRound& round) {
+    std::ofstream(round.dir() / "series.csv") << ts_testing::SeriesCsv(ts_testing::kSeries);
     for (const Report& r : Reports())
-      round_->run(r.name, round_->dir() / "series.csv", "series!A1:B21", r.command, r.sets, r.lang);
-    round_->convert();
+      round.run(r.name, round.dir() / "series.csv", "series!A1:B21", r.command, r.sets, r.lang);
   }
-  static void TearDownTestSuite() { round_.reset(); }
-
-  static inline std::unique_ptr<test_support::CalcRound> round_;
 };
 
 TEST_F(TsLibreOfficeTest, CalcRecomputesEverySavedReportToOurValues) {

@@ -95,7 +95,9 @@ class MovingAverageTest : public TsTest {
   void expectStatistics(Worksheet& s, const Statistics& want) {
     const double values[] = {want.total, want.me, want.mae, want.mpe, want.mape, want.mse, want.rmse, want.sde};
     for (int i = 0; i < 8; ++i)
-      if (!std::isnan(values[i])) EXPECT_NEAR(shown(s, "B" + std::to_string(13 + i)), values[i], 1e-12) << "B" << 13 + i;
+      if (!std::isnan(values[i])) {
+        EXPECT_NEAR(shown(s, "B" + std::to_string(13 + i)), values[i], 1e-12) << "B" << 13 + i;
+      }
   }
   // Period p's errors in the four error columns from `error`, as the forecast gives them.
   void expectErrors(Worksheet& s, char error, std::size_t firstWithError, const std::vector<double>& forecast) {

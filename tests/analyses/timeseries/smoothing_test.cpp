@@ -327,7 +327,9 @@ TEST_F(SmoothingTest, ShortSeries) {
     EXPECT_EQ(s.range(c.lastNumber).text(), std::to_string(row - 1));
     EXPECT_FALSE(s.range(c.noForecast).value().isNumber()) << c.noForecast;
     EXPECT_EQ(s.range(c.emptyError).value(), Value("")) << c.emptyError;
-    if (c.firstForecast) EXPECT_TRUE(s.range(c.firstForecast).value().isNumber()) << c.firstForecast;
+    if (c.firstForecast) {
+      EXPECT_TRUE(s.range(c.firstForecast).value().isNumber()) << c.firstForecast;
+    }
     for (int i = 0; i < 8; ++i) {
       const Value v = s.range("B" + std::to_string(c.firstStatistic + i)).value();
       if (c.numbers[i] == '1')

@@ -44,7 +44,7 @@ class TsTest : public test_support::FamilyTest {
     auto held = sheet.names().find(name);
     if (!held) return "";
     std::string text = held->refersTo();
-    for (const std::string prefix : {sheet.name() + "!", "'" + sheet.name() + "'!"})
+    for (const std::string& prefix : {sheet.name() + "!", "'" + sheet.name() + "'!"})
       for (std::size_t p; (p = text.find(prefix)) != std::string::npos;) text.erase(p, prefix.size());
     return text;
   }

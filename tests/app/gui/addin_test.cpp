@@ -785,8 +785,9 @@ TEST_F(AddinBench, EveryDialogShowsItsControlsAndTextsWholeInBothLanguages) {
         for (const std::string& text : cutTexts(*d)) ADD_FAILURE() << name << " (" << lang << "): " << text;
         for (const std::string& place : misplacedControls(*d)) ADD_FAILURE() << name << " (" << lang << "): " << place;
         // Enter presses OK.
-        if (d->form().findControl("cmdOK"))
+        if (d->form().findControl("cmdOK")) {
           EXPECT_TRUE(d->form().defaultButton() && d->form().defaultButton()->name() == "cmdOK") << name;
+        }
         EXPECT_TRUE(saveScreenshot(d, "dialog_" + name + "_" + std::to_string(lang) + ".png"));
         d->form().unload();
       });

@@ -44,7 +44,7 @@ TEST(ChartPicture, JpegAndGifAtTheChartsPixelSize) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 2u);  // the chart is drawn, not a blank
-    if (filter == std::string("gif")) EXPECT_LE(colours.size(), 256u);
+    if (filter == std::string("gif")) { EXPECT_LE(colours.size(), 256u); }
   }
   EXPECT_THROW(ch::ExportChart(object, temp.path() / "chart.bmp", "bmp"), ch::ChartError);
   EXPECT_FALSE(fs::exists(temp.path() / "chart.bmp"));

@@ -539,7 +539,9 @@ TEST(Habits, TheStatusBarSumsTheSelection) {
     app::gui::setChineseUi(c.chinese);
     view->select(c.area, c.area.row1, c.area.col1);
     EXPECT_EQ(summary->isVisibleTo(&bench.window), *c.shown != '\0') << c.shown;
-    if (*c.shown) EXPECT_EQ(summary->text(), QString::fromUtf8(c.shown));
+    if (*c.shown) {
+      EXPECT_EQ(summary->text(), QString::fromUtf8(c.shown));
+    }
   }
   app::gui::setChineseUi(false);
   // It follows an edit of the cells selected.

@@ -68,9 +68,10 @@ class ReportLabels : public ::testing::Test {
 // The texts the scene shows, none cut to "…".
 void expectNoTextCut(QGraphicsScene* scene) {
   for (QGraphicsItem* item : scene->items())
-    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
       EXPECT_FALSE(text->toPlainText().contains(QChar(0x2026)) || text->toPlainText().endsWith("..."))
           << text->toPlainText().toStdString();
+    }
 }
 
 TEST_F(ReportLabels, TheRunChartOfTwentyFivePointsLabelsEverySecondStep) {

@@ -481,8 +481,13 @@ TEST(FormEvents, FrontEndsSeeModelChanges) {
     seen.push_back((c.control ? c.control->name() + "." : std::string()) + std::string(c.property));
   });
   form.load();
-  form.get<TextBox>("txtLevel").setBackColor(colours::Yellow);
+  TextBox& level = form.get<TextBox>("txtLevel");
+  level.setBackColor(colours::Yellow);
   form.setCaption("x");
+  // A value equal to the one held is no change.
+  level.setBackColor(colours::Yellow);
+  form.setCaption("x");
+  level.setText(level.text());
   EXPECT_EQ(seen, (std::vector<std::string>{"Loaded", "txtLevel.BackColor", "Caption"}));
 }
 

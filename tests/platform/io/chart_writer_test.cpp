@@ -466,7 +466,9 @@ TEST(ChartWriter, ASeriesLineIsSavedAndReadBackAsItsChartTypeDrawsIt) {
     EXPECT_EQ(line.find("<a:ln><a:noFill/></a:ln>") == std::string::npos, k.joined) << xml;
     // A joining line of the automatic colour is written in the workbench's colour of the
     // first series, palette entry 25.
-    if (k.joined) EXPECT_NE(line.find(k.line == Coloured ? "FF0000" : "000080"), std::string::npos) << line;
+    if (k.joined) {
+      EXPECT_NE(line.find(k.line == Coloured ? "FF0000" : "000080"), std::string::npos) << line;
+    }
     const ch::Series& again = read.worksheets().item(1).chartObjects().Item(static_cast<long>(i + 1)).Chart().SeriesCollection(1);
     EXPECT_EQ(again.drawsLine(), k.joined);
   }

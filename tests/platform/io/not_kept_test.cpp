@@ -160,7 +160,9 @@ TEST(NotKept, OpeningSavingAndSavingOverTheSourceSayWhatIsNotKept) {
       return n.find("held beyond what this workbook keeps") != std::string::npos;
     });
     EXPECT_EQ(told, !c.notKept.empty());
-    if (!c.notKept.empty()) EXPECT_NE(notes.back().find(c.notKept.front()), std::string::npos) << notes.back();
+    if (!c.notKept.empty()) {
+      EXPECT_NE(notes.back().find(c.notKept.front()), std::string::npos) << notes.back();
+    }
 
     // The copy holds the pictures where they were, and nothing left to lose.
     sheet::Workbook& again = openWorkbook(app, copy);

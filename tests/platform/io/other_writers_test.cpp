@@ -123,7 +123,7 @@ void expectCells(sheet::Workbook& book, const std::string& file, const std::vect
     }
     if (!c.formula.empty()) {
       EXPECT_TRUE(r.hasFormula());
-      if (!ods) EXPECT_EQ(r.formula(), "=" + c.formula);
+      if (!ods) { EXPECT_EQ(r.formula(), "=" + c.formula); }
     }
   }
 }

@@ -557,7 +557,9 @@ void expectSameLabels(ch::Series& x, ch::Series& y) {
   for (const auto& [index, point] : x.formattedPoints()) {
     SCOPED_TRACE("point " + std::to_string(index));
     ASSERT_EQ(y.Points(index).HasDataLabel(), point->HasDataLabel());
-    if (point->HasDataLabel()) EXPECT_EQ(y.Points(index).label().captionSet(), point->label().captionSet());
+    if (point->HasDataLabel()) {
+      EXPECT_EQ(y.Points(index).label().captionSet(), point->label().captionSet());
+    }
   }
   ASSERT_EQ(y.Trendlines().Count(), x.Trendlines().Count());
   for (long t = 1; t <= x.Trendlines().Count(); ++t) {
@@ -565,8 +567,8 @@ void expectSameLabels(ch::Series& x, ch::Series& y) {
     const ch::DataLabel& b = y.Trendlines(t).label();
     ASSERT_EQ(b.leftSet().has_value(), a.leftSet().has_value());
     ASSERT_EQ(b.topSet().has_value(), a.topSet().has_value());
-    if (a.leftSet()) EXPECT_NEAR(*b.leftSet(), *a.leftSet(), 0.5);
-    if (a.topSet()) EXPECT_NEAR(*b.topSet(), *a.topSet(), 0.5);
+    if (a.leftSet()) { EXPECT_NEAR(*b.leftSet(), *a.leftSet(), 0.5); }
+    if (a.topSet()) { EXPECT_NEAR(*b.topSet(), *a.topSet(), 0.5); }
     EXPECT_EQ(b.HorizontalAlignment(), a.HorizontalAlignment());
   }
 }
@@ -1176,7 +1178,7 @@ TEST(RoundTrip, TheLooksOfCharactersComeBack) {
     const std::vector<sheet::TextRun>* mine = ws.richText().find(a.row1, a.col1);
     const std::vector<sheet::TextRun>* theirs = ws2.richText().find(a.row1, a.col1);
     ASSERT_EQ(mine == nullptr, theirs == nullptr) << cell;
-    if (mine) EXPECT_EQ(*mine, *theirs) << cell;
+    if (mine) { EXPECT_EQ(*mine, *theirs) << cell; }
     EXPECT_EQ(ws2.range(cell).value(), ws.range(cell).value());
   }
 }

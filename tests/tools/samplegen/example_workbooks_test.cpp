@@ -118,8 +118,9 @@ TEST_F(ExampleWorkbooks, EachHoldsTheTwoLanguageSheetsWithTheDataAsTheBlockAroun
           const std::int32_t row = static_cast<std::int32_t>(r) + 1 + (r > 0 && column.englishSecond ? 1 : 0);
           EXPECT_EQ(top.offset(row, 0).value().asNumber(), column.values[r]);
         }
-        if (column.englishSecond)
+        if (column.englishSecond) {
           EXPECT_EQ(top.offset(2, 0).value().asText(), chinese ? column.chineseSecond : column.englishSecond);
+        }
       }
       // Title and steps, in the sheet's language, below the block after one empty row, or
       // where the example puts them out of its report's way.

@@ -47,7 +47,7 @@ TEST_F(GoodnessDialogs, ActivationSetsTheDefaultsAndProposesTheClasses) {
     EXPECT_EQ(form->get<CheckBox>("chkLabel").value(), 1);
     const bool normal = std::string(name) == "frmHypoEstiGoodnessNormal";
     EXPECT_EQ(form->findControl("txtIntervals") != nullptr, normal);
-    if (normal) EXPECT_EQ(form->get<TextBox>("txtIntervals").text(), "7");  // 50 numbers
+    if (normal) { EXPECT_EQ(form->get<TextBox>("txtIntervals").text(), "7"); }  // 50 numbers
     form->userClick("cmdCancel");
   }
   EXPECT_TRUE(messages().empty());

@@ -29,7 +29,7 @@ class GoodnessReference : public GoodnessTest {
   void check(const Expectation& e, int observedCol, int expectedCol, int testRow) {
     const int k = static_cast<int>(e.expected.size());
     const int merged = expectedCol + (observedCol == 0 ? 2 - 1 : 1);
-    if (observedCol != 0) EXPECT_EQ(values(2, observedCol, k), e.observed);
+    if (observedCol != 0) { EXPECT_EQ(values(2, observedCol, k), e.observed); }
     for (int i = 0; i < k; ++i) EXPECT_NEAR(num(2 + i, expectedCol), e.expected[i], 1e-9) << "class " << i;
     std::vector<double> mergedExpected, mergedObserved;
     for (int i = 0; i < k; ++i)

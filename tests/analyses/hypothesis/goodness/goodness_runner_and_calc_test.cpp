@@ -74,17 +74,12 @@ void WriteSamples(const fs::path& dir) {
   std::ofstream(dir / "differences.csv") << "d\n2\n0\n-4\n";
 }
 
-class GoodnessRunner : public ::testing::TestWithParam<Case> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("GoodnessRunner"); }
-
+class GoodnessRunner
+    : public test_support::CalcRoundTest<GoodnessRunner, ::testing::TestWithParam<Case>> {
  public:
+  static constexpr const char* kName = "GoodnessRunner";
+  static constexpr const char* kPrefix = "tavo_goodness_cli_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("GoodnessRunner"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -94,9 +89,6 @@ void GoodnessRunner::MakeReports(test_support::CalcRound& round) {
   for (const Case& c : kCases)
     round.run(c.name, round.dir() / (std::string(c.file) + ".csv"), c.select, c.command, c.sets, c.lang);
 }
-
-const bool kGoodnessRunnerRegistered =
-    test_support::CalcSuites::add("GoodnessRunner", "tavo_goodness_cli_", &GoodnessRunner::MakeReports);
 
 TEST_P(GoodnessRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = GetParam();

@@ -51,17 +51,12 @@ std::vector<std::string> setsOf(const Case& c, int lang) {
   return out;
 }
 
-class NpRunnerAndCalc : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("NpRunnerAndCalc"); }
-
+class NpRunnerAndCalc
+    : public test_support::CalcRoundTest<NpRunnerAndCalc, ::testing::TestWithParam<std::size_t>> {
  public:
+  static constexpr const char* kName = "NpRunnerAndCalc";
+  static constexpr const char* kPrefix = "tavo_np_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("NpRunnerAndCalc"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -78,9 +73,6 @@ void NpRunnerAndCalc::MakeReports(test_support::CalcRound& round) {
       round.run(nameOf(c, lang), round.dir() / "data.csv", std::string("data!") + c.select, c.command, setsOf(c, lang),
                   lang);
 }
-
-const bool kNpRunnerAndCalcRegistered =
-    test_support::CalcSuites::add("NpRunnerAndCalc", "tavo_np_lo_", &NpRunnerAndCalc::MakeReports);
 
 TEST_P(NpRunnerAndCalc, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = kCases[GetParam() / 2];

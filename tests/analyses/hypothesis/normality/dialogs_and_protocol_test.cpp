@@ -228,7 +228,7 @@ TEST_F(NormalityDialogs, FrozenReportsAndChineseReports) {
       EXPECT_EQ(anyFormula, lang == 2052);
       EXPECT_EQ(rep.range("A1").offset(d.verdictRow, d.verdictCol).text(),
                 lang == 2052 ? "接受零假设" : "Accept the null hypothesis");
-      if (lang == 2052) EXPECT_EQ(rep.range("A1").offset(0, d.titleCol).text(), d.chineseTitle);
+      if (lang == 2052) { EXPECT_EQ(rep.range("A1").offset(0, d.titleCol).text(), d.chineseTitle); }
       data->activate();
     }
   }

@@ -39,17 +39,12 @@ std::string fileOf(const Case& c) {
 }
 
 // Runs every case once through the runner, then Calc once over all the saved reports.
-class NormalityLibreOffice : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("NormalityLibreOffice"); }
-
+class NormalityLibreOffice
+    : public test_support::CalcRoundTest<NormalityLibreOffice, ::testing::TestWithParam<std::size_t>> {
  public:
+  static constexpr const char* kName = "NormalityLibreOffice";
+  static constexpr const char* kPrefix = "tavo_normal_lo_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("NormalityLibreOffice"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -68,9 +63,6 @@ void NormalityLibreOffice::MakeReports(test_support::CalcRound& round) {
                 std::string(c.sample) + (isLong ? "!A1:A41" : "!A1:A16"), c.command, {}, c.lang);
   }
 }
-
-const bool kNormalityLibreOfficeRegistered =
-    test_support::CalcSuites::add("NormalityLibreOffice", "tavo_normal_lo_", &NormalityLibreOffice::MakeReports);
 
 TEST_P(NormalityLibreOffice, CalcRecomputesTheSavedReportToOurValues) {
   const Case& c = kCases[GetParam()];

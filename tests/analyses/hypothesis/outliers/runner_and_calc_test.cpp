@@ -46,17 +46,12 @@ const Case kCases[] = {
 std::string fileOf(const Case& c) { return std::string(c.command).substr(7) + "_" + std::to_string(c.lang); }
 
 // Every case once through the runner on thirty voltages (two high), then Calc once over all.
-class OutlierRunner : public ::testing::TestWithParam<std::size_t> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("OutlierRunner"); }
-
+class OutlierRunner
+    : public test_support::CalcRoundTest<OutlierRunner, ::testing::TestWithParam<std::size_t>> {
  public:
+  static constexpr const char* kName = "OutlierRunner";
+  static constexpr const char* kPrefix = "tavo_outlier_cli_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("OutlierRunner"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -78,9 +73,6 @@ void OutlierRunner::MakeReports(test_support::CalcRound& round) {
     round.run(fileOf(c), csv, "volt!A1:A31", c.command, sets, c.lang);
   }
 }
-
-const bool kOutlierRunnerRegistered =
-    test_support::CalcSuites::add("OutlierRunner", "tavo_outlier_cli_", &OutlierRunner::MakeReports);
 
 TEST_P(OutlierRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = kCases[GetParam()];

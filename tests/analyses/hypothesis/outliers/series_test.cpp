@@ -66,7 +66,9 @@ TEST_F(OutlierSeries, EndsAndLeftOutObservations) {
       EXPECT_NE(rep.range("C" + std::to_string(heading)).text().find(std::to_string(k + 1)), std::string::npos);
       EXPECT_EQ(rep.range(std::string(1, c.verdictColumn) + std::to_string(heading + c.verdictOffset)).text(),
                 c.verdicts[k]);
-      if (k < c.counts.size()) EXPECT_EQ(rep.range("D" + std::to_string(heading + 1)).formula(), c.counts[k]);
+      if (k < c.counts.size()) {
+        EXPECT_EQ(rep.range("D" + std::to_string(heading + 1)).formula(), c.counts[k]);
+      }
     }
     // Nothing after the last test.
     EXPECT_TRUE(rep.range("C" + std::to_string(c.first + c.step * static_cast<int>(tests))).value().isEmpty());

@@ -114,7 +114,7 @@ TEST_F(PowerDialogs, BoxesAreCheckedWhenTheFocusLeavesThem) {
     EXPECT_EQ(messages().size() > before ? lastMessage() : "", c.message);
     EXPECT_EQ(form->get<TextBox>(c.box).text(), c.after);
     EXPECT_EQ(moved, std::string(c.message).empty());
-    if (!moved) EXPECT_EQ(form->activeControl()->name(), c.box);
+    if (!moved) { EXPECT_EQ(form->activeControl()->name(), c.box); }
     form->unload();
   }
   // Chinese messages.

@@ -180,7 +180,7 @@ TEST_F(PowerReference, TwoSampleT) {
       EXPECT_EQ(num(2, 9 + j), c.n[j]);
       EXPECT_EQ(num(16, 2 + 2 * j), c.norm[j]);
     }
-    if (!std::isnan(c.noncentral)) EXPECT_LE(std::abs(c.n[0] - std::ceil(c.noncentral)), 1);
+    if (!std::isnan(c.noncentral)) { EXPECT_LE(std::abs(c.n[0] - std::ceil(c.noncentral)), 1); }
     for (int k = 2; k <= 6; ++k) {
       EXPECT_EQ(num(15 + k, 2), c.eq[k - 2]) << "step " << k;
       EXPECT_EQ(num(15 + k, 4), c.un1[k - 2]) << "step " << k;

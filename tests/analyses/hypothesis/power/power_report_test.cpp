@@ -61,7 +61,9 @@ TEST_F(PowerReport, OneSampleZCellsLooksAndFormulas) {
                         {"E3", sh::xlValidateWholeNumber, sh::xlGreater, "1"}};
   for (const Rule& r : rules) {
     EXPECT_EQ(data->range(r.cell).validation().type(), r.type) << r.cell;
-    if (r.type != sh::xlValidateList) EXPECT_EQ(data->range(r.cell).validation().op(), r.op) << r.cell;
+    if (r.type != sh::xlValidateList) {
+      EXPECT_EQ(data->range(r.cell).validation().op(), r.op) << r.cell;
+    }
     EXPECT_EQ(data->range(r.cell).validation().formula1(), r.f1) << r.cell;
   }
   // The formulas as written out, anchor A1: absolute inputs, the curve row's own difference

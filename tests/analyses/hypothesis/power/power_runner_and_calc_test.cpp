@@ -62,17 +62,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Every case once through the runner, the report at C1 of a sheet holding a note in A1; then
 // Calc once over all.
-class PowerRunner : public ::testing::TestWithParam<Case> {
- protected:
-  static void SetUpTestSuite() { round_ = &test_support::CalcSuites::round("PowerRunner"); }
-
+class PowerRunner
+    : public test_support::CalcRoundTest<PowerRunner, ::testing::TestWithParam<Case>> {
  public:
+  static constexpr const char* kName = "PowerRunner";
+  static constexpr const char* kPrefix = "tavo_power_cli_";
   static void MakeReports(test_support::CalcRound& round);
-
- protected:
-  static void TearDownTestSuite() { test_support::CalcSuites::release("PowerRunner"); }
-
-  static inline test_support::CalcRound* round_ = nullptr;
 };
 
 // The suite's reports, made beside those of the program's other suites and converted with them
@@ -86,9 +81,6 @@ void PowerRunner::MakeReports(test_support::CalcRound& round) {
     round.run(c.name, csv, "plan!A1", c.command, sets, c.lang);
   }
 }
-
-const bool kPowerRunnerRegistered =
-    test_support::CalcSuites::add("PowerRunner", "tavo_power_cli_", &PowerRunner::MakeReports);
 
 TEST_P(PowerRunner, TheCommandWritesItsReportAndCalcAgrees) {
   const Case& c = GetParam();
