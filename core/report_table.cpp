@@ -284,7 +284,7 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
     if (!((repeat.stepRows == 1 && repeat.stepCols == 0) || (repeat.stepRows == 0 && repeat.stepCols == 1)))
       throw ReportError("a filled repeat steps one row down or one column right");
     ReportNames row(&names);
-    row.Text("i", "1");
+    row.Text("i", std::to_string(repeat.first));
     if (repeat.bind) repeat.bind(0, row);
     row.Place(cells, at);
     const std::int32_t down = repeat.stepRows == 1 ? repeat.count : 1;
@@ -295,7 +295,7 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
   for (std::int32_t i = 0; i < repeat.count; ++i) {
     ReportNames row(&names);
     Range place = at.offset(i * repeat.stepRows, i * repeat.stepCols);
-    row.Text("i", std::to_string(i + 1));
+    row.Text("i", std::to_string(i + repeat.first));
     if (repeat.bind) repeat.bind(i, row);
     WriteCells(cells, place, row, lang);
   }
