@@ -79,7 +79,8 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     } else if (!e.wholeBand) {
       p.rows = Value(e.rows);
       p.cols = Value(e.cols);
-      if (p.rows > 0 && p.cols > 0) {
+      // A frame draws lines over what the band holds; it does not widen or lengthen it.
+      if (e.kind == EntryKind::Area && p.rows > 0 && p.cols > 0) {
         bottom = p.row + p.rows;
         right = p.col + p.cols;
       }

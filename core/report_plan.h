@@ -65,7 +65,7 @@ enum class Stack : std::uint8_t {
 enum class EntryKind : std::uint8_t {
   Table,  // a report table, written by WriteCells, or copies of it (Repeat)
   Area,   // named cells of a counted size, written by the engine's writer of that name if any
-  Frame,  // a full grid of lines over a counted size (or the whole band)
+  Frame,  // a full grid of lines over a counted size (or the whole band), leaving the block as it is
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`

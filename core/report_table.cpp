@@ -7,6 +7,8 @@
 #include "core/report_style.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
 
@@ -338,6 +340,20 @@ void CopyLabels(const Range& from, const Range& first) {
     run = code;
     start = i;
   }
+}
+
+void PasteValues(const Range& source, const Range& first) {
+  source.copy();
+  first.cells(1, 1).pasteSpecial(sh::xlPasteValues);
+  source.application().setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+void CopyFirstRowDown(const Range& area) {
+  const std::int32_t rows = area.rows().count();
+  if (rows < 2) return;
+  area.rows(1).copy();
+  Range(area.offset(1, 0).resize(rows - 1, area.columns().count())).pasteSpecial(sh::xlPasteAll);
+  area.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 void SetTypedEntry(Range cell, std::string_view text) {

@@ -262,6 +262,13 @@ std::optional<std::string> DateTimeFormat(const Range& cell);
 // date or time under the format its cell shows it in; the other cells keep the column's format.
 void CopyLabels(const Range& from, const Range& first);
 
+// Copies the values of `source` (no formulas, no formats) to `first` onwards.
+void PasteValues(const Range& source, const Range& first);
+
+// Copies the first row of `area` over the rows below it, formulas, values and looks together,
+// relative references moving as a pasted copy moves them.
+void CopyFirstRowDown(const Range& area);
+
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.
 void SetTypedEntry(Range cell, std::string_view text);
