@@ -53,7 +53,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
-    bands_.push_back({&b, 0, static_cast<std::int32_t>(std::max<std::int64_t>(Value(b.cols), 0))});
+    bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0))});
   }
   // Rows first, band by band in the entries' order; columns from the band's first for now.
   std::vector<std::optional<std::size_t>> last(bands_.size());
@@ -67,37 +67,52 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
       p.row += placed_[*last[k]].row;
       p.col += placed_[*last[k]].col;
     }
+    p.rows = Value(e.rows);
+    p.cols = Value(e.cols);
+    const Reach reach = ReachOf(e.cells);
     std::int64_t bottom = 0, right = 0;
-    if (e.kind == EntryKind::Table) {
-      const Reach reach = ReachOf(e.cells);
-      const std::int64_t copies = e.copied ? Value(e.copies.count) : 1;
-      p.rows = copies;
-      if (copies > 0) {
-        bottom = p.row + reach.rows + (copies - 1) * e.copies.stepRows;
-        right = p.col + reach.cols + (copies - 1) * e.copies.stepCols;
-      }
-    } else if (!e.wholeBand) {
-      p.rows = Value(e.rows);
-      p.cols = Value(e.cols);
-      // A frame draws lines over what the band holds; it does not widen or lengthen it.
-      if (e.kind == EntryKind::Area && p.rows > 0 && p.cols > 0) {
-        bottom = p.row + p.rows;
-        right = p.col + p.cols;
-      }
+    switch (e.kind) {
+      case EntryKind::Table:
+        bottom = p.row + reach.rows;
+        right = p.col + reach.cols;
+        break;
+      case EntryKind::Copies:
+        p.rows = Value(e.copies.count);
+        if (p.rows > 0) {
+          bottom = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
+          right = p.col + reach.cols + (p.rows - 1) * e.copies.stepCols;
+        }
+        break;
+      case EntryKind::FilledDown:
+        for (const ReportCell& c : e.cells)
+          if (c.row <= p.rows) {
+            bottom = std::max<std::int64_t>(bottom, p.row + p.rows + 1);
+            right = std::max<std::int64_t>(right, p.col + c.col + 1);
+          }
+        break;
+      case EntryKind::Area:
+        if (p.rows > 0 && p.cols > 0) {
+          bottom = p.row + p.rows;
+          right = p.col + p.cols;
+        }
+        break;
+      case EntryKind::Column:
+      case EntryKind::Frame:
+        break;
     }
     band.bottom = Cells(std::max<std::int64_t>(band.bottom, bottom));
     band.cols = Cells(std::max<std::int64_t>(band.cols, right));
     last[k] = placed_.size();
     placed_.push_back(p);
   }
-  std::int64_t x = 0, y = 1;  // a block of one cell at least
+  std::int64_t x = 0, y = std::max<std::int64_t>(Value(plan.minRows), 1);  // a block of one cell at least
   for (PlacedBand& b : bands_) {
     x += b.band->spaced;
     b.left = Cells(x);
     x += b.cols;
     y = std::max<std::int64_t>(y, b.bottom);
   }
-  cols_ = Cells(std::max<std::int64_t>(x, 1));
+  cols_ = Cells(std::max<std::int64_t>({x, Value(plan.minCols), 1}));
   rows_ = Cells(y);
   for (Placed& p : placed_) p.col += bands_[p.band].left;
 
@@ -105,9 +120,10 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   // written after it, and the sheet-level names those of any.
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
-    if (e.kind == EntryKind::Table && !e.copied) report_.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Table) report_.Place(e.cells, At(p));
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
       report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
+    if (e.kind == EntryKind::Column) report_.Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
   }
 }
 
@@ -122,7 +138,8 @@ void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
   for (const PlanHook& h : hooks) {
     const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {
       const PlanEntry& e = *p.entry;
-      return h.write ? e.kind == EntryKind::Area && e.name == h.name : e.copied && e.copies.bind == h.name;
+      return h.write ? e.kind == EntryKind::Area && e.name == h.name
+                     : e.kind == EntryKind::Copies && e.copies.bind == h.name;
     });
     if (!named) BadPlan("no entry takes the hook \"" + std::string(h.name) + "\"");
     given.push_back(&h);
@@ -141,12 +158,12 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       if (h->name == name) return h;
     return nullptr;
   };
+  const bool sized = p.rows > 0 && p.cols > 0;
   switch (e.kind) {
-    case EntryKind::Table: {
-      if (!e.copied) {
-        report_.Write(e.cells, At(p));
-        return;
-      }
+    case EntryKind::Table:
+      report_.Write(e.cells, At(p));
+      return;
+    case EntryKind::Copies: {
       Repeat repeat{.count = Cells(std::max<std::int64_t>(p.rows, 0)),
                     .stepRows = e.copies.stepRows,
                     .stepCols = e.copies.stepCols,
@@ -156,17 +173,28 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       report_.Write(e.cells, At(p), repeat);
       return;
     }
+    case EntryKind::FilledDown:
+      for (const ReportCell& c : e.cells)
+        if (c.row <= p.rows)
+          report_.Write(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true});
+      return;
     case EntryKind::Area: {
       const PlanHook* h = hook(e.name);
-      if (h && h->write && p.rows > 0 && p.cols > 0) h->write(At(p).resize(Cells(p.rows), Cells(p.cols)));
+      if (h && h->write && sized) h->write(At(p).resize(Cells(p.rows), Cells(p.cols)));
       return;
     }
-    case EntryKind::Frame:
-      if (e.wholeBand)
-        DrawTableGrid(Band(bands_[p.band].band->name), true, true);
-      else if (p.rows > 0 && p.cols > 0)
+    case EntryKind::Column:
+      return;
+    case EntryKind::Frame: {
+      const PlacedBand& band = bands_[p.band];
+      if (e.bandRows)
+        DrawTableGrid(Band(band.band->name), true, true);
+      else if (e.bandColumns && p.rows > 0)
+        DrawTableGrid(anchor_.offset(p.row, band.left).resize(Cells(p.rows), std::max(band.cols, 1)), true, true);
+      else if (sized)
         DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), true, true);
       return;
+    }
   }
 }
 

@@ -63,9 +63,12 @@ enum class Stack : std::uint8_t {
 };
 
 enum class EntryKind : std::uint8_t {
-  Table,  // a report table, written by WriteCells, or copies of it (Repeat)
-  Area,   // named cells of a counted size, written by the engine's writer of that name if any
-  Frame,  // a full grid of lines over a counted size (or the whole band), leaving the block as it is
+  Table,       // a report table, written once
+  Copies,      // copies of a table (see Repeat)
+  FilledDown,  // each cell of a table filled down from its own row through the row `rows`
+  Area,        // named cells of a counted size, written by the engine's writer of that name if any
+  Column,      // a named live column, `cols` wide from its first cell to the sheet's last row
+  Frame,       // a full grid of lines over a counted size, the band's columns or the whole band
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -80,6 +83,8 @@ struct Copies {
   std::string_view bind = {};
 };
 
+// An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
+// frames and live columns leave the block as it is, drawing over or naming what is there.
 struct PlanEntry {
   EntryKind kind = EntryKind::Table;
   std::string_view band;
@@ -87,12 +92,12 @@ struct PlanEntry {
   Sized row = {};
   std::int32_t col = 0;
   std::span<const ReportCell> cells = {};
-  bool copied = false;
   Copies copies = {};
-  std::string_view name = {};  // of an area: {name} and its writer
+  std::string_view name = {};  // of an area or a column: {name}, and an area's writer
   Sized rows = {};
   Sized cols = {};
-  bool wholeBand = false;  // a frame over the band's columns and the block's rows
+  bool bandColumns = false;  // a frame over the band's columns
+  bool bandRows = false;     // and over the block's rows
 };
 
 // The entries, as plans write them.
@@ -102,17 +107,32 @@ constexpr PlanEntry BandTable(std::string_view band, std::span<const ReportCell>
 }
 constexpr PlanEntry BandCopies(std::string_view band, std::span<const ReportCell> cells, Copies copies,
                                Sized row = {}, std::int32_t col = 0) {
-  return {.band = band, .row = row, .col = col, .cells = cells, .copied = true, .copies = copies};
+  return {.kind = EntryKind::Copies, .band = band, .row = row, .col = col, .cells = cells, .copies = copies};
+}
+// Each cell of `cells` filled down from its row through `last` (none where `last` is above it):
+// the columns of a table of periods 1 to n, which begin at the rows their formulas can.
+constexpr PlanEntry BandFilledDown(std::string_view band, std::span<const ReportCell> cells, Sized last) {
+  return {.kind = EntryKind::FilledDown, .band = band, .cells = cells, .rows = last};
 }
 constexpr PlanEntry BandArea(std::string_view band, std::string_view name, Sized row, std::int32_t col, Sized rows,
                              Sized cols) {
   return {.kind = EntryKind::Area, .band = band, .row = row, .col = col, .name = name, .rows = rows, .cols = cols};
 }
+// A live column (see ColumnToSheetEnd): rows added below a table enter the formulas over it.
+constexpr PlanEntry BandColumn(std::string_view band, std::string_view name, Sized row, std::int32_t col,
+                               Sized cols = 1) {
+  return {.kind = EntryKind::Column, .band = band, .row = row, .col = col, .name = name, .cols = cols};
+}
 constexpr PlanEntry BandFrame(std::string_view band, Sized row, std::int32_t col, Sized rows, Sized cols) {
   return {.kind = EntryKind::Frame, .band = band, .row = row, .col = col, .rows = rows, .cols = cols};
 }
+// A frame over the band's columns, `rows` rows from `row`.
+constexpr PlanEntry BandFrame(std::string_view band, Sized row, Sized rows) {
+  return {.kind = EntryKind::Frame, .band = band, .row = row, .rows = rows, .bandColumns = true};
+}
+// A frame over the band's columns and the block's rows.
 constexpr PlanEntry BandFrame(std::string_view band) {
-  return {.kind = EntryKind::Frame, .band = band, .wholeBand = true};
+  return {.kind = EntryKind::Frame, .band = band, .bandColumns = true, .bandRows = true};
 }
 // `entry` `gap` empty rows below what its band holds before it (its row is the gap).
 constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
@@ -126,9 +146,13 @@ constexpr PlanEntry Over(PlanEntry entry) {
   return entry;
 }
 
+// The bands and the entries in the order they are written; the block at least `minRows` x
+// `minCols` where a report keeps room beyond what it holds.
 struct ReportPlan {
   std::span<const ReportBand> bands;
   std::span<const PlanEntry> entries;
+  Sized minRows = {};
+  Sized minCols = {};
 };
 
 // A count of one run, by the name the plan gives it.
@@ -184,8 +208,8 @@ class ReportLayout {
     std::size_t band;
     std::int32_t row = 0;
     std::int32_t col = 0;  // from the anchor
-    std::int64_t rows = 0;
-    std::int64_t cols = 0;  // an area's or frame's; a table's copies in `rows`
+    std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
+    std::int64_t cols = 0;
   };
   std::int64_t Value(const Sized& s) const;
   std::size_t BandIndex(std::string_view name) const;

@@ -146,6 +146,44 @@ TEST_F(ReportPlanTest, CountsOfNoneWriteNothingAndFilledCopiesAreOneFormula) {
   EXPECT_FALSE(at("A1").hasFormula());
 }
 
+// The columns of a table of periods: each cell filled down from its own row through the last
+// period, none where the table is too short for it; a live column named to the sheet's end;
+// a frame over the band's columns; a block kept wider than what it holds.
+TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "No."), LabelCell(0, 1, "Count")};
+  static constexpr ReportCell kPeriods[] = {FormulaCell(1, 0, "", "=ROW()"), FormulaCell(3, 1, "", "=COUNT({Top})")};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kTable[] = {
+      BandTable("Table", kHead),
+      BandColumn("Table", "Top", 1, 0),
+      BandFilledDown("Table", kPeriods, "n"),
+      BandFrame("Table", 0, {"n", 1}),
+  };
+  auto write = [&](std::int64_t n) {
+    return run("A1", [&](Report& r) {
+      ReportLayout lay(r, {kOne, kTable, {}, 5}, {{"n", n}});
+      EXPECT_EQ(lay.Rows(), n + 1);
+      EXPECT_EQ(lay.Cols(), 5);
+      EXPECT_EQ(r.Names().Cells("Top").address(), "$A$2:$A$1048576");
+      if (!lay.Begin()) return false;
+      lay.Write();
+      return true;
+    });
+  };
+  ASSERT_TRUE(write(4));
+  EXPECT_EQ(at("A5").formula(), "=ROW()");
+  EXPECT_TRUE(at("B3").value().isEmpty());
+  EXPECT_EQ(at("B4").formula(), "=COUNT($A$2:$A$1048576)");
+  EXPECT_EQ(at("B5").formula(), "=COUNT($A$2:$A$1048576)");
+  EXPECT_EQ(at("B5").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  EXPECT_NE(at("B6").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  at("A1:B5").clear();
+  ASSERT_TRUE(write(2));  // too short for the second column
+  EXPECT_EQ(at("A3").formula(), "=ROW()");
+  EXPECT_FALSE(at("B3").hasFormula());
+}
+
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
