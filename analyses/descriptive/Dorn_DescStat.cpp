@@ -1,6 +1,9 @@
 #include "analyses/descriptive/Dorn_DescStat.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/Dorn_Func.h"
 #include "core/report_plan.h"
@@ -173,6 +176,14 @@ constexpr PlanEntry kEntries[] = {
 };
 constexpr ReportPlan kPlan{kBands, kEntries};
 
+// The input cells that take an option's text as typed; the three moments one order.
+constexpr std::pair<std::string_view, std::string DescStatOptions::*> kTypedCells[] = {
+    {"KLargest", &DescStatOptions::KLargest}, {"KSmallest", &DescStatOptions::KSmallest},
+    {"KnownVar", &DescStatOptions::KnownVar}, {"Moment", &DescStatOptions::Moment},
+    {"CentralMoment", &DescStatOptions::Moment}, {"Origine", &DescStatOptions::Origine},
+    {"OriginMoment", &DescStatOptions::Moment},
+};
+
 // The box-whisker chart: six two-point lines over the quartile and whisker cells.
 constexpr SeriesLook kThickBlack{.lineColorIndex = 1, .lineWeight = sh::xlThick};
 constexpr SeriesSpec kBoxWhiskerSeries[] = {
@@ -214,15 +225,9 @@ bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
     // A trim or percentile entry is its fraction, kept as a number so that "10/100" is never
     // taken for a date.
     if (!o.TrimValue.empty()) r.Fill("TrimValue", NumericReading(o.TrimValue) / 100);
-    r.Fill("KLargest", o.KLargest);
-    r.Fill("KSmallest", o.KSmallest);
     if (!o.Percentile.empty()) r.Fill("Percentile", NumericReading(o.Percentile) / 100);
     r.Fill("CILevel", o.CILevel / 100);
-    r.Fill("KnownVar", o.KnownVar);
-    r.Fill("Moment", o.Moment);
-    r.Fill("CentralMoment", o.Moment);
-    r.Fill("Origine", o.Origine);
-    r.Fill("OriginMoment", o.Moment);
+    for (const auto& [cell, text] : kTypedCells) r.Fill(cell, o.*text);
     r.Finish();
 
     if (o.BoxWhisker) {
