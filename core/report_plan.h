@@ -18,7 +18,7 @@
 //
 //   ReportLayout lay(r, kPlan, {{"n", n}});   // names placed: {Copy} and the tables' names
 //   if (!lay.Begin()) return false;
-//   lay.Write({{"Copy", [&](const Range& at) { CopySample(data, at); }}});
+//   lay.Write({{"Copy", [&](const Range& at) { CopySample(data, at, false); }}});
 //   r.Fill(...); r.Finish(); r.Draw(kChart, {.left = lay.Beside().left(), ...});
 //
 // Adding a column to a table widens its band and moves the bands right of it, their names and
