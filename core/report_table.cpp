@@ -7,6 +7,8 @@
 #include "core/report_style.h"
 #include "platform/formula/number_format.h"
 #include "platform/formula/reference.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
 #include "platform/sheet/typed_input.h"
 #include "platform/sheet/worksheet.h"
 
@@ -284,7 +286,7 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
     if (!((repeat.stepRows == 1 && repeat.stepCols == 0) || (repeat.stepRows == 0 && repeat.stepCols == 1)))
       throw ReportError("a filled repeat steps one row down or one column right");
     ReportNames row(&names);
-    row.Text("i", "1");
+    row.Text("i", std::to_string(repeat.first));
     if (repeat.bind) repeat.bind(0, row);
     row.Place(cells, at);
     const std::int32_t down = repeat.stepRows == 1 ? repeat.count : 1;
@@ -295,7 +297,7 @@ void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Rep
   for (std::int32_t i = 0; i < repeat.count; ++i) {
     ReportNames row(&names);
     Range place = at.offset(i * repeat.stepRows, i * repeat.stepCols);
-    row.Text("i", std::to_string(i + 1));
+    row.Text("i", std::to_string(i + repeat.first));
     if (repeat.bind) repeat.bind(i, row);
     WriteCells(cells, place, row, lang);
   }
@@ -338,6 +340,20 @@ void CopyLabels(const Range& from, const Range& first) {
     run = code;
     start = i;
   }
+}
+
+void PasteValues(const Range& source, const Range& first) {
+  source.copy();
+  first.cells(1, 1).pasteSpecial(sh::xlPasteValues);
+  source.application().setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+void CopyFirstRowDown(const Range& area) {
+  const std::int32_t rows = area.rows().count();
+  if (rows < 2) return;
+  area.rows(1).copy();
+  Range(area.offset(1, 0).resize(rows - 1, area.columns().count())).pasteSpecial(sh::xlPasteAll);
+  area.application().setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
 void SetTypedEntry(Range cell, std::string_view text) {

@@ -234,12 +234,14 @@ void WriteCells(std::span<const ReportCell> table, const Range& at, ReportNames&
 // (stepRows 1, stepCols 0) or right (0, 1) does: relative references of its formulas follow
 // each cell and its constants and looks repeat; its names and {i} are those of the first
 // copy. That keeps a column of ten thousand like formulas one formula the host parses once.
+// {i} counts from `first` where the copies continue rows written before them.
 struct Repeat {
   std::int32_t count = 0;
   std::int32_t stepRows = 1;
   std::int32_t stepCols = 0;
   std::function<void(std::int32_t i, ReportNames& row)> bind = {};
   bool filled = false;
+  std::int32_t first = 1;
 };
 void WriteRepeated(std::span<const ReportCell> cells, const Range& at, const Repeat& repeat,
                    const ReportNames& names, std::int32_t lang);
@@ -259,6 +261,13 @@ std::optional<std::string> DateTimeFormat(const Range& cell);
 // The values of the line `from` (one row or one column) down the column from `first`, each
 // date or time under the format its cell shows it in; the other cells keep the column's format.
 void CopyLabels(const Range& from, const Range& first);
+
+// Copies the values of `source` (no formulas, no formats) to `first` onwards.
+void PasteValues(const Range& source, const Range& first);
+
+// Copies the first row of `area` over the rows below it, formulas, values and looks together,
+// relative references moving as a pasted copy moves them.
+void CopyFirstRowDown(const Range& area);
 
 // Puts a text into a cell as typing it would (numbers become numbers, "=..." formulas, other
 // text stays text); an empty text clears the cell.

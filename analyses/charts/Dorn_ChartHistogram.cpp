@@ -8,6 +8,7 @@
 #include "analyses/charts/Dorn_Chart.h"
 #include "analyses/charts/chart_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -55,32 +56,33 @@ constexpr ReportCell kStatistics[] = {
 };
 
 constexpr ReportCell kTableHead[] = {
-    LabelCell(0, 3, {"直方图计算表", "Calculation Table"}, kBold),
-    LabelCell(1, 3, {"组下限", "Group Lower Limit"}, kCentre),
-    LabelCell(1, 4, {"组上限", "Group Upper Limit"}, kCentre),
-    LabelCell(1, 5, {"组中值", "Center of Group"}, kCentre),
-    LabelCell(1, 6, {"频数", "Frequency"}, kCentre, "FreqHead"),
-    LabelCell(1, 7, {"频率（%）", "Frequency %"}, kCentre, "FreqcHead"),
-    LabelCell(1, 8, {"累积频率（%）", "Cumulative Frequency %"}, kCentre, "FreqcCumHead"),
-    LabelCell(1, 9, {"正态概率", "Normal Probability"}, kCentre, "NormHead"),
-    LabelCell(1, 10, {"正态累积概率", "Normal Cumulative Probability"}, kCentre, "NormCumHead"),
-    GridFrame(1, 3, kClassRows + 1, 8),
-    NameArea(2, 3, 1, 1, "FirstLower"),
-    NameArea(2, 5, 1, 1, "FirstCentre"),
-    NameArea(2, 6, 1, 1, "FirstFreq"),
-    NameArea(2, 7, 1, 1, "FirstPct"),
-    NameArea(2, 8, 1, 1, "FirstCum"),
-    NameArea(2, 9, 1, 1, "FirstNorm"),
-    NameArea(2, 10, 1, 1, "FirstNormCum"),
+    LabelCell(0, 0, {"直方图计算表", "Calculation Table"}, kBold),
+    LabelCell(1, 0, {"组下限", "Group Lower Limit"}, kCentre),
+    LabelCell(1, 1, {"组上限", "Group Upper Limit"}, kCentre),
+    LabelCell(1, 2, {"组中值", "Center of Group"}, kCentre),
+    LabelCell(1, 3, {"频数", "Frequency"}, kCentre, "FreqHead"),
+    LabelCell(1, 4, {"频率（%）", "Frequency %"}, kCentre, "FreqcHead"),
+    LabelCell(1, 5, {"累积频率（%）", "Cumulative Frequency %"}, kCentre, "FreqcCumHead"),
+    LabelCell(1, 6, {"正态概率", "Normal Probability"}, kCentre, "NormHead"),
+    LabelCell(1, 7, {"正态累积概率", "Normal Cumulative Probability"}, kCentre, "NormCumHead"),
+    GridFrame(1, 0, kClassRows + 1, 8),
+    NameArea(2, 0, 1, 1, "FirstLower"),
+    NameArea(2, 2, 1, 1, "FirstCentre"),
+    NameArea(2, 3, 1, 1, "FirstFreq"),
+    NameArea(2, 4, 1, 1, "FirstPct"),
+    NameArea(2, 5, 1, 1, "FirstCum"),
+    NameArea(2, 6, 1, 1, "FirstNorm"),
+    NameArea(2, 7, 1, 1, "FirstNormCum"),
 };
 
 // Class 1's lower limit: half a unit of the last decimal place below the minimum.
 constexpr ReportCell kFirstLower[] = {
-    FormulaCell(2, 3, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimal}/2,{Decimal}+1)))"),
+    FormulaCell(2, 0, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimal}/2,{Decimal}+1)))"),
 };
-// Every further lower limit chains on the one above; filled down from class 2.
+// Every further lower limit chains on the one above ({Prev}); filled down from class 2.
 constexpr ReportCell kLower[] = {
-    FormulaCell(3, 3, "", R"(=If(Row(2:2)>{Intervals},"",Round({~Prev}+{Len},{Decimal}+1)))"),
+    FormulaCell(3, 0, "", R"(=If(Row(2:2)>{Intervals},"",Round({~Prev}+{Len},{Decimal}+1)))"),
+    NameArea(2, 0, 1, 1, "Prev"),
 };
 // One class row, filled down over the 50 classes. The chained limits drift by their
 // rounding and may stop short of the largest value: the last class in use reaches at least
@@ -89,17 +91,42 @@ constexpr ReportCell kLower[] = {
 // lower limit up, so every value falls in a class. A centre, the midpoint of two limits of
 // d + 1 decimals, is rounded to its d + 2 so that the sum's round-off does not show.
 constexpr ReportCell kClass[] = {
-    FormulaCell(2, 4, "",
+    FormulaCell(2, 1, "",
                 R"(=If(Row(1:1)>{Intervals},"",If(Row(1:1)={Intervals},Max(Round({~Lower}+{Len},{Decimal}+1),Round({Max}+1/10^{Decimal}/2,{Decimal}+1),{Max}),Round({~Lower}+{Len},{Decimal}+1))))"),
-    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Round(Average({~Lower}:{~Upper}),{Decimal}+2)))"),
-    FormulaCell(2, 6, "",
+    FormulaCell(2, 2, "", R"(=If(Row(1:1)>{Intervals},"",Round(Average({~Lower}:{~Upper}),{Decimal}+2)))"),
+    FormulaCell(2, 3, "",
                 R"(=If(Row(1:1)>{Intervals},"",CountIf({Data},">="&{~Lower})-If(Row(1:1)={Intervals},0,CountIf({Data},">="&{~Upper}))))"),
-    FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
-    FormulaCell(2, 8, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
-    FormulaCell(2, 9, "",
+    FormulaCell(2, 4, "", R"(=If(Row(1:1)>{Intervals},"",Round({~Freq}/{Count}*100,2)))"),
+    FormulaCell(2, 5, "", R"(=If(Row(1:1)>{Intervals},"",Sum({FirstPct}:{~Pct})))"),
+    FormulaCell(2, 6, "",
                 R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)-NormDist({~Lower},{Mean},{SD},True)))"),
-    FormulaCell(2, 10, "", R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)))"),
+    FormulaCell(2, 7, "", R"(=If(Row(1:1)>{Intervals},"",NormDist({~Upper},{Mean},{SD},True)))"),
+    NameArea(2, 0, 1, 1, "Lower"),
+    NameArea(2, 1, 1, 1, "Upper"),
+    NameArea(2, 3, 1, 1, "Freq"),
+    NameArea(2, 4, 1, 1, "Pct"),
 };
+
+// The values-only copy of the n x k data under its column heads, the statistics and the
+// class table.
+constexpr ReportBand kBands[] = {
+    {"Copy"},
+    {.name = "Statistics", .spaced = true},
+    {.name = "Classes", .spaced = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kDataHead),
+    BandCopies("Copy", kDataColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    BandArea("Copy", "Data", 2, 0, "n", "k"),
+    BandFrame("Copy", 1, 0, 1, "k"),
+    BandFrame("Copy", 2, 0, "n", "k"),
+    BandTable("Statistics", kStatistics),
+    BandTable("Classes", kTableHead),
+    BandTable("Classes", kFirstLower),
+    BandCopies("Classes", kLower, {.count = kClassRows - 1, .filled = true}),
+    BandCopies("Classes", kClass, {.count = kClassRows, .filled = true}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The three charts: columns of one table column with a smoothed curve on the secondary axis.
 struct HistogramChart {
@@ -113,10 +140,11 @@ constexpr HistogramChart kCharts[] = {
      {{"={FreqcCumHead}", "={FreqcCum}", "={GrpCenter}"}, {"={NormCumHead}", "={NormCum}", "={GrpCenter}"}}},
 };
 
-void DrawHistograms(Report& r, const Range& S, const HistogramOptions& o) {
-  const double H = std::nearbyint(25 * S.height());
-  const double left = S.offset(0, 3).left();
-  const double top = S.offset(53, 3).top();
+// The charts asked for one below the other from `corner`, each 25 rows of `row` high.
+void DrawHistograms(Report& r, const Range& corner, const Range& row, const HistogramOptions& o) {
+  const double H = std::nearbyint(25 * row.height());
+  const double left = corner.left();
+  const double top = corner.top();
   const bool wanted[] = {o.FreqChart, o.FreqPerChart, o.CuFreqPerChart};
   std::int32_t drawn = 0;
   for (std::size_t c = 0; c < 3; ++c) {
@@ -148,49 +176,23 @@ bool ChartHistogram(const Range& DataRange, const HistogramOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
-    const std::int32_t n = data->rows().count();
-    const std::int32_t k = data->columns().count();
-    const Range& A = r.Anchor();
-    const Range S = A.offset(0, k + 1);
-    const Range copy = A.offset(2, 0).resize(n, k);
     ReportNames& names = r.Names();
-    names.Cell("Data", copy);
-    names.Text("QData", SheetRef(copy, RefForm::A1Relative));
     names.Text("Choices", MakeNumberList(4, kClassRows));
-    r.Place(kStatistics, S);
-    r.Place(kTableHead, S);
+    ReportLayout lay(r, kPlan, {{"n", data->rows().count()}, {"k", data->columns().count()}});
+    names.Text("QData", SheetRef(names.Cells("Data"), RefForm::A1Relative));
     const std::pair<const char*, const char*> columns[] = {
         {"GrpCenter", "=Offset({FirstCentre},,,{Intervals})"}, {"Freq", "=Offset({FirstFreq},,,{Intervals})"},
         {"Freqc", "=Offset({FirstPct},,,{Intervals})"},        {"FreqcCum", "=Offset({FirstCum},,,{Intervals})"},
         {"Norm", "=Offset({FirstNorm},,,{Intervals})"},        {"NormCum", "=Offset({FirstNormCum},,,{Intervals})"}};
     for (const auto& [name, definition] : columns) r.DefineName(name, definition);
-    if (!r.Begin(std::max(n + 2, kClassRows + 2), k + 12)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kDataHead, A);
-    r.Write(kDataColumnHead, A, {.count = k, .stepRows = 0, .stepCols = 1});
-    PasteValues(*data, A.offset(2, 0));
-    DrawTableGrid(A.offset(1, 0).resize(1, k), true, true);
-    DrawTableGrid(copy, true, true);
-    A.offset(0, k).entireColumn().setColumnWidth(1);
-
-    r.Write(kStatistics, S);
+    lay.Write({{"Data", [&](const Range& at) { PasteValues(*data, at); }}});
     r.Fill("Intervals", static_cast<double>(o.Intervals));
-    S.offset(0, 2).entireColumn().setColumnWidth(1);
-    r.Write(kTableHead, S);
-    r.Write(kFirstLower, S);
-    r.Write(kLower, S, {.count = kClassRows - 1, .bind = [&](std::int32_t, ReportNames& row) {
-                          row.Cell("Prev", S.offset(2, 3));
-                        }, .filled = true});
-    r.Write(kClass, S, {.count = kClassRows, .bind = [&](std::int32_t, ReportNames& row) {
-                          row.Cell("Lower", S.offset(2, 3));
-                          row.Cell("Upper", S.offset(2, 4));
-                          row.Cell("Freq", S.offset(2, 6));
-                          row.Cell("Pct", S.offset(2, 7));
-                        }, .filled = true});
     r.Finish();
-    if (o.FreqChart || o.FreqPerChart || o.CuFreqPerChart) DrawHistograms(r, S, o);
+    if (o.FreqChart || o.FreqPerChart || o.CuFreqPerChart) DrawHistograms(r, lay.Under("Classes", 1), r.Anchor(), o);
     else r.ClearCharts();
-    r.SelectAtEnd(S);
+    r.SelectAtEnd(lay.Band("Statistics").cells(1, 1));
     return true;
   });
 }

@@ -9,6 +9,7 @@
 #include "analyses/charts/chart_shared.h"
 #include "analyses/charts/prob_lists.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -23,10 +24,7 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kMethodListRow = 11;
-constexpr std::int32_t kDistListRow = 16;
-
-constexpr ReportCell kStatistics[] = {
+constexpr ReportCell kSettings[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"数据个数", "Count"}),
     FormulaCell(1, 1, "Count", "=Count({~Sorted})"),
@@ -46,14 +44,16 @@ constexpr ReportCell kStatistics[] = {
     LabelCell(9, 0, {"伽玛分布k值", "K of Gamma"}),
     InputCell(9, 1, "K", kPlain, Rule{sh::xlValidateDecimal, sh::xlGreater, "0"}),
     GridFrame(6, 0, 4, 2),
-    NameArea(kMethodListRow, 0, 4, 1, "MethodList"),
-    NameArea(kDistListRow, 0, 14, 1, "DistList"),
-    LabelCell(0, 3, {"概率图计算表", "Calculation Table for Probabilities Chart"}, kBold | kRedFont),
-    LabelCell(2, 3, {"次序", "Rank"}, kBold | kCentre),
-    LabelCell(2, 4, {"排序后数据", "Ordered Data"}, kBold | kCentre),
-    LabelCell(2, 5, {"比例", "Proportion"}, kBold | kCentre),
-    LabelCell(2, 6, {"X坐标", "X-coordinate"}, kBold | kCentre),
-    LabelCell(2, 7, {"Y坐标", "Y-coordinate"}, kBold | kCentre, "YHead"),
+    NameArea(11, 0, 4, 1, "MethodList"),
+    NameArea(16, 0, 14, 1, "DistList"),
+};
+constexpr ReportCell kTableHead[] = {
+    LabelCell(0, 0, {"概率图计算表", "Calculation Table for Probabilities Chart"}, kBold | kRedFont),
+    LabelCell(2, 0, {"次序", "Rank"}, kBold | kCentre),
+    LabelCell(2, 1, {"排序后数据", "Ordered Data"}, kBold | kCentre),
+    LabelCell(2, 2, {"比例", "Proportion"}, kBold | kCentre),
+    LabelCell(2, 3, {"X坐标", "X-coordinate"}, kBold | kCentre),
+    LabelCell(2, 4, {"Y坐标", "Y-coordinate"}, kBold | kCentre, "YHead"),
 };
 // The list items the method and distribution cells offer, in white beside the settings.
 constexpr ReportCell kListItem[] = {LabelCell(0, 0, "{Item}", kWhiteFont)};
@@ -62,15 +62,35 @@ constexpr ReportCell kListItem[] = {LabelCell(0, 0, "{Item}", kWhiteFont)};
 // value not above 0 or the threshold, the Kaplan-Meier position 1 of the largest value)
 // show #N/A, which the chart leaves out.
 constexpr ReportCell kRow[] = {
-    FormulaCell(3, 5, "",
+    FormulaCell(3, 2, "",
                 R"(=If(Left({Method},1)="1",({~R}-0.3)/({Count}+0.4),If(Left({Method},1)="2",{~R}/({Count}+1),If(Left({Method},1)="3",({~R}-0.5)/{Count},{~R}/{Count}))))"),
-    FormulaCell(3, 6, "",
+    FormulaCell(3, 3, "",
                 R"(=IfError(If(Or(Left({Dist},2)="01",Left({Dist},2)="08",Left({Dist},2)="11",Left({Dist},2)="12"),{~V},If(Or(Left({Dist},2)="02",Left({Dist},2)="04",Left({Dist},2)="06",Left({Dist},2)="09",Left({Dist},2)="13"),Ln({~V}),Ln({~V}-{Threshold}))),NA()))"),
     // Gamma rows plot the logarithm of the quantile against Ln(x), so gamma data lie on a line
     // (k = 1 gives the exponential rows exactly).
-    FormulaCell(3, 7, "",
+    FormulaCell(3, 4, "",
                 R"(=IfError(If(Or(Left({Dist},2)="01",Left({Dist},2)="02",Left({Dist},2)="03"),NormSInv({~P}),If(Or(Left({Dist},2)="04",Left({Dist},2)="05"),Ln(GammaInv({~P},{K},1)),If(Or(Left({Dist},2)="06",Left({Dist},2)="07",Left({Dist},2)="08",Left({Dist},2)="09",Left({Dist},2)="10"),Ln(-Ln(1-{~P})),If(Left({Dist},2)="11",-Ln(-Ln({~P})),Ln({~P}/(1-{~P})))))),NA()))"),
+    NameArea(3, 0, 1, 1, "R"),
+    NameArea(3, 1, 1, 1, "V"),
+    NameArea(3, 2, 1, 1, "P"),
 };
+
+// The settings with the items of their in-cell lists, and the table of the n sorted values;
+// the block keeps a row for every cell of the data range, blank ones included.
+constexpr ReportBand kBands[] = {{"Settings"}, {.name = "Table", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Table", "Sorted", 3, 1, "n", 1),
+    BandTable("Settings", kSettings),
+    BandCopies("Settings", kListItem, {.count = "methods", .bind = "Method"}, 11),
+    BandCopies("Settings", kListItem, {.count = "distributions", .bind = "Distribution"}, 16),
+    BandTable("Table", kTableHead),
+    BandArea("Table", "Ranks", 3, 0, "n", 1),
+    BandCopies("Table", kRow, {.count = "n", .filled = true}),
+    BandFrame("Table", 2, {"n", 1}),
+    BandArea("Table", "XColumn", 3, 3, "n", 1),
+    BandArea("Table", "YColumn", 3, 4, "n", 1),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, {"cells", 3}};
 
 constexpr SeriesSpec kSeries[] = {{"={YHead}", "={YColumn}", "={XColumn}"}};
 constexpr ChartSpec kChart{.name = "TavoxStat_ProbChart", .type = ch::xlXYScatter, .title = {"概率图", "Probability Plot"}};
@@ -82,45 +102,28 @@ bool ChartProb(const Range& DataRange, const ProbOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::OnlyNumbers);
     if (!data) return false;
-    const std::int32_t q = data->rows().count() * data->columns().count();
-    const Range& A = r.Anchor();
-    r.Place(kStatistics, A);
-    if (!r.Begin(std::max(q + 3, kDistListRow + 14), 8)) return false;
+    const std::int64_t n = WorksheetCount(*data);
+    const auto methods = MethodItems(r.Language());
+    const auto dists = DistributionItems(r.Language());
+    ReportLayout lay(r, kPlan,
+                     {{"n", n},
+                      {"cells", data->count()},
+                      {"methods", static_cast<std::int64_t>(methods.size())},
+                      {"distributions", static_cast<std::int64_t>(dists.size())}});
+    if (!lay.Begin()) return false;
 
-    const std::int32_t n = LoadDataArray(*data);
-    SortDataArray(false);
-    WriteDataArray(A.offset(3, 4));
-    ReportNames& names = r.Names();
-    names.Cell("Sorted", A.offset(3, 4).resize(n, 1));
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-    r.Write(kStatistics, A);
-    const std::int32_t lang = r.Language();
-    const auto methods = MethodItems(lang);
-    const auto dists = DistributionItems(lang);
-    r.Write(kListItem, A.offset(kMethodListRow, 0), {.count = static_cast<std::int32_t>(methods.size()),
-                                                     .bind = [&](std::int32_t i, ReportNames& row) {
-                                                       row.Text("Item", std::string(methods[i]));
-                                                     }});
-    r.Write(kListItem, A.offset(kDistListRow, 0), {.count = static_cast<std::int32_t>(dists.size()),
-                                                   .bind = [&](std::int32_t i, ReportNames& row) {
-                                                     row.Text("Item", std::string(dists[i]));
-                                                   }});
+    lay.Write({{"Sorted", [&](const Range& at) { CopySample(*data, at, true); }},
+               {.name = "Method", .bind = [&](std::int32_t i, ReportNames& row) { row.Text("Item", std::string(methods[i])); }},
+               {.name = "Distribution", .bind = [&](std::int32_t i, ReportNames& row) { row.Text("Item", std::string(dists[i])); }},
+               {"Ranks", [&](const Range& at) { WriteNumbers(at, static_cast<std::int32_t>(n)); }}});
     r.Fill("Method", o.Method);
     r.Fill("Dist", o.Distribution);
     r.Fill("Threshold", o.Threshold);
     r.Fill("K", o.K);
-    WriteNumbers(A.offset(3, 3), n);
-    r.Write(kRow, A, {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
-                        row.Cell("R", A.offset(3, 3));
-                        row.Cell("V", A.offset(3, 4));
-                        row.Cell("P", A.offset(3, 5));
-                      }, .filled = true});
-    DrawTableGrid(A.offset(2, 3).resize(n + 1, 5), true, true);
     r.Finish();
 
-    names.Cell("XColumn", A.offset(3, 6).resize(n, 1));
-    names.Cell("YColumn", A.offset(3, 7).resize(n, 1));
-    ch::Chart& chart = r.Draw(kChart, {A.offset(0, 3).left(), A.offset(n + 4, 3).top(), 400, 22 * A.height()}, kSeries);
+    ch::Chart& chart =
+        r.Draw(kChart, {lay.Band("Table").left(), lay.Under("Table", 1).top(), 400, 22 * r.Anchor().height()}, kSeries);
     ch::Axis& values = chart.Axes(ch::xlValue, ch::xlPrimary);
     if (values.HasMajorGridlines()) values.MajorGridlines().Delete();
     values.CrossesAt(-4);

@@ -7,12 +7,6 @@
 
 namespace Dorn_Chart {
 
-void PasteValues(const Range& source, const Range& first) {
-  source.copy();
-  first.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValues);
-  Dorn_Func::ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
-}
-
 double ChartHeight(const Range& cell, double times) { return std::nearbyint(times * cell.height()); }
 
 std::int32_t PaletteIndex(std::int32_t i) { return (i - 1) % 56 + 1; }

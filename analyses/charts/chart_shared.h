@@ -1,7 +1,6 @@
 #pragma once
 // What the distribution charts share besides the grouped block: the digits after the point
-// of a copy of the data, the values-only copy, the charts' height and the series of a chart
-// that follows from a count.
+// of a copy of the data, the charts' height and the series of a chart that follows from a count.
 
 #include <cstdint>
 #include <string>
@@ -12,14 +11,12 @@
 namespace Dorn_Chart {
 
 using Dorn_Func::Range;
+using Dorn_Func::PasteValues;
 
 // The greatest number of digits after the decimal point among the numbers of {Data} (one
 // array formula); a text cell, whatever it holds, counts none.
 inline constexpr std::string_view kDecimalOfNumbers =
     R"(=Max(If(IsNumber({Data}),If(IsError(Find(".",{Data})),0,Len({Data})-Find(".",{Data})),0)))";
-
-// Copies the values of `source` (no formulas, no formats) to `first` onwards.
-void PasteValues(const Range& source, const Range& first);
 
 // `times` the height of `cell`, taken to whole points (halves to the even neighbour).
 double ChartHeight(const Range& cell, double times);

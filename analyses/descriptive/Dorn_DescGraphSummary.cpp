@@ -1,6 +1,5 @@
 #include "analyses/descriptive/Dorn_DescGraphSummary.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -8,11 +7,11 @@
 
 #include "core/calculated_number.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/chart/text.h"
-#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -35,8 +34,7 @@ constexpr ReportCell kDataHead[] = {
     LabelCell(1, 0, {"数据", "Data"}),
 };
 
-// Parameters, statistics, intervals and whiskers, from the summary's first cell (one column
-// right of the data copy). {Data} is the data copy, {Classes} the choices of class counts. A
+// Parameters, statistics, intervals and whiskers. {Data} is the data copy, {Classes} the choices of class counts. A
 // statistic the sample cannot give (a deviation of one value, a skewness of two) is "".
 constexpr ReportCell kSummaryTable[] = {
     LabelCell(0, 0, {"参数", "Parameters"}, kBold),
@@ -102,59 +100,86 @@ constexpr ReportCell kSummaryTable[] = {
     GridFrame(32, 0, 2, 2),
 };
 
-// The histogram table in columns 3 to 7 of the summary, one row per class from row 2; the
-// rows beyond {Intervals} show "". {i} is the class number. Values are compared with the
-// bounds as numbers: a criterion text would keep only 15 digits of a bound. A limit kept to
-// d + 1 decimals keeps 15 significant digits, which with 14 or 15 decimals can end the last
-// class below the maximum: the last upper limit is at least the maximum, and the last class
-// holds a value equal to it.
+// The histogram table, one row per class from row 2; the rows beyond {Intervals} show "". {i}
+// is the class number. Values are compared with the bounds as numbers: a criterion text would
+// keep only 15 digits of a bound. A limit kept to d + 1 decimals keeps 15 significant digits,
+// which with 14 or 15 decimals can end the last class below the maximum: the last upper limit
+// is at least the maximum, and the last class holds a value equal to it.
 constexpr ReportCell kHistogramHead[] = {
-    LabelCell(0, 3, {"直方图计算表", "Histogram Calculational Table"}, kBold),
-    LabelCell(1, 3, {"组下限", "Lower Limit"}, kCentre),
-    LabelCell(1, 4, {"组上限", "Upper Limit"}, kCentre),
-    LabelCell(1, 5, {"组中值", "Group Center"}, kCentre),
-    LabelCell(1, 6, {"频数", "Frequency"}, kCentre, "FrequencyHead"),
-    LabelCell(1, 7, {"正态概率", "Normal Probability"}, kCentre, "NormalHead"),
-    NameArea(2, 5, 1, 1, "FirstCentre"),
-    NameArea(2, 6, 1, 1, "FirstFrequency"),
-    NameArea(2, 7, 1, 1, "FirstNormal"),
-    GridFrame(1, 3, kMaxClasses + 1, 5),
+    LabelCell(0, 0, {"直方图计算表", "Histogram Calculational Table"}, kBold),
+    LabelCell(1, 0, {"组下限", "Lower Limit"}, kCentre),
+    LabelCell(1, 1, {"组上限", "Upper Limit"}, kCentre),
+    LabelCell(1, 2, {"组中值", "Group Center"}, kCentre),
+    LabelCell(1, 3, {"频数", "Frequency"}, kCentre, "FrequencyHead"),
+    LabelCell(1, 4, {"正态概率", "Normal Probability"}, kCentre, "NormalHead"),
+    NameArea(2, 2, 1, 1, "FirstCentre"),
+    NameArea(2, 3, 1, 1, "FirstFrequency"),
+    NameArea(2, 4, 1, 1, "FirstNormal"),
+    GridFrame(1, 0, kMaxClasses + 1, 5),
 };
 constexpr ReportCell kFirstLower[] = {
-    FormulaCell(2, 3, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimals}/2,{Decimals}+1)))"),
+    FormulaCell(2, 0, "", R"(=If(Row(1:1)>{Intervals},"",Round({Min}-1/10^{Decimals}/2,{Decimals}+1)))"),
 };
+// Each lower limit from the one above it ({Prev}), from class 2 on.
 constexpr ReportCell kLower[] = {
-    FormulaCell(3, 3, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({Prev}+{Width},{Decimals}+1)))"),
+    FormulaCell(3, 0, "", R"(=If(Row({i}:{i})>{Intervals},"",Round({Prev}+{Width},{Decimals}+1)))"),
+    NameArea(2, 0, 1, 1, "Prev"),
 };
 constexpr ReportCell kClassRow[] = {
-    FormulaCell(2, 4, "Upper",
+    FormulaCell(2, 1, "Upper",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(Row({i}:{i})={Intervals},Max(Round({Lower}+{Width},{Decimals}+1),{Max}),Round({Lower}+{Width},{Decimals}+1))))"),
-    FormulaCell(2, 5, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
+    FormulaCell(2, 2, "", R"(=If(Row({i}:{i})>{Intervals},"",Average({LowerUpper})))"),
     // Counts over IsNumber of a range are one-cell array formulas: outside one, a program may
     // take the range's cell in the formula's row alone.
-    ArrayCell(2, 6, "",
+    ArrayCell(2, 3, "",
               R"(=If(Row({i}:{i})>{Intervals},"",SumProduct(IsNumber({Data})*({Data}>={Lower})*(({Data}<{Upper})+(Row({i}:{i})={Intervals})*({Data}={Upper})))))"),
-    FormulaCell(2, 7, "",
+    FormulaCell(2, 4, "",
                 R"(=If(Row({i}:{i})>{Intervals},"",If(IsError(NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True)),"",NormDist({Upper},{Mean},{StDev},True)-NormDist({Lower},{Mean},{StDev},True))))"),
-    NameArea(2, 3, 1, 1, "Lower"),
-    NameArea(2, 3, 1, 2, "LowerUpper"),
+    NameArea(2, 0, 1, 1, "Lower"),
+    NameArea(2, 0, 1, 2, "LowerUpper"),
 };
 
-// The values beyond the whiskers in column 10, ascending, each with a 1 in column 9 for
-// the box plot's row of points; {i} is the place in the list.
+// The values beyond the whiskers, ascending, each with a 1 beside it for the box plot's row of
+// points; {i} is the place in the list.
 constexpr ReportCell kUnqualifiedHead[] = {
-    LabelCell(0, 9, {"不合格数据", "Unqualified Data"}, kBold, "UnqualifiedTitle"),
-    LabelCell(1, 9, {"不合格个数", "Unqualified Count"}),
+    LabelCell(0, 0, {"不合格数据", "Unqualified Data"}, kBold, "UnqualifiedTitle"),
+    LabelCell(1, 0, {"不合格个数", "Unqualified Count"}),
     // A one-cell array formula, as the class counts are.
-    ArrayCell(1, 10, "Unqualified", "=SumProduct(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})))"),
-    NameArea(2, 9, 1, 1, "FirstOne"),
-    NameArea(2, 10, 1, 1, "FirstOutlier"),
+    ArrayCell(1, 1, "Unqualified", "=SumProduct(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})))"),
+    NameArea(2, 0, 1, 1, "FirstOne"),
+    NameArea(2, 1, 1, 1, "FirstOutlier"),
 };
 constexpr ReportCell kUnqualifiedRow[] = {
-    FormulaCell(2, 9, "", R"(=If(Row({i}:{i})<={Unqualified},1,""))"),
-    ArrayCell(2, 10, "",
+    FormulaCell(2, 0, "", R"(=If(Row({i}:{i})<={Unqualified},1,""))"),
+    ArrayCell(2, 1, "",
               R"(=If(Row({i}:{i})>{Unqualified},"",Small(If(IsNumber({Data})*(({Data}<{LowerWhisker})+({Data}>{UpperWhisker})),{Data}),Row({i}:{i}))))"),
 };
+
+// The copy of the n x m data, then the summary with the Anderson-Darling block under its
+// title, the histogram table and the list of the values beyond the whiskers, which may run to
+// n * m values (the count "cells"); the block covers it, so no cell is written that was not
+// checked and cleared.
+constexpr ReportBand kBands[] = {
+    {"Copy"},
+    {.name = "Summary", .spaced = true},
+    {.name = "Histogram", .spaced = true},
+    {.name = "Unqualified", .spaced = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kDataHead),
+    BandArea("Copy", "Data", 2, 0, "n", "m"),
+    BandFrame("Copy", 1, 0, {"n", 1}, "m"),
+    BandTable("Summary", kSummaryTable),
+    Below(BandArea("Summary", "ADTest", 0, 0, 3, 2), 0),
+    BandTable("Histogram", kHistogramHead),
+    BandTable("Histogram", kFirstLower),
+    BandCopies("Histogram", kLower, {.count = kMaxClasses - 1, .first = 2}),
+    BandCopies("Histogram", kClassRow, {.count = kMaxClasses}),
+    BandTable("Unqualified", kUnqualifiedHead),
+    BandCopies("Unqualified", kUnqualifiedRow, {.count = "cells", .filled = true}),
+    BandFrame("Unqualified", 1, 0, {"n", 2}, 2),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The three charts share one column right of the block.
 constexpr SeriesSpec kHistogramSeries[] = {
@@ -199,33 +224,18 @@ constexpr ChartSpec kIntervalChart{.name = "TavoxStat_CIChart",
                                    .legend = ch::xlLegendPositionTop,
                                    .axes = kUpwardCategoryLabels};
 
-void WriteHistogramTable(Report& r, const Range& R) {
-  R.offset(0, 2).entireColumn().setColumnWidth(1);
-  r.Write(kHistogramHead, R);
-  r.Write(kFirstLower, R);
-  r.Write(kLower, R, {.count = kMaxClasses - 1, .bind = [&](std::int32_t i, ReportNames& row) {
-                        row.Text("i", std::to_string(i + 2));
-                        row.Cell("Prev", R.offset(i + 2, 3));
-                      }});
-  r.Write(kClassRow, R, {.count = kMaxClasses});
-}
-
-// The values beyond the whiskers; returns how many there are.
-std::int32_t WriteUnqualifiedBlock(Report& r, const Range& R, std::int32_t n, std::int32_t cells) {
-  R.offset(0, 8).entireColumn().setColumnWidth(1);
-  r.Write(kUnqualifiedHead, R);
-  r.Write(kUnqualifiedRow, R, {.count = cells, .filled = true});
+// How many values lie beyond the whiskers, as the written list counts them.
+std::int32_t UnqualifiedCount(Report& r) {
   Range count = r.Names().Cells("Unqualified");
   count.calculate();
-  const double outside = CalculatedNumber(count, r.Language());
-  DrawTableGrid(R.offset(1, 9).resize(n + 2, 2), true, true);
-  return static_cast<std::int32_t>(std::nearbyint(outside));
+  return static_cast<std::int32_t>(std::nearbyint(CalculatedNumber(count, r.Language())));
 }
 
-void DrawCharts(Report& r, const Range& R, std::int32_t unqualified, double Confidence) {
-  const double left = R.offset(0, 11).left();
-  const double top = std::nearbyint(R.offset(0, 11).top());
-  const double height = std::nearbyint(12 * R.height());
+// The three charts one below the other from `corner`.
+void DrawCharts(Report& r, const Range& corner, std::int32_t unqualified, double Confidence) {
+  const double left = corner.left();
+  const double top = std::nearbyint(corner.top());
+  const double height = std::nearbyint(12 * corner.height());
   auto slot = [&](int k) { return ChartPlace{.left = left, .top = top + k * height, .width = 280, .height = height}; };
 
   ch::Chart& hist = r.Draw(kHistogramChart, slot(0));
@@ -262,41 +272,26 @@ bool DescGraphSummary(const Range& DataRange, const GraphSummaryOptions& o) {
     if (!data) return false;
     const std::int32_t n = data->rows().count();
     const std::int32_t m = data->columns().count();
-    const Range& Target = r.Anchor();
-    const Range copy = Target.offset(2, 0).resize(n, m);
-    const Range R = Target.offset(0, m + 1);
     ReportNames& names = r.Names();
-    names.Cell("Data", copy);
     names.Text("Classes", MakeNumberList(4, kMaxClasses));
-    for (auto table : {std::span<const ReportCell>(kSummaryTable), std::span<const ReportCell>(kHistogramHead),
-                       std::span<const ReportCell>(kUnqualifiedHead)})
-      r.Place(table, R);
+    ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"cells", std::int64_t{n} * m}});
+    const Range copy = names.Cells("Data");
     r.DefineName("AD", copy);
     r.DefineName("XAxes", "=Offset({FirstCentre},,,{Intervals})");
     r.DefineName("Observed", "=Offset({FirstFrequency},,,{Intervals})");
     r.DefineName("NormProb", "=Offset({FirstNormal},,,{Intervals})");
     r.DefineName("Outlier", "=Offset({FirstOutlier},,,{Unqualified})");
     r.DefineName("OutlierYAxes", "=Offset({FirstOne},,,{Unqualified})");
-    // The list of values beyond the whiskers may run to row n*m + 1: the block covers it,
-    // so no cell is written that was not checked and cleared.
-    if (!r.Begin(std::max({n + 2, kMinBlockRows, n * m + 2}), m + 12)) return false;
+    if (!lay.Begin()) return false;
     DescOutRange = r.Block();
 
-    r.Write(kDataHead, Target);
-    data->copy();
-    copy.pasteSpecial(sh::xlPasteValues);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    DrawTableGrid(Target.offset(1, 0).resize(n + 1, m), true, true);
-    Target.offset(0, m).entireColumn().setColumnWidth(1);
-
-    r.Write(kSummaryTable, R);
+    lay.Write({{"Data", [&](const Range& at) { PasteValues(*data, at); }},
+               {"ADTest", [&](const Range& at) { WriteADTest(copy, at, names.Fill("1-{Confidence}"), "AD", r.Language()); }}});
     r.Fill("Confidence", Confidence / 100);
     r.Fill("Intervals", static_cast<double>(Intervals));
-    WriteADTest(copy, R.offset(36, 0), names.Fill("1-{Confidence}"), "AD", r.Language());
-    WriteHistogramTable(r, R);
-    std::int32_t unqualified = WriteUnqualifiedBlock(r, R, n, n * m);
+    const std::int32_t unqualified = UnqualifiedCount(r);
     r.Finish();
-    DrawCharts(r, R, unqualified, Confidence);
+    DrawCharts(r, lay.Beside(), unqualified, Confidence);
     return true;
   });
 }

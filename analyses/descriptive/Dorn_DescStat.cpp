@@ -1,10 +1,13 @@
 #include "analyses/descriptive/Dorn_DescStat.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/constants.h"
-#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/worksheet.h"
 
@@ -15,8 +18,6 @@ namespace {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 namespace ch = platform::chart;
-
-constexpr std::int32_t kTableRows = 64;
 
 constexpr Rule kFraction{sh::xlValidateDecimal, sh::xlBetween, "0", "1"};
 constexpr Rule kUpToCount{sh::xlValidateWholeNumber, sh::xlBetween, "0", "={Count}"};
@@ -151,15 +152,36 @@ constexpr ReportCell kDescStatTable[] = {
     GridFrame(62, 0, 2, 2),
 };
 
-// The z-score of every sample cell beside the table: one column per sample column, the first
-// value row written and copied down.
+// The z-score of every sample cell, in the band beside the table: one column per sample column,
+// the first value row written and copied down over the rest.
 constexpr ReportCell kStandardisedTitle[] = {
-    LabelCell(0, 3, {"标准化变换", "Standard Transpose"}, kBold),
+    LabelCell(0, 0, {"标准化变换", "Standard Transpose"}, kBold),
 };
 constexpr ReportCell kStandardisedColumn[] = {
-    LabelCell(2, 3, "X{i}", kCentre),
+    LabelCell(2, 0, "X{i}", kCentre),
     // An empty cell has no z, nor has any cell where the standard deviation is undefined or 0.
-    FormulaCell(3, 3, "", R"(=If(IsError(({FirstValue}-{Mean})/{StDev}),"",If(IsNumber({FirstValue}),({FirstValue}-{Mean})/{StDev},"")))"),
+    FormulaCell(3, 0, "", R"(=If(IsError(({FirstValue}-{Mean})/{StDev}),"",If(IsNumber({FirstValue}),({FirstValue}-{Mean})/{StDev},"")))"),
+};
+
+// The statistics with the Anderson-Darling block in their rows 58 to 60, and beside them the
+// standardised values of the n x m sample.
+constexpr ReportBand kBands[] = {{"Statistics"}, {.name = "Standardised", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Statistics", kDescStatTable),
+    BandArea("Statistics", "ADTest", 58, 0, 3, 2),
+    BandTable("Standardised", kStandardisedTitle),
+    BandCopies("Standardised", kStandardisedColumn, {.count = "m", .stepRows = 0, .stepCols = 1, .bind = "FirstValue"}),
+    BandFrame("Standardised", 2, 0, 2, "m"),
+    BandArea("Standardised", "ZScores", 3, 0, "n", "m"),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
+// The input cells that take an option's text as typed; the three moments one order.
+constexpr std::pair<std::string_view, std::string DescStatOptions::*> kTypedCells[] = {
+    {"KLargest", &DescStatOptions::KLargest}, {"KSmallest", &DescStatOptions::KSmallest},
+    {"KnownVar", &DescStatOptions::KnownVar}, {"Moment", &DescStatOptions::Moment},
+    {"CentralMoment", &DescStatOptions::Moment}, {"Origine", &DescStatOptions::Origine},
+    {"OriginMoment", &DescStatOptions::Moment},
 };
 
 // The box-whisker chart: six two-point lines over the quartile and whisker cells.
@@ -178,23 +200,6 @@ constexpr ChartSpec kBoxWhiskerChart{.name = "TavoxStat_BoxWhiskerChart",
                                      .axes = kHideCategoryAxis,
                                      .categoryMajorUnit = 1};
 
-void WriteStandardisedBlock(Report& r, const Range& Sample, std::int32_t n, std::int32_t m) {
-  const Range& Anchor = r.Anchor();
-  Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-  r.Write(kStandardisedTitle, Anchor);
-  r.Write(kStandardisedColumn, Anchor,
-          {.count = m, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& column) {
-             column.Text("FirstValue", SheetRef(Sample.cells(1, j + 1), RefForm::A1Relative));
-           }});
-  DrawTableGrid(Anchor.offset(2, 3).resize(2, m), true, true);
-  // The rows below come from one copy of the first value row, formulas and frames together.
-  if (n > 1) {
-    Anchor.offset(3, 3).resize(1, m).copy();
-    Anchor.offset(4, 3).resize(n - 1, m).pasteSpecial(sh::xlPasteAll);
-  }
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-}
-
 }  // namespace
 
 std::span<const ReportCell> DescStatTable() { return kDescStatTable; }
@@ -205,39 +210,35 @@ bool RunDescStat(const Range& DataRange, const DescStatOptions& Options) {
     std::optional<Range> data = r.Data(DataRange, kDescStatRule);
     if (!data) return false;
     const Range& Sample = *data;
-    const std::int32_t n = Sample.rows().count();
-    const std::int32_t m = Sample.columns().count();
-    const Range& Anchor = r.Anchor();
     r.Names().Data("Data", Sample);
-    r.Place(kDescStatTable, Anchor);
+    ReportLayout lay(r, kPlan, {{"n", Sample.rows().count()}, {"m", Sample.columns().count()}});
     r.DefineName("AD", Sample);
-    if (!r.Begin(std::max(n + 3, kTableRows), m + 3)) return false;
+    if (!o.StdTran) lay.LeaveOut("Standardised");
+    if (!lay.Begin()) return false;
 
-    r.Write(kDescStatTable, Anchor);
+    lay.Write({{"ADTest", [&](const Range& at) { WriteADTest(Sample, at, r.Names().Fill("1-{CILevel}"), "AD", r.Language()); }},
+               {.name = "FirstValue",
+                .bind = [&](std::int32_t j, ReportNames& column) {
+                  column.Text("FirstValue", SheetRef(Sample.cells(1, j + 1), RefForm::A1Relative));
+                }},
+               {"ZScores", CopyFirstRowDown}});
     // A trim or percentile entry is its fraction, kept as a number so that "10/100" is never
     // taken for a date.
     if (!o.TrimValue.empty()) r.Fill("TrimValue", NumericReading(o.TrimValue) / 100);
-    r.Fill("KLargest", o.KLargest);
-    r.Fill("KSmallest", o.KSmallest);
     if (!o.Percentile.empty()) r.Fill("Percentile", NumericReading(o.Percentile) / 100);
     r.Fill("CILevel", o.CILevel / 100);
-    r.Fill("KnownVar", o.KnownVar);
-    r.Fill("Moment", o.Moment);
-    r.Fill("CentralMoment", o.Moment);
-    r.Fill("Origine", o.Origine);
-    r.Fill("OriginMoment", o.Moment);
-    WriteADTest(Sample, Anchor.offset(58, 0), r.Names().Fill("1-{CILevel}"), "AD", r.Language());
-    if (o.StdTran) WriteStandardisedBlock(r, Sample, n, m);
+    for (const auto& [cell, text] : kTypedCells) r.Fill(cell, o.*text);
     r.Finish();
 
     if (o.BoxWhisker) {
       // On the data's sheet unless the report has a sheet of its own, below the standardised
       // values when they are shown.
-      const Range corner = o.StdTran ? Anchor.offset(n + 4, 3) : Anchor.offset(0, 3);
-      r.Draw(kBoxWhiskerChart, {.left = Anchor.offset(0, 3).left(),
+      const Range band = lay.Band("Standardised");
+      const Range corner = o.StdTran ? lay.Under("Standardised", 1) : band;
+      r.Draw(kBoxWhiskerChart, {.left = band.left(),
                                 .top = std::nearbyint(corner.top()),
                                 .width = 320,
-                                .height = std::nearbyint(18 * Anchor.height()),
+                                .height = std::nearbyint(18 * r.Anchor().height()),
                                 .sheet = o.output.newSheet ? nullptr : &DataRange.worksheet()});
     }
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -19,11 +20,9 @@ namespace {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 
-constexpr std::int32_t kMinBlockRows = 32;
-
 // The calculation table: the sorted data in column 0 with the stacked height of each dot in
 // column 1, the statistics in column 2 with the height of their marks in column 3. {Sorted}
-// is the sorted data.
+// is the sorted data, its first value {FirstValue}.
 constexpr ReportCell kCalcTable[] = {
     LabelCell(0, 0, {"计算表", "Calculation Table"}, kBold),
     LabelCell(2, 0, {"排序数据", "Ordered Data"}, kCentre),
@@ -86,16 +85,32 @@ constexpr ReportCell kCalcTable[] = {
     NameArea(24, 2, 2, 1, "Sd3X"), NameArea(24, 3, 2, 1, "Sd3Y"),
     NameArea(27, 2, 2, 1, "LciX"), NameArea(27, 3, 2, 1, "LciY"),
     NameArea(30, 2, 2, 1, "UciX"), NameArea(30, 3, 2, 1, "UciY"),
+    NameArea(3, 0, 1, 1, "FirstValue"),
 };
 
 // The height of a dot: one step of 0.025 above the one below it for each equal value
 // further down the sorted column. {Value} is the dot's value, {Above} the cell above it.
 constexpr ReportCell kFirstHeight[] = {
-    FormulaCell(3, 1, "", "=(CountIf({Sorted},{Value})-1)*0.025+1"),
+    FormulaCell(3, 1, "", "=(CountIf({Sorted},{~FirstValue})-1)*0.025+1"),
 };
 constexpr ReportCell kHeight[] = {
-    FormulaCell(4, 1, "", "=(CountIf({Sorted},{Value})-1)*0.025+1-(CountIf({FirstValue}:{Above},{Value})*0.025)"),
+    FormulaCell(4, 1, "", "=(CountIf({Sorted},{~Value})-1)*0.025+1-(CountIf({FirstValue}:{~Above},{~Value})*0.025)"),
+    NameArea(4, 0, 1, 1, "Value"),
+    NameArea(3, 0, 1, 1, "Above"),
 };
+
+// The sorted n values under the table's head, their dots' heights beside them, the whole block
+// framed.
+constexpr ReportBand kBands[] = {{"Calculation"}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Calculation", "Sorted", 3, 0, "n", 1),
+    BandArea("Calculation", "Heights", 3, 1, "n", 1),
+    BandTable("Calculation", kCalcTable),
+    BandTable("Calculation", kFirstHeight),
+    BandCopies("Calculation", kHeight, {.count = {"n", -1}}),
+    BandFrame("Calculation"),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 constexpr SeriesSpec kDotSeries[] = {
     {{"=\"数据\"", "=\"Data\""}, "={Heights}", "={Sorted}",
@@ -181,29 +196,11 @@ bool DescStatDotScale(const Range& DataRange, const OutputOptions& Output) {
   return RunReport(Output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kDotScaleRule);
     if (!data) return false;
-    const Range& Anchor = r.Anchor();
-    auto m = static_cast<std::int32_t>(WorksheetCount(*data));
-    r.Place(kCalcTable, Anchor);
-    if (!r.Begin(std::max(m + 3, kMinBlockRows), 4)) return false;
-
-    std::int32_t n = LoadDataArray(*data);
-    SortDataArray(false);
-    WriteDataArray(Anchor.offset(3, 0));
-    r.Names().Cell("Sorted", Anchor.offset(3, 0).resize(n, 1));
-    r.Names().Cell("Heights", Anchor.offset(3, 1).resize(n, 1));
-    r.Names().Cell("FirstValue", Anchor.offset(3, 0));
-    r.Write(kCalcTable, Anchor);
-    r.Write(kFirstHeight, Anchor,
-            {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
-               row.Text("Value", LocalRef(Anchor.offset(3, 0), RefForm::A1Relative));
-             }});
-    r.Write(kHeight, Anchor, {.count = n - 1, .bind = [&](std::int32_t i, ReportNames& row) {
-                                row.Text("Value", LocalRef(Anchor.offset(i + 4, 0), RefForm::A1Relative));
-                                row.Text("Above", LocalRef(Anchor.offset(i + 3, 0), RefForm::A1Relative));
-                              }});
-    DrawTableGrid(r.Block(), true, true);
+    ReportLayout lay(r, kPlan, {{"n", WorksheetCount(*data)}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Sorted", [&](const Range& at) { CopySample(*data, at, true); }}});
     r.Finish();
-    ch::Chart& cht = r.Draw(kDotChart, {.left = Anchor.offset(0, 4).left(), .top = Anchor.top(), .width = 450,
+    ch::Chart& cht = r.Draw(kDotChart, {.left = lay.Beside().left(), .top = r.Anchor().top(), .width = 450,
                                         .height = 280});
     StyleDotChart(cht, r.Language());
     return true;

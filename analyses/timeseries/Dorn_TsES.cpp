@@ -9,6 +9,7 @@
 //    k - 1, and the periods past the data from the row numbered by the Count cell.
 
 #include <span>
+#include <string>
 
 #include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "analyses/timeseries/forecast_frame.h"
@@ -69,36 +70,31 @@ constexpr Bilingual kCubicHead{"三次指数平滑", "Cubic Exponential Smoothin
 constexpr Bilingual kForecastHead{"预测值", "Forecast"};
 constexpr Bilingual kOriginalData{"原始数据", "Original Data"};
 
-// What sets one smoothing report apart from the others.
+// What the smoothing reports add to the frame: a title over their parameter rows.
 struct SmoothingMethod {
   Bilingual title;
-  std::span<const ReportCell> parameters;
-  ForecastBlock block;
-  StatisticsShape statistics;
-  std::int32_t continued;  // the periods past the data
-  std::int32_t chartTop;   // the chart's top row below period n
-  std::span<const TableCell> cells;
-  std::span<const ReportCell> heads;
-  std::span<const ReportCell> start;    // written once
-  std::span<const ReportCell> periods;  // each filled down from its row to period n
-  std::span<const SheetName> names;
-  std::span<const SeriesSpec> series;
+  ForecastMethod forecast;
 };
 
-// ---- Simple: G the smoothed value, H the forecast, J to N the errors.
+// ---- Simple: the smoothed value and the forecast; k = 1.
 
-constexpr TableCell kSimpleCells[] = {{"No5", 5, 3},  {"Data2", 2, 5}, {"Data4", 4, 5},
-                                      {"Es1", 1, 6},  {"Es2", 2, 6},   {"Es4", 4, 6}};
-
+constexpr ReportCell kSimplePeriodNames[] = {
+    NameArea(5, 0, 1, 1, "No5"), NameArea(2, 2, 1, 1, "Data2"), NameArea(4, 2, 1, 1, "Data4"),
+    NameArea(2, 2, 1, 1, "DataK"),
+};
 constexpr ReportCell kSimpleHeads[] = {
-    LabelCell(0, 6, kSimpleHead, kCentre),
-    LabelCell(0, 7, kForecastHead, kCentre),
+    LabelCell(0, 0, kSimpleHead, kCentre),
+    LabelCell(0, 1, kForecastHead, kCentre),
+    NameArea(1, 0, 1, 1, "Es1"), NameArea(2, 0, 1, 1, "Es2"), NameArea(4, 0, 1, 1, "Es4"),
+    NameArea(1, 1, 1, 1, "Fc1"), NameArea(2, 1, 1, 1, "FcK"),
 };
-constexpr ReportCell kSimpleStart[] = {FormulaCell(2, 6, "", kEs0)};
+constexpr ReportCell kSimpleStart[] = {FormulaCell(2, 0, "", kEs0)};
 constexpr ReportCell kSimplePeriods[] = {
-    FormulaCell(3, 6, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~Es2}"),
-    FormulaCell(2, 7, "", "={~Es2}"),
-    FormulaCell(5, 9, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
+    FormulaCell(3, 0, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~Es2}"),
+    FormulaCell(2, 1, "", "={~Es2}"),
+};
+constexpr ReportCell kSimpleStandardError[] = {
+    FormulaCell(5, 0, "", "=IF({~No5}>4,SQRT(SUMXMY2({~Data2}:{~Data4},{~Es2}:{~Es4})/3),\"\")"),
 };
 constexpr SheetName kSimpleNames[] = {
     {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},  {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -111,43 +107,47 @@ constexpr SeriesSpec kSimpleSeries[] = {
     {kForecastHead, "={ChartSource3}", "={XAxesSource3}"},
 };
 constexpr SmoothingMethod kSimple{.title = {"一次指数平滑", "Simple Exponential Smoothing"},
-                                  .parameters = kParameterRows,
-                                  .block = {22, 1, 14},
-                                  .statistics = {5, 7, 9, "1", kESStatistics},
-                                  .continued = 0,
-                                  .chartTop = 3,
-                                  .cells = kSimpleCells,
-                                  .heads = kSimpleHeads,
-                                  .start = kSimpleStart,
-                                  .periods = kSimplePeriods,
-                                  .names = kSimpleNames,
-                                  .series = kSimpleSeries};
+                                  .forecast = {.parameters = kParameterRows,
+                                               .statistics = {"1", kESStatistics},
+                                               .periodNames = kSimplePeriodNames,
+                                               .heads = kSimpleHeads,
+                                               .start = kSimpleStart,
+                                               .periods = kSimplePeriods,
+                                               .standardError = kSimpleStandardError,
+                                               .forecastColumn = 1,
+                                               .names = kSimpleNames,
+                                               .series = kSimpleSeries,
+                                               .chartGap = 2}};
 
-// ---- Brown double: G S1, H S2, I at, J bt, K the forecast, M to Q the errors.
+// ---- Brown double: S1, S2, at, bt and the forecast; k = 3.
 
-constexpr TableCell kBrownCells[] = {{"No4", 4, 3},   {"No7", 7, 3},   {"Data2", 2, 5},  {"Data4", 4, 5},
-                                     {"Data6", 6, 5}, {"S1_1", 1, 6},  {"S1_2", 2, 6},   {"S2_1", 1, 7},
-                                     {"AtHead", 0, 8}, {"At3", 3, 8}, {"BtHead", 0, 9}, {"Bt3", 3, 9},
-                                     {"Fc4", 4, 10},  {"Fc6", 6, 10}};
-
-constexpr ReportCell kBrownHeads[] = {
-    LabelCell(0, 6, kSimpleHead, kCentre),
-    LabelCell(0, 7, kQuadraticHead, kCentre),
-    LabelCell(0, 8, "at", kCentre),
-    LabelCell(0, 9, "bt", kCentre),
-    LabelCell(0, 10, kForecastHead, kCentre),
+constexpr ReportCell kBrownPeriodNames[] = {
+    NameArea(4, 0, 1, 1, "No4"),   NameArea(7, 0, 1, 1, "No7"),   NameArea(2, 2, 1, 1, "Data2"),
+    NameArea(4, 2, 1, 1, "Data4"), NameArea(6, 2, 1, 1, "Data6"), NameArea(4, 2, 1, 1, "DataK"),
 };
-constexpr ReportCell kBrownStart[] = {FormulaCell(1, 6, "", kEs0), FormulaCell(1, 7, "", "={~S1_1}")};
+constexpr ReportCell kBrownHeads[] = {
+    LabelCell(0, 0, kSimpleHead, kCentre),
+    LabelCell(0, 1, kQuadraticHead, kCentre),
+    LabelCell(0, 2, "at", kCentre, "AtHead"),
+    LabelCell(0, 3, "bt", kCentre, "BtHead"),
+    LabelCell(0, 4, kForecastHead, kCentre),
+    NameArea(1, 0, 1, 1, "S1_1"), NameArea(2, 0, 1, 1, "S1_2"), NameArea(1, 1, 1, 1, "S2_1"),
+    NameArea(3, 2, 1, 1, "At3"),  NameArea(3, 3, 1, 1, "Bt3"),  NameArea(1, 4, 1, 1, "Fc1"),
+    NameArea(4, 4, 1, 1, "Fc4"),  NameArea(6, 4, 1, 1, "Fc6"),  NameArea(4, 4, 1, 1, "FcK"),
+};
+constexpr ReportCell kBrownStart[] = {FormulaCell(1, 0, "", kEs0), FormulaCell(1, 1, "", "={~S1_1}")};
 constexpr ReportCell kBrownPeriods[] = {
-    FormulaCell(2, 6, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~S1_1}"),
-    FormulaCell(2, 7, "", "={Alpha}*{~S1_2}+(1-{Alpha})*{~S2_1}"),
-    FormulaCell(1, 8, "", "=IF({~No1}>2,2*{~S1_1}-{~S2_1},\"\")"),
-    FormulaCell(1, 9, "", "=IF({~No1}>2,{Alpha}/(1-{Alpha})*({~S1_1}-{~S2_1}),\"\")"),
+    FormulaCell(2, 0, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~S1_1}"),
+    FormulaCell(2, 1, "", "={Alpha}*{~S1_2}+(1-{Alpha})*{~S2_1}"),
+    FormulaCell(1, 2, "", "=IF({~No1}>2,2*{~S1_1}-{~S2_1},\"\")"),
+    FormulaCell(1, 3, "", "=IF({~No1}>2,{Alpha}/(1-{Alpha})*({~S1_1}-{~S2_1}),\"\")"),
     // Past the observations: the level of the last one plus its trend times the steps beyond.
-    FormulaCell(4, 10, "",
+    FormulaCell(4, 4, "",
                 "=IF({~No4}>{Count},OFFSET({AtHead},{Count},)+({~No4}-{Count})*OFFSET({BtHead},{Count},),"
                 "IF({~No4}>3,{~At3}+{~Bt3},\"\"))"),
-    FormulaCell(7, 12, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
+};
+constexpr ReportCell kBrownStandardError[] = {
+    FormulaCell(7, 0, "", "=IF({~No7}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kBrownNames[] = {
     {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -162,86 +162,98 @@ constexpr SeriesSpec kBrownSeries[] = {
     {kForecastHead, "={ChartSource4}", "={XAxesSource4}"},
 };
 constexpr SmoothingMethod kBrown{.title = {"布朗二次指数平滑", "Brown Quadratic Exponential Smoothing"},
-                                 .parameters = kParameterRows,
-                                 .block = {22, 3, 17},
-                                 .statistics = {5, 10, 12, "3", kESStatistics},
-                                 .continued = 2,
-                                 .chartTop = 4,
-                                 .cells = kBrownCells,
-                                 .heads = kBrownHeads,
-                                 .start = kBrownStart,
-                                 .periods = kBrownPeriods,
-                                 .names = kBrownNames,
-                                 .series = kBrownSeries};
+                                 .forecast = {.parameters = kParameterRows,
+                                              .statistics = {"3", kESStatistics},
+                                              .periodNames = kBrownPeriodNames,
+                                              .heads = kBrownHeads,
+                                              .start = kBrownStart,
+                                              .periods = kBrownPeriods,
+                                              .standardError = kBrownStandardError,
+                                              .forecastColumn = 4,
+                                              .continued = 2,
+                                              .names = kBrownNames,
+                                              .series = kBrownSeries}};
 
-// ---- Holt: G the level, H the trend, I the forecast, K to O the errors.
+// ---- Holt: the level, the trend and the forecast; k = 3.
 
-constexpr TableCell kHoltCells[] = {{"No6", 6, 3},  {"Data2", 2, 5}, {"Data4", 4, 5}, {"Data6", 6, 5},
-                                    {"S1_1", 1, 6}, {"S1_2", 2, 6},  {"S1_3", 3, 6},  {"Bt1", 1, 7},
-                                    {"Bt3", 3, 7},  {"Fc4", 4, 8},   {"Fc6", 6, 8}};
-
-constexpr ReportCell kHoltHeads[] = {
-    LabelCell(0, 6, kSimpleHead, kCentre),
-    LabelCell(0, 7, "bt", kCentre),
-    LabelCell(0, 8, kForecastHead, kCentre),
+constexpr ReportCell kHoltPeriodNames[] = {
+    NameArea(6, 0, 1, 1, "No6"),   NameArea(2, 2, 1, 1, "Data2"), NameArea(4, 2, 1, 1, "Data4"),
+    NameArea(6, 2, 1, 1, "Data6"), NameArea(4, 2, 1, 1, "DataK"),
 };
-constexpr ReportCell kHoltStart[] = {FormulaCell(1, 6, "", kEs0), NumberCell(1, 7, 0)};
+constexpr ReportCell kHoltHeads[] = {
+    LabelCell(0, 0, kSimpleHead, kCentre),
+    LabelCell(0, 1, "bt", kCentre),
+    LabelCell(0, 2, kForecastHead, kCentre),
+    NameArea(1, 0, 1, 1, "S1_1"), NameArea(2, 0, 1, 1, "S1_2"), NameArea(3, 0, 1, 1, "S1_3"),
+    NameArea(1, 1, 1, 1, "Bt1"),  NameArea(3, 1, 1, 1, "Bt3"),  NameArea(1, 2, 1, 1, "Fc1"),
+    NameArea(4, 2, 1, 1, "Fc4"),  NameArea(6, 2, 1, 1, "Fc6"),  NameArea(4, 2, 1, 1, "FcK"),
+};
+constexpr ReportCell kHoltStart[] = {FormulaCell(1, 0, "", kEs0), NumberCell(1, 1, 0)};
 constexpr ReportCell kHoltPeriods[] = {
-    FormulaCell(2, 6, "", "={Alpha}*{~Data2}+(1-{Alpha})*({~S1_1}+{~Bt1})"),
-    FormulaCell(2, 7, "", "={Gamma}*({~S1_2}-{~S1_1})+(1-{Gamma})*{~Bt1}"),
-    FormulaCell(4, 8, "", "={~S1_3}+{~Bt3}"),
-    FormulaCell(6, 10, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
+    FormulaCell(2, 0, "", "={Alpha}*{~Data2}+(1-{Alpha})*({~S1_1}+{~Bt1})"),
+    FormulaCell(2, 1, "", "={Gamma}*({~S1_2}-{~S1_1})+(1-{Gamma})*{~Bt1}"),
+    FormulaCell(4, 2, "", "={~S1_3}+{~Bt3}"),
+};
+constexpr ReportCell kHoltStandardError[] = {
+    FormulaCell(6, 0, "", "=IF({~No6}>5,SQRT(SUMXMY2({~Data4}:{~Data6},{~Fc4}:{~Fc6})/3),\"\")"),
 };
 constexpr SheetName kHoltNames[] = {
     {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
     {"ChartSource2", "=OFFSET({S1_1},1,,{Count}-1)"}, {"XAxesSource2", "=OFFSET({XAxes1},1,,{Count}-1)"},
     {"ChartSource3", "=OFFSET({Fc1},3,,{Count}-2)"},  {"XAxesSource3", "=OFFSET({XAxes1},3,,{Count}-2)"},
 };
+// Its block keeps the two columns right of the errors that the other double smoothing takes.
 constexpr SmoothingMethod kHolt{.title = {"霍尔特二次指数平滑", "Holt Quadratic Exponential Smoothing"},
-                                .parameters = kHoltParameterRows,
-                                .block = {23, 2, 17},
-                                .statistics = {6, 8, 10, "3", kESStatistics},
-                                .continued = 1,
-                                .chartTop = 3,
-                                .cells = kHoltCells,
-                                .heads = kHoltHeads,
-                                .start = kHoltStart,
-                                .periods = kHoltPeriods,
-                                .names = kHoltNames,
-                                .series = kSimpleSeries};
+                                .forecast = {.parameters = kHoltParameterRows,
+                                             .statistics = {"3", kESStatistics},
+                                             .periodNames = kHoltPeriodNames,
+                                             .heads = kHoltHeads,
+                                             .start = kHoltStart,
+                                             .periods = kHoltPeriods,
+                                             .standardError = kHoltStandardError,
+                                             .forecastColumn = 2,
+                                             .continued = 1,
+                                             .names = kHoltNames,
+                                             .series = kSimpleSeries,
+                                             .minCols = 17}};
 
-// ---- Brown triple: G S1, H S2, I S3, J at, K bt, L ct, M the forecast, O to S the errors.
+// ---- Brown triple: S1, S2, S3, at, bt, ct and the forecast; k = 4.
 
-constexpr TableCell kTripleCells[] = {
-    {"No5", 5, 3},    {"No7", 7, 3},  {"Data2", 2, 5},  {"Data5", 5, 5},  {"Data7", 7, 5},   {"S1_1", 1, 6},
-    {"S1_2", 2, 6},   {"S2_1", 1, 7}, {"S2_2", 2, 7},   {"S3_1", 1, 8},   {"AtHead", 0, 9},  {"At4", 4, 9},
-    {"BtHead", 0, 10}, {"Bt4", 4, 10}, {"CtHead", 0, 11}, {"Ct4", 4, 11}, {"Fc5", 5, 12},    {"Fc7", 7, 12}};
-
-constexpr ReportCell kTripleHeads[] = {
-    LabelCell(0, 6, kSimpleHead, kCentre),
-    LabelCell(0, 7, kQuadraticHead, kCentre),
-    LabelCell(0, 8, kCubicHead, kCentre),
-    LabelCell(0, 9, "at", kCentre),
-    LabelCell(0, 10, "bt", kCentre),
-    LabelCell(0, 11, "ct", kCentre),
-    LabelCell(0, 12, kForecastHead, kCentre),
+constexpr ReportCell kTriplePeriodNames[] = {
+    NameArea(5, 0, 1, 1, "No5"),   NameArea(7, 0, 1, 1, "No7"),   NameArea(2, 2, 1, 1, "Data2"),
+    NameArea(5, 2, 1, 1, "Data5"), NameArea(7, 2, 1, 1, "Data7"), NameArea(5, 2, 1, 1, "DataK"),
 };
-constexpr ReportCell kTripleStart[] = {FormulaCell(1, 6, "", kEs0), FormulaCell(1, 7, "", "={~S1_1}"),
-                                       FormulaCell(1, 8, "", "={~S2_1}")};
+constexpr ReportCell kTripleHeads[] = {
+    LabelCell(0, 0, kSimpleHead, kCentre),
+    LabelCell(0, 1, kQuadraticHead, kCentre),
+    LabelCell(0, 2, kCubicHead, kCentre),
+    LabelCell(0, 3, "at", kCentre, "AtHead"),
+    LabelCell(0, 4, "bt", kCentre, "BtHead"),
+    LabelCell(0, 5, "ct", kCentre, "CtHead"),
+    LabelCell(0, 6, kForecastHead, kCentre),
+    NameArea(1, 0, 1, 1, "S1_1"), NameArea(2, 0, 1, 1, "S1_2"), NameArea(1, 1, 1, 1, "S2_1"),
+    NameArea(2, 1, 1, 1, "S2_2"), NameArea(1, 2, 1, 1, "S3_1"), NameArea(4, 3, 1, 1, "At4"),
+    NameArea(4, 4, 1, 1, "Bt4"),  NameArea(4, 5, 1, 1, "Ct4"),  NameArea(1, 6, 1, 1, "Fc1"),
+    NameArea(5, 6, 1, 1, "Fc5"),  NameArea(7, 6, 1, 1, "Fc7"),  NameArea(5, 6, 1, 1, "FcK"),
+};
+constexpr ReportCell kTripleStart[] = {FormulaCell(1, 0, "", kEs0), FormulaCell(1, 1, "", "={~S1_1}"),
+                                       FormulaCell(1, 2, "", "={~S2_1}")};
 constexpr ReportCell kTriplePeriods[] = {
-    FormulaCell(2, 6, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~S1_1}"),
-    FormulaCell(2, 7, "", "={Alpha}*{~S1_2}+(1-{Alpha})*{~S2_1}"),
-    FormulaCell(2, 8, "", "={Alpha}*{~S2_2}+(1-{Alpha})*{~S3_1}"),
-    FormulaCell(1, 9, "", "=IF({~No1}>3,3*{~S1_1}-3*{~S2_1}+{~S3_1},\"\")"),
-    FormulaCell(1, 10, "",
+    FormulaCell(2, 0, "", "={Alpha}*{~Data2}+(1-{Alpha})*{~S1_1}"),
+    FormulaCell(2, 1, "", "={Alpha}*{~S1_2}+(1-{Alpha})*{~S2_1}"),
+    FormulaCell(2, 2, "", "={Alpha}*{~S2_2}+(1-{Alpha})*{~S3_1}"),
+    FormulaCell(1, 3, "", "=IF({~No1}>3,3*{~S1_1}-3*{~S2_1}+{~S3_1},\"\")"),
+    FormulaCell(1, 4, "",
                 "=IF({~No1}>3,((6-5*{Alpha})*{~S1_1}-(10-8*{Alpha})*{~S2_1}+(4-3*{Alpha})*{~S3_1})*{Alpha}/"
                 "(2*(1-{Alpha})^2),\"\")"),
-    FormulaCell(1, 11, "", "=IF({~No1}>3,({~S1_1}-2*{~S2_1}+{~S3_1})*{Alpha}^2/(1-{Alpha})^2,\"\")"),
+    FormulaCell(1, 5, "", "=IF({~No1}>3,({~S1_1}-2*{~S2_1}+{~S3_1})*{Alpha}^2/(1-{Alpha})^2,\"\")"),
     // Past the observations: a + b·T + c·T²/2 of the last one, T the steps beyond.
-    FormulaCell(5, 12, "",
+    FormulaCell(5, 6, "",
                 "=IF({~No5}>{Count},OFFSET({AtHead},{Count},)+OFFSET({BtHead},{Count},)*({~No5}-{Count})"
                 "+0.5*OFFSET({CtHead},{Count},)*({~No5}-{Count})^2,IF({~No5}>4,{~At4}+{~Bt4}+0.5*{~Ct4},\"\"))"),
-    FormulaCell(7, 14, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
+};
+constexpr ReportCell kTripleStandardError[] = {
+    FormulaCell(7, 0, "", "=IF({~No7}>6,SQRT(SUMXMY2({~Data5}:{~Data7},{~Fc5}:{~Fc7})/3),\"\")"),
 };
 constexpr SheetName kTripleNames[] = {
     {"XAxesSource1", "=OFFSET({XAxes1},,,{Count})"},   {"ChartSource1", "=OFFSET({Data1},,,{Count})"},
@@ -256,52 +268,32 @@ constexpr SeriesSpec kTripleSeries[] = {
     {kForecastHead, "={ChartSource5}", "={XAxesSource5}"},
 };
 constexpr SmoothingMethod kTriple{.title = {"布朗三次指数平滑", "Brown Cubic Exponential Smoothing"},
-                                  .parameters = kParameterRows,
-                                  .block = {22, 4, 19},
-                                  .statistics = {5, 12, 14, "4", kESStatistics},
-                                  .continued = 3,
-                                  .chartTop = 5,
-                                  .cells = kTripleCells,
-                                  .heads = kTripleHeads,
-                                  .start = kTripleStart,
-                                  .periods = kTriplePeriods,
-                                  .names = kTripleNames,
-                                  .series = kTripleSeries};
+                                  .forecast = {.parameters = kParameterRows,
+                                               .statistics = {"4", kESStatistics},
+                                               .periodNames = kTriplePeriodNames,
+                                               .heads = kTripleHeads,
+                                               .start = kTripleStart,
+                                               .periods = kTriplePeriods,
+                                               .standardError = kTripleStandardError,
+                                               .forecastColumn = 6,
+                                               .continued = 3,
+                                               .names = kTripleNames,
+                                               .series = kTripleSeries}};
 
 bool RunSmoothing(const SmoothingMethod& M, const Range& TimeSeriesRange, const Range& DataRange,
                   const SmoothingOptions& o) {
-  return RunReport(o.forecast.output, [&](Report& r) {
-    std::optional<ForecastInputs> in = ReadForecastInputs(r, o.forecast.output, TimeSeriesRange, DataRange);
-    if (!in) return false;
-    const std::int32_t n = in->n;
-    const std::int32_t lang = r.Language();
-    const Range& A = r.Anchor();
-    r.Names().Text("Title", std::string(M.title.in(lang)));
-    r.Names().Text("MethodList", std::string(kMethodList.in(lang)));
-    r.Place(M.parameters, A);
-    PlaceForecastFrame(r, M.statistics, *in);
-    NameTableCells(r, M.cells);
-    DefineSheetNames(r, M.names);
-    if (!r.Begin(M.block.rows(n), M.block.cols)) return false;
-
-    r.Write(M.parameters, A);
-    r.Fill("Alpha", o.SmoothCoef);
-    if (r.Names().Has("Gamma")) r.Fill("Gamma", o.ModifyCoef);
-    r.Fill("Method", (o.AvgTopN ? kAverageOfTopN : kFirstObservation).in(lang));
-    if (o.TopN) r.Fill("TopN", *o.TopN);
-    WriteForecastStatistics(r, M.statistics);
-    WritePeriodInputs(r, *in);
-    r.Write(M.heads, A);
-    WriteErrorColumns(r, M.statistics, n);
-    r.Write(M.start, A);
-    for (const ReportCell& c : M.periods)
-      if (n >= c.row) r.Write(std::span(&c, 1), A, {.count = n - c.row + 1, .filled = true});
-    if (M.continued > 0) ContinueSeries(r, n, M.continued, M.statistics.forecast);
-    FrameForecastTable(r, M.statistics, n);
-    r.Finish();
-    DrawForecastChart(r, o.forecast, M.series, n + M.chartTop);
-    return true;
-  });
+  return RunForecast(
+      M.forecast, TimeSeriesRange, DataRange, o.forecast,
+      [&](Report& r) {
+        r.Names().Text("Title", std::string(M.title.in(r.Language())));
+        r.Names().Text("MethodList", std::string(kMethodList.in(r.Language())));
+      },
+      [&](Report& r) {
+        r.Fill("Alpha", o.SmoothCoef);
+        if (r.Names().Has("Gamma")) r.Fill("Gamma", o.ModifyCoef);
+        r.Fill("Method", (o.AvgTopN ? kAverageOfTopN : kFirstObservation).in(r.Language()));
+        if (o.TopN) r.Fill("TopN", *o.TopN);
+      });
 }
 
 }  // namespace Dorn_TsES_cpp

@@ -28,30 +28,19 @@ constexpr ReportCell kIntervalRows[] = {
 
 constexpr Bilingual kMAStatistics{"移动平均统计量", "MA Statistics"};
 
-// What sets one moving-average report apart from the other.
-struct MovingAverageMethod {
-  ForecastBlock block;
-  StatisticsShape statistics;
-  std::span<const TableCell> cells;
-  std::span<const ReportCell> heads;
-  std::span<const ReportCell> row;  // period 1's formulas, filled down over every period
-  std::span<const SheetName> names;
-  std::span<const SeriesSpec> series;
-};
-
-// ---- The simple moving average: G the average, H the forecast, J to N the errors.
-
-constexpr TableCell kSimpleCells[] = {{"MA1", 1, 6}, {"MAHead", 0, 6}};
+// ---- The simple moving average: the average and the forecast.
 
 constexpr ReportCell kSimpleHeads[] = {
-    LabelCell(0, 6, {"移动平均", "Moving Average"}, kCentre),
-    LabelCell(0, 7, {"预测值", "Forecast"}, kCentre),
+    LabelCell(0, 0, {"移动平均", "Moving Average"}, kCentre, "MAHead"),
+    LabelCell(0, 1, {"预测值", "Forecast"}, kCentre),
+    NameArea(1, 0, 1, 1, "MA1"), NameArea(1, 1, 1, 1, "Fc1"),
 };
-
 constexpr ReportCell kSimpleRow[] = {
-    FormulaCell(1, 6, "", "=IF({~No1}>{Interval}-1,AVERAGE(OFFSET({~Data1},1-{Interval},,{Interval})),\"\")"),
-    FormulaCell(1, 7, "", "=IF({~No1}>{Interval},{~MAHead},\"\")"),
-    FormulaCell(1, 9, "",
+    FormulaCell(1, 0, "", "=IF({~No1}>{Interval}-1,AVERAGE(OFFSET({~Data1},1-{Interval},,{Interval})),\"\")"),
+    FormulaCell(1, 1, "", "=IF({~No1}>{Interval},{~MAHead},\"\")"),
+};
+constexpr ReportCell kSimpleStandardError[] = {
+    FormulaCell(1, 0, "",
                 "=IF({~No1}>({Interval}-1)*2+1,SQRT(SUMXMY2(OFFSET({~Data1},1-{Interval},,{Interval}),"
                 "OFFSET({~Fc1},1-{Interval},,{Interval}))/{Interval}),\"\")"),
 };
@@ -71,37 +60,39 @@ constexpr SeriesSpec kSimpleSeries[] = {
     {{"预测值", "Forecast"}, "={ChartSource3}", "={XAxesSource3}"},
 };
 
-constexpr MovingAverageMethod kSimple{.block = {20, 2, 14},
-                                      .statistics = {3, 7, 9, "{Interval}", kMAStatistics},
-                                      .cells = kSimpleCells,
-                                      .heads = kSimpleHeads,
-                                      .row = kSimpleRow,
-                                      .names = kSimpleNames,
-                                      .series = kSimpleSeries};
+constexpr ForecastMethod kSimple{.parameters = kIntervalRows,
+                                 .statistics = {"{Interval}", kMAStatistics},
+                                 .heads = kSimpleHeads,
+                                 .periods = kSimpleRow,
+                                 .standardError = kSimpleStandardError,
+                                 .forecastColumn = 1,
+                                 .continued = 1,
+                                 .names = kSimpleNames,
+                                 .series = kSimpleSeries};
 
-// ---- The double moving average: G M1, H M2, I at, J bt, K the forecast, M to Q the errors.
-
-constexpr TableCell kDoubleCells[] = {{"M1First", 1, 6}, {"M2First", 1, 7}, {"AtHead", 0, 8}, {"BtHead", 0, 9}};
+// ---- The double moving average: M1, M2, at, bt and the forecast.
 
 constexpr ReportCell kDoubleHeads[] = {
-    LabelCell(0, 6, {"1次移动平均", "Simple Moving Average"}, kCentre),
-    LabelCell(0, 7, {"2次移动平均", "Quadratic Moving Average"}, kCentre),
-    LabelCell(0, 8, "at", kCentre),
-    LabelCell(0, 9, "bt", kCentre),
-    LabelCell(0, 10, {"预测值", "Forecast"}, kCentre),
+    LabelCell(0, 0, {"1次移动平均", "Simple Moving Average"}, kCentre),
+    LabelCell(0, 1, {"2次移动平均", "Quadratic Moving Average"}, kCentre),
+    LabelCell(0, 2, "at", kCentre, "AtHead"),
+    LabelCell(0, 3, "bt", kCentre, "BtHead"),
+    LabelCell(0, 4, {"预测值", "Forecast"}, kCentre),
+    NameArea(1, 0, 1, 1, "M1First"), NameArea(1, 1, 1, 1, "M2First"), NameArea(1, 4, 1, 1, "Fc1"),
 };
-
 constexpr ReportCell kDoubleRow[] = {
-    FormulaCell(1, 6, "", "=IF({~No1}>{Interval}-1,AVERAGE(OFFSET({~Data1},1-{Interval},,{Interval})),\"\")"),
-    FormulaCell(1, 7, "", "=IF({~No1}>=2*{Interval}-1,AVERAGE(OFFSET({~M1First},1-{Interval},,{Interval})),\"\")"),
-    FormulaCell(1, 8, "", "=IF({~No1}>=2*{Interval}-1,2*{~M1First}-{~M2First},\"\")"),
-    FormulaCell(1, 9, "", "=IF({~No1}>=2*{Interval}-1,({~M1First}-{~M2First})*2/({Interval}-1),\"\")"),
+    FormulaCell(1, 0, "", "=IF({~No1}>{Interval}-1,AVERAGE(OFFSET({~Data1},1-{Interval},,{Interval})),\"\")"),
+    FormulaCell(1, 1, "", "=IF({~No1}>=2*{Interval}-1,AVERAGE(OFFSET({~M1First},1-{Interval},,{Interval})),\"\")"),
+    FormulaCell(1, 2, "", "=IF({~No1}>=2*{Interval}-1,2*{~M1First}-{~M2First},\"\")"),
+    FormulaCell(1, 3, "", "=IF({~No1}>=2*{Interval}-1,({~M1First}-{~M2First})*2/({Interval}-1),\"\")"),
     // Past the observations: the level of the last one plus its trend times the steps beyond,
     // none while the series is too short for a level.
-    FormulaCell(1, 10, "",
+    FormulaCell(1, 4, "",
                 "=IF({~No1}>{Count},IF(ISNUMBER(OFFSET({AtHead},{Count},)),OFFSET({AtHead},{Count},)+({~No1}-{Count})*"
                 "OFFSET({BtHead},{Count},),\"\"),IF({~No1}>2*{Interval}-1,{~AtHead}+{~BtHead},\"\"))"),
-    FormulaCell(1, 12, "",
+};
+constexpr ReportCell kDoubleStandardError[] = {
+    FormulaCell(1, 0, "",
                 "=IF({~No1}>3*{Interval}-2,SQRT(SUMXMY2(OFFSET({~Data1},1-{Interval},,{Interval}),"
                 "OFFSET({~Fc1},1-{Interval},,{Interval}))/{Interval}),\"\")"),
 };
@@ -124,41 +115,22 @@ constexpr SeriesSpec kDoubleSeries[] = {
     {{"预测值", "Forecast"}, "={ChartSource4}", "={XAxesSource4}"},
 };
 
-constexpr MovingAverageMethod kDouble{.block = {20, 2, 17},
-                                      .statistics = {3, 10, 12, "2*{Interval}-1", kMAStatistics},
-                                      .cells = kDoubleCells,
-                                      .heads = kDoubleHeads,
-                                      .row = kDoubleRow,
-                                      .names = kDoubleNames,
-                                      .series = kDoubleSeries};
+constexpr ForecastMethod kDouble{.parameters = kIntervalRows,
+                                 .statistics = {"2*{Interval}-1", kMAStatistics},
+                                 .heads = kDoubleHeads,
+                                 .periods = kDoubleRow,
+                                 .standardError = kDoubleStandardError,
+                                 .forecastColumn = 4,
+                                 .continued = 1,
+                                 .names = kDoubleNames,
+                                 .series = kDoubleSeries};
 
-bool RunMovingAverage(const MovingAverageMethod& M, const Range& TimeSeriesRange, const Range& DataRange,
+bool RunMovingAverage(const ForecastMethod& M, const Range& TimeSeriesRange, const Range& DataRange,
                       const MovingAverageOptions& o) {
-  return RunReport(o.forecast.output, [&](Report& r) {
-    std::optional<ForecastInputs> in = ReadForecastInputs(r, o.forecast.output, TimeSeriesRange, DataRange);
-    if (!in) return false;
-    const std::int32_t n = in->n;
-    const Range& A = r.Anchor();
-    r.Names().Text("IntervalChoices", MakeNumberList(2, 50));
-    r.Place(kIntervalRows, A);
-    PlaceForecastFrame(r, M.statistics, *in);
-    NameTableCells(r, M.cells);
-    DefineSheetNames(r, M.names);
-    if (!r.Begin(M.block.rows(n), M.block.cols)) return false;
-
-    r.Write(kIntervalRows, A);
-    r.Fill("Interval", o.Interval);
-    WriteForecastStatistics(r, M.statistics);
-    WritePeriodInputs(r, *in);
-    r.Write(M.heads, A);
-    WriteErrorColumns(r, M.statistics, n);
-    r.Write(M.row, A, {.count = n, .filled = true});
-    ContinueSeries(r, n, 1, M.statistics.forecast);
-    FrameForecastTable(r, M.statistics, n);
-    r.Finish();
-    DrawForecastChart(r, o.forecast, M.series, n + 3);
-    return true;
-  });
+  return RunForecast(
+      M, TimeSeriesRange, DataRange, o.forecast,
+      [](Report& r) { r.Names().Text("IntervalChoices", MakeNumberList(2, 50)); },
+      [&](Report& r) { r.Fill("Interval", o.Interval); });
 }
 
 }  // namespace Dorn_TsMA_cpp

@@ -1,9 +1,13 @@
 #include "analyses/timeseries/forecast_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
@@ -55,6 +59,7 @@ constexpr ReportCell kErrorStatistics[] = {
     LabelCell(7, 0, {"误差均方和的根", "RMSE"}),
     FormulaCell(7, 1, "", "=IF({~MSE}=\"\",\"\",{~MSE}^0.5)"),
     LabelCell(8, 0, {"误差标准偏差", "SDE"}),
+    GridFrame(1, 0, 8, 2),
 };
 // SDE over the error rows, divided by their number less one: counted from period 1 with k
 // read from the parameter cells, or from the first error row when k is a fixed number.
@@ -66,29 +71,67 @@ constexpr ReportCell kSdeFromFirstError[] = {FormulaCell(
     8, 1, "",
     "=IF({Count}-{K1}<1,\"\",SQRT(SUMXMY2(OFFSET({~DataK},,,{Count}-{K}),OFFSET({~FcK},,,{Count}-{K}))/"
     "({Count}-{K1})))")};
-constexpr ReportCell kErrorGrid[] = {GridFrame(1, 0, 8, 2)};
 
-// The error columns, written from the "Error" column on: an error from the period after k on;
-// a reading of 0 has no percentage error.
+// The error columns after "Standard Error" (the method's own): an error from the period after
+// k on; a reading of 0 has no percentage error.
 constexpr ReportCell kErrorCells[] = {
-    FormulaCell(1, 0, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
-    FormulaCell(1, 1, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
-    FormulaCell(1, 2, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
-    FormulaCell(1, 3, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",ABS(({~Data1}-{~Fc1})/{~Data1})),\"\")", kPercent),
+    FormulaCell(1, 1, "", "=IF({~No1}>{K},{~Data1}-{~Fc1},\"\")"),
+    FormulaCell(1, 2, "", "=IF({~No1}>{K},ABS({~Data1}-{~Fc1}),\"\")"),
+    FormulaCell(1, 3, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",({~Data1}-{~Fc1})/{~Data1}),\"\")", kPercent),
+    FormulaCell(1, 4, "", "=IF({~No1}>{K},IF({~Data1}=0,\"\",ABS(({~Data1}-{~Fc1})/{~Data1})),\"\")", kPercent),
 };
-// Their headers, from the "Standard Error" column on.
 constexpr ReportCell kErrorHeads[] = {
     LabelCell(0, 0, {"标准误差", "Standard Error"}, kCentre),
     LabelCell(0, 1, {"误差", "Error"}, kCentre),
     LabelCell(0, 2, {"误差绝对值", "Absolute Error"}, kCentre),
     LabelCell(0, 3, {"误差百分比", "Percentage Error"}, kCentre),
     LabelCell(0, 4, {"误差绝对值百分比", "Absolute Percentage Error"}, kCentre),
+    NameArea(1, 1, 1, 1, "Error1"),
 };
 
 constexpr ReportCell kInputHeads[] = {
-    LabelCell(0, kNoColumn, {"序号", "No."}, kCentre),
-    LabelCell(0, kTimeColumn, {"时间序列", "Time Series"}, kCentre),
-    LabelCell(0, kDataColumn, {"数据", "Data"}, kCentre),
+    LabelCell(0, 0, {"序号", "No."}, kCentre),
+    LabelCell(0, 1, {"时间序列", "Time Series"}, kCentre),
+    LabelCell(0, 2, {"数据", "Data"}, kCentre),
+    NameArea(1, 0, 1, 1, "No1"),
+    NameArea(1, 1, 1, 1, "Time1"),
+    NameArea(1, 2, 1, 1, "Data1"),
+};
+
+constexpr ReportBand kBands[] = {
+    {"Statistics"},
+    {.name = "Periods", .spaced = true},
+    {"Method"},
+    {.name = "Errors", .spaced = true},
+};
+// After the method's parameter rows.
+constexpr PlanEntry kStatistics[] = {
+    Below(BandTable("Statistics", kBasicStatistics)),
+    Below(BandTable("Statistics", kErrorStatistics)),
+};
+// The table's columns but the method's: its periods, the live columns the statistics read, the
+// error columns.
+constexpr PlanEntry kTable[] = {
+    BandTable("Periods", kInputHeads),
+    BandArea("Periods", "Numbers", 1, 0, "n", 1),
+    BandArea("Periods", "Labels", 1, 1, "n", 1),
+    BandArea("Periods", "Observations", 1, 2, "n", 1),
+    BandColumn("Periods", "DataColumn", 1, 2),
+    BandTable("Errors", kErrorHeads),
+    BandColumn("Errors", "SEColumn", 1, 0),
+    BandColumn("Errors", "ErrorColumn", 1, 1),
+    BandColumn("Errors", "AbsErrorColumn", 1, 2),
+    BandColumn("Errors", "PctErrorColumn", 1, 3),
+    BandColumn("Errors", "AbsPctErrorColumn", 1, 4),
+    BandCopies("Errors", kErrorCells, {.count = "n", .filled = true}),
+};
+// After the method's columns: the labels continued past the data from the last two periods,
+// and the frames of the n periods.
+constexpr PlanEntry kTableEnd[] = {
+    BandArea("Periods", "ContinuedPeriods", {"n", -1}, 0, {"continued", 2}, 2),
+    BandFrame("Periods", 0, {"n", 1}),
+    BandFrame("Method", 0, {"n", 1}),
+    BandFrame("Errors", 0, {"n", 1}),
 };
 
 // k as a whole number, or none when it is read from the parameter cells.
@@ -109,7 +152,12 @@ bool OneLine(const Range& range, bool byColumn) {
   return range.areaCount() == 1 && (byColumn ? range.columns().count() : range.rows().count()) == 1;
 }
 
-}  // namespace
+// The two ranges of a run without their label lines, and the number of periods n.
+struct ForecastInputs {
+  Range time;
+  Range data;
+  std::int32_t n = 0;
+};
 
 std::optional<ForecastInputs> ReadForecastInputs(Report& r, const OutputOptions& output, const Range& TimeSeriesRange,
                                                  const Range& DataRange) {
@@ -133,110 +181,103 @@ std::optional<ForecastInputs> ReadForecastInputs(Report& r, const OutputOptions&
   if (!r.NoEmptyCell(*data)) return std::nullopt;
   const fm::Array values = AsColumn(*data);
   for (std::int32_t i = 0; i < n; ++i) {
-    const fm::Value& v = values.at(i, 0);
-    if (v.isNumber()) continue;
-    const std::string address = (output.byColumn ? data->offset(i, 0) : data->offset(0, i)).resize(1, 1).address();
+    if (values.at(i, 0).isNumber()) continue;
+    const std::string address = (output.byColumn ? data->cells(i + 1, 1) : data->cells(1, i + 1)).address();
     r.Refuse({"单元格" + address + "不是数值！", "Cell " + address + " is not a number!"});
     return std::nullopt;
   }
   return ForecastInputs{time, *data, n};
 }
 
-void PlaceForecastFrame(Report& r, const StatisticsShape& s, const ForecastInputs& in) {
-  const Range& A = r.Anchor();
+// The plan of a method's report: its parameter rows, the statistics with the deviation of the
+// errors their k calls for, the frame's columns and the method's, the forecasts of the periods
+// past the data continued from period n's.
+std::vector<PlanEntry> Entries(const ForecastMethod& m, bool fixedK) {
+  std::vector<PlanEntry> all{BandTable("Statistics", m.parameters)};
+  auto add = [&](std::span<const PlanEntry> part) { all.insert(all.end(), part.begin(), part.end()); };
+  add(kStatistics);
+  all.push_back(Over(BandTable("Statistics", fixedK ? std::span<const ReportCell>(kSdeFromFirstError)
+                                                    : std::span<const ReportCell>(kSdeFromParameters))));
+  add(kTable);
+  add(std::array{BandTable("Periods", m.periodNames), BandTable("Method", m.heads), BandTable("Method", m.start),
+                 BandFilledDown("Method", m.periods, "n"), BandFilledDown("Errors", m.standardError, "n"),
+                 BandArea("Method", "ContinuedForecasts", "n", m.forecastColumn, {"continued", 1}, 1)});
+  add(kTableEnd);
+  return all;
+}
+
+// {XAxes1}: period 1 of the chart's X values, the time labels where every one is a number (a
+// date included), else the period numbers, since a chart takes X values that are texts as 1,
+// 2, 3 ... for each series and would draw the forecasts left of the periods they forecast.
+// {K} and {PK}: k as the formulas read it, and the same as a term of a difference.
+void NameFrame(Report& r, const StatisticsShape& s, const ForecastInputs& in) {
   ReportNames& names = r.Names();
-  names.Cell("No1", A.offset(1, kNoColumn));
   const fm::Array times = AsColumn(in.time);
   bool numericTimes = true;
   for (std::int32_t i = 0; i < times.rows(); ++i) numericTimes = numericTimes && times.at(i, 0).isNumber();
-  names.Cell("XAxes1", A.offset(1, numericTimes ? kTimeColumn : kNoColumn));
-  names.Cell("Data1", A.offset(1, kDataColumn));
-  names.Cell("Fc1", A.offset(1, s.forecast));
-  names.Cell("Error1", A.offset(1, s.errors + 1));
-  names.Cell("DataColumn", ColumnToSheetEnd(A.offset(1, kDataColumn)));
-  names.Cell("SEColumn", ColumnToSheetEnd(A.offset(1, s.errors)));
-  names.Cell("ErrorColumn", ColumnToSheetEnd(A.offset(1, s.errors + 1)));
-  names.Cell("AbsErrorColumn", ColumnToSheetEnd(A.offset(1, s.errors + 2)));
-  names.Cell("PctErrorColumn", ColumnToSheetEnd(A.offset(1, s.errors + 3)));
-  names.Cell("AbsPctErrorColumn", ColumnToSheetEnd(A.offset(1, s.errors + 4)));
+  names.Cell("XAxes1", names.Cells(numericTimes ? "Time1" : "No1"));
   names.Text("StatisticsTitle", std::string(s.title.in(r.Language())));
   if (std::optional<std::int32_t> k = FixedOffset(s.firstError)) {
     names.Text("K", std::to_string(*k));
     names.Text("PK", std::to_string(*k));
     names.Text("K1", std::to_string(*k + 1));
-    names.Cell("DataK", A.offset(1 + *k, kDataColumn));
-    names.Cell("FcK", A.offset(1 + *k, s.forecast));
   } else {
     const std::string offset = names.Fill(s.firstError);
     const bool term = offset.find_first_of("+-*/") == std::string::npos;
     names.Text("K", offset);
     names.Text("PK", term ? offset : "(" + offset + ")");
   }
-  r.Place(kBasicStatistics, A.offset(s.h, 0));
-  r.Place(kErrorStatistics, A.offset(s.h + 8, 0));
 }
 
-void WriteForecastStatistics(Report& r, const StatisticsShape& s) {
-  const Range& A = r.Anchor();
-  r.Write(kBasicStatistics, A.offset(s.h, 0));
-  const Range errors = A.offset(s.h + 8, 0);
-  r.Write(kErrorStatistics, errors);
-  if (FixedOffset(s.firstError))
-    r.Write(kSdeFromFirstError, errors);
-  else
-    r.Write(kSdeFromParameters, errors);
-  r.Write(kErrorGrid, errors);
-  A.offset(0, 2).entireColumn().setColumnWidth(1);
+// The rows past period n continued from the two periods above them by the host's series fill
+// (dates a whole number of months apart go on by months), and the forecast of period n filled
+// down over them.
+void ContinueLabels(const Range& at) {
+  if (at.rows().count() > 2) at.resize(2, 2).autoFill(at, sh::xlFillSeries);
+}
+void ContinueForecasts(const Range& at) {
+  if (at.rows().count() > 1) at.resize(1, 1).autoFill(at, sh::xlFillDefault);
 }
 
-void WritePeriodInputs(Report& r, const ForecastInputs& in) {
-  const Range& A = r.Anchor();
-  r.Write(kInputHeads, A);
-  WriteNumbers(A.offset(1, kNoColumn), in.n);
-  CopyLabels(in.time, A.offset(1, kTimeColumn));
-  A.offset(1, kDataColumn).resize(in.n, 1).setValue(AsColumn(in.data));
-}
-
-void ContinueSeries(Report& r, std::int32_t n, std::int32_t rows, std::int32_t forecast) {
-  const Range& A = r.Anchor();
-  const Range labels = A.offset(n - 1, kNoColumn).resize(2, 2);
-  labels.autoFill(labels.resize(2 + rows, 2), sh::xlFillSeries);
-  const Range last = A.offset(n, forecast);
-  last.autoFill(last.resize(1 + rows, 1), sh::xlFillDefault);
-}
-
-void NameTableCells(Report& r, std::span<const TableCell> cells) {
-  for (const TableCell& c : cells) r.Names().Cell(c.name, r.Anchor().offset(c.row, c.col));
-}
-
-void DefineSheetNames(Report& r, std::span<const SheetName> names) {
-  for (const SheetName& n : names) r.DefineName(n.name, n.refersTo);
-}
-
-void DrawForecastChart(Report& r, const ForecastOptions& o, std::span<const SeriesSpec> series, std::int32_t top) {
-  if (!o.ChartOutput) return;
-  const Range& A = r.Anchor();
+// The forecast chart, "TavoxStat_DataForecast": the series as lines with markers over the time
+// labels (the second and later smoothed), legend on top, no title, the category labels turned
+// upward, 450 x 280 points from `corner`.
+void DrawForecastChart(Report& r, std::span<const SeriesSpec> series, const Range& corner) {
   const ChartSpec spec{.name = "TavoxStat_DataForecast",
                        .type = platform::chart::xlXYScatterLines,
                        .series = series,
                        .legend = platform::chart::xlLegendPositionTop};
   platform::chart::Chart& chart =
-      r.Draw(spec, {.left = A.offset(0, kNoColumn).left(), .top = A.offset(top, kNoColumn).top(), .width = 450, .height = 280});
+      r.Draw(spec, {.left = corner.left(), .top = corner.top(), .width = 450, .height = 280});
   for (long i = 2; i <= static_cast<long>(series.size()); ++i) chart.SeriesCollection(i).Smooth(true);
   chart.Axes(platform::chart::xlCategory, platform::chart::xlPrimary).TickLabels().Orientation(90);
 }
 
-void WriteErrorColumns(Report& r, const StatisticsShape& s, std::int32_t n) {
-  const Range& A = r.Anchor();
-  r.Write(kErrorHeads, A.offset(0, s.errors));
-  A.offset(0, s.errors - 1).entireColumn().setColumnWidth(1);
-  r.Write(kErrorCells, A.offset(0, s.errors + 1), {.count = n, .filled = true});
-}
+}  // namespace
 
-void FrameForecastTable(Report& r, const StatisticsShape& s, std::int32_t n) {
-  const Range& A = r.Anchor();
-  DrawTableGrid(A.offset(0, kNoColumn).resize(n + 1, s.errors - 1 - kNoColumn), true, true);
-  DrawTableGrid(A.offset(0, s.errors).resize(n + 1, 5), true, true);
+bool RunForecast(const ForecastMethod& m, const Range& TimeSeriesRange, const Range& DataRange,
+                 const ForecastOptions& o, const std::function<void(Report&)>& name,
+                 const std::function<void(Report&)>& fill) {
+  return RunReport(o.output, [&](Report& r) {
+    std::optional<ForecastInputs> in = ReadForecastInputs(r, o.output, TimeSeriesRange, DataRange);
+    if (!in) return false;
+    name(r);
+    const std::vector<PlanEntry> entries = Entries(m, FixedOffset(m.statistics.firstError).has_value());
+    ReportLayout lay(r, {kBands, entries, {}, m.minCols}, {{"n", in->n}, {"continued", m.continued}});
+    NameFrame(r, m.statistics, *in);
+    for (const SheetName& n : m.names) r.DefineName(n.name, n.refersTo);
+    if (!lay.Begin()) return false;
+
+    lay.Write({{"Numbers", [&](const Range& at) { WriteNumbers(at, in->n); }},
+               {"Labels", [&](const Range& at) { CopyLabels(in->time, at); }},
+               {"Observations", [&](const Range& at) { Range(at).setValue(AsColumn(in->data)); }},
+               {"ContinuedPeriods", ContinueLabels},
+               {"ContinuedForecasts", ContinueForecasts}});
+    fill(r);
+    r.Finish();
+    if (o.ChartOutput) DrawForecastChart(r, m.series, lay.Under("Periods", m.chartGap));
+    return true;
+  });
 }
 
 }  // namespace Dorn_TimeSeries

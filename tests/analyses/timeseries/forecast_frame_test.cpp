@@ -1,11 +1,11 @@
-// The statistics writer of the forecast frame with a fixed first-error offset, as the
-// exponential-smoothing reports use it: the error rows named from the first of them.
+// The statistics of the forecast frame with a fixed first-error offset, as the
+// exponential-smoothing reports write them: the error rows named from the first of them.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "analyses/timeseries/forecast_frame.h"
+#include "analyses/timeseries/Dorn_TimeSeries.h"
 #include "platform/sheet/workbook.h"
 #include "ts_fixture.h"
 
@@ -16,25 +16,16 @@ using namespace Dorn_TimeSeries;
 
 using ForecastFrameTest = TsTest;
 
-// Statistics from row 5 (Count in B7), the forecast in column K, the errors from M, k = 3.
+// Statistics from row 5 (Count in B7), the forecast in column K, the errors from M, k = 3: the
+// Brown double smoothing's report.
 TEST_F(ForecastFrameTest, FixedFirstErrorOffset) {
   series(kSeries);
   platform::sheet::Worksheet& out = book->worksheets().add();
-  Dorn_Func::OutputOptions o;
-  o.target = out.range("A1");
-  o.hasLabel = true;
-  const bool ran = Dorn_Func::RunReport(o, [&](Dorn_Func::Report& r) {
-    std::optional<ForecastInputs> in = ReadForecastInputs(r, o, data->range("A1:A21"), data->range("B1:B21"));
-    if (!in) return false;
-    const StatisticsShape shape{5, 10, 12, "3", {"指数平滑统计量", "ES Statistics"}};
-    PlaceForecastFrame(r, shape, *in);
-    if (!r.Begin(ForecastBlock{22, 3, 17}.rows(in->n), 17)) return false;
-    WriteForecastStatistics(r, shape);
-    WritePeriodInputs(r, *in);
-    r.Finish();
-    return true;
-  });
-  ASSERT_TRUE(ran);
+  SmoothingOptions o;
+  o.forecast.output.target = out.range("A1");
+  o.forecast.output.hasLabel = true;
+  o.forecast.ChartOutput = false;
+  ASSERT_TRUE(TsBrownEs2(data->range("A1:A21"), data->range("B1:B21"), o));
   const std::pair<const char*, const char*> cells[] = {
       {"A6", "Basic Statistics"},
       {"B7", "=COUNT(F2:F1048576)"},
