@@ -44,17 +44,17 @@ struct SheetName {
 // Where k is a whole number its tables name {DataK} and {FcK}, the observation and the
 // forecast of period k + 1.
 struct ForecastMethod {
-  std::span<const Dorn_Func::ReportCell> parameters;
-  StatisticsShape statistics;
-  std::span<const Dorn_Func::ReportCell> periodNames;  // the cells of the first three columns it reads
-  std::span<const Dorn_Func::ReportCell> heads;        // its columns' heads and the names of their cells
-  std::span<const Dorn_Func::ReportCell> start;        // written once
-  std::span<const Dorn_Func::ReportCell> periods;      // each filled down from its row through period n
-  std::span<const Dorn_Func::ReportCell> standardError;  // the "Standard Error" column's, filled alike
+  std::span<const Dorn_Func::ReportCell> parameters{};
+  StatisticsShape statistics{};
+  std::span<const Dorn_Func::ReportCell> periodNames{};  // the cells of the first three columns it reads
+  std::span<const Dorn_Func::ReportCell> heads{};        // its columns' heads and the names of their cells
+  std::span<const Dorn_Func::ReportCell> start{};        // written once
+  std::span<const Dorn_Func::ReportCell> periods{};      // each filled down from its row through period n
+  std::span<const Dorn_Func::ReportCell> standardError{};  // the "Standard Error" column's, filled alike
   std::int32_t forecastColumn = 0;
   std::int32_t continued = 0;  // the periods past the data, their forecasts filled down from period n's
-  std::span<const SheetName> names;
-  std::span<const Dorn_Func::SeriesSpec> series;
+  std::span<const SheetName> names{};
+  std::span<const Dorn_Func::SeriesSpec> series{};
   std::int32_t chartGap = 1;  // empty rows between the table and the chart
   std::int32_t minCols = 0;   // the block's columns where it keeps room right of the table
 };
