@@ -35,11 +35,24 @@ Reach ReachOf(std::span<const ReportCell> cells) {
 
 }  // namespace
 
+std::int64_t ReportLayout::Count(std::string_view name) const {
+  if (copy_ >= 0)
+    for (const auto& [each, values] : each_)
+      if (each == name) {
+        if (static_cast<std::size_t>(copy_) >= values.size())
+          BadPlan("the count \"" + std::string(name) + "\" has no value for copy " + std::to_string(copy_ + 1));
+        return values[copy_];
+      }
+  for (const PlanCount& c : counts_)
+    if (c.name == name) return c.value;
+  BadPlan("no count is named \"" + std::string(name) + "\"");
+}
+
 std::int64_t ReportLayout::Value(const Sized& s) const {
   if (s.count.empty()) return s.fixed;
-  for (const PlanCount& c : counts_)
-    if (c.name == s.count) return c.value + s.fixed;
-  BadPlan("no count is named \"" + std::string(s.count) + "\"");
+  std::int64_t v = Count(s.count) * s.times + s.fixed;
+  if (!s.also.empty()) v += Count(s.also) * s.alsoTimes;
+  return v;
 }
 
 std::size_t ReportLayout::BandIndex(std::string_view name) const {
@@ -48,106 +61,243 @@ std::size_t ReportLayout::BandIndex(std::string_view name) const {
   BadPlan("no band is named \"" + std::string(name) + "\"");
 }
 
+ReportLayout::ReportLayout(const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::span<const PlanCountEach> each)
+    : counts_(counts.begin(), counts.end()) {
+  for (const PlanCountEach& c : each) each_.emplace_back(c.name, std::vector<std::int64_t>(c.values.begin(), c.values.end()));
+  LayOut(plan);
+}
+
 ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts)
-    : report_(report), anchor_(report.Anchor()), counts_(counts) {
+    : ReportLayout(report, plan, std::span(counts.begin(), counts.size())) {}
+
+ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts,
+                           std::initializer_list<PlanCountEach> each)
+    : ReportLayout(report, plan, std::span(counts.begin(), counts.size()), std::span(each.begin(), each.size())) {}
+
+ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::span<const PlanCountEach> each)
+    : ReportLayout(plan, counts, each) {
+  report_ = &report;
+  anchor_ = report.Anchor();
+  NameEntries();
+}
+
+PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::initializer_list<PlanCount> counts,
+                                 std::initializer_list<PlanCountEach> each) {
+  return Measure(plan, std::span(counts.begin(), counts.size()), std::span(each.begin(), each.size()));
+}
+
+PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::span<const PlanCount> counts,
+                                 std::span<const PlanCountEach> each) {
+  const ReportLayout lay(plan, counts, each);
+  return {lay.heldRows_, lay.heldCols_};
+}
+
+// Places one entry in its band (or in copy `copy` of a repeated band): its row from the
+// band's `bottom` or the entry `over` before it, its columns from the band's (the copy's)
+// first; what it holds makes `bottom` and `right` larger.
+void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, Placed* over,
+                              std::int32_t& bottom, std::int32_t& right) {
+  Placed p{&e, k, Cells(Value(e.row)), e.col};
+  p.copy = copy;
+  if (e.stack == Stack::Below) p.row += bottom;
+  if (e.stack == Stack::Over) {
+    if (!over) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
+    p.row += over->row;
+    p.col += over->col;
+  }
+  p.rows = Value(e.rows);
+  p.cols = Value(e.cols);
+  const Reach reach = ReachOf(e.cells);
+  std::int64_t low = 0, wide = 0;
+  switch (e.kind) {
+    case EntryKind::Table:
+      low = p.row + reach.rows;
+      wide = p.col + reach.cols;
+      break;
+    case EntryKind::Copies:
+      p.rows = Value(e.copies.count);
+      if (p.rows > 0) {
+        low = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
+        wide = p.col + reach.cols + (p.rows - 1) * e.copies.stepCols;
+      }
+      break;
+    case EntryKind::FilledDown:
+      for (const ReportCell& c : e.cells)
+        if (c.row <= p.rows) {
+          low = std::max<std::int64_t>(low, p.row + p.rows + 1);
+          wide = std::max<std::int64_t>(wide, p.col + c.col + 1);
+        }
+      break;
+    case EntryKind::Area:
+      if (p.rows > 0 && p.cols > 0) {
+        low = p.row + p.rows;
+        wide = p.col + p.cols;
+      }
+      break;
+    case EntryKind::PartArea:  // as wide as it reaches, and no taller
+      if (p.rows > 0 && p.cols > 0) wide = p.col + p.cols;
+      break;
+    case EntryKind::Column:
+    case EntryKind::Frame:
+      break;
+  }
+  bottom = Cells(std::max<std::int64_t>(bottom, low));
+  right = Cells(std::max<std::int64_t>(right, wide));
+  placed_.push_back(p);
+}
+
+void ReportLayout::LayOut(const ReportPlan& plan) {
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
-    bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0))});
+    PlacedBand placed{.band = &b, .cols = Cells(std::max<std::int64_t>(Value(b.cols), 0)), .copyLeft = {}, .copyCols = {}};
+    if (!b.copies.count.empty()) {
+      const std::size_t n = static_cast<std::size_t>(std::max<std::int64_t>(Value(b.copies), 0));
+      placed.copyLeft.assign(n, 0);
+      placed.copyCols.assign(n, 0);
+    }
+    bands_.push_back(std::move(placed));
   }
-  // Rows first, band by band in the entries' order; columns from the band's first for now.
+  // Rows first, band by band in the entries' order; columns from the band's first for now. A
+  // repeated band's entries are laid out copy by copy where its first one stands, each copy
+  // from its own first column and row.
   std::vector<std::optional<std::size_t>> last(bands_.size());
+  std::vector<bool> repeatedDone(bands_.size(), false);
   for (const PlanEntry& e : plan.entries) {
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
-    Placed p{&e, k, Cells(Value(e.row)), e.col};
-    if (e.stack == Stack::Below) p.row += band.bottom;
-    if (e.stack == Stack::Over) {
-      if (!last[k]) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
-      p.row += placed_[*last[k]].row;
-      p.col += placed_[*last[k]].col;
+    const bool repeated = !band.band->copies.count.empty();
+    if (!repeated || e.once) {
+      std::int32_t right = band.cols;
+      PlaceEntry(e, k, -1, last[k] ? &placed_[*last[k]] : nullptr, band.bottom, right);
+      if (!e.once) band.cols = right;  // a title over the copies is as wide as they are
+      last[k] = placed_.size() - 1;
+      continue;
     }
-    p.rows = Value(e.rows);
-    p.cols = Value(e.cols);
-    const Reach reach = ReachOf(e.cells);
-    std::int64_t bottom = 0, right = 0;
-    switch (e.kind) {
-      case EntryKind::Table:
-        bottom = p.row + reach.rows;
-        right = p.col + reach.cols;
-        break;
-      case EntryKind::Copies:
-        p.rows = Value(e.copies.count);
-        if (p.rows > 0) {
-          bottom = p.row + reach.rows + (p.rows - 1) * e.copies.stepRows;
-          right = p.col + reach.cols + (p.rows - 1) * e.copies.stepCols;
-        }
-        break;
-      case EntryKind::FilledDown:
-        for (const ReportCell& c : e.cells)
-          if (c.row <= p.rows) {
-            bottom = std::max<std::int64_t>(bottom, p.row + p.rows + 1);
-            right = std::max<std::int64_t>(right, p.col + c.col + 1);
-          }
-        break;
-      case EntryKind::Area:
-        if (p.rows > 0 && p.cols > 0) {
-          bottom = p.row + p.rows;
-          right = p.col + p.cols;
-        }
-        break;
-      case EntryKind::Column:
-      case EntryKind::Frame:
-        break;
+    if (repeatedDone[k]) continue;
+    repeatedDone[k] = true;
+    std::int32_t x = 0;
+    for (std::size_t j = 0; j < band.copyLeft.size(); ++j) {
+      copy_ = static_cast<std::int32_t>(j);
+      const std::size_t first = placed_.size();
+      std::int32_t bottom = 0, right = 0;
+      std::optional<std::size_t> before;
+      for (const PlanEntry& f : plan.entries) {
+        if (f.once || f.band != band.band->name) continue;
+        PlaceEntry(f, k, copy_, before ? &placed_[*before] : nullptr, bottom, right);
+        before = placed_.size() - 1;
+      }
+      for (std::size_t i = first; i < placed_.size(); ++i) placed_[i].col += x;
+      band.copyLeft[j] = x;
+      band.copyCols[j] = right;
+      x += right + (band.band->spacedCopies ? 1 : 0);
+      band.bottom = std::max(band.bottom, bottom);
     }
-    band.bottom = Cells(std::max<std::int64_t>(band.bottom, bottom));
-    band.cols = Cells(std::max<std::int64_t>(band.cols, right));
-    last[k] = placed_.size();
-    placed_.push_back(p);
+    copy_ = -1;
+    band.cols = std::max(band.cols, x);
   }
   std::int64_t x = 0, y = std::max<std::int64_t>(Value(plan.minRows), 1);  // a block of one cell at least
+  std::int64_t mainRight = 0;
   for (PlacedBand& b : bands_) {
+    b.bottom = Cells(std::max<std::int64_t>(b.bottom, Value(b.band->rows)));
     x += b.band->spaced;
     b.left = Cells(x);
     x += b.cols;
+    if (b.band->part) {
+      parts_.push_back({0, b.left, std::max(b.bottom, 1), std::max(b.cols, 1)});
+      continue;
+    }
+    mainRight = x;
     y = std::max<std::int64_t>(y, b.bottom);
+    heldRows_ = std::max<std::int64_t>(heldRows_, b.bottom);
   }
-  cols_ = Cells(std::max<std::int64_t>({x, Value(plan.minCols), 1}));
+  heldCols_ = mainRight;
+  cols_ = Cells(std::max<std::int64_t>({mainRight, Value(plan.minCols), 1}));
   rows_ = Cells(y);
-  for (Placed& p : placed_) p.col += bands_[p.band].left;
+  for (Placed& p : placed_) {
+    p.col += bands_[p.band].left;
+    // An area that leaves the main rectangle as it is: its rows below it a part of their own.
+    if (p.entry->kind != EntryKind::PartArea || p.rows <= 0 || p.cols <= 0) continue;
+    const std::int64_t top = std::max<std::int64_t>(p.row, rows_), end = p.row + p.rows;
+    if (end > top) parts_.push_back({Cells(top), p.col, Cells(end - top), Cells(p.cols)});
+  }
+}
 
+void ReportLayout::NameEntries() {
+  for (std::size_t k = 0; k < bands_.size(); ++k)
+    for (std::size_t j = 0; j < bands_[k].copyLeft.size(); ++j)
+      copyNames_.push_back({k, static_cast<std::int32_t>(j), ReportNames(&report_->Names())});
   // Every name before anything is written: a table's formulas may name cells of tables
   // written after it, and the sheet-level names those of any.
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
-    if (e.kind == EntryKind::Table) report_.Place(e.cells, At(p));
-    if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
-      report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
-    if (e.kind == EntryKind::Column) report_.Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
+    ReportNames& names = NamesOf(p);
+    if (e.kind == EntryKind::Table) names.Place(e.cells, At(p));
+    if ((e.kind == EntryKind::Area || e.kind == EntryKind::PartArea) && !e.name.empty() && p.rows > 0 && p.cols > 0)
+      names.Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
+    if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
   }
 }
 
-Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.col); }
+ReportNames& ReportLayout::NamesOf(const Placed& p) {
+  if (p.copy < 0) return report_->Names();
+  for (CopyNamesOf& c : copyNames_)
+    if (c.band == p.band && c.copy == p.copy) return c.names;
+  BadPlan("a copy without its names");
+}
 
-bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
+ReportNames& ReportLayout::CopyNames(std::string_view band, std::int32_t copy) {
+  const std::size_t k = BandIndex(band);
+  for (CopyNamesOf& c : copyNames_)
+    if (c.band == k && c.copy == copy) return c.names;
+  BadPlan("the band \"" + std::string(band) + "\" has no copy " + std::to_string(copy + 1));
+}
+
+std::int32_t ReportLayout::Copies(std::string_view band) const {
+  return static_cast<std::int32_t>(bands_[BandIndex(band)].copyLeft.size());
+}
+
+Range ReportLayout::At(const Placed& p) const { return anchor_->offset(p.row, p.col); }
+
+bool ReportLayout::Begin() { return report_->Begin(rows_, cols_, parts_); }
 
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
-void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
+void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::span(hooks.begin(), hooks.size())); }
+
+void ReportLayout::Write(std::span<const PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
     const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {
       const PlanEntry& e = *p.entry;
-      return h.write ? e.kind == EntryKind::Area && e.name == h.name
-                     : e.kind == EntryKind::Copies && e.copies.bind == h.name;
+      const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea;
+      return h.write || h.writeEach ? area && e.name == h.name
+                                    : (e.kind == EntryKind::Copies && e.copies.bind == h.name) ||
+                                          (p.copy >= 0 && bands_[p.band].band->bind == h.name);
     });
     if (!named) BadPlan("no entry takes the hook \"" + std::string(h.name) + "\"");
     given.push_back(&h);
   }
-  for (const PlacedBand& b : bands_)
-    if (b.band->spaced && !b.leftOut) anchor_.offset(0, b.left - 1).entireColumn().setColumnWidth(1);
-  for (const Placed& p : placed_)
-    if (!bands_[p.band].leftOut) WriteEntry(p, given);
+  for (const PlacedBand& b : bands_) {
+    if (b.leftOut) continue;
+    if (b.band->spaced) anchor_->offset(0, b.left - 1).entireColumn().setColumnWidth(1);
+    if (b.band->spacedCopies)
+      for (std::size_t j = 0; j < b.copyLeft.size(); ++j)
+        anchor_->offset(0, b.left + b.copyLeft[j] + b.copyCols[j]).entireColumn().setColumnWidth(1);
+  }
+  const Placed* previous = nullptr;
+  for (const Placed& p : placed_) {
+    if (bands_[p.band].leftOut) continue;
+    // A copy's binder before the copy's first entry.
+    const std::string_view bind = bands_[p.band].band->bind;
+    if (p.copy >= 0 && !bind.empty() && (!previous || previous->band != p.band || previous->copy != p.copy))
+      for (const PlanHook* h : given)
+        if (h->name == bind && h->bind && !h->write && !h->writeEach) h->bind(p.copy, NamesOf(p));
+    WriteEntry(p, given);
+    previous = &p;
+  }
 }
 
 void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks) {
@@ -159,9 +309,11 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
     return nullptr;
   };
   const bool sized = p.rows > 0 && p.cols > 0;
+  ReportNames& names = NamesOf(p);
+  const std::int32_t lang = report_->Language();
   switch (e.kind) {
     case EntryKind::Table:
-      report_.Write(e.cells, At(p));
+      WriteCells(e.cells, At(p), names, lang);
       return;
     case EntryKind::Copies: {
       Repeat repeat{.count = Cells(std::max<std::int64_t>(p.rows, 0)),
@@ -170,27 +322,34 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
                     .filled = e.copies.filled,
                     .first = e.copies.first};
       if (const PlanHook* h = hook(e.copies.bind)) repeat.bind = h->bind;
-      report_.Write(e.cells, At(p), repeat);
+      WriteRepeated(e.cells, At(p), repeat, names, lang);
       return;
     }
     case EntryKind::FilledDown:
       for (const ReportCell& c : e.cells)
         if (c.row <= p.rows)
-          report_.Write(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true});
+          WriteRepeated(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true}, names, lang);
       return;
-    case EntryKind::Area: {
+    case EntryKind::Area:
+    case EntryKind::PartArea: {
       const PlanHook* h = hook(e.name);
-      if (h && h->write && sized) h->write(At(p).resize(Cells(p.rows), Cells(p.cols)));
+      if (!h || !sized) return;
+      const Range at = At(p).resize(Cells(p.rows), Cells(p.cols));
+      if (h->writeEach) h->writeEach(p.copy, at);
+      else if (h->write) h->write(at);
       return;
     }
     case EntryKind::Column:
       return;
     case EntryKind::Frame: {
       const PlacedBand& band = bands_[p.band];
+      // The band's columns, or in a repeated band the copy's.
+      const std::int32_t left = p.copy < 0 ? band.left : band.left + band.copyLeft[p.copy];
+      const std::int32_t cols = std::max(p.copy < 0 ? band.cols : band.copyCols[p.copy], 1);
       if (e.bandRows)
-        DrawTableGrid(Band(band.band->name), true, true);
+        DrawTableGrid(anchor_->offset(0, left).resize(rows_, cols), true, true);
       else if (e.bandColumns && p.rows > 0)
-        DrawTableGrid(anchor_.offset(p.row, band.left).resize(Cells(p.rows), std::max(band.cols, 1)), true, true);
+        DrawTableGrid(anchor_->offset(p.row, left).resize(Cells(p.rows), cols), true, true);
       else if (sized)
         DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), true, true);
       return;
@@ -200,14 +359,14 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
 
 Range ReportLayout::Band(std::string_view band) const {
   const PlacedBand& b = bands_[BandIndex(band)];
-  return anchor_.offset(0, b.left).resize(rows_, std::max(b.cols, 1));
+  return anchor_->offset(0, b.left).resize(rows_, std::max(b.cols, 1));
 }
 
 Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
   const PlacedBand& b = bands_[BandIndex(band)];
-  return anchor_.offset(b.bottom + gap, b.left);
+  return anchor_->offset(b.bottom + gap, b.left);
 }
 
-Range ReportLayout::Beside() const { return anchor_.offset(0, cols_); }
+Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
 
 }  // namespace Dorn_Func

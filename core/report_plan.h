@@ -25,9 +25,12 @@
 // the block with them; nothing is placed by arithmetic in the engine. A plan whose entries
 // name a band, a count or a writer that is not there is a ReportError.
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +49,10 @@ struct Sized {
   constexpr Sized() = default;
   constexpr Sized(std::int32_t n) : fixed(n) {}
   constexpr Sized(const char* name, std::int32_t plus = 0) : fixed(plus), count(name) {}
+  // The count taken `times` times, and a second count `also` taken `alsoTimes` times (see SizedSum).
+  std::int32_t times = 1;
+  std::string_view also = {};
+  std::int32_t alsoTimes = 1;
 };
 
 // Columns of the report beside the bands before it: as wide as what it holds, at least `cols`.
@@ -53,6 +60,19 @@ struct ReportBand {
   std::string_view name;
   Sized cols = {};
   bool spaced = false;  // a narrow spacer column (width 1) before it, written with the band
+  // A part of the block of its own (see BlockPart): its columns over its own rows, which do not
+  // make the block's main rectangle taller (nor wider, standing last); a table of each group's
+  // values beside a copy of all of them.
+  bool part = false;
+  Sized rows = {};  // at least this many rows
+  // Repeated: the band's entries (but those marked Once) written once per item of the count
+  // `copies`, each copy as wide as what it holds and right of the one before, a narrow spacer
+  // after every copy where `spacedCopies`. Each copy names its tables' and areas' cells in
+  // names of its own (CopyNames), which the engine's binder `bind` extends before the copy is
+  // written; counts given per copy (PlanCountEach) take the copy's value in its entries.
+  Sized copies = {};
+  bool spacedCopies = false;
+  std::string_view bind = {};
 };
 
 // Where an entry stands in its band.
@@ -69,6 +89,7 @@ enum class EntryKind : std::uint8_t {
   Area,        // named cells of a counted size, written by the engine's writer of that name if any
   Column,      // a named live column, `cols` wide from its first cell to the sheet's last row
   Frame,       // a full grid of lines over a counted size, the band's columns or the whole band
+  PartArea,    // an area that leaves the block's main rectangle as it is: its rows below it a part of their own
 };
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
@@ -96,8 +117,9 @@ struct PlanEntry {
   std::string_view name = {};  // of an area or a column: {name}, and an area's writer
   Sized rows = {};
   Sized cols = {};
-  bool bandColumns = false;  // a frame over the band's columns
+  bool bandColumns = false;  // a frame over the band's columns (in a repeated band, the copy's)
   bool bandRows = false;     // and over the block's rows
+  bool once = false;         // in a repeated band: written once from the band's first cell (see Once)
 };
 
 // The entries, as plans write them.
@@ -167,7 +189,55 @@ struct PlanHook {
   std::string_view name;
   std::function<void(const Range& at)> write = {};
   std::function<void(std::int32_t i, ReportNames& copy)> bind = {};
+  // An area's writer in a repeated band, given the copy (from 0) besides the cells. A `bind`
+  // named by a repeated band names more in copy i of the band.
+  std::function<void(std::int32_t copy, const Range& at)> writeEach = {};
 };
+
+// fixed + times · count + alsoTimes · also: a block kept 4k + g + 5 columns wide is
+// SizedSum(5, "k", 4, "g").
+constexpr Sized SizedSum(std::int32_t fixed, std::string_view count, std::int32_t times, std::string_view also = {},
+                         std::int32_t alsoTimes = 1) {
+  Sized s(fixed);
+  s.count = count;
+  s.times = times;
+  s.also = also;
+  s.alsoTimes = alsoTimes;
+  return s;
+}
+// Named cells the engine writes (its writer of that name if any) that leave the block's main
+// rectangle as it is: where they reach below it, their rows below it are a part of the block
+// of their own (a section that grows with a count beside a taller copy of the data).
+constexpr PlanEntry BandPartArea(std::string_view band, std::string_view name, Sized row, std::int32_t col, Sized rows,
+                                 Sized cols) {
+  return {.kind = EntryKind::PartArea, .band = band, .row = row, .col = col, .name = name, .rows = rows, .cols = cols};
+}
+// `entry` of a repeated band written once, from the band's first cell: a title over the
+// copies, which makes the band taller but no wider than they are.
+constexpr PlanEntry Once(PlanEntry entry) {
+  entry.once = true;
+  return entry;
+}
+// A count with a value for each copy of a repeated band: the rows of each group.
+struct PlanCountEach {
+  std::string_view name;
+  std::span<const std::int64_t> values;
+};
+// The rows and columns of what a plan's bands hold, from the anchor, before the plan's least
+// block (see ReportLayout::Measure).
+struct PlanExtent {
+  std::int64_t rows = 0;
+  std::int64_t cols = 0;
+};
+// The entries of two tables as one, the first's first: a family's shared bands or entries and
+// a report's own.
+template <class T, std::size_t A, std::size_t B>
+constexpr std::array<T, A + B> Joined(const T (&a)[A], const T (&b)[B]) {
+  std::array<T, A + B> all{};
+  for (std::size_t i = 0; i < A; ++i) all[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) all[A + i] = b[i];
+  return all;
+}
 
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
@@ -175,6 +245,18 @@ class ReportLayout {
   // Places every entry and names its cells in the report's names: the named cells of the
   // tables written once and the areas. The report's anchor is taken here.
   ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts = {});
+  // The same with counts that take a value per copy of a repeated band, and with counts
+  // gathered by the engine (a family's shared counts and a report's own).
+  ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts,
+               std::initializer_list<PlanCountEach> each);
+  ReportLayout(Report& report, const ReportPlan& plan, std::span<const PlanCount> counts,
+               std::span<const PlanCountEach> each = {});
+  // What the plan's bands would hold for these counts, before anything is named: a report
+  // refuses one that would pass the sheet's edge before it lays the plan out.
+  static PlanExtent Measure(const ReportPlan& plan, std::initializer_list<PlanCount> counts,
+                            std::initializer_list<PlanCountEach> each = {});
+  static PlanExtent Measure(const ReportPlan& plan, std::span<const PlanCount> counts,
+                            std::span<const PlanCountEach> each = {});
 
   // The block's size, from the anchor.
   std::int32_t Rows() const { return rows_; }
@@ -187,6 +269,8 @@ class ReportLayout {
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
   // or no area where it writes, is a ReportError.
   void Write(std::initializer_list<PlanHook> hooks = {});
+  // The same with hooks gathered by the engine (a family's shared writers and a report's own).
+  void Write(std::span<const PlanHook> hooks);
 
   // A band's columns over the block's rows.
   Range Band(std::string_view band) const;
@@ -194,6 +278,10 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
+  // The names of copy `copy` (from 0) of a repeated band: its tables' and areas' cells.
+  ReportNames& CopyNames(std::string_view band, std::int32_t copy);
+  // The number of copies of a repeated band.
+  std::int32_t Copies(std::string_view band) const;
 
  private:
   struct PlacedBand {
@@ -202,6 +290,8 @@ class ReportLayout {
     std::int32_t cols = 0;
     std::int32_t bottom = 0;  // the rows it holds from the anchor
     bool leftOut = false;
+    std::vector<std::int32_t> copyLeft;  // a repeated band's copies: first columns from the band's
+    std::vector<std::int32_t> copyCols;
   };
   struct Placed {
     const PlanEntry* entry;
@@ -210,19 +300,39 @@ class ReportLayout {
     std::int32_t col = 0;  // from the anchor
     std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
     std::int64_t cols = 0;
+    std::int32_t copy = -1;  // the copy of a repeated band it belongs to
   };
+  struct CopyNamesOf {
+    std::size_t band;
+    std::int32_t copy;
+    ReportNames names;
+  };
+  // Lays the plan out without naming anything: the bands, the entries, the block.
+  ReportLayout(const ReportPlan& plan, std::span<const PlanCount> counts, std::span<const PlanCountEach> each);
+  void LayOut(const ReportPlan& plan);
+  void PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, Placed* over, std::int32_t& bottom,
+                  std::int32_t& right);
+  void NameEntries();
   std::int64_t Value(const Sized& s) const;
+  std::int64_t Count(std::string_view name) const;
   std::size_t BandIndex(std::string_view name) const;
   Range At(const Placed& p) const;
+  ReportNames& NamesOf(const Placed& p);
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
 
-  Report& report_;
-  Range anchor_;
+  Report* report_ = nullptr;
+  std::optional<Range> anchor_;
   std::vector<PlanCount> counts_;
+  std::vector<std::pair<std::string_view, std::vector<std::int64_t>>> each_;
+  std::int32_t copy_ = -1;  // the copy whose counts Value takes while a repeated band is laid out
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
+  std::deque<CopyNamesOf> copyNames_;
+  std::vector<BlockPart> parts_;  // the parts besides the main rectangle
   std::int32_t rows_ = 1;
   std::int32_t cols_ = 0;
+  std::int64_t heldRows_ = 0;
+  std::int64_t heldCols_ = 0;
 };
 
 }  // namespace Dorn_Func

@@ -184,6 +184,102 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
 }
 
 
+// A band that is a part of its own stands beside the others but keeps its own rows; an area
+// that leaves the main rectangle as it is adds the rows it reaches below it as a part; a block
+// kept wider by a sum of counts; what the bands hold measured before the block's least size.
+TEST_F(ReportPlanTest, PartsOfTheirOwnRowsStandBesideTheMainRectangle) {
+  static constexpr ReportCell kSide[] = {LabelCell(0, 0, "Side"), LabelCell(1, 1, "Of its own")};
+  static constexpr ReportBand kBands[] = {
+      {"Copy"},
+      {.name = "Notes", .spaced = true},
+      {.name = "Side", .spaced = true, .part = true, .rows = {"m", 2}},
+  };
+  static constexpr PlanEntry kEntries[] = {
+      BandArea("Copy", "Copy", 1, 0, "n", 1),
+      BandTable("Notes", kLevel),
+      BandPartArea("Notes", "Tail", 3, 0, SizedSum(1, "m", 2), 1),
+      BandTable("Side", kSide),
+  };
+  static constexpr ReportPlan kParts{kBands, kEntries, {}, SizedSum(1, "n", 1, "m", 2)};
+  auto parts = [&](std::int64_t n, std::int64_t m) {
+    at("A1:Z20").clear();
+    std::vector<std::string> addresses;
+    EXPECT_TRUE(run("B2", [&](Report& r) {
+      ReportLayout lay(r, kParts, {{"n", n}, {"m", m}});
+      if (!lay.Begin()) return false;
+      for (const Range& part : r.BlockParts()) addresses.push_back(part.address());
+      lay.Write();
+      return true;
+    }));
+    return addresses;
+  };
+  // n = 4, m = 0: the copy's 5 rows and 1 + 4 columns; the side its own 2 rows; the notes'
+  // tail within the copy's rows.
+  EXPECT_EQ(parts(4, 0), (std::vector<std::string>{"$B$2:$F$6", "$G$2:$H$3"}));
+  // n = 2, m = 4: 1 + 2 + 2·4 columns; the side as tall as its least rows; the tail's rows
+  // below the copy a part.
+  EXPECT_EQ(parts(2, 4), (std::vector<std::string>{"$B$2:$L$4", "$G$2:$H$7", "$D$5:$D$13"}));
+  const PlanExtent held = ReportLayout::Measure(kParts, {{"n", 2}, {"m", 4}});
+  EXPECT_EQ(held.rows, 3);
+  EXPECT_EQ(held.cols, 4);  // the copy, a spacer, the notes
+}
+
+// A repeated band: its entries once per copy, each copy as wide as what it holds and right of
+// the one before, a spacer after each; counts given per copy, names of each copy's own, the
+// band's binder before each copy, an area's writer told its copy, a frame over the copy's
+// columns; a title written once over them.
+TEST_F(ReportPlanTest, ARepeatedBandWritesItsEntriesOncePerCopySideBySide) {
+  static constexpr ReportCell kTitle[] = {LabelCell(0, 0, "Groups")};
+  static constexpr ReportCell kHead[] = {LabelCell(1, 0, "G{j}", kPlain, "Head")};
+  static constexpr ReportBand kBands[] = {
+      {"Copy"},
+      {.name = "Groups", .spaced = true, .copies = "m", .spacedCopies = true, .bind = "Group"},
+  };
+  static constexpr PlanEntry kEntries[] = {
+      BandTable("Copy", kLevel),
+      Once(BandTable("Groups", kTitle)),
+      BandTable("Groups", kHead),
+      BandArea("Groups", "Rows", 2, 0, "L", "w"),
+      BandFrame("Groups", 1, {"L", 1}),
+  };
+  static constexpr ReportPlan kRepeated{kBands, kEntries};
+  const std::int64_t rows[] = {2, 1, 4}, widths[] = {1, 2, 1};
+  std::vector<std::string> written;
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, kRepeated, {{"m", 3}}, {{"L", rows}, {"w", widths}});
+    EXPECT_EQ(lay.Copies("Groups"), 3);
+    EXPECT_EQ(lay.Rows(), 6);
+    EXPECT_EQ(lay.Cols(), 2 + 1 + 7);  // the copies 1, 2 and 1 wide, a spacer after each
+    EXPECT_EQ(lay.CopyNames("Groups", 1).Cells("Head").address(), "$F$2");
+    EXPECT_EQ(lay.CopyNames("Groups", 2).Cells("Rows").address(), "$I$3:$I$6");
+    EXPECT_FALSE(r.Names().Has("Head"));
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Group", .bind = [](std::int32_t j, ReportNames& copy) { copy.Text("j", std::to_string(j + 1)); }},
+               {.name = "Rows", .writeEach = [&](std::int32_t j, const Range& at) {
+                  written.push_back(std::to_string(j) + " " + at.address());
+                }}});
+    return true;
+  }));
+  EXPECT_EQ(written, (std::vector<std::string>{"0 $D$3:$D$4", "1 $F$3:$G$3", "2 $I$3:$I$6"}));
+  EXPECT_EQ(at("D1").value(), Value("Groups"));
+  EXPECT_TRUE(at("F1").value().isEmpty());
+  EXPECT_EQ(at("F2").value(), Value("G2"));
+  EXPECT_EQ(at("I2").value(), Value("G3"));
+  for (const char* spacer : {"C1", "E1", "H1", "J1"}) EXPECT_EQ(sheet().range(spacer).columnWidth(), 1) << spacer;
+  EXPECT_EQ(at("G3").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);  // copy 2's frame, 2 wide
+  EXPECT_EQ(at("G3").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  EXPECT_NE(at("G4").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  EXPECT_EQ(at("I6").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+}
+
+// Shared entries and a report's own joined into one table, the first's first.
+TEST(ReportPlanJoined, JoinsTwoTablesInOrder) {
+  static constexpr ReportBand kFirst[] = {{"A"}, {"B"}};
+  static constexpr ReportBand kSecond[] = {{"C"}};
+  constexpr auto kAll = Joined(kFirst, kSecond);
+  static_assert(kAll.size() == 3 && kAll[0].name == "A" && kAll[2].name == "C");
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
@@ -200,6 +296,15 @@ TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   EXPECT_THROW(run("A1", [&](Report& r) {
                  ReportLayout lay(r, kPlan, {{"n", 1}, {"m", 1}});
                  lay.Write({{"Nothing", [](const Range&) {}}});
+                 return true;
+               }),
+               ReportError);
+  // A count given per copy that has no value for a copy.
+  static constexpr ReportBand kRepeated[] = {{.name = "A", .copies = "m"}};
+  static constexpr PlanEntry kCounted[] = {BandArea("A", "X", 0, 0, "L", 1)};
+  const std::int64_t one[] = {1};
+  EXPECT_THROW(run("A1", [&](Report& r) {
+                 ReportLayout lay(r, {kRepeated, kCounted}, {{"m", 2}}, {{"L", one}});
                  return true;
                }),
                ReportError);
