@@ -36,7 +36,7 @@ constexpr std::string_view kLift = "Max({Below})+1+";
 
 constexpr ReportCell kYPrimeHead[] = {LabelCell(1, 0, "Y'{i}", kCentre)};
 // Rounded one decimal place coarser; no number, no dot (#N/A, which the charts leave out).
-constexpr ReportCell kYPrime[] = {FormulaCell(2, 0, "", "=If(IsNumber({~Y}),Round({~Y},{Decimal}-1),NA())")};
+constexpr ReportCell kYPrime[] = {FormulaCell(0, 0, "", "=If(IsNumber({~Y}),Round({~Y},{Decimal}-1),NA())")};
 
 // The statistics and the X axis's scale, from (0, W + 4).
 constexpr ReportCell kStatistics[] = {
@@ -81,10 +81,44 @@ constexpr ReportCell kBandGroupHead[] = {LabelCell(2, 0, {"组{j}", "Group {j}"}
 constexpr ReportCell kBandHead[] = {LabelCell(3, 0, "Y{i}"), LabelCell(3, 1, {"Y轴", "Y Axes"})};
 constexpr ReportCell kStackGroupsLabel[] = {LabelCell(1, 0, {"堆叠组", "Stack Groups"})};
 constexpr ReportCell kStackGroupHead[] = {
-    LabelCell(2, 0, {"组{j}", "Group {j}"}),
+    LabelCell(2, 0, {"组{j}", "Group {j}"}, kPlain, "PoolHead"),
     LabelCell(2, 1, {"来自", "From"}),
     LabelCell(2, 2, {"Y轴", "Y Axes"}),
 };
+
+// The copy with the rounded values Y' between the data and the groups; after the groups the
+// statistics, Stack Y (the Y columns one after the other), With Groups (a copy per group of a
+// pair of columns per Y column) and Stack Groups (a copy per group of its Y columns one after
+// the other), each after a spacer. The block keeps n + 4 rows and 50 columns.
+constexpr ReportBand kBands[] = {
+    {"Data"},
+    {"Prime"},
+    {"GroupCopy"},
+    {.name = "Groups", .spaced = true},
+    {.name = "Statistics", .spaced = true},
+    {.name = "StackY", .spaced = true},
+    {.name = "WithGroups", .spaced = true, .copies = "m", .bind = "Band"},
+    {.name = "StackGroups", .cols = 3, .spaced = true, .copies = "m", .bind = "Band"},
+};
+constexpr PlanEntry kOwnEntries[] = {
+    BandCopies("Prime", kYPrimeHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    BandArea("Prime", "Prime", 2, 0, "n", "k"),
+    BandTable("Statistics", kStatistics),
+    BandTable("StackY", kChartDataHead),
+    BandArea("StackY", "StackY", 3, 0, "nk", 3),
+    BandFrame("StackY", 2, 0, {"nk", 1}, 3),
+    Once(BandTable("WithGroups", kGroupsLabel)),
+    BandTable("WithGroups", kBandGroupHead),
+    BandCopies("WithGroups", kBandHead, {.count = "k", .stepRows = 0, .stepCols = 2}),
+    BandArea("WithGroups", "Points", 4, 0, "M", SizedSum(0, "k", 2)),
+    BandFrame("WithGroups", 2, {"M", 2}),
+    Once(BandTable("StackGroups", kStackGroupsLabel)),
+    BandTable("StackGroups", kStackGroupHead),
+    BandArea("StackGroups", "Pool", 3, 0, "kM", 3),
+    BandFrame("StackGroups", 2, {"kM", 1}),
+};
+constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, {"n", 4}, 50};
 
 struct DotChart {
   std::string_view name;
@@ -104,195 +138,195 @@ double NumberIn(const Range& cell) {
 
 SeriesLook Dots(std::int32_t i) { return {.markerStyle = ch::xlMarkerStyleDiamond, .markerColorIndex = PaletteIndex(i)}; }
 
-// Where the tables stand, from the anchor.
-struct DotLayout {
-  std::int32_t stat, d, w, s, last;  // statistics, Stack Y, With Groups, Stack Groups, last column
-  DotLayout(const GroupedData& g)
-      : stat(g.W + 4), d(g.W + 7), w(d + 4), s(w + 2 * g.m() * g.k + 1), last(s + 3 * std::max(g.m(), 1) - 1) {}
+// YAxes_i: the height of every dot of Y column i in its stack.
+void DefineStackHeights(Report& r, const GroupedData& g) {
+  const Range prime = r.Names().Cells("Prime");
+  for (std::int32_t i = 1; i <= g.k; ++i) {
+    const Range column = prime.columns(i);
+    r.DefineName("YAxes_" + std::to_string(i),
+                 FillWith(r.Names(), kStackHeight, {{"First", LocalRef(column.cells(1, 1))}, {"Y", LocalRef(column)}}));
+  }
+}
+
+// The rounded copy: each column one formula filled down.
+void WritePrime(Report& r, const GroupedData& g, const Range& at) {
+  const Range data = r.Names().Cells("Data");
+  for (std::int32_t i = 1; i <= g.k; ++i)
+    r.Write(kYPrime, at.cells(1, i), {.count = g.n, .bind = [&](std::int32_t, ReportNames& row) {
+                                         row.Cell("Y", data.cells(1, i));
+                                       }, .filled = true});
+}
+
+// Stack Y: the Y columns one after the other, heights counted over all of them.
+void WriteStackY(Report& r, const GroupedData& g, const Range& at) {
+  const Range prime = r.Names().Cells("Prime");
+  for (std::int32_t i = 1; i <= g.k; ++i) {
+    r.Names().Text("I", std::to_string(i));
+    const Range first = at.cells((i - 1) * g.n + 1, 1);
+    r.Write(kStackRow, first, {.count = g.n, .bind = [&](std::int32_t, ReportNames& row) {
+                                 row.Cell("YP", prime.cells(1, i));
+                                 row.Cell("V", first);
+                                 row.Cell("Top", at.cells(1, 1));
+                                 row.Text("Lift", "");
+                               }, .filled = true});
+  }
+}
+
+// With Groups, group j (from 0): block (j, i) stands on the highest dot of the block before
+// it (the Y Axes column `below`) plus one empty level. A row joins the block of its key,
+// letter case ignored.
+void WriteBands(Report& r, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
+  const Range prime = r.Names().Cells("Prime");
+  const std::vector<std::int32_t>& rows = g.rows[j];
+  for (std::int32_t i = 1; i <= g.k; ++i) {
+    const Range first = at.cells(1, 2 * i - 1);
+    const Range below = i > 1 ? at.cells(1, 2 * i - 2) : j > 0 ? lay.CopyNames("WithGroups", j - 1).Cells("Points").cells(1, 2 * g.k) : at;
+    const std::string lift = j > 0 || i > 1 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(below.resize(g.n, 1))}}) : std::string();
+    r.Write(kBandRow, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
+                                row.Cell("YP", prime.cells(rows[p] + 1, i));
+                                row.Cell("V", at.cells(p + 1, 2 * i - 1));
+                                row.Cell("Top", first);
+                                row.Text("Lift", lift);
+                              }});
+  }
+}
+
+// Stack Groups, group j (from 0): its Y columns pooled, in a band above the group's before.
+void WritePool(Report& r, ReportLayout& lay, const GroupedData& g, std::int32_t j, const Range& at) {
+  const Range prime = r.Names().Cells("Prime");
+  const std::vector<std::int32_t>& rows = g.rows[j];
+  const std::int32_t L = static_cast<std::int32_t>(rows.size());
+  const std::string lift =
+      j > 0 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(lay.CopyNames("StackGroups", j - 1).Cells("Pool").cells(1, 3).resize(g.k * g.n, 1))}})
+            : std::string();
+  for (std::int32_t i = 1; i <= g.k; ++i) {
+    r.Names().Text("I", std::to_string(i));
+    r.Write(kStackRow, at.cells((i - 1) * L + 1, 1), {.count = L, .bind = [&](std::int32_t p, ReportNames& row) {
+                                                        row.Cell("YP", prime.cells(rows[p] + 1, i));
+                                                        row.Cell("V", at.cells((i - 1) * L + p + 1, 1));
+                                                        row.Cell("Top", at.cells(1, 1));
+                                                        row.Text("Lift", lift);
+                                                      }});
+  }
+}
+
+// The charts, one below the other under the data, on one fixed X scale.
+class DotCharts {
+ public:
+  DotCharts(Report& r, ReportLayout& lay)
+      : r_(r), below_(lay.Under("Data", 1)), H_(ChartHeight(r.Anchor(), 16)),
+        xMin_(NumberIn(r.Names().Cells("XMin"))), xMax_(NumberIn(r.Names().Cells("XMax"))) {}
+
+  // Chart q of kCharts over `series`; none past the series a chart holds (told), or of none.
+  ch::Chart* Draw(std::int32_t q, const SeriesList& series) {
+    const DotChart& c = kCharts[q];
+    if (series.Count() > static_cast<std::size_t>(kMaxSeries)) {
+      r_.Notice(TooManySeriesNotice({c.title.zh, c.title.en}, static_cast<std::int32_t>(series.Count()), r_.Language()));
+      r_.ClearCharts();
+      return nullptr;
+    }
+    if (series.Count() == 0) return nullptr;
+    const ChartSpec spec{.name = c.name, .type = ch::xlXYScatter, .title = c.title};
+    ch::Chart& chart = r_.Draw(spec, {below_.left(), below_.top() + q * H_, 350, H_}, series.Specs());
+    ch::Axis& x = chart.Axes(ch::xlCategory, ch::xlPrimary);
+    if (std::isfinite(xMin_) && std::isfinite(xMax_) && xMin_ < xMax_) {
+      x.MinimumScale(xMin_);
+      x.MaximumScale(xMax_);
+    }
+    chart.ChartTitle().Font().Size(r_.Language() == kLangChinese ? 9 : 8);
+    chart.ChartTitle().Font().Bold(true);
+    return &chart;
+  }
+
+  // A dot's colour is its Y column's: series of pooled columns colour their points.
+  static void ColourPoints(ch::Chart* chart, std::int32_t series, std::int32_t from, std::int32_t count, std::int32_t i) {
+    if (!chart || PaletteIndex(i) == 1) return;
+    for (std::int32_t p = from; p < from + count; ++p) {
+      ch::Point& point = chart->SeriesCollection(series).Points(p);
+      point.MarkerBackgroundColorIndex(PaletteIndex(i));
+      point.MarkerForegroundColorIndex(PaletteIndex(i));
+    }
+  }
+
+  // A series' name text, kept while the charts are drawn.
+  Bilingual Named(std::string text) { return Bilingual(std::string_view(seriesNames_.emplace_back(std::move(text)))); }
+
+ private:
+  Report& r_;
+  Range below_;
+  double H_;
+  double xMin_, xMax_;
+  std::deque<std::string> seriesNames_;
 };
+
+void DrawDotCharts(Report& r, ReportLayout& lay, const GroupedData& g) {
+  ReportNames& names = r.Names();
+  const std::int32_t k = g.k, m = g.m();
+  DotCharts charts(r, lay);
+  SeriesList simple;
+  for (std::int32_t i = 1; i <= k; ++i) {
+    const std::string id = std::to_string(i);
+    names.Cell("YPrime" + id, names.Cells("Prime").columns(i));
+    simple.Add(charts.Named("=\"Y" + id + "\""), "={YAxes_" + id + "}", "={YPrime" + id + "}", Dots(i));
+  }
+  charts.Draw(0, simple);
+
+  names.Cell("StackX", names.Cells("StackY").columns(1));
+  names.Cell("StackHeights", names.Cells("StackY").columns(3));
+  SeriesList stacked;
+  stacked.Add("=\"Y\"", "={StackHeights}", "={StackX}", Dots(1));
+  ch::Chart* stackChart = charts.Draw(1, stacked);
+  for (std::int32_t i = 2; i <= k; ++i) DotCharts::ColourPoints(stackChart, 1, (i - 1) * g.n + 1, g.n, i);
+
+  SeriesList banded;
+  EachGroupPair(lay, "WithGroups", g, [&](std::int32_t j, std::int32_t i, const Range& x, const Range& heights) {
+    const std::string id = std::to_string(j) + "_" + std::to_string(i);
+    names.Cell("BandX" + id, x);
+    names.Cell("BandY" + id, heights);
+    banded.Add(charts.Named("=\"G" + std::to_string(j) + "_Y" + std::to_string(i) + "\""), "={BandY" + id + "}",
+               "={BandX" + id + "}", Dots(i));
+  });
+  charts.Draw(2, banded);
+
+  SeriesList groups;
+  for (std::int32_t j = 1; j <= m; ++j) {
+    const std::string id = std::to_string(j);
+    const ReportNames& pool = lay.CopyNames("StackGroups", j - 1);
+    names.Cell("PoolHead" + id, pool.Cells("PoolHead"));
+    names.Cell("PoolX" + id, pool.Cells("Pool").columns(1));
+    names.Cell("PoolY" + id, pool.Cells("Pool").columns(3));
+    groups.Add(charts.Named("={PoolHead" + id + "}"), "={PoolY" + id + "}", "={PoolX" + id + "}", Dots(1));
+  }
+  ch::Chart* groupChart = charts.Draw(3, groups);
+  for (std::int32_t j = 1; j <= m && groupChart; ++j) {
+    const std::int32_t L = static_cast<std::int32_t>(g.rows[j - 1].size());
+    for (std::int32_t i = 2; i <= k; ++i) DotCharts::ColourPoints(groupChart, j, (i - 1) * L + 1, L, i);
+  }
+}
 
 }  // namespace Dorn_ChartDot_cpp
 
 bool ChartDot(const Range& DataRange, const GroupedOptions& o) {
   using namespace Dorn_ChartDot_cpp;
   return RunReport(o.output, [&](Report& r) {
-    auto stacks = [&](const GroupedData& g) {
-      const Range& A = r.Anchor();
-      for (std::int32_t i = 1; i <= g.k; ++i) {
-        const Range column = A.offset(2, g.k + i - 1).resize(g.n, 1);
-        r.DefineName("YAxes_" + std::to_string(i),
-                     FillWith(r.Names(), kStackHeight, {{"First", LocalRef(column.cells(1, 1))}, {"Y", LocalRef(column)}}));
-      }
-    };
-    auto block = [](const GroupedData& g) {
-      const DotLayout at(g);
-      return std::vector<BlockPart>{{0, 0, std::max({g.n * g.k + 3, g.n + 4, 10}), std::max(50, at.last + 1)}};
-    };
-    std::optional<GroupedData> g = PrepareGroupedReport(r, DataRange, o.GroupRange, o.UseGroups, 2, block, stacks);
+    std::optional<GroupedData> g = ReadGroupedData(r, DataRange, o.GroupRange, o.UseGroups, 2);
     if (!g) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *g);
-    const Range& A = r.Anchor();
-    const std::int32_t n = g->n, k = g->k, m = g->m(), M = g->Largest();
-    const DotLayout at(*g);
-    ReportNames& names = r.Names();
-    const Range yPrime = A.offset(2, k).resize(n, k);
-
-    // The rounded copy, between the data and the group copies.
-    r.Place(kStatistics, A.offset(0, at.stat));
-    names.Cell("Data", b.dataCopy);
-    r.Write(kYPrimeHead, A.offset(0, k), {.count = k, .stepRows = 0, .stepCols = 1});
-    for (std::int32_t i = 1; i <= k; ++i)
-      r.Write(kYPrime, A.offset(0, k + i - 1), {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
-                                                   row.Cell("Y", b.dataCopy.cells(1, i));
-                                                 }, .filled = true});
-    r.Write(kStatistics, A.offset(0, at.stat));
-    A.offset(0, at.stat + 2).entireColumn().setColumnWidth(1);
-
-    // Stack Y: the Y columns one after the other, heights counted over all of them.
-    const Range stackY = A.offset(0, at.d);
-    r.Write(kChartDataHead, stackY);
-    for (std::int32_t i = 1; i <= k; ++i) {
-      names.Text("I", std::to_string(i));
-      const Range first = stackY.offset(3 + (i - 1) * n, 0);
-      r.Write(kStackRow, first, {.count = n, .bind = [&](std::int32_t, ReportNames& row) {
-                                   row.Cell("YP", yPrime.cells(1, i));
-                                   row.Cell("V", first);
-                                   row.Cell("Top", stackY.offset(3, 0));
-                                   row.Text("Lift", "");
-                                 }, .filled = true});
-    }
-    DrawTableGrid(stackY.offset(2, 0).resize(k * n + 1, 3), true, true);
-    A.offset(0, at.d + 3).entireColumn().setColumnWidth(1);
-
-    // With Groups: block (j, i) stands on the highest dot of the block before it plus one
-    // empty level. A row joins the block of its key, letter case ignored.
-    const Range bands = A.offset(0, at.w);
-    r.Write(kGroupsLabel, bands);
-    Range previous = bands;  // the Y Axes column of the block before
-    for (std::int32_t j = 1; j <= m; ++j) {
-      const Range group = bands.offset(0, 2 * k * (j - 1));
-      names.Text("j", std::to_string(j));
-      r.Write(kBandGroupHead, group);
-      r.Write(kBandHead, group, {.count = k, .stepRows = 0, .stepCols = 2});
-      const std::vector<std::int32_t>& rows = g->rows[j - 1];
-      for (std::int32_t i = 1; i <= k; ++i) {
-        const Range first = group.offset(4, 2 * (i - 1));
-        const bool lifted = j > 1 || i > 1;
-        const std::string lift =
-            lifted ? FillWith(r.Names(), kLift, {{"Below", LocalRef(previous.offset(4, 0).resize(n, 1))}}) : std::string();
-        r.Write(kBandRow, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
-                                    row.Cell("YP", yPrime.cells(rows[p] + 1, i));
-                                    row.Cell("V", first.offset(p, 0));
-                                    row.Cell("Top", first);
-                                    row.Text("Lift", lift);
-                                  }});
-        previous = first.offset(-4, 1);
-      }
-    }
-    if (m > 0) DrawTableGrid(bands.offset(2, 0).resize(M + 2, 2 * k * m), true, true);
-    A.offset(0, at.w + 2 * m * k).entireColumn().setColumnWidth(1);
-
-    // Stack Groups: each group's Y columns pooled, every group in a band above the one before.
-    const Range pooled = A.offset(0, at.s);
-    r.Write(kStackGroupsLabel, pooled);
-    for (std::int32_t j = 1; j <= m; ++j) {
-      const Range group = pooled.offset(0, 3 * (j - 1));
-      names.Text("j", std::to_string(j));
-      r.Write(kStackGroupHead, group);
-      const std::vector<std::int32_t>& rows = g->rows[j - 1];
-      const std::int32_t L = static_cast<std::int32_t>(rows.size());
-      const std::string lift =
-          j > 1 ? FillWith(r.Names(), kLift, {{"Below", LocalRef(group.offset(3, -1).resize(k * n, 1))}}) : std::string();
-      for (std::int32_t i = 1; i <= k; ++i) {
-        names.Text("I", std::to_string(i));
-        const Range first = group.offset(3 + (i - 1) * L, 0);
-        r.Write(kStackRow, first, {.count = L, .bind = [&](std::int32_t p, ReportNames& row) {
-                                     row.Cell("YP", yPrime.cells(rows[p] + 1, i));
-                                     row.Cell("V", first.offset(p, 0));
-                                     row.Cell("Top", group.offset(3, 0));
-                                     row.Text("Lift", lift);
-                                   }});
-      }
-    }
-    if (m > 0) DrawTableGrid(pooled.offset(2, 0).resize(k * M + 1, 3 * m), true, true);
+    std::vector<PlanCount> counts = GroupedCounts(*g);
+    counts.push_back({"nk", static_cast<std::int64_t>(g->n) * g->k});
+    counts.push_back({"kM", static_cast<std::int64_t>(g->k) * g->Largest()});
+    ReportLayout lay(r, kPlan, counts);
+    NameGroupedBlock(r, *g);
+    DefineStackHeights(r, *g);
+    if (!lay.Begin()) return false;
+    std::vector<PlanHook> hooks = GroupedHooks(r, *g);
+    hooks.push_back({"Prime", [&](const Range& at) { WritePrime(r, *g, at); }});
+    hooks.push_back({"StackY", [&](const Range& at) { WriteStackY(r, *g, at); }});
+    hooks.push_back({.name = "Band", .bind = [](std::int32_t j, ReportNames& group) { group.Text("j", std::to_string(j + 1)); }});
+    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WriteBands(r, lay, *g, j, at); }});
+    hooks.push_back({.name = "Pool", .writeEach = [&](std::int32_t j, const Range& at) { WritePool(r, lay, *g, j, at); }});
+    lay.Write(hooks);
     r.Finish();
-
-    // The charts, one below the other under the data, on one fixed X scale.
-    const double xMin = NumberIn(names.Cells("XMin")), xMax = NumberIn(names.Cells("XMax"));
-    const double H = ChartHeight(A, 16);
-    const Range below = A.offset(n + 3, 0);
-    auto draw = [&](std::int32_t q, const SeriesList& series) -> ch::Chart* {
-      const DotChart& c = kCharts[q];
-      if (series.Count() > static_cast<std::size_t>(kMaxSeries)) {
-        r.Notice(TooManySeriesNotice({c.title.zh, c.title.en}, static_cast<std::int32_t>(series.Count()), r.Language()));
-        r.ClearCharts();
-        return nullptr;
-      }
-      if (series.Count() == 0) return nullptr;
-      const ChartSpec spec{.name = c.name, .type = ch::xlXYScatter, .title = c.title};
-      ch::Chart& chart = r.Draw(spec, {below.left(), below.top() + q * H, 350, H}, series.Specs());
-      ch::Axis& x = chart.Axes(ch::xlCategory, ch::xlPrimary);
-      if (std::isfinite(xMin) && std::isfinite(xMax) && xMin < xMax) {
-        x.MinimumScale(xMin);
-        x.MaximumScale(xMax);
-      }
-      chart.ChartTitle().Font().Size(r.Language() == kLangChinese ? 9 : 8);
-      chart.ChartTitle().Font().Bold(true);
-      return &chart;
-    };
-    // A dot's colour is its Y column's: series of pooled columns colour their points.
-    auto colourPoints = [&](ch::Chart* chart, std::int32_t series, std::int32_t from, std::int32_t count, std::int32_t i) {
-      if (!chart || PaletteIndex(i) == 1) return;
-      for (std::int32_t p = from; p < from + count; ++p) {
-        ch::Point& point = chart->SeriesCollection(series).Points(p);
-        point.MarkerBackgroundColorIndex(PaletteIndex(i));
-        point.MarkerForegroundColorIndex(PaletteIndex(i));
-      }
-    };
-
-    std::deque<std::string> seriesNames;  // the series' name texts, kept while they are drawn
-    auto named = [&](std::string text) { return Bilingual(std::string_view(seriesNames.emplace_back(std::move(text)))); };
-    SeriesList simple;
-    for (std::int32_t i = 1; i <= k; ++i) {
-      const std::string id = std::to_string(i);
-      names.Cell("YPrime" + id, yPrime.columns(i));
-      simple.Add(named("=\"Y" + id + "\""), "={YAxes_" + id + "}", "={YPrime" + id + "}", Dots(i));
-    }
-    draw(0, simple);
-
-    names.Cell("StackX", stackY.offset(3, 0).resize(k * n, 1));
-    names.Cell("StackHeights", stackY.offset(3, 2).resize(k * n, 1));
-    SeriesList stacked;
-    stacked.Add("=\"Y\"", "={StackHeights}", "={StackX}", Dots(1));
-    ch::Chart* stackChart = draw(1, stacked);
-    for (std::int32_t i = 2; i <= k; ++i) colourPoints(stackChart, 1, (i - 1) * n + 1, n, i);
-
-    SeriesList banded;
-    for (std::int32_t j = 1; j <= m; ++j)
-      for (std::int32_t i = 1; i <= k; ++i) {
-        const std::string id = std::to_string(j) + "_" + std::to_string(i);
-        const Range first = bands.offset(4, 2 * k * (j - 1) + 2 * (i - 1));
-        names.Cell("BandX" + id, first.resize(M, 1));
-        names.Cell("BandY" + id, first.offset(0, 1).resize(M, 1));
-        banded.Add(named("=\"G" + std::to_string(j) + "_Y" + std::to_string(i) + "\""), "={BandY" + id + "}", "={BandX" + id + "}",
-                   Dots(i));
-      }
-    draw(2, banded);
-
-    SeriesList groups;
-    for (std::int32_t j = 1; j <= m; ++j) {
-      const std::string id = std::to_string(j);
-      const Range group = pooled.offset(0, 3 * (j - 1));
-      names.Cell("PoolHead" + id, group.offset(2, 0));
-      names.Cell("PoolX" + id, group.offset(3, 0).resize(k * M, 1));
-      names.Cell("PoolY" + id, group.offset(3, 2).resize(k * M, 1));
-      groups.Add(named("={PoolHead" + id + "}"), "={PoolY" + id + "}", "={PoolX" + id + "}", Dots(1));
-    }
-    ch::Chart* groupChart = draw(3, groups);
-    for (std::int32_t j = 1; j <= m && groupChart; ++j) {
-      const std::int32_t L = static_cast<std::int32_t>(g->rows[j - 1].size());
-      for (std::int32_t i = 2; i <= k; ++i) colourPoints(groupChart, j, (i - 1) * L + 1, L, i);
-    }
+    DrawDotCharts(r, lay, *g);
     return true;
   });
 }

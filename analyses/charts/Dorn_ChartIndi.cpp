@@ -38,10 +38,94 @@ constexpr ReportCell kPoint[] = {
     FormulaCell(0, 1, "", "={Base}+(CountIf({Window},{Here})-1)*0.05"),
 };
 
+// After the copy and the groups, a part of the block of its own: "With Groups", a copy per
+// group of a pair of columns per Y column (the values, their X positions), as long as the
+// largest group. The block keeps 4k + g + 5 columns.
+constexpr ReportBand kOwnBands[] = {
+    {.name = "WithGroups", .cols = 1, .spaced = true, .part = true, .rows = {"M", 4}, .copies = "m", .bind = "Group"},
+};
+constexpr auto kBands = Joined(kGroupedBands, kOwnBands);
+constexpr PlanEntry kOwnEntries[] = {
+    Once(BandTable("WithGroups", kTableHead)),
+    BandTable("WithGroups", kGroupHead),
+    BandCopies("WithGroups", kPairHead, {.count = "k", .stepRows = 0, .stepCols = 2}),
+    BandArea("WithGroups", "Points", 4, 0, "M", SizedSum(0, "k", 2)),
+    BandFrame("WithGroups", 3, {"M", 1}),
+};
+constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, {}, SizedSum(5, "k", 4, "g")};
 
 SeriesLook Marker(std::int32_t i) {
   return {.markerStyle = ch::xlMarkerStyleDiamond,
           .markerColorIndex = PaletteIndex(i)};
+}
+
+// The X position of every value of Y column i: 2i - 1, 0.05 further for each equal value
+// above it in the column.
+void DefineJitter(Report& r, const GroupedData& d) {
+  const Range data = r.Names().Cells("Data");
+  for (std::int32_t i = 1; i <= d.k; ++i) {
+    const Range column = data.columns(i);
+    r.DefineName("X_" + std::to_string(i), FillWith(r.Names(), kJitter,
+                                                    {{"Centre", std::to_string(2 * i - 1)},
+                                                     {"First", LocalRef(column.cells(1, 1))},
+                                                     {"Column", LocalRef(column)}}));
+  }
+}
+
+// The points of group j (from 0): for each Y column a pair of columns of its values and their
+// X positions. An empty observation of the group is no point: only the rows whose copy holds
+// something get one.
+void WritePoints(Report& r, const GroupedData& d, std::int32_t j, const Range& at) {
+  const Range data = r.Names().Cells("Data");
+  for (std::int32_t i = 1; i <= d.k; ++i) {
+    const Range first = at.cells(1, 2 * i - 1);
+    const std::int32_t s = d.k * j + i;
+    std::vector<std::int32_t> rows;
+    for (std::int32_t row : d.rows[j])
+      if (!data.cells(row + 1, i).value().isEmpty()) rows.push_back(row);
+    r.Write(kPoint, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
+                              row.Text("Value", LocalRef(data.cells(rows[p] + 1, i)));
+                              row.Text("Base", std::to_string(2 * s - 1));
+                              row.Text("Window", LocalRef(first.resize(p + 1, 1), RefForm::A1Relative));
+                              row.Text("Here", LocalRef(at.cells(p + 1, 2 * i - 1), RefForm::A1Relative));
+                            }});
+  }
+}
+
+// The two charts below the copy: every Y column, and every group and Y column.
+void DrawIndiCharts(Report& r, ReportLayout& lay, const GroupedData& d) {
+  ReportNames& names = r.Names();
+  const std::int32_t k = d.k, m = d.m();
+  const double H = ChartHeight(r.Anchor(), 16);
+  const Range below = lay.Under("Data", 1);
+  if (k > kMaxSeries) {
+    r.Notice(TooManySeriesNotice({"简单图", "simple chart"}, k, r.Language()));
+    r.ClearCharts();
+  } else {
+    SeriesList simple;
+    std::deque<std::string> seriesNames;  // the series' name texts, kept while they are drawn
+    for (std::int32_t i = 1; i <= k; ++i) {
+      const std::string id = std::to_string(i);
+      names.Cell("YHead" + id, names.Cells("YHeads").cells(1, i));
+      names.Cell("YValues" + id, names.Cells("Data").columns(i));
+      simple.Add(std::string_view(seriesNames.emplace_back("={YHead" + id + "}")), "={YValues" + id + "}", "={X_" + id + "}", Marker(i));
+    }
+    r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, simple.Specs());
+  }
+  if (k * m > kMaxSeries) {
+    r.Notice(TooManySeriesNotice({"含组图", "chart with groups"}, k * m, r.Language()));
+    r.ClearCharts();
+  } else if (m > 0) {
+    SeriesList grouped;
+    EachGroupPair(lay, "WithGroups", d, [&](std::int32_t j, std::int32_t i, const Range& values, const Range& x) {
+      const std::string id = std::to_string(j) + "_" + std::to_string(i);
+      names.Cell("GValues" + id, values);
+      names.Cell("GX" + id, x);
+      grouped.Add({}, "={GValues" + id + "}", "={GX" + id + "}", Marker(i));
+    });
+    r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, grouped.Specs());
+  }
 }
 
 }  // namespace Dorn_ChartIndi_cpp
@@ -49,86 +133,18 @@ SeriesLook Marker(std::int32_t i) {
 bool ChartIndi(const Range& DataRange, const GroupedOptions& o) {
   using namespace Dorn_ChartIndi_cpp;
   return RunReport(o.output, [&](Report& r) {
-    // The X position of every value of Y column i: 2i - 1, 0.05 further for each equal
-    // value above it in the column.
-    auto jitterNames = [&](const GroupedData& d) {
-      const Range& A = r.Anchor();
-      for (std::int32_t i = 1; i <= d.k; ++i) {
-        const Range column = A.offset(2, i - 1).resize(d.n, 1);
-        r.DefineName("X_" + std::to_string(i), FillWith(r.Names(), kJitter,
-                                                        {{"Centre", std::to_string(2 * i - 1)},
-                                                         {"First", LocalRef(column.cells(1, 1))},
-                                                         {"Column", LocalRef(column)}}));
-      }
-    };
-    auto block = [](const GroupedData& d) {
-      std::vector<BlockPart> parts{{0, 0, d.n + 2, 4 * d.k + d.g + 5}};
-      parts.push_back({0, d.W + 4, d.Largest() + 4, std::max(1, 2 * d.k * d.m())});
-      return parts;
-    };
-    std::optional<GroupedData> d = PrepareGroupedReport(r, DataRange, o.GroupRange, o.UseGroups, 1, block, jitterNames);
+    std::optional<GroupedData> d = ReadGroupedData(r, DataRange, o.GroupRange, o.UseGroups, 1);
     if (!d) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
-    const Range& A = r.Anchor();
-    const std::int32_t k = d->k, m = d->m(), M = d->Largest();
-    const Range table = A.offset(0, b.firstFree);
-    r.Write(kTableHead, table);
-    ReportNames& names = r.Names();
-    for (std::int32_t j = 1; j <= m; ++j) {
-      const Range group = table.offset(0, 2 * k * (j - 1));
-      names.Text("Group", std::to_string(j));
-      r.Write(kGroupHead, group);
-      r.Write(kPairHead, group, {.count = k, .stepRows = 0, .stepCols = 2});
-      for (std::int32_t i = 1; i <= k; ++i) {
-        const Range first = group.offset(4, 2 * (i - 1));
-        const std::int32_t s = k * (j - 1) + i;
-        // An empty observation of the group is no point: only the rows whose copy holds
-        // something get one.
-        std::vector<std::int32_t> rows;
-        for (std::int32_t row : d->rows[j - 1])
-          if (!b.dataCopy.cells(row + 1, i).value().isEmpty()) rows.push_back(row);
-        r.Write(kPoint, first, {.count = static_cast<std::int32_t>(rows.size()), .bind = [&](std::int32_t p, ReportNames& row) {
-                                  row.Text("Value", LocalRef(b.dataCopy.cells(rows[p] + 1, i)));
-                                  row.Text("Base", std::to_string(2 * s - 1));
-                                  row.Text("Window", LocalRef(first.resize(p + 1, 1), RefForm::A1Relative));
-                                  row.Text("Here", LocalRef(first.offset(p, 0), RefForm::A1Relative));
-                                }});
-      }
-    }
-    if (m > 0) DrawTableGrid(table.offset(3, 0).resize(M + 1, 2 * k * m), true, true);
+    ReportLayout lay(r, kPlan, GroupedCounts(*d));
+    NameGroupedBlock(r, *d);
+    DefineJitter(r, *d);
+    if (!lay.Begin()) return false;
+    std::vector<PlanHook> hooks = GroupedHooks(r, *d);
+    hooks.push_back({.name = "Group", .bind = [](std::int32_t j, ReportNames& group) { group.Text("Group", std::to_string(j + 1)); }});
+    hooks.push_back({.name = "Points", .writeEach = [&](std::int32_t j, const Range& at) { WritePoints(r, *d, j, at); }});
+    lay.Write(hooks);
     r.Finish();
-
-    const double H = ChartHeight(A, 16);
-    const Range below = A.offset(d->n + 3, 0);
-    if (k > kMaxSeries) {
-      r.Notice(TooManySeriesNotice({"简单图", "simple chart"}, k, r.Language()));
-      r.ClearCharts();
-    } else {
-      SeriesList simple;
-      std::deque<std::string> seriesNames;  // the series' name texts, kept while they are drawn
-      for (std::int32_t i = 1; i <= k; ++i) {
-        const std::string id = std::to_string(i);
-        names.Cell("YHead" + id, A.offset(1, i - 1));
-        names.Cell("YValues" + id, b.dataCopy.columns(i));
-        simple.Add(std::string_view(seriesNames.emplace_back("={YHead" + id + "}")), "={YValues" + id + "}", "={X_" + id + "}", Marker(i));
-      }
-      r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, simple.Specs());
-    }
-    if (k * m > kMaxSeries) {
-      r.Notice(TooManySeriesNotice({"含组图", "chart with groups"}, k * m, r.Language()));
-      r.ClearCharts();
-    } else if (m > 0) {
-      SeriesList grouped;
-      for (std::int32_t j = 1; j <= m; ++j)
-        for (std::int32_t i = 1; i <= k; ++i) {
-          const std::string id = std::to_string(j) + "_" + std::to_string(i);
-          const Range first = table.offset(4, 2 * k * (j - 1) + 2 * (i - 1));
-          names.Cell("GValues" + id, first.resize(M, 1));
-          names.Cell("GX" + id, first.offset(0, 1).resize(M, 1));
-          grouped.Add({}, "={GValues" + id + "}", "={GX" + id + "}", Marker(i));
-        }
-      r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, grouped.Specs());
-    }
+    DrawIndiCharts(r, lay, *d);
     return true;
   });
 }

@@ -63,7 +63,29 @@ constexpr ReportCell kGroupColumn[] = {
     FormulaCell(15, 1, "", R"(=If({~H}="","",{~A}-{~H}))"),
     FormulaCell(16, 1, "", R"(=If({~H}="","",{~A}+{~H}))"),
 };
-constexpr ReportCell kGroupVariable[] = {LabelCell(11, 1, "Y{I}", kCentre)};
+constexpr ReportCell kGroupVariable[] = {LabelCell(0, 0, "Y{I}", kCentre)};
+
+// After the copy and the groups, a part of the block of its own: the level, the "Simple"
+// columns (one per Y column) and the "With Groups" columns (one per Y column and group, the
+// groups fastest, each Y column's first headed by its name). The block keeps 17 rows and
+// 4k + g + 5 columns.
+constexpr ReportBand kOwnBands[] = {{.name = "Interval", .spaced = true, .part = true}};
+constexpr auto kBands = Joined(kGroupedBands, kOwnBands);
+constexpr PlanEntry kOwnEntries[] = {
+    BandTable("Interval", kLevel),
+    BandCopies("Interval", kSimpleColumn, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "Simple"}),
+    BandFrame("Interval", 4, 0, 5, {"k", 1}),
+    BandArea("Interval", "Variables", 11, 1, 1, "km"),
+    BandCopies("Interval", kGroupColumn, {.count = "km", .stepRows = 0, .stepCols = 1, .bind = "Group"}),
+    BandFrame("Interval", 11, 0, 6, {"km", 1}),
+    BandArea("Interval", "SimpleNames", 4, 1, 1, "k"),
+    BandArea("Interval", "SimpleMeans", 5, 1, 1, "k"),
+    BandArea("Interval", "SimpleHalves", 6, 1, 1, "k"),
+    BandArea("Interval", "GroupMeans", 13, 1, 1, "km"),
+    BandArea("Interval", "GroupHalves", 14, 1, 1, "km"),
+};
+constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, 17, SizedSum(5, "k", 4, "g")};
 
 constexpr SeriesSpec kSimpleSeries[] = {{{}, "={SimpleMeans}", "={SimpleNames}"}};
 constexpr SeriesSpec kGroupSeries[] = {{{}, "={GroupMeans}", {}}};
@@ -78,48 +100,43 @@ void HalfWidthBars(Report& r, ch::Chart& chart, std::string_view halves) {
 bool ChartInterval(const Range& DataRange, const GroupedOptions& o, double Level) {
   using namespace Dorn_ChartInterval_cpp;
   return RunReport(o.output, [&](Report& r) {
-    auto block = [](const GroupedData& d) {
-      std::vector<BlockPart> parts{{0, 0, std::max(d.n + 2, 17), 4 * d.k + d.g + 5}};
-      parts.push_back({0, d.W + 4, 17, d.k * d.m() + 1});
-      return parts;
-    };
-    std::optional<GroupedData> d = PrepareGroupedReport(r, DataRange, o.GroupRange, o.UseGroups, 1, block);
+    std::optional<GroupedData> d = ReadGroupedData(r, DataRange, o.GroupRange, o.UseGroups, 1);
     if (!d) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
-    const Range& A = r.Anchor();
     const std::int32_t k = d->k, m = d->m();
-    const Range at = A.offset(0, b.firstFree);
+    std::vector<PlanCount> counts = GroupedCounts(*d);
+    counts.push_back({"km", k * m});
+    ReportLayout lay(r, kPlan, counts);
+    NameGroupedBlock(r, *d);
+    if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
-    r.Write(kLevel, at);
+    const Range data = names.Cells("Data");
+    std::vector<PlanHook> hooks = GroupedHooks(r, *d);
+    hooks.push_back({.name = "Simple", .bind = [&](std::int32_t i, ReportNames& column) {
+                       column.Text("R", LocalRef(data.columns(i + 1), RefForm::A1Relative));
+                     }});
+    // Each Y column's name over its first column with groups.
+    hooks.push_back({"Variables", [&](const Range& at) {
+                       for (std::int32_t i = 1; i <= k; ++i) {
+                         names.Text("I", std::to_string(i));
+                         r.Write(kGroupVariable, at.cells(1, (i - 1) * m + 1));
+                       }
+                     }});
+    hooks.push_back({.name = "Group", .bind = [&](std::int32_t c, ReportNames& column) {
+                       const std::int32_t i = c / m + 1, j = c % m;
+                       column.Text("L", LocalRef(names.Cells("All")));
+                       column.Text("U", LocalRef(names.Cells("Unique").cells(j + 1, 1)));
+                       column.Text("D", LocalRef(data.columns(i)));
+                       column.Text("j", std::to_string(j + 1));
+                     }});
+    lay.Write(hooks);
     r.Fill("Level", Level);
-    r.Write(kSimpleColumn, at, {.count = k, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t i, ReportNames& row) {
-                                  row.Text("R", LocalRef(b.dataCopy.columns(i + 1), RefForm::A1Relative));
-                                }});
-    DrawTableGrid(at.offset(4, 0).resize(5, k + 1), true, true);
-    for (std::int32_t i = 1; i <= k; ++i) {
-      const Range column = at.offset(0, (i - 1) * m);
-      names.Text("I", std::to_string(i));
-      if (m > 0) r.Write(kGroupVariable, column);
-      r.Write(kGroupColumn, column, {.count = m, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& row) {
-                                       row.Text("L", LocalRef(b.all));
-                                       row.Text("U", LocalRef(b.unique.cells(j + 1, 1)));
-                                       row.Text("D", LocalRef(b.dataCopy.columns(i)));
-                                       row.Text("j", std::to_string(j + 1));
-                                     }});
-    }
-    DrawTableGrid(at.offset(11, 0).resize(6, k * m + 1), true, true);
     r.Finish();
 
-    names.Cell("SimpleNames", at.offset(4, 1).resize(1, k));
-    names.Cell("SimpleMeans", at.offset(5, 1).resize(1, k));
-    names.Cell("SimpleHalves", at.offset(6, 1).resize(1, k));
-    const double H = ChartHeight(A, 16);
-    const Range below = A.offset(d->n + 3, 0);
+    const double H = ChartHeight(r.Anchor(), 16);
+    const Range below = lay.Under("Data", 1);
     ch::Chart& simple = r.Draw(kSimpleChart, {below.left(), below.top(), 350, H}, kSimpleSeries);
     HalfWidthBars(r, simple, "={SimpleHalves}");
     if (m > 0) {
-      names.Cell("GroupMeans", at.offset(13, 1).resize(1, k * m));
-      names.Cell("GroupHalves", at.offset(14, 1).resize(1, k * m));
       ch::Chart& grouped = r.Draw(kWithGroupsChart, {below.left(), below.top() + H, 350, H}, kGroupSeries);
       HalfWidthBars(r, grouped, "={GroupHalves}");
     }

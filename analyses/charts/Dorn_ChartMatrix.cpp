@@ -51,7 +51,7 @@ struct PairChart {
 
 // Draws a chart of a grid: the series of every group of the m, named by the group's entry,
 // with the trendline when asked. False where a trendline was left out.
-bool DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std::int32_t m, const PairChart& p) {
+bool DrawPairChart(Report& r, const MatrixOptions& o, std::int32_t m, const PairChart& p) {
   r.Names().Text("Title", p.title);
   SeriesList series;
   for (std::int32_t k = 1; k <= m; ++k) {
@@ -69,29 +69,40 @@ bool DrawPairChart(Report& r, const MatrixOptions& o, const GroupedBlock& b, std
   bool fitted = true;
   for (std::int32_t k = 1; k <= m; ++k) {
     ch::Series& s = c.SeriesCollection(k);
-    s.Name(FillWith(r.Names(), "={Entry}", {{"Entry", SheetRef(b.unique.cells(k, 1), RefForm::R1C1)}}));
+    s.Name(FillWith(r.Names(), "={Entry}", {{"Entry", SheetRef(r.Names().Cells("Unique").cells(k, 1), RefForm::R1C1)}}));
     if (o.ShowRegLine && !AddFittedTrendline(s, TrendlineTypeOf(o.RegLineType), o.OrderPeriod)) fitted = false;
   }
   return fitted;
 }
 
 // The names `prefix` + "_" + column + "_" + group over `columns` columns of the copy from
-// column `first`: the column's values in the rows of the group, #N/A elsewhere.
+// column `first` (from 0): the column's values in the rows of the group, #N/A elsewhere.
 void DefineGroupNames(Report& r, const GroupedData& d, const std::string& prefix, std::int32_t first,
                       std::int32_t columns) {
-  const Range& A = r.Anchor();
-  const std::string keys = LocalRef(A.offset(2, d.W + 1).resize(d.n, 1));
+  const ReportNames& names = r.Names();
+  const std::string keys = LocalRef(names.Cells("All"));
   for (std::int32_t a = 1; a <= columns; ++a)
     for (std::int32_t k = 1; k <= d.m(); ++k)
       r.DefineName(prefix + "_" + std::to_string(a) + "_" + std::to_string(k),
                    FillWith(r.Names(), kGroupValues,
                             {{"Keys", keys},
-                             {"Entry", LocalRef(A.offset(1 + k, d.W + 2))},
-                             {"Values", LocalRef(A.offset(2, first + a - 1).resize(d.n, 1))}}));
+                             {"Entry", LocalRef(names.Cells("Unique").cells(k, 1))},
+                             {"Values", LocalRef(names.Cells("Data").columns(first + a))}}));
 }
 
-// The block of a matrix: the copies and the groups table.
-std::vector<BlockPart> MatrixBlock(const GroupedData& d) { return {{0, 0, d.n + 2, d.W + 3}}; }
+// A matrix's block is the copy and the groups; the charts stand right of it, past a spacer.
+constexpr ReportPlan kPlan{kGroupedBands, kGroupedEntries};
+
+// Lays the copy and the groups out, defines the names of the groups' columns and writes:
+// false where the run stops.
+bool WriteMatrixBlock(Report& r, const GroupedData& d, ReportLayout& lay, const std::function<void()>& groupNames) {
+  NameGroupedBlock(r, d);
+  groupNames();
+  if (!lay.Begin()) return false;
+  lay.Write(GroupedHooks(r, d));
+  lay.Beside().entireColumn().setColumnWidth(1);
+  return true;
+}
 
 // The end of a grid's run: the trendlines left out told once.
 bool EndGrid(Report& r, bool fitted) {
@@ -122,15 +133,14 @@ bool ChartMatrix(const Range& DataRange, const MatrixOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     if (DataRange.columns().count() < 2)
       return r.Refuse({"图的矩阵至少需要2列数据！", "Matrix of plots needs at least 2 data columns!"});
-    std::optional<GroupedData> d =
-        PrepareGroupedReport(r, DataRange, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, 1, MatrixBlock,
-                             [&](const GroupedData& d) { DefineGroupNames(r, d, "YG", 0, d.k); });
+    std::optional<GroupedData> d = ReadGroupedData(r, DataRange, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, 1);
     if (!d) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
+    ReportLayout lay(r, kPlan, GroupedCounts(*d));
+    if (!WriteMatrixBlock(r, *d, lay, [&] { DefineGroupNames(r, *d, "YG", 0, d->k); })) return false;
     r.Finish();
     const Range& A = r.Anchor();
     const std::int32_t nY = d->k, m = d->m();
-    const Range corner = A.offset(0, d->W + 3);
+    const Range corner = lay.Beside();
     if (m > kMaxSeries) {
       r.Notice(TooManySeriesNotice({"图的矩阵", "matrix of plots"}, m, r.Language()));
       return true;
@@ -139,7 +149,7 @@ bool ChartMatrix(const Range& DataRange, const MatrixOptions& o) {
     for (std::int32_t i = 1; i < nY; ++i)
       for (std::int32_t j = i + 1; j <= nY; ++j) {
         const std::string I = std::to_string(i), J = std::to_string(j);
-        fitted = DrawPairChart(r, o, b, m,
+        fitted = DrawPairChart(r, o, m,
                                {.name = "TavoxStat_MatrixChartY" + I + "Y" + J,
                                 .title = "Y" + I + " vs Y" + J,
                                 .place = {corner.left() + (i - 1) * kCellWidth,
@@ -160,22 +170,23 @@ bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions
         {XRange, {"X数据范围和输出范围重叠！", "Overlap for X data range and output range!"}},
     };
     const std::int32_t nY = YRange.columns().count(), nX = XRange.columns().count();
-    std::optional<GroupedData> d =
-        PrepareGroupedReport(r, inputs, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, MatrixBlock,
-                             [&](const GroupedData& d) {
-                               DefineGroupNames(r, d, "YGrp", 0, nY);
-                               DefineGroupNames(r, d, "XGrp", nY, nX);
-                             });
+    std::optional<GroupedData> d = ReadGroupedData(r, inputs, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups);
     if (!d) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, kPlan, GroupedCounts(*d));
+    if (!WriteMatrixBlock(r, *d, lay, [&] {
+          DefineGroupNames(r, *d, "YGrp", 0, nY);
+          DefineGroupNames(r, *d, "XGrp", nY, nX);
+        }))
+      return false;
+    const Range heads = r.Names().Cells("YHeads");
     for (std::int32_t c = 1; c <= nY + nX; ++c) {
       const bool isY = c <= nY;
-      A.offset(1, c - 1).setValue(platform::formula::Value((isY ? "Y" : "X") + std::to_string(isY ? c : c - nY)));
+      heads.cells(1, c).setValue(platform::formula::Value((isY ? "Y" : "X") + std::to_string(isY ? c : c - nY)));
     }
     r.Finish();
+    const Range& A = r.Anchor();
     const std::int32_t m = d->m();
-    const Range corner = A.offset(0, d->W + 3);
+    const Range corner = lay.Beside();
     if (m > kMaxSeries) {
       r.Notice(TooManySeriesNotice({"矩阵图", "matrix plots"}, m, r.Language()));
       return true;
@@ -184,7 +195,7 @@ bool ChartMatrixXY(const Range& YRange, const Range& XRange, const MatrixOptions
     for (std::int32_t x = 1; x <= nX; ++x)
       for (std::int32_t y = 1; y <= nY; ++y) {
         const std::string X = std::to_string(x), Y = std::to_string(y);
-        fitted = DrawPairChart(r, o, b, m,
+        fitted = DrawPairChart(r, o, m,
                                {.name = "TavoxStat_MatrixChartX" + X + "Y" + Y,
                                 .title = "X" + X + " vs Y" + Y,
                                 .place = {corner.left() + (x - 1) * kXYWidth,

@@ -40,9 +40,11 @@ constexpr ReportCell kParameters[] = {
     LabelCell(2, 0, {"X参考线", "X Reference"}),
     InputCell(2, 1, "XRef"),
     FormulaCell(2, 2, "XRefRep", R"(=If({XRef}="","",{XRef}))"),
+    NameArea(2, 1, 1, 2, "XRefLine"),
     LabelCell(3, 0, {"Y参考线", "Y Reference"}),
     InputCell(3, 1, "YRef"),
     FormulaCell(3, 2, "YRefRep", R"(=If({YRef}="","",{YRef}))"),
+    NameArea(3, 1, 1, 2, "YRefLine"),
     LabelCell(4, 0, {"回归线类型", "Type of regression line"}),
     {4, 1, CellKind::Value, "Type", {}, kPlain, Rule{sh::xlValidateList, 0, "{TypeList}"}},
     LabelCell(5, 0, {"阶数或周期", "Order or Period"}),
@@ -55,25 +57,41 @@ constexpr ReportCell kParameters[] = {
     FormulaCell(9, 1, "XMin", "=Min({X})"),
     LabelCell(10, 0, {"X最大值", "X Maximum"}),
     FormulaCell(10, 1, "XMax", "=Max({X})"),
+    NameArea(9, 1, 2, 1, "XSpan"),
     LabelCell(11, 0, {"X极差", "X Range"}),
     FormulaCell(11, 1, "", "={~XMax}-{~XMin}"),
     LabelCell(12, 0, {"Y最小值", "Y Minimum"}),
     FormulaCell(12, 1, "YMin", "=Min({Y})"),
     LabelCell(13, 0, {"Y最大值", "Y Maximum"}),
     FormulaCell(13, 1, "YMax", "=Max({Y})"),
+    NameArea(12, 1, 2, 1, "YSpan"),
     LabelCell(14, 0, {"Y极差", "Y Range"}),
     FormulaCell(14, 1, "", "={~YMax}-{~YMin}"),
     GridFrame(8, 0, 7, 2),
     LabelCell(16, 0, {"回归线", "Regression Line"}, kBold),
 };
+// The regression section, from row 17 of the parameters, written once the charts are drawn:
+// the all-points line's rows, then three rows a group (its key, its equation, its R²).
 constexpr ReportCell kAllPointsRows[] = {
-    LabelCell(17, 0, {"回归方程", "Regression Equation"}),
-    LabelCell(18, 0, {"相关系数平方", "R Squared of Y"}),
+    LabelCell(0, 0, {"回归方程", "Regression Equation"}),
+    LabelCell(1, 0, {"相关系数平方", "R Squared of Y"}),
 };
 constexpr ReportCell kGroupRows[] = {
     LabelCell(1, 0, {"回归方程", "Regression Equation"}, kCentre),
     LabelCell(2, 0, {"相关系数平方", "R Squared"}, kCentre),
 };
+
+// After the copy of X, Y and the groups, the chart parameters and the statistics; the
+// regression section below them reaches below the block, as long as the groups ask, as a part
+// of its own. The block keeps 29 rows.
+constexpr ReportBand kOwnBands[] = {{.name = "Parameters", .spaced = true}};
+constexpr auto kBands = Joined(kGroupedBands, kOwnBands);
+constexpr PlanEntry kOwnEntries[] = {
+    BandTable("Parameters", kParameters),
+    BandPartArea("Parameters", "Regression", 17, 0, SizedSum(3, "m", 3), 2),
+};
+constexpr auto kEntries = Joined(kGroupedEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, 29};
 
 constexpr Bilingual kTypeList{"1、线性,2、对数,3、多项式,4、幂函数,5、指数,6、移动平均",
                               "1. Linear,2. Logarithmic,3. Polynomial,4. Power,5. Exponential,6. Moving Average"};
@@ -130,6 +148,75 @@ struct TrendStage {
   }
 };
 
+// X_k and Y_k: column X (Y) where the key is group k's, #N/A elsewhere.
+void DefineGroupColumns(Report& r, const GroupedData& d) {
+  const ReportNames& names = r.Names();
+  const std::string keys = LocalRef(names.Cells("All"));
+  for (std::int32_t k = 1; k <= d.m(); ++k) {
+    const std::string entry = LocalRef(names.Cells("Unique").cells(k, 1));
+    for (std::int32_t c = 0; c < 2; ++c)
+      r.DefineName((c ? "Y_" : "X_") + std::to_string(k),
+                   FillWith(r.Names(), kGroupValues,
+                            {{"Keys", keys}, {"Entry", entry}, {"Values", LocalRef(names.Cells("Data").columns(c + 1))}}));
+  }
+}
+
+// The two charts, every point in one series and one series per group, with the texts of their
+// trendlines in the regression section; true where a trendline could not be fitted.
+bool DrawScatterCharts(Report& r, ReportLayout& lay, const GroupedData& d, const ScatterOptions& o) {
+  ReportNames& names = r.Names();
+  const std::int32_t m = d.m(), lang = r.Language();
+  const Range section = names.Cells("Regression");
+  const std::int32_t type = TrendlineTypeOf(o.RegLineType);
+  bool unfitted = false;
+  SeriesList all;
+  all.Add({"=\"Y\"", "=\"Y\""}, "={YAll}", "={XAll}");
+  AddReferences(all, o);
+  ch::Chart& allChart = r.Draw(kAllPointsChart, {0, 0, kChartWidth, kChartHeight}, all.Specs());
+  r.Write(kAllPointsRows, section);
+  unfitted |= !TrendStage{o, type, true}.Add(allChart.SeriesCollection(1), section.cells(1, 2), section.cells(2, 2));
+
+  ch::Chart* groupChart = nullptr;
+  const std::int32_t references = (o.ShowXRef ? 1 : 0) + (o.ShowYRef ? 1 : 0);
+  if (m + references > kMaxSeries) {
+    r.Notice(TooManySeriesNotice({"分组散点图", "scatter chart by group"}, m + references, lang));
+  } else {
+    SeriesList grouped;
+    std::deque<std::string> seriesNames;
+    for (std::int32_t k = 1; k <= m; ++k) {
+      const std::string id = std::to_string(k);
+      const std::string& zh = seriesNames.emplace_back("=\"组" + id + "\"");
+      const std::string& en = seriesNames.emplace_back("=\"Group " + id + "\"");
+      grouped.Add({zh, en}, "={Y_" + id + "}", "={X_" + id + "}");
+    }
+    AddReferences(grouped, o);
+    groupChart = &r.Draw(kGroupChart, {0, kChartHeight, kChartWidth, kChartHeight}, grouped.Specs());
+  }
+  for (std::int32_t k = 1; k <= m; ++k) {
+    Range rows = section.cells(3 * k + 1, 1);
+    rows.setValue(names.Cells("Unique").cells(k, 1).value());
+    r.Write(kGroupRows, rows);
+    if (groupChart)
+      unfitted |= !TrendStage{o, type, false}.Add(groupChart->SeriesCollection(k), section.cells(3 * k + 2, 2),
+                                                  section.cells(3 * k + 3, 2));
+  }
+  DrawTableGrid(section, true, true);
+  // The values' column fitted over the copy's rows and the section's, whichever reach further.
+  const Range values = lay.Band("Parameters").cells(1, 2);
+  const std::int64_t end = std::max<std::int64_t>(lay.Under("Data").row(), section.row() + section.rows().count());
+  values.resize(static_cast<std::int32_t>(end - values.row()), 1).columns().autoFit();
+
+  // The charts right of the report, the group chart under the other, placed after the fit.
+  const Range corner = lay.Beside();
+  allChart.Parent().Left(corner.left());
+  allChart.Parent().Top(corner.top());
+  if (groupChart) {
+    groupChart->Parent().Left(corner.left());
+    groupChart->Parent().Top(corner.top() + kChartHeight);
+  }
+  return unfitted;
+}
+
 }  // namespace Dorn_ChartScatter_cpp
 
 std::int32_t TrendlineTypeOf(std::string_view item) {
@@ -151,100 +238,30 @@ bool ChartScatter(const Range& XRange, const Range& YRange, const ScatterOptions
         {XRange, {"X数据范围和输出范围重叠！", "Overlap for X data range and output range!"}},
         {YRange, {"Y数据范围和输出范围重叠！", "Overlap for Y data range and output range!"}},
     };
-    // X_k and Y_k: column X (Y) where the key is group k's, #N/A elsewhere.
-    auto groupNames = [&](const GroupedData& d) {
-      const Range& A = r.Anchor();
-      const std::string keys = LocalRef(A.offset(2, d.W + 1).resize(d.n, 1));
-      for (std::int32_t k = 1; k <= d.m(); ++k) {
-        const std::string entry = LocalRef(A.offset(1 + k, d.W + 2));
-        for (std::int32_t c = 0; c < 2; ++c)
-          r.DefineName((c ? "Y_" : "X_") + std::to_string(k),
-                       FillWith(r.Names(), kGroupValues,
-                                {{"Keys", keys}, {"Entry", entry}, {"Values", LocalRef(A.offset(2, c).resize(d.n, 1))}}));
-      }
-    };
-    // The main block, and the regression section where it reaches below it (three rows a group).
-    auto block = [](const GroupedData& d) {
-      const std::int32_t rows = std::max(d.n + 2, 29), G = d.g, end = 3 * d.m() + 20;
-      std::vector<BlockPart> parts{{0, 0, rows, G + 9}};
-      if (end > rows) parts.push_back({rows, G + 6, end - rows, 2});
-      return parts;
-    };
-    std::optional<GroupedData> d =
-        PrepareGroupedReport(r, inputs, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups, block, groupNames);
+    std::optional<GroupedData> d = ReadGroupedData(r, inputs, o.UseGroups ? o.GroupRange : std::nullopt, o.UseGroups);
     if (!d) return false;
-    const GroupedBlock b = WriteGroupedDataBlock(r, *d);
-    const Range& A = r.Anchor();
-    const std::int32_t G = d->g, m = d->m(), lang = r.Language();
-    A.offset(1, 0).setValue(fm::Value(std::string("X")));
-    A.offset(1, 1).setValue(fm::Value(std::string("Y")));
-
-    const Range table = A.offset(0, G + 6);
+    ReportLayout lay(r, kPlan, GroupedCounts(*d));
+    NameGroupedBlock(r, *d);
+    DefineGroupColumns(r, *d);
+    if (!lay.Begin()) return false;
     ReportNames& names = r.Names();
-    names.Text("X", LocalRef(b.dataCopy.columns(1), RefForm::A1Relative));
-    names.Text("Y", LocalRef(b.dataCopy.columns(2), RefForm::A1Relative));
-    names.Text("TypeList", std::string(kTypeList.in(lang)));
-    r.Write(kParameters, table);
+    const Range data = names.Cells("Data");
+    names.Text("X", LocalRef(data.columns(1), RefForm::A1Relative));
+    names.Text("Y", LocalRef(data.columns(2), RefForm::A1Relative));
+    names.Text("TypeList", std::string(kTypeList.in(r.Language())));
+    lay.Write(GroupedHooks(r, *d));
+    names.Cells("YHeads").cells(1, 1).setValue(fm::Value(std::string("X")));
+    names.Cells("YHeads").cells(1, 2).setValue(fm::Value(std::string("Y")));
     if (o.ShowXRef) r.Fill("XRef", o.XRef);
     if (o.ShowYRef) r.Fill("YRef", o.YRef);
     r.Fill("Type", o.RegLineType);
     r.Fill("Order", static_cast<double>(o.OrderPeriod));
-    names.Cell("YRefLine", table.offset(3, 1).resize(1, 2));
-    names.Cell("XRefLine", table.offset(2, 1).resize(1, 2));
-    names.Cell("XSpan", table.offset(9, 1).resize(2, 1));
-    names.Cell("YSpan", table.offset(12, 1).resize(2, 1));
-    names.Cell("XAll", b.dataCopy.columns(1));
-    names.Cell("YAll", b.dataCopy.columns(2));
-    A.offset(0, G + 5).entireColumn().setColumnWidth(1);
+    names.Cell("XAll", data.columns(1));
+    names.Cell("YAll", data.columns(2));
     r.Finish();
-
-    // The charts, then the regression section with the texts of their trendlines.
-    const std::int32_t type = TrendlineTypeOf(o.RegLineType);
-    bool unfitted = false;
-    SeriesList all;
-    all.Add({"=\"Y\"", "=\"Y\""}, "={YAll}", "={XAll}");
-    AddReferences(all, o);
-    ch::Chart& allChart = r.Draw(kAllPointsChart, {0, 0, kChartWidth, kChartHeight}, all.Specs());
-    r.Write(kAllPointsRows, table);
-    unfitted |= !TrendStage{o, type, true}.Add(allChart.SeriesCollection(1), table.offset(17, 1), table.offset(18, 1));
-
-    ch::Chart* groupChart = nullptr;
-    const std::int32_t references = (o.ShowXRef ? 1 : 0) + (o.ShowYRef ? 1 : 0);
-    if (m + references > kMaxSeries) {
-      r.Notice(TooManySeriesNotice({"分组散点图", "scatter chart by group"}, m + references, lang));
-    } else {
-      SeriesList grouped;
-      std::deque<std::string> seriesNames;
-      for (std::int32_t k = 1; k <= m; ++k) {
-        const std::string id = std::to_string(k);
-        const std::string& zh = seriesNames.emplace_back("=\"组" + id + "\"");
-        const std::string& en = seriesNames.emplace_back("=\"Group " + id + "\"");
-        grouped.Add({zh, en}, "={Y_" + id + "}", "={X_" + id + "}");
-      }
-      AddReferences(grouped, o);
-      groupChart = &r.Draw(kGroupChart, {0, kChartHeight, kChartWidth, kChartHeight}, grouped.Specs());
-    }
-    for (std::int32_t k = 1; k <= m; ++k) {
-      Range rows = table.offset(3 * k + 17, 0);
-      rows.setValue(b.unique.cells(k, 1).value());
-      r.Write(kGroupRows, rows);
-      if (groupChart)
-        unfitted |= !TrendStage{o, type, false}.Add(groupChart->SeriesCollection(k), rows.offset(1, 1), rows.offset(2, 1));
-    }
-    DrawTableGrid(table.offset(17, 0).resize(3 * m + 3, 2), true, true);
-    table.offset(0, 1).resize(std::max(d->n + 2, 3 * m + 20), 1).columns().autoFit();
-
-    // The charts right of the report, the group chart under the other, placed after the fit.
-    const Range corner = A.offset(0, G + 9);
-    allChart.Parent().Left(corner.left());
-    allChart.Parent().Top(corner.top());
-    if (groupChart) {
-      groupChart->Parent().Left(corner.left());
-      groupChart->Parent().Top(corner.top() + kChartHeight);
-    }
-    if (unfitted)
+    if (DrawScatterCharts(r, lay, *d, o))
       r.Notice(Bilingual{"有的回归线无法拟合其数据（对数与幂函数需要X大于0，指数与幂函数需要Y大于0，点数需多于阶数或不少于周期），其回归方程单元格留空。",
-                                      "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); their equation cells are left empty."});
+                         "Some regression lines could not be fitted to their data (logarithmic and power need X above 0, exponential and power Y above 0, and more points than the order or at least the period); their equation cells are left empty."});
     return true;
   });
 }

@@ -57,26 +57,10 @@ void WorkOutGroups(GroupedData& d, bool UseGroups) {
   }
 }
 
-constexpr ReportCell kDataHead[] = {
-    LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
-};
-constexpr ReportCell kYHead[] = {LabelCell(1, 0, "Y{i}", kCentre)};
-constexpr ReportCell kGroupHead[] = {LabelCell(1, 0, {"组{i}", "Group {i}"}, kCentre)};
-constexpr ReportCell kGroupsHead[] = {
-    LabelCell(0, 0, {"分组", "Groups"}, kBold),
-    LabelCell(1, 0, {"全部", "All"}, kCentre),
-    LabelCell(1, 1, {"唯一", "Unique"}, kCentre),
-};
-// The key of a row: its group cells joined as text, the empty text when all are empty.
-constexpr ReportCell kKey[] = {FormulaCell(2, 0, "", R"(={Keys}&"")")};
 
-}  // namespace
-
-namespace {
-
-std::optional<GroupedData> Prepare(Report& r, std::span<const DataPart> inputs, const std::optional<Range>& GroupRange,
-                                   bool UseGroups, std::int32_t valueColumnsPerY, const BlockRule& block,
-                                   const NameRule& names) {
+// The inputs checked and the groups worked out, nothing written.
+std::optional<GroupedData> Read(Report& r, std::span<const DataPart> inputs, const std::optional<Range>& GroupRange,
+                                bool UseGroups, std::int32_t valueColumnsPerY) {
   std::vector<Range> copies;
   std::int32_t k = 0;
   for (const DataPart& part : inputs) {
@@ -106,12 +90,6 @@ std::optional<GroupedData> Prepare(Report& r, std::span<const DataPart> inputs, 
   d.useGroups = UseGroups;
   d.W = valueColumnsPerY * d.k + d.g;
   WorkOutGroups(d, UseGroups);
-
-  const Range& A = r.Anchor();
-  r.DefineName("DS", A.offset(2, d.W + 1).resize(d.n, 1));
-  if (names) names(d);
-  const std::vector<BlockPart> parts = block(d);
-  if (!r.Begin(parts)) return std::nullopt;
   return d;
 }
 
@@ -123,59 +101,66 @@ std::int32_t GroupedData::Largest() const {
   return static_cast<std::int32_t>(most);
 }
 
-std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRange,
-                                                const std::optional<Range>& GroupRange, bool UseGroups,
-                                                std::int32_t valueColumnsPerY, const BlockRule& block,
-                                                const NameRule& names) {
+std::optional<GroupedData> ReadGroupedData(Report& r, const Range& DataRange, const std::optional<Range>& GroupRange,
+                                           bool UseGroups, std::int32_t valueColumnsPerY) {
   const DataPart part{DataRange, {"数据范围和输出范围重叠！", "Overlap for data range and output range!"}};
-  return Prepare(r, std::span(&part, 1), GroupRange, UseGroups, valueColumnsPerY, block, names);
+  return Read(r, std::span(&part, 1), GroupRange, UseGroups, valueColumnsPerY);
 }
 
-std::optional<GroupedData> PrepareGroupedReport(Report& r, std::span<const DataPart> data,
-                                                const std::optional<Range>& GroupRange, bool UseGroups,
-                                                const BlockRule& block, const NameRule& names) {
-  return Prepare(r, data, GroupRange, UseGroups, 1, block, names);
+std::optional<GroupedData> ReadGroupedData(Report& r, std::span<const DataPart> data,
+                                           const std::optional<Range>& GroupRange, bool UseGroups) {
+  return Read(r, data, GroupRange, UseGroups, 1);
 }
 
-GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d) {
-  const Range& A = r.Anchor();
-  const std::int32_t n = d.n, k = d.k, g = d.g, W = d.W;
-  GroupedBlock b{.dataCopy = A.offset(2, 0).resize(n, k),
-                 .groupCopy = A.offset(2, W - g).resize(n, g),
-                 .all = A.offset(2, W + 1).resize(n, 1),
-                 .unique = A.offset(2, W + 2).resize(n, 1),
-                 .firstFree = W + 4};
-  r.Write(kDataHead, A);
-  r.Write(kYHead, A, {.count = k, .stepRows = 0, .stepCols = 1});
-  r.Write(kGroupHead, A.offset(0, W - g), {.count = g, .stepRows = 0, .stepCols = 1});
-  std::int32_t at = 0;
-  for (const Range& part : d.parts) {
-    PasteValues(part, b.dataCopy.offset(0, at));
-    at += part.columns().count();
-  }
-  if (d.group) PasteValues(*d.group, b.groupCopy);
-  if (!d.group || !d.useGroups)
-    b.groupCopy.columns(1).setValue(fm::Array(n, 1, fm::Value(std::string("A"))));
-  A.offset(1, 0).resize(1, W).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-  DrawTableGrid(A.offset(1, 0).resize(n + 1, W), true, true);
-  A.offset(0, W).entireColumn().setColumnWidth(1);
+std::vector<PlanCount> GroupedCounts(const GroupedData& d) {
+  return {{"n", d.n}, {"k", d.k}, {"g", d.g}, {"W", d.W}, {"m", d.m()}, {"M", d.Largest()}};
+}
 
-  r.Write(kGroupsHead, A.offset(0, W + 1));
+void NameGroupedBlock(Report& r, const GroupedData& d) {
+  ReportNames& names = r.Names();
+  r.DefineName("DS", names.Cells("All"));
+  const Range groupCopy = names.Cells("GroupCopy");
   std::string joined;
-  for (std::int32_t c = 0; c < g; ++c) joined += (c ? "&" : "") + LocalRef(b.groupCopy.cells(1, c + 1), RefForm::A1Relative);
-  r.Names().Text("Keys", joined);
-  r.Write(kKey, A.offset(0, W + 1), {.count = n, .filled = true});
-  // The distinct keys in order of first appearance: a row whose key is first found at its
-  // own place gives its sheet row, every other row (and an empty key) the sheet's last row,
-  // whose cell is empty; the i-th smallest of them is the i-th distinct key.
-  // The key cells are named by their address, not by DS: the part every row computes alike is
-  // then computed once a recalculation, and a later report's DS does not reach these cells.
-  b.unique.setFormulaArrayEach(FillWith(r.Names(), "=If(Index({Column}:{Column},{Pick})=0,\"\",Index({Column}:{Column},{Pick}))",
-                                        {{"Column", GetColumnLetters(b.all, false)},
-                                         {"Pick", DistinctRowPick(b.all, A.row() + 1)}}));
-  DrawTableGrid(A.offset(1, W + 1).resize(n + 1, 2), true, true);
-  A.offset(0, W + 3).entireColumn().setColumnWidth(1);
-  return b;
+  for (std::int32_t c = 0; c < d.g; ++c) joined += (c ? "&" : "") + LocalRef(groupCopy.cells(1, c + 1), RefForm::A1Relative);
+  names.Text("Keys", joined);
+}
+
+std::vector<PlanHook> GroupedHooks(Report& r, const GroupedData& d) {
+  return {
+      {"Data",
+       [&d](const Range& at) {
+         std::int32_t column = 1;
+         for (const Range& part : d.parts) {
+           PasteValues(part, at.cells(1, column));
+           column += part.columns().count();
+         }
+       }},
+      {"GroupCopy",
+       [&d](const Range& at) {
+         if (d.group) PasteValues(*d.group, at);
+         if (!d.group || !d.useGroups) at.columns(1).setValue(fm::Array(d.n, 1, fm::Value(std::string("A"))));
+       }},
+      // The distinct keys in order of first appearance: a row whose key is first found at its
+      // own place gives its sheet row, every other row (and an empty key) the sheet's last row,
+      // whose cell is empty; the i-th smallest of them is the i-th distinct key. The key cells
+      // are named by their address, not by DS: the part every row computes alike is then
+      // computed once a recalculation, and a later report's DS does not reach these cells.
+      {"Unique",
+       [&r](const Range& at) {
+         const Range all = r.Names().Cells("All");
+         Range(at).setFormulaArrayEach(
+             FillWith(r.Names(), "=If(Index({Column}:{Column},{Pick})=0,\"\",Index({Column}:{Column},{Pick}))",
+                      {{"Column", GetColumnLetters(all, false)}, {"Pick", DistinctRowPick(all, all.row() - 1)}}));
+       }},
+  };
+}
+
+void EachGroupPair(ReportLayout& lay, std::string_view band, const GroupedData& d,
+                   const std::function<void(std::int32_t j, std::int32_t i, const Range& first, const Range& second)>& each) {
+  for (std::int32_t j = 1; j <= d.m(); ++j) {
+    const Range points = lay.CopyNames(band, j - 1).Cells("Points");
+    for (std::int32_t i = 1; i <= d.k; ++i) each(j, i, points.columns(2 * i - 1), points.columns(2 * i));
+  }
 }
 
 }  // namespace Dorn_Chart

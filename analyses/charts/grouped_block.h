@@ -1,15 +1,16 @@
 #pragma once
 // The shared beginning of the reports that plot Y columns split by groups (the individual
-// value, interval and dot plots here; the scatter, bar and line charts build on it too): the
-// output protocol up to the cleared, styled block, and the first two tables, a copy of the
-// data with its group columns ("Original Data") and the keys of every row with the list of
-// distinct keys in order of first appearance ("Groups"), under the sheet-level name DS.
+// value, interval and dot plots, the scatter chart and the matrix plots): the bands and
+// entries their plans begin with, a copy of the data with its group columns ("Original Data")
+// and the keys of every row with the list of distinct keys in order of first appearance
+// ("Groups"), under the sheet-level name DS.
 //
 // The keys are worked out from the group cells before anything is written, as the report's
 // formulas work them out: the row's group cells joined as text, letter case ignored when
 // keys are compared; a row whose group cells are all empty joins no group. So the engine
-// knows the groups, their sizes and the largest one when it sizes its block.
+// knows the groups, their sizes and the largest one when it lays its plan out.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_Chart {
@@ -25,8 +27,8 @@ namespace Dorn_Chart {
 using Dorn_Func::Range;
 using Dorn_Func::Report;
 
-// What PrepareGroupedReport leaves: n rows, k Y columns, g group columns, the width W of
-// the data block (W - g columns before the group copy), and the groups.
+// What ReadGroupedData leaves: n rows, k Y columns, g group columns, the width W of the data
+// block (W - g columns before the group copy), and the groups.
 struct GroupedData {
   Range data;                   // the Y range without its label line (the first part's)
   std::vector<Range> parts;     // every data part without its label line, copied side by side
@@ -41,48 +43,78 @@ struct GroupedData {
   std::int32_t Largest() const;  // the row count of the largest group; 0 without groups
 };
 
-// The parts of the engine's block (from the anchor), from what the data hold.
-using BlockRule = std::function<std::vector<Dorn_Func::BlockPart>(const GroupedData&)>;
-// The sheet-level names the engine defines besides DS, before the block is taken, so that
-// one question covers every name a second report would redefine.
-using NameRule = std::function<void(const GroupedData&)>;
-
-// Strips the label lines, refuses a group range whose row count differs from the data's
-// (with groups), works the groups out, defines DS and takes the block: the overlap refusals
-// (data, then groups), the cover and name-reuse questions, the clearing and the style.
-// `valueColumnsPerY` is 1 when the group copy follows the Y copy, 2 when k further value
-// columns stand between them. None when the run stops (told to the user, nothing written).
-std::optional<GroupedData> PrepareGroupedReport(Report& r, const Range& DataRange,
-                                                const std::optional<Range>& GroupRange, bool UseGroups,
-                                                std::int32_t valueColumnsPerY, const BlockRule& block,
-                                                const NameRule& names = {});
-
-// The same over data given as several ranges copied side by side (the scatter chart's X and
-// Y), each refused with its own message when the block overlaps it; parts of different row
-// counts are refused ("The data ranges must have the same number of rows!").
+// A data range of several copied side by side (the scatter chart's X and Y), refused with its
+// own message when the block overlaps it.
 struct DataPart {
   Range range;
   Dorn_Func::Bilingual overlap;
 };
-std::optional<GroupedData> PrepareGroupedReport(Report& r, std::span<const DataPart> data,
-                                                const std::optional<Range>& GroupRange, bool UseGroups,
-                                                const BlockRule& block, const NameRule& names = {});
 
 // A sheet-level name of one group's values: column {Values} in the rows whose key in {Keys}
 // is the group's entry {Entry}, #N/A elsewhere, so a chart series of it shows that group only.
 inline constexpr std::string_view kGroupValues = "=If({Keys}={Entry},{Values},#N/A)";
 
-// What WriteGroupedDataBlock leaves for the engine's own tables.
-struct GroupedBlock {
-  Range dataCopy;   // (2, 0), n x k
-  Range groupCopy;  // (2, W - g), n x g
-  Range all;        // the keys, (2, W + 1), n cells: DS
-  Range unique;     // the distinct keys, (2, W + 2), n cells; group j is unique.cells(j, 1)
-  std::int32_t firstFree = 0;  // W + 4, where the engine's tables begin
+// The grouped reports on the report plan. Their plans begin with the bands and entries of the
+// copy and the groups: "Data" (the Y copy under "Original Data"), "GroupCopy" (the group
+// columns, or the one column "A") and "Groups" (the key of every row and the distinct keys,
+// after a spacer), over the counts GroupedCounts gives. The Y copy's cells are {Data}, the
+// group copy's {GroupCopy}, the keys {All} (the sheet-level name DS) and the distinct keys
+// {Unique}: group j is Unique's j-th cell.
+namespace grouped_cells {
+using namespace Dorn_Func;
+inline constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+inline constexpr ReportCell kYHead[] = {LabelCell(1, 0, "Y{i}", kCentre)};
+inline constexpr ReportCell kGroupHead[] = {LabelCell(1, 0, {"组{i}", "Group {i}"}, kCentre)};
+inline constexpr ReportCell kGroupsHead[] = {
+    LabelCell(0, 0, {"分组", "Groups"}, kBold),
+    LabelCell(1, 0, {"全部", "All"}, kCentre),
+    LabelCell(1, 1, {"唯一", "Unique"}, kCentre),
+};
+// The key of a row: its group cells joined as text ({Keys}), the empty text when all are empty.
+inline constexpr ReportCell kKey[] = {FormulaCell(2, 0, "", R"(={Keys}&"")")};
+}  // namespace grouped_cells
+
+inline constexpr Dorn_Func::ReportBand kGroupedBands[] = {{"Data"}, {"GroupCopy"}, {.name = "Groups", .spaced = true}};
+inline constexpr Dorn_Func::PlanEntry kGroupedEntries[] = {
+    Dorn_Func::BandTable("Data", grouped_cells::kDataHead),
+    Dorn_Func::BandCopies("Data", grouped_cells::kYHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandArea("Data", "YHeads", 1, 0, 1, "k"),
+    Dorn_Func::BandArea("Data", "Data", 2, 0, "n", "k"),
+    Dorn_Func::BandFrame("Data", 1, 0, {"n", 1}, "W"),  // over the copies of the data and the groups
+    Dorn_Func::BandCopies("GroupCopy", grouped_cells::kGroupHead, {.count = "g", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandArea("GroupCopy", "GroupCopy", 2, 0, "n", "g"),
+    Dorn_Func::BandTable("Groups", grouped_cells::kGroupsHead),
+    Dorn_Func::BandCopies("Groups", grouped_cells::kKey, {.count = "n", .filled = true}),
+    Dorn_Func::BandArea("Groups", "All", 2, 0, "n", 1),
+    Dorn_Func::BandArea("Groups", "Unique", 2, 1, "n", 1),
+    Dorn_Func::BandFrame("Groups", 1, 0, {"n", 1}, 2),
 };
 
-// Writes the "Original Data" and "Groups" tables of the prepared report; the engine's own
-// further value columns (between the copies) it leaves to the engine.
-GroupedBlock WriteGroupedDataBlock(Report& r, const GroupedData& d);
+// Strips the label lines, refuses a group range whose row count differs from the data's
+// (with groups) and data parts of different row counts ("The data ranges must have the same
+// number of rows!"), and works the groups out, before anything is written. `valueColumnsPerY`
+// is 1 when the group copy follows the Y copy, 2 when k further value columns stand between
+// them. None when the run stops (told to the user).
+std::optional<GroupedData> ReadGroupedData(Report& r, const Range& DataRange, const std::optional<Range>& GroupRange,
+                                           bool UseGroups, std::int32_t valueColumnsPerY);
+std::optional<GroupedData> ReadGroupedData(Report& r, std::span<const DataPart> data,
+                                           const std::optional<Range>& GroupRange, bool UseGroups);
+
+// The counts of a grouped plan: n rows, k Y columns, g group columns, the width W of the
+// copies, m groups and M, the rows of the largest.
+std::vector<Dorn_Func::PlanCount> GroupedCounts(const GroupedData& d);
+
+// Defines DS over the keys and names the group cells a key joins, once the plan is laid out
+// and before the engine's own sheet-level names.
+void NameGroupedBlock(Report& r, const GroupedData& d);
+
+// The writers of the grouped entries: the data parts side by side, the group copy (or "A"),
+// the distinct keys.
+std::vector<Dorn_Func::PlanHook> GroupedHooks(Report& r, const GroupedData& d);
+
+// The pairs of columns of every group j and Y column i (from 1) in the copies of the repeated
+// band `band`, whose area "Points" holds a pair per Y column, group by group.
+void EachGroupPair(Dorn_Func::ReportLayout& lay, std::string_view band, const GroupedData& d,
+                   const std::function<void(std::int32_t j, std::int32_t i, const Range& first, const Range& second)>& each);
 
 }  // namespace Dorn_Chart
