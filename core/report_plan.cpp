@@ -207,9 +207,11 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
     x += b.cols;
     if (b.band->part) {
       parts_.push_back({0, b.left, std::max(b.bottom, 1), std::max(b.cols, 1)});
+      x += b.band->spacedAfter;
       continue;
     }
     mainRight = x;
+    x += b.band->spacedAfter;
     y = std::max<std::int64_t>(y, b.bottom);
     heldRows_ = std::max<std::int64_t>(heldRows_, b.bottom);
   }
@@ -283,6 +285,7 @@ void ReportLayout::Write(std::span<const PlanHook> hooks) {
   for (const PlacedBand& b : bands_) {
     if (b.leftOut) continue;
     if (b.band->spaced) anchor_->offset(0, b.left - 1).entireColumn().setColumnWidth(1);
+    if (b.band->spacedAfter) anchor_->offset(0, b.left + b.cols).entireColumn().setColumnWidth(1);
     if (b.band->spacedCopies)
       for (std::size_t j = 0; j < b.copyLeft.size(); ++j)
         anchor_->offset(0, b.left + b.copyLeft[j] + b.copyCols[j]).entireColumn().setColumnWidth(1);
@@ -368,5 +371,7 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 }
 
 Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
+
+Range ReportLayout::UnderBlock(std::int32_t gap) const { return anchor_->offset(rows_ + gap, 0); }
 
 }  // namespace Dorn_Func

@@ -73,6 +73,9 @@ struct ReportBand {
   Sized copies = {};
   bool spacedCopies = false;
   std::string_view bind = {};
+  // A narrow spacer column after it, written with the band: in the block where a band stands
+  // right of it, outside it where the band stands last.
+  bool spacedAfter = false;
 };
 
 // Where an entry stands in its band.
@@ -238,6 +241,13 @@ constexpr std::array<T, A + B> Joined(const T (&a)[A], const T (&b)[B]) {
   for (std::size_t i = 0; i < B; ++i) all[A + i] = b[i];
   return all;
 }
+template <class T, std::size_t A, std::size_t B>
+constexpr std::array<T, A + B> Joined(const std::array<T, A>& a, const T (&b)[B]) {
+  std::array<T, A + B> all{};
+  for (std::size_t i = 0; i < A; ++i) all[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) all[A + i] = b[i];
+  return all;
+}
 
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
@@ -278,6 +288,8 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
+  // The first cell of the block's first column `gap` rows below it.
+  Range UnderBlock(std::int32_t gap = 0) const;
   // The names of copy `copy` (from 0) of a repeated band: its tables' and areas' cells.
   ReportNames& CopyNames(std::string_view band, std::int32_t copy);
   // The number of copies of a repeated band.

@@ -272,6 +272,32 @@ TEST_F(ReportPlanTest, ARepeatedBandWritesItsEntriesOncePerCopySideBySide) {
   EXPECT_EQ(at("I6").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
 }
 
+// A spacer after a band: in the block where a band stands right of it, outside it after the
+// last band; the first cell below the block.
+TEST_F(ReportPlanTest, ASpacerAfterTheLastBandStandsOutsideTheBlock) {
+  static constexpr ReportBand kLast[] = {{"Level"}, {.name = "Notes", .spacedAfter = true}};
+  static constexpr ReportBand kBetween[] = {{"Level"}, {.name = "Notes", .spacedAfter = true}, {"More"}};
+  static constexpr ReportCell kNote[] = {LabelCell(0, 0, "Note"), LabelCell(0, 1, "More")};
+  static constexpr PlanEntry kEntries[] = {BandTable("Level", kLevel), BandTable("Notes", kNote)};
+  static constexpr PlanEntry kMore[] = {BandTable("Level", kLevel), BandTable("Notes", kNote), BandTable("More", kNote)};
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kLast, kEntries});
+    EXPECT_EQ(lay.Cols(), 4);
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$B$4");
+    if (!lay.Begin()) return false;
+    lay.Write();
+    return true;
+  }));
+  EXPECT_EQ(sheet().range("F1").columnWidth(), 1);
+  at("A1:Z9").clear();
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kBetween, kMore});
+    EXPECT_EQ(lay.Cols(), 7);
+    EXPECT_EQ(lay.Band("More").address(), "$G$2:$H$2");
+    return true;
+  }));
+}
+
 // Shared entries and a report's own joined into one table, the first's first.
 TEST(ReportPlanJoined, JoinsTwoTablesInOrder) {
   static constexpr ReportBand kFirst[] = {{"A"}, {"B"}};
