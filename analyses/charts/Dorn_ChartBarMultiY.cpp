@@ -28,24 +28,48 @@ namespace fm = platform::formula;
 constexpr ReportCell kSimpleHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
     LabelCell(1, 0, {"变量", "Variable"}, kCentre),
-    InputCell(1, 1, "Statistic", kCentre, Rule{platform::sheet::xlValidateList, 0, "{Statistics}"}),
 };
-// Sum of squares is not in the list: its cell holds the item alone.
-constexpr ReportCell kSimpleHeadNoList[] = {
-    LabelCell(0, 0, {"简单", "Simple"}, kBold),
-    LabelCell(1, 0, {"变量", "Variable"}, kCentre),
-    InputCell(1, 1, "Statistic", kCentre),
-};
+constexpr ReportCell kSimpleY[] = {LabelCell(2, 0, "Y{i}")};
+// The statistic cell: with the in-cell list of the statistics; the sum of squares, not in
+// the list, alone.
+constexpr ReportCell kStatisticListed[] = {
+    InputCell(0, 0, "Statistic", kCentre, Rule{platform::sheet::xlValidateList, 0, "{Statistics}"})};
+constexpr ReportCell kStatisticAlone[] = {InputCell(0, 0, "Statistic", kCentre)};
 constexpr ReportCell kClusterHead[] = {LabelCell(0, 0, {"聚类", "Cluster"}, kBold)};
 constexpr ReportCell kStackHead[] = {LabelCell(0, 0, {"堆叠", "Stack"}, kBold)};
-constexpr ReportCell kYHead[] = {LabelCell(0, 0, "Y{i}")};
+// The count table's row of the number of Y columns, below the groups'.
+constexpr ReportCell kYCount[] = {LabelCell(0, 0, "Y"), FormulaCell(0, 1, "", "{YCount}")};
 
-// Simple table from column L+7, cluster from L+10 (P·Y rows), stack from L+G+13 to L+2G+12+Y.
-CategoryExtent Extent(const CategoryData& d) {
-  const std::int64_t P = d.Product(d.G);
-  const std::int64_t rows = std::max<std::int64_t>({d.n, d.Y, P * d.Y}) + 2;
-  return {static_cast<std::int32_t>(std::min<std::int64_t>(rows, fm::kMaxRows + 1LL)), d.L + 2 * d.G + d.Y + 13};
-}
+// After the category tables: "Simple" (each whole Y column), "Cluster" (every combination of
+// the groups' categories and Y column) and "Stack" (the combinations down, the Y across),
+// each after a spacer; the block keeps 50 columns.
+constexpr ReportBand kOwnBands[] = {
+    {.name = "Simple", .spaced = true},
+    {.name = "Cluster", .spaced = true},
+    {.name = "Stack", .spaced = true},
+};
+constexpr PlanEntry kOwnEntries[] = {
+    BandTable("Counts", kYCount, {"G", 2}),
+    BandTable("Simple", kSimpleHead),
+    BandArea("Simple", "StatisticCell", 1, 1, 1, 1),
+    BandCopies("Simple", kSimpleY, {.count = "Y"}),
+    BandArea("Simple", "SimpleValues", 2, 1, "Y", 1),
+    BandArea("Simple", "SimpleTable", 2, 0, "Y", 2),
+    BandFrame("Simple", 1, 0, {"Y", 1}, 2),
+    BandTable("Cluster", kClusterHead),
+    BandArea("Cluster", "ClusterHeads", 1, 0, 1, {"G", 2}),
+    BandArea("Cluster", "ClusterRows", 2, 0, "PY", {"G", 2}),
+    BandFrame("Cluster", 1, 0, {"PY", 1}, {"G", 2}),
+    BandArea("Cluster", "ClusterChart", 2, 0, "PY1", {"G", 2}),
+    BandTable("Stack", kStackHead),
+    BandArea("Stack", "StackHeads", 0, 0, 2, SizedSum(0, "G", 1, "Y")),
+    BandArea("Stack", "StackRows", 2, 0, "P", SizedSum(0, "G", 1, "Y")),
+    BandFrame("Stack", 1, 0, {"P", 1}, SizedSum(0, "G", 1, "Y")),
+    BandArea("Stack", "StackChart", 2, 0, "P1", SizedSum(0, "G", 1, "Y")),
+};
+constexpr auto kBands = Joined(kCategoryBands, kOwnBands);
+constexpr auto kEntries = Joined(kCategoryEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, {}, 50};
 
 // The statistics of a Y column {Column} over the rows {Test} selects, 1 to 8; "" where fewer
 // numbers than a statistic needs leave it undefined (none; one for a deviation).
@@ -79,121 +103,133 @@ std::string ColumnStatistic(std::int32_t stat, const std::string& test, const Ca
   return FillWith(ReportNames(), kColumnStatistics[stat - 1], {{"Test", test}, {"Column", column}});
 }
 
+// The tables' rows, whose formulas follow from the category tables and the statistic.
+struct MultiYRows {
+  Report& r;
+  const CategoryTables t;
+  std::int32_t stat;
+  std::string_view statistic;
+
+  // Simple: the statistic of each whole Y column, by the number its cell starts with.
+  void Statistic(const Range& at) const {
+    r.Write(stat >= 1 && stat <= 7 ? std::span<const ReportCell>(kStatisticListed) : kStatisticAlone, at);
+    Range(at).setValue(fm::Value("'" + std::string(statistic)));
+  }
+  void Simple(const Range& at) const {
+    const Range statCell = r.Names().Cells("Statistic");
+    for (std::int32_t j = 1; j <= at.rows().count(); ++j) {
+      const std::string c = LocalRef(t.dataCopy.columns(j), RefForm::A1Relative);
+      Range cell = at.cells(j, 1);
+      if (stat >= 1 && stat <= 7)
+        cell.setFormula(FillWith(r.Names(), kWholeStatistic, {{"Stat", LocalRef(statCell)}, {"Y", c}}));
+      else if (stat == 8)
+        cell.setFormulaArray(FillWith(r.Names(), kWholeSumOfSquares, {{"Y", c}}));
+    }
+  }
+
+  // Cluster: every combination of the groups' categories and Y column, the Y column fastest.
+  void ClusterHeads(const Range& at) const {
+    const std::int32_t G = at.columns().count() - 2;
+    WriteGroupLabels(at, G, r.Language());
+    at.cells(1, G + 1).setValue(fm::Value("Y"));
+    at.cells(1, G + 2).setValue(fm::Value("'" + StatName(statistic, r.Language())));
+    Range(at).setHorizontalAlignment(platform::xl::xlHAlignCenter);
+  }
+  void Cluster(const Range& at) const {
+    const Range heads = r.Names().Cells("ClusterHeads");
+    const std::int32_t G = at.columns().count() - 2;
+    const std::vector<ComboGroup> all = ComboGroups(heads, G);
+    const Range yLabel = heads.cells(1, G + 1);
+    const std::string W = LocalRef(r.Names().Cells("SimpleTable"));
+    for (std::int32_t k = 1; k <= at.rows().count(); ++k) {
+      const std::string test = WriteCombination(t, all, at.rows(k), k, RefForm::A1Relative, yLabel);
+      at.cells(k, G + 1).setFormula(FillWith(r.Names(), kYLabelOfRow,
+                                             {{"Labels", W},
+                                              {"K", std::to_string(k)},
+                                              {"Levels", FillWith(r.Names(), "VLookup({Label},{Counts},2,False)",
+                                                                  {{"Label", LocalRef(yLabel)},
+                                                                   {"Counts", LocalRef(t.countTable)}})}}));
+      const std::string value = ColumnStatistic(stat, test, t, LocalRef(at.cells(k, G + 1), RefForm::A1Relative));
+      if (!value.empty()) at.cells(k, G + 2).setFormulaArray(value);
+    }
+  }
+
+  // Stack: every combination of the groups' categories down, the Y columns across.
+  void StackHeads(const Range& at, std::int32_t G) const {
+    at.cells(1, G + 1).setValue(fm::Value("Y"));
+    WriteGroupLabels(at.rows(2), G, r.Language());
+    Range across = at.rows(2).resize(1, at.columns().count());
+    Range(across.cells(1, G + 1).resize(1, at.columns().count() - G))
+        .setFormulaArray(FillWith(r.Names(), kYHeads, {{"Heads", LocalRef(t.dataHead)}}));
+    across.setHorizontalAlignment(platform::xl::xlHAlignCenter);
+  }
+  void Stack(const Range& at, std::int32_t G) const {
+    const Range heads = r.Names().Cells("StackHeads");
+    const std::vector<ComboGroup> rows = ComboGroups(heads.rows(2), G);
+    const std::int32_t Y = at.columns().count() - G;
+    for (std::int32_t k = 1; k <= at.rows().count(); ++k) {
+      const std::string test = WriteCombination(t, rows, at.rows(k), k, RefForm::A1ColumnAbsolute);
+      for (std::int32_t y = 1; y <= Y; ++y) {
+        const std::string value = ColumnStatistic(stat, test, t, LocalRef(heads.cells(2, G + y)));
+        if (!value.empty()) at.cells(k, G + y).setFormulaArray(value);
+      }
+    }
+  }
+};
+
+// The charts below the copy: simple, clustered and stacked.
+void DrawMultiYCharts(Report& r, ReportLayout& lay, const CategoryData& d) {
+  ReportNames& names = r.Names();
+  const std::int32_t G = d.G, Y = d.Y;
+  const double H = ChartHeight(r.Anchor(), 16);
+  const Range below = lay.Under("GroupCopy", 1);
+  BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
+  const Range simple = names.Cells("SimpleTable");
+  names.Cell("SimpleCategories", simple.columns(1));
+  simpleSeries.Add(names, names.Cells("Statistic"), simple.columns(2), "SimpleCategories");
+  const Range cluster = names.Cells("ClusterChart");
+  names.Cell("ClusterCategories", cluster.resize(cluster.rows().count(), G + 1));
+  clusterSeries.Add(names, names.Cells("ClusterHeads").cells(1, G + 2), cluster.columns(G + 2), "ClusterCategories");
+  const Range stack = names.Cells("StackChart");
+  names.Cell("StackCategories", stack.resize(stack.rows().count(), G));
+  for (std::int32_t y = 1; y <= std::min(Y, kMaxSeries); ++y)
+    stackSeries.Add(names, names.Cells("StackHeads").cells(2, G + y), stack.columns(G + y), "StackCategories");
+  DrawSimple(r, below, H, simpleSeries.Specs());
+  DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
+  if (Y <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
+  if (Y > kMaxSeries) r.Notice(TooManySeriesNotice({"堆叠图", "stacked chart"}, Y, r.Language()));
+}
+
 }  // namespace
 
 bool ChartBarMultiY(const Range& DataRange, const std::optional<Range>& GroupRange, const OutputOptions& o,
                     std::string_view Statistic) {
   return RunReport(o, [&](Report& r) {
     if (!GroupRange) return r.Refuse({"分组数据范围选择错误！", "Group data range is error!"});
-    const std::int32_t lang = o.language;
     const std::int32_t stat = StatNumber(Statistic);
-    r.Names().Text("Statistics", StatListSource(lang));
-    std::optional<CategoryData> d = PrepareCategoryTables(r, DataRange, *GroupRange, Extent);
+    r.Names().Text("Statistics", StatListSource(o.language));
+    std::optional<CategoryData> d = ReadCategoryData(r, DataRange, *GroupRange);
     if (!d) return false;
-    const Range& A = r.Anchor();
-    const std::int32_t G = d->G, L = d->L, Y = d->Y;
-    const std::int64_t P = d->Product(G);
-    const std::int32_t PY = static_cast<std::int32_t>(P * Y);
-    const CountRow yRow[] = {{{"Y", "Y"}, std::to_string(Y)}};
-    const CategoryTables t = WriteCategoryTables(r, *d, yRow);
-
-    // Simple: the statistic of each whole Y column, by the number its cell starts with.
-    Range simple = A.offset(0, L + 7);
-    Range statCell = simple.offset(1, 1);
-    r.Write(stat >= 1 && stat <= 7 ? std::span<const ReportCell>(kSimpleHead) : kSimpleHeadNoList, simple);
-    statCell.setValue(fm::Value("'" + std::string(Statistic)));
-    r.Write(kYHead, simple.offset(2, 0), {.count = Y, .stepRows = 1, .stepCols = 0});
-    for (std::int32_t j = 1; j <= Y; ++j) {
-      const std::string c = LocalRef(t.dataCopy.columns(j), RefForm::A1Relative);
-      Range cell = simple.offset(j + 1, 1);
-      if (stat >= 1 && stat <= 7)
-        cell.setFormula(FillWith(r.Names(), kWholeStatistic, {{"Stat", LocalRef(statCell)}, {"Y", c}}));
-      else if (stat == 8)
-        cell.setFormulaArray(FillWith(r.Names(), kWholeSumOfSquares, {{"Y", c}}));
-    }
-    DrawTableGrid(simple.offset(1, 0).resize(Y + 1, 2), true, true);
-    A.offset(0, L + 9).entireColumn().setColumnWidth(1);
-
-    // Cluster: every combination of the groups' categories and Y column, the Y column fastest.
-    Range cluster = A.offset(0, L + 10);
-    r.Write(kClusterHead, cluster);
-    std::vector<ComboGroup> all;
-    for (std::int32_t g = 1; g <= G; ++g) {
-      Range label = cluster.offset(1, g - 1);
-      label.setValue(fm::Value(GroupLabel(g, lang)));
-      all.push_back({g, label});
-    }
-    Range yLabel = cluster.offset(1, G);
-    yLabel.setValue(fm::Value("Y"));
-    cluster.offset(1, G + 1).setValue(fm::Value("'" + StatName(Statistic, lang)));
-    const std::string W = LocalRef(simple.offset(2, 0).resize(Y, 2));
-    for (std::int32_t k = 1; k <= PY; ++k) {
-      Range row = cluster.offset(k + 1, 0);
-      std::string test;
-      for (std::int32_t g = 1; g <= G; ++g) {
-        row.offset(0, g - 1).setFormula(CombinationFormula(t, all, g - 1, k, yLabel));
-        test += (g > 1 ? "*" : "") + CategoryTerm(t.groupCopy.columns(g), LocalRef(row.offset(0, g - 1), RefForm::A1Relative));
-      }
-      row.offset(0, G).setFormula(FillWith(r.Names(), kYLabelOfRow,
-                                           {{"Labels", W},
-                                            {"K", std::to_string(k)},
-                                            {"Levels", FillWith(r.Names(), "VLookup({Label},{Counts},2,False)",
-                                                                {{"Label", LocalRef(yLabel)},
-                                                                 {"Counts", LocalRef(t.countTable)}})}}));
-      const std::string value = ColumnStatistic(stat, test, t, LocalRef(row.offset(0, G), RefForm::A1Relative));
-      if (!value.empty()) row.offset(0, G + 1).setFormulaArray(value);
-    }
-    cluster.offset(1, 0).resize(1, G + 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(cluster.offset(1, 0).resize(PY + 1, G + 2), true, true);
-    A.offset(0, L + G + 12).entireColumn().setColumnWidth(1);
-
-    // Stack: every combination of the groups' categories down, the Y columns across.
-    Range stack = A.offset(0, L + G + 13);
-    r.Write(kStackHead, stack);
-    A.offset(0, L + 2 * G + 13).setValue(fm::Value("Y"));
-    std::vector<ComboGroup> rows;
-    for (std::int32_t g = 1; g <= G; ++g) {
-      Range label = stack.offset(1, g - 1);
-      label.setValue(fm::Value(GroupLabel(g, lang)));
-      rows.push_back({g, label});
-    }
-    Range across = stack.offset(1, G).resize(1, Y);
-    across.setFormulaArray(FillWith(r.Names(), kYHeads, {{"Heads", LocalRef(t.dataHead)}}));
-    for (std::int32_t k = 1; k <= P; ++k) {
-      Range row = stack.offset(k + 1, 0);
-      std::string test;
-      for (std::int32_t g = 1; g <= G; ++g) {
-        row.offset(0, g - 1).setFormula(CombinationFormula(t, rows, g - 1, k));
-        test += (g > 1 ? "*" : "") +
-                CategoryTerm(t.groupCopy.columns(g), LocalRef(row.offset(0, g - 1), RefForm::A1ColumnAbsolute));
-      }
-      for (std::int32_t y = 1; y <= Y; ++y) {
-        const std::string value = ColumnStatistic(stat, test, t, LocalRef(across.cells(1, y)));
-        if (!value.empty()) row.offset(0, G + y - 1).setFormulaArray(value);
-      }
-    }
-    stack.offset(1, 0).resize(1, G + Y).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(stack.offset(1, 0).resize(static_cast<std::int32_t>(P) + 1, G + Y), true, true);
+    const std::int64_t PY = d->Product(d->G) * d->Y;
+    std::vector<PlanCount> counts = CategoryCounts(*d, 1);
+    counts.push_back({"PY", PY});
+    counts.push_back({"PY1", std::max<std::int64_t>(PY, 1)});
+    if (!FitsCategoryPlan(r, kPlan, counts)) return false;
+    ReportLayout lay(r, kPlan, counts);
+    NameCategoryCopy(r, *d);
+    if (!lay.Begin()) return false;
+    r.Names().Text("YCount", std::to_string(d->Y));
+    const MultiYRows rows{r, TablesOf(r.Names()), stat, Statistic};
+    std::vector<PlanHook> hooks = CategoryHooks(r, *d);
+    hooks.push_back({"StatisticCell", [&](const Range& at) { rows.Statistic(at); }});
+    hooks.push_back({"SimpleValues", [&](const Range& at) { rows.Simple(at); }});
+    hooks.push_back({"ClusterHeads", [&](const Range& at) { rows.ClusterHeads(at); }});
+    hooks.push_back({"ClusterRows", [&](const Range& at) { rows.Cluster(at); }});
+    hooks.push_back({"StackHeads", [&](const Range& at) { rows.StackHeads(at, d->G); }});
+    hooks.push_back({"StackRows", [&](const Range& at) { rows.Stack(at, d->G); }});
+    lay.Write(hooks);
     r.Finish();
-
-    const double H = ChartHeight(A, 16);
-    Range below = A.offset(d->n + 3, 0);
-    ReportNames& names = r.Names();
-    BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
-    names.Cell("SimpleCategories", simple.offset(2, 0).resize(Y, 1));
-    simpleSeries.Add(names, statCell, simple.offset(2, 1).resize(Y, 1), "SimpleCategories");
-    names.Cell("ClusterCategories", cluster.offset(2, 0).resize(std::max(PY, 1), G + 1));
-    clusterSeries.Add(names, cluster.offset(1, G + 1), cluster.offset(2, G + 1).resize(std::max(PY, 1), 1),
-                      "ClusterCategories");
-    const std::int32_t Pn = std::max<std::int32_t>(static_cast<std::int32_t>(P), 1);
-    names.Cell("StackCategories", stack.offset(2, 0).resize(Pn, G));
-    for (std::int32_t y = 1; y <= std::min(Y, kMaxSeries); ++y)
-      stackSeries.Add(names, across.cells(1, y), stack.offset(2, G + y - 1).resize(Pn, 1), "StackCategories");
-    DrawSimple(r, below, H, simpleSeries.Specs());
-    DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
-    if (Y <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
-    if (Y > kMaxSeries)
-      r.Notice(TooManySeriesNotice({"堆叠图", "stacked chart"}, Y, lang));
+    DrawMultiYCharts(r, lay, *d);
     return true;
   });
 }

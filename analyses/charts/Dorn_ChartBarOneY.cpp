@@ -41,16 +41,136 @@ constexpr ReportCell kSimpleHead[] = {
     InputCell(1, 1, "Selector", kCentre, Rule{platform::sheet::xlValidateList, 0, "{Groups}"}),
 };
 constexpr ReportCell kClusterHead[] = {LabelCell(0, 0, {"聚类", "Cluster"}, kBold)};
-constexpr ReportCell kStackHead[] = {LabelCell(0, 0, {"堆叠", "Stack"}, kBold)};
+// The first group's categories down, the second's across.
+constexpr ReportCell kStackHead[] = {
+    LabelCell(0, 0, {"堆叠", "Stack"}, kBold),
+    LabelCell(0, 1, {"组2", "Group 2"}, kPlain, "LastLabel"),
+    LabelCell(1, 0, {"组1", "Group 1"}, kPlain, "RowLabel"),
+    StyleArea(1, 0, 1, 2, kCentre),
+};
 
-// Simple table from column L+7, cluster from L+10, stack from L+G+12 (two groups) to
-// L+2G+10+M.
-CategoryExtent Extent(const CategoryData& d) {
-  const std::int64_t P = d.Product(d.G);
-  const std::int32_t M = d.M();
-  const std::int64_t rows = std::max<std::int64_t>({d.n, M, P}) + 2;
-  const std::int32_t cols = d.G == 2 ? d.L + 2 * d.G + 11 + M : d.L + d.G + 11;
-  return {static_cast<std::int32_t>(std::min<std::int64_t>(rows, fm::kMaxRows + 1LL)), cols};
+// After the category tables: "Simple" (the chosen group's categories), "Cluster" (every
+// combination of the groups' categories) and, with two groups, "Stack", each after a spacer;
+// the block keeps 50 columns.
+constexpr ReportBand kOwnBands[] = {
+    {.name = "Simple", .spaced = true},
+    {.name = "Cluster", .spaced = true, .spacedAfter = true},
+};
+constexpr ReportBand kStackBand[] = {{"Stack"}};
+constexpr PlanEntry kOwnEntries[] = {
+    BandTable("Simple", kSimpleHead),
+    BandArea("Simple", "SimpleRows", 2, 0, "M", 2),
+    BandFrame("Simple", 1, 0, {"M", 1}, 2),
+    BandArea("Simple", "SimpleChart", 2, 0, "M1", 2),
+    BandTable("Cluster", kClusterHead),
+    BandArea("Cluster", "ClusterHeads", 1, 0, 1, {"G", 1}),
+    BandArea("Cluster", "ClusterRows", 2, 0, "P", {"G", 1}),
+    BandFrame("Cluster", 1, 0, {"P", 1}, {"G", 1}),
+    BandArea("Cluster", "ClusterChart", 2, 0, "P1", {"G", 1}),
+};
+constexpr PlanEntry kStackEntries[] = {
+    BandTable("Stack", kStackHead),
+    BandArea("Stack", "Across", 1, 1, 1, "M"),
+    BandArea("Stack", "StackRows", 2, 0, "Pp", {"M", 1}),
+    BandFrame("Stack", 1, 0, {"Pp", 1}, {"M", 1}),
+    BandArea("Stack", "StackChart", 2, 0, "Pp1", {"M", 1}),
+};
+constexpr auto kOneGroupBands = Joined(kCategoryBands, kOwnBands);
+constexpr auto kTwoGroupsBands = Joined(kOneGroupBands, kStackBand);
+constexpr auto kOneGroupEntries = Joined(kCategoryEntries, kOwnEntries);
+constexpr auto kTwoGroupsEntries = Joined(kOneGroupEntries, kStackEntries);
+constexpr ReportPlan kOneGroup{kOneGroupBands, kOneGroupEntries, {}, 50};
+constexpr ReportPlan kTwoGroups{kTwoGroupsBands, kTwoGroupsEntries, {}, 50};
+
+// The tables' rows, whose formulas follow from the category tables and the statistic.
+struct OneYRows {
+  Report& r;
+  const CategoryTables t;
+  std::int32_t stat;
+  std::string heading;
+
+  // Simple: the categories of the chosen group and the statistic of each.
+  void Simple(const Range& at) const {
+    const Range selector = r.Names().Cells("Selector");
+    const std::string chosen = ChosenGroupColumn(t, selector);
+    for (std::int32_t j = 1; j <= at.rows().count(); ++j) {
+      Range row = at.cells(j, 1);
+      row.setFormula(ChosenCategoryFormula(t, selector, j));
+      const std::string c = LocalRef(row, RefForm::A1Relative);
+      const std::string value =
+          KeptStatistic(stat, FillWith(r.Names(), kInCategory, {{"Chosen", chosen}, {"Category", c}}), LocalRef(t.dataCopy));
+      if (!value.empty()) at.cells(j, 2).setFormulaArray(FillWith(r.Names(), kCategoryValue, {{"Category", c}, {"Value", value}}));
+    }
+  }
+
+  // Cluster: the groups' labels over every combination of their categories, the last group fastest.
+  void ClusterHeads(const Range& at) const {
+    const std::int32_t G = at.columns().count() - 1;
+    WriteGroupLabels(at, G, r.Language());
+    at.cells(1, G + 1).setValue(fm::Value("'" + heading));
+    Range(at).setHorizontalAlignment(platform::xl::xlHAlignCenter);
+  }
+  void Cluster(const Range& at) const {
+    const std::int32_t G = at.columns().count() - 1;
+    const std::vector<ComboGroup> all = ComboGroups(r.Names().Cells("ClusterHeads"), G);
+    for (std::int64_t k = 1; k <= at.rows().count(); ++k) {
+      const std::int32_t row = static_cast<std::int32_t>(k);
+      const std::string terms = WriteCombination(t, all, at.rows(row), k, RefForm::A1Relative);
+      const std::string value = KeptStatistic(stat, terms, LocalRef(t.dataCopy));
+      if (!value.empty()) at.cells(row, G + 1).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
+    }
+  }
+
+  // Stack (two groups): the categories of the last group across, then a row per category of
+  // the first with the statistic of each pair.
+  void Across(const Range& at) const {
+    Range(at).setFormulaArray(FillWith(r.Names(), kAcross,
+                                       {{"List", LocalRef(t.lists.columns(2))},
+                                        {"Label", LocalRef(r.Names().Cells("LastLabel"))},
+                                        {"Counts", LocalRef(t.countTable)}}));
+  }
+  void Stack(const Range& at, std::int32_t NG) const {
+    const Range across = r.Names().Cells("Across");
+    const ComboGroup first[] = {{1, r.Names().Cells("RowLabel")}};
+    for (std::int64_t k = 1; k <= at.rows().count(); ++k) {
+      const std::int32_t row = static_cast<std::int32_t>(k);
+      at.cells(row, 1).setFormula(CombinationFormula(t, first, 0, k));
+      const std::string r1 = LocalRef(at.cells(row, 1), RefForm::A1ColumnAbsolute);
+      for (std::int32_t s = 1; s <= NG; ++s) {
+        const std::string h = LocalRef(across.cells(1, s), RefForm::A1RowAbsolute);
+        const std::string value = KeptStatistic(
+            stat, CategoryTerm(t.groupCopy.columns(1), r1) + "*" + CategoryTerm(t.groupCopy.columns(2), h), LocalRef(t.dataCopy));
+        if (!value.empty()) at.cells(row, s + 1).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
+      }
+    }
+  }
+};
+
+// The charts below the copy: simple, clustered and, with two groups, stacked.
+void DrawOneYCharts(Report& r, ReportLayout& lay, const CategoryData& d) {
+  ReportNames& names = r.Names();
+  const std::int32_t G = d.G, NG = d.counts.back();
+  const double H = ChartHeight(r.Anchor(), 16);
+  const Range below = lay.Under("GroupCopy", 1);
+  BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
+  const Range simple = names.Cells("SimpleChart");
+  names.Cell("SimpleCategories", simple.columns(1));
+  simpleSeries.Add(names, names.Cells("Selector"), simple.columns(2), "SimpleCategories");
+  const Range cluster = names.Cells("ClusterChart");
+  names.Cell("ClusterCategories", cluster.resize(cluster.rows().count(), G));
+  clusterSeries.Add(names, names.Cells("ClusterHeads").cells(1, G + 1), cluster.columns(G + 1), "ClusterCategories");
+  std::string notice;
+  if (G == 2) {
+    const Range stack = names.Cells("StackChart");
+    names.Cell("StackCategories", stack.columns(1));
+    for (std::int32_t s = 1; s <= std::min(NG, kMaxSeries); ++s)
+      stackSeries.Add(names, names.Cells("Across").cells(1, s), stack.columns(s + 1), "StackCategories");
+    if (NG > kMaxSeries) notice = TooManySeriesNotice({"堆叠图", "stacked chart"}, NG, r.Language());
+  }
+  DrawSimple(r, below, H, simpleSeries.Specs());
+  DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
+  if (G == 2 && NG <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
+  r.Notice(notice);
 }
 
 }  // namespace
@@ -61,106 +181,28 @@ bool WriteOneYReport(Report& r, const Range& DataRange, const Range& GroupRange,
   std::string groups;
   for (std::int32_t i = 1; i <= GroupRange.columns().count(); ++i) groups += (i > 1 ? "," : "") + GroupLabel(i, lang);
   r.Names().Text("Groups", groups);
-  std::optional<CategoryData> d = PrepareCategoryTables(r, DataRange, GroupRange, Extent);
+  std::optional<CategoryData> d = ReadCategoryData(r, DataRange, GroupRange);
   if (!d) return false;
-  const Range& A = r.Anchor();
-  const std::int32_t G = d->G, L = d->L, M = d->M();
-  const std::int64_t P = d->Product(G), Pp = d->Product(G - 1);
-  const CategoryTables t = WriteCategoryTables(r, *d);
-  const std::string data = LocalRef(t.dataCopy);
-
-  // Simple: the categories of the chosen group and the statistic of each.
-  Range simple = A.offset(0, L + 7);
-  Range selector = simple.offset(1, 1);
-  r.Write(kSimpleHead, simple);
-  r.Fill("Selector", GroupLabel(1, lang));
-  const std::string chosen = ChosenGroupColumn(t, selector);
-  for (std::int32_t j = 1; j <= M; ++j) {
-    Range row = simple.offset(j + 1, 0);
-    row.setFormula(ChosenCategoryFormula(t, selector, j));
-    const std::string c = LocalRef(row, RefForm::A1Relative);
-    const std::string value = KeptStatistic(stat, FillWith(r.Names(), kInCategory, {{"Chosen", chosen}, {"Category", c}}), data);
-    if (!value.empty())
-      row.offset(0, 1).setFormulaArray(FillWith(r.Names(), kCategoryValue, {{"Category", c}, {"Value", value}}));
-  }
-  DrawTableGrid(simple.offset(1, 0).resize(M + 1, 2), true, true);
-  A.offset(0, L + 9).entireColumn().setColumnWidth(1);
-
-  // Cluster: every combination of the groups' categories, the last group fastest.
-  Range cluster = A.offset(0, L + 10);
-  r.Write(kClusterHead, cluster);
-  std::vector<ComboGroup> all;
-  for (std::int32_t g = 1; g <= G; ++g) {
-    Range label = cluster.offset(1, g - 1);
-    label.setValue(fm::Value(GroupLabel(g, lang)));
-    all.push_back({g, label});
-  }
-  cluster.offset(1, G).setValue(fm::Value("'" + heading));
-  for (std::int64_t k = 1; k <= P; ++k) {
-    Range row = cluster.offset(static_cast<std::int32_t>(k) + 1, 0);
-    std::string terms;
-    for (std::int32_t g = 1; g <= G; ++g) {
-      row.offset(0, g - 1).setFormula(CombinationFormula(t, all, g - 1, k));
-      terms += (g > 1 ? "*" : "") + CategoryTerm(t.groupCopy.columns(g), LocalRef(row.offset(0, g - 1), RefForm::A1Relative));
-    }
-    const std::string value = KeptStatistic(stat, terms, data);
-    if (!value.empty()) row.offset(0, G).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
-  }
-  cluster.offset(1, 0).resize(1, G + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-  DrawTableGrid(cluster.offset(1, 0).resize(static_cast<std::int32_t>(P) + 1, G + 1), true, true);
-  A.offset(0, L + G + 11).entireColumn().setColumnWidth(1);
-
-  // Stack (two groups): the first group's categories down, the second's across.
-  Range stack = A.offset(0, L + G + 12);
+  const ReportPlan& plan = d->G == 2 ? kTwoGroups : kOneGroup;
+  const std::vector<PlanCount> counts = CategoryCounts(*d);
+  if (!FitsCategoryPlan(r, plan, counts)) return false;
+  ReportLayout lay(r, plan, counts);
+  NameCategoryCopy(r, *d);
+  if (!lay.Begin()) return false;
+  const OneYRows rows{r, TablesOf(r.Names()), stat, heading};
   const std::int32_t NG = d->counts.back();
-  if (G == 2) {
-    r.Write(kStackHead, stack);
-    Range lastLabel = stack.offset(0, 1);
-    lastLabel.setValue(fm::Value(GroupLabel(G, lang)));
-    Range rowLabel = stack.offset(1, 0);
-    rowLabel.setValue(fm::Value(GroupLabel(1, lang)));
-    Range across = stack.offset(1, 1).resize(1, M);
-    across.setFormulaArray(FillWith(
-        r.Names(), kAcross,
-        {{"List", LocalRef(t.lists.columns(G))}, {"Label", LocalRef(lastLabel)}, {"Counts", LocalRef(t.countTable)}}));
-    const ComboGroup first[] = {{1, rowLabel}};
-    for (std::int64_t k = 1; k <= Pp; ++k) {
-      Range row = stack.offset(static_cast<std::int32_t>(k) + 1, 0);
-      row.setFormula(CombinationFormula(t, first, 0, k));
-      const std::string r1 = LocalRef(row, RefForm::A1ColumnAbsolute);
-      for (std::int32_t s = 1; s <= NG; ++s) {
-        const std::string h = LocalRef(across.cells(1, s), RefForm::A1RowAbsolute);
-        const std::string value = KeptStatistic(
-            stat, CategoryTerm(t.groupCopy.columns(1), r1) + "*" + CategoryTerm(t.groupCopy.columns(2), h), data);
-        if (!value.empty()) row.offset(0, s).setFormulaArray(FillWith(r.Names(), kValue, {{"Value", value}}));
-      }
-    }
-    stack.offset(1, 0).resize(1, G).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(stack.offset(1, 0).resize(static_cast<std::int32_t>(Pp) + 1, M + 1), true, true);
+  std::vector<PlanHook> hooks = CategoryHooks(r, *d);
+  hooks.push_back({"SimpleRows", [&](const Range& at) { rows.Simple(at); }});
+  hooks.push_back({"ClusterHeads", [&](const Range& at) { rows.ClusterHeads(at); }});
+  hooks.push_back({"ClusterRows", [&](const Range& at) { rows.Cluster(at); }});
+  if (d->G == 2) {
+    hooks.push_back({"Across", [&](const Range& at) { rows.Across(at); }});
+    hooks.push_back({"StackRows", [&](const Range& at) { rows.Stack(at, NG); }});
   }
+  lay.Write(hooks);
+  r.Fill("Selector", GroupLabel(1, lang));
   r.Finish();
-
-  const double H = ChartHeight(A, 16);
-  Range below = A.offset(d->n + 3, 0);
-  ReportNames& names = r.Names();
-  BarSeries simpleSeries("Simple"), clusterSeries("Cluster"), stackSeries("Stack");
-  names.Cell("SimpleCategories", simple.offset(2, 0).resize(std::max(M, 1), 1));
-  simpleSeries.Add(names, selector, simple.offset(2, 1).resize(std::max(M, 1), 1), "SimpleCategories");
-  names.Cell("ClusterCategories", cluster.offset(2, 0).resize(std::max<std::int32_t>(P, 1), G));
-  clusterSeries.Add(names, cluster.offset(1, G), cluster.offset(2, G).resize(std::max<std::int32_t>(P, 1), 1),
-                    "ClusterCategories");
-  std::string notice;
-  if (G == 2) {
-    names.Cell("StackCategories", stack.offset(2, 0).resize(std::max<std::int32_t>(Pp, 1), 1));
-    for (std::int32_t s = 1; s <= std::min(NG, kMaxSeries); ++s)
-      stackSeries.Add(names, stack.offset(1, s), stack.offset(2, s).resize(std::max<std::int32_t>(Pp, 1), 1),
-                      "StackCategories");
-    if (NG > kMaxSeries) notice = TooManySeriesNotice({"堆叠图", "stacked chart"}, NG, lang);
-  }
-  DrawSimple(r, below, H, simpleSeries.Specs());
-  DrawCluster(r, below, H, 1, clusterSeries.Specs(), false);
-  if (G == 2 && NG <= kMaxSeries) DrawStack(r, below, H, 2, stackSeries.Specs());
-  r.Notice(notice);
+  DrawOneYCharts(r, lay, *d);
   return true;
 }
 

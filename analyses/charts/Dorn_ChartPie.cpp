@@ -43,6 +43,7 @@ constexpr std::string_view kSortedLabel =
 constexpr ReportCell kSumHead[] = {
     LabelCell(0, 0, {"简单", "Simple"}, kBold),
     LabelCell(1, 0, {"组", "Group"}, kCentre),
+    NameArea(1, 1, 1, 1, "Selector"),
 };
 constexpr ReportCell kSettingsHead[] = {
     LabelCell(0, 0, {"图的设置", "Setting for Chart"}, kBold),
@@ -52,12 +53,91 @@ constexpr ReportCell kSettingsHead[] = {
     LabelCell(4, 0, {"标签包含数值", "Label Containt Values"}),
     LabelCell(5, 0, {"标签包含百分比", "Label Containt Percentage"}),
     LabelCell(6, 0, {"标签包含分类轴", "Label Containt Category"}),
+    NameArea(2, 1, 1, 1, "Order"),
+    NameArea(3, 1, 1, 1, "Descending"),
+    GridFrame(1, 0, 6, 2),
 };
+
+// After the category tables: the sums of the chosen group's categories with the sorted sums
+// and their labels, and the settings, each after a spacer; the block keeps 50 columns.
+constexpr ReportBand kOwnBands[] = {{.name = "Sums", .spaced = true}, {.name = "Settings", .spaced = true}};
+constexpr PlanEntry kOwnEntries[] = {
+    BandTable("Sums", kSumHead),
+    BandArea("Sums", "SelectorCell", 1, 1, 1, 1),
+    BandArea("Sums", "SumRows", 2, 0, "M", 4),
+    BandArea("Sums", "Labels", 2, 0, "M", 1),
+    BandArea("Sums", "Sums", 2, 1, "M", 1),
+    BandFrame("Sums", 1, 0, {"M", 1}, 4),
+    BandTable("Settings", kSettingsHead),
+    BandArea("Settings", "Settings", 1, 1, 6, 1),
+};
+constexpr auto kBands = Joined(kCategoryBands, kOwnBands);
+constexpr auto kEntries = Joined(kCategoryEntries, kOwnEntries);
+constexpr ReportPlan kPlan{kBands, kEntries, {}, 50};
 constexpr Bilingual kYes{"是", "Yes"}, kNo{"否", "No"};
 constexpr Bilingual kYes1{"1、是", "1. Yes"}, kNo2{"2、否", "2. No"};
 constexpr Bilingual kYesNoList{"1、是,2、否", "1. Yes,2. No"};
 
 constexpr SeriesSpec kPieSeries[] = {{{"=\"求和\"", "=\"Sum\""}, "={PieSource}", "={PieLabels}"}};
+
+// The sums of the chosen group's categories, sorted, and the labels of the sorted sums.
+void WriteSums(Report& r, const CategoryTables& t, const Range& at) {
+  ReportNames& names = r.Names();
+  const Range selector = names.Cells("Selector"), sums = names.Cells("Sums");
+  const std::string chosen = ChosenGroupColumn(t, selector);
+  for (std::int32_t u = 1; u <= at.rows().count(); ++u) {
+    Range row = at.cells(u, 1);
+    row.setFormula(ChosenCategoryFormula(t, selector, u));
+    const auto fill = [&](std::string_view tmpl) {
+      return FillWith(names, tmpl,
+                      {{"Category", LocalRef(row, RefForm::A1Relative)},
+                       {"Chosen", chosen},
+                       {"Data", LocalRef(t.dataCopy)},
+                       {"U", std::to_string(u)},
+                       {"Sums", LocalRef(sums)},
+                       {"Descending", LocalRef(names.Cells("Descending"))},
+                       {"Sum", LocalRef(at.cells(u, 3), RefForm::A1Relative)},
+                       {"Labels", LocalRef(names.Cells("Labels"))},
+                       {"Top", std::to_string(sums.row() - 1)},
+                       {"FirstSum", LocalRef(at.cells(1, 3))}});
+    };
+    at.cells(u, 2).setFormulaArray(fill(kCategorySum));
+    at.cells(u, 3).setFormula(fill(kSortedSum));
+    at.cells(u, 4).setFormulaArray(fill(kSortedLabel));
+  }
+}
+
+// The settings: what the chart was drawn with, and the two order cells that stay live.
+void WriteSettings(Report& r, const PieOptions& o, const Range& at) {
+  const std::int32_t lang = r.Language();
+  auto yes = [&](bool v) { return std::string((v ? kYes : kNo).in(lang)); };
+  at.cells(1, 1).setValue(fm::Value(yes(o.Pie3D)));
+  ListCell(at.cells(2, 1), (o.OrderByCount ? kYes1 : kNo2).in(lang), std::string(kYesNoList.in(lang)));
+  ListCell(at.cells(3, 1), (o.Decreasing ? kYes1 : kNo2).in(lang), std::string(kYesNoList.in(lang)));
+  at.cells(2, 1).resize(2, 1).interior().setColorIndex(34);
+  at.cells(4, 1).setValue(fm::Value(yes(o.LabelValues)));
+  at.cells(5, 1).setValue(fm::Value(yes(o.LabelPercent)));
+  at.cells(6, 1).setValue(fm::Value(yes(o.LabelCategory)));
+}
+
+// One pie, one empty row below the block.
+void DrawPie(Report& r, ReportLayout& lay, const PieOptions& o) {
+  const Range corner = lay.UnderBlock(1);
+  const ChartSpec spec{.name = "TavoxStat_PieChart",
+                       .type = o.Pie3D ? ch::xl3DPie : ch::xlPie,
+                       .title = {"饼图", "Pie Chart"},
+                       .legend = ch::xlLegendPositionTop};
+  ch::Chart& pie = r.Draw(spec, {corner.left(), corner.top(), 380, ChartHeight(r.Anchor(), 20)}, kPieSeries);
+  ch::Series& s = pie.SeriesCollection(1);
+  s.HasDataLabels(true);
+  s.DataLabels().ShowSeriesName(false);
+  s.DataLabels().ShowLegendKey(false);
+  s.DataLabels().ShowValue(o.LabelValues);
+  s.DataLabels().ShowPercent(o.LabelPercent);
+  s.DataLabels().ShowCategoryName(o.LabelCategory);
+  if (o.LabelPercent) s.DataLabels().NumberFormat("0.00%");
+  pie.Legend().Position(ch::xlLegendPositionRight);
+}
 
 }  // namespace Dorn_ChartPie_cpp
 
@@ -72,86 +152,28 @@ bool DrawPieChart(const Range& DataRange, const Range& GroupRange, const PieOpti
     std::string groupList;
     for (std::int32_t i = 1; i <= GroupRange.columns().count(); ++i)
       groupList += (i > 1 ? "," : "") + GroupLabel(i, o.output.language);
-    // Sum table from column L+7 (sorted labels at L+10), settings at L+12 and L+13, seven rows.
-    auto extent = [](const CategoryData& d) { return CategoryExtent{std::max({d.n + 2, d.M() + 2, 7}), d.L + 14}; };
-    std::optional<Range> sums, labels, order;
-    auto names = [&](const Range& A, std::int32_t L, std::int32_t K) {
-      labels = A.offset(2, L + 7).resize(K, 1);
-      sums = A.offset(2, L + 8).resize(K, 1);
-      order = A.offset(2, L + 13);
-      r.DefineName("PieSource", FillWith(r.Names(), kPieSource, {{"Sums", LocalRef(*sums)}, {"Order", LocalRef(*order)}}));
-      r.DefineName("PieLabels",
-                   FillWith(r.Names(), kPieLabels, {{"Labels", LocalRef(*labels)}, {"Order", LocalRef(*order)}}));
-    };
-    std::optional<CategoryData> d = PrepareCategoryTables(r, DataRange, GroupRange, [&](const CategoryData& d) {
-      names(r.Anchor(), d.L, d.M());
-      return extent(d);
-    });
+    std::optional<CategoryData> d = ReadCategoryData(r, DataRange, GroupRange);
     if (!d) return false;
-    const Range& A = r.Anchor();
-    const std::int32_t L = d->L, K = d->M(), lang = r.Language();
-    const CategoryTables t = WriteCategoryTables(r, *d);
-
-    // The sums of the chosen group's categories, sorted, and the labels of the sorted sums.
-    Range table = A.offset(0, L + 7), selector = table.offset(1, 1);
-    r.Write(kSumHead, table);
-    ListCell(selector, GroupLabel(1, lang), groupList);
-    selector.setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    Range settings = A.offset(0, L + 12);
-    Range desc = settings.offset(3, 1);
-    const std::string chosen = ChosenGroupColumn(t, selector);
-    for (std::int32_t u = 1; u <= K; ++u) {
-      Range row = table.offset(u + 1, 0);
-      row.setFormula(ChosenCategoryFormula(t, selector, u));
-      const auto fill = [&](std::string_view tmpl) {
-        return FillWith(r.Names(), tmpl,
-                        {{"Category", LocalRef(row, RefForm::A1Relative)},
-                         {"Chosen", chosen},
-                         {"Data", LocalRef(t.dataCopy)},
-                         {"U", std::to_string(u)},
-                         {"Sums", LocalRef(*sums)},
-                         {"Descending", LocalRef(desc)},
-                         {"Sum", LocalRef(row.offset(0, 2), RefForm::A1Relative)},
-                         {"Labels", LocalRef(*labels)},
-                         {"Top", std::to_string(sums->row() - 1)},
-                         {"FirstSum", LocalRef(table.offset(2, 2))}});
-      };
-      row.offset(0, 1).setFormulaArray(fill(kCategorySum));
-      row.offset(0, 2).setFormula(fill(kSortedSum));
-      row.offset(0, 3).setFormulaArray(fill(kSortedLabel));
-    }
-    DrawTableGrid(table.offset(1, 0).resize(K + 1, 4), true, true);
-    A.offset(0, L + 11).entireColumn().setColumnWidth(1);
-
-    // The settings: what the chart was drawn with, and the two order cells that stay live.
-    r.Write(kSettingsHead, settings);
-    auto yes = [&](bool v) { return std::string((v ? kYes : kNo).in(lang)); };
-    settings.offset(1, 1).setValue(fm::Value(yes(o.Pie3D)));
-    ListCell(*order, (o.OrderByCount ? kYes1 : kNo2).in(lang), std::string(kYesNoList.in(lang)));
-    ListCell(desc, (o.Decreasing ? kYes1 : kNo2).in(lang), std::string(kYesNoList.in(lang)));
-    settings.offset(2, 1).resize(2, 1).interior().setColorIndex(34);
-    settings.offset(4, 1).setValue(fm::Value(yes(o.LabelValues)));
-    settings.offset(5, 1).setValue(fm::Value(yes(o.LabelPercent)));
-    settings.offset(6, 1).setValue(fm::Value(yes(o.LabelCategory)));
-    DrawTableGrid(settings.offset(1, 0).resize(6, 2), true, true);
+    const std::vector<PlanCount> planCounts = CategoryCounts(*d);
+    if (!FitsCategoryPlan(r, kPlan, planCounts)) return false;
+    ReportLayout lay(r, kPlan, planCounts);
+    ReportNames& names = r.Names();
+    const std::string order = LocalRef(names.Cells("Order"));
+    r.DefineName("PieSource", FillWith(names, kPieSource, {{"Sums", LocalRef(names.Cells("Sums"))}, {"Order", order}}));
+    r.DefineName("PieLabels", FillWith(names, kPieLabels, {{"Labels", LocalRef(names.Cells("Labels"))}, {"Order", order}}));
+    NameCategoryCopy(r, *d);
+    if (!lay.Begin()) return false;
+    const CategoryTables t = TablesOf(names);
+    std::vector<PlanHook> hooks = CategoryHooks(r, *d);
+    hooks.push_back({"SelectorCell", [&](const Range& at) {
+                       ListCell(at, GroupLabel(1, r.Language()), groupList);
+                       Range(at).setHorizontalAlignment(platform::xl::xlHAlignCenter);
+                     }});
+    hooks.push_back({"SumRows", [&](const Range& at) { WriteSums(r, t, at); }});
+    hooks.push_back({"Settings", [&](const Range& at) { WriteSettings(r, o, at); }});
+    lay.Write(hooks);
     r.Finish();
-
-    // One pie, one empty row below the block.
-    Range corner = A.offset(r.Block().rows().count() + 1, 0);
-    const ChartSpec spec{.name = "TavoxStat_PieChart",
-                         .type = o.Pie3D ? ch::xl3DPie : ch::xlPie,
-                         .title = {"饼图", "Pie Chart"},
-                         .legend = ch::xlLegendPositionTop};
-    ch::Chart& pie = r.Draw(spec, {corner.left(), corner.top(), 380, ChartHeight(A, 20)}, kPieSeries);
-    ch::Series& s = pie.SeriesCollection(1);
-    s.HasDataLabels(true);
-    s.DataLabels().ShowSeriesName(false);
-    s.DataLabels().ShowLegendKey(false);
-    s.DataLabels().ShowValue(o.LabelValues);
-    s.DataLabels().ShowPercent(o.LabelPercent);
-    s.DataLabels().ShowCategoryName(o.LabelCategory);
-    if (o.LabelPercent) s.DataLabels().NumberFormat("0.00%");
-    pie.Legend().Position(ch::xlLegendPositionRight);
+    DrawPie(r, lay, o);
     return true;
   });
 }

@@ -32,8 +32,6 @@ std::string CategoryKey(const fm::Value& v) {
   return {};
 }
 
-// The number of categories in a list: its cells less its empty texts.
-constexpr std::string_view kListCount = "=CountA({List})-CountIf({List},\"\")";
 // The group column of the copy whose label is in {Selector}.
 constexpr std::string_view kChosenGroup = "Offset({Copy},,Match({Selector},{Heads},0)-1)";
 // Category {J} of the group {Selector} names, "" past its last.
@@ -63,16 +61,6 @@ std::string Combination(const CategoryTables& t, const ComboGroup& group, std::i
                    {"Divisor", divisor},
                    {"Count", CountOf(t, group.label)}});
 }
-
-constexpr ReportCell kCopyHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
-constexpr ReportCell kGroupLabel[] = {LabelCell(0, 0, {"组{i}", "Group {i}"})};
-constexpr ReportCell kYLabel[] = {LabelCell(0, 0, "Y{i}")};
-constexpr ReportCell kListsHead[] = {LabelCell(0, 0, {"各组唯一", "Each Group Unique"}, kBold)};
-constexpr ReportCell kCountsHead[] = {
-    LabelCell(0, 0, {"组种类数", "Categories of Group"}, kBold),
-    LabelCell(1, 0, {"组", "Group"}, kCentre),
-    LabelCell(1, 1, {"种类数", "Categories"}, kCentre),
-};
 
 }  // namespace
 
@@ -107,8 +95,7 @@ bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols) {
   return r.Refuse({"报告将超出工作表的最后一行或最后一列！", "The report would pass the last row or column of the sheet!"});
 }
 
-std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
-                                                  const CategoryExtentRule& extent) {
+std::optional<CategoryData> ReadCategoryData(Report& r, const Range& DataRange, const Range& GroupRange) {
   if (GroupRange.columns().count() > 2)
     return r.Refuse({"分组数据最多为2列！", "At most 2 group columns are allowed!"}), std::nullopt;
   if (GroupRange.rows().count() != DataRange.rows().count())
@@ -126,58 +113,51 @@ std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRa
   d.n = data->rows().count();
   d.L = d.G + d.Y;
   d.counts = CountCategories(group->values(), d.G);
-  const CategoryExtent e = extent(d);
-  const Range& A = r.Anchor();
-  if (!FitsSheet(r, std::max(e.rows, d.n + 2), e.cols)) return std::nullopt;
-  for (std::int32_t i = 1; i <= d.G; ++i)
-    r.DefineName("D_" + std::to_string(i), A.offset(2, i - 1).resize(d.n, 1));
-  if (!r.Begin(std::max(e.rows, d.n + 2), std::max(e.cols, 50))) return std::nullopt;
   return d;
 }
 
-CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<const CountRow> extra) {
-  const Range& A = r.Anchor();
-  const std::int32_t G = d.G, L = d.L, n = d.n;
-  CategoryTables t{.groupCopy = A.offset(2, 0).resize(n, G),
-                   .dataCopy = A.offset(2, G).resize(n, d.Y),
-                   .groupHead = A.offset(1, 0).resize(1, G),
-                   .lists = A.offset(2, L + 1).resize(n, G),
-                   .listHead = A.offset(1, L + 1).resize(1, G),
-                   .countTable = A.offset(1, L + 4).resize(G + 1 + static_cast<std::int32_t>(extra.size()), 2),
-                   .dataHead = A.offset(1, G).resize(1, d.Y)};
-  // The copy.
-  r.Write(kCopyHead, A);
-  r.Write(kGroupLabel, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
-  r.Write(kYLabel, A.offset(1, G), {.count = d.Y, .stepRows = 0, .stepCols = 1});
-  A.offset(1, 0).resize(1, L).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-  PasteValues(d.group, t.groupCopy);
-  PasteValues(d.data, t.dataCopy);
-  DrawTableGrid(A.offset(1, 0).resize(n + 1, L), true, true);
-  A.offset(0, L).entireColumn().setColumnWidth(1);
+std::vector<PlanCount> CategoryCounts(const CategoryData& d, std::int32_t extraCountRows) {
+  const std::int64_t P = d.Product(d.G), Pp = d.Product(d.G - 1);
+  return {{"n", d.n},  {"G", d.G},   {"Y", d.Y},   {"L", d.L},
+          {"M", d.M()}, {"P", P},    {"Pp", Pp},   {"M1", std::max(d.M(), 1)},
+          {"P1", std::max<std::int64_t>(P, 1)}, {"Pp1", std::max<std::int64_t>(Pp, 1)}, {"C", d.G + extraCountRows}};
+}
 
-  // The distinct categories of each group in order of first appearance.
-  r.Write(kListsHead, A.offset(0, L + 1));
-  r.Write(kGroupLabel, t.listHead, {.count = G, .stepRows = 0, .stepCols = 1});
-  for (std::int32_t i = 1; i <= G; ++i)
-    t.lists.columns(i).setFormulaArrayEach(DistinctListFormula(t.groupCopy.columns(i), A.row() + 1));
-  t.listHead.setHorizontalAlignment(platform::xl::xlHAlignCenter);
-  DrawTableGrid(A.offset(1, L + 1).resize(n + 1, G), true, true);
-  A.offset(0, L + 3).entireColumn().setColumnWidth(1);
+bool FitsCategoryPlan(Report& r, const ReportPlan& plan, std::span<const PlanCount> counts) {
+  const PlanExtent held = ReportLayout::Measure(plan, counts);
+  return FitsSheet(r, held.rows, held.cols);
+}
 
-  // The number of categories of each group: the list's cells less its empty texts.
-  r.Write(kCountsHead, A.offset(0, L + 4));
-  for (std::int32_t i = 1; i <= G; ++i) {
-    A.offset(i + 1, L + 4).setValue(fm::Value(GroupLabel(i, r.Language())));
-    A.offset(i + 1, L + 5).setFormula(FillWith(ReportNames(), kListCount, {{"List", LocalRef(t.lists.columns(i))}}));
-  }
-  for (std::size_t e = 0; e < extra.size(); ++e) {
-    Range row = A.offset(G + 2 + static_cast<std::int32_t>(e), L + 4);
-    row.setValue(fm::Value(std::string(r.Language() == kLangChinese ? extra[e].label.zh : extra[e].label.en)));
-    row.offset(0, 1).setFormula(extra[e].formula);
-  }
-  DrawTableGrid(t.countTable, true, true);
-  A.offset(0, L + 6).entireColumn().setColumnWidth(1);
-  return t;
+void NameCategoryCopy(Report& r, const CategoryData& d) {
+  const Range copy = r.Names().Cells("GroupCopy");
+  for (std::int32_t i = 1; i <= d.G; ++i) r.DefineName("D_" + std::to_string(i), copy.columns(i));
+}
+
+std::vector<PlanHook> CategoryHooks(Report& r, const CategoryData& d) {
+  return {
+      {"GroupCopy", [&d](const Range& at) { PasteValues(d.group, at); }},
+      {"DataCopy", [&d](const Range& at) { PasteValues(d.data, at); }},
+      // The distinct categories of each group in order of first appearance.
+      {"Lists",
+       [&r, &d](const Range& at) {
+         const Range copy = r.Names().Cells("GroupCopy");
+         for (std::int32_t i = 1; i <= d.G; ++i)
+           at.columns(i).setFormulaArrayEach(DistinctListFormula(copy.columns(i), copy.row() - 1));
+       }},
+      {.name = "CountOf", .bind = [&r](std::int32_t i, ReportNames& row) {
+         row.Text("List", LocalRef(r.Names().Cells("Lists").columns(i + 1)));
+       }},
+  };
+}
+
+CategoryTables TablesOf(const ReportNames& names) {
+  return {.groupCopy = names.Cells("GroupCopy"),
+          .dataCopy = names.Cells("DataCopy"),
+          .groupHead = names.Cells("GroupHeads"),
+          .lists = names.Cells("Lists"),
+          .listHead = names.Cells("ListHeads"),
+          .countTable = names.Cells("CountTable"),
+          .dataHead = names.Cells("DataHeads")};
 }
 
 std::string ChosenGroupColumn(const CategoryTables& t, const Range& selector) {
@@ -214,6 +194,27 @@ std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGro
     divisor += CountOf(t, afterLabel) + ")";
   }
   return Combination(t, groups[at], k, divisor);
+}
+
+void WriteGroupLabels(const Range& labels, std::int32_t G, std::int32_t lang) {
+  for (std::int32_t g = 1; g <= G; ++g) labels.cells(1, g).setValue(fm::Value(GroupLabel(g, lang)));
+}
+
+std::vector<ComboGroup> ComboGroups(const Range& labels, std::int32_t G) {
+  std::vector<ComboGroup> groups;
+  for (std::int32_t g = 1; g <= G; ++g) groups.push_back({g, labels.cells(1, g)});
+  return groups;
+}
+
+std::string WriteCombination(const CategoryTables& t, std::span<const ComboGroup> groups, const Range& row,
+                             std::int64_t k, RefForm form, const std::optional<Range>& after) {
+  std::string terms;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    Range cell = row.cells(1, static_cast<std::int32_t>(g) + 1);
+    cell.setFormula(after ? CombinationFormula(t, groups, g, k, *after) : CombinationFormula(t, groups, g, k));
+    terms += (g > 0 ? "*" : "") + CategoryTerm(t.groupCopy.columns(groups[g].group), LocalRef(cell, form));
+  }
+  return terms;
 }
 
 std::string DistinctListFormula(const Range& keys, std::int32_t headerRow) {

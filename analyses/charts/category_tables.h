@@ -12,12 +12,14 @@
 // taken.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analyses/charts/chart_shared.h"
+#include "core/references.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 
 namespace Dorn_Chart {
@@ -25,7 +27,7 @@ namespace Dorn_Chart {
 using Dorn_Func::Range;
 using Dorn_Func::Report;
 
-// What PrepareCategoryTables leaves: G grouping columns, Y data columns, n rows, L = G + Y,
+// What ReadCategoryData leaves: G grouping columns, Y data columns, n rows, L = G + Y,
 // and the number of categories of each grouping column.
 struct CategoryData {
   Range data;   // without its label line
@@ -40,41 +42,88 @@ struct CategoryData {
 // The number of categories of each column of `values` by the lists' rule.
 std::vector<std::int32_t> CountCategories(const platform::formula::Array& values, std::int32_t columns);
 
-// The report's extent from the anchor, at least `rows` x `cols`.
-struct CategoryExtent {
-  std::int32_t rows = 0, cols = 0;
+// The category tables on the report plan: the bands "GroupCopy" and "DataCopy" (the copy under
+// "Original Data"), "Lists" (the distinct categories of each group, two columns wide whatever
+// the groups) and "Counts" (their numbers), each after a spacer, over the counts
+// CategoryCounts gives. The copy's cells are {GroupCopy} and {DataCopy} under {GroupHeads}
+// and {DataHeads}, the lists {Lists} under {ListHeads}, the count table {CountTable}.
+namespace category_cells {
+using namespace Dorn_Func;
+inline constexpr ReportCell kListsHead[] = {LabelCell(0, 0, {"各组唯一", "Each Group Unique"}, kBold)};
+inline constexpr ReportCell kCountsHead[] = {
+    LabelCell(0, 0, {"组种类数", "Categories of Group"}, kBold),
+    LabelCell(1, 0, {"组", "Group"}, kCentre),
+    LabelCell(1, 1, {"种类数", "Categories"}, kCentre),
 };
-using CategoryExtentRule = std::function<CategoryExtent(const CategoryData&)>;
+// The number of categories of group i: its list's cells ({List}) less its empty texts.
+inline constexpr ReportCell kCountRow[] = {
+    LabelCell(2, 0, {"组{i}", "Group {i}"}),
+    FormulaCell(2, 1, "", R"(=CountA({List})-CountIf({List},""))"),
+};
+}  // namespace category_cells
+
+inline constexpr Dorn_Func::ReportBand kCategoryBands[] = {
+    {"GroupCopy"},
+    {"DataCopy"},
+    {.name = "Lists", .cols = 2, .spaced = true},
+    {.name = "Counts", .spaced = true},
+};
+inline constexpr Dorn_Func::PlanEntry kCategoryEntries[] = {
+    Dorn_Func::BandTable("GroupCopy", kOriginalDataHead),
+    Dorn_Func::BandCopies("GroupCopy", kGroupColumnHead, {.count = "G", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandArea("GroupCopy", "GroupHeads", 1, 0, 1, "G"),
+    Dorn_Func::BandArea("GroupCopy", "GroupCopy", 2, 0, "n", "G"),
+    Dorn_Func::BandFrame("GroupCopy", 1, 0, {"n", 1}, "L"),  // over the group and data copies
+    Dorn_Func::BandCopies("DataCopy", kYColumnHead, {.count = "Y", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandArea("DataCopy", "DataHeads", 1, 0, 1, "Y"),
+    Dorn_Func::BandArea("DataCopy", "DataCopy", 2, 0, "n", "Y"),
+    Dorn_Func::BandTable("Lists", category_cells::kListsHead),
+    Dorn_Func::BandCopies("Lists", kGroupColumnHead, {.count = "G", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandArea("Lists", "ListHeads", 1, 0, 1, "G"),
+    Dorn_Func::BandArea("Lists", "Lists", 2, 0, "n", "G"),
+    Dorn_Func::BandFrame("Lists", 1, 0, {"n", 1}, "G"),
+    Dorn_Func::BandTable("Counts", category_cells::kCountsHead),
+    Dorn_Func::BandCopies("Counts", category_cells::kCountRow, {.count = "G", .bind = "CountOf"}),
+    Dorn_Func::BandArea("Counts", "CountTable", 1, 0, {"C", 1}, 2),
+    Dorn_Func::BandFrame("Counts", 1, 0, {"C", 1}, 2),
+};
 
 // Strips the label lines, refuses more than two grouping columns, a group range whose row
-// count differs from the data's and data that hold no number, counts the categories,
-// defines D_1..D_G and takes the block (overlap refusals, the cover and name-reuse
-// questions); a report that would pass the sheet's last row or column is refused first. None when the run stops (told to the user).
-std::optional<CategoryData> PrepareCategoryTables(Report& r, const Range& DataRange, const Range& GroupRange,
-                                                  const CategoryExtentRule& extent);
+// count differs from the data's and data that hold no number, and counts the categories,
+// before anything is written. None when the run stops (told to the user).
+std::optional<CategoryData> ReadCategoryData(Report& r, const Range& DataRange, const Range& GroupRange);
+
+// The counts of a category plan: n, G, Y, L, M (the most categories), P (the combinations of
+// every group's categories) and Pp (of all groups but the last), M1, P1 and Pp1 (the same, at
+// least 1: the rows a chart's series take), and C, the count table's rows below its head:
+// one per group and `extraCountRows` more, which the engine writes below them.
+std::vector<Dorn_Func::PlanCount> CategoryCounts(const CategoryData& d, std::int32_t extraCountRows = 0);
+
+// Refuses a plan that would pass the sheet's last row or column (see FitsSheet), before it is
+// laid out: true when it fits.
+bool FitsCategoryPlan(Report& r, const Dorn_Func::ReportPlan& plan, std::span<const Dorn_Func::PlanCount> counts);
+
+// Defines D_1..D_G over the group copy's columns, once the plan is laid out.
+void NameCategoryCopy(Report& r, const CategoryData& d);
+
+// The writers of the category entries: the copies, the lists and the count rows.
+std::vector<Dorn_Func::PlanHook> CategoryHooks(Report& r, const CategoryData& d);
 
 // Refuses a report of `rows` x `cols` from the anchor that would pass the sheet's last row
 // (which the list formulas take for "no row") or last column; true when it fits.
 bool FitsSheet(Report& r, std::int64_t rows, std::int64_t cols);
 
-// Where the written tables stand.
+// Where the written tables stand, as the plan named them.
 struct CategoryTables {
-  Range groupCopy;   // (2, 0), n x G
-  Range dataCopy;    // (2, G), n x Y
-  Range groupHead;   // (1, 0), 1 x G: the group labels of the copy
-  Range lists;       // (2, L+1), n x G: list i is lists.columns(i)
-  Range listHead;    // (1, L+1), 1 x G
-  Range countTable;  // (1, L+4), G+1 (+ extra) rows x 2
-  Range dataHead;    // (1, G), 1 x Y: the Y labels of the copy
+  Range groupCopy;   // n x G
+  Range dataCopy;    // n x Y
+  Range groupHead;   // 1 x G: the group labels of the copy
+  Range lists;       // n x G: list i is lists.columns(i)
+  Range listHead;    // 1 x G
+  Range countTable;  // G+1 (+ extra) rows x 2
+  Range dataHead;    // 1 x Y: the Y labels of the copy
 };
-
-// Writes the copy, the lists and the count table; `extra` rows of a label and a count
-// formula are appended below the group rows of the count table.
-struct CountRow {
-  Dorn_Func::Bilingual label;
-  std::string formula;
-};
-CategoryTables WriteCategoryTables(Report& r, const CategoryData& d, std::span<const CountRow> extra = {});
+CategoryTables TablesOf(const Dorn_Func::ReportNames& names);
 
 // The group label of grouping column i (from 1) in the report's language.
 std::string GroupLabel(std::int32_t i, std::int32_t lang);
@@ -100,6 +149,17 @@ std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGro
 // takes that count too, and the last group's divisor is that count alone.
 std::string CombinationFormula(const CategoryTables& t, std::span<const ComboGroup> groups, std::size_t at,
                                std::int64_t k, const Range& afterLabel);
+
+// Writes the labels "Group 1" .. "Group G" across the first G cells of `labels`.
+void WriteGroupLabels(const Range& labels, std::int32_t G, std::int32_t lang);
+// The groups of a combination whose labels stand in the first G cells of `labels`.
+std::vector<ComboGroup> ComboGroups(const Range& labels, std::int32_t G);
+// Writes the categories of combination k of `groups` (see CombinationFormula; `after` the label
+// of a further level, if any) across the first cells of `row` and returns the condition that
+// keeps the rows of that combination: the product of each category's CategoryTerm, its cell
+// referred to in `form`.
+std::string WriteCombination(const CategoryTables& t, std::span<const ComboGroup> groups, const Range& row,
+                             std::int64_t k, Dorn_Func::RefForm form, const std::optional<Range>& after = std::nullopt);
 
 // The distinct values of the one-column `keys` in order of first appearance, as the one-cell
 // array formula of list row 1 (filled down, Row(1:1) counts the rows): an empty cell is no

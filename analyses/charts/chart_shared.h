@@ -35,6 +35,14 @@ inline constexpr Dorn_Func::ChartSpec kWithGroupsChart{.name = "TavoxStat_IndiCh
                                                        .title = {"含组", "With Groups"},
                                                        .categoryMajorUnit = 1};
 
+// The heads of a copy of the data: "Original Data" over it, "Group i" and "Y i" over its
+// columns, in the row below.
+inline constexpr Dorn_Func::ReportCell kOriginalDataHead[] = {
+    Dorn_Func::LabelCell(0, 0, {"原始数据", "Original Data"}, Dorn_Func::kBold)};
+inline constexpr Dorn_Func::ReportCell kGroupColumnHead[] = {
+    Dorn_Func::LabelCell(1, 0, {"组{i}", "Group {i}"}, Dorn_Func::kCentre)};
+inline constexpr Dorn_Func::ReportCell kYColumnHead[] = {Dorn_Func::LabelCell(1, 0, "Y{i}", Dorn_Func::kCentre)};
+
 // The largest number of series a chart can hold.
 inline constexpr std::int32_t kMaxSeries = 255;
 

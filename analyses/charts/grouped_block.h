@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyses/charts/chart_shared.h"
 #include "core/report_plan.h"
 #include "core/report_run.h"
 
@@ -62,9 +63,6 @@ inline constexpr std::string_view kGroupValues = "=If({Keys}={Entry},{Values},#N
 // {Unique}: group j is Unique's j-th cell.
 namespace grouped_cells {
 using namespace Dorn_Func;
-inline constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
-inline constexpr ReportCell kYHead[] = {LabelCell(1, 0, "Y{i}", kCentre)};
-inline constexpr ReportCell kGroupHead[] = {LabelCell(1, 0, {"组{i}", "Group {i}"}, kCentre)};
 inline constexpr ReportCell kGroupsHead[] = {
     LabelCell(0, 0, {"分组", "Groups"}, kBold),
     LabelCell(1, 0, {"全部", "All"}, kCentre),
@@ -76,12 +74,12 @@ inline constexpr ReportCell kKey[] = {FormulaCell(2, 0, "", R"(={Keys}&"")")};
 
 inline constexpr Dorn_Func::ReportBand kGroupedBands[] = {{"Data"}, {"GroupCopy"}, {.name = "Groups", .spaced = true}};
 inline constexpr Dorn_Func::PlanEntry kGroupedEntries[] = {
-    Dorn_Func::BandTable("Data", grouped_cells::kDataHead),
-    Dorn_Func::BandCopies("Data", grouped_cells::kYHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandTable("Data", kOriginalDataHead),
+    Dorn_Func::BandCopies("Data", kYColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
     Dorn_Func::BandArea("Data", "YHeads", 1, 0, 1, "k"),
     Dorn_Func::BandArea("Data", "Data", 2, 0, "n", "k"),
     Dorn_Func::BandFrame("Data", 1, 0, {"n", 1}, "W"),  // over the copies of the data and the groups
-    Dorn_Func::BandCopies("GroupCopy", grouped_cells::kGroupHead, {.count = "g", .stepRows = 0, .stepCols = 1}),
+    Dorn_Func::BandCopies("GroupCopy", kGroupColumnHead, {.count = "g", .stepRows = 0, .stepCols = 1}),
     Dorn_Func::BandArea("GroupCopy", "GroupCopy", 2, 0, "n", "g"),
     Dorn_Func::BandTable("Groups", grouped_cells::kGroupsHead),
     Dorn_Func::BandCopies("Groups", grouped_cells::kKey, {.count = "n", .filled = true}),
