@@ -149,6 +149,7 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
 }
 
 void ReportLayout::LayOut(const ReportPlan& plan) {
+  entries_ = plan.entries;
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
@@ -272,12 +273,12 @@ void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::spa
 void ReportLayout::Write(std::span<const PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
-    const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {
-      const PlanEntry& e = *p.entry;
+    // Any entry of the plan, also one of a repeated band of no copies.
+    const bool named = std::any_of(entries_.begin(), entries_.end(), [&](const PlanEntry& e) {
       const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea;
-      return h.write || h.writeEach ? area && e.name == h.name
-                                    : (e.kind == EntryKind::Copies && e.copies.bind == h.name) ||
-                                          (p.copy >= 0 && bands_[p.band].band->bind == h.name);
+      return h.write || h.writeEach ? area && e.name == h.name : e.kind == EntryKind::Copies && e.copies.bind == h.name;
+    }) || std::any_of(bands_.begin(), bands_.end(), [&](const PlacedBand& b) {
+      return !h.write && !h.writeEach && !b.band->copies.count.empty() && b.band->bind == h.name;
     });
     if (!named) BadPlan("no entry takes the hook \"" + std::string(h.name) + "\"");
     given.push_back(&h);

@@ -337,6 +337,7 @@ class ReportLayout {
   std::vector<PlanCount> counts_;
   std::vector<std::pair<std::string_view, std::vector<std::int64_t>>> each_;
   std::int32_t copy_ = -1;  // the copy whose counts Value takes while a repeated band is laid out
+  std::span<const PlanEntry> entries_;
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
   std::deque<CopyNamesOf> copyNames_;

@@ -270,6 +270,17 @@ TEST_F(ReportPlanTest, ARepeatedBandWritesItsEntriesOncePerCopySideBySide) {
   EXPECT_EQ(at("G3").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
   EXPECT_NE(at("G4").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
   EXPECT_EQ(at("I6").borders(sh::xlEdgeBottom).lineStyle(), sh::xlContinuous);
+  // No copies: the title alone, the band no wider than the copies; the hooks of its entries
+  // still taken.
+  at("A1:Z9").clear();
+  ASSERT_TRUE(run("A1", [&](Report& r) {
+    ReportLayout lay(r, kRepeated, {{"m", 0}}, {{"L", {}}, {"w", {}}});
+    EXPECT_EQ(lay.Cols(), 3);
+    if (!lay.Begin()) return false;
+    lay.Write({{.name = "Rows", .writeEach = [](std::int32_t, const Range&) {}}});
+    return true;
+  }));
+  EXPECT_EQ(at("D1").value(), Value("Groups"));
 }
 
 // A spacer after a band: in the block where a band stands right of it, outside it after the
