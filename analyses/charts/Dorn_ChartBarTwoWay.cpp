@@ -8,6 +8,7 @@
 #include "analyses/charts/bar_shared.h"
 #include "analyses/charts/chart_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/series.h"
 #include "platform/sheet/worksheet.h"
@@ -21,6 +22,19 @@ using namespace Dorn_Func;
 constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
 constexpr ReportCell kColumnHead[] = {LabelCell(1, 1, "Y{i}", kCentre)};
 constexpr ReportCell kRowHead[] = {LabelCell(2, 0, "X{i}", kCentre)};
+
+// The table's values under the labels Y1..Ym, each row labelled X1..Xn.
+constexpr ReportBand kBands[] = {{"Table"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Table", kTitle),
+    BandCopies("Table", kRowHead, {.count = "n"}),
+    BandCopies("Table", kColumnHead, {.count = "m", .stepRows = 0, .stepCols = 1}),
+    BandArea("Table", "Values", 2, 1, "n", "m"),
+    BandArea("Table", "RowHeads", 2, 0, "n", 1),
+    BandArea("Table", "Categories", 1, 1, 1, "m"),
+    BandFrame("Table", 1, 0, {"n", 1}, {"m", 1}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 }  // namespace
 
@@ -39,22 +53,17 @@ bool ChartBarTableTwoWay(const Range& DataRange, const OutputOptions& o) {
     const std::int32_t n = data->rows().count();
     const std::int32_t m = data->columns().count();
     if (n > kMaxSeries) return r.Refuse(TooManyBarSeries(n));
-    if (!r.Begin(n + 2, m + 1)) return false;
-    const Range& A = r.Anchor();
-    r.Write(kTitle, A);
-    r.Write(kRowHead, A, {.count = n});
-    r.Write(kColumnHead, A, {.count = m, .stepRows = 0, .stepCols = 1});
-    PasteValues(*data, A.offset(2, 1));
-    DrawTableGrid(A.offset(1, 0).resize(n + 1, m + 1), true, true);
+    ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Values", [&](const Range& at) { PasteValues(*data, at); }}});
     r.Finish();
 
     ReportNames& names = r.Names();
-    names.Cell("Categories", A.offset(1, 1).resize(1, m));
+    const Range values = names.Cells("Values"), heads = names.Cells("RowHeads");
     BarSeries rows;
-    for (std::int32_t k = 1; k <= n; ++k)
-      rows.Add(names, A.offset(k + 1, 0), A.offset(k + 1, 1).resize(1, m), "Categories");
-    const Range below = A.offset(n + 3, 0);
-    const double H = ChartHeight(A, 16);
+    for (std::int32_t k = 1; k <= n; ++k) rows.Add(names, heads.cells(k, 1), values.rows(k), "Categories");
+    const Range below = lay.Under("Table", 1);
+    const double H = ChartHeight(r.Anchor(), 16);
     DrawCluster(r, below, H, 0, rows.Specs(), true);
     DrawStack(r, below, H, 1, rows.Specs());
     return true;
