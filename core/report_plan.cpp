@@ -91,7 +91,7 @@ PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::initializer_list<P
 PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::span<const PlanCount> counts,
                                  std::span<const PlanCountEach> each) {
   const ReportLayout lay(plan, counts, each);
-  return {lay.heldRows_, lay.heldCols_};
+  return {lay.heldRows_, lay.heldCols_, lay.rows_, lay.cols_};
 }
 
 // Places one entry in its band (or in copy `copy` of a repeated band): its row from the

@@ -227,10 +227,12 @@ struct PlanCountEach {
   std::span<const std::int64_t> values;
 };
 // The rows and columns of what a plan's bands hold, from the anchor, before the plan's least
-// block (see ReportLayout::Measure).
+// block, and those of the block (see ReportLayout::Measure).
 struct PlanExtent {
   std::int64_t rows = 0;
   std::int64_t cols = 0;
+  std::int64_t blockRows = 0;
+  std::int64_t blockCols = 0;
 };
 // The entries of two tables as one, the first's first: a family's shared bands or entries and
 // a report's own.

@@ -222,6 +222,7 @@ TEST_F(ReportPlanTest, PartsOfTheirOwnRowsStandBesideTheMainRectangle) {
   const PlanExtent held = ReportLayout::Measure(kParts, {{"n", 2}, {"m", 4}});
   EXPECT_EQ(held.rows, 3);
   EXPECT_EQ(held.cols, 4);  // the copy, a spacer, the notes
+  EXPECT_EQ(held.blockCols, 11);
 }
 
 // A repeated band: its entries once per copy, each copy as wide as what it holds and right of
