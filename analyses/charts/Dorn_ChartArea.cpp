@@ -9,6 +9,7 @@
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -38,14 +39,54 @@ constexpr std::string_view kVariationRank =
     "=If(IsError({Cv}),Count({All})+Sum(If(IsError({First}:{Cv}),1,0)),Sum(If(IsError({All}),0,If({All}<{Cv},1,0)))+"
     "Sum(If(IsError({First}:{Cv}),0,If({First}:{Cv}={Cv},1,0))))";
 
-constexpr ReportCell kXHead[] = {LabelCell(1, 0, "X")};
+constexpr ReportCell kXHead[] = {LabelCell(1, 0, "X", kCentre)};
 constexpr ReportCell kVariationHead[] = {LabelCell(0, 0, {"变异系数", "Variance Coefficient"}, kBold)};
+// Y column i's coefficient of variation and its rank: equal coefficients in column order, an
+// error value after every number, so that each Y has a layer of its own.
+constexpr ReportCell kVariationRow[] = {
+    LabelCell(1, 0, "Y{i}", kCentre),
+    FormulaCell(1, 1, "", "{Variation}"),
+    ArrayCell(1, 2, "", "{Rank}"),
+};
 constexpr ReportCell kOrderHead[] = {
     LabelCell(0, 0, {"堆叠顺序", "Stack Order"}, kBold),
     LabelCell(1, 0, {"变量顺序", "Variable Order"}),
     LabelCell(3, 0, {"自选顺序", "Select Order"}, kBold),
+    NameArea(1, 1, 1, 1, "Order"),
+    StyleArea(1, 0, 1, 2, kCentre),
+    GridFrame(1, 0, 1, 2),
 };
 constexpr Bilingual kOrderList{"1、自选顺序,2、变异大小", "1. Select by Yourself,2. Order by Variation"};
+
+// The copy (X with its number formats, the Y as values), the coefficients of variation with
+// their ranks, and the stack order (the order cell, then a floor per layer from the top),
+// each after a spacer.
+constexpr ReportBand kBands[] = {
+    {"X"},
+    {"Y"},
+    {.name = "Variation", .spaced = true},
+    {.name = "Order", .spaced = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("X", kCopyHead),
+    BandTable("X", kXHead),
+    BandArea("X", "XCopy", 2, 0, "N", 1),
+    BandFrame("X", 1, 0, {"N", 1}, {"K", 1}),
+    BandCopies("Y", kYColumnHead, {.count = "K", .stepRows = 0, .stepCols = 1}),
+    BandArea("Y", "YHeads", 1, 0, 1, "K"),
+    BandArea("Y", "YCopy", 2, 0, "N", "K"),
+    BandTable("Variation", kVariationHead),
+    BandCopies("Variation", kVariationRow, {.count = "K", .bind = "Variation"}),
+    BandArea("Variation", "CvNames", 1, 0, "K", 1),
+    BandArea("Variation", "Cv", 1, 1, "K", 1),
+    BandArea("Variation", "Ranks", 1, 2, "K", 1),
+    BandFrame("Variation", 1, 0, "K", 3),
+    BandTable("Order", kOrderHead),
+    BandArea("Order", "OrderCell", 1, 1, 1, 1),
+    BandArea("Order", "Floors", 4, 0, "K", 2),
+    BandFrame("Order", 4, 0, "K", 2),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The label of floor m counted from the top of K floors.
 std::string FloorLabel(std::int32_t m, std::int32_t K, std::int32_t lang) {
@@ -55,6 +96,39 @@ std::string FloorLabel(std::int32_t m, std::int32_t K, std::int32_t lang) {
   if (m == 2) return zh ? "第2层" : "2nd Floor";
   if (m == 3) return zh ? "第3层" : "3rd Floor";
   return zh ? "第" + std::to_string(m) + "层" : std::to_string(m) + "th Floor";
+}
+
+// The sheet-level names of layer i from the bottom, YName_i and Y_i: the Y on its floor, or
+// the Y of rank i by variation.
+void DefineLayers(Report& r, std::int32_t K) {
+  const ReportNames& names = r.Names();
+  const Range floors = names.Cells("Floors");
+  for (std::int32_t i = 1; i <= K; ++i) {
+    const std::string I = std::to_string(i);
+    const auto fill = [&](std::string_view tmpl) {
+      return FillWith(names, tmpl,
+                      {{"Order", LocalRef(names.Cells("Order"))},
+                       {"Floor", LocalRef(floors.cells(K - i + 1, 2))},
+                       {"I", I},
+                       {"Ranks", LocalRef(names.Cells("Ranks"))},
+                       {"CvNames", LocalRef(names.Cells("CvNames"))},
+                       {"Y1", LocalRef(names.Cells("YCopy").columns(1))},
+                       {"YHeads", LocalRef(names.Cells("YHeads"))}});
+    };
+    r.DefineName("YName_" + I, fill(kLayerName));
+    r.DefineName("Y_" + I, fill(kLayerValues));
+  }
+}
+
+// A floor per layer from the top: its label and the Y on it, the bottom floor Y1 to begin with.
+void WriteFloors(const Range& at, std::int32_t K, std::int32_t lang) {
+  std::string ys;
+  for (std::int32_t i = 1; i <= K; ++i) ys += (i > 1 ? ",Y" : "Y") + std::to_string(i);
+  for (std::int32_t m = 1; m <= K; ++m) {
+    at.cells(m, 1).setValue(fm::Value(FloorLabel(m, K, lang)));
+    ListCell(at.cells(m, 2), "Y" + std::to_string(K - m + 1), ys);
+  }
+  Range(at).setHorizontalAlignment(platform::xl::xlHAlignCenter);
 }
 
 }  // namespace
@@ -72,74 +146,32 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
     if (!x) return false;
     const std::int32_t N = data->rows().count(), K = data->columns().count();
     if (K > kMaxSeries) return r.Refuse(TooManyBarSeries(K));
-    const std::int32_t height = std::max(N + 2, K + 4), width = K + 8;
-    if (!ReportFits(r, height, width)) return false;
-
-    const Range& A = r.Anchor();
-    const std::int32_t lang = r.Language();
-    Range xCopy = A.offset(2, 0).resize(N, 1), yCopy = A.offset(2, 1).resize(N, K);
-    Range cvNames = A.offset(1, K + 2).resize(K, 1), cv = A.offset(1, K + 3).resize(K, 1);
-    Range ranks = A.offset(1, K + 4).resize(K, 1);
-    Range order = A.offset(1, K + 7);
-    for (std::int32_t i = 1; i <= K; ++i) {
-      // Layer i from the bottom: the Y on its floor, or the Y of rank i by variation.
-      const std::string I = std::to_string(i);
-      const auto fill = [&](std::string_view tmpl) {
-        return FillWith(r.Names(), tmpl,
-                        {{"Order", LocalRef(order)},
-                         {"Floor", LocalRef(A.offset(K - i + 4, K + 7))},
-                         {"I", I},
-                         {"Ranks", LocalRef(ranks)},
-                         {"CvNames", LocalRef(cvNames)},
-                         {"Y1", LocalRef(yCopy.columns(1))},
-                         {"YHeads", LocalRef(A.offset(1, 1).resize(1, K))}});
-      };
-      r.DefineName("YName_" + I, fill(kLayerName));
-      r.DefineName("Y_" + I, fill(kLayerValues));
-    }
-    if (!r.Begin(height, width)) return false;
-
-    // The copy: X with its number formats, the Y as values.
-    r.Write(kCopyHead, A);
-    r.Write(kXHead, A);
-    r.Write(kYHead, A.offset(1, 1), {.count = K, .stepRows = 0, .stepCols = 1});
-    x->copy();
-    xCopy.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
-    ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
-    PasteValues(*data, yCopy);
-    A.offset(1, 0).resize(1, K + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(A.offset(1, 0).resize(N + 1, K + 1), true, true);
-    A.offset(0, K + 1).entireColumn().setColumnWidth(1);
-
-    // The coefficients of variation and their ranks: equal coefficients in column order, an
-    // error value after every number, so that each Y has a layer of its own.
-    r.Write(kVariationHead, A.offset(0, K + 2));
-    r.Write(kYHead, cvNames.cells(1, 1), {.count = K});
-    for (std::int32_t i = 1; i <= K; ++i) {
-      cv.cells(i, 1).setFormula(FillWith(r.Names(), kVariation, {{"Y", LocalRef(yCopy.columns(i), RefForm::A1Relative)}}));
-      ranks.cells(i, 1).setFormulaArray(FillWith(r.Names(), kVariationRank,
-                                                 {{"Cv", LocalRef(cv.cells(i, 1), RefForm::A1Relative)},
-                                                  {"First", LocalRef(cv.cells(1, 1))},
-                                                  {"All", LocalRef(cv)}}));
-    }
-    cvNames.setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(A.offset(1, K + 2).resize(K, 3), true, true);
-    A.offset(0, K + 5).entireColumn().setColumnWidth(1);
-
-    // The stack order: the order cell, then a floor per layer from the top.
-    r.Write(kOrderHead, A.offset(0, K + 6));
-    ListCell(order, VariableOrder, std::string(kOrderList.in(lang)));
-    A.offset(1, K + 6).resize(1, 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(A.offset(1, K + 6).resize(1, 2), true, true);
-    std::string ys;
-    for (std::int32_t i = 1; i <= K; ++i) ys += (i > 1 ? ",Y" : "Y") + std::to_string(i);
-    for (std::int32_t m = 1; m <= K; ++m) {
-      A.offset(m + 3, K + 6).setValue(fm::Value(FloorLabel(m, K, lang)));
-      ListCell(A.offset(m + 3, K + 7), "Y" + std::to_string(K - m + 1), ys);
-    }
-    A.offset(4, K + 6).resize(K, 2).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(A.offset(4, K + 6).resize(K, 2), true, true);
+    const PlanExtent held = ReportLayout::Measure(kPlan, {{"N", N}, {"K", K}});
+    if (!ReportFits(r, held.rows, held.cols)) return false;
+    ReportLayout lay(r, kPlan, {{"N", N}, {"K", K}});
+    DefineLayers(r, K);
+    if (!lay.Begin()) return false;
+    ReportNames& names = r.Names();
+    const Range cv = names.Cells("Cv");
+    lay.Write({
+        {"XCopy", [&](const Range& at) {
+           x->copy();
+           at.cells(1, 1).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
+           ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
+         }},
+        {"YCopy", [&](const Range& at) { PasteValues(*data, at); }},
+        {.name = "Variation", .bind = [&](std::int32_t i, ReportNames& row) {
+           row.Text("Variation", FillWith(names, kVariation, {{"Y", LocalRef(names.Cells("YCopy").columns(i + 1), RefForm::A1Relative)}}));
+           row.Text("Rank", FillWith(names, kVariationRank,
+                                     {{"Cv", LocalRef(cv.cells(i + 1, 1), RefForm::A1Relative)},
+                                      {"First", LocalRef(cv.cells(1, 1))},
+                                      {"All", LocalRef(cv)}}));
+         }},
+        {"OrderCell", [&](const Range& at) { ListCell(at, VariableOrder, std::string(kOrderList.in(r.Language()))); }},
+        {"Floors", [&](const Range& at) { WriteFloors(at, K, r.Language()); }},
+    });
     r.Finish();
+    const Range xCopy = names.Cells("XCopy");
 
     // The layers from the bottom, over the X cells.
     SeriesList layers;
@@ -152,8 +184,8 @@ bool DrawAreaGraph(const Range& XRange, const Range& DataRange, const OutputOpti
                          .type = ch::xlAreaStacked,
                          .legend = ch::xlLegendPositionTop,
                          .axes = kUpwardCategoryLabels};
-    Range corner = A.offset(height + 1, 0);
-    ch::Chart& chart = r.Draw(spec, {corner.left(), corner.top(), 450, ChartHeight(A, 20)}, layers.Specs());
+    const Range corner = lay.UnderBlock(1);
+    ch::Chart& chart = r.Draw(spec, {corner.left(), corner.top(), 450, ChartHeight(r.Anchor(), 20)}, layers.Specs());
     chart.Axes(ch::xlCategory, ch::xlPrimary).TickLabels().NumberFormat(xCopy.cells(1, 1).numberFormat().value_or("General"));
     return true;
   });

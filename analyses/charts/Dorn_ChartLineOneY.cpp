@@ -10,6 +10,7 @@
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/format.h"
@@ -29,7 +30,8 @@ constexpr std::string_view kCopyOf = "={Cell}";
 // A row of group {Group} and label {Label} with a value in {Y}.
 constexpr std::string_view kInGroupAndLabel = "({Groups}={Group})*({Labels}={Label})*({Y}<>\"\")";
 
-constexpr ReportCell kLabelHead[] = {LabelCell(0, 0, {"标签{i}", "Label {i}"})};
+constexpr ReportCell kLabelHead[] = {LabelCell(1, 0, {"标签{i}", "Label {i}"}, kCentre)};
+constexpr ReportCell kYHead[] = {LabelCell(1, 0, "Y", kCentre)};
 constexpr ReportCell kKeysHead[] = {
     LabelCell(0, 0, {"分组和标签", "Groups and Labels"}, kBold),
     LabelCell(1, 0, {"分组全部", "All Groups"}, kCentre),
@@ -41,12 +43,78 @@ constexpr ReportCell kStatsHead[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"分组", "Group"}, kCentre),
     LabelCell(1, 1, {"标签", "Label"}, kCentre),
+    NameArea(0, 1, 1, 1, "Selector"),
+    StyleArea(1, 0, 1, 10, kCentre),
 };
+
+// The copy of the group, label and Y columns; the key of every row with the distinct groups
+// and labels; the eight statistics of every label (outer) and group (inner), each after a
+// spacer.
+constexpr ReportBand kBands[] = {
+    {"Groups"},
+    {"Labels"},
+    {"Y"},
+    {.name = "Keys", .spaced = true},
+    {.name = "Statistics", .spaced = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Groups", kCopyHead),
+    BandCopies("Groups", kGroupColumnHead, {.count = "G", .stepRows = 0, .stepCols = 1}),
+    BandArea("Groups", "GroupCopy", 2, 0, "n", "G"),
+    BandFrame("Groups", 1, 0, {"n", 1}, {"C", 1}),
+    BandCopies("Labels", kLabelHead, {.count = "L", .stepRows = 0, .stepCols = 1}),
+    BandArea("Labels", "LabelCopy", 2, 0, "n", "L"),
+    BandTable("Y", kYHead),
+    BandArea("Y", "YCopy", 2, 0, "n", 1),
+    BandTable("Keys", kKeysHead),
+    BandArea("Keys", "AllGroups", 2, 0, "n", 1),
+    BandArea("Keys", "AllLabels", 2, 1, "n", 1),
+    BandArea("Keys", "UniqueGroups", 2, 2, "n", 1),
+    BandArea("Keys", "UniqueLabels", 2, 3, "n", 1),
+    BandFrame("Keys", 1, 0, {"n", 1}, 4),
+    BandTable("Statistics", kStatsHead),
+    BandArea("Statistics", "SelectorCell", 0, 1, 1, 1),
+    BandArea("Statistics", "StatHeads", 1, 2, 1, 8),
+    BandArea("Statistics", "StatRows", 2, 0, "P", 2),
+    BandArea("Statistics", "StatValues", 2, 2, "P", 8),
+    BandFrame("Statistics", 1, 0, {"P", 1}, 10),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 constexpr ChartSpec kLineChart{.name = "TavoxStat_LineChart",
                                .type = ch::xlXYScatter,
                                .legend = ch::xlLegendPositionTop,
                                .categoryMajorUnit = 1};
+
+// The names of the eight statistics over their columns.
+void WriteStatisticHeads(const Range& at, std::int32_t lang) {
+  const auto& names = lang == kLangChinese ? kLineStatsZh : kLineStatsEn;
+  for (std::int32_t m = 0; m < 8; ++m) at.cells(1, m + 1).setValue(fm::Value(std::string(names[m])));
+}
+
+// Label t's block of J rows, a row per group: the group's key and the label's.
+void WriteGroupAndLabelRows(Report& r, const Range& at, std::int32_t I, std::int32_t J) {
+  const Range uniqueGroups = r.Names().Cells("UniqueGroups"), uniqueLabels = r.Names().Cells("UniqueLabels");
+  for (std::int32_t t = 1; t <= I; ++t)
+    for (std::int32_t s = 1; s <= J; ++s) {
+      const std::int32_t row = (t - 1) * J + s;
+      at.cells(row, 1).setFormula(FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueGroups.cells(s, 1), RefForm::A1Relative)}}));
+      at.cells(row, 2).setFormula(FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueLabels.cells(t, 1), RefForm::A1Relative)}}));
+    }
+}
+
+// The eight statistics of the Y values of each row's group and label, a column each.
+void WriteStatistics(Report& r, const Range& at) {
+  const ReportNames& names = r.Names();
+  const Range rows = names.Cells("StatRows"), y = names.Cells("YCopy");
+  const std::string cond = FillWith(names, kInGroupAndLabel,
+                                    {{"Groups", LocalRef(names.Cells("AllGroups"))},
+                                     {"Group", LocalRef(rows.cells(1, 1), RefForm::A1Relative)},
+                                     {"Labels", LocalRef(names.Cells("AllLabels"))},
+                                     {"Label", LocalRef(rows.cells(1, 2), RefForm::A1Relative)},
+                                     {"Y", LocalRef(y)}});
+  for (std::int32_t m = 1; m <= 8; ++m) at.columns(m).setFormulaArrayEach(StatisticFormula(m, cond, LocalRef(y)));
+}
 
 }  // namespace Dorn_ChartLineOneY_cpp
 
@@ -69,84 +137,49 @@ bool WriteLinePlotOneY(const Range& YRange, const Range& GroupRange, const Range
     if (J == 0) return r.Refuse(kNoGroup);
     if (I == 0) return r.Refuse({"标签数据范围中没有任何标签！", "The label range holds no label!"});
     if (I > kMaxSeries) return r.Refuse(TooManyBarSeries(I));
-    const std::int64_t height = std::max<std::int64_t>(n + 2, static_cast<std::int64_t>(I) * J + 2);
-    if (!ReportFits(r, height, C + 17)) return false;
-
-    const Range& A = r.Anchor();
-    const std::int32_t lang = r.Language();
-    Range groupCopy = A.offset(2, 0).resize(n, G), labelCopy = A.offset(2, G).resize(n, L);
-    Range yCopy = A.offset(2, C).resize(n, 1);
-    Range allGroups = A.offset(2, C + 2).resize(n, 1), allLabels = A.offset(2, C + 3).resize(n, 1);
-    Range uniqueGroups = A.offset(2, C + 4).resize(n, 1), uniqueLabels = A.offset(2, C + 5).resize(n, 1);
-    Range table = A.offset(0, C + 7), selector = A.offset(0, C + 8);
-    Range heads = A.offset(1, C + 9).resize(1, 8);
-    r.DefineName("Gp", allGroups);
-    r.DefineName("Lb", allLabels);
+    const PlanCount counts[] = {{"n", n}, {"G", G}, {"L", L}, {"C", C}, {"P", static_cast<std::int64_t>(I) * J}};
+    const PlanExtent held = ReportLayout::Measure(kPlan, counts);
+    if (!ReportFits(r, held.rows, held.cols)) return false;
+    ReportLayout lay(r, kPlan, counts);
+    ReportNames& names = r.Names();
+    r.DefineName("Gp", names.Cells("AllGroups"));
+    r.DefineName("Lb", names.Cells("AllLabels"));
     // StatRng_t: the chosen statistic's column in label t's block of J rows.
+    const Range values = names.Cells("StatValues");
     for (std::int32_t t = 1; t <= I; ++t)
       r.DefineName("StatRng_" + std::to_string(t),
-                   FillWith(r.Names(), kStatRange,
-                            {{"First", LocalRef(A.offset((t - 1) * J + 2, C + 9))},
-                             {"Selector", LocalRef(selector)},
-                             {"Heads", LocalRef(heads)},
+                   FillWith(names, kStatRange,
+                            {{"First", LocalRef(values.cells((t - 1) * J + 1, 1))},
+                             {"Selector", LocalRef(names.Cells("Selector"))},
+                             {"Heads", LocalRef(names.Cells("StatHeads"))},
                              {"J", std::to_string(J)}}));
-    if (!r.Begin(static_cast<std::int32_t>(height), C + 17)) return false;
-
-    // The copy.
-    r.Write(kCopyHead, A);
-    r.Write(kGroupHead, A.offset(1, 0), {.count = G, .stepRows = 0, .stepCols = 1});
-    r.Write(kLabelHead, A.offset(1, G), {.count = L, .stepRows = 0, .stepCols = 1});
-    A.offset(1, C).setValue(fm::Value(std::string("Y")));
-    A.offset(1, 0).resize(1, C + 1).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    PasteValues(*group, groupCopy);
-    PasteValues(*label, labelCopy);
-    PasteValues(*y, yCopy);
-    DrawTableGrid(A.offset(1, 0).resize(n + 1, C + 1), true, true);
-    A.offset(0, C + 1).entireColumn().setColumnWidth(1);
-
-    // The keys of every row and the distinct groups and labels.
-    r.Write(kKeysHead, A.offset(0, C + 2));
-    allGroups.setFormula(KeyFormula(groupCopy.rows(1)));
-    allLabels.setFormula(KeyFormula(labelCopy.rows(1)));
-    WriteDistinctKeys(allGroups, uniqueGroups);
-    WriteDistinctKeys(allLabels, uniqueLabels);
-    DrawTableGrid(A.offset(1, C + 2).resize(n + 1, 4), true, true);
-    A.offset(0, C + 6).entireColumn().setColumnWidth(1);
-
-    // The statistics of every label (outer) and group (inner).
-    r.Write(kStatsHead, table);
-    ListCell(selector, o.Statistic, StatisticList(lang));
-    selector.font().setColor(platform::sheet::rgb(0, 0, 255));
-    const auto& names = lang == kLangChinese ? kLineStatsZh : kLineStatsEn;
-    for (std::int32_t m = 0; m < 8; ++m) heads.cells(1, m + 1).setValue(fm::Value(std::string(names[m])));
-    A.offset(1, C + 7).resize(1, 10).setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    const std::int32_t P = I * J;
-    for (std::int32_t t = 1; t <= I; ++t)
-      for (std::int32_t s = 1; s <= J; ++s) {
-        Range row = table.offset((t - 1) * J + s + 1, 0);
-        row.setFormula(FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueGroups.cells(s, 1), RefForm::A1Relative)}}));
-        row.offset(0, 1).setFormula(
-            FillWith(r.Names(), kCopyOf, {{"Cell", LocalRef(uniqueLabels.cells(t, 1), RefForm::A1Relative)}}));
-      }
-    Range first = table.offset(2, 0);
-    const std::string cond = FillWith(r.Names(), kInGroupAndLabel,
-                                      {{"Groups", LocalRef(allGroups)},
-                                       {"Group", LocalRef(first, RefForm::A1Relative)},
-                                       {"Labels", LocalRef(allLabels)},
-                                       {"Label", LocalRef(first.offset(0, 1), RefForm::A1Relative)},
-                                       {"Y", LocalRef(yCopy)}});
-    for (std::int32_t m = 1; m <= 8; ++m)
-      first.offset(0, m + 1).resize(P, 1).setFormulaArrayEach(StatisticFormula(m, cond, LocalRef(yCopy)));
-    DrawTableGrid(table.offset(1, 0).resize(P + 1, 10), true, true);
+    if (!lay.Begin()) return false;
+    lay.Write({
+        {"GroupCopy", [&](const Range& at) { PasteValues(*group, at); }},
+        {"LabelCopy", [&](const Range& at) { PasteValues(*label, at); }},
+        {"YCopy", [&](const Range& at) { PasteValues(*y, at); }},
+        {"AllGroups", [&](const Range& at) { Range(at).setFormula(KeyFormula(names.Cells("GroupCopy").rows(1))); }},
+        {"AllLabels", [&](const Range& at) { Range(at).setFormula(KeyFormula(names.Cells("LabelCopy").rows(1))); }},
+        {"UniqueGroups", [&](const Range& at) { WriteDistinctKeys(names.Cells("AllGroups"), at); }},
+        {"UniqueLabels", [&](const Range& at) { WriteDistinctKeys(names.Cells("AllLabels"), at); }},
+        {"SelectorCell", [&](const Range& at) {
+           ListCell(at, o.Statistic, StatisticList(r.Language()));
+           at.font().setColor(platform::sheet::rgb(0, 0, 255));
+         }},
+        {"StatHeads", [&](const Range& at) { WriteStatisticHeads(at, r.Language()); }},
+        {"StatRows", [&](const Range& at) { WriteGroupAndLabelRows(r, at, I, J); }},
+        {"StatValues", [&](const Range& at) { WriteStatistics(r, at); }},
+    });
     r.Finish();
 
     // One line per label across the groups.
+    const Range uniqueGroups = names.Cells("UniqueGroups"), uniqueLabels = names.Cells("UniqueLabels");
     NamedSeries series("Line");
     for (std::int32_t t = 1; t <= I; ++t)
-      series.Add(r.Names(), uniqueLabels.cells(t, 1), "={StatRng_" + std::to_string(t) + "}", uniqueGroups.resize(J, 1),
+      series.Add(names, uniqueLabels.cells(t, 1), "={StatRng_" + std::to_string(t) + "}", uniqueGroups.resize(J, 1),
                  LineLook(o.WithSymbols));
-    Range corner = table.offset(P + 3, 0);
-    r.Draw(kLineChart, {corner.left(), corner.top(), 350, ChartHeight(A, 16)}, series.Specs());
+    const Range corner = lay.Under("Statistics", 1);
+    r.Draw(kLineChart, {corner.left(), corner.top(), 350, ChartHeight(r.Anchor(), 16)}, series.Specs());
     return true;
   });
 }

@@ -9,6 +9,7 @@
 #include "analyses/charts/line_charts.h"
 #include "analyses/charts/line_shared.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/common/xl_constants.h"
@@ -20,6 +21,13 @@ namespace {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 
+// The table as values under "Original Data", one row below it.
+constexpr ReportBand kBands[] = {{"Table"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Table", kCopyHead),
+    BandArea("Table", "Table", 2, 0, "N", "K"),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 }  // namespace
 
@@ -35,30 +43,32 @@ bool DrawLinePlotTwoWay(const Range& DataRange, const OutputOptions& o, bool Wit
     if (std::max(N, K) - 1 > kMaxSeries) return r.Refuse(TooManyBarSeries(std::max(N, K) - 1));
     // The labels may be anything; the body below and right of them holds the measurements.
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
-    if (!data || !r.Data(data->offset(1, 1).resize(N - 1, K - 1), Holds::OnlyNumbers) || !ReportFits(r, N + 2, K))
-      return false;
-    if (!r.Begin(N + 2, K)) return false;
-    const Range& A = r.Anchor();
-    Range T = A.offset(2, 0).resize(N, K);
-    r.Write(kCopyHead, A);
-    PasteValues(*data, T);
-    T.setHorizontalAlignment(platform::xl::xlHAlignCenter);
-    DrawTableGrid(T, true, true);
+    if (!data || !r.Data(data->cells(2, 2).resize(N - 1, K - 1), Holds::OnlyNumbers)) return false;
+    const PlanExtent held = ReportLayout::Measure(kPlan, {{"N", N}, {"K", K}});
+    if (!ReportFits(r, held.rows, held.cols)) return false;
+    ReportLayout lay(r, kPlan, {{"N", N}, {"K", K}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Table", [&](const Range& at) {
+                  PasteValues(*data, at);
+                  Range(at).setHorizontalAlignment(platform::xl::xlHAlignCenter);
+                  DrawTableGrid(at, true, true);
+                }}});
     r.Finish();
 
+    const Range T = r.Names().Cells("Table");
     NamedSeries columns("LineColumn"), rows("LineRow");
     for (std::int32_t i = 1; i < K; ++i)
       columns.Add(r.Names(), T.cells(1, i + 1), "={LineColumn" + std::to_string(i) + "Values}",
-                  T.offset(1, 0).resize(N - 1, 1), LineLook(WithSymbols));
+                  T.cells(2, 1).resize(N - 1, 1), LineLook(WithSymbols));
     for (std::int32_t j = 1; j < N; ++j)
-      rows.Add(r.Names(), T.cells(j + 1, 1), "={LineRow" + std::to_string(j) + "Values}", T.offset(0, 1).resize(1, K - 1),
+      rows.Add(r.Names(), T.cells(j + 1, 1), "={LineRow" + std::to_string(j) + "Values}", T.cells(1, 2).resize(1, K - 1),
                LineLook(WithSymbols));
     for (std::int32_t i = 1; i < K; ++i)
-      r.Names().Cell("LineColumn" + std::to_string(i) + "Values", T.offset(1, i).resize(N - 1, 1));
+      r.Names().Cell("LineColumn" + std::to_string(i) + "Values", T.cells(2, i + 1).resize(N - 1, 1));
     for (std::int32_t j = 1; j < N; ++j)
-      r.Names().Cell("LineRow" + std::to_string(j) + "Values", T.offset(j, 1).resize(1, K - 1));
-    Range corner = A.offset(N + 3, 0);
-    const double H = ChartHeight(A, 16);
+      r.Names().Cell("LineRow" + std::to_string(j) + "Values", T.cells(j + 1, 2).resize(1, K - 1));
+    const Range corner = lay.Under("Table", 1);
+    const double H = ChartHeight(r.Anchor(), 16);
     const ChartSpec byColumn{.name = "TavoxStat_LineColumnChart",
                              .type = ch::xlLineMarkers,
                              .legend = ch::xlLegendPositionTop,
