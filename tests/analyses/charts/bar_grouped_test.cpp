@@ -488,6 +488,22 @@ TEST_F(BarGroupedTest, Chinese) {
   EXPECT_DOUBLE_EQ(chart("TavoxStat_BarSimpleChart", &counts).ChartTitle().Font().Size(), 9);
 }
 
+// A row of data under two groups: the count table, taller than the copy, is frozen to values
+// with the rest of the report.
+TEST_F(BarGroupedTest, TheCountTableIsFrozenAlsoWhereItIsTallerThanTheCopy) {
+  data->range("F1:H1").setValue(platform::formula::Array(1, 3, T("x")));
+  data->range("F2").setValue(V(1));
+  data->range("G2").setValue(V(2));
+  data->range("H2").setValue(V(4.2));
+  for (bool multi : {false, true}) {
+    Worksheet& sheet = multi ? report<frmChartBarMultiY>("F1:H2", 3, {{"chkIncludeFormula", "0"}})
+                             : report<frmChartBarOneY>("F1:H2", 3, {{"chkIncludeFormula", "0"}});
+    EXPECT_EQ(sheet.range("H4").value(), T("Group 2")) << multi;
+    EXPECT_FALSE(sheet.range("I4").hasFormula()) << multi;
+    EXPECT_EQ(sheet.range("I4").value(), V(1)) << multi;
+  }
+}
+
 TEST_F(BarGroupedTest, ValuesOnlyWhenFormulasAreNotKept) {
   Worksheet& sheet = report<frmChartBarOneY>("A1:C25", 3, {{"chkIncludeFormula", "0"}});
   EXPECT_FALSE(sheet.range("P3").hasFormula());
