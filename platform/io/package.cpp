@@ -160,13 +160,13 @@ std::vector<std::optional<std::string>> Package::readMany(const std::vector<std:
     zip_fclose(f);
     j.raw = got == static_cast<zip_int64_t>(j.st.comp_size);
   }
+  // Parts that cannot be unpacked here are read through the archive, one after the other:
+  // libzip's archive is not to be used from two threads at once.
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (!jobs[i].name.empty() && !jobs[i].raw) out[i] = readEntry(jobs[i].index, jobs[i].name);
   parallelFor(parts.size(), [&](std::size_t i) {
     Job& j = jobs[i];
-    if (j.name.empty()) return;  // kept, or not in the package
-    if (!j.raw) {
-      out[i] = readEntry(j.index, j.name);
-      return;
-    }
+    if (j.name.empty() || !j.raw) return;  // kept, not in the package, or read above
     std::string data(j.st.size, '\0');
     bool ok;
     if (j.st.comp_method == ZIP_CM_STORE) {
