@@ -49,7 +49,7 @@ std::size_t ReportLayout::BandIndex(std::string_view name) const {
 }
 
 ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts)
-    : report_(report), anchor_(report.Anchor()), counts_(counts) {
+    : report_(report), anchor_(report.Anchor()), counts_(counts), entries_(plan.entries) {
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
@@ -58,6 +58,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   // Rows first, band by band in the entries' order; columns from the band's first for now.
   std::vector<std::optional<std::size_t>> last(bands_.size());
   for (const PlanEntry& e : plan.entries) {
+    if (Value(e.present) <= 0) continue;
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
     Placed p{&e, k, Cells(Value(e.row)), e.col};
@@ -136,8 +137,9 @@ void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].lef
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
-    const bool named = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {
-      const PlanEntry& e = *p.entry;
+    // Any entry of the plan, one left out by When included: the engine's hooks need not
+    // follow which entries a run has.
+    const bool named = std::any_of(entries_.begin(), entries_.end(), [&](const PlanEntry& e) {
       return h.write ? e.kind == EntryKind::Area && e.name == h.name
                      : e.kind == EntryKind::Copies && e.copies.bind == h.name;
     });

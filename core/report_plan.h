@@ -25,6 +25,8 @@
 // the block with them; nothing is placed by arithmetic in the engine. A plan whose entries
 // name a band, a count or a writer that is not there is a ReportError.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -98,6 +100,7 @@ struct PlanEntry {
   Sized cols = {};
   bool bandColumns = false;  // a frame over the band's columns
   bool bandRows = false;     // and over the block's rows
+  Sized present = 1;         // none or fewer: the entry is not there (see When)
 };
 
 // The entries, as plans write them.
@@ -144,6 +147,30 @@ constexpr PlanEntry Below(PlanEntry entry, std::int32_t gap = 1) {
 constexpr PlanEntry Over(PlanEntry entry) {
   entry.stack = Stack::Over;
   return entry;
+}
+
+// `entry` only where the count `count` is above 0: otherwise it takes no room, names nothing
+// and writes nothing (a table that one kind of a report has and another has not).
+constexpr PlanEntry When(PlanEntry entry, std::string_view count) {
+  entry.present = Sized(0);
+  entry.present.count = count;
+  return entry;
+}
+
+// Parts of entries one after the other, in one array for a plan: parts that several reports'
+// plans share (a datasheet, a criteria table of a band given by name) join each report's own.
+template <std::size_t N, std::size_t... M>
+constexpr std::array<PlanEntry, (N + ... + M)> JoinEntries(const std::array<PlanEntry, N>& first,
+                                                           const std::array<PlanEntry, M>&... rest) {
+  std::array<PlanEntry, (N + ... + M)> all{};
+  std::size_t i = 0;
+  for (const PlanEntry& e : first) all[i++] = e;
+  (
+      [&] {
+        for (const PlanEntry& e : rest) all[i++] = e;
+      }(),
+      ...);
+  return all;
 }
 
 // The bands and the entries in the order they are written; the block at least `minRows` x
@@ -219,6 +246,7 @@ class ReportLayout {
   Report& report_;
   Range anchor_;
   std::vector<PlanCount> counts_;
+  std::span<const PlanEntry> entries_;
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
   std::int32_t rows_ = 1;

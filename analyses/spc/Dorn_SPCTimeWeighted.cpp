@@ -239,7 +239,7 @@ void WriteTimeWeightedDatasheet(Report& r, const Range& data, bool byColumn, con
   stats.push_back({L.movingRange(), {"移动极差", "MR"}, kMovingRange});
   // One formula per column over every subgroup row: relative addresses follow the row.
   ReportNames row(&r.Names());
-  row.Text("A", Relative(a.offset(4, 5).resize(1, n)));
+  row.Cell("FirstReadings", a.offset(4, 5).resize(1, n));
   row.Text("ID", Relative(a.offset(4, 3)));
   row.Text("AV", Relative(a.offset(4, L.average())));
   for (const Statistic& s : stats) {
