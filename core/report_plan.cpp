@@ -111,10 +111,13 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     x += b.band->spaced;
     b.left = Cells(x);
     x += b.cols;
-    y = std::max<std::int64_t>(y, b.bottom);
+    if (!b.band->ownRows) y = std::max<std::int64_t>(y, b.bottom);
   }
   cols_ = Cells(std::max<std::int64_t>({x, Value(plan.minCols), 1}));
   rows_ = Cells(y);
+  for (const PlacedBand& b : bands_)
+    if (b.band->ownRows && b.bottom > rows_ && b.cols > 0)
+      parts_.push_back({.row = rows_, .col = b.left, .rows = b.bottom - rows_, .cols = b.cols});
   for (Placed& p : placed_) p.col += bands_[p.band].left;
 
   // Every name before anything is written: a table's formulas may name cells of tables
@@ -130,7 +133,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
 
 Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.col); }
 
-bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
+bool ReportLayout::Begin() { return report_.Begin(rows_, cols_, parts_); }
 
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 

@@ -55,6 +55,10 @@ struct ReportBand {
   std::string_view name;
   Sized cols = {};
   bool spaced = false;  // a narrow spacer column (width 1) before it, written with the band
+  // What it holds below the other bands' rows is a part of the block of its own columns (a
+  // BlockPart), not rows of the whole block: a table longer than the data beside it takes
+  // its own cells, not those under the data.
+  bool ownRows = false;
 };
 
 // Where an entry stands in its band.
@@ -203,7 +207,8 @@ class ReportLayout {
   // tables written once and the areas. The report's anchor is taken here.
   ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts = {});
 
-  // The block's size, from the anchor.
+  // The block's size, from the anchor: its main rectangle (without the parts of the bands
+  // with rows of their own).
   std::int32_t Rows() const { return rows_; }
   std::int32_t Cols() const { return cols_; }
 
@@ -249,6 +254,7 @@ class ReportLayout {
   std::span<const PlanEntry> entries_;
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
+  std::vector<BlockPart> parts_;  // the parts of the bands with rows of their own
   std::int32_t rows_ = 1;
   std::int32_t cols_ = 0;
 };

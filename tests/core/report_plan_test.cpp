@@ -183,6 +183,50 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
   EXPECT_FALSE(at("B3").hasFormula());
 }
 
+// An entry that stands only where a count is above 0 takes no room, names nothing and writes
+// nothing otherwise, though the engine's hook for it is taken; a band with rows of its own
+// takes the rows below the others' as a part of the block over its own columns; entries of
+// several parts join into one plan.
+TEST_F(ReportPlanTest, AnEntryOnlyWhereACountIsAbove0AndABandWithRowsOfItsOwn) {
+  static constexpr ReportCell kNote[] = {LabelCell(0, 0, "Note"), InputCell(0, 2, "Extra")};
+  static constexpr ReportCell kLast[] = {LabelCell(4, 0, "Last")};
+  static constexpr ReportBand kTwo[] = {{"Data"}, {.name = "Notes", .spaced = true, .ownRows = true}};
+  static constexpr auto kEntries =
+      JoinEntries(std::array{BandArea("Data", "Data", 0, 0, "n", 1)},
+                  std::array{When(BandTable("Notes", kNote), "notes"), When(BandArea("Notes", "Hidden", 1, 0, 1, 1), "notes"),
+                             BandTable("Notes", kLast)});
+  struct Case {
+    std::int64_t n, notes;
+    std::int32_t cols;
+    std::vector<std::string> parts;  // of the block, the main rectangle first
+  };
+  const Case cases[] = {
+      {2, 1, 5, {"$A$1:$E$2", "$C$3:$E$5"}},
+      {2, 0, 3, {"$A$1:$C$2", "$C$3:$C$5"}},
+      {6, 1, 5, {"$A$1:$E$6"}},
+  };
+  for (const Case& c : cases) {
+    bool hidden = false;
+    ASSERT_TRUE(run("A1", [&](Report& r) {
+      ReportLayout lay(r, {kTwo, kEntries}, {{"n", c.n}, {"notes", c.notes}});
+      EXPECT_EQ(lay.Cols(), c.cols);
+      EXPECT_EQ(lay.Rows(), c.n);
+      EXPECT_EQ(r.Names().Has("Extra"), c.notes > 0);
+      if (!lay.Begin()) return false;
+      std::vector<std::string> parts;
+      for (const Range& part : r.BlockParts()) parts.push_back(part.address());
+      EXPECT_EQ(parts, c.parts) << c.n << " " << c.notes;
+      lay.Write({{"Hidden", [&](const Range&) { hidden = true; }}});
+      r.Finish(false);
+      return true;
+    }));
+    EXPECT_EQ(hidden, c.notes > 0);
+    EXPECT_EQ(at("C5").value(), Value("Last"));
+    EXPECT_EQ(at("C1").value().isEmpty(), c.notes == 0);
+    at("A1:F8").clear();
+  }
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
