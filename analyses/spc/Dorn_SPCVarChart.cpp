@@ -53,6 +53,9 @@ constexpr ReportCell kSignalsHead[] = {
     NameArea(4, 0, 1, 1, "FirstLocSignal"),
     NameArea(4, 1, 1, 1, "FirstDispSignal"),
 };
+// The count of the spread's hits: its one test's, or the sum of its tests'.
+constexpr Bilingual kOneHit{R"(="异常个数："&{DispHits})", R"(="Abnormities: "&{DispHits})"};
+constexpr Bilingual kHits{R"(="异常个数："&Sum({DispHits}))", R"(="Abnormities: "&Sum({DispHits}))"};
 constexpr ReportCell kLogHead[] = {LabelCell(1, 0, {"事件日志", "Event Log"}, kBold)};
 
 // The MR chart's one test, and the count of its row: it fires on a moving range beyond a limit
@@ -168,6 +171,47 @@ void FitColumns(Report& r, const ReportLayout& lay) {
   lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(lang, 7.8, 9.7));
 }
 
+// The written report: its entries in the plan's order, each area by the hook of its name.
+void WriteReport(Report& r, ReportLayout& lay, const Range& data, const VarChartOptions& o, std::int32_t m) {
+  const VarChartKind& kind = VarChartKindOf(o.ChartCode);
+  const bool byColumn = o.output.byColumn;
+  const std::int32_t lang = r.Language();
+  const ReportNames& names = r.Names();
+  auto centred = [](const Range& at) { Range(at).setHorizontalAlignment(sh::xlCenter); };
+  // A moving range begins on the second row: it reads the row above.
+  const PlanHook spread{kind.movingRange ? "MovingRange" : "SpreadStatistic",
+                        [&](const Range& at) { Range(at).setFormula(names.Fill(kind.spread.formula)); }};
+  lay.Write({
+      {"DatasheetNote", BlueNote},
+      {"Ids", [&](const Range& at) { WriteNumbers(at, m); }},
+      {"Dates", DateCells},
+      {"Readings", [&](const Range& at) { PasteSubgroups(data, at, byColumn); }},
+      {"Inputs", InputCells},
+      {"LocStatistic", [&](const Range& at) { Range(at).setFormula(names.Fill(kind.location.formula)); }},
+      spread,
+      {"LocHeader", [&](const Range& at) { WriteCriteriaHeader(r, at, kind.location.criteria, o.location, 8); }},
+      {"LocTests", [&](const Range& at) { WriteCauseTests(r, LocationCauses(), at); }},
+      {"LocTable", centred},
+      {"DispHeader",
+       [&](const Range& at) { WriteCriteriaHeader(r, at, kind.spread.criteria, o.dispersion, kind.spreadTests); }},
+      {"DispTests",
+       [&](const Range& at) {
+         if (kind.movingRange)
+           WriteMRTests(r, at);
+         else
+           WriteCauseTests(r, DispersionCauses(), at);
+       }},
+      {"DispTable", centred},
+      {"SignalsTitle", [&](const Range& at) { NoteSignalsTitle(at, lang); }},
+      {"DispSummary",
+       [&](const Range& at) { Range(at).setFormula(names.Fill((kind.spreadTests == 1 ? kOneHit : kHits).in(lang))); }},
+      {"LocSignal", [&](const Range& at) { WriteSignals(at, names.Cells("LocTests"), 8); }},
+      {"DispSignal", [&](const Range& at) { WriteSignals(at, names.Cells("DispTests"), kind.spreadTests); }},
+      {"SignalTable", centred},
+      {"LogCells", [&](const Range& at) { if (!kind.movingRange) centred(at); }},
+  });
+}
+
 }  // namespace Dorn_SPCVarChart_cpp
 
 bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
@@ -188,44 +232,7 @@ bool BuildVarControlChart(const Range& Data, const VarChartOptions& o) {
     NameReport(r, kind);
     if (!lay.Begin()) return false;
 
-    const std::int32_t lang = r.Language();
-    const ReportNames& names = r.Names();
-    auto centred = [](const Range& at) { Range(at).setHorizontalAlignment(sh::xlCenter); };
-    PlanHook spread{"SpreadStatistic", [&](const Range& at) { Range(at).setFormula(names.Fill(kind.spread.formula)); }};
-    if (kind.movingRange)
-      spread = {"MovingRange", [&](const Range& at) { Range(at).setFormula(names.Fill(kind.spread.formula)); }};
-    lay.Write({
-        {"DatasheetNote", BlueNote},
-        {"Ids", [&](const Range& at) { WriteNumbers(at, m); }},
-        {"Dates", DateCells},
-        {"Readings", [&](const Range& at) { PasteSubgroups(*data, at, byColumn); }},
-        {"Inputs", InputCells},
-        {"LocStatistic", [&](const Range& at) { Range(at).setFormula(names.Fill(kind.location.formula)); }},
-        spread,
-        {"LocHeader", [&](const Range& at) { WriteCriteriaHeader(r, at, kind.location.criteria, o.location, 8); }},
-        {"LocTests", [&](const Range& at) { WriteCauseTests(r, LocationCauses(), at); }},
-        {"LocTable", centred},
-        {"DispHeader",
-         [&](const Range& at) { WriteCriteriaHeader(r, at, kind.spread.criteria, o.dispersion, kind.spreadTests); }},
-        {"DispTests",
-         [&](const Range& at) {
-           if (kind.movingRange)
-             WriteMRTests(r, at);
-           else
-             WriteCauseTests(r, DispersionCauses(), at);
-         }},
-        {"DispTable", centred},
-        {"SignalsTitle", [&](const Range& at) { NoteSignalsTitle(at, lang); }},
-        {"DispSummary",
-         [&](const Range& at) {
-           Range(at).setFormula(names.Fill(kind.spreadTests == 1 ? Bilingual{R"(="异常个数："&{DispHits})", R"(="Abnormities: "&{DispHits})"}.in(lang)
-                                                                 : Bilingual{R"(="异常个数："&Sum({DispHits}))", R"(="Abnormities: "&Sum({DispHits}))"}.in(lang)));
-         }},
-        {"LocSignal", [&](const Range& at) { WriteSignals(at, names.Cells("LocTests"), 8); }},
-        {"DispSignal", [&](const Range& at) { WriteSignals(at, names.Cells("DispTests"), kind.spreadTests); }},
-        {"SignalTable", centred},
-        {"LogCells", [&](const Range& at) { if (!kind.movingRange) centred(at); }},
-    });
+    WriteReport(r, lay, *data, o, m);
     FillVarChartInfo(r, o.SpecU, o.SpecC, o.SpecL, n, o.ChartCode);
 
     FitColumns(r, lay);
