@@ -61,7 +61,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     if (Value(e.present) <= 0) continue;
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
-    Placed p{&e, k, Cells(Value(e.row)), e.col};
+    Placed p{&e, k, Cells(Value(e.row)), Cells(e.col + Value(e.shift))};
     if (e.stack == Stack::Below) p.row += band.bottom;
     if (e.stack == Stack::Over) {
       if (!last[k]) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
@@ -125,6 +125,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
     if (e.kind == EntryKind::Table) report_.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Copies && e.copies.shared && p.rows > 0) report_.Place(e.cells, At(p));
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
       report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) report_.Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));

@@ -79,7 +79,7 @@ enum class EntryKind : std::uint8_t {
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
 // writes the first over all at once. {i} counts from `first`; `bind` names the engine's binder
-// of further names in each copy.
+// of further names in each copy; `shared` places the first copy's names as the report's.
 struct Copies {
   Sized count;
   std::int32_t stepRows = 1;
@@ -87,6 +87,9 @@ struct Copies {
   bool filled = false;
   std::int32_t first = 1;
   std::string_view bind = {};
+  // The first copy's named cells are the report's names too (placed with the tables): other
+  // tables and the sheet-level names read the first row of a table of rows.
+  bool shared = false;
 };
 
 // An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
@@ -105,6 +108,7 @@ struct PlanEntry {
   bool bandColumns = false;  // a frame over the band's columns
   bool bandRows = false;     // and over the block's rows
   Sized present = 1;         // none or fewer: the entry is not there (see When)
+  Sized shift = {};          // more columns right of `col`, by a count (see Shifted)
 };
 
 // The entries, as plans write them.
@@ -158,6 +162,13 @@ constexpr PlanEntry Over(PlanEntry entry) {
 constexpr PlanEntry When(PlanEntry entry, std::string_view count) {
   entry.present = Sized(0);
   entry.present.count = count;
+  return entry;
+}
+
+// `entry` moved right by `cols` more columns of its band: a table that stands after a counted
+// number of columns (the summary beside m trial columns).
+constexpr PlanEntry Shifted(PlanEntry entry, Sized cols) {
+  entry.shift = cols;
   return entry;
 }
 

@@ -227,6 +227,31 @@ TEST_F(ReportPlanTest, AnEntryOnlyWhereACountIsAbove0AndABandWithRowsOfItsOwn) {
   }
 }
 
+// A table shifted right by a count stands after the counted columns of its band, and a table
+// of rows whose first copy's names are shared lets the other tables read its first row.
+TEST_F(ReportPlanTest, ATableShiftedByACountAndRowsWhoseFirstNamesAreShared) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "T{i}")};
+  static constexpr ReportCell kRow[] = {FormulaCell(1, 0, "FirstRow", "=ROW()")};
+  static constexpr ReportCell kAfter[] = {FormulaCell(0, 0, "", "={FirstRow}*2")};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kTable[] = {
+      BandCopies("Table", kHead, {.count = "m", .stepRows = 0, .stepCols = 1}),
+      BandCopies("Table", kRow, {.count = "n", .filled = true, .shared = true}),
+      Shifted(BandTable("Table", kAfter), "m"),
+  };
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kTable}, {{"m", 3}, {"n", 2}});
+    EXPECT_EQ(lay.Cols(), 4);
+    EXPECT_EQ(r.Names().Cells("FirstRow").address(), "$B$3");
+    if (!lay.Begin()) return false;
+    lay.Write();
+    return true;
+  }));
+  EXPECT_EQ(at("D2").value(), Value("T3"));
+  EXPECT_EQ(at("E2").formula(), "=$B$3*2");
+  EXPECT_EQ(at("B4").formula(), "=ROW()");
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
