@@ -216,4 +216,6 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 
 Range ReportLayout::Beside() const { return anchor_.offset(0, cols_); }
 
+Range ReportLayout::UnderBlock(std::int32_t gap) const { return anchor_.offset(rows_ + gap, 0); }
+
 }  // namespace Dorn_Func

@@ -237,6 +237,8 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
+  // The first cell of the block's first column `gap` rows below its main rectangle.
+  Range UnderBlock(std::int32_t gap = 0) const;
 
  private:
   struct PlacedBand {
