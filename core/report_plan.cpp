@@ -136,6 +136,12 @@ Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.c
 
 bool ReportLayout::Begin() { return report_.Begin(rows_, cols_, parts_); }
 
+bool ReportLayout::Begin(std::span<const BlockPart> more) {
+  std::vector<BlockPart> parts = parts_;
+  parts.insert(parts.end(), more.begin(), more.end());
+  return report_.Begin(rows_, cols_, parts);
+}
+
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {

@@ -225,6 +225,9 @@ class ReportLayout {
 
   // Takes the block (Report::Begin): false when the run must stop, nothing written.
   bool Begin();
+  // The same with parts that the engine places beside the block (from the anchor), such as a
+  // list whose row follows the charts drawn above it.
+  bool Begin(std::span<const BlockPart> more);
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,

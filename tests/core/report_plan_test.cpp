@@ -252,6 +252,23 @@ TEST_F(ReportPlanTest, ATableShiftedByACountAndRowsWhoseFirstNamesAreShared) {
   EXPECT_EQ(at("B4").formula(), "=ROW()");
 }
 
+// A part the engine places beside the block joins the block's parts, after those of the
+// plan; a chart below the block takes its place from the block's main rectangle.
+TEST_F(ReportPlanTest, APartTheEnginePlacesJoinsTheBlock) {
+  static constexpr ReportBand kOne[] = {{"Data"}};
+  static constexpr PlanEntry kData[] = {BandArea("Data", "Data", 0, 0, "n", 2)};
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kData}, {{"n", 3}});
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$B$6");
+    const BlockPart list[] = {{.row = 5, .col = 3, .rows = 2, .cols = 1}};
+    if (!lay.Begin(list)) return false;
+    std::vector<std::string> parts;
+    for (const Range& part : r.BlockParts()) parts.push_back(part.address());
+    EXPECT_EQ(parts, (std::vector<std::string>{"$B$2:$C$4", "$E$7:$E$8"}));
+    return true;
+  }));
+}
+
 
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
