@@ -99,7 +99,7 @@ PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::span<const PlanCou
 // first; what it holds makes `bottom` and `right` larger.
 void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, Placed* over,
                               std::int32_t& bottom, std::int32_t& right) {
-  Placed p{&e, k, Cells(Value(e.row)), e.col};
+  Placed p{&e, k, Cells(Value(e.row)), Cells(e.col + Value(e.shift))};
   p.copy = copy;
   if (e.stack == Stack::Below) p.row += bottom;
   if (e.stack == Stack::Over) {
@@ -167,6 +167,7 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
   std::vector<std::optional<std::size_t>> last(bands_.size());
   std::vector<bool> repeatedDone(bands_.size(), false);
   for (const PlanEntry& e : plan.entries) {
+    if (Value(e.present) <= 0) continue;
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
     const bool repeated = !band.band->copies.count.empty();
@@ -186,7 +187,7 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
       std::int32_t bottom = 0, right = 0;
       std::optional<std::size_t> before;
       for (const PlanEntry& f : plan.entries) {
-        if (f.once || f.band != band.band->name) continue;
+        if (f.once || f.band != band.band->name || Value(f.present) <= 0) continue;
         PlaceEntry(f, k, copy_, before ? &placed_[*before] : nullptr, bottom, right);
         before = placed_.size() - 1;
       }
@@ -213,12 +214,15 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
     }
     mainRight = x;
     x += b.band->spacedAfter;
-    y = std::max<std::int64_t>(y, b.bottom);
     heldRows_ = std::max<std::int64_t>(heldRows_, b.bottom);
+    if (!b.band->ownRows) y = std::max<std::int64_t>(y, b.bottom);
   }
   heldCols_ = mainRight;
   cols_ = Cells(std::max<std::int64_t>({mainRight, Value(plan.minCols), 1}));
   rows_ = Cells(y);
+  for (const PlacedBand& b : bands_)
+    if (b.band->ownRows && b.bottom > rows_ && b.cols > 0)
+      parts_.push_back({.row = rows_, .col = b.left, .rows = b.bottom - rows_, .cols = b.cols});
   for (Placed& p : placed_) {
     p.col += bands_[p.band].left;
     // An area that leaves the main rectangle as it is: its rows below it a part of their own.
@@ -238,6 +242,7 @@ void ReportLayout::NameEntries() {
     const PlanEntry& e = *p.entry;
     ReportNames& names = NamesOf(p);
     if (e.kind == EntryKind::Table) names.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Copies && e.copies.shared && p.rows > 0) names.Place(e.cells, At(p));
     if ((e.kind == EntryKind::Area || e.kind == EntryKind::PartArea) && !e.name.empty() && p.rows > 0 && p.cols > 0)
       names.Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
     if (e.kind == EntryKind::Column) names.Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
@@ -266,6 +271,12 @@ Range ReportLayout::At(const Placed& p) const { return anchor_->offset(p.row, p.
 
 bool ReportLayout::Begin() { return report_->Begin(rows_, cols_, parts_); }
 
+bool ReportLayout::Begin(std::span<const BlockPart> more) {
+  std::vector<BlockPart> parts = parts_;
+  parts.insert(parts.end(), more.begin(), more.end());
+  return report_->Begin(rows_, cols_, parts);
+}
+
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
 void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::span(hooks.begin(), hooks.size())); }
@@ -273,7 +284,8 @@ void ReportLayout::Write(std::initializer_list<PlanHook> hooks) { Write(std::spa
 void ReportLayout::Write(std::span<const PlanHook> hooks) {
   std::vector<const PlanHook*> given;
   for (const PlanHook& h : hooks) {
-    // Any entry of the plan, also one of a repeated band of no copies.
+    // Any entry of the plan, also one of a repeated band of no copies or one left out by When:
+    // the engine's hooks need not follow which entries a run has.
     const bool named = std::any_of(entries_.begin(), entries_.end(), [&](const PlanEntry& e) {
       const bool area = e.kind == EntryKind::Area || e.kind == EntryKind::PartArea;
       return h.write || h.writeEach ? area && e.name == h.name : e.kind == EntryKind::Copies && e.copies.bind == h.name;

@@ -26,6 +26,7 @@
 // name a band, a count or a writer that is not there is a ReportError.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -76,6 +77,11 @@ struct ReportBand {
   // A narrow spacer column after it, written with the band: in the block where a band stands
   // right of it, outside it where the band stands last.
   bool spacedAfter = false;
+  // Rows of its own below the other bands' rows: what it holds there is a part of the block
+  // of its own columns (a BlockPart), not rows of the whole block; unlike `part`, its columns
+  // stay in the main rectangle. A table longer than the data beside it takes its own cells,
+  // not those under the data.
+  bool ownRows = false;
 };
 
 // Where an entry stands in its band.
@@ -97,7 +103,7 @@ enum class EntryKind : std::uint8_t {
 
 // Copies of a table (see Repeat): `count` copies stepping by (stepRows, stepCols); `filled`
 // writes the first over all at once. {i} counts from `first`; `bind` names the engine's binder
-// of further names in each copy.
+// of further names in each copy; `shared` places the first copy's names as the report's.
 struct Copies {
   Sized count;
   std::int32_t stepRows = 1;
@@ -105,6 +111,9 @@ struct Copies {
   bool filled = false;
   std::int32_t first = 1;
   std::string_view bind = {};
+  // The first copy's named cells are the report's names too (placed with the tables): other
+  // tables and the sheet-level names read the first row of a table of rows.
+  bool shared = false;
 };
 
 // An entry of a plan. What a band holds makes it wide and long: tables, copies and areas do;
@@ -123,6 +132,8 @@ struct PlanEntry {
   bool bandColumns = false;  // a frame over the band's columns (in a repeated band, the copy's)
   bool bandRows = false;     // and over the block's rows
   bool once = false;         // in a repeated band: written once from the band's first cell (see Once)
+  Sized present = 1;         // none or fewer: the entry is not there (see When)
+  Sized shift = {};          // more columns right of `col`, by a count (see Shifted)
 };
 
 // The entries, as plans write them.
@@ -170,6 +181,22 @@ constexpr PlanEntry Over(PlanEntry entry) {
   entry.stack = Stack::Over;
   return entry;
 }
+
+// `entry` only where the count `count` is above 0: otherwise it takes no room, names nothing
+// and writes nothing (a table that one kind of a report has and another has not).
+constexpr PlanEntry When(PlanEntry entry, std::string_view count) {
+  entry.present = Sized(0);
+  entry.present.count = count;
+  return entry;
+}
+
+// `entry` moved right by `cols` more columns of its band: a table that stands after a counted
+// number of columns (the summary beside m trial columns).
+constexpr PlanEntry Shifted(PlanEntry entry, Sized cols) {
+  entry.shift = cols;
+  return entry;
+}
+
 
 // The bands and the entries in the order they are written; the block at least `minRows` x
 // `minCols` where a report keeps room beyond what it holds.
@@ -251,6 +278,22 @@ constexpr std::array<T, A + B> Joined(const std::array<T, A>& a, const T (&b)[B]
   return all;
 }
 
+// Parts of entries (or bands) one after the other, in one array for a plan: parts that several
+// reports' plans share (a datasheet, a criteria table of a band given by name) join each
+// report's own.
+template <class T, std::size_t N, std::size_t... M>
+constexpr std::array<T, (N + ... + M)> Joined(const std::array<T, N>& first, const std::array<T, M>&... rest) {
+  std::array<T, (N + ... + M)> all{};
+  std::size_t i = 0;
+  for (const T& e : first) all[i++] = e;
+  (
+      [&] {
+        for (const T& e : rest) all[i++] = e;
+      }(),
+      ...);
+  return all;
+}
+
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
  public:
@@ -270,12 +313,16 @@ class ReportLayout {
   static PlanExtent Measure(const ReportPlan& plan, std::span<const PlanCount> counts,
                             std::span<const PlanCountEach> each = {});
 
-  // The block's size, from the anchor.
+  // The block's size, from the anchor: its main rectangle (without the parts of the bands
+  // with rows of their own).
   std::int32_t Rows() const { return rows_; }
   std::int32_t Cols() const { return cols_; }
 
   // Takes the block (Report::Begin): false when the run must stop, nothing written.
   bool Begin();
+  // The same with parts that the engine places beside the block (from the anchor), such as a
+  // list whose row follows the charts drawn above it.
+  bool Begin(std::span<const BlockPart> more);
   // A band that keeps its place in the block but is not written: its entries, its spacer.
   void LeaveOut(std::string_view band);
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
@@ -290,7 +337,7 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
-  // The first cell of the block's first column `gap` rows below it.
+  // The first cell of the block's first column `gap` rows below its main rectangle.
   Range UnderBlock(std::int32_t gap = 0) const;
   // The names of copy `copy` (from 0) of a repeated band: its tables' and areas' cells.
   ReportNames& CopyNames(std::string_view band, std::int32_t copy);

@@ -7,25 +7,35 @@
 #include "analyses/data/Dorn_DataProcess.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 
 namespace Dorn_DataProcess {
 
 using namespace Dorn_Func;
 
+namespace Dorn_DataColRow_cpp {
+
+// The block of the data's columns as rows, one array formula.
+constexpr ReportBand kBand[] = {{"Block"}};
+constexpr PlanEntry kEntries[] = {BandArea("Block", "Transposed", 0, 0, "rows", "cols")};
+constexpr std::string_view kTranspose = R"(=TRANSPOSE(IF(ISBLANK({Data}),"",{Data})))";
+
+}  // namespace Dorn_DataColRow_cpp
+
 bool DataColRow(const Range& DataRange, const OutputOptions& Output) {
+  using namespace Dorn_DataColRow_cpp;
   return RunReport(Output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data) return false;
-    const std::int32_t rows = static_cast<std::int32_t>(data->columns().count());
-    const std::int32_t cols = static_cast<std::int32_t>(data->rows().count());
+    const std::int64_t rows = data->columns().count(), cols = data->rows().count();
     if (!ReportFits(r, Output, rows, cols)) return false;
+    ReportLayout lay(r, {kBand, kEntries}, {{"rows", rows}, {"cols", cols}});
     // A block on another sheet than the data names the data's sheet; a bare address would
     // read the block's own sheet.
     const bool sameSheet = r.Anchor().sheetId() == data->sheetId();
     r.Names().Text("Data", sameSheet ? LocalRef(*data) : SheetRef(*data));
-    if (!r.Begin(rows, cols)) return false;
-    const ReportCell block[] = {ArrayCell(0, 0, {}, R"(=TRANSPOSE(IF(ISBLANK({Data}),"",{Data})))", kPlain, rows, cols)};
-    r.Write(block, r.Anchor());
+    if (!lay.Begin()) return false;
+    lay.Write({{"Transposed", [&](const Range& at) { Range(at).setFormulaArray(r.Names().Fill(kTranspose)); }}});
     r.Finish();
     return true;
   });

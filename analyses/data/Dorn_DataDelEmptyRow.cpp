@@ -7,6 +7,7 @@
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 
@@ -51,6 +52,28 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Runs(const std::vector<std::i
   return runs;
 }
 
+// The copy in the data's own extent: the lines that stay close up from its first cell.
+constexpr ReportBand kBand[] = {{"Copy"}};
+constexpr PlanEntry kEntries[] = {BandArea("Copy", "Copy", 0, 0, "R", "C")};
+
+// Blocks of consecutive kept rows and columns of `source` at `copy`, each one copy and one
+// paste of values and number formats, framed.
+void WriteKept(const Range& source, const Range& copy, const std::vector<std::int32_t>& rows,
+               const std::vector<std::int32_t>& cols) {
+  std::int32_t k = 0;
+  for (auto [row, height] : Runs(rows)) {
+    std::int32_t m = 0;
+    for (auto [col, width] : Runs(cols)) {
+      source.cells(row + 1, col + 1).resize(height, width).copy();
+      copy.cells(k + 1, m + 1).resize(height, width).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
+      m += width;
+    }
+    k += height;
+  }
+  ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
+  DrawTableGrid(copy.resize(k, static_cast<std::int32_t>(cols.size())), true, true);
+}
+
 }  // namespace Dorn_DataDelEmptyRow_cpp
 
 bool DataDelEmptyRow(const Range& DataRange, const OutputOptions& Output, DeleteOption Option) {
@@ -74,22 +97,9 @@ bool DataDelEmptyRow(const Range& DataRange, const OutputOptions& Output, Delete
       return r.Refuse(Option == DeleteOption::Columns
                           ? Bilingual{"数据范围的所有列都为空！", "Every column of the data range is empty!"}
                           : Bilingual{"数据范围的所有行都为空！", "Every row of the data range is empty!"});
-    if (!r.Begin(R, C)) return false;
-    const Range& anchor = r.Anchor();
-    // Blocks of consecutive kept rows and columns, each one copy and one paste of values and
-    // number formats.
-    std::int32_t k = 0;
-    for (auto [row, height] : Runs(rows)) {
-      std::int32_t m = 0;
-      for (auto [col, width] : Runs(cols)) {
-        source.offset(row, col).resize(height, width).copy();
-        anchor.offset(k, m).resize(height, width).pasteSpecial(platform::sheet::xlPasteValuesAndNumberFormats);
-        m += width;
-      }
-      k += height;
-    }
-    ExcelApp->setCutCopyMode(platform::sheet::xlCutCopyModeOff);
-    DrawTableGrid(anchor.resize(k, static_cast<std::int32_t>(cols.size())), true, true);
+    ReportLayout lay(r, {kBand, kEntries}, {{"R", R}, {"C", C}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Copy", [&](const Range& at) { WriteKept(source, at, rows, cols); }}});
     r.Finish();
     return true;
   });

@@ -7,6 +7,7 @@
 #include "analyses/data/data_checks.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 
 namespace Dorn_DataProcess {
 
@@ -26,6 +27,15 @@ constexpr ReportCell kRow[] = {
                 "=Rank({~Value},{Data},1)+(Count({Data})+1-Rank({~Value},{Data},0)-Rank({~Value},{Data},1))/2"),
 };
 
+// The headings, the n numbers in one column and the rank beside each, framed.
+constexpr ReportBand kBand[] = {{"Ranks"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Ranks", kHeadings),
+    BandArea("Ranks", "Data", 1, 0, "n", 1),
+    BandCopies("Ranks", kRow, {.count = "n", .filled = true}, 1),
+    BandFrame("Ranks", 0, 0, {"n", 1}, 2),
+};
+
 }  // namespace Dorn_DataRank_cpp
 
 bool DataRank(const Range& DataRange, const OutputOptions& Output) {
@@ -35,14 +45,12 @@ bool DataRank(const Range& DataRange, const OutputOptions& Output) {
     if (!data || !NumbersOnly(r, *data)) return false;
     const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
     if (!ReportFits(r, Output, n + 1, 2)) return false;
-    const Range& A = r.Anchor();
-    r.Names().Cell("Data", A.offset(1, 0).resize(n, 1));
-    if (!r.Begin(n + 1, 2)) return false;
-    r.Write(kHeadings, A);
-    LoadDataArray(*data);
-    WriteDataArray(A.offset(1, 0));
-    r.Write(kRow, A.offset(1, 0), Repeat{.count = n, .filled = true});
-    DrawTableGrid(A.resize(n + 1, 2), true, true);
+    ReportLayout lay(r, {kBand, kEntries}, {{"n", n}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Data", [&](const Range& at) {
+      LoadDataArray(*data);
+      WriteDataArray(at.cells(1, 1));
+    }}});
     r.Finish();
     return true;
   });

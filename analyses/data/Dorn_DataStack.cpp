@@ -4,12 +4,14 @@
 // in the method cell re-orders the result at once. An empty cell of the copy, and a position
 // past the copy's last item, show the empty text.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "analyses/data/Dorn_DataProcess.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 
@@ -93,14 +95,54 @@ std::string UnStackFormula() {
   return "=If(" + p + ">=Rows({Copy}),\"\",If(Offset({First}," + p + ",0)=\"\",\"\",Offset({First}," + p + ",0)))";
 }
 
-// "Original Data": the title and the data pasted as values and number formats at (2, 0).
-void CopyOriginal(Report& r, const Range& data) {
-  const Range& A = r.Anchor();
-  r.Write(kOriginalTitle, A);
-  const Range copy = A.offset(2, 0).resize(static_cast<std::int32_t>(data.rows().count()),
-                                           static_cast<std::int32_t>(data.columns().count()));
+// "Original Data": the title over the data's copy, pasted as values and number formats, with
+// its heads; the statistics after a spacer; the result after another.
+constexpr ReportBand kBands[] = {{"Copy"}, {.name = "Statistics", .spaced = true}, {.name = "Result", .spaced = true}};
+constexpr std::array kCopyEntries = {
+    BandArea("Copy", "Head", 1, 0, 1, 1),
+    BandArea("Copy", "First", 2, 0, 1, 1),
+    BandTable("Copy", kOriginalTitle),
+    BandArea("Copy", "Copy", 2, 0, "n", "m"),
+    BandFrame("Copy", 1, 0, {"n", 1}, "m"),
+};
+// Stack: the m columns' heads, the n x m copy, and the N = n·m numbered result rows.
+constexpr auto kStackEntries = Joined(
+    std::array{BandCopies("Copy", kYHeading, {.count = "m", .stepRows = 0, .stepCols = 1}, 1)}, kCopyEntries,
+    std::array{
+        BandTable("Statistics", kStackStatistics),
+        BandTable("Result", kStackResultHead),
+        BandArea("Result", "Numbers", 2, 0, "N", 1),
+        BandCopies("Result", kStackRow, {.count = "N", .filled = true}, 2),
+        BandFrame("Result", 1, 0, {"N", 1}, 5),
+    });
+// Unstack: the column's copy, and the R x C grid under its column heads.
+constexpr auto kUnStackEntries = Joined(
+    std::array{BandTable("Copy", kUnStackHeading)}, kCopyEntries,
+    std::array{
+        BandTable("Statistics", kUnStackStatistics),
+        BandTable("Result", kUnStackResultTitle),
+        BandCopies("Result", kColumnHeading, {.count = "C", .stepRows = 0, .stepCols = 1}, 1),
+        BandArea("Result", "Res", 1, 0, 1, 1),
+        BandArea("Result", "Grid", 2, 0, "R", "C"),
+        BandFrame("Result", 1, 0, {"R", 1}, "C"),
+    });
+
+// The data pasted at the copy as values and number formats.
+void PasteOriginal(const Range& data, const Range& copy) {
   data.copy();
-  copy.pasteSpecial(sh::xlPasteValuesAndNumberFormats);
+  copy.cells(1, 1).pasteSpecial(sh::xlPasteValuesAndNumberFormats);
+  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+// One formula, pasted as formulas across the grid's first row and then that row down the rest.
+void WriteGrid(const ReportNames& names, const Range& grid) {
+  const std::int32_t R = grid.rows().count(), C = grid.columns().count();
+  const Range first = grid.cells(1, 1);
+  Range(first).setFormula(names.Fill(UnStackFormula()));
+  first.copy();
+  first.cells(1, 2).resize(1, C - 1).pasteSpecial(sh::xlPasteFormulas);
+  first.resize(1, C).copy();
+  first.cells(2, 1).resize(R - 1, 1).pasteSpecial(sh::xlPasteFormulas);
   ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
 }
 
@@ -116,27 +158,12 @@ bool DataStack(const Range& DataRange, const OutputOptions& Output, const std::s
     const Range data = stripped->areas(1);
     const std::int64_t n = data.rows().count(), m = data.columns().count();
     if (!ReportFits(r, out, n * m + 2, m + 9)) return false;
-    const std::int32_t N = static_cast<std::int32_t>(n * m), M = static_cast<std::int32_t>(m);
-    const Range& A = r.Anchor();
-    ReportNames& names = r.Names();
-    names.Cell("Copy", A.offset(2, 0).resize(static_cast<std::int32_t>(n), M));
-    names.Cell("Head", A.offset(1, 0));
-    names.Text("Choices", ByLang<std::string>(r.Language(), "1、堆叠列,2、堆叠行", "1. Stack Columns,2. Stack Rows"));
-    const Range statistics = A.offset(0, M + 1), result = A.offset(0, M + 4);
-    r.Place(kStackStatistics, statistics);
-    if (!r.Begin(N + 2, M + 9)) return false;
-
-    r.Write(kYHeading, A.offset(1, 0), Repeat{.count = M, .stepRows = 0, .stepCols = 1});
-    CopyOriginal(r, data);
-    DrawTableGrid(A.offset(1, 0).resize(static_cast<std::int32_t>(n) + 1, M), true, true);
-    A.offset(0, M).entireColumn().setColumnWidth(1);
-    r.Write(kStackStatistics, statistics);
+    ReportLayout lay(r, {kBands, kStackEntries}, {{"n", n}, {"m", m}, {"N", n * m}});
+    r.Names().Text("Choices", ByLang<std::string>(r.Language(), "1、堆叠列,2、堆叠行", "1. Stack Columns,2. Stack Rows"));
+    if (!lay.Begin()) return false;
+    lay.Write({{"Copy", [&](const Range& at) { PasteOriginal(data, at); }},
+               {"Numbers", [&](const Range& at) { WriteNumbers(at, at.rows().count()); }}});
     r.Fill("Method", StackMethod);
-    A.offset(0, M + 3).entireColumn().setColumnWidth(1);
-    r.Write(kStackResultHead, result);
-    WriteNumbers(result.offset(2, 0), N);
-    r.Write(kStackRow, result.offset(2, 0), Repeat{.count = N, .filled = true});
-    DrawTableGrid(result.offset(1, 0).resize(N + 1, 5), true, true);
     r.Finish();
     return true;
   });
@@ -156,38 +183,16 @@ bool DataUnStack(const Range& DataRange, const UnStackOptions& o) {
     if (R < 2 || C < 2) return r.Refuse({"行数和列数必须是不小于2的整数！", "Rows and Columns must be whole numbers of at least 2!"});
     const std::int64_t n = data.rows().count();
     if (!ReportFits(r, out, n + 2, std::int64_t{C} + 5)) return false;
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, {kBands, kUnStackEntries}, {{"n", n}, {"m", 1}, {"R", R}, {"C", C}});
     ReportNames& names = r.Names();
-    names.Cell("Copy", A.offset(2, 0).resize(static_cast<std::int32_t>(n), 1));
-    names.Cell("Head", A.offset(1, 0));
-    names.Cell("First", A.offset(2, 0));
-    names.Cell("Res", A.offset(1, 5));
     names.Text("Choices",
                ByLang<std::string>(r.Language(), "1、逐列拆分,2、逐行拆分", "1. Unstack by Columns,2. Unstack by Rows"));
-    const Range statistics = A.offset(0, 2);
-    r.Place(kUnStackStatistics, statistics);
-    if (!r.Begin(static_cast<std::int32_t>(n) + 2, C + 5)) return false;
-
-    r.Write(kUnStackHeading, A);
-    CopyOriginal(r, data);
-    DrawTableGrid(A.offset(1, 0).resize(static_cast<std::int32_t>(n) + 1, 1), true, true);
-    A.offset(0, 1).entireColumn().setColumnWidth(1);
-    r.Write(kUnStackStatistics, statistics);
+    if (!lay.Begin()) return false;
+    lay.Write({{"Copy", [&](const Range& at) { PasteOriginal(data, at); }},
+               {"Grid", [&](const Range& at) { WriteGrid(names, at); }}});
     r.Fill("Rows", double(R));
     r.Fill("Cols", double(C));
     r.Fill("Method", o.UnstackMethod);
-    A.offset(0, 4).entireColumn().setColumnWidth(1);
-    r.Write(kUnStackResultTitle, A.offset(0, 5));
-    r.Write(kColumnHeading, A.offset(1, 5), Repeat{.count = C, .stepRows = 0, .stepCols = 1});
-    // One formula, pasted as formulas across the first row and then that row down the rest.
-    const Range first = A.offset(2, 5);
-    Range(first).setFormula(names.Fill(UnStackFormula()));
-    first.copy();
-    first.offset(0, 1).resize(1, C - 1).pasteSpecial(sh::xlPasteFormulas);
-    first.resize(1, C).copy();
-    first.offset(1, 0).resize(R - 1, 1).pasteSpecial(sh::xlPasteFormulas);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    DrawTableGrid(A.offset(1, 5).resize(R + 1, C), true, true);
     r.Finish();
     return true;
   });

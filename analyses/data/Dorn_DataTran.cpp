@@ -10,6 +10,7 @@
 #include "analyses/data/data_checks.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 
 namespace Dorn_DataProcess {
 
@@ -17,10 +18,6 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
 namespace Dorn_DataTran_cpp {
-
-constexpr std::int32_t kMinRows = 13;
-constexpr std::int32_t kColumns = 9;
-constexpr std::int32_t kDataColumn = 3;
 
 // The three tables left of the data; {Data} is the copied column.
 constexpr ReportCell kTables[] = {
@@ -46,12 +43,14 @@ constexpr ReportCell kTables[] = {
     LabelCell(12, 0, {"最大值", "Maximum"}),
     InputCell(12, 1, "NewMax", kPlain, Rule{sh::xlValidateDecimal, sh::xlGreater, "={NewMin}"}),
     GridFrame(11, 0, 2, 2),
-    LabelCell(0, 3, {"数据", "Data"}, kCentre),
-    LabelCell(0, 4, {"Z值", "Z Values"}, kCentre),
-    LabelCell(0, 5, {"减去平均值", "Subtract Mean"}, kCentre),
-    LabelCell(0, 6, {"除以标准偏差", "Divide St. Dev."}, kCentre),
-    LabelCell(0, 7, {"先减再除", "Subtract then Divide"}, kCentre),
-    LabelCell(0, 8, {"极差变换", "Range Change"}, kCentre),
+};
+constexpr ReportCell kHeads[] = {
+    LabelCell(0, 0, {"数据", "Data"}, kCentre),
+    LabelCell(0, 1, {"Z值", "Z Values"}, kCentre),
+    LabelCell(0, 2, {"减去平均值", "Subtract Mean"}, kCentre),
+    LabelCell(0, 3, {"除以标准偏差", "Divide St. Dev."}, kCentre),
+    LabelCell(0, 4, {"先减再除", "Subtract then Divide"}, kCentre),
+    LabelCell(0, 5, {"极差变换", "Range Change"}, kCentre),
 };
 
 // One data row, filled down over every value: {~Value} is the row's copied value. The range
@@ -60,14 +59,25 @@ constexpr ReportCell kTables[] = {
 // line through the two points leaves round-off such as -1.7E-14 at an end); empty ends, or
 // data whose ends are equal, give "".
 constexpr ReportCell kRow[] = {
-    NameArea(0, kDataColumn, 1, 1, "Value"),
-    FormulaCell(0, 4, {}, "=({~Value}-Average({Data}))/StDev({Data})"),
-    FormulaCell(0, 5, {}, "={~Value}-Average({Data})"),
-    FormulaCell(0, 6, {}, "={~Value}/StDev({Data})"),
-    FormulaCell(0, 7, {}, R"(=If(IsError(({~Value}-{Subtract})/{Divide}),"",({~Value}-{Subtract})/{Divide}))"),
-    FormulaCell(0, 8, {},
+    NameArea(0, 0, 1, 1, "Value"),
+    FormulaCell(0, 1, {}, "=({~Value}-Average({Data}))/StDev({Data})"),
+    FormulaCell(0, 2, {}, "={~Value}-Average({Data})"),
+    FormulaCell(0, 3, {}, "={~Value}/StDev({Data})"),
+    FormulaCell(0, 4, {}, R"(=If(IsError(({~Value}-{Subtract})/{Divide}),"",({~Value}-{Subtract})/{Divide}))"),
+    FormulaCell(0, 5, {},
                 R"(=If(Or({NewMin}="",{NewMax}=""),"",If(IsError({NewMin}*(1-({~Value}-{Min})/({Max}-{Min}))+{NewMax}*({~Value}-{Min})/({Max}-{Min})),"",)"
                 R"({NewMin}*(1-({~Value}-{Min})/({Max}-{Min}))+{NewMax}*({~Value}-{Min})/({Max}-{Min}))))"),
+};
+
+// The statistics and parameters, and after a spacer the n values copied with their
+// transformations: n + 1 rows (13 at least) by 9 columns.
+constexpr ReportBand kBands[] = {{"Tables"}, {.name = "Values", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Tables", kTables),
+    BandTable("Values", kHeads),
+    BandArea("Values", "Data", 1, 0, "n", 1),
+    BandCopies("Values", kRow, {.count = "n", .filled = true}, 1),
+    BandFrame("Values", 0, 0, {"n", 1}, 6),
 };
 
 }  // namespace Dorn_DataTran_cpp
@@ -78,22 +88,17 @@ bool DataTran(const Range& DataRange, const TranOptions& o) {
     std::optional<Range> data = r.Data(DataRange, Holds::Anything);
     if (!data || !NumbersOnly(r, *data)) return false;
     const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
-    const std::int32_t rows = std::max(n + 1, kMinRows);
-    if (!ReportFits(r, o.output, rows, kColumns)) return false;
-    const Range& A = r.Anchor();
-    r.Names().Cell("Data", A.offset(1, kDataColumn).resize(n, 1));
-    r.Place(kTables, A);
-    if (!r.Begin(rows, kColumns)) return false;
-    r.Write(kTables, A);
+    if (!ReportFits(r, o.output, std::max(n + 1, 13), 9)) return false;
+    ReportLayout lay(r, {kBands, kEntries}, {{"n", n}});
+    if (!lay.Begin()) return false;
     r.Fill("Subtract", o.SubtractValue);
     r.Fill("Divide", o.DivideValue);
     r.Fill("NewMin", o.RangeMinimum);
     r.Fill("NewMax", o.RangeMaximum);
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-    LoadDataArray(*data);
-    WriteDataArray(A.offset(1, kDataColumn));
-    r.Write(kRow, A.offset(1, 0), Repeat{.count = n, .filled = true});
-    DrawTableGrid(A.offset(0, kDataColumn).resize(n + 1, 6), true, true);
+    lay.Write({{"Data", [&](const Range& at) {
+      LoadDataArray(*data);
+      WriteDataArray(at.cells(1, 1));
+    }}});
     r.Finish();
     return true;
   });

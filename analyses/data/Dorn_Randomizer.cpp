@@ -11,6 +11,7 @@
 #include "analyses/data/randomizer_table.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 
 namespace Dorn_Randomizer {
 
@@ -32,7 +33,30 @@ std::string RandomFormula(int distribution, const std::string& p1, const std::st
   }
 }
 
+namespace Dorn_Randomizer_cpp {
+
+// The title, the parameters (the exponential has one), the variables' headings and the N x V
+// cells of one formula over the parameter cells: N + 6 rows by V columns, 2 at least.
+constexpr ReportCell kHeader[] = {
+    LabelCell(0, 0, "{Title}", kBold),
+    LabelCell(2, 0, "{Para1Label}"),
+    ValueCell(2, 1, "Para1"),
+};
+constexpr ReportCell kSecondParameter[] = {LabelCell(3, 0, "{Para2Label}"), ValueCell(3, 1, "Para2")};
+constexpr ReportCell kHeading[] = {LabelCell(5, 0, {"变量{i}", "Variable {i}"}, kCentre)};
+constexpr ReportBand kBand[] = {{"Generator"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Generator", kHeader),
+    When(BandTable("Generator", kSecondParameter), "second"),
+    BandArea("Generator", "SecondCell", 3, 1, 1, 1),
+    BandCopies("Generator", kHeading, {.count = "V", .stepRows = 0, .stepCols = 1}),
+    BandArea("Generator", "Numbers", 6, 0, "N", "V"),
+};
+
+}  // namespace Dorn_Randomizer_cpp
+
 bool ToolRandomizer(const RandomizerOptions& o) {
+  using namespace Dorn_Randomizer_cpp;
   return RunReport(o.output, [&](Report& r) {
     const int number = DistributionNumber(o.Distribution);
     if (number == 0)
@@ -41,26 +65,21 @@ bool ToolRandomizer(const RandomizerOptions& o) {
       return r.Refuse({"变量个数和随机数个数必须是不小于1的整数！",
                        "The numbers of variables and of random numbers must be whole numbers of at least 1!"});
     const std::int64_t rows = static_cast<std::int64_t>(o.RandomNumbers) + 6;
-    const std::int32_t cols = std::max(o.Variables, 2);
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-    if (!r.Begin(static_cast<std::int32_t>(rows), cols)) return false;
-    const Range& A = r.Anchor();
+    if (!ReportFits(r, o.output, rows, std::max(o.Variables, 2))) return false;
+    ReportLayout lay(r, {kBand, kEntries}, {{"N", o.RandomNumbers}, {"V", o.Variables}, {"second", number != 3}});
     const Distribution& dist = kDistributions[number - 1];
-    const std::string titleZh = std::string(dist.name.zh) + "随机数发生器";
-    const std::string titleEn = std::string(dist.name.en) + " Random Number Generation";
-    std::vector<ReportCell> header = {LabelCell(0, 0, {titleZh, titleEn}, kBold), LabelCell(2, 0, dist.para1),
-                                      NumberCell(2, 1, o.Para1)};
-    if (number != 3) {
-      header.push_back(LabelCell(3, 0, dist.para2));
-      header.push_back(NumberCell(3, 1, o.Para2));
-    }
-    std::vector<std::string> headings;
-    for (std::int32_t i = 1; i <= o.Variables; ++i)
-      headings.push_back((r.Language() == kLangChinese ? "变量" : "Variable ") + std::to_string(i));
-    for (std::int32_t i = 0; i < o.Variables; ++i) header.push_back(LabelCell(5, i, std::string_view(headings[i]), kCentre));
-    r.Write(header, A);
-    const std::string formula = RandomFormula(number, A.offset(2, 1).address(), A.offset(3, 1).address(), o.Deci);
-    A.offset(6, 0).resize(o.RandomNumbers, o.Variables).setFormula(formula);
+    const std::int32_t lang = r.Language();
+    ReportNames& names = r.Names();
+    names.Text("Title", ByLang<std::string>(lang, std::string(dist.name.zh) + "随机数发生器",
+                                            std::string(dist.name.en) + " Random Number Generation"));
+    names.Text("Para1Label", std::string(dist.para1.in(lang)));
+    names.Text("Para2Label", std::string(dist.para2.in(lang)));
+    if (!lay.Begin()) return false;
+    const std::string formula =
+        RandomFormula(number, names.Cells("Para1").address(), names.Cells("SecondCell").address(), o.Deci);
+    lay.Write({{"Numbers", [&](const Range& at) { Range(at).setFormula(formula); }}});
+    r.Fill("Para1", o.Para1);
+    if (number != 3) r.Fill("Para2", o.Para2);
     r.Finish();
     return true;
   });

@@ -6,6 +6,7 @@
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 
 namespace Dorn_DistProb {
@@ -83,6 +84,11 @@ constexpr ReportCell kNormCalc[] = {
     GridFrame(26, 0, 3, 2),
 };
 
+// Each calculator is one table.
+constexpr ReportBand kBand[] = {{"Calculator"}};
+constexpr PlanEntry kExponentialEntries[] = {BandTable("Calculator", kExponential)};
+constexpr PlanEntry kNormCalcEntries[] = {BandTable("Calculator", kNormCalc)};
+
 // An input cell holds the number, or stays empty for a question left out.
 void FillOptional(Report& r, std::string_view name, const std::optional<double>& value) {
   if (value) r.Fill(name, *value);
@@ -93,10 +99,9 @@ void FillOptional(Report& r, std::string_view name, const std::optional<double>&
 bool WriteExponentialProb(double Lambda, double XValue, const OutputOptions& o) {
   return RunReport(o, [&](Report& r) {
     if (!ReportFits(r, o, 8, 2)) return false;
-    const Range& A = r.Anchor();
-    r.Place(kExponential, A);
-    if (!r.Begin(8, 2)) return false;
-    r.Write(kExponential, A);
+    ReportLayout lay(r, {kBand, kExponentialEntries});
+    if (!lay.Begin()) return false;
+    lay.Write();
     r.Fill("Lambda", Lambda);
     r.Fill("X", XValue);
     r.Finish();
@@ -107,10 +112,9 @@ bool WriteExponentialProb(double Lambda, double XValue, const OutputOptions& o) 
 bool WriteNormCalc(const NormCalcInputs& in, const OutputOptions& o) {
   return RunReport(o, [&](Report& r) {
     if (!ReportFits(r, o, 29, 2)) return false;
-    const Range& A = r.Anchor();
-    r.Place(kNormCalc, A);
-    if (!r.Begin(29, 2)) return false;
-    r.Write(kNormCalc, A);
+    ReportLayout lay(r, {kBand, kNormCalcEntries});
+    if (!lay.Begin()) return false;
+    lay.Write();
     r.Fill("M", in.Mean);
     r.Fill("S", in.StDev);
     FillOptional(r, "X1", in.LessThan);

@@ -11,6 +11,7 @@
 #include "core/Dorn_Func.h"
 #include "core/chart_style.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
@@ -38,35 +39,6 @@ constexpr ReportCell kQuantileRow[] = {
     FormulaCell(0, 3, "", "=NormSInv({~Position})"),
 };
 
-// What the probability plot and the Q-Q plot do not share.
-struct QuantilePlot {
-  Bilingual title;          // of the calculation table
-  Bilingual positionLabel;  // of column 2
-  std::span<const ReportCell> row;
-  Bilingual chartTitle;
-  std::string_view chartName;
-  double chineseWidth;  // of the anchor's column under a Chinese report
-  bool trendline;
-};
-
-constexpr QuantilePlot kProbabilityPlot{
-    .title = {"正态分布图计算表", "Calculation Table for Normal Probabilities Chart"},
-    .positionLabel = {"比例", "Proportion"},
-    .row = kProportionRow,
-    .chartTitle = {"正态分布概率图", "Normal Distribution Probability Plot"},
-    .chartName = "TavoxStat_NormChart",
-    .chineseWidth = 7,
-    .trendline = false};
-
-constexpr QuantilePlot kQQPlot{
-    .title = {"正态分布分位数-分位数图计算表", "Calculation Table for Normal Distribution Quantile-Quantile Plot"},
-    .positionLabel = {"分位数", "Quantile"},
-    .row = kQuantileRow,
-    .chartTitle = {"正态分布分位数-分位数图", "Normal Distribution Quantile-Quantile Plot"},
-    .chartName = "TavoxStat_NormQQChart",
-    .chineseWidth = 9,
-    .trendline = true};
-
 // {Title} and {PositionLabel} are the plot's own.
 constexpr ReportCell kQuantileHead[] = {
     LabelCell(0, 0, "{Title}", kBold),
@@ -81,9 +53,60 @@ constexpr ReportCell kQuantileHead[] = {
 
 constexpr SeriesSpec kQuantileSeries[] = {{"=\"P(X)\"", "={Ordered}", "={Z}"}};
 
-constexpr ReportCell kPPTable[] = {
+// The table of a quantile plot: its head, the n numbers of the data's cells in order with
+// their ranks, positions and quantiles, and its grid, framed once the columns are fitted (a
+// frame drawn before widens them); as deep as the data's cells.
+constexpr ReportBand kTableBand[] = {{"Table"}};
+constexpr PlanEntry kQuantileEntries[] = {
+    BandArea("Table", "Cells", 3, 0, "cells", 1),
+    BandArea("Table", "Ordered", 3, 1, "n", 1),
+    BandArea("Table", "Z", 3, 3, "n", 1),
+    BandTable("Table", kQuantileHead),
+    BandArea("Table", "Numbers", 3, 0, "n", 1),
+    BandCopies("Table", kProportionRow, {.count = "n", .filled = true}, 3),
+    BandArea("Table", "Grid", 2, 0, {"n", 1}, 4),
+};
+constexpr PlanEntry kQQEntries[] = {
+    BandArea("Table", "Cells", 3, 0, "cells", 1),
+    BandArea("Table", "Ordered", 3, 1, "n", 1),
+    BandArea("Table", "Z", 3, 3, "n", 1),
+    BandTable("Table", kQuantileHead),
+    BandArea("Table", "Numbers", 3, 0, "n", 1),
+    BandCopies("Table", kQuantileRow, {.count = "n", .filled = true}, 3),
+    BandArea("Table", "Grid", 2, 0, {"n", 1}, 4),
+};
+
+// What the probability plot and the Q-Q plot do not share.
+struct QuantilePlot {
+  Bilingual title;          // of the calculation table
+  Bilingual positionLabel;  // of column 2
+  std::span<const PlanEntry> entries;
+  Bilingual chartTitle;
+  std::string_view chartName;
+  double chineseWidth;  // of the anchor's column under a Chinese report
+  bool trendline;
+};
+
+constexpr QuantilePlot kProbabilityPlot{
+    .title = {"正态分布图计算表", "Calculation Table for Normal Probabilities Chart"},
+    .positionLabel = {"比例", "Proportion"},
+    .entries = kQuantileEntries,
+    .chartTitle = {"正态分布概率图", "Normal Distribution Probability Plot"},
+    .chartName = "TavoxStat_NormChart",
+    .chineseWidth = 7,
+    .trendline = false};
+
+constexpr QuantilePlot kQQPlot{
+    .title = {"正态分布分位数-分位数图计算表", "Calculation Table for Normal Distribution Quantile-Quantile Plot"},
+    .positionLabel = {"分位数", "Quantile"},
+    .entries = kQQEntries,
+    .chartTitle = {"正态分布分位数-分位数图", "Normal Distribution Quantile-Quantile Plot"},
+    .chartName = "TavoxStat_NormQQChart",
+    .chineseWidth = 9,
+    .trendline = true};
+
+constexpr ReportCell kPPStatistics[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
-    LabelCell(0, 3, {"正态分布P-P计算表", "Calculation Table for Normal Distribution P-P Plot"}, kBold),
     LabelCell(2, 0, {"数据个数", "Count"}),
     FormulaCell(2, 1, "Count", "=Count({~Values})"),
     LabelCell(3, 0, {"平均值", "Average"}),
@@ -91,15 +114,38 @@ constexpr ReportCell kPPTable[] = {
     LabelCell(4, 0, {"标准偏差", "Standard Deviation"}),
     FormulaCell(4, 1, "StDev", R"(=If(IsError(StDev({~Values})),"",StDev({~Values})))"),
     GridFrame(2, 0, 3, 2),
-    LabelCell(1, 3, {"数据", "Data"}, kBold | kCentre),
-    LabelCell(1, 4, {"正态累积概率", "Normal Cum. Prob."}, kBold | kCentre),
-    LabelCell(1, 5, {"观察累积概率", "Obser. Cum. Prob."}, kBold | kCentre),
+};
+constexpr ReportCell kPPHead[] = {
+    LabelCell(0, 0, {"正态分布P-P计算表", "Calculation Table for Normal Distribution P-P Plot"}, kBold),
+    LabelCell(1, 0, {"数据", "Data"}, kBold | kCentre),
+    LabelCell(1, 1, {"正态累积概率", "Normal Cum. Prob."}, kBold | kCentre),
+    LabelCell(1, 2, {"观察累积概率", "Obser. Cum. Prob."}, kBold | kCentre),
 };
 
 constexpr ReportCell kPPRow[] = {
-    NameArea(0, 3, 1, 1, "Value"),
-    FormulaCell(0, 4, "", "=NormDist({~Value},{Mean},{StDev},True)"),
-    FormulaCell(0, 5, "", "=Rank({~Value},{Values},1)/{Count}"),
+    NameArea(0, 0, 1, 1, "Value"),
+    FormulaCell(0, 1, "", "=NormDist({~Value},{Mean},{StDev},True)"),
+    FormulaCell(0, 2, "", "=Rank({~Value},{Values},1)/{Count}"),
+};
+
+// The statistics, a spacer and the table of the n numbers in their order with their normal
+// and observed cumulative probabilities ({Values}: the copied values alone, so nothing
+// standing below the report enters the plot); as deep as the data's cells. The statistics'
+// head and the table's heads are fitted as they are written, the data column set.
+constexpr ReportBand kPPBands[] = {{"Statistics"}, {.name = "Table", .spaced = true}};
+constexpr PlanEntry kPPEntries[] = {
+    BandArea("Table", "Cells", 2, 0, "cells", 1),
+    BandArea("Table", "Values", 2, 0, "n", 1),
+    BandArea("Table", "NormalFirst", 2, 1, 1, 1),
+    BandArea("Table", "ObservedFirst", 2, 2, 1, 1),
+    BandTable("Statistics", kPPStatistics),
+    BandTable("Table", kPPHead),
+    BandArea("Statistics", "StatisticsHead", 0, 0, 1, 2),
+    BandArea("Table", "DataColumn", 0, 0, 1, 1),
+    BandArea("Table", "Heads", 1, 1, 1, 2),
+    BandArea("Table", "Copy", 2, 0, "n", 1),
+    BandCopies("Table", kPPRow, {.count = "n", .filled = true}, 2),
+    BandFrame("Table", 1, 0, {"n", 1}, 3),
 };
 
 constexpr SeriesSpec kPPSeries[] = {{{"=\"观察累积概率\"", "=\"Obser. Cum. Prob.\""}, "={YValue}", "={XAxes}"}};
@@ -121,29 +167,24 @@ bool WriteQuantilePlot(const Range& DataRange, const OutputOptions& o, const Qua
     std::int64_t cells = 0;
     std::optional<Range> data = PlotData(r, DataRange, Holds::OnlyNumbers, o, 3, 4, cells);
     if (!data) return false;
-    const Range& A = r.Anchor();
     ReportNames& names = r.Names();
     names.Data("Data", *data);
     names.Text("Title", std::string(plot.title.in(r.Language())));
     names.Text("PositionLabel", std::string(plot.positionLabel.in(r.Language())));
-    r.Place(kQuantileHead, A);
-    if (!r.Begin(static_cast<std::int32_t>(cells) + 3, 4)) return false;
-    r.Write(kQuantileHead, A);
-    const Range ordered = CopySample(*data, A.offset(3, 1), true);
-    const std::int32_t n = static_cast<std::int32_t>(ordered.count());
-    WriteNumbers(A.offset(3, 0), n);
-    r.Write(plot.row, A.offset(3, 0), {.count = n, .filled = true});
-    names.Cell("Ordered", ordered);
-    names.Cell("Z", A.offset(3, 3).resize(n, 1));
+    const std::int64_t n = WorksheetCount(*data);
+    ReportLayout lay(r, {kTableBand, plot.entries}, {{"cells", cells}, {"n", n}});
+    if (!lay.Begin()) return false;
+    lay.Write({{"Ordered", [&](const Range& at) { CopySample(*data, at.cells(1, 1), true); }},
+               {"Numbers", [&](const Range& at) { WriteNumbers(at, at.rows().count()); }}});
     r.Finish();
-    A.entireColumn().setColumnWidth(r.Language() == kLangChinese ? plot.chineseWidth : 7);
-    DrawTableGrid(A.offset(2, 0).resize(n + 1, 4), true, true);
+    r.Anchor().entireColumn().setColumnWidth(r.Language() == kLangChinese ? plot.chineseWidth : 7);
+    DrawTableGrid(names.Cells("Grid"), true, true);
 
     const ChartSpec spec{.name = plot.chartName,
                          .type = ch::xlXYScatter,
                          .series = kQuantileSeries,
                          .title = plot.chartTitle};
-    ch::Chart& cht = r.Draw(spec, {.left = A.offset(0, 4).left(), .top = A.top(), .width = 450, .height = 280});
+    ch::Chart& cht = r.Draw(spec, {.left = lay.Beside().left(), .top = r.Anchor().top(), .width = 450, .height = 280});
     if (plot.trendline)
       cht.SeriesCollection(1).Trendlines().Add(
           ch::TrendlineOptions().Type(ch::xlLinear).Forward(0).Backward(0).DisplayEquation(false).DisplayRSquared(false));
@@ -189,27 +230,16 @@ bool WriteNormPPPlot(const Range& DataRange, const OutputOptions& o) {
     std::int64_t cells = 0;
     std::optional<Range> data = PlotData(r, DataRange, kPPRule, o, 2, 6, cells);
     if (!data) return false;
-    const Range& A = r.Anchor();
-    ReportNames& names = r.Names();
-    // The statistics and ranks read the copied values alone, so nothing standing below the
-    // report enters the plot.
-    const std::int32_t n = static_cast<std::int32_t>(WorksheetCount(*data));
-    names.Cell("Values", A.offset(2, 3).resize(n, 1));
-    names.Cell("ObservedFirst", A.offset(2, 5));
-    names.Cell("NormalFirst", A.offset(2, 4));
-    r.Place(kPPTable, A);
+    const std::int64_t n = WorksheetCount(*data);
+    ReportLayout lay(r, {kPPBands, kPPEntries}, {{"cells", cells}, {"n", n}});
     r.DefineName("XAxes", "=Offset({ObservedFirst},,,{Count})");
     r.DefineName("YValue", "=Offset({NormalFirst},,,{Count})");
-    if (!r.Begin(static_cast<std::int32_t>(cells) + 2, 6)) return false;
-    r.Write(kPPTable, A);
-    A.resize(1, 1).columns().autoFit();
-    A.offset(0, 1).columns().autoFit();
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-    A.offset(0, 3).entireColumn().setColumnWidth(7.5);
-    A.offset(1, 4).resize(1, 2).columns().autoFit();
-    CopySample(*data, A.offset(2, 3), false);
-    r.Write(kPPRow, A.offset(2, 0), {.count = n, .filled = true});
-    DrawTableGrid(A.offset(1, 3).resize(n + 1, 3), true, true);
+    if (!lay.Begin()) return false;
+    auto fit = [](const Range& at) { at.columns().autoFit(); };
+    lay.Write({{"StatisticsHead", fit},
+               {"DataColumn", [](const Range& at) { at.entireColumn().setColumnWidth(7.5); }},
+               {"Heads", fit},
+               {"Copy", [&](const Range& at) { CopySample(*data, at.cells(1, 1), false); }}});
     r.Finish(false);
 
     const ChartSpec spec{.name = "TavoxStat_NormPPChart",
@@ -217,7 +247,7 @@ bool WriteNormPPPlot(const Range& DataRange, const OutputOptions& o) {
                          .series = kPPSeries,
                          .title = {"正态分布P-P图", "Normal Distribution P-P Plot"},
                          .houseStyle = false};
-    ch::Chart& cht = r.Draw(spec, {.left = A.offset(0, 6).left(), .top = A.top(), .width = 450, .height = 280});
+    ch::Chart& cht = r.Draw(spec, {.left = lay.Beside().left(), .top = r.Anchor().top(), .width = 450, .height = 280});
     cht.SeriesCollection(1).Trendlines().Add(
         ch::TrendlineOptions().Type(ch::xlLinear).Forward(0).Backward(0).DisplayEquation(false).DisplayRSquared(false));
     StylePPChart(cht, r.Language());

@@ -3,12 +3,14 @@
 // those cells, the sheet-level names XAxes and ProbVal over the X and P(X) columns (their
 // height follows the input cells, so a later n lengthens them) and the probability histogram.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "analyses/distributions/Dorn_DistProb.h"
 #include "core/Dorn_Func.h"
 #include "core/report_layout.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/chart_objects.h"
 #include "platform/chart/constants.h"
@@ -104,22 +106,35 @@ constexpr ReportCell kHGeometricRow[] = {
 
 constexpr SeriesSpec kHistogramSeries[] = {{"=\"P(X)\"", "={ProbVal}", "={XAxes}"}};
 
-// The outcomes first, first + 1, ... as numbers down from `at`.
-void WriteOutcomes(const Range& at, std::int32_t first, std::int32_t count) {
+// Each table: its parameters and statistics, the header of its outcome rows (row `head`), the
+// k outcomes X from the first (XFirst, PFirst its first X and P(X)) with the cells of `row`
+// filled down beside them, and the frame over the rows.
+constexpr std::array<PlanEntry, 7> TableEntries(std::span<const ReportCell> top, std::span<const ReportCell> header,
+                                                std::int32_t head, std::span<const ReportCell> row, std::int32_t cols) {
+  return {BandTable("Table", top),
+          BandTable("Table", header, head),
+          BandArea("Table", "Outcomes", head + 1, 0, "k", 1),
+          BandArea("Table", "XFirst", head + 1, 0, 1, 1),
+          BandArea("Table", "PFirst", head + 1, 1, 1, 1),
+          BandCopies("Table", row, {.count = "k", .filled = true}, head + 1),
+          BandFrame("Table", head, 0, {"k", 1}, cols)};
+}
+constexpr ReportBand kBands[] = {{"Table"}};
+constexpr auto kBinomialEntries = TableEntries(kBinomial, kHeader, 9, kBinomialRow, 6);
+constexpr auto kPoissonEntries = TableEntries(kPoisson, kHeader, 7, kPoissonRow, 6);
+constexpr auto kHGeometricEntries = TableEntries(kHGeometric, {}, 6, kHGeometricRow, 2);
+
+// The outcomes first, first + 1, ... as numbers at `at`.
+void WriteOutcomes(const Range& at, std::int32_t first) {
+  const std::int32_t count = at.rows().count();
   platform::formula::Array xs(count, 1);
   for (std::int32_t i = 0; i < count; ++i) xs.at(i, 0) = platform::formula::Value(double(first) + i);
-  at.resize(count, 1).setValue(xs);
+  Range(at).setValue(xs);
 }
 
-// The outcome rows at `at`: X, and the cells of `row` filled down beside them.
-void WriteRows(Report& r, const Range& at, std::int32_t first, std::int32_t count, std::span<const ReportCell> row) {
-  WriteOutcomes(at, first, count);
-  r.Write(row, at, {.count = count, .filled = true});
-}
-
-// The probability histogram of P(X) over X, `width` columns right of the anchor, level with
-// its top; the sheet's earlier add-in charts go whether it is drawn or not.
-void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, std::int32_t width, bool freeFloating) {
+// The probability histogram of P(X) over X at `at`, right of the table and level with its top;
+// the sheet's earlier add-in charts go whether it is drawn or not.
+void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, const Range& at, bool freeFloating) {
   if (!o.DrawHistogram) {
     r.ClearCharts();
     return;
@@ -130,7 +145,7 @@ void DrawHistogram(Report& r, const TableOptions& o, Bilingual title, std::int32
                        .series = kHistogramSeries,
                        .title = title,
                        .legend = ch::xlLegendPositionTop};
-  ch::Chart& cht = r.Draw(spec, ChartAt(A.offset(0, width), 22 * A.height()));
+  ch::Chart& cht = r.Draw(spec, ChartAt(at, 22 * A.height()));
   cht.ChartGroups(1).GapWidth(0);
   if (!freeFloating) r.Sheet().chartObjects().Item("TavoxStat_Histogram").Placement(ch::xlMoveAndSize);
 }
@@ -142,21 +157,15 @@ bool WriteBinomialTable(std::int32_t SampleSize, double Probability, const Table
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t n = SampleSize;
     if (!ReportFits(r, o.output, n + 11, 6)) return false;
-    const Range& A = r.Anchor();
-    r.Place(kBinomial, A);
+    ReportLayout lay(r, {kBands, kBinomialEntries}, {{"k", n + 1}});
     r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
     r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
-    r.Names().Cell("XFirst", A.offset(10, 0));
-    r.Names().Cell("PFirst", A.offset(10, 1));
-    if (!r.Begin(SampleSize + 11, 6)) return false;
-    r.Write(kBinomial, A);
+    if (!lay.Begin()) return false;
     r.Fill("N", SampleSize);
     r.Fill("P", Probability);
-    r.Write(kHeader, A.offset(9, 0));
-    WriteRows(r, A.offset(10, 0), 0, SampleSize + 1, kBinomialRow);
-    DrawTableGrid(A.offset(9, 0).resize(SampleSize + 2, 6), true, true);
+    lay.Write({{"Outcomes", [](const Range& at) { WriteOutcomes(at, 0); }}});
     r.Finish();
-    DrawHistogram(r, o, {"二项分布概率", "Binomial Distribution Probability"}, 6, false);
+    DrawHistogram(r, o, {"二项分布概率", "Binomial Distribution Probability"}, lay.Beside(), false);
     return true;
   });
 }
@@ -166,23 +175,16 @@ bool WritePoissonTable(double Lambda, std::int32_t FromX, std::int32_t ToX, cons
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t count = std::int64_t(ToX) - FromX + 1;
     if (!ReportFits(r, o.output, count + 8, 6)) return false;
-    const Range& A = r.Anchor();
-    r.Place(kPoisson, A);
+    ReportLayout lay(r, {kBands, kPoissonEntries}, {{"k", count}});
     r.DefineName("XAxes", "=Offset({XFirst},,,{To}-{From}+1)");
     r.DefineName("ProbVal", "=Offset({PFirst},,,{To}-{From}+1)");
-    r.Names().Cell("XFirst", A.offset(8, 0));
-    r.Names().Cell("PFirst", A.offset(8, 1));
-    const auto rows = static_cast<std::int32_t>(count);
-    if (!r.Begin(rows + 8, 6)) return false;
-    r.Write(kPoisson, A);
+    if (!lay.Begin()) return false;
     r.Fill("Lambda", Lambda);
     r.Fill("From", FromX);
     r.Fill("To", ToX);
-    r.Write(kHeader, A.offset(7, 0));
-    WriteRows(r, A.offset(8, 0), FromX, rows, kPoissonRow);
-    DrawTableGrid(A.offset(7, 0).resize(rows + 1, 6), true, true);
+    lay.Write({{"Outcomes", [&](const Range& at) { WriteOutcomes(at, FromX); }}});
     r.Finish();
-    DrawHistogram(r, o, {"泊松分布概率", "Poisson Distribution Probability"}, 6, true);
+    DrawHistogram(r, o, {"泊松分布概率", "Poisson Distribution Probability"}, lay.Beside(), true);
     return true;
   });
 }
@@ -193,21 +195,16 @@ bool WriteHGeometricTable(std::int32_t SampleSize, std::int32_t Successes, std::
   return RunReport(o.output, [&](Report& r) {
     const std::int64_t n = SampleSize;
     if (!ReportFits(r, o.output, n + 8, 2)) return false;
-    const Range& A = r.Anchor();
-    r.Place(kHGeometric, A);
+    ReportLayout lay(r, {kBands, kHGeometricEntries}, {{"k", n + 1}});
     r.DefineName("XAxes", "=Offset({XFirst},,,{N}+1)");
     r.DefineName("ProbVal", "=Offset({PFirst},,,{N}+1)");
-    r.Names().Cell("XFirst", A.offset(7, 0));
-    r.Names().Cell("PFirst", A.offset(7, 1));
-    if (!r.Begin(SampleSize + 8, 2)) return false;
-    r.Write(kHGeometric, A);
+    if (!lay.Begin()) return false;
     r.Fill("N", SampleSize);
     r.Fill("K", Successes);
     r.Fill("Pop", PopulationSize);
-    WriteRows(r, A.offset(7, 0), 0, SampleSize + 1, kHGeometricRow);
-    DrawTableGrid(A.offset(6, 0).resize(SampleSize + 2, 2), true, true);
+    lay.Write({{"Outcomes", [](const Range& at) { WriteOutcomes(at, 0); }}});
     r.Finish();
-    DrawHistogram(r, o, {"超几何分布概率", "Hypergeometric Distribution Probability"}, 2, false);
+    DrawHistogram(r, o, {"超几何分布概率", "Hypergeometric Distribution Probability"}, lay.Beside(), false);
     return true;
   });
 }

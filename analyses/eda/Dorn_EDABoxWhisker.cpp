@@ -12,6 +12,7 @@
 
 #include "analyses/eda/Dorn_EDA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -71,6 +72,21 @@ constexpr ReportCell kGroupStats[] = {
 
 // A column's heading above its statistics.
 constexpr ReportCell kColumnHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
+
+// The statistics of all data and, below them, of each of the k columns, over the sheet-level
+// names of the data (each group's by its binder): 16 rows by k + 1 columns.
+constexpr ReportBand kBands[] = {{"Statistics"}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Statistics", "AllStats", 1, 1, 6, 1),
+    BandArea("Statistics", "ColumnStats", 10, 1, 6, "k"),
+    BandTable("Statistics", kAllDataTable),
+    BandCopies("Statistics", kGroupStats, {.count = 1, .bind = "AllData"}, 1, 1),
+    BandTable("Statistics", kEachColumnLabels),
+    BandCopies("Statistics", kColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}, 9, 1),
+    BandCopies("Statistics", kGroupStats, {.count = "k", .stepRows = 0, .stepCols = 1, .bind = "Columns"}, 10, 1),
+    BandFrame("Statistics", 9, 0, 7, {"k", 1}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // The box figure's lines in thin black; the points beyond the whiskers as red circles.
 constexpr SeriesLook kBoxLine{.lineColorIndex = 1, .lineWeight = platform::xl::xlThin};
@@ -135,7 +151,7 @@ void AddBox(SeriesList& s, ReportNames& names, const Box& box) {
   const std::string key = "G" + g + "_";
   const char* stats[] = {"Q1", "Median", "Q3", "LW", "UW"};
   for (int i = 0; i < 5; ++i)
-    if (!names.Has(key + stats[i])) names.Cell(key + stats[i], group.first.offset(i, 0));
+    if (!names.Has(key + stats[i])) names.Cell(key + stats[i], group.first.cells(i + 1, 1));
   auto cell = [&](const char* stat) { return "{" + key + stat + "}"; };
   const Bilingual none = emptyNames ? Bilingual("=\"\"") : Bilingual();
   s.Add(name, "=" + cell("LW") + "," + cell("UW"), Pair(c, c), kBoxLine);
@@ -178,12 +194,12 @@ void LabelWhiskers(ch::Chart& chart, std::int32_t boxes) {
 // Groups 1 ... k are the columns, group k + 1 all data: each one's first statistic cell, its
 // whiskers and the data cells beyond them, known before anything is written so that the block
 // holds every list.
-std::vector<Group> BoxGroups(const Range& data, const Range& anchor) {
+std::vector<Group> BoxGroups(const Range& data, const ReportNames& names) {
   const std::int32_t n = data.rows().count();
   const std::int32_t k = data.columns().count();
-  std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{anchor, 0, 0, {}, {}, {}});
-  groups[k].first = anchor.offset(1, 1);
-  for (std::int32_t j = 0; j < k; ++j) groups[j].first = anchor.offset(10, j + 1);
+  const Range all = names.Cells("AllStats"), columns = names.Cells("ColumnStats");
+  std::vector<Group> groups(static_cast<std::size_t>(k) + 1, Group{all.cells(1, 1), 0, 0, {}, {}, {}});
+  for (std::int32_t j = 0; j < k; ++j) groups[j].first = columns.cells(1, j + 1);
   const fm::Array values = data.values();
   std::vector<std::vector<double>> numbers(static_cast<std::size_t>(k) + 1);
   // All data row by row, as the table's formulas read the block, so that they find the same
@@ -213,18 +229,16 @@ std::vector<Group> BoxGroups(const Range& data, const Range& anchor) {
 // cell a formula of the data cell, so it follows the data) and the points' positions; all data
 // has a second column of positions for the combined chart.
 struct Listing {
-  std::int32_t row = 0;  // from the anchor
-  std::int32_t col = 0;
-  std::int32_t cols = 0;
-  std::int32_t rows = 0;
+  BlockPart part{.rows = 0, .cols = 0};  // from the anchor
   std::vector<std::int32_t> groups;  // the groups listed, all data first
 };
 constexpr ReportCell kListTitle[] = {LabelCell(0, 0, {"须线外的值", "Values beyond the whiskers"}, kBold)};
 
 // Joins each group's references, all data first, and lists a group whose joined references
 // would pass a formula's length: below the charts (`chartsHeight` from the sheet's top), in
-// their column, from the first row under them or from the anchor's row when that lies lower.
-Listing PlanListing(std::vector<Group>& groups, const Range& anchor, sh::Worksheet& sheet, float chartsHeight) {
+// their column `col` (from the anchor), from the first row under them or from the anchor's
+// row when that lies lower.
+Listing PlanListing(std::vector<Group>& groups, const Range& anchor, std::int32_t col, float chartsHeight) {
   const auto k = static_cast<std::int32_t>(groups.size()) - 1;
   Listing listing;
   std::vector<std::int32_t> order = {k};
@@ -235,33 +249,16 @@ Listing PlanListing(std::vector<Group>& groups, const Range& anchor, sh::Workshe
       group.refs += (group.refs.empty() ? "" : ",") + SheetRef(cell, RefForm::R1C1);
     if (group.refs.size() + 1 > kSeriesTextLimit) {
       listing.groups.push_back(g);
-      listing.cols += g == k ? 3 : 2;
-      listing.rows = std::max(listing.rows, static_cast<std::int32_t>(group.beyond.size()) + 2);
+      listing.part.cols += g == k ? 3 : 2;
+      listing.part.rows = std::max(listing.part.rows, static_cast<std::int32_t>(group.beyond.size()) + 2);
     }
   }
   if (listing.groups.empty()) return listing;
-  listing.col = k + 2;
+  listing.part.col = col;
   std::int32_t row = 1;
-  while (sheet.cells(row, 1).top() < chartsHeight) ++row;
-  listing.row = std::max(0, row - anchor.row());
+  while (anchor.worksheet().cells(row, 1).top() < chartsHeight) ++row;
+  listing.part.row = std::max(0, row - anchor.row());
   return listing;
-}
-
-// The statistics of all data and of each column, over the sheet-level names of the data.
-void WriteStatistics(Report& r, std::int32_t k) {
-  const Range& Anchor = r.Anchor();
-  sh::Worksheet& sheet = r.Sheet();
-  r.Write(kAllDataTable, Anchor);
-  r.Write(kGroupStats, Anchor.offset(1, 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& g) {
-                                               g.SheetName("Group", sheet, "BWData");
-                                             }});
-  r.Write(kEachColumnLabels, Anchor);
-  r.Write(kColumnHead, Anchor.offset(9, 1), {.count = k, .stepRows = 0, .stepCols = 1});
-  r.Write(kGroupStats, Anchor.offset(10, 1),
-          {.count = k, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& g) {
-             g.SheetName("Group", sheet, "BWData_" + std::to_string(j + 1));
-           }});
-  DrawTableGrid(Anchor.offset(9, 0).resize(7, k + 1), true, true);
 }
 
 // The lists of the listed groups: a heading row, then one row a point. Returns, by group, a
@@ -271,7 +268,7 @@ Positions WriteListing(Report& r, std::vector<Group>& groups, const Listing& lis
   Positions positions;
   if (listing.groups.empty()) return positions;
   const auto k = static_cast<std::int32_t>(groups.size()) - 1;
-  const Range at = r.Anchor().offset(listing.row, listing.col);
+  const Range at = r.BlockParts().back();  // the block's part of the listing, its last
   r.Write(kListTitle, at);
   std::int32_t col = 0;
   for (std::int32_t g : listing.groups) {
@@ -282,18 +279,18 @@ Positions WriteListing(Report& r, std::vector<Group>& groups, const Listing& lis
                                  : "X" + std::to_string(g + 1);
     fm::Array cells(count, 1);
     for (std::int32_t i = 0; i < count; ++i) cells.at(i, 0) = fm::Value("=" + SheetRef(group.beyond[i]));
-    at.offset(1, col).setValue(fm::Value("'" + head));
-    group.listed = at.offset(2, col).resize(count, 1);
+    at.cells(2, col + 1).setValue(fm::Value("'" + head));
+    group.listed = at.cells(3, col + 1).resize(count, 1);
     group.listed->setValue(cells);
     const std::vector<double> centres = all ? std::vector<double>{1.0, 2.0 * k + 1} : std::vector<double>{2.0 * g + 1};
     for (std::size_t c = 0; c < centres.size(); ++c) {
-      Range column = at.offset(2, col + 1 + static_cast<std::int32_t>(c)).resize(count, 1);
-      at.offset(1, col + 1 + static_cast<std::int32_t>(c))
-          .setValue(fm::Value("'" + std::string(Bilingual{"位置", "Position"}.in(r.Language()))));
-      column.setValue(fm::Array(count, 1, fm::Value(centres[c])));
-      positions[g].push_back(column);
+      const std::int32_t column = col + 2 + static_cast<std::int32_t>(c);
+      at.cells(2, column).setValue(fm::Value("'" + std::string(Bilingual{"位置", "Position"}.in(r.Language()))));
+      Range points = at.cells(3, column).resize(count, 1);
+      points.setValue(fm::Array(count, 1, fm::Value(centres[c])));
+      positions[g].push_back(points);
     }
-    DrawTableGrid(at.offset(1, col).resize(count + 1, 1 + static_cast<std::int32_t>(centres.size())), true, true);
+    DrawTableGrid(at.cells(2, col + 1).resize(count + 1, 1 + static_cast<std::int32_t>(centres.size())), true, true);
     col += 1 + static_cast<std::int32_t>(centres.size());
   }
   return positions;
@@ -358,22 +355,26 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
     std::optional<Range> data = r.Data(DataRange, kBoxWhiskerRule);
     if (!data) return false;
     const std::int32_t k = data->columns().count();
-    const Range& Anchor = r.Anchor();
-    std::vector<Group> groups = BoxGroups(*data, Anchor);
+    ReportLayout lay(r, kPlan, {{"k", k}});
+    std::vector<Group> groups = BoxGroups(*data, r.Names());
 
-    // Three charts of one size stacked from the sheet's top; their left edge is taken once the
-    // columns are fitted.
-    const auto H = static_cast<float>(14 * Anchor.height());
+    // Three charts of one size stacked from the sheet's top, a column right of the block; their
+    // left edge is taken once the columns are fitted. The lists under them stand in their column.
+    const Range charts = lay.Beside().cells(1, 2);
+    const auto H = static_cast<float>(14 * r.Anchor().height());
     const auto W = static_cast<float>(H / 0.618);
-    const Listing listing = PlanListing(groups, Anchor, r.Sheet(), 3 * H);
+    const Listing listing = PlanListing(groups, r.Anchor(), lay.Cols() + 1, 3 * H);
     std::vector<BlockPart> more;
-    if (!listing.groups.empty())
-      more.push_back({.row = listing.row, .col = listing.col, .rows = listing.rows, .cols = listing.cols});
+    if (!listing.groups.empty()) more.push_back(listing.part);
 
     r.DefineName("BWData", *data);
     for (std::int32_t j = 1; j <= k; ++j) r.DefineName("BWData_" + std::to_string(j), data->columns(j));
-    if (!r.Begin(16, k + 1, more)) return false;
-    WriteStatistics(r, k);
+    if (!lay.Begin(more)) return false;
+    sh::Worksheet& sheet = r.Sheet();
+    lay.Write({{.name = "AllData", .bind = [&](std::int32_t, ReportNames& g) { g.SheetName("Group", sheet, "BWData"); }},
+               {.name = "Columns", .bind = [&](std::int32_t j, ReportNames& g) {
+                  g.SheetName("Group", sheet, "BWData_" + std::to_string(j + 1));
+                }}});
     const Positions positions = WriteListing(r, groups, listing);
     r.Finish();
 
@@ -381,7 +382,7 @@ bool EDABoxWhisker(const Range& DataRange, const OutputOptions& Output) {
       r.Notice(Bilingual{"须线外的值太多，无法逐个写入图表的系列：已列在图表下方的单元格中，图表从这些单元格取值。",
                          "There are too many values beyond the whiskers to name them one by one in a chart's "
                          "series: they are listed in cells under the charts, and the charts read them there."});
-    DrawBoxCharts(r, groups, positions, static_cast<float>(Anchor.offset(0, k + 2).left()), W, H);
+    DrawBoxCharts(r, groups, positions, static_cast<float>(charts.left()), W, H);
     return true;
   });
 }

@@ -5,6 +5,7 @@
 
 #include "analyses/eda/Dorn_EDA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 
 namespace Dorn_EDA {
 
@@ -55,6 +56,20 @@ constexpr ReportCell kValueRow[] = {
 
 constexpr ReportCell kLetterGrid[] = {GridFrame(1, 0, 9, 6)};
 
+// The copy of the n x c numbers under its head, a gap column and the table: n + 2 rows (10 at
+// least) by c + 7 columns.
+constexpr ReportBand kBands[] = {{"Copy"}, {.name = "Gap", .cols = 1}, {"Letters"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kCopyHead),
+    BandArea("Copy", "Copy", 2, 0, "n", "c"),
+    BandFrame("Copy", 1, 0, {"n", 1}, "c"),
+    BandTable("Letters", kLetterTable),
+    BandCopies("Letters", kHalvedDepth, {.count = 6, .filled = true}),
+    BandCopies("Letters", kValueRow, {.count = 8, .filled = true}),
+    BandTable("Letters", kLetterGrid),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
 }  // namespace
 
 bool EDALetterValue(const Range& DataRange, const OutputOptions& Output) {
@@ -62,28 +77,14 @@ bool EDALetterValue(const Range& DataRange, const OutputOptions& Output) {
     // Blanks take no part, a text is refused; a range without any number has no letter values.
     std::optional<Range> data = r.Data(DataRange, kLetterValueRule);
     if (!data) return false;
-    const std::int32_t n = data->rows().count();
-    const std::int32_t c = data->columns().count();
-    const Range& Anchor = r.Anchor();
-    Range copy = Anchor.offset(2, 0).resize(n, c);
-    r.Names().Cell("Copy", copy);
-    const Range table = Anchor.offset(0, c + 1);
-    r.Place(kLetterTable, table);
-    if (!r.Begin(std::max(n + 2, 10), c + 7)) return false;
+    ReportLayout lay(r, kPlan, {{"n", data->rows().count()}, {"c", data->columns().count()}});
+    if (!lay.Begin()) return false;
 
     // The copy holds values only: formulas arrive as what they show, formats stay behind.
-    r.Write(kCopyHead, Anchor);
-    copy.setValue(data->values());
-    DrawTableGrid(Anchor.offset(1, 0).resize(n + 1, c), true, true);
-
-    r.Write(kLetterTable, table);
-    r.Write(kHalvedDepth, table, {.count = 6, .filled = true});
-    r.Write(kValueRow, table, {.count = 8, .filled = true});
-    r.Write(kLetterGrid, table);
-
+    lay.Write({{"Copy", [&](const Range& at) { Range(at).setValue(data->values()); }}});
     r.CalculateNow();
     r.Block().columns().autoFit();
-    Anchor.offset(0, c).entireColumn().setColumnWidth(1);
+    lay.Band("Gap").entireColumn().setColumnWidth(1);
     r.Finish(false);
     return true;
   });

@@ -8,6 +8,7 @@
 #include "analyses/eda/Dorn_EDA.h"
 #include "analyses/eda/stem_leaf.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/formula/value.h"
 #include "platform/sheet/format.h"
 
@@ -18,19 +19,36 @@ namespace Dorn_EDAStemLeaf_cpp {
 using namespace Dorn_Func;
 namespace fm = platform::formula;
 
-constexpr ReportCell kStemLeafHead[] = {
+constexpr ReportCell kDatasheetHead[] = {
     LabelCell(0, 0, {"茎叶图（枝叶图）", "Stem-and-leaf Display"}, kBold),
     LabelCell(2, 0, {"数据表", "Datasheet"}),
     LabelCell(3, 0, {"排序后的数据", "Ordered Data"}),
     LabelCell(3, 1, {"枝", "Stem"}),
     LabelCell(3, 2, {"叶", "Leaf"}),
-    LabelCell(2, 4, {"图", "Display"}),
-    LabelCell(3, 4, {"枝的单位：", "Stem unit:"}),
-    InputCell(3, 5, "Unit", kLeft),
-    LabelCell(4, 4, {"枝", "Stem"}, kBold),
-    LabelCell(4, 5, {"叶", "Leaf"}, kBold),
-    GridFrame(2, 4, 2, 2),
 };
+constexpr ReportCell kDisplayHead[] = {
+    LabelCell(2, 0, {"图", "Display"}),
+    LabelCell(3, 0, {"枝的单位：", "Stem unit:"}),
+    InputCell(3, 1, "Unit", kLeft),
+    LabelCell(4, 0, {"枝", "Stem"}, kBold),
+    LabelCell(4, 1, {"叶", "Leaf"}, kBold),
+    GridFrame(2, 0, 2, 2),
+};
+
+// The datasheet of the n ordered values with their stems and leaves, a gap column, and the
+// display of its L lines, framed and filled yellow under its heads: the head's 21 rows at
+// least, by 8 columns.
+constexpr ReportBand kBands[] = {{"Datasheet"}, {.name = "Gap", .cols = 1}, {"Display"}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Datasheet", kDatasheetHead),
+    BandTable("Display", kDisplayHead),
+    BandArea("Datasheet", "Values", 4, 0, "n", 1),
+    BandArea("Datasheet", "Parts", 4, 1, "n", 2),
+    BandArea("Display", "Lines", 5, 0, "L", 2),
+    BandArea("Display", "LineArea", 4, 0, {"L", 1}, 2),
+    BandFrame("Datasheet", 2, 0, {"n", 2}, 3),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 21, 8};
 
 // The numbers of the values row by row, blanks left out.
 std::vector<double> Numbers(const fm::Array& values) {
@@ -64,10 +82,8 @@ bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
     const auto n = static_cast<std::int32_t>(sorted.size());
     const auto L = static_cast<std::int32_t>(lines.size());
 
-    const Range& Anchor = r.Anchor();
-    if (!r.Begin(std::max({21, n + 4, L + 5}), 8)) return false;
-    r.Write(kStemLeafHead, Anchor);
-    r.Fill("Unit", unit);
+    ReportLayout lay(r, kPlan, {{"n", n}, {"L", L}});
+    if (!lay.Begin()) return false;
 
     // The datasheet: each value with its stem and leaf, as texts ("-0" stays a text).
     fm::Array values(n, 1);
@@ -77,31 +93,34 @@ bool EDAStemLeaf(const Range& DataRange, const StemLeafOptions& Options) {
       texts.at(i, 0) = fm::Value(AsText(parts[i].stem));
       texts.at(i, 1) = fm::Value(AsText(std::string(1, parts[i].leaf)));
     }
-    Anchor.offset(4, 0).resize(n, 1).setValue(values);
-    Anchor.offset(4, 1).resize(n, 2).setValue(texts);
-
     // The display, its longest lines' stems in red bold parentheses.
-    fm::Array display(L, 2);
-    for (std::int32_t i = 0; i < L; ++i) {
-      const DisplayLine& line = lines[i];
-      display.at(i, 0) = fm::Value(AsText(line.longest ? "(" + line.stem + ")" : line.stem));
-      display.at(i, 1) = fm::Value(AsText(line.leaves));
-    }
-    Anchor.offset(5, 4).resize(L, 2).setValue(display);
-    for (std::int32_t i = 0; i < L; ++i)
-      if (lines[i].longest) {
-        const Range stem = Anchor.offset(5 + i, 4);
-        stem.font().setColor(platform::sheet::rgb(255, 0, 0));
-        stem.font().setBold(true);
+    auto display = [&](const Range& at) {
+      fm::Array cells(L, 2);
+      for (std::int32_t i = 0; i < L; ++i) {
+        const DisplayLine& line = lines[i];
+        cells.at(i, 0) = fm::Value(AsText(line.longest ? "(" + line.stem + ")" : line.stem));
+        cells.at(i, 1) = fm::Value(AsText(line.leaves));
       }
-    const Range lineArea = Anchor.offset(4, 4).resize(L + 1, 2);
-    DrawTableGrid(lineArea, false, false);
-    lineArea.interior().setColor(platform::sheet::rgb(255, 255, 0));
-    DrawTableGrid(Anchor.offset(2, 0).resize(n + 2, 3), true, true);
+      Range(at).setValue(cells);
+      for (std::int32_t i = 0; i < L; ++i)
+        if (lines[i].longest) {
+          const Range stem = at.cells(i + 1, 1);
+          stem.font().setColor(platform::sheet::rgb(255, 0, 0));
+          stem.font().setBold(true);
+        }
+    };
+    lay.Write({{"Values", [&](const Range& at) { Range(at).setValue(values); }},
+               {"Parts", [&](const Range& at) { Range(at).setValue(texts); }},
+               {"Lines", display},
+               {"LineArea", [](const Range& at) {
+                  DrawTableGrid(at, false, false);
+                  at.interior().setColor(platform::sheet::rgb(255, 255, 0));
+                }}});
+    r.Fill("Unit", unit);
 
     r.CalculateNow();
     r.Block().columns().autoFit();
-    Anchor.offset(0, 3).entireColumn().setColumnWidth(1);
+    lay.Band("Gap").entireColumn().setColumnWidth(1);
     r.Finish(false);
     return true;
   });

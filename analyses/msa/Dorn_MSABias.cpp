@@ -5,6 +5,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -21,8 +22,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr std::int32_t kHistogramRows = 54;  // the bin table down to its last formula row
-constexpr std::int32_t kColumns = 9;
 constexpr std::int32_t kMaxClasses = 50;
 
 constexpr Rule kClassChoices{sh::xlValidateList, 0, "{ClassList}"};
@@ -92,31 +91,31 @@ constexpr ReportCell kLeftPart[] = {
     GridFrame(17, 0, 15, 2),
 };
 
-// The copy of the measurements with each one's bias, in columns 3 to 5.
+// The copy of the measurements with each one's bias.
 constexpr ReportCell kTestingHead[] = {
-    LabelCell(2, 3, {"序号", "No."}, kCentre),
-    LabelCell(2, 4, {"测试数据", "Testing Data"}, kCentre),
-    LabelCell(2, 5, {"偏倚", "Bias"}, kCentre),
+    LabelCell(2, 0, {"序号", "No."}, kCentre),
+    LabelCell(2, 1, {"测试数据", "Testing Data"}, kCentre),
+    LabelCell(2, 2, {"偏倚", "Bias"}, kCentre),
 };
 constexpr ReportCell kTestingRow[] = {
-    FormulaCell(3, 5, "", "={~Reading}-{RefValue}"),
-    NameArea(3, 4, 1, 1, "Reading"),
+    FormulaCell(3, 2, "", "={~Reading}-{RefValue}"),
+    NameArea(3, 1, 1, 1, "Reading"),
 };
 
-// The histogram's bins and frequencies in columns 7 and 8, one row per possible class and one
-// more for the last class's next, empty, bound; the rows beyond the chosen classes show "".
+// The histogram's bins and frequencies, one row per possible class and one more for the last
+// class's next, empty, bound; the rows beyond the chosen classes show "". {NextBin} is the bin
+// of the row below (NextBins).
 constexpr ReportCell kHistogramHead[] = {
-    LabelCell(2, 7, {"分组界限", "Bin"}, kCentre),
-    LabelCell(2, 8, {"频数", "Frequency"}, kCentre),
-    NameArea(3, 7, 1, 1, "FirstBin"),
-    NameArea(3, 8, 1, 1, "FirstFrequency"),
-    GridFrame(2, 7, kMaxClasses + 1, 2),
+    LabelCell(2, 0, {"分组界限", "Bin"}, kCentre),
+    LabelCell(2, 1, {"频数", "Frequency"}, kCentre),
+    NameArea(3, 0, 1, 1, "FirstBin"),
+    NameArea(3, 1, 1, 1, "FirstFrequency"),
+    GridFrame(2, 0, kMaxClasses + 1, 2),
 };
 constexpr ReportCell kHistogramRow[] = {
-    FormulaCell(3, 7, "Bin",
+    FormulaCell(3, 0, "Bin",
                 R"(=If(Row({i}:{i})<{Classes},{Min}+(Row({i}:{i})-1)*{Width}-0.01*{Range},If(Row({i}:{i})={Classes},{Max},"")))"),
-    FormulaCell(3, 8, "", R"(=If({Bin}="","",CountIf({M},">="&{~Bin})-CountIf({M},">="&{~NextBin})))"),
-    NameArea(4, 7, 1, 1, "NextBin"),
+    FormulaCell(3, 1, "", R"(=If({Bin}="","",CountIf({M},">="&{~Bin})-CountIf({M},">="&{~NextBin})))"),
 };
 
 constexpr SeriesSpec kHistogramSeries[] = {
@@ -130,6 +129,24 @@ constexpr ChartSpec kHistogramChart{.name = "TavoxStat_BiasAnalysis",
                                     .categoryTitle = {"测量值", "Measurement Values"},
                                     .valueTitle = {"频数", "Frequency"}};
 constexpr double kChartHeight = 250;
+
+// The statistics, the measurements with their biases (the measurements' column down to the
+// sheet's end: {M}) and the histogram's bins, each after a spacer: n + 3 rows, the bin table's
+// 54 at least, by 9 columns.
+constexpr ReportBand kBands[] = {{"Info"}, {.name = "Testing", .spaced = true}, {.name = "Histogram", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandColumn("Testing", "M", 3, 1),
+    BandTable("Info", kLeftPart),
+    BandTable("Testing", kTestingHead),
+    BandArea("Testing", "Numbers", 3, 0, "n", 1),
+    BandArea("Testing", "Readings", 3, 1, "n", 1),
+    BandCopies("Testing", kTestingRow, {.count = "n"}),
+    BandFrame("Testing", 2, 0, {"n", 1}, 3),
+    BandTable("Histogram", kHistogramHead),
+    BandArea("Histogram", "Bins", 3, 0, kMaxClasses + 1, 1),
+    BandCopies("Histogram", kHistogramRow, {.count = kMaxClasses + 1, .bind = "NextBins"}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 // d2* is tabled for 2 to 20 measurements of one part; beyond, every result would be a division
 // by zero.
@@ -153,37 +170,26 @@ bool MSABias(const Range& DataRange, const BiasOptions& Options) {
     if (d2Star == 0) return RefuseCount(r, n);
     const double d2 = GetMSAd2(n), df = GetMSAdf(1, n);
 
-    const Range& Anchor = r.Anchor();
+    ReportLayout lay(r, kPlan, {{"n", n}});
     ReportNames& names = r.Names();
-    names.Cell("M", ColumnToSheetEnd(Anchor.offset(3, 4)));
     names.Text("ClassList", MakeNumberList(4, kMaxClasses));
-    r.Place(kLeftPart, Anchor);
-    r.Place(kHistogramHead, Anchor);
     r.DefineName("Groups", "=Offset({FirstBin},,,{Classes})");
     r.DefineName("Frequency", "=Offset({FirstFrequency},,,{Classes})");
-    if (!r.Begin(std::max(n + 3, kHistogramRows), kColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kLeftPart, Anchor);
+    const Range bins = names.Cells("Bins");
+    lay.Write({{"Numbers", [&](const Range& at) { WriteNumbers(at, n); }},
+               {"Readings", [&](const Range& at) { WriteDataArray(at.cells(1, 1)); }},
+               {.name = "NextBins", .bind = [&](std::int32_t i, ReportNames& row) { row.Cell("NextBin", bins.cells(i + 2, 1)); }}});
     r.Fill("RefValue", Options.RefValue);
     r.Fill("Classes", static_cast<double>(GetHistClassCount(n)));
     r.Fill("Alpha", Options.Alpha);
     r.Fill("D2Star", d2Star);
     r.Fill("D2", d2);
     r.Fill("Df", df);
-    Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-    Anchor.offset(0, 6).entireColumn().setColumnWidth(1);
-
-    r.Write(kTestingHead, Anchor);
-    WriteNumbers(Anchor.offset(3, 3), n);
-    WriteDataArray(Anchor.offset(3, 4));
-    r.Write(kTestingRow, Anchor, {.count = n});
-    DrawTableGrid(Anchor.offset(2, 3).resize(n + 1, 3), true, true);
-
-    r.Write(kHistogramHead, Anchor);
-    r.Write(kHistogramRow, Anchor, {.count = kMaxClasses + 1});
     r.Finish();
 
-    ch::Chart& chart = r.Draw(kHistogramChart, ChartAt(Anchor.offset(0, kColumns), kChartHeight));
+    ch::Chart& chart = r.Draw(kHistogramChart, ChartAt(lay.Beside(), kChartHeight));
     ch::Series& frequencies = chart.SeriesCollection(1);
     frequencies.HasDataLabels(true);
     frequencies.DataLabels().ShowValue(true);

@@ -339,6 +339,36 @@ void MergeAcross(sh::Worksheet& ws, std::int32_t row, std::int32_t columns) {
   ws.range(ws.cells(row, 1), ws.cells(row, columns)).merge();
 }
 
+// The rates beside the boxes of EV, AV, GRR and PV, the GRR grade, ndc and its grade.
+void WriteRatesAndGrades(Report& r, const Range& A) {
+  ReportNames& names = r.Names();
+  const char* components[] = {"EV", "AV", "GRR", "PV"};
+  for (int b = 0; b < 4; ++b) {
+    const Range box = A.offset(4 * b, 0);
+    ReportNames rate(&names);
+    rate.Text("What", components[b]);
+    rate.Cell("X", names.Cells(components[b]));
+    WriteCells(kRateBox, box, rate, r.Language());
+    if (b == 2) names.Cell("GRRRate", rate.Cells("Rate"));
+  }
+  r.Write(kGrades, A);
+}
+
+// The additional treatment: d2 and d2* of 2 to 10 values as the study's form prints them, its
+// merged notes and frames.
+void WriteAdditionalTreatment(Report& r, sh::Worksheet& ws, const Range& A) {
+  r.Write(kAdditional, A);
+  for (std::int32_t m = 0; m < 9; ++m) {
+    A.offset(35 + m, 0).setValue(Value(double(m + 2)));
+    A.offset(35 + m, 1).setValue(Value(kFormD2[m]));
+    A.offset(35 + m, 2).setValue(Value(kFormD2Star[m]));
+  }
+  for (std::int32_t row : {35, 36, 37, 38, 39, 41, 42, 43}) ws.range(A.offset(row, 4), A.offset(row, 6)).merge();
+  ws.range(A.offset(35, 7), A.offset(35, 9)).merge();
+  DrawTableGrid(ws.range(A.offset(36, 7), A.offset(39, 9)), false, true);
+  DrawTableGrid(ws.range(A.offset(41, 7), A.offset(43, 9)), false, true);
+}
+
 }  // namespace Dorn_MSAGRRReport_cpp
 
 Range GRRReadings(platform::sheet::Worksheet& ws, const GRRLayout& L) {
@@ -442,29 +472,8 @@ bool BuildGRRReport(const Range& DataRange, const GRROptions& Options) {
     r.Fill("K3", RoundHalfEven4(1 / k3));
     MergeAcross(ws, S + 31, n + 2);
 
-    // The rates beside the boxes, the GRR grade, ndc and its grade.
-    const char* components[] = {"EV", "AV", "GRR", "PV"};
-    for (int b = 0; b < 4; ++b) {
-      const Range box = A.offset(4 * b, 0);
-      ReportNames rate(&names);
-      rate.Text("What", components[b]);
-      rate.Cell("X", names.Cells(components[b]));
-      WriteCells(kRateBox, box, rate, lang);
-      if (b == 2) names.Cell("GRRRate", rate.Cells("Rate"));
-    }
-    r.Write(kGrades, A);
-
-    // The additional treatment.
-    r.Write(kAdditional, A);
-    for (std::int32_t m = 0; m < 9; ++m) {
-      A.offset(35 + m, 0).setValue(Value(double(m + 2)));
-      A.offset(35 + m, 1).setValue(Value(kFormD2[m]));
-      A.offset(35 + m, 2).setValue(Value(kFormD2Star[m]));
-    }
-    for (std::int32_t row : {35, 36, 37, 38, 39, 41, 42, 43}) ws.range(A.offset(row, 4), A.offset(row, 6)).merge();
-    ws.range(A.offset(35, 7), A.offset(35, 9)).merge();
-    DrawTableGrid(ws.range(A.offset(36, 7), A.offset(39, 9)), false, true);
-    DrawTableGrid(ws.range(A.offset(41, 7), A.offset(43, 9)), false, true);
+    WriteRatesAndGrades(r, A);
+    WriteAdditionalTreatment(r, ws, A);
 
     // The chart sources, then the charts over calculated cells.
     WriteChartSources(r, ws, L, anchor);

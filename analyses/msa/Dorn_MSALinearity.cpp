@@ -6,6 +6,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -22,9 +23,6 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 using platform::formula::Value;
-
-constexpr std::int32_t kStatisticsRows = 19;  // down to t0
-constexpr std::int32_t kSpareColumns = 18;    // the block is g + 18 columns wide
 
 constexpr Rule kLevel{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
@@ -70,35 +68,35 @@ constexpr ReportCell kStatistics[] = {
     GridFrame(3, 0, 16, 2),
 };
 
-// The parts, testing-data and bias tables from column 3; the columns of the parts are
-// written for the first part and copied to the others.
+// The parts, testing-data and bias tables; the columns of the parts are written for the
+// first part and copied to the others.
 constexpr ReportCell kPartsHead[] = {
-    LabelCell(2, 3, {"零件", "Parts"}, kBold),
-    LabelCell(3, 3, {"序号", "No."}, kCentre),
-    LabelCell(4, 3, {"基准值", "Ref. Values"}, kCentre),
+    LabelCell(2, 0, {"零件", "Parts"}, kBold),
+    LabelCell(3, 0, {"序号", "No."}, kCentre),
+    LabelCell(4, 0, {"基准值", "Ref. Values"}, kCentre),
 };
 constexpr ReportCell kPartHead[] = {
-    LabelCell(3, 4, {"零件{i}", "Part {i}"}, kCentre),
+    LabelCell(3, 1, {"零件{i}", "Part {i}"}, kCentre),
 };
 constexpr ReportCell kTestingHead[] = {
-    LabelCell(6, 3, {"测试数据", "Testing Data"}, kBold),
-    LabelCell(7, 3, {"平均值", "Average"}, kCentre),
-    FormulaCell(7, 4, "", "=Average({~FirstReadings})"),
+    LabelCell(6, 0, {"测试数据", "Testing Data"}, kBold),
+    LabelCell(7, 0, {"平均值", "Average"}, kCentre),
+    FormulaCell(7, 1, "", "=Average({~FirstReadings})"),
 };
 constexpr ReportCell kTrialLabel[] = {
-    LabelCell(8, 3, {"试验{i}", "Trial {i}"}, kCentre),
+    LabelCell(8, 0, {"试验{i}", "Trial {i}"}, kCentre),
 };
 // At the bias table's caption row.
 constexpr ReportCell kBiasHead[] = {
-    LabelCell(0, 3, {"偏倚", "Bias"}, kBold),
-    LabelCell(1, 3, {"平均值", "Average"}, kCentre),
-    FormulaCell(1, 4, "", "=Average({~FirstBiases})"),
+    LabelCell(0, 0, {"偏倚", "Bias"}, kBold),
+    LabelCell(1, 0, {"平均值", "Average"}, kCentre),
+    FormulaCell(1, 1, "", "=Average({~FirstBiases})"),
 };
 constexpr ReportCell kBiasLabel[] = {
-    LabelCell(2, 3, {"偏倚{i}", "Bias {i}"}, kCentre),
+    LabelCell(2, 0, {"偏倚{i}", "Bias {i}"}, kCentre),
 };
 
-// The datasheet of the chart, from column g + 5: one row per measurement, part by part.
+// The datasheet of the chart: one row per measurement, part by part.
 constexpr ReportCell kDatasheetHead[] = {
     LabelCell(2, 0, {"用于图形的数据表", "Datasheet for Chart"}, kBold),
     LabelCell(3, 0, "X", kCentre),
@@ -117,7 +115,7 @@ constexpr ReportCell kDatasheetRow[] = {
     NameArea(4, 0, 1, 1, "X"),
 };
 
-// The analysis of variance, the coefficient tests and the judgement, from column g + 12. The
+// The analysis of variance, the coefficient tests and the judgement. The
 // bounds' headers name the level of the α cell. Biases on a straight line leave a residual of
 // round-off: SSE at most 1E-12 of Σy² counts as 0, and F, the t statistics, their p values and
 // the judgement are then empty rather than read from that noise (R² too when the biases are
@@ -195,6 +193,53 @@ constexpr ChartSpec kLinearityChart{.name = "TavoxStat_LinearityChart",
                                     .valueTitle = {"偏倚", "Bias"}};
 constexpr double kChartRows = 22;
 
+// The statistics; after a spacer the parts with their reference values, the testing data of
+// the m trials and, below them, the biases; the datasheet of the chart (n = g·m rows); the
+// tests. Every row written lies in the block: n + 4 rows, the statistics' 19 and the bias
+// table's 2m + 11 at least, by g + 18 columns.
+constexpr ReportBand kBands[] = {{"Info"},
+                                 {.name = "Tables", .spaced = true},
+                                 {.name = "Datasheet", .spaced = true},
+                                 {.name = "Tests", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandArea("Tables", "REF", 4, 1, 1, "g"),
+    BandArea("Tables", "FirstReadings", 8, 1, "m", 1),
+    BandArea("Tables", "FirstBiases", {"m", 11}, 1, "m", 1),
+    BandArea("Datasheet", "DsX", 4, 0, "n", 1),
+    BandArea("Datasheet", "DsBias", 4, 1, "n", 1),
+    BandArea("Datasheet", "DsBiasAvg", 4, 2, "n", 1),
+    BandArea("Datasheet", "DsReg", 4, 3, "n", 1),
+    BandArea("Datasheet", "DsLCI", 4, 4, "n", 1),
+    BandArea("Datasheet", "DsUCI", 4, 5, "n", 1),
+    BandTable("Info", kStatistics),
+    BandTable("Tables", kPartsHead),
+    BandCopies("Tables", kPartHead, {.count = "g", .stepRows = 0, .stepCols = 1}),
+    BandArea("Tables", "Refs", 4, 1, 1, "g"),
+    BandFrame("Tables", 3, 0, 2, {"g", 1}),
+    BandTable("Tables", kTestingHead),
+    BandArea("Tables", "Averages", 7, 1, 1, "g"),
+    BandCopies("Tables", kTrialLabel, {.count = "m"}),
+    BandArea("Tables", "Readings", 8, 1, "m", "g"),
+    BandFrame("Tables", 7, 0, {"m", 1}, {"g", 1}),
+    BandTable("Tables", kBiasHead, {"m", 9}),
+    BandArea("Tables", "BiasAverages", {"m", 10}, 1, 1, "g"),
+    BandCopies("Tables", kBiasLabel, {.count = "m"}, {"m", 9}),
+    BandArea("Tables", "BIAS", {"m", 11}, 1, "m", "g"),
+    BandFrame("Tables", {"m", 10}, 0, {"m", 1}, {"g", 1}),
+    BandTable("Datasheet", kDatasheetHead),
+    BandArea("Datasheet", "DatasheetValues", 4, 0, "n", 3),
+    BandCopies("Datasheet", kDatasheetRow, {.count = "n", .filled = true}),
+    BandFrame("Datasheet", 3, 0, {"n", 1}, 6),
+    BandTable("Tests", kTests),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 19};
+
+// A formula written for the first part, copied to the others.
+void AcrossParts(const Range& parts) {
+  const std::int32_t g = parts.columns().count();
+  if (g > 1) parts.cells(1, 1).copy(parts.cells(1, 2).resize(1, g - 1));
+}
+
 // The datasheet's values, part by part and trial by trial: the part's reference value, the
 // measurement's bias and the part's average bias, read from the calculated tables.
 void WriteDatasheetValues(const Range& first, const Range& refs, const Range& biases, const Range& averages) {
@@ -236,82 +281,49 @@ bool MSALinearity(const Range& DataRange, const Range& RefRange, const Linearity
       return r.Refuse({"基准值全部相同，无法拟合偏倚与基准值的直线！",
                        "The reference values are all the same: the line of bias on reference value has no slope!"});
 
-    const std::int32_t n = g * m;
-    const Range& Anchor = r.Anchor();
-    const Range datasheet = Anchor.offset(0, g + 5);
-    const Range tests = Anchor.offset(0, g + 12);
-    const Range biasTable = Anchor.offset(m + 9, 0);
+    ReportLayout lay(r, kPlan, {{"g", g}, {"m", m}, {"n", g * m}});
     ReportNames& names = r.Names();
-    names.Cell("REF", Anchor.offset(4, 4).resize(1, g));
-    names.Cell("BIAS", Anchor.offset(m + 11, 4).resize(m, g));
-    names.Cell("BiasAverages", Anchor.offset(m + 10, 4).resize(1, g));
-    names.Cell("FirstReadings", Anchor.offset(8, 4).resize(m, 1));
-    names.Cell("FirstBiases", Anchor.offset(m + 11, 4).resize(m, 1));
-    names.Cell("DsX", datasheet.offset(4, 0).resize(n, 1));
-    names.Cell("DsBias", datasheet.offset(4, 1).resize(n, 1));
-    names.Cell("DsBiasAvg", datasheet.offset(4, 2).resize(n, 1));
-    names.Cell("DsReg", datasheet.offset(4, 3).resize(n, 1));
-    names.Cell("DsLCI", datasheet.offset(4, 4).resize(n, 1));
-    names.Cell("DsUCI", datasheet.offset(4, 5).resize(n, 1));
-    r.Place(kStatistics, Anchor);
-    r.Place(kTests, tests);
     r.DefineName("XAxes", "={DsX}");
     r.DefineName("Bias", "={DsBias}");
     r.DefineName("BiasAvg", "={DsBiasAvg}");
     r.DefineName("Reg", "={DsReg}");
     r.DefineName("LCI", "={DsLCI}");
     r.DefineName("UCI", "={DsUCI}");
-    // Every row written lies in the block: the statistics reach row 18, the bias table 2m + 10.
-    const std::int32_t blockRows = std::max({n + 4, kStatisticsRows, 2 * m + 11});
-    if (!r.Begin(blockRows, g + kSpareColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kStatistics, Anchor);
+    // The counts and the level first: the datasheet's values are read once the tables are
+    // computed.
     r.Fill("Parts", static_cast<double>(g));
     r.Fill("Trials", static_cast<double>(m));
     r.Fill("Alpha", Options.AlphaLevel);
-    Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-
-    r.Write(kPartsHead, Anchor);
-    r.Write(kPartHead, Anchor, {.count = g, .stepRows = 0, .stepCols = 1});
-    refRow.copy();
-    Anchor.offset(4, 4).pasteSpecial(sh::xlPasteValues);
-    DrawTableGrid(Anchor.offset(3, 3).resize(2, g + 1), true, true);
-
-    // A formula written for the first part and copied to the others.
-    auto acrossParts = [g](const Range& first) {
-      if (g > 1) first.copy(first.offset(0, 1).resize(1, g - 1));
+    auto paste = [](const Range& source, const Range& at) {
+      source.copy();
+      at.cells(1, 1).pasteSpecial(sh::xlPasteValues);
     };
-    r.Write(kTestingHead, Anchor);
-    acrossParts(Anchor.offset(7, 4));
-    r.Write(kTrialLabel, Anchor, {.count = m});
-    data->copy();
-    Anchor.offset(8, 4).pasteSpecial(sh::xlPasteValues);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    DrawTableGrid(Anchor.offset(7, 3).resize(m + 1, g + 1), true, true);
-
-    r.Write(kBiasHead, biasTable);
-    acrossParts(biasTable.offset(1, 4));
-    r.Write(kBiasLabel, biasTable, {.count = m});
     // Each bias is its measurement less its part's reference value (row fixed, column moving).
-    Range firstBias = biasTable.offset(2, 4);
-    firstBias.setFormula(FillWith(r.Names(), "={Measured}-{Reference}",
-                                  {{"Measured", LocalRef(Anchor.offset(8, 4), RefForm::A1Relative)},
-                                   {"Reference", LocalRef(Anchor.offset(4, 4), RefForm::A1RowAbsolute)}}));
-    firstBias.copy(firstBias.resize(m, g));
-    DrawTableGrid(biasTable.offset(1, 3).resize(m + 1, g + 1), true, true);
-    Anchor.offset(0, g + 4).entireColumn().setColumnWidth(1);
-
-    r.Write(kDatasheetHead, datasheet);
-    Anchor.worksheet().calculate();
-    WriteDatasheetValues(datasheet.offset(4, 0), names.Cells("REF"), names.Cells("BIAS"), names.Cells("BiasAverages"));
-    r.Write(kDatasheetRow, datasheet, {.count = n, .filled = true});
-    DrawTableGrid(datasheet.offset(3, 0).resize(n + 1, 6), true, true);
-    Anchor.offset(0, g + 11).entireColumn().setColumnWidth(1);
-
-    r.Write(kTests, tests);
+    auto biases = [&](const Range& at) {
+      Range first = at.cells(1, 1);
+      first.setFormula(FillWith(names, "={Measured}-{Reference}",
+                                {{"Measured", LocalRef(names.Cells("Readings").cells(1, 1), RefForm::A1Relative)},
+                                 {"Reference", LocalRef(names.Cells("Refs").cells(1, 1), RefForm::A1RowAbsolute)}}));
+      first.copy(at);
+    };
+    lay.Write({{"Refs", [&](const Range& at) { paste(refRow, at); }},
+               {"Averages", AcrossParts},
+               {"Readings",
+                [&](const Range& at) {
+                  paste(*data, at);
+                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                }},
+               {"BiasAverages", AcrossParts},
+               {"BIAS", biases},
+               {"DatasheetValues", [&](const Range& at) {
+                  r.Sheet().calculate();
+                  WriteDatasheetValues(at.cells(1, 1), names.Cells("REF"), names.Cells("BIAS"), names.Cells("BiasAverages"));
+                }}});
     r.Finish();
 
-    ch::Chart& chart = r.Draw(kLinearityChart, ChartAt(Anchor.offset(blockRows + 1, 0), kChartRows * Anchor.height()));
+    ch::Chart& chart = r.Draw(kLinearityChart, ChartAt(lay.UnderBlock(1), kChartRows * r.Anchor().height()));
     chart.SeriesCollection(4).MarkerForegroundColorIndex(3);
     return true;
   });

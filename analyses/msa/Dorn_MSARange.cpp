@@ -5,6 +5,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -15,9 +16,6 @@ namespace Dorn_MSARange_cpp {
 
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
-
-constexpr std::int32_t kLeftRows = 12;
-constexpr std::int32_t kSpareColumns = 5;  // the block is m + 5 columns wide
 
 constexpr Rule kPositive{sh::xlValidateDecimal, sh::xlGreater, "0", {}, sh::xlValidAlertStop};
 
@@ -49,14 +47,31 @@ constexpr ReportCell kStatistics[] = {
 };
 
 constexpr ReportCell kDataHead[] = {
-    LabelCell(2, 3, {"序号", "No."}, kCentre),
+    LabelCell(2, 0, {"序号", "No."}, kCentre),
 };
 constexpr ReportCell kAppraiserHead[] = {
-    LabelCell(2, 4, {"评价人{i}", "Appraiser {i}"}, kCentre),
+    LabelCell(2, 1, {"评价人{i}", "Appraiser {i}"}, kCentre),
 };
-// At the anchor moved m columns right: the column head, then the range of each trial's readings.
-constexpr ReportCell kRangeHead[] = {LabelCell(2, 4, {"极差", "Range"}, kCentre)};
-constexpr ReportCell kRangeRow[] = {FormulaCell(3, 4, "", "=Max({~Readings})-Min({~Readings})")};
+// After the m appraisers: the column head, then the range of each trial's readings.
+constexpr ReportCell kRangeHead[] = {LabelCell(2, 1, {"极差", "Range"}, kCentre)};
+constexpr ReportCell kRangeRow[] = {FormulaCell(3, 1, "", "=Max({~Readings})-Min({~Readings})")};
+
+// The statistics, and after a spacer the readings of the g trials by the m appraisers with
+// each trial's number and range: g + 3 rows (12 at least) by m + 5 columns.
+constexpr ReportBand kBands[] = {{"Info"}, {.name = "Table", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    Shifted(BandArea("Table", "Ranges", 3, 1, "g", 1), "m"),
+    BandArea("Table", "Readings", 3, 1, 1, "m"),
+    BandTable("Info", kStatistics),
+    BandTable("Table", kDataHead),
+    BandCopies("Table", kAppraiserHead, {.count = "m", .stepRows = 0, .stepCols = 1}),
+    BandArea("Table", "Copy", 3, 1, "g", "m"),
+    BandArea("Table", "Numbers", 3, 0, "g", 1),
+    Shifted(BandTable("Table", kRangeHead), "m"),
+    Shifted(BandCopies("Table", kRangeRow, {.count = "g", .filled = true}), "m"),
+    BandFrame("Table", 2, {"g", 1}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 12};
 
 }  // namespace Dorn_MSARange_cpp
 
@@ -75,27 +90,20 @@ bool MSARange(const Range& DataRange, const RangeMethodOptions& Options) {
                            std::to_string(g) + "行！",
                        "The range method needs 2 to 20 appraisers (columns) and 1 to 20 trials (rows); the data "
                        "range has " + std::to_string(m) + " columns and " + std::to_string(g) + " rows!"});
-    const Range& Anchor = r.Anchor();
-    r.Names().Cell("Ranges", Anchor.offset(3, m + 4).resize(g, 1));
-    r.Names().Cell("Readings", Anchor.offset(3, 4).resize(1, m));
-    r.Place(kStatistics, Anchor);
-    if (!r.Begin(std::max(g + 3, kLeftRows), m + kSpareColumns)) return false;
+    ReportLayout lay(r, kPlan, {{"g", g}, {"m", m}});
+    if (!lay.Begin()) return false;
 
-    r.Write(kStatistics, Anchor);
+    lay.Write({{"Copy",
+                [&](const Range& at) {
+                  data->copy();
+                  at.cells(1, 1).pasteSpecial(sh::xlPasteValues);
+                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                }},
+               {"Numbers", [&](const Range& at) { WriteNumbers(at, g); }}});
     r.Fill("Trials", static_cast<double>(g));
     r.Fill("Appraisers", static_cast<double>(m));
     r.Fill("D2Star", d2Star);
     r.Fill("ProcessStDev", Options.ProcessStDev);
-    Anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-    r.Write(kDataHead, Anchor);
-    r.Write(kAppraiserHead, Anchor, {.count = m, .stepRows = 0, .stepCols = 1});
-    data->copy();
-    Anchor.offset(3, 4).pasteSpecial(sh::xlPasteValues);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    WriteNumbers(Anchor.offset(3, 3), g);
-    r.Write(kRangeHead, Anchor.offset(0, m));
-    r.Write(kRangeRow, Anchor.offset(0, m), {.count = g, .filled = true});
-    DrawTableGrid(Anchor.offset(2, 3).resize(g + 1, m + 2), true, true);
     r.Finish();
     return true;
   });

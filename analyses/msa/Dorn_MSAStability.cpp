@@ -5,6 +5,7 @@
 
 #include "analyses/msa/Dorn_MSA.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
@@ -19,9 +20,6 @@ namespace Dorn_MSAStability_cpp {
 using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
-
-constexpr std::int32_t kLeftRows = 26;  // the statistics, limits and judgement
-constexpr std::int32_t kSpareColumns = 9;  // the block is m + 9 columns wide
 
 // The statistics, factors, limits and judgement in columns 0 to 2. Column 2 repeats each limit
 // and row 20 spans the X axis, so each limit name covers two cells: a line from subgroup 1 to k.
@@ -84,33 +82,35 @@ constexpr ReportCell kLeftPart[] = {
                  R"(=If({RCLCell}=0,"",If({XOut}+{ROut}>0,"Unacceptable","Acceptable")))"},
                 kBold | kCentre | kRedFont),
     GridFrame(23, 0, 3, 2),
+    NameArea(25, 0, 1, 1, "Judgement"),
 };
 
-// The data table's header beside the trials, and the first subgroup's four formulas; both are
-// written at the anchor moved m columns right, so Average stands in column m + 5.
-constexpr ReportCell kTrialHead[] = {
-    LabelCell(2, 5, {"试验{i}", "Trial {i}"}, kCentre),
-};
+// The data table: the subgroups' numbers, the trials, and after them each subgroup's average
+// and range with their flags, the first subgroup's formulas filled down over the others.
 constexpr ReportCell kSubgroupHead[] = {
-    LabelCell(2, 4, {"序号", "No."}, kCentre),
+    LabelCell(2, 0, {"序号", "No."}, kCentre),
+    NameArea(3, 0, 1, 1, "FirstNo"),
+};
+constexpr ReportCell kTrialHead[] = {
+    LabelCell(2, 1, {"试验{i}", "Trial {i}"}, kCentre),
 };
 constexpr ReportCell kSummaryHead[] = {
-    LabelCell(2, 5, {"平均值", "Average"}, kCentre),
-    LabelCell(2, 6, {"超出控制限", "Out-of CL"}, kCentre),
-    LabelCell(2, 7, {"极差", "Range"}, kCentre),
-    LabelCell(2, 8, {"超出控制限", "Out-of CL"}, kCentre),
+    LabelCell(2, 1, {"平均值", "Average"}, kCentre),
+    LabelCell(2, 2, {"超出控制限", "Out-of CL"}, kCentre),
+    LabelCell(2, 3, {"极差", "Range"}, kCentre),
+    LabelCell(2, 4, {"超出控制限", "Out-of CL"}, kCentre),
 };
 constexpr ReportCell kFirstStatistics[] = {
-    FormulaCell(3, 5, "FirstAverage", "=Average({~Trials})"),
-    FormulaCell(3, 7, "FirstRange", "=Max({~Trials})-Min({~Trials})"),
+    FormulaCell(3, 1, "FirstAverage", "=Average({~Trials})"),
+    FormulaCell(3, 3, "FirstRange", "=Max({~Trials})-Min({~Trials})"),
 };
 // Without a spread within any subgroup (R-bar 0) the limits fall on the centre line: no
 // subgroup is flagged against them and there is no judgement, rather than one read from the
 // round-off of the averages.
 constexpr ReportCell kFirstFlags[] = {
-    FormulaCell(3, 6, "FirstXFlag",
+    FormulaCell(3, 2, "FirstXFlag",
                 R"(=If({RCLCell}=0,"",If(Or({~FirstAverage}>{XUCL},{~FirstAverage}<{XLCL}),"A","")))"),
-    FormulaCell(3, 8, "FirstRFlag",
+    FormulaCell(3, 4, "FirstRFlag",
                 R"(=If({RCLCell}=0,"",If(Or({~FirstRange}>{RUCLCell},And({~FirstRange}<{RLCLCell},{RLCLCell}<>"")),"A","")))"),
 };
 
@@ -145,6 +145,33 @@ constexpr ChartSpec kRChart{.name = "TavoxStat_RChart",
                             .legend = ch::xlLegendPositionTop,
                             .valueTitle = {"极差图", "Range Chart"}};
 constexpr double kChartWidth = 500, kChartHeight = 300;
+
+// The statistics, limits and judgement, and after a spacer the data table: the numbers and
+// the m trials, then the averages and ranges with their flags (the columns from the first
+// subgroup down to the sheet's last row). Its statistics are written first, then the limits
+// over them (the factors filled with them), then the flags against the limits: a formula
+// entered is computed at once, so this order computes each cell once. The block is k + 3 rows
+// (26 at least) by m + 9 columns.
+constexpr ReportBand kBands[] = {{"Info"}, {.name = "Table", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandColumn("Table", "Nos", 3, 0),
+    Shifted(BandColumn("Table", "Averages", 3, 1), "m"),
+    Shifted(BandColumn("Table", "XFlags", 3, 2), "m"),
+    Shifted(BandColumn("Table", "Ranges", 3, 3), "m"),
+    Shifted(BandColumn("Table", "RFlags", 3, 4), "m"),
+    BandArea("Table", "Trials", 3, 1, 1, "m"),
+    BandTable("Table", kSubgroupHead),
+    BandCopies("Table", kTrialHead, {.count = "m", .stepRows = 0, .stepCols = 1}),
+    Shifted(BandTable("Table", kSummaryHead), "m"),
+    BandArea("Table", "Readings", 3, 1, "k", "m"),
+    BandArea("Table", "Numbers", 3, 0, "k", 1),
+    Shifted(BandCopies("Table", kFirstStatistics, {.count = "k", .filled = true, .shared = true}), "m"),
+    BandTable("Info", kLeftPart),
+    BandArea("Info", "Factors", 4, 1, 6, 1),
+    Shifted(BandCopies("Table", kFirstFlags, {.count = "k", .filled = true, .shared = true}), "m"),
+    BandFrame("Table", 2, {"k", 1}),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 26};
 
 // The first subgroup with fewer than two readings: its range would be 0 (one reading) or its
 // average an error (none), and either would enter the limits. Refused naming its cells.
@@ -190,19 +217,7 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     const double D3 = GetCtrChartCoef(m, "D3");
     const double D4 = GetCtrChartCoef(m, "D4");
 
-    const Range& Anchor = r.Anchor();
-    const Range right = Anchor.offset(0, m);  // where Average stands in column 5
-    ReportNames& names = r.Names();
-    names.Cell("Nos", ColumnToSheetEnd(Anchor.offset(3, 4)));
-    names.Cell("Averages", ColumnToSheetEnd(Anchor.offset(3, m + 5)));
-    names.Cell("XFlags", ColumnToSheetEnd(Anchor.offset(3, m + 6)));
-    names.Cell("Ranges", ColumnToSheetEnd(Anchor.offset(3, m + 7)));
-    names.Cell("RFlags", ColumnToSheetEnd(Anchor.offset(3, m + 8)));
-    names.Cell("Trials", Anchor.offset(3, 5).resize(1, m));
-    names.Cell("FirstNo", Anchor.offset(3, 4));
-    r.Place(kLeftPart, Anchor);
-    r.Place(kFirstStatistics, right);
-    r.Place(kFirstFlags, right);
+    ReportLayout lay(r, kPlan, {{"m", m}, {"k", k}});
     r.DefineName("XBar", "=Offset({FirstAverage},,,{Subgroups})");
     r.DefineName("XBarAbnormal", "=Offset({FirstXFlag},,,{Subgroups})");
     r.DefineName("RChart", "=Offset({FirstRange},,,{Subgroups})");
@@ -215,36 +230,29 @@ bool MSAStability(const Range& DataRange, const StabilityOptions& Options) {
     r.DefineName("RUCL", "={RUCLPair}");
     r.DefineName("RCL", "={RCLPair}");
     r.DefineName("RLCL", "={RLCLPair}");
-    if (!r.Begin(std::max(k + 3, kLeftRows), m + kSpareColumns)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kSubgroupHead, Anchor);
-    r.Write(kTrialHead, Anchor, {.count = m, .stepRows = 0, .stepCols = 1});
-    r.Write(kSummaryHead, right);
+    auto factors = [&](const Range&) {
+      r.Fill("TrialCount", static_cast<double>(m));
+      r.Fill("A2", A2);
+      r.Fill("D3", D3);
+      r.Fill("D4", D4);
+    };
     // Subgroups become rows and trials columns whatever the grouping.
-    data->copy();
-    Anchor.offset(3, 5).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    WriteNumbers(Anchor.offset(3, 4), k);
-    // Each subgroup's average and range, then the limits over them, then the flags against the
-    // limits: a formula entered is computed at once, so this order computes each cell once.
-    // The first row's formulas are filled down over the other subgroups.
-    r.Write(kFirstStatistics, right, {.count = k, .filled = true});
-    r.Write(kLeftPart, Anchor);
-    r.Fill("TrialCount", static_cast<double>(m));
-    r.Fill("A2", A2);
-    r.Fill("D3", D3);
-    r.Fill("D4", D4);
-    Anchor.offset(0, 3).entireColumn().setColumnWidth(1);
-    r.Write(kFirstFlags, right, {.count = k, .filled = true});
-    DrawTableGrid(Anchor.offset(2, 4).resize(k + 1, m + 5), true, true);
+    auto readings = [&](const Range& at) {
+      data->copy();
+      at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !out.byColumn);
+      ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+    };
+    lay.Write({{"Readings", readings}, {"Numbers", [&](const Range& at) { WriteNumbers(at, k); }}, {"Factors", factors}});
     r.Finish();
 
-    const Range corner = Anchor.offset(0, m + kSpareColumns);
+    const Range corner = lay.Beside();
     ch::Chart& xbar = r.Draw(kXBarChart, {.left = corner.left(), .top = corner.top(), .width = kChartWidth,
                                           .height = kChartHeight});
     ShowFlagLabels(xbar.SeriesCollection(5), out.language);
     ch::Chart& range = r.Draw(kRChart, {.left = corner.left(),
-                                        .top = corner.top() + kChartHeight + Anchor.offset(25, 0).height(),
+                                        .top = corner.top() + kChartHeight + r.Names().Cells("Judgement").height(),
                                         .width = kChartWidth,
                                         .height = kChartHeight});
     ShowFlagLabels(range.SeriesCollection(4), out.language);

@@ -6,12 +6,13 @@
 // I-MR) with its datasheet, criteria tables, special-cause tests and signals, the Box-Cox
 // transformation, and the attribute charts (p, np, u, c) on the same tests and drawing.
 //
-// The block and the drawing are the shared part of every family of control charts: a driver
-// places the block's names (PlaceVarChartInfo) before Report::Begin so that its own
-// templates and sheet-level names may name the block's cells ({LCL}, {CL}, {UCL}, {Sigma1},
-// {LCL2}, {CL2}, {UCL2}, {Sigma2}, {k} ...), writes the block (WriteVarChartInfo), its
-// datasheet with the names "ChartSource1", "ChartSource2", "XAxesSource", "AvgAb" and
-// "RangeAb", and draws the charts (DrawVarCharts).
+// The block and the drawing are the shared part of every family of control charts. The block
+// is the first part of a variable chart's plan (var_chart_info.h): its tables and the live
+// datasheet columns their formulas read, so that a driver's own templates and sheet-level
+// names may name the block's cells ({LCL}, {CL}, {UCL}, {Sigma1}, {LCL2}, {CL2}, {UCL2},
+// {Sigma2}, {k} ...); the driver names the block's texts (NameVarChartInfo) before writing and
+// fills it (FillVarChartInfo) after, writes its datasheet with the names "ChartSource1",
+// "ChartSource2", "XAxesSource", "AvgAb" and "RangeAb", and draws the charts (DrawVarCharts).
 
 #include <array>
 #include <cstdint>
@@ -47,16 +48,22 @@ double GetSPCChartCoef(std::int32_t N, std::string_view CoefName);
 // The largest subgroup size the factor table serves.
 std::int32_t GetSPCChartLastN();
 
-// Names the cells of the "Chart Information" block at the report's anchor for a subgroup size
-// (the datasheet's columns follow from it), so that templates may name them before the block
-// is written. WriteVarChartInfo names them too.
-void PlaceVarChartInfo(Dorn_Func::Report& r, std::int32_t SubgroupSize);
+// The names of the block's texts for subgroup size n and chart kind `ChartKind`: {n}, the
+// factors' and the charts' names.
+void NameVarChartInfo(Dorn_Func::Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind);
+// The block's cells once written: the specifications as typed (empty: none), the subgroup
+// size, the date formats and the factors of the kind.
+void FillVarChartInfo(Dorn_Func::Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
+                      std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind);
 
-// Writes the block (83 rows by 3 columns, column 3 narrowed to a gap) at the report's anchor
-// for chart kind `ChartKind`, with the specifications as typed (empty: none). Its formulas
-// read the datasheet the driver writes from column 4 on: dates in column 5, measurements in
-// columns 6 to n + 5, the location and dispersion statistics in n + 7 and n + 8, from row 4
-// down to the sheet's last row.
+// The block alone at the report's anchor, as a driver that writes its own datasheet takes it
+// (83 rows by 3 columns, column 3 narrowed to a gap): PlaceVarChartInfo names its cells for a
+// subgroup size, so that templates may name them before the block is written;
+// WriteVarChartInfo names them, writes and fills it. Its formulas read the datasheet from
+// column 4 on (from the anchor): dates in column 5, measurements in columns 6 to n + 5, the
+// location and dispersion statistics in n + 7 and n + 8, from row 4 down to the sheet's last
+// row.
+void PlaceVarChartInfo(Dorn_Func::Report& r, std::int32_t SubgroupSize);
 void WriteVarChartInfo(Dorn_Func::Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
                        std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind);
 
@@ -94,22 +101,23 @@ platform::chart::Chart& DrawControlChart(Dorn_Func::Report& r, const std::string
                                          std::span<const Dorn_Func::SeriesSpec> series,
                                          const Dorn_Func::ChartPlace& place);
 
-// Draws the location chart below the datasheet (its corner at row SubgroupCount + 5, column
-// 4), the dispersion chart under it and, when asked, a horizontal histogram beside each,
-// grouped with its chart. The sheet's earlier add-in charts and their groups go first; the
-// user's own drawings stay. The special-cause marks of "AvgAb" and "RangeAb" stand in red
-// above their points.
-void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines,
-                   std::int32_t SubgroupCount);
+// Draws the location chart with its corner at `corner` (below the datasheet), the dispersion
+// chart under it and, when asked, a horizontal histogram beside each, grouped with its chart.
+// The sheet's earlier add-in charts and their groups go first; the user's own drawings stay.
+// The special-cause marks of "AvgAb" and "RangeAb" stand in red above their points.
+void DrawVarCharts(Dorn_Func::Report& r, std::int32_t ChartKind, const VarChartLines& lines, const Range& corner);
 
-// The statistics of a datasheet row {A} (its measurements, relative): average, median or
-// standard deviation show "" where none can be formed; the range of a row with fewer than two
-// numbers is "" too, since a 0 would pull the mean range and every limit over it down. An
-// empty cell is a missing reading: the row's statistics are those of the readings it has.
-inline constexpr std::string_view kRowAverage = R"(=If(IsError(Average({A})),"",Average({A})))";
-inline constexpr std::string_view kRowMedian = R"(=If(IsError(Median({A})),"",Median({A})))";
-inline constexpr std::string_view kRowStDev = R"(=If(IsError(StDev({A})),"",StDev({A})))";
-inline constexpr std::string_view kRowRange = R"(=If(Count({A})<2,"",Max({A})-Min({A})))";
+// The statistics of a datasheet row {FirstReadings} (its measurements, relative): average,
+// median or standard deviation show "" where none can be formed; the range of a row with
+// fewer than two numbers is "" too, since a 0 would pull the mean range and every limit over
+// it down. An empty cell is a missing reading: the row's statistics are those of the readings
+// it has.
+inline constexpr std::string_view kRowAverage =
+    R"(=If(IsError(Average({~FirstReadings})),"",Average({~FirstReadings})))";
+inline constexpr std::string_view kRowMedian = R"(=If(IsError(Median({~FirstReadings})),"",Median({~FirstReadings})))";
+inline constexpr std::string_view kRowStDev = R"(=If(IsError(StDev({~FirstReadings})),"",StDev({~FirstReadings})))";
+inline constexpr std::string_view kRowRange =
+    R"(=If(Count({~FirstReadings})<2,"",Max({~FirstReadings})-Min({~FirstReadings})))";
 
 // ---- Box-Cox transformation ----
 

@@ -10,7 +10,9 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "analyses/spc/Dorn_SPCCauseTests.h"
+#include "analyses/spc/spc_datasheet.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/formula/number_text.h"
 #include "platform/sheet/application.h"
@@ -26,24 +28,10 @@ using namespace Dorn_Func;
 namespace sh = platform::sheet;
 using platform::formula::Value;
 
-// The report block: 500 rows, or as deep as the report, by L + 33 columns.
-constexpr std::int32_t kBlockRows = 500;
-
-// The columns of a report of L count series, from the anchor.
+// A report of L count series over N subgroups.
 struct Plan {
   std::int32_t L, N, kind;
   bool rates() const { return kind == kPChart || kind == kUChart; }  // p and u
-  std::int32_t counts() const { return 5; }
-  std::int32_t total() const { return L + 6; }
-  std::int32_t size() const { return L + 7; }
-  std::int32_t ratio() const { return L + 8; }
-  std::int32_t lcl() const { return L + 9; }
-  std::int32_t criteria() const { return L + 13; }
-  std::int32_t signal() const { return L + 19; }
-  std::int32_t log() const { return L + 21; }
-  // The statistic the chart plots and the tests read: the proportion or rate of p and u, the
-  // count total of np and c.
-  std::int32_t plotted() const { return rates() ? ratio() : total(); }
 };
 
 // What sets the four kinds apart: the kind text (the chart's name, series and axis), the
@@ -103,19 +91,15 @@ constexpr ReportCell kParameters[] = {
     GridFrame(12, 0, 2, 2),
 };
 
-// The datasheet from column 3: its titles and the heads of the input cells.
+// The datasheet's heads under its titles; the first subgroup's ID.
 constexpr ReportCell kDatasheetHead[] = {
-    LabelCell(0, 3, {"控制图数据计算表", "Datasheet of Control Chart"}, kBold),
-    LabelCell(1, 3,
-              {"请输入数据到青色区域，拖拽添加新的公式单元格！",
-               "Input your new data in cyan cells, Add formula to new cells by drag mouse!"}),
-    LabelCell(2, 3, {"数据表", "Datasheet"}, kBold),
-    LabelCell(3, 3, {"子组编号", "ID No."}, kCentre),
-    LabelCell(3, 4, {"日期/时间", "Date/Time"}, kCentre),
+    LabelCell(3, 0, {"子组编号", "ID No."}, kCentre),
+    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
+    NameArea(4, 0, 1, 1, "FirstId"),
 };
-constexpr ReportCell kCountHead[] = {LabelCell(3, 5, "X{i}", kCentre)};
+constexpr ReportCell kCountHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
 
-// The statistics' heads, from the count-total column.
+// The statistics' heads and the first subgroup row's cells.
 constexpr ReportCell kStatisticsHead[] = {
     LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(3, 0, "{TotalCaption}", kCentre),
@@ -124,16 +108,29 @@ constexpr ReportCell kStatisticsHead[] = {
     LabelCell(3, 3, "LCL", kCentre),
     LabelCell(3, 4, "CL", kCentre),
     LabelCell(3, 5, "UCL", kCentre),
+    NameArea(4, 0, 1, 1, "FirstTotal"),
+    NameArea(4, 1, 1, 1, "FirstSize"),
+    NameArea(4, 2, 1, 1, "FirstRatio"),
+    NameArea(4, 3, 1, 1, "FirstLCL"),
+    NameArea(4, 4, 1, 1, "FirstCL"),
+    NameArea(4, 5, 1, 1, "FirstUCL"),
 };
 
-// The formulas of the first subgroup row, filled down; {Counts}, {RowTotal} and {RowSize}
-// are the row's own cells.
-constexpr std::string_view kRowTotal = "=Sum({Counts})";
+// The signals with the count of the tests' hits, and the log.
+constexpr ReportCell kSignalsHead[] = {
+    LabelCell(2, 0, {"不受控信号", "OCS"}, kBold),
+    FormulaCell(3, 0, "", {R"(="异常个数："&Sum({Hits}))", R"(="Abnormities: "&Sum({Hits}))"}),
+    NameArea(4, 0, 1, 1, "FirstSignal"),
+};
+constexpr ReportCell kLogHead[] = {LabelCell(2, 0, {"日志", "Log"}, kBold)};
+
+// The formulas of the first subgroup row, filled down: its counts, total and size relative.
+constexpr std::string_view kRowTotal = "=Sum({~FirstCounts})";
 constexpr std::string_view kFixedRowSize =
     R"(=If(Or({FixedSize}="是",{FixedSize}="Yes"),{SampleSize}, ""))";
 constexpr std::string_view kSameRowSize = "={SampleSize}";
 constexpr std::string_view kRowRatio =
-    R"(=If(IsError({RowTotal}/{RowSize}),"",{RowTotal}/{RowSize}))";
+    R"(=If(IsError({~FirstTotal}/{~FirstSize}),"",{~FirstTotal}/{~FirstSize}))";
 
 // The limits of each kind. p and u use n̄ while the fixed limit cell reads Yes (in either
 // language) and the row's own n otherwise; no LCL goes below 0, as a proportion, rate or
@@ -143,14 +140,14 @@ struct LimitFormulas {
 };
 constexpr LimitFormulas kLimits[] = {
     {},
-    {R"(=Max(0,If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}-3*({Overall}*(1-{Overall}))^0.5/{SizeAverage}^0.5,{Overall}-3*({Overall}*(1-{Overall}))^0.5/{RowSize}^0.5)))",
+    {R"(=Max(0,If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}-3*({Overall}*(1-{Overall}))^0.5/{SizeAverage}^0.5,{Overall}-3*({Overall}*(1-{Overall}))^0.5/{~FirstSize}^0.5)))",
      "={Overall}",
-     R"(=If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}+3*({Overall}*(1-{Overall}))^0.5/{SizeAverage}^0.5,{Overall}+3*({Overall}*(1-{Overall}))^0.5/{RowSize}^0.5))"},
+     R"(=If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}+3*({Overall}*(1-{Overall}))^0.5/{SizeAverage}^0.5,{Overall}+3*({Overall}*(1-{Overall}))^0.5/{~FirstSize}^0.5))"},
     {R"(=If({TotalAverage}-3*({TotalAverage}*(1-{Overall}))^0.5>0,{TotalAverage}-3*({TotalAverage}*(1-{Overall}))^0.5,0))",
      "={TotalAverage}", "={TotalAverage}+3*({TotalAverage}*(1-{Overall}))^0.5"},
-    {R"(=Max(0,If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}-3*({Overall}/{SizeAverage})^0.5,{Overall}-3*({Overall}/{RowSize})^0.5)))",
+    {R"(=Max(0,If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}-3*({Overall}/{SizeAverage})^0.5,{Overall}-3*({Overall}/{~FirstSize})^0.5)))",
      "={Overall}",
-     R"(=If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}+3*({Overall}/{SizeAverage})^0.5,{Overall}+3*({Overall}/{RowSize})^0.5))"},
+     R"(=If(Or({FixedLimit}="Yes",{FixedLimit}="是"),{Overall}+3*({Overall}/{SizeAverage})^0.5,{Overall}+3*({Overall}/{~FirstSize})^0.5))"},
     {"=If({TotalAverage}-3*{TotalAverage}^0.5>0,{TotalAverage}-3*{TotalAverage}^0.5,0)",
      "={TotalAverage}",
      "=If({TotalAverage}+3*{TotalAverage}^0.5>0,{TotalAverage}+3*{TotalAverage}^0.5,0)"},
@@ -210,146 +207,186 @@ std::optional<DataRefusal> ProportionAboveOne(const Range& data, bool byColumn, 
 // The tests of an attribute chart: four, on the plotted statistic against the row's own
 // limits; tests 1 and 2 read their criteria cells by address, tests 3 and 4 by the names
 // "CA" ... "DC", with "RX" the mask of test 4.
-CauseTable AttributeCauses(const Plan& p) {
-  return {.prefix = "",
-          .mask = "RX",
-          .labelColumn = p.criteria(),
-          .statColumn = p.plotted(),
-          .lcl = "FirstLCL",
-          .cl = "FirstCL",
-          .ucl = "FirstUCL",
-          .sigma = "",
-          .lowerLimitMayBeEmpty = false,
-          .kByAddress = false,
-          .tests = 4,
-          .idColumn = 3,
-          .firstNamedTest = 3,
-          .limitsPerRow = true};
-}
+constexpr CauseTable kAttributeCauses{.prefix = "",
+                                      .mask = "RX",
+                                      .header = "Header",
+                                      .statistic = "FirstPlotted",
+                                      .lcl = "FirstLCL",
+                                      .cl = "FirstCL",
+                                      .ucl = "FirstUCL",
+                                      .sigma = "",
+                                      .lowerLimitMayBeEmpty = false,
+                                      .kByAddress = false,
+                                      .tests = 4,
+                                      .firstNamedTest = 3,
+                                      .limitsPerRow = true};
+constexpr CriteriaBand kCriteria{"Criteria", 4, "Header", "Tests", "CriteriaTable", "Hits"};
 
-void WriteDatasheet(Report& r, const Range& data, bool byColumn, const Plan& p) {
-  const Range& anchor = r.Anchor();
-  r.Write(kDatasheetHead, anchor);
-  anchor.offset(1, 3).font().setColorIndex(5);
-  r.Write(kCountHead, anchor, {.count = p.L, .stepRows = 0, .stepCols = 1});
-  anchor.offset(4, 4).resize(p.N, 1).setNumberFormatLocal("yy-m-d h:m");
-  data.copy();
-  anchor.offset(4, p.counts())
-      .pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-  DrawTableGrid(anchor.offset(3, 3).resize(p.N + 1, p.L + 2), true, true);
-  anchor.offset(4, 3).resize(p.N, p.L + 2).interior().setColorIndex(InputCellColorIndex);
-  anchor.offset(0, p.L + 5).entireColumn().setColumnWidth(1);
-}
+// The chart information (the statistics of p, np and u with the overall ratio, those of c
+// without it; the parameters of p and u, after which a narrow column stands), the datasheet
+// with the subgroups' IDs (written last), dates and counts in its cyan input cells, the
+// statistics with each row's limits, the criteria table, the signals and the log. The block
+// is 500 rows, or as deep as the report, by L + 33 columns; the columns from the first
+// subgroup row down to the sheet's last row let subgroups typed below the datasheet count.
+constexpr auto kEntries = Joined(
+    std::array{
+        BandColumn("Datasheet", "IdColumn", 4, 0),
+        BandColumn("Datasheet", "DateColumn", 4, 1),
+        BandColumn("Statistics", "TotalColumn", 4, 0),
+        BandColumn("Statistics", "SizeColumn", 4, 1),
+        BandTable("Datasheet", kDatasheetTitle),
+        BandTable("Datasheet", kDatasheetHead),
+        BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
+        BandCopies("Datasheet", kCountHead, {.count = "L", .stepRows = 0, .stepCols = 1}, 3, 2),
+        BandArea("Datasheet", "Dates", 4, 1, "m", 1),
+        BandArea("Datasheet", "Counts", 4, 2, "m", "L"),
+        BandArea("Datasheet", "FirstCounts", 4, 2, 1, "L"),
+        BandFrame("Datasheet", 3, 0, {"m", 1}, {"L", 2}),
+        BandArea("Datasheet", "Inputs", 4, 0, "m", {"L", 2}),
+        BandTable("Statistics", kStatisticsHead),
+        BandArea("Statistics", "HeadNotes", 3, 0, 1, 3),
+        BandArea("Statistics", "Totals", 4, 0, "m", 1),
+        BandArea("Statistics", "Sizes", 4, 1, "m", 1),
+        BandArea("Statistics", "Ratios", 4, 2, "m", 1),
+        BandTable("Info", kChartInfo),
+        When(BandTable("Info", kCountStatisticsFrame), "count"),
+        When(BandTable("Info", kOverallRatio), "ratio"),
+        When(BandTable("Info", kParameters), "rates"),
+        BandArea("Statistics", "Limits", 4, 3, "m", 3),
+        BandFrame("Statistics", 3, 0, {"m", 1}, 6),
+    },
+    CriteriaEntries(kCriteria),
+    std::array{
+        BandTable("Signals", kSignalsHead),
+        BandArea("Signals", "SignalsTitle", 2, 0, 1, 1),
+        BandArea("Signals", "Signals", 4, 0, "m", 1),
+        BandArea("Signals", "SignalTable", 2, 0, {"m", 2}, 1),
+        BandFrame("Signals", 2, 0, {"m", 2}, 1),
+        BandTable("Log", kLogHead),
+        BandFrame("Log", 2, 0, {"m", 2}, 1),
+        // The subgroup numbers go in last: until then the guard of tests 2 to 4 ({ID} < k)
+        // leaves each test cell empty as it is entered, so the tests (whose OFFSETs are
+        // volatile) are computed once, in Finish's recalculation, and not also as they are
+        // written.
+        BandArea("Datasheet", "Ids", 4, 0, "m", 1),
+    });
+constexpr ReportBand kBands[] = {
+    {"Info"},
+    {.name = "RatesGap", .spaced = true},
+    {"Datasheet"},
+    {.name = "Statistics", .spaced = true},
+    {.name = "Criteria", .spaced = true},
+    {.name = "Signals", .spaced = true},
+    {.name = "Log", .spaced = true},
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 500, {"L", 33}};
 
-void WriteStatisticsHead(Report& r, const Plan& p) {
-  const Range at = r.Anchor().offset(0, p.total());
-  const std::int32_t lang = r.Language();
-  r.Write(kStatisticsHead, at);
+// The notes on the heads of the count total, the sample size and, but for c, the ratio.
+void NoteHeads(const Range& heads, std::int32_t kind, std::int32_t lang) {
   auto note = [&](std::int32_t col, Bilingual text) {
-    Range head = at.offset(3, col);
+    Range head = heads.cells(1, col);
     head.clearComments();
     head.addComment(std::string(text.in(lang)));
   };
-  note(0, {"不合格总数", "Total units identified"});
-  note(1, {"样本大小", "Sample size"});
-  if (!kKinds[p.kind].ratioNote.empty()) note(2, kKinds[p.kind].ratioNote);
+  note(1, {"不合格总数", "Total units identified"});
+  note(2, {"样本大小", "Sample size"});
+  if (!kKinds[kind].ratioNote.empty()) note(3, kKinds[kind].ratioNote);
 }
 
-// The per-row formulas, each column at once and in the order they depend on one another:
-// totals and sizes, proportions or rates, then (after the chart information over them) the
-// limits.
-void WriteRowStatistics(Report& r, const Plan& p,
-                        const std::optional<platform::formula::Array>& sizes) {
-  const Range first = r.Anchor().offset(4, 0);
-  auto column = [&](std::int32_t col) { return first.offset(0, col).resize(p.N, 1); };
-  ReportNames row(&r.Names());
-  row.Text("Counts", LocalRef(first.offset(0, p.counts()).resize(1, p.L), RefForm::A1Relative));
-  row.Text("RowTotal", LocalRef(first.offset(0, p.total()), RefForm::A1Relative));
-  row.Text("RowSize", LocalRef(first.offset(0, p.size()), RefForm::A1Relative));
-  column(p.total()).setFormula(row.Fill(kRowTotal));
-  if (sizes)
-    column(p.size()).setValue(*sizes);
-  else
-    column(p.size()).setFormula(row.Fill(p.rates() ? kFixedRowSize : kSameRowSize));
-  if (p.kind != kCChart) column(p.ratio()).setFormula(row.Fill(kRowRatio));
+// Each row's limits, in the order LCL, CL, UCL.
+void WriteRowLimits(Report& r, const Range& limits, std::int32_t kind) {
+  const LimitFormulas& formulas = kLimits[kind];
+  limits.columns(1).setFormula(r.Names().Fill(formulas.lcl));
+  limits.columns(2).setFormula(r.Names().Fill(formulas.cl));
+  limits.columns(3).setFormula(r.Names().Fill(formulas.ucl));
 }
 
-void WriteRowLimits(Report& r, const Plan& p) {
-  const Range first = r.Anchor().offset(4, 0);
-  ReportNames row(&r.Names());
-  row.Text("RowSize", LocalRef(first.offset(0, p.size()), RefForm::A1Relative));
-  const LimitFormulas& limits = kLimits[p.kind];
-  first.offset(0, p.lcl()).resize(p.N, 1).setFormula(row.Fill(limits.lcl));
-  first.offset(0, p.lcl() + 1).resize(p.N, 1).setFormula(row.Fill(limits.cl));
-  first.offset(0, p.lcl() + 2).resize(p.N, 1).setFormula(row.Fill(limits.ucl));
-  DrawTableGrid(r.Anchor().offset(3, p.total()).resize(p.N + 1, 6), true, true);
-}
-
-void WriteChartInfo(Report& r, const Plan& p, const AttChartOptions& o) {
-  const Range& anchor = r.Anchor();
-  const std::int32_t lang = r.Language();
-  r.Write(kChartInfo, anchor);
-  r.Fill("SampleSize", static_cast<double>(o.SampleSize));
-  for (const char* date : {"DateStart", "DateStop"})
-    r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
-  if (p.kind == kCChart) {
-    r.Write(kCountStatisticsFrame, anchor);
-  } else {
-    r.Write(kOverallRatio, anchor);
-  }
-  if (!p.rates()) return;
-  r.Write(kParameters, anchor);
-  r.Fill("FixedSize", o.FixedSampleSize ? ByLang<std::string>(lang, "是", "Yes")
-                                        : ByLang<std::string>(lang, "否", "No"));
-  anchor.offset(0, 2).entireColumn().setColumnWidth(1);
-}
-
-// The criteria table with the live tests, the signals with their total, and the log.
-void WriteCriteriaAndSignals(Report& r, const Plan& p, const AttChartOptions& o) {
-  const Range& anchor = r.Anchor();
-  const std::int32_t lang = r.Language();
-  WriteCriteriaHeader(r, p.criteria(), {"准则", "Criteria"}, o.tests, 4);
-  WriteCauseTests(r, AttributeCauses(p), p.N);
-  Range table = anchor.offset(0, p.criteria()).resize(p.N + 4, 5);
-  table.setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(table, true, true);
-  anchor.offset(0, p.signal() - 1).entireColumn().setColumnWidth(1);
-
-  Range title = anchor.offset(2, p.signal());
-  title.setValue(Value(ByLang<std::string>(lang, "不受控信号", "OCS")));
-  title.clearComments();
-  if (lang != kLangChinese) title.addComment("Out-of-control Signals");
-  title.font().setBold(true);
-  ReportNames names(&r.Names());
-  names.Text("Label", "\"" + ByLang<std::string>(lang, "异常个数：", "Abnormities: ") + "\"");
-  names.Cell("Hits", anchor.offset(3, p.criteria() + 1).resize(1, 4));
-  Range(anchor.offset(3, p.signal())).setFormula(names.Fill("={Label}&Sum({Hits})"));
-  anchor.offset(0, p.signal() + 1).entireColumn().setColumnWidth(1);
-  Range log = anchor.offset(2, p.log());
-  log.setValue(Value(ByLang<std::string>(lang, "日志", "Log")));
-  log.font().setBold(true);
-  anchor.offset(4, p.signal())
-      .resize(p.N, 1)
-      .setFormula(JoinedLetters(anchor.offset(4, p.criteria() + 1), 4));
-  Range signals = anchor.offset(2, p.signal()).resize(p.N + 2, 1);
-  signals.setHorizontalAlignment(sh::xlCenter);
-  DrawTableGrid(signals, true, true);
-  DrawTableGrid(anchor.offset(2, p.log()).resize(p.N + 2, 1), true, true);
-}
-
-void DrawAttributeChart(Report& r, const Plan& p) {
-  const Range& anchor = r.Anchor();
+void DrawAttributeChart(Report& r, const Plan& p, const Range& corner) {
   const std::string kind = kKinds[p.kind].kind;
   std::vector<SeriesSpec> series{
       {Bilingual(kKinds[p.kind].kind), "={ChartSource}", "={XAxesSource}"}};
   series.insert(series.end(), std::begin(kLimitSeries), std::end(kLimitSeries));
   series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource}", "={AvgAb}", kMarksOnly});
-  const Range corner = anchor.offset(p.N + 5, 3);
   const ChartPlace place{
-      .left = corner.left(), .top = corner.top(), .width = 500, .height = 27 * anchor.height()};
+      .left = corner.left(), .top = corner.top(), .width = 500, .height = 27 * r.Anchor().height()};
   DrawControlChart(r, "TavoxStat_SPC" + kind + "Chart",
                    ByLang<std::string>(r.Language(), kind + "图", kind + " Chart"), series, place);
+}
+
+// The sample sizes by subgroup of a p or u chart without a fixed sample size, read before the
+// block is cleared (they may lie inside it); refused when the range is short or holds a size
+// that is no number above 0.
+bool ReadSizes(Report& r, const Range& range, const Plan& p, const AttChartOptions& o,
+               std::optional<platform::formula::Array>& sizes) {
+  const Range line = SizeLine(range, o.output.hasLabel);
+  const platform::formula::Array cells = line.values();
+  if (static_cast<std::int64_t>(cells.size()) < p.N)
+    return r.Refuse({"样本尺寸范围的单元格个数少于子组个数！",
+                     "The sample size range has fewer cells than there are subgroups!"});
+  sizes.emplace(p.N, 1);
+  for (std::int32_t j = 0; j < p.N; ++j) sizes->at(j, 0) = cells.values()[static_cast<std::size_t>(j)];
+  if (std::optional<DataRefusal> refused = SizeRefused(line, *sizes)) return r.Refuse({refused->zh, refused->en});
+  return true;
+}
+
+// The names of the kind's captions and the sheet-level names of the chart and the tests.
+void NameReport(Report& r, const Plan& p) {
+  ReportNames& names = r.Names();
+  names.Text("TotalCaption", kKinds[p.kind].total);
+  names.Text("RatioCaption", kKinds[p.kind].ratio);
+  names.Text("YesNo", ByLang<std::string>(r.Language(), "是,否", "Yes,No"));
+  names.Cell("FirstPlotted", names.Cells(p.rates() ? "FirstRatio" : "FirstTotal"));
+  r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
+  r.DefineName("ChartSource", "=Offset({FirstPlotted},,,{Count})");
+  r.DefineName("LCL", "=Offset({FirstLCL},,,{Count})");
+  r.DefineName("CL", "=Offset({FirstCL},,,{Count})");
+  r.DefineName("UCL", "=Offset({FirstUCL},,,{Count})");
+  DefineCauseNames(r, kAttributeCauses);
+  r.DefineName("AvgAb", "=Offset({FirstSignal},,,{Count})");
+}
+
+// The written report: its tables in the plan's order, then the chart information's cells.
+void WriteReport(Report& r, ReportLayout& lay, const Range& data, const Plan& p, const AttChartOptions& o,
+                 const std::optional<platform::formula::Array>& sizes) {
+  const std::int32_t lang = r.Language();
+  const ReportNames& names = r.Names();
+  auto centred = [](const Range& at) { Range(at).setHorizontalAlignment(sh::xlCenter); };
+  if (!p.rates()) lay.LeaveOut("RatesGap");
+  lay.Write({
+      {"DatasheetNote", BlueNote},
+      {"Dates", DateCells},
+      {"Counts", [&](const Range& at) { PasteSubgroups(data, at, o.output.byColumn); }},
+      {"Inputs", InputCells},
+      {"HeadNotes", [&](const Range& at) { NoteHeads(at, p.kind, lang); }},
+      {"Totals", [&](const Range& at) { Range(at).setFormula(names.Fill(kRowTotal)); }},
+      {"Sizes",
+       [&](const Range& at) {
+         if (sizes)
+           Range(at).setValue(*sizes);
+         else
+           Range(at).setFormula(names.Fill(p.rates() ? kFixedRowSize : kSameRowSize));
+       }},
+      {"Ratios",
+       [&](const Range& at) {
+         if (p.kind != kCChart) Range(at).setFormula(names.Fill(kRowRatio));
+       }},
+      {"Limits", [&](const Range& at) { WriteRowLimits(r, at, p.kind); }},
+      {"Header", [&](const Range& at) { WriteCriteriaHeader(r, at, {"准则", "Criteria"}, o.tests, 4); }},
+      {"Tests", [&](const Range& at) { WriteCauseTests(r, kAttributeCauses, at); }},
+      {"CriteriaTable", centred},
+      {"SignalsTitle",
+       [&](const Range& at) {
+         Range(at).clearComments();
+         if (lang != kLangChinese) Range(at).addComment("Out-of-control Signals");
+       }},
+      {"Signals", [&](const Range& at) { WriteSignals(at, names.Cells("Tests"), 4); }},
+      {"SignalTable", centred},
+      {"Ids", [&](const Range& at) { WriteNumbers(at, p.N); }},
+  });
+  r.Fill("SampleSize", static_cast<double>(o.SampleSize));
+  for (const char* date : {"DateStart", "DateStop"}) names.Cells(date).setNumberFormatLocal("yy-m-d h:m");
+  if (p.rates())
+    r.Fill("FixedSize", o.FixedSampleSize ? ByLang<std::string>(lang, "是", "Yes") : ByLang<std::string>(lang, "否", "No"));
 }
 
 }  // namespace Dorn_SPCAttChart_cpp
@@ -366,70 +403,29 @@ bool BuildAttributeChart(const Range& DataRange, const Range& SampleSizeRange,
     const auto series = byColumn ? data->columns().count() : data->rows().count();
     const auto subgroups = byColumn ? data->rows().count() : data->columns().count();
     const Plan p{static_cast<std::int32_t>(series), static_cast<std::int32_t>(subgroups), kind};
-    // Sample sizes by subgroup, read before the block is cleared (they may lie inside it).
     std::optional<platform::formula::Array> sizes;
-    if (p.rates() && !o.FixedSampleSize) {
-      const Range line = SizeLine(SampleSizeRange, o.output.hasLabel);
-      const platform::formula::Array cells = line.values();
-      if (static_cast<std::int64_t>(cells.size()) < p.N)
-        return r.Refuse({"样本尺寸范围的单元格个数少于子组个数！",
-                         "The sample size range has fewer cells than there are subgroups!"});
-      sizes.emplace(p.N, 1);
-      for (std::int32_t j = 0; j < p.N; ++j)
-        sizes->at(j, 0) = cells.values()[static_cast<std::size_t>(j)];
-      if (std::optional<DataRefusal> refused = SizeRefused(line, *sizes)) return r.Refuse({refused->zh, refused->en});
-    }
+    if (p.rates() && !o.FixedSampleSize && !ReadSizes(r, SampleSizeRange, p, o, sizes)) return false;
     if (kind == kPChart || kind == kNpChart)
       if (std::optional<DataRefusal> refused = ProportionAboveOne(*data, byColumn, p, o, sizes))
         return r.Refuse({refused->zh, refused->en});
-    const Range& anchor = r.Anchor();
 
     // Every name before the block is taken, so that the name question covers them all.
-    ReportNames& names = r.Names();
-    names.Place(kChartInfo, anchor);
-    if (kind != kCChart) names.Place(kOverallRatio, anchor);
-    if (p.rates()) names.Place(kParameters, anchor);
-    names.Text("TotalCaption", kKinds[kind].total);
-    names.Text("RatioCaption", kKinds[kind].ratio);
-    names.Text("YesNo", ByLang<std::string>(r.Language(), "是,否", "Yes,No"));
-    names.Cell("DateColumn", ColumnToSheetEnd(anchor.offset(4, 4)));
-    names.Cell("IdColumn", ColumnToSheetEnd(anchor.offset(4, 3)));
-    names.Cell("TotalColumn", ColumnToSheetEnd(anchor.offset(4, p.total())));
-    names.Cell("SizeColumn", ColumnToSheetEnd(anchor.offset(4, p.size())));
-    names.Cell("FirstId", anchor.offset(4, 3));
-    names.Cell("FirstPlotted", anchor.offset(4, p.plotted()));
-    names.Cell("FirstLCL", anchor.offset(4, p.lcl()));
-    names.Cell("FirstCL", anchor.offset(4, p.lcl() + 1));
-    names.Cell("FirstUCL", anchor.offset(4, p.lcl() + 2));
-    names.Cell("FirstSignal", anchor.offset(4, p.signal()));
-    r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
-    r.DefineName("ChartSource", "=Offset({FirstPlotted},,,{Count})");
-    r.DefineName("LCL", "=Offset({FirstLCL},,,{Count})");
-    r.DefineName("CL", "=Offset({FirstCL},,,{Count})");
-    r.DefineName("UCL", "=Offset({FirstUCL},,,{Count})");
-    DefineCauseNames(r, AttributeCauses(p));
-    r.DefineName("AvgAb", "=Offset({FirstSignal},,,{Count})");
-    // As deep as the report: no row is written that was not checked, cleared and frozen.
-    if (!r.Begin(std::max(kBlockRows, p.N + 4), p.L + 33)) return false;
-
-    WriteDatasheet(r, *data, byColumn, p);
-    WriteStatisticsHead(r, p);
-    WriteRowStatistics(r, p, sizes);
-    WriteChartInfo(r, p, o);
-    WriteRowLimits(r, p);
-    anchor.offset(0, p.lcl() + 3).entireColumn().setColumnWidth(1);
-    WriteCriteriaAndSignals(r, p, o);
-    // The subgroup numbers go in last: until then the guard of tests 2 to 4 ({ID} < k) leaves
-    // each test cell empty as it is entered, so the tests (whose OFFSETs are volatile) are
-    // computed once, in Finish's recalculation, and not also as they are written.
-    WriteNumbers(anchor.offset(4, 3), p.N);
+    ReportLayout lay(r, kPlan,
+                     {{"L", p.L},
+                      {"m", p.N},
+                      {"count", kind == kCChart},
+                      {"ratio", kind != kCChart},
+                      {"rates", p.rates()}});
+    NameReport(r, p);
+    if (!lay.Begin()) return false;
+    WriteReport(r, lay, *data, p, o, sizes);
     r.Finish(false);
 
     // The columns fitted to what the cells show once computed, then the chart at its cell.
-    anchor.resize(1, p.L + 22).entireColumn().autoFit();
-    anchor.entireColumn().setColumnWidth(ByLang(r.Language(), 14.7, 20.0));
-    anchor.offset(0, 3).entireColumn().setColumnWidth(ByLang(r.Language(), 7.8, 9.7));
-    DrawAttributeChart(r, p);
+    r.Sheet().range(r.Anchor(), lay.Band("Log")).entireColumn().autoFit();
+    lay.Band("Info").columns(1).entireColumn().setColumnWidth(ByLang(r.Language(), 14.7, 20.0));
+    lay.Band("Datasheet").columns(1).entireColumn().setColumnWidth(ByLang(r.Language(), 7.8, 9.7));
+    DrawAttributeChart(r, p, lay.Under("Datasheet", 1));
     return true;
   });
 }

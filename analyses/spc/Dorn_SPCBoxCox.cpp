@@ -6,6 +6,7 @@
 
 #include "analyses/spc/Dorn_SPC.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -22,30 +23,44 @@ namespace sh = platform::sheet;
 constexpr std::string_view kTransform =
     R"(=If(Not(IsNumber({x})),"",If(IsError(If({Lambda}=0,Ln({x}),{x}^{Lambda})),"",If({Lambda}=0,Ln({x}),{x}^{Lambda}))))";
 
-constexpr ReportCell kHeads[] = {
-    LabelCell(0, 0, {"转换前", "Before Transformate"}, kBold),
-    LabelCell(0, 1, {"转换后", "Transformated"}, kBold),
-};
+constexpr ReportCell kBefore[] = {LabelCell(0, 0, {"转换前", "Before Transformate"}, kBold)};
+constexpr ReportCell kAfter[] = {LabelCell(0, 0, {"转换后", "Transformated"}, kBold)};
 
-// The parameter table and the titles of the two tests, from two columns right of the
-// transformed block.
+// The parameter table and the titles of the two tests.
 constexpr ReportCell kParameters[] = {
     LabelCell(0, 0, {"Box-Cox转换", "Box-Cox Transformation"}, kBold),
     LabelCell(1, 0, {"λ", "Lambda"}),
     InputCell(1, 1, "Lambda", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "-5", "5"}),
     LabelCell(2, 0, {"数据个数", "Count"}),
-    FormulaCell(2, 1, "", "=Count({CopyCells})"),
+    FormulaCell(2, 1, "", "=Count({~Copy})"),
     GridFrame(1, 0, 2, 2),
     LabelCell(4, 0, {"转换前", "Before Transformate"}, kBold),
     LabelCell(5, 0, {"正态性检验显著水平", "Significance Level of Normality Test"}),
     InputCell(5, 1, "Level", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     GridFrame(5, 0, 1, 2),
-    NameArea(6, 0, 1, 1, "BeforeTest"),
     LabelCell(10, 0, {"转换后", "After Transformate"}, kBold),
-    NameArea(11, 0, 1, 1, "AfterTest"),
 };
-// The last row the parameter columns write: the verdict of the second test.
-constexpr std::int32_t kParameterRows = 14;
+
+// The copy of the data under its head, its transformation beside it, and the parameters with
+// the tests of both (their verdicts down to row 14), which below a short data block take
+// their own cells, not those under the data blocks.
+constexpr ReportBand kBands[] = {
+    {"Copy"},
+    {.name = "Transformed", .spaced = true},
+    {.name = "Parameters", .spaced = true, .ownRows = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kBefore),
+    BandArea("Copy", "Copy", 1, 0, "R", "C"),
+    BandFrame("Copy", 1, 0, "R", "C"),
+    BandTable("Transformed", kAfter),
+    BandArea("Transformed", "Transformed", 1, 0, "R", "C"),
+    BandFrame("Transformed", 1, 0, "R", "C"),
+    BandTable("Parameters", kParameters),
+    BandArea("Parameters", "BeforeTest", 6, 0, 3, 2),
+    BandArea("Parameters", "AfterTest", 11, 0, 3, 2),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 }  // namespace Dorn_SPCBoxCox_cpp
 
@@ -54,42 +69,28 @@ bool SPCBoxCoxTran(const Range& DataRange, const BoxCoxOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kBoxCoxRule);
     if (!data) return false;
-    const std::int32_t R = data->rows().count();
-    const std::int32_t C = data->columns().count();
-    const Range& anchor = r.Anchor();
-    const Range copy = anchor.offset(1, 0).resize(R, C);
-    const Range transformed = anchor.offset(1, C + 1).resize(R, C);
-    const Range parameters = anchor.offset(0, 2 * C + 2);
+    ReportLayout lay(r, kPlan, {{"R", data->rows().count()}, {"C", data->columns().count()}});
     ReportNames& names = r.Names();
-    names.Text("CopyCells", LocalRef(copy, RefForm::A1Relative));
-    names.Text("x", LocalRef(copy.resize(1, 1), RefForm::A1Relative));
-    r.Place(kParameters, parameters);
+    const Range copy = names.Cells("Copy"), transformed = names.Cells("Transformed");
+    names.Text("x", LocalRef(copy.cells(1, 1), RefForm::A1Relative));
     r.DefineName("AD", copy);
     r.DefineName("ANew", transformed);
-    // The tests below a short data block: the block takes their cells, not those under the
-    // data blocks.
-    std::vector<BlockPart> below;
-    if (R + 1 < kParameterRows) below.push_back({R + 1, 2 * C + 2, kParameterRows - (R + 1), 2});
-    if (!r.Begin(R + 1, 2 * C + 4, below)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(std::span(kHeads).first(1), anchor);
-    data->copy();
-    copy.pasteSpecial(sh::xlPasteValues);
-    ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-    DrawTableGrid(copy, true, true);
-    anchor.offset(0, C).entireColumn().setColumnWidth(1);
-    r.Write(std::span(kHeads).last(1), anchor.offset(0, C));
-    // One formula for the whole block: each cell's x is the copy's cell of its own place.
-    Range(transformed).setFormula(names.Fill(kTransform));
-    DrawTableGrid(transformed, true, true);
-    anchor.offset(0, 2 * C + 1).entireColumn().setColumnWidth(1);
-
-    r.Write(kParameters, parameters);
+    const std::int32_t lang = r.Language();
+    auto level = [&] { return LocalRef(names.Cells("Level")); };
+    lay.Write({{"Copy",
+                [&](const Range& at) {
+                  data->copy();
+                  Range(at).pasteSpecial(sh::xlPasteValues);
+                  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+                }},
+               // One formula for the whole block: each cell's x is the copy's cell of its own place.
+               {"Transformed", [&](const Range& at) { Range(at).setFormula(names.Fill(kTransform)); }},
+               {"BeforeTest", [&](const Range& at) { WriteADTest(copy, at, level(), "AD", lang); }},
+               {"AfterTest", [&](const Range& at) { WriteADTest(transformed, at, level(), "ANew", lang); }}});
     r.Fill("Lambda", o.Lambda);
     r.Fill("Level", o.SigLevel);
-    const std::string level = LocalRef(names.Cells("Level"));
-    WriteADTest(copy, names.Cells("BeforeTest"), level, "AD", r.Language());
-    WriteADTest(transformed, names.Cells("AfterTest"), level, "ANew", r.Language());
     r.Finish();
     return true;
   });

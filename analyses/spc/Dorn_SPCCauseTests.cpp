@@ -17,13 +17,13 @@ constexpr const char* kLetters = "ABCDEFGH";
 
 // The rule text of each test in the note on its letter, with its k; and how far the k list
 // reaches around k.
-struct Rule {
+struct TestRule {
   const char* englishAfterK;
   const char* chineseBeforeK;
   const char* chineseAfterK;
   int spread;
 };
-constexpr Rule kRules[9] = {
+constexpr TestRule kRules[9] = {
     {},
     {"1 point more than 3 standard deviations from centerline", "一个点远离中心线超过3个标准偏差", "", 0},
     {" points in a row on same side of centerline", "连续", "点位于中心线一侧", 2},
@@ -38,7 +38,7 @@ constexpr Rule kRules[9] = {
 };
 
 std::string RuleText(int test, std::int32_t k, std::int32_t lang) {
-  const Rule& rule = kRules[test];
+  const TestRule& rule = kRules[test];
   if (test == 1) return ByLang<std::string>(lang, rule.chineseBeforeK, rule.englishAfterK);
   const std::string kText = std::to_string(k);
   return ByLang<std::string>(lang, rule.chineseBeforeK + kText + rule.chineseAfterK, kText + rule.englishAfterK);
@@ -78,6 +78,25 @@ constexpr std::string_view kTest8 =
     R"(=If(Or({Sel8}="×",{I}<{K8}),"",If(Count(Offset({X},1-{K8},,{K8}))<{K8},"",If(SumProduct(IsNumber(Offset({X},1-{K8},,{K8}))*((Offset({X},1-{K8},,{K8})>{CL}+{S})+(Offset({X},1-{K8},,{K8})<{CL}-{S})))={K8},{Let8},""))))";
 
 constexpr std::string_view kAbnormities = R"(=If({Sel}="×","",CountIf({Column},{Letter})))";
+
+// A criteria table's labels, its Selected row with the list of both marks, and the column of
+// one test: its letter, Selected and the count of its letter ({Column}, the test's cells).
+constexpr ReportCell kCriteriaLabels[] = {
+    LabelCell(0, 0, "{Title}"),
+    LabelCell(1, 0, {"已选择", "Selected"}),
+    LabelCell(2, 0, "k"),
+    LabelCell(3, 0, {"异常数", "Abnormities"}),
+};
+constexpr ReportCell kSelectedRow[] = {
+    ReportCell{1, 1, CellKind::Value, {}, {}, kPlain, Rule{sh::xlValidateList, 0, "√,×"}},
+};
+constexpr ReportCell kTestColumn[] = {
+    LabelCell(0, 1, "{LetterText}"),
+    LabelCell(1, 1, "{SelText}"),
+    NameArea(0, 1, 1, 1, "Letter"),
+    NameArea(1, 1, 1, 1, "Sel"),
+    FormulaCell(3, 1, "", kAbnormities),
+};
 // Whether a chart has no spread, by its σ or its row's upper limit; a σ or limit that is no
 // number leaves the tests as they are.
 constexpr std::string_view kNoSpreadOfSigma = "IfError({S}<=1E-12*Abs({CL}),False)";
@@ -85,76 +104,68 @@ constexpr std::string_view kNoSpreadOfLimits = "IfError({UCL}-{CL}<=1E-12*Abs({C
 
 }  // namespace
 
-CauseTable LocationCauses(std::int32_t n) {
-  return {.prefix = "", .mask = "RX", .labelColumn = n + 10, .statColumn = n + 7, .lcl = "LCL", .cl = "CL",
+CauseTable LocationCauses() {
+  return {.prefix = "", .mask = "RX", .header = "LocHeader", .statistic = "FirstLoc", .lcl = "LCL", .cl = "CL",
           .ucl = "UCL", .sigma = "Sigma1", .lowerLimitMayBeEmpty = false, .kByAddress = true};
 }
 
-CauseTable DispersionCauses(std::int32_t n) {
-  return {.prefix = "R", .mask = "RR", .labelColumn = n + 20, .statColumn = n + 8, .lcl = "LCL2", .cl = "CL2",
+CauseTable DispersionCauses() {
+  return {.prefix = "R", .mask = "RR", .header = "DispHeader", .statistic = "FirstDisp", .lcl = "LCL2", .cl = "CL2",
           .ucl = "UCL2", .sigma = "Sigma2", .lowerLimitMayBeEmpty = true, .kByAddress = false};
 }
 
 void DefineCauseNames(Report& r, const CauseTable& t) {
-  const Range& anchor = r.Anchor();
+  const Range header = r.Names().Cells(t.header);
   for (int test = t.firstNamedTest; test <= t.tests; ++test) {
     const std::string letter = std::string(t.prefix) + kLetters[test - 1];
-    const Range column = anchor.offset(0, t.labelColumn + test);
-    r.DefineName(letter + "A", column);
-    r.DefineName(letter + "B", column.offset(1, 0));
-    r.DefineName(letter + "C", column.offset(2, 0));
+    r.DefineName(letter + "A", header.cells(1, test + 1));
+    r.DefineName(letter + "B", header.cells(2, test + 1));
+    r.DefineName(letter + "C", header.cells(3, test + 1));
   }
   // The subgroup IDs 1 to k - 1 of test 4: their parity numbers the steps of its window.
-  r.DefineName(t.mask, "=Offset({FirstId},,," + std::string(t.prefix) + "DC-1)");
+  r.DefineName(t.mask, "=Offset({" + std::string(t.id) + "},,," + std::string(t.prefix) + "DC-1)");
 }
 
-void WriteCriteriaHeader(Report& r, std::int32_t labelColumn, Bilingual title, const CauseTests& settings,
+void WriteCriteriaHeader(Report& r, const Range& header, Bilingual title, const CauseTests& settings,
                          std::int32_t tests) {
   const std::int32_t lang = r.Language();
-  const Range label = r.Anchor().offset(0, labelColumn);
-  const std::int32_t lastRow = static_cast<std::int32_t>(label.worksheet().rows().count());
-  Range(label).setValue(platform::formula::Value(std::string(title.in(lang))));
-  Range(label.offset(1, 0)).setValue(platform::formula::Value(ByLang<std::string>(lang, "已选择", "Selected")));
-  Range(label.offset(2, 0)).setValue(platform::formula::Value(std::string("k")));
-  Range(label.offset(3, 0)).setValue(platform::formula::Value(ByLang<std::string>(lang, "异常数", "Abnormities")));
-  Range selected = label.offset(1, 1).resize(1, tests);
-  selected.validation().remove();
-  selected.validation().add(sh::xlValidateList, std::nullopt, std::nullopt, "√,×");
-  if (tests > 1) label.offset(2, 2).resize(1, tests - 1).validation().remove();
+  ReportNames names(&r.Names());
+  names.Text("Title", std::string(title.in(lang)));
+  WriteCells(kCriteriaLabels, header, names, lang);
+  WriteRepeated(kSelectedRow, header, {.count = tests, .stepRows = 0, .stepCols = 1, .filled = true}, names, lang);
+  if (tests > 1) header.cells(3, 3).resize(1, tests - 1).validation().remove();
+  // Each test's column: its letter, Selected, and the count of its letter down to the sheet's
+  // last row, so that results the user extends below the report are counted too.
+  auto column = [&](std::int32_t i, ReportNames& names) {
+    names.Text("LetterText", std::string(1, kLetters[i]));
+    names.Text("SelText", settings.selected[i + 1] ? "√" : "×");
+    names.Cell("Column", ColumnToSheetEnd(header.cells(5, i + 2)));
+  };
+  WriteRepeated(kTestColumn, header, {.count = tests, .stepRows = 0, .stepCols = 1, .bind = column}, names, lang);
+  // The rule of each test as a note on its letter, and k of tests 2 on with a list around it.
   for (int test = 1; test <= tests; ++test) {
-    Range letter = label.offset(0, test);
-    letter.setValue(platform::formula::Value(std::string(1, kLetters[test - 1])));
+    Range letter = header.cells(1, test + 1);
     letter.clearComments();
     letter.addComment(RuleText(test, settings.k[test], lang));
-    Range(letter.offset(1, 0)).setValue(platform::formula::Value(std::string(settings.selected[test] ? "√" : "×")));
-    if (tests > 1 && test >= 2) {
-      const std::int32_t k = settings.k[test];
-      Range kCell = letter.offset(2, 0);
-      kCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
-                             MakeNumberList(k - kRules[test].spread, k + kRules[test].spread));
-      kCell.setValue(platform::formula::Value(static_cast<double>(k)));
-    }
-    // Down to the sheet's last row: results the user extends below the report are counted too.
-    ReportNames names(&r.Names());
-    names.Cell("Sel", letter.offset(1, 0));
-    names.Cell("Letter", letter);
-    names.Cell("Column", letter.offset(4, 0).resize(lastRow - (letter.row() + 4) + 1, 1));
-    Range(letter.offset(3, 0)).setFormula(names.Fill(kAbnormities));
+    if (test < 2) continue;
+    const std::int32_t k = settings.k[test];
+    Range kCell = header.cells(3, test + 1);
+    kCell.validation().add(sh::xlValidateList, std::nullopt, std::nullopt,
+                           MakeNumberList(k - kRules[test].spread, k + kRules[test].spread));
+    kCell.setValue(platform::formula::Value(static_cast<double>(k)));
   }
 }
 
-void WriteCauseTests(Report& r, const CauseTable& t, std::int32_t m) {
-  if (m < 1) return;
-  const Range& anchor = r.Anchor();
-  const Range first = anchor.offset(4, 0);
+void WriteCauseTests(Report& r, const CauseTable& t, const Range& cells) {
+  const Range header = r.Names().Cells(t.header);
   ReportNames names(&r.Names());
   auto relative = [](const Range& cells) { return LocalRef(cells, RefForm::A1Relative); };
   names.Text("Tests", std::to_string(t.tests));
   names.Text("Mask", std::string(t.mask));
-  names.Text("X", relative(first.offset(0, t.statColumn)));
-  names.Text("I", relative(first.offset(0, t.idColumn)));
-  names.Text("H", relative(first.offset(0, t.labelColumn - 1)));
-  names.Text("T", relative(first.offset(0, t.labelColumn + 1).resize(1, t.tests)));
+  names.Text("X", relative(r.Names().Cells(t.statistic)));
+  names.Text("I", relative(r.Names().Cells(t.id)));
+  names.Text("H", relative(cells.cells(1, 1)));
+  names.Text("T", relative(cells.cells(1, 3).resize(1, t.tests)));
   auto limit = [&](std::string_view name) {
     return LocalRef(r.Names().Cells(name), t.limitsPerRow ? RefForm::A1Relative : RefForm::A1);
   };
@@ -165,43 +176,44 @@ void WriteCauseTests(Report& r, const CauseTable& t, std::int32_t m) {
   // Each test's letter, Selected and k cells, by name or by address.
   for (int test = 1; test <= t.tests; ++test) {
     const std::string n = std::to_string(test);
-    const Range letter = anchor.offset(0, t.labelColumn + test);
     const bool named = test >= t.firstNamedTest;
     const std::string name = std::string(t.prefix) + kLetters[test - 1];
-    names.Text("Let" + n, named ? name + "A" : LocalRef(letter));
-    names.Text("Sel" + n, named ? name + "B" : LocalRef(letter.offset(1, 0)));
-    const std::string k = named ? name + "C" : LocalRef(letter.offset(2, 0));
+    names.Text("Let" + n, named ? name + "A" : LocalRef(header.cells(1, test + 1)));
+    names.Text("Sel" + n, named ? name + "B" : LocalRef(header.cells(2, test + 1)));
+    const std::string k = named ? name + "C" : LocalRef(header.cells(3, test + 1));
     names.Text("KG" + n, k);
-    names.Text("K" + n,
-               t.kByAddress && (test == 2 || test == 3) ? LocalRef(letter.offset(2, 0)) : k);
+    names.Text("K" + n, t.kByAddress && (test == 2 || test == 3) ? LocalRef(header.cells(3, test + 1)) : k);
   }
-  auto rows = [&](std::int32_t col) { return first.offset(0, col).resize(m, 1); };
   if (t.tests >= 4) {
-    Range helper = rows(t.labelColumn - 1);
+    Range helper = cells.columns(1);
     helper.setFormulaArrayEach(names.Fill(kTest4Rising));
     helper.font().setColor(sh::rgb(255, 255, 255));
   }
-  rows(t.labelColumn).setFormula(names.Fill(kRowCount));
+  cells.columns(2).setFormula(names.Fill(kRowCount));
   const std::string_view tests[9] = {{}, t.lowerLimitMayBeEmpty ? kTest1LowerMayBeEmpty : kTest1, kTest2, kTest3,
                                      kTest4, kTest5, kTest6, kTest7, kTest8};
   // Without a spread (σ, or the row's limit beyond the centre line, within round-off of 0)
   // every point lies on the centre line and its sigma lines: no test reads a verdict from it.
   const std::string flat = names.Fill(t.sigma.empty() ? kNoSpreadOfLimits : kNoSpreadOfSigma);
   for (int test = 1; test <= t.tests; ++test) {
-    Range cells = rows(t.labelColumn + test);
+    Range column = cells.columns(test + 2);
     const std::string formula = "=If(" + flat + ",\"\"," + names.Fill(tests[test]).substr(1) + ")";
     if (test == 3 || test == 4)
-      cells.setFormulaArrayEach(formula);
+      column.setFormulaArrayEach(formula);
     else
-      cells.setFormula(formula);
+      column.setFormula(formula);
   }
 }
 
 std::string JoinedLetters(const Range& first, std::int32_t tests) {
   std::string out = "=";
-  for (std::int32_t t = 0; t < tests; ++t)
-    out += (t ? "&" : "") + LocalRef(first.offset(0, t), RefForm::A1Relative);
+  for (std::int32_t t = 1; t <= tests; ++t)
+    out += (t > 1 ? "&" : "") + LocalRef(first.cells(1, t), RefForm::A1Relative);
   return out;
+}
+
+void WriteSignals(const Range& signals, const Range& cells, std::int32_t tests) {
+  Range(signals).setFormula(JoinedLetters(cells.cells(1, 3), tests));
 }
 
 }  // namespace Dorn_SPC

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/var_chart_info.h"
 #include "analyses/spc/var_chart_kinds.h"
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/report_plan.h"
 #include "platform/db/recordset.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -21,217 +23,9 @@ namespace Dorn_SPC {
 namespace {
 
 using namespace Dorn_Func;
-namespace sh = platform::sheet;
 
-// Rows 0 to 38: head, statistics of individuals, factors and the control-chart parameters.
-// Every limit and σ line is a two-point row: column 2 repeats column 1, and the "X Axes" row
-// gives the x values 1 and k of every line.
-constexpr ReportCell kInfoHead[] = {
-    LabelCell(0, 0, {"控制图信息", "Chart Information"}, kBold),
-    LabelCell(1, 0, {"规格上限", "Upper Spec"}),
-    InputCell(1, 1, "USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"}),
-    FormulaCell(1, 2, "", R"(=If({USL}="","",{USL}))"),
-    LabelCell(2, 0, {"规格中心", "Center Spec"}),
-    InputCell(2, 1, "CSL"),
-    FormulaCell(2, 2, "", R"(=If({CSL}="","",{CSL}))"),
-    LabelCell(3, 0, {"规格下限", "Lower Spec"}),
-    InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
-    FormulaCell(3, 2, "", R"(=If({LSL}="","",{LSL}))"),
-    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
-    ValueCell(4, 1, "SubgroupSize"),
-    LabelCell(5, 0, {"开始日期", "Date Start"}),
-    FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
-    LabelCell(6, 0, {"终止日期", "Date Stop"}),
-    FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
-    NameArea(1, 1, 1, 2, "USLLine"),
-    NameArea(2, 1, 1, 2, "CSLLine"),
-    NameArea(3, 1, 1, 2, "LSLLine"),
-    GridFrame(1, 0, 6, 3),
-
-    LabelCell(8, 0, {"个体的统计量", "Statistics of Individuals"}, kBold),
-    LabelCell(9, 0, {"数据个数", "Count"}),
-    FormulaCell(9, 1, "Count", "=Count({ValueBlock})"),
-    LabelCell(10, 0, {"最小值", "Min"}),
-    FormulaCell(10, 1, "Min", "=Min({ValueBlock})"),
-    LabelCell(11, 0, {"最大值", "Max"}),
-    FormulaCell(11, 1, "Max", "=Max({ValueBlock})"),
-    LabelCell(12, 0, {"平均值", "Average"}),
-    FormulaCell(12, 1, "Mean", "=Average({ValueBlock})"),
-    LabelCell(13, 0, {"标准偏差", "Standard Deviation"}),
-    FormulaCell(13, 1, "StDev", "=StDev({ValueBlock})"),
-    GridFrame(9, 0, 5, 3),
-
-    LabelCell(15, 0, {"控制图系数", "Control chart coefficients"}, kBold),
-    LabelCell(16, 0, "{LocFactorName}", kCentre | kItalic),
-    ValueCell(16, 1, "LocFactor"),
-    LabelCell(17, 0, "{SigmaDivisorName}", kCentre | kItalic),
-    ValueCell(17, 1, "SigmaDivisor"),
-    LabelCell(18, 0, "{LowFactorName}", kCentre | kItalic),
-    ValueCell(18, 1, "LowFactor"),
-    LabelCell(19, 0, "{HighFactorName}", kCentre | kItalic),
-    ValueCell(19, 1, "HighFactor"),
-    GridFrame(16, 0, 4, 3),
-
-    LabelCell(21, 0, {"控制图参数", "Control chart parameters"}, kBold),
-    LabelCell(22, 0, {"个体", "Individuals"}, kItalic),
-    LabelCell(23, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(23, 1, "SigmaW", "={CL2}/{SigmaDivisor}"),
-    LabelCell(24, 0, "{LocChartName}", kItalic),
-    LabelCell(25, 0, {"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre),
-    FormulaCell(25, 1, "LCL", "={CL}-{LocFactor}*{CL2}"),
-    FormulaCell(25, 2, "", "={LCL}"),
-    LabelCell(26, 0, {"中心线（CL）", "Centerline (CL)"}, kCentre),
-    FormulaCell(26, 1, "CL", "=Average({LocColumn})"),
-    FormulaCell(26, 2, "", "={CL}"),
-    LabelCell(27, 0, {"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre),
-    FormulaCell(27, 1, "UCL", "={CL}+{LocFactor}*{CL2}"),
-    FormulaCell(27, 2, "", "={UCL}"),
-    StyleArea(25, 0, 3, 3, kYellowFill),
-    LabelCell(28, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(28, 1, "Sigma1", "=({UCL}-{CL})/3"),
-    LabelCell(29, 0, {R"(="-2σ线")", R"(="-2σ line")"}, kCentre),
-    FormulaCell(29, 1, "Minus2S", "={CL}-2*{Sigma1}"),
-    FormulaCell(29, 2, "", "={Minus2S}"),
-    LabelCell(30, 0, {R"(="+2σ线")", R"(="+2σ line")"}, kCentre),
-    FormulaCell(30, 1, "Plus2S", "={CL}+2*{Sigma1}"),
-    FormulaCell(30, 2, "", "={Plus2S}"),
-    LabelCell(31, 0, {R"(="-1σ线")", R"(="-1σ line")"}, kCentre),
-    FormulaCell(31, 1, "Minus1S", "={CL}-{Sigma1}"),
-    FormulaCell(31, 2, "", "={Minus1S}"),
-    LabelCell(32, 0, {R"(="+1σ线")", R"(="+1σ line")"}, kCentre),
-    FormulaCell(32, 1, "Plus1S", "={CL}+{Sigma1}"),
-    FormulaCell(32, 2, "", "={Plus1S}"),
-    LabelCell(33, 0, "{DispChartName}", kItalic),
-    LabelCell(34, 0, {"控制下限（LCL）", "Lower control limit (LCL)"}, kCentre),
-    FormulaCell(34, 1, "LCL2", R"(=If({LowFactor}="","",{LowFactor}*{CL2}))"),
-    FormulaCell(34, 2, "", "={LCL2}"),
-    LabelCell(35, 0, {"中心线（CL）", "Centerline (CL)"}, kCentre),
-    FormulaCell(35, 1, "CL2", "=Average({DispColumn})"),
-    FormulaCell(35, 2, "", "={CL2}"),
-    LabelCell(36, 0, {"控制上限（UCL）", "Upper control limit (UCL)"}, kCentre),
-    FormulaCell(36, 1, "UCL2", "={HighFactor}*{CL2}"),
-    FormulaCell(36, 2, "", "={UCL2}"),
-    StyleArea(34, 0, 3, 3, kYellowFill),
-    LabelCell(37, 0, {"σ估计", "σ Estimate"}, kCentre),
-    FormulaCell(37, 1, "Sigma2", "=({UCL2}-{CL2})/3"),
-    LabelCell(38, 0, {"X轴", "X Axes"}, kItalic),
-    NumberCell(38, 1, 1),
-    // The subgroups up to the last with a location statistic: a subgroup without a reading is a
-    // gap inside the charts, not the end of them.
-    FormulaCell(38, 2, "k", "=If(Count({LocColumn})=0,0,Match(9.99E+307,{LocColumn}))"),
-    NameArea(25, 1, 1, 2, "LCLLine"),
-    NameArea(26, 1, 1, 2, "CLLine"),
-    NameArea(27, 1, 1, 2, "UCLLine"),
-    NameArea(29, 1, 1, 2, "Minus2SLine"),
-    NameArea(30, 1, 1, 2, "Plus2SLine"),
-    NameArea(31, 1, 1, 2, "Minus1SLine"),
-    NameArea(32, 1, 1, 2, "Plus1SLine"),
-    NameArea(34, 1, 1, 2, "LCL2Line"),
-    NameArea(35, 1, 1, 2, "CL2Line"),
-    NameArea(36, 1, 1, 2, "UCL2Line"),
-    NameArea(38, 1, 1, 2, "XLine"),
-    GridFrame(22, 0, 17, 3),
-};
-
-// Rows 40 to 60: capability with the within-subgroup σ, performance with the overall s, the Z
-// values and tails of both limits, σ about the target and Cpm. σm sums over the readings of
-// the k x n block only: an empty cell is a missing reading. A Z needs a σ above 0.
-constexpr ReportCell kProcessMeasures[] = {
-    LabelCell(40, 0, {"过程的测量", "Process measure"}, kBold),
-    LabelCell(41, 0, "Cp"),
-    FormulaCell(41, 1, "Cp", R"(=If(Or({USL}="",{LSL}="",{SigmaW}="",{SigmaW}=0),"",({USL}-{LSL})/(6*{SigmaW})))"),
-    StyleArea(41, 0, 1, 3, kYellowFill),
-    LabelCell(42, 0, "CPU"),
-    FormulaCell(42, 1, "CPU", R"(=If(Or({USL}="",{Mean}="",{SigmaW}="",{SigmaW}=0),"",({USL}-{Mean})/(3*{SigmaW})))"),
-    LabelCell(43, 0, "CPL"),
-    FormulaCell(43, 1, "CPL", R"(=If(Or({LSL}="",{Mean}="",{SigmaW}="",{SigmaW}=0),"",({Mean}-{LSL})/(3*{SigmaW})))"),
-    NameArea(42, 1, 2, 1, "CPUCPL"),
-    LabelCell(44, 0, "Cpk"),
-    FormulaCell(44, 1, "Cpk",
-                R"(=If(Or({SigmaW}="",{SigmaW}=0,{Mean}=""),"",If(And({USL}<>"",{LSL}<>""),Min({CPUCPL}),If(And({USL}<>"",{LSL}=""),{CPU},If(And({USL}="",{LSL}<>""),{CPL},"")))))"),
-    StyleArea(44, 0, 1, 3, kYellowFill),
-    LabelCell(45, 0, "CR"),
-    FormulaCell(45, 1, "CR", R"(=If(Or({Cp}="",{Cp}=0),"",1/{Cp}))"),
-    LabelCell(47, 0, "Pp"),
-    FormulaCell(47, 1, "Pp", R"(=If(Or({USL}="",{LSL}="",{StDev}="",{StDev}=0),"",({USL}-{LSL})/(6*{StDev})))"),
-    StyleArea(47, 0, 1, 3, kYellowFill),
-    LabelCell(48, 0, "PPU"),
-    FormulaCell(48, 1, "PPU", R"(=If(Or({USL}="",{Mean}="",{StDev}="",{StDev}=0),"",({USL}-{Mean})/(3*{StDev})))"),
-    LabelCell(49, 0, "PPL"),
-    FormulaCell(49, 1, "PPL", R"(=If(Or({LSL}="",{Mean}="",{StDev}="",{StDev}=0),"",({Mean}-{LSL})/(3*{StDev})))"),
-    NameArea(48, 1, 2, 1, "PPUPPL"),
-    LabelCell(50, 0, "Ppk"),
-    FormulaCell(50, 1, "Ppk",
-                R"(=If(Or({StDev}="",{StDev}=0,{Mean}=""),"",If(And({USL}<>"",{LSL}<>""),Min({PPUPPL}),If(And({USL}<>"",{LSL}=""),{PPU},If(And({USL}="",{LSL}<>""),{PPL},"")))))"),
-    StyleArea(50, 0, 1, 3, kYellowFill),
-    LabelCell(51, 0, "PR"),
-    FormulaCell(51, 1, "PR", R"(=If(Or({Pp}="",{Pp}=0),"",1/{Pp}))"),
-    LabelCell(53, 0, "Zusl"),
-    FormulaCell(53, 1, "Zusl", R"(=If(Or({USL}="",{SigmaW}=0),"",({USL}-{Mean})/{SigmaW}))"),
-    LabelCell(54, 0, "Zlsl"),
-    FormulaCell(54, 1, "Zlsl", R"(=If(Or({LSL}="",{SigmaW}=0),"",({Mean}-{LSL})/{SigmaW}))"),
-    LabelCell(55, 0, "P Zusl"),
-    FormulaCell(55, 1, "PZusl", R"(=If({Zusl}="","",1-NormSDist({Zusl})))"),
-    LabelCell(56, 0, "P Zlsl"),
-    FormulaCell(56, 1, "PZlsl", R"(=If({Zlsl}="","",1-NormSDist({Zlsl})))"),
-    LabelCell(57, 0, {"P合计", "P total"}),
-    FormulaCell(57, 1, "PTotal", R"(=If(Or({PZusl}="",{PZlsl}=""),"",{PZusl}+{PZlsl}))"),
-    LabelCell(59, 0, "σm"),
-    ArrayCell(59, 1, "SigmaM",
-              R"(=If(Or({CSL}="",{Count}<=1),"",(Sum(If(IsNumber(Offset({First},,,{k},{n})),(Offset({First},,,{k},{n})-{CSL})^2))/({Count}-1))^0.5))"),
-    LabelCell(60, 0, "Cpm"),
-    FormulaCell(60, 1, "Cpm", R"(=IF(OR({USL}="",{LSL}="",{SigmaM}=""),"",({USL}-{LSL})/(6*{SigmaM})))"),
-    GridFrame(41, 0, 20, 3),
-};
-
-// Rows 62 to 82: how many plotted statistics fall into each σ zone of each chart, as live
-// FREQUENCY arrays over the statistic columns (headers included, which FREQUENCY skips).
-constexpr ReportCell kZoneTables[] = {
-    LabelCell(62, 0, {"水平直方图", "Horizontal histogram"}, kBold),
-    LabelCell(63, 0, {"范围", "Range"}, kCentre),
-    LabelCell(63, 1, {"界线", "Bins"}, kCentre),
-    LabelCell(63, 2, {"个数", "Count"}, kCentre),
-    LabelCell(64, 0, "{LocChartName}"),
-    LabelCell(65, 0, R"(="≤-3σ")", kCentre),
-    LabelCell(66, 0, R"(="-3σ～-2σ")", kCentre),
-    LabelCell(67, 0, R"(="-2σ～-1σ")", kCentre),
-    LabelCell(68, 0, R"(="-1σ～CL")", kCentre),
-    LabelCell(69, 0, R"(="CL～1σ")", kCentre),
-    LabelCell(70, 0, R"(="+1σ～+2σ")", kCentre),
-    LabelCell(71, 0, R"(="+2σ～+3σ")", kCentre),
-    LabelCell(72, 0, R"(="≥+3σ")", kCentre),
-    FormulaCell(66, 1, "", "={LCL}"),
-    FormulaCell(67, 1, "", "={Minus2S}"),
-    FormulaCell(68, 1, "", "={Minus1S}"),
-    FormulaCell(69, 1, "", "={CL}"),
-    FormulaCell(70, 1, "", "={Plus1S}"),
-    FormulaCell(71, 1, "", "={Plus2S}"),
-    FormulaCell(72, 1, "", "={UCL}"),
-    NameArea(66, 1, 7, 1, "Bins1"),
-    ArrayCell(65, 2, "LocCounts", "=Frequency({LocData},{Bins1})", kPlain, 8, 1),
-    NameArea(65, 0, 8, 1, "LocZones"),
-    LabelCell(74, 0, "{DispChartName}"),
-    LabelCell(75, 0, R"(="≤-3σ")", kCentre),
-    LabelCell(76, 0, R"(="-3σ～-2σ")", kCentre),
-    LabelCell(77, 0, R"(="-2σ～-1σ")", kCentre),
-    LabelCell(78, 0, R"(="-1σ～CL")", kCentre),
-    LabelCell(79, 0, R"(="CL～+1σ")", kCentre),
-    LabelCell(80, 0, R"(="+1σ～+2σ")", kCentre),
-    LabelCell(81, 0, R"(="+2σ～+3σ")", kCentre),
-    LabelCell(82, 0, R"(="≥+3σ")", kCentre),
-    // The lower bins stop at 0: a dispersion statistic is never negative.
-    FormulaCell(76, 1, "", "=If({CL2}-3*{Sigma2}<=0,0,{CL2}-3*{Sigma2})"),
-    FormulaCell(77, 1, "", "=If({CL2}-2*{Sigma2}<=0,0,{CL2}-2*{Sigma2})"),
-    FormulaCell(78, 1, "", "=If({CL2}-{Sigma2}<=0,0,{CL2}-{Sigma2})"),
-    FormulaCell(79, 1, "", "={CL2}"),
-    FormulaCell(80, 1, "", "={CL2}+{Sigma2}"),
-    FormulaCell(81, 1, "", "={CL2}+2*{Sigma2}"),
-    FormulaCell(82, 1, "", "={CL2}+3*{Sigma2}"),
-    NameArea(76, 1, 7, 1, "Bins2"),
-    ArrayCell(75, 2, "DispCounts", "=Frequency({DispData},{Bins2})", kPlain, 8, 1),
-    NameArea(75, 0, 8, 1, "DispZones"),
-    GridFrame(63, 0, 20, 3),
-};
+// The cells of the control-chart factors, in the order of a kind's factors.
+constexpr const char* kFactorCells[] = {"LocFactor", "SigmaDivisor", "LowFactor", "HighFactor"};
 
 }  // namespace
 
@@ -243,53 +37,47 @@ std::int32_t GetSPCChartLastN() {
   return v.isNull() ? 0 : static_cast<std::int32_t>(v.asDouble());
 }
 
-void PlaceVarChartInfo(Report& r, std::int32_t SubgroupSize) {
-  const Range& anchor = r.Anchor();
-  const std::int32_t n = SubgroupSize;
-  ReportNames& names = r.Names();
-  names.Text("n", std::to_string(n));
-  names.Cell("First", anchor.offset(4, 6));
-  names.Cell("DateColumn", ColumnToSheetEnd(anchor.offset(4, 5)));
-  names.Cell("ValueBlock", ColumnToSheetEnd(anchor.offset(4, 6), n));
-  names.Cell("LocColumn", ColumnToSheetEnd(anchor.offset(4, n + 7)));
-  names.Cell("DispColumn", ColumnToSheetEnd(anchor.offset(4, n + 8)));
-  // The zone counts read the statistic columns by relative addresses.
-  names.Text("LocData", LocalRef(ColumnToSheetEnd(anchor.offset(3, n + 7)), RefForm::A1Relative));
-  names.Text("DispData", LocalRef(ColumnToSheetEnd(anchor.offset(3, n + 8)), RefForm::A1Relative));
-  for (auto table : {std::span<const ReportCell>(kInfoHead), std::span<const ReportCell>(kProcessMeasures),
-                     std::span<const ReportCell>(kZoneTables)})
-    r.Place(table, anchor);
-}
-
-void WriteVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
-                       std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind) {
-  PlaceVarChartInfo(r, SubgroupSize);
-  const Range& anchor = r.Anchor();
+void NameVarChartInfo(Report& r, std::int32_t SubgroupSize, std::int32_t ChartKind) {
   const std::int32_t lang = r.Language();
   const VarChartKind& kind = VarChartKindOf(ChartKind);
   ReportNames& names = r.Names();
-  const char* cells[] = {"LocFactor", "SigmaDivisor", "LowFactor", "HighFactor"};
-  for (int i = 0; i < 4; ++i) names.Text(std::string(cells[i]) + "Name", std::string(kind.factors[i].shown));
+  names.Text("n", std::to_string(SubgroupSize));
+  for (int i = 0; i < 4; ++i) names.Text(std::string(kFactorCells[i]) + "Name", std::string(kind.factors[i].shown));
   names.Text("LocChartName", std::string(kind.location.info.in(lang)));
   names.Text("DispChartName", std::string(kind.spread.info.in(lang)));
-  r.Write(kInfoHead, anchor);
+}
+
+void FillVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec, std::string_view LowerSpec,
+                      std::int32_t SubgroupSize, std::int32_t ChartKind) {
+  const VarChartKind& kind = VarChartKindOf(ChartKind);
   r.Fill("USL", UpperSpec);
   r.Fill("CSL", CenterSpec);
   r.Fill("LSL", LowerSpec);
   r.Fill("SubgroupSize", static_cast<double>(SubgroupSize));
-  for (const char* date : {"DateStart", "DateStop"}) names.Cells(date).setNumberFormatLocal("yy-m-d h:m");
+  for (const char* date : {"DateStart", "DateStop"}) r.Names().Cells(date).setNumberFormatLocal("yy-m-d h:m");
   // A moving range takes every factor from the row of two values: it spans two consecutive
   // values.
   const std::int32_t N = kind.movingRange ? 2 : SubgroupSize;
-  for (int i = 0; i < 4; ++i) r.Fill(cells[i], GetSPCChartCoef(N, kind.factors[i].field));
-  r.Write(kProcessMeasures, anchor);
+  for (int i = 0; i < 4; ++i) r.Fill(kFactorCells[i], GetSPCChartCoef(N, kind.factors[i].field));
   // An individuals chart of several columns plots the rows' averages: its σ estimate is the
   // σ of an average, no within σ of single parts, so the indices and tails built on it stay
   // empty (CR and the tail probabilities follow the cells they read).
   if (kind.movingRange && SubgroupSize > 1)
     for (const char* cell : {"Cp", "CPU", "CPL", "Cpk", "Zusl", "Zlsl"}) r.Fill(cell, std::string_view());
-  anchor.offset(0, 3).entireColumn().setColumnWidth(1);
-  r.Write(kZoneTables, anchor);
+}
+
+void PlaceVarChartInfo(Report& r, std::int32_t SubgroupSize) {
+  [[maybe_unused]] const ReportLayout placed(r, {kVarChartBands, kVarChartInfoEntries}, {{"n", SubgroupSize}});
+}
+
+void WriteVarChartInfo(Report& r, std::string_view UpperSpec, std::string_view CenterSpec,
+                       std::string_view LowerSpec, std::int32_t SubgroupSize, std::int32_t ChartKind) {
+  ReportLayout lay(r, {kVarChartBands, kVarChartInfoEntries}, {{"n", SubgroupSize}});
+  NameVarChartInfo(r, SubgroupSize, ChartKind);
+  // The block alone: the datasheet's spacer, and none of the bands right of the datasheet.
+  for (const char* band : {"Statistics", "LocCriteria", "DispCriteria", "Signals", "Log"}) lay.LeaveOut(band);
+  lay.Write();
+  FillVarChartInfo(r, UpperSpec, CenterSpec, LowerSpec, SubgroupSize, ChartKind);
 }
 
 }  // namespace Dorn_SPC

@@ -12,6 +12,7 @@
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -61,18 +62,18 @@ constexpr ReportCell kOneSidedRows[] = {
 // A subgroup without an average has no sums; the next one goes on from the last sums above it
 // ({PrevUp}, {PrevLo}: LastAbove) or the head start.
 constexpr std::string_view kFirstUpper =
-    R"(=If(IsNumber({AV}),If({FIR}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{FIR}+{AV}-({TargetValue}+{k}*{SigmaX}),0),""))";
+    R"(=If(IsNumber({~FirstAvg}),If({FIR}+{~FirstAvg}-({TargetValue}+{k}*{SigmaX})>0,{FIR}+{~FirstAvg}-({TargetValue}+{k}*{SigmaX}),0),""))";
 constexpr std::string_view kNextUpper =
-    R"(=If(IsNumber({AV}),If({PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX})>0,{PrevUp}+{AV}-({TargetValue}+{k}*{SigmaX}),0),""))";
+    R"(=If(IsNumber({~SecondAvg}),If({PrevUp}+{~SecondAvg}-({TargetValue}+{k}*{SigmaX})>0,{PrevUp}+{~SecondAvg}-({TargetValue}+{k}*{SigmaX}),0),""))";
 // The lower sum starts from the head start mirrored, as the upper one starts from the head start.
 constexpr std::string_view kFirstLower =
-    R"(=If(IsNumber({AV}),If(-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX})<0,-{FIR}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
+    R"(=If(IsNumber({~FirstAvg}),If(-{FIR}+{~FirstAvg}-({TargetValue}-{k}*{SigmaX})<0,-{FIR}+{~FirstAvg}-({TargetValue}-{k}*{SigmaX}),0),""))";
 constexpr std::string_view kNextLower =
-    R"(=If(IsNumber({AV}),If({PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX})<0,{PrevLo}+{AV}-({TargetValue}-{k}*{SigmaX}),0),""))";
+    R"(=If(IsNumber({~SecondAvg}),If({PrevLo}+{~SecondAvg}-({TargetValue}-{k}*{SigmaX})<0,{PrevLo}+{~SecondAvg}-({TargetValue}-{k}*{SigmaX}),0),""))";
 // A sum that reaches its line signals; without a spread (σ0 within round-off of 0 beside the
 // averages and the target) the lines lie on 0 and the sums mark no verdict.
 constexpr std::string_view kOneSidedMark =
-    R"(=If(IsNumber({Up}),If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(Or({Up}>={H},{Lo}<={NegH}),"A","")),""))";
+    R"(=If(IsNumber({~FirstUpper}),If({Sigma0}<=1E-12*Max(Abs({~FirstAvg}),Abs({TargetValue})),"",If(Or({~FirstUpper}>={H},{~FirstLower}<={NegH}),"A","")),""))";
 
 constexpr SeriesLook kTargetLine{.lineColorIndex = 10, .lineWeight = platform::xl::xlMedium,
                                  .markerStyle = ch::xlMarkerStyleNone};
@@ -111,14 +112,14 @@ constexpr ReportCell kVMaskRows[] = {
     GridFrame(23, 0, 6, 2),
 };
 
-constexpr std::string_view kFirstSum = R"(=If(IsNumber({AV}),{AV}-{TargetValue},""))";
-constexpr std::string_view kNextSum = R"(=If(IsNumber({AV}),{PrevSum}+({AV}-{TargetValue}),""))";
-constexpr std::string_view kLowerArm = R"(=If({LCL0}="","",{LCL0}+{ID}*{Slope}))";
-constexpr std::string_view kUpperArm = R"(=If({UCL0}="","",{UCL0}-{ID}*{Slope}))";
+constexpr std::string_view kFirstSum = R"(=If(IsNumber({~FirstAvg}),{~FirstAvg}-{TargetValue},""))";
+constexpr std::string_view kNextSum = R"(=If(IsNumber({~SecondAvg}),{PrevSum}+({~SecondAvg}-{TargetValue}),""))";
+constexpr std::string_view kLowerArm = R"(=If({LCL0}="","",{LCL0}+{~FirstId}*{Slope}))";
+constexpr std::string_view kUpperArm = R"(=If({UCL0}="","",{UCL0}-{~FirstId}*{Slope}))";
 // A sum on an arm is in control; a mask without a spread (σ0 within round-off of 0) has no
 // width and marks no verdict, nor does a mask not yet given its h and k.
 constexpr std::string_view kVMaskMark =
-    R"(=If(IsNumber({C}),If(Or({Lo}="",{Up}=""),"",If({Sigma0}<=1E-12*Max(Abs({AV}),Abs({TargetValue})),"",If(And({C}>={Lo},{C}<={Up}),"","A"))),""))";
+    R"(=If(IsNumber({~FirstSum}),If(Or({~FirstLowerArm}="",{~FirstUpperArm}=""),"",If({Sigma0}<=1E-12*Max(Abs({~FirstAvg}),Abs({TargetValue})),"",If(And({~FirstSum}>={~FirstLowerArm},{~FirstSum}<={~FirstUpperArm}),"","A"))),""))";
 
 constexpr SeriesSpec kVMaskSeries[] = {
     {{"累积和", "CuSum"}, "={CuSum}", "={XAxesSource}"},
@@ -129,57 +130,84 @@ constexpr SeriesSpec kVMaskSeries[] = {
 };
 
 constexpr Bilingual kValueTitle{"累积和控制图", "CuSum Control Chart"};
+constexpr ReportCell kXHead[] = {LabelCell(0, 0, "X {i}", kCentre)};
 
-std::string Relative(const Range& cell) { return LocalRef(cell, RefForm::A1Relative); }
-
-// "Parameters" over `heads` from column `c`, centred.
-void WriteParameterHeads(Report& r, std::int32_t c, std::span<const Bilingual> heads) {
-  const Range& a = r.Anchor();
-  Range title = a.offset(2, c);
-  title.setValue(Value(ByLang<std::string>(r.Language(), "控制图参数", "Parameters")));
-  title.font().setBold(true);
-  for (std::size_t j = 0; j < heads.size(); ++j)
-    Range(a.offset(3, c + static_cast<std::int32_t>(j))).setValue(Value(std::string(heads[j].in(r.Language()))));
-  a.offset(3, c).resize(1, static_cast<std::int32_t>(heads.size())).setHorizontalAlignment(sh::xlCenter);
-}
-
-// A column whose first row differs from the rest (a recursion): `first` in row 4, `next` in
-// the rows below, its row names those of row 5 and `previous` naming what the row goes on
-// from, the last value above it or `start`.
-struct Recursion {
-  std::int32_t column;
-  std::string_view first;
-  std::string_view next;
-  std::string_view previous;
-  std::string_view start;
+// The one-sided sums of every subgroup; the first rows start from the head start.
+constexpr ReportCell kOneSidedHeads[] = {
+    LabelCell(3, 0, {"上侧累积和", "Upper CuSum"}, kCentre),
+    LabelCell(3, 1, {"下侧累积和", "Lower CuSum"}, kCentre),
+    NameArea(4, 0, 1, 1, "FirstUpper"),
+    NameArea(4, 1, 1, 1, "FirstLower"),
 };
+constexpr ReportCell kFirstSums[] = {FormulaCell(4, 0, "", kFirstUpper), FormulaCell(4, 1, "", kFirstLower)};
+constexpr ReportCell kNextSums[] = {FormulaCell(5, 0, "", kNextUpper), FormulaCell(5, 1, "", kNextLower)};
 
-// The recursion over m rows; `row` names the cells of row 4, {AV} the average of column
-// `averageColumn`.
-void WriteRecursion(Report& r, std::int32_t m, const ReportNames& row, std::int32_t averageColumn, const Recursion& c) {
-  const Range& a = r.Anchor();
-  if (m < 1) return;
-  Range(a.offset(4, c.column)).setFormula(row.Fill(c.first));
-  if (m < 2) return;
-  ReportNames below(&r.Names());
-  below.Text("AV", Relative(a.offset(5, averageColumn)));
-  below.Text(c.previous, LastAbove(below, a.offset(4, c.column), c.start));
-  Range(a.offset(5, c.column).resize(m - 1, 1)).setFormula(below.Fill(c.next));
+// The cumulative sum of every subgroup and the arms of the mask over it.
+constexpr ReportCell kVMaskHeads[] = {
+    LabelCell(3, 0, {"累积和", "CuSum"}, kCentre),
+    LabelCell(3, 1, {"控制下限", "LCL"}, kCentre),
+    LabelCell(3, 2, {"控制上限", "UCL"}, kCentre),
+    NameArea(4, 0, 1, 1, "FirstSum"),
+    NameArea(4, 1, 1, 1, "FirstLowerArm"),
+    NameArea(4, 2, 1, 1, "FirstUpperArm"),
+};
+constexpr ReportCell kFirstSumRow[] = {FormulaCell(4, 0, "", kFirstSum)};
+constexpr ReportCell kNextSumRows[] = {FormulaCell(5, 0, "", kNextSum)};
+constexpr ReportCell kArms[] = {FormulaCell(0, 1, "", kLowerArm), FormulaCell(0, 2, "", kUpperArm)};
+
+// Both reports: the block with the target, m, h and k and the rows of the report (`own`), the
+// coefficient table at row 30, the datasheet, the sums, the signals and the log: 500 rows, or
+// as deep as the report, by n + 33 columns.
+constexpr auto kOneSidedEntries =
+    Joined(TimeWeightedInfoEntries(false), std::array{BandTable("Info", kParameterRows), BandTable("Info", kOneSidedRows)},
+                TimeWeightedDatasheetEntries(30, kXHead, false),
+                std::array{
+                    BandTable("Parameters", time_weighted::kParametersTitle),
+                    BandTable("Parameters", kOneSidedHeads),
+                    When(BandTable("Parameters", kFirstSums), "m"),
+                    BandFilledDown("Parameters", kNextSums, {"m", 3}),
+                    BandFrame("Parameters", 3, 0, {"m", 1}, 2),
+                },
+                kTimeWeightedSignalEntries);
+constexpr auto kVMaskEntries =
+    Joined(TimeWeightedInfoEntries(false), std::array{BandTable("Info", kParameterRows), BandTable("Info", kVMaskRows)},
+                TimeWeightedDatasheetEntries(30, kXHead, false),
+                std::array{
+                    BandTable("Parameters", time_weighted::kParametersTitle),
+                    BandTable("Parameters", kVMaskHeads),
+                    When(BandTable("Parameters", kFirstSumRow), "m"),
+                    BandFilledDown("Parameters", kNextSumRows, {"m", 3}),
+                    BandCopies("Parameters", kArms, {.count = "m", .filled = true}, 4),
+                    BandFrame("Parameters", 3, 0, {"m", 1}, 3),
+                },
+                kTimeWeightedSignalEntries);
+
+// What both reports do before their own columns: refuse what the block cannot take, lay out
+// the plan and name the texts its templates read.
+struct CuSumRun {
+  std::int32_t n = 0, m = 0;
+};
+std::optional<CuSumRun> Measure(Report& r, const Range& data, const CuSumOptions& o) {
+  CuSumRun run;
+  run.n = o.output.byColumn ? data.columns().count() : data.rows().count();
+  run.m = o.output.byColumn ? data.rows().count() : data.columns().count();
+  if (!SigmaMethodFits(r, o, run.n)) return std::nullopt;
+  return run;
 }
 
-// What both CuSum reports write before their own columns: the block and its σ0 rows, the
-// parameter rows, the rows of the engine (`own`), the coefficient table and the datasheet.
-void WriteCuSumBlock(Report& r, const Range& data, const CuSumOptions& o, const TimeWeightedLayout& L,
-                     std::span<const ReportCell> own) {
-  const Range& a = r.Anchor();
-  WriteTimeWeightedInfo(r, o, L);
-  r.Write(kParameterRows, a);
-  r.Write(own, a);
+// The written report: the plan's entries, then the cells filled from the options (the head
+// start of the one-sided sums where `headStart`), the columns fitted and the chart.
+void WriteCuSum(Report& r, ReportLayout& lay, const Range& data, const CuSumOptions& o, const CuSumRun& run,
+                bool headStart, std::string_view mark, std::string_view chart, std::span<const SeriesSpec> series) {
+  const TimeWeightedHooks h = TimeWeightedWriters(r, data, o.output.byColumn, run.m, mark);
+  lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
+  FillTimeWeightedInfo(r, o, run.n);
   r.Fill("TargetInput", o.TargetValue);
   r.Fill("h", o.DecisionH);
   r.Fill("k", o.ReferenceK);
-  WriteCoefficientTable(r, L);
-  WriteTimeWeightedDatasheet(r, data, o.output.byColumn, L, "X {i}");
+  if (headStart) r.Fill("FIR", o.FIR);
+  FitTimeWeightedColumns(r, lay, run.n);
+  DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), chart, series, kValueTitle);
 }
 
 }  // namespace Dorn_SPCCuSum_cpp
@@ -189,20 +217,12 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
-    const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
-    if (!SigmaMethodFits(r, o, L)) return false;
-    const std::int32_t n = L.n, m = L.m;
-    const std::int32_t sums = n + 11, signal = n + 14;
-    const Range& a = r.Anchor();
+    const std::optional<CuSumRun> run = Measure(r, *data, o);
+    if (!run) return false;
 
-    r.Place(kParameterRows, a);
-    PlaceTimeWeighted(r, L, "m");
-    r.Place(kOneSidedRows, a);
+    ReportLayout lay(r, {kTimeWeightedBands, kOneSidedEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
+    NameTimeWeighted(r, "m");
     ReportNames& names = r.Names();
-    names.Cell("FirstId", a.offset(4, 3));
-    names.Cell("FirstUpper", a.offset(4, sums));
-    names.Cell("FirstLower", a.offset(4, sums + 1));
-    names.Cell("FirstMark", a.offset(4, signal));
     r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
     r.DefineName("UpperCuSum", "=Offset({FirstUpper},,,{Count})");
     r.DefineName("LowerCuSum", "=Offset({FirstLower},,,{Count})");
@@ -211,26 +231,11 @@ bool BuildCuSumChart(const Range& DataRange, const CuSumOptions& o) {
     r.DefineName("UCL", "=Offset({H},,,,2)");
     r.DefineName("LCL", "=Offset({NegH},,,,2)");
     r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
-    if (!r.Begin(std::max(500, m + 4), n + 33)) return false;
+    if (!lay.Begin()) return false;
 
-    WriteCuSumBlock(r, *data, o, L, kOneSidedRows);
-    r.Fill("FIR", o.FIR);
-
-    const Bilingual heads[] = {{"上侧累积和", "Upper CuSum"}, {"下侧累积和", "Lower CuSum"}};
-    WriteParameterHeads(r, sums, heads);
-    ReportNames row(&names);
-    row.Text("AV", Relative(a.offset(4, L.average())));
-    row.Text("Up", Relative(a.offset(4, sums)));
-    row.Text("Lo", Relative(a.offset(4, sums + 1)));
-    WriteRecursion(r, m, row, L.average(),
-                   {.column = sums, .first = kFirstUpper, .next = kNextUpper, .previous = "PrevUp", .start = "{FIR}"});
-    WriteRecursion(r, m, row, L.average(),
-                   {.column = sums + 1, .first = kFirstLower, .next = kNextLower, .previous = "PrevLo", .start = "-{FIR}"});
-    DrawTableGrid(a.offset(3, sums).resize(m + 1, 2), true, true);
-
-    WriteSignalsAndLog(r, L, signal, row, kOneSidedMark);
-    FitTimeWeightedColumns(r, L);
-    DrawTimeWeightedChart(r, L, "TavoxStat_SPCCuSumChart", kOneSidedSeries, kValueTitle);
+    names.Text("PrevUp", LastAbove(names, "FirstUpper", "{FIR}"));
+    names.Text("PrevLo", LastAbove(names, "FirstLower", "-{FIR}"));
+    WriteCuSum(r, lay, *data, o, *run, true, kOneSidedMark, "TavoxStat_SPCCuSumChart", kOneSidedSeries);
     r.Finish(false);
     return true;
   });
@@ -245,21 +250,12 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     // (an empty k is the report's input cell, left for the person to fill).
     if (!o.ReferenceK.empty() && !(NumericReading(o.ReferenceK) > 0))
       return r.Refuse({"V型模板的k必须大于0！", "The V-mask needs a k above 0!"});
-    const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, false, 30);
-    if (!SigmaMethodFits(r, o, L)) return false;
-    const std::int32_t n = L.n, m = L.m;
-    const std::int32_t sums = n + 11, signal = n + 15;
-    const Range& a = r.Anchor();
+    const std::optional<CuSumRun> run = Measure(r, *data, o);
+    if (!run) return false;
 
-    r.Place(kParameterRows, a);
-    PlaceTimeWeighted(r, L, "m");
+    ReportLayout lay(r, {kTimeWeightedBands, kVMaskEntries, 500, {"n", 33}}, {{"n", run->n}, {"m", run->m}, {"median", 0}});
+    NameTimeWeighted(r, "m");
     ReportNames& names = r.Names();
-    names.Cell("FirstId", a.offset(4, 3));
-    names.Cell("FirstSum", a.offset(4, sums));
-    r.Place(kVMaskRows, a);
-    names.Cell("FirstLowerArm", a.offset(4, sums + 1));
-    names.Cell("FirstUpperArm", a.offset(4, sums + 2));
-    names.Cell("FirstMark", a.offset(4, signal));
     r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
     r.DefineName("CuSum", "=Offset({FirstSum},,,{Count})");
     r.DefineName("Target", "=Offset({TargetInput},,,,2)");
@@ -267,29 +263,10 @@ bool RunCuSumVMaskChart(const Range& DataRange, const CuSumOptions& o) {
     r.DefineName("LCL", "=Offset({FirstLowerArm},,,{Count})");
     r.DefineName("UCL", "=Offset({FirstUpperArm},,,{Count})");
     r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
-    if (!r.Begin(std::max(500, m + 4), n + 33)) return false;
+    if (!lay.Begin()) return false;
 
-    WriteCuSumBlock(r, *data, o, L, kVMaskRows);
-
-    const Bilingual heads[] = {{"累积和", "CuSum"}, {"控制下限", "LCL"}, {"控制上限", "UCL"}};
-    WriteParameterHeads(r, sums, heads);
-    ReportNames row(&names);
-    row.Text("AV", Relative(a.offset(4, L.average())));
-    row.Text("ID", Relative(a.offset(4, 3)));
-    row.Text("C", Relative(a.offset(4, sums)));
-    row.Text("Lo", Relative(a.offset(4, sums + 1)));
-    row.Text("Up", Relative(a.offset(4, sums + 2)));
-    WriteRecursion(r, m, row, L.average(),
-                   {.column = sums, .first = kFirstSum, .next = kNextSum, .previous = "PrevSum", .start = "0"});
-    if (m > 0) {
-      Range(a.offset(4, sums + 1).resize(m, 1)).setFormula(row.Fill(kLowerArm));
-      Range(a.offset(4, sums + 2).resize(m, 1)).setFormula(row.Fill(kUpperArm));
-    }
-    DrawTableGrid(a.offset(3, sums).resize(m + 1, 3), true, true);
-
-    WriteSignalsAndLog(r, L, signal, row, kVMaskMark);
-    FitTimeWeightedColumns(r, L);
-    DrawTimeWeightedChart(r, L, "TavoxStat_SPCCuSumVMaskChart", kVMaskSeries, kValueTitle);
+    names.Text("PrevSum", LastAbove(names, "FirstSum", "0"));
+    WriteCuSum(r, lay, *data, o, *run, false, kVMaskMark, "TavoxStat_SPCCuSumVMaskChart", kVMaskSeries);
     r.Finish(false);
     return true;
   });

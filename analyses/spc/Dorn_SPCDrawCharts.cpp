@@ -91,8 +91,7 @@ ch::Chart& DrawControlChart(Report& r, const std::string& name, std::string_view
   return chart;
 }
 
-void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines, std::int32_t SubgroupCount) {
-  const Range& anchor = r.Anchor();
+void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines, const Range& corner) {
   const std::int32_t lang = r.Language();
 
   const VarChartKind& kind = VarChartKindOf(ChartKind);
@@ -106,7 +105,6 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
   if (lines.twoSigmaLines) series.insert(series.end(), std::begin(kTwoSigmaSeries), std::end(kTwoSigmaSeries));
   if (lines.oneSigmaLines) series.insert(series.end(), std::begin(kOneSigmaSeries), std::end(kOneSigmaSeries));
   series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource1}", "={AvgAb}", kMarksOnly});
-  const Range corner = anchor.offset(SubgroupCount + 5, 4);
   const ChartPlace locPlace{.left = corner.left(), .top = corner.top(), .width = kVarChartWidth,
                             .height = kVarChartHeight};
   DrawControlChart(r, locName, loc.chart.in(lang), series, locPlace);
@@ -118,8 +116,8 @@ void DrawVarCharts(Report& r, std::int32_t ChartKind, const VarChartLines& lines
   series = {{disp.chart, "={ChartSource2}", "={XAxesSource}"}, kUcl2Series, kCl2Series};
   if (Shows(r, "LCL2")) series.push_back(kLcl2Series);
   series.push_back({{"特殊原因", "Special Cause"}, "={ChartSource2}", "={RangeAb}", kMarksOnly});
-  const ChartPlace dispPlace{.left = anchor.offset(7, 4).left(),
-                             .top = locPlace.top + kVarChartHeight + anchor.height(),
+  const ChartPlace dispPlace{.left = corner.left(),
+                             .top = locPlace.top + kVarChartHeight + r.Anchor().height(),
                              .width = kVarChartWidth,
                              .height = kVarChartHeight};
   DrawControlChart(r, dispName, disp.chart.in(lang), series, dispPlace);

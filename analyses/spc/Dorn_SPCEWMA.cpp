@@ -9,6 +9,7 @@
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 
@@ -36,19 +37,52 @@ constexpr ReportCell kEWMARows[] = {
     LabelCell(15, 0, {"估计标准差初始值", "Estimate Sigma 0"}),
     LabelCell(16, 0, {"估计方法", "Estimate method"}, kItalic | kCentre),
 };
+constexpr ReportCell kXHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
 
-// The statistic and its limits, per subgroup row ({~...} and the row names relative). A
-// subgroup without an average has no EWMA; the next one goes on from {Last}, the last EWMA
-// above it (or μ0).
-constexpr std::string_view kFirstEWMA = R"(=If(IsNumber({AV}),{Lambda}*{AV}+(1-{Lambda})*{Avg0},""))";
-constexpr std::string_view kNextEWMA = R"(=If(IsNumber({AV}),{Lambda}*{AV}+(1-{Lambda})*{Last},""))";
+// The statistic and its limits, per subgroup row. A subgroup without an average has no EWMA;
+// the next one goes on from {LastEWMA}, the last EWMA above it (or μ0).
+constexpr std::string_view kFirstEWMA = R"(=If(IsNumber({~FirstAvg}),{Lambda}*{~FirstAvg}+(1-{Lambda})*{Avg0},""))";
+constexpr std::string_view kNextEWMA =
+    R"(=If(IsNumber({~SecondAvg}),{Lambda}*{~SecondAvg}+(1-{Lambda})*{LastEWMA},""))";
 constexpr std::string_view kGrandMean = "=Average({ValueBlock})";
-constexpr std::string_view kLower = "={CLr}-3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
-constexpr std::string_view kUpper = "={CLr}+3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{ID})))^0.5";
+constexpr std::string_view kLower =
+    "={~FirstCL}-3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{~FirstId})))^0.5";
+constexpr std::string_view kUpper =
+    "={~FirstCL}+3*{SigmaX}*(({Lambda}/(2-{Lambda}))*(1-(1-{Lambda})^(2*{~FirstId})))^0.5";
 // A value on a limit is in control; a subgroup without an EWMA has no mark, nor one whose
 // limits fall on the centre line for want of a spread (σ0 within round-off of 0).
 constexpr std::string_view kMark =
-    R"(=If(IsNumber({Z}),If({Sigma0}<=1E-12*Max(Abs({Z}),Abs({CLr})),"",If(And({Z}>={Lo},{Z}<={Up}),"","A")),""))";
+    R"(=If(IsNumber({~FirstZ}),If({Sigma0}<=1E-12*Max(Abs({~FirstZ}),Abs({~FirstCL})),"",If(And({~FirstZ}>={~FirstLCL},{~FirstZ}<={~FirstUCL}),"","A")),""))";
+
+// "Parameters": the EWMA, LCL, CL and UCL of every subgroup.
+constexpr ReportCell kParameterHeads[] = {
+    LabelCell(3, 0, "EWMA", kCentre),     LabelCell(3, 1, "LCL", kCentre),      LabelCell(3, 2, "CL", kCentre),
+    LabelCell(3, 3, "UCL", kCentre),      NameArea(4, 0, 1, 1, "FirstZ"),       NameArea(4, 1, 1, 1, "FirstLCL"),
+    NameArea(4, 2, 1, 1, "FirstCL"),      NameArea(4, 3, 1, 1, "FirstUCL"),
+};
+constexpr ReportCell kFirstRow[] = {FormulaCell(4, 0, "", kFirstEWMA)};
+constexpr ReportCell kNextRows[] = {FormulaCell(5, 0, "", kNextEWMA)};
+constexpr ReportCell kLimitRows[] = {
+    FormulaCell(0, 2, "", kGrandMean),
+    FormulaCell(0, 1, "", kLower),
+    FormulaCell(0, 3, "", kUpper),
+};
+
+// The block with λ and the μ0 estimate, the coefficient table at row 22, the datasheet with
+// the medians, the parameters, the signals and the log: 500 rows, or as deep as the report, by
+// n + 33 columns.
+constexpr auto kEntries = Joined(TimeWeightedInfoEntries(true), std::array{BandTable("Info", kEWMARows)},
+                                      TimeWeightedDatasheetEntries(22, kXHead, true),
+                                      std::array{
+                                          BandTable("Parameters", time_weighted::kParametersTitle),
+                                          BandTable("Parameters", kParameterHeads),
+                                          When(BandTable("Parameters", kFirstRow), "m"),
+                                          BandFilledDown("Parameters", kNextRows, {"m", 3}),
+                                          BandCopies("Parameters", kLimitRows, {.count = "m", .filled = true}, 4),
+                                          BandFrame("Parameters", 3, 0, {"m", 1}, 4),
+                                      },
+                                      kTimeWeightedSignalEntries);
+constexpr ReportPlan kPlan{kTimeWeightedBands, kEntries, 500, {"n", 33}};
 
 constexpr SeriesSpec kSeries[] = {
     {"EWMA", "={EWMA}", "={XAxesSource}"},
@@ -65,21 +99,14 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
   return RunReport(o.output, [&](Report& r) {
     std::optional<Range> data = r.Data(DataRange, kTimeWeightedRule);
     if (!data) return false;
-    const TimeWeightedLayout L = LayoutOfData(*data, o.output.byColumn, true, 22);
-    if (!SigmaMethodFits(r, o, L)) return false;
-    const std::int32_t n = L.n, m = L.m, lang = r.Language();
-    const Range& a = r.Anchor();
-    const std::int32_t z = n + 12, signal = n + 17;
+    const bool byColumn = o.output.byColumn;
+    const std::int32_t n = byColumn ? data->columns().count() : data->rows().count();
+    const std::int32_t m = byColumn ? data->rows().count() : data->columns().count();
+    if (!SigmaMethodFits(r, o, n)) return false;
 
-    PlaceTimeWeighted(r, L, "SubgroupSize");
-    r.Place(kEWMARows, a);
+    ReportLayout lay(r, kPlan, {{"n", n}, {"m", m}, {"median", 1}});
+    NameTimeWeighted(r, "SubgroupSize");
     ReportNames& names = r.Names();
-    names.Cell("FirstId", a.offset(4, 3));
-    names.Cell("FirstZ", a.offset(4, z));
-    names.Cell("FirstLCL", a.offset(4, z + 1));
-    names.Cell("FirstCL", a.offset(4, z + 2));
-    names.Cell("FirstUCL", a.offset(4, z + 3));
-    names.Cell("FirstMark", a.offset(4, signal));
     r.DefineName("XAxesSource", "=Offset({FirstId},,,{Count})");
     r.DefineName("EWMA", "=Offset({FirstZ},,,{Count})");
     r.DefineName("LCL", "=Offset({FirstLCL},,,{Count})");
@@ -87,48 +114,18 @@ bool BuildEWMAChart(const Range& DataRange, const EWMAOptions& o) {
     r.DefineName("UCL", "=Offset({FirstUCL},,,{Count})");
     r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
     // As deep as the report: no row is written that was not checked, cleared and frozen.
-    if (!r.Begin(std::max(500, m + 4), n + 33)) return false;
+    if (!lay.Begin()) return false;
 
-    WriteTimeWeightedInfo(r, o, L);
-    r.Write(kEWMARows, a);
+    names.Text("LastEWMA", LastAbove(names, "FirstZ", "{Avg0}"));
+    const TimeWeightedHooks h = TimeWeightedWriters(r, *data, byColumn, m, kMark);
+    lay.Write({h.coefficients, h.note, h.ids, h.dates, h.readings, h.inputs, h.title, h.marks});
+    FillTimeWeightedInfo(r, o, n);
     r.Fill("Lambda", o.Lambda);
     r.Fill("AvgMethod", o.AvgMethod);
     r.Fill("AvgInput", o.Avg0);
-    WriteCoefficientTable(r, L);
-    WriteTimeWeightedDatasheet(r, *data, o.output.byColumn, L, "X{i}");
-
-    // "Parameters": the EWMA, LCL, CL and UCL of every subgroup.
-    Range title = a.offset(2, z);
-    title.setValue(Value(ByLang<std::string>(lang, "控制图参数", "Parameters")));
-    title.font().setBold(true);
-    const char* heads[] = {"EWMA", "LCL", "CL", "UCL"};
-    for (int j = 0; j < 4; ++j) Range(a.offset(3, z + j)).setValue(Value(std::string(heads[j])));
-    a.offset(3, z).resize(1, 4).setHorizontalAlignment(sh::xlCenter);
-    ReportNames row(&names);
-    auto relative = [](const Range& cell) { return LocalRef(cell, RefForm::A1Relative); };
-    row.Text("AV", relative(a.offset(4, L.average())));
-    row.Text("ID", relative(a.offset(4, 3)));
-    row.Text("CLr", relative(a.offset(4, z + 2)));
-    row.Text("Z", relative(a.offset(4, z)));
-    row.Text("Lo", relative(a.offset(4, z + 1)));
-    row.Text("Up", relative(a.offset(4, z + 3)));
-    if (m > 0) {
-      Range(a.offset(4, z)).setFormula(row.Fill(kFirstEWMA));
-      if (m > 1) {
-        ReportNames next(&names);
-        next.Text("AV", relative(a.offset(5, L.average())));
-        next.Text("Last", LastAbove(next, a.offset(4, z), "{Avg0}"));
-        Range(a.offset(5, z).resize(m - 1, 1)).setFormula(next.Fill(kNextEWMA));
-      }
-      Range(a.offset(4, z + 2).resize(m, 1)).setFormula(row.Fill(kGrandMean));
-      Range(a.offset(4, z + 1).resize(m, 1)).setFormula(row.Fill(kLower));
-      Range(a.offset(4, z + 3).resize(m, 1)).setFormula(row.Fill(kUpper));
-    }
-    DrawTableGrid(a.offset(3, z).resize(m + 1, 4), true, true);
-
-    WriteSignalsAndLog(r, L, signal, row, kMark);
-    FitTimeWeightedColumns(r, L);
-    DrawTimeWeightedChart(r, L, "TavoxStat_SPCEWMAChart", kSeries, {"EWMA控制图", "EWMA Control Chart"});
+    FitTimeWeightedColumns(r, lay, n);
+    DrawTimeWeightedChart(r, lay.Under("Datasheet", 1), "TavoxStat_SPCEWMAChart", kSeries,
+                          {"EWMA控制图", "EWMA Control Chart"});
     r.Finish(false);
     return true;
   });

@@ -4,17 +4,22 @@
 // cell, the coefficient table of d2 and c4, the datasheet with its subgroup statistics, the
 // signal and log columns, the column widths and the chart's place and look.
 //
-// Positions are (row, column) from the report's anchor: the left block in columns 0 and 1,
-// column 2 a narrow spacer, the datasheet from column 3 (ID No.), column 4 the dates, the
-// measurements in columns 5 to n + 4 and the statistics from column n + 6, subgroup i on row
-// 3 + i.
+// A report is a plan of the bands kTimeWeightedBands: the left block (columns 0 and 1, with
+// each engine's own rows 10 to 16 and the coefficient table below), the datasheet (ID No.,
+// the dates, the n measurements), its statistics, the engine's parameters, the signals and
+// the log, each after a narrow spacer; subgroup i stands on row 3 + i. An engine's entries are
+// TimeWeightedInfoEntries, its own rows, TimeWeightedDatasheetEntries, its parameters and
+// kTimeWeightedSignalEntries, joined.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "analyses/spc/Dorn_SPC.h"
+#include "analyses/spc/spc_datasheet.h"
+#include "core/report_plan.h"
 
 namespace platform::chart {
 class Chart;
@@ -22,74 +27,230 @@ class Chart;
 
 namespace Dorn_SPC {
 
-// Where one report's columns stand: the EWMA's datasheet has a median column, which the
-// CuSum reports lack.
-struct TimeWeightedLayout {
-  std::int32_t n = 1;  // subgroup size
-  std::int32_t m = 0;  // number of subgroups
-  bool median = false;
-  std::int32_t coefRow = 22;  // the title row of the coefficient table
+namespace time_weighted {
 
-  std::int32_t average() const { return n + 6; }
-  std::int32_t medianColumn() const { return n + 7; }
-  std::int32_t range() const { return n + (median ? 8 : 7); }
-  std::int32_t stDev() const { return range() + 1; }
-  std::int32_t movingRange() const { return range() + 2; }
-  // The first column right of the statistics' spacer.
-  std::int32_t afterStatistics() const { return range() + 4; }
+using namespace Dorn_Func;
+namespace sh = platform::sheet;
+
+// Rows 0 to 3: the specifications (an upper one above the centre, a lower one below it), which
+// the Z-MR template has too; rows 4 to 9: the subgroup size, the first and last date and the
+// count of numbered subgroups.
+inline constexpr ReportCell kSpecificationRows[] = {
+    LabelCell(0, 0, {"控制图信息", "Control chart information"}, kBold),
+    LabelCell(1, 0, {"规格上限", "Upper Spec"}),
+    InputCell(1, 1, "USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"}),
+    LabelCell(2, 0, {"规格中心", "Center Spec"}),
+    InputCell(2, 1, "CSL"),
+    LabelCell(3, 0, {"规格下限", "Lower Spec"}),
+    InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
+};
+inline constexpr ReportCell kInfoRows[] = {
+    LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
+    ValueCell(4, 1, "SubgroupSize"),
+    LabelCell(5, 0, {"开始日期", "Date Start"}),
+    FormulaCell(5, 1, "DateStart", "=Min({DateColumn})"),
+    LabelCell(6, 0, {"终止日期", "Date Stop"}),
+    FormulaCell(6, 1, "DateStop", "=Max({DateColumn})"),
+    GridFrame(1, 0, 6, 2),
+    LabelCell(8, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(9, 0, {"子组个数", "Subgroups Count"}),
+    FormulaCell(9, 1, "Count", "=Count({IdColumn})"),
 };
 
-// n and m of the stripped data: with `byColumn` each row is a subgroup.
-TimeWeightedLayout LayoutOfData(const Range& data, bool byColumn, bool median, std::int32_t coefRow);
+// Rows 16 to 20: σ0 by the method chosen in the sheet (the first character of its cell): typed
+// in, the mean moving range / d2 of the span, R̄ / d2 or S̄ / c4 of the subgroup size; the
+// coefficient looked up in the report's own table by its N.
+inline constexpr ReportCell kSigmaRows[] = {
+    InputCell(16, 1, "SigmaMethod", kPlain, {sh::xlValidateList, 0, "{SigmaMethods}"}),
+    LabelCell(17, 0, {"标准差初始值", "Sigma 0"}, kItalic | kCentre),
+    FormulaCell(17, 1, "Sigma0",
+                R"(=If(Left({SigmaMethod},1)="1",{SigmaInput},If(Left({SigmaMethod},1)="2",Average({MRColumn})/{Coef},If(Left({SigmaMethod},1)="3",Average({RangeColumn})/{Coef},Average({StDevColumn})/{Coef}))))"),
+    LabelCell(18, 0, {"在此自行输入", "Input at Here"}, kItalic | kCentre),
+    InputCell(18, 1, "SigmaInput", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "0"}),
+    LabelCell(19, 0, {"移动极差的周期", "Periods of MR"}, kItalic | kCentre),
+    InputCell(19, 1, "Periods", kPlain, {sh::xlValidateList, 0, "2,3,4,5,6,7,8,9,10"}),
+    LabelCell(20, 0,
+              {R"(=If(Left({SigmaMethod},1)="1","系数",If(Left({SigmaMethod},1)="4","c4","d2")))",
+               R"(=If(Left({SigmaMethod},1)="1","Coefficient",If(Left({SigmaMethod},1)="4","c4","d2")))"},
+              kItalic | kCentre),
+    FormulaCell(20, 1, "Coef",
+                R"(=If(Left({SigmaMethod},1)="4",VLookup({SubgroupSize},{C4Table},2,False),If(Left({SigmaMethod},1)="3",VLookup({SubgroupSize},{D2Table},2,False),If(Left({SigmaMethod},1)="2",VLookup({Periods},{D2Table},2,False),""))))"),
+    GridFrame(9, 0, 12, 2),
+};
+
+// From the coefficient table's title row: d2 in rows 2 to 25 by N, c4 in rows 28 to 51.
+inline constexpr ReportCell kCoefTable[] = {
+    LabelCell(0, 0, {"系数表", "Coefficient Table"}, kBold),
+    LabelCell(1, 0, "N", kCentre),
+    LabelCell(1, 1, "d2", kCentre),
+    LabelCell(27, 0, "N", kCentre),
+    LabelCell(27, 1, "c4", kCentre),
+    NameArea(1, 0, 25, 2, "D2Table"),
+    NameArea(27, 0, 25, 2, "C4Table"),
+    GridFrame(1, 0, 25, 2),
+    GridFrame(27, 0, 25, 2),
+};
+
+inline constexpr ReportCell kDatasheetHeads[] = {
+    LabelCell(3, 0, {"子组编号", "ID No."}, kCentre),
+    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
+    NameArea(4, 0, 1, 1, "FirstId"),
+};
+
+// The range of the last {Periods} averages: a window with a subgroup missing has none (the
+// range of the averages left would understate it).
+inline constexpr std::string_view kMovingRange =
+    R"(=If({~FirstId}<{Periods},"",If(Count(Offset({~FirstAvg},1-{Periods},,{Periods}))<{Periods},"",Max(Offset({~FirstAvg},1-{Periods},,{Periods}))-Min(Offset({~FirstAvg},1-{Periods},,{Periods})))))";
+
+// The statistics of every subgroup row, with the median's column or without it; their first
+// cells and the averages' second, which the recursions below the first row read.
+inline constexpr ReportCell kStatisticsTitle[] = {
+    LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(3, 0, {"平均值", "Average"}, kCentre),
+    NameArea(4, 0, 1, 1, "FirstAvg"),
+    NameArea(5, 0, 1, 1, "SecondAvg"),
+};
+inline constexpr ReportCell kMedianHeads[] = {
+    LabelCell(3, 1, {"中位数", "Median"}, kCentre), LabelCell(3, 2, {"极差", "Range"}, kCentre),
+    LabelCell(3, 3, {"标准差", "StDev"}, kCentre),  LabelCell(3, 4, {"移动极差", "MR"}, kCentre),
+};
+inline constexpr ReportCell kMedianRow[] = {
+    FormulaCell(0, 0, "", kRowAverage), FormulaCell(0, 1, "", kRowMedian), FormulaCell(0, 2, "", kRowRange),
+    FormulaCell(0, 3, "", kRowStDev),   FormulaCell(0, 4, "", kMovingRange),
+};
+inline constexpr ReportCell kHeads[] = {
+    LabelCell(3, 1, {"极差", "Range"}, kCentre),
+    LabelCell(3, 2, {"标准差", "StDev"}, kCentre),
+    LabelCell(3, 3, {"移动极差", "MR"}, kCentre),
+};
+inline constexpr ReportCell kRow[] = {
+    FormulaCell(0, 0, "", kRowAverage),
+    FormulaCell(0, 1, "", kRowRange),
+    FormulaCell(0, 2, "", kRowStDev),
+    FormulaCell(0, 3, "", kMovingRange),
+};
+
+// "Parameters" over the columns of an engine's statistics, which it heads.
+inline constexpr ReportCell kParametersTitle[] = {LabelCell(2, 0, {"控制图参数", "Parameters"}, kBold)};
+
+// The signals with the count of their marks, and the log; the marks, centred, are each
+// engine's.
+inline constexpr ReportCell kSignalsHead[] = {
+    LabelCell(2, 0, {"不受控信号", "OCS"}, kBold),
+    FormulaCell(3, 0, "",
+                {R"(="异常个数："&CountIf({SignalColumn},"A"))", R"(="Abnormities: "&CountIf({SignalColumn},"A"))"}),
+    NameArea(4, 0, 1, 1, "FirstMark"),
+};
+inline constexpr ReportCell kLogHead[] = {LabelCell(2, 0, {"日志", "Log"}, kBold)};
+
+}  // namespace time_weighted
+
+inline constexpr Dorn_Func::ReportBand kTimeWeightedBands[] = {
+    {"Info"},
+    {.name = "Datasheet", .cols = {"n", 2}, .spaced = true},
+    {.name = "Statistics", .spaced = true},
+    {.name = "Parameters", .spaced = true},
+    {.name = "Signals", .spaced = true},
+    {.name = "Log", .spaced = true},
+};
+
+// The information and σ0 rows (an engine's own rows 10 to 16 come after them) and the columns
+// of the datasheet their formulas read, from the first subgroup row to the sheet's last row
+// so that subgroups typed below the datasheet count.
+constexpr std::array<Dorn_Func::PlanEntry, 11> TimeWeightedInfoEntries(bool median) {
+  using namespace Dorn_Func;
+  using namespace time_weighted;
+  return {BandTable("Info", kSpecificationRows),
+          BandTable("Info", kInfoRows),
+          BandTable("Info", kSigmaRows),
+          BandColumn("Datasheet", "IdColumn", 4, 0),
+          BandColumn("Datasheet", "DateColumn", 4, 1),
+          BandColumn("Datasheet", "ValueBlock", 4, 2, "n"),
+          BandColumn("Statistics", "AvgColumn", 4, 0),
+          When(BandColumn("Statistics", "MedianColumn", 4, 1), "median"),
+          BandColumn("Statistics", "RangeColumn", 4, median ? 2 : 1),
+          BandColumn("Statistics", "StDevColumn", 4, median ? 3 : 2),
+          BandColumn("Statistics", "MRColumn", 4, median ? 4 : 3)};
+}
+
+// The coefficient table at row `coefRow` with its values, the datasheet (the heads `xHead` over
+// the measurements) and its statistics, the median's where `median`.
+constexpr std::array<Dorn_Func::PlanEntry, 16> TimeWeightedDatasheetEntries(
+    std::int32_t coefRow, std::span<const Dorn_Func::ReportCell> xHead, bool median) {
+  using namespace Dorn_Func;
+  using namespace time_weighted;
+  const std::int32_t stats = median ? 5 : 4;
+  return {BandTable("Info", kCoefTable, coefRow),
+          BandArea("Info", "Coefficients", coefRow, 0, 52, 2),
+          BandTable("Datasheet", kDatasheetTitle),
+          BandTable("Datasheet", kDatasheetHeads),
+          BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
+          BandCopies("Datasheet", xHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 3, 2),
+          BandArea("Datasheet", "Ids", 4, 0, "m", 1),
+          BandArea("Datasheet", "Dates", 4, 1, "m", 1),
+          BandArea("Datasheet", "Readings", 4, 2, "m", "n"),
+          BandArea("Datasheet", "FirstReadings", 4, 2, 1, "n"),
+          BandFrame("Datasheet", 3, 0, {"m", 1}, {"n", 2}),
+          BandArea("Datasheet", "Inputs", 4, 0, "m", {"n", 2}),
+          BandTable("Statistics", kStatisticsTitle),
+          BandTable("Statistics", median ? std::span<const ReportCell>(kMedianHeads) : kHeads),
+          BandCopies("Statistics", median ? std::span<const ReportCell>(kMedianRow) : kRow,
+                     {.count = "m", .filled = true}, 4),
+          BandFrame("Statistics", 3, 0, {"m", 1}, stats)};
+}
+
+// The signals, whose marks the engine writes by its hook "Marks", and the log.
+inline constexpr std::array kTimeWeightedSignalEntries = {
+    Dorn_Func::BandColumn("Signals", "SignalColumn", 4, 0),
+    Dorn_Func::BandTable("Signals", time_weighted::kSignalsHead),
+    Dorn_Func::BandArea("Signals", "SignalsTitle", 2, 0, 1, 1),
+    Dorn_Func::BandTable("Log", time_weighted::kLogHead),
+    Dorn_Func::BandArea("Signals", "Marks", 4, 0, "m", 1),
+    Dorn_Func::BandFrame("Signals", 3, 0, {"m", 1}, 1),
+    Dorn_Func::BandFrame("Log", 3, 0, {"m", 1}, 1),
+};
 
 // Refuses, before anything is written, a σ0 by ranges or standard deviations (methods 3 and 4)
 // of subgroups of one reading, which have neither; true when the engine may go on.
-bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, const TimeWeightedLayout& L);
+bool SigmaMethodFits(Dorn_Func::Report& r, const TimeWeightedOptions& o, std::int32_t SubgroupSize);
 
-// Names the cells the templates read, before Report::Begin: the open columns of the datasheet
-// ({IdColumn}, {DateColumn}, {ValueBlock}, {AvgColumn}, {MedianColumn}, {RangeColumn},
-// {StDevColumn}, {MRColumn}), the cells of the information and σ0 rows ({USL}, {CSL},
-// {LSL}, {SubgroupSize}, {Count}, {SigmaMethod}, {Sigma0}, {SigmaInput}, {Periods}, {Coef}),
-// the coefficient tables {D2Table} and {C4Table}, and {SigmaX}, the σ of one plotted
-// subgroup average as a formula piece: σ0/√`sizeCell` when σ0 measures single values
-// (typed, R̄/d2, S̄/c4), σ0 itself when it comes from moving ranges of the averages.
-void PlaceTimeWeighted(Dorn_Func::Report& r, const TimeWeightedLayout& L, std::string_view sizeCell);
+// The names of the texts the templates read, before Report::Begin: the method lists, {Size}
+// (the cell `sizeCell`, the subgroup size) and {SigmaX}, the σ of one plotted subgroup average
+// as a formula piece: σ0/√{Size} when σ0 measures single values (typed, R̄/d2, S̄/c4), σ0
+// itself when it comes from moving ranges of the averages.
+void NameTimeWeighted(Dorn_Func::Report& r, std::string_view sizeCell);
 
-// The information rows 0 to 9, the σ0 rows 16 to 20 (method list, formula, typed σ0,
-// moving-range span, coefficient) with the frame of rows 9 to 20, filled from the options.
-// The rows 10 to 16 of column 0 are each engine's own.
-void WriteTimeWeightedInfo(Dorn_Func::Report& r, const TimeWeightedOptions& o, const TimeWeightedLayout& L);
+// The hooks of kTimeWeightedSignalEntries: the note on the signals' title, and the marks of
+// `mark` (centred).
+std::array<Dorn_Func::PlanHook, 2> SignalWriters(Dorn_Func::Report& r, std::string_view mark);
 
-// The coefficient table at its row: d2 and c4 of N = 2 to 25, each row of the database read
-// by its N; a table that lacks one of them is refused by name.
-void WriteCoefficientTable(Dorn_Func::Report& r, const TimeWeightedLayout& L);
+// The hooks of the entries every engine writes alike: the coefficient table's values (d2 and
+// c4 of N = 2 to 25, each row of the database read by its N; a table that lacks one of them is
+// refused by name), the datasheet's cells and the note on the signals' title. `marks` writes
+// the signal marks.
+struct TimeWeightedHooks {
+  Dorn_Func::PlanHook coefficients, note, ids, dates, readings, inputs, title, marks;
+};
+TimeWeightedHooks TimeWeightedWriters(Dorn_Func::Report& r, const Range& data, bool byColumn, std::int32_t m,
+                                      std::string_view mark);
 
-// The datasheet: ID numbers, date cells, the measurements (transposed unless each row is a
-// subgroup) as cyan input cells, and the statistics as one live formula per row. `xHeader`
-// heads each measurement column ("X{i}" or "X {i}").
-void WriteTimeWeightedDatasheet(Dorn_Func::Report& r, const Range& data, bool byColumn, const TimeWeightedLayout& L,
-                                std::string_view xHeader);
+// The information and σ0 cells filled from the options once written.
+void FillTimeWeightedInfo(Dorn_Func::Report& r, const TimeWeightedOptions& o, std::int32_t SubgroupSize);
 
-// What a recursion's row below `first` (the column's first subgroup row) goes on from, as a
-// formula piece for that row, relative so that it fills down: the row above when it holds a
-// number, else the last number of the column above it (a subgroup without an average has
-// none), else the start `start` (a template: "{Avg0}", "-{FIR}", "0").
-std::string LastAbove(const Dorn_Func::ReportNames& names, const Range& first, std::string_view start);
-
-// The "OCS" column at `column` with its count and one mark per subgroup (`mark`, filled with
-// `row`'s names for the first subgroup's row: relative names follow each row), the spacer and
-// the empty framed "Log" column two to its right.
-void WriteSignalsAndLog(Dorn_Func::Report& r, const TimeWeightedLayout& L, std::int32_t column,
-                        const Dorn_Func::ReportNames& row, std::string_view mark);
+// What a recursion's row below the first (the column's first subgroup cell `first`) goes on
+// from, as a formula piece for that row, relative so that it fills down: the row above when it
+// holds a number, else the last number of the column above it (a subgroup without an average
+// has none), else the start `start` (a template: "{Avg0}", "-{FIR}", "0").
+std::string LastAbove(const Dorn_Func::ReportNames& names, std::string_view first, std::string_view start);
 
 // The closing steps before the chart: one recalculation, the first n + 20 columns fitted, the
 // anchor's column and the ID column at their widths.
-void FitTimeWeightedColumns(Dorn_Func::Report& r, const TimeWeightedLayout& L);
+void FitTimeWeightedColumns(Dorn_Func::Report& r, const Dorn_Func::ReportLayout& lay, std::int32_t SubgroupSize);
 
-// The chart below the datasheet (its corner at row m + 5, column 3), 500 points wide and 26
-// anchor rows high, with the marks of its last series in red above the points.
-platform::chart::Chart& DrawTimeWeightedChart(Dorn_Func::Report& r, const TimeWeightedLayout& L,
-                                              std::string_view name, std::span<const Dorn_Func::SeriesSpec> series,
+// The chart at `corner` (below the datasheet), 500 points wide and 26 anchor rows high, with
+// the marks of its last series in red above the points.
+platform::chart::Chart& DrawTimeWeightedChart(Dorn_Func::Report& r, const Range& corner, std::string_view name,
+                                              std::span<const Dorn_Func::SeriesSpec> series,
                                               Dorn_Func::Bilingual valueTitle);
 
 }  // namespace Dorn_SPC

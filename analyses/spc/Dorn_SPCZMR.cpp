@@ -10,6 +10,7 @@
 
 #include "analyses/spc/Dorn_SPCTimeWeighted.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
 #include "platform/formula/number_format.h"
@@ -33,22 +34,13 @@ constexpr Bilingual kPoolingMethods[] = {
     {"4. 与样本量相关（组合所有观察值，使用对数）", "4. Relative to size (pool all data, use log (data))"},
 };
 
-// The template rows: 15 example measurements from row 4.
-constexpr std::int32_t kFirstRow = 4, kRows = 15;
-// The block: 30 rows by 20 columns, the log column included.
-constexpr std::int32_t kBlockRows = 30, kBlockCols = 20;
+// The template's 15 example measurements.
+constexpr std::int32_t kRows = 15;
 
-// Columns 0 to 2: specifications, dates, the fixed limits of both charts as two-point rows,
-// the count of points and the method, whose in-cell list reads its four entries from cells
-// of the block (an entry holds a comma, which a typed list would split).
+// Columns 0 to 2 below the specifications: dates, the fixed limits of both charts as two-point
+// rows, the count of points and the method, whose in-cell list reads its four entries from
+// cells of the block (an entry holds a comma, which a typed list would split).
 constexpr ReportCell kInfo[] = {
-    LabelCell(0, 0, {"控制图信息", "Control chart information"}, kBold),
-    LabelCell(1, 0, {"规格上限", "Upper Spec"}),
-    InputCell(1, 1, "USL", kPlain, {sh::xlValidateDecimal, sh::xlGreater, "={CSL}"}),
-    LabelCell(2, 0, {"规格中心", "Center Spec"}),
-    InputCell(2, 1, "CSL"),
-    LabelCell(3, 0, {"规格下限", "Lower Spec"}),
-    InputCell(3, 1, "LSL", kPlain, {sh::xlValidateDecimal, sh::xlLess, "={CSL}"}),
     LabelCell(4, 0, {"子组/样本尺寸", "Subgroup/Sample size"}),
     NumberCell(4, 1, 1),
     LabelCell(5, 0, {"开始日期", "Date Start"}),
@@ -96,26 +88,30 @@ constexpr ReportCell kInfo[] = {
     NameArea(22, 0, 4, 1, "MethodList"),
 };
 
-constexpr ReportCell kHeads[] = {
-    LabelCell(0, 4, {"控制图数据计算表", "Datasheet of Control Chart"}, kBold),
-    LabelCell(1, 4, {"请输入数据到青色区域，拖拽添加新的公式单元格！",
-                     "Input your new data in cyan cells, Add formula to new cells by drag mouse!"}),
-    LabelCell(2, 4, {"数据表", "Datasheet"}, kBold),
-    LabelCell(3, 4, {"序号", "No."}, kCentre),
-    LabelCell(3, 5, {"日期/时间", "Date/Time"}, kCentre),
-    LabelCell(3, 6, {"运行", "Run"}, kCentre),
-    LabelCell(3, 7, {"零件", "Part"}, kCentre),
-    LabelCell(3, 8, {"数据", "Data"}, kCentre),
-    GridFrame(3, 4, kRows + 1, 5),
-    LabelCell(2, 10, {"统计量", "Statistics"}, kBold),
-    LabelCell(3, 10, {"平均值", "Average"}, kCentre),
-    LabelCell(3, 11, "MR'", kCentre),
-    LabelCell(3, 12, "σ", kCentre),
-    GridFrame(3, 10, kRows + 1, 3),
-    LabelCell(2, 14, {"控制图参数", "Parameters"}, kBold),
-    LabelCell(3, 14, "Z", kCentre),
-    LabelCell(3, 15, "MR", kCentre),
-    GridFrame(3, 14, kRows + 1, 2),
+// The heads of the datasheet under its titles, of the statistics and of the parameters, each
+// framed over the template's rows.
+constexpr ReportCell kDatasheetHeads[] = {
+    LabelCell(3, 0, {"序号", "No."}, kCentre),
+    LabelCell(3, 1, {"日期/时间", "Date/Time"}, kCentre),
+    LabelCell(3, 2, {"运行", "Run"}, kCentre),
+    LabelCell(3, 3, {"零件", "Part"}, kCentre),
+    LabelCell(3, 4, {"数据", "Data"}, kCentre),
+    GridFrame(3, 0, kRows + 1, 5),
+    NameArea(4, 0, 1, 1, "FirstNo"),
+};
+constexpr ReportCell kStatisticsHeads[] = {
+    LabelCell(2, 0, {"统计量", "Statistics"}, kBold),
+    LabelCell(3, 0, {"平均值", "Average"}, kCentre),
+    LabelCell(3, 1, "MR'", kCentre),
+    LabelCell(3, 2, "σ", kCentre),
+    GridFrame(3, 0, kRows + 1, 3),
+};
+constexpr ReportCell kParameterHeads[] = {
+    LabelCell(3, 0, "Z", kCentre),
+    LabelCell(3, 1, "MR", kCentre),
+    GridFrame(3, 0, kRows + 1, 2),
+    NameArea(4, 0, 1, 1, "FirstZ"),
+    NameArea(4, 1, 1, 1, "FirstMR"),
 };
 
 // Run, part and measurement of the 15 example rows.
@@ -128,8 +124,8 @@ constexpr double kExample[kRows][3] = {
 // Row templates, with {R}, {P}, {D}, {A}, {S}, {Z} the row's run, part, measurement, average,
 // σ and Z and {Rup}, {Dup}, {Aup}, {Zup} those of the row above (relative), {PartAbove} and
 // {DataAbove} the rows from the first one down to the row above.
-// The part's mean reads the logarithms of the log-scale method from the narrow column 13,
-// where each row keeps its own: a mean over them costs the rows of data, where one array of
+// The part's mean reads the logarithms of the log-scale method from the narrow column before
+// the parameters, where each row keeps its own: a mean over them costs the rows of data, where one array of
 // the whole span per row would cost the rows of the sheet.
 constexpr std::string_view kAverage =
     R"(=If(Left({Method},1)<>"4",AverageIf({PartSpan},{P},{DataSpan}),AverageIf({PartSpan},{P},{LnSpan})))";
@@ -151,7 +147,7 @@ constexpr std::string_view kZ =
     R"(=If(And(IsNumber({D}),IsNumber({S})),If({S}=0,"",If(Left({Method},1)<>"4",({D}-{A})/{S},(Ln({D})-{A})/{S})),""))";
 constexpr std::string_view kMovingRange = R"(=If(Or(Not(IsNumber({Z})),Not(IsNumber({Zup}))),"",Abs({Z}-{Zup})))";
 // A Z on a limit is in control.
-constexpr std::string_view kMark = R"(=If(IsNumber({Z}),If(And({Z}>=-3,{Z}<=3),"","A"),""))";
+constexpr std::string_view kMark = R"(=If(IsNumber({~FirstZ}),If(And({~FirstZ}>=-3,{~FirstZ}<=3),"","A"),""))";
 
 constexpr SeriesSpec kZSeries[] = {
     {"Z", "={Z}", "={XAxesSource}"},
@@ -174,30 +170,112 @@ double Today() {
   return *platform::formula::dateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// The template from its anchor: the chart information, the datasheet of the example rows in
+// its cyan input cells, the statistics (the logarithms of each row in the narrow column
+// before the parameters, in white), the parameters, the signals and the log; the spans from
+// the first row to the sheet's last row let rows added below the template count. The block
+// is 30 rows by 20 columns, the log column included.
+constexpr auto kEntries = Joined(
+    std::array{
+        BandColumn("Datasheet", "DateSpan", 4, 1),
+        BandColumn("Datasheet", "RunSpan", 4, 2),
+        BandColumn("Datasheet", "PartSpan", 4, 3),
+        BandColumn("Datasheet", "DataSpan", 4, 4),
+        BandColumn("Statistics", "MRSpan", 4, 1),
+        BandColumn("Parameters", "LnSpan", 4, -1),
+        BandTable("Info", time_weighted::kSpecificationRows),
+        BandTable("Info", kInfo),
+        BandTable("Datasheet", kDatasheetTitle),
+        BandTable("Datasheet", kDatasheetHeads),
+        BandTable("Statistics", kStatisticsHeads),
+        BandTable("Parameters", time_weighted::kParametersTitle),
+        BandTable("Parameters", kParameterHeads),
+        BandArea("Datasheet", "DatasheetNote", 1, 0, 1, 1),
+        BandArea("Datasheet", "Example", 4, 0, kRows, 5),
+        BandArea("Datasheet", "Runs", 4, 2, kRows, 1),
+        BandArea("Datasheet", "Parts", 4, 3, kRows, 1),
+        BandArea("Datasheet", "Data", 4, 4, kRows, 1),
+        BandArea("Statistics", "Averages", 4, 0, kRows, 1),
+        BandArea("Statistics", "MRs", 4, 1, kRows, 1),
+        BandArea("Statistics", "Sigmas", 4, 2, kRows, 1),
+        BandArea("Parameters", "Logs", 4, -1, kRows, 1),
+        BandArea("Parameters", "Zs", 4, 0, kRows, 1),
+        BandArea("Parameters", "MovingRanges", 4, 1, kRows, 1),
+        BandArea("Parameters", "Formulas", 4, -1, kRows, 3),
+    },
+    kTimeWeightedSignalEntries);
+constexpr ReportBand kBands[] = {
+    {"Info"},
+    {.name = "Datasheet", .spaced = true},
+    {.name = "Statistics", .spaced = true},
+    {.name = "Parameters", .spaced = true},
+    {.name = "Signals", .spaced = true},
+    {.name = "Log", .spaced = true},
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 30, 20};
+
+// The widths of the columns of each band, from its first (0: the width the report leaves).
+struct BandWidths {
+  std::string_view band;
+  double widths[5];
+};
+constexpr BandWidths kWidths[] = {
+    {"Info", {15, 7, 7}}, {"Datasheet", {5, 10, 6, 6, 6}}, {"Statistics", {6, 6, 6}}, {"Parameters", {6, 6}}};
+
 std::string Relative(const Range& cell) { return LocalRef(cell, RefForm::A1Relative); }
 
-// The names of one template row: its cells and those of the row above, relative.
-void BindRow(ReportNames& row, const Range& a, std::int32_t r) {
-  row.Text("R", Relative(a.offset(r, 6)));
-  row.Text("P", Relative(a.offset(r, 7)));
-  row.Text("D", Relative(a.offset(r, 8)));
-  row.Text("A", Relative(a.offset(r, 10)));
-  row.Text("S", Relative(a.offset(r, 12)));
-  row.Text("Z", Relative(a.offset(r, 14)));
-  row.Text("Rup", Relative(a.offset(r - 1, 6)));
-  row.Text("Dup", Relative(a.offset(r - 1, 8)));
-  row.Text("Aup", Relative(a.offset(r - 1, 10)));
-  row.Text("Zup", Relative(a.offset(r - 1, 14)));
-  if (r > kFirstRow) {
+// The names of template row `k` (1 or 2): its cells and those of the row above, relative.
+void BindRow(ReportNames& row, const ReportNames& names, std::int32_t k) {
+  auto at = [&](std::string_view column, std::int32_t i) { return Relative(names.Cells(column).cells(i, 1)); };
+  row.Text("R", at("Runs", k));
+  row.Text("P", at("Parts", k));
+  row.Text("D", at("Data", k));
+  row.Text("A", at("Averages", k));
+  row.Text("S", at("Sigmas", k));
+  row.Text("Z", at("Zs", k));
+  row.Text("Rup", at("Runs", k - 1));
+  row.Text("Dup", at("Data", k - 1));
+  row.Text("Aup", at("Averages", k - 1));
+  row.Text("Zup", at("Zs", k - 1));
+  if (k > 1) {
     // From the first row, its row fixed, down to the row above: H$5:H5 grows row by row.
-    auto growing = [&](std::int32_t c) {
-      std::string start = Relative(a.offset(kFirstRow, c));
+    auto growing = [&](std::string_view column) {
+      std::string start = at(column, 1);
       start.insert(start.find_first_of("0123456789"), "$");
-      return start + ":" + Relative(a.offset(r - 1, c));
+      return start + ":" + at(column, k - 1);
     };
-    row.Text("PartAbove", growing(7));
-    row.Text("DataAbove", growing(8));
+    row.Text("PartAbove", growing("Parts"));
+    row.Text("DataAbove", growing("Data"));
   }
+}
+
+// The example rows, dated back from today.
+void WriteExample(const Range& rows) {
+  const double today = Today();
+  WriteNumbers(rows.columns(1), kRows);
+  for (std::int32_t k = 0; k < kRows; ++k) {
+    rows.cells(k + 1, 2).setValue(Value(today - 14 + k));
+    for (std::int32_t c = 0; c < 3; ++c) rows.cells(k + 1, 3 + c).setValue(Value(kExample[k][c]));
+  }
+  rows.columns(2).setNumberFormatLocal("yy-m-d");
+  rows.interior().setColorIndex(InputCellColorIndex);
+}
+
+// The formulas of every template row: the logarithms, the part means, MR', σ, Z and MR.
+void WriteRows(const ReportNames& names) {
+  ReportNames first(&names), second(&names);
+  BindRow(first, names, 1);
+  BindRow(second, names, 2);
+  Range logs = names.Cells("Logs");
+  logs.setFormula(first.Fill(kLn));
+  logs.font().setColor(sh::rgb(255, 255, 255));
+  names.Cells("Averages").setFormula(first.Fill(kAverage));
+  const Range mr = names.Cells("MRs");
+  mr.cells(1, 1).setFormula(first.Fill(kFirstMR));
+  mr.cells(2, 1).resize(kRows - 1, 1).setFormula(second.Fill(kNextMR));
+  names.Cells("Sigmas").setFormula(first.Fill(kSigma));
+  names.Cells("Zs").setFormula(first.Fill(kZ));
+  names.Cells("MovingRanges").cells(2, 1).resize(kRows - 1, 1).setFormula(second.Fill(kMovingRange));
 }
 
 // Draws one chart of the two, 400 points wide, its value axis crossed by the x axis at `crosses`.
@@ -217,19 +295,8 @@ std::span<const Bilingual> PoolingMethods() { return kPoolingMethods; }
 
 bool RunZMRChart(const ZMROptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const Range& a = r.Anchor();
+    ReportLayout lay(r, kPlan, {{"m", kRows}});
     ReportNames& names = r.Names();
-    names.Cell("DateSpan", ColumnToSheetEnd(a.offset(kFirstRow, 5)));
-    names.Cell("RunSpan", ColumnToSheetEnd(a.offset(kFirstRow, 6)));
-    names.Cell("PartSpan", ColumnToSheetEnd(a.offset(kFirstRow, 7)));
-    names.Cell("DataSpan", ColumnToSheetEnd(a.offset(kFirstRow, 8)));
-    names.Cell("MRSpan", ColumnToSheetEnd(a.offset(kFirstRow, 11)));
-    names.Cell("LnSpan", ColumnToSheetEnd(a.offset(kFirstRow, 13)));
-    r.Place(kInfo, a);
-    names.Cell("FirstNo", a.offset(kFirstRow, 4));
-    names.Cell("FirstZ", a.offset(kFirstRow, 14));
-    names.Cell("FirstMR", a.offset(kFirstRow, 15));
-    names.Cell("FirstMark", a.offset(kFirstRow, 17));
     r.DefineName("XAxesSource", "=Offset({FirstNo},,,{Count})");
     r.DefineName("Z", "=Offset({FirstZ},,,{Count})");
     r.DefineName("XAxesAbnormal", "=Offset({FirstMark},,,{Count})");
@@ -241,53 +308,28 @@ bool RunZMRChart(const ZMROptions& o) {
     r.DefineName("RCL", names.Cells("RCLPair"));
     r.DefineName("RUCL", names.Cells("RUCLPair"));
     // The block takes every cell the report writes, the log column included.
-    if (!r.Begin(kBlockRows, kBlockCols)) return false;
+    if (!lay.Begin()) return false;
 
-    r.Write(kInfo, a);
+    const std::array<PlanHook, 2> signals = SignalWriters(r, kMark);
+    lay.Write({{"DatasheetNote", BlueNote},
+               {"Example", WriteExample},
+               {"Formulas", [&](const Range&) { WriteRows(names); }},
+               signals[0],
+               signals[1]});
     r.Fill("USL", o.UpperSpec);
     r.Fill("CSL", o.CenterSpec);
     r.Fill("LSL", o.LowerSpec);
     r.Fill("Method", o.EstimateMethod);
     for (const char* date : {"DateStart", "DateStop"}) names.Cells(date).setNumberFormatLocal("yy-m-d");
-    r.Write(kHeads, a);
-    a.offset(1, 4).font().setColorIndex(5);
-
-    // The example rows in the cyan input cells, dated back from today.
-    const double today = Today();
-    WriteNumbers(a.offset(kFirstRow, 4), kRows);
-    for (std::int32_t k = 0; k < kRows; ++k) {
-      Range(a.offset(kFirstRow + k, 5)).setValue(Value(today - 14 + k));
-      for (std::int32_t c = 0; c < 3; ++c) Range(a.offset(kFirstRow + k, 6 + c)).setValue(Value(kExample[k][c]));
-    }
-    a.offset(kFirstRow, 5).resize(kRows, 1).setNumberFormatLocal("yy-m-d");
-    a.offset(kFirstRow, 4).resize(kRows, 5).interior().setColorIndex(InputCellColorIndex);
-
-    ReportNames first(&names), second(&names);
-    BindRow(first, a, kFirstRow);
-    BindRow(second, a, kFirstRow + 1);
-    Range logs = a.offset(kFirstRow, 13).resize(kRows, 1);
-    logs.setFormula(first.Fill(kLn));
-    logs.font().setColor(sh::rgb(255, 255, 255));
-    Range(a.offset(kFirstRow, 10).resize(kRows, 1)).setFormula(first.Fill(kAverage));
-    Range(a.offset(kFirstRow, 11)).setFormula(first.Fill(kFirstMR));
-    Range(a.offset(kFirstRow + 1, 11).resize(kRows - 1, 1)).setFormula(second.Fill(kNextMR));
-    Range(a.offset(kFirstRow, 12).resize(kRows, 1)).setFormula(first.Fill(kSigma));
-    Range(a.offset(kFirstRow, 14).resize(kRows, 1)).setFormula(first.Fill(kZ));
-    Range(a.offset(kFirstRow + 1, 15).resize(kRows - 1, 1)).setFormula(second.Fill(kMovingRange));
-    TimeWeightedLayout rows;
-    rows.m = kRows;
-    WriteSignalsAndLog(r, rows, 17, first, kMark);
-
-    const double widths[][2] = {{0, 15}, {1, 7}, {2, 7}, {3, 1}, {4, 5}, {5, 10}, {6, 6}, {7, 6}, {8, 6},
-                                {9, 1},  {10, 6}, {11, 6}, {12, 6}, {13, 1}, {14, 6}, {15, 6}};
-    for (const auto& w : widths) a.offset(0, static_cast<std::int32_t>(w[0])).entireColumn().setColumnWidth(w[1]);
+    for (const BandWidths& band : kWidths)
+      for (std::int32_t c = 0; c < 5; ++c)
+        if (band.widths[c] > 0) lay.Band(band.band).columns(c + 1).entireColumn().setColumnWidth(band.widths[c]);
 
     r.Sheet().calculate();
-    const Range corner = a.offset(20, 4);
+    const Range corner = lay.Under("Datasheet", 1), below = lay.Under("Datasheet", 3);
     DrawZMRChart(r, "TavoxStat_SPCZChart", kZSeries, {"Z控制图", "Z Control Chart"}, -4, corner.left(), corner.top());
-    const double mrTop = corner.top() + 22 * a.height() + a.offset(22, 4).height();
-    DrawZMRChart(r, "TavoxStat_SPCMRChart", kMRSeries, {"MR控制图", "MR Control Chart"}, 0, a.offset(22, 4).left(),
-                 mrTop);
+    const double mrTop = corner.top() + 22 * r.Anchor().height() + below.height();
+    DrawZMRChart(r, "TavoxStat_SPCMRChart", kMRSeries, {"MR控制图", "MR Control Chart"}, 0, below.left(), mrTop);
     r.Finish(false);
     return true;
   });

@@ -14,10 +14,10 @@
 
 namespace Dorn_SPC {
 
-// The moving range of a datasheet row's statistic {Loc} and the one above it {Previous}: a
-// missing reading leaves the ranges beside it "".
+// The moving range of the second datasheet row's statistic and the one above it (relative, so
+// that every row below reads its own): a missing reading leaves the ranges beside it "".
 inline constexpr std::string_view kMovingRangeOfRows =
-    R"(=If(And(IsNumber({Loc}),IsNumber({Previous})),Abs({Loc}-{Previous}),""))";
+    R"(=If(And(IsNumber({~SecondLoc}),IsNumber({~FirstLoc})),Abs({~SecondLoc}-{~FirstLoc}),""))";
 
 // A statistic a chart plots, as each part of the report names it.
 struct VarChartStatistic {

@@ -183,6 +183,92 @@ TEST_F(ReportPlanTest, ColumnsFilledDownFromTheirOwnRowsThroughTheLastPeriod) {
   EXPECT_FALSE(at("B3").hasFormula());
 }
 
+// An entry that stands only where a count is above 0 takes no room, names nothing and writes
+// nothing otherwise, though the engine's hook for it is taken; a band with rows of its own
+// takes the rows below the others' as a part of the block over its own columns; entries of
+// several parts join into one plan.
+TEST_F(ReportPlanTest, AnEntryOnlyWhereACountIsAbove0AndABandWithRowsOfItsOwn) {
+  static constexpr ReportCell kNote[] = {LabelCell(0, 0, "Note"), InputCell(0, 2, "Extra")};
+  static constexpr ReportCell kLast[] = {LabelCell(4, 0, "Last")};
+  static constexpr ReportBand kTwo[] = {{"Data"}, {.name = "Notes", .spaced = true, .ownRows = true}};
+  static constexpr auto kEntries =
+      Joined(std::array{BandArea("Data", "Data", 0, 0, "n", 1)},
+                  std::array{When(BandTable("Notes", kNote), "notes"), When(BandArea("Notes", "Hidden", 1, 0, 1, 1), "notes"),
+                             BandTable("Notes", kLast)});
+  struct Case {
+    std::int64_t n, notes;
+    std::int32_t cols;
+    std::vector<std::string> parts;  // of the block, the main rectangle first
+  };
+  const Case cases[] = {
+      {2, 1, 5, {"$A$1:$E$2", "$C$3:$E$5"}},
+      {2, 0, 3, {"$A$1:$C$2", "$C$3:$C$5"}},
+      {6, 1, 5, {"$A$1:$E$6"}},
+  };
+  for (const Case& c : cases) {
+    bool hidden = false;
+    ASSERT_TRUE(run("A1", [&](Report& r) {
+      ReportLayout lay(r, {kTwo, kEntries}, {{"n", c.n}, {"notes", c.notes}});
+      EXPECT_EQ(lay.Cols(), c.cols);
+      EXPECT_EQ(lay.Rows(), c.n);
+      EXPECT_EQ(r.Names().Has("Extra"), c.notes > 0);
+      if (!lay.Begin()) return false;
+      std::vector<std::string> parts;
+      for (const Range& part : r.BlockParts()) parts.push_back(part.address());
+      EXPECT_EQ(parts, c.parts) << c.n << " " << c.notes;
+      lay.Write({{"Hidden", [&](const Range&) { hidden = true; }}});
+      r.Finish(false);
+      return true;
+    }));
+    EXPECT_EQ(hidden, c.notes > 0);
+    EXPECT_EQ(at("C5").value(), Value("Last"));
+    EXPECT_EQ(at("C1").value().isEmpty(), c.notes == 0);
+    at("A1:F8").clear();
+  }
+}
+
+// A table shifted right by a count stands after the counted columns of its band, and a table
+// of rows whose first copy's names are shared lets the other tables read its first row.
+TEST_F(ReportPlanTest, ATableShiftedByACountAndRowsWhoseFirstNamesAreShared) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "T{i}")};
+  static constexpr ReportCell kRow[] = {FormulaCell(1, 0, "FirstRow", "=ROW()")};
+  static constexpr ReportCell kAfter[] = {FormulaCell(0, 0, "", "={FirstRow}*2")};
+  static constexpr ReportBand kOne[] = {{"Table"}};
+  static constexpr PlanEntry kTable[] = {
+      BandCopies("Table", kHead, {.count = "m", .stepRows = 0, .stepCols = 1}),
+      BandCopies("Table", kRow, {.count = "n", .filled = true, .shared = true}),
+      Shifted(BandTable("Table", kAfter), "m"),
+  };
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kTable}, {{"m", 3}, {"n", 2}});
+    EXPECT_EQ(lay.Cols(), 4);
+    EXPECT_EQ(r.Names().Cells("FirstRow").address(), "$B$3");
+    if (!lay.Begin()) return false;
+    lay.Write();
+    return true;
+  }));
+  EXPECT_EQ(at("D2").value(), Value("T3"));
+  EXPECT_EQ(at("E2").formula(), "=$B$3*2");
+  EXPECT_EQ(at("B4").formula(), "=ROW()");
+}
+
+// A part the engine places beside the block joins the block's parts, after those of the
+// plan; a chart below the block takes its place from the block's main rectangle.
+TEST_F(ReportPlanTest, APartTheEnginePlacesJoinsTheBlock) {
+  static constexpr ReportBand kOne[] = {{"Data"}};
+  static constexpr PlanEntry kData[] = {BandArea("Data", "Data", 0, 0, "n", 2)};
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, {kOne, kData}, {{"n", 3}});
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$B$6");
+    const BlockPart list[] = {{.row = 5, .col = 3, .rows = 2, .cols = 1}};
+    if (!lay.Begin(list)) return false;
+    std::vector<std::string> parts;
+    for (const Range& part : r.BlockParts()) parts.push_back(part.address());
+    EXPECT_EQ(parts, (std::vector<std::string>{"$B$2:$C$4", "$E$7:$E$8"}));
+    return true;
+  }));
+}
+
 
 // A band that is a part of its own stands beside the others but keeps its own rows; an area
 // that leaves the main rectangle as it is adds the rows it reaches below it as a part; a block

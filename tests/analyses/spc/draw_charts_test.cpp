@@ -58,7 +58,7 @@ class DrawChartsTest : public SpcTest {
         a.offset(4 + j, n + 31).setFormula("=\"\"");
       }
       r.Sheet().application().calculate();
-      DrawVarCharts(r, kind, lines, m);
+      DrawVarCharts(r, kind, lines, a.offset(m + 5, 4));
       return true;
     })) << (messages().empty() ? "" : messages().back());
   }
@@ -179,7 +179,7 @@ TEST_F(DrawChartsTest, ChineseTextsAndALowerLimitLeftOutWhenEmpty) {
     if (!r.Begin(83, 36)) return false;
     WriteVarChartInfo(r, "", "", "", 2, kXBarR);
     r.Names().Cells("LowFactor").clearContents();
-    DrawVarCharts(r, kXBarR, {}, 4);
+    DrawVarCharts(r, kXBarR, {}, r.Anchor().offset(9, 4));
     return true;
   }));
   ch::Chart& range = other.chartObjects().Item("TavoxStat_SPCRangeChart").Chart();

@@ -1,0 +1,24 @@
+#include "analyses/spc/spc_datasheet.h"
+
+#include "core/Dorn_Func.h"
+#include "platform/sheet/application.h"
+#include "platform/sheet/constants.h"
+#include "platform/sheet/format.h"
+
+namespace Dorn_SPC {
+
+namespace sh = platform::sheet;
+
+void BlueNote(const Range& note) { note.font().setColorIndex(5); }
+
+void DateCells(const Range& dates) { Range(dates).setNumberFormatLocal("yy-m-d h:m"); }
+
+void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
+  data.copy();
+  at.cells(1, 1).pasteSpecial(sh::xlPasteValues, sh::xlPasteSpecialOperationNone, false, !byColumn);
+  Dorn_Func::ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+void InputCells(const Range& cells) { cells.interior().setColorIndex(Dorn_Func::InputCellColorIndex); }
+
+}  // namespace Dorn_SPC
