@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/report_layout.h"
 #include "core/report_style.h"
 
 namespace Dorn_Func {
@@ -49,23 +50,53 @@ std::size_t ReportLayout::BandIndex(std::string_view name) const {
 }
 
 ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts)
-    : report_(report), anchor_(report.Anchor()), counts_(counts) {
+    : ReportLayout(report, plan, std::span<const PlanCount>(counts.begin(), counts.size())) {}
+
+ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::span<const PlanCount> counts)
+    : ReportLayout(plan, counts) {
+  report_ = &report;
+  anchor_ = report.Anchor();
+  NameEntries();
+}
+
+PlanBlock PlanExtent(const ReportPlan& plan, std::span<const PlanCount> counts) {
+  const ReportLayout placed(plan, counts);
+  return {placed.rows_, placed.cols_};
+}
+
+bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts) {
+  const PlanBlock block = PlanExtent(plan, counts);
+  return ReportFits(r, output, block.rows, block.cols);
+}
+
+Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name) {
+  ReportLayout placed(plan, counts);
+  placed.anchor_ = anchor.cells(1, 1);
+  for (const ReportLayout::Placed& p : placed.placed_)
+    if (p.entry->kind == EntryKind::Area && p.entry->name == name && p.rows > 0 && p.cols > 0)
+      return placed.At(p).resize(Cells(p.rows), Cells(p.cols));
+  BadPlan("no area of cells is named \"" + std::string(name) + "\"");
+}
+
+ReportLayout::ReportLayout(const ReportPlan& plan, std::span<const PlanCount> counts)
+    : counts_(counts.begin(), counts.end()) {
   for (const ReportBand& b : plan.bands) {
     for (const PlacedBand& other : bands_)
       if (other.band->name == b.name) BadPlan("the band \"" + std::string(b.name) + "\" is given twice");
     bands_.push_back({&b, 0, Cells(std::max<std::int64_t>(Value(b.cols), 0))});
   }
   // Rows first, band by band in the entries' order; columns from the band's first for now.
-  std::vector<std::optional<std::size_t>> last(bands_.size());
+  std::vector<std::optional<std::size_t>> last(bands_.size()), origin(bands_.size());
   for (const PlanEntry& e : plan.entries) {
     const std::size_t k = BandIndex(e.band);
     PlacedBand& band = bands_[k];
-    Placed p{&e, k, Cells(Value(e.row)), e.col};
+    Placed p{&e, k, Cells(Value(e.row)), Cells(e.col + Value(e.across))};
     if (e.stack == Stack::Below) p.row += band.bottom;
-    if (e.stack == Stack::Over) {
-      if (!last[k]) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
-      p.row += placed_[*last[k]].row;
-      p.col += placed_[*last[k]].col;
+    if (e.stack == Stack::Over || e.stack == Stack::Within) {
+      const std::optional<std::size_t>& from = e.stack == Stack::Over ? last[k] : origin[k];
+      if (!from) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
+      p.row += placed_[*from].row;
+      p.col += placed_[*from].col;
     }
     p.rows = Value(e.rows);
     p.cols = Value(e.cols);
@@ -103,6 +134,7 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
     band.bottom = Cells(std::max<std::int64_t>(band.bottom, bottom));
     band.cols = Cells(std::max<std::int64_t>(band.cols, right));
     last[k] = placed_.size();
+    if (e.stack == Stack::Top || e.stack == Stack::Below) origin[k] = placed_.size();
     placed_.push_back(p);
   }
   std::int64_t x = 0, y = std::max<std::int64_t>(Value(plan.minRows), 1);  // a block of one cell at least
@@ -115,21 +147,23 @@ ReportLayout::ReportLayout(Report& report, const ReportPlan& plan, std::initiali
   cols_ = Cells(std::max<std::int64_t>({x, Value(plan.minCols), 1}));
   rows_ = Cells(y);
   for (Placed& p : placed_) p.col += bands_[p.band].left;
+}
 
-  // Every name before anything is written: a table's formulas may name cells of tables
-  // written after it, and the sheet-level names those of any.
+// Every name before anything is written: a table's formulas may name cells of tables written
+// after it, and the sheet-level names those of any.
+void ReportLayout::NameEntries() {
   for (const Placed& p : placed_) {
     const PlanEntry& e = *p.entry;
-    if (e.kind == EntryKind::Table) report_.Place(e.cells, At(p));
+    if (e.kind == EntryKind::Table) report_->Place(e.cells, At(p));
     if (e.kind == EntryKind::Area && !e.name.empty() && p.rows > 0 && p.cols > 0)
-      report_.Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
-    if (e.kind == EntryKind::Column) report_.Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
+      report_->Names().Cell(e.name, At(p).resize(Cells(p.rows), Cells(p.cols)));
+    if (e.kind == EntryKind::Column) report_->Names().Cell(e.name, ColumnToSheetEnd(At(p), Cells(p.cols)));
   }
 }
 
-Range ReportLayout::At(const Placed& p) const { return anchor_.offset(p.row, p.col); }
+Range ReportLayout::At(const Placed& p) const { return anchor_->offset(p.row, p.col); }
 
-bool ReportLayout::Begin() { return report_.Begin(rows_, cols_); }
+bool ReportLayout::Begin() { return report_->Begin(rows_, cols_); }
 
 void ReportLayout::LeaveOut(std::string_view band) { bands_[BandIndex(band)].leftOut = true; }
 
@@ -145,7 +179,7 @@ void ReportLayout::Write(std::initializer_list<PlanHook> hooks) {
     given.push_back(&h);
   }
   for (const PlacedBand& b : bands_)
-    if (b.band->spaced && !b.leftOut) anchor_.offset(0, b.left - 1).entireColumn().setColumnWidth(1);
+    if (b.band->spaced && !b.leftOut) anchor_->offset(0, b.left - 1).entireColumn().setColumnWidth(1);
   for (const Placed& p : placed_)
     if (!bands_[p.band].leftOut) WriteEntry(p, given);
 }
@@ -161,7 +195,7 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
   const bool sized = p.rows > 0 && p.cols > 0;
   switch (e.kind) {
     case EntryKind::Table:
-      report_.Write(e.cells, At(p));
+      report_->Write(e.cells, At(p));
       return;
     case EntryKind::Copies: {
       Repeat repeat{.count = Cells(std::max<std::int64_t>(p.rows, 0)),
@@ -170,13 +204,13 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
                     .filled = e.copies.filled,
                     .first = e.copies.first};
       if (const PlanHook* h = hook(e.copies.bind)) repeat.bind = h->bind;
-      report_.Write(e.cells, At(p), repeat);
+      report_->Write(e.cells, At(p), repeat);
       return;
     }
     case EntryKind::FilledDown:
       for (const ReportCell& c : e.cells)
         if (c.row <= p.rows)
-          report_.Write(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true});
+          report_->Write(std::span(&c, 1), At(p), {.count = Cells(p.rows - c.row + 1), .filled = true});
       return;
     case EntryKind::Area: {
       const PlanHook* h = hook(e.name);
@@ -190,7 +224,7 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
       if (e.bandRows)
         DrawTableGrid(Band(band.band->name), true, true);
       else if (e.bandColumns && p.rows > 0)
-        DrawTableGrid(anchor_.offset(p.row, band.left).resize(Cells(p.rows), std::max(band.cols, 1)), true, true);
+        DrawTableGrid(anchor_->offset(p.row, band.left).resize(Cells(p.rows), std::max(band.cols, 1)), true, true);
       else if (sized)
         DrawTableGrid(At(p).resize(Cells(p.rows), Cells(p.cols)), true, true);
       return;
@@ -200,14 +234,26 @@ void ReportLayout::WriteEntry(const Placed& p, const std::vector<const PlanHook*
 
 Range ReportLayout::Band(std::string_view band) const {
   const PlacedBand& b = bands_[BandIndex(band)];
-  return anchor_.offset(0, b.left).resize(rows_, std::max(b.cols, 1));
+  return anchor_->offset(0, b.left).resize(rows_, std::max(b.cols, 1));
 }
 
 Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
   const PlacedBand& b = bands_[BandIndex(band)];
-  return anchor_.offset(b.bottom + gap, b.left);
+  return anchor_->offset(b.bottom + gap, b.left);
 }
 
-Range ReportLayout::Beside() const { return anchor_.offset(0, cols_); }
+Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
+
+std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::int32_t language, const std::function<void(ReportLayout& lay)>& write) {
+  const PlanBlock block = PlanExtent(plan, counts);
+  return LayOutTemplate(anchor, block.rows, block.cols, language, [&](Report& r, const Range&) {
+    ReportLayout lay(r, plan, counts);
+    if (write)
+      write(lay);
+    else
+      lay.Write();
+  });
+}
 
 }  // namespace Dorn_Func

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ enum class Stack : std::uint8_t {
   Top,    // at (row, col) from the band's first cell
   Below,  // `row` empty rows below everything the band holds before it, at column `col`
   Over,   // where the band's entry before it stands, moved by (row, col): more of one table
+  Within,  // at (row, col) from where the band's last Top or Below entry stands: a part of the
+           // table that entry begins, placed as a table's cells are
 };
 
 enum class EntryKind : std::uint8_t {
@@ -98,6 +101,7 @@ struct PlanEntry {
   Sized cols = {};
   bool bandColumns = false;  // a frame over the band's columns
   bool bandRows = false;     // and over the block's rows
+  Sized across = {};         // columns right of `col` by a count: past the copies of a table
 };
 
 // The entries, as plans write them.
@@ -146,6 +150,14 @@ constexpr PlanEntry Over(PlanEntry entry) {
   return entry;
 }
 
+// `entry` at its (row, col) from where the band's last Top or Below entry stands, `across` more
+// columns right (a total column after the counted level columns).
+constexpr PlanEntry Within(PlanEntry entry, Sized across = {}) {
+  entry.stack = Stack::Within;
+  entry.across = across;
+  return entry;
+}
+
 // The bands and the entries in the order they are written; the block at least `minRows` x
 // `minCols` where a report keeps room beyond what it holds.
 struct ReportPlan {
@@ -169,12 +181,30 @@ struct PlanHook {
   std::function<void(std::int32_t i, ReportNames& copy)> bind = {};
 };
 
+// The block a plan takes for the counts of one run, worked out before the anchor is taken:
+// whether a report whose counts the user typed fits on the sheet (ReportFits), the block of an
+// input template. A size past the sheet stays past it.
+struct PlanBlock {
+  std::int32_t rows = 1;
+  std::int32_t cols = 1;
+};
+PlanBlock PlanExtent(const ReportPlan& plan, std::span<const PlanCount> counts);
+// Whether the plan's block fits on the sheet from where `output` puts it, refused with a message
+// before anything is taken when it does not (ReportFits).
+bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts);
+// Where the area `name` of a plan stands when the plan is laid out at `anchor` for `counts`,
+// read without a report: the places of a block the plan laid out before (an input template
+// the user filled, and a copy of it). An area of no cells, or none of that name, is a
+// ReportError.
+Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name);
+
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
  public:
   // Places every entry and names its cells in the report's names: the named cells of the
   // tables written once and the areas. The report's anchor is taken here.
   ReportLayout(Report& report, const ReportPlan& plan, std::initializer_list<PlanCount> counts = {});
+  ReportLayout(Report& report, const ReportPlan& plan, std::span<const PlanCount> counts);
 
   // The block's size, from the anchor.
   std::int32_t Rows() const { return rows_; }
@@ -196,6 +226,17 @@ class ReportLayout {
   Range Beside() const;
 
  private:
+  friend PlanBlock PlanExtent(const ReportPlan& plan, std::span<const PlanCount> counts);
+  friend Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
+                        std::string_view name);
+// Whether the plan's block fits on the sheet from where `output` puts it, refused with a message
+// before anything is taken when it does not (ReportFits).
+bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts);
+// Where the area `name` of a plan stands when the plan is laid out at `anchor` for `counts`,
+// read without a report: the places of a block the plan laid out before (an input template
+// the user filled, and a copy of it). An area of no cells, or none of that name, is a
+// ReportError.
+Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name);
   struct PlacedBand {
     const ReportBand* band;
     std::int32_t left = 0;  // its first column, after its spacer
@@ -211,18 +252,27 @@ class ReportLayout {
     std::int64_t rows = 0;  // an area's or frame's; the copies of a table; the last row filled down
     std::int64_t cols = 0;
   };
+  // The places alone, before a report takes them (PlanExtent).
+  ReportLayout(const ReportPlan& plan, std::span<const PlanCount> counts);
+  void NameEntries();
   std::int64_t Value(const Sized& s) const;
   std::size_t BandIndex(std::string_view name) const;
   Range At(const Placed& p) const;
   void WriteEntry(const Placed& p, const std::vector<const PlanHook*>& hooks);
 
-  Report& report_;
-  Range anchor_;
+  Report* report_ = nullptr;
+  std::optional<Range> anchor_;
   std::vector<PlanCount> counts_;
   std::vector<PlacedBand> bands_;
   std::vector<Placed> placed_;
   std::int32_t rows_ = 1;
   std::int32_t cols_ = 0;
 };
+
+// An input template laid out from a plan at `anchor` for the user to fill (LayOutTemplate: the
+// block the plan takes, refused off the sheet, the cover question, the red frame): `write`
+// writes the laid-out plan, by default every entry with no hooks. The block's address, or "".
+std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::int32_t language, const std::function<void(ReportLayout& lay)>& write = {});
 
 }  // namespace Dorn_Func
