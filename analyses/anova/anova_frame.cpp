@@ -1,6 +1,7 @@
 #include "analyses/anova/anova_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 
@@ -21,7 +22,6 @@ namespace fm = platform::formula;
 using fm::Value;
 
 constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
-constexpr Rule kAlphaRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
 // The significance box: above 0 by its leading number, below 1 as a whole number.
 void ValidateLevel(platform::forms::Form& form, bool& cancel) {
@@ -159,6 +159,16 @@ constexpr ReportCell kComparisonPair[] = {
     FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
     FormulaCell(0, 3, "", R"(=If({DCrit}="","",If({D}>{DCrit},"*","-")))", kMark),
 };
+// The comparisons' header rows, by factor; the pair labels.
+constexpr std::array<ReportCell, 4> ComparisonHeadOf(Bilingual factor) {
+  return {LabelCell(0, 0, factor, kBold | kCentre), kComparisonHead[0], kComparisonHead[1], kComparisonHead[2]};
+}
+constexpr std::array<ReportCell, 4> kComparisonHeads[] = {
+    ComparisonHeadOf({"水平", "Levels"}), ComparisonHeadOf({"因素A", "Factor A"}),
+    ComparisonHeadOf({"因素B", "Factor B"}), ComparisonHeadOf({"因素C", "Factor C"})};
+constexpr ReportCell kPairOfDescriptions[] = {LabelCell(0, 0, {R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"}, kCentre)};
+constexpr ReportCell kPairOfLevels[] = {LabelCell(0, 0, {"{F}{I}-{F}{J}", "{F}{I} vs {F}{J}"}, kCentre)};
+
 constexpr ReportCell kComparisonPairOfSums[] = {
     FormulaCell(0, 1, "D", "=Abs({Vi}/{Ni}-{Vj}/{Nj})"),
     FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
@@ -388,9 +398,8 @@ void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int3
 }
 
 Range Nth(const Range& line, std::int64_t k) {
-  using namespace anova_frame_cpp;
-  return line.rows().count() == 1 ? line.offset(0, static_cast<std::int32_t>(k)).resize(1, 1)
-                                  : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
+  const auto n = static_cast<std::int32_t>(k) + 1;
+  return line.rows().count() == 1 ? line.cells(1, n) : line.cells(n, 1);
 }
 
 void WriteComparisons(Report& r, const Range& at, const Comparisons& c) {
@@ -428,6 +437,62 @@ void WriteComparisons(Report& r, const Range& at, const Comparisons& c) {
     cell.setHorizontalAlignment(platform::xl::xlCenter);
   }
   DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
+}
+
+void CopyTemplate(const Range& data, const Range& at) {
+  data.copy(at);
+  Dorn_Func::DrawOutline(at);
+}
+
+void FillParameters(Report& r, double alpha, const AnovaDesign& design) {
+  using namespace anova_frame_cpp;
+  static constexpr std::pair<std::string_view, std::int32_t AnovaDesign::*> kCounts[] = {
+      {"LevelsCell", &AnovaDesign::LevelsA},  {"TrialsCell", &AnovaDesign::Replicates},
+      {"LevelsACell", &AnovaDesign::LevelsA}, {"LevelsBCell", &AnovaDesign::LevelsB},
+      {"LevelsCCell", &AnovaDesign::LevelsC}, {"ReplicatesCell", &AnovaDesign::Replicates}};
+  r.Fill("AlphaCell", alpha);
+  for (const auto& [cell, count] : kCounts)
+    if (r.Names().Has(cell)) r.Fill(cell, double(design.*count));
+}
+
+std::span<const ReportCell> BartlettOfCounts() { return anova_frame_cpp::kBartlettOne; }
+std::span<const ReportCell> BartlettOfDfs() { return anova_frame_cpp::kBartlettTwo; }
+std::span<const ReportCell> VarianceTests() { return anova_frame_cpp::kVarianceTests; }
+std::span<const ReportCell> AnovaHeader() { return anova_frame_cpp::kAnovaHeader; }
+std::span<const ReportCell> ComparisonHead(std::int32_t factor) { return anova_frame_cpp::kComparisonHeads[factor]; }
+std::span<const ReportCell> PairOfMeans() { return anova_frame_cpp::kComparisonPair; }
+std::span<const ReportCell> PairOfSums() { return anova_frame_cpp::kComparisonPairOfSums; }
+std::span<const ReportCell> PairOfDescriptions() { return anova_frame_cpp::kPairOfDescriptions; }
+std::span<const ReportCell> PairOfLevels() { return anova_frame_cpp::kPairOfLevels; }
+
+std::function<void(std::int32_t, ReportNames&)> PairNames(const ReportNames& names, const PairNaming& n) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+  for (std::int64_t i = 1; i < n.s; ++i)
+    for (std::int64_t j = i + 1; j <= n.s; ++j) pairs.emplace_back(i, j);
+  const std::string key(n.key);
+  const Range values = names.Cells(n.values), counts = names.Cells(n.counts), error = names.Cells(n.errorMs);
+  const Range df = names.Cells("DF" + key), fcrit = names.Cells("FCrit" + key), f = names.Cells("F" + key);
+  std::optional<Range> descriptions;
+  if (!n.descriptions.empty()) descriptions = names.Cells(n.descriptions);
+  return [=](std::int32_t p, ReportNames& pair) {
+    const auto [i, j] = pairs[static_cast<std::size_t>(p)];
+    pair.Cell("Vi", Nth(values, i - 1));
+    pair.Cell("Vj", Nth(values, j - 1));
+    pair.Cell("Ni", Nth(counts, i - 1));
+    pair.Cell("Nj", Nth(counts, j - 1));
+    pair.Cell("ErrorMs", error);
+    pair.Cell("FactorDf", df);
+    pair.Cell("FactorFCrit", fcrit);
+    pair.Cell("FactorF", f);
+    if (descriptions) {
+      pair.Cell("Di", Nth(*descriptions, i - 1));
+      pair.Cell("Dj", Nth(*descriptions, j - 1));
+    } else {
+      pair.Text("F", key);
+      pair.Text("I", std::to_string(i));
+      pair.Text("J", std::to_string(j));
+    }
+  };
 }
 
 }  // namespace Dorn_ANOVA

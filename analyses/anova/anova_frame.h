@@ -15,11 +15,14 @@
 #include "core/report_layout.h"
 #include "core/report_rows.h"
 #include "core/report_run.h"
+#include "core/report_table.h"
 
 namespace Dorn_ANOVA {
 
 using Dorn_Func::Bilingual;
 using Dorn_Func::Report;
+using Dorn_Func::ReportCell;
+using Dorn_Func::ReportNames;
 
 // ---- The dialogs ----------------------------------------------------------------------
 
@@ -185,5 +188,59 @@ void WriteComparisons(Report& r, const Range& at, const Comparisons& c);
 
 // The k-th cell (from 0) of a range of one row or one column.
 Range Nth(const Range& line, std::int64_t k);
+
+// ---- The reports' plans ----------------------------------------------------------------
+// Each report is one band of blocks one below the other, each an empty row below the one
+// before; a block's parts stand Within it.
+
+inline constexpr std::string_view kBand = "Report";
+
+// The parameter block: the report's title in its first cell, the significance level (an input
+// cell "AlphaCell" taking 0 to 1) from row 2 and below it the count cells of the design, framed
+// with it (the family's count tables).
+inline constexpr Dorn_Func::Rule kAlphaRule{platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1",
+                                            platform::sheet::xlValidAlertStop};
+inline constexpr ReportCell kSignificance[] = {
+    Dorn_Func::LabelCell(2, 0, {"显著性水平", "Level of Significance"}, Dorn_Func::kCentre),
+    Dorn_Func::InputCell(2, 1, "AlphaCell", Dorn_Func::kPlain, kAlphaRule),
+};
+// The copy of the filled template `data` at `at`, its formulas reading the copy, outlined.
+void CopyTemplate(const Range& data, const Range& at);
+// The significance level and the counts of the design into the cells the report has of them.
+void FillParameters(Report& r, double alpha, const AnovaDesign& design);
+
+// Bartlett's tests of one factor (over the counts) and of a summary of two or three factors
+// (over its df column), and the rest of both variance tables Over them: see WriteVarianceTests.
+std::span<const ReportCell> BartlettOfCounts();
+std::span<const ReportCell> BartlettOfDfs();
+std::span<const ReportCell> VarianceTests();
+// The header row of an ANOVA table: "Source of Variation" to "Significance", centred.
+std::span<const ReportCell> AnovaHeader();
+
+// Scheffé's comparisons of one factor's levels: the header row (the factor's label bold in its
+// first cell), and a pair of levels a row below it: its label (`PairOfDescriptions` or
+// `PairOfLevels`), d, the critical d and the mark, bound by `PairNames`.
+std::span<const ReportCell> ComparisonHead(std::int32_t factor);  // 0: the levels of one factor, 1 to 3: A to C
+std::span<const ReportCell> PairOfMeans();
+std::span<const ReportCell> PairOfSums();
+// The pair's label: its two descriptions joined ({Di} and {Dj}), or "A1 vs A2" ({F}, {I}, {J}).
+std::span<const ReportCell> PairOfDescriptions();
+std::span<const ReportCell> PairOfLevels();
+
+// The names of pair p (from 0) of the s levels of a factor, pairs (i, j) with i < j in order:
+// the level statistics Nth of `values` and `counts` (cells of the report's names), the
+// factor's cells of the ANOVA table ("F", "DF", "FCrit" + `key`) and the error mean square
+// `errorMs`, and the label's names (the cells Nth of `descriptions` where given, else the
+// factor's letter and the level numbers).
+struct PairNaming {
+  std::int64_t s;
+  std::string_view values;
+  std::string_view counts;
+  std::string_view key;
+  std::string_view errorMs = "MSW";
+  std::string_view descriptions = {};
+};
+std::function<void(std::int32_t p, ReportNames& pair)> PairNames(const ReportNames& names,
+                                                                           const PairNaming& n);
 
 }  // namespace Dorn_ANOVA
