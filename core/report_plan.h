@@ -217,6 +217,7 @@ class ReportLayout {
   // Writes the spacers' widths, then every entry in its order. A hook that names no entry,
   // or no area where it writes, is a ReportError.
   void Write(std::initializer_list<PlanHook> hooks = {});
+  void Write(std::span<const PlanHook> hooks);
 
   // A band's columns over the block's rows.
   Range Band(std::string_view band) const;

@@ -159,6 +159,27 @@ constexpr ReportCell kComparisonPair[] = {
     FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
     FormulaCell(0, 3, "", R"(=If({DCrit}="","",If({D}>{DCrit},"*","-")))", kMark),
 };
+constexpr ReportCell kTwoFactorCounts[] = {
+    LabelCell(3, 0, {"因素A水平数", "Levels of Factor A"}, kCentre),
+    ValueCell(3, 1, "LevelsACell"),
+    LabelCell(4, 0, {"因素B水平数", "Levels of Factor B"}, kCentre),
+    ValueCell(4, 1, "LevelsBCell"),
+    LabelCell(5, 0, {"重复次数", "Repeating Times"}, kCentre),
+    ValueCell(5, 1, "ReplicatesCell"),
+    GridFrame(2, 0, 4, 2),
+};
+
+constexpr ReportCell kFactorHeads[] = {
+    LabelCell(0, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(0, 1, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(0, 2, {"因素C", "Factor C"}, kBold | kCentre),
+};
+constexpr ReportCell kCrossedDataTitle[] = {LabelCell(0, 0, {"试验数据表", "ANAVA Data Sheet"}, kBold)};
+constexpr ReportCell kNestedDataTitle[] = {LabelCell(0, 0, {"试验数据表", "Testing Data"}, kBold)};
+constexpr std::string_view kFactorColumns[] = {"FactorA", "FactorB", "FactorC"};
+constexpr std::string_view kDescriptions[] = {"ADescriptions", "BDescriptions", "CDescriptions"};
+constexpr const char* kLevelsOf[] = {"LevelsA", "LevelsB", "LevelsC"};
+
 // The comparisons' header rows, by factor; the pair labels.
 constexpr std::array<ReportCell, 4> ComparisonHeadOf(Bilingual factor) {
   return {LabelCell(0, 0, factor, kBold | kCentre), kComparisonHead[0], kComparisonHead[1], kComparisonHead[2]};
@@ -464,6 +485,128 @@ std::span<const ReportCell> PairOfMeans() { return anova_frame_cpp::kComparisonP
 std::span<const ReportCell> PairOfSums() { return anova_frame_cpp::kComparisonPairOfSums; }
 std::span<const ReportCell> PairOfDescriptions() { return anova_frame_cpp::kPairOfDescriptions; }
 std::span<const ReportCell> PairOfLevels() { return anova_frame_cpp::kPairOfLevels; }
+
+std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> blocks) {
+  std::vector<PlanEntry> all;
+  for (std::span<const PlanEntry> b : blocks) all.insert(all.end(), b.begin(), b.end());
+  return all;
+}
+
+std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,
+                                    std::span<const ReportCell> pair, std::span<const ReportCell> label) {
+  using namespace anova_frame_cpp;
+  return {Below(BandTable(kBand, ComparisonHead(factor)), gap),
+          Within(BandCopies(kBand, pair, {.count = pairs, .bind = pairs}, 1)),
+          Within(BandCopies(kBand, label, {.count = pairs, .bind = pairs}, 1)),
+          Within(BandFrame(kBand, 0, 0, {pairs, 1}, 4))};
+}
+
+Range RowsOf(const Range& range, std::int64_t first, std::int64_t count) {
+  return range.cells(static_cast<std::int32_t>(first) + 1, 1)
+      .resize(static_cast<std::int32_t>(count), range.columns().count());
+}
+
+std::vector<Range> CellsOf(const Range& line) {
+  std::vector<Range> cells;
+  for (std::int64_t k = 0; k < line.count(); ++k) cells.push_back(Nth(line, k));
+  return cells;
+}
+
+std::vector<Range> RunsOf(const Range& column, std::int64_t size) {
+  std::vector<Range> runs;
+  for (std::int64_t first = 0; first < column.rows().count(); first += size) runs.push_back(RowsOf(column, first, size));
+  return runs;
+}
+
+std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors) {
+  using namespace anova_frame_cpp;
+  std::vector<PlanEntry> rows = {
+      Below(BandTable(kBand, title)),
+      Within(BandTable(kBand, std::span(kFactorHeads).first(static_cast<std::size_t>(factors)), 1)),
+      Within(BandTable(kBand, kDataSheetHeads, 1, factors)),
+  };
+  for (std::int32_t f = 0; f < factors; ++f) {
+    rows.push_back(Within(BandCopies(kBand, kLevelLabel, {.count = "N", .bind = kLevelsOf[f]}, 2, f)));
+    rows.push_back(Within(BandArea(kBand, kFactorColumns[f], 2, f, "N", 1)));
+  }
+  for (const PlanEntry& e : {Within(BandArea(kBand, "Observations", 2, factors, "N", 1)),
+                             Within(BandCopies(kBand, kTransform, {.count = "N", .bind = "Transform"}, 2, factors + 1)),
+                             Within(BandArea(kBand, "Transforms", 2, factors + 1, "N", 1)),
+                             Within(BandFrame(kBand, 1, 0, {"N", 1}, factors + 2))})
+    rows.push_back(e);
+  return rows;
+}
+
+std::span<const ReportCell> CrossedDataTitle() { return anova_frame_cpp::kCrossedDataTitle; }
+std::span<const ReportCell> NestedDataTitle() { return anova_frame_cpp::kNestedDataTitle; }
+
+Range Description(const ReportNames& names, const LevelRow& level, std::int32_t f, std::int64_t g) {
+  return Nth(names.Cells(anova_frame_cpp::kDescriptions[f]), level(f, g));
+}
+
+void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, const LevelRow& level,
+                   std::initializer_list<PlanHook> more) {
+  using namespace anova_frame_cpp;
+  std::vector<PlanHook> hooks = {
+      {"Observations", [](const Range& at) { at.interior().setColorIndex(InputCellColorIndex); }},
+      {.name = "Transform",
+       .bind = [rep](std::int32_t n, ReportNames& row) {
+         const Range observations = row.Cells("Observations");
+         row.Cell("V", Nth(observations, n));
+         row.Cell("G", RowsOf(observations, n / rep * rep, rep));
+       }},
+  };
+  for (std::int32_t f = 0; f < factors; ++f)
+    hooks.push_back({.name = kLevelsOf[f], .bind = [&level, rep, f](std::int32_t n, ReportNames& row) {
+                         row.Cell("Desc", Description(row, level, f, n / rep));
+                       }});
+  hooks.insert(hooks.end(), more.begin(), more.end());
+  lay.Write(hooks);
+}
+
+std::span<const ReportCell> TwoFactorCounts() { return anova_frame_cpp::kTwoFactorCounts; }
+
+std::vector<PlanEntry> TwoFactorSummary(bool relative) {
+  using namespace anova_frame_cpp;
+  return {
+      Below(BandTable(kBand, kSummary1Head)),
+      Within(BandCopies(kBand, relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute,
+                        {.count = "cells", .bind = "Cell"}, 2)),
+      Within(BandArea(kBand, "Counts", 2, 2, "cells", 1)),
+      Within(BandArea(kBand, "Dfs", 2, 3, "cells", 1)),
+      Within(BandArea(kBand, "Variances", 2, 4, "cells", 1)),
+      Within(BandArea(kBand, "DevSqs", 2, 5, "cells", 1)),
+      Within(BandArea(kBand, "TransMeans", 2, 6, "cells", 1)),
+      Within(BandArea(kBand, "TransSS", 2, 7, "cells", 1)),
+      Within(BandTable(kBand, relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
+                       {"cells", 2})),
+      Within(BandFrame(kBand, 1, 0, {"cells", 2}, 8)),
+  };
+}
+
+std::function<void(std::int32_t, ReportNames&)> CellNames(const ReportNames& names, std::int32_t rep,
+                                                          const LevelRow& level) {
+  const Range values = names.Cells("ValueColumn"), transforms = names.Cells("TransformColumn");
+  return [&names, rep, level, values, transforms](std::int32_t g, ReportNames& row) {
+    static constexpr const char* kDescs[] = {"ADesc", "BDesc", "CDesc"};
+    for (std::int32_t f = 0; f < 3; ++f)
+      if (names.Has(anova_frame_cpp::kDescriptions[f])) row.Cell(kDescs[f], Description(names, level, f, g));
+    row.Cell("Values", RowsOf(values, std::int64_t{g} * rep, rep));
+    row.Cell("Transforms", RowsOf(transforms, std::int64_t{g} * rep, rep));
+  };
+}
+
+void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
+              std::int32_t factors) {
+  using namespace anova_frame_cpp;
+  const Range copy = names.Cells("Copy");
+  for (std::int32_t f = 0; f < factors; ++f) {
+    names.Cell(kDescriptions[f], PlanArea(templatePlan, design, copy, kDescriptions[f]));
+    names.Cell(kFactorColumns[f], PlanArea(templatePlan, design, copy, kFactorColumns[f]));
+  }
+  names.Cell("ValueColumn", PlanArea(templatePlan, design, copy, "Observations"));
+  names.Cell("TransformColumn", PlanArea(templatePlan, design, copy, "Transforms"));
+}
 
 std::function<void(std::int32_t, ReportNames&)> PairNames(const ReportNames& names, const PairNaming& n) {
   std::vector<std::pair<std::int64_t, std::int64_t>> pairs;

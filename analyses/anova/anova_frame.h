@@ -3,8 +3,10 @@
 // the refusals of a filled template before anything is written, the parameter block, and the two writers every report calls: Bartlett's and
 // Levene's tests over a summary of groups, and Scheffé's comparisons of a factor's levels.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,14 +16,20 @@
 #include "core/dialog_wiring.h"
 #include "core/report_layout.h"
 #include "core/report_rows.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
 #include "core/report_table.h"
 
 namespace Dorn_ANOVA {
 
 using Dorn_Func::Bilingual;
+using Dorn_Func::PlanCount;
+using Dorn_Func::PlanEntry;
+using Dorn_Func::PlanHook;
+using Dorn_Func::ReportPlan;
 using Dorn_Func::Report;
 using Dorn_Func::ReportCell;
+using Dorn_Func::ReportLayout;
 using Dorn_Func::ReportNames;
 
 // ---- The dialogs ----------------------------------------------------------------------
@@ -242,5 +250,57 @@ struct PairNaming {
 };
 std::function<void(std::int32_t p, ReportNames& pair)> PairNames(const ReportNames& names,
                                                                            const PairNaming& n);
+
+// The entries of a plan, block after block.
+std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> blocks);
+
+// The comparisons of one factor `gap` rows below the block before: the header row of `factor`
+// (see ComparisonHead), and below it `pairs` rows, each a `pair` with its `label`, bound by the
+// hook named `pairs` (see PairNames), framed.
+std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,
+                                               std::span<const ReportCell> pair, std::span<const ReportCell> label);
+
+// `count` cells of `range` from its cell `first` (from 0) down, as wide as it is.
+Range RowsOf(const Range& range, std::int64_t first, std::int64_t count);
+// The cells of a line (one row or one column), and a column's runs of `size` cells.
+std::vector<Range> CellsOf(const Range& line);
+std::vector<Range> RunsOf(const Range& column, std::int64_t size);
+
+// ---- The templates' observation rows ---------------------------------------------------
+// Below a template's level table, the data sheet: its title, the column heads, and one row per
+// observation n (from 0) of the "N": a column per factor f showing the description of its
+// level in the observation's cell of the design (named "FactorA" to "FactorC"), the cyan
+// "Observations" and their Levene transforms ("Transforms"), each the absolute deviation from
+// its cell's median; all relative, so that a copy reads itself.
+std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors);
+// The data sheets' titles.
+std::span<const ReportCell> CrossedDataTitle();
+std::span<const ReportCell> NestedDataTitle();
+// Where the level of factor f (0 to 2 for A to C) of the design's cell g (from 0) is described:
+// its row in the factor's descriptions ("ADescriptions" to "CDescriptions", of the template
+// and of its copy in the report).
+using LevelRow = std::function<std::int64_t(std::int32_t f, std::int64_t g)>;
+// The description cell of that level.
+Range Description(const ReportNames& names, const LevelRow& level, std::int32_t f, std::int64_t g);
+// Writes a template of `factors` factors and `rep` observations per cell of the design; `more`
+// are the template's own hooks.
+void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, const LevelRow& level,
+                   std::initializer_list<PlanHook> more = {});
+
+// ---- Two factors ---------------------------------------------------------------------------
+// The three count rows of a two-factor report's parameters, framed with the significance level.
+std::span<const ReportCell> TwoFactorCounts();
+// Summary 1 of a two-factor report, a row for each of its "cells" (see WriteSummary1), with its
+// columns named for the tests of equal variances: the crossed report's df and totals relative,
+// the nested one's absolute. Its rows are bound by the hook "Cell" (CellNames).
+std::vector<PlanEntry> TwoFactorSummary(bool relative);
+// The names of Summary 1's row g: the descriptions of its levels and its rep observations and
+// their transforms in the copy ("ValueColumn", "TransformColumn").
+std::function<void(std::int32_t g, ReportNames& row)> CellNames(const ReportNames& names, std::int32_t rep,
+                                                                 const LevelRow& level);
+// Names the places of the copied template in the report: the factors' descriptions and columns
+// ("FactorA" ...), the observations ("ValueColumn") and their transforms ("TransformColumn").
+void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
+              std::int32_t factors);
 
 }  // namespace Dorn_ANOVA

@@ -242,8 +242,10 @@ TEST_F(ReportPlanTest, APlanThatDoesNotFitIsRefusedAndATemplateTakesItsBlock) {
 
   const PlanCount small[] = {{"n", 2}, {"m", 1}};
   const std::string address = LayOutTemplate(at("B2"), kPlan, small, kLangEnglish, [](ReportLayout& lay) {
-    lay.Write({{"Copy", [](const Range& cells) { Range(cells).setValue(Value(7.0)); }},
-               {.name = "Tag", .bind = [](std::int32_t, ReportNames& copy) { copy.Text("Tag", "\"t\""); }}});
+    // Hooks gathered at run time.
+    std::vector<PlanHook> hooks = {{"Copy", [](const Range& cells) { Range(cells).setValue(Value(7.0)); }}};
+    hooks.push_back({.name = "Tag", .bind = [](std::int32_t, ReportNames& copy) { copy.Text("Tag", "\"t\""); }});
+    lay.Write(hooks);
   });
   EXPECT_EQ(address, "$B$2:$G$6");
   EXPECT_EQ(at("E4").value(), Value(7.0));
