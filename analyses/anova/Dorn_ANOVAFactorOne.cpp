@@ -37,7 +37,6 @@ constexpr ReportCell kLevelLine[] = {
 constexpr ReportCell kTrialsTitle[] = {LabelCell(0, 0, {"试验数据表", "Testing Data"}, kBold)};
 constexpr ReportCell kHeading[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
 
-constexpr ReportBand kBands[] = {{kBand}};
 constexpr PlanEntry kTemplateEntries[] = {
     BandTable(kBand, kLevelTable),
     BandCopies(kBand, kLevelLine, {.count = "l"}, 2),

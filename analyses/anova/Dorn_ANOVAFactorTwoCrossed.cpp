@@ -34,7 +34,6 @@ constexpr ReportCell kLevelTable[] = {
 };
 constexpr ReportCell kLevelNumber[] = {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, 2, kCentre)};
 constexpr ReportCell kDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre), InputCell(0, 0, "")};
-constexpr ReportBand kBands[] = {{kBand}};
 constexpr PlanEntry kLevelEntries[] = {
     BandTable(kBand, kLevelTable),
     BandCopies(kBand, kLevelNumber, {.count = "m"}, 2),
@@ -44,17 +43,9 @@ constexpr PlanEntry kLevelEntries[] = {
     BandArea(kBand, "BDescriptions", 2, 2, "b", 1),
     BandFrame(kBand, 1, 0, {"m", 1}, 3),
 };
-const ReportPlan& TemplatePlan() {
-  static const std::vector<PlanEntry> entries = Blocks({kLevelEntries, ObservationRows(CrossedDataTitle(), 2)});
-  static const ReportPlan plan{kBands, entries};
-  return plan;
-}
+const DesignTemplate kTemplate(kLevelEntries, CrossedDataTitle(), 2);
 
-// The template's counts; the design's cell g is level g / b of A and g mod b of B.
-std::vector<PlanCount> DesignCounts(const AnovaDesign& design) {
-  const TwoFactors d{design.LevelsA, design.LevelsB, design.Replicates};
-  return {{"a", d.a}, {"b", d.b}, {"m", d.m()}, {"N", d.N()}};
-}
+// The design's cell g is level g / b of A and g mod b of B.
 LevelRow LevelOf(std::int64_t b) {
   return [b](std::int32_t f, std::int64_t g) { return f == 0 ? g / b : g % b; };
 }
@@ -172,7 +163,7 @@ void AddFactorHooks(std::vector<PlanHook>& hooks, const ReportNames& names, std:
 std::string AnovaTwoCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
   using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   const std::vector<PlanCount> counts = DesignCounts(o.design);
-  return LayOutTemplate(Anchor, TemplatePlan(), counts, o.language, [&](ReportLayout& lay) {
+  return LayOutTemplate(Anchor, kTemplate.Plan(), counts, o.language, [&](ReportLayout& lay) {
     WriteTemplate(lay, 2, o.design.Replicates, LevelOf(o.design.LevelsB));
   });
 }
@@ -183,28 +174,22 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
     const std::vector<PlanCount> design = DesignCounts(o.design);
-    const Range observations = PlanArea(TemplatePlan(), design, DataRange, "Observations");
+    const Range observations = PlanArea(kTemplate.Plan(), design, DataRange, "Observations");
     // Unequal counts leave the margins' sums of squares and the remainder interaction without
     // meaning (they may come out negative), and Summary 2 tells levels apart by their text.
     if (!ObservationsUsable(r, observations, RunsOf(observations, d.r), d.r) ||
-        !DescriptionsDistinct(r, CellsOf(PlanArea(TemplatePlan(), design, DataRange, "ADescriptions"))) ||
-        !DescriptionsDistinct(r, CellsOf(PlanArea(TemplatePlan(), design, DataRange, "BDescriptions"))))
+        !DescriptionsDistinct(r, CellsOf(PlanArea(kTemplate.Plan(), design, DataRange, "ADescriptions"))) ||
+        !DescriptionsDistinct(r, CellsOf(PlanArea(kTemplate.Plan(), design, DataRange, "BDescriptions"))))
       return false;
     const AnovaRows anova(kAnovaShape, d.r > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
     const std::vector<PlanEntry> entries = Entries(anova);
     const ReportPlan plan{kBands, entries};
-    const PlanCount counts[] = {{"a", d.a},
-                                {"b", d.b},
-                                {"cells", d.ab()},
-                                {"rows", DataRange.rows().count()},
-                                {"cols", DataRange.columns().count()},
-                                {"pairsA", Pairs(d.a)},
-                                {"pairsB", Pairs(d.b)}};
+    const std::vector<PlanCount> counts = ReportCounts(o.design, DataRange);
     if (!ReportFits(r, o.output, plan, counts)) return false;
 
     ReportLayout lay(r, plan, counts);
     ReportNames& names = r.Names();
-    NameCopy(names, TemplatePlan(), design, 2);
+    NameCopy(names, kTemplate.Plan(), design, 2);
     names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
     if (!lay.Begin()) return false;
     r.Block().unMerge();

@@ -44,7 +44,6 @@ constexpr ReportCell kLevelOfB[] = {
     LabelCell(0, 1, {"描述{i}", "Desc. {i}"}, kCentre),
     InputCell(0, 1, ""),
 };
-constexpr ReportBand kBands[] = {{kBand}};
 constexpr PlanEntry kLevelEntries[] = {
     BandTable(kBand, kLevelTable),
     BandArea(kBand, "LevelsOfA", 2, 0, "cells", 2),
@@ -53,18 +52,10 @@ constexpr PlanEntry kLevelEntries[] = {
     BandArea(kBand, "BDescriptions", 2, 3, "cells", 1),
     BandFrame(kBand, 1, 0, {"cells", 1}, 4),
 };
-const ReportPlan& TemplatePlan() {
-  static const std::vector<PlanEntry> entries = Blocks({kLevelEntries, ObservationRows(NestedDataTitle(), 2)});
-  static const ReportPlan plan{kBands, entries};
-  return plan;
-}
+const DesignTemplate kTemplate(kLevelEntries, NestedDataTitle(), 2);
 
-// The template's counts; the design's cell g is level g / b of A, described at the top of its
+// The design's cell g is level g / b of A, described at the top of its
 // band, and level g of B.
-std::vector<PlanCount> DesignCounts(const AnovaDesign& design) {
-  const TwoFactors d{design.LevelsA, design.LevelsB, design.Replicates};
-  return {{"cells", d.ab()}, {"N", d.N()}};
-}
 LevelRow LevelOf(std::int64_t b) {
   return [b](std::int32_t f, std::int64_t g) { return f == 0 ? g / b * b : g; };
 }
@@ -166,7 +157,7 @@ std::string AnovaTwoNestedTemplate(const Range& Anchor, const AnovaTemplateOptio
   using namespace Dorn_ANOVAFactorTwoNested_cpp;
   const std::vector<PlanCount> counts = DesignCounts(o.design);
   const std::int64_t b = o.design.LevelsB;
-  return LayOutTemplate(Anchor, TemplatePlan(), counts, o.language, [&](ReportLayout& lay) {
+  return LayOutTemplate(Anchor, kTemplate.Plan(), counts, o.language, [&](ReportLayout& lay) {
     WriteTemplate(lay, 2, o.design.Replicates, LevelOf(b),
                   {{"LevelsOfA", [&](const Range& at) { WriteLevelsOfA(at, b, o.language); }}});
   });
@@ -178,19 +169,18 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
     if (!r.Data(DataRange, Holds::Anything)) return false;
     const std::vector<PlanCount> design = DesignCounts(o.design);
-    const Range observations = PlanArea(TemplatePlan(), design, DataRange, "Observations");
+    const Range observations = PlanArea(kTemplate.Plan(), design, DataRange, "Observations");
     // A group of one observation has no variance and adds no degree of freedom within.
     if (!ObservationsUsable(r, observations, RunsOf(observations, d.r), 2)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
     const std::vector<PlanEntry> entries = Entries(anova);
     const ReportPlan plan{kBands, entries};
-    const PlanCount counts[] = {{"a", d.a}, {"cells", d.ab()}, {"rows", DataRange.rows().count()},
-                                {"cols", DataRange.columns().count()}};
+    const std::vector<PlanCount> counts = ReportCounts(o.design, DataRange);
     if (!ReportFits(r, o.output, plan, counts)) return false;
 
     ReportLayout lay(r, plan, counts);
     ReportNames& names = r.Names();
-    NameCopy(names, TemplatePlan(), design, 2);
+    NameCopy(names, kTemplate.Plan(), design, 2);
     names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
     names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
     if (!lay.Begin()) return false;

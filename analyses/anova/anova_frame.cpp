@@ -537,6 +537,25 @@ std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::i
   return rows;
 }
 
+DesignTemplate::DesignTemplate(std::span<const PlanEntry> levels, std::span<const ReportCell> title, std::int32_t factors)
+    : entries_(Blocks({levels, ObservationRows(title, factors)})), plan_{kBands, entries_} {}
+
+std::vector<PlanCount> DesignCounts(const AnovaDesign& design) {
+  const std::int64_t a = design.LevelsA, b = design.LevelsB, c = design.LevelsC;
+  const std::int64_t cells = CountTimes(CountTimes(a, b), c > 0 ? c : 1);
+  return {{"a", a}, {"b", b}, {"c", c}, {"m", std::max({a, b, c})}, {"cells", cells}, {"N", CountTimes(cells, design.Replicates)}};
+}
+
+std::vector<PlanCount> ReportCounts(const AnovaDesign& design, const Range& data) {
+  std::vector<PlanCount> counts = DesignCounts(design);
+  counts.insert(counts.end(), {{"rows", data.rows().count()},
+                               {"cols", data.columns().count()},
+                               {"pairsA", Pairs(design.LevelsA)},
+                               {"pairsB", Pairs(design.LevelsB)},
+                               {"pairsC", Pairs(design.LevelsC)}});
+  return counts;
+}
+
 std::span<const ReportCell> CrossedDataTitle() { return anova_frame_cpp::kCrossedDataTitle; }
 std::span<const ReportCell> NestedDataTitle() { return anova_frame_cpp::kNestedDataTitle; }
 

@@ -202,6 +202,14 @@ Range Nth(const Range& line, std::int64_t k);
 // before; a block's parts stand Within it.
 
 inline constexpr std::string_view kBand = "Report";
+inline constexpr Dorn_Func::ReportBand kBands[] = {{kBand}};
+
+// The counts of a design as the plans read them: the levels "a", "b", "c", the longest level
+// table "m", the design's "cells" and observations "N" (their products stop as CountTimes
+// does); a report's adds the rows and columns of the template it copies and the pairs of
+// levels of each factor ("pairsA" ...).
+std::vector<PlanCount> DesignCounts(const AnovaDesign& design);
+std::vector<PlanCount> ReportCounts(const AnovaDesign& design, const Range& data);
 
 // The parameter block: the report's title in its first cell, the significance level (an input
 // cell "AlphaCell" taking 0 to 1) from row 2 and below it the count cells of the design, framed
@@ -273,6 +281,18 @@ std::vector<Range> RunsOf(const Range& column, std::int64_t size);
 // "Observations" and their Levene transforms ("Transforms"), each the absolute deviation from
 // its cell's median; all relative, so that a copy reads itself.
 std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors);
+// A template's plan: the entries of its level table, then its data sheet.
+class DesignTemplate {
+ public:
+  DesignTemplate(std::span<const PlanEntry> levels, std::span<const ReportCell> title, std::int32_t factors);
+  DesignTemplate(const DesignTemplate&) = delete;
+  DesignTemplate& operator=(const DesignTemplate&) = delete;
+  const ReportPlan& Plan() const { return plan_; }
+
+ private:
+  std::vector<PlanEntry> entries_;
+  ReportPlan plan_;
+};
 // The data sheets' titles.
 std::span<const ReportCell> CrossedDataTitle();
 std::span<const ReportCell> NestedDataTitle();
