@@ -172,27 +172,14 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::vector<PlanCount> design = DesignCounts(o.design);
-    const Range observations = PlanArea(kTemplate.Plan(), design, DataRange, "Observations");
     // Unequal counts leave the margins' sums of squares and the remainder interaction without
     // meaning (they may come out negative), and Summary 2 tells levels apart by their text.
-    if (!ObservationsUsable(r, observations, RunsOf(observations, d.r), d.r) ||
-        !DescriptionsDistinct(r, CellsOf(PlanArea(kTemplate.Plan(), design, DataRange, "ADescriptions"))) ||
-        !DescriptionsDistinct(r, CellsOf(PlanArea(kTemplate.Plan(), design, DataRange, "BDescriptions"))))
-      return false;
+    if (!TemplateUsable(r, DataRange, kTemplate.Plan(), o.design, d.r, 2)) return false;
     const AnovaRows anova(kAnovaShape, d.r > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
     const std::vector<PlanEntry> entries = Entries(anova);
-    const ReportPlan plan{kBands, entries};
-    const std::vector<PlanCount> counts = ReportCounts(o.design, DataRange);
-    if (!ReportFits(r, o.output, plan, counts)) return false;
-
-    ReportLayout lay(r, plan, counts);
-    ReportNames& names = r.Names();
-    NameCopy(names, kTemplate.Plan(), design, 2);
-    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
-    if (!lay.Begin()) return false;
-    r.Block().unMerge();
+    std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, kTemplate.Plan(), 2);
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
     std::vector<PlanHook> hooks = {
         {"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
         {.name = "Cell", .bind = CellNames(names, o.design.Replicates, LevelOf(d.b))},
@@ -200,7 +187,7 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
         {.name = "pairsB", .bind = PairNames(names, {.s = d.b, .values = "BAverages", .counts = "BCounts", .key = "B"})}};
     AddFactorHooks(hooks, names, 0, kA);
     AddFactorHooks(hooks, names, 1, kB);
-    lay.Write(hooks);
+    lay->Write(hooks);
     FillParameters(r, o.alpha, o.design);
     r.Finish();
     return true;

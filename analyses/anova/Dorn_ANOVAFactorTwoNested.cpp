@@ -167,28 +167,18 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorTwoNested_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::vector<PlanCount> design = DesignCounts(o.design);
-    const Range observations = PlanArea(kTemplate.Plan(), design, DataRange, "Observations");
     // A group of one observation has no variance and adds no degree of freedom within.
-    if (!ObservationsUsable(r, observations, RunsOf(observations, d.r), 2)) return false;
+    if (!TemplateUsable(r, DataRange, kTemplate.Plan(), o.design, 2, 0)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
     const std::vector<PlanEntry> entries = Entries(anova);
-    const ReportPlan plan{kBands, entries};
-    const std::vector<PlanCount> counts = ReportCounts(o.design, DataRange);
-    if (!ReportFits(r, o.output, plan, counts)) return false;
-
-    ReportLayout lay(r, plan, counts);
-    ReportNames& names = r.Names();
-    NameCopy(names, kTemplate.Plan(), design, 2);
-    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
-    names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
-    if (!lay.Begin()) return false;
-    r.Block().unMerge();
+    r.Names().Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, kTemplate.Plan(), 2);
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
     const Range values = names.Cells("ValueColumn"), aDescriptions = names.Cells("ADescriptions"),
                 bDescriptions = names.Cells("BDescriptions");
     const std::int64_t b = d.b, rep = d.r;
-    lay.Write({{"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+    lay->Write({{"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
                {.name = "Cell", .bind = CellNames(names, o.design.Replicates, LevelOf(b))},
                {.name = "ColumnsA",
                 .bind = [&](std::int32_t i, ReportNames& column) {

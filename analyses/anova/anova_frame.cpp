@@ -347,117 +347,9 @@ void PutText(const Range& cell, const std::string& zh, const std::string& en, st
   Range(cell).setValue(Value(lang == kLangChinese ? zh : en));
 }
 
-void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts) {
-  using namespace anova_frame_cpp;
-  const Range& at = r.Anchor();
-  const std::int32_t lang = r.Language();
-  const ReportCell head[] = {
-      LabelCell(0, 0, title, kBold),
-      LabelCell(2, 0, {"显著性水平", "Level of Significance"}, kCentre),
-      InputCell(2, 1, "AlphaCell", kPlain, kAlphaRule),
-  };
-  r.Write(head, at);
-  r.Fill("AlphaCell", alpha);
-  for (std::size_t k = 0; k < counts.size(); ++k) {
-    const Range label = at.offset(3 + static_cast<std::int32_t>(k), 0);
-    PutText(label, std::string(counts[k].label.zh), std::string(counts[k].label.en), lang);
-    label.setHorizontalAlignment(platform::xl::xlCenter);
-    Range(label.offset(0, 1)).setValue(Value(counts[k].value));
-    r.Names().Cell(counts[k].name, label.offset(0, 1));
-  }
-  DrawTableGrid(at.offset(2, 0).resize(static_cast<std::int32_t>(counts.size()) + 1, 2), true, true);
-}
-
-void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
-  using namespace anova_frame_cpp;
-  if (dfColumn)
-    r.Write(kBartlettTwo, at);
-  else
-    r.Write(kBartlettOne, at);
-  r.Write(kVarianceTests, at);
-}
-
-void WriteAnovaHeader(Report& r, const Range& at) { r.Write(anova_frame_cpp::kAnovaHeader, at); }
-
-void WriteSummary1(Report& r, const Range& at, const Summary1& s) {
-  using namespace anova_frame_cpp;
-  r.Write(kSummary1Head, at);
-  r.Write(s.relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
-          {.count = s.cells, .bind = [&](std::int32_t g, ReportNames& row) {
-             row.Cell("ADesc", s.aDesc(g));
-             row.Cell("BDesc", s.bDesc(g));
-             row.Cell("Values", s.values.offset(g * s.rep, 0).resize(s.rep, 1));
-             row.Cell("Transforms", s.values.offset(g * s.rep, 1).resize(s.rep, 1));
-           }});
-  r.Write(s.relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
-          at.offset(s.cells + 2, 0));
-  DrawTableGrid(at.offset(1, 0).resize(s.cells + 2, 8), true, true);
-}
-
-void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          std::span<const FactorColumn> factors) {
-  using namespace anova_frame_cpp;
-  const std::int32_t lang = r.Language(), k = static_cast<std::int32_t>(factors.size());
-  PutText(at, std::string(title.zh), std::string(title.en), lang);
-  at.font().setBold(true);
-  for (std::int32_t f = 0; f < k; ++f) {
-    const FactorColumn& factor = factors[f];
-    PutText(at.offset(1, f), std::string(factor.head.zh), std::string(factor.head.en), lang);
-    r.Write(kLevelLabel, at.offset(2, f),
-            {.count = count, .bind = [&](std::int32_t n, ReportNames& row) { row.Cell("Desc", factor.desc(n / rep)); }});
-  }
-  at.offset(1, 0).resize(1, k).font().setBold(true);
-  at.offset(1, 0).resize(1, k).setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kDataSheetHeads, at.offset(1, k));
-  const Range observations = at.offset(2, k).resize(count, 1);
-  r.Write(kTransform, at.offset(2, k + 1), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
-                                              row.Cell("V", observations.resize(1, 1).offset(n, 0));
-                                              row.Cell("G", observations.offset(n / rep * rep, 0).resize(rep, 1));
-                                            }});
-  observations.interior().setColorIndex(InputCellColorIndex);
-  DrawTableGrid(at.offset(1, 0).resize(count + 1, k + 2), true, true);
-}
-
 Range Nth(const Range& line, std::int64_t k) {
   const auto n = static_cast<std::int32_t>(k) + 1;
   return line.rows().count() == 1 ? line.cells(1, n) : line.cells(n, 1);
-}
-
-void WriteComparisons(Report& r, const Range& at, const Comparisons& c) {
-  using namespace anova_frame_cpp;
-  const std::int32_t lang = r.Language();
-  PutText(at, std::string(c.header.zh), std::string(c.header.en), lang);
-  at.font().setBold(true);
-  at.setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kComparisonHead, at);
-  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-  for (std::int64_t i = 1; i < c.s; ++i)
-    for (std::int64_t j = i + 1; j <= c.s; ++j) pairs.emplace_back(i, j);
-  ReportNames& names = r.Names();
-  const Range error = names.Cells(c.errorMs), df = names.Cells(c.factorDf), fcrit = names.Cells(c.factorFCrit);
-  // The factor's F beside its critical value in the ANOVA table: "FA" beside "FCritA".
-  const Range f = names.Cells(std::string(kAnovaNaming.f) +
-                              c.factorFCrit.substr(kAnovaNaming.fcrit.size()));
-  r.Write(c.ofSums ? std::span<const ReportCell>(kComparisonPairOfSums) : std::span<const ReportCell>(kComparisonPair),
-          at.offset(1, 0),
-          {.count = static_cast<std::int32_t>(pairs.size()),
-           .bind = [&](std::int32_t p, ReportNames& row) {
-             const auto [i, j] = pairs[static_cast<std::size_t>(p)];
-             row.Cell("Vi", Nth(c.values, i - 1));
-             row.Cell("Vj", Nth(c.values, j - 1));
-             row.Cell("Ni", Nth(c.counts, i - 1));
-             row.Cell("Nj", Nth(c.counts, j - 1));
-             row.Cell("ErrorMs", error);
-             row.Cell("FactorDf", df);
-             row.Cell("FactorFCrit", fcrit);
-             row.Cell("FactorF", f);
-           }});
-  for (std::size_t p = 0; p < pairs.size(); ++p) {
-    const Range cell = at.offset(static_cast<std::int32_t>(p) + 1, 0);
-    c.label(cell, pairs[p].first, pairs[p].second);
-    cell.setHorizontalAlignment(platform::xl::xlCenter);
-  }
-  DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
 }
 
 void CopyTemplate(const Range& data, const Range& at) {
@@ -613,6 +505,33 @@ std::function<void(std::int32_t, ReportNames&)> CellNames(const ReportNames& nam
     row.Cell("Values", RowsOf(values, std::int64_t{g} * rep, rep));
     row.Cell("Transforms", RowsOf(transforms, std::int64_t{g} * rep, rep));
   };
+}
+
+bool TemplateUsable(Report& r, const Range& data, const ReportPlan& input, const AnovaDesign& design, std::int64_t least,
+                    std::int32_t distinct) {
+  using namespace anova_frame_cpp;
+  if (!r.Data(data, Holds::Anything)) return false;
+  const std::vector<PlanCount> counts = DesignCounts(design);
+  const Range observations = PlanArea(input, counts, data, "Observations");
+  if (!ObservationsUsable(r, observations, RunsOf(observations, design.Replicates), least)) return false;
+  for (std::int32_t f = 0; f < distinct; ++f)
+    if (!DescriptionsDistinct(r, CellsOf(PlanArea(input, counts, data, kDescriptions[f])))) return false;
+  return true;
+}
+
+std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, const AnovaOptions& o, const ReportPlan& plan,
+                                              const ReportPlan& input, std::int32_t factors,
+                                              std::initializer_list<PlanCount> more) {
+  std::vector<PlanCount> counts = ReportCounts(o.design, data);
+  counts.insert(counts.end(), more);
+  if (!ReportFits(r, o.output, plan, counts)) return std::nullopt;
+  std::optional<ReportLayout> lay(std::in_place, r, plan, std::span<const PlanCount>(counts));
+  ReportNames& names = r.Names();
+  NameCopy(names, input, DesignCounts(o.design), factors);
+  names.Text("Groups", names.Fill(factors == 2 ? "{LevelsACell}*{LevelsBCell}" : "{LevelsACell}*{LevelsBCell}*{LevelsCCell}"));
+  if (!lay->Begin()) return std::nullopt;
+  r.Block().unMerge();
+  return lay;
 }
 
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,

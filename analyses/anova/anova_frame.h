@@ -1,12 +1,15 @@
 #pragma once
 // What the analysis-of-variance commands share: the dialog with its Design and OK passes,
-// the refusals of a filled template before anything is written, the parameter block, and the two writers every report calls: Bartlett's and
-// Levene's tests over a summary of groups, and Scheffé's comparisons of a factor's levels.
+// the refusals of a filled template before anything is written, and the pieces of the
+// templates' and reports' plans: the parameter block, Bartlett's and Levene's tests over a
+// summary of groups, the ANOVA table's header, Scheffé's comparisons of a factor's levels, the
+// templates' data sheet and the two-factor Summary 1.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,10 +114,6 @@ constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label,
   return Dorn_Func::EffectRow(row, label, key, ss, df, "{MSW}", "{DFW}");
 }
 
-// The groups of observations of a filled template, each a run of cells down one column.
-struct Group {
-  Range cells;
-};
 // The refusals of a filled template before anything is written: a text among the
 // observations, a group without a number, a group with fewer than `least` observations
 // (0: none asked). Each names its cell(s); false when refused.
@@ -125,74 +124,6 @@ bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions);
 
 // Writes the text of the language into a cell (a value).
 void PutText(const Range& cell, const std::string& zh, const std::string& en, std::int32_t lang);
-
-// The parameter block: the title in the anchor cell and, from row 2, the significance level
-// (an input cell "AlphaCell" taking 0 to 1) and the count cells under their labels, framed.
-struct Parameter {
-  Bilingual label;
-  std::string_view name;
-  double value;
-};
-void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts);
-
-// Bartlett's and Levene's tests of equal variances at `at` (the Bartlett title), over the
-// names "AlphaCell", "Groups" (the text standing for the number of groups), "TotalCount",
-// "TotalDevSq", "Counts", "Variances", "TransMeans", "TransSS" and, with `dfColumn` (a summary
-// of two factors), "TotalDf" and "Dfs". Levene's centre is the counts' weighted mean of the
-// groups' transform means. Takes rows 0 to 10 from `at`.
-void WriteVarianceTests(Report& r, const Range& at, bool dfColumn);
-
-// The header row of an ANOVA table at `at`: "Source of Variation" to "Significance", centred.
-void WriteAnovaHeader(Report& r, const Range& at);
-
-// Summary 1 of a two-factor report: a row per A-B cell g (from 0) of the `cells` with its
-// levels' descriptions `aDesc(g)` and `bDesc(g)` and the statistics of its `rep` observations
-// from `values` (its transforms in the column right of them), then the Total row naming
-// "TotalCount", "TotalDf" and "TotalDevSq". The crossed report writes the df and totals with
-// relative references, the nested one with absolute ones.
-struct Summary1 {
-  std::int32_t cells;
-  std::int32_t rep;
-  Range values;
-  std::function<Range(std::int32_t g)> aDesc;
-  std::function<Range(std::int32_t g)> bDesc;
-  bool relative;
-};
-// The summary with its title at `at`.
-void WriteSummary1(Report& r, const Range& at, const Summary1& s);
-
-// A factor's column of a template's data sheet: its head and, for cell g (from 0), the cell
-// holding its level's description.
-struct FactorColumn {
-  Bilingual head;
-  std::function<Range(std::int32_t g)> desc;
-};
-
-// The data sheet of a template from `at` (its title row): the title, the column heads, and one
-// row per observation n (from 0): a column per factor showing the description of its level in
-// the observation's cell g = n / rep, the cyan observation cell and its Levene transform, the
-// absolute deviation from its cell's median; all relative, so that a copy reads itself.
-void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          std::span<const FactorColumn> factors);
-
-// Scheffé's comparisons of the s levels of one factor: each pair's difference d of means, its
-// critical difference by Scheffé's criterion and the mark. Mean(i), or Sum(i) with `ofSums`
-// (d then from Sum(i)/Count(i)), and Count(i) are cells of `values` and `counts` (one row or
-// one column each); `errorMs`, `factorDf` and `factorFCrit` name the cells of the ANOVA table.
-// `label(cell, i, j)` writes the pair label into its cell (i, j from 1).
-struct Comparisons {
-  Bilingual header;
-  std::int64_t s;
-  Range values;
-  Range counts;
-  std::string errorMs;
-  std::string factorDf;
-  std::string factorFCrit;
-  std::function<void(const Range& cell, std::int64_t i, std::int64_t j)> label;
-  bool ofSums = false;
-};
-// The comparisons with their header row at `at`.
-void WriteComparisons(Report& r, const Range& at, const Comparisons& c);
 
 // The k-th cell (from 0) of a range of one row or one column.
 Range Nth(const Range& line, std::int64_t k);
@@ -225,8 +156,12 @@ void CopyTemplate(const Range& data, const Range& at);
 // The significance level and the counts of the design into the cells the report has of them.
 void FillParameters(Report& r, double alpha, const AnovaDesign& design);
 
-// Bartlett's tests of one factor (over the counts) and of a summary of two or three factors
-// (over its df column), and the rest of both variance tables Over them: see WriteVarianceTests.
+// Bartlett's and Levene's tests of equal variances: Bartlett's of one factor (over the counts)
+// or of a summary of two or three factors (over its df column: "TotalDf" and "Dfs"), and the
+// rest of both tables Within them, 11 rows, over the names "AlphaCell", "Groups" (the text
+// standing for the number of groups), "TotalCount", "TotalDevSq", "Counts", "Variances",
+// "TransMeans" and "TransSS". Levene's centre is the counts' weighted mean of the groups'
+// transform means.
 std::span<const ReportCell> BartlettOfCounts();
 std::span<const ReportCell> BartlettOfDfs();
 std::span<const ReportCell> VarianceTests();
@@ -310,14 +245,28 @@ void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, co
 // ---- Two factors ---------------------------------------------------------------------------
 // The three count rows of a two-factor report's parameters, framed with the significance level.
 std::span<const ReportCell> TwoFactorCounts();
-// Summary 1 of a two-factor report, a row for each of its "cells" (see WriteSummary1), with its
-// columns named for the tests of equal variances: the crossed report's df and totals relative,
-// the nested one's absolute. Its rows are bound by the hook "Cell" (CellNames).
+// Summary 1 of a two-factor report: a row for each of the design's "cells" with its levels'
+// descriptions and the statistics of its observations and their transforms (bound by the hook
+// "Cell", see CellNames), then the Total row naming "TotalCount", "TotalDf" and "TotalDevSq";
+// its columns named for the tests of equal variances. The crossed report writes the df and
+// totals with relative references, the nested one with absolute ones.
 std::vector<PlanEntry> TwoFactorSummary(bool relative);
 // The names of Summary 1's row g: the descriptions of its levels and its rep observations and
 // their transforms in the copy ("ValueColumn", "TransformColumn").
 std::function<void(std::int32_t g, ReportNames& row)> CellNames(const ReportNames& names, std::int32_t rep,
                                                                  const LevelRow& level);
+// A filled template of a design of two or three factors, checked before anything is written:
+// the data range, its observations (ObservationsUsable, runs of r, at least `least` each) and,
+// for the first `distinct` factors, their descriptions (DescriptionsDistinct). False when
+// refused.
+bool TemplateUsable(Report& r, const Range& data, const ReportPlan& input, const AnovaDesign& design, std::int64_t least,
+                    std::int32_t distinct);
+// The report's plan laid out and its block taken, refused when it does not fit (the design's
+// and the report's counts and `more`): the copy's places named (NameCopy) and "Groups" standing
+// for the product of the level cells. Nothing when the run stops.
+std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, const AnovaOptions& o, const ReportPlan& plan,
+                                              const ReportPlan& input, std::int32_t factors,
+                                              std::initializer_list<PlanCount> more = {});
 // Names the places of the copied template in the report: the factors' descriptions and columns
 // ("FactorA" ...), the observations ("ValueColumn") and their transforms ("TransformColumn").
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
