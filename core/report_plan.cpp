@@ -248,6 +248,8 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 
 Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
 
+Range ReportLayout::BelowBlock(std::int32_t gap) const { return anchor_->offset(rows_ + gap, 0); }
+
 std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
                            std::int32_t language, const std::function<void(ReportLayout& lay)>& write) {
   const PlanBlock block = PlanExtent(plan, counts);

@@ -225,6 +225,8 @@ class ReportLayout {
   Range Under(std::string_view band, std::int32_t gap = 0) const;
   // The first cell right of the block, in its top row.
   Range Beside() const;
+  // The cell of the block's first column `gap` rows below the block.
+  Range BelowBlock(std::int32_t gap = 0) const;
 
  private:
   friend PlanBlock PlanExtent(const ReportPlan& plan, std::span<const PlanCount> counts);

@@ -210,6 +210,7 @@ TEST_F(ReportPlanTest, ThePartsOfATableStandWithinItAndItsPlacesFollowFromTheCou
     EXPECT_EQ(r.Names().Cells("Beside").address(), "$C$7:$C$9");
     EXPECT_EQ(lay.Rows(), 8);
     EXPECT_EQ(lay.Cols(), 5);
+    EXPECT_EQ(lay.BelowBlock(1).address(), "$B$11");
     const PlanBlock block = PlanExtent(kPlan, counts);
     EXPECT_EQ(block.rows, lay.Rows());
     EXPECT_EQ(block.cols, lay.Cols());
