@@ -1,15 +1,8 @@
 #include "analyses/quality/quality_report.h"
 
 #include "platform/formula/value.h"
-#include "platform/sheet/application.h"
 
 namespace Dorn_QTools {
-
-void PasteOnly(const platform::sheet::Range& source, const platform::sheet::Range& target, std::int32_t paste) {
-  source.copy();
-  platform::sheet::Range(target).pasteSpecial(paste);
-  source.application().setCutCopyMode(0);
-}
 
 std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Range& data) {
   const platform::formula::Array values = data.values();

@@ -9,10 +9,6 @@
 
 namespace Dorn_QTools {
 
-// Copies `source` and pastes what `paste` names (an XlPasteType) at `target`'s first cell,
-// then ends the copy mode.
-void PasteOnly(const platform::sheet::Range& source, const platform::sheet::Range& target, std::int32_t paste);
-
 // Where each row of the data is a subgroup: the first row without any number, as the refusal
 // naming it ("The row $A$5:$C$5 holds no number!"); nullopt when every row holds one.
 std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Range& data);
