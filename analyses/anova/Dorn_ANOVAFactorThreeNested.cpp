@@ -107,7 +107,7 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
     if (!TemplateUsable(r, DataRange, ThreeNestedTemplate(), o.design, 2, 0)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
     const std::vector<PlanEntry> entries = Entries(anova);
-    r.Names().Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    NameEffectChoices(r.Names(), r.Language());
     std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, ThreeNestedTemplate(), 3);
     if (!lay) return false;
     const ReportNames& names = r.Names();
@@ -135,8 +135,7 @@ bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
                {.name = "CountColumns", .bind = columns("CountCells")},
                {.name = "SumColumns", .bind = columns("SumCells")}});
     FillParameters(r, o.alpha, o.design);
-    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")
-                                             : ByLang<std::string>(r.Language(), "1、固定的", "1. Fixed"));
+    FillEffect(r, o.factorBStochastic);
     r.Finish();
     r.Anchor().setColumnWidth(20);
     return true;

@@ -171,7 +171,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
     if (!TemplateUsable(r, DataRange, kTemplate.Plan(), o.design, 2, 0)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
     const std::vector<PlanEntry> entries = Entries(anova);
-    r.Names().Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    NameEffectChoices(r.Names(), r.Language());
     std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, kTemplate.Plan(), 2);
     if (!lay) return false;
     const ReportNames& names = r.Names();
@@ -190,8 +190,7 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
                   column.Cell("D", RowsOf(values, rep * g, rep));
                 }}});
     FillParameters(r, o.alpha, o.design);
-    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")
-                                             : ByLang<std::string>(r.Language(), "1、固定的", "1. Fixed"));
+    FillEffect(r, o.factorBStochastic);
     r.Finish();
     r.Anchor().setColumnWidth(20);
     return true;

@@ -534,6 +534,16 @@ std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, cons
   return lay;
 }
 
+void NameEffectChoices(ReportNames& names, std::int32_t lang) {
+  names.Text("Choices", Dorn_Func::ByLang<std::string>(lang, "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+}
+
+void FillEffect(Report& r, bool stochastic) {
+  const std::int32_t lang = r.Language();
+  r.Fill("EffectCell", stochastic ? Dorn_Func::ByLang<std::string>(lang, "2、随机的", "2. Stochastic")
+                                  : Dorn_Func::ByLang<std::string>(lang, "1、固定的", "1. Fixed"));
+}
+
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
               std::int32_t factors) {
   using namespace anova_frame_cpp;

@@ -267,6 +267,10 @@ bool TemplateUsable(Report& r, const Range& data, const ReportPlan& input, const
 std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, const AnovaOptions& o, const ReportPlan& plan,
                                               const ReportPlan& input, std::int32_t factors,
                                               std::initializer_list<PlanCount> more = {});
+// The nested reports' list cell of B's effect, fixed or stochastic: its list ("Choices") and
+// its choice ("EffectCell").
+void NameEffectChoices(ReportNames& names, std::int32_t lang);
+void FillEffect(Report& r, bool stochastic);
 // Names the places of the copied template in the report: the factors' descriptions and columns
 // ("FactorA" ...), the observations ("ValueColumn") and their transforms ("TransformColumn").
 void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,

@@ -201,9 +201,8 @@ constexpr SeriesLook kCentreLook{.lineStyle = xl::xlLineStyleNone, .markerStyle 
 
 bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, kRunChartRule);
+    const std::optional<Range> data = SubgroupRows(r, DataRange, kRunChartRule);
     if (!data) return false;
-    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto k = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
     ReportLayout lay(r, kPlan, {{"n", n}, {"k", k}});

@@ -150,9 +150,8 @@ constexpr ChartSpec kChart{.name = "TavoxStat_SpecChart",
 
 bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, kSpecChartRule);
+    const std::optional<Range> data = SubgroupRows(r, DataRange, kSpecChartRule);
     if (!data) return false;
-    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto c = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
     ReportLayout lay(r, kPlan, {{"n", n}, {"c", c}});
