@@ -1,8 +1,8 @@
 #pragma once
 // A report's layout as data. A report is bands side by side from its anchor, left to right,
 // each a few columns (or one per item of a count), holding report tables and areas that the
-// engine writes itself; an entry stands at a row of its band or below what the band holds
-// before it. From the plan and the counts of one run core works out where everything
+// engine writes itself; an entry stands at a row of its band, below what the band holds
+// before it, or within the table an entry before it begins. From the plan and the counts of one run core works out where everything
 // stands, the block (every band's columns, the rows of the tallest band), and names every
 // table's cells and every named area before anything is written; then the block is taken
 // once (Report::Begin: the overlap, cover and name questions) and the entries are written in
