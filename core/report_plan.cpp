@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/report_layout.h"
 #include "core/report_style.h"
 
 namespace Dorn_Func {
@@ -97,15 +98,16 @@ PlanExtent ReportLayout::Measure(const ReportPlan& plan, std::span<const PlanCou
 // Places one entry in its band (or in copy `copy` of a repeated band): its row from the
 // band's `bottom` or the entry `over` before it, its columns from the band's (the copy's)
 // first; what it holds makes `bottom` and `right` larger.
-void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, Placed* over,
-                              std::int32_t& bottom, std::int32_t& right) {
+void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, const Placed* over,
+                              const Placed* origin, std::int32_t& bottom, std::int32_t& right) {
   Placed p{&e, k, Cells(Value(e.row)), Cells(e.col + Value(e.shift))};
   p.copy = copy;
   if (e.stack == Stack::Below) p.row += bottom;
-  if (e.stack == Stack::Over) {
-    if (!over) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
-    p.row += over->row;
-    p.col += over->col;
+  if (e.stack == Stack::Over || e.stack == Stack::Within) {
+    const Placed* from = e.stack == Stack::Over ? over : origin;
+    if (!from) BadPlan("an entry over nothing in the band \"" + std::string(e.band) + "\"");
+    p.row += from->row;
+    p.col += from->col;
   }
   p.rows = Value(e.rows);
   p.cols = Value(e.cols);
@@ -148,6 +150,20 @@ void ReportLayout::PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t co
   placed_.push_back(p);
 }
 
+bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts) {
+  const PlanExtent extent = ReportLayout::Measure(plan, counts);
+  return ReportFits(r, output, Cells(extent.blockRows), Cells(extent.blockCols));
+}
+
+Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name) {
+  ReportLayout placed(plan, counts, {});
+  placed.anchor_ = anchor.cells(1, 1);
+  for (const ReportLayout::Placed& p : placed.placed_)
+    if (p.entry->kind == EntryKind::Area && p.entry->name == name && p.rows > 0 && p.cols > 0)
+      return placed.At(p).resize(Cells(p.rows), Cells(p.cols));
+  BadPlan("no area of cells is named \"" + std::string(name) + "\"");
+}
+
 void ReportLayout::LayOut(const ReportPlan& plan) {
   entries_ = plan.entries;
   for (const ReportBand& b : plan.bands) {
@@ -164,7 +180,7 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
   // Rows first, band by band in the entries' order; columns from the band's first for now. A
   // repeated band's entries are laid out copy by copy where its first one stands, each copy
   // from its own first column and row.
-  std::vector<std::optional<std::size_t>> last(bands_.size());
+  std::vector<std::optional<std::size_t>> last(bands_.size()), origin(bands_.size());
   std::vector<bool> repeatedDone(bands_.size(), false);
   for (const PlanEntry& e : plan.entries) {
     if (Value(e.present) <= 0) continue;
@@ -173,9 +189,11 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
     const bool repeated = !band.band->copies.count.empty();
     if (!repeated || e.once) {
       std::int32_t right = band.cols;
-      PlaceEntry(e, k, -1, last[k] ? &placed_[*last[k]] : nullptr, band.bottom, right);
+      PlaceEntry(e, k, -1, last[k] ? &placed_[*last[k]] : nullptr, origin[k] ? &placed_[*origin[k]] : nullptr,
+                 band.bottom, right);
       if (!e.once) band.cols = right;  // a title over the copies is as wide as they are
       last[k] = placed_.size() - 1;
+      if (e.stack == Stack::Top || e.stack == Stack::Below) origin[k] = last[k];
       continue;
     }
     if (repeatedDone[k]) continue;
@@ -185,11 +203,12 @@ void ReportLayout::LayOut(const ReportPlan& plan) {
       copy_ = static_cast<std::int32_t>(j);
       const std::size_t first = placed_.size();
       std::int32_t bottom = 0, right = 0;
-      std::optional<std::size_t> before;
+      std::optional<std::size_t> before, from;
       for (const PlanEntry& f : plan.entries) {
         if (f.once || f.band != band.band->name || Value(f.present) <= 0) continue;
-        PlaceEntry(f, k, copy_, before ? &placed_[*before] : nullptr, bottom, right);
+        PlaceEntry(f, k, copy_, before ? &placed_[*before] : nullptr, from ? &placed_[*from] : nullptr, bottom, right);
         before = placed_.size() - 1;
+        if (f.stack == Stack::Top || f.stack == Stack::Below) from = before;
       }
       for (std::size_t i = first; i < placed_.size(); ++i) placed_[i].col += x;
       band.copyLeft[j] = x;
@@ -386,5 +405,17 @@ Range ReportLayout::Under(std::string_view band, std::int32_t gap) const {
 Range ReportLayout::Beside() const { return anchor_->offset(0, cols_); }
 
 Range ReportLayout::UnderBlock(std::int32_t gap) const { return anchor_->offset(rows_ + gap, 0); }
+
+std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::int32_t language, const std::function<void(ReportLayout& lay)>& write) {
+  const PlanExtent extent = ReportLayout::Measure(plan, counts);
+  return LayOutTemplate(anchor, Cells(extent.blockRows), Cells(extent.blockCols), language, [&](Report& r, const Range&) {
+    ReportLayout lay(r, plan, counts);
+    if (write)
+      write(lay);
+    else
+      lay.Write();
+  });
+}
 
 }  // namespace Dorn_Func

@@ -1,8 +1,8 @@
 #pragma once
 // A report's layout as data. A report is bands side by side from its anchor, left to right,
 // each a few columns (or one per item of a count), holding report tables and areas that the
-// engine writes itself; an entry stands at a row of its band or below what the band holds
-// before it. From the plan and the counts of one run core works out where everything
+// engine writes itself; an entry stands at a row of its band, below what the band holds
+// before it, or within the table an entry before it begins. From the plan and the counts of one run core works out where everything
 // stands, the block (every band's columns, the rows of the tallest band), and names every
 // table's cells and every named area before anything is written; then the block is taken
 // once (Report::Begin: the overlap, cover and name questions) and the entries are written in
@@ -89,6 +89,8 @@ enum class Stack : std::uint8_t {
   Top,    // at (row, col) from the band's first cell
   Below,  // `row` empty rows below everything the band holds before it, at column `col`
   Over,   // where the band's entry before it stands, moved by (row, col): more of one table
+  Within,  // at (row, col) from where the band's last Top or Below entry stands: a part of the
+           // table that entry begins, placed as a table's cells are
 };
 
 enum class EntryKind : std::uint8_t {
@@ -197,6 +199,13 @@ constexpr PlanEntry Shifted(PlanEntry entry, Sized cols) {
   return entry;
 }
 
+// `entry` at its (row, col) from where the band's last Top or Below entry stands, `across` more
+// columns right (a total column after the counted level columns).
+constexpr PlanEntry Within(PlanEntry entry, Sized across = {}) {
+  entry.stack = Stack::Within;
+  entry.shift = across;
+  return entry;
+}
 
 // The bands and the entries in the order they are written; the block at least `minRows` x
 // `minCols` where a report keeps room beyond what it holds.
@@ -294,6 +303,15 @@ constexpr std::array<T, (N + ... + M)> Joined(const std::array<T, N>& first, con
   return all;
 }
 
+// Whether the plan's block fits on the sheet from where `output` puts it, refused with a message
+// before anything is taken when it does not (ReportFits).
+bool ReportFits(Report& r, const OutputOptions& output, const ReportPlan& plan, std::span<const PlanCount> counts);
+// Where the area `name` of a plan stands when the plan is laid out at `anchor` for `counts`,
+// read without a report: the places of a block the plan laid out before (an input template
+// the user filled, and a copy of it). An area of no cells, or none of that name, is a
+// ReportError.
+Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor, std::string_view name);
+
 // A plan laid out at a report's anchor for the counts of one run.
 class ReportLayout {
  public:
@@ -345,6 +363,8 @@ class ReportLayout {
   std::int32_t Copies(std::string_view band) const;
 
  private:
+  friend Range PlanArea(const ReportPlan& plan, std::span<const PlanCount> counts, const Range& anchor,
+                        std::string_view name);
   struct PlacedBand {
     const ReportBand* band;
     std::int32_t left = 0;  // its first column, after its spacer
@@ -371,8 +391,8 @@ class ReportLayout {
   // Lays the plan out without naming anything: the bands, the entries, the block.
   ReportLayout(const ReportPlan& plan, std::span<const PlanCount> counts, std::span<const PlanCountEach> each);
   void LayOut(const ReportPlan& plan);
-  void PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, Placed* over, std::int32_t& bottom,
-                  std::int32_t& right);
+  void PlaceEntry(const PlanEntry& e, std::size_t k, std::int32_t copy, const Placed* over, const Placed* origin,
+                  std::int32_t& bottom, std::int32_t& right);
   void NameEntries();
   std::int64_t Value(const Sized& s) const;
   std::int64_t Count(std::string_view name) const;
@@ -396,5 +416,11 @@ class ReportLayout {
   std::int64_t heldRows_ = 0;
   std::int64_t heldCols_ = 0;
 };
+
+// An input template laid out from a plan at `anchor` for the user to fill (LayOutTemplate: the
+// block the plan takes, refused off the sheet, the cover question, the red frame): `write`
+// writes the laid-out plan, by default every entry with no hooks. The block's address, or "".
+std::string LayOutTemplate(const Range& anchor, const ReportPlan& plan, std::span<const PlanCount> counts,
+                           std::int32_t language, const std::function<void(ReportLayout& lay)>& write = {});
 
 }  // namespace Dorn_Func

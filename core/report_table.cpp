@@ -342,10 +342,20 @@ void CopyLabels(const Range& from, const Range& first) {
   }
 }
 
-void PasteValues(const Range& source, const Range& first) {
+namespace {
+
+void PasteCopy(const Range& source, const Range& first, std::int32_t paste) {
   source.copy();
-  first.cells(1, 1).pasteSpecial(sh::xlPasteValues);
+  first.cells(1, 1).pasteSpecial(paste);
   source.application().setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+}  // namespace
+
+void PasteValues(const Range& source, const Range& first) { PasteCopy(source, first, sh::xlPasteValues); }
+
+void PasteValuesAndNumberFormats(const Range& source, const Range& first) {
+  PasteCopy(source, first, sh::xlPasteValuesAndNumberFormats);
 }
 
 void CopyFirstRowDown(const Range& area) {

@@ -264,6 +264,8 @@ void CopyLabels(const Range& from, const Range& first);
 
 // Copies the values of `source` (no formulas, no formats) to `first` onwards.
 void PasteValues(const Range& source, const Range& first);
+// The same with their number formats: a copied date shows as a date.
+void PasteValuesAndNumberFormats(const Range& source, const Range& first);
 
 // Copies the first row of `area` over the rows below it, formulas, values and looks together,
 // relative references moving as a pasted copy moves them.

@@ -11,7 +11,7 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
 #include "core/Dorn_Func.h"
-#include "platform/common/xl_constants.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_ANOVA {
@@ -19,9 +19,46 @@ namespace Dorn_ANOVA {
 namespace Dorn_ANOVAFactorOne_cpp {
 
 using namespace Dorn_Func;
-using platform::formula::Value;
+
+// ---- The template ----------------------------------------------------------------------
+
+// The level table: a row per level, its description cyan; below it the trials, a column per
+// level under a heading that shows the level's description (relative, so that a copy follows).
+constexpr ReportCell kLevelTable[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素", "Factor"}, kBold | kCentre),
+};
+constexpr ReportCell kLevelLine[] = {
+    LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre),
+    LabelCell(0, 1, {"描述{i}", "Desc. {i}"}, kCentre),
+    InputCell(0, 1, ""),
+};
+constexpr ReportCell kTrialsTitle[] = {LabelCell(0, 0, {"试验数据表", "Testing Data"}, kBold)};
+constexpr ReportCell kHeading[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
+
+constexpr PlanEntry kTemplateEntries[] = {
+    BandTable(kBand, kLevelTable),
+    BandCopies(kBand, kLevelLine, {.count = "l"}, 2),
+    BandArea(kBand, "Descriptions", 2, 1, "l", 1),
+    BandFrame(kBand, 1, 0, {"l", 1}, 2),
+    Below(BandTable(kBand, kTrialsTitle)),
+    Within(BandCopies(kBand, kHeading, {.count = "l", .stepRows = 0, .stepCols = 1, .bind = "Heading"}, 1)),
+    Within(BandFrame(kBand, 1, 0, {"t", 1}, "l")),
+    Within(BandArea(kBand, "Trials", 2, 0, "t", "l")),
+};
+constexpr ReportPlan kTemplatePlan{kBands, kTemplateEntries};
 
 // ---- The report ------------------------------------------------------------------------
+
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"单因素方差分析", "Anova: Single Factor"}, kBold)};
+constexpr ReportCell kCounts[] = {
+    LabelCell(3, 0, {"水平数", "Levels"}, kCentre),
+    ValueCell(3, 1, "LevelsCell"),
+    LabelCell(4, 0, {"试验次数", "Trials"}, kCentre),
+    ValueCell(4, 1, "TrialsCell"),
+    GridFrame(2, 0, 3, 2),
+};
 
 constexpr ReportCell kSummaryHead[] = {
     LabelCell(0, 0, {"摘要", "Summary"}, kBold),
@@ -72,113 +109,91 @@ constexpr AnovaSource kSources[] = {
     TotalRow(4, {"总和", "Total"}, "T", {"=DevSq({DataBlock})"}, {"={TotalCount}-1"}),
 };
 
-// A pair's label joins the two copied descriptions, so a renamed level renames its pairs.
-constexpr Bilingual kPairLabel{R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"};
+constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"水平比较", "Levels Compare"}, kBold)};
+
+// The report's blocks: the parameters, the copy of the template (rows x cols), the Summary of the l levels, the variance tests, the
+// ANOVA table and the comparisons of the pairs of levels.
+std::vector<PlanEntry> Entries(const AnovaRows& anova) {
+  return {
+      BandTable(kBand, kTitle),
+      Over(BandTable(kBand, kSignificance)),
+      Over(BandTable(kBand, kCounts)),
+      Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols")),
+      Below(BandTable(kBand, kSummaryHead)),
+      Within(BandCopies(kBand, kLevelRow, {.count = "l", .bind = "Level"}, 2)),
+      Within(BandArea(kBand, "Counts", 2, 1, "l", 1)),
+      Within(BandArea(kBand, "Sums", 2, 2, "l", 1)),
+      Within(BandArea(kBand, "Averages", 2, 3, "l", 1)),
+      Within(BandArea(kBand, "Variances", 2, 4, "l", 1)),
+      Within(BandArea(kBand, "DevSqs", 2, 5, "l", 1)),
+      Within(BandArea(kBand, "TransMeans", 2, 6, "l", 1)),
+      Within(BandArea(kBand, "TransSS", 2, 7, "l", 1)),
+      Within(BandTable(kBand, kSummaryTotal, {"l", 2})),
+      Within(BandFrame(kBand, 1, 0, {"l", 2}, 8)),
+      Below(BandTable(kBand, BartlettOfCounts())),
+      Within(BandTable(kBand, VarianceTests())),
+      Below(BandTable(kBand, anova.Cells())),
+      Within(BandTable(kBand, kAnova)),
+      Within(BandTable(kBand, AnovaHeader(), 1)),
+      Below(BandTable(kBand, kCompareTitle)),
+      Within(BandTable(kBand, ComparisonHead(0), 1)),
+      Within(BandCopies(kBand, PairOfMeans(), {.count = "pairs", .bind = "Pairs"}, 2)),
+      Within(BandCopies(kBand, PairOfDescriptions(), {.count = "pairs", .bind = "Pairs"}, 2)),
+      Within(BandFrame(kBand, 1, 0, {"pairs", 1}, 4)),
+  };
+}
 
 }  // namespace Dorn_ANOVAFactorOne_cpp
 
 std::string AnovaOneTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
   using namespace Dorn_ANOVAFactorOne_cpp;
-  const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
-  const std::int64_t L = Levels, T = Trials;
-  // The level table takes two columns even for one level.
-  const std::int64_t columns = std::max<std::int64_t>(L, 2);
-  return LayOutTemplate(Anchor, L + T + 5, columns, o.language, [&](Report& r, const Range& at) {
-    const std::int32_t lang = r.Language();
-    const std::int32_t l = Levels, t = Trials;
-    PutText(at, "水平描述", "Level Description", lang);
-    PutText(at.offset(1, 0), "水平", "Level", lang);
-    PutText(at.offset(1, 1), "因素", "Factor", lang);
-    at.offset(1, 0).resize(1, 2).font().setBold(true);
-    at.font().setBold(true);
-    for (std::int32_t i = 1; i <= l; ++i) {
-      const std::string n = std::to_string(i);
-      PutText(at.offset(1 + i, 0), "水平" + n, "Level " + n, lang);
-      PutText(at.offset(1 + i, 1), "描述" + n, "Desc. " + n, lang);
-    }
-    at.offset(1, 0).resize(l + 1, 2).setHorizontalAlignment(platform::xl::xlCenter);
-    at.offset(2, 1).resize(l, 1).interior().setColorIndex(InputCellColorIndex);
-    DrawTableGrid(at.offset(1, 0).resize(l + 1, 2), true, true);
-    PutText(at.offset(l + 3, 0), "试验数据表", "Testing Data", lang);
-    at.offset(l + 3, 0).font().setBold(true);
-    // Each column's heading shows its level's description, relative so that a copy follows.
-    static constexpr ReportCell kHeading[] = {FormulaCell(0, 0, "", "={~Desc}", kCentre)};
-    r.Write(kHeading, at.offset(l + 4, 0),
-            {.count = l, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t i, ReportNames& row) {
-               row.Cell("Desc", at.offset(2 + i, 1));
-             }});
-    DrawTableGrid(at.offset(l + 4, 0).resize(t + 1, l), true, true);
-    at.offset(l + 5, 0).resize(t, l).interior().setColorIndex(InputCellColorIndex);
+  const PlanCount counts[] = {{"l", o.design.LevelsA}, {"t", o.design.Replicates}};
+  return LayOutTemplate(Anchor, kTemplatePlan, counts, o.language, [](ReportLayout& lay) {
+    lay.Write({{"Trials", [](const Range& at) { at.interior().setColorIndex(InputCellColorIndex); }},
+               {.name = "Heading", .bind = [](std::int32_t i, ReportNames& column) {
+                  column.Cell("Desc", Nth(column.Cells("Descriptions"), i));
+                }}});
   });
 }
 
 bool AnovaOneFactor(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorOne_cpp;
-  const std::int32_t Levels = o.design.LevelsA, Trials = o.design.Replicates;
+  const std::int64_t L = o.design.LevelsA;
   return RunReport(o.output, [&](Report& r) {
-    const std::int64_t L = Levels, T = Trials;
     if (!r.Data(DataRange, Holds::Anything)) return false;
-    const Range observations = DataRange.offset(Levels + 5, 0).resize(Trials, Levels);
+    const PlanCount design[] = {{"l", L}, {"t", o.design.Replicates}};
+    const Range observations = PlanArea(kTemplatePlan, design, DataRange, "Trials");
     std::vector<Range> groups;
-    for (std::int32_t i = 1; i <= Levels; ++i) groups.push_back(observations.columns(i));
+    for (std::int32_t i = 1; i <= L; ++i) groups.push_back(observations.columns(i));
     // A group of one observation has no variance and adds no degree of freedom within.
     if (!ObservationsUsable(r, observations, groups, 2)) return false;
-    const std::int64_t rows = Pairs(L) + 2 * L + T + 36, cols = std::max<std::int64_t>(8, L);
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-
-    const Range at = r.Anchor();
-    const std::int32_t l = Levels, t = Trials;
-    const std::int32_t H = l + t + 13, V = 2 * l + t + 16;
-    ReportNames& names = r.Names();
-    const Range dataBlock = at.offset(l + 11, 0).resize(t, l);
-    names.Cell("DataBlock", dataBlock);
-    names.Cell("Counts", at.offset(H + 1, 1).resize(l, 1));
-    names.Cell("Sums", at.offset(H + 1, 2).resize(l, 1));
-    names.Cell("Averages", at.offset(H + 1, 3).resize(l, 1));
-    names.Cell("Variances", at.offset(H + 1, 4).resize(l, 1));
-    names.Cell("DevSqs", at.offset(H + 1, 5).resize(l, 1));
-    names.Cell("TransMeans", at.offset(H + 1, 6).resize(l, 1));
-    names.Cell("TransSS", at.offset(H + 1, 7).resize(l, 1));
-    r.Place(kSummaryTotal, at.offset(H + l + 1, 0));
     const AnovaRows anova(kOneFactorShape, kSources);
-    r.Place(anova.Cells(), at.offset(V + 12, 0));
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
+    const std::vector<PlanEntry> entries = Entries(anova);
+    const ReportPlan plan{kBands, entries};
+    const PlanCount counts[] = {design[0], design[1], {"rows", DataRange.rows().count()},
+                                {"cols", DataRange.columns().count()}, {"pairs", Pairs(L)}};
+    if (!ReportFits(r, o.output, plan, counts)) return false;
 
-    const Parameter counts[] = {{{"水平数", "Levels"}, "LevelsCell", double(Levels)},
-                                {{"试验次数", "Trials"}, "TrialsCell", double(Trials)}};
-    WriteParameters(r, {"单因素方差分析", "Anova: Single Factor"}, o.alpha, counts);
+    ReportLayout lay(r, plan, counts);
+    ReportNames& names = r.Names();
+    const Range copy = names.Cells("Copy");
+    names.Cell("DataBlock", PlanArea(kTemplatePlan, design, copy, "Trials"));
+    names.Cell("CopiedDescriptions", PlanArea(kTemplatePlan, design, copy, "Descriptions"));
     names.Text("Groups", names.Cells("LevelsCell").address());
-    DataRange.copy(at.offset(6, 0));
-    DrawOutline(at.offset(6, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
-
-    r.Write(kSummaryHead, at.offset(H - 1, 0));
-    r.Write(kLevelRow, at.offset(H + 1, 0), {.count = l, .bind = [&](std::int32_t i, ReportNames& row) {
-                                               row.Cell("Desc", at.offset(8 + i, 1));
-                                               row.Cell("D", dataBlock.columns(i + 1));
-                                             }});
-    r.Write(kSummaryTotal, at.offset(H + l + 1, 0));
-    DrawTableGrid(at.offset(H, 0).resize(l + 2, 8), true, true);
-
-    WriteVarianceTests(r, at.offset(V, 0), false);
-    r.Write(anova.Cells(), at.offset(V + 12, 0));
-    r.Write(kAnova, at.offset(V + 12, 0));
-    WriteAnovaHeader(r, at.offset(V + 13, 0));
-
-    PutText(at.offset(V + 18, 0), "水平比较", "Levels Compare", r.Language());
-    at.offset(V + 18, 0).font().setBold(true);
-    const Bilingual pairLabel = kPairLabel;
-    WriteComparisons(r, at.offset(V + 19, 0),
-                     {.header = {"水平", "Levels"}, .s = L, .values = names.Cells("Averages"),
-                      .counts = names.Cells("Counts"), .errorMs = "MSW", .factorDf = "DFB", .factorFCrit = "FCritB",
-                      .label = [&](const Range& cell, std::int64_t i, std::int64_t j) {
-                        ReportNames pair(&names);
-                        pair.Cell("Di", at.offset(7 + static_cast<std::int32_t>(i), 1));
-                        pair.Cell("Dj", at.offset(7 + static_cast<std::int32_t>(j), 1));
-                        Range(cell).setFormula(pair.Fill(pairLabel.in(r.Language())));
-                      }});
+    if (!lay.Begin()) return false;
+    r.Block().unMerge();
+    lay.Write({{"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+               {.name = "Level",
+                .bind = [&](std::int32_t i, ReportNames& row) {
+                  row.Cell("Desc", Nth(names.Cells("CopiedDescriptions"), i));
+                  row.Cell("D", names.Cells("DataBlock").columns(i + 1));
+                }},
+               {.name = "Pairs",
+                .bind = PairNames(names, {.s = L, .values = "Averages", .counts = "Counts", .key = "B",
+                                          .descriptions = "CopiedDescriptions"})}});
+    FillParameters(r, o.alpha, o.design);
     r.Finish();
-    at.columns().autoFit();
+    r.Anchor().columns().autoFit();
     return true;
   });
 }

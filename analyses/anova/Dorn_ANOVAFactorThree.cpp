@@ -1,8 +1,9 @@
-// Analysis of variance for three factors, crossed and nested: the input templates. The crossed
-// template names the levels of A, B and C side by side; the nested one gives each level of A a
-// band of b levels of B, each of them a band of c levels of C. Both take one observation a row
-// (A outer, then B, then C, replicates innermost) beside its Levene transform, every label and
-// transform relative to the block, so that a report's copy reads itself.
+// Analysis of variance for three factors, crossed and nested: the input templates and the
+// reports' shared blocks. The crossed template names the levels of A, B and C side by side;
+// the nested one gives each level of A a band of b levels of B, each of them a band of c levels
+// of C. Both take one observation a row (A outer, then B, then C, replicates innermost) beside
+// its Levene transform, every label and transform relative to the block, so that a report's
+// copy reads itself.
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_three.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 
 namespace Dorn_ANOVA {
@@ -19,14 +21,28 @@ namespace Dorn_ANOVAFactorThree_cpp {
 
 using namespace Dorn_Func;
 
+// ---- The reports' blocks ---------------------------------------------------------------
+
+constexpr ReportCell kCounts[] = {
+    LabelCell(3, 0, {"因素A水平数", "Levels of Factor A"}, kCentre),
+    ValueCell(3, 1, "LevelsACell"),
+    LabelCell(4, 0, {"因素B水平数", "Levels of Factor B"}, kCentre),
+    ValueCell(4, 1, "LevelsBCell"),
+    LabelCell(5, 0, {"因素C水平数", "Levels of Factor C"}, kCentre),
+    ValueCell(5, 1, "LevelsCCell"),
+    LabelCell(6, 0, {"重复次数", "Repeating Times"}, kCentre),
+    ValueCell(6, 1, "ReplicatesCell"),
+    GridFrame(2, 0, 5, 2),
+};
+
 constexpr ReportCell kStatistics[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}, kBold),
     LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
-    FormulaCell(1, 1, "TotalCount", "=Count({Observations})"),
+    FormulaCell(1, 1, "TotalCount", "=Count({ValueColumn})"),
     LabelCell(2, 0, {"求和", "Sum"}, kCentre),
-    FormulaCell(2, 1, "GrandSum", "=Sum({Observations})"),
+    FormulaCell(2, 1, "GrandSum", "=Sum({ValueColumn})"),
     LabelCell(3, 0, {"平均", "Average"}, kCentre),
-    FormulaCell(3, 1, "GrandMean", "=Average({Observations})"),
+    FormulaCell(3, 1, "GrandMean", "=Average({ValueColumn})"),
     GridFrame(1, 0, 3, 2),
 };
 
@@ -57,125 +73,129 @@ constexpr ReportCell kCellTotal[] = {
 constexpr ReportCell kTotalBold[] = {LabelCell(0, 0, {"总计", "Total"}, kBold | kCentre)};
 constexpr ReportCell kTotalPlain[] = {LabelCell(0, 0, {"总计", "Total"}, kCentre)};
 
-}  // namespace Dorn_ANOVAFactorThree_cpp
+// ---- The templates ---------------------------------------------------------------------
 
-void WriteThreeFactorFrame(Report& r, Bilingual title, double alpha, const ThreeFactors& d, const Range& data,
-                           std::int32_t stats, const Range& observations) {
-  using namespace Dorn_ANOVAFactorThree_cpp;
-  const Range& at = r.Anchor();
-  const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(d.a)},
-                              {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(d.b)},
-                              {{"因素C水平数", "Levels of Factor C"}, "LevelsCCell", double(d.c)},
-                              {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(d.r)}};
-  WriteParameters(r, title, alpha, counts);
-  ReportNames& names = r.Names();
-  names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}*{LevelsCCell}"));
-  data.copy(at.offset(8, 0));
-  DrawOutline(at.offset(8, 0).resize(data.rows().count(), data.columns().count()));
-  names.Cell("Observations", observations);
-  r.Write(kStatistics, at.offset(stats, 0));
+// Crossed: m = max(a, b, c) numbered rows, the descriptions of A's, B's and C's levels cyan
+// beside them.
+constexpr ReportCell kCrossedLevelTable[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 2, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(1, 3, {"因素C", "Factor C"}, kBold | kCentre),
+};
+constexpr ReportCell kLevelNumber[] = {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, 3, kCentre)};
+constexpr ReportCell kDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre), InputCell(0, 0, "")};
+constexpr PlanEntry kCrossedLevels[] = {
+    BandTable(kBand, kCrossedLevelTable),
+    BandCopies(kBand, kLevelNumber, {.count = "m"}, 2),
+    BandCopies(kBand, kDescription, {.count = "a"}, 2, 1),
+    BandCopies(kBand, kDescription, {.count = "b"}, 2, 2),
+    BandCopies(kBand, kDescription, {.count = "c"}, 2, 3),
+    BandArea(kBand, "ADescriptions", 2, 1, "a", 1),
+    BandArea(kBand, "BDescriptions", 2, 2, "b", 1),
+    BandArea(kBand, "CDescriptions", 2, 3, "c", 1),
+    BandFrame(kBand, 1, 0, {"m", 1}, 4),
+};
+const DesignTemplate kCrossed(kCrossedLevels, CrossedDataTitle(), 3);
+
+// Nested: a level of A's band over its b c rows, a level of B's over its c rows, a level of C
+// a row, each a label and a cyan description merged over its band (see WriteBands).
+constexpr ReportCell kNestedLevelTable[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"因素A", "Factor A"}, kBold),
+    LabelCell(1, 1, {"描述", "Description"}, kBold),
+    LabelCell(1, 2, {"因素B", "Factor B"}, kBold),
+    LabelCell(1, 3, {"描述", "Description"}, kBold),
+    LabelCell(1, 4, {"因素C", "Factor C"}, kBold),
+    LabelCell(1, 5, {"描述", "Description"}, kBold),
+};
+constexpr PlanEntry kNestedLevels[] = {
+    BandTable(kBand, kNestedLevelTable),
+    BandArea(kBand, "LevelTable", 1, 0, {"cells", 1}, 6),
+    BandArea(kBand, "ADescriptions", 2, 1, "cells", 1),
+    BandArea(kBand, "BDescriptions", 2, 3, "cells", 1),
+    BandArea(kBand, "CDescriptions", 2, 5, "cells", 1),
+    BandFrame(kBand, 1, 0, {"cells", 1}, 6),
+};
+const DesignTemplate kNested(kNestedLevels, NestedDataTitle(), 3);
+
+// The bands of the nested level table under its heads, then the whole table centred.
+void WriteBands(const Range& table, const ThreeFactors& d, std::int32_t lang) {
+  // The band of `rows` rows from row `row` (from 0) below the heads, in columns `col` and
+  // `col` + 1: level `number`'s label and cyan description in its first row, each merged.
+  const auto band = [&](std::int64_t row, std::int32_t col, std::int64_t rows, std::int64_t number) {
+    const Range label = table.cells(static_cast<std::int32_t>(row) + 2, col + 1);
+    const Range description = table.cells(static_cast<std::int32_t>(row) + 2, col + 2);
+    const std::string n = std::to_string(number);
+    PutText(label, "水平" + n, "Level " + n, lang);
+    PutText(description, "描述" + n, "Desc. " + n, lang);
+    description.interior().setColorIndex(InputCellColorIndex);
+    label.resize(static_cast<std::int32_t>(rows), 1).merge();
+    description.resize(static_cast<std::int32_t>(rows), 1).merge();
+  };
+  for (std::int64_t i = 0; i < d.a; ++i) {
+    band(i * d.b * d.c, 0, d.b * d.c, i + 1);
+    for (std::int64_t j = 0; j < d.b; ++j) band((i * d.b + j) * d.c, 2, d.c, i * d.b + j + 1);
+  }
+  for (std::int64_t q = 0; q < d.abc(); ++q) band(q, 4, 1, q + 1);
+  table.setHorizontalAlignment(platform::xl::xlCenter);
+  table.setVerticalAlignment(platform::xl::xlCenter);
 }
 
-void WriteCellSummaries(Report& r, const Range& at, const ThreeFactors& d, const Range& observations,
-                        const std::function<Range(std::int32_t f, std::int32_t t)>& desc, bool boldTotal) {
+}  // namespace Dorn_ANOVAFactorThree_cpp
+
+std::array<PlanEntry, 5> ThreeFactorStart(std::span<const ReportCell> title) {
   using namespace Dorn_ANOVAFactorThree_cpp;
-  const std::int32_t cells = static_cast<std::int32_t>(d.abc()), rep = static_cast<std::int32_t>(d.r);
-  ReportNames& names = r.Names();
-  const Range rows = at.offset(2, 0).resize(cells, 10);
-  static constexpr std::string_view kColumns[] = {"Counts", "Dfs",        "Sums",      "Variances",
-                                                  "DevSqs", "TransMeans", "TransSS"};
-  for (std::int32_t k = 0; k < 7; ++k) names.Cell(kColumns[k], rows.columns(4 + k));
-  r.Write(kSummary1Head, at);
-  r.Write(kCellRow, at.offset(2, 0), {.count = cells, .bind = [&](std::int32_t t, ReportNames& row) {
-                                         row.Cell("ADesc", desc(0, t));
-                                         row.Cell("BDesc", desc(1, t));
-                                         row.Cell("CDesc", desc(2, t));
-                                         row.Cell("Values", observations.offset(t * rep, 0).resize(rep, 1));
-                                         row.Cell("Transforms", observations.offset(t * rep, 1).resize(rep, 1));
-                                       }});
-  r.Write(boldTotal ? std::span<const ReportCell>(kTotalBold) : kTotalPlain, at.offset(cells + 2, 0));
-  r.Write(kCellTotal, at.offset(cells + 2, 0));
-  DrawTableGrid(at.offset(1, 0).resize(cells + 2, 10), true, true);
+  return {BandTable(kBand, title), Over(BandTable(kBand, kSignificance)), Over(BandTable(kBand, kCounts)),
+          Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols")), Below(BandTable(kBand, kStatistics))};
+}
+
+std::vector<PlanEntry> ThreeFactorSummary(bool boldTotal) {
+  using namespace Dorn_ANOVAFactorThree_cpp;
+  return {
+      Below(BandTable(kBand, kSummary1Head)),
+      Within(BandCopies(kBand, kCellRow, {.count = "cells", .bind = "Cell"}, 2)),
+      Within(BandArea(kBand, "Counts", 2, 3, "cells", 1)),
+      Within(BandArea(kBand, "Dfs", 2, 4, "cells", 1)),
+      Within(BandArea(kBand, "Sums", 2, 5, "cells", 1)),
+      Within(BandArea(kBand, "Variances", 2, 6, "cells", 1)),
+      Within(BandArea(kBand, "DevSqs", 2, 7, "cells", 1)),
+      Within(BandArea(kBand, "TransMeans", 2, 8, "cells", 1)),
+      Within(BandArea(kBand, "TransSS", 2, 9, "cells", 1)),
+      Within(BandTable(kBand, boldTotal ? std::span<const ReportCell>(kTotalBold) : kTotalPlain, {"cells", 2})),
+      Within(BandTable(kBand, kCellTotal, {"cells", 2})),
+      Within(BandFrame(kBand, 1, 0, {"cells", 2}, 10)),
+  };
+}
+
+const ReportPlan& ThreeCrossedTemplate() { return Dorn_ANOVAFactorThree_cpp::kCrossed.Plan(); }
+const ReportPlan& ThreeNestedTemplate() { return Dorn_ANOVAFactorThree_cpp::kNested.Plan(); }
+
+// Cell g (from 0) of the crossed design is level g / (b c) of A, (g / c) mod b of B and g mod c
+// of C; of the nested design level g / (b c) of A, g / c of B and g of C, counted through the
+// design and described at the top of their bands.
+LevelRow ThreeCrossedLevel(std::int64_t b, std::int64_t c) {
+  return [b, c](std::int32_t f, std::int64_t g) { return f == 0 ? g / (b * c) : f == 1 ? g / c % b : g % c; };
+}
+LevelRow ThreeNestedLevel(std::int64_t b, std::int64_t c) {
+  return [b, c](std::int32_t f, std::int64_t g) { return f == 0 ? g / (b * c) * b * c : f == 1 ? g / c * c : g; };
 }
 
 std::string AnovaFactorThreeCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
-  using namespace Dorn_ANOVAFactorThree_cpp;
-  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
-                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
-  const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
-  const std::int64_t L = std::max({d.a, d.b, d.c});
-  return LayOutTemplate(Anchor, L + d.N() + 5, 5, o.language, [&](Report& r, const Range& at) {
-    const std::int32_t lang = r.Language(), l = static_cast<std::int32_t>(L);
-    const std::int32_t counts[] = {LevelsA, LevelsB, LevelsC}, b = LevelsB, c = LevelsC;
-    PutText(at, "水平描述", "Level Description", lang);
-    at.font().setBold(true);
-    PutText(at.offset(1, 0), "水平", "Level", lang);
-    PutText(at.offset(1, 1), "因素A", "Factor A", lang);
-    PutText(at.offset(1, 2), "因素B", "Factor B", lang);
-    PutText(at.offset(1, 3), "因素C", "Factor C", lang);
-    at.offset(1, 0).resize(1, 4).font().setBold(true);
-    for (std::int32_t i = 1; i <= l; ++i) {
-      const std::string n = std::to_string(i);
-      PutText(at.offset(1 + i, 0), "水平" + n, "Level " + n, lang);
-      for (std::int32_t f = 0; f < 3; ++f)
-        if (i <= counts[f]) PutText(at.offset(1 + i, 1 + f), "描述" + n, "Desc. " + n, lang);
-    }
-    at.offset(1, 0).resize(l + 1, 4).setHorizontalAlignment(platform::xl::xlCenter);
-    for (std::int32_t f = 0; f < 3; ++f)
-      at.offset(2, 1 + f).resize(counts[f], 1).interior().setColorIndex(InputCellColorIndex);
-    DrawTableGrid(at.offset(1, 0).resize(l + 1, 4), true, true);
-    // Cell g (from 0) is level g / (b c) of A, (g / c) mod b of B and g mod c of C.
-    const FactorColumn factors[] = {
-        {{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + g / (b * c), 1); }},
-        {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g / c % b, 2); }},
-        {{"因素C", "Factor C"}, [&](std::int32_t g) { return at.offset(2 + g % c, 3); }}};
-    WriteObservationRows(r, at.offset(l + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, static_cast<std::int32_t>(d.N()),
-                         RepeatTimes, factors);
+  const std::vector<PlanCount> counts = DesignCounts(o.design);
+  return LayOutTemplate(Anchor, ThreeCrossedTemplate(), counts, o.language, [&](ReportLayout& lay) {
+    WriteTemplate(lay, 3, o.design.Replicates, ThreeCrossedLevel(o.design.LevelsB, o.design.LevelsC));
   });
 }
 
 std::string AnovaFactorThreeNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
   using namespace Dorn_ANOVAFactorThree_cpp;
-  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
-                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
-  const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
-  const std::int64_t L = d.abc();
-  return LayOutTemplate(Anchor, L + d.N() + 5, 6, o.language, [&](Report& r, const Range& at) {
-    const std::int32_t lang = r.Language(), l = static_cast<std::int32_t>(L);
-    const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC;
-    PutText(at, "水平描述", "Level Description", lang);
-    at.font().setBold(true);
-    const char* const heads[][2] = {{"因素A", "Factor A"}, {"描述", "Description"}, {"因素B", "Factor B"},
-                                    {"描述", "Description"}, {"因素C", "Factor C"}, {"描述", "Description"}};
-    for (std::int32_t k = 0; k < 6; ++k) PutText(at.offset(1, k), heads[k][0], heads[k][1], lang);
-    at.offset(1, 0).resize(1, 6).font().setBold(true);
-    // A level's band over its b c rows, a level of B's over its c rows: a label and a cyan
-    // description, each merged over the band.
-    auto band = [&](const Range& top, std::int32_t rows, std::int32_t number) {
-      const std::string n = std::to_string(number);
-      PutText(top, "水平" + n, "Level " + n, lang);
-      PutText(top.offset(0, 1), "描述" + n, "Desc. " + n, lang);
-      top.offset(0, 1).interior().setColorIndex(InputCellColorIndex);
-      top.resize(rows, 1).merge();
-      top.offset(0, 1).resize(rows, 1).merge();
-    };
-    for (std::int32_t i = 0; i < a; ++i) {
-      band(at.offset(2 + i * b * c, 0), b * c, i + 1);
-      for (std::int32_t j = 0; j < b; ++j)
-        band(at.offset(2 + (i * b + j) * c, 2), c, i * b + j + 1);
-    }
-    for (std::int32_t q = 0; q < l; ++q) band(at.offset(2 + q, 4), 1, q + 1);
-    at.offset(1, 0).resize(l + 1, 6).setHorizontalAlignment(platform::xl::xlCenter);
-    at.offset(1, 0).resize(l + 1, 6).setVerticalAlignment(platform::xl::xlCenter);
-    DrawTableGrid(at.offset(1, 0).resize(l + 1, 6), true, true);
-    // Cell g (from 0) is level g / (b c) of A, g / c of B and g of C, counted through the design;
-    // the C labels relative like the others, so that a copy shows its own descriptions.
-    const FactorColumn factors[] = {
-        {{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + g / (b * c) * b * c, 1); }},
-        {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g / c * c, 3); }},
-        {{"因素C", "Factor C"}, [&](std::int32_t g) { return at.offset(2 + g, 5); }}};
-    WriteObservationRows(r, at.offset(l + 3, 0), {"试验数据表", "Testing Data"}, static_cast<std::int32_t>(d.N()),
-                         RepeatTimes, factors);
+  const std::vector<PlanCount> counts = DesignCounts(o.design);
+  const ThreeFactors d{o.design.LevelsA, o.design.LevelsB, o.design.LevelsC, o.design.Replicates};
+  return LayOutTemplate(Anchor, ThreeNestedTemplate(), counts, o.language, [&](ReportLayout& lay) {
+    WriteTemplate(lay, 3, o.design.Replicates, ThreeNestedLevel(d.b, d.c),
+                  {{"LevelTable", [&](const Range& at) { WriteBands(at, d, o.language); }}});
   });
 }
 

@@ -17,7 +17,7 @@
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_three.h"
 #include "core/Dorn_Func.h"
-#include "platform/common/xl_constants.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_ANOVA {
@@ -28,15 +28,114 @@ using namespace Dorn_Func;
 
 constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
 
-// ---- The report ------------------------------------------------------------------------
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"三因素方差分析（交叉的）", "Anova: Three-Factors and Crossed"}, kBold)};
 
-// A two-way table's level descriptions (across its header rows, down its label column) and its
-// cells: the pair's count or sum over the factor columns of the data sheet, the row's total.
+// ---- Summary 2 -------------------------------------------------------------------------
+
+// A two-way table of the row factor's p levels against the column factor's q levels: a block
+// of counts and one of sums, each under its header row of the column levels' descriptions, a
+// row per row level with the pair's count or sum over the factor columns of the copy and the
+// row's total.
+constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
+constexpr ReportCell kSubtitleAB[] = {LabelCell(0, 0, {"因素A-因素B", "Factor A vs Factor B"}, kBold)};
+constexpr ReportCell kSubtitleBC[] = {LabelCell(0, 0, {"因素B-因素C", "Factor B vs Factor C"}, kBold)};
+constexpr ReportCell kSubtitleCA[] = {LabelCell(0, 0, {"因素C-因素A", "Factor C vs Factor A"}, kBold)};
+constexpr ReportCell kCountHead[] = {LabelCell(0, 0, {"数据个数", "Count"}, kCentre)};
+constexpr ReportCell kSumHead[] = {LabelCell(0, 0, {"总和", "Sum"}, kCentre)};
+constexpr ReportCell kTotalHead[] = {LabelCell(0, 0, {"总计", "Total"}, kCentre)};
 constexpr ReportCell kHeadLevel[] = {FormulaCell(0, 0, "", "={Desc}", kCentre)};
 constexpr ReportCell kPairCount[] = {
     FormulaCell(0, 0, "", R"(=SumProduct(({FR}={RL})*({FC}={CH})*({Y}<>"")))")};
 constexpr ReportCell kPairSum[] = {FormulaCell(0, 0, "", "=SumProduct(({FR}={RL})*({FC}={CH})*({Y}))")};
 constexpr ReportCell kRowTotal[] = {FormulaCell(0, 0, "", "=Sum({RowCells})")};
+
+// A block's names: its cells (the hook that writes them), its row totals and the hook binding
+// them, its row labels and its header row.
+struct Block {
+  std::span<const ReportCell> head;
+  std::string_view cells, totals, rowTotals, labels, heads;
+};
+// A table's row and column factors (0 to 2 for A to C) and their counts of levels, its rows
+// ("blocks": both blocks with their header rows), the hooks of its level labels, its blocks.
+struct TwoWayTable {
+  std::span<const ReportCell> subtitle;
+  std::int32_t gap;
+  std::int32_t rowFactor, colFactor;
+  const char *p, *q, *rows;
+  std::string_view headsHook, labelsHook;
+  Block count, sum;
+};
+constexpr TwoWayTable kTableAB{kSubtitleAB, 0, 0, 1, "a", "b", "blocksA", "HeadsAB", "LabelsAB",
+                          {kCountHead, "NAB", "NA", "RowTotalsNAB", "LabelsNAB", "HeadsNAB"},
+                          {kSumHead, "TAB", "TA", "RowTotalsTAB", "LabelsTAB", "HeadsTAB"}};
+constexpr TwoWayTable kTableBC{kSubtitleBC, 1, 1, 2, "b", "c", "blocksB", "HeadsBC", "LabelsBC",
+                          {kCountHead, "NBC", "NB", "RowTotalsNBC", "LabelsNBC", "HeadsNBC"},
+                          {kSumHead, "TBC", "TB", "RowTotalsTBC", "LabelsTBC", "HeadsTBC"}};
+constexpr TwoWayTable kTableCA{kSubtitleCA, 1, 2, 0, "c", "a", "blocksC", "HeadsCA", "LabelsCA",
+                          {kCountHead, "NCA", "NC", "RowTotalsNCA", "LabelsNCA", "HeadsNCA"},
+                          {kSumHead, "TCA", "TC", "RowTotalsTCA", "LabelsTCA", "HeadsTCA"}};
+constexpr TwoWayTable kTables[] = {kTableAB, kTableBC, kTableCA};
+
+constexpr Sized Plus(Sized s, std::int32_t more) {
+  s.fixed += more;
+  return s;
+}
+// A block with its header row at `row` of its table.
+constexpr std::array<PlanEntry, 9> BlockEntries(Sized row, const TwoWayTable& t, const Block& k) {
+  const Sized first = Plus(row, 1);
+  return {Within(BandTable(kBand, k.head, row)),
+          Within(BandCopies(kBand, kHeadLevel, {.count = t.q, .stepRows = 0, .stepCols = 1, .bind = t.headsHook}, row, 1)),
+          Within(BandArea(kBand, k.heads, row, 1, 1, t.q)),
+          Within(BandTable(kBand, kTotalHead, row, 1), t.q),
+          Within(BandCopies(kBand, kHeadLevel, {.count = t.p, .bind = t.labelsHook}, first)),
+          Within(BandArea(kBand, k.labels, first, 0, t.p, 1)),
+          Within(BandArea(kBand, k.cells, first, 1, t.p, t.q)),
+          Within(BandCopies(kBand, kRowTotal, {.count = t.p, .bind = k.rowTotals}, first, 1), t.q),
+          Within(BandArea(kBand, k.totals, first, 1, t.p, 1), t.q)};
+}
+std::vector<PlanEntry> TableEntries(const TwoWayTable& t) {
+  const PlanEntry subtitle[] = {Below(BandTable(kBand, t.subtitle), t.gap)};
+  const PlanEntry frame[] = {Within(BandFrame(kBand, 1, 0, t.rows, {t.q, 2}))};
+  return Blocks({subtitle, BlockEntries(1, t, t.count), BlockEntries({t.p, 2}, t, t.sum), frame});
+}
+
+// The hooks of a table: its level labels, and each block's pair cells and row totals.
+void AddTableHooks(std::vector<PlanHook>& hooks, Report& r, const TwoWayTable& t) {
+  const ReportNames& names = r.Names();
+  static constexpr std::string_view kDescriptions[] = {"ADescriptions", "BDescriptions", "CDescriptions"};
+  static constexpr std::string_view kColumns[] = {"FactorA", "FactorB", "FactorC"};
+  const Range rowDescriptions = names.Cells(kDescriptions[t.rowFactor]);
+  const Range colDescriptions = names.Cells(kDescriptions[t.colFactor]);
+  hooks.push_back({.name = t.headsHook, .bind = [=](std::int32_t j, ReportNames& cell) {
+                     cell.Cell("Desc", Nth(colDescriptions, j));
+                   }});
+  hooks.push_back({.name = t.labelsHook, .bind = [=](std::int32_t i, ReportNames& cell) {
+                     cell.Cell("Desc", Nth(rowDescriptions, i));
+                   }});
+  const Range rowLabels = names.Cells(kColumns[t.rowFactor]), colLabels = names.Cells(kColumns[t.colFactor]);
+  const Range values = names.Cells("ValueColumn");
+  for (const Block* k : {&t.count, &t.sum}) {
+    const Range labels = names.Cells(k->labels), heads = names.Cells(k->heads), cells = names.Cells(k->cells);
+    const std::span<const ReportCell> pair = k == &t.count ? std::span<const ReportCell>(kPairCount) : kPairSum;
+    hooks.push_back({k->cells, [=, &r](const Range& at) {
+                       for (std::int32_t i = 0; i < at.rows().count(); ++i)
+                         r.Write(pair, RowsOf(at, i, 1),
+                                 {.count = static_cast<std::int32_t>(at.columns().count()), .stepRows = 0, .stepCols = 1,
+                                  .bind = [&, i](std::int32_t j, ReportNames& cell) {
+                                    cell.Cell("FR", rowLabels);
+                                    cell.Cell("FC", colLabels);
+                                    cell.Cell("Y", values);
+                                    cell.Cell("RL", Nth(labels, i));
+                                    cell.Cell("CH", Nth(heads, j));
+                                  }});
+                     }});
+    hooks.push_back({.name = k->rowTotals, .bind = [=](std::int32_t i, ReportNames& cell) {
+                       cell.Cell("RowCells", RowsOf(cells, i, 1));
+                     }});
+  }
+}
+
+// ---- The ANOVA table and the comparisons -----------------------------------------------
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
@@ -62,7 +161,7 @@ constexpr AnovaSource kCA = WithinTested(
     7, {"因素C×A", "Factor C vs A"}, "CA",
     {"=Sum(({TCA}/{NCA}-{GrandMean})^2*{NCA})-{SSA}-{SSC}", true},
     {"=({LevelsCCell}-1)*({LevelsACell}-1)"});
-constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"});
+constexpr AnovaSource kTotal = TotalRow(10, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"});
 constexpr Bilingual kThreeWay{"因素A×B×C", "Factor A vs B vs C"};
 // With replicates: the error is the pooled within-cell SS, its df the observations less the
 // cells (so that a missing observation leaves the df adding up), the three-way interaction
@@ -86,144 +185,61 @@ constexpr AnovaSource kSingle[] = {
 };
 constexpr ReportCell kSingleMark[] = {StyleArea(8, 7, 1, 1, kMark)};
 
-// One table of Summary 2 with its subtitle at `at`: the row factor's p levels against the
-// column factor's q levels, given by their description cells and their factor columns of the
-// data sheet. Names the row totals "N" + key and "T" + key, and the blocks "N" + key + the
-// column key, "T" likewise.
-struct TableFactor {
-  std::string key;
-  std::int32_t levels;
-  Range descriptions;  // one column
-  Range labels;        // the factor column of the data sheet
-};
+constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"因素比较", "Factors Compare"}, kBold)};
 
-void WriteTwoWayTable(Report& r, const Range& at, Bilingual subtitle, const TableFactor& row, const TableFactor& col,
-                      const Range& values) {
-  PutText(at, std::string(subtitle.zh), std::string(subtitle.en), r.Language());
-  at.font().setBold(true);
-  const std::int32_t p = row.levels, q = col.levels;
-  ReportNames& names = r.Names();
-  for (std::int32_t block = 0; block < 2; ++block) {
-    const Range head = at.offset(1 + block * (p + 1), 0);
-    PutText(head, block == 0 ? "数据个数" : "总和", block == 0 ? "Count" : "Sum", r.Language());
-    head.setHorizontalAlignment(platform::xl::xlCenter);
-    r.Write(kHeadLevel, head.offset(0, 1), {.count = q, .stepRows = 0, .stepCols = 1,
-                                            .bind = [&](std::int32_t j, ReportNames& cell) {
-                                              cell.Cell("Desc", col.descriptions.resize(1, 1).offset(j, 0));
-                                            }});
-    PutText(head.offset(0, q + 1), "总计", "Total", r.Language());
-    head.offset(0, q + 1).setHorizontalAlignment(platform::xl::xlCenter);
-    for (std::int32_t i = 0; i < p; ++i) {
-      const Range line = head.offset(1 + i, 0);
-      r.Write(kHeadLevel, line, {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) {
-                                   cell.Cell("Desc", row.descriptions.resize(1, 1).offset(i, 0));
-                                 }});
-      r.Write(block == 0 ? std::span<const ReportCell>(kPairCount) : kPairSum, line.offset(0, 1),
-              {.count = q, .stepRows = 0, .stepCols = 1, .bind = [&](std::int32_t j, ReportNames& cell) {
-                 cell.Cell("FR", row.labels);
-                 cell.Cell("FC", col.labels);
-                 cell.Cell("Y", values);
-                 cell.Cell("RL", line);
-                 cell.Cell("CH", head.offset(0, 1 + j));
-               }});
-      r.Write(kRowTotal, line.offset(0, q + 1),
-              {.count = 1, .bind = [&](std::int32_t, ReportNames& cell) { cell.Cell("RowCells", line.offset(0, 1).resize(1, q)); }});
-    }
-    const std::string kind = block == 0 ? "N" : "T";
-    names.Cell(kind + row.key, head.offset(1, q + 1).resize(p, 1));
-    names.Cell(kind + row.key + col.key, head.offset(1, 1).resize(p, q));
-  }
-  DrawTableGrid(at.offset(1, 0).resize(2 * p + 2, q + 2), true, true);
+// The block keeps two empty rows below the last comparison.
+constexpr PlanEntry kKeptRows[] = {Below(BandArea(kBand, "", 0, 0, 2, 1), 0)};
+
+// The parameters, the copy and its statistics, Summary 1, the variance tests, Summary 2, the
+// ANOVA table and the comparisons of each factor's levels by their sums.
+std::vector<PlanEntry> Entries(const AnovaRows& anova, bool single) {
+  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
+                             Below(BandTable(kBand, kSummary2Title))};
+  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells()))};
+  const PlanEntry mark[] = {Within(BandTable(kBand, kSingleMark))};
+  const PlanEntry rest[] = {Within(BandTable(kBand, kAnova)), Within(BandTable(kBand, AnovaHeader(), 1)),
+                            Below(BandTable(kBand, kCompareTitle))};
+  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(true), tests, TableEntries(kTableAB), TableEntries(kTableBC),
+                 TableEntries(kTableCA), table, single ? std::span<const PlanEntry>(mark) : std::span<const PlanEntry>(),
+                 rest, Comparison(1, "pairsA", 0, PairOfSums(), PairOfDescriptions()),
+                 Comparison(2, "pairsB", 1, PairOfSums(), PairOfDescriptions()),
+                 Comparison(3, "pairsC", 1, PairOfSums(), PairOfDescriptions()), kKeptRows});
 }
 
 }  // namespace Dorn_ANOVAFactorThreeCrossed_cpp
 
 bool AnovaFactorThreeCrossed(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorThreeCrossed_cpp;
-  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
-                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
-    const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC, rep = RepeatTimes, L = std::max({a, b, c});
-    const std::int64_t N = d.N(), abc = d.abc();
-    // The data sheet's observations in column 3, L + 5 rows below the template's top.
-    const Range observations = DataRange.offset(L + 5, 3).resize(static_cast<std::int32_t>(N), 1);
-    std::vector<Range> cells, descs[3];
-    for (std::int64_t t = 0; t < abc; ++t)
-      cells.push_back(observations.offset(static_cast<std::int32_t>(t * rep), 0).resize(rep, 1));
-    const std::int32_t levels[] = {a, b, c};
-    for (std::int32_t f = 0; f < 3; ++f)
-      for (std::int32_t i = 0; i < levels[f]; ++i) descs[f].push_back(DataRange.offset(2 + i, 1 + f).resize(1, 1));
+    const ThreeFactors d{o.design.LevelsA, o.design.LevelsB, o.design.LevelsC, o.design.Replicates};
     // The interaction sums of squares hold for equal counts only, and Summary 2 tells levels
     // apart by their text.
-    if (!ObservationsUsable(r, observations, cells, rep) || !DescriptionsDistinct(r, descs[0]) ||
-        !DescriptionsDistinct(r, descs[1]) || !DescriptionsDistinct(r, descs[2]))
-      return false;
-    const std::int64_t T = N + L + abc + 19, U = T + 2 * (a + b + c) + 30;
-    const std::int64_t rows = U + 19 + Pairs(a) + Pairs(b) + Pairs(c);
-    const std::int64_t cols = std::max<std::int64_t>({10, a + 2, b + 2, c + 2});
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-
-    const Range at = r.Anchor();
-    const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
-                       u = static_cast<std::int32_t>(U);
-    ReportNames& names = r.Names();
-    const Range values = at.offset(L + 13, 3).resize(n, 1);
-    const AnovaRows anova(kAnovaShape, rep > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
-    r.Place(anova.Cells(), at.offset(u - 1, 0));
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
-
-    WriteThreeFactorFrame(r, {"三因素方差分析（交叉的）", "Anova: Three-Factors and Crossed"}, o.alpha, d, DataRange,
-                          n + L + 14, values);
-    const auto desc = [&](std::int32_t f, std::int32_t level) { return at.offset(10 + level, 1 + f); };
-    WriteCellSummaries(
-        r, at.offset(n + L + 19, 0), d, values,
-        [&](std::int32_t f, std::int32_t g) {
-          const std::int32_t level = f == 0 ? g / (b * c) : f == 1 ? g / c % b : g % c;
-          return desc(f, level);
-        },
-        true);
-    WriteVarianceTests(r, at.offset(t + 4, 0), true);
-
-    PutText(at.offset(t + 16, 0), "摘要2", "Summary 2", r.Language());
-    at.offset(t + 16, 0).font().setBold(true);
-    const TableFactor A{"A", a, at.offset(10, 1).resize(a, 1), values.offset(0, -3)};
-    const TableFactor B{"B", b, at.offset(10, 2).resize(b, 1), values.offset(0, -2)};
-    const TableFactor C{"C", c, at.offset(10, 3).resize(c, 1), values.offset(0, -1)};
-    WriteTwoWayTable(r, at.offset(t + 17, 0), {"因素A-因素B", "Factor A vs Factor B"}, A, B, values);
-    WriteTwoWayTable(r, at.offset(t + 2 * a + 21, 0), {"因素B-因素C", "Factor B vs Factor C"}, B, C, values);
-    WriteTwoWayTable(r, at.offset(t + 2 * a + 2 * b + 25, 0), {"因素C-因素A", "Factor C vs Factor A"}, C, A, values);
-
-    r.Write(anova.Cells(), at.offset(u - 1, 0));
-    if (rep == 1) r.Write(kSingleMark, at.offset(u - 1, 0));
-    r.Write(kAnova, at.offset(u - 1, 0));
-    WriteAnovaHeader(r, at.offset(u, 0));
-
-    const std::int32_t lang = r.Language();
-    PutText(at.offset(u + 11, 0), "因素比较", "Factors Compare", lang);
-    at.offset(u + 11, 0).font().setBold(true);
-    const char* const join = lang == kLangChinese ? "&\"和\"&" : "&\" vs \"&";
-    std::int32_t h = u + 12;
-    const TableFactor* const factors[] = {&A, &B, &C};
-    static constexpr Bilingual kHeads[] = {{"因素A", "Factor A"}, {"因素B", "Factor B"}, {"因素C", "Factor C"}};
+    if (!TemplateUsable(r, DataRange, ThreeCrossedTemplate(), o.design, d.r, 3)) return false;
+    const AnovaRows anova(kAnovaShape, d.r > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
+    const std::vector<PlanEntry> entries = Entries(anova, d.r == 1);
+    std::optional<ReportLayout> lay =
+        BeginDesignReport(r, DataRange, o, {kBands, entries}, ThreeCrossedTemplate(), 3,
+                          {{"blocksA", 2 * d.a + 2}, {"blocksB", 2 * d.b + 2}, {"blocksC", 2 * d.c + 2}});
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
+    std::vector<PlanHook> hooks = {
+        {"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+        {.name = "Cell", .bind = CellNames(names, o.design.Replicates, ThreeCrossedLevel(d.b, d.c))}};
+    for (const TwoWayTable& t : kTables) AddTableHooks(hooks, r, t);
+    static constexpr const char* kKeys[] = {"A", "B", "C"};
+    static constexpr const char* kPairs[] = {"pairsA", "pairsB", "pairsC"};
+    static constexpr const char* kDescriptions[] = {"ADescriptions", "BDescriptions", "CDescriptions"};
+    const std::int64_t levels[] = {d.a, d.b, d.c};
     for (std::int32_t f = 0; f < 3; ++f) {
-      const TableFactor& x = *factors[f];
-      const std::string df = "DF" + x.key;
-      WriteComparisons(r, at.offset(h, 0),
-                       {.header = kHeads[f], .s = x.levels, .values = names.Cells("T" + x.key),
-                        .counts = names.Cells("N" + x.key), .errorMs = "MSW", .factorDf = df,
-                        .factorFCrit = "FCrit" + x.key,
-                        .label = [&](const Range& cell, std::int64_t i, std::int64_t j) {
-                          Range(cell).setFormula("=" + Nth(x.descriptions, i - 1).address() + join +
-                                                 Nth(x.descriptions, j - 1).address());
-                        },
-                        .ofSums = true});
-      h += static_cast<std::int32_t>(Pairs(x.levels)) + 2;
+      const std::string key = kKeys[f], sums = "T" + key, counted = "N" + key;
+      hooks.push_back({.name = kPairs[f],
+                       .bind = PairNames(names, {.s = levels[f], .values = sums, .counts = counted, .key = key,
+                                                 .descriptions = kDescriptions[f]})});
     }
+    lay->Write(hooks);
+    FillParameters(r, o.alpha, o.design);
     r.Finish();
-    at.setColumnWidth(20);
+    r.Anchor().setColumnWidth(20);
     return true;
   });
 }

@@ -16,7 +16,7 @@
 #include "analyses/anova/anova_frame.h"
 #include "analyses/anova/anova_three.h"
 #include "core/Dorn_Func.h"
-#include "platform/common/xl_constants.h"
+#include "core/report_plan.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
 
@@ -27,13 +27,42 @@ namespace Dorn_ANOVAFactorThreeNested_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
-// ---- The report ------------------------------------------------------------------------
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"三因素方差分析（嵌套的）", "Anova: Three-Factors and Nested"}, kBold)};
 
-// The summary's blocks: A's levels across, B's positions down, a total row.
+// ---- The summary -----------------------------------------------------------------------
+
+// Two blocks, the counts and the sums of A's levels (across, by their descriptions) against
+// the positions of B within them (down, "B1" ...), each cell over its c r observations, with a
+// total row.
+constexpr ReportCell kSummaryTitles[] = {
+    LabelCell(0, 0, {"摘要", "Summary"}, kBold),
+    LabelCell(1, 0, {"因素A-因素B", "Factor A vs Factor B"}, kBold),
+};
+constexpr ReportCell kCountHead[] = {LabelCell(0, 0, {"数据个数", "Count"}, kCentre)};
+constexpr ReportCell kSumHead[] = {LabelCell(0, 0, {"总和", "Sum"}, kCentre)};
 constexpr ReportCell kHeadLevel[] = {FormulaCell(0, 0, "", "={Desc}", kCentre)};
+constexpr ReportCell kPosition[] = {LabelCell(0, 0, "B{i}", kCentre)};
 constexpr ReportCell kPositionCount[] = {FormulaCell(0, 0, "", "=Count({Cells})")};
 constexpr ReportCell kPositionSum[] = {FormulaCell(0, 0, "", "=Sum({Cells})")};
+constexpr ReportCell kTotalLabel[] = {LabelCell(0, 0, {"总计", "Total"}, kCentre)};
 constexpr ReportCell kLevelTotal[] = {FormulaCell(0, 0, "", "=Sum({Column})")};
+
+// A block `gap` rows below the block before: its cells (the hook that writes them) and its
+// totals, and the hook binding the totals to the cells' columns.
+constexpr std::array<PlanEntry, 8> SummaryBlock(std::span<const ReportCell> head, std::int32_t gap,
+                                                std::string_view cells, std::string_view columns,
+                                                std::string_view totals) {
+  return {Below(BandTable(kBand, head), gap),
+          Within(BandCopies(kBand, kHeadLevel, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = "LevelsOfA"}, 0, 1)),
+          Within(BandCopies(kBand, kPosition, {.count = "b"}, 1)),
+          Within(BandArea(kBand, cells, 1, 1, "b", "a")),
+          Within(BandTable(kBand, kTotalLabel, {"b", 1})),
+          Within(BandCopies(kBand, kLevelTotal, {.count = "a", .stepRows = 0, .stepCols = 1, .bind = columns}, {"b", 1}, 1)),
+          Within(BandArea(kBand, totals, {"b", 1}, 1, 1, "a")),
+          Within(BandFrame(kBand, 0, 0, {"b", 2}, {"a", 1}))};
+}
+
+// ---- The ANOVA table -------------------------------------------------------------------
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析", "ANOVA"}, kBold),
@@ -53,114 +82,62 @@ constexpr AnovaSource kSources[] = {
     // The observations present less the cells, so that a missing observation leaves the df
     // adding up.
     ErrorRow(5, {"组内", "Within"}, "W", {"={TotalDevSq}"}, {"={TotalCount}-{Groups}"}),
-    TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({Observations})"}, {"={TotalCount}-1"}),
+    TotalRow(6, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"={TotalCount}-1"}),
 };
 
-// One block of the summary: its label and the statistic `cell` of each cell, the a levels of A
-// across (described by `aDesc`), a row per position of the b of B (the observations of the
-// cell `group(i, j)`), the total row; it names the cells and totals `cells` and `totals`.
-struct SummaryBlock {
-  Bilingual label;
-  std::span<const ReportCell> cell;
-  std::int32_t a;
-  std::int32_t b;
-  std::function<Range(std::int32_t)> aDesc;
-  std::function<Range(std::int32_t i, std::int32_t j)> group;
-  std::string_view cells;
-  std::string_view totals;
-};
-
-// The block with its header row at `head`.
-void WriteSummaryBlock(Report& r, const Range& head, const SummaryBlock& s) {
-  const auto& [label, cell, a, b, aDesc, group, cells, totals] = s;
-  const std::int32_t lang = r.Language();
-  PutText(head, std::string(label.zh), std::string(label.en), lang);
-  head.setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kHeadLevel, head.offset(0, 1), {.count = a, .stepRows = 0, .stepCols = 1,
-                                          .bind = [&](std::int32_t i, ReportNames& c) { c.Cell("Desc", aDesc(i)); }});
-  for (std::int32_t j = 0; j < b; ++j) {
-    const std::string label = "B" + std::to_string(j + 1);
-    PutText(head.offset(1 + j, 0), label, label, lang);
-  }
-  head.offset(1, 0).resize(b, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  for (std::int32_t i = 0; i < a; ++i)
-    r.Write(cell, head.offset(1, 1 + i),
-            {.count = b, .bind = [&](std::int32_t j, ReportNames& c) { c.Cell("Cells", group(i, j)); }});
-  PutText(head.offset(b + 1, 0), "总计", "Total", lang);
-  head.offset(b + 1, 0).setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kLevelTotal, head.offset(b + 1, 1), {.count = a, .stepRows = 0, .stepCols = 1,
-                                               .bind = [&](std::int32_t i, ReportNames& c) {
-                                                 c.Cell("Column", head.offset(1, 1 + i).resize(b, 1));
-                                               }});
-  r.Names().Cell(cells, head.offset(1, 1).resize(b, a));
-  r.Names().Cell(totals, head.offset(b + 1, 1).resize(1, a));
-  DrawTableGrid(head.resize(b + 2, a + 1), true, true);
+// The parameters, the copy and its statistics, Summary 1, the variance tests, the summary of A
+// against B and the ANOVA table with its choice of B's effect.
+std::vector<PlanEntry> Entries(const AnovaRows& anova) {
+  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
+                             Below(BandTable(kBand, kSummaryTitles))};
+  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
+                             Within(BandTable(kBand, AnovaHeader(), 1))};
+  return Blocks({ThreeFactorStart(kTitle), ThreeFactorSummary(false), tests,
+                 SummaryBlock(kCountHead, 0, "CountCells", "CountColumns", "CountTotals"),
+                 SummaryBlock(kSumHead, 1, "SumCells", "SumColumns", "SumTotals"), table});
 }
 
 }  // namespace Dorn_ANOVAFactorThreeNested_cpp
 
 bool AnovaFactorThreeNested(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorThreeNested_cpp;
-  const std::int32_t LevelsA = o.design.LevelsA, LevelsB = o.design.LevelsB,
-                     LevelsC = o.design.LevelsC, RepeatTimes = o.design.Replicates;
   return RunReport(o.output, [&](Report& r) {
-    const ThreeFactors d{LevelsA, LevelsB, LevelsC, RepeatTimes};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = LevelsA, b = LevelsB, c = LevelsC, rep = RepeatTimes;
-    const std::int64_t N = d.N(), abc = d.abc();
-    const std::int32_t L = static_cast<std::int32_t>(abc);
-    const Range observations = DataRange.offset(L + 5, 3).resize(static_cast<std::int32_t>(N), 1);
-    std::vector<Range> cells;
-    for (std::int64_t t = 0; t < abc; ++t)
-      cells.push_back(observations.offset(static_cast<std::int32_t>(t * rep), 0).resize(rep, 1));
+    const ThreeFactors d{o.design.LevelsA, o.design.LevelsB, o.design.LevelsC, o.design.Replicates};
     // A group of one observation has no variance and adds no degree of freedom within.
-    if (!ObservationsUsable(r, observations, cells, 2)) return false;
-    const std::int64_t T = N + 2 * abc + 19, Q = T + 2 * b + 24;
-    const std::int64_t rows = Q + 7, cols = std::max<std::int64_t>(10, a + 1);
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-
-    const Range at = r.Anchor();
-    const std::int32_t n = static_cast<std::int32_t>(N), t = static_cast<std::int32_t>(T),
-                       q = static_cast<std::int32_t>(Q);
-    ReportNames& names = r.Names();
-    const Range values = at.offset(L + 13, 3).resize(n, 1);
-    names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    if (!TemplateUsable(r, DataRange, ThreeNestedTemplate(), o.design, 2, 0)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
-    r.Place(anova.Cells(), at.offset(q, 0));
-    r.Place(kAnova, at.offset(q, 0));
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
-
-    WriteThreeFactorFrame(r, {"三因素方差分析（嵌套的）", "Anova: Three-Factors and Nested"}, o.alpha, d, DataRange,
-                          n + L + 14, values);
-    const auto aDesc = [&](std::int32_t i) { return at.offset(10 + i * b * c, 1); };
-    WriteCellSummaries(
-        r, at.offset(n + L + 19, 0), d, values,
-        [&](std::int32_t f, std::int32_t g) {
-          return f == 0 ? aDesc(g / (b * c)) : f == 1 ? at.offset(10 + g / c * c, 3) : at.offset(10 + g, 5);
-        },
-        false);
-    WriteVarianceTests(r, at.offset(t + 4, 0), true);
-
-    const std::int32_t lang = r.Language();
-    PutText(at.offset(t + 16, 0), "摘要", "Summary", lang);
-    PutText(at.offset(t + 17, 0), "因素A-因素B", "Factor A vs Factor B", lang);
-    at.offset(t + 16, 0).resize(2, 1).font().setBold(true);
-    const auto group = [&](std::int32_t i, std::int32_t j) { return values.offset((i * b + j) * c * rep, 0).resize(c * rep, 1); };
-    WriteSummaryBlock(r, at.offset(t + 18, 0),
-                      {.label = {"数据个数", "Count"}, .cell = kPositionCount, .a = a, .b = b, .aDesc = aDesc,
-                       .group = group, .cells = "CountCells", .totals = "CountTotals"});
-    WriteSummaryBlock(r, at.offset(t + b + 21, 0),
-                      {.label = {"总和", "Sum"}, .cell = kPositionSum, .a = a, .b = b, .aDesc = aDesc, .group = group,
-                       .cells = "SumCells", .totals = "SumTotals"});
-
-    r.Write(anova.Cells(), at.offset(q, 0));
-    r.Write(kAnova, at.offset(q, 0));
-    WriteAnovaHeader(r, at.offset(q + 1, 0));
-    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(lang, "2、随机的", "2. Stochastic")
-                                             : ByLang<std::string>(lang, "1、固定的", "1. Fixed"));
+    const std::vector<PlanEntry> entries = Entries(anova);
+    NameEffectChoices(r.Names(), r.Language());
+    std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, ThreeNestedTemplate(), 3);
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
+    const Range values = names.Cells("ValueColumn"), aDescriptions = names.Cells("ADescriptions");
+    // The observations of position j of B within level i of A.
+    const auto group = [&](std::int64_t i, std::int64_t j) { return RowsOf(values, (i * d.b + j) * d.c * d.r, d.c * d.r); };
+    const auto cells = [&](std::span<const ReportCell> cell) {
+      return [&, cell](const Range& at) {
+        for (std::int32_t i = 0; i < d.a; ++i)
+          r.Write(cell, at.cells(1, i + 1).resize(static_cast<std::int32_t>(d.b), 1),
+                  {.count = static_cast<std::int32_t>(d.b),
+                   .bind = [&, i](std::int32_t j, ReportNames& c) { c.Cell("Cells", group(i, j)); }});
+      };
+    };
+    const auto columns = [&](const char* name) {
+      const Range block = names.Cells(name);
+      return [block](std::int32_t i, ReportNames& c) { c.Cell("Column", block.cells(1, i + 1).resize(block.rows().count(), 1)); };
+    };
+    lay->Write({{"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+               {.name = "Cell", .bind = CellNames(names, o.design.Replicates, ThreeNestedLevel(d.b, d.c))},
+               {.name = "LevelsOfA",
+                .bind = [&](std::int32_t i, ReportNames& c) { c.Cell("Desc", Nth(aDescriptions, i * d.b * d.c)); }},
+               {"CountCells", cells(kPositionCount)},
+               {"SumCells", cells(kPositionSum)},
+               {.name = "CountColumns", .bind = columns("CountCells")},
+               {.name = "SumColumns", .bind = columns("SumCells")}});
+    FillParameters(r, o.alpha, o.design);
+    FillEffect(r, o.factorBStochastic);
     r.Finish();
-    at.setColumnWidth(20);
+    r.Anchor().setColumnWidth(20);
     return true;
   });
 }

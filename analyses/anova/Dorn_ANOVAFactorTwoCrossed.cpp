@@ -13,7 +13,7 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
 #include "core/Dorn_Func.h"
-#include "platform/common/xl_constants.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 
 namespace Dorn_ANOVA {
@@ -22,9 +22,43 @@ namespace Dorn_ANOVAFactorTwoCrossed_cpp {
 
 using namespace Dorn_Func;
 
+// ---- The template ----------------------------------------------------------------------
+
+// The level table: m = max(a, b) numbered rows, the descriptions of A's and B's levels cyan
+// beside them; the data sheet below it.
+constexpr ReportCell kLevelTable[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"水平", "Level"}, kBold | kCentre),
+    LabelCell(1, 1, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 2, {"因素B", "Factor B"}, kBold | kCentre),
+};
+constexpr ReportCell kLevelNumber[] = {LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre), StyleArea(0, 1, 1, 2, kCentre)};
+constexpr ReportCell kDescription[] = {LabelCell(0, 0, {"描述{i}", "Desc. {i}"}, kCentre), InputCell(0, 0, "")};
+constexpr PlanEntry kLevelEntries[] = {
+    BandTable(kBand, kLevelTable),
+    BandCopies(kBand, kLevelNumber, {.count = "m"}, 2),
+    BandCopies(kBand, kDescription, {.count = "a"}, 2, 1),
+    BandCopies(kBand, kDescription, {.count = "b"}, 2, 2),
+    BandArea(kBand, "ADescriptions", 2, 1, "a", 1),
+    BandArea(kBand, "BDescriptions", 2, 2, "b", 1),
+    BandFrame(kBand, 1, 0, {"m", 1}, 3),
+};
+const DesignTemplate kTemplate(kLevelEntries, CrossedDataTitle(), 2);
+
+// The design's cell g is level g / b of A and g mod b of B.
+LevelRow LevelOf(std::int64_t b) {
+  return [b](std::int32_t f, std::int64_t g) { return f == 0 ? g / b : g % b; };
+}
+
 // ---- The report ------------------------------------------------------------------------
 
-// A level of a factor in Summary 2: the rows whose label shows its description.
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"双因素方差分析（交叉的）", "Anova: Two-Factors and Crossed"}, kBold)};
+
+// Summary 2: a table per factor, a level a column whose label shows its description, its count,
+// sum and average of the observations whose factor column shows it, and the Total column.
+constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
+constexpr ReportCell kFactorATitle[] = {LabelCell(0, 0, {"因素A", "Factor A"}, kBold | kCentre)};
+constexpr ReportCell kFactorBTitle[] = {LabelCell(0, 0, {"因素B", "Factor B"}, kBold | kCentre)};
 constexpr ReportCell kFactorRowLabels[] = {
     LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
     LabelCell(2, 0, {"总和", "Sum"}, kCentre),
@@ -42,6 +76,27 @@ constexpr ReportCell kFactorTotal[] = {
     FormulaCell(2, 0, "TSm", "=Sum({~LevelSums})"),
     FormulaCell(3, 0, "", "={~TSm}/{~TCnt}"),
 };
+// The names of a factor's table: its count of levels, the hooks of its level columns and of its
+// total, and the rows the ANOVA table reads.
+struct FactorNames {
+  const char* levels;
+  std::string_view columns, total, counts, sums, averages, grand;
+};
+constexpr FactorNames kA{"a", "ColumnsA", "TotalA", "ACounts", "ASums", "AAverages", "AGrand"};
+constexpr FactorNames kB{"b", "ColumnsB", "TotalB", "BCounts", "BSums", "BAverages", "BGrand"};
+constexpr std::array<PlanEntry, 9> FactorTable(std::span<const ReportCell> title, std::int32_t gap, const FactorNames& n) {
+  return {Below(BandTable(kBand, title), gap),
+          Within(BandTable(kBand, kFactorRowLabels)),
+          Within(BandCopies(kBand, kFactorLevel, {.count = n.levels, .stepRows = 0, .stepCols = 1, .bind = n.columns}, 0, 1)),
+          Within(BandCopies(kBand, kFactorTotal, {.count = 1, .bind = n.total}, 0, 1), n.levels),
+          Within(BandArea(kBand, n.counts, 1, 1, 1, n.levels)),
+          Within(BandArea(kBand, n.sums, 2, 1, 1, n.levels)),
+          Within(BandArea(kBand, n.averages, 3, 1, 1, n.levels)),
+          Within(BandArea(kBand, n.grand, 3, 1, 1, 1), n.levels),
+          Within(BandFrame(kBand, 0, 0, 4, {n.levels, 2}))};
+}
+constexpr std::array<PlanEntry, 9> kFactorATable = FactorTable(kFactorATitle, 0, kA);
+constexpr std::array<PlanEntry, 9> kFactorBTable = FactorTable(kFactorBTitle, 1, kB);
 
 constexpr ReportCell kAnova[] = {
     LabelCell(0, 0, {"方差分析（交叉的）", "ANOVA"}, kBold),
@@ -70,56 +125,46 @@ constexpr AnovaSource kSingle[] = {
     kTotal,
 };
 
-// Summary 2's table of one factor at `at`: its label, a level a column, the Total column.
-void WriteFactorTable(Report& r, const Range& at, Bilingual label, std::int32_t levels,
-                      const std::function<Range(std::int32_t)>& desc, const Range& labels, const Range& values) {
-  PutText(at, std::string(label.zh), std::string(label.en), r.Language());
-  at.font().setBold(true);
-  r.Write(kFactorRowLabels, at);
-  r.Write(kFactorLevel, at.offset(0, 1), {.count = levels, .stepRows = 0, .stepCols = 1,
-                                          .bind = [&](std::int32_t i, ReportNames& row) {
-                                            row.Cell("Desc", desc(i));
-                                            row.Cell("Labels", labels);
-                                            row.Cell("Values", values);
-                                          }});
-  r.Write(kFactorTotal, at.offset(0, levels + 1), {.count = 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                                     row.Cell("LevelCounts", at.offset(1, 1).resize(1, levels));
-                                                     row.Cell("LevelSums", at.offset(2, 1).resize(1, levels));
-                                                   }});
-  at.resize(1, levels + 2).setHorizontalAlignment(platform::xl::xlCenter);
-  DrawTableGrid(at.resize(4, levels + 2), true, true);
+constexpr ReportCell kCompareTitle[] = {LabelCell(0, 0, {"因素比较", "Factors Compare"}, kBold)};
+
+// The parameters, the copy of the template, Summary 1 of the a b cells, the variance tests,
+// Summary 2, the ANOVA table and the comparisons of each factor's levels.
+std::vector<PlanEntry> Entries(const AnovaRows& anova) {
+  const PlanEntry parameters[] = {BandTable(kBand, kTitle), Over(BandTable(kBand, kSignificance)),
+                                  Over(BandTable(kBand, TwoFactorCounts())),
+                                  Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols"))};
+  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
+                             Below(BandTable(kBand, kSummary2Title))};
+  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
+                             Within(BandTable(kBand, AnovaHeader(), 1)), Below(BandTable(kBand, kCompareTitle))};
+  return Blocks({parameters, TwoFactorSummary(true), tests, kFactorATable, kFactorBTable, table,
+                 Comparison(1, "pairsA", 0, PairOfMeans(), PairOfLevels()),
+                 Comparison(2, "pairsB", 1, PairOfMeans(), PairOfLevels())});
+}
+
+// The hooks of a factor's table: its level columns over the copied observations, its total.
+void AddFactorHooks(std::vector<PlanHook>& hooks, const ReportNames& names, std::int32_t f, const FactorNames& n) {
+  const Range descriptions = names.Cells(f == 0 ? "ADescriptions" : "BDescriptions");
+  const Range labels = names.Cells(f == 0 ? "FactorA" : "FactorB"), values = names.Cells("ValueColumn");
+  const Range counts = names.Cells(n.counts), sums = names.Cells(n.sums);
+  hooks.push_back({.name = n.columns, .bind = [=](std::int32_t i, ReportNames& column) {
+                     column.Cell("Desc", Nth(descriptions, i));
+                     column.Cell("Labels", labels);
+                     column.Cell("Values", values);
+                   }});
+  hooks.push_back({.name = n.total, .bind = [=](std::int32_t, ReportNames& column) {
+                     column.Cell("LevelCounts", counts);
+                     column.Cell("LevelSums", sums);
+                   }});
 }
 
 }  // namespace Dorn_ANOVAFactorTwoCrossed_cpp
 
 std::string AnovaTwoCrossedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
   using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
-  const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-  return LayOutTemplate(Anchor, d.N() + d.m() + 5, 4, o.language, [&](Report& r, const Range& at) {
-    const std::int32_t lang = r.Language();
-    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates,
-                       m = std::max(a, b);
-    const std::int32_t N = static_cast<std::int32_t>(d.N());
-    PutText(at, "水平描述", "Level Description", lang);
-    at.font().setBold(true);
-    PutText(at.offset(1, 0), "水平", "Level", lang);
-    PutText(at.offset(1, 1), "因素A", "Factor A", lang);
-    PutText(at.offset(1, 2), "因素B", "Factor B", lang);
-    at.offset(1, 0).resize(1, 3).font().setBold(true);
-    for (std::int32_t i = 1; i <= m; ++i) {
-      const std::string n = std::to_string(i);
-      PutText(at.offset(1 + i, 0), "水平" + n, "Level " + n, lang);
-      if (i <= a) PutText(at.offset(1 + i, 1), "描述" + n, "Desc. " + n, lang);
-      if (i <= b) PutText(at.offset(1 + i, 2), "描述" + n, "Desc. " + n, lang);
-    }
-    at.offset(1, 0).resize(m + 1, 3).setHorizontalAlignment(platform::xl::xlCenter);
-    at.offset(2, 1).resize(a, 1).interior().setColorIndex(InputCellColorIndex);
-    at.offset(2, 2).resize(b, 1).interior().setColorIndex(InputCellColorIndex);
-    DrawTableGrid(at.offset(1, 0).resize(m + 1, 3), true, true);
-
-    const FactorColumn factors[] = {{{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + g / b, 1); }},
-                                    {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g % b, 2); }}};
-    WriteObservationRows(r, at.offset(m + 3, 0), {"试验数据表", "ANAVA Data Sheet"}, N, rep, factors);
+  const std::vector<PlanCount> counts = DesignCounts(o.design);
+  return LayOutTemplate(Anchor, kTemplate.Plan(), counts, o.language, [&](ReportLayout& lay) {
+    WriteTemplate(lay, 2, o.design.Replicates, LevelOf(o.design.LevelsB));
   });
 }
 
@@ -127,96 +172,23 @@ bool AnovaTwoCrossed(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorTwoCrossed_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates,
-                       m = std::max(a, b);
-    const std::int64_t N = d.N(), ab = d.ab();
-    // Observations in column 2 below the level table; a cell is r rows of them.
-    const Range observations = DataRange.offset(m + 5, 2).resize(static_cast<std::int32_t>(N), 1);
-    std::vector<Range> cells, aDescs, bDescs;
-    for (std::int64_t g = 0; g < ab; ++g)
-      cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
-    for (std::int32_t i = 0; i < a; ++i) aDescs.push_back(DataRange.offset(2 + i, 1).resize(1, 1));
-    for (std::int32_t j = 0; j < b; ++j) bDescs.push_back(DataRange.offset(2 + j, 2).resize(1, 1));
     // Unequal counts leave the margins' sums of squares and the remainder interaction without
     // meaning (they may come out negative), and Summary 2 tells levels apart by their text.
-    if (!ObservationsUsable(r, observations, cells, rep) || !DescriptionsDistinct(r, aDescs) ||
-        !DescriptionsDistinct(r, bDescs))
-      return false;
-    const std::int64_t rows = N + ab + m + 52 + Pairs(a) + Pairs(b);
-    const std::int64_t cols = std::max<std::int64_t>({8, a + 2, b + 2});
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-
-    const Range at = r.Anchor();
-    const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
-    const std::int32_t S1 = n + m + 13, Q = S1 + nab, V = S1 + nab + 4;
-    ReportNames& names = r.Names();
-    const Range values = at.offset(m + 12, 2).resize(n, 1);
-    names.Cell("ValueColumn", values);
-    const Range cellRows = at.offset(S1 + 2, 0).resize(nab, 8);
-    names.Cell("Counts", cellRows.columns(3));
-    names.Cell("Dfs", cellRows.columns(4));
-    names.Cell("Variances", cellRows.columns(5));
-    names.Cell("DevSqs", cellRows.columns(6));
-    names.Cell("TransMeans", cellRows.columns(7));
-    names.Cell("TransSS", cellRows.columns(8));
-    names.Cell("ACounts", at.offset(Q + 18, 1).resize(1, a));
-    names.Cell("AAverages", at.offset(Q + 20, 1).resize(1, a));
-    names.Cell("AGrand", at.offset(Q + 20, a + 1));
-    names.Cell("BCounts", at.offset(Q + 23, 1).resize(1, b));
-    names.Cell("BAverages", at.offset(Q + 25, 1).resize(1, b));
-    names.Cell("BGrand", at.offset(Q + 25, b + 1));
-    const AnovaRows anova(kAnovaShape, rep > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
-    r.Place(anova.Cells(), at.offset(Q + 27, 0));
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
-
-    const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(a)},
-                                {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(b)},
-                                {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(rep)}};
-    WriteParameters(r, {"双因素方差分析（交叉的）", "Anova: Two-Factors and Crossed"}, o.alpha, counts);
-    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
-    DataRange.copy(at.offset(7, 0));
-    DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
-
-    WriteSummary1(r, at.offset(S1, 0),
-                  {.cells = nab,
-                   .rep = rep,
-                   .values = values,
-                   .aDesc = [&](std::int32_t g) { return at.offset(9 + g / b, 1); },
-                   .bDesc = [&](std::int32_t g) { return at.offset(9 + g % b, 2); },
-                   .relative = true});
-
-    WriteVarianceTests(r, at.offset(V, 0), true);
-
-    PutText(at.offset(Q + 16, 0), "摘要2", "Summary 2", r.Language());
-    at.offset(Q + 16, 0).font().setBold(true);
-    WriteFactorTable(r, at.offset(Q + 17, 0), {"因素A", "Factor A"}, a,
-                     [&](std::int32_t i) { return at.offset(9 + i, 1); }, values.offset(0, -2), values);
-    WriteFactorTable(r, at.offset(Q + 22, 0), {"因素B", "Factor B"}, b,
-                     [&](std::int32_t j) { return at.offset(9 + j, 2); }, values.offset(0, -1), values);
-
-    r.Write(anova.Cells(), at.offset(Q + 27, 0));
-    r.Write(kAnova, at.offset(Q + 27, 0));
-    WriteAnovaHeader(r, at.offset(Q + 28, 0));
-
-    const std::int32_t lang = r.Language();
-    PutText(at.offset(Q + 35, 0), "因素比较", "Factors Compare", lang);
-    at.offset(Q + 35, 0).font().setBold(true);
-    auto pairLabel = [&](char factor) {
-      return [&, factor](const Range& cell, std::int64_t i, std::int64_t j) {
-        const std::string f(1, factor), x = f + std::to_string(i), y = f + std::to_string(j);
-        PutText(cell, x + "-" + y, x + " vs " + y, lang);
-      };
-    };
-    WriteComparisons(r, at.offset(Q + 36, 0),
-                     {.header = {"因素A", "Factor A"}, .s = a, .values = names.Cells("AAverages"),
-                      .counts = names.Cells("ACounts"), .errorMs = "MSW", .factorDf = "DFA", .factorFCrit = "FCritA",
-                      .label = pairLabel('A')});
-    WriteComparisons(r, at.offset(Q + 38 + static_cast<std::int32_t>(Pairs(a)), 0),
-                     {.header = {"因素B", "Factor B"}, .s = b, .values = names.Cells("BAverages"),
-                      .counts = names.Cells("BCounts"), .errorMs = "MSW", .factorDf = "DFB", .factorFCrit = "FCritB",
-                      .label = pairLabel('B')});
+    if (!TemplateUsable(r, DataRange, kTemplate.Plan(), o.design, d.r, 2)) return false;
+    const AnovaRows anova(kAnovaShape, d.r > 1 ? std::span<const AnovaSource>(kReplicated) : kSingle);
+    const std::vector<PlanEntry> entries = Entries(anova);
+    std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, kTemplate.Plan(), 2);
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
+    std::vector<PlanHook> hooks = {
+        {"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+        {.name = "Cell", .bind = CellNames(names, o.design.Replicates, LevelOf(d.b))},
+        {.name = "pairsA", .bind = PairNames(names, {.s = d.a, .values = "AAverages", .counts = "ACounts", .key = "A"})},
+        {.name = "pairsB", .bind = PairNames(names, {.s = d.b, .values = "BAverages", .counts = "BCounts", .key = "B"})}};
+    AddFactorHooks(hooks, names, 0, kA);
+    AddFactorHooks(hooks, names, 1, kB);
+    lay->Write(hooks);
+    FillParameters(r, o.alpha, o.design);
     r.Finish();
     return true;
   });

@@ -16,6 +16,7 @@
 #include "analyses/anova/Dorn_ANOVA.h"
 #include "analyses/anova/anova_frame.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/common/xl_constants.h"
 #include "platform/sheet/format.h"
 #include "platform/sheet/worksheet.h"
@@ -27,9 +28,65 @@ namespace Dorn_ANOVAFactorTwoNested_cpp {
 using namespace Dorn_Func;
 namespace sh = platform::sheet;
 
+// ---- The template ----------------------------------------------------------------------
+
+// The level table: a band of b rows per level of A, its label and cyan description merged
+// over the band, beside the b levels of B of its own, numbered through the design.
+constexpr ReportCell kLevelTable[] = {
+    LabelCell(0, 0, {"水平描述", "Level Description"}, kBold),
+    LabelCell(1, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(1, 1, {"描述", "Description"}, kBold | kCentre),
+    LabelCell(1, 2, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(1, 3, {"描述", "Description"}, kBold | kCentre),
+};
+constexpr ReportCell kLevelOfB[] = {
+    LabelCell(0, 0, {"水平{i}", "Level {i}"}, kCentre),
+    LabelCell(0, 1, {"描述{i}", "Desc. {i}"}, kCentre),
+    InputCell(0, 1, ""),
+};
+constexpr PlanEntry kLevelEntries[] = {
+    BandTable(kBand, kLevelTable),
+    BandArea(kBand, "LevelsOfA", 2, 0, "cells", 2),
+    BandCopies(kBand, kLevelOfB, {.count = "cells"}, 2, 2),
+    BandArea(kBand, "ADescriptions", 2, 1, "cells", 1),
+    BandArea(kBand, "BDescriptions", 2, 3, "cells", 1),
+    BandFrame(kBand, 1, 0, {"cells", 1}, 4),
+};
+const DesignTemplate kTemplate(kLevelEntries, NestedDataTitle(), 2);
+
+// The design's cell g is level g / b of A, described at the top of its
+// band, and level g of B.
+LevelRow LevelOf(std::int64_t b) {
+  return [b](std::int32_t f, std::int64_t g) { return f == 0 ? g / b * b : g; };
+}
+
+// The bands of A's levels, b rows each: the label and the cyan description, each merged and
+// centred over its band.
+void WriteLevelsOfA(const Range& area, std::int64_t b, std::int32_t lang) {
+  for (std::int64_t i = 0; i < area.rows().count() / b; ++i) {
+    const Range band = RowsOf(area, i * b, b);
+    const Range label = band.resize(band.rows().count(), 1), description = band.cells(1, 2).resize(band.rows().count(), 1);
+    const std::string n = std::to_string(i + 1);
+    PutText(label, "水平" + n, "Level " + n, lang);
+    PutText(description, "描述" + n, "Desc. " + n, lang);
+    description.interior().setColorIndex(InputCellColorIndex);
+    for (const Range& cell : {label, description}) {
+      cell.merge();
+      cell.setHorizontalAlignment(platform::xl::xlCenter);
+      cell.setVerticalAlignment(platform::xl::xlCenter);
+    }
+  }
+}
+
 // ---- The report ------------------------------------------------------------------------
 
-// A table of Summary 2: a level a column over its observations {D}, the Total over all.
+constexpr ReportCell kTitle[] = {LabelCell(0, 0, {"双因素方差分析（嵌套的）", "Anova: Two-Factors and Nested"}, kBold)};
+
+// Summary 2: a table of A's levels and one of the cells (levels of B), a level a column over its
+// observations {D}, the Total over all.
+constexpr ReportCell kSummary2Title[] = {LabelCell(0, 0, {"摘要2", "Summary 2"}, kBold)};
+constexpr ReportCell kFactorATitle[] = {LabelCell(0, 0, {"因素A", "Factor A"}, kCentre)};
+constexpr ReportCell kFactorBTitle[] = {LabelCell(0, 0, {"因素B", "Factor B"}, kCentre)};
 constexpr ReportCell kSummary2Labels[] = {
     LabelCell(1, 0, {"数据个数", "Count"}, kCentre),
     LabelCell(2, 0, {"总和", "Sum"}, kCentre),
@@ -46,6 +103,23 @@ constexpr ReportCell kSummary2Total[] = {
     FormulaCell(2, 0, "", "=Sum({ValueColumn})"), FormulaCell(3, 0, "", "=Average({ValueColumn})"),
     FormulaCell(4, 0, "", "=Var({ValueColumn})"),
 };
+// A table of Summary 2 `gap` rows below the block before: its `levels` columns bound by the
+// hook `columns`, their counts and means named for the ANOVA table.
+constexpr std::array<PlanEntry, 7> Summary2Table(std::span<const ReportCell> title, std::int32_t gap, const char* levels,
+                                                 std::string_view columns, std::string_view counts,
+                                                 std::string_view means) {
+  return {Below(BandTable(kBand, title), gap),
+          Within(BandTable(kBand, kSummary2Labels)),
+          Within(BandCopies(kBand, kSummary2Column, {.count = levels, .stepRows = 0, .stepCols = 1, .bind = columns}, 0, 1)),
+          Within(BandTable(kBand, kSummary2Total, 0, 1), levels),
+          Within(BandArea(kBand, counts, 1, 1, 1, levels)),
+          Within(BandArea(kBand, means, 3, 1, 1, levels)),
+          Within(BandFrame(kBand, 0, 0, 5, {levels, 2}))};
+}
+constexpr std::array<PlanEntry, 7> kFactorATable = Summary2Table(kFactorATitle, 0, "a", "ColumnsA", "ACounts", "AMeans");
+constexpr std::array<PlanEntry, 7> kFactorBTable = Summary2Table(kFactorBTitle, 1, "cells", "ColumnsB", "BCounts", "BMeans");
+// The grand mean, in the total column of A's table.
+constexpr PlanEntry kGrandMean[] = {Within(BandArea(kBand, "GrandMean", 3, 1, 1, 1), "a")};
 
 // B within A weighs each cell by its own count, so a missing observation does not skew it; A's
 // error term follows the first character of the list cell.
@@ -64,66 +138,28 @@ constexpr AnovaSource kSources[] = {
     TotalRow(5, {"总计", "Total"}, "T", {"=DevSq({ValueColumn})"}, {"=Count({ValueColumn})-1"}),
 };
 
-// Summary 2's table at `at`: its label, `levels` columns over their observations, the Total.
-void WriteSummary2Table(Report& r, const Range& at, Bilingual label, std::int32_t levels,
-                        const std::function<Range(std::int32_t)>& desc,
-                        const std::function<Range(std::int32_t)>& observations) {
-  PutText(at, std::string(label.zh), std::string(label.en), r.Language());
-  r.Write(kSummary2Labels, at);
-  at.resize(5, 1).setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kSummary2Column, at.offset(0, 1), {.count = levels, .stepRows = 0, .stepCols = 1,
-                                             .bind = [&](std::int32_t k, ReportNames& row) {
-                                               row.Cell("Desc", desc(k));
-                                               row.Cell("D", observations(k));
-                                             }});
-  r.Write(kSummary2Total, at.offset(0, levels + 1));
-  at.offset(0, 1).resize(1, levels + 1).setHorizontalAlignment(platform::xl::xlCenter);
-  DrawTableGrid(at.resize(5, levels + 2), true, true);
+// The parameters, the copy of the template, Summary 1 of the a b cells, the variance tests,
+// Summary 2 and the ANOVA table with its choice of B's effect.
+std::vector<PlanEntry> Entries(const AnovaRows& anova) {
+  const PlanEntry parameters[] = {BandTable(kBand, kTitle), Over(BandTable(kBand, kSignificance)),
+                                  Over(BandTable(kBand, TwoFactorCounts())),
+                                  Below(BandArea(kBand, "Copy", 0, 0, "rows", "cols"))};
+  const PlanEntry tests[] = {Below(BandTable(kBand, BartlettOfDfs())), Within(BandTable(kBand, VarianceTests())),
+                             Below(BandTable(kBand, kSummary2Title))};
+  const PlanEntry table[] = {Below(BandTable(kBand, anova.Cells())), Within(BandTable(kBand, kAnova)),
+                             Within(BandTable(kBand, AnovaHeader(), 1))};
+  return Blocks({parameters, TwoFactorSummary(false), tests, kFactorATable, kGrandMean, kFactorBTable, table});
 }
 
 }  // namespace Dorn_ANOVAFactorTwoNested_cpp
 
 std::string AnovaTwoNestedTemplate(const Range& Anchor, const AnovaTemplateOptions& o) {
   using namespace Dorn_ANOVAFactorTwoNested_cpp;
-  const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-  return LayOutTemplate(Anchor, d.N() + d.ab() + 5, 4, o.language, [&](Report& r, const Range& at) {
-    const std::int32_t lang = r.Language();
-    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates;
-    const std::int32_t ab = a * b, N = static_cast<std::int32_t>(d.N());
-    PutText(at, "水平描述", "Level Description", lang);
-    at.font().setBold(true);
-    PutText(at.offset(1, 0), "因素A", "Factor A", lang);
-    PutText(at.offset(1, 1), "描述", "Description", lang);
-    PutText(at.offset(1, 2), "因素B", "Factor B", lang);
-    PutText(at.offset(1, 3), "描述", "Description", lang);
-    at.offset(1, 0).resize(1, 4).font().setBold(true);
-    at.offset(1, 0).resize(1, 4).setHorizontalAlignment(platform::xl::xlCenter);
-    for (std::int32_t i = 1; i <= a; ++i) {
-      const std::string n = std::to_string(i);
-      const Range band = at.offset(2 + b * (i - 1), 0).resize(b, 1);
-      PutText(band, "水平" + n, "Level " + n, lang);
-      PutText(band.offset(0, 1), "描述" + n, "Desc. " + n, lang);
-      band.offset(0, 1).interior().setColorIndex(InputCellColorIndex);
-      for (const Range& cell : {band, band.offset(0, 1)}) {
-        cell.merge();
-        cell.setHorizontalAlignment(platform::xl::xlCenter);
-        cell.setVerticalAlignment(platform::xl::xlCenter);
-      }
-      for (std::int32_t j = 1; j <= b; ++j) {
-        const std::string g = std::to_string((i - 1) * b + j);
-        const Range row = at.offset(1 + (i - 1) * b + j, 2);
-        PutText(row, "水平" + g, "Level " + g, lang);
-        PutText(row.offset(0, 1), "描述" + g, "Desc. " + g, lang);
-        row.offset(0, 1).interior().setColorIndex(InputCellColorIndex);
-        row.resize(1, 2).setHorizontalAlignment(platform::xl::xlCenter);
-      }
-    }
-    DrawTableGrid(at.offset(1, 0).resize(ab + 1, 4), true, true);
-
-    const FactorColumn factors[] = {
-        {{"因素A", "Factor A"}, [&](std::int32_t g) { return at.offset(2 + b * (g / b), 1); }},
-        {{"因素B", "Factor B"}, [&](std::int32_t g) { return at.offset(2 + g, 3); }}};
-    WriteObservationRows(r, at.offset(ab + 3, 0), {"试验数据表", "Testing Data"}, N, rep, factors);
+  const std::vector<PlanCount> counts = DesignCounts(o.design);
+  const std::int64_t b = o.design.LevelsB;
+  return LayOutTemplate(Anchor, kTemplate.Plan(), counts, o.language, [&](ReportLayout& lay) {
+    WriteTemplate(lay, 2, o.design.Replicates, LevelOf(b),
+                  {{"LevelsOfA", [&](const Range& at) { WriteLevelsOfA(at, b, o.language); }}});
   });
 }
 
@@ -131,77 +167,32 @@ bool AnovaTwoNested(const Range& DataRange, const AnovaOptions& o) {
   using namespace Dorn_ANOVAFactorTwoNested_cpp;
   return RunReport(o.output, [&](Report& r) {
     const TwoFactors d{o.design.LevelsA, o.design.LevelsB, o.design.Replicates};
-    if (!r.Data(DataRange, Holds::Anything)) return false;
-    const std::int32_t a = o.design.LevelsA, b = o.design.LevelsB, rep = o.design.Replicates;
-    const std::int64_t N = d.N(), ab = d.ab();
-    const Range observations = DataRange.offset(static_cast<std::int32_t>(ab) + 5, 2).resize(static_cast<std::int32_t>(N), 1);
-    std::vector<Range> cells;
-    for (std::int64_t g = 0; g < ab; ++g)
-      cells.push_back(observations.offset(static_cast<std::int32_t>(g * rep), 0).resize(rep, 1));
     // A group of one observation has no variance and adds no degree of freedom within.
-    if (!ObservationsUsable(r, observations, cells, 2)) return false;
-    const std::int64_t rows = 2 * ab + N + 48, cols = std::max<std::int64_t>(8, ab + 2);
-    if (!ReportFits(r, o.output, rows, cols)) return false;
-
-    const Range at = r.Anchor();
-    const std::int32_t n = static_cast<std::int32_t>(N), nab = static_cast<std::int32_t>(ab);
-    const std::int32_t S1 = n + nab + 13, V = n + 2 * nab + 17, S = n + 2 * nab + 29;
-    ReportNames& names = r.Names();
-    const Range values = at.offset(nab + 12, 2).resize(n, 1);
-    names.Cell("ValueColumn", values);
-    const Range cellRows = at.offset(S1 + 2, 0).resize(nab, 8);
-    names.Cell("Counts", cellRows.columns(3));
-    names.Cell("Dfs", cellRows.columns(4));
-    names.Cell("Variances", cellRows.columns(5));
-    names.Cell("DevSqs", cellRows.columns(6));
-    names.Cell("TransMeans", cellRows.columns(7));
-    names.Cell("TransSS", cellRows.columns(8));
-    names.Cell("ACounts", at.offset(S + 2, 1).resize(1, a));
-    names.Cell("AMeans", at.offset(S + 4, 1).resize(1, a));
-    names.Cell("GrandMean", at.offset(S + 4, a + 1));
-    names.Cell("BCounts", at.offset(S + 8, 1).resize(1, nab));
-    names.Cell("BMeans", at.offset(S + 10, 1).resize(1, nab));
-    names.Text("Choices", ByLang<std::string>(r.Language(), "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+    if (!TemplateUsable(r, DataRange, kTemplate.Plan(), o.design, 2, 0)) return false;
     const AnovaRows anova(kAnovaShape, kSources);
-    r.Place(anova.Cells(), at.offset(S + 13, 0));
-    r.Place(kAnova, at.offset(S + 13, 0));
-    if (!r.Begin(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols))) return false;
-    r.Block().unMerge();
-
-    const Parameter counts[] = {{{"因素A水平数", "Levels of Factor A"}, "LevelsACell", double(a)},
-                                {{"因素B水平数", "Levels of Factor B"}, "LevelsBCell", double(b)},
-                                {{"重复次数", "Repeating Times"}, "ReplicatesCell", double(rep)}};
-    WriteParameters(r, {"双因素方差分析（嵌套的）", "Anova: Two-Factors and Nested"}, o.alpha, counts);
-    names.Text("Groups", names.Fill("{LevelsACell}*{LevelsBCell}"));
-    DataRange.copy(at.offset(7, 0));
-    DrawOutline(at.offset(7, 0).resize(DataRange.rows().count(), DataRange.columns().count()));
-
-    WriteSummary1(r, at.offset(S1, 0),
-                  {.cells = nab,
-                   .rep = rep,
-                   .values = values,
-                   .aDesc = [&](std::int32_t g) { return at.offset(9 + b * (g / b), 1); },
-                   .bDesc = [&](std::int32_t g) { return at.offset(9 + g, 3); },
-                   .relative = false});
-
-    WriteVarianceTests(r, at.offset(V, 0), true);
-
-    PutText(at.offset(S, 0), "摘要2", "Summary 2", r.Language());
-    at.offset(S, 0).font().setBold(true);
-    WriteSummary2Table(
-        r, at.offset(S + 1, 0), {"因素A", "Factor A"}, a, [&](std::int32_t i) { return at.offset(9 + b * i, 1); },
-        [&](std::int32_t i) { return values.offset(b * rep * i, 0).resize(b * rep, 1); });
-    WriteSummary2Table(
-        r, at.offset(S + 7, 0), {"因素B", "Factor B"}, nab, [&](std::int32_t g) { return at.offset(9 + g, 3); },
-        [&](std::int32_t g) { return values.offset(rep * g, 0).resize(rep, 1); });
-
-    r.Write(anova.Cells(), at.offset(S + 13, 0));
-    r.Write(kAnova, at.offset(S + 13, 0));
-    WriteAnovaHeader(r, at.offset(S + 14, 0));
-    r.Fill("EffectCell", o.factorBStochastic ? ByLang<std::string>(r.Language(), "2、随机的", "2. Stochastic")
-                                             : ByLang<std::string>(r.Language(), "1、固定的", "1. Fixed"));
+    const std::vector<PlanEntry> entries = Entries(anova);
+    NameEffectChoices(r.Names(), r.Language());
+    std::optional<ReportLayout> lay = BeginDesignReport(r, DataRange, o, {kBands, entries}, kTemplate.Plan(), 2);
+    if (!lay) return false;
+    const ReportNames& names = r.Names();
+    const Range values = names.Cells("ValueColumn"), aDescriptions = names.Cells("ADescriptions"),
+                bDescriptions = names.Cells("BDescriptions");
+    const std::int64_t b = d.b, rep = d.r;
+    lay->Write({{"Copy", [&](const Range& at) { CopyTemplate(DataRange, at); }},
+               {.name = "Cell", .bind = CellNames(names, o.design.Replicates, LevelOf(b))},
+               {.name = "ColumnsA",
+                .bind = [&](std::int32_t i, ReportNames& column) {
+                  column.Cell("Desc", Nth(aDescriptions, b * i));
+                  column.Cell("D", RowsOf(values, b * rep * i, b * rep));
+                }},
+               {.name = "ColumnsB", .bind = [&](std::int32_t g, ReportNames& column) {
+                  column.Cell("Desc", Nth(bDescriptions, g));
+                  column.Cell("D", RowsOf(values, rep * g, rep));
+                }}});
+    FillParameters(r, o.alpha, o.design);
+    FillEffect(r, o.factorBStochastic);
     r.Finish();
-    at.setColumnWidth(20);
+    r.Anchor().setColumnWidth(20);
     return true;
   });
 }

@@ -1,6 +1,7 @@
 #include "analyses/anova/anova_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 
@@ -21,7 +22,6 @@ namespace fm = platform::formula;
 using fm::Value;
 
 constexpr std::uint32_t kMark = kBold | kRedFont | kCentre;
-constexpr Rule kAlphaRule{sh::xlValidateDecimal, sh::xlBetween, "0", "1", sh::xlValidAlertStop};
 
 // The significance box: above 0 by its leading number, below 1 as a whole number.
 void ValidateLevel(platform::forms::Form& form, bool& cancel) {
@@ -159,6 +159,37 @@ constexpr ReportCell kComparisonPair[] = {
     FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
     FormulaCell(0, 3, "", R"(=If({DCrit}="","",If({D}>{DCrit},"*","-")))", kMark),
 };
+constexpr ReportCell kTwoFactorCounts[] = {
+    LabelCell(3, 0, {"因素A水平数", "Levels of Factor A"}, kCentre),
+    ValueCell(3, 1, "LevelsACell"),
+    LabelCell(4, 0, {"因素B水平数", "Levels of Factor B"}, kCentre),
+    ValueCell(4, 1, "LevelsBCell"),
+    LabelCell(5, 0, {"重复次数", "Repeating Times"}, kCentre),
+    ValueCell(5, 1, "ReplicatesCell"),
+    GridFrame(2, 0, 4, 2),
+};
+
+constexpr ReportCell kFactorHeads[] = {
+    LabelCell(0, 0, {"因素A", "Factor A"}, kBold | kCentre),
+    LabelCell(0, 1, {"因素B", "Factor B"}, kBold | kCentre),
+    LabelCell(0, 2, {"因素C", "Factor C"}, kBold | kCentre),
+};
+constexpr ReportCell kCrossedDataTitle[] = {LabelCell(0, 0, {"试验数据表", "ANAVA Data Sheet"}, kBold)};
+constexpr ReportCell kNestedDataTitle[] = {LabelCell(0, 0, {"试验数据表", "Testing Data"}, kBold)};
+constexpr std::string_view kFactorColumns[] = {"FactorA", "FactorB", "FactorC"};
+constexpr std::string_view kDescriptions[] = {"ADescriptions", "BDescriptions", "CDescriptions"};
+constexpr const char* kLevelsOf[] = {"LevelsA", "LevelsB", "LevelsC"};
+
+// The comparisons' header rows, by factor; the pair labels.
+constexpr std::array<ReportCell, 4> ComparisonHeadOf(Bilingual factor) {
+  return {LabelCell(0, 0, factor, kBold | kCentre), kComparisonHead[0], kComparisonHead[1], kComparisonHead[2]};
+}
+constexpr std::array<ReportCell, 4> kComparisonHeads[] = {
+    ComparisonHeadOf({"水平", "Levels"}), ComparisonHeadOf({"因素A", "Factor A"}),
+    ComparisonHeadOf({"因素B", "Factor B"}), ComparisonHeadOf({"因素C", "Factor C"})};
+constexpr ReportCell kPairOfDescriptions[] = {LabelCell(0, 0, {R"(={Di}&"和"&{Dj})", R"(={Di}&" vs "&{Dj})"}, kCentre)};
+constexpr ReportCell kPairOfLevels[] = {LabelCell(0, 0, {"{F}{I}-{F}{J}", "{F}{I} vs {F}{J}"}, kCentre)};
+
 constexpr ReportCell kComparisonPairOfSums[] = {
     FormulaCell(0, 1, "D", "=Abs({Vi}/{Ni}-{Vj}/{Nj})"),
     FormulaCell(0, 2, "DCrit", R"(=If({FactorF}="","",({ErrorMs}*(1/{Ni}+1/{Nj})*{FactorDf}*{FactorFCrit})^0.5))"),
@@ -316,118 +347,243 @@ void PutText(const Range& cell, const std::string& zh, const std::string& en, st
   Range(cell).setValue(Value(lang == kLangChinese ? zh : en));
 }
 
-void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts) {
-  using namespace anova_frame_cpp;
-  const Range& at = r.Anchor();
-  const std::int32_t lang = r.Language();
-  const ReportCell head[] = {
-      LabelCell(0, 0, title, kBold),
-      LabelCell(2, 0, {"显著性水平", "Level of Significance"}, kCentre),
-      InputCell(2, 1, "AlphaCell", kPlain, kAlphaRule),
-  };
-  r.Write(head, at);
-  r.Fill("AlphaCell", alpha);
-  for (std::size_t k = 0; k < counts.size(); ++k) {
-    const Range label = at.offset(3 + static_cast<std::int32_t>(k), 0);
-    PutText(label, std::string(counts[k].label.zh), std::string(counts[k].label.en), lang);
-    label.setHorizontalAlignment(platform::xl::xlCenter);
-    Range(label.offset(0, 1)).setValue(Value(counts[k].value));
-    r.Names().Cell(counts[k].name, label.offset(0, 1));
-  }
-  DrawTableGrid(at.offset(2, 0).resize(static_cast<std::int32_t>(counts.size()) + 1, 2), true, true);
-}
-
-void WriteVarianceTests(Report& r, const Range& at, bool dfColumn) {
-  using namespace anova_frame_cpp;
-  if (dfColumn)
-    r.Write(kBartlettTwo, at);
-  else
-    r.Write(kBartlettOne, at);
-  r.Write(kVarianceTests, at);
-}
-
-void WriteAnovaHeader(Report& r, const Range& at) { r.Write(anova_frame_cpp::kAnovaHeader, at); }
-
-void WriteSummary1(Report& r, const Range& at, const Summary1& s) {
-  using namespace anova_frame_cpp;
-  r.Write(kSummary1Head, at);
-  r.Write(s.relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute, at.offset(2, 0),
-          {.count = s.cells, .bind = [&](std::int32_t g, ReportNames& row) {
-             row.Cell("ADesc", s.aDesc(g));
-             row.Cell("BDesc", s.bDesc(g));
-             row.Cell("Values", s.values.offset(g * s.rep, 0).resize(s.rep, 1));
-             row.Cell("Transforms", s.values.offset(g * s.rep, 1).resize(s.rep, 1));
-           }});
-  r.Write(s.relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
-          at.offset(s.cells + 2, 0));
-  DrawTableGrid(at.offset(1, 0).resize(s.cells + 2, 8), true, true);
-}
-
-void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          std::span<const FactorColumn> factors) {
-  using namespace anova_frame_cpp;
-  const std::int32_t lang = r.Language(), k = static_cast<std::int32_t>(factors.size());
-  PutText(at, std::string(title.zh), std::string(title.en), lang);
-  at.font().setBold(true);
-  for (std::int32_t f = 0; f < k; ++f) {
-    const FactorColumn& factor = factors[f];
-    PutText(at.offset(1, f), std::string(factor.head.zh), std::string(factor.head.en), lang);
-    r.Write(kLevelLabel, at.offset(2, f),
-            {.count = count, .bind = [&](std::int32_t n, ReportNames& row) { row.Cell("Desc", factor.desc(n / rep)); }});
-  }
-  at.offset(1, 0).resize(1, k).font().setBold(true);
-  at.offset(1, 0).resize(1, k).setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kDataSheetHeads, at.offset(1, k));
-  const Range observations = at.offset(2, k).resize(count, 1);
-  r.Write(kTransform, at.offset(2, k + 1), {.count = count, .bind = [&](std::int32_t n, ReportNames& row) {
-                                              row.Cell("V", observations.resize(1, 1).offset(n, 0));
-                                              row.Cell("G", observations.offset(n / rep * rep, 0).resize(rep, 1));
-                                            }});
-  observations.interior().setColorIndex(InputCellColorIndex);
-  DrawTableGrid(at.offset(1, 0).resize(count + 1, k + 2), true, true);
-}
-
 Range Nth(const Range& line, std::int64_t k) {
-  using namespace anova_frame_cpp;
-  return line.rows().count() == 1 ? line.offset(0, static_cast<std::int32_t>(k)).resize(1, 1)
-                                  : line.offset(static_cast<std::int32_t>(k), 0).resize(1, 1);
+  const auto n = static_cast<std::int32_t>(k) + 1;
+  return line.rows().count() == 1 ? line.cells(1, n) : line.cells(n, 1);
 }
 
-void WriteComparisons(Report& r, const Range& at, const Comparisons& c) {
+void CopyTemplate(const Range& data, const Range& at) {
+  data.copy(at);
+  Dorn_Func::DrawOutline(at);
+}
+
+void FillParameters(Report& r, double alpha, const AnovaDesign& design) {
   using namespace anova_frame_cpp;
-  const std::int32_t lang = r.Language();
-  PutText(at, std::string(c.header.zh), std::string(c.header.en), lang);
-  at.font().setBold(true);
-  at.setHorizontalAlignment(platform::xl::xlCenter);
-  r.Write(kComparisonHead, at);
-  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-  for (std::int64_t i = 1; i < c.s; ++i)
-    for (std::int64_t j = i + 1; j <= c.s; ++j) pairs.emplace_back(i, j);
-  ReportNames& names = r.Names();
-  const Range error = names.Cells(c.errorMs), df = names.Cells(c.factorDf), fcrit = names.Cells(c.factorFCrit);
-  // The factor's F beside its critical value in the ANOVA table: "FA" beside "FCritA".
-  const Range f = names.Cells(std::string(kAnovaNaming.f) +
-                              c.factorFCrit.substr(kAnovaNaming.fcrit.size()));
-  r.Write(c.ofSums ? std::span<const ReportCell>(kComparisonPairOfSums) : std::span<const ReportCell>(kComparisonPair),
-          at.offset(1, 0),
-          {.count = static_cast<std::int32_t>(pairs.size()),
-           .bind = [&](std::int32_t p, ReportNames& row) {
-             const auto [i, j] = pairs[static_cast<std::size_t>(p)];
-             row.Cell("Vi", Nth(c.values, i - 1));
-             row.Cell("Vj", Nth(c.values, j - 1));
-             row.Cell("Ni", Nth(c.counts, i - 1));
-             row.Cell("Nj", Nth(c.counts, j - 1));
-             row.Cell("ErrorMs", error);
-             row.Cell("FactorDf", df);
-             row.Cell("FactorFCrit", fcrit);
-             row.Cell("FactorF", f);
-           }});
-  for (std::size_t p = 0; p < pairs.size(); ++p) {
-    const Range cell = at.offset(static_cast<std::int32_t>(p) + 1, 0);
-    c.label(cell, pairs[p].first, pairs[p].second);
-    cell.setHorizontalAlignment(platform::xl::xlCenter);
+  static constexpr std::pair<std::string_view, std::int32_t AnovaDesign::*> kCounts[] = {
+      {"LevelsCell", &AnovaDesign::LevelsA},  {"TrialsCell", &AnovaDesign::Replicates},
+      {"LevelsACell", &AnovaDesign::LevelsA}, {"LevelsBCell", &AnovaDesign::LevelsB},
+      {"LevelsCCell", &AnovaDesign::LevelsC}, {"ReplicatesCell", &AnovaDesign::Replicates}};
+  r.Fill("AlphaCell", alpha);
+  for (const auto& [cell, count] : kCounts)
+    if (r.Names().Has(cell)) r.Fill(cell, double(design.*count));
+}
+
+std::span<const ReportCell> BartlettOfCounts() { return anova_frame_cpp::kBartlettOne; }
+std::span<const ReportCell> BartlettOfDfs() { return anova_frame_cpp::kBartlettTwo; }
+std::span<const ReportCell> VarianceTests() { return anova_frame_cpp::kVarianceTests; }
+std::span<const ReportCell> AnovaHeader() { return anova_frame_cpp::kAnovaHeader; }
+std::span<const ReportCell> ComparisonHead(std::int32_t factor) { return anova_frame_cpp::kComparisonHeads[factor]; }
+std::span<const ReportCell> PairOfMeans() { return anova_frame_cpp::kComparisonPair; }
+std::span<const ReportCell> PairOfSums() { return anova_frame_cpp::kComparisonPairOfSums; }
+std::span<const ReportCell> PairOfDescriptions() { return anova_frame_cpp::kPairOfDescriptions; }
+std::span<const ReportCell> PairOfLevels() { return anova_frame_cpp::kPairOfLevels; }
+
+std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> blocks) {
+  std::vector<PlanEntry> all;
+  for (std::span<const PlanEntry> b : blocks) all.insert(all.end(), b.begin(), b.end());
+  return all;
+}
+
+std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,
+                                    std::span<const ReportCell> pair, std::span<const ReportCell> label) {
+  using namespace anova_frame_cpp;
+  return {Below(BandTable(kBand, ComparisonHead(factor)), gap),
+          Within(BandCopies(kBand, pair, {.count = pairs, .bind = pairs}, 1)),
+          Within(BandCopies(kBand, label, {.count = pairs, .bind = pairs}, 1)),
+          Within(BandFrame(kBand, 0, 0, {pairs, 1}, 4))};
+}
+
+Range RowsOf(const Range& range, std::int64_t first, std::int64_t count) {
+  return range.cells(static_cast<std::int32_t>(first) + 1, 1)
+      .resize(static_cast<std::int32_t>(count), range.columns().count());
+}
+
+std::vector<Range> CellsOf(const Range& line) {
+  std::vector<Range> cells;
+  for (std::int64_t k = 0; k < line.count(); ++k) cells.push_back(Nth(line, k));
+  return cells;
+}
+
+std::vector<Range> RunsOf(const Range& column, std::int64_t size) {
+  std::vector<Range> runs;
+  for (std::int64_t first = 0; first < column.rows().count(); first += size) runs.push_back(RowsOf(column, first, size));
+  return runs;
+}
+
+std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors) {
+  using namespace anova_frame_cpp;
+  std::vector<PlanEntry> rows = {
+      Below(BandTable(kBand, title)),
+      Within(BandTable(kBand, std::span(kFactorHeads).first(static_cast<std::size_t>(factors)), 1)),
+      Within(BandTable(kBand, kDataSheetHeads, 1, factors)),
+  };
+  for (std::int32_t f = 0; f < factors; ++f) {
+    rows.push_back(Within(BandCopies(kBand, kLevelLabel, {.count = "N", .bind = kLevelsOf[f]}, 2, f)));
+    rows.push_back(Within(BandArea(kBand, kFactorColumns[f], 2, f, "N", 1)));
   }
-  DrawTableGrid(at.resize(static_cast<std::int32_t>(pairs.size()) + 1, 4), true, true);
+  for (const PlanEntry& e : {Within(BandArea(kBand, "Observations", 2, factors, "N", 1)),
+                             Within(BandCopies(kBand, kTransform, {.count = "N", .bind = "Transform"}, 2, factors + 1)),
+                             Within(BandArea(kBand, "Transforms", 2, factors + 1, "N", 1)),
+                             Within(BandFrame(kBand, 1, 0, {"N", 1}, factors + 2))})
+    rows.push_back(e);
+  return rows;
+}
+
+DesignTemplate::DesignTemplate(std::span<const PlanEntry> levels, std::span<const ReportCell> title, std::int32_t factors)
+    : entries_(Blocks({levels, ObservationRows(title, factors)})), plan_{kBands, entries_} {}
+
+std::vector<PlanCount> DesignCounts(const AnovaDesign& design) {
+  const std::int64_t a = design.LevelsA, b = design.LevelsB, c = design.LevelsC;
+  const std::int64_t cells = CountTimes(CountTimes(a, b), c > 0 ? c : 1);
+  return {{"a", a}, {"b", b}, {"c", c}, {"m", std::max({a, b, c})}, {"cells", cells}, {"N", CountTimes(cells, design.Replicates)}};
+}
+
+std::vector<PlanCount> ReportCounts(const AnovaDesign& design, const Range& data) {
+  std::vector<PlanCount> counts = DesignCounts(design);
+  counts.insert(counts.end(), {{"rows", data.rows().count()},
+                               {"cols", data.columns().count()},
+                               {"pairsA", Pairs(design.LevelsA)},
+                               {"pairsB", Pairs(design.LevelsB)},
+                               {"pairsC", Pairs(design.LevelsC)}});
+  return counts;
+}
+
+std::span<const ReportCell> CrossedDataTitle() { return anova_frame_cpp::kCrossedDataTitle; }
+std::span<const ReportCell> NestedDataTitle() { return anova_frame_cpp::kNestedDataTitle; }
+
+Range Description(const ReportNames& names, const LevelRow& level, std::int32_t f, std::int64_t g) {
+  return Nth(names.Cells(anova_frame_cpp::kDescriptions[f]), level(f, g));
+}
+
+void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, const LevelRow& level,
+                   std::initializer_list<PlanHook> more) {
+  using namespace anova_frame_cpp;
+  std::vector<PlanHook> hooks = {
+      {"Observations", [](const Range& at) { at.interior().setColorIndex(InputCellColorIndex); }},
+      {.name = "Transform",
+       .bind = [rep](std::int32_t n, ReportNames& row) {
+         const Range observations = row.Cells("Observations");
+         row.Cell("V", Nth(observations, n));
+         row.Cell("G", RowsOf(observations, n / rep * rep, rep));
+       }},
+  };
+  for (std::int32_t f = 0; f < factors; ++f)
+    hooks.push_back({.name = kLevelsOf[f], .bind = [&level, rep, f](std::int32_t n, ReportNames& row) {
+                         row.Cell("Desc", Description(row, level, f, n / rep));
+                       }});
+  hooks.insert(hooks.end(), more.begin(), more.end());
+  lay.Write(hooks);
+}
+
+std::span<const ReportCell> TwoFactorCounts() { return anova_frame_cpp::kTwoFactorCounts; }
+
+std::vector<PlanEntry> TwoFactorSummary(bool relative) {
+  using namespace anova_frame_cpp;
+  return {
+      Below(BandTable(kBand, kSummary1Head)),
+      Within(BandCopies(kBand, relative ? std::span<const ReportCell>(kCellRowRelative) : kCellRowAbsolute,
+                        {.count = "cells", .bind = "Cell"}, 2)),
+      Within(BandArea(kBand, "Counts", 2, 2, "cells", 1)),
+      Within(BandArea(kBand, "Dfs", 2, 3, "cells", 1)),
+      Within(BandArea(kBand, "Variances", 2, 4, "cells", 1)),
+      Within(BandArea(kBand, "DevSqs", 2, 5, "cells", 1)),
+      Within(BandArea(kBand, "TransMeans", 2, 6, "cells", 1)),
+      Within(BandArea(kBand, "TransSS", 2, 7, "cells", 1)),
+      Within(BandTable(kBand, relative ? std::span<const ReportCell>(kSummary1TotalRelative) : kSummary1TotalAbsolute,
+                       {"cells", 2})),
+      Within(BandFrame(kBand, 1, 0, {"cells", 2}, 8)),
+  };
+}
+
+std::function<void(std::int32_t, ReportNames&)> CellNames(const ReportNames& names, std::int32_t rep,
+                                                          const LevelRow& level) {
+  const Range values = names.Cells("ValueColumn"), transforms = names.Cells("TransformColumn");
+  return [&names, rep, level, values, transforms](std::int32_t g, ReportNames& row) {
+    static constexpr const char* kDescs[] = {"ADesc", "BDesc", "CDesc"};
+    for (std::int32_t f = 0; f < 3; ++f)
+      if (names.Has(anova_frame_cpp::kDescriptions[f])) row.Cell(kDescs[f], Description(names, level, f, g));
+    row.Cell("Values", RowsOf(values, std::int64_t{g} * rep, rep));
+    row.Cell("Transforms", RowsOf(transforms, std::int64_t{g} * rep, rep));
+  };
+}
+
+bool TemplateUsable(Report& r, const Range& data, const ReportPlan& input, const AnovaDesign& design, std::int64_t least,
+                    std::int32_t distinct) {
+  using namespace anova_frame_cpp;
+  if (!r.Data(data, Holds::Anything)) return false;
+  const std::vector<PlanCount> counts = DesignCounts(design);
+  const Range observations = PlanArea(input, counts, data, "Observations");
+  if (!ObservationsUsable(r, observations, RunsOf(observations, design.Replicates), least)) return false;
+  for (std::int32_t f = 0; f < distinct; ++f)
+    if (!DescriptionsDistinct(r, CellsOf(PlanArea(input, counts, data, kDescriptions[f])))) return false;
+  return true;
+}
+
+std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, const AnovaOptions& o, const ReportPlan& plan,
+                                              const ReportPlan& input, std::int32_t factors,
+                                              std::initializer_list<PlanCount> more) {
+  std::vector<PlanCount> counts = ReportCounts(o.design, data);
+  counts.insert(counts.end(), more);
+  if (!ReportFits(r, o.output, plan, counts)) return std::nullopt;
+  std::optional<ReportLayout> lay(std::in_place, r, plan, std::span<const PlanCount>(counts));
+  ReportNames& names = r.Names();
+  NameCopy(names, input, DesignCounts(o.design), factors);
+  names.Text("Groups", names.Fill(factors == 2 ? "{LevelsACell}*{LevelsBCell}" : "{LevelsACell}*{LevelsBCell}*{LevelsCCell}"));
+  if (!lay->Begin()) return std::nullopt;
+  r.Block().unMerge();
+  return lay;
+}
+
+void NameEffectChoices(ReportNames& names, std::int32_t lang) {
+  names.Text("Choices", Dorn_Func::ByLang<std::string>(lang, "1、固定的,2、随机的", "1. Fixed,2. Stochastic"));
+}
+
+void FillEffect(Report& r, bool stochastic) {
+  const std::int32_t lang = r.Language();
+  r.Fill("EffectCell", stochastic ? Dorn_Func::ByLang<std::string>(lang, "2、随机的", "2. Stochastic")
+                                  : Dorn_Func::ByLang<std::string>(lang, "1、固定的", "1. Fixed"));
+}
+
+void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
+              std::int32_t factors) {
+  using namespace anova_frame_cpp;
+  const Range copy = names.Cells("Copy");
+  for (std::int32_t f = 0; f < factors; ++f) {
+    names.Cell(kDescriptions[f], PlanArea(templatePlan, design, copy, kDescriptions[f]));
+    names.Cell(kFactorColumns[f], PlanArea(templatePlan, design, copy, kFactorColumns[f]));
+  }
+  names.Cell("ValueColumn", PlanArea(templatePlan, design, copy, "Observations"));
+  names.Cell("TransformColumn", PlanArea(templatePlan, design, copy, "Transforms"));
+}
+
+std::function<void(std::int32_t, ReportNames&)> PairNames(const ReportNames& names, const PairNaming& n) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+  for (std::int64_t i = 1; i < n.s; ++i)
+    for (std::int64_t j = i + 1; j <= n.s; ++j) pairs.emplace_back(i, j);
+  const std::string key(n.key);
+  const Range values = names.Cells(n.values), counts = names.Cells(n.counts), error = names.Cells(n.errorMs);
+  const Range df = names.Cells("DF" + key), fcrit = names.Cells("FCrit" + key), f = names.Cells("F" + key);
+  std::optional<Range> descriptions;
+  if (!n.descriptions.empty()) descriptions = names.Cells(n.descriptions);
+  return [=](std::int32_t p, ReportNames& pair) {
+    const auto [i, j] = pairs[static_cast<std::size_t>(p)];
+    pair.Cell("Vi", Nth(values, i - 1));
+    pair.Cell("Vj", Nth(values, j - 1));
+    pair.Cell("Ni", Nth(counts, i - 1));
+    pair.Cell("Nj", Nth(counts, j - 1));
+    pair.Cell("ErrorMs", error);
+    pair.Cell("FactorDf", df);
+    pair.Cell("FactorFCrit", fcrit);
+    pair.Cell("FactorF", f);
+    if (descriptions) {
+      pair.Cell("Di", Nth(*descriptions, i - 1));
+      pair.Cell("Dj", Nth(*descriptions, j - 1));
+    } else {
+      pair.Text("F", key);
+      pair.Text("I", std::to_string(i));
+      pair.Text("J", std::to_string(j));
+    }
+  };
 }
 
 }  // namespace Dorn_ANOVA

@@ -1,10 +1,15 @@
 #pragma once
 // What the analysis-of-variance commands share: the dialog with its Design and OK passes,
-// the refusals of a filled template before anything is written, the parameter block, and the two writers every report calls: Bartlett's and
-// Levene's tests over a summary of groups, and Scheffé's comparisons of a factor's levels.
+// the refusals of a filled template before anything is written, and the pieces of the
+// templates' and reports' plans: the parameter block, Bartlett's and Levene's tests over a
+// summary of groups, the ANOVA table's header, Scheffé's comparisons of a factor's levels, the
+// templates' data sheet and the two-factor Summary 1.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,12 +19,21 @@
 #include "core/dialog_wiring.h"
 #include "core/report_layout.h"
 #include "core/report_rows.h"
+#include "core/report_plan.h"
 #include "core/report_run.h"
+#include "core/report_table.h"
 
 namespace Dorn_ANOVA {
 
 using Dorn_Func::Bilingual;
+using Dorn_Func::PlanCount;
+using Dorn_Func::PlanEntry;
+using Dorn_Func::PlanHook;
+using Dorn_Func::ReportPlan;
 using Dorn_Func::Report;
+using Dorn_Func::ReportCell;
+using Dorn_Func::ReportLayout;
+using Dorn_Func::ReportNames;
 
 // ---- The dialogs ----------------------------------------------------------------------
 
@@ -100,10 +114,6 @@ constexpr Dorn_Func::AnovaSource WithinTested(std::int32_t row, Bilingual label,
   return Dorn_Func::EffectRow(row, label, key, ss, df, "{MSW}", "{DFW}");
 }
 
-// The groups of observations of a filled template, each a run of cells down one column.
-struct Group {
-  Range cells;
-};
 // The refusals of a filled template before anything is written: a text among the
 // observations, a group without a number, a group with fewer than `least` observations
 // (0: none asked). Each names its cell(s); false when refused.
@@ -115,75 +125,155 @@ bool DescriptionsDistinct(Report& r, std::span<const Range> descriptions);
 // Writes the text of the language into a cell (a value).
 void PutText(const Range& cell, const std::string& zh, const std::string& en, std::int32_t lang);
 
-// The parameter block: the title in the anchor cell and, from row 2, the significance level
-// (an input cell "AlphaCell" taking 0 to 1) and the count cells under their labels, framed.
-struct Parameter {
-  Bilingual label;
-  std::string_view name;
-  double value;
-};
-void WriteParameters(Report& r, Bilingual title, double alpha, std::span<const Parameter> counts);
-
-// Bartlett's and Levene's tests of equal variances at `at` (the Bartlett title), over the
-// names "AlphaCell", "Groups" (the text standing for the number of groups), "TotalCount",
-// "TotalDevSq", "Counts", "Variances", "TransMeans", "TransSS" and, with `dfColumn` (a summary
-// of two factors), "TotalDf" and "Dfs". Levene's centre is the counts' weighted mean of the
-// groups' transform means. Takes rows 0 to 10 from `at`.
-void WriteVarianceTests(Report& r, const Range& at, bool dfColumn);
-
-// The header row of an ANOVA table at `at`: "Source of Variation" to "Significance", centred.
-void WriteAnovaHeader(Report& r, const Range& at);
-
-// Summary 1 of a two-factor report: a row per A-B cell g (from 0) of the `cells` with its
-// levels' descriptions `aDesc(g)` and `bDesc(g)` and the statistics of its `rep` observations
-// from `values` (its transforms in the column right of them), then the Total row naming
-// "TotalCount", "TotalDf" and "TotalDevSq". The crossed report writes the df and totals with
-// relative references, the nested one with absolute ones.
-struct Summary1 {
-  std::int32_t cells;
-  std::int32_t rep;
-  Range values;
-  std::function<Range(std::int32_t g)> aDesc;
-  std::function<Range(std::int32_t g)> bDesc;
-  bool relative;
-};
-// The summary with its title at `at`.
-void WriteSummary1(Report& r, const Range& at, const Summary1& s);
-
-// A factor's column of a template's data sheet: its head and, for cell g (from 0), the cell
-// holding its level's description.
-struct FactorColumn {
-  Bilingual head;
-  std::function<Range(std::int32_t g)> desc;
-};
-
-// The data sheet of a template from `at` (its title row): the title, the column heads, and one
-// row per observation n (from 0): a column per factor showing the description of its level in
-// the observation's cell g = n / rep, the cyan observation cell and its Levene transform, the
-// absolute deviation from its cell's median; all relative, so that a copy reads itself.
-void WriteObservationRows(Report& r, const Range& at, Bilingual title, std::int32_t count, std::int32_t rep,
-                          std::span<const FactorColumn> factors);
-
-// Scheffé's comparisons of the s levels of one factor: each pair's difference d of means, its
-// critical difference by Scheffé's criterion and the mark. Mean(i), or Sum(i) with `ofSums`
-// (d then from Sum(i)/Count(i)), and Count(i) are cells of `values` and `counts` (one row or
-// one column each); `errorMs`, `factorDf` and `factorFCrit` name the cells of the ANOVA table.
-// `label(cell, i, j)` writes the pair label into its cell (i, j from 1).
-struct Comparisons {
-  Bilingual header;
-  std::int64_t s;
-  Range values;
-  Range counts;
-  std::string errorMs;
-  std::string factorDf;
-  std::string factorFCrit;
-  std::function<void(const Range& cell, std::int64_t i, std::int64_t j)> label;
-  bool ofSums = false;
-};
-// The comparisons with their header row at `at`.
-void WriteComparisons(Report& r, const Range& at, const Comparisons& c);
-
 // The k-th cell (from 0) of a range of one row or one column.
 Range Nth(const Range& line, std::int64_t k);
+
+// ---- The reports' plans ----------------------------------------------------------------
+// Each report is one band of blocks one below the other, each an empty row below the one
+// before; a block's parts stand Within it.
+
+inline constexpr std::string_view kBand = "Report";
+inline constexpr Dorn_Func::ReportBand kBands[] = {{kBand}};
+
+// The counts of a design as the plans read them: the levels "a", "b", "c", the longest level
+// table "m", the design's "cells" and observations "N" (their products stop as CountTimes
+// does); a report's adds the rows and columns of the template it copies and the pairs of
+// levels of each factor ("pairsA" ...).
+std::vector<PlanCount> DesignCounts(const AnovaDesign& design);
+std::vector<PlanCount> ReportCounts(const AnovaDesign& design, const Range& data);
+
+// The parameter block: the report's title in its first cell, the significance level (an input
+// cell "AlphaCell" taking 0 to 1) from row 2 and below it the count cells of the design, framed
+// with it (the family's count tables).
+inline constexpr Dorn_Func::Rule kAlphaRule{platform::sheet::xlValidateDecimal, platform::sheet::xlBetween, "0", "1",
+                                            platform::sheet::xlValidAlertStop};
+inline constexpr ReportCell kSignificance[] = {
+    Dorn_Func::LabelCell(2, 0, {"显著性水平", "Level of Significance"}, Dorn_Func::kCentre),
+    Dorn_Func::InputCell(2, 1, "AlphaCell", Dorn_Func::kPlain, kAlphaRule),
+};
+// The copy of the filled template `data` at `at`, its formulas reading the copy, outlined.
+void CopyTemplate(const Range& data, const Range& at);
+// The significance level and the counts of the design into the cells the report has of them.
+void FillParameters(Report& r, double alpha, const AnovaDesign& design);
+
+// Bartlett's and Levene's tests of equal variances: Bartlett's of one factor (over the counts)
+// or of a summary of two or three factors (over its df column: "TotalDf" and "Dfs"), and the
+// rest of both tables Within them, 11 rows, over the names "AlphaCell", "Groups" (the text
+// standing for the number of groups), "TotalCount", "TotalDevSq", "Counts", "Variances",
+// "TransMeans" and "TransSS". Levene's centre is the counts' weighted mean of the groups'
+// transform means.
+std::span<const ReportCell> BartlettOfCounts();
+std::span<const ReportCell> BartlettOfDfs();
+std::span<const ReportCell> VarianceTests();
+// The header row of an ANOVA table: "Source of Variation" to "Significance", centred.
+std::span<const ReportCell> AnovaHeader();
+
+// Scheffé's comparisons of one factor's levels: the header row (the factor's label bold in its
+// first cell), and a pair of levels a row below it: its label (`PairOfDescriptions` or
+// `PairOfLevels`), d, the critical d and the mark, bound by `PairNames`.
+std::span<const ReportCell> ComparisonHead(std::int32_t factor);  // 0: the levels of one factor, 1 to 3: A to C
+std::span<const ReportCell> PairOfMeans();
+std::span<const ReportCell> PairOfSums();
+// The pair's label: its two descriptions joined ({Di} and {Dj}), or "A1 vs A2" ({F}, {I}, {J}).
+std::span<const ReportCell> PairOfDescriptions();
+std::span<const ReportCell> PairOfLevels();
+
+// The names of pair p (from 0) of the s levels of a factor, pairs (i, j) with i < j in order:
+// the level statistics Nth of `values` and `counts` (cells of the report's names), the
+// factor's cells of the ANOVA table ("F", "DF", "FCrit" + `key`) and the error mean square
+// `errorMs`, and the label's names (the cells Nth of `descriptions` where given, else the
+// factor's letter and the level numbers).
+struct PairNaming {
+  std::int64_t s;
+  std::string_view values;
+  std::string_view counts;
+  std::string_view key;
+  std::string_view errorMs = "MSW";
+  std::string_view descriptions = {};
+};
+std::function<void(std::int32_t p, ReportNames& pair)> PairNames(const ReportNames& names,
+                                                                           const PairNaming& n);
+
+// The entries of a plan, block after block.
+std::vector<PlanEntry> Blocks(std::initializer_list<std::span<const PlanEntry>> blocks);
+
+// The comparisons of one factor `gap` rows below the block before: the header row of `factor`
+// (see ComparisonHead), and below it `pairs` rows, each a `pair` with its `label`, bound by the
+// hook named `pairs` (see PairNames), framed.
+std::array<PlanEntry, 4> Comparison(std::int32_t factor, const char* pairs, std::int32_t gap,
+                                               std::span<const ReportCell> pair, std::span<const ReportCell> label);
+
+// `count` cells of `range` from its cell `first` (from 0) down, as wide as it is.
+Range RowsOf(const Range& range, std::int64_t first, std::int64_t count);
+// The cells of a line (one row or one column), and a column's runs of `size` cells.
+std::vector<Range> CellsOf(const Range& line);
+std::vector<Range> RunsOf(const Range& column, std::int64_t size);
+
+// ---- The templates' observation rows ---------------------------------------------------
+// Below a template's level table, the data sheet: its title, the column heads, and one row per
+// observation n (from 0) of the "N": a column per factor f showing the description of its
+// level in the observation's cell of the design (named "FactorA" to "FactorC"), the cyan
+// "Observations" and their Levene transforms ("Transforms"), each the absolute deviation from
+// its cell's median; all relative, so that a copy reads itself.
+std::vector<PlanEntry> ObservationRows(std::span<const ReportCell> title, std::int32_t factors);
+// A template's plan: the entries of its level table, then its data sheet.
+class DesignTemplate {
+ public:
+  DesignTemplate(std::span<const PlanEntry> levels, std::span<const ReportCell> title, std::int32_t factors);
+  DesignTemplate(const DesignTemplate&) = delete;
+  DesignTemplate& operator=(const DesignTemplate&) = delete;
+  const ReportPlan& Plan() const { return plan_; }
+
+ private:
+  std::vector<PlanEntry> entries_;
+  ReportPlan plan_;
+};
+// The data sheets' titles.
+std::span<const ReportCell> CrossedDataTitle();
+std::span<const ReportCell> NestedDataTitle();
+// Where the level of factor f (0 to 2 for A to C) of the design's cell g (from 0) is described:
+// its row in the factor's descriptions ("ADescriptions" to "CDescriptions", of the template
+// and of its copy in the report).
+using LevelRow = std::function<std::int64_t(std::int32_t f, std::int64_t g)>;
+// The description cell of that level.
+Range Description(const ReportNames& names, const LevelRow& level, std::int32_t f, std::int64_t g);
+// Writes a template of `factors` factors and `rep` observations per cell of the design; `more`
+// are the template's own hooks.
+void WriteTemplate(ReportLayout& lay, std::int32_t factors, std::int32_t rep, const LevelRow& level,
+                   std::initializer_list<PlanHook> more = {});
+
+// ---- Two factors ---------------------------------------------------------------------------
+// The three count rows of a two-factor report's parameters, framed with the significance level.
+std::span<const ReportCell> TwoFactorCounts();
+// Summary 1 of a two-factor report: a row for each of the design's "cells" with its levels'
+// descriptions and the statistics of its observations and their transforms (bound by the hook
+// "Cell", see CellNames), then the Total row naming "TotalCount", "TotalDf" and "TotalDevSq";
+// its columns named for the tests of equal variances. The crossed report writes the df and
+// totals with relative references, the nested one with absolute ones.
+std::vector<PlanEntry> TwoFactorSummary(bool relative);
+// The names of Summary 1's row g: the descriptions of its levels and its rep observations and
+// their transforms in the copy ("ValueColumn", "TransformColumn").
+std::function<void(std::int32_t g, ReportNames& row)> CellNames(const ReportNames& names, std::int32_t rep,
+                                                                 const LevelRow& level);
+// A filled template of a design of two or three factors, checked before anything is written:
+// the data range, its observations (ObservationsUsable, runs of r, at least `least` each) and,
+// for the first `distinct` factors, their descriptions (DescriptionsDistinct). False when
+// refused.
+bool TemplateUsable(Report& r, const Range& data, const ReportPlan& input, const AnovaDesign& design, std::int64_t least,
+                    std::int32_t distinct);
+// The report's plan laid out and its block taken, refused when it does not fit (the design's
+// and the report's counts and `more`): the copy's places named (NameCopy) and "Groups" standing
+// for the product of the level cells. Nothing when the run stops.
+std::optional<ReportLayout> BeginDesignReport(Report& r, const Range& data, const AnovaOptions& o, const ReportPlan& plan,
+                                              const ReportPlan& input, std::int32_t factors,
+                                              std::initializer_list<PlanCount> more = {});
+// The nested reports' list cell of B's effect, fixed or stochastic: its list ("Choices") and
+// its choice ("EffectCell").
+void NameEffectChoices(ReportNames& names, std::int32_t lang);
+void FillEffect(Report& r, bool stochastic);
+// Names the places of the copied template in the report: the factors' descriptions and columns
+// ("FactorA" ...), the observations ("ValueColumn") and their transforms ("TransformColumn").
+void NameCopy(ReportNames& names, const ReportPlan& templatePlan, std::span<const PlanCount> design,
+              std::int32_t factors);
 
 }  // namespace Dorn_ANOVA

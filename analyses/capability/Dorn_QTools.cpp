@@ -15,6 +15,7 @@
 #include "analyses/capability/Dorn_QToolsCharts.h"
 #include "core/Dorn_Func.h"
 #include "core/coef_database.h"
+#include "core/report_plan.h"
 #include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
@@ -127,6 +128,8 @@ constexpr ReportCell kOutput[] = {
     GridFrame(25, 0, 7, 2),
 
     LabelCell(33, 0, {"正态性检验", "Normality Testing"}),
+    NameArea(34, 1, 1, 1, "RawA2"),
+    NameArea(37, 1, 1, 1, "ScaleA2"),
     InputCell(33, 1, "Alpha", kPlain, {sh::xlValidateDecimal, sh::xlBetween, "0", "1"}),
     LabelCell(34, 0, {"AD统计量", "AD Statistics"}, kCentre),
     LabelCell(35, 0, {"p值", "p Value"}, kCentre),
@@ -269,6 +272,7 @@ constexpr ReportCell kNormality[] = {
 constexpr ReportCell kDataHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, {"子组编号", "Subgroup ID"}, kCentre),
+    NameArea(2, 0, 1, 1, "IdFirst"),
 };
 constexpr ReportCell kPositionHead[] = {
     LabelCell(0, 0, "X{i}", kCentre),
@@ -299,8 +303,10 @@ constexpr ReportCell kStatsHead[] = {
     LabelCell(1, 12, {"离差平方和", "Sum of Square of Deviation"}, kCentre),
     NameArea(2, 0, 1, 1, "CN"),
     NameArea(2, 1, 1, 1, "CD2"),
+    NameArea(2, 2, 1, 1, "CD3"),
     NameArea(2, 3, 1, 1, "CC4"),
     NameArea(2, 5, 1, 1, "CAVG"),
+    NameArea(3, 5, 1, 1, "CAVG2"),
     NameArea(2, 6, 1, 1, "CF"),
     NameArea(2, 7, 1, 1, "CR"),
     NameArea(2, 8, 1, 1, "CH"),
@@ -311,8 +317,8 @@ constexpr ReportCell kStatsHead[] = {
 };
 // One subgroup's statistics over its transformed values {TR} (an empty cell is a missing
 // reading: a subgroup of one value has no range, no deviation; a window of averages with one
-// missing has no moving range); {Cnt}, {D2c}, {D3c}, {C4c}
-// and {Avg} are the row's own cells, {Id} its subgroup number. Filled down every subgroup.
+// missing has no moving range); {Cnt}, {D2c}, {D3c}, {C4c} and {Avg} are the row's own cells,
+// {Id} its subgroup number, relative. Filled down every subgroup.
 constexpr ReportCell kStatsRow[] = {
     FormulaCell(2, 0, "", "=Count({TR})"),
     FormulaCell(2, 1, "", R"(=If(IsError(VLookup({Cnt},{COEF},2,False)),"",VLookup({Cnt},{COEF},2,False)))"),
@@ -345,23 +351,23 @@ constexpr std::string_view kC41At = "If({Key}>{NMax},1-3/(8*({Key}-1)),VLookup({
 constexpr ReportCell kHistogram[] = {
     LabelCell(0, 0, {"直方图", "Histogram"}, kBold),
     LabelCell(1, 0, {"区间个数", "Intervals"}),
-    ValueCell(1, 1, "Ivl", kPlain),
+    ReportCell{1, 1, CellKind::Value, "Ivl", {}, kPlain, {sh::xlValidateList, 0, "{Classes}"}},
     LabelCell(2, 0, {"区间宽度", "Intervals Length"}),
     FormulaCell(2, 1, "Width", "={Range}/{Ivl}"),
     LabelCell(3, 0, "No.", kCentre),
-    LabelCell(3, 1, {"组下界", "Lower of Group"}, kCentre),
+    LabelCell(3, 1, {"组下界", "Lower of Group"}, kCentre, "LowerHead"),
     LabelCell(3, 2, {"组上界", "Upper of Group"}, kCentre),
     LabelCell(3, 3, {"组中值", "Center of Group"}, kCentre),
     LabelCell(3, 4, {"频数", "Frequency"}, kCentre),
     LabelCell(3, 5, {"组内", "Within"}, kCentre),
     LabelCell(3, 6, {"整体", "Overall"}, kCentre),
     NameArea(4, 1, 1, 1, "Lo1"),
+    NameArea(4, 2, 1, 1, "Hi1"),
     NameArea(4, 3, 1, 1, "C1"),
     NameArea(4, 4, 1, 1, "F1"),
     NameArea(4, 5, 1, 1, "DW1"),
     NameArea(4, 6, 1, 1, "DO1"),
 };
-constexpr Rule kIntervalList{sh::xlValidateList, 0, "{Classes}"};
 // Class {i}: the lower bound one width above the one before, the upper bound one width
 // above it, the centre and the two densities; {Up}, {Lo}, {Hi}, {C} are the row's
 // neighbours, relative so that the row fills down.
@@ -372,6 +378,12 @@ constexpr ReportCell kClassRow[] = {
     FormulaCell(4, 5, "", R"(=If(IsError(NormDist({C},{MU},{SW},False)),"",NormDist({C},{MU},{SW},False)))"),
     FormulaCell(4, 6, "", R"(=If(IsError(NormDist({C},{MU},{SO},False)),"",NormDist({C},{MU},{SO},False)))"),
 };
+
+// The first class starts a tenth of a width below the minimum; the last (row m + 3) ends at the
+// maximum where m widths fall short of it.
+constexpr ReportCell kFirstLower[] = {ArrayCell(4, 1, "", "={Min}-0.1*{Width}")};
+constexpr ReportCell kLastUpper[] = {
+    FormulaCell(0, 2, "", "=If({Max}>Offset({Lo1},{Ivl}-1,0)+{Width},{Max},Offset({Lo1},{Ivl}-1,0)+{Width})")};
 
 // The spec lines under the histogram table: each limit's place on the category axis of
 // the classes (class i's centre at i), twice, and the height of the lines.
@@ -387,6 +399,10 @@ constexpr ReportCell kSpecLines[] = {
     NumberCell(4, 3, 0),
     ValueCell(4, 3, "", kWhiteFont),
     GridFrame(0, 0, 5, 3),
+    NameArea(1, 2, 1, 2, "LSLLine"),
+    NameArea(2, 2, 1, 2, "TargetLine"),
+    NameArea(3, 2, 1, 2, "USLLine"),
+    NameArea(4, 2, 1, 2, "HeightLine"),
 };
 constexpr ReportCell kSpecLine[] = {
     FormulaCell(1, 1, "", "={Src}"),
@@ -408,14 +424,62 @@ constexpr ReportCell kConstantsHead[] = {
 // tblCtrChartCoef's fields for the columns: d3 and d4 of the range, not the limit factors.
 constexpr std::string_view kCoefFields[] = {"N", "d2", "d3Range", "d4Range", "C4", "C41"};
 
-std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
+// The report: the configuration and the results in two columns, the copy of the data with the
+// subgroup numbers, its transformed copy and the subgroups' statistics beside it, the histogram
+// table with the spec lines below it, and the constants table; for n values a subgroup, k
+// subgroups and m classes.
+constexpr ReportBand kBands[] = {
+    {"Results"},
+    {.name = "Copy", .spaced = true},
+    {.name = "Transform", .spaced = true},
+    {"Statistics"},
+    {.name = "Histogram", .spaced = true},
+    {.name = "Constants", .spaced = true},
+};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Results", kConfig),
+    BandTable("Copy", kDataHead),
+    BandCopies("Copy", kPositionHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 1, 1),
+    BandArea("Copy", "SubgroupIds", 2, 0, "k", 1),
+    BandArea("Copy", "Raw", 2, 1, "k", "n"),
+    BandFrame("Copy", 1, 0, {"k", 1}, {"n", 1}),
+    BandColumn("Copy", "IdSpan", 2, 0),
+    BandColumn("Copy", "RawSpan", 2, 1, "n"),
+    BandTable("Transform", kTransformHead),
+    BandCopies("Transform", kPositionHead, {.count = "n", .stepRows = 0, .stepCols = 1}, 1),
+    BandArea("Transform", "FirstTransforms", 2, 0, 1, "n"),
+    BandArea("Transform", "Transforms", 2, 0, "k", "n"),
+    // One grid over the transformed values and the statistics beside them.
+    BandFrame("Transform", 1, 0, {"k", 1}, {"n", 13}),
+    BandColumn("Transform", "DSpan", 2, 0, "n"),
+    BandTable("Constants", kConstantsHead),
+    BandArea("Constants", "COEF", 0, 0, kCoefRows, 6),
+    BandFrame("Constants", 0, 0, kCoefRows, 6),
+    BandTable("Statistics", kStatsHead),
+    BandCopies("Statistics", kStatsRow, {.count = "k", .filled = true, .bind = "Subgroup"}),
+    BandCopies("Statistics", kMovingRangeOfTwo, {.count = {"k", -1}, .filled = true, .bind = "NextSubgroup"}),
+    BandTable("Histogram", kHistogram),
+    BandArea("Histogram", "ClassNumbers", 4, 0, "m", 1),
+    BandCopies("Histogram", kClassRow, {.count = "m", .filled = true, .bind = "Class"}),
+    BandArea("Histogram", "Frequencies", 4, 4, "m", 1),
+    BandArea("Histogram", "Bins", 4, 2, {"m", -1}, 1),
+    BandTable("Histogram", kFirstLower),
+    BandTable("Histogram", kLastUpper, {"m", 3}),
+    BandFrame("Histogram", 3, 0, {"m", 1}, 7),
+    BandTable("Histogram", kSpecLines, {"m", 5}),
+    BandCopies("Histogram", kSpecLine, {.count = 3, .bind = "SpecLine"}, {"m", 5}),
+    BandTable("Results", kOutput),
+    // What follows from sigma within, then from sigma overall.
+    BandCopies("Results", kPpm, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 54),
+    BandCopies("Results", kIndices, {.count = 2, .stepRows = 6, .bind = "Sigma"}, 68),
+    BandCopies("Results", kChartLimits, {.count = 2, .stepRows = 4, .bind = "Sigma"}, 91),
+    BandCopies("Results", kScaleRow, {.count = 2, .stepRows = 2, .bind = "Scaled"}, 19),
+    BandCopies("Results", kLimitRow, {.count = 2, .stepRows = 2, .bind = "Limit"}, 18),
+    BandCopies("Results", kNormality, {.count = 2, .stepRows = 3, .bind = "Normality"}, 34),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, kMinBlockRows};
 
-// A column of cells from `first` down to the sheet's last row, `cols` wide: counts and
-// statistics over it take in rows the user adds below the report.
-Range ToSheetEnd(const Range& first, std::int32_t cols) {
-  const Range column = ColumnToSheetEnd(first);
-  return column.resize(column.rows().count(), cols);
-}
+std::string Relative(const Range& cells) { return LocalRef(cells, RefForm::A1Relative); }
 
 // The template with {Key} standing for `key`.
 std::string At(const ReportNames& names, std::string_view tmpl, std::string key) {
@@ -428,90 +492,139 @@ std::string YesNo(std::int32_t lang, bool yes) {
   return ByLang<std::string>(lang, yes ? "1、是" : "2、否", yes ? "1. Yes" : "2. No");
 }
 
-void WriteDataBlocks(Report& r, const Range& data, const Range& A, std::int32_t n, std::int32_t k, bool byColumn) {
-  ReportNames& names = r.Names();
-  const Range D = A.offset(0, 3);
-  r.Write(kDataHead, D);
-  r.Write(kPositionHead, D.offset(1, 1), {.count = n, .stepRows = 0, .stepCols = 1});
-  WriteNumbers(D.offset(2, 0), k);
-  data.copy();
-  D.offset(2, 1).pasteSpecial(sh::xlPasteValues, -4142, false, !byColumn);
-  ExcelApp->setCutCopyMode(sh::xlCutCopyModeOff);
-  DrawTableGrid(D.offset(1, 0).resize(k + 1, n + 1), true, true);
-  A.offset(0, n + 4).entireColumn().setColumnWidth(1);
-
-  const Range T = A.offset(0, n + 5);
-  r.Write(kTransformHead, T);
-  r.Write(kPositionHead, T.offset(1, 0), {.count = n, .stepRows = 0, .stepCols = 1});
-  {
-    ReportNames cell(&names);
-    cell.Text("X", Relative(D.offset(2, 1)));
-    T.offset(2, 0).resize(k, n).setFormula(cell.Fill(kTransform));
-  }
-  DrawTableGrid(T.offset(1, 0).resize(k + 1, n + 13), true, true);
-
-  const Range C = A.offset(0, 2 * n + 27);
-  A.offset(0, 2 * n + 26).entireColumn().setColumnWidth(1);
-  r.Write(kConstantsHead, C);
-  std::int32_t rows = 0;
-  for (std::size_t f = 0; f < std::size(kCoefFields); ++f)
-    rows = WriteCoefColumn(kCoefFields[f], C.offset(1, static_cast<std::int32_t>(f)));
-  DrawTableGrid(C.resize(kCoefRows, 6), true, true);
-  // The largest N the look-ups reach; beyond it c4 and c4' come from their closed forms.
-  const fm::Value last = C.offset(std::min(rows, kCoefRows - 1), 0).value();
-  names.Text("NMax", last.isNumber() ? CoefText(last.asNumber()) : "0");
-
-  const Range S = A.offset(0, 2 * n + 5);
-  r.Write(kStatsHead, S);
-  const std::string cnt = Relative(S.offset(2, 0));
-  r.Write(kStatsRow, S, {.count = k, .bind = [&](std::int32_t, ReportNames& row) {
-                           row.Text("TR", Relative(T.offset(2, 0).resize(1, n)));
-                           row.Text("Cnt", cnt);
-                           row.Text("D2c", Relative(S.offset(2, 1)));
-                           row.Text("D3c", Relative(S.offset(2, 2)));
-                           row.Text("C4c", Relative(S.offset(2, 3)));
-                           row.Text("Avg", Relative(S.offset(2, 5)));
-                           row.Text("Id", Relative(D.offset(2, 0)));
-                           row.Text("C4Cnt", At(row, kC4At, cnt));
-                           row.Text("C41Cnt", At(row, kC41At, cnt));
-                         }, .filled = true});
-  if (k > 1)
-    r.Write(kMovingRangeOfTwo, S, {.count = k - 1, .bind = [&](std::int32_t, ReportNames& row) {
-                                     row.Text("Avg", Relative(S.offset(3, 5)));
-                                     row.Text("PrevAvg", Relative(S.offset(2, 5)));
-                                   }, .filled = true});
-  A.offset(0, 2 * n + 18).entireColumn().setColumnWidth(1);
+// The names that follow from the options and the plan's places: the lists of the choice cells,
+// the counted block of transformed values and the scales of the limits.
+void NameReport(ReportNames& names, std::int32_t lang) {
+  names.Text("YesNo", ByLang<std::string>(lang, "1、是,2、否", "1. Yes,2. No"));
+  std::string methods;
+  for (std::int32_t i = 1; i <= 6; ++i) methods += (i > 1 ? "," : "") + MethodItem(lang, i);
+  names.Text("Methods", methods);
+  names.Text("Classes", MakeNumberList(4, 50));
+  names.Cell("D1", names.Cells("FirstTransforms").cells(1, 1));
+  // The transformed values of the subgroups counted.
+  names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
+  names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
+  // Under a negative λ the limits change places on the analysis scale, and each takes the
+  // "Include Limit" choice of the limit it came from.
+  names.Text("Reversed", names.Fill(R"(And(Left({BC},1)="1",{Lam}<0))"));
+  names.Text("ILScale", names.Fill("If({Reversed},{IU},{IL})"));
+  names.Text("IUScale", names.Fill("If({Reversed},{IL},{IU})"));
 }
 
-void WriteHistogram(Report& r, const Range& H, std::int32_t m) {
+// The sheet-level names the charts read.
+void DefineChartNames(Report& r, std::int32_t n) {
   ReportNames& names = r.Names();
-  r.Write(kHistogram, H);
-  H.offset(1, 1).setValue(fm::Value(double(m)));
-  H.offset(1, 1).validation().remove();
-  H.offset(1, 1).validation().add(kIntervalList.type, std::nullopt, std::nullopt, names.Fill(kIntervalList.formula1));
-  WriteNumbers(H.offset(4, 0), m);
-  r.Write(kClassRow, H, {.count = m, .bind = [&](std::int32_t, ReportNames& row) {
-                           row.Text("Up", Relative(H.offset(3, 1)));
-                           row.Text("Lo", Relative(H.offset(4, 1)));
-                           row.Text("Hi", Relative(H.offset(4, 2)));
-                           row.Text("C", Relative(H.offset(4, 3)));
-                         }, .filled = true});
-  ReportNames freq(&names);
-  freq.Cell("Bins", H.offset(4, 2).resize(std::max(m - 1, 1), 1));
-  H.offset(4, 4).resize(m, 1).setFormulaArray(freq.Fill("=Frequency({DSpan},{Bins})"));
-  // The first class starts a tenth of a width below the minimum; the last ends at the
-  // maximum where m widths fall short of it.
-  H.offset(4, 1).setFormulaArray(names.Fill("={Min}-0.1*{Width}"));
-  H.offset(m + 3, 2).setFormula(names.Fill(
-      "=If({Max}>Offset({Lo1},{Ivl}-1,0)+{Width},{Max},Offset({Lo1},{Ivl}-1,0)+{Width})"));
-  DrawTableGrid(H.offset(3, 0).resize(m + 1, 7), true, true);
+  r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
+  r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
+  for (std::int32_t i = 1; i <= n; ++i) {
+    ReportNames column(&names);
+    column.Cell("First", names.Cells("FirstTransforms").cells(1, i));
+    r.DefineName("X_" + std::to_string(i), column.Fill("=Offset({First},,,{G})"));
+  }
+  r.DefineName("Frequency", "=Offset({F1},,,{Ivl})");
+  r.DefineName("Within", "=Offset({DW1},,,{Ivl})");
+  r.DefineName("Overall", "=Offset({DO1},,,{Ivl})");
+  r.DefineName("LSL", names.Cells("LSLLine"));
+  r.DefineName("Target", names.Cells("TargetLine"));
+  r.DefineName("USL", names.Cells("USLLine"));
+  r.DefineName("ErrorHeight", names.Cells("HeightLine"));
+  r.DefineName("SpecCapability", "=Offset({L},,,3)");
+  r.DefineName("AD", names.Cells("RawSpan"));
+  r.DefineName("AF", names.Cells("DSpan"));
+  r.DefineName("WithinCapability", "=Offset({LCLW},,,3)");
+  r.DefineName("OverallCapability", "=Offset({LCLO},,,3)");
+}
 
-  const Range S = H.offset(m + 5, 0);
-  r.Write(kSpecLines, S);
-  const char* sources[] = {"L", "T", "U"};
-  r.Write(kSpecLine, S, {.count = 3, .bind = [&](std::int32_t i, ReportNames& row) {
-                           row.Text("Src", LocalRef(names.Cells(sources[i])));
-                         }});
+// The constants table's columns from its second row; the largest N the look-ups reach, beyond
+// which c4 and c4' come from their closed forms, and the two unbiasing constants of the whole.
+void WriteConstants(ReportNames& names, const Range& table) {
+  std::int32_t rows = 0;
+  for (std::size_t f = 0; f < std::size(kCoefFields); ++f)
+    rows = WriteCoefColumn(kCoefFields[f], table.cells(2, static_cast<std::int32_t>(f) + 1));
+  const fm::Value last = table.cells(std::min(rows, kCoefRows - 1) + 1, 1).value();
+  names.Text("NMax", last.isNumber() ? CoefText(last.asNumber()) : "0");
+  names.Text("C41K", At(names, kC41At, names.Fill("Count(Offset({CAVG},,,{G}))")));
+  names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
+}
+
+// The copy of the data by subgroup: one a row, transposed where the subgroups are columns.
+void PasteSubgroups(const Range& data, const Range& at, bool byColumn) {
+  data.copy();
+  Range(at.cells(1, 1)).pasteSpecial(sh::xlPasteValues, -4142, false, !byColumn);
+  data.application().setCutCopyMode(sh::xlCutCopyModeOff);
+}
+
+// The hooks of the statistics and histogram rows, relative to their first row.
+void AddRowHooks(std::vector<PlanHook>& hooks, const ReportNames& names) {
+  const std::string cnt = Relative(names.Cells("CN"));
+  hooks.push_back({.name = "Subgroup", .bind = [&names, cnt](std::int32_t, ReportNames& row) {
+                     row.Text("TR", Relative(names.Cells("FirstTransforms")));
+                     row.Text("Cnt", cnt);
+                     row.Text("D2c", Relative(names.Cells("CD2")));
+                     row.Text("D3c", Relative(names.Cells("CD3")));
+                     row.Text("C4c", Relative(names.Cells("CC4")));
+                     row.Text("Avg", Relative(names.Cells("CAVG")));
+                     row.Text("Id", Relative(names.Cells("IdFirst")));
+                     row.Text("C4Cnt", At(row, kC4At, cnt));
+                     row.Text("C41Cnt", At(row, kC41At, cnt));
+                   }});
+  hooks.push_back({.name = "NextSubgroup", .bind = [&names](std::int32_t, ReportNames& row) {
+                     row.Text("Avg", Relative(names.Cells("CAVG2")));
+                     row.Text("PrevAvg", Relative(names.Cells("CAVG")));
+                   }});
+  hooks.push_back({.name = "Class", .bind = [&names](std::int32_t, ReportNames& row) {
+                     row.Text("Up", Relative(names.Cells("LowerHead")));
+                     row.Text("Lo", Relative(names.Cells("Lo1")));
+                     row.Text("Hi", Relative(names.Cells("Hi1")));
+                     row.Text("C", Relative(names.Cells("C1")));
+                   }});
+  hooks.push_back({"Frequencies", [&names](const Range& at) {
+                     Range(at).setFormulaArray(names.Fill("=Frequency({DSpan},{Bins})"));
+                   }});
+}
+
+// The hooks of the results' repeated rows: by sigma within and overall, the raw values on the
+// analysis scale, the Anderson-Darling tests of the data as entered and on the analysis scale.
+void AddResultHooks(std::vector<PlanHook>& hooks, const ReportNames& names) {
+  hooks.push_back({.name = "Sigma", .bind = [&names](std::int32_t i, ReportNames& row) {
+                     row.Cell("S", names.Cells(i == 0 ? "SW" : "SO"));
+                     row.Text("X", i == 0 ? "C" : "P");
+                   }});
+  const auto relative = [&names](const char* name) { return LocalRef(names.Cells(name), RefForm::A1Relative); };
+  hooks.push_back({.name = "Scaled", .bind = [relative](std::int32_t i, ReportNames& row) {
+                     row.Text("X", relative(i == 0 ? "TRaw" : "HMRaw"));
+                   }});
+  hooks.push_back({.name = "Limit", .bind = [relative](std::int32_t i, ReportNames& row) {
+                     static constexpr const char* kLimits[] = {"LSLRaw", "USLRaw"};
+                     row.Text("X", relative(kLimits[i]));
+                     row.Text("Other", relative(kLimits[1 - i]));
+                   }});
+  hooks.push_back({.name = "Normality", .bind = [&names](std::int32_t i, ReportNames& row) {
+                     row.Text("Sample", i == 0 ? "AD" : "AF");
+                     row.Cell("A2", names.Cells(i == 0 ? "RawA2" : "ScaleA2"));
+                     row.Text("Z", row.Fill(kADAdjusted));
+                     row.Text("A2Formula", ADStatisticFormula(row));
+                     row.Text("PFormula", ADPValueFormula(row));
+                   }});
+}
+
+// The configuration as the options give it.
+void FillConfiguration(Report& r, const CapabilityOptions& o, std::int32_t n) {
+  const std::int32_t lang = r.Language();
+  r.Fill("SZ", double(n));
+  r.Fill("LSLRaw", o.LowerSpec);
+  r.Fill("IL", YesNo(lang, o.IncludeLowerSpec));
+  r.Fill("USLRaw", o.UpperSpec);
+  r.Fill("IU", YesNo(lang, o.IncludeUpperSpec));
+  r.Fill("TRaw", o.TargetValue);
+  r.Fill("HMRaw", o.HistMean);
+  r.Fill("HSRaw", o.HistStDev);
+  r.Fill("W", double(o.MRLength));
+  r.Fill("BC", YesNo(lang, o.DoBoxCox));
+  r.Fill("Lam", o.Lambda);
+  r.Names().Cells("Method").setValue(fm::Value(o.EstimateMethod));
+  r.Fill("UW", YesNo(lang, o.UnbiasWithin));
+  r.Fill("UO", YesNo(lang, o.UnbiasOverall));
 }
 
 }  // namespace Dorn_QTools_cpp
@@ -549,119 +662,36 @@ bool RunCapabilityAnalysis(const Range& DataRange, const CapabilityOptions& o) {
       return r.Refuse({zh, en});
     }
     const std::int32_t m = o.Intervals;
-    const std::int32_t lang = r.Language();
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, kPlan, {{"n", n}, {"k", k}, {"m", m}});
     ReportNames& names = r.Names();
-
-    const Range D = A.offset(0, 3);
-    const Range T = A.offset(0, n + 5);
-    const Range S = A.offset(0, 2 * n + 5);
-    const Range H = A.offset(0, 2 * n + 19);
-    const Range SL = H.offset(m + 5, 0);
-    const Range C = A.offset(0, 2 * n + 27);
-    names.Text("YesNo", ByLang<std::string>(lang, "1、是,2、否", "1. Yes,2. No"));
-    std::string methods;
-    for (std::int32_t i = 1; i <= 6; ++i) methods += (i > 1 ? "," : "") + MethodItem(lang, i);
-    names.Text("Methods", methods);
-    names.Text("Classes", MakeNumberList(4, 50));
-    names.Cell("IdSpan", ToSheetEnd(D.offset(2, 0), 1));
-    names.Cell("DSpan", ToSheetEnd(T.offset(2, 0), n));
-    names.Cell("D1", T.offset(2, 0));
-    names.Cell("RawSpan", ToSheetEnd(D.offset(2, 1), n));
-    names.Cell("IdFirst", D.offset(2, 0));
-    names.Cell("COEF", C.resize(kCoefRows, 6));
-    r.Place(kConfig, A);
-    r.Place(kOutput, A);
-    r.Place(kStatsHead, S);
-    r.Place(kHistogram, H);
-    // The transformed values of the subgroups counted.
-    names.Text("Block", names.Fill("Offset({D1},,,{G},{SZ})"));
-    names.Text("MU0", names.Fill(R"(If({HMRaw}="",Average({RawSpan}),{HMRaw}))"));
-    names.Text("NMax", "500");  // replaced by the table's own once it is written
-    // Under a negative λ the limits change places on the analysis scale, and each takes the
-    // "Include Limit" choice of the limit it came from.
-    names.Text("Reversed", names.Fill(R"(And(Left({BC},1)="1",{Lam}<0))"));
-    names.Text("ILScale", names.Fill("If({Reversed},{IU},{IL})"));
-    names.Text("IUScale", names.Fill("If({Reversed},{IL},{IU})"));
-
-    r.DefineName("XAxesSource", "=Offset({C1},,,{Ivl})");
-    r.DefineName("GrpNo", "=Offset({IdFirst},,,{G})");
-    for (std::int32_t i = 1; i <= n; ++i) {
-      ReportNames column(&names);
-      column.Cell("First", T.offset(2, i - 1));
-      r.DefineName("X_" + std::to_string(i), column.Fill("=Offset({First},,,{G})"));
-    }
-    r.DefineName("Frequency", "=Offset({F1},,,{Ivl})");
-    r.DefineName("Within", "=Offset({DW1},,,{Ivl})");
-    r.DefineName("Overall", "=Offset({DO1},,,{Ivl})");
-    r.DefineName("LSL", SL.offset(1, 2).resize(1, 2));
-    r.DefineName("Target", SL.offset(2, 2).resize(1, 2));
-    r.DefineName("USL", SL.offset(3, 2).resize(1, 2));
-    r.DefineName("ErrorHeight", SL.offset(4, 2).resize(1, 2));
-    r.DefineName("SpecCapability", "=Offset({L},,,3)");
-    r.DefineName("AD", ToSheetEnd(D.offset(2, 1), n));
-    r.DefineName("AF", ToSheetEnd(T.offset(2, 0), n));
-    r.DefineName("WithinCapability", "=Offset({LCLW},,,3)");
-    r.DefineName("OverallCapability", "=Offset({LCLO},,,3)");
-
+    NameReport(names, r.Language());
+    DefineChartNames(r, n);
     // The block grows with the subgroups, so every cell written was checked and cleared.
-    if (!r.Begin(std::max(kMinBlockRows, k + 2), 2 * n + 33)) return false;
+    if (!lay.Begin()) return false;
     QToolsOutRange = r.Block();
 
-    r.Write(kConfig, A);
-    r.Fill("SZ", double(n));
-    r.Fill("LSLRaw", o.LowerSpec);
-    r.Fill("IL", YesNo(lang, o.IncludeLowerSpec));
-    r.Fill("USLRaw", o.UpperSpec);
-    r.Fill("IU", YesNo(lang, o.IncludeUpperSpec));
-    r.Fill("TRaw", o.TargetValue);
-    r.Fill("HMRaw", o.HistMean);
-    r.Fill("HSRaw", o.HistStDev);
-    r.Fill("W", double(o.MRLength));
-    r.Fill("BC", YesNo(lang, o.DoBoxCox));
-    r.Fill("Lam", o.Lambda);
-    names.Cells("Method").setValue(fm::Value(o.EstimateMethod));
-    r.Fill("UW", YesNo(lang, o.UnbiasWithin));
-    r.Fill("UO", YesNo(lang, o.UnbiasOverall));
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-
-    WriteDataBlocks(r, *data, A, n, k, byColumn);
-    WriteHistogram(r, H, m);
-
-    names.Text("C41K", At(names, kC41At, names.Fill("Count(Offset({CAVG},,,{G}))")));
-    names.Text("C4NC", At(names, kC4At, names.Fill("{NC}")));
-    r.Write(kOutput, A);
-    // Sigma within, then sigma overall.
-    const auto bySigma = [&](std::int32_t i, ReportNames& row) {
-      row.Cell("S", names.Cells(i == 0 ? "SW" : "SO"));
-      row.Text("X", i == 0 ? "C" : "P");
-    };
-    r.Write(kPpm, A.offset(54, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
-    r.Write(kIndices, A.offset(68, 0), {.count = 2, .stepRows = 6, .bind = bySigma});
-    r.Write(kChartLimits, A.offset(91, 0), {.count = 2, .stepRows = 4, .bind = bySigma});
-    const auto relative = [&](const char* name) { return LocalRef(names.Cells(name), RefForm::A1Relative); };
-    const char* raw[] = {"TRaw", "HMRaw"};
-    r.Write(kScaleRow, A.offset(19, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
-                                           row.Text("X", relative(raw[i]));
-                                         }});
-    const char* limits[] = {"LSLRaw", "USLRaw"};
-    r.Write(kLimitRow, A.offset(18, 0), {.count = 2, .stepRows = 2, .bind = [&](std::int32_t i, ReportNames& row) {
-                                           row.Text("X", relative(limits[i]));
-                                           row.Text("Other", relative(limits[1 - i]));
-                                         }});
+    std::vector<PlanHook> hooks = {
+        {"SubgroupIds", [k](const Range& at) { WriteNumbers(at, k); }},
+        {"Raw", [&](const Range& at) { PasteSubgroups(*data, at, byColumn); }},
+        {"Transforms", [&](const Range& at) {
+           Range(at).setFormula(FillWith(names, kTransform, {{"X", Relative(names.Cells("Raw").cells(1, 1))}}));
+         }},
+        {"COEF", [&](const Range& at) { WriteConstants(names, at); }},
+        {"ClassNumbers", [m](const Range& at) { WriteNumbers(at, m); }},
+        {.name = "SpecLine", .bind = [&](std::int32_t i, ReportNames& row) {
+           static constexpr const char* kSources[] = {"L", "T", "U"};
+           row.Text("Src", LocalRef(names.Cells(kSources[i])));
+         }}};
+    AddRowHooks(hooks, names);
+    AddResultHooks(hooks, names);
+    lay.Write(hooks);
+    FillConfiguration(r, o, n);
+    r.Fill("Ivl", double(m));
     r.Fill("Alpha", 0.05);
-    const char* samples[] = {"AD", "AF"};
-    r.Write(kNormality, A.offset(34, 0), {.count = 2, .stepRows = 3, .bind = [&](std::int32_t i, ReportNames& row) {
-                                            row.Text("Sample", samples[i]);
-                                            row.Cell("A2", A.offset(34 + 3 * i, 1));
-                                            row.Text("Z", row.Fill(kADAdjusted));
-                                            row.Text("A2Formula", ADStatisticFormula(row));
-                                            row.Text("PFormula", ADPValueFormula(row));
-                                          }});
-    names.Cells("MSSDLabel").addComment(ByLang<std::string>(lang, "相邻差均方", "Square root of mean squared successive differences"));
+    names.Cells("MSSDLabel").addComment(ByLang<std::string>(r.Language(), "相邻差均方", "Square root of mean squared successive differences"));
 
     r.Finish();
-    DrawCapabilityCharts(r, A, n, k, m);
+    DrawCapabilityCharts(r, lay.Under("Copy", 1), n, m);
     return true;
   });
 }

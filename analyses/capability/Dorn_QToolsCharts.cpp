@@ -129,16 +129,16 @@ std::string IndexText(const fm::Value& v) {
   return ValueText(v);
 }
 
-void DrawCapabilityCharts(Report& r, const platform::sheet::Range& Anchor, std::int32_t SubgroupSize,
-                          std::int32_t SubgroupCount, std::int32_t Intervals) {
+void DrawCapabilityCharts(Report& r, const platform::sheet::Range& Corner, std::int32_t SubgroupSize,
+                          std::int32_t Intervals) {
   const std::int32_t lang = r.Language();
   ReportNames& names = r.Names();
-  const double left = Anchor.offset(0, 3).left();
-  const double gap = Anchor.height();
+  const double left = Corner.left();
+  const double gap = r.Anchor().height();
 
   // The histogram: counts as touching columns, the two curves and the spec lines on the
   // secondary axes, whose x axis spans the class numbers 1 to Intervals unseen.
-  const ChartPlace histPlace{left, Anchor.offset(SubgroupCount + 3, 0).top(), kWidth, kHeight};
+  const ChartPlace histPlace{left, Corner.top(), kWidth, kHeight};
   ch::Chart& hist = r.Draw(kHistogramChart, histPlace);
   ch::Series& counts = hist.SeriesCollection(1);
   counts.ChartType(ch::xlColumnClustered);

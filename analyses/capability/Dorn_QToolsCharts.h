@@ -10,9 +10,9 @@
 
 namespace Dorn_QTools {
 
-// Draws the charts of the report at `Anchor` on the report's sheet, after its earlier
-// add-in charts are removed. Host errors reach the engine's error exit.
-void DrawCapabilityCharts(Dorn_Func::Report& r, const platform::sheet::Range& Anchor, std::int32_t SubgroupSize,
-                          std::int32_t SubgroupCount, std::int32_t Intervals);
+// Draws the charts of the report one below the other from `Corner` on the report's sheet, after
+// its earlier add-in charts are removed. Host errors reach the engine's error exit.
+void DrawCapabilityCharts(Dorn_Func::Report& r, const platform::sheet::Range& Corner, std::int32_t SubgroupSize,
+                          std::int32_t Intervals);
 
 }  // namespace Dorn_QTools

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -30,7 +30,8 @@ using namespace Dorn_Func;
 namespace ch = platform::chart;
 namespace sh = platform::sheet;
 
-constexpr ReportCell kHead[] = {
+// The copied task table and the chart data beside it.
+constexpr ReportCell kCopyHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
     LabelCell(1, 0, {"任务", "Task"}, kCentre),
     LabelCell(1, 1, {"开始日期", "Start Date"}, kCentre),
@@ -38,15 +39,30 @@ constexpr ReportCell kHead[] = {
     LabelCell(1, 3, {"实际开始日期", "Actual Start Date"}, kCentre),
     LabelCell(1, 4, {"实际结束日期", "Actual End Date"}, kCentre),
     LabelCell(1, 5, {"假期", "Holiday"}, kCentre),
-    LabelCell(0, 7, {"作图数据", "Chart Data"}, kBold),
-    LabelCell(1, 7, {"任务", "Task"}, kCentre),
-    LabelCell(1, 8, {"开始日期", "Start Date"}, kCentre),
-    LabelCell(1, 9, {"结束日期", "End Date"}, kCentre),
-    LabelCell(1, 10, {"天数", "Days"}, kCentre),
-    LabelCell(1, 11, {"工作日", "Workdays"}, kCentre),
-    LabelCell(1, 12, {"距今天数", "Days From Today"}, kCentre),
-    LabelCell(1, 13, {"提前天数", "Days Ahead"}, kCentre),
-    LabelCell(1, 14, {"滞后天数", "Days Delay"}, kCentre),
+    NameArea(2, 0, 1, 1, "T"),
+    NameArea(2, 1, 1, 1, "PS"),
+    NameArea(2, 2, 1, 1, "PE"),
+    NameArea(2, 3, 1, 1, "AS"),
+    NameArea(2, 4, 1, 1, "AE"),
+};
+constexpr ReportCell kChartHead[] = {
+    LabelCell(0, 0, {"作图数据", "Chart Data"}, kBold),
+    LabelCell(1, 0, {"任务", "Task"}, kCentre),
+    LabelCell(1, 1, {"开始日期", "Start Date"}, kCentre),
+    LabelCell(1, 2, {"结束日期", "End Date"}, kCentre),
+    LabelCell(1, 3, {"天数", "Days"}, kCentre),
+    LabelCell(1, 4, {"工作日", "Workdays"}, kCentre),
+    LabelCell(1, 5, {"距今天数", "Days From Today"}, kCentre),
+    LabelCell(1, 6, {"提前天数", "Days Ahead"}, kCentre),
+    LabelCell(1, 7, {"滞后天数", "Days Delay"}, kCentre),
+    NameArea(2, 0, 1, 1, "FirstTask"),
+    NameArea(2, 1, 1, 1, "S"),
+    NameArea(2, 2, 1, 1, "F"),
+    NameArea(2, 3, 1, 1, "FirstDays"),
+    NameArea(2, 4, 1, 1, "FirstWorkDays"),
+    NameArea(2, 5, 1, 1, "FirstFromToday"),
+    NameArea(2, 6, 1, 1, "FirstAhead"),
+    NameArea(2, 7, 1, 1, "FirstDelay"),
 };
 
 // Chart row i (from 1; odd: plan, even: actual), filled down from the first. Row({i}:{i}) is
@@ -60,20 +76,20 @@ constexpr ReportCell kHead[] = {
 #define DATE_OF(P, A) "Offset(If(Mod(" ROW_I ",2)<>0," P "," A ")," COPY_ROW ",0)"
 #define TASK_OF "Offset({T},TRUNC((" ROW_I "-1)/2),0)"
 constexpr ReportCell kChartRow[] = {
-    FormulaCell(0, 7, "",
+    FormulaCell(0, 0, "",
                 "=If(" TASK_OF "=\"\",\"\",If(Mod(" ROW_I ",2)=0,\"\"," TASK_OF "&{Sep})&If(Mod(" ROW_I
                 ",2)<>0,{Plan},{Act}))",
                 kRight),
-    FormulaCell(0, 8, "", "=If(" DATE_OF("{PS}", "{AS}") "=\"\",\"\"," DATE_OF("{PS}", "{AS}") ")"),
-    FormulaCell(0, 9, "", "=If(" DATE_OF("{PE}", "{AE}") "=\"\",\"\"," DATE_OF("{PE}", "{AE}") ")"),
-    FormulaCell(0, 10, "", "=If(Or({~S}=\"\",{~E}=\"\"),\"\",{~E}-{~S})"),
-    FormulaCell(0, 11, "", "=If(Or({~S}=\"\",{~E}=\"\"),\"\",NETWORKDAYS({~S},{~E},{H}))"),
-    FormulaCell(0, 12, "",
+    FormulaCell(0, 1, "", "=If(" DATE_OF("{PS}", "{AS}") "=\"\",\"\"," DATE_OF("{PS}", "{AS}") ")"),
+    FormulaCell(0, 2, "", "=If(" DATE_OF("{PE}", "{AE}") "=\"\",\"\"," DATE_OF("{PE}", "{AE}") ")"),
+    FormulaCell(0, 3, "", "=If(Or({~S}=\"\",{~E}=\"\"),\"\",{~E}-{~S})"),
+    FormulaCell(0, 4, "", "=If(Or({~S}=\"\",{~E}=\"\"),\"\",NETWORKDAYS({~S},{~E},{H}))"),
+    FormulaCell(0, 5, "",
                 "=If(Or(Mod(" ROW_I ",2)=0," END_HERE "=\"\"," END_HERE "<=Today()),\"\"," END_HERE "-Today())"),
-    FormulaCell(0, 13, "",
+    FormulaCell(0, 6, "",
                 "=If(Or(Mod(" ROW_I ",2)<>0," END_PLAN "=\"\"," END_HERE "=\"\"," END_PLAN "<=" END_HERE "),\"\","
                 END_PLAN "-" END_HERE ")"),
-    FormulaCell(0, 14, "",
+    FormulaCell(0, 7, "",
                 "=If(Or(Mod(" ROW_I ",2)<>0," END_PLAN "=\"\"," END_HERE "=\"\"," END_PLAN ">=" END_HERE "),\"\","
                 END_HERE "-" END_PLAN ")"),
 };
@@ -84,10 +100,32 @@ constexpr ReportCell kChartRow[] = {
 #undef DATE_OF
 #undef TASK_OF
 
-// The names over the chart data, by column.
-constexpr std::pair<std::string_view, std::int32_t> kNames[] = {
-    {"XAxes", 7}, {"StartDate", 8}, {"Days", 10}, {"WorkDays", 11}, {"DaysFromToday", 12}, {"DaysAhead", 13},
-    {"DaysDelay", 14},
+// The copied columns, each of its own length, and the chart data's 2n rows ("chart"), each
+// date column in the format of the dates it shows; the copy framed down its longest column.
+constexpr ReportBand kBands[] = {{"Copy"}, {.name = "Chart", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kCopyHead),
+    BandTable("Chart", kChartHead),
+    BandArea("Copy", "Tasks", 2, 0, "n", 1),
+    BandArea("Copy", "PlanStarts", 2, 1, "n", 1),
+    BandArea("Copy", "PlanEnds", 2, 2, "n", 1),
+    BandArea("Copy", "ActualStarts", 2, 3, "n", 1),
+    BandArea("Copy", "ActualEnds", 2, 4, "n", 1),
+    BandArea("Copy", "H", 2, 5, "holidays", 1),
+    BandCopies("Chart", kChartRow, {.count = "chart", .filled = true, .bind = "ChartRow"}, 2),
+    BandArea("Chart", "ChartStarts", 2, 1, "chart", 1),
+    BandArea("Chart", "ChartEnds", 2, 2, "chart", 1),
+    BandFrame("Copy", 1, 0, {"longest", 1}, 6),
+    BandFrame("Chart", 1, 0, {"chart", 1}, 8),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
+
+// The names over the chart data's columns, each as tall as the chart rows of the copied tasks,
+// whatever else the column holds.
+constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+    {"XAxes", "FirstTask"},        {"StartDate", "S"},          {"Days", "FirstDays"},
+    {"WorkDays", "FirstWorkDays"}, {"DaysFromToday", "FirstFromToday"}, {"DaysAhead", "FirstAhead"},
+    {"DaysDelay", "FirstDelay"},
 };
 
 constexpr SeriesSpec kSeries[] = {
@@ -167,49 +205,39 @@ bool WriteGanttChart(const GanttRanges& in, const OutputOptions& output) {
         return r.Refuse({"日期范围的行数必须与任务范围相同！", "The date ranges must have as many rows as the task range!"});
     const auto holidays = static_cast<std::int32_t>(data[5].rows().count());
 
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, kPlan,
+                     {{"n", n}, {"holidays", holidays}, {"chart", 2 * n}, {"longest", std::max(n, holidays)}});
     ReportNames& names = r.Names();
     const bool chinese = r.Language() == kLangChinese;
     names.Text("Sep", chinese ? "\"：\"" : "\": \"");
     names.Text("Plan", chinese ? "\"计划\"" : "\"Plan\"");
     names.Text("Act", chinese ? "\"实际\"" : "\"Act.\"");
-    names.Cell("T", A.offset(2, 0));
-    names.Cell("PS", A.offset(2, 1));
-    names.Cell("PE", A.offset(2, 2));
-    names.Cell("AS", A.offset(2, 3));
-    names.Cell("AE", A.offset(2, 4));
-    names.Cell("F", A.offset(2, 9));
-    names.Cell("H", A.offset(2, 5).resize(holidays, 1));
-    names.Cell("Tasks", A.offset(2, 0).resize(n, 1));
-    // Each name is as tall as the chart rows of the copied tasks, whatever else the column holds.
-    for (const auto& [name, column] : kNames)
-      r.DefineName(name, "=Offset(" + LocalRef(A.offset(2, column)) + ",,,2*Rows({Tasks}))");
-    // The block reaches the last copied holiday.
-    const std::int32_t blockRows = std::max(2 * n, holidays) + 2;
-    if (!r.Begin(blockRows, 15)) return false;
+    for (const auto& [name, first] : kNames)
+      r.DefineName(name, "=Offset({" + std::string(first) + "},,,2*Rows({Tasks}))");
+    if (!lay.Begin()) return false;
 
-    r.Write(kHead, A);
+    static constexpr std::string_view kCopies[] = {"Tasks", "PlanStarts", "PlanEnds", "ActualStarts", "ActualEnds", "H"};
+    std::vector<PlanHook> hooks;
     for (std::size_t c = 0; c < data.size(); ++c)
-      PasteOnly(data[c], A.offset(2, static_cast<std::int32_t>(c)), sh::xlPasteValuesAndNumberFormats);
-    r.Write(kChartRow, A.offset(2, 0),
-            {.count = 2 * n,
-             .bind = [&](std::int32_t, ReportNames& row) {
-               row.Cell("S", A.offset(2, 8));
-               row.Cell("E", A.offset(2, 9));
-             },
-             .filled = true});
-    const std::optional<std::string> startFormat = A.offset(2, 1).numberFormat();
-    const std::optional<std::string> endFormat = A.offset(2, 2).numberFormat();
-    if (startFormat) A.offset(2, 8).resize(2 * n, 1).setNumberFormat(*startFormat);
-    if (endFormat) A.offset(2, 9).resize(2 * n, 1).setNumberFormat(*endFormat);
-    const ReportCell frames[] = {GridFrame(1, 0, std::max(n, holidays) + 1, 6), GridFrame(1, 7, 2 * n + 1, 8)};
-    r.Write(frames, A);
+      hooks.push_back({kCopies[c], [&data, c](const Range& at) { PasteValuesAndNumberFormats(data[c], at); }});
+    // A date column of the chart data in the format of the copied dates it shows.
+    const auto formatOf = [&](std::string_view copied) {
+      return [&names, copied](const Range& at) {
+        if (const std::optional<std::string> format = names.Cells(copied).cells(1, 1).numberFormat())
+          at.setNumberFormat(*format);
+      };
+    };
+    hooks.push_back({"ChartStarts", formatOf("PlanStarts")});
+    hooks.push_back({"ChartEnds", formatOf("PlanEnds")});
+    hooks.push_back({.name = "ChartRow", .bind = [&](std::int32_t, ReportNames& row) {
+                       row.Cell("S", names.Cells("S"));
+                       row.Cell("E", names.Cells("F"));
+                     }});
+    lay.Write(hooks);
     r.Block().columns().autoFit();
-    A.offset(0, 6).entireColumn().setColumnWidth(1);
     r.Finish(false);
 
-    const Range corner = A.offset(blockRows + 1, 0);
-    FinishChart(r.Draw(kChart, {A.left(), corner.top(), 705, 438}), A.offset(2, 1).resize(n, 1));
+    FinishChart(r.Draw(kChart, {r.Anchor().left(), lay.UnderBlock(1).top(), 705, 438}), names.Cells("PlanStarts"));
     return true;
   });
 }

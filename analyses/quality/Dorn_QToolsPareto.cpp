@@ -9,8 +9,8 @@
 #include <string>
 
 #include "analyses/quality/Dorn_QToolsPareto.h"
-#include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/chart/axis.h"
 #include "platform/chart/chart.h"
@@ -30,59 +30,104 @@ namespace sh = platform::sheet;
 
 constexpr Rule kFraction{sh::xlValidateDecimal, sh::xlBetween, "0", "1"};
 
-// Titles, headers and the information block; the rows of the first three blocks follow.
-constexpr ReportCell kHead[] = {
+// The copied categories with their ranks, the sorted list, the information block with the two
+// percentages the user may change, and the statistics table; each line of the first, second and
+// fourth filled down from row 2 over the n categories.
+constexpr ReportCell kCopyHead[] = {
     LabelCell(0, 0, {"原始数据", "Original Data"}, kBold),
-    LabelCell(1, 0, {"频数序数", "Rank of Freq."}, kCentre),
+    LabelCell(1, 0, {"频数序数", "Rank of Freq."}, kCentre, "RankHead"),
     LabelCell(1, 1, {"缺陷", "Defects"}, kCentre),
     LabelCell(1, 2, {"频数", "Frequency"}, kCentre),
-    LabelCell(0, 4, {"排序", "Sort"}, kBold),
-    LabelCell(1, 4, {"缺陷", "Defects"}, kCentre),
-    LabelCell(1, 5, {"频数", "Frequency"}, kCentre),
-    LabelCell(0, 7, {"柏拉图信息", "Pareto Info."}, kBold),
-    LabelCell(1, 7, {"超过此百分比合并为“其它”项", "Combine as \"Others\" after this percent"}),
-    InputCell(1, 8, "Threshold", kPercent, kFraction),
-    LabelCell(2, 7, {"总缺陷类别数", "Total Defect Categories"}),
-    FormulaCell(2, 8, "CategoryCount", "=CountA({SortDefects})"),
-    LabelCell(3, 7, {"总缺陷数", "Total Defects"}),
-    FormulaCell(3, 8, "Total", "=Sum({SortCounts})"),
-    LabelCell(4, 7, {"柏拉图缺陷类别数", "Pareto Defect Categories"}),
-    FormulaCell(4, 8, "ParetoCount", "=Count({CumColumn})"),
-    LabelCell(5, 7, {"主要问题线", "Main Problem line"}),
-    InputCell(5, 8, "MainProblem", kPercent, kFraction),
-    GridFrame(1, 7, 5, 2),
-    LabelCell(0, 10, {"统计表", "Statistical Table"}, kBold),
-    LabelCell(1, 10, {"缺陷类别", "Defect Category"}, kCentre),
-    LabelCell(1, 11, {"频数", "Frequency"}, kCentre, "FreqHead"),
-    LabelCell(1, 12, {"频率（%）", "Frequency %"}, kCentre),
-    LabelCell(1, 13, {"累积频率", "Cumulative Frequency"}, kCentre, "CumHead"),
-    LabelCell(1, 14, {"主要问题线", "Main Problem line"}, kCentre, "MainHead"),
+    NameArea(2, 0, 1, 1, "FirstRank"),
+    NameArea(2, 2, 1, 1, "FirstCount"),
+};
+constexpr ReportCell kSortHead[] = {
+    LabelCell(0, 0, {"排序", "Sort"}, kBold),
+    LabelCell(1, 0, {"缺陷", "Defects"}, kCentre, "SortHead"),
+    LabelCell(1, 1, {"频数", "Frequency"}, kCentre),
+    NameArea(2, 0, 1, 1, "FirstSorted"),
+    NameArea(2, 1, 1, 1, "FirstSortedCount"),
+};
+constexpr ReportCell kInfo[] = {
+    LabelCell(0, 0, {"柏拉图信息", "Pareto Info."}, kBold),
+    LabelCell(1, 0, {"超过此百分比合并为“其它”项", "Combine as \"Others\" after this percent"}),
+    InputCell(1, 1, "Threshold", kPercent, kFraction),
+    LabelCell(2, 0, {"总缺陷类别数", "Total Defect Categories"}),
+    FormulaCell(2, 1, "CategoryCount", "=CountA({SortDefects})"),
+    LabelCell(3, 0, {"总缺陷数", "Total Defects"}),
+    FormulaCell(3, 1, "Total", "=Sum({SortCounts})"),
+    LabelCell(4, 0, {"柏拉图缺陷类别数", "Pareto Defect Categories"}),
+    FormulaCell(4, 1, "ParetoCount", "=Count({CumColumn})"),
+    LabelCell(5, 0, {"主要问题线", "Main Problem line"}),
+    InputCell(5, 1, "MainProblem", kPercent, kFraction),
+    GridFrame(1, 0, 5, 2),
+};
+constexpr ReportCell kTableHead[] = {
+    LabelCell(0, 0, {"统计表", "Statistical Table"}, kBold),
+    LabelCell(1, 0, {"缺陷类别", "Defect Category"}, kCentre),
+    LabelCell(1, 1, {"频数", "Frequency"}, kCentre, "FreqHead"),
+    LabelCell(1, 2, {"频率（%）", "Frequency %"}, kCentre, "ShareHead"),
+    LabelCell(1, 3, {"累积频率", "Cumulative Frequency"}, kCentre, "CumHead"),
+    LabelCell(1, 4, {"主要问题线", "Main Problem line"}, kCentre, "MainHead"),
+    NameArea(0, 2, 1, 1, "ShareTop"),
+    NameArea(2, 0, 1, 1, "FirstCategory"),
+    NameArea(2, 1, 1, 1, "FirstFreq"),
+    NameArea(2, 2, 1, 1, "FirstShare"),
+    NameArea(3, 2, 1, 1, "SecondShare"),
+    NameArea(2, 3, 1, 1, "FirstCum"),
+    NameArea(2, 4, 1, 1, "FirstMain"),
 };
 
-// One line of the first blocks and of the statistics table, from row 2, filled down. {~x} are
-// the cells of the line: its rank, count, sorted category and count, share, the shares of the
-// two lines above and of the line below, and its frequency.
-constexpr ReportCell kLine[] = {
-    // The rank by falling count, ties in input order: the counts above this one and the equal
-    // ones down to it, both by the same comparison of numbers (RANK and a COUNTIF criterion may
-    // part on two counts a rounding apart, and leave a rank out).
+// A line's cells, filled down. {~x} are the cells of the line: its rank, count, sorted category
+// and count, share, the shares of the two lines above and of the line below, and its frequency.
+// The rank by falling count, ties in input order: the counts above this one and the equal ones
+// down to it, both by the same comparison of numbers (RANK and a COUNTIF criterion may part on
+// two counts a rounding apart, and leave a rank out).
+constexpr ReportCell kRankLine[] = {
     FormulaCell(0, 0, "", "=SumProduct(({Counts}>{~Count})*1)+SumProduct(({FirstCount}:{~Count}={~Count})*1)"),
-    FormulaCell(0, 4, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},2,False)"),
-    // The count of the category of that rank, so that a name and its count stay together.
-    FormulaCell(0, 5, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},3,False)"),
-    FormulaCell(0, 10, "",
+};
+// The category of that rank and its count, so that a name and its count stay together.
+constexpr ReportCell kSortLine[] = {
+    FormulaCell(0, 0, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},2,False)"),
+    FormulaCell(0, 1, "", "=VLookUp(Row({~Rank})-Row({RankHead}),{Original},3,False)"),
+};
+constexpr ReportCell kTableLine[] = {
+    FormulaCell(0, 0, "",
                 {"=If({~Share}=\"\",\"\",If(And({~ShareBelow}=\"\",Row({~Sorted})-Row({SortHead})<>{CategoryCount}),"
                  "\"其它\",{~Sorted}))",
                  "=If({~Share}=\"\",\"\",If(And({~ShareBelow}=\"\",Row({~Sorted})-Row({SortHead})<>{CategoryCount}),"
                  "\"Other\",{~Sorted}))"}),
-    FormulaCell(0, 11, "", "=If({~Share}=\"\",\"\",If({~ShareBelow}=\"\",Sum({~SortedCount}:{LastCount}),{~SortedCount}))"),
-    FormulaCell(0, 12, "",
+    FormulaCell(0, 1, "", "=If({~Share}=\"\",\"\",If({~ShareBelow}=\"\",Sum({~SortedCount}:{LastCount}),{~SortedCount}))"),
+    FormulaCell(0, 2, "",
                 "=If(Sum({ShareTop}:{~ShareAbove})>={Threshold},If(Sum({ShareTop}:{~ShareTwoAbove})>={Threshold},\"\","
                 "Round(Sum({~SortedCount}:{LastCount})/{Total},4)),Round({~SortedCount}/{Total},4))",
                 kPercent),
-    FormulaCell(0, 13, "", "=If({~Share}=\"\",\"\",Round(Sum({FirstFreq}:{~Freq})/{Total},4))", kPercent),
-    FormulaCell(0, 14, "", "=If({~Share}=\"\",\"\",{MainProblem})", kPercent),
+    FormulaCell(0, 3, "", "=If({~Share}=\"\",\"\",Round(Sum({FirstFreq}:{~Freq})/{Total},4))", kPercent),
+    FormulaCell(0, 4, "", "=If({~Share}=\"\",\"\",{MainProblem})", kPercent),
 };
+
+constexpr ReportBand kBands[] = {
+    {"Copy"}, {.name = "Sort", .spaced = true}, {.name = "Info", .spaced = true}, {.name = "Table", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Copy", kCopyHead),
+    BandTable("Sort", kSortHead),
+    BandTable("Info", kInfo),
+    BandTable("Table", kTableHead),
+    BandArea("Copy", "Original", 1, 0, {"n", 1}, 3),
+    BandArea("Copy", "Defects", 2, 1, "n", 1),
+    BandArea("Copy", "Counts", 2, 2, "n", 1),
+    BandArea("Sort", "SortDefects", 2, 0, "n", 1),
+    BandArea("Sort", "SortCounts", 2, 1, "n", 1),
+    BandArea("Sort", "LastCount", {"n", 1}, 1, 1, 1),
+    BandArea("Table", "CumColumn", 2, 3, "n", 1),
+    BandCopies("Copy", kRankLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
+    BandCopies("Sort", kSortLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
+    BandCopies("Table", kTableLine, {.count = "n", .filled = true, .bind = "Line"}, 2),
+    BandFrame("Copy", 1, 0, {"n", 1}, 3),
+    BandFrame("Sort", 1, 0, {"n", 1}, 2),
+    BandFrame("Table", 1, 0, {"n", 1}, 5),
+};
+constexpr ReportPlan kPlan{kBands, kEntries};
 
 constexpr SeriesSpec kParetoSeries[] = {
     {"={FreqHead}", "={Freq}", "={XAxes}"},
@@ -182,57 +227,38 @@ bool WriteParetoReport(const Range& DefectRange, const Range& FreqRange, const P
     // The left axis of the Pareto diagram ends at the total of this run, a whole number.
     const double total = std::nearbyint(*sum);
 
-    const std::int32_t n = static_cast<std::int32_t>(defects->rows().count());
-    const Range& A = r.Anchor();
-    ReportNames& names = r.Names();
-    auto column = [&](std::int32_t c) { return A.offset(2, c).resize(n, 1); };
-    names.Cell("Counts", column(2));
-    names.Cell("FirstCount", A.offset(2, 2));
-    names.Cell("RankHead", A.offset(1, 0));
-    names.Cell("Original", A.offset(1, 0).resize(n + 1, 3));
-    names.Cell("SortDefects", column(4));
-    names.Cell("SortCounts", column(5));
-    names.Cell("SortHead", A.offset(1, 4));
-    names.Cell("LastCount", A.offset(n + 1, 5));
-    names.Cell("CumColumn", column(13));
-    names.Cell("ShareTop", A.offset(0, 12));
-    names.Cell("FirstFreq", A.offset(2, 11));
-    r.Place(kHead, A);
-    r.DefineName("XAxes", "=Offset(" + LocalRef(A.offset(2, 10)) + ",,,{ParetoCount})");
-    r.DefineName("Freq", "=Offset(" + LocalRef(A.offset(2, 11)) + ",,,{ParetoCount})");
-    r.DefineName("CumFreq", "=Offset(" + LocalRef(A.offset(2, 13)) + ",,,{ParetoCount})");
-    r.DefineName("MainProb", "=Offset(" + LocalRef(A.offset(2, 14)) + ",,,{ParetoCount})");
-    const std::int32_t blockRows = std::max(n + 2, 6);
-    if (!r.Begin(blockRows, 15)) return false;
+    ReportLayout lay(r, kPlan, {{"n", defects->rows().count()}});
+    const ReportNames& names = r.Names();
+    r.DefineName("XAxes", "=Offset({FirstCategory},,,{ParetoCount})");
+    r.DefineName("Freq", "=Offset({FirstFreq},,,{ParetoCount})");
+    r.DefineName("CumFreq", "=Offset({FirstCum},,,{ParetoCount})");
+    r.DefineName("MainProb", "=Offset({FirstMain},,,{ParetoCount})");
+    if (!lay.Begin()) return false;
 
-    r.Write(kHead, A);
+    // The percentages before the lines that read them: their first values are shown as the
+    // columns are fitted.
     r.Fill("Threshold", o.OthersPercent / 100);
     r.Fill("MainProblem", o.MainProblemPercent / 100);
-    PasteOnly(*defects, column(1), sh::xlPasteValues);
-    PasteOnly(*freq, column(2), sh::xlPasteValues);
-    r.Write(kLine, A.offset(2, 0), {.count = n, .bind = [&](std::int32_t, ReportNames& line) {
-                                      line.Cell("Count", A.offset(2, 2));
-                                      line.Cell("Rank", A.offset(2, 0));
-                                      line.Cell("Sorted", A.offset(2, 4));
-                                      line.Cell("SortedCount", A.offset(2, 5));
-                                      line.Cell("Freq", A.offset(2, 11));
-                                      line.Cell("Share", A.offset(2, 12));
-                                      line.Cell("ShareAbove", A.offset(1, 12));
-                                      line.Cell("ShareTwoAbove", A.offset(0, 12));
-                                      line.Cell("ShareBelow", A.offset(3, 12));
-                                    },
-                                    .filled = true});
-    const ReportCell frames[] = {GridFrame(1, 0, n + 1, 3), GridFrame(1, 4, n + 1, 2), GridFrame(1, 10, n + 1, 5)};
-    r.Write(frames, A);
-
+    lay.Write({{"Defects", [&](const Range& at) { PasteValues(*defects, at); }},
+               {"Counts", [&](const Range& at) { PasteValues(*freq, at); }},
+               {.name = "Line", .bind = [&](std::int32_t, ReportNames& line) {
+                  line.Cell("Count", names.Cells("FirstCount"));
+                  line.Cell("Rank", names.Cells("FirstRank"));
+                  line.Cell("Sorted", names.Cells("FirstSorted"));
+                  line.Cell("SortedCount", names.Cells("FirstSortedCount"));
+                  line.Cell("Freq", names.Cells("FirstFreq"));
+                  line.Cell("Share", names.Cells("FirstShare"));
+                  line.Cell("ShareAbove", names.Cells("ShareHead"));
+                  line.Cell("ShareTwoAbove", names.Cells("ShareTop"));
+                  line.Cell("ShareBelow", names.Cells("SecondShare"));
+                }}});
     r.Block().columns().autoFit();
-    for (std::int32_t spacer : {3, 6, 9}) A.offset(0, spacer).entireColumn().setColumnWidth(1);
     r.Finish(false);
 
     r.ClearCharts();
     // One column of charts one empty row under the block, each 20 rows of the anchor high.
-    const double h = 20 * A.height();
-    const Range corner = A.offset(blockRows + 1, 0);
+    const double h = 20 * r.Anchor().height();
+    const Range corner = lay.UnderBlock(1);
     const ChartPlace place{std::nearbyint(corner.left()), std::nearbyint(corner.top()), ChartWidth(h), h};
     std::int32_t slot = 0;
     if (o.ShowPareto) FinishParetoChart(r.Draw(kParetoChart, ColumnSlot(place, slot++)), total);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analyses/quality/Dorn_QToolsPareto.h"
-#include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
 #include "core/category_lists.h"
+#include "core/report_plan.h"
 #include "platform/sheet/worksheet.h"
 #include "platform/sheet/constants.h"
 
@@ -21,32 +21,161 @@ namespace Dorn_QTools {
 namespace Dorn_QToolsParetoTable_cpp {
 
 using namespace Dorn_Func;
-namespace fm = platform::formula;
 namespace sh = platform::sheet;
-
-// Where the blocks of a layout stand: the copied columns, the distinct values and their
-// counts (layouts with groups), the statistics table.
-struct Layout {
-  bool frequency;
-  bool groups;
-  std::int32_t unique;      // first column of "Unique Value"; -1: none
-  std::int32_t categories;  // first column of "Categories"; -1: none
-  std::int32_t table;       // first column of "Statistical Table"
-};
-constexpr Layout kLayouts[] = {
-    {false, false, -1, -1, 2},
-    {true, false, -1, -1, 3},
-    {false, true, 3, 6, 9},
-    {true, true, 4, 7, 10},
-};
-
-constexpr Bilingual kGroupsHead{"分组", "Groups"};
-constexpr Bilingual kDefectsHead{"缺陷", "Defects"};
-constexpr Bilingual kFreqHead{"频数", "Frequency"};
 
 // Defect and group codes: values of any kind but error values, which are no code and would
 // stop the lists that read past them; an empty column is refused by name below.
 constexpr DataRule kCodeRule{Holds::Values, Blanks::Missing, 0};
+
+// ---- The copied records ----------------------------------------------------------------
+
+// A column a copied input: the groups, the defects and the frequencies where the layout has
+// them, in that order, under the title of the first; one grid over the "copied" columns.
+constexpr ReportCell kCopyTitle[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kGroupsHead[] = {LabelCell(1, 0, {"分组", "Groups"}, kCentre)};
+constexpr ReportCell kDefectsHead[] = {LabelCell(1, 0, {"缺陷", "Defects"}, kCentre)};
+constexpr ReportCell kFreqHead[] = {LabelCell(1, 0, {"频数", "Frequency"}, kCentre)};
+constexpr ReportBand kGroupsBand{"Groups"};
+constexpr ReportBand kDefectsBand{"Defects"};
+constexpr ReportBand kFreqBand{"Frequency"};
+
+// ---- Without groups: the statistics table --------------------------------------------------
+
+// The distinct defects and their counts of records, or sums of the records' frequencies.
+constexpr ReportCell kTable[] = {
+    LabelCell(0, 0, {"统计表", "Statistical Table"}, kBold),
+    LabelCell(1, 0, {"缺陷", "Defects"}, kCentre),
+    LabelCell(1, 1, {"频数", "Frequency"}, kCentre),
+};
+constexpr ReportBand kTableBand{.name = "Table", .spaced = true};
+constexpr PlanEntry kTableEntries[] = {
+    BandTable("Table", kTable),
+    BandArea("Table", "TableDefects", 2, 0, "n", 1),
+    BandArea("Table", "TableCounts", 2, 1, "n", 1),
+    BandFrame("Table", 1, 0, {"n", 1}, 2),
+};
+
+// ---- With groups: the distinct values, their numbers and the cross table -------------------
+
+constexpr ReportCell kUnique[] = {
+    LabelCell(0, 0, {"唯一值", "Unique Value"}, kBold),
+    LabelCell(1, 0, {"分组", "Groups"}, kCentre),
+    LabelCell(1, 1, {"缺陷", "Defects"}, kCentre),
+};
+constexpr ReportCell kCategories[] = {
+    LabelCell(0, 0, {"种类数", "Categories"}, kBold),
+    LabelCell(1, 0, {"分组", "Groups"}),
+    LabelCell(2, 0, {"缺陷", "Defects"}),
+    FormulaCell(1, 1, "GroupKinds", R"(=CountA({UniqueGroups})-CountIf({UniqueGroups},""))"),
+    FormulaCell(2, 1, "DefectKinds", R"(=CountA({UniqueDefects})-CountIf({UniqueDefects},""))"),
+    GridFrame(1, 0, 2, 2),
+};
+constexpr ReportCell kCrossTable[] = {
+    LabelCell(0, 0, {"统计表", "Statistical Table"}, kBold),
+    LabelCell(1, 0, {"缺陷", "Defects"}, kCentre),
+};
+constexpr ReportBand kGroupedBands[] = {
+    {.name = "Unique", .spaced = true}, {.name = "Categories", .spaced = true}, {.name = "Table", .spaced = true}};
+// The table of the "kinds" defects by the "groups" groups, each cell the records (or their
+// frequencies) of its defect in its group.
+constexpr PlanEntry kGroupedEntries[] = {
+    BandTable("Unique", kUnique),
+    BandArea("Unique", "UniqueGroups", 2, 0, "n", 1),
+    BandArea("Unique", "UniqueDefects", 2, 1, "n", 1),
+    BandFrame("Unique", 1, 0, {"n", 1}, 2),
+    BandTable("Categories", kCategories),
+    BandTable("Table", kCrossTable),
+    BandArea("Table", "TableDefects", 2, 0, "kinds", 1),
+    BandArea("Table", "TableGroups", 1, 1, 1, "groups"),
+    BandArea("Table", "Cross", 2, 1, "kinds", "groups"),
+    BandFrame("Table", 1, 0, {"kinds", 1}, {"groups", 1}),
+};
+
+// The plan of a layout: its copied columns, then the blocks of a layout with or without groups.
+struct Plan {
+  std::vector<ReportBand> bands;
+  std::vector<PlanEntry> entries;
+};
+Plan PlanOf(bool frequency, bool groups) {
+  Plan p;
+  const auto copy = [&](const ReportBand& band, std::span<const ReportCell> head, std::string_view area) {
+    if (p.bands.empty()) {
+      p.entries.push_back(BandTable(band.name, kCopyTitle));
+      p.entries.push_back(BandFrame(band.name, 1, 0, {"n", 1}, "copied"));
+    }
+    p.bands.push_back(band);
+    p.entries.push_back(BandTable(band.name, head));
+    p.entries.push_back(BandArea(band.name, area, 2, 0, "n", 1));
+  };
+  if (groups) copy(kGroupsBand, kGroupsHead, "GroupCopy");
+  copy(kDefectsBand, kDefectsHead, "DefectCopy");
+  if (frequency) copy(kFreqBand, kFreqHead, "FreqCopy");
+  if (groups) {
+    p.bands.insert(p.bands.end(), std::begin(kGroupedBands), std::end(kGroupedBands));
+    p.entries.insert(p.entries.end(), std::begin(kGroupedEntries), std::end(kGroupedEntries));
+  } else {
+    p.bands.push_back(kTableBand);
+    p.entries.insert(p.entries.end(), std::begin(kTableEntries), std::end(kTableEntries));
+  }
+  return p;
+}
+
+// The copies keep their number formats, so a date listed as a code stays a date.
+void AddCopyHooks(std::vector<PlanHook>& hooks, const Range& defects, const std::optional<Range>& freq,
+                  const std::optional<Range>& groups) {
+  hooks.push_back({"DefectCopy", [defects](const Range& at) { PasteValuesAndNumberFormats(defects, at); }});
+  if (freq) hooks.push_back({"FreqCopy", [freq](const Range& at) { PasteValuesAndNumberFormats(*freq, at); }});
+  if (groups) hooks.push_back({"GroupCopy", [groups](const Range& at) { PasteValuesAndNumberFormats(*groups, at); }});
+}
+
+// Each distinct defect's records, or the sum of their frequencies.
+void AddTableHooks(std::vector<PlanHook>& hooks, Report& r, bool frequency, std::int32_t n) {
+  const ReportNames& names = r.Names();
+  hooks.push_back({"TableDefects", [&r, &names, n](const Range& at) {
+                     WriteDistinctList(r, at.cells(1, 1), names.Cells("DefectCopy"), n);
+                   }});
+  hooks.push_back({"TableCounts", [&names, frequency](const Range& at) {
+                     const std::string_view count =
+                         frequency ? R"(=If({~c}="","",Sum(({R}={~c})*({R}<>"")*If(IsNumber({Q}),{Q},0))))"
+                                   : R"(=If({~c}="","",Sum(({R}={~c})*({R}<>""))))";
+                     ReportNames column(&names);
+                     column.Cell("c", names.Cells("TableDefects").cells(1, 1));
+                     column.Cell("R", names.Cells("DefectCopy"));
+                     if (frequency) column.Cell("Q", names.Cells("FreqCopy"));
+                     Range(at).setFormulaArrayEach(column.Fill(count));
+                   }});
+}
+
+// The distinct groups and defects, and the cross table of the defects by group.
+void AddGroupedHooks(std::vector<PlanHook>& hooks, Report& r, bool frequency, std::int32_t n) {
+  const ReportNames& names = r.Names();
+  hooks.push_back({"UniqueGroups", [&r, &names, n](const Range& at) {
+                     WriteDistinctList(r, at.cells(1, 1), names.Cells("GroupCopy"), n);
+                   }});
+  hooks.push_back({"UniqueDefects", [&r, &names, n](const Range& at) {
+                     WriteDistinctList(r, at.cells(1, 1), names.Cells("DefectCopy"), n);
+                   }});
+  hooks.push_back({"TableDefects", [&names](const Range& at) {
+                     Range(at).setFormulaArray(FillWith(names, "=Offset({u},,,{DefectKinds})",
+                                                        {{"u", LocalRef(names.Cells("UniqueDefects").cells(1, 1))}}));
+                   }});
+  hooks.push_back({"TableGroups", [&names](const Range& at) {
+                     Range(at).setFormulaArray(FillWith(names, "=Transpose(Offset({g},,,{GroupKinds}))",
+                                                        {{"g", LocalRef(names.Cells("UniqueGroups").cells(1, 1))}}));
+                     at.setHorizontalAlignment(sh::xlCenter);
+                   }});
+  hooks.push_back({"Cross", [&names, frequency](const Range& at) {
+                     ReportNames cross(&names);
+                     cross.Cell("G", names.Cells("GroupCopy"));
+                     cross.Cell("R", names.Cells("DefectCopy"));
+                     if (frequency) cross.Cell("Q", names.Cells("FreqCopy"));
+                     cross.Text("t", names.Cells("TableGroups").cells(1, 1).address(true, false));
+                     cross.Text("d", names.Cells("TableDefects").cells(1, 1).address(false, true));
+                     Range(at).setFormulaArrayEach(
+                         cross.Fill(frequency ? "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\")*If(IsNumber({Q}),{Q},0))"
+                                              : "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\"))"));
+                   }});
+}
 
 }  // namespace Dorn_QToolsParetoTable_cpp
 
@@ -56,16 +185,16 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
   return RunReport(o.output, [&](Report& r) {
     const char code = o.RawDataType.empty() ? '0' : o.RawDataType.front();
     if (code < '1' || code > '4') return r.Refuse({"只能从列表项中选择！", "Please select from list items!"});
-    const Layout& L = kLayouts[code - '1'];
+    const bool frequency = code == '2' || code == '4', grouped = code >= '3';
     const std::optional<Range> defects =
         r.Data(DefectRange, kCodeRule, {"缺陷数据范围和输出范围重叠！", "Overlap for defects data range and output range!"});
     if (!defects) return false;
     std::optional<Range> freq, groups;
-    if (L.frequency) {
+    if (frequency) {
       freq = r.Data(*FreqRange, kParetoCountRule, {"频数数据范围和输出范围重叠！", "Overlap for frequency data range and output range!"});
       if (!freq) return false;
     }
-    if (L.groups) {
+    if (grouped) {
       groups = r.Data(*GroupRange, kCodeRule, {"分组数据范围和输出范围重叠！", "Overlap for groups data range and output range!"});
       if (!groups) return false;
     }
@@ -86,98 +215,17 @@ bool WriteParetoStatTable(const Range& DefectRange, const Range* FreqRange, cons
       if (groupCount == 0) return r.Refuse({"分组数据范围中没有数据！", "The groups data range holds no entry!"});
     }
 
-    const Range& A = r.Anchor();
-    ReportNames& names = r.Names();
-    // The copied columns, in the order groups, defects, frequency.
-    std::int32_t c = 0;
-    const std::int32_t groupCol = groups ? c++ : -1;
-    const std::int32_t defectCol = c++;
-    const std::int32_t freqCol = freq ? c++ : -1;
-    auto copied = [&](std::int32_t col) { return A.offset(2, col).resize(n, 1); };
-    const std::int32_t s = L.table;
-    if (!r.Begin(n + 2, std::max(16, s + 1 + groupCount))) return false;
-
-    auto label = [&](const Range& cell, const Bilingual& text, bool centre) {
-      Range(cell).setValue(fm::Value(std::string(text.in(r.Language()))));
-      if (centre) cell.setHorizontalAlignment(sh::xlCenter);
-    };
-    auto title = [&](std::int32_t col, const Bilingual& text) {
-      label(A.offset(0, col), text, false);
-      A.offset(0, col).font().setBold(true);
-    };
-    auto spacer = [&](std::int32_t col) { A.offset(0, col).entireColumn().setColumnWidth(1); };
-
-    title(0, {"原始数据", "Original Data"});
-    if (groups) label(A.offset(1, groupCol), kGroupsHead, true);
-    label(A.offset(1, defectCol), kDefectsHead, true);
-    if (freq) label(A.offset(1, freqCol), kFreqHead, true);
-    // The copies keep their number formats, so a date listed as a code stays a date.
-    if (groups) PasteOnly(*groups, copied(groupCol), sh::xlPasteValuesAndNumberFormats);
-    PasteOnly(*defects, copied(defectCol), sh::xlPasteValuesAndNumberFormats);
-    if (freq) PasteOnly(*freq, copied(freqCol), sh::xlPasteValuesAndNumberFormats);
-    DrawTableGrid(A.offset(1, 0).resize(n + 1, c), true, true);
-    spacer(c);
-
-    // A column of distinct values of `source` under its header at (1, col).
-    auto distinct = [&](std::int32_t col, const Range& source) { WriteDistinctList(r, A.offset(2, col), source, n); };
-
-    if (!groups) {
-      title(s, {"统计表", "Statistical Table"});
-      label(A.offset(1, s), kDefectsHead, true);
-      label(A.offset(1, s + 1), kFreqHead, true);
-      distinct(s, copied(defectCol));
-      ReportNames column(&names);
-      column.Cell("c", A.offset(2, s));
-      column.Cell("R", copied(defectCol));
-      if (freq) {
-        column.Cell("Q", copied(freqCol));
-        copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*({R}<>\"\")*If(IsNumber({Q}),{Q},0)))"));
-      } else {
-        copied(s + 1).setFormulaArrayEach(column.Fill("=If({~c}=\"\",\"\",Sum(({R}={~c})*({R}<>\"\")))"));
-      }
-      DrawTableGrid(A.offset(1, s).resize(n + 1, 2), true, true);
-    } else {
-      const std::int32_t u = L.unique, k = L.categories;
-      title(u, {"唯一值", "Unique Value"});
-      label(A.offset(1, u), kGroupsHead, true);
-      label(A.offset(1, u + 1), kDefectsHead, true);
-      distinct(u, copied(groupCol));
-      distinct(u + 1, copied(defectCol));
-      DrawTableGrid(A.offset(1, u).resize(n + 1, 2), true, true);
-      spacer(u + 2);
-
-      title(k, {"种类数", "Categories"});
-      label(A.offset(1, k), kGroupsHead, false);
-      label(A.offset(2, k), kDefectsHead, false);
-      ReportNames counts(&names);
-      counts.Cell("G", copied(u));
-      counts.Cell("D", copied(u + 1));
-      A.offset(1, k + 1).setFormula(counts.Fill("=CountA({G})-CountIf({G},\"\")"));
-      A.offset(2, k + 1).setFormula(counts.Fill("=CountA({D})-CountIf({D},\"\")"));
-      DrawTableGrid(A.offset(1, k).resize(2, 2), true, true);
-      spacer(k + 2);
-
-      title(s, {"统计表", "Statistical Table"});
-      label(A.offset(1, s), kDefectsHead, false);
-      ReportNames cross(&names);
-      cross.Cell("u", A.offset(2, u + 1));
-      cross.Cell("kinds", A.offset(2, k + 1));
-      cross.Cell("g", A.offset(2, u));
-      cross.Cell("m", A.offset(1, k + 1));
-      cross.Cell("G", copied(groupCol));
-      cross.Cell("R", copied(defectCol));
-      if (freq) cross.Cell("Q", copied(freqCol));
-      cross.Text("t", A.offset(1, s + 1).address(true, false));
-      cross.Text("d", A.offset(2, s).address(false, true));
-      A.offset(2, s).resize(kinds, 1).setFormulaArray(cross.Fill("=Offset({u},,,{kinds})"));
-      A.offset(1, s + 1).resize(1, groupCount).setFormulaArray(cross.Fill("=Transpose(Offset({g},,,{m}))"));
-      A.offset(1, s).resize(1, groupCount + 1).setHorizontalAlignment(sh::xlCenter);
-      A.offset(2, s + 1)
-          .resize(kinds, groupCount)
-          .setFormulaArrayEach(cross.Fill(freq ? "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\")*If(IsNumber({Q}),{Q},0))"
-                                               : "=Sum(({G}={t})*({R}={d})*({G}<>\"\")*({R}<>\"\"))"));
-      DrawTableGrid(A.offset(1, s).resize(kinds + 1, groupCount + 1), true, true);
-    }
+    const Plan plan = PlanOf(frequency, grouped);
+    ReportLayout lay(r, {plan.bands, plan.entries, {}, 16},
+                     {{"n", n}, {"copied", 1 + frequency + grouped}, {"kinds", kinds}, {"groups", groupCount}});
+    if (!lay.Begin()) return false;
+    std::vector<PlanHook> hooks;
+    AddCopyHooks(hooks, *defects, freq, groups);
+    if (grouped)
+      AddGroupedHooks(hooks, r, frequency, n);
+    else
+      AddTableHooks(hooks, r, frequency, n);
+    lay.Write(hooks);
     r.Finish(false);
     return true;
   });

@@ -13,11 +13,11 @@
 
 #include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/constants.h"
 #include "platform/chart/series.h"
 #include "platform/common/xl_constants.h"
-#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 
 namespace Dorn_QTools {
@@ -120,17 +120,28 @@ constexpr ReportCell kStatistics[] = {
     GridFrame(28, 0, 2, 2),
 };
 
-// The statistics columns' headers, at (0, k + 4).
+// The datasheet: a copy of the values under the headers X1 ... Xk.
+constexpr ReportCell kSheetHead[] = {LabelCell(0, 0, {"数据表", "Datasheet"}), NameArea(2, 0, 1, 1, "FirstValue")};
+constexpr ReportCell kColumnHead[] = {LabelCell(1, 0, "X{i}", kCentre)};
+
+// The statistics columns' headers.
 constexpr ReportCell kColumnsHead[] = {
     LabelCell(0, 0, {"统计量", "Statistics"}),
     LabelCell(0, 1, {"={Basis}&\"的游程\"", "=\"Runs of \"&{Basis}"}),
     LabelCell(0, 3, {"向上或向下的游程", "Runs of up or down"}),
     LabelCell(1, 0, "={Basis}"),
-    LabelCell(1, 1, {"符号", "Sign"}),
+    LabelCell(1, 1, {"符号", "Sign"}, kPlain, "SignHead"),
     LabelCell(1, 2, {"游程", "Runs"}),
     LabelCell(1, 3, {"符号", "Sign"}),
     LabelCell(1, 4, {"游程", "Runs"}),
     StyleArea(0, 0, 2, 5, kCentre),
+    NameArea(2, 0, 1, 1, "Stat1"),
+    NameArea(3, 0, 1, 1, "Stat2"),
+    NameArea(2, 1, 1, 1, "Sign1"),
+    NameArea(2, 2, 1, 1, "Run1"),
+    NameArea(2, 3, 1, 1, "UDSign1"),
+    NameArea(3, 3, 1, 1, "UDSign2"),
+    NameArea(2, 4, 1, 1, "UDRun1"),
 };
 
 // Row i of the statistics columns: the statistic, its sign about the centre line and whether
@@ -155,6 +166,28 @@ constexpr ReportCell kUpDownRow[] = {
 #undef UD_LONGEST
 #undef BESIDE_CENTRE
 
+constexpr ReportCell kColumnsGrid[] = {StyleArea(0, 3, 1, 1, kCentre)};
+
+// The statistics and the tests, the datasheet of the n x k data, and the statistics columns with
+// their signs and runs, each reaching down to the sheet's last row.
+constexpr ReportBand kBands[] = {
+    {"Statistics"}, {.name = "Datasheet", .spaced = true}, {.name = "Columns", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Datasheet", kSheetHead),
+    BandCopies("Datasheet", kColumnHead, {.count = "k", .stepRows = 0, .stepCols = 1}),
+    BandFrame("Datasheet", 1, 0, {"n", 1}, "k"),
+    BandArea("Datasheet", "Values", 2, 0, "n", "k"),
+    BandArea("Datasheet", "FirstRow", 2, 0, 1, "k"),
+    BandTable("Columns", kColumnsHead),
+    BandColumn("Columns", "StatColumn", 2, 0),
+    BandCopies("Columns", kRow, {.count = "n", .filled = true, .bind = "Row"}, 2),
+    BandCopies("Columns", kUpDownRow, {.count = {"n", -1}, .filled = true, .bind = "UpDownRow"}, 3, 3),
+    BandFrame("Columns", 1, 0, {"n", 1}, 5),
+    BandCopies("Columns", kColumnsGrid, {.count = "n", .filled = true}, 2),
+    BandTable("Statistics", kStatistics),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 30};
+
 constexpr SeriesLook kPointLook{.lineStyle = xl::xlLineStyleNone,
                                 .markerStyle = ch::xlMarkerStyleCircle,
                                 .markerColorIndex = 5};
@@ -168,70 +201,39 @@ constexpr SeriesLook kCentreLook{.lineStyle = xl::xlLineStyleNone, .markerStyle 
 
 bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, kRunChartRule);
+    const std::optional<Range> data = SubgroupRows(r, DataRange, kRunChartRule);
     if (!data) return false;
-    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto k = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
-    const Range& A = r.Anchor();
-    const std::int32_t s = k + 4;  // the statistic's column
+    ReportLayout lay(r, kPlan, {{"n", n}, {"k", k}});
     ReportNames& names = r.Names();
     names.Text("BasisList", ByLang<std::string>(r.Language(), "中位数,平均值", "Median,Average"));
-    names.Cell("StatColumn", ColumnToSheetEnd(A.offset(2, s)));
-    names.Cell("Stat1", A.offset(2, s));
-    names.Cell("Sign1", A.offset(2, s + 1));
-    names.Cell("Run1", A.offset(2, s + 2));
-    names.Cell("UDSign2", A.offset(3, s + 3));
-    names.Cell("UDRun1", A.offset(2, s + 4));
-    r.Place(kStatistics, A);
-    const std::string count = LocalRef(A.offset(3, 1));
+    const Range firstRow = names.Cells("FirstRow");
     for (std::int32_t q = 1; q <= k; ++q)
-      r.DefineName("X_" + std::to_string(q), "=Offset(" + LocalRef(A.offset(2, q + 2)) + ",,," + count + ")");
-    r.DefineName("DataSource", "=Offset(" + LocalRef(A.offset(2, s)) + ",,," + count + ")");
-    r.DefineName("CenterLine", "=" + LocalRef(A.offset(2, 1)));
-    r.DefineName("ErrorHeight", "=" + count);
-    if (!r.Begin(std::max(n + 2, 30), k + 9)) return false;
+      r.DefineName("X_" + std::to_string(q), FillWith(names, "=Offset({First},,,{Count})", {{"First", LocalRef(firstRow.cells(1, q))}}));
+    r.DefineName("DataSource", "=Offset({Stat1},,,{Count})");
+    r.DefineName("CenterLine", "={Center}");
+    r.DefineName("ErrorHeight", "={Count}");
+    if (!lay.Begin()) return false;
 
-    // The datasheet: a copy of the values under the headers X1 ... Xk.
-    const ReportCell sheetHead[] = {LabelCell(0, 0, {"数据表", "Datasheet"})};
-    r.Write(sheetHead, A.offset(0, 3));
-    const ReportCell columnHead[] = {LabelCell(0, 0, "X{i}", kCentre)};
-    r.Write(columnHead, A.offset(1, 3), {.count = k, .stepRows = 0, .stepCols = 1});
-    const ReportCell sheetGrid[] = {GridFrame(0, 0, n + 1, k)};
-    r.Write(sheetGrid, A.offset(1, 3));
-    data->copy();
-    Range(A.offset(2, 3)).pasteSpecial(sh::xlPasteValues);
-    A.application().setCutCopyMode(0);
-
-    r.Write(kColumnsHead, A.offset(0, s));
-    r.Write(kRow, A.offset(2, s), {.count = n,
-                                    .bind =
-                                        [&](std::int32_t, ReportNames& row) {
-                                          row.Cell("Row", A.offset(2, 3).resize(1, k));
-                                          row.Cell("Here", A.offset(2, s));
-                                          row.Cell("Sign", A.offset(2, s + 1));
-                                          row.Cell("SignAbove", A.offset(1, s + 1));
-                                        },
-                                    .filled = true});
-    if (n > 1)
-      r.Write(kUpDownRow, A.offset(3, s + 3), {.count = n - 1,
-                                               .bind =
-                                                   [&](std::int32_t, ReportNames& row) {
-                                                     row.Cell("Here", A.offset(3, s));
-                                                     row.Cell("Above", A.offset(2, s));
-                                                     row.Cell("Sign", A.offset(3, s + 3));
-                                                     row.Cell("SignAbove", A.offset(2, s + 3));
-                                                   },
-                                               .filled = true});
-    const ReportCell columnsGrid[] = {GridFrame(1, 0, n + 1, 5), StyleArea(2, 3, n, 1, kCentre)};
-    r.Write(columnsGrid, A.offset(0, s));
-    r.Write(kStatistics, A);
+    lay.Write({{"Values", [&](const Range& at) { PasteValues(*data, at); }},
+               {.name = "Row",
+                .bind = [&](std::int32_t, ReportNames& row) {
+                  row.Cell("Row", firstRow);
+                  row.Cell("Here", names.Cells("Stat1"));
+                  row.Cell("Sign", names.Cells("Sign1"));
+                  row.Cell("SignAbove", names.Cells("SignHead"));
+                }},
+               {.name = "UpDownRow", .bind = [&](std::int32_t, ReportNames& row) {
+                  row.Cell("Here", names.Cells("Stat2"));
+                  row.Cell("Above", names.Cells("Stat1"));
+                  row.Cell("Sign", names.Cells("UDSign2"));
+                  row.Cell("SignAbove", names.Cells("UDSign1"));
+                }}});
     r.Fill("Basis", o.BasedOn);
     r.Fill("Level", o.Level);
 
     r.Block().columns().autoFit();
-    A.offset(0, 2).entireColumn().setColumnWidth(1);
-    A.offset(0, k + 3).entireColumn().setColumnWidth(1);
     r.CalculateNow();
 
     // k + 2 series without x values: the points of each column, the row statistics and the
@@ -248,7 +250,7 @@ bool QToolRunChart(const Range& DataRange, const RunChartOptions& o) {
                                       .type = ch::xlXYScatterLines,
                                       .title = {"运行图", "Run Chart"},
                                       .categoryMajorUnit = 1};
-    const Range corner = A.offset(0, k + 9);
+    const Range corner = lay.Beside();
     ch::Chart& chart = r.Draw(kChart, {corner.left(), corner.top(), 450, 280}, series.Specs());
     chart.SeriesCollection(k + 2).ErrorBar(ch::xlX, ch::xlErrorBarIncludePlusValues, ch::xlErrorBarTypeCustom,
                                            names.Fill("={ErrorHeight}", FillFor::Series));

@@ -11,9 +11,9 @@
 
 #include "analyses/quality/quality_report.h"
 #include "core/Dorn_Func.h"
+#include "core/report_plan.h"
 #include "platform/chart/constants.h"
 #include "platform/common/xl_constants.h"
-#include "platform/sheet/application.h"
 #include "platform/sheet/constants.h"
 #include "platform/sheet/format.h"
 
@@ -26,7 +26,11 @@ namespace ch = platform::chart;
 namespace sh = platform::sheet;
 namespace xl = platform::xl;
 
-// At (0, c + 1): the specification values as typed and the boundary choice.
+// The copy of the data under the headers Y1 ... Yc.
+constexpr ReportCell kDataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
+constexpr ReportCell kColumnHead[] = {LabelCell(1, 0, "Y{i}", kCentre)};
+
+// The specification values as typed and the boundary choice.
 constexpr ReportCell kSpecBlock[] = {
     LabelCell(0, 0, {"规格线", "Spec Line"}, kBold),
     LabelCell(1, 0, {"规格上限", "Upper Spec"}, kPlain, "USLLabel"),
@@ -40,11 +44,13 @@ constexpr ReportCell kSpecBlock[] = {
     GridFrame(1, 0, 4, 2),
 };
 
-// At (0, c + 4): the subgroup numbers (written as values) beside their averages.
+// The subgroup numbers (written as values) beside their averages.
 constexpr ReportCell kGroupHead[] = {
     LabelCell(0, 0, {"组的统计量", "Group Statistics"}, kBold),
     LabelCell(1, 0, {"子组编号", "Subgroup ID"}, kCentre),
     LabelCell(1, 1, {"平均值", "Average"}, kCentre, "AverageLabel"),
+    NameArea(2, 0, 1, 1, "FirstGroup"),
+    NameArea(2, 1, 1, 1, "FirstAverage"),
 };
 constexpr ReportCell kGroupRow[] = {FormulaCell(0, 1, "", "=Average({~Row})")};
 
@@ -56,7 +62,7 @@ constexpr ReportCell kGroupRow[] = {FormulaCell(0, 1, "", "=Average({~Row})")};
 // normal probability then have no value.
 #define NO_SPREAD "{Max}={Min}"
 
-// At (0, c + 7). The shares are those conforming: one less the share of the numbers on or
+// The shares are those conforming: one less the share of the numbers on or
 // beyond either limit, each number counted once, and the normal probability between the
 // limits at the overall mean and standard deviation. An empty limit is open in every cell:
 // PP needs both limits, PPK takes the one given.
@@ -100,6 +106,28 @@ constexpr ReportCell kStatistics[] = {
 #undef BEYOND
 #undef NO_SPREAD
 
+// The copy of the n x c data, the specification block, the subgroups' averages and the
+// statistics side by side.
+constexpr ReportBand kBands[] = {{"Data"},
+                                 {.name = "Spec", .spaced = true},
+                                 {.name = "Groups", .spaced = true},
+                                 {.name = "Statistics", .spaced = true}};
+constexpr PlanEntry kEntries[] = {
+    BandTable("Data", kDataHead),
+    BandCopies("Data", kColumnHead, {.count = "c", .stepRows = 0, .stepCols = 1}),
+    BandArea("Data", "Copy", 2, 0, "n", "c"),
+    BandArea("Data", "FirstRow", 2, 0, 1, "c"),
+    BandColumn("Data", "Area", 2, 0, "c"),
+    BandFrame("Data", 1, 0, {"n", 1}, "c"),
+    BandFrame("Groups", 1, 0, {"n", 1}, 2),
+    BandTable("Spec", kSpecBlock),
+    BandTable("Groups", kGroupHead),
+    BandArea("Groups", "GroupIds", 2, 0, "n", 1),
+    BandCopies("Groups", kGroupRow, {.count = "n", .filled = true, .bind = "Group"}, 2),
+    BandTable("Statistics", kStatistics),
+};
+constexpr ReportPlan kPlan{kBands, kEntries, 14};
+
 constexpr SeriesLook kAverageLook{.lineColorIndex = 7,
                                   .markerStyle = ch::xlMarkerStyleDiamond,
                                   .markerColorIndex = 7,
@@ -122,65 +150,44 @@ constexpr ChartSpec kChart{.name = "TavoxStat_SpecChart",
 
 bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
   return RunReport(o.output, [&](Report& r) {
-    const std::optional<Range> data = r.Data(DataRange, kSpecChartRule);
+    const std::optional<Range> data = SubgroupRows(r, DataRange, kSpecChartRule);
     if (!data) return false;
-    if (const std::optional<DataRefusal> row = RowWithoutNumber(*data)) return r.Refuse({row->zh, row->en});
     const auto c = static_cast<std::int32_t>(data->columns().count());
     const auto n = static_cast<std::int32_t>(data->rows().count());
-    const Range& A = r.Anchor();
+    ReportLayout lay(r, kPlan, {{"n", n}, {"c", c}});
     ReportNames& names = r.Names();
     const bool chinese = r.Language() == kLangChinese;
     names.Text("YesNo", chinese ? "1、是,2、否" : "1. Yes,2. No");
-    names.Cell("First", A.offset(2, 0));
-    names.Cell("Area", ColumnToSheetEnd(A.offset(2, 0), c));
-    names.Cell("FirstGroup", A.offset(2, c + 4));
+    const Range firstRow = names.Cells("FirstRow"), copy = names.Cells("Copy");
+    names.Cell("First", firstRow.cells(1, 1));
     // The subgroup rows down to the last one holding a number in any data column: in each
     // column the position of its last number (a sorted match of a key above every number).
     std::string last;
-    for (std::int32_t j = 0; j < c; ++j)
-      last += std::string(j ? "," : "") + "IfError(Match(9.99E+307," + LocalRef(ColumnToSheetEnd(A.offset(2, j))) + "),0)";
+    for (std::int32_t j = 1; j <= c; ++j)
+      last += std::string(j > 1 ? "," : "") + "IfError(Match(9.99E+307," + LocalRef(ColumnToSheetEnd(firstRow.cells(1, j))) + "),0)";
     names.Text("SizeFormula", "=Max(" + last + ")");
     // The rows down to "Group Size" hold every number of the area.
-    names.Text("Used", "Offset(" + LocalRef(A.offset(2, 0)) + ",,," + LocalRef(A.offset(2, c + 8)) + "," +
-                           std::to_string(c) + ")");
-    r.Place(kSpecBlock, A.offset(0, c + 1));
-    r.Place(kGroupHead, A.offset(0, c + 4));
-    r.Place(kStatistics, A.offset(0, c + 7));
-    const std::string size = LocalRef(A.offset(2, c + 8));
-    r.DefineName("XAxes", "=Offset(" + LocalRef(A.offset(2, c + 4)) + ",,," + size + ")");
-    r.DefineName("XAvg", "=Offset(" + LocalRef(A.offset(2, c + 5)) + ",,," + size + ")");
+    names.Text("Used", FillWith(names, "Offset({First},,,{Size},{C})", {{"C", std::to_string(c)}}));
+    r.DefineName("XAxes", "=Offset({FirstGroup},,,{Size})");
+    r.DefineName("XAvg", "=Offset({FirstAverage},,,{Size})");
     if (o.PlotOriginalData)
       for (std::int32_t j = 1; j <= c; ++j)
-        r.DefineName("Y_" + std::to_string(j),
-                     "=Offset(" + LocalRef(A.offset(2, j - 1).resize(n, 1)) + ",,," + size + ")");
-    if (!r.Begin(std::max(n + 2, 14), c + 9)) return false;
+        r.DefineName("Y_" + std::to_string(j), FillWith(names, "=Offset({Column},,,{Size})",
+                                                         {{"Column", LocalRef(copy.cells(1, j).resize(n, 1))}}));
+    if (!lay.Begin()) return false;
 
-    const ReportCell dataHead[] = {LabelCell(0, 0, {"原始数据", "Original Data"}, kBold)};
-    r.Write(dataHead, A);
-    const ReportCell columnHead[] = {LabelCell(0, 0, "Y{i}", kCentre)};
-    r.Write(columnHead, A.offset(1, 0), {.count = c, .stepRows = 0, .stepCols = 1});
-    data->copy();
-    Range(A.offset(2, 0)).pasteSpecial(sh::xlPasteValuesAndNumberFormats);
-    A.application().setCutCopyMode(0);
-    const ReportCell grids[] = {GridFrame(1, 0, n + 1, c), GridFrame(1, c + 4, n + 1, 2)};
-    r.Write(grids, A);
-
-    r.Write(kSpecBlock, A.offset(0, c + 1));
+    // The specification before the statistics that read it: their first values are shown as
+    // the columns are fitted.
     r.Fill("USL", o.UpperSpec);
     r.Fill("CSL", o.CenterSpec);
     r.Fill("LSL", o.LowerSpec);
     r.Fill("Boundary", o.IncludeBoundary ? (chinese ? "1、是" : "1. Yes") : (chinese ? "2、否" : "2. No"));
-    r.Write(kGroupHead, A.offset(0, c + 4));
-    WriteNumbers(A.offset(2, c + 4), n);
-    r.Write(kGroupRow, A.offset(2, c + 4),
-            {.count = n,
-             .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Row", A.offset(2, 0).resize(1, c)); },
-             .filled = true});
-    r.Write(kStatistics, A.offset(0, c + 7));
+    lay.Write({{"Copy", [&](const Range& at) { PasteValuesAndNumberFormats(*data, at); }},
+               {"GroupIds", [n](const Range& at) { WriteNumbers(at, n); }},
+               {.name = "Group", .bind = [&](std::int32_t, ReportNames& row) { row.Cell("Row", firstRow); }}});
     r.Fill("Groups", c);
 
     r.Block().columns().autoFit();
-    for (std::int32_t gap : {c, c + 3, c + 6}) A.offset(0, gap).entireColumn().setColumnWidth(1);
     r.Finish(false);
 
     // The averages, a two-point line for each specification value given, and the data
@@ -201,8 +208,8 @@ bool QToolSpecChart(const Range& DataRange, const SpecChartOptions& o) {
       for (std::int32_t j = 1; j <= c; ++j)
         series.Add(std::string_view(columnNames.emplace_back("Y" + std::to_string(j))),
                    "={Y_" + std::to_string(j) + "}", "", kDataLook);
-    const double h = 20 * A.height();
-    const Range corner = A.offset(0, c + 9);
+    const double h = 20 * r.Anchor().height();
+    const Range corner = lay.Beside();
     r.Draw(kChart, {corner.left(), corner.top(), h / kChartAspect, h}, series.Specs());
     return true;
   });

@@ -1,16 +1,12 @@
 #include "analyses/quality/quality_report.h"
 
 #include "platform/formula/value.h"
-#include "platform/sheet/application.h"
 
 namespace Dorn_QTools {
 
-void PasteOnly(const platform::sheet::Range& source, const platform::sheet::Range& target, std::int32_t paste) {
-  source.copy();
-  platform::sheet::Range(target).pasteSpecial(paste);
-  source.application().setCutCopyMode(0);
-}
+namespace {
 
+// The first row of `data` without any number, as the refusal naming it.
 std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Range& data) {
   const platform::formula::Array values = data.values();
   for (std::int32_t i = 0; i < values.rows(); ++i) {
@@ -21,6 +17,19 @@ std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Ra
     return Dorn_Func::DataRefusal{"数据行" + row + "中没有数值！", "The row " + row + " holds no number!"};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::sheet::Range> SubgroupRows(Dorn_Func::Report& r, const platform::sheet::Range& range,
+                                                   const Dorn_Func::DataRule& rule) {
+  std::optional<platform::sheet::Range> data = r.Data(range, rule);
+  if (!data) return std::nullopt;
+  if (const std::optional<Dorn_Func::DataRefusal> row = RowWithoutNumber(*data)) {
+    r.Refuse({row->zh, row->en});
+    return std::nullopt;
+  }
+  return data;
 }
 
 }  // namespace Dorn_QTools

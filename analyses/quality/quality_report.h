@@ -5,16 +5,15 @@
 #include <optional>
 
 #include "core/data_rule.h"
+#include "core/report_run.h"
 #include "platform/sheet/range.h"
 
 namespace Dorn_QTools {
 
-// Copies `source` and pastes what `paste` names (an XlPasteType) at `target`'s first cell,
-// then ends the copy mode.
-void PasteOnly(const platform::sheet::Range& source, const platform::sheet::Range& target, std::int32_t paste);
-
-// Where each row of the data is a subgroup: the first row without any number, as the refusal
-// naming it ("The row $A$5:$C$5 holds no number!"); nullopt when every row holds one.
-std::optional<Dorn_Func::DataRefusal> RowWithoutNumber(const platform::sheet::Range& data);
+// The data of a report whose rows are its subgroups, without its label line: checked against
+// `rule`, and refused at the first row without any number ("The row $A$5:$C$5 holds no
+// number!"); nullopt when refused.
+std::optional<platform::sheet::Range> SubgroupRows(Dorn_Func::Report& r, const platform::sheet::Range& range,
+                                                   const Dorn_Func::DataRule& rule);
 
 }  // namespace Dorn_QTools

@@ -404,6 +404,76 @@ TEST(ReportPlanJoined, JoinsTwoTablesInOrder) {
   static_assert(kAll.size() == 3 && kAll[0].name == "A" && kAll[2].name == "C");
 }
 
+// The parts of a table stand Within it, from where its first part stands: level columns
+// counted across, a total column past them, names over their rows; an entry Below the table
+// starts a new one. Where the plan's areas stand at another anchor follows from the counts
+// alone, and so does the block, which stays past the sheet where the counts do.
+TEST_F(ReportPlanTest, ThePartsOfATableStandWithinItAndItsPlacesFollowFromTheCounts) {
+  static constexpr ReportCell kHead[] = {LabelCell(0, 0, "Factor"), LabelCell(1, 0, "Count")};
+  static constexpr ReportCell kLevel[] = {LabelCell(0, 0, "L{i}"), FormulaCell(1, 0, "", "=ROW()")};
+  static constexpr ReportCell kTotal[] = {LabelCell(0, 0, "Total"), FormulaCell(1, 0, "", "=SUM({Counts})")};
+  static constexpr ReportCell kNext[] = {LabelCell(0, 0, "Next")};
+  static constexpr ReportBand kOne[] = {{"Report"}};
+  static constexpr PlanEntry kTable[] = {
+      Below(BandTable("Report", kHead), 2),
+      Within(BandCopies("Report", kLevel, {.count = "m", .stepRows = 0, .stepCols = 1}, 0, 1)),
+      Within(BandArea("Report", "Counts", 1, 1, 1, "m")),
+      Within(BandTable("Report", kTotal, 0, 1), "m"),
+      Within(BandFrame("Report", 0, 0, 2, {"m", 2})),
+      Below(BandTable("Report", kNext)),
+      Within(BandArea("Report", "Beside", 0, 1, "m", 1)),
+  };
+  static constexpr ReportPlan kPlan{kOne, kTable};
+  const PlanCount counts[] = {{"m", 3}};
+  ASSERT_TRUE(run("B2", [&](Report& r) {
+    ReportLayout lay(r, kPlan, counts);
+    EXPECT_EQ(r.Names().Cells("Counts").address(), "$C$5:$E$5");
+    EXPECT_EQ(r.Names().Cells("Beside").address(), "$C$7:$C$9");
+    EXPECT_EQ(lay.Rows(), 8);
+    EXPECT_EQ(lay.Cols(), 5);
+    EXPECT_EQ(lay.UnderBlock(1).address(), "$B$11");
+    const PlanExtent extent = ReportLayout::Measure(kPlan, counts);
+    EXPECT_EQ(extent.blockRows, lay.Rows());
+    EXPECT_EQ(extent.blockCols, lay.Cols());
+    if (!lay.Begin()) return false;
+    lay.Write();
+    r.Finish(false);
+    return true;
+  }));
+  EXPECT_EQ(at("F4").value(), Value("Total"));
+  EXPECT_EQ(at("F5").formula(), "=SUM($C$5:$E$5)");
+  EXPECT_EQ(at("E4").value(), Value("L3"));
+  EXPECT_EQ(at("F5").borders(sh::xlEdgeRight).lineStyle(), sh::xlContinuous);
+  EXPECT_EQ(at("B7").value(), Value("Next"));
+
+  EXPECT_EQ(PlanArea(kPlan, counts, at("D10:E20"), "Beside").address(), "$E$15:$E$17");
+  EXPECT_THROW(PlanArea(kPlan, counts, at("A1"), "Nowhere"), ReportError);
+  const PlanCount huge[] = {{"m", std::int64_t{1} << 40}};
+  EXPECT_GT(ReportLayout::Measure(kPlan, huge).blockCols, 16384);
+}
+
+// A plan's block that does not fit is refused before the anchor is taken: no new sheet is
+// left behind; an input template laid out from a plan takes the plan's block and frames it.
+TEST_F(ReportPlanTest, APlanThatDoesNotFitIsRefusedAndATemplateTakesItsBlock) {
+  const PlanCount counts[] = {{"n", 1048576}, {"m", 1}};
+  const std::size_t sheets = book->worksheets().count();
+  OutputOptions out;
+  out.newSheet = true;
+  EXPECT_FALSE(RunReport(out, [&](Report& r) { return ReportFits(r, out, kPlan, counts); }));
+  EXPECT_EQ(book->worksheets().count(), sheets);
+
+  const PlanCount small[] = {{"n", 2}, {"m", 1}};
+  const std::string address = LayOutTemplate(at("B2"), kPlan, small, kLangEnglish, [](ReportLayout& lay) {
+    // Hooks gathered at run time.
+    std::vector<PlanHook> hooks = {{"Copy", [](const Range& cells) { Range(cells).setValue(Value(7.0)); }}};
+    hooks.push_back({.name = "Tag", .bind = [](std::int32_t, ReportNames& copy) { copy.Text("Tag", "\"t\""); }});
+    lay.Write(hooks);
+  });
+  EXPECT_EQ(address, "$B$2:$G$6");
+  EXPECT_EQ(at("E4").value(), Value(7.0));
+  EXPECT_EQ(at("B3").value(), Value("Count"));
+}
+
 TEST_F(ReportPlanTest, APlanNamingWhatIsNotThereIsAProgrammingError) {
   static constexpr ReportBand kTwice[] = {{"A"}, {"A"}};
   static constexpr PlanEntry kNoBand[] = {BandTable("B", kLevel)};
